@@ -1,0 +1,21 @@
+# lmv_add_library(<target> SOURCES ... [DEPS ...])
+# One static library per subsystem folder; include paths are relative to src/.
+function(lmv_add_library target)
+  cmake_parse_arguments(L "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${target} STATIC ${L_SOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  if(L_DEPS)
+    target_link_libraries(${target} PUBLIC ${L_DEPS})
+  endif()
+  if(LMV_CHECKED)
+    target_compile_definitions(${target} PUBLIC LMV_CHECKED=1)
+  endif()
+endfunction()
+
+# lmv_add_subsystem(<name> [DEPS ...])
+# The static library of one subsystem folder: every .cpp below src/<name>/.
+function(lmv_add_subsystem name)
+  cmake_parse_arguments(S "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  lmv_add_library(${name} SOURCES ${sources} DEPS ${S_DEPS})
+endfunction()

@@ -1,0 +1,24 @@
+// What every test process gets: a private temporary folder, with the settings
+// file and the machine data folder inside it (LOMAVERA_SETTINGS,
+// LOMAVERA_DATA_DIR), and the program root pointing at the build tree's data.
+#pragma once
+
+#include <string>
+
+namespace testenv {
+
+// The process's temporary folder, ending in '/'.
+const std::string& tempDir();
+
+// A file path inside the temporary folder.
+std::string tempPath(const std::string& name);
+
+// The source tree (for fixtures) and the built data folder, ending in '/'.
+std::string sourceDir();
+std::string dataDir();
+
+// Reads a whole file; empty when it cannot be read.
+std::string readFile(const std::string& path);
+bool writeFile(const std::string& path, const std::string& bytes);
+
+}  // namespace testenv

@@ -1,0 +1,25 @@
+// main() of every test executable: Qt offscreen (also while ctest lists the
+// tests), private settings and data folders, boxes that never wait.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+
+#include "kit/gui/boxes.h"
+#include "support/test_env.h"
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("LOMAVERA_SETTINGS", testenv::tempPath("Tornvik.conf").c_str(), 1);
+  std::filesystem::create_directories(testenv::tempPath("data"));
+  setenv("LOMAVERA_DATA_DIR", testenv::tempPath("data").c_str(), 1);
+  setenv("LOMAVERA_PROGRAM_ROOT", testenv::dataDir().c_str(), 0);
+  gui::setBatchMode(true);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  const int rc = RUN_ALL_TESTS();
+  std::error_code ec;
+  std::filesystem::remove_all(testenv::tempDir(), ec);
+  return rc;
+}
