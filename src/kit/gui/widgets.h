@@ -1,0 +1,45 @@
+// Widgets of the GUI kit: every widget has a positive, sequential integer
+// identifier (the master window is 1). Positions and sizes are pixels,
+// relative to the parent widget.
+#pragma once
+
+#include <string>
+
+namespace gui {
+
+constexpr int kUnset = -999999;  // a property left as it is
+constexpr int kMasterWindow = 1;
+
+// Window states of WidgetProp::state.
+constexpr int kStateNormal = -1;
+constexpr int kStateMaximised = 4;
+
+// Placement and appearance of a widget; fields left at kUnset are not changed
+// by setWidgetProp.
+struct WidgetProp {
+  int x = kUnset, y = kUnset, width = kUnset, height = kUnset;
+  int state = kUnset;  // windows: kStateNormal or kStateMaximised
+};
+
+// What a widget shows: placement, label text (Windows-1252), status
+// (1 enabled, 0 disabled) and visibility.
+struct WidgetInfo {
+  int x = 0, y = 0, width = 0, height = 0;
+  std::string text;
+  int status = 1;
+  bool visible = true;
+};
+
+// All of these accept any identifier: one that names no widget enquires as
+// zeros and sets nothing (the task model calls them before a window exists,
+// in batch runs and in tests).
+WidgetProp enqWidgetProp(int widget);
+void setWidgetProp(int widget, const WidgetProp& prop);
+void enqWidgetInfo(int widget, WidgetInfo& info);
+void setWidgetInfo(int widget, const WidgetInfo& info);
+void drawWidget(int widget);
+// The text of a text or value entry (Windows-1252); empty when none.
+std::string enqTextSetting(int widget);
+void setTextSetting(int widget, const std::string& text);
+
+}  // namespace gui
