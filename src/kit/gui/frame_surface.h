@@ -3,6 +3,9 @@
 // screen device paints into. Qt types are allowed here (kit only).
 #pragma once
 
+#include <QRgb>
+#include <functional>
+
 class QImage;
 
 namespace gui {
@@ -15,5 +18,18 @@ QImage* graphicsFrameImage(int frame);
 // frame is repainted when the event loop next runs, once however many
 // requests came before; immediate = true repaints at once (the run pause).
 void requestFrameRepaint(int frame, bool immediate = false);
+
+// The frame made current by activateGraphicsFrame (0 when none or when it
+// no longer exists). The screen device draws into this frame's image.
+int activeGraphicsFrame();
+
+// The coordinate range given to the frame by setGraphicsFrameBounds (the
+// pixel bounds until then). False when `frame` is no graphics frame.
+bool graphicsFrameBounds(int frame, float& x1, float& x2, float& y1, float& y2);
+
+// Where clearGraphicsFrame takes its colour from: the graphics kit installs
+// a source that returns its background colour (palette entry 0). Without a
+// source frames are cleared to white.
+void setFrameClearColourSource(std::function<QRgb()> source);
 
 }  // namespace gui

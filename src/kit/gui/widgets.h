@@ -28,7 +28,15 @@ struct WidgetInfo {
   std::string text;
   int status = 1;
   bool visible = true;
+  int kind = 0;      // the widget's kind (kKind... below); 0 when no widget
+  int decimals = 0;  // value entries: decimals shown
 };
+
+// Widget kinds as enqWidgetInfo reports them.
+constexpr int kKindTextEntry = 10;
+constexpr int kKindValueEntry = 11;
+constexpr int kKindValueTable = 23;
+constexpr int kKindTextTable = 24;
 
 // All of these accept any identifier: one that names no widget enquires as
 // zeros and sets nothing (the task model calls them before a window exists,
@@ -41,5 +49,9 @@ void drawWidget(int widget);
 // The text of a text or value entry (Windows-1252); empty when none.
 std::string enqTextSetting(int widget);
 void setTextSetting(int widget, const std::string& text);
+
+// Widget status: 1 enabled, 0 shown greyed out, -1 out of view; 2 brings a
+// tab page to the front of its tab box (other widgets: enabled).
+void setWidgetStatus(int widget, int status);
 
 }  // namespace gui

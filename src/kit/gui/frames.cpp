@@ -1,0 +1,167 @@
+// Graphics frames (kit/gui/frames.h, kit/gui/frame_surface.h).
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "kit/gui/actions.h"
+#include "kit/gui/frame_surface.h"
+#include "kit/gui/frame_widget.h"
+#include "kit/gui/frames.h"
+#include "kit/gui/registry.h"
+
+namespace gui {
+namespace detail {
+
+FrameWidget::FrameWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(false);
+}
+
+void FrameWidget::scheduleRepaint() {
+  if (repaintPending_) return;
+  repaintPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    repaintPending_ = false;
+    update();
+  });
+}
+
+void FrameWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, image());
+}
+
+QImage& FrameWidget::image() {
+  syncImage();
+  return image_;
+}
+
+void FrameWidget::resizeEvent(QResizeEvent*) { syncImage(); }
+
+void FrameWidget::syncImage() {
+  const QSize size(std::max(1, width()), std::max(1, height()));
+  if (image_.size() == size) return;
+  QImage grown(size, QImage::Format_RGB32);
+  grown.fill(Qt::white);
+  if (!image_.isNull()) {
+    QPainter p(&grown);
+    p.drawImage(0, 0, image_);
+  }
+  image_ = grown;  // the same QImage object: pointers handed out stay valid
+  if (!boundsSet) {
+    bx1 = 0;
+    bx2 = static_cast<float>(width());
+    by1 = 0;
+    by2 = static_cast<float>(height());
+  }
+}
+
+void FrameWidget::reportMouse(QMouseEvent* event, int kind) {
+  const int id = idOf(this);
+  Entry* e = detail::find(id);
+  if (!e || e->moveCallback == 0) return;
+  const QPoint p = event->position().toPoint();
+  int button = 0;
+  const Qt::MouseButtons b = kind == kMouseRelease ? event->button() : event->buttons();
+  if (b & Qt::LeftButton) button = 1;
+  else if (b & Qt::RightButton) button = 3;
+  else if (b & Qt::MiddleButton) button = 2;
+  ActionState s;
+  s.widget = id;
+  s.x = p.x();
+  s.y = p.y();
+  s.event = kind;
+  s.button = button;
+  postCallbackWithState(e->moveCallback, s);
+}
+
+void FrameWidget::mousePressEvent(QMouseEvent* event) { reportMouse(event, kMousePress); }
+void FrameWidget::mouseReleaseEvent(QMouseEvent* event) { reportMouse(event, kMouseRelease); }
+void FrameWidget::mouseMoveEvent(QMouseEvent* event) { reportMouse(event, kMouseMove); }
+
+}  // namespace detail
+
+namespace {
+int g_active = 0;
+
+std::function<QRgb()>& clearSource() {
+  static std::function<QRgb()> s;
+  return s;
+}
+
+detail::FrameWidget* frameOf(int frame) {
+  detail::Entry* e = detail::find(frame);
+  if (!e || e->kind != detail::Kind::GraphicsFrame) return nullptr;
+  return static_cast<detail::FrameWidget*>(e->widget.data());
+}
+}  // namespace
+
+int createGraphicsFrame(int parent, int x, int y, int width, int height) {
+  QWidget* p = detail::widgetOf(parent);
+  if (!detail::haveApplication()) return 0;
+  auto* w = new detail::FrameWidget(p);
+  w->setGeometry(x, y, std::max(1, width), std::max(1, height));
+  const int id = detail::add(detail::Kind::GraphicsFrame, w, parent);
+  if (p && p->isVisible()) w->show();
+  return id;
+}
+
+QImage* graphicsFrameImage(int frame) {
+  detail::FrameWidget* w = frameOf(frame);
+  return w ? &w->image() : nullptr;
+}
+
+void requestFrameRepaint(int frame, bool immediate) {
+  detail::FrameWidget* w = frameOf(frame);
+  if (!w) return;
+  if (immediate)
+    w->repaint();
+  else
+    w->scheduleRepaint();
+}
+
+int activeGraphicsFrame() { return frameOf(g_active) ? g_active : 0; }
+
+bool graphicsFrameBounds(int frame, float& x1, float& x2, float& y1, float& y2) {
+  detail::FrameWidget* w = frameOf(frame);
+  if (!w) return false;
+  x1 = w->bx1;
+  x2 = w->bx2;
+  y1 = w->by1;
+  y2 = w->by2;
+  return true;
+}
+
+void setFrameClearColourSource(std::function<QRgb()> source) { clearSource() = std::move(source); }
+
+void enqGraphicsPixelBounds(int frame, float& x1, float& x2, float& y1, float& y2) {
+  x1 = x2 = y1 = y2 = 0;
+  detail::FrameWidget* w = frameOf(frame);
+  if (!w) return;
+  x2 = static_cast<float>(w->image().width());
+  y2 = static_cast<float>(w->image().height());
+}
+
+void activateGraphicsFrame(int frame) {
+  if (frameOf(frame)) g_active = frame;
+}
+
+void setGraphicsFrameBounds(int frame, float x1, float x2, float y1, float y2) {
+  detail::FrameWidget* w = frameOf(frame);
+  if (!w) return;
+  w->bx1 = x1;
+  w->bx2 = x2;
+  w->by1 = y1;
+  w->by2 = y2;
+  w->boundsSet = true;
+}
+
+void clearGraphicsFrame(int frame) {
+  detail::FrameWidget* w = frameOf(frame);
+  if (!w) return;
+  const QRgb colour = clearSource() ? clearSource()() : qRgb(255, 255, 255);
+  w->image().fill(colour);
+  w->scheduleRepaint();
+}
+
+}  // namespace gui

@@ -1,0 +1,88 @@
+#include "kit/gui/registry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QWidget>
+#include <vector>
+
+#include "kit/base/cp1252.h"
+
+namespace gui::detail {
+namespace {
+// The table never shrinks while the program runs; the bound guards against a
+// runaway creation loop.
+constexpr int kMaxWidgets = 200000;
+
+std::vector<Entry>& table() {
+  static std::vector<Entry> t(1);  // index 0 unused
+  return t;
+}
+}  // namespace
+
+bool haveApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+Entry* find(int id) {
+  if (!haveApplication()) return nullptr;
+  auto& t = table();
+  if (id <= 0 || id >= static_cast<int>(t.size())) return nullptr;
+  Entry& e = t[static_cast<size_t>(id)];
+  if (e.kind == Kind::None) return nullptr;
+  if (e.widget.isNull() && e.action.isNull()) return nullptr;
+  return &e;
+}
+
+static int push(Entry e) {
+  auto& t = table();
+  if (static_cast<int>(t.size()) > kMaxWidgets) return 0;
+  t.push_back(std::move(e));
+  return static_cast<int>(t.size()) - 1;
+}
+
+int add(Kind kind, QWidget* widget, int parent) {
+  Entry e;
+  e.kind = kind;
+  e.widget = widget;
+  e.parent = parent;
+  const int id = push(std::move(e));
+  if (id != 0 && widget) widget->setProperty("lmvWidgetId", id);
+  return id;
+}
+
+int addAction(Kind kind, QAction* action, int parent) {
+  Entry e;
+  e.kind = kind;
+  e.action = action;
+  e.parent = parent;
+  const int id = push(std::move(e));
+  if (id != 0 && action) action->setProperty("lmvWidgetId", id);
+  return id;
+}
+
+QWidget* widgetOf(int id) {
+  Entry* e = find(id);
+  return e ? e->widget.data() : nullptr;
+}
+
+int idOf(const QObject* object) {
+  if (!object) return 0;
+  const QVariant v = object->property("lmvWidgetId");
+  return v.isValid() ? v.toInt() : 0;
+}
+
+int count() { return static_cast<int>(table().size()) - 1; }
+
+void clear() {
+  auto& t = table();
+  std::vector<QPointer<QWidget>> windows;
+  for (Entry& e : t)
+    if (e.widget && e.widget->isWindow()) windows.push_back(e.widget);
+  t.clear();
+  t.resize(1);
+  for (auto& w : windows)
+    if (w) delete w.data();
+}
+
+QString toQ(const std::string& text) { return QString::fromStdString(cp1252::toUtf8(text)); }
+std::string fromQ(const QString& text) { return cp1252::fromUtf8(text.toStdString()); }
+
+}  // namespace gui::detail
