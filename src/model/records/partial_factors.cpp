@@ -1,0 +1,3 @@
+#include "model/records/partial_factors.h"
+
+PartialFactorsRecord PartialFactors;

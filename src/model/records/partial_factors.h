@@ -1,0 +1,73 @@
+// The partial safety factors of every check, in two layers: the user factors
+// of the bearing-capacity and slope-stability checks (initialised from the
+// design code, edited on the settings pages, stored with the task) and the
+// working factors that a check derives from them right before it computes.
+// The wall checks read only the wall working factors, which the run resets to
+// 1.0 before each wall check. setPartialSafetyFactors (wall/partial_safety.h)
+// fills the record from the code tables.
+//
+// The task file stores the bearing factors from brgActionFactor to
+// brgWaterFactor and the slope factors from slopePermanentFactor to
+// slopeAnchorFactor (except slopeWaterFactor2, which the settings page keeps
+// equal to slopeWaterFactor). All values are dimensionless 32-bit floats, in
+// declared order.
+#pragma once
+
+struct PartialFactorsRecord {
+  // Bearing capacity, user factors.
+  float brgActionFactor;      // on all actions (no input control)
+  float brgUnitWeightFactor;  // divides "Gam" and "Gamb" (no input control)
+  float brgFrictionFactor;
+  float brgCohesionFactor;
+  float brgPermanentFactor;
+  float brgVariableFactor;
+  float brgResistanceFactor;
+  float brgSlidingFactor;
+  float brgWaterFactor;
+  // Slope stability, user factors.
+  float slopePermanentFactor;
+  float slopeVariableFactor;
+  float slopeWaterFactor;
+  float slopeWaterFactor2;
+  float slopeFrictionFactor;
+  float slopeCohesionFactor;
+  float slopeInternalForceFactor;
+  float slopeAnchorFactor;
+  float slopeAnchorFactor2;  // set only from the code tables
+  // Wall checks, working factors (1.0 after every reset; no code table sets them).
+  float wallSoilWeightFactor;
+  float wallSurchargeFactor;
+  float wallResistanceFactor;
+  float wallPermanentLoadFactor;
+  float wallVariableLoadFactor;
+  float currentLoadFactor;  // factor of the last load factored; scratch of the surcharges
+  // Bearing capacity, working copies of the eight user factors brgActionFactor .. brgSlidingFactor.
+  float brgActionFactorRun;
+  float brgUnitWeightFactorRun;
+  float brgFrictionFactorRun;
+  float brgCohesionFactorRun;
+  float brgPermanentFactorRun;
+  float brgVariableFactorRun;
+  float brgResistanceFactorRun;
+  float brgSlidingFactorRun;
+  // Slope stability, working factors.
+  float slopePermanentFactorRunA;
+  float slopePermanentFactorRunB;
+  float slopeCohesionMultiplier;  // 1 / slopeCohesionFactor
+  float slopeFrictionMultiplier;  // 1 / slopeFrictionFactor
+  float slopeWaterFactorRun;
+  float slopeWaterFactor2Run;
+  float slopePermanentFactorRunC;
+  float slopePermanentFactorRunD;
+  float slopeNullTerm;  // always 0
+  float slopeVariableFactorRun;
+  float slopeAnchorMultiplier;   // 1 / slopeAnchorFactor
+  float slopeAnchorMultiplier2;  // 1 / slopeAnchorFactor2
+  float slopeInternalForceMultiplier;  // 1 / slopeInternalForceFactor
+  // Slope stability, user factors set only from the code tables: they divide
+  // the pull-out and the tension-element resistance of a tension element.
+  float slopePullOutFactor1;
+  float slopePullOutFactor2;
+};
+
+extern PartialFactorsRecord PartialFactors;

@@ -1,0 +1,64 @@
+// Results of a calculation that outlive the run: the shared cells of the six
+// result sets and the element-row joint points of the wall outline.
+//
+// Result sets: design situation p (1 BS-P, 2 BS-T, 3 BS-A) without the
+// variable loads is set 2p - 1, with them set 2p (1..6). The per-set records
+// live in RunResults (model/records/run_results.h). Further checks add their
+// own shared cells to this record.
+#pragma once
+
+#include "kit/base/offset_array.h"
+
+constexpr int kResultSetCount = 6;
+// Points of an outline copy: 400 points and the closing copy of point 1.
+constexpr int kOutlineCapacity = 401;
+constexpr int kElementRowJointCapacity = 100;
+constexpr int kFaceProfileCapacity = 200;  // face profile entries 0..200
+
+// The result set of design situation p and load variant q (0 without, 1 with
+// the variable loads).
+constexpr int resultSetNumber(int situation, int variant) { return 2 * situation - 1 + (variant == 1 ? 1 : 0); }
+
+struct ResultSetsRecord {
+  int currentSet;  // 1..6, the set being computed
+
+  // Element-row joint points on the earth-side face, from the top down
+  // (point n is the joint between row 1 and the foundation); written by the
+  // wall outline builder.
+  Arr<float, 1, kElementRowJointCapacity> rowJointX;
+  Arr<float, 1, kElementRowJointCapacity> rowJointY;
+  int rowJointCount;
+  // Design situation 2: normal force and level per element-row joint.
+  Arr<float, 1, kElementRowJointCapacity> rowJointNormalForce;
+  Arr<float, 1, kElementRowJointCapacity> rowJointLevel;
+
+  // The earth-resistance face, shared with the other checks.
+  Arr<float, 0, kFaceProfileCapacity> profileX;
+  Arr<float, 0, kFaceProfileCapacity> profileY;
+  int profileCount;
+  int faceStatus;
+  // The wall check's copy of the face profile (m).
+  Arr<float, 0, kFaceProfileCapacity> wallProfileX;
+  Arr<float, 0, kFaceProfileCapacity> wallProfileY;
+  int wallProfileCount;
+
+  // The task outline as it stood when the last wall-check pass began (m).
+  Arr<float, 1, kOutlineCapacity> figureOutlineX;
+  Arr<float, 1, kOutlineCapacity> figureOutlineY;
+  int figureOutlineCount;
+  int figureOutlineFirst;
+  int figureOutlineLast;
+
+  // Self-weight of a wall of type 2, shared by all sets.
+  float overhangPressure;       // along-bed weight of the overhang over its height (kN/m2)
+  float overhangPressureSteep;  // the same where the failure plane is steeper than the wall
+  float baseFailurePlaneAngle;  // failure-plane angle at the wall base (radians)
+};
+
+extern ResultSetsRecord ResultSets;
+
+// Clears the results of the last calculation: every cell of ResultSets except
+// the element-row joint points (they belong to the outline), and every per-set
+// record of RunResults. The task defaults call it, so that a new or newly read
+// task shows no results of another task; a calculation calls it at its start.
+void resetResultSets();

@@ -1,0 +1,58 @@
+// Work and results of one calculation that the results page, the figures and
+// the report read. The per-set part holds one record per result set (1..6,
+// see model/records/result_sets.h); every check adds the fields it writes.
+#pragma once
+
+#include "kit/base/offset_array.h"
+
+constexpr int kWaterSegmentCapacity = 99;
+constexpr int kBasePressureFields = 12;
+
+// The outline segments loaded by groundwater (m, kN/m2, kN/m).
+struct WaterPressureTableRecord {
+  int waterSegmentCount;
+  Arr<float, 1, kWaterSegmentCapacity> xStart;
+  Arr<float, 1, kWaterSegmentCapacity> yStart;
+  Arr<float, 1, kWaterSegmentCapacity> xEnd;
+  Arr<float, 1, kWaterSegmentCapacity> yEnd;
+  Arr<float, 1, kWaterSegmentCapacity> pStart;
+  Arr<float, 1, kWaterSegmentCapacity> pEnd;
+  Arr<float, 1, kWaterSegmentCapacity> xAct;
+  Arr<float, 1, kWaterSegmentCapacity> yAct;
+  Arr<float, 1, kWaterSegmentCapacity> forceX;
+  Arr<float, 1, kWaterSegmentCapacity> forceY;
+};
+
+struct SetResultsRecord {
+  // Front earth resistance: point of application (m) and force (kN/m).
+  float resistanceForceX;
+  float resistanceForceY;
+  float resistanceForceH;
+  float resistanceForceV;
+  // Resultant in the foundation joint.
+  float baseResultantX;
+  float baseResultantY;
+  float baseResultantH;
+  float baseResultantV;
+  // Base-pressure summary: xA, yA, horizontal, vertical and normal stress at A,
+  // xB, yB, the same three at B, mean pressure over the effective width.
+  // Eleven values are defined; the twelfth cell stays 0.
+  Arr<float, 1, kBasePressureFields> basePressure;
+
+  // Self-weight.
+  float overhangHorizontalForce;
+  float wallWeightTotal;  // situations 1 and 2
+  float wallAreaTotal;
+  float weightResultantX;
+  float weightResultantY;
+
+  // Groundwater.
+  int setWaterReachesWall;  // 1 the water reaches the structure, 2 it does not
+  WaterPressureTableRecord WaterPressureTable;
+};
+
+struct RunResultsRecord {
+  Arr<SetResultsRecord, 1, 6> set;
+};
+
+extern RunResultsRecord RunResults;

@@ -1,0 +1,37 @@
+// The wall check's working copies of one run: the run outline, the factored
+// loads, the layer angles and the earth-pressure shares.
+#pragma once
+
+#include "kit/base/offset_array.h"
+#include "model/records/result_sets.h"
+
+constexpr int kRunLineLoadCapacity = 20;
+constexpr int kRunStripCapacity = 100;
+constexpr int kRunWallLoadCapacity = 100;
+constexpr int kRunWindCapacity = 20;
+constexpr int kLayerCapacity = 20;
+
+struct JointWorkArraysRecord {
+  // The run outline (m); index runPointCount + 1 may hold a closing copy of point 1.
+  Arr<float, 1, kOutlineCapacity> runX;
+  Arr<float, 1, kOutlineCapacity> runY;
+  // Factored line loads after merging: x (m), load (kN/m).
+  Arr<float, 1, kRunLineLoadCapacity> runLineX;
+  Arr<float, 1, kRunLineLoadCapacity> runLineLoad;
+  // Factored surface-load pieces: (k, 1) start, (k, 2) end; x in m, ordinates in kN/m2.
+  Arr2<float, 1, kRunStripCapacity, 1, 2> runStripX;
+  Arr2<float, 1, kRunStripCapacity, 1, 2> runStripLoad;
+  // Loads on the wall, unfactored: (k, 1) horizontal, (k, 2) vertical (kN/m).
+  Arr2<float, 1, kRunWallLoadCapacity, 1, 2> runWallLoads;
+  // Wind bands: upper and lower pressure (kN/m2).
+  Arr<float, 1, kRunWindCapacity> runWindUpper;
+  Arr<float, 1, kRunWindCapacity> runWindLower;
+  // "Phi", "Dela", "Del0" of soil layer 1..20 in radians.
+  Arr<float, 1, kLayerCapacity> layerPhi;
+  Arr<float, 1, kLayerCapacity> layerDeltaA;
+  Arr<float, 1, kLayerCapacity> layerDelta0;
+  float activeShare;  // active share / 100, 0.001 when that share is 0
+  float atRestShare;  // at-rest share / 100
+};
+
+extern JointWorkArraysRecord JointWorkArrays;

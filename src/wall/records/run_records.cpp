@@ -1,0 +1,27 @@
+// The global work records of the wall check.
+#include "wall/records/base_joint_work.h"
+#include "wall/records/earth_pressure_work.h"
+#include "wall/records/joint_diagram_work.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/run_indices.h"
+#include "wall/records/wall_force_sums.h"
+
+RunIndicesRecord RunIndices;
+WallForceSumsRecord WallForceSums;
+JointWorkArraysRecord JointWorkArrays;
+JointDiagramWorkRecord JointDiagramWork;
+EarthPressureWorkRecord EarthPressureWork;
+BaseJointWorkRecord BaseJointWork;
+
+void clearWallForceSums() {
+  WallForceSums.earthMomentHY = 0.0f;
+  WallForceSums.earthMomentVX = 0.0f;
+  WallForceSums.earthSumXV = 0.0f;
+  WallForceSums.earthSumYH = 0.0f;
+  WallForceSums.earthSumV = 0.0f;
+  WallForceSums.earthSumH = 0.0f;
+  WallForceSums.sumVx = 0.0f;
+  WallForceSums.sumHy = 0.0f;
+  WallForceSums.sumV = 0.0f;
+  WallForceSums.sumH = 0.0f;
+}

@@ -1,0 +1,30 @@
+// Running sums of the current wall-check pass (kN/m, kNm/m) and the per-point
+// wall-friction angles of the run outline. The driver zeroes the ten sums at
+// the start of every pass; every step that adds a force adds it here.
+#pragma once
+
+#include "kit/base/offset_array.h"
+#include "model/records/result_sets.h"
+
+struct WallForceSumsRecord {
+  // Earth-pressure sums of the wall back (second pass).
+  float earthMomentHY;  // sum Eh * y
+  float earthMomentVX;  // sum Ev * x
+  float earthSumXV;     // sum x * Ev
+  float earthSumYH;     // sum y * Eh
+  float earthSumV;
+  float earthSumH;
+  // Totals of the pass.
+  float sumVx;  // vertical forces times their x
+  float sumHy;  // horizontal forces times their y
+  float sumV;   // vertical forces
+  float sumH;   // horizontal forces, positive towards the wall front
+  // Wall-friction angle (radians) of the wall back from each run-outline
+  // point on; -1 not yet set.
+  Arr<float, 1, kOutlineCapacity> pointWallFriction;
+};
+
+extern WallForceSumsRecord WallForceSums;
+
+// Sets the ten sums to 0 (the per-point list stays).
+void clearWallForceSums();
