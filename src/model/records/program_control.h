@@ -1,0 +1,53 @@
+// The control record of the program, with its drawing colours and its table
+// of file slots.
+#pragma once
+
+#include "kit/base/offset_array.h"
+
+// Values of ProgramControl.programState.
+constexpr int kStateOk = 0;
+constexpr int kStateError = 1;     // an error was recorded, or the user cancelled
+constexpr int kStateWarnings = -1; // only warnings were recorded
+
+// Values of ProgramControl.unitTable.outputMode.
+constexpr int kOutputInteractive = 0;
+constexpr int kOutputRecording = 2;  // a calculation or report is in progress
+
+constexpr int kDrawingColourCount = 10;
+
+// Colour number per drawing element; colour c is drawn with palette entry c + 1.
+struct DrawingColoursRecord {
+  Arr<int, 1, kDrawingColourCount> colour;  // COL(1..10)
+};
+
+struct UnitTableRecord {
+  int calcFrameId;   // graphics frame of the calculation page
+  int auxUnit;       // file slot 11
+  int reportUnit;    // file slot 12: the report file
+  int scratchUnit;   // file slot 13: the slip-circle scratch file
+  int pictureUnit;   // file slot 14: report pictures read back
+  int viewerUnit;    // file slot 20: the viewer copy of the report
+  int outputMode;    // kOutputInteractive or kOutputRecording
+  int colourOutput;  // 1: report pictures in colour
+};
+
+struct ProgramControlRecord {
+  int programState;  // kStateOk, kStateError or kStateWarnings
+  int taskUnit;      // file slot of the task file (10)
+  // Pixel frame of the current drawing area: origin and size.
+  int frameX;
+  int frameY;
+  int frameWidth;
+  int frameHeight;
+  // Nominal size of the output device in pixels (on the screen the main window).
+  int deviceWidth;
+  int deviceHeight;
+  int viewFrameId;    // the main graphics frame
+  int sketchFrameId;  // the frame of the help sketch shown last
+  DrawingColoursRecord drawingColours;
+  int currentSelection;
+  int currentView;
+  UnitTableRecord unitTable;
+};
+
+extern ProgramControlRecord ProgramControl;

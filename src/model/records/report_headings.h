@@ -1,0 +1,14 @@
+// The report's contents tree.
+#pragma once
+
+#include "kit/base/offset_array.h"
+
+constexpr int kReportHeadingCapacity = 500;
+
+struct ReportHeadingsRecord {
+  int headingCount;
+  Arr<int, 1, kReportHeadingCapacity> treeEntryIds;     // contents-tree entry of heading k
+  Arr<int, 1, kReportHeadingCapacity> anchorPositions;  // anchor position of heading k in the viewer text
+};
+
+extern ReportHeadingsRecord ReportHeadings;

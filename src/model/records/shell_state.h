@@ -1,0 +1,41 @@
+// State of the application shell that the task model, the drawings and the
+// checks read or write: user-interface state, window settings and the
+// graphics frames.
+#pragma once
+
+struct UiStateRecord {
+  int footerLineCount;    // footer lines in use (0..25), stored with the task
+  int widgetFontSize;     // font size of all widgets (setting "FontSize")
+  int stepOption;         // 1 pause after each drawing of a calculation, 2 no pause
+  int editorOpen;         // 1 while the graphics editor is open
+  int editorFrame;        // the graphics editor's frame
+  int pointDragged;       // 1 from a press on an edit point until the release
+  int editPointCount;     // valid points in EditPoints
+  int selectedEditPoint;  // selected point in EditPoints; 0 none
+  int smallPicture;       // 1 while the half-size viewer copy of a report picture is drawn
+  int fullPage;           // 1 while a full-page report picture is drawn
+  int landscape;          // 1: the report picture is landscape
+  int printScale;         // fixed scale N of 1:N of report pictures; 0 none
+};
+
+struct WindowSettingsRecord {
+  int worldWindowLocked;        // 1 while the graphics editor pans and zooms
+  int screenWidth;              // pixels (setting "ScreenRes")
+  int screenHeight;
+  int mainWindowX;              // pixels
+  int mainWindowY;
+  int colourScheme;             // 0 colours from the soil properties, 1 the colour ramp
+  int variableFlagDisplayMode;  // display of the per-row variable-load flags
+  int batchMode;                // 0 interactive, 1 "-c", 2 "-C"
+};
+
+struct GraphicsFramesRecord {
+  int viewFrame;    // main graphics frame of the input views
+  int calcFrame;    // graphics frame of the calculation page
+  int sketchFrame;  // frame of the help sketches
+  int editorFrame;  // frame of the graphics editor
+};
+
+extern UiStateRecord UiState;
+extern WindowSettingsRecord WindowSettings;
+extern GraphicsFramesRecord GraphicsFrames;

@@ -1,0 +1,36 @@
+// The ground line, the soil layers and their parameters.
+#pragma once
+
+#include "kit/base/fixed_text.h"
+#include "kit/base/offset_array.h"
+
+constexpr int kLayerCapacity = 20;
+constexpr int kPolylinePoints = 30;  // points of the ground line and of every boundary
+constexpr int kSoilParameters = 7;
+
+// Columns of SoilLayers.parameters(layer, column).
+constexpr int kSoilGam = 1;   // "Gam" unit weight, kN/m³
+constexpr int kSoilGamb = 2;  // "Gamb" unit weight under buoyancy, kN/m³
+constexpr int kSoilC = 3;     // "C" cohesion, kN/m²
+constexpr int kSoilPhi = 4;   // "Phi" friction angle, degrees
+constexpr int kSoilDela = 5;  // "Dela" wall friction angle for active pressure, degrees
+constexpr int kSoilDel0 = 6;  // "Del0" wall friction angle for pressure at rest, degrees
+constexpr int kSoilEs = 7;    // "Es" stiffness modulus
+
+struct SoilLayersRecord {
+  Arr<float, 1, kPolylinePoints> groundLineX;  // the ground line ("GOK") as entered, m
+  Arr<float, 1, kPolylinePoints> groundLineY;
+  // Boundary 0 is the ground line (a copy of the table), boundary i the bottom of layer i.
+  Arr2<float, 0, kLayerCapacity, 1, kPolylinePoints> boundaryX;
+  Arr2<float, 0, kLayerCapacity, 1, kPolylinePoints> boundaryY;
+  Arr2<float, 1, kLayerCapacity, 1, kSoilParameters> parameters;  // P(layer, kSoil...)
+  // Working copies of the layer polygons kept by the input pages (not stored).
+  Arr2<float, 1, kLayerCapacity, 1, kPolylinePoints> layerPageX;
+  Arr2<float, 1, kLayerCapacity, 1, kPolylinePoints> layerPageY;
+  int groundLinePointCount;                              // 0..30
+  int layerCount;                                        // 0..20
+  Arr<int, 0, kLayerCapacity> boundaryPointCount;        // NPTS(0:20)
+  Arr<FixedText<80>, 0, kLayerCapacity> layerName;       // NAME(0:20); NAME(0) is "GOK"
+};
+
+extern SoilLayersRecord SoilLayers;

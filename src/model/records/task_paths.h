@@ -1,0 +1,26 @@
+// The paths of the open task and its report, the help state and the product
+// files.
+#pragma once
+
+#include "kit/base/fixed_text.h"
+
+struct TaskPathsRecord {
+  FixedText<512> taskPath;    // the open task file; blank when none is open
+  FixedText<512> reportPath;  // the report file
+  FixedText<512> viewerPath;  // the report's viewer copy
+};
+
+struct HelpStateRecord {
+  FixedText<80> sketchFile;  // the help sketch file in use
+  FixedText<80> lastHelpKey; // the help key shown last
+};
+
+struct ProductFilesRecord {
+  FixedText<4> productCode;       // "LMVA"
+  FixedText<512> helpTextPath;    // help folder + "lmva.rtf"
+  FixedText<512> helpSketchPath;  // help folder + "lmva.stg"
+};
+
+extern TaskPathsRecord TaskPaths;
+extern HelpStateRecord HelpState;
+extern ProductFilesRecord ProductFiles;
