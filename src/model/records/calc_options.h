@@ -64,6 +64,10 @@ struct CalcParametersRecord {
   int gridDivisionsX;             // "Unterteilung horizontal"
   int gridDivisionsY;             // "Unterteilung vertikal"
   int endWedges;                  // 1 "keine Keile", 2 "passiver Keil", 3 "aktiver Keil", 4 "beide Keile"
+  // Run value (not stored): the earth-resistance factor in force, set from
+  // earthResistanceFactor at the start of every calculation and lowered by
+  // the mobilisation check of the wall check.
+  float earthResistanceFactorRun;
 };
 
 extern CalcOptionsRecord CalcOptions;

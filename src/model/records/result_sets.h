@@ -8,10 +8,11 @@
 #pragma once
 
 #include "kit/base/offset_array.h"
+#include "model/records/wall.h"
 
 constexpr int kResultSetCount = 6;
-// Points of an outline copy: 400 points and the closing copy of point 1.
-constexpr int kOutlineCapacity = 401;
+// Points of an outline copy: the outline's capacity and the closing copy of point 1.
+constexpr int kOutlineCopyCapacity = kOutlineCapacity + 1;
 constexpr int kElementRowJointCapacity = 100;
 constexpr int kFaceProfileCapacity = 200;  // face profile entries 0..200
 
@@ -43,8 +44,8 @@ struct ResultSetsRecord {
   int wallProfileCount;
 
   // The task outline as it stood when the last wall-check pass began (m).
-  Arr<float, 1, kOutlineCapacity> figureOutlineX;
-  Arr<float, 1, kOutlineCapacity> figureOutlineY;
+  Arr<float, 1, kOutlineCopyCapacity> figureOutlineX;
+  Arr<float, 1, kOutlineCopyCapacity> figureOutlineY;
   int figureOutlineCount;
   int figureOutlineFirst;
   int figureOutlineLast;

@@ -32,6 +32,9 @@ struct WallModelRecord {
   int inclinationSectionCount;  // sections in use in WallElements (1..5)
   float foundationUnitWeight;   // "Wichte Gamma des Fundamentes", kN/m³
   float baseFrictionAngle;      // "Sohlreibungswinkel in Grad"
+  // Working field of the wall check (not stored): the element row in which
+  // the overhang of a wall of type 2 begins; kept until an overhang is found again.
+  int firstOverhangRow;
 };
 
 // The wall outline as one closed polygon from the top of the earth-side face

@@ -6,10 +6,10 @@
 #include "model/records/result_sets.h"
 
 struct JointDiagramWorkRecord {
-  Arr<float, 1, kOutlineCapacity> figureX;
-  Arr<float, 1, kOutlineCapacity> figureY;
-  Arr<int, 1, kOutlineCapacity> figurePointKind;
-  Arr<float, 1, kOutlineCapacity> figureWallFriction;
+  Arr<float, 1, kOutlineCopyCapacity> figureX;
+  Arr<float, 1, kOutlineCopyCapacity> figureY;
+  Arr<int, 1, kOutlineCopyCapacity> figurePointKind;
+  Arr<float, 1, kOutlineCopyCapacity> figureWallFriction;
 };
 
 extern JointDiagramWorkRecord JointDiagramWork;

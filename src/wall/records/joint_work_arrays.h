@@ -4,17 +4,17 @@
 
 #include "kit/base/offset_array.h"
 #include "model/records/result_sets.h"
+#include "model/records/soil_layers.h"
 
 constexpr int kRunLineLoadCapacity = 20;
 constexpr int kRunStripCapacity = 100;
 constexpr int kRunWallLoadCapacity = 100;
 constexpr int kRunWindCapacity = 20;
-constexpr int kLayerCapacity = 20;
 
 struct JointWorkArraysRecord {
   // The run outline (m); index runPointCount + 1 may hold a closing copy of point 1.
-  Arr<float, 1, kOutlineCapacity> runX;
-  Arr<float, 1, kOutlineCapacity> runY;
+  Arr<float, 1, kOutlineCopyCapacity> runX;
+  Arr<float, 1, kOutlineCopyCapacity> runY;
   // Factored line loads after merging: x (m), load (kN/m).
   Arr<float, 1, kRunLineLoadCapacity> runLineX;
   Arr<float, 1, kRunLineLoadCapacity> runLineLoad;

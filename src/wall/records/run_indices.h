@@ -25,8 +25,8 @@ struct RunIndicesRecord {
   int figureFirstFoundation;
   int figureLastFoundation;
   // Per run-outline point (kept parallel to runX, runY).
-  Arr<int, 1, kOutlineCapacity> pointKind;
-  Arr<int, 1, kOutlineCapacity> pointFailureLineTop;  // 1 where a cut line meets the wall back
+  Arr<int, 1, kOutlineCopyCapacity> pointKind;
+  Arr<int, 1, kOutlineCopyCapacity> pointFailureLineTop;  // 1 where a cut line meets the wall back
 };
 
 extern RunIndicesRecord RunIndices;

@@ -21,7 +21,7 @@ struct WallForceSumsRecord {
   float sumH;   // horizontal forces, positive towards the wall front
   // Wall-friction angle (radians) of the wall back from each run-outline
   // point on; -1 not yet set.
-  Arr<float, 1, kOutlineCapacity> pointWallFriction;
+  Arr<float, 1, kOutlineCopyCapacity> pointWallFriction;
 };
 
 extern WallForceSumsRecord WallForceSums;
