@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "kit/gui/control_events.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/widgets.h"
 
@@ -35,7 +36,7 @@ QString textOf(const Entry& e) {
   if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
   if (auto* l = qobject_cast<QLineEdit*>(w)) return l->text();
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-  if (auto* s = qobject_cast<QStatusBar*>(w)) return s->currentMessage();
+  if (qobject_cast<QStatusBar*>(w)) return {};
   return w->windowTitle();
 }
 
@@ -58,8 +59,6 @@ void setTextOf(const Entry& e, const QString& text) {
     l->setText(text);
   } else if (auto* l = qobject_cast<QLineEdit*>(w)) {
     l->setText(text);
-  } else if (auto* s = qobject_cast<QStatusBar*>(w)) {
-    s->showMessage(text);
   }
 }
 
@@ -198,11 +197,13 @@ void setWidgetStatus(int widget, int status) {
       const int index = box->indexOf(w);
       box->setTabVisible(index, status >= 0);
       box->setTabEnabled(index, status != 0);
-      if (status == 2) box->setCurrentIndex(index);
+      if (status == 2) detail::showPageQuietly(box, index);
     }
     return;
   }
   w->setEnabled(status != 0);
   if (!w->isWindow()) w->setVisible(status >= 0);
+  // Status 2 marks a toggle that is on.
+  if (status == 2 && e->kind == detail::Kind::ToggleButton) static_cast<QAbstractButton*>(w)->setChecked(true);
 }
 }  // namespace gui

@@ -1,0 +1,76 @@
+// Boxes shown with QMessageBox (kit/gui/boxes.h decides when).
+#include "kit/gui/boxes_qt.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+#include "kit/gui/boxes.h"
+#include "kit/gui/registry.h"
+#include "kit/gui/widgets.h"
+
+namespace gui {
+namespace {
+// Answer of the cancel button of an OK/cancel box.
+constexpr int kAnswerCancel = 2;
+
+QString boxText(const std::string& text) {
+  QString t = detail::toQ(text);
+  t.replace('|', '\n');  // "||" leaves an empty line
+  return t;
+}
+
+int showQtBox(const BoxRequest& r) {
+  if (!detail::haveApplication()) return defaultAnswer(r);
+  QMessageBox box(detail::widgetOf(kMasterWindow));
+  box.setWindowTitle(detail::toQ(r.caption));
+  box.setText(boxText(r.text));
+  const bool yesNo = r.kind == BoxKind::Message && r.buttons == kButtonsYesNo;
+  const bool okCancel = r.kind == BoxKind::Message && r.buttons == kButtonsOkOnly;
+  if (r.kind == BoxKind::Error)
+    box.setIcon(QMessageBox::Critical);
+  else if (yesNo)
+    box.setIcon(QMessageBox::Question);
+  else if (r.kind == BoxKind::Message && r.icon == 1)
+    box.setIcon(QMessageBox::Warning);
+  else
+    box.setIcon(QMessageBox::Information);
+  if (yesNo) {
+    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? kAnswerYes : kAnswerNo;
+  }
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* cancel = nullptr;
+  if (okCancel) cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(cancel ? cancel : ok);
+  box.exec();
+  if (cancel && box.clickedButton() != ok) return kAnswerCancel;
+  return kAnswerOk;
+}
+
+// Qt's own dialog texts (file browser) in German, when the translations are
+// installed.
+void loadGermanQtTexts() {
+  static QTranslator* translator = nullptr;
+  if (translator) return;
+  translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+}
+}  // namespace
+
+void installQtBoxDisplay() {
+  loadGermanQtTexts();
+  setInteractiveBoxDisplay(showQtBox);
+}
+
+}  // namespace gui

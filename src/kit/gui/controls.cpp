@@ -1,0 +1,280 @@
+// Panels, tab boxes, labels, buttons, lists and progress bars (controls.h).
+#include "kit/gui/controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "kit/gui/actions.h"
+#include "kit/gui/control_events.h"
+#include "kit/gui/registry.h"
+
+namespace gui {
+namespace {
+using detail::Entry;
+using detail::Kind;
+
+// Set while the kit itself changes a tab box's page: no callback then.
+bool g_kitTurnsPage = false;
+
+QString withAccelerator(const std::string& text, int accelerator) {
+  QString t = detail::toQ(text);
+  t.replace('&', "&&");
+  if (accelerator > 0 && accelerator < 256) {
+    const QChar c = detail::toQ(std::string(1, static_cast<char>(accelerator))).at(0);
+    int at = t.indexOf(c, 0, Qt::CaseSensitive);
+    if (at < 0) at = t.indexOf(c, 0, Qt::CaseInsensitive);
+    if (at >= 0) t.insert(at, '&');
+  }
+  return t;
+}
+
+template <class T>
+T* widgetAs(int id, Kind kind) {
+  Entry* e = detail::find(id);
+  if (!e || e->kind != kind) return nullptr;
+  return static_cast<T*>(e->widget.data());
+}
+
+int addButton(Kind kind, QAbstractButton* b, int parent, int x, int y, int w, int h, const std::string& help) {
+  detail::placeIn(parent, x, y, w, h, b);
+  if (!help.empty()) b->setToolTip(detail::toQ(help));
+  const int id = detail::add(kind, b, parent);
+  QObject::connect(b, &QAbstractButton::clicked, b, [id] {
+    detail::report(id, &Entry::callback, kEventPlain);
+    detail::report(id, &Entry::selectCallback, kEventSelect);
+  });
+  return id;
+}
+}  // namespace
+
+int createPanel(int parent, int x, int y, int width, int height, const std::string& title,
+                const std::string& helpText) {
+  if (!detail::haveApplication()) return 0;
+  Entry* p = detail::find(parent);
+  if (p && p->kind == Kind::TabBox) {
+    auto* box = static_cast<QTabWidget*>(p->widget.data());
+    auto* page = new QWidget;
+    QSignalBlocker block(box);  // adding the first page is no user's choice
+    const int index = box->addTab(page, detail::toQ(title));
+    if (!helpText.empty()) box->setTabToolTip(index, detail::toQ(helpText));
+    return detail::add(Kind::TabPage, page, parent);
+  }
+  QWidget* panel;
+  if (title.empty()) {
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::StyledPanel);
+    panel = frame;
+  } else {
+    panel = new QGroupBox(detail::toQ(title));
+  }
+  detail::placeIn(parent, x, y, width, height, panel);
+  if (!helpText.empty()) panel->setToolTip(detail::toQ(helpText));
+  return detail::add(Kind::Panel, panel, parent);
+}
+
+int createTabBox(int parent, int x, int y, int width, int height) {
+  if (!detail::haveApplication()) return 0;
+  auto* box = new QTabWidget;
+  detail::placeIn(parent, x, y, width, height, box);
+  const int id = detail::add(Kind::TabBox, box, parent);
+  QObject::connect(box, &QTabWidget::currentChanged, box, [id, box](int index) {
+    if (g_kitTurnsPage) return;
+    Entry* e = detail::find(id);
+    if (!e || e->callback == 0) return;
+    ActionState s;
+    s.widget = id;
+    s.event = kEventPlain;
+    s.page = detail::idOf(box->widget(index));
+    postCallbackWithState(e->callback, s);
+  });
+  return id;
+}
+
+// The kit brings a page forward (setWidgetStatus 2) without a callback.
+namespace detail {
+void showPageQuietly(QTabWidget* box, int index) {
+  g_kitTurnsPage = true;
+  box->setCurrentIndex(index);
+  g_kitTurnsPage = false;
+}
+}  // namespace detail
+
+int createLabel(int parent, int x, int y, int width, int height, const std::string& text, bool emphasised) {
+  if (!detail::haveApplication()) return 0;
+  auto* label = new QLabel(detail::toQ(text));
+  label->setTextFormat(Qt::PlainText);
+  if (emphasised) {
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+  }
+  detail::placeIn(parent, x, y, width, height, label);
+  return detail::add(Kind::Label, label, parent);
+}
+
+int createPushButton(int parent, int x, int y, int width, int height, const std::string& text, int accelerator,
+                     const std::string& helpText) {
+  if (!detail::haveApplication()) return 0;
+  auto* b = new QPushButton(withAccelerator(text, accelerator));
+  b->setAutoDefault(false);
+  return addButton(Kind::PushButton, b, parent, x, y, width, height, helpText);
+}
+
+int createToggleButton(int parent, int x, int y, int width, int height, const std::string& text, int state,
+                       const std::string& helpText) {
+  if (!detail::haveApplication()) return 0;
+  auto* b = new QCheckBox(withAccelerator(text, 0));
+  b->setChecked(state == 1);
+  return addButton(Kind::ToggleButton, b, parent, x, y, width, height, helpText);
+}
+
+int createRadioButton(int parent, int x, int y, int width, int height, const std::string& text, int state,
+                      const std::string& helpText) {
+  if (!detail::haveApplication()) return 0;
+  auto* b = new QRadioButton(withAccelerator(text, 0));
+  b->setChecked(state == 1);
+  return addButton(Kind::RadioButton, b, parent, x, y, width, height, helpText);
+}
+
+void setToggleSwitch(int widget, int state) {
+  Entry* e = detail::find(widget);
+  if (!e || (e->kind != Kind::ToggleButton && e->kind != Kind::RadioButton)) return;
+  static_cast<QAbstractButton*>(e->widget.data())->setChecked(state == 1);
+}
+
+int enqToggleSwitch(int widget) {
+  Entry* e = detail::find(widget);
+  if (!e || (e->kind != Kind::ToggleButton && e->kind != Kind::RadioButton)) return 0;
+  return static_cast<QAbstractButton*>(e->widget.data())->isChecked() ? 1 : 0;
+}
+
+int createComboBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
+  if (!detail::haveApplication()) return 0;
+  auto* box = new QComboBox;
+  box->setMaxVisibleItems(std::max(3, height / 18));
+  const int closed = std::min(height, box->sizeHint().height());
+  detail::placeIn(parent, x, y, width, closed, box);
+  if (!helpText.empty()) box->setToolTip(detail::toQ(helpText));
+  const int id = detail::add(Kind::ComboBox, box, parent);
+  QObject::connect(box, &QComboBox::activated, box, [id] { detail::report(id, &Entry::callback, kEventPlain); });
+  detail::reportSelectOnFocus(box, id);
+  return id;
+}
+
+int createListBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
+  if (!detail::haveApplication()) return 0;
+  auto* list = new QListWidget;
+  detail::placeIn(parent, x, y, width, height, list);
+  if (!helpText.empty()) list->setToolTip(detail::toQ(helpText));
+  const int id = detail::add(Kind::ListBox, list, parent);
+  QObject::connect(list, &QListWidget::itemClicked, list, [id] { detail::report(id, &Entry::callback, kEventPlain); });
+  QObject::connect(list, &QListWidget::itemActivated, list,
+                   [id] { detail::report(id, &Entry::callback, kEventPlain); });
+  detail::reportSelectOnFocus(list, id);
+  return id;
+}
+
+void setListEntry(int widget, int mode, int index, const std::string& text) {
+  Entry* e = detail::find(widget);
+  if (!e) return;
+  const QString t = detail::toQ(text);
+  if (e->kind == Kind::ComboBox) {
+    auto* box = static_cast<QComboBox*>(e->widget.data());
+    QSignalBlocker block(box);
+    const int n = box->count();
+    if (mode == kListAppend) box->addItem(t);
+    else if (mode == kListInsert && index >= 1 && index <= n + 1) box->insertItem(index - 1, t);
+    else if (mode == kListDelete && index >= 1 && index <= n) box->removeItem(index - 1);
+    else if (mode == kListSelect) box->setCurrentIndex(index >= 1 && index <= n ? index - 1 : -1);
+    else if (mode == kListClear) box->clear();
+  } else if (e->kind == Kind::ListBox) {
+    auto* list = static_cast<QListWidget*>(e->widget.data());
+    QSignalBlocker block(list);
+    const int n = list->count();
+    if (mode == kListAppend) list->addItem(t);
+    else if (mode == kListInsert && index >= 1 && index <= n + 1) list->insertItem(index - 1, t);
+    else if (mode == kListDelete && index >= 1 && index <= n) delete list->takeItem(index - 1);
+    else if (mode == kListSelect) list->setCurrentRow(index >= 1 && index <= n ? index - 1 : -1);
+    else if (mode == kListClear) list->clear();
+  }
+}
+
+int enqListSelection(int widget) {
+  Entry* e = detail::find(widget);
+  if (!e) return 0;
+  if (e->kind == Kind::ComboBox) return static_cast<QComboBox*>(e->widget.data())->currentIndex() + 1;
+  if (e->kind == Kind::ListBox) return static_cast<QListWidget*>(e->widget.data())->currentRow() + 1;
+  return 0;
+}
+
+int enqListCount(int widget) {
+  Entry* e = detail::find(widget);
+  if (!e) return 0;
+  if (e->kind == Kind::ComboBox) return static_cast<QComboBox*>(e->widget.data())->count();
+  if (e->kind == Kind::ListBox) return static_cast<QListWidget*>(e->widget.data())->count();
+  return 0;
+}
+
+std::string enqListEntry(int widget, int index) {
+  Entry* e = detail::find(widget);
+  if (!e || index < 1 || index > enqListCount(widget)) return {};
+  if (e->kind == Kind::ComboBox) return detail::fromQ(static_cast<QComboBox*>(e->widget.data())->itemText(index - 1));
+  return detail::fromQ(static_cast<QListWidget*>(e->widget.data())->item(index - 1)->text());
+}
+
+int createProgressBar(int parent, int x, int y, int width, int height, int minimum, int maximum) {
+  if (!detail::haveApplication()) return 0;
+  auto* bar = new QProgressBar;
+  bar->setRange(minimum, std::max(minimum, maximum));
+  bar->setValue(minimum);
+  detail::placeIn(parent, x, y, width, height, bar);
+  return detail::add(Kind::ProgressBar, bar, parent);
+}
+
+void setProgressValue(int widget, int value) {
+  if (auto* bar = widgetAs<QProgressBar>(widget, Kind::ProgressBar))
+    bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+}
+
+int enqProgressValue(int widget) {
+  auto* bar = widgetAs<QProgressBar>(widget, Kind::ProgressBar);
+  return bar ? bar->value() : 0;
+}
+
+void setFontAttribs(int widget, bool emphasised) {
+  QWidget* w = detail::widgetOf(widget);
+  if (!w) return;
+  QFont f = w->font();
+  f.setBold(emphasised);
+  w->setFont(f);
+}
+
+void setWidgetFont(int widget, const std::string& family, int pointSize) {
+  QWidget* w = detail::widgetOf(widget);
+  if (!w) return;
+  QFont f = w->font();
+  if (!family.empty()) f.setFamily(detail::toQ(family));
+  if (pointSize > 0) f.setPointSize(pointSize);
+  w->setFont(f);
+}
+
+void setActiveWidget(int widget) {
+  if (QWidget* w = detail::widgetOf(widget)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void setHelpText(int widget, const std::string& helpText) {
+  Entry* e = detail::find(widget);
+  if (!e) return;
+  if (e->action) e->action->setToolTip(detail::toQ(helpText));
+  else if (e->widget) e->widget->setToolTip(detail::toQ(helpText));
+}
+
+}  // namespace gui

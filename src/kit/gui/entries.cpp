@@ -1,0 +1,149 @@
+// Text and value entries (kit/gui/entries.h).
+#include "kit/gui/entries.h"
+
+#include <QLineEdit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "kit/gui/actions.h"
+#include "kit/gui/control_events.h"
+#include "kit/gui/registry.h"
+
+namespace gui {
+namespace {
+using detail::Entry;
+using detail::Kind;
+
+// The value behind a value entry, kept on the widget.
+constexpr const char* kValue = "lmvValue";
+constexpr const char* kLower = "lmvLower";
+constexpr const char* kUpper = "lmvUpper";
+
+QLineEdit* valueEntry(int id, Entry** entry = nullptr) {
+  Entry* e = detail::find(id);
+  if (!e || e->kind != Kind::ValueEntry) return nullptr;
+  if (entry) *entry = e;
+  return static_cast<QLineEdit*>(e->widget.data());
+}
+
+void showValue(QLineEdit* edit, float value, int decimals) {
+  edit->setProperty(kValue, value);
+  edit->setText(detail::toQ(formatValue(value, decimals)));
+  edit->setModified(false);
+}
+
+// The user left a value entry: take the typed value when it is a number
+// within the limits, else show the previous value again. True when taken.
+bool acceptTyped(int id) {
+  Entry* e = nullptr;
+  QLineEdit* edit = valueEntry(id, &e);
+  if (!edit) return false;
+  float typed = 0;
+  const float previous = edit->property(kValue).toFloat();
+  const float lower = edit->property(kLower).toFloat();
+  const float upper = edit->property(kUpper).toFloat();
+  bool ok = parseValue(detail::fromQ(edit->text()), typed);
+  if (ok && lower != upper && (typed < std::min(lower, upper) || typed > std::max(lower, upper))) ok = false;
+  if (!ok) {
+    showValue(edit, previous, e->decimals);
+    return false;
+  }
+  showValue(edit, typed, e->decimals);
+  return true;
+}
+
+void connectEditing(QLineEdit* edit, int id, bool isValue) {
+  QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, id, isValue] {
+    if (!edit->isModified()) return;
+    edit->setModified(false);
+    if (isValue && !acceptTyped(id)) return;
+    detail::report(id, &Entry::callback, kEventPlain);
+  });
+  detail::reportSelectOnFocus(edit, id);
+}
+}  // namespace
+
+std::string formatValue(float value, int decimals) {
+  decimals = std::clamp(decimals, 0, 9);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(value));
+  std::string s(buf);
+  if (s == "-0" || s.find_first_not_of("-0.") == std::string::npos) {
+    if (s[0] == '-') s.erase(0, 1);  // no "-0,00"
+  }
+  for (char& c : s)
+    if (c == '.') c = ',';
+  return s;
+}
+
+bool parseValue(const std::string& text, float& value) {
+  std::string t;
+  for (char c : text) {
+    if (c == ' ') continue;
+    t.push_back(c == ',' ? '.' : c);
+  }
+  if (t.empty()) return false;
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+  value = static_cast<float>(v);
+  return true;
+}
+
+int createTextEntry(int parent, int x, int y, int width, int height, const std::string& text, int maxLength,
+                    int mode, const std::string& helpText) {
+  if (!detail::haveApplication()) return 0;
+  auto* edit = new QLineEdit;
+  if (maxLength > 0) edit->setMaxLength(maxLength);
+  edit->setText(detail::toQ(text));
+  edit->setReadOnly(mode == kEntryDisplayOnly);
+  if (!helpText.empty()) edit->setToolTip(detail::toQ(helpText));
+  detail::placeIn(parent, x, y, width, height, edit);
+  const int id = detail::add(Kind::TextEntry, edit, parent);
+  if (mode != kEntryDisplayOnly) connectEditing(edit, id, false);
+  return id;
+}
+
+int createValueEntry(int parent, int x, int y, int width, int height, float value, int decimals, int mode,
+                     float lower, float upper, const std::string& helpText) {
+  if (!detail::haveApplication()) return 0;
+  auto* edit = new QLineEdit;
+  edit->setAlignment(Qt::AlignRight);
+  edit->setReadOnly(mode == kEntryDisplayOnly);
+  edit->setProperty(kLower, lower);
+  edit->setProperty(kUpper, upper);
+  if (!helpText.empty()) edit->setToolTip(detail::toQ(helpText));
+  detail::placeIn(parent, x, y, width, height, edit);
+  const int id = detail::add(Kind::ValueEntry, edit, parent);
+  detail::find(id)->decimals = std::clamp(decimals, 0, 9);
+  showValue(edit, value, decimals);
+  if (mode != kEntryDisplayOnly) connectEditing(edit, id, true);
+  return id;
+}
+
+void setValueSetting(int widget, float value) {
+  Entry* e = nullptr;
+  if (QLineEdit* edit = valueEntry(widget, &e)) showValue(edit, value, e->decimals);
+}
+
+float enqValueSetting(int widget) {
+  QLineEdit* edit = valueEntry(widget);
+  if (!edit) return 0.0f;
+  // Typed but not yet confirmed: the text on show is what the user means.
+  if (edit->isModified()) {
+    float typed = 0;
+    if (parseValue(detail::fromQ(edit->text()), typed)) return typed;
+  }
+  return edit->property(kValue).toFloat();
+}
+
+void clearValueEntry(int widget) {
+  if (QLineEdit* edit = valueEntry(widget)) {
+    edit->setProperty(kValue, 0.0f);
+    edit->clear();
+    edit->setModified(false);
+  }
+}
+
+}  // namespace gui

@@ -1,0 +1,41 @@
+// Text and value entries. An editable entry reports its select callback when
+// it gets the keyboard focus and its plain callback when the user has changed
+// it and leaves it or presses Return. Texts are Windows-1252.
+#pragma once
+
+#include <string>
+
+namespace gui {
+
+constexpr int kEntryEdit = 0;
+constexpr int kEntryDisplayOnly = 19;
+
+// A one-line text entry with its initial text and the most characters it
+// takes (0: no limit). mode kEntryDisplayOnly makes it read-only.
+int createTextEntry(int parent, int x, int y, int width, int height, const std::string& text, int maxLength,
+                    int mode, const std::string& helpText);
+
+// A real value entry showing `decimals` decimals (decimal comma). The limits
+// apply only when they differ: a value outside them is refused and the entry
+// shows its previous value again. A comma or a point is taken as the decimal
+// separator.
+int createValueEntry(int parent, int x, int y, int width, int height, float value, int decimals, int mode,
+                     float lower, float upper, const std::string& helpText);
+
+// The value of a value entry (0 when none); setting shows it with the
+// entry's decimals (the value itself is kept as given).
+void setValueSetting(int widget, float value);
+float enqValueSetting(int widget);
+
+// Empties a value entry; its value becomes 0.
+void clearValueEntry(int widget);
+
+// Text entry content: see enqTextSetting / setTextSetting in widgets.h.
+
+// The text a value shows with `decimals` decimals and a decimal comma.
+std::string formatValue(float value, int decimals);
+
+// Reads a number with a decimal comma or point; false when it is none.
+bool parseValue(const std::string& text, float& value);
+
+}  // namespace gui

@@ -1,0 +1,157 @@
+// Menus, toolbars and status bar (kit/gui/menus.h).
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "kit/gui/actions.h"
+#include "kit/gui/icons.h"
+#include "kit/gui/menus.h"
+#include "kit/gui/registry.h"
+
+namespace gui {
+namespace {
+using detail::Entry;
+using detail::Kind;
+
+QMainWindow* mainWindowOf(int window) {
+  Entry* e = detail::find(window);
+  if (!e || e->kind != Kind::MasterWindow) return nullptr;
+  return static_cast<QMainWindow*>(e->widget.data());
+}
+
+// "&" marks the mnemonic in Qt; a literal "&" is doubled.
+QString withMnemonic(const std::string& text, int mnemonic) {
+  QString t = detail::toQ(text);
+  t.replace('&', "&&");
+  if (mnemonic > 0 && mnemonic < 256) {
+    const QChar c = detail::toQ(std::string(1, static_cast<char>(mnemonic))).at(0);
+    int at = t.indexOf(c, 0, Qt::CaseSensitive);
+    if (at < 0) at = t.indexOf(c, 0, Qt::CaseInsensitive);
+    if (at >= 0) t.insert(at, '&');
+  }
+  return t;
+}
+
+void reportAction(int id, int Entry::*field, int event) {
+  Entry* e = detail::find(id);
+  if (!e || e->*field == 0) return;
+  ActionState s;
+  s.widget = id;
+  s.event = event;
+  postCallbackWithState(e->*field, s);
+}
+
+void connectTriggers(QAction* a, int id) {
+  QObject::connect(a, &QAction::triggered, a, [id] {
+    reportAction(id, &Entry::callback, kEventPlain);
+    reportAction(id, &Entry::selectCallback, kEventSelect);
+  });
+}
+
+QStatusBar* statusBarOf(int id) {
+  Entry* e = detail::find(id);
+  if (!e || e->kind != Kind::StatusBar) return nullptr;
+  return static_cast<QStatusBar*>(e->widget.data());
+}
+}  // namespace
+
+int createMenuBar(int window) {
+  QMainWindow* w = mainWindowOf(window);
+  if (!w) return 0;
+  return detail::add(Kind::MenuBar, w->menuBar(), window);
+}
+
+int createMenuEntry(int parent, const std::string& text, int mnemonic, const std::string& helpText) {
+  Entry* p = detail::find(parent);
+  if (!p || !p->widget) return 0;
+  QWidget* owner = p->widget;
+  auto* a = new QAction(withMnemonic(text, mnemonic), owner);
+  if (!helpText.empty()) {
+    a->setStatusTip(detail::toQ(helpText));
+    a->setToolTip(detail::toQ(helpText));
+  }
+  owner->addAction(a);  // QMenuBar and QMenu show the actions added to them
+  const int id = detail::addAction(Kind::MenuEntry, a, parent);
+  connectTriggers(a, id);
+  return id;
+}
+
+int createPulldownMenu(int titleEntry) {
+  Entry* t = detail::find(titleEntry);
+  if (!t || !t->action) return 0;
+  QWidget* bar = detail::widgetOf(t->parent);
+  auto* menu = new QMenu(bar);
+  menu->setTitle(t->action->text());
+  t->action->setMenu(menu);
+  return detail::add(Kind::PulldownMenu, menu, titleEntry);
+}
+
+int createMenuSeparator(int menu) {
+  Entry* m = detail::find(menu);
+  if (!m || m->kind != Kind::PulldownMenu) return 0;
+  QAction* a = static_cast<QMenu*>(m->widget.data())->addSeparator();
+  return detail::addAction(Kind::MenuSeparator, a, menu);
+}
+
+int createToolBar(int window, const std::string& name) {
+  QMainWindow* w = mainWindowOf(window);
+  if (!w) return 0;
+  auto* bar = new QToolBar(detail::toQ(name), w);
+  bar->setObjectName(detail::toQ(name));
+  bar->setMovable(false);
+  bar->setIconSize(QSize(24, 24));
+  w->addToolBar(Qt::TopToolBarArea, bar);
+  return detail::add(Kind::ToolBar, bar, window);
+}
+
+int createToolBarButton(int toolBar, const std::string& iconName, const std::string& helpText) {
+  Entry* t = detail::find(toolBar);
+  if (!t || t->kind != Kind::ToolBar) return 0;
+  auto* bar = static_cast<QToolBar*>(t->widget.data());
+  QAction* a = bar->addAction(detail::kitIcon(iconName), detail::toQ(helpText.empty() ? iconName : helpText));
+  a->setToolTip(detail::toQ(helpText));
+  a->setStatusTip(detail::toQ(helpText));
+  a->setObjectName(detail::toQ(iconName));
+  const int id = detail::addAction(Kind::ToolBarButton, a, toolBar);
+  connectTriggers(a, id);
+  QObject::connect(a, &QAction::hovered, a, [id] { reportAction(id, &Entry::moveCallback, kEventMove); });
+  return id;
+}
+
+int createStatusBar(int window, const std::vector<int>& rightEdges) {
+  QMainWindow* w = mainWindowOf(window);
+  if (!w) return 0;
+  QStatusBar* bar = w->statusBar();
+  int left = 0;
+  const size_t parts = std::max<size_t>(1, std::min<size_t>(rightEdges.size(), 16));
+  for (size_t i = 0; i < parts; ++i) {
+    auto* label = new QLabel(bar);
+    const int right = i < rightEdges.size() ? rightEdges[i] : left + 100;
+    label->setMinimumWidth(std::max(10, right - left));
+    label->setObjectName(QStringLiteral("part%1").arg(i + 1));
+    bar->addWidget(label, i + 1 == parts ? 1 : 0);
+    left = right;
+  }
+  return detail::add(Kind::StatusBar, bar, window);
+}
+
+static QLabel* statusPart(int statusBar, int part) {
+  QStatusBar* bar = statusBarOf(statusBar);
+  if (!bar || part < 1) return nullptr;
+  return bar->findChild<QLabel*>(QStringLiteral("part%1").arg(part), Qt::FindDirectChildrenOnly);
+}
+
+void setStatusBarText(int statusBar, int part, const std::string& text) {
+  if (QLabel* l = statusPart(statusBar, part)) l->setText(detail::toQ(text));
+}
+
+std::string enqStatusBarText(int statusBar, int part) {
+  QLabel* l = statusPart(statusBar, part);
+  return l ? detail::fromQ(l->text()) : std::string();
+}
+
+}  // namespace gui

@@ -1,0 +1,37 @@
+// Kit-internal: the Qt classes behind the kit's windows. Both report their
+// resize (and a dialog window its close box) as callbacks; closing the master
+// window makes action() return -1.
+#pragma once
+
+#include <QMainWindow>
+#include <QWidget>
+
+namespace gui::detail {
+
+class MasterWindow : public QMainWindow {
+ public:
+  MasterWindow();
+  QWidget* clientArea() const { return client_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QWidget* client_;
+};
+
+class DialogWindow : public QWidget {
+ public:
+  explicit DialogWindow(QWidget* owner);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+// The widget that children of `id` are placed in (the master window's client
+// area, a panel, a page, a window), or nullptr.
+QWidget* containerOf(int id);
+
+}  // namespace gui::detail

@@ -1,0 +1,136 @@
+// Master window and dialog windows (kit/gui/windows.h).
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+
+#include "kit/gui/actions.h"
+#include "kit/gui/boxes_qt.h"
+#include "kit/gui/icons.h"
+#include "kit/gui/registry.h"
+#include "kit/gui/window_widgets.h"
+#include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
+
+namespace gui {
+namespace detail {
+namespace {
+void reportResize(QWidget* window) {
+  Entry* e = find(idOf(window));
+  if (!e || e->callback == 0 || !window->isVisible()) return;
+  ActionState s;
+  s.widget = idOf(window);
+  s.event = kEventResize;
+  s.indicator = kIndicatorResized;
+  postCallbackWithState(e->callback, s);
+}
+}  // namespace
+
+MasterWindow::MasterWindow() : client_(new QWidget(this)) { setCentralWidget(client_); }
+
+void MasterWindow::closeEvent(QCloseEvent* event) {
+  // The program decides: the loop receives -1 and runs its shutdown.
+  event->ignore();
+  ActionState s;
+  s.widget = idOf(this);
+  s.event = kEventClose;
+  postCallbackWithState(kActionWindowClosed, s);
+}
+
+void MasterWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  reportResize(this);
+}
+
+DialogWindow::DialogWindow(QWidget* owner) : QWidget(owner, Qt::Window) {}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  Entry* e = detail::find(idOf(this));
+  if (!e || e->callback == 0) {
+    event->accept();  // a window without callback just goes away (hidden)
+    return;
+  }
+  event->ignore();
+  ActionState s;
+  s.widget = idOf(this);
+  s.event = kEventClose;
+  s.indicator = kIndicatorCloseRequest;
+  postCallbackWithState(e->callback, s);
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  reportResize(this);
+}
+
+QWidget* containerOf(int id) {
+  Entry* e = find(id);
+  if (!e || !e->widget) return nullptr;
+  if (e->kind == Kind::MasterWindow) return static_cast<MasterWindow*>(e->widget.data())->clientArea();
+  return e->widget;
+}
+}  // namespace detail
+
+void initializeMenu() {
+  if (!detail::haveApplication()) return;
+  installQtBoxDisplay();
+}
+
+void closeMenu() { detail::clear(); }
+
+int createMasterWindow(int x, int y, int width, int height, const std::string& title) {
+  if (!detail::haveApplication()) return 0;
+  auto* w = new detail::MasterWindow;
+  w->setAttribute(Qt::WA_DeleteOnClose, false);
+  w->setWindowTitle(detail::toQ(title));
+  w->move(x, y);
+  w->resize(std::max(1, width), std::max(1, height));
+  return detail::add(detail::Kind::MasterWindow, w, 0);
+}
+
+int createWindow(int x, int y, int width, int height, const std::string& title) {
+  if (!detail::haveApplication()) return 0;
+  QWidget* owner = detail::widgetOf(kMasterWindow);
+  auto* w = new detail::DialogWindow(owner);
+  w->setWindowTitle(detail::toQ(title));
+  w->move(x, y);
+  w->resize(std::max(1, width), std::max(1, height));
+  return detail::add(detail::Kind::Window, w, owner ? kMasterWindow : 0);
+}
+
+void drawWindow(int window) {
+  QWidget* w = detail::widgetOf(window);
+  if (!w) return;
+  if (!w->isWindow()) {
+    w->update();
+    return;
+  }
+  if (w->isHidden()) {
+    if (w->windowState() & Qt::WindowMaximized)
+      w->showMaximized();
+    else
+      w->show();
+  }
+  w->raise();
+  w->update();
+}
+
+void removeWindow(int window) {
+  QWidget* w = detail::widgetOf(window);
+  if (w && w->isWindow()) w->hide();
+}
+
+void enqScreenSize(int& width, int& height) {
+  width = height = 0;
+  if (!detail::haveApplication()) return;
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return;
+  width = s->geometry().width();
+  height = s->geometry().height();
+}
+
+void setWindowIcon(int window, const std::string& iconName) {
+  QWidget* w = detail::widgetOf(window);
+  if (w && w->isWindow()) w->setWindowIcon(detail::kitIcon(iconName));
+}
+
+}  // namespace gui

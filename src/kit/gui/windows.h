@@ -1,0 +1,36 @@
+// Windows of the GUI kit: the master window (identifier 1, with menu bar,
+// toolbars and status bar) and dialog windows. Windows are created hidden;
+// drawWindow shows one, removeWindow hides it.
+#pragma once
+
+#include <string>
+
+namespace gui {
+
+// Starts the kit: needs a running QApplication (made by the program's main);
+// installs the real box display (German buttons) unless in batch mode.
+// Harmless to call more than once.
+void initializeMenu();
+
+// Closes every window of the kit and forgets all widgets; identifiers start
+// again at 1 (the program's end, and tests that build a fresh window).
+void closeMenu();
+
+// The master window at (x, y), width x height pixels, with its title
+// (Windows-1252). Returns its identifier (1 when it is the first widget).
+int createMasterWindow(int x, int y, int width, int height, const std::string& title);
+
+// A dialog window of the master window at (x, y) on the screen.
+int createWindow(int x, int y, int width, int height, const std::string& title);
+
+// Shows a window (raising it) and repaints it; removeWindow hides it.
+void drawWindow(int window);
+void removeWindow(int window);
+
+// Size of the primary screen in pixels (0 x 0 without an application).
+void enqScreenSize(int& width, int& height);
+
+// The window's icon, by the icon name the program gives (see icons.h).
+void setWindowIcon(int window, const std::string& iconName);
+
+}  // namespace gui
