@@ -1,0 +1,59 @@
+// Intersections of straight lines, segments and polylines of the ground model.
+//
+// Results come back through the arguments with a flag; nothing is reported and
+// nothing fails otherwise. A point that does not exist is written as
+// kNoIntersection (1e10): any coordinate of 1e8 or more counts as none.
+//
+// Two families differ only in how a vertical straight line is recognised:
+//  - the plain routines take the slope value 1.5707963 itself as the mark of
+//    a vertical line (callers pass that value for "vertical"); a line of that
+//    true slope is treated as vertical too;
+//  - the Alt routines take a line as vertical when atan(m) lies within 1e-4 of
+//    1.5707963, that is for slopes above about 9992 (positive only), such as
+//    tan of 90 degrees or an infinite slope.
+// The wall checks use the Alt family for the joint tables, the soil on the
+// steps, the groundwater crossings, the load spread, the failure-line
+// envelope, the resultants and the situation summary; every other user the
+// plain family.
+#pragma once
+
+#include "model/geometry/polyline_ref.h"
+
+constexpr float kNoIntersection = 1e10f;
+constexpr float kVerticalSlopeMark = 1.5707963f;  // the float 1.57079625
+
+// Line through (x0, y0) with slope m against the segment (X1, Y1)-(X2, Y2).
+// flag 1: (xs, ys) lies on the segment (|L - d1 - d2| < 0.001);
+// flag 0: no hit - after a computed point that failed the on-segment test xs,
+//   ys keep that point, otherwise (degenerate segment, parallel) both are
+//   kNoIntersection;
+// flag 2: the slopes are exactly equal: xs = x0, ys = kNoIntersection.
+// A horizontal line (m exactly 0) hits when y0 lies between Y1 and Y2
+// inclusive, without a distance tolerance.
+void intersectLineWithSegment(const float& x0, const float& y0, const float& m, const float& X1, const float& Y1,
+                              const float& X2, const float& Y2, float& xs, float& ys, int& flag);
+void intersectLineWithSegmentAlt(const float& x0, const float& y0, const float& m, const float& X1, const float& Y1,
+                                 const float& X2, const float& Y2, float& xs, float& ys, int& flag);
+
+// Walks the segments (k, k + step) of polyline P from point a towards point b
+// (step +1 when a < b, else -1) and stops at the first segment that the line
+// hits (flag 1): a and b are then that segment's ends and (xs, ys) the point.
+// Segments with flag 0 or 2 are passed over. No hit, a = b, or an index
+// outside the polyline's capacity: flag 0, xs = ys = kNoIntersection, a and b
+// unchanged.
+void intersectLineWithPolyline(const float& x0, const float& y0, const float& m, int& a, int& b,
+                               const PolylineRef& P, float& xs, float& ys, int& flag);
+void intersectLineWithPolylineAlt(const float& x0, const float& y0, const float& m, int& a, int& b,
+                                  const PolylineRef& P, float& xs, float& ys, int& flag);
+
+// First intersection of polyline 1 (walked from a1 towards b1) with the
+// segments of polyline 2 taken in order from a2 towards b2. A hit of the line
+// of a polyline-2 segment on polyline 1 is accepted when it lies on that
+// segment within 1e-4; otherwise polyline 1 is searched on from the end of the
+// segment just hit. Found: flag 1, a2/b2 the segment of polyline 2, a1/b1 the
+// segment of polyline 1, (xs, ys) the point. None: flag 0,
+// xs = ys = kNoIntersection (a1 and b1 need not hold their entry values).
+void intersectPolylines(int& a1, int& b1, const PolylineRef& P1, int& a2, int& b2, const PolylineRef& P2, float& xs,
+                        float& ys, int& flag);
+void intersectPolylinesAlt(int& a1, int& b1, const PolylineRef& P1, int& a2, int& b2, const PolylineRef& P2,
+                           float& xs, float& ys, int& flag);

@@ -1,0 +1,34 @@
+// Derived segment tables of the ground model: slope and intercept of every
+// segment of the layer boundaries and of groundwater line A. Entry k describes
+// the segment that ends at point k (k = 2..count); entry 1 is never written. A
+// vertical segment has an infinite or undefined slope.
+//
+// Groundwater line A, the line in use, is the groundwater table of WaterLines
+// (gwPointCount, gwX, gwY); line B, the second working line, is its working
+// line (count workingCounts(kWaterLineB), points workingX, workingY).
+#pragma once
+
+#include "kit/base/offset_array.h"
+#include "model/records/soil_layers.h"
+#include "model/records/water_lines.h"
+
+struct SegmentTablesRecord {
+  Arr2<float, 0, kLayerCapacity, 1, kPolylinePoints> boundarySlope;      // S(i, k)
+  Arr2<float, 0, kLayerCapacity, 1, kPolylinePoints> boundaryIntercept;  // B(i, k)
+  Arr<float, 1, kWaterPoints> waterSlope;                                // line A: S(k)
+  Arr<float, 1, kWaterPoints> waterIntercept;                            // line A: B(k)
+};
+
+extern SegmentTablesRecord SegmentTables;
+
+// Index of line B's point count in WaterLines.workingCounts.
+constexpr int kWaterLineB = 1;
+
+// Fills slope and intercept of every boundary 0..layer count of SoilLayers
+// (a boundary with fewer than 2 points is skipped): S = dy / dx and
+// B = Y(k) - S * X(k). Counts beyond the capacity are taken as the capacity.
+void computeLayerBoundarySegments();
+
+// The same for groundwater line A; nothing when the groundwater switch of
+// CalcOptions is 2 (no groundwater) or line A has fewer than 2 points.
+void computeWaterLineSegments();
