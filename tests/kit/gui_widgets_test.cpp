@@ -1,0 +1,336 @@
+// Widget identifiers, properties, texts, status and the simple controls of
+// the GUI kit, offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QWidget>
+
+#include "kit/base/cp1252.h"
+#include "kit/gui/controls.h"
+#include "kit/gui/entries.h"
+#include "kit/gui/frame_surface.h"
+#include "kit/gui/frames.h"
+#include "kit/gui/menus.h"
+#include "kit/gui/registry.h"
+#include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
+
+namespace {
+
+class GuiWidgets : public ::testing::Test {
+ protected:
+  void SetUp() override { gui::closeMenu(); }
+  void TearDown() override { gui::closeMenu(); }
+};
+
+TEST_F(GuiWidgets, UnknownIdentifiersEnquireZerosAndSetNothing) {
+  for (int id : {0, -5, 1, 77, 100000}) {
+    SCOPED_TRACE(id);
+    const gui::WidgetProp p = gui::enqWidgetProp(id);
+    EXPECT_EQ(p.x, 0);
+    EXPECT_EQ(p.y, 0);
+    EXPECT_EQ(p.width, 0);
+    EXPECT_EQ(p.height, 0);
+    gui::WidgetInfo info;
+    info.text = "x";
+    info.width = 9;
+    gui::enqWidgetInfo(id, info);
+    EXPECT_EQ(info.width, 0);
+    EXPECT_EQ(info.text, "");
+    EXPECT_EQ(info.kind, 0);
+    EXPECT_EQ(gui::enqTextSetting(id), "");
+    // None of these may crash or create anything.
+    gui::setWidgetProp(id, {10, 10, 100, 100, gui::kStateMaximised});
+    gui::setWidgetInfo(id, info);
+    gui::setWidgetStatus(id, 2);
+    gui::drawWidget(id);
+    gui::setTextSetting(id, "abc");
+    gui::setValueSetting(id, 1.5f);
+    EXPECT_EQ(gui::enqValueSetting(id), 0.0f);
+    EXPECT_EQ(gui::graphicsFrameImage(id), nullptr);
+    gui::clearGraphicsFrame(id);
+    gui::requestFrameRepaint(id, true);
+  }
+  EXPECT_EQ(gui::detail::count(), 0);
+}
+
+TEST_F(GuiWidgets, IdentifiersAreSequentialFromTheMasterWindow) {
+  const int master = gui::createMasterWindow(48, 158, 1022, 643, W("Tornvik Lomavera"));
+  EXPECT_EQ(master, gui::kMasterWindow);
+  const int panel = gui::createPanel(master, 0, 0, 1022, 643, "");
+  const int label = gui::createLabel(panel, 20, 3, 390, 25, W("Hilfe zur gewählten Eingabe "), true);
+  const int entry = gui::createTextEntry(panel, 10, 40, 200, 22, " ", 80, gui::kEntryEdit, "Hilfe");
+  EXPECT_EQ(panel, 2);
+  EXPECT_EQ(label, 3);
+  EXPECT_EQ(entry, 4);
+  // A fresh start gives 1 again.
+  gui::closeMenu();
+  EXPECT_EQ(gui::createMasterWindow(0, 0, 100, 100, "x"), 1);
+}
+
+TEST_F(GuiWidgets, PlacementTextStatusAndVisibilityRoundTrip) {
+  const int master = gui::createMasterWindow(48, 158, 1022, 643, W("Tornvik Lomavera"));
+  const int panel = gui::createPanel(master, 10, 20, 600, 400, W("Aktuelle Geometrie "));
+  const int button = gui::createPushButton(panel, 30, 40, 180, 25, W("Berechnung läuft..."), 0, "");
+
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(button, info);
+  EXPECT_EQ(info.x, 30);
+  EXPECT_EQ(info.y, 40);
+  EXPECT_EQ(info.width, 180);
+  EXPECT_EQ(info.height, 25);
+  EXPECT_EQ(info.text, W("Berechnung läuft..."));
+  EXPECT_EQ(info.status, 1);
+  EXPECT_TRUE(info.visible);
+  EXPECT_EQ(info.kind, static_cast<int>(gui::detail::Kind::PushButton));
+
+  info.text = W("Berechnung fortsetzen");
+  gui::setWidgetInfo(button, info);
+  gui::WidgetInfo back;
+  gui::enqWidgetInfo(button, back);
+  EXPECT_EQ(back.text, W("Berechnung fortsetzen"));
+  EXPECT_EQ(back.x, 30);
+
+  // Panel title with a trailing blank and an umlaut.
+  gui::enqWidgetInfo(panel, info);
+  EXPECT_EQ(info.text, W("Aktuelle Geometrie "));
+
+  // Status: 0 greyed, -1 out of view, 1 back.
+  gui::setWidgetStatus(button, 0);
+  gui::enqWidgetInfo(button, info);
+  EXPECT_EQ(info.status, 0);
+  EXPECT_TRUE(info.visible);
+  gui::setWidgetStatus(button, -1);
+  gui::enqWidgetInfo(button, info);
+  EXPECT_FALSE(info.visible);
+  gui::setWidgetStatus(button, 1);
+  gui::enqWidgetInfo(button, info);
+  EXPECT_EQ(info.status, 1);
+  EXPECT_TRUE(info.visible);
+}
+
+TEST_F(GuiWidgets, MasterWindowPropertiesKeepUnsetFields) {
+  const int master = gui::createMasterWindow(48, 158, 1022, 643, "T");
+  gui::WidgetProp p = gui::enqWidgetProp(master);
+  EXPECT_EQ(p.width, 1022);
+  EXPECT_EQ(p.height, 643);
+  EXPECT_EQ(p.state, gui::kStateNormal);
+  gui::WidgetProp change;  // all unset
+  change.width = 800;
+  gui::setWidgetProp(master, change);
+  p = gui::enqWidgetProp(master);
+  EXPECT_EQ(p.width, 800);
+  EXPECT_EQ(p.height, 643);
+  EXPECT_EQ(p.x, 48);
+  EXPECT_EQ(p.y, 158);
+  change = {};
+  change.state = gui::kStateMaximised;
+  gui::setWidgetProp(master, change);
+  EXPECT_EQ(gui::enqWidgetProp(master).state, gui::kStateMaximised);
+  change.state = gui::kStateNormal;
+  gui::setWidgetProp(master, change);
+  EXPECT_EQ(gui::enqWidgetProp(master).state, gui::kStateNormal);
+}
+
+TEST_F(GuiWidgets, ScreenSizeIsTheOffscreenScreen) {
+  int w = -1, h = -1;
+  gui::enqScreenSize(w, h);
+  EXPECT_GT(w, 0);
+  EXPECT_GT(h, 0);
+}
+
+TEST_F(GuiWidgets, TabPagesTakeTitlesAndStatusTwoBringsOneForward) {
+  const int master = gui::createMasterWindow(0, 0, 700, 500, "T");
+  const int box = gui::createTabBox(master, 10, 0, 650, 480);
+  const int p1 = gui::createPanel(box, 40, 50, 175, 125, "Texte", "Beschreibende Texte zur Aufgabe");
+  const int p2 = gui::createPanel(box, 40, 10, 175, 125, "Mauer", "");
+  auto* tabs = static_cast<QTabWidget*>(gui::detail::widgetOf(box));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabToolTip(0), "Beschreibende Texte zur Aufgabe");
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(p2, info);
+  EXPECT_EQ(info.text, "Mauer");
+  info.text = " 1";  // a layer page titled by its number
+  gui::setWidgetInfo(p2, info);
+  EXPECT_EQ(tabs->tabText(1), " 1");
+  gui::setWidgetStatus(p2, 2);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  gui::setWidgetStatus(p1, 2);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  gui::setWidgetStatus(p2, 0);
+  EXPECT_FALSE(tabs->isTabEnabled(1));
+}
+
+TEST_F(GuiWidgets, ValueEntriesShowTheirDecimalsWithAComma) {
+  struct Case {
+    float value;
+    int decimals;
+    const char* shown;
+  } cases[] = {{1.85f, 2, "1,85"}, {12.0f, 0, "12"}, {-0.004f, 2, "0,00"}, {2.25f, 1, "2,2"},
+               {-60.0f, 1, "-60,0"}, {1234.5f, 2, "1234,50"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(gui::formatValue(c.value, c.decimals), c.shown);
+  }
+  float v = 0;
+  EXPECT_TRUE(gui::parseValue("1,85", v));
+  EXPECT_FLOAT_EQ(v, 1.85f);
+  EXPECT_TRUE(gui::parseValue(" -2.5 ", v));
+  EXPECT_FLOAT_EQ(v, -2.5f);
+  EXPECT_FALSE(gui::parseValue("", v));
+  EXPECT_FALSE(gui::parseValue("1,2,3", v));
+  EXPECT_FALSE(gui::parseValue("abc", v));
+
+  const int master = gui::createMasterWindow(0, 0, 400, 300, "T");
+  const int e = gui::createValueEntry(master, 10, 10, 80, 22, 1.234f, 2, gui::kEntryEdit, 0, 0, "");
+  auto* edit = qobject_cast<QLineEdit*>(gui::detail::widgetOf(e));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), "1,23");
+  EXPECT_FLOAT_EQ(gui::enqValueSetting(e), 1.234f);  // the value as given
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(e, info);
+  EXPECT_EQ(info.kind, gui::kKindValueEntry);
+  EXPECT_EQ(info.decimals, 2);
+  gui::setValueSetting(e, 7.0f);
+  EXPECT_EQ(edit->text(), "7,00");
+  gui::clearValueEntry(e);
+  EXPECT_EQ(edit->text(), "");
+  EXPECT_EQ(gui::enqValueSetting(e), 0.0f);
+  const int t = gui::createTextEntry(master, 10, 40, 80, 22, " ", 80, gui::kEntryEdit, "");
+  gui::enqWidgetInfo(t, info);
+  EXPECT_EQ(info.kind, gui::kKindTextEntry);
+  gui::setTextSetting(t, W("Größe"));
+  EXPECT_EQ(gui::enqTextSetting(t), W("Größe"));
+}
+
+TEST_F(GuiWidgets, ListEntriesByMode) {
+  const int master = gui::createMasterWindow(0, 0, 400, 300, "T");
+  for (int box : {gui::createComboBox(master, 10, 10, 200, 100, "Elementsystem"),
+                  gui::createListBox(master, 10, 40, 200, 100, "")}) {
+    SCOPED_TRACE(box);
+    gui::setListEntry(box, gui::kListAppend, 0, "A");
+    gui::setListEntry(box, gui::kListAppend, 0, W("Bö"));
+    gui::setListEntry(box, gui::kListAppend, 0, "C");
+    EXPECT_EQ(gui::enqListCount(box), 3);
+    gui::setListEntry(box, gui::kListSelect, 2, "");
+    EXPECT_EQ(gui::enqListSelection(box), 2);
+    EXPECT_EQ(gui::enqListEntry(box, 2), W("Bö"));
+    gui::setListEntry(box, gui::kListInsert, 1, "Z");
+    EXPECT_EQ(gui::enqListEntry(box, 1), "Z");
+    gui::setListEntry(box, gui::kListDelete, 1, "");
+    EXPECT_EQ(gui::enqListEntry(box, 1), "A");
+    // Out-of-range requests change nothing.
+    gui::setListEntry(box, gui::kListDelete, 9, "");
+    gui::setListEntry(box, gui::kListInsert, 9, "Q");
+    EXPECT_EQ(gui::enqListCount(box), 3);
+    EXPECT_EQ(gui::enqListEntry(box, 9), "");
+    gui::setListEntry(box, gui::kListSelect, 0, "");
+    EXPECT_EQ(gui::enqListSelection(box), 0);
+    gui::setListEntry(box, gui::kListClear, 0, "");
+    EXPECT_EQ(gui::enqListCount(box), 0);
+  }
+}
+
+TEST_F(GuiWidgets, TogglesProgressAndStatusBar) {
+  const int master = gui::createMasterWindow(0, 0, 600, 300, "T");
+  const int bar = gui::createStatusBar(master, {300, 1800, 1900});
+  gui::setStatusBarText(bar, 1, "Bereit");
+  gui::setStatusBarText(bar, 3, W("Datei: ä.lmv"));
+  gui::setStatusBarText(bar, 4, "nowhere");
+  EXPECT_EQ(gui::enqStatusBarText(bar, 1), "Bereit");
+  EXPECT_EQ(gui::enqStatusBarText(bar, 2), "");
+  EXPECT_EQ(gui::enqStatusBarText(bar, 3), W("Datei: ä.lmv"));
+
+  const int toggle = gui::createToggleButton(master, 10, 10, 100, 20, "", 1, "");
+  EXPECT_EQ(gui::enqToggleSwitch(toggle), 1);
+  gui::setToggleSwitch(toggle, 0);
+  EXPECT_EQ(gui::enqToggleSwitch(toggle), 0);
+  gui::setWidgetStatus(toggle, 2);
+  EXPECT_EQ(gui::enqToggleSwitch(toggle), 1);
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(toggle, info);
+  info.text = "nein";
+  gui::setWidgetInfo(toggle, info);
+  gui::enqWidgetInfo(toggle, info);
+  EXPECT_EQ(info.text, "nein");
+
+  const int progress = gui::createProgressBar(master, 10, 40, 300, 20);
+  gui::setProgressValue(progress, 55);
+  EXPECT_EQ(gui::enqProgressValue(progress), 55);
+  gui::setProgressValue(progress, 150);
+  EXPECT_EQ(gui::enqProgressValue(progress), 100);
+}
+
+TEST_F(GuiWidgets, GraphicsFrameImageFollowsThePixelBounds) {
+  const int master = gui::createMasterWindow(0, 0, 600, 400, "T");
+  const int frame = gui::createGraphicsFrame(master, 10, 30, 320, 250);
+  QImage* image = gui::graphicsFrameImage(frame);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->width(), 320);
+  EXPECT_EQ(image->height(), 250);
+  float x1 = -1, x2 = -1, y1 = -1, y2 = -1;
+  gui::enqGraphicsPixelBounds(frame, x1, x2, y1, y2);
+  EXPECT_EQ(x1, 0.0f);
+  EXPECT_EQ(x2, 320.0f);
+  EXPECT_EQ(y1, 0.0f);
+  EXPECT_EQ(y2, 250.0f);
+
+  gui::activateGraphicsFrame(frame);
+  EXPECT_EQ(gui::activeGraphicsFrame(), frame);
+  gui::setGraphicsFrameBounds(frame, 0, 1000, 0, 750);
+  ASSERT_TRUE(gui::graphicsFrameBounds(frame, x1, x2, y1, y2));
+  EXPECT_EQ(x2, 1000.0f);
+  EXPECT_EQ(y2, 750.0f);
+
+  gui::setFrameClearColourSource([] { return qRgb(128, 128, 128); });
+  gui::clearGraphicsFrame(frame);
+  EXPECT_EQ(image->pixel(5, 5), qRgb(128, 128, 128));
+  gui::setFrameClearColourSource({});
+  gui::clearGraphicsFrame(frame);
+  EXPECT_EQ(image->pixel(5, 5), qRgb(255, 255, 255));
+
+  // A resized frame keeps the same image object, now at the new size.
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(frame, info);
+  info.width = 400;
+  info.height = 200;
+  gui::setWidgetInfo(frame, info);
+  EXPECT_EQ(gui::graphicsFrameImage(frame), image);
+  EXPECT_EQ(image->width(), 400);
+  EXPECT_EQ(image->height(), 200);
+  gui::enqGraphicsPixelBounds(frame, x1, x2, y1, y2);
+  EXPECT_EQ(x2, 400.0f);
+
+  // Not a frame: no image, no activation.
+  gui::activateGraphicsFrame(master);
+  EXPECT_EQ(gui::activeGraphicsFrame(), frame);
+  gui::closeMenu();
+  EXPECT_EQ(gui::activeGraphicsFrame(), 0);
+}
+
+TEST_F(GuiWidgets, MenuMnemonicsAndSeparators) {
+  const int master = gui::createMasterWindow(0, 0, 600, 300, "T");
+  const int bar = gui::createMenuBar(master);
+  const int title = gui::createMenuEntry(bar, "Datei", 68, "");
+  const int menu = gui::createPulldownMenu(title);
+  const int e1 = gui::createMenuEntry(menu, "Aufgabe neu", 110, "Neue Aufgabe anlegen");
+  const int sep = gui::createMenuSeparator(menu);
+  const int e2 = gui::createMenuEntry(menu, "Undo Strg/Z", 0, "");
+  EXPECT_GT(sep, e1);
+  EXPECT_GT(e2, sep);
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(e1, info);
+  EXPECT_EQ(info.text, "Aufgabe &neu");
+  gui::enqWidgetInfo(title, info);
+  EXPECT_EQ(info.text, "&Datei");
+  gui::enqWidgetInfo(e2, info);
+  EXPECT_EQ(info.text, "Undo Strg/Z");
+  gui::setWidgetStatus(e1, 0);
+  gui::enqWidgetInfo(e1, info);
+  EXPECT_EQ(info.status, 0);
+}
+
+}  // namespace
