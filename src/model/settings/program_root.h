@@ -1,0 +1,15 @@
+// The program root: the folder whose "90/" subfolder holds the message
+// catalogue, the text database and the factor tables.
+#pragma once
+
+#include <string>
+
+// The "progRoot" folder of InstallFolders in native form, ending in the
+// separator; when it is blank, the installed program data folder
+// (folders::installedProgramRoot()). The record keeps the value as read, so
+// saving the settings writes a blank value back as blank.
+std::string programRootFolder();
+
+// programRootFolder() followed by a file name in the program's own form
+// ("90\hsktexte.rnd"), as a native path.
+std::string programRootFile(const std::string& name);

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kit/base/cp1252.h"
+#include "kit/gui/boxes.h"
+#include "model/records/records.h"
+#include "model/records/zero_records_for_test.h"
+#include "model/texts/text_database.h"
+#include "support/test_env.h"
+
+namespace {
+
+// A text database of its own in a temporary program root: record n holds
+// texts[n - 1] in its first 80 bytes, the other 240 bytes are 'x'.
+std::string makeRoot(const std::string& name, const std::vector<std::string>& texts) {
+  const std::string root = testenv::tempPath(name) + "/";
+  std::filesystem::create_directories(root + "90");
+  std::string bytes;
+  for (const std::string& t : texts) {
+    std::string rec = t;
+    rec.resize(kTextRecordLength, ' ');
+    rec.append(kTextRecordBytes - kTextRecordLength, 'x');
+    bytes += rec;
+  }
+  testenv::writeFile(root + "90/hsktexte.rnd", bytes);
+  return root;
+}
+
+struct Boxes {
+  std::vector<gui::BoxRequest> seen;
+  gui::BoxHandler previous;
+  Boxes() {
+    previous = gui::setBoxHandler([this](const gui::BoxRequest& r) {
+      seen.push_back(r);
+      return gui::kAnswerOk;
+    });
+  }
+  ~Boxes() { gui::setBoxHandler(previous); }
+};
+
+class TextDatabase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zeroAllRecordsForTest();
+    root = makeRoot("root", {"Systemskizze", std::string(80, ' '), std::string("Erddruck1") + std::string(71, '\0'),
+                             std::string("A\0B", 3), W("Stützwand")});
+    InstallFolders.progRoot = root;
+  }
+  std::string root;
+  Boxes boxes;
+};
+
+}  // namespace
+
+TEST_F(TextDatabase, ReadsTheFirst80BytesOfRecordN) {
+  FixedText<80> text;
+  int length = -1;
+  readTextRecord(1, text, length);
+  EXPECT_EQ(length, 12);
+  EXPECT_EQ(text, "Systemskizze");
+  EXPECT_EQ(text.at(80), ' ');  // the other 240 bytes of the record are not read
+
+  readTextRecord(5, text, length);
+  EXPECT_EQ(text.trimmed(), W("Stützwand"));
+  EXPECT_EQ(length, 9);
+  EXPECT_TRUE(boxes.seen.empty());
+  EXPECT_EQ(ProgramControl.programState, 0);
+}
+
+TEST_F(TextDatabase, UsedLengthIgnoresTrailingBlanksAndNuls) {
+  FixedText<80> text;
+  int length = -1;
+  readTextRecord(2, text, length);  // 80 blanks
+  EXPECT_EQ(length, 0);
+  readTextRecord(3, text, length);  // a nine-letter word followed by NULs
+  EXPECT_EQ(length, 9);
+  readTextRecord(4, text, length);  // a NUL inside the text stays
+  EXPECT_EQ(length, 3);
+  EXPECT_EQ(text.c[1], '\0');
+}
+
+TEST_F(TextDatabase, RecordNumbersOutsideTheFileGiveABlankText) {
+  for (int n : {0, -1, 6, 100000, 2147483647}) {
+    FixedText<80> text;
+    text = "vorher";
+    int length = 7;
+    readTextRecord(n, text, length);
+    EXPECT_EQ(length, 0) << n;
+    EXPECT_TRUE(text.isBlank()) << n;
+  }
+  EXPECT_TRUE(boxes.seen.empty());
+  EXPECT_EQ(ProgramControl.programState, 0);
+}
+
+TEST_F(TextDatabase, ARecordCutShortByTheFileEndIsNotRead) {
+  const std::string path = root + "90/hsktexte.rnd";
+  std::string bytes = testenv::readFile(path);
+  bytes += "Halb";  // record 6 with 4 bytes only
+  testenv::writeFile(path, bytes);
+  FixedText<80> text;
+  int length = -1;
+  readTextRecord(6, text, length);
+  EXPECT_EQ(length, 0);
+  EXPECT_TRUE(text.isBlank());
+}
+
+TEST_F(TextDatabase, MissingFileShowsTheBoxEveryTimeAndKeepsTheText) {
+  InstallFolders.progRoot = testenv::tempPath("nowhere/");
+  FixedText<80> text;
+  text = "bleibt";
+  int length = 6;
+  for (int call = 1; call <= 2; ++call) {
+    ProgramControl.programState = 0;
+    readTextRecord(1, text, length);
+    EXPECT_EQ(ProgramControl.programState, 1);
+    EXPECT_EQ(text, "bleibt");
+    EXPECT_EQ(length, 6);
+    ASSERT_EQ(static_cast<int>(boxes.seen.size()), call);
+    EXPECT_EQ(boxes.seen.back().kind, gui::BoxKind::Error);
+    EXPECT_EQ(boxes.seen.back().caption, W("Fehler beim Datei öffenen"));
+    EXPECT_EQ(boxes.seen.back().text, "Die Datei hsktexte.rnd konnte nicht gefunden werden.");
+  }
+}
+
+TEST_F(TextDatabase, ProgramRootInTheWindowsFormIsMadeNative) {
+  std::string windowsForm = root;
+  for (char& c : windowsForm)
+    if (c == '/') c = '\\';
+  InstallFolders.progRoot = windowsForm;
+  EXPECT_EQ(textRecord(1), "Systemskizze");
+  // a root typed without its closing separator still names the folder
+  InstallFolders.progRoot = root.substr(0, root.size() - 1);
+  EXPECT_EQ(textRecord(1), "Systemskizze");
+  EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(TextDatabase, BlankProgramRootUsesTheInstalledData) {
+  const std::string installed = makeRoot("installed", {"installiert"});
+  const char* before = std::getenv("LOMAVERA_PROGRAM_ROOT");
+  const std::string saved = before ? before : "";
+  setenv("LOMAVERA_PROGRAM_ROOT", installed.c_str(), 1);
+  InstallFolders.progRoot.blank();
+  EXPECT_EQ(textRecord(1), "installiert");
+  setenv("LOMAVERA_PROGRAM_ROOT", saved.c_str(), 1);
+}
