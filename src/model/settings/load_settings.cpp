@@ -1,0 +1,116 @@
+#include <string>
+
+#include "kit/base/fixed_text.h"
+#include "kit/base/fortran_format.h"
+#include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
+#include "kit/settings/registry.h"
+#include "model/records/program_control.h"
+#include "model/records/settings_records.h"
+#include "model/records/shell_state.h"
+#include "model/settings/registry_settings.h"
+
+namespace {
+
+using namespace settingsKey;
+
+template <int N>
+void readValue(std::string_view name, FixedText<N>& field) {
+  field.blank();
+  gfx::enqRegistryValue(kRoot, kKey, name, field.c, N);
+}
+
+// The whole number in text[first..last] (1-based); blanks count as nothing.
+// An empty part, or one that is not a number, gives 0.
+int readNumber(const FixedText<512>& text, int first, int last) {
+  if (first < 1 || last < first) return 0;
+  int status = ftn::kOk;
+  const int value = ftn::readI(text.sub(first, last), status);
+  return status == ftn::kOk ? value : 0;
+}
+
+constexpr int kMinimumScreenSide = 100;
+constexpr int kFallbackScreenWidth = 1280;
+constexpr int kFallbackScreenHeight = 1024;
+
+void readFontSize() {
+  FixedText<255> text;
+  readValue("FontSize", text);
+  const int used = text.trimmedLength();
+  if (used == 1 || used == 2) {
+    int status = ftn::kOk;
+    const int size = ftn::readI(text.sub(1, used), status);
+    if (status == ftn::kOk) UiState.widgetFontSize = size;  // not a number: the size stays
+  }
+  if (UiState.widgetFontSize < 4 || UiState.widgetFontSize > 32) UiState.widgetFontSize = 8;
+}
+
+// " 1920 X 1080": the width in characters 2 .. p - 2, the height in p + 1 .. L.
+void readScreenSize() {
+  FixedText<512> text;
+  readValue("ScreenRes", text);
+  const int used = text.trimmedLength();
+  int x = 0;
+  for (int i = 1; i <= used; ++i)
+    if (text.at(i) == 'X') {
+      x = i;
+      break;
+    }
+  int width = 0, height = 0;
+  if (x > 0) {
+    width = readNumber(text, 2, x - 2);
+    height = readNumber(text, x + 1, used);
+  }
+  if (width < kMinimumScreenSide || height < kMinimumScreenSide) {
+    gui::enqScreenSize(width, height);
+    if (width < kMinimumScreenSide || height < kMinimumScreenSide) {
+      width = kFallbackScreenWidth;
+      height = kFallbackScreenHeight;
+    }
+  }
+  WindowSettings.screenWidth = width;
+  WindowSettings.screenHeight = height;
+}
+
+void fitMainWindow() {
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(gui::kMasterWindow, info);
+  if (info.width <= 0 || info.height <= 0) return;  // no main window yet
+  const int sw = WindowSettings.screenWidth;
+  const int sh = WindowSettings.screenHeight;
+  int width = info.width, height = info.height;
+  if (info.width + 50 > sw) {
+    width = sw;
+    WindowSettings.mainWindowX = 1;
+  }
+  if (info.height >= sh - 80) {
+    height = sh - 80;
+    WindowSettings.mainWindowY = 60;
+  } else if (WindowSettings.mainWindowY < 60) {
+    WindowSettings.mainWindowY = 60;
+  }
+  gui::WidgetProp prop;
+  prop.x = WindowSettings.mainWindowX;
+  prop.y = WindowSettings.mainWindowY;
+  prop.width = width;
+  prop.height = height;
+  gui::setWidgetProp(gui::kMasterWindow, prop);
+  ProgramControl.deviceWidth = width;
+  ProgramControl.deviceHeight = height;
+}
+
+}  // namespace
+
+void loadSettingsFromRegistry() {
+  readValue("progRoot", InstallFolders.progRoot);
+  readValue("helpRoot", InstallFolders.helpRoot);
+  readValue("dataRoot", InstallFolders.dataRoot);
+  readValue("wordRoot", InstallFolders.wordRoot);
+  readFontSize();
+  readValue("FontFace", WidgetFont.fontFace);
+  readValue("LmvaRoot", RegistryFolders.lastTaskFolder);
+  readValue("RtfOpen", RegistryFolders.rtfOpenCommand);
+  readValue("RtfPrnt", RegistryFolders.rtfPrintCommand);
+  readScreenSize();
+  fitMainWindow();
+}

@@ -1,0 +1,47 @@
+// The machine-wide settings under the key "software\Tornvik": installation
+// folders, widget font, placement of the main window, the programs that open
+// and print the report, the colour scheme and the folder of the last task.
+// All values are strings; a missing value leaves its field blank.
+#pragma once
+
+#include <string_view>
+
+namespace settingsKey {
+constexpr std::string_view kKey = "software\\Tornvik";
+// The reads of "wintype" and "winsize" spell it so; names are case-insensitive.
+constexpr std::string_view kKeyCapital = "Software\\Tornvik";
+constexpr int kRoot = 0;
+}  // namespace settingsKey
+
+// Reads the folders, the font, the last task folder, the report programs and
+// the screen size, and fits the main window into the screen. Sets
+// InstallFolders, WidgetFont, RegistryFolders, UiState.widgetFontSize,
+// WindowSettings (screen size, main-window x and y) and the device size of
+// ProgramControl.
+//  - "FontSize": one or two characters give the size, anything else keeps it;
+//    then a size outside 4..32 becomes 8.
+//  - "ScreenRes": " <width> X <height>". A missing value, one without "X", or
+//    a part that is not a number or below 100 pixels: the real screen size
+//    (1280 x 1024 when the GUI kit knows none).
+//  - Without a main window (batch runs, tests) nothing is fitted.
+void loadSettingsFromRegistry();
+
+// Writes the folders, the font size and face, the last task folder, the
+// main-window placement ("winsize", not when "wintype" is "1" or no main
+// window exists) and the report programs.
+void saveSettingsToRegistry();
+
+// Switches the colour scheme: "Farben" flips between "1" and "0"; when the
+// key cannot be written only WindowSettings.colourScheme flips, for this run.
+void toggleColourScheme();
+
+// Stores the text of a text entry as the command that opens ("rtfOpen") or
+// prints ("rtfPrnt") a report.
+void saveRtfOpenProgram(int widget);
+void saveRtfPrintProgram(int widget);
+
+// Repairs the German characters of a path that reached the program read as
+// code page 850: each of the first length bytes is replaced at most once
+// (õ->ä, ÷->ö, ³->ü, Í->Ö, ?->Ü, ¯->ß, ¦->°, ¾->ó, ß->á, Ý->í). A length
+// below 1 leaves the text alone.
+void repairOemMangledText(char* text, int length);
