@@ -1,0 +1,199 @@
+#include "wall/run_input.h"
+
+#include <algorithm>
+
+#include "model/geometry/interpolate_linear.h"
+#include "model/messages/messages.h"
+#include "model/records/calc_options.h"
+#include "model/records/geometry_constants.h"
+#include "model/records/load_tables.h"
+#include "model/records/partial_factors.h"
+#include "model/records/soil_layers.h"
+#include "model/records/wall.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/run_indices.h"
+#include "wall/wall_messages.h"
+
+namespace {
+
+int limited(int count, int capacity) { return std::clamp(count, 0, capacity); }
+
+// Factor of a load by its variable-load flag and the variant of the run.
+float loadFactor(int flag) {
+  if (flag != kVariableLoad) return PartialFactors.wallPermanentLoadFactor;
+  return RunIndices.variantFlag == 2 ? 0.0f : PartialFactors.wallVariableLoadFactor;
+}
+
+void factorLineLoads() {
+  JointWorkArraysRecord& J = JointWorkArrays;
+  J.runLineX.fill(0.0f);
+  J.runLineLoad.fill(0.0f);
+  int m = 0;
+  float f = PartialFactors.currentLoadFactor;
+  const int n = limited(LoadTables.lineLoadCount, kLineLoadCapacity);
+  for (int i = 1; i <= n; ++i) {
+    f = loadFactor(LoadTables.lineLoadFlag[i]);
+    const float x = LoadTables.lineLoadX[i];
+    const float load = LoadTables.lineLoadValue[i];
+    int k = 1;
+    while (k <= m && J.runLineX[k] != x) ++k;
+    if (k <= m) {
+      J.runLineLoad[k] += load * f;
+    } else {
+      ++m;  // at most one entry per task load: m <= n <= capacity
+      J.runLineX[m] = x;
+      J.runLineLoad[m] = load * f;
+    }
+  }
+  RunIndices.lineLoadCount = m;
+  PartialFactors.currentLoadFactor = f;
+}
+
+// A surface load of the scratch list: x range and ordinates.
+struct Strip {
+  float a, e, qa, qe;
+};
+
+// Ordinate of a strip at x. A strip of zero width has its start ordinate
+// (the straight-line formula has no value there).
+float ordinateAt(const Strip& s, float x) {
+  if (s.a == s.e) return s.qa;
+  return interpolateLinear(s.qa, s.qe, s.a, s.e, x);
+}
+
+struct PieceList {
+  int count = 0;
+  bool full = false;
+  void append(float a, float e, float qa, float qe) {
+    if (count >= kRunStripCapacity) {
+      if (!full) reportMessageInt(kMsgWallCapacity, kCapacitySurfacePieces);
+      full = true;
+      return;
+    }
+    ++count;
+    JointWorkArrays.runStripX(count, 1) = a;
+    JointWorkArrays.runStripX(count, 2) = e;
+    JointWorkArrays.runStripLoad(count, 1) = qa;
+    JointWorkArrays.runStripLoad(count, 2) = qe;
+  }
+};
+
+void splitPair(Strip& si, Strip& sj, PieceList& out) {
+  if (!(si.qa > 0.0f || si.qe > 0.0f || sj.qa > 0.0f || sj.qe > 0.0f)) return;
+  if (sj.a < si.a) return;  // handled with the two swapped
+  if (sj.e <= si.e) {
+    // j lies within i.
+    const float qiAtA = ordinateAt(si, sj.a);
+    const float qiAtE = ordinateAt(si, sj.e);
+    if (sj.a > si.a) out.append(si.a, sj.a, si.qa, qiAtA);
+    out.append(sj.a, sj.e, qiAtA + sj.qa, qiAtE + sj.qe);
+    if (si.e > sj.e) out.append(sj.e, si.e, qiAtE, si.qe);
+  } else if (sj.a == si.a) {
+    return;  // i lies within j: handled with the two swapped
+  } else if (sj.a < si.e) {
+    // Partial overlap a_i < a_j < e_i < e_j.
+    const float qiAtA = ordinateAt(si, sj.a);
+    const float qjAtE = ordinateAt(sj, si.e);
+    out.append(si.a, sj.a, si.qa, qiAtA);
+    out.append(sj.a, si.e, qiAtA + ordinateAt(sj, sj.a), si.qe + qjAtE);
+    out.append(si.e, sj.e, qjAtE, sj.qe);
+  } else {
+    return;  // no overlap
+  }
+  si.qa = si.qe = 0.0f;
+  sj.qa = sj.qe = 0.0f;
+}
+
+void factorSurfaceLoads() {
+  JointWorkArraysRecord& J = JointWorkArrays;
+  J.runStripX.fill(0.0f);
+  J.runStripLoad.fill(0.0f);
+  Strip scratch[kSurfaceLoadCapacity] = {};
+  const int n = limited(LoadTables.surfaceLoadCount, kSurfaceLoadCapacity);
+  PieceList out;
+  if (n > 0) {
+    float f = 0.0f;
+    for (int k = 1; k <= n; ++k) {
+      f = loadFactor(LoadTables.surfaceLoadFlag[k]);
+      scratch[k - 1] = {LoadTables.surfaceLoadX(k, kLoadStart), LoadTables.surfaceLoadX(k, kLoadEnd),
+                        LoadTables.surfaceLoadValue(k, kLoadStart) * f, LoadTables.surfaceLoadValue(k, kLoadEnd) * f};
+    }
+    PartialFactors.currentLoadFactor = f;
+    for (int k = 1; k <= n; ++k) {
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+          if (i != j) splitPair(scratch[i - 1], scratch[j - 1], out);
+      Strip& s = scratch[k - 1];
+      if (s.qa != 0.0f || s.qe != 0.0f) {
+        out.append(s.a, s.e, s.qa, s.qe);
+        s.qa = s.qe = 0.0f;
+      }
+    }
+  }
+  RunIndices.stripLoadCount = out.count;
+}
+
+}  // namespace
+
+void prepareSituationInput() {
+  JointWorkArraysRecord& J = JointWorkArrays;
+  const int n = limited(WallModel.outlineCount, kOutlineCapacity);
+  for (int i = 1; i <= n; ++i) {
+    J.runX[i] = GroundPoints.outlineX[i];
+    J.runY[i] = GroundPoints.outlineY[i];
+  }
+  RunIndices.runPointCount = n;
+  RunIndices.runFirstFoundation = WallModel.firstWallPoint;
+  RunIndices.runLastFoundation = WallModel.lastWallPoint;
+
+  if (CalcOptions.lineLoadsOn == kYes) {
+    const int count = limited(LoadTables.lineLoadCount, kLineLoadCapacity);
+    for (int i = 1; i <= count; ++i) {
+      J.runLineX[i] = LoadTables.lineLoadX[i];
+      J.runLineLoad[i] = LoadTables.lineLoadValue[i];
+    }
+    RunIndices.lineLoadCount = count;
+  }
+  if (CalcOptions.surfaceLoadsOn == kYes) {
+    const int count = limited(LoadTables.surfaceLoadCount, kSurfaceLoadCapacity);
+    for (int i = 1; i <= count; ++i)
+      for (int e = 1; e <= 2; ++e) {
+        J.runStripX(i, e) = LoadTables.surfaceLoadX(i, e);
+        J.runStripLoad(i, e) = LoadTables.surfaceLoadValue(i, e);
+      }
+    RunIndices.stripLoadCount = count;
+  }
+  if (CalcOptions.wallLoadsOn == kYes) {
+    const int count = limited(LoadTables.wallLoadCount, kWallLoadCapacity);
+    for (int i = 1; i <= count; ++i) {
+      J.runWallLoads(i, 1) = LoadTables.wallLoadForce(i, kLoadH);
+      J.runWallLoads(i, 2) = LoadTables.wallLoadForce(i, kLoadV);
+    }
+    RunIndices.wallLoadCount = count;
+  }
+  if (CalcOptions.windLoadsOn == kYes) {
+    const int count = limited(LoadTables.windLoadCount, kWindLoadCapacity);
+    for (int i = 1; i <= count; ++i) {
+      J.runWindUpper[i] = LoadTables.windTopPressure[i];
+      J.runWindLower[i] = LoadTables.windBottomPressure[i];
+    }
+    RunIndices.windLoadCount = count;
+  }
+
+  const float pi = GeometryConstants.pi;
+  const int layers = limited(SoilLayers.layerCount, kLayerCapacity);
+  for (int L = 1; L <= layers; ++L) {
+    J.layerPhi[L] = SoilLayers.parameters(L, kSoilPhi) * pi / 180.0f;
+    J.layerDeltaA[L] = SoilLayers.parameters(L, kSoilDela) * pi / 180.0f;
+    J.layerDelta0[L] = SoilLayers.parameters(L, kSoilDel0) * pi / 180.0f;
+  }
+
+  J.activeShare = CalcParameters.activeShare / 100.0f;
+  if (CalcParameters.activeShare == 0.0f) J.activeShare = 0.001f;
+  J.atRestShare = CalcParameters.atRestShare / 100.0f;
+}
+
+void applyLoadFactors() {
+  if (LoadTables.lineLoadCount != 0 && CalcOptions.lineLoadsOn == kYes) factorLineLoads();
+  if (LoadTables.surfaceLoadCount != 0 && CalcOptions.surfaceLoadsOn == kYes) factorSurfaceLoads();
+}

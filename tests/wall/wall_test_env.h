@@ -1,0 +1,79 @@
+// Common set-up of the wall-check tests: every record back to its start
+// state, the pi cell as the task defaults set it, a small message catalogue
+// of our own for the numbers these steps raise, and a run in progress (no
+// boxes; messages are recorded).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <type_traits>
+
+#include "kit/gui/boxes.h"
+#include "model/records/partial_factors.h"
+#include "model/records/records.h"
+#include "model/records/result_sets.h"
+#include "model/records/run_results.h"
+#include "model/records/zero_records_for_test.h"
+#include "support/test_env.h"
+#include "wall/records/base_joint_work.h"
+#include "wall/records/earth_pressure_work.h"
+#include "wall/records/joint_diagram_work.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/run_indices.h"
+#include "wall/records/wall_force_sums.h"
+
+namespace walltest {
+
+template <class R>
+void zero(R& record) {
+  static_assert(std::is_trivially_copyable_v<R>, "a record is plain data");
+  std::memset(static_cast<void*>(&record), 0, sizeof(R));
+}
+
+inline const char* const kCatalogue =
+    "[3500]\nFehler\nSchichtgrenze\nText\n"
+    "[3501]\nFehler\nGrundwasser\nText\n"
+    "[3519]\nFehler\nWasserdruck\nText\n"
+    "[3520]\nFehler\nWasserlinie\nText\n"
+    "[3524]\nWarnung\nSchichtgrenze steil\nText\n"
+    "[5548]\nFehler\nUeberhang\nText\n"
+    "[3590]\nFehler\nKapazitaet\nListe $(I2)\n"
+    "[9999]\n";
+
+class WallTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zeroAllRecordsForTest();
+    zero(PartialFactors);
+    zero(ResultSets);
+    zero(RunResults);
+    zero(RunIndices);
+    zero(WallForceSums);
+    zero(JointWorkArrays);
+    zero(JointDiagramWork);
+    zero(EarthPressureWork);
+    zero(BaseJointWork);
+    GeometryConstants.pi = 3.1415925f;
+    const std::string root = testenv::tempPath("wallroot/");
+    std::filesystem::create_directories(root + "90");
+    ASSERT_TRUE(testenv::writeFile(root + "90/HskError.txt", kCatalogue));
+    InstallFolders.progRoot = root;
+    ShownMessages.displayOn = 1;
+    ProgramControl.unitTable.outputMode = kOutputRecording;
+    gui::setBoxHandler([](const gui::BoxRequest& r) { return gui::defaultAnswer(r); });
+  }
+  void TearDown() override { gui::setBoxHandler({}); }
+
+  // True when message `number` was recorded in this run (either sign).
+  static bool recorded(int number) {
+    const int n = MessageLog.messageCount < 100 ? MessageLog.messageCount : 100;
+    for (int k = 1; k <= n; ++k)
+      if (MessageLog.messageNumbers(k) == number || MessageLog.messageNumbers(k) == -number) return true;
+    return false;
+  }
+};
+
+}  // namespace walltest
