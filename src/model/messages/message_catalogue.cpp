@@ -1,0 +1,84 @@
+#include "model/messages/message_catalogue.h"
+
+#include <fstream>
+#include <istream>
+
+#include "kit/base/cp1252.h"
+#include "model/messages/messages.h"
+
+namespace {
+
+using Line = FixedText<kCatalogueLineLength>;
+
+// One line as a blank-padded field of 255 characters; false at the end.
+bool readLine(std::istream& in, Line& line) {
+  std::string raw;
+  if (!std::getline(in, raw)) return false;
+  if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+  line = raw;
+  return true;
+}
+
+bool isBracketLine(const Line& line) { return line.at(1) == '[' && line.at(6) == ']'; }
+
+// The number of a header line, or -1 when its columns 2..5 are not digits.
+int headerNumber(const Line& line) {
+  if (!isBracketLine(line)) return -1;
+  int n = 0;
+  for (int c = 2; c <= 5; ++c) {
+    const char ch = line.at(c);
+    if (ch < '0' || ch > '9') return -1;
+    n = n * 10 + (ch - '0');
+  }
+  return n;
+}
+
+bool openCatalogue(const std::string& path, std::ifstream& in) {
+  in.open(cp1252::toUtf8(path), std::ios::binary);
+  return static_cast<bool>(in);
+}
+
+}  // namespace
+
+MessageKind messageKindOfLine(const Line& kindLine) {
+  if (containsSubstring(kindLine.view(), "Warnung")) return MessageKind::Warning;
+  if (containsSubstring(kindLine.view(), "Fehler")) return MessageKind::Error;
+  return MessageKind::Note;
+}
+
+CatalogueLookup readMessageCatalogueEntry(const std::string& path, int number, MessageEntry& entry) {
+  std::ifstream in;
+  if (!openCatalogue(path, in)) return CatalogueLookup::Missing;
+  entry = MessageEntry{};
+  Line line;
+  bool found = false;
+  while (readLine(in, line)) {
+    if (number >= 0 && headerNumber(line) == number) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) return CatalogueLookup::NumberNotFound;
+
+  if (!readLine(in, line)) return CatalogueLookup::Found;  // cut short: a note
+  entry.kind = messageKindOfLine(line);
+  if (!readLine(in, line)) return CatalogueLookup::Found;
+  entry.title = line;
+  while (readLine(in, line) && !isBracketLine(line)) {
+    if (static_cast<int>(entry.lines.size()) >= kCatalogueMaxTextLines) break;
+    entry.lines.push_back(line);
+  }
+  return CatalogueLookup::Found;
+}
+
+std::vector<int> listCatalogueNumbers(const std::string& path) {
+  std::vector<int> numbers;
+  std::ifstream in;
+  if (!openCatalogue(path, in)) return numbers;
+  Line line;
+  while (readLine(in, line)) {
+    const int n = headerNumber(line);
+    if (n >= 0) numbers.push_back(n);
+  }
+  return numbers;
+}

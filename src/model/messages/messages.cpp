@@ -1,0 +1,236 @@
+#include "model/messages/messages.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "kit/base/cp1252.h"
+#include "kit/base/fortran_format.h"
+#include "kit/gui/boxes.h"
+#include "kit/settings/folders.h"
+#include "model/messages/message_catalogue.h"
+#include "model/records/message_records.h"
+#include "model/records/program_control.h"
+#include "model/records/settings_records.h"
+
+namespace {
+
+// Which entry point raised the message.
+enum class Entry { Plain, Int, IntReal, Real };
+
+constexpr int kTextCapacity = 2000;
+
+// A missing catalogue is reported once per run: the shown-list count at the
+// last report; a new run (the shown list was emptied) reports it again.
+int g_missingReportedAt = -1;
+
+bool alreadyShown(Entry entry, int number, int value) {
+  const int count = std::clamp(ShownMessages.shownCount, 0, kMessageCapacity);
+  for (int k = 1; k <= count; ++k) {
+    if (ShownMessages.shownNumbers(k) != number) continue;
+    if (entry != Entry::Int || ShownMessages.shownInts(k) == value) return true;
+  }
+  return false;
+}
+
+void enterShown(Entry entry, int number, int value) {
+  const int count = std::clamp(ShownMessages.shownCount, 0, kMessageCapacity);
+  if (count < kMessageCapacity) {
+    ShownMessages.shownCount = count + 1;
+    ShownMessages.shownNumbers(count + 1) = number;
+    ShownMessages.shownInts(count + 1) = entry == Entry::Int ? value : 0;
+  } else {
+    ShownMessages.shownCount = kMessageCapacity;
+    gui::displayErrorBox(W("Fehlermeldung, Hinweise"), W("Es treten mehr als 100 Fehler auf."));
+  }
+}
+
+// The catalogue cannot be read. At start-up that ends the program
+// (requireMessageCatalogue); later the message is lost, the box says why and
+// the state word stops the calculation or check, but the program and its
+// unsaved input stay.
+void reportMissingCatalogue(const std::string& path) {
+  const int count = ShownMessages.shownCount;
+  if (g_missingReportedAt < 0 || count <= g_missingReportedAt) {
+    gui::displayInfoBox(W("Fehler mit Datei"),
+                        W("Die Datei  ") + path + W(" kann nicht gelesen werden oder ist nicht vorhanden"));
+  }
+  g_missingReportedAt = count;
+  ProgramControl.programState = kStateError;
+}
+
+int substitutionKind(Entry entry) {
+  switch (entry) {
+    case Entry::Int: return kMessageInt;
+    case Entry::IntReal: return kMessageIntReal;
+    case Entry::Real: return kMessageReal;
+    case Entry::Plain: break;
+  }
+  return kMessageNoValue;
+}
+
+void handleMessage(Entry entry, int number, int intValue, float realValue) {
+  if (alreadyShown(entry, number, intValue)) return;
+  enterShown(entry, number, intValue);
+  if (ShownMessages.displayOn == 0) return;
+
+  const std::string path = messageCataloguePath();
+  MessageEntry found;
+  const CatalogueLookup lookup = readMessageCatalogueEntry(path, number, found);
+  if (lookup == CatalogueLookup::Missing) {
+    reportMissingCatalogue(path);
+    return;
+  }
+  g_missingReportedAt = -1;
+  if (lookup == CatalogueLookup::NumberNotFound) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", number % 10000 < 0 ? 0 : number % 10000);
+    gui::displayErrorBox(W("Fehler in Fehlerdatei"), W("Unbekannte Fehlernummer. (") + digits + ")");
+    return;
+  }
+
+  // The box text: every text line cut to its used length and closed by "|".
+  const int valueKind = substitutionKind(entry);
+  std::string text;
+  for (FixedText<kCatalogueLineLength>& line : found.lines) {
+    const int used = line.trimmedLength();
+    if (valueKind != kMessageNoValue) substituteMessagePlaceholders(line, used, valueKind, intValue, realValue);
+    const std::string_view part = line.view().substr(0, static_cast<size_t>(used));
+    if (text.size() + part.size() + 1 > static_cast<size_t>(kTextCapacity)) break;  // text full
+    text.append(part);
+    text.push_back('|');
+  }
+  const std::string title(found.title.trimmed());
+
+  if (found.kind == MessageKind::Note) return;
+  const bool interactive = ProgramControl.unitTable.outputMode == kOutputInteractive;
+  int signedNumber = number;
+  if (found.kind == MessageKind::Error) {
+    if (interactive) gui::displayErrorBox(title, text);
+  } else {
+    signedNumber = -number;
+    if (interactive && ShownMessages.warningBoxesOff != 1 && entry != Entry::Real) gui::displayInfoBox(title, text);
+  }
+
+  int recordInt = 0;
+  float recordReal = 0.0f;
+  int recordKind = kMessageNoValue;
+  switch (entry) {
+    case Entry::Plain: break;
+    case Entry::Int: recordKind = kMessageInt; recordInt = intValue; break;
+    case Entry::IntReal: recordKind = kMessageIntReal; recordInt = intValue; recordReal = realValue; break;
+    case Entry::Real: recordKind = kMessageReal; recordReal = realValue; break;
+  }
+  recordMessage(ProgramControl.programState, signedNumber, recordKind, recordInt, recordReal);
+}
+
+// Writes one value with a placeholder's format into a field of 10 characters.
+// A format that does not fit its value type takes the value converted; a
+// format that cannot be applied, or a result wider than the field, gives
+// asterisks.
+std::string formatPlaceholderValue(const std::string& format, bool useInt, int intValue, float realValue) {
+  constexpr size_t kField = 10;
+  char letter = ' ';
+  for (char ch : format)
+    if (ch != '(' && ch != ' ') {
+      letter = static_cast<char>(ch & ~0x20);
+      break;
+    }
+  int status = ftn::kOk;
+  std::string out;
+  if (letter == 'I')
+    out = ftn::format(format, {useInt ? intValue : static_cast<int>(realValue)}, &status);
+  else
+    out = ftn::format(format, {useInt ? static_cast<float>(intValue) : realValue}, &status);
+  if (status != ftn::kOk || out.empty()) return "*";
+  if (out.size() > kField) return std::string(kField, '*');
+  return out;
+}
+
+}  // namespace
+
+void reportMessage(int number) { handleMessage(Entry::Plain, number, 0, 0.0f); }
+void reportMessageInt(int number, int value) { handleMessage(Entry::Int, number, value, 0.0f); }
+void reportMessageIntReal(int number, int intValue, float realValue) {
+  handleMessage(Entry::IntReal, number, intValue, realValue);
+}
+void reportMessageReal(int number, float value) { handleMessage(Entry::Real, number, 0, value); }
+
+void recordMessage(int& state, int signedNumber, int valueKind, int intValue, float realValue) {
+  if (MessageLog.messageCount < 0) MessageLog.messageCount = 0;
+  const int n = ++MessageLog.messageCount;
+  if (n > kMessageCapacity) {
+    state = kStateError;
+    return;
+  }
+  MessageLog.messageNumbers(n) = signedNumber;
+  MessageLog.messageValueKinds(n) = valueKind;
+  MessageLog.messageInts(n) = intValue;
+  MessageValues.messageReals(n) = realValue;
+  if (signedNumber > 0) {
+    state = kStateError;
+    return;
+  }
+  state = kStateWarnings;
+  for (int k = 1; k < n; ++k)
+    if (MessageLog.messageNumbers(k) > 0) state = kStateError;
+}
+
+void substituteMessagePlaceholders(FixedText<255>& line, int length, int valueKind, int intValue, float realValue) {
+  constexpr int kFormatField = 10;
+  const int last = std::min(length, 255);
+  bool useInt = valueKind == kMessageInt || valueKind == kMessageIntReal;
+  for (int i = 1; i <= last; ++i) {
+    if (line.at(i) != '$') continue;
+    line.at(i) = ' ';
+    std::string format;
+    for (int j = i + 1; j <= last; ++j) {
+      const char ch = line.at(j);
+      if (static_cast<int>(format.size()) < kFormatField) format.push_back(ch);
+      line.at(j) = ' ';
+      if (ch == ')') break;
+    }
+    const std::string value = formatPlaceholderValue(format, useInt, intValue, realValue);
+    int pos = i + 1;
+    for (char ch : value) {
+      if (ch == ' ') continue;
+      if (pos > 255) break;
+      line.at(pos++) = ch;
+    }
+    if (valueKind == kMessageIntReal) useInt = false;
+  }
+}
+
+bool containsSubstring(std::string_view text, std::string_view word) {
+  const int t = static_cast<int>(text.size());
+  const int w = static_cast<int>(word.size());
+  for (int p = 1; p <= t - w; ++p)
+    if (text.substr(static_cast<size_t>(p - 1), static_cast<size_t>(w)) == word) return true;
+  return false;
+}
+
+void markFailedCheckLine(char* line, int lineLength, int position) {
+  if (position >= 1 && position <= lineLength) line[position - 1] = '\x01';
+  if (position + 1 >= 1 && position + 1 <= lineLength) line[position] = '\x02';
+  const int savedMode = ProgramControl.unitTable.outputMode;
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  reportMessage(21);
+  ProgramControl.programState = kStateOk;
+  ProgramControl.unitTable.outputMode = savedMode;
+}
+
+std::string messageCataloguePath() {
+  std::string root(InstallFolders.progRoot.trimmed());
+  if (root.empty()) root = cp1252::fromUtf8(folders::installedProgramRoot());
+  return root + "90" + folders::kSeparator + "HskError.txt";
+}
+
+bool requireMessageCatalogue() {
+  const std::string path = messageCataloguePath();
+  std::ifstream in(cp1252::toUtf8(path), std::ios::binary);
+  if (in) return true;
+  gui::displayInfoBox(W("Fehler mit Datei"),
+                      W("Die Datei  ") + path + W(" kann nicht gelesen werden oder ist nicht vorhanden"));
+  gui::exitProgram(1);
+}
