@@ -1,0 +1,32 @@
+// The element catalogue "lmvael.dat" in the machine data folder: the element
+// types from which walls are built, shared by all tasks.
+//
+// File: formatted text, one record per line (Windows-1252):
+//   line 1        (I3)                                   number of element types m
+//   line 2..m+1   (A35,1X,F5.2,1X,F6.2,F6.2,F7.1,F6.1)   name, count per metre ("Anzahl"),
+//                                                        width B (cm), height H (cm),
+//                                                        weight G (kg), void volume V (litres)
+#pragma once
+
+#include <string>
+
+// Path of the catalogue in the machine data folder.
+std::string elementCataloguePath();
+
+// Path of the default catalogue that ships with the program (under the
+// program root).
+std::string defaultElementCataloguePath();
+
+// Copies the default catalogue into the machine data folder when the folder
+// has none, so that a new installation has a catalogue. Returns true when the
+// catalogue is there afterwards. An existing catalogue is never touched.
+bool installDefaultElementCatalogue();
+
+// Loads the catalogue into ElementCatalogue and ElementCatalogueNames, sets the
+// catalogue count of WallModel and refreshes the wall page's element list.
+// Entry i takes line i + 1. A count of 0 empties the list and leaves the
+// values in memory; at most 100 entries are read; a file that ends early gives
+// the entries read so far. A catalogue that cannot be opened gives the error
+// box "Fehler beim Datei öffenen", sets the state word to 1 and the
+// input-modified flag to 0, and changes nothing else.
+void readElementCatalogue();

@@ -1,0 +1,288 @@
+#include "model/defaults/task_defaults.h"
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "kit/base/cp1252.h"
+#include "kit/settings/folders.h"
+#include "kit/settings/registry.h"
+#include "model/catalogue/element_catalogue_file.h"
+#include "model/hooks/task_ui_hooks.h"
+#include "model/outline/wall_outline.h"
+#include "model/records/partial_factors.h"
+#include "model/records/records.h"
+#include "model/records/result_sets.h"
+#include "model/settings/registry_settings.h"
+
+namespace {
+
+void setHelpPaths() {
+  const FixedText<512>& folder = InstallFolders.helpRoot;
+  const std::string base(folder.trimmed());
+  const std::string sep(1, folders::kSeparator);
+  ProductFiles.helpTextPath = base + sep + "lmva.rtf";
+  ProductFiles.helpSketchPath = base + sep + "lmva.stg";
+  HelpState.sketchFile = ProductFiles.helpSketchPath.sub(1, 80);
+}
+
+void clearClipboard() {
+  for (int i = 1; i <= kClipboardLineCapacity; ++i) {
+    ClipboardLines.lines[i].blank();
+    ClipboardLines.lines[i].at(1) = '\0';
+  }
+}
+
+void setSoilBase() {
+  for (int i = 1; i <= kGeneralLineCount; ++i) TaskTexts.generalLines[i].blank();
+  SoilLayers.layerName[0] = "GOK";
+
+  SoilLayers.groundLineX.fill(0.0f);
+  SoilLayers.groundLineY.fill(0.0f);
+  SoilLayers.groundLinePointCount = 0;
+  WaterLines.gwPointCount = 0;
+  WaterLines.workingCounts.fill(0);
+  WaterLines.gwX.fill(0.0f);
+  WaterLines.gwY.fill(0.0f);
+  WaterLines.workingX.fill(0.0f);
+  WaterLines.workingY.fill(0.0f);
+  CalcOptions.groundwaterOn = kNo;
+  SoilLayers.layerCount = 0;
+  for (int i = 1; i <= kLayerCapacity; ++i) {
+    SoilLayers.boundaryPointCount[i] = 0;
+    SoilLayers.layerName[i].blank();
+  }
+  SoilLayers.boundaryX.fill(0.0f);
+  SoilLayers.boundaryY.fill(0.0f);
+  SoilLayers.layerPageX.fill(0.0f);
+  SoilLayers.layerPageY.fill(0.0f);
+  SoilLayers.parameters.fill(0.0f);
+}
+
+void setLoadsBase() {
+  LoadTablesRecord& l = LoadTables;
+  l.lineLoadCount = 0;
+  l.lineLoadX.fill(0.0f);
+  l.lineLoadValue.fill(0.0f);
+  l.lineLoadFlag.fill(kPermanentLoad);
+  CalcOptions.lineLoadsOn = kNo;
+  l.surfaceLoadCount = 0;
+  l.surfaceLoadX.fill(0.0f);
+  l.surfaceLoadValue.fill(0.0f);
+  l.surfaceLoadFlag.fill(kPermanentLoad);
+  CalcOptions.surfaceLoadsOn = kNo;
+  l.windLoadCount = 0;
+  l.windTopY.fill(0.0f);
+  l.windBottomY.fill(0.0f);
+  l.windTopPressure.fill(0.0f);
+  l.windBottomPressure.fill(0.0f);
+  CalcOptions.windLoadsOn = kNo;
+  l.wallLoadCount = 0;
+  l.wallLoadX.fill(0.0f);
+  l.wallLoadY.fill(0.0f);
+  l.wallLoadForce.fill(0.0f);
+  l.wallLoadFlag.fill(kPermanentLoad);
+  CalcOptions.wallLoadsOn = kNo;
+}
+
+void setWallBase() {
+  WallModel.outlineCount = 0;
+  WallModel.firstWallPoint = 2;
+  WallModel.lastWallPoint = 3;
+  WallModel.elementSystemEdit = kNo;
+  WallModel.selectedElement = 1;
+  WallModel.foundationUnitWeight = 25.0f;
+  WallModel.baseFrictionAngle = 30.0f;
+  WallModel.inclinationSectionCount = 1;
+  WallElements.sectionElevation.fill(0.0f);
+  WallElements.sectionAngle.fill(0.0f);
+}
+
+void setCalculationBase() {
+  CalcParametersRecord& p = CalcParameters;
+  p.earthPressureStripWidth = 4.0f;
+  p.failurePlaneFactor = 1.0f;
+  p.activeShare = 100.0f;
+  p.atRestShare = 0.0f;
+  p.horizontalSliceWidth = 0.5f;
+  p.earthResistanceFactor = 1.0f;
+  p.verticalEarthResistanceOn = kNo;
+  p.slopeMethod = 1;
+  p.minimumEarthPressureOn = kYes;
+  p.verticalSliceWidth = 0.25f;
+  p.endWedges = 1;
+
+  CalcOptionsRecord& o = CalcOptions;
+  o.designSituation = 1;
+  o.reservedSwitch = 1;
+  o.calculationType = 7;
+  o.variableLoadsOn = kYes;
+  o.showCalculation = kNo;
+  o.groundwaterOn = kNo;
+  o.lineLoadsOn = kNo;
+  o.surfaceLoadsOn = kNo;
+  o.bearingMethod = 4;
+  o.centreDefinition = kSlipCentresSearch;
+  o.wallLoadsOn = kNo;
+  o.windLoadsOn = kNo;
+  o.switch10 = 1;
+  o.bearingCheckOn = kYes;
+  o.slidingCheckOn = kYes;
+  o.overturningCheckOn = kYes;
+  o.slopeCheckOn = kYes;
+  o.settlementCheckOn = kYes;
+  o.switch17 = 2;
+  o.switch18 = 2;
+  o.switch19 = 1;
+  o.earthResistance = 1;
+
+  PartialFactors.brgFrictionFactor = 1.3f;
+  PartialFactors.brgCohesionFactor = 1.3f;
+}
+
+void setOutputBase() {
+  OutputOptionsRecord& out = OutputOptions;
+  for (int i = 1; i <= 18; ++i) out.reportSwitch[i] = kPrint;
+  out.reportSwitch[19] = 2;  // "Eta-min"
+  out.reportSwitch[20] = kOmit;
+  for (int i = 21; i <= 27; ++i) out.reportSwitch[i] = kPrint;
+  out.reportSwitch[40] = kPrint;
+  out.figureFullSize.fill(2);
+  out.figureScale.fill(0);
+}
+
+void setNewTaskValues() {
+  WallModel.wallType = kWallTypeLomavera;
+  WallModel.selectedElement = 1;
+  WallModel.doubleElementRows = 0;
+  WallModel.foundationUnitWeight = 25.0f;
+  WallModel.baseFrictionAngle = 30.0f;
+
+  WallElementsRecord& we = WallElements;
+  we.referenceX = 10.0f;
+  we.referenceY = 10.0f;
+  we.wallHeight = 3.0f;
+  we.wallInclination = 20.0f;
+  we.foundationWidth = 100.0f;
+  we.foundationHeight = 50.0f;
+  we.elementOffset = 50.0f;
+  we.innerFriction = 0.65f;
+  we.outerFriction = 0.65f;
+  we.fillUnitWeight = 20.0f;
+  we.fillUnitWeightBuoyant = 10.0f;
+  we.sectionElevation[1] = we.referenceY;
+
+  SoilLayersRecord& s = SoilLayers;
+  const float groundX[] = {0.0f, 9.3f, 10.72f, 15.0f};
+  const float groundY[] = {10.0f, 10.0f, 13.0f, 13.0f};
+  for (int i = 1; i <= 4; ++i) {
+    s.groundLineX[i] = groundX[i - 1];
+    s.groundLineY[i] = groundY[i - 1];
+  }
+  s.groundLinePointCount = 4;
+  s.layerCount = 1;
+  s.layerName[1] = "Sand";
+  s.boundaryX(1, 1) = 0.0f;
+  s.boundaryY(1, 1) = 0.0f;
+  s.boundaryX(1, 2) = 15.0f;
+  s.boundaryY(1, 2) = 0.0f;
+  s.boundaryPointCount[1] = 2;
+  const float sand[kSoilParameters] = {20.0f, 10.0f, 5.0f, 30.0f, 20.0f, 20.0f, 10000.0f};
+  for (int k = 1; k <= kSoilParameters; ++k) s.parameters(1, k) = sand[k - 1];
+
+  CalcOptionsRecord& o = CalcOptions;
+  o.reservedSwitch = 1;
+  o.groundwaterOn = kNo;
+  o.lineLoadsOn = kNo;
+  o.surfaceLoadsOn = kNo;
+  o.bearingMethod = 4;
+  o.centreDefinition = kSlipCentresSearch;
+  o.wallLoadsOn = kNo;
+  o.windLoadsOn = kYes;
+  o.switch10 = 1;
+  o.bearingCheckOn = kYes;
+  o.slidingCheckOn = kYes;
+  o.overturningCheckOn = kYes;
+  o.slopeCheckOn = kYes;
+  o.settlementCheckOn = kYes;
+  o.switch16 = 1;
+  o.switch17 = 2;
+  o.switch18 = 2;
+  o.switch19 = 1;
+  o.earthResistance = 2;
+
+  CalcParametersRecord& p = CalcParameters;
+  p.earthPressureStripWidth = 0.25f * ElementCatalogue.elementHeight[1] / 100.0f;
+  p.failurePlaneFactor = 1.0f;
+  p.activeShare = 100.0f;
+  p.atRestShare = 0.0f;
+  p.horizontalSliceWidth = 0.5f;
+  p.earthResistanceFactor = 0.5f;
+  p.verticalEarthResistanceOn = kNo;
+  p.minimumEarthPressureOn = kYes;
+  p.verticalSliceWidth = 0.5f;
+
+  for (int i = 1; i <= 53; ++i) OutputOptions.reportSwitch[i] = kPrint;
+}
+
+}  // namespace
+
+float defaultPi() { return std::bit_cast<float>(std::uint32_t{0x40490FDAu}); }
+
+void initTaskDefaults(const int& newTask) {
+  // 1. Constants of the program.
+  WindowSettings.variableFlagDisplayMode = 1;
+  GeometryConstants.pi = defaultPi();
+  CalcOptions.calculationType = 7;
+  ProgramControl.unitTable.colourOutput = 1;
+  ProductFiles.productCode = "LMVA";
+  // 2.-4. Settings, widget font, help files.
+  loadSettingsFromRegistry();
+  callHook(&TaskUiHooks::applyFontToAllWidgets, 0);
+  setHelpPaths();
+  // 5.-6. Clipboard, help key, drawing colours and style.
+  clearClipboard();
+  HelpState.lastHelpKey.blank();
+  const int colours[kDrawingColourCount] = {0, 15, 14, 10, 9, 15, 13, 14, 15, 16};
+  for (int i = 1; i <= kDrawingColourCount; ++i) ProgramControl.drawingColours.colour[i] = colours[i - 1];
+  callHook(&TaskUiHooks::initGraphicsStyle);
+  // 7.-9. Texts, soil, groundwater, loads.
+  setSoilBase();
+  setLoadsBase();
+  // 10. The wall; section 1 starts at the reference point (of the new task).
+  setWallBase();
+  WallElements.sectionElevation[1] = newTask != 0 ? 10.0f : WallElements.referenceY;
+  // 11.-12. Calculation switches and parameters, report switches.
+  setCalculationBase();
+  setOutputBase();
+  // A new or newly read task shows no results of another one.
+  resetResultSets();
+  // 13.-14. Catalogue and widgets.
+  readElementCatalogue();
+  callHook(&TaskUiHooks::loadTaskIntoWidgets, 0);
+  // 15. A new task.
+  if (newTask != 0) {
+    setNewTaskValues();
+    buildWallOutline();
+    callHook(&TaskUiHooks::loadTaskIntoWidgets, 1);
+    callHook(&TaskUiHooks::eraseReportTree);
+    ReportHeadings.headingCount = 0;
+    MessageLog.inputModified = 0;
+    UiState.editPointCount = 0;
+    UiState.selectedEditPoint = 0;
+  }
+  // 16. The footer-lines window goes.
+  callHook(&TaskUiHooks::removeFooterLinesWindow);
+}
+
+void resetTaskData() {
+  const int newTask = 1;
+  initTaskDefaults(newTask);
+  char value[8];
+  for (char& ch : value) ch = ' ';
+  if (gfx::enqRegistryValue(settingsKey::kRoot, settingsKey::kKey, "Farben", value, 8) < 0) return;
+  if (value[0] == '1') WindowSettings.colourScheme = 1;
+  else if (value[0] == '0') WindowSettings.colourScheme = 0;
+}
+
+void startCalculation() { callHook(&TaskUiHooks::runCalculation); }

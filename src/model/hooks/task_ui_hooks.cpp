@@ -1,0 +1,3 @@
+#include "model/hooks/task_ui_hooks.h"
+
+TaskUiHooks taskUiHooks;

@@ -1,0 +1,35 @@
+// The wall outline: the element rows, the inclination sections, the
+// foundation and the reference point turned into the closed polygon
+// GroundPoints that every check, drawing and report uses.
+//
+// For wall types 1 and 2 (and for every type with the front as inclination
+// face) the outline has 4n + 4 points for n element rows: point 1 the top of
+// the earth-side face, 2n - 1 points down the earth side, the foundation, and
+// the air side back up; the earth-side end of the foundation base is point
+// 2n + 2, the air-side end 2n + 3. A wall of type 3 ("Lärmschutzwand") with
+// the back as inclination face has 8 points: the foundation and one panel.
+//
+// Limits of the construction:
+//  - the air-side bottom corner of the foundation is exact when the base and
+//    the top of the foundation have the same inclination, or when the top is
+//    level and the back is the inclination face; with other combinations the
+//    foundation polygon is not a parallelogram of the given height;
+//  - GroundPoints holds 400 points, so 99 element rows at most: a 100th row is
+//    refused (the row count becomes 99 and the state word 1);
+//  - a wall of type 1 or 2 without element rows is the foundation alone
+//    (4 points: the reference point, the two base corners, the air-side top
+//    corner; base points 2 and 3).
+#pragma once
+
+// Element rows that an outline of 400 points can hold.
+constexpr int kOutlineRowLimit = 99;
+
+// Builds GroundPoints, the outline count and the two base points of WallModel,
+// the row section angles and (for an inclination face other than 2) the wall
+// height of WallElements, and the element-row joint points of ResultSets.
+void buildWallOutline();
+
+// Rounding of the outline's first point: to hundredths, halves away from zero
+// for positive values, truncating towards zero (-1.234 -> -1.22).
+float roundToHundredth(float value);       // trunc(100 v + 0.5) / 100
+float roundToStepHundredth(float value);   // trunc(v * (1 / 0.01) + 0.5) * 0.01

@@ -1,0 +1,249 @@
+#include "model/outline/wall_outline.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "model/records/records.h"
+#include "model/records/result_sets.h"
+#include "model/records/zero_records_for_test.h"
+
+namespace {
+
+constexpr float kTol = 1e-5f;
+
+float piCell() {
+  const unsigned bits = 0x40490FDAu;
+  float pi;
+  std::memcpy(&pi, &bits, sizeof pi);
+  return pi;
+}
+
+// A wall of `rows` equal rows (B x H cm) on a 100 x 50 cm foundation, the row
+// centre 50 cm from the earth-side edge, reference point (10, 10).
+void setWall(int rows, float widthCm, float heightCm, int face, float angleDeg) {
+  zeroAllRecordsForTest();
+  GeometryConstants.pi = piCell();
+  WallModel.wallType = kWallTypeLomavera;
+  WallModel.elementRowCount = rows;
+  WallModel.inclinationFace = face;
+  WallModel.inclinationSectionCount = 1;
+  WallElements.referenceX = 10.0f;
+  WallElements.referenceY = 10.0f;
+  WallElements.foundationWidth = 100.0f;
+  WallElements.foundationHeight = 50.0f;
+  WallElements.elementOffset = 50.0f;
+  WallElements.sectionElevation[1] = 10.0f;
+  WallElements.sectionAngle[1] = angleDeg;
+  for (int i = 1; i <= rows; ++i) {
+    WallElements.elementRows(i, kRowElementCount) = 1.0f;
+    WallElements.elementRows(i, kRowWidth) = widthCm;
+    WallElements.elementRows(i, kRowHeight) = heightCm;
+  }
+}
+
+float px(int i) { return GroundPoints.outlineX[i]; }
+float py(int i) { return GroundPoints.outlineY[i]; }
+
+// Shoelace area of the outline (positive whatever the orientation).
+float outlineArea() {
+  const int n = WallModel.outlineCount;
+  double a = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    const int j = i == n ? 1 : i + 1;
+    a += static_cast<double>(px(i)) * py(j) - static_cast<double>(px(j)) * py(i);
+  }
+  return static_cast<float>(std::fabs(a) / 2.0);
+}
+
+void expectPoint(int i, float x, float y) {
+  EXPECT_NEAR(px(i), x, kTol) << "point " << i;
+  EXPECT_NEAR(py(i), y, kTol) << "point " << i;
+}
+
+}  // namespace
+
+TEST(WallOutline, UprightStackPointByPoint) {
+  setWall(3, 50.0f, 40.0f, kInclinationBack, 0.0f);
+  buildWallOutline();
+  ASSERT_EQ(WallModel.outlineCount, 16);  // 4n + 4
+  EXPECT_EQ(WallModel.firstWallPoint, 8);
+  EXPECT_EQ(WallModel.lastWallPoint, 9);
+  const float expected[16][2] = {
+      {9.75f, 11.2f}, {9.75f, 10.8f}, {9.75f, 10.8f}, {9.75f, 10.4f}, {9.75f, 10.4f}, {9.75f, 10.0f},
+      {10.0f, 10.0f}, {10.0f, 9.5f},  {9.0f, 9.5f},   {9.0f, 10.0f},  {9.25f, 10.0f}, {9.25f, 10.4f},
+      {9.25f, 10.4f}, {9.25f, 10.8f}, {9.25f, 10.8f}, {9.25f, 11.2f}};
+  for (int i = 1; i <= 16; ++i) expectPoint(i, expected[i - 1][0], expected[i - 1][1]);
+  // Hand value: three rows 0.5 x 0.4 m and a 1.0 x 0.5 m foundation.
+  EXPECT_NEAR(outlineArea(), 1.1f, 1e-5f);
+  EXPECT_NEAR(WallElements.wallHeight, 1.2f, kTol);
+  ASSERT_EQ(ResultSets.rowJointCount, 3);
+  EXPECT_NEAR(ResultSets.rowJointY[1], 10.8f, kTol);  // joint under the top row
+  EXPECT_NEAR(ResultSets.rowJointY[2], 10.4f, kTol);
+  EXPECT_NEAR(ResultSets.rowJointY[3], 10.0f, kTol);  // row 1 on the foundation
+  EXPECT_NEAR(ResultSets.rowJointX[3], 9.75f, kTol);
+}
+
+TEST(WallOutline, InclinedBackAndFrontKeepAreaAndLeanTowardsTheEarth) {
+  for (int face : {kInclinationBack, kInclinationFront}) {
+    SCOPED_TRACE(face);
+    setWall(4, 60.0f, 40.0f, face, 10.0f);
+    WallElements.wallHeight = 7.0f;
+    buildWallOutline();
+    ASSERT_EQ(WallModel.outlineCount, 20);
+    EXPECT_EQ(WallModel.firstWallPoint, 10);
+    EXPECT_EQ(WallModel.lastWallPoint, 11);
+    // Point 1 is rounded to centimetres and carries the earth-side face with
+    // it; apart from that, shifting rows sideways keeps their area:
+    // 4 x 0.6 x 0.4 + 1.0 x 0.5.
+    const float tol = face == kInclinationBack ? 0.005f : 1e-5f;
+    EXPECT_NEAR(outlineArea(), 1.46f, 0.005f * 1.6f);
+    const float dx = std::tan(10.0f / 180.0f * piCell()) * 0.4f;
+    for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[i], 10.0f / 180.0f * piCell());
+    const int k1 = 9;  // foundation corners K1..K4
+    EXPECT_NEAR(px(k1), 10.0f, tol);
+    EXPECT_NEAR(py(k1), 10.0f, tol);
+    expectPoint(k1 + 1, px(k1), py(k1) - 0.5f);
+    expectPoint(k1 + 2, px(k1) - 1.0f, py(k1) - 0.5f);
+    expectPoint(k1 + 3, px(k1) - 1.0f, py(k1));
+    if (face == kInclinationBack) {
+      // Top of the back: the foot of row 1 at 9.8 plus three set-backs.
+      EXPECT_NEAR(px(1), std::trunc(100.0f * (9.8f + 3.0f * dx) + 0.5f) / 100.0f, kTol);
+      EXPECT_NEAR(WallElements.wallHeight, 1.6f, kTol);
+      // K5, the air-side foot of row 1, follows the rounded point 1.
+      expectPoint(13, px(k1) - 0.8f, 10.0f);
+      EXPECT_NEAR(px(20), px(13) + 3.0f * dx, 1e-4f);
+    } else {
+      expectPoint(13, 9.2f, 10.0f);  // the first air-side point is the foot of row 1
+      EXPECT_NEAR(px(20), 9.2f + 3.0f * dx, 1e-4f);
+      EXPECT_NEAR(py(20), 11.6f, kTol);
+      EXPECT_FLOAT_EQ(WallElements.wallHeight, 7.0f);  // the front face leaves it as it was
+    }
+    EXPECT_NEAR(py(20), 11.6f, kTol);
+  }
+}
+
+TEST(WallOutline, DoubleRowsProjectOneElementOnTheEarthSide) {
+  setWall(3, 50.0f, 40.0f, kInclinationBack, 0.0f);
+  WallModel.doubleElementRows = 1;
+  buildWallOutline();
+  ASSERT_EQ(WallModel.outlineCount, 16);
+  expectPoint(5, 10.25f, 10.4f);  // step out to the double row
+  expectPoint(6, 10.25f, 10.0f);  // its earth-side foot
+  expectPoint(7, 10.0f, 10.0f);   // the foundation corner stays the reference point
+  // Row 1 is two elements wide: 2 x 0.2 + 2 x 0.2 + 0.5.
+  EXPECT_NEAR(outlineArea(), 1.3f, 1e-5f);
+
+  setWall(3, 50.0f, 40.0f, kInclinationFront, 0.0f);
+  WallModel.doubleElementRows = 1;
+  buildWallOutline();
+  EXPECT_NEAR(outlineArea(), 1.3f, 1e-5f);
+  expectPoint(1, 9.75f, 11.2f);
+}
+
+TEST(WallOutline, SectionChangesWhenTheElevationIsReachedExactly) {
+  setWall(3, 50.0f, 50.0f, kInclinationBack, 0.0f);
+  WallModel.inclinationSectionCount = 2;
+  WallElements.sectionElevation[2] = 10.5f;  // top of row 1
+  WallElements.sectionAngle[2] = 20.0f;
+  buildWallOutline();
+  const float a2 = 20.0f / 180.0f * piCell();
+  EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[1], 0.0f);  // row 1 always takes section 1
+  EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[2], a2);
+  EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[3], a2);
+
+  // Just above the top of row 1: row 2 stays in section 1.
+  WallElements.sectionElevation[2] = std::nextafter(10.5f, 20.0f);
+  buildWallOutline();
+  EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[2], 0.0f);
+  EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[3], a2);
+}
+
+TEST(WallOutline, NinetyNineRowsFillTheOutlineAndAHundredthIsRefused) {
+  setWall(99, 50.0f, 20.0f, kInclinationBack, 5.0f);
+  buildWallOutline();
+  EXPECT_EQ(WallModel.outlineCount, 400);
+  EXPECT_EQ(ResultSets.rowJointCount, 99);
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+
+  setWall(100, 50.0f, 20.0f, kInclinationBack, 5.0f);
+  buildWallOutline();
+  EXPECT_EQ(WallModel.outlineCount, 400);
+  EXPECT_EQ(WallModel.elementRowCount, 99);
+  EXPECT_EQ(ProgramControl.programState, kStateError);
+
+  setWall(100, 50.0f, 20.0f, kInclinationFront, 5.0f);
+  buildWallOutline();
+  EXPECT_EQ(WallModel.outlineCount, 400);
+}
+
+TEST(WallOutline, WallTypeThreeIsOnePanelOnTheFoundation) {
+  for (int rows : {0, 1, 4}) {
+    setWall(rows, 30.0f, 100.0f, kInclinationBack, 0.0f);
+    WallModel.wallType = kWallTypeNoise;
+    WallModel.selectedElement = 2;
+    ElementCatalogue.elementWidth[2] = 30.0f;
+    ResultSets.rowJointCount = 77;
+    buildWallOutline();
+    ASSERT_EQ(WallModel.outlineCount, 8);
+    EXPECT_EQ(WallModel.firstWallPoint, 2);
+    EXPECT_EQ(WallModel.lastWallPoint, 3);
+    expectPoint(1, 10.0f, 10.0f);
+    expectPoint(3, 9.0f, 9.5f);
+    expectPoint(5, 9.35f, 10.0f);
+    expectPoint(6, 9.35f, 10.0f + rows * 1.0f);
+    expectPoint(7, 9.65f, 10.0f + rows * 1.0f);
+    EXPECT_EQ(ResultSets.rowJointCount, 77);  // not rewritten
+  }
+}
+
+TEST(WallOutline, InclinedFoundationTopWithEqualBaseIsAParallelogram) {
+  setWall(2, 50.0f, 40.0f, kInclinationBack, 0.0f);
+  WallElements.foundationTopInclination = 5.0f;
+  WallElements.foundationBaseInclination = 5.0f;
+  buildWallOutline();
+  const float a = 5.0f / 180.0f * piCell();
+  const int k1 = 2 * 2 + 1;
+  // Foundation top and base are both Fw long along u = (-cos a, sin a).
+  EXPECT_NEAR(px(k1 + 3) - px(k1), -std::cos(a), 1e-4f);
+  EXPECT_NEAR(py(k1 + 3) - py(k1), std::sin(a), 1e-4f);
+  EXPECT_NEAR(px(k1 + 2) - px(k1 + 1), -std::cos(a), 1e-4f);
+  EXPECT_NEAR(py(k1 + 2) - py(k1 + 1), std::sin(a), 1e-4f);
+  EXPECT_NEAR(px(k1), 10.0f, 0.01f);  // the reference point up to the rounding of point 1
+  EXPECT_NEAR(outlineArea(), 2 * 0.2f + 0.5f, 5e-3f);  // point 1 is rounded
+}
+
+TEST(WallOutline, LevelTopAndInclinedBaseDeepensTheEarthSide) {
+  setWall(2, 50.0f, 40.0f, kInclinationBack, 0.0f);
+  WallElements.foundationBaseInclination = 10.0f;
+  buildWallOutline();
+  const float e = std::tan(10.0f / 180.0f * piCell());
+  expectPoint(6, 10.0f, 10.0f - 0.5f - e);  // first base point
+  expectPoint(7, 9.0f, 9.5f);               // last base point
+  expectPoint(8, 9.0f, 10.0f);
+}
+
+TEST(WallOutline, WithoutRowsTheFoundationAlone) {
+  setWall(0, 50.0f, 40.0f, 0, 0.0f);
+  WallElements.wallHeight = 3.0f;
+  ResultSets.rowJointCount = 5;
+  buildWallOutline();
+  ASSERT_EQ(WallModel.outlineCount, 4);
+  EXPECT_EQ(WallModel.firstWallPoint, 2);
+  EXPECT_EQ(WallModel.lastWallPoint, 3);
+  expectPoint(1, 10.0f, 10.0f);
+  expectPoint(2, 10.0f, 9.5f);
+  expectPoint(3, 9.0f, 9.5f);
+  expectPoint(4, 9.0f, 10.0f);
+  EXPECT_EQ(ResultSets.rowJointCount, 0);
+  EXPECT_FLOAT_EQ(WallElements.wallHeight, 0.0f);
+}
+
+TEST(WallOutline, FirstPointRoundingTruncatesTowardsZero) {
+  EXPECT_FLOAT_EQ(roundToHundredth(-1.234f), -1.22f);
+  EXPECT_FLOAT_EQ(roundToHundredth(1.234f), 1.23f);
+  EXPECT_FLOAT_EQ(roundToHundredth(1.235f), std::trunc(123.5f + 0.5f) / 100.0f);
+  EXPECT_FLOAT_EQ(roundToStepHundredth(-1.234f), -1.22f);
+  EXPECT_FLOAT_EQ(roundToStepHundredth(2.346f), 2.35f);
+}
