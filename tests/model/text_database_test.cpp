@@ -138,6 +138,13 @@ TEST_F(TextDatabase, ProgramRootInTheWindowsFormIsMadeNative) {
   EXPECT_TRUE(boxes.seen.empty());
 }
 
+TEST_F(TextDatabase, ProgramRootWithGermanCharacters) {
+  const std::string umlautRoot = makeRoot("Prüfung", {"gefunden"});  // UTF-8 on disk
+  InstallFolders.progRoot = W(umlautRoot);                             // Windows-1252 in the record
+  EXPECT_EQ(textRecord(1), "gefunden");
+  EXPECT_TRUE(boxes.seen.empty());
+}
+
 TEST_F(TextDatabase, BlankProgramRootUsesTheInstalledData) {
   const std::string installed = makeRoot("installed", {"installiert"});
   const char* before = std::getenv("LOMAVERA_PROGRAM_ROOT");

@@ -1,12 +1,13 @@
 #include "model/settings/program_root.h"
 
+#include "kit/base/cp1252.h"
 #include "kit/settings/folders.h"
 #include "model/records/settings_records.h"
 
 std::string programRootFolder() {
-  std::string root = InstallFolders.progRoot.str();
-  if (root.empty()) return folders::installedProgramRoot();
-  root = folders::nativePath(root);
+  if (InstallFolders.progRoot.isBlank()) return folders::installedProgramRoot();
+  // the record holds Windows-1252 bytes, the file system takes UTF-8
+  std::string root = folders::nativePath(cp1252::toUtf8(InstallFolders.progRoot.trimmed()));
   // the setting is expected to end in the separator; one typed without it
   // still names the folder
   if (root.back() != folders::kSeparator) root += folders::kSeparator;

@@ -4,12 +4,12 @@
 
 #include <string>
 
-// The "progRoot" folder of InstallFolders in native form, ending in the
-// separator; when it is blank, the installed program data folder
-// (folders::installedProgramRoot()). The record keeps the value as read, so
+// The "progRoot" folder of InstallFolders as a native path (UTF-8, as the
+// file system takes it), ending in the separator; when it is blank, the
+// installed program data folder (folders::installedProgramRoot()). The record keeps the value as read, so
 // saving the settings writes a blank value back as blank.
 std::string programRootFolder();
 
 // programRootFolder() followed by a file name in the program's own form
-// ("90\hsktexte.rnd"), as a native path.
+// ("90\hsktexte.rnd"), as a native path to open.
 std::string programRootFile(const std::string& name);
