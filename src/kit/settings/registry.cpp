@@ -1,5 +1,6 @@
 #include "kit/settings/registry.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -32,14 +33,25 @@ QString entryName(std::string_view key, std::string_view name) {
   return full.toLower();
 }
 
+// The spelling under which an entry is stored: the program's own (lower
+// case), else one a hand-edited file gives that differs only in case; empty
+// when there is none.
+QString storedEntry(const QSettings& s, const QString& entry) {
+  if (s.contains(entry)) return entry;
+  const QStringList keys = s.allKeys();
+  for (const QString& k : keys)
+    if (k.compare(entry, Qt::CaseInsensitive) == 0) return k;
+  return {};
+}
+
 }  // namespace
 
 std::string registryFilePath() { return settingsPath().toStdString(); }
 
 int enqRegistryValue(int /*root*/, std::string_view key, std::string_view name, char* value, int len) {
   QSettings s(settingsPath(), QSettings::IniFormat);
-  const QString entry = entryName(key, name);
-  if (!s.contains(entry)) return -1;
+  const QString entry = storedEntry(s, entryName(key, name));
+  if (entry.isEmpty()) return -1;
   const QVariant v = s.value(entry);
   QString text;
   // an unquoted comma in a hand-edited file makes a list: take it as written
@@ -51,11 +63,25 @@ int enqRegistryValue(int /*root*/, std::string_view key, std::string_view name, 
 }
 
 int createRegistryValue(int /*root*/, std::string_view key, std::string_view name, std::string_view value) {
-  QSettings s(settingsPath(), QSettings::IniFormat);
+  const QString path = settingsPath();
+  QSettings s(path, QSettings::IniFormat);
+  // a file that could not be parsed leaves FormatError standing; Qt still
+  // rewrites it, but then no longer records an access error
+  const bool unparsable = s.status() == QSettings::FormatError;
   const int used = getTrimmedLength(value.data(), static_cast<int>(value.size()));
-  s.setValue(entryName(key, name), QString::fromUtf8(cp1252::toUtf8(value.substr(0, used))));
+  const QString entry = entryName(key, name);
+  // a hand-made spelling of the same entry gives way to the program's own
+  const QStringList keys = s.allKeys();
+  for (const QString& k : keys)
+    if (k != entry && k.compare(entry, Qt::CaseInsensitive) == 0) s.remove(k);
+  s.setValue(entry, QString::fromUtf8(cp1252::toUtf8(value.substr(0, used))));
   s.sync();
-  return s.status() == QSettings::NoError ? 0 : 1;
+  if (s.status() == QSettings::NoError) return 0;
+  if (s.status() == QSettings::FormatError && unparsable) {
+    const QFileInfo file(path);
+    return file.isFile() && file.isWritable() ? 0 : 1;
+  }
+  return 1;
 }
 
 }  // namespace gfx

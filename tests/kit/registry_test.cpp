@@ -1,0 +1,165 @@
+#include "kit/settings/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "kit/base/cp1252.h"
+#include "kit/base/fixed_text.h"
+#include "support/test_env.h"
+
+namespace {
+
+constexpr char kKey[] = "software\\Tornvik";
+
+// Each test gets a settings file of its own (a fresh name, so nothing cached
+// from another test is seen), restored afterwards.
+class Registry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("LOMAVERA_SETTINGS");
+    saved_ = old ? old : "";
+    path_ = testenv::tempPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                              ".conf");
+    setenv("LOMAVERA_SETTINGS", path_.c_str(), 1);
+  }
+  void TearDown() override { setenv("LOMAVERA_SETTINGS", saved_.c_str(), 1); }
+
+  // Reads a value into a field of n characters first set to blanks.
+  static std::string read(std::string_view name, int* result = nullptr, int n = 512,
+                          std::string_view key = kKey) {
+    std::string field(static_cast<size_t>(n), ' ');
+    const int r = gfx::enqRegistryValue(0, key, name, field.data(), n);
+    if (result) *result = r;
+    return field.substr(0, static_cast<size_t>(getTrimmedLength(field.data(), n)));
+  }
+
+  std::string path_;
+  std::string saved_;
+};
+
+TEST_F(Registry, ValuesRoundTripAsWindows1252) {
+  const std::string values[] = {
+      W("C:\\Programme\\Prüfung\\"),  // umlaut and backslashes
+      W("Jürgen Größ"),
+      "  a b",                        // leading blanks stay, trailing ones are dropped
+      "1,85",                         // a comma
+      "\"quoted\" = x; [y]",
+      W("Maß 5 € – ok"),
+      "%20 and %FC",
+  };
+  int k = 0;
+  for (const std::string& v : values) {
+    const std::string name = "Wert" + std::to_string(++k);
+    EXPECT_EQ(gfx::createRegistryValue(0, kKey, name, v + "   "), 0);
+    int r = 0;
+    EXPECT_EQ(read(name, &r), v);
+    EXPECT_EQ(r, static_cast<int>(v.size()));
+  }
+  EXPECT_EQ(gfx::registryFilePath(), path_);
+  // the file is UTF-8
+  EXPECT_NE(testenv::readFile(path_).find("Jürgen Größ"), std::string::npos);
+}
+
+TEST_F(Registry, KeyAndValueNamesIgnoreCase) {
+  ASSERT_EQ(gfx::createRegistryValue(0, "software\\Tornvik", "RtfOpen", "soffice --view"), 0);
+  EXPECT_EQ(read("rtfOpen", nullptr, 512, "Software\\Tornvik"), "soffice --view");
+  EXPECT_EQ(read("RTFOPEN", nullptr, 512, "SOFTWARE\\TORNVIK"), "soffice --view");
+  // writing under the other spelling replaces the same value
+  ASSERT_EQ(gfx::createRegistryValue(0, "Software\\Tornvik", "rtfOpen", "writer"), 0);
+  EXPECT_EQ(read("RtfOpen"), "writer");
+  // a name with an umlaut ignores case too
+  ASSERT_EQ(gfx::createRegistryValue(0, kKey, W("Größe"), "1"), 0);
+  EXPECT_EQ(read(W("GRÖßE")), "1");
+}
+
+TEST_F(Registry, MissingValueReturnsMinusOneAndLeavesTheField) {
+  char field[8];
+  std::memcpy(field, "keep-me!", 8);
+  EXPECT_EQ(gfx::enqRegistryValue(0, kKey, "Farben", field, 8), -1);
+  EXPECT_EQ(std::string(field, 8), "keep-me!");
+  // an empty value exists: the field becomes blank and the length is 0
+  ASSERT_EQ(gfx::createRegistryValue(0, kKey, "Leer", "   "), 0);
+  EXPECT_EQ(gfx::enqRegistryValue(0, kKey, "Leer", field, 8), 0);
+  EXPECT_EQ(std::string(field, 8), "        ");
+}
+
+TEST_F(Registry, LongValueIsCutToTheField) {
+  ASSERT_EQ(gfx::createRegistryValue(0, kKey, "winsize", "        20        30       800       600"), 0);
+  char field[12];
+  EXPECT_EQ(gfx::enqRegistryValue(0, kKey, "winsize", field, 12), 12);
+  EXPECT_EQ(std::string(field, 12), "        20  ");
+  EXPECT_EQ(read("winsize", nullptr, 255), "        20        30       800       600");
+}
+
+TEST_F(Registry, HandEditedFileWithUnquotedCommaAndOwnSpelling) {
+  ASSERT_TRUE(testenv::writeFile(path_,
+                                 "; edited by hand\n"
+                                 "[Software]\n"
+                                 "Tornvik\\Sicherheit=1,85\n"
+                                 "Tornvik\\Liste=a,b,c\n"
+                                 "Tornvik\\FontSize= 9\n"
+                                 "Tornvik\\progRoot=C:\\\\Lomavera\\\\\n"));
+  EXPECT_EQ(read("Sicherheit"), "1,85");
+  EXPECT_EQ(read("liste"), "a,b,c");
+  EXPECT_EQ(read("FontSize"), "9");
+  EXPECT_EQ(read("progRoot"), "C:\\Lomavera\\");
+  // a later write under the program's spelling wins over the hand-made entry
+  ASSERT_EQ(gfx::createRegistryValue(0, kKey, "Sicherheit", "2,0"), 0);
+  EXPECT_EQ(read("SICHERHEIT"), "2,0");
+  EXPECT_EQ(read("progRoot"), "C:\\Lomavera\\");
+}
+
+TEST_F(Registry, GarbageFileGivesMissingValuesAndNoCrash) {
+  std::string junk = "\x01\x02[[[=\n=\n\xff\xfe garbage \x00 more\n[Software\nTornvik\\RtfOpen\n";
+  for (int b = 0; b < 256; ++b) junk += static_cast<char>(b);
+  ASSERT_TRUE(testenv::writeFile(path_, junk));
+  char field[16];
+  std::memset(field, ' ', sizeof field);
+  const int r = gfx::enqRegistryValue(0, kKey, "RtfOpen", field, 16);
+  EXPECT_TRUE(r == -1 || r >= 0);
+  EXPECT_EQ(getTrimmedLength(field, 16), r > 0 ? r : 0);
+  EXPECT_EQ(read("FontSize"), "");
+  // the file can still be written and read afterwards
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "FontSize", " 9"), 0);
+  EXPECT_EQ(read("FontSize"), " 9");
+}
+
+TEST_F(Registry, OneBadLineKeepsTheOtherValuesAndWritesSucceed) {
+  ASSERT_TRUE(testenv::writeFile(path_, "[software]\ntornvik\\a=1\nno equals sign here\ntornvik\\b=2\n"));
+  EXPECT_EQ(read("A"), "1");
+  EXPECT_EQ(read("B"), "2");
+  // the write works, and says so (the parse error of the old file is no write failure)
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "C", "3"), 0);
+  EXPECT_EQ(read("C"), "3");
+  EXPECT_EQ(read("A"), "1");
+}
+
+TEST_F(Registry, UnwritableSettingsFileIsReported) {
+  // the tests run as root, so permissions stop nothing: a folder that is a file does
+  const std::string plain = testenv::tempPath("not-a-folder");
+  ASSERT_TRUE(testenv::writeFile(plain, "x"));
+  setenv("LOMAVERA_SETTINGS", (plain + "/Tornvik.conf").c_str(), 1);
+  EXPECT_NE(gfx::createRegistryValue(0, kKey, "Farben", "1"), 0);
+  int r = 0;
+  EXPECT_EQ(read("Farben", &r), "");
+  EXPECT_EQ(r, -1);
+  // a settings path that is a folder cannot be written either
+  setenv("LOMAVERA_SETTINGS", testenv::tempDir().c_str(), 1);
+  EXPECT_NE(gfx::createRegistryValue(0, kKey, "Farben", "1"), 0);
+}
+
+TEST_F(Registry, DefaultPathFollowsXdgConfigHome) {
+  setenv("LOMAVERA_SETTINGS", "", 1);
+  const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = oldXdg ? oldXdg : "";
+  setenv("XDG_CONFIG_HOME", testenv::tempPath("xdg").c_str(), 1);
+  EXPECT_EQ(gfx::registryFilePath(), testenv::tempPath("xdg") + "/Tornvik/Tornvik.conf");
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "Farben", "0"), 0);
+  EXPECT_EQ(read("Farben"), "0");
+  if (oldXdg) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
