@@ -128,12 +128,11 @@ TEST_F(Registry, GarbageFileGivesMissingValuesAndNoCrash) {
 
 TEST_F(Registry, OneBadLineKeepsTheOtherValuesAndWritesSucceed) {
   ASSERT_TRUE(testenv::writeFile(path_, "[software]\ntornvik\\a=1\nno equals sign here\ntornvik\\b=2\n"));
-  EXPECT_EQ(read("A"), "1");
-  EXPECT_EQ(read("B"), "2");
   // the write works, and says so (the parse error of the old file is no write failure)
   EXPECT_EQ(gfx::createRegistryValue(0, kKey, "C", "3"), 0);
-  EXPECT_EQ(read("C"), "3");
   EXPECT_EQ(read("A"), "1");
+  EXPECT_EQ(read("B"), "2");
+  EXPECT_EQ(read("C"), "3");
 }
 
 TEST_F(Registry, UnwritableSettingsFileIsReported) {

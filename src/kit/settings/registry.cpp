@@ -65,13 +65,13 @@ int enqRegistryValue(int /*root*/, std::string_view key, std::string_view name, 
 int createRegistryValue(int /*root*/, std::string_view key, std::string_view name, std::string_view value) {
   const QString path = settingsPath();
   QSettings s(path, QSettings::IniFormat);
+  const QStringList keys = s.allKeys();  // reads the file
   // a file that could not be parsed leaves FormatError standing; Qt still
   // rewrites it, but then no longer records an access error
   const bool unparsable = s.status() == QSettings::FormatError;
   const int used = getTrimmedLength(value.data(), static_cast<int>(value.size()));
   const QString entry = entryName(key, name);
   // a hand-made spelling of the same entry gives way to the program's own
-  const QStringList keys = s.allKeys();
   for (const QString& k : keys)
     if (k != entry && k.compare(entry, Qt::CaseInsensitive) == 0) s.remove(k);
   s.setValue(entry, QString::fromUtf8(cp1252::toUtf8(value.substr(0, used))));
