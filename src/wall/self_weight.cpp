@@ -1,0 +1,340 @@
+#include "wall/self_weight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/geometry/interpolate_linear.h"
+#include "model/messages/messages.h"
+#include "model/records/calc_options.h"
+#include "model/records/element_catalogue.h"
+#include "model/records/geometry_constants.h"
+#include "model/records/program_control.h"
+#include "model/records/result_sets.h"
+#include "model/records/run_results.h"
+#include "model/records/soil_layers.h"
+#include "model/records/wall.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/run_indices.h"
+#include "wall/records/wall_force_sums.h"
+#include "wall/wall_messages.h"
+
+namespace {
+
+float radians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
+
+float rowValue(int row, int column) { return WallElements.elementRows(row, column); }
+
+// Weight (kN/m) and area (m2/m) of one slice of row r (1/100 of its height).
+float sliceWeight(int r) {
+  const float n = rowValue(r, kRowElementCount);
+  return n * (rowValue(r, kRowWeight) / 100.0f / 100.0f +
+              rowValue(r, kRowVoidVolume) / 100.0f / 1000.0f * WallElements.fillUnitWeight);
+}
+
+void clearResults(JointGeometry& out) { out = JointGeometry{}; }
+
+// Foundation part at or above the cut level (situation 1 only).
+void addFoundation(int situation, float cutLevel, JointGeometry& out, float& area) {
+  out.foundationWeight = 0.0f;
+  if (situation != 1) return;
+  const int i1 = RunIndices.runFirstFoundation;
+  if (i1 < 2 || i1 > kOutlineCopyCapacity) return;
+  if (!(cutLevel < JointWorkArrays.runY[i1 - 1])) return;
+  const float y1 = JointWorkArrays.runY[i1];
+  const float hfFull = WallElements.foundationHeight / 100.0f;
+  float hf = hfFull;
+  if (cutLevel >= 0.0f && y1 + hfFull > cutLevel) hf = y1 + hfFull - cutLevel;
+  const float bf = WallElements.foundationWidth;
+  out.foundationWeight = WallModel.foundationUnitWeight * hf * bf / 100.0f;
+  area += hf * bf / 100.0f;
+}
+
+void noiseWallGeometry(int situation, float cutLevel, JointGeometry& out) {
+  const int e = std::clamp(WallModel.selectedElement, 1, kCatalogueCapacity);
+  const int rows = std::max(0, std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity) - (situation == 3 ? 1 : 0));
+  const float n = ElementCatalogue.elementCount[e];
+  const float rowWeight =
+      n * (ElementCatalogue.elementWeight[e] / 100.0f +
+           ElementCatalogue.elementVoidVolume[e] * WallElements.fillUnitWeight / 1000.0f);
+  const float rowArea = ElementCatalogue.elementHeight[e] / 100.0f * (ElementCatalogue.elementWidth[e] / 100.0f);
+  float weight = 0.0f;
+  float area = 0.0f;
+  for (int r = 1; r <= rows; ++r) {
+    weight += rowWeight;
+    area += rowArea;
+  }
+  out.verticalWeight = weight;
+  out.verticalLeverX = WallElements.referenceX - WallElements.elementOffset / 100.0f;
+  addFoundation(situation, cutLevel, out, area);
+  out.totalWeight = weight + out.foundationWeight;
+  out.wallArea = area;
+}
+
+}  // namespace
+
+void computeJointGeometry(const int& situation, const float& cutLevel, JointGeometry& out) {
+  clearResults(out);
+  if (WallModel.wallType == kWallTypeNoise) {
+    noiseWallGeometry(situation, cutLevel, out);
+    return;
+  }
+  const bool lomavera = WallModel.wallType == kWallTypeLomavera;
+  const int NR = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
+  const int ND = std::clamp(WallModel.doubleElementRows, 0, kElementRowCapacity);
+  const float a0 = radians(WallElements.foundationTopInclination);
+  const float nx = std::sin(a0), ny = std::cos(a0);   // wall axis
+  const float ux = std::cos(a0), uy = -std::sin(a0);  // bed direction
+  const float sigma = WallModel.inclinationFace == kInclinationBack    ? 1.0f
+                      : WallModel.inclinationFace == kInclinationFront ? -1.0f
+                                                                       : 0.0f;
+  const float e = WallElements.elementOffset;
+  const int i1 = std::clamp(RunIndices.runFirstFoundation, 1, kOutlineCopyCapacity);
+  const float x1 = JointWorkArrays.runX[i1];
+  const float y1 = JointWorkArrays.runY[i1];
+
+  float area = 0.0f;
+  if (situation == 3 && NR < 2) return;  // all results 0
+  if (NR < 1) {
+    addFoundation(situation, cutLevel, out, area);
+    out.totalWeight = out.foundationWeight;
+    out.wallArea = area;
+    return;
+  }
+
+  // Start point on the centre line of the first row, and the x limit of the overhang test.
+  int r0 = 1;
+  float px = 0.0f, py = 0.0f, xLimit = x1;
+  const float b1 = rowValue(1, kRowWidth);
+  if (situation == 3) {
+    r0 = 2;
+    const float b2 = rowValue(2, kRowWidth);
+    const float shift = ND > 1 ? b2 / 100.0f : b2 / 200.0f;
+    px = x1 - shift * ux;
+    py = y1 - shift * uy;
+    xLimit = std::min(x1, x1 + b2 / 100.0f * ny);
+  } else if (situation == 2) {
+    const float shift = ND > 0 ? b1 / 100.0f : b1 / 200.0f;
+    px = x1 - shift * ux;
+    py = y1 - shift * uy;
+    const float c = ND > 0 ? b1 / 100.0f : 0.0f;
+    xLimit = std::min(x1, x1 + c * ny);
+  } else {
+    px = WallElements.referenceX - e / 100.0f * ux;
+    py = WallElements.referenceY - e / 100.0f * uy;
+    if (ND > 0) {
+      px = px + b1 / 200.0f * ux;
+      py = py + b1 / 200.0f * uy;
+    }
+    const float c = ND > 0 ? b1 / 100.0f : 0.0f;
+    xLimit = std::min(x1, x1 + (b1 / 200.0f - e / 100.0f + c) * ny);
+  }
+
+  // Sums of the slices.
+  float weight = 0.0f, vertical = 0.0f, verticalMoment = 0.0f;
+  float horizontal = 0.0f, horizontalMoment = 0.0f, alongBed = 0.0f;
+  float alongSin2 = 0.0f, alongSin2X = 0.0f, alongYLever = 0.0f;
+  bool overhanging = false;
+
+  for (int r = r0; r <= NR; ++r) {
+    const float hm = rowValue(r, kRowHeight) / 100.0f;
+    const float h = hm / 100.0f;
+    float w = sliceWeight(r);
+    float a = rowValue(r, kRowWidth) / 100.0f * h;
+    if (r <= ND) {
+      w = w * 2.0f;
+      a = a * 2.0f;
+    }
+    const float theta = WallElements.rowSectionAngle[r];
+    const float s = std::sin(theta), c = std::cos(theta);
+    const float c2 = c * c, s2 = s * s, sc = s * c;
+    for (int k = 1; k <= 100; ++k) {
+      px = px + h * nx;
+      py = py + h * ny;
+      if (lomavera && !overhanging && px > xLimit) {
+        overhanging = true;
+        WallModel.firstOverhangRow = r;
+        if (r <= ND) {
+          reportMessage(kMsgOverhangInDoubleRow);
+          ProgramControl.programState = kStateError;
+          return;
+        }
+      }
+      if (cutLevel > 0.0f && py < cutLevel) continue;
+      weight += w;
+      area += a;
+      if (!overhanging) {
+        vertical += w;
+        verticalMoment += px * w;
+      } else {
+        vertical += w * c2;
+        verticalMoment += px * w * c2;
+        horizontal += w * sc;
+        horizontalMoment += py * w * sc;
+        alongBed += w * s;
+        alongSin2 += w * s2;
+        alongSin2X += px * w * s2;
+        alongYLever += py * w * sc;
+      }
+    }
+    // Set-back of the row and the alignment of the next row.
+    float shift = hm * std::tan(theta - a0);
+    if (r < NR) {
+      const float bNext = rowValue(r + 1, kRowWidth);
+      if (r < ND) {
+        // double row to double row: no shift
+      } else if (r == ND) {
+        shift = shift + -sigma * bNext / 200.0f;
+      } else {
+        shift = shift + sigma * (rowValue(r, kRowWidth) - bNext) / 200.0f;
+      }
+    }
+    px = px + shift * ux;
+    py = py + shift * uy;
+  }
+
+  addFoundation(situation, cutLevel, out, area);
+  out.verticalWeight = vertical;
+  out.verticalLeverX = vertical != 0.0f ? verticalMoment / vertical : 0.0f;
+  if (lomavera) {
+    out.overhangHorizontal = horizontal;
+    out.overhangLeverY = horizontal != 0.0f ? horizontalMoment / horizontal : 0.0f;
+    out.overhangAlongBed = alongBed;
+    if (alongBed != 0.0f) {
+      out.alongBedLeverX = alongSin2X / alongSin2;
+      out.alongBedLeverY = alongYLever / -horizontal;
+    }
+  }
+  out.totalWeight = weight + out.foundationWeight;
+  out.wallArea = area;
+}
+
+float meanWallInclination() {
+  const int n = std::clamp(WallModel.inclinationSectionCount, 1, kInclinationSectionCapacity);
+  if (n == 1) return radians(WallElements.sectionAngle[1]);
+  float weighted = 0.0f, heights = 0.0f;
+  for (int k = 1; k <= n; ++k) {
+    const float top = k < n ? WallElements.sectionElevation[k + 1] : GroundPoints.outlineY[1];
+    const float hk = top - WallElements.sectionElevation[k];
+    weighted += WallElements.sectionAngle[k] * hk;
+    heights += hk;
+  }
+  return heights != 0.0f ? radians(weighted / heights) : radians(WallElements.sectionAngle[1]);
+}
+
+namespace {
+
+// Layer of the base point Q of a wall of type 2: the first layer whose bottom
+// boundary lies at or below Q there. A point in no layer takes the lowest
+// layer; 0 when the task has no layers.
+int layerAtBasePoint(float qx, float qy) {
+  const int layers = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
+  for (int i = 1; i <= layers; ++i) {
+    const int count = std::clamp(SoilLayers.boundaryPointCount[i], 0, kPolylinePoints);
+    for (int k = 2; k <= count; ++k) {
+      const float xa = SoilLayers.boundaryX(i, k - 1), xb = SoilLayers.boundaryX(i, k);
+      if (!(xa <= qx && qx <= xb)) continue;
+      const float y = interpolateLinear(SoilLayers.boundaryY(i, k - 1), SoilLayers.boundaryY(i, k), xa, xb, qx);
+      if (y <= qy) return i;
+    }
+  }
+  return layers;
+}
+
+}  // namespace
+
+void computeWallWeight(const int& situation) {
+  const float pi = GeometryConstants.pi;
+  const int NR = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
+  const int ND = std::clamp(WallModel.doubleElementRows, 0, kElementRowCapacity);
+  const float a0 = radians(WallElements.foundationTopInclination);
+  const float betaM = meanWallInclination();
+
+  // Rise of every row along the vertical (the top row without its set-back).
+  auto rise = [&](int r) {
+    const float hm = rowValue(r, kRowHeight) / 100.0f;
+    if (r == NR) return hm * std::cos(a0);
+    return hm * std::cos(a0) - hm * std::tan(WallElements.rowSectionAngle[r] - a0) * std::sin(a0);
+  };
+
+  JointGeometry g;
+  computeJointGeometry(situation, -1.0f, g);
+  if (ProgramControl.programState == kStateError) return;
+
+  WallForceSumsRecord& S = WallForceSums;
+  SetResultsRecord& set = RunResults.set[ResultSets.currentSet];
+  S.sumH += g.overhangHorizontal;
+  S.sumHy += g.overhangLeverY * g.overhangHorizontal;
+  set.overhangHorizontalForce = g.overhangHorizontal;
+  S.sumV += g.verticalWeight;
+  S.sumVx += g.verticalLeverX * g.verticalWeight;
+
+  if (situation == 1) {
+    const float wf = WallModel.foundationUnitWeight * (WallElements.foundationWidth / 100.0f) *
+                     (WallElements.foundationHeight / 100.0f);
+    const int i1 = std::clamp(RunIndices.runFirstFoundation, 1, kOutlineCopyCapacity);
+    const int i2 = std::clamp(RunIndices.runLastFoundation, 1, kOutlineCopyCapacity);
+    S.sumV += wf;
+    S.sumVx += wf * (JointWorkArrays.runX[i1] + JointWorkArrays.runX[i2]) / 2.0f;
+  }
+
+  if (WallModel.wallType == kWallTypeLomavera) {
+    const int j = WallModel.firstOverhangRow;
+    float span = 0.0f;
+    if (j < 1 || NR < 1) {
+      ResultSets.overhangPressure = 0.0f;
+    } else {
+      span = rise(NR);
+      for (int k = std::max(j, 1); k <= NR - 1; ++k) span += rise(k);
+      ResultSets.overhangPressure = span != 0.0f ? g.overhangAlongBed * std::cos(betaM) / span : 0.0f;
+    }
+
+    // Failure-plane angle at the wall base (vertical wall back, level ground).
+    const float ux = std::cos(a0), uy = -std::sin(a0);
+    const float e = WallElements.elementOffset;
+    const float b1 = rowValue(1, kRowWidth);
+    float qx = WallElements.referenceX + (b1 / 200.0f - e / 100.0f) * ux;
+    float qy = WallElements.referenceY + (b1 / 200.0f - e / 100.0f) * uy;
+    if (ND > 0) {
+      qx = qx + b1 / 200.0f * ux;
+      qy = qy + b1 / 200.0f * uy;
+    }
+    const int L = layerAtBasePoint(qx, qy);
+    float thetaA = pi / 4.0f;
+    if (L >= 1) {
+      const float phi = JointWorkArrays.layerPhi[L];
+      const float t = std::tan(phi);
+      if (t > 0.0f) {
+        const float c = t + 1.0f / t;
+        const float d = std::tan(JointWorkArrays.layerDeltaA[L]);
+        thetaA = phi + std::atan((std::sqrt(t * c * (d / t + 1.0f)) - t) / (1.0f + c * d));
+      }
+    }
+    ResultSets.baseFailurePlaneAngle = thetaA * CalcParameters.failurePlaneFactor;
+
+    const float sinB = std::sin(betaM);
+    if (ResultSets.baseFailurePlaneAngle > pi / 2.0f - betaM) {
+      const float divisor = span * std::tan(betaM);
+      ResultSets.overhangPressureSteep = divisor != 0.0f ? g.overhangAlongBed * sinB / divisor : 0.0f;
+    } else {
+      ResultSets.overhangPressureSteep = 0.0f;
+      S.sumV += g.overhangAlongBed * sinB;
+      S.sumVx += g.alongBedLeverX * g.overhangAlongBed * sinB;
+    }
+  } else {
+    ResultSets.overhangPressure = 0.0f;
+    ResultSets.overhangPressureSteep = 0.0f;
+  }
+
+  if (situation == 1 || situation == 2) {
+    set.wallWeightTotal = g.totalWeight;
+    set.wallAreaTotal = g.wallArea;
+    if (S.sumV > 0.0f) {
+      const int i1 = std::clamp(RunIndices.runFirstFoundation, 1, kOutlineCopyCapacity);
+      const int i2 = std::clamp(RunIndices.runLastFoundation, 1, kOutlineCopyCapacity);
+      set.weightResultantX = S.sumVx / S.sumV;
+      set.weightResultantY = interpolateLinear(JointWorkArrays.runY[i1], JointWorkArrays.runY[i2],
+                                               JointWorkArrays.runX[i1], JointWorkArrays.runX[i2],
+                                               set.weightResultantX);
+    }
+  }
+}
