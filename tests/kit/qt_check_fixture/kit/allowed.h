@@ -1,0 +1,3 @@
+// The kit may include Qt.
+#pragma once
+#include <QString>
