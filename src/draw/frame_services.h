@@ -1,0 +1,22 @@
+// Graphics-frame services of the application shell that the drawings use:
+// activating a frame as the current device window, the standard colours, and
+// squeezing the blanks out of a label.
+#pragma once
+
+// Asks the GUI kit for the frame's pixel bounds, stores them as the device
+// window of WorldWindow and as the frame origin and size of ProgramControl,
+// activates the frame with those bounds as its coordinate range, sets the
+// background (palette entry 0) and clears the frame.
+//  mode 1: grey 0.5 (0.4 while the graphics editor is open); the world window
+//          stays;
+//  other:  white (grey 0.7 for mode 9); the world window becomes x 0..100,
+//          y 0..100 / sketch aspect (0..100 when the aspect is 0).
+void activateGraphicsFrame(const int& frame, const int& mode);
+
+// Palette entries 20 and 22 grey (0.74902), 21 dark blue (0, 0, 0.627451).
+void defineStandardColours();
+
+// Moves the characters among the first n of text that are not blanks to the
+// front, in their order, and fills the rest of the first n with blanks;
+// characters behind n are untouched (a NUL is a character, not a blank).
+void removeBlanks(char* text, const int& n, const int& length);
