@@ -1,6 +1,7 @@
 #include "kit/gui/control_events.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QWidget>
 
 #include "kit/gui/actions.h"
@@ -12,7 +13,14 @@ class FocusReporter : public QObject {
  public:
   FocusReporter(QObject* parent, int id) : QObject(parent), id_(id) {}
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) report(id_, &Entry::selectCallback, kEventSelect);
+    // Only the user's moves count (a click, Tab): the program setting the
+    // focus, a page change or a window coming back report nothing.
+    if (event->type() == QEvent::FocusIn) {
+      const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+      if (why == Qt::MouseFocusReason || why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
+          why == Qt::ShortcutFocusReason)
+        report(id_, &Entry::selectCallback, kEventSelect);
+    }
     return false;
   }
 

@@ -1,6 +1,6 @@
 // Text and value entries. An editable entry reports its select callback when
-// it gets the keyboard focus and its plain callback when the user has changed
-// it and leaves it or presses Return. Texts are Windows-1252.
+// the user moves into it (a click, Tab) and its plain callback when the user
+// has changed it and leaves it or presses Return. Texts are Windows-1252.
 #pragma once
 
 #include <string>

@@ -59,7 +59,11 @@ void FrameWidget::syncImage() {
 void FrameWidget::reportMouse(QMouseEvent* event, int kind) {
   const int id = idOf(this);
   Entry* e = detail::find(id);
-  if (!e || e->moveCallback == 0) return;
+  if (!e) return;
+  // A press reports the select callback, a move the move callback and a
+  // release the plain callback.
+  const int value = kind == kMousePress ? e->selectCallback : kind == kMouseMove ? e->moveCallback : e->callback;
+  if (value == 0) return;
   const QPoint p = event->position().toPoint();
   int button = 0;
   const Qt::MouseButtons b = kind == kMouseRelease ? event->button() : event->buttons();
@@ -72,7 +76,7 @@ void FrameWidget::reportMouse(QMouseEvent* event, int kind) {
   s.y = p.y();
   s.event = kind;
   s.button = button;
-  postCallbackWithState(e->moveCallback, s);
+  postCallbackWithState(value, s);
 }
 
 void FrameWidget::mousePressEvent(QMouseEvent* event) { reportMouse(event, kMousePress); }

@@ -1,6 +1,8 @@
 // Graphics frames: widgets that show a picture drawn by the graphics kit.
-// Mouse presses and moves in a frame report the frame's move callback with
-// the mouse position (pixels, y downwards) in the action state.
+// A mouse press in a frame reports its select callback, a move its move
+// callback (also without a pressed button while a move callback is
+// registered) and a release its plain callback; the action state holds the
+// mouse position (pixels from the top-left corner, y downwards) and button.
 #pragma once
 
 namespace gui {
