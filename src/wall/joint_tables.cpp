@@ -1,0 +1,172 @@
+#include "wall/joint_tables.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/geometry/interpolate_linear.h"
+#include "model/geometry/intersections.h"
+#include "model/messages/messages.h"
+#include "model/records/calc_options.h"
+#include "model/records/geometry_constants.h"
+#include "model/records/program_control.h"
+#include "model/records/soil_layers.h"
+#include "model/records/wall.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/run_indices.h"
+#include "wall/records/wall_force_sums.h"
+#include "wall/run_outline.h"
+#include "wall/wall_messages.h"
+
+namespace {
+
+int boundaryCount(int j) { return std::clamp(SoilLayers.boundaryPointCount[j], 0, kPolylinePoints); }
+
+bool near(float a, float b, float tolerance) { return std::fabs(a - b) < tolerance; }
+
+// The friction angle (radians) of soil layer `layer`, the lowest layer for
+// an index below it.
+float layerFriction(const Arr<float, 1, kLayerCapacity>& table, int layer) {
+  const int layers = std::clamp(SoilLayers.layerCount, 1, kLayerCapacity);
+  return table[std::clamp(layer, 1, layers)];
+}
+
+// Whether the first crossing (x1, y1) of boundary j on outline segment
+// (a1, b1) stands: no other crossing further down the wall back, or one that
+// is the same point, an outline point, or the neighbouring ground-line point
+// where the boundary runs along the ground line.
+bool crossingStands(int j, int a1, int b1, float x1, float y1) {
+  const int F = RunIndices.runFirstFoundation;
+  const PolylineRef outline = polyline(JointWorkArrays.runX, JointWorkArrays.runY);
+  const PolylineRef boundary = polylineRow(SoilLayers.boundaryX, SoilLayers.boundaryY, j);
+  int c1 = b1, d1 = F, c2 = 1, d2 = boundaryCount(j);
+  float x2 = 0.0f, y2 = 0.0f;
+  int flag = 0;
+  if (c1 != d1) intersectPolylinesAlt(c1, d1, outline, c2, d2, boundary, x2, y2, flag);
+  if (flag != 1) return true;
+  if (near(x1, x2, 1e-4f) && near(y1, y2, 1e-4f)) return true;
+  for (int k = a1; k <= F; ++k) {
+    const float dx = JointWorkArrays.runX[k] - x2, dy = JointWorkArrays.runY[k] - y2;
+    if (std::sqrt(dx * dx + dy * dy) < 0.0005f) return true;
+  }
+  const int last = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
+  for (int k = 1; k <= last && k + 1 <= kOutlineCapacity; ++k) {
+    const float xa = GroundPoints.outlineX[k], ya = GroundPoints.outlineY[k];
+    const float xb = GroundPoints.outlineX[k + 1], yb = GroundPoints.outlineY[k + 1];
+    const bool forward = near(x1, xa, 1e-4f) && near(y1, ya, 1e-4f) && near(x2, xb, 1e-4f) && near(y2, yb, 1e-4f);
+    const bool backward = near(x1, xb, 1e-4f) && near(y1, yb, 1e-4f) && near(x2, xa, 1e-4f) && near(y2, ya, 1e-4f);
+    if (forward || backward) return true;
+  }
+  return false;
+}
+
+// Warning 3524 when boundary j rises behind its crossing (xc, yc) more steeply
+// than the friction angle of the layer below it; the state word stays.
+void checkBoundaryRise(int j, float xc, float yc) {
+  if (j >= SoilLayers.layerCount) return;  // the bottom boundary
+  const int count = boundaryCount(j);
+  for (int k = 1; k <= count; ++k) {
+    const float xk = SoilLayers.boundaryX(j, k);
+    if (!(xk > xc)) continue;
+    const float rise = std::atan((SoilLayers.boundaryY(j, k) - yc) / (xk - xc));
+    if (rise > layerFriction(JointWorkArrays.layerPhi, j + 1) && CalcParameters.activeShare > 0.0f) {
+      const int state = ProgramControl.programState;
+      reportMessage(kMsgBoundaryRisesSteeply);
+      ProgramControl.programState = state;
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+void prepareJointTables() {
+  const int n = RunIndices.runPointCount;
+  for (int i = 1; i <= n; ++i) {
+    RunIndices.pointKind[i] = kPointOrdinary;
+    WallForceSums.pointWallFriction[i] = -1.0f;
+    RunIndices.pointFailureLineTop[i] = 0;
+  }
+  RunIndices.pointKind[1] = kPointFirst;
+  WallForceSums.pointWallFriction[1] = JointWorkArrays.layerDeltaA[1];
+
+  const int layers = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
+  for (int j = layers; j >= 0; --j) {
+    const int F = RunIndices.runFirstFoundation;
+    const PolylineRef outline = polyline(JointWorkArrays.runX, JointWorkArrays.runY);
+    const PolylineRef boundary = polylineRow(SoilLayers.boundaryX, SoilLayers.boundaryY, j);
+    int a1 = 1, b1 = F, a2 = 1, b2 = boundaryCount(j);
+    float xc = 0.0f, yc = 0.0f;
+    int flag = 0;
+    intersectPolylinesAlt(a1, b1, outline, a2, b2, boundary, xc, yc, flag);
+    if (flag != 1) continue;
+    if (!crossingStands(j, a1, b1, xc, yc)) {
+      reportMessage(kMsgBoundaryCrossesWallTwice);
+      ProgramControl.programState = kStateError;
+      return;
+    }
+    if (j >= 1) {
+      const int at = std::max(a1, b1);  // before the end point of the crossed segment
+      if (!insertRunPoint(at, xc, yc, j, -1.0f, 0)) return;
+    }
+    checkBoundaryRise(j, xc, yc);
+    if (j >= 1) removeCoincidentOutlinePoints();
+  }
+
+  const int F = RunIndices.runFirstFoundation;
+  for (int i = 2; i <= F; ++i) {
+    const int kind = RunIndices.pointKind[i];
+    if (kind >= 1 && kind <= kLayerCapacity)
+      WallForceSums.pointWallFriction[i] = layerFriction(JointWorkArrays.layerDeltaA, kind + 1);
+    else if (kind == kPointOrdinary)
+      WallForceSums.pointWallFriction[i] = WallForceSums.pointWallFriction[i - 1];
+  }
+}
+
+void countLayerCrossingsBefore(const int& point, int& layer) {
+  layer = 0;
+  for (int i = 1; i <= point - 1; ++i) {
+    const int kind = RunIndices.pointKind[i];
+    if (kind >= 1 && kind <= kLayerCapacity) ++layer;
+  }
+}
+
+void boundaryInclinationAt(const int& boundary, const float& x, float& angle) {
+  angle = 0.0f;
+  if (boundary < 0 || boundary > kLayerCapacity) return;
+  const int count = boundaryCount(boundary);
+  for (int k = 2; k <= count; ++k) {
+    const float xa = SoilLayers.boundaryX(boundary, k - 1), xb = SoilLayers.boundaryX(boundary, k);
+    if (xa <= x && x < xb)
+      angle = std::atan((SoilLayers.boundaryY(boundary, k) - SoilLayers.boundaryY(boundary, k - 1)) / (xb - xa));
+  }
+}
+
+void findLowestBoundaryBelow(const int& point, int& boundary) {
+  boundary = 0;
+  const float x = JointWorkArrays.runX[point], y = JointWorkArrays.runY[point];
+  for (int j = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity); j >= 1; --j) {
+    const int count = boundaryCount(j);
+    for (int k = 2; k <= count; ++k) {
+      const float xa = SoilLayers.boundaryX(j, k - 1), xb = SoilLayers.boundaryX(j, k);
+      if (!(xa <= x && x <= xb)) continue;
+      const float yb = interpolateLinear(SoilLayers.boundaryY(j, k - 1), SoilLayers.boundaryY(j, k), xa, xb, x);
+      if (y >= yb - 1e-4f) {
+        boundary = j;
+        return;
+      }
+    }
+  }
+}
+
+void computeFailurePlaneAngle(const float& phi, float& delta, const float& beta, const float& alpha, float& theta) {
+  const float pi = GeometryConstants.pi;
+  const float phiCap = pi / 3.0f - 0.000555555569f * pi;
+  const float p = std::min(phi, phiCap);
+  if (delta > p) delta = p;
+  float b = beta;
+  if (b > p) b = p - 0.000555555569f * pi;
+  theta = p + std::atan(1.0f / (std::tan(p - alpha) +
+                                std::sqrt(std::sin(p + delta) * std::cos(alpha - b) /
+                                          (std::sin(p - b) * std::cos(alpha + delta))) /
+                                    std::cos(p - alpha)));
+}
