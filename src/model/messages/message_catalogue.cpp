@@ -3,7 +3,6 @@
 #include <fstream>
 #include <istream>
 
-#include "kit/base/cp1252.h"
 #include "model/messages/messages.h"
 
 namespace {
@@ -34,7 +33,7 @@ int headerNumber(const Line& line) {
 }
 
 bool openCatalogue(const std::string& path, std::ifstream& in) {
-  in.open(cp1252::toUtf8(path), std::ios::binary);
+  in.open(path, std::ios::binary);
   return static_cast<bool>(in);
 }
 

@@ -31,7 +31,7 @@ struct MessageEntry {
 // The kind a kind line gives.
 MessageKind messageKindOfLine(const FixedText<kCatalogueLineLength>& kindLine);
 
-// Looks number up in the catalogue at path (Windows-1252 bytes). Missing: the
+// Looks number up in the catalogue at path (a native UTF-8 path). Missing: the
 // file cannot be opened. An entry cut short by the end of the file keeps what
 // it has (a missing kind line makes a note).
 CatalogueLookup readMessageCatalogueEntry(const std::string& path, int number, MessageEntry& entry);

@@ -8,11 +8,10 @@
 #include "kit/base/cp1252.h"
 #include "kit/base/fortran_format.h"
 #include "kit/gui/boxes.h"
-#include "kit/settings/folders.h"
 #include "model/messages/message_catalogue.h"
 #include "model/records/message_records.h"
 #include "model/records/program_control.h"
-#include "model/records/settings_records.h"
+#include "model/settings/program_root.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ void reportMissingCatalogue(const std::string& path) {
   const int count = ShownMessages.shownCount;
   if (g_missingReportedAt < 0 || count <= g_missingReportedAt) {
     gui::displayInfoBox(W("Fehler mit Datei"),
-                        W("Die Datei  ") + path + W(" kann nicht gelesen werden oder ist nicht vorhanden"));
+                        W("Die Datei  ") + W(path) + W(" kann nicht gelesen werden oder ist nicht vorhanden"));
   }
   g_missingReportedAt = count;
   ProgramControl.programState = kStateError;
@@ -220,17 +219,13 @@ void markFailedCheckLine(char* line, int lineLength, int position) {
   ProgramControl.unitTable.outputMode = savedMode;
 }
 
-std::string messageCataloguePath() {
-  std::string root(InstallFolders.progRoot.trimmed());
-  if (root.empty()) root = cp1252::fromUtf8(folders::installedProgramRoot());
-  return root + "90" + folders::kSeparator + "HskError.txt";
-}
+std::string messageCataloguePath() { return programRootFile("90\\HskError.txt"); }
 
 bool requireMessageCatalogue() {
   const std::string path = messageCataloguePath();
-  std::ifstream in(cp1252::toUtf8(path), std::ios::binary);
+  std::ifstream in(path, std::ios::binary);
   if (in) return true;
   gui::displayInfoBox(W("Fehler mit Datei"),
-                      W("Die Datei  ") + path + W(" kann nicht gelesen werden oder ist nicht vorhanden"));
+                      W("Die Datei  ") + W(path) + W(" kann nicht gelesen werden oder ist nicht vorhanden"));
   gui::exitProgram(1);
 }

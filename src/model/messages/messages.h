@@ -60,8 +60,8 @@ void markFailedCheckLine(FixedText<N>& line, int position) {
   markFailedCheckLine(line.c, N, position);
 }
 
-// Path of the message catalogue: progRoot without trailing blanks followed by
-// "90/HskError.txt" (Windows-1252 bytes, native separators).
+// Path of the message catalogue: the program root followed by "90/HskError.txt"
+// (a native UTF-8 path to open).
 std::string messageCataloguePath();
 
 // Start-up check: true when the catalogue can be read. Otherwise shows the box

@@ -1,0 +1,234 @@
+// The program's own data files against the code base: every message number
+// that the sources raise has a catalogue entry, every text record that they
+// read exists and is not blank, and the catalogue is well formed. The sources
+// are scanned, so the data cannot fall behind the code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kit/base/fortran_format.h"
+#include "model/messages/message_catalogue.h"
+#include "support/test_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every .cpp and .h under src/ and app/, with comments removed.
+std::map<std::string, std::string> sourceFiles() {
+  std::map<std::string, std::string> files;
+  for (const char* top : {"src", "app"}) {
+    const fs::path root = fs::path(testenv::sourceDir()) / top;
+    if (!fs::exists(root)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+      if (!e.is_regular_file()) continue;
+      const std::string ext = e.path().extension().string();
+      if (ext != ".cpp" && ext != ".h") continue;
+      files[e.path().string()] = testenv::readFile(e.path().string());
+    }
+  }
+  return files;
+}
+
+// Removes // and /* */ comments (string literals are kept as they are).
+std::string withoutComments(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '"') {  // copy a string literal whole
+      out += s[i++];
+      while (i < s.size() && s[i] != '"') {
+        if (s[i] == '\\' && i + 1 < s.size()) out += s[i++];
+        out += s[i++];
+      }
+      if (i < s.size()) out += s[i];
+    } else if (s.compare(i, 2, "//") == 0) {
+      while (i < s.size() && s[i] != '\n') ++i;
+      out += '\n';
+    } else if (s.compare(i, 2, "/*") == 0) {
+      const size_t end = s.find("*/", i + 2);
+      i = end == std::string::npos ? s.size() : end + 1;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+// The top-level arguments of every call of `name` in text.
+std::vector<std::vector<std::string>> callArguments(const std::string& text, const std::string& name) {
+  std::vector<std::vector<std::string>> calls;
+  const std::regex call("\\b" + name + "\\s*\\(");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
+    size_t i = static_cast<size_t>(it->position() + it->length());
+    std::vector<std::string> args(1);
+    int depth = 0;
+    for (; i < text.size(); ++i) {
+      const char ch = text[i];
+      if (ch == '(' || ch == '[' || ch == '{') ++depth;
+      if (ch == ')' || ch == ']' || ch == '}') {
+        if (depth == 0) break;
+        --depth;
+      }
+      if (ch == ',' && depth == 0) {
+        args.emplace_back();
+        continue;
+      }
+      args.back() += ch;
+    }
+    calls.push_back(args);
+  }
+  return calls;
+}
+
+// An integer literal (optionally negative) as the whole argument.
+bool literalNumber(std::string arg, int& value) {
+  arg.erase(std::remove_if(arg.begin(), arg.end(), [](unsigned char c) { return std::isspace(c); }), arg.end());
+  static const std::regex number("-?[0-9]+");
+  if (!std::regex_match(arg, number)) return false;
+  value = std::stoi(arg);
+  return true;
+}
+
+// Literal first (or n-th) arguments of the given calls across the sources.
+std::map<int, std::string> literalArguments(const std::vector<std::pair<std::string, size_t>>& calls, bool absolute) {
+  std::map<int, std::string> found;  // number -> first file that uses it
+  for (const auto& [path, raw] : sourceFiles()) {
+    const std::string text = withoutComments(raw);
+    for (const auto& [name, index] : calls) {
+      for (const auto& args : callArguments(text, name)) {
+        int n = 0;
+        if (index < args.size() && literalNumber(args[index], n)) {
+          if (absolute) n = std::abs(n);
+          found.emplace(n, path);
+        }
+      }
+    }
+  }
+  return found;
+}
+
+std::string cataloguePath() { return testenv::dataDir() + "90/HskError.txt"; }
+
+TEST(SourceScanner, FindsEveryCallForm) {
+  const std::string text = withoutComments(
+      "reportMessage(3522);\n reportMessageInt ( 2, i );\n reportMessageIntReal(\n 5558, i, x);\n"
+      " reportMessageReal(1026, lp); // reportMessage(1111)\n /* reportMessage(2222) */ reportMessage(n);\n"
+      " reportMessageInt(f(1, 2), 3);");
+  std::vector<int> numbers;
+  for (const char* name : {"reportMessage", "reportMessageInt", "reportMessageIntReal", "reportMessageReal"})
+    for (const auto& args : callArguments(text, name)) {
+      int n = 0;
+      if (literalNumber(args[0], n)) numbers.push_back(n);
+    }
+  std::sort(numbers.begin(), numbers.end());
+  EXPECT_EQ(numbers, (std::vector<int>{2, 1026, 3522, 5558}));
+  const auto draw = callArguments("drawTextRecordAt(10, 20, x, y, 0, 712, col(1), 1, 0)", "drawTextRecordAt");
+  ASSERT_EQ(draw.size(), 1u);
+  ASSERT_EQ(draw[0].size(), 9u);
+  EXPECT_EQ(draw[0][5], " 712");
+}
+
+TEST(MessageCatalogue, EveryRaisedNumberHasAnEntry) {
+  const std::vector<int> listed = listCatalogueNumbers(cataloguePath());
+  ASSERT_FALSE(listed.empty()) << "catalogue not built: " << cataloguePath();
+  const std::set<int> inCatalogue(listed.begin(), listed.end());
+  const auto raised = literalArguments(
+      {{"reportMessage", 0}, {"reportMessageInt", 0}, {"reportMessageIntReal", 0}, {"reportMessageReal", 0}}, false);
+  EXPECT_FALSE(raised.empty());
+  for (const auto& [n, path] : raised) EXPECT_TRUE(inCatalogue.count(n)) << "message " << n << " raised in " << path;
+}
+
+TEST(MessageCatalogue, EntriesAreWellFormed) {
+  const std::string bytes = testenv::readFile(cataloguePath());
+  ASSERT_FALSE(bytes.empty());
+  // The file ends with a bracket line, so the last entry is closed.
+  std::string lastLine = bytes.substr(0, bytes.find_last_not_of("\r\n") + 1);
+  lastLine = lastLine.substr(lastLine.find_last_of('\n') + 1);
+  ASSERT_GE(lastLine.size(), 6u);
+  EXPECT_EQ(lastLine[0], '[');
+  EXPECT_EQ(lastLine[5], ']');
+
+  const std::vector<int> listed = listCatalogueNumbers(cataloguePath());
+  std::set<int> seen;
+  static const std::regex placeholder("\\$\\(([IF])([0-9]+)(\\.([0-9]+))?\\)");
+  for (size_t k = 0; k + 1 < listed.size(); ++k) {  // the last header only closes the file
+    const int n = listed[k];
+    EXPECT_TRUE(seen.insert(n).second) << "number " << n << " given twice";
+    MessageEntry entry;
+    ASSERT_EQ(readMessageCatalogueEntry(cataloguePath(), n, entry), CatalogueLookup::Found);
+    EXPECT_NE(entry.kind, MessageKind::Note) << n << ": neither Warnung nor Fehler";
+    EXPECT_FALSE(entry.title.isBlank()) << n;
+    EXPECT_FALSE(entry.lines.empty()) << n;
+    for (const auto& line : entry.lines) {
+      const std::string text(line.trimmed());
+      EXPECT_EQ(text.find_first_of("{}\\|"), std::string::npos) << n << ": " << text;
+      // Every "$" starts a placeholder the service can fill.
+      size_t dollars = static_cast<size_t>(std::count(text.begin(), text.end(), '$'));
+      size_t good = 0;
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
+        ++good;
+        const std::string format = it->str().substr(1);
+        EXPECT_LE(format.size(), 10u) << n;
+        int status = 0;
+        if ((*it)[1] == "I")
+          ftn::format(format, {1}, &status);
+        else
+          ftn::format(format, {1.0f}, &status);
+        EXPECT_EQ(status, ftn::kOk) << n << ": " << format;
+      }
+      EXPECT_EQ(dollars, good) << n << ": " << text;
+    }
+  }
+}
+
+// Record N of the built text database, as the program reads it.
+std::string textRecordBytes(const std::string& db, int n) {
+  const size_t at = static_cast<size_t>(n - 1) * 320;
+  if (n < 1 || at + 80 > db.size()) return {};
+  return db.substr(at, 80);
+}
+
+TEST(TextDatabase, EveryRecordReadInTheSourcesExistsAndIsNotBlank) {
+  const std::string db = testenv::readFile(testenv::dataDir() + "90/hsktexte.rnd");
+  ASSERT_FALSE(db.empty()) << "text database not built";
+  EXPECT_EQ(db.size() % 320, 0u);
+  const auto records = literalArguments({{"readTextRecord", 0},
+                                         {"textRecord", 0},
+                                         {"drawTextRecordAt", 5},
+                                         {"writeChapterHeading", 0},
+                                         {"writeSectionHeading", 0},
+                                         {"writeSubsectionHeading", 0},
+                                         {"writeCaption", 0}},
+                                        true);
+  for (const auto& [n, path] : records) {
+    const std::string text = textRecordBytes(db, n);
+    EXPECT_NE(text.find_first_not_of(std::string(" \0", 2)), std::string::npos)
+        << "text record " << n << " read in " << path << " is missing or blank";
+  }
+}
+
+TEST(TextDatabase, RecordsKeepTheRulesOfTheReport) {
+  const std::string db = testenv::readFile(testenv::dataDir() + "90/hsktexte.rnd");
+  ASSERT_FALSE(db.empty());
+  static const std::regex decimal("[0-9]\\.[0-9]");
+  int nonBlank = 0;
+  for (int n = 1; static_cast<size_t>(n) * 320 <= db.size(); ++n) {
+    const std::string text = textRecordBytes(db, n);
+    if (text.find_first_not_of(' ') == std::string::npos) continue;
+    ++nonBlank;
+    EXPECT_EQ(text.find_first_of("{}\\|"), std::string::npos) << n << ": " << text;
+    EXPECT_FALSE(std::regex_search(text, decimal)) << n << ": " << text;
+    EXPECT_EQ(db.substr(static_cast<size_t>(n - 1) * 320 + 80, 240), std::string(240, ' ')) << n;
+  }
+  EXPECT_GT(nonBlank, 400);
+}
+
+}  // namespace
