@@ -1,0 +1,22 @@
+// Primitives of the help sketches: drawn directly in device coordinates of the
+// help pane's frame (sketch x to the right, sketch y downwards), bypassing the
+// world-coordinate pen. While a sketch is drawn the pen of WorldWindow holds
+// the current point in device coordinates. Palette entry 20 is the sketch
+// colour. The sketch interpreter activates the frame in its plain mode and
+// calls fitWorldToDeviceAspect before the first primitive.
+#pragma once
+
+float mapSketchToDeviceX(const float& x);
+float mapSketchToDeviceY(const float& y);
+// Entry 20 := (red / 256, green / 256, blue / 256), made the line colour.
+void setSketchColourRgb(const int& red, const int& green, const int& blue);
+void moveSketchPenTo(const float& x, const float& y);
+void drawSketchLineTo(const float& x, const float& y);
+// Pieces of 6 frame pixels from the pen, drawn and skipped in turn.
+void drawSketchDashedLineTo(const float& x, const float& y);
+// The closed polygon X(1..n), Y(1..n) (X[0] is point 1; at most 1000 points),
+// filled solid in the current colour when fill is 1.
+void drawSketchPolygon(const int& n, const float* X, const float* Y, const int& fill);
+// The text at the point, sized with the pane (s the size factor); nothing when
+// the characters would be 1 unit or smaller, never higher than 22.
+void drawSketchText(const float& x, const float& y, char* text, const int& length, const float& s);
