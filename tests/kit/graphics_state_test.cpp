@@ -87,9 +87,10 @@ TEST_F(GraphicsState, UserBrokenLineAndHatchStyleAsTheFillRoutineDefinesThem) {
   EXPECT_EQ(p.kind, gfx::PrimKind::Polygon);
   EXPECT_EQ(p.points.size(), 4u);  // the pen and the three points
   EXPECT_EQ(p.fillStyle, 32);
-  EXPECT_EQ(p.hatch[0], F);
+  // Lengths are pattern units: 1600 / 400 = 4 device units here.
+  EXPECT_EQ(p.hatch[0], 4 * F);
   EXPECT_EQ(p.hatch[5], 0.0f);
-  EXPECT_EQ(p.dash, (std::vector<float>{6, 3}));
+  EXPECT_EQ(p.dash, (std::vector<float>{24, 12}));
   // Unknown styles fall back safely.
   gfx::enqHatchStyle(99, h);
   EXPECT_EQ(h[5], 1.0f);

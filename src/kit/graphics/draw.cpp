@@ -54,7 +54,11 @@ void fillPolygonTo2D(const float* x, const float* y, int n, int fillStyle) {
   const KitState& s = state();
   Primitive p = makePrimitive(PrimKind::Polygon);
   p.fillStyle = fillStyle > 0 && fillStyle < kStyleCount ? fillStyle : 0;
-  if (p.fillStyle > 0) enqHatchStyle(p.fillStyle, p.hatch);
+  if (p.fillStyle > 0) {
+    enqHatchStyle(p.fillStyle, p.hatch);
+    const float u = patternUnit();
+    p.hatch[0] *= u, p.hatch[2] *= u, p.hatch[3] *= u;
+  }
   p.points.reserve(static_cast<size_t>(n) + 1);
   p.points.push_back(toDevice(s.penX, s.penY));
   bool ok = finitePoint(s.penX, s.penY);

@@ -93,21 +93,23 @@ int enqLineColour();
 // GSETLINEWIDTH: line width in device units; below 1 the thinnest line.
 void setLineWidth(float width);
 
+// Lengths of broken lines and hatches are in pattern units: the drawing-
+// limits width / 400, at least 1 device unit, so that a dash or a hatch
+// looks alike on a frame of 800 pixels and on a picture of 1600 units.
+
 // GSETBROKENLINE: 0 solid, 1 dashed, 2 dash-dot, 3 dotted, 4..63 styles
-// defined with defineBrokenLineStyle (undefined ones draw solid). Built-in
-// lengths are in pattern units: the drawing-limits width / 400, at least 1
-// device unit, so a dash looks alike on a frame and on a picture.
+// defined with defineBrokenLineStyle (undefined ones draw solid).
 void setBrokenLine(int style);
 int enqBrokenLine();
 // GDEFINEBROKENLINESTYLE: style (4..63) as alternating dash and gap lengths
-// in device units, starting with a dash (at most 16 lengths; lengths <= 0
+// in pattern units, starting with a dash (at most 16 lengths; lengths <= 0
 // end the list). Style 32 = one dash of 2F and one gap of F: {2F, F}.
 void defineBrokenLineStyle(int style, int count, const float* lengths);
 
 // Hatch styles (GENQHATCHSTYLE, GDEFINEHATCHSTYLE), styles 1..63, six values:
-//   [0] spacing of the first family of lines (device units)
+//   [0] spacing of the first family of lines (pattern units)
 //   [1] angle of the first family (degrees, counter-clockwise)
-//   [2] offset of the first line from the origin (device units)
+//   [2] offset of the first line from the origin (pattern units)
 //   [3] spacing of the second family (0 = the first spacing)
 //   [4] angle of the second family (degrees)
 //   [5] 1 = draw the second family (cross hatch), 0 = one family only

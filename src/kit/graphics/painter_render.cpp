@@ -17,7 +17,8 @@ QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QPen linePen(const Primitive& p, const DeviceMap& map) {
   QPen pen(toQColor(p.rgb));
-  pen.setWidthF(std::max(1.0, static_cast<double>(p.lineWidth)) * std::min(map.sx, map.sy));
+  const double w = std::max(1.0, static_cast<double>(p.lineWidth)) * std::min(map.sx, map.sy);
+  pen.setWidthF(w < 1.0 ? 0.0 : w);  // 0 = one pixel, never thinner
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   return pen;

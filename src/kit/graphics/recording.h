@@ -37,7 +37,8 @@ struct Primitive {
   int brokenLine = 0;    // style number, 0 solid
   std::vector<float> dash;  // dash, gap, ... in device units (empty = solid)
   int fillStyle = 0;     // polygons: 0 solid, else the hatch style
-  HatchValues hatch{};   // the hatch style's values when fillStyle > 0
+  HatchValues hatch{};   // the hatch style's values when fillStyle > 0, with
+                         // spacings and offset in device units
   std::string text;      // Windows-1252 bytes, all of them as displayed
   float charWidth = 0, charHeight = 0, angle = 0;
   int font = 1, weight = 0;

@@ -85,9 +85,17 @@ std::vector<float> dashPattern(int style, float u) {
     case 3:
       return {1 * u, 2 * u};
     default:
-      if (validStyle(style)) return storage().userDashes[style];
-      return {};
+      if (!validStyle(style)) return {};
+      std::vector<float> dash = storage().userDashes[style];
+      for (float& d : dash) d *= u;
+      return dash;
   }
+}
+
+float patternUnit() {
+  float lx = 0, ly = 0;
+  currentLimits(lx, ly);
+  return std::max(1.0f, lx / 400.0f);
 }
 
 Primitive makePrimitive(PrimKind kind) {
@@ -98,9 +106,7 @@ Primitive makePrimitive(PrimKind kind) {
   p.rgb = paletteRgb(s.lineColour);
   p.lineWidth = s.lineWidth;
   p.brokenLine = s.brokenLine;
-  float lx = 0, ly = 0;
-  currentLimits(lx, ly);
-  p.dash = dashPattern(s.brokenLine, std::max(1.0f, lx / 400.0f));
+  p.dash = dashPattern(s.brokenLine, patternUnit());
   p.font = s.font;
   p.weight = s.weight;
   p.charWidth = s.charWidth * s.pictureUnits;

@@ -50,6 +50,10 @@ Rgb paletteRgb(int index);
 // undefined style. patternUnit scales the built-in styles.
 std::vector<float> dashPattern(int style, float patternUnit);
 
+// The unit of broken-line and hatch lengths on the current device: the
+// drawing-limits width / 400, at least 1 device unit.
+float patternUnit();
+
 // A primitive of the given kind with the current line and text attributes.
 Primitive makePrimitive(PrimKind kind);
 
