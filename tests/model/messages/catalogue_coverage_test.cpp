@@ -13,8 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "kit/base/cp1252.h"
 #include "kit/base/fortran_format.h"
+#include "kit/gui/boxes.h"
 #include "model/messages/message_catalogue.h"
+#include "model/messages/messages.h"
+#include "model/records/records.h"
+#include "model/records/zero_records_for_test.h"
 #include "support/test_env.h"
 
 namespace {
@@ -187,6 +192,28 @@ TEST(MessageCatalogue, EntriesAreWellFormed) {
       EXPECT_EQ(dollars, good) << n << ": " << text;
     }
   }
+}
+
+TEST(MessageCatalogue, TheProgramsCatalogueFillsItsValues) {
+  zeroAllRecordsForTest();  // progRoot blank: the installed data folder
+  ShownMessages.displayOn = 1;
+  std::vector<gui::BoxRequest> boxes;
+  gui::setBoxHandler([&](const gui::BoxRequest& r) {
+    boxes.push_back(r);
+    return gui::defaultAnswer(r);
+  });
+  reportMessageIntReal(5558, 3, 12.5f);
+  reportMessageInt(2, 0);
+  gui::setBoxHandler({});
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].kind, gui::BoxKind::Info);
+  EXPECT_NE(cp1252::toUtf8(boxes[0].text).find("Nr. 3    lag bei x = 12.50  m über"), std::string::npos)
+      << cp1252::toUtf8(boxes[0].text);
+  EXPECT_EQ(boxes[1].kind, gui::BoxKind::Error);
+  EXPECT_NE(boxes[1].text.find("Nr. 0 "), std::string::npos) << boxes[1].text;
+  EXPECT_EQ(MessageLog.messageNumbers(1), -5558);
+  EXPECT_EQ(MessageLog.messageNumbers(2), 2);
+  EXPECT_EQ(ProgramControl.programState, 1);
 }
 
 // Record N of the built text database, as the program reads it.
