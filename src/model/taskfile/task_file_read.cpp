@@ -1,0 +1,439 @@
+// Reading the task file.
+#include <cstdint>
+#include <string>
+
+#include "kit/base/cp1252.h"
+#include "kit/base/record_file.h"
+#include "kit/gui/boxes.h"
+#include "model/defaults/task_defaults.h"
+#include "model/hooks/task_ui_hooks.h"
+#include "model/outline/wall_outline.h"
+#include "model/records/partial_factors.h"
+#include "model/records/records.h"
+#include "model/settings/registry_settings.h"
+#include "model/taskfile/task_file.h"
+#include "model/taskfile/task_file_layout.h"
+
+namespace {
+
+// A record that is missing, cut short, framed wrongly or holds a count
+// outside its capacity. Thrown inside this file only.
+struct Unreadable {};
+
+// The records a read can change, kept so that a refused file leaves the task
+// as it was before the read.
+struct TaskSnapshot {
+  TaskTextsRecord texts;
+  FooterLinesRecord footer;
+  int footerCount;
+  WallModelRecord wallModel;
+  GroundPointsRecord ground;
+  WallElementsRecord wall;
+  ElementCatalogueRecord catalogue;
+  ElementCatalogueNamesRecord catalogueNames;
+  SoilLayersRecord soil;
+  WaterLinesRecord water;
+  LoadTablesRecord loads;
+  CalcOptionsRecord options;
+  CalcParametersRecord parameters;
+  OutputOptionsRecord output;
+  GeometryConstantsRecord geometry;
+  PartialFactorsRecord factors;
+
+  void take() {
+    texts = TaskTexts, footer = FooterLines, footerCount = UiState.footerLineCount;
+    wallModel = WallModel, ground = GroundPoints, wall = WallElements;
+    catalogue = ElementCatalogue, catalogueNames = ElementCatalogueNames;
+    soil = SoilLayers, water = WaterLines, loads = LoadTables;
+    options = CalcOptions, parameters = CalcParameters, output = OutputOptions;
+    geometry = GeometryConstants, factors = PartialFactors;
+  }
+  void restore() const {
+    TaskTexts = texts, FooterLines = footer, UiState.footerLineCount = footerCount;
+    WallModel = wallModel, GroundPoints = ground, WallElements = wall;
+    ElementCatalogue = catalogue, ElementCatalogueNames = catalogueNames;
+    SoilLayers = soil, WaterLines = water, LoadTables = loads;
+    CalcOptions = options, CalcParameters = parameters, OutputOptions = output;
+    GeometryConstants = geometry, PartialFactors = factors;
+  }
+};
+
+TaskSnapshot g_before;  // static storage: the records are large
+
+class Reader {
+ public:
+  explicit Reader(recfile::RecordFile& f) : f_(f) {}
+
+  // The next record; anything but a whole record is unreadable.
+  Reader& next() {
+    if (f_.readRecord() != recfile::kRecordRead) throw Unreadable{};
+    return *this;
+  }
+  int i4() {
+    int32_t v = 0;
+    if (!f_.getInt(v)) throw Unreadable{};
+    return v;
+  }
+  float r4() {
+    float v = 0.0f;
+    if (!f_.getFloat(v)) throw Unreadable{};
+    return v;
+  }
+  void text(char* dst, int n) {
+    if (!f_.getText(dst, n)) throw Unreadable{};
+  }
+  // A count from the file, refused when outside 0..capacity.
+  int count(int capacity) {
+    const int n = i4();
+    if (n < 0 || n > capacity) throw Unreadable{};
+    return n;
+  }
+  int nextInt() { return next().i4(); }
+  float nextFloat() { return next().r4(); }
+
+ private:
+  recfile::RecordFile& f_;
+};
+
+float oneIfZero(float v) { return v == 0.0f ? 1.0f : v; }
+
+// A10: wall type and selected element (0 is taken as 1; the element indexes
+// the catalogue, so it must name an entry).
+void readWallType(Reader& r) {
+  r.next();
+  WallModel.wallType = r.i4();
+  int e = r.i4();
+  if (e == 0) e = 1;
+  if (e < 1 || e > kCatalogueCapacity) throw Unreadable{};
+  WallModel.selectedElement = e;
+}
+
+// A12 to A17.
+void readWallRecords(Reader& r) {
+  const int e = WallModel.selectedElement;
+  char name[kCatalogueNameUsed];
+  r.next().text(name, kCatalogueNameUsed);
+  ElementCatalogueNames.names[e].setSub(1, kCatalogueNameUsed, std::string_view(name, kCatalogueNameUsed));
+  r.next();
+  ElementCatalogue.elementCount[e] = r.r4();
+  ElementCatalogue.elementWidth[e] = r.r4();
+  ElementCatalogue.elementHeight[e] = r.r4();
+  ElementCatalogue.elementWeight[e] = r.r4();
+  ElementCatalogue.elementVoidVolume[e] = r.r4();
+  WallElementsRecord& w = WallElements;
+  r.next();
+  w.referenceX = r.r4();
+  w.referenceY = r.r4();
+  r.next();
+  w.wallHeight = r.r4();
+  w.wallInclination = r.r4();
+  w.foundationWidth = r.r4();
+  w.foundationHeight = r.r4();
+  w.elementOffset = r.r4();
+  r.next();
+  w.innerFriction = r.r4();
+  w.outerFriction = r.r4();
+  r.next();
+  w.fillUnitWeight = r.r4();
+  w.fillUnitWeightBuoyant = r.r4();
+}
+
+void readPartA(Reader& r) {
+  // A1-A2: footer lines; more than 25 are read and dropped.
+  int footer = r.nextInt();
+  if (footer < 0) throw Unreadable{};
+  for (int i = 1; i <= footer; ++i) {
+    r.next();
+    if (i <= kFooterLineCount) r.text(FooterLines.lines[i].c, 255);
+  }
+  UiState.footerLineCount = footer > kFooterLineCount ? kFooterLineCount : footer;
+  callHook(&TaskUiHooks::showFooterLinesRtf);
+  // A3-A4.
+  r.next().text(TaskTexts.projectName.c, 80);
+  for (int i = 1; i <= kGeneralLineCount; ++i) r.next().text(TaskTexts.generalLines[i].c, 80);
+  // A5: the ground line, also boundary 0.
+  const int m = r.next().count(kPolylinePoints);
+  SoilLayers.groundLinePointCount = m;
+  for (int i = 1; i <= m; ++i) {
+    r.next();
+    SoilLayers.groundLineX[i] = r.r4();
+    SoilLayers.groundLineY[i] = r.r4();
+    SoilLayers.boundaryX(0, i) = SoilLayers.groundLineX[i];
+    SoilLayers.boundaryY(0, i) = SoilLayers.groundLineY[i];
+  }
+  // A6: the groundwater line.
+  const int g = r.next().count(kWaterPoints);
+  WaterLines.gwPointCount = g;
+  for (int i = 1; i <= g; ++i) {
+    r.next();
+    WaterLines.gwX[i] = r.r4();
+    WaterLines.gwY[i] = r.r4();
+  }
+  // A7-A9: foundation values and the outline.
+  r.next();
+  WallModel.foundationUnitWeight = r.r4();
+  WallModel.baseFrictionAngle = r.r4();
+  r.next();
+  const int k = r.count(kOutlineCapacity);
+  WallModel.outlineCount = k;
+  WallModel.firstWallPoint = r.i4();
+  WallModel.lastWallPoint = r.i4();
+  OutputOptions.outlineCount = k;
+  OutputOptions.firstWallPoint = WallModel.firstWallPoint;
+  OutputOptions.lastWallPoint = WallModel.lastWallPoint;
+  for (int i = 1; i <= k; ++i) {
+    r.next();
+    GroundPoints.outlineX[i] = r.r4();
+    GroundPoints.outlineY[i] = r.r4();
+    GeometryConstants.outlineX[i] = GroundPoints.outlineX[i];
+    GeometryConstants.outlineY[i] = GroundPoints.outlineY[i];
+  }
+  // A10-A17; the wall height follows point 1 of the outline (not for type 3).
+  readWallType(r);
+  WallModel.doubleElementRows = r.nextInt();
+  readWallRecords(r);
+  if (WallModel.wallType != kWallTypeNoise && k >= 1)
+    WallElements.wallHeight = GroundPoints.outlineY[1] - WallElements.referenceY;
+  // A18-A21: the layers.
+  const int layers = r.nextInt();
+  if (layers > kLayerCapacity) throw Unreadable{};
+  SoilLayers.layerCount = layers > 0 ? layers : 0;  // 0 or less: no layers
+  if (layers > 0) {
+    for (int i = 1; i <= layers; ++i) r.next().text(SoilLayers.layerName[i].c, 80);
+    for (int i = 1; i <= layers; ++i) {
+      const int p = r.next().count(kPolylinePoints);
+      SoilLayers.boundaryPointCount[i] = p;
+      for (int j = 1; j <= p; ++j) {
+        r.next();
+        SoilLayers.boundaryX(i, j) = r.r4();
+        SoilLayers.boundaryY(i, j) = r.r4();
+      }
+    }
+    SoilLayers.boundaryPointCount[0] = m;
+    for (int i = 1; i <= layers; ++i) {
+      r.next();
+      for (int c = 1; c <= kSoilParameters; ++c) SoilLayers.parameters(i, c) = r.r4();
+    }
+  }
+  // A22: the twenty switches; a 0 becomes its default.
+  for (int n = 1; n <= kCalcOptionsWords; ++n) calcOptionsWord(n) = r.nextInt();
+  CalcOptionsRecord& o = CalcOptions;
+  if (o.earthPressureStandard == 0) o.earthPressureStandard = 1;
+  for (int* check : {&o.bearingCheckOn, &o.slidingCheckOn, &o.overturningCheckOn, &o.slopeCheckOn, &o.settlementCheckOn})
+    if (*check == 0) *check = 2;
+  if (o.switch17 == 0) o.switch17 = 2;
+  if (o.switch18 == 0) o.switch18 = 2;
+  if (o.switch19 == 0) o.switch19 = 1;
+  if (o.earthResistance == 0) o.earthResistance = 1;
+  // A23-A26: the load lists that are switched on.
+  LoadTablesRecord& l = LoadTables;
+  l.lineLoadCount = 0;
+  if (o.lineLoadsOn == kYes) {
+    const int n = r.next().count(kLineLoadCapacity);
+    for (int i = 1; i <= n; ++i) {
+      r.next();
+      l.lineLoadX[i] = r.r4();
+      l.lineLoadValue[i] = r.r4();
+      l.lineLoadFlag[i] = r.i4();
+    }
+    l.lineLoadCount = n;
+  }
+  l.surfaceLoadCount = 0;
+  if (o.surfaceLoadsOn == kYes) {
+    const int n = r.next().count(kSurfaceLoadCapacity);
+    for (int i = 1; i <= n; ++i) {
+      r.next();
+      l.surfaceLoadX(i, kLoadStart) = r.r4();
+      l.surfaceLoadX(i, kLoadEnd) = r.r4();
+      l.surfaceLoadValue(i, kLoadStart) = r.r4();
+      l.surfaceLoadFlag[i] = r.i4();
+    }
+    l.surfaceLoadCount = n;
+  }
+  l.wallLoadCount = 0;
+  if (o.wallLoadsOn == kYes) {
+    const int n = r.next().count(kWallLoadCapacity);
+    for (int i = 1; i <= n; ++i) {
+      r.next();
+      l.wallLoadX[i] = r.r4();
+      l.wallLoadY[i] = r.r4();
+      l.wallLoadForce(i, kLoadH) = r.r4();
+      l.wallLoadForce(i, kLoadV) = r.r4();
+      l.wallLoadFlag[i] = r.nextInt();
+    }
+    l.wallLoadCount = n;
+  }
+  l.windLoadCount = 0;
+  if (o.windLoadsOn == kYes) {
+    const int n = r.next().count(kWindLoadCapacity);
+    for (int i = 1; i <= n; ++i) {
+      r.next();
+      l.windTopY[i] = r.r4();
+      l.windBottomY[i] = r.r4();
+      l.windTopPressure[i] = r.r4();
+      l.windBottomPressure[i] = r.r4();
+    }
+    l.windLoadCount = n;
+  }
+  // A27-A39.
+  CalcParametersRecord& p = CalcParameters;
+  r.next();
+  p.earthPressureStripWidth = r.r4();
+  p.verticalSliceWidth = r.r4();
+  p.horizontalSliceWidth = r.r4();
+  p.failurePlaneFactor = r.nextFloat();
+  for (int i = 1; i <= 4; ++i) {
+    r.next();
+    p.gridCornerX[i] = r.r4();
+    p.gridCornerY[i] = r.r4();
+  }
+  r.next();
+  p.gridDivisionsX = r.i4();
+  p.gridDivisionsY = r.i4();
+  for (int i = 1; i <= kReportSwitches; ++i) OutputOptions.reportSwitch[i] = r.nextInt();
+  r.next();
+  p.activeShare = r.r4();
+  p.atRestShare = r.r4();
+  p.minimumEarthPressureOn = r.nextInt();
+  OutputOptions.reservedWord = r.nextInt();
+  p.endWedges = r.nextInt();
+  o.variableLoadsOn = r.nextInt();
+  p.centreSpacing = r.nextFloat();
+  p.earthResistanceFactor = r.nextFloat();
+  p.verticalEarthResistanceOn = r.nextInt();
+  // A40: the wall records once more, read over the first copy.
+  readWallType(r);
+  readWallRecords(r);
+  // A41-A50.
+  PartialFactorsRecord& f = PartialFactors;
+  o.designSituation = r.nextInt();
+  r.next();
+  f.brgActionFactor = oneIfZero(r.r4());
+  f.brgUnitWeightFactor = oneIfZero(r.r4());
+  f.brgFrictionFactor = oneIfZero(r.r4());
+  f.brgCohesionFactor = oneIfZero(r.r4());
+  r.next();
+  f.brgPermanentFactor = oneIfZero(r.r4());
+  f.brgVariableFactor = oneIfZero(r.r4());
+  f.brgResistanceFactor = oneIfZero(r.r4());
+  o.reservedSwitch = r.nextInt();
+  r.next();
+  p.slopeMethod = r.i4();
+  o.slopeLoadCase = r.i4();
+  r.next();
+  f.slopePermanentFactor = oneIfZero(r.r4());
+  f.slopeVariableFactor = oneIfZero(r.r4());
+  f.slopeFrictionFactor = oneIfZero(r.r4());
+  f.slopeCohesionFactor = oneIfZero(r.r4());
+  f.slopeInternalForceFactor = oneIfZero(r.r4());
+  f.slopeAnchorFactor = oneIfZero(r.r4());
+  for (Arr<int, 1, kReportFigures>* words : {&OutputOptions.figureFullSize, &OutputOptions.figureScale}) {
+    r.next();
+    for (int j = 1; j <= 7; ++j) (*words)[j] = r.i4();
+    r.next();
+    for (int j = 8; j <= 12; ++j) (*words)[j] = r.i4();
+  }
+}
+
+// Part B; returns the step of the default chain to take (0: the file is complete).
+int readPartB(Reader& r) {
+  int chainFrom = 1;
+  try {
+    const float sliding = r.nextFloat();                                          // B1
+    PartialFactors.brgSlidingFactor = oneIfZero(sliding);
+    WallElements.foundationTopInclination = r.nextFloat();                       // B2
+    if (WallModel.wallType == kWallTypeNoise) WallElements.foundationTopInclination = 0.0f;
+    const int rows = r.next().count(kElementRowCapacity);                        // B3
+    for (int i = 1; i <= rows; ++i) {                                            // B4
+      r.next();
+      for (int k = 1; k <= kElementRowValues; ++k) WallElements.elementRows(i, k) = r.r4();
+    }
+    WallModel.elementRowCount = rows;
+    chainFrom = 3;
+    WallElements.foundationBaseInclination = r.nextFloat();                      // B5
+    chainFrom = 4;
+    WallModel.inclinationFace = r.nextInt();                                     // B6
+    chainFrom = 5;
+    CalcParameters.passiveReductionFactor = r.nextFloat();                       // B7
+    chainFrom = 6;
+    r.next();                                                                    // B8
+    CalcOptions.slopeDesignSituation = r.i4();
+    CalcOptions.consequenceClass = r.i4();
+    chainFrom = 7;
+    if (CalcOptions.surfaceLoadsOn == kYes) {                                    // B9
+      for (int i = 1; i <= LoadTables.surfaceLoadCount; ++i)
+        LoadTables.surfaceLoadValue(i, kLoadEnd) = r.nextFloat();
+    }
+    chainFrom = 8;
+    r.next();                                                                    // B10
+    PartialFactors.brgWaterFactor = r.r4();
+    PartialFactors.slopeWaterFactor = r.r4();
+    chainFrom = 9;
+    const int sections = r.next().count(kInclinationSectionCapacity);            // B11
+    for (int i = 1; i <= sections; ++i) {                                        // B12
+      r.next();
+      WallElements.sectionElevation[i] = r.r4();
+      WallElements.sectionAngle[i] = r.r4();
+    }
+    WallModel.inclinationSectionCount = sections;
+    chainFrom = 0;
+  } catch (const Unreadable&) {
+    // Rows that were not all read are not used: the rows are generated.
+    if (chainFrom == 1) WallModel.elementRowCount = 0;
+  }
+  return chainFrom;
+}
+
+void refuseFile(const char* caption, const char* text) {
+  gui::displayErrorBox(W(caption), W(text));
+  ProgramControl.programState = kStateError;
+}
+
+}  // namespace
+
+void readTaskFile() {
+  ProgramControl.programState = kStateOk;
+  WallModel.elementRowCount = 0;
+  const int baseOnly = 0;
+  initTaskDefaults(baseOnly);
+  // The top inclination of the foundation is not among the base values; a
+  // file without it must not inherit the one of the task open before.
+  WallElements.foundationTopInclination = 0.0f;
+
+  recfile::RecordFile file;
+  if (!file.openRead(taskFileNativePath())) {
+    refuseFile("Fehler beim Datei öffenen", "Die Datei ist nicht vorhanden.||Geben Sie den Dateinamen nochmals an.");
+    return;
+  }
+  g_before.take();
+  Reader r(file);
+  try {
+    readPartA(r);
+  } catch (const Unreadable&) {
+    file.close();
+    g_before.restore();
+    refuseFile("Fehler beim Datei öffenen", "Die Datei ist keine lesbare Aufgabendatei.");
+    return;
+  }
+  const int chainFrom = readPartB(r);
+  if (chainFrom != 0) taskfile::applyDefaultChain(chainFrom);
+  taskfile::completeAfterPartB();
+  file.close();
+
+  callHook(&TaskUiHooks::fillDesignSituationCombo, 2, 1);
+  callHook(&TaskUiHooks::deriveProjectNameFromPath, TaskTexts.projectName.c, 80);
+  callHook(&TaskUiHooks::loadTaskIntoWidgets, 1);
+  callHook(&TaskUiHooks::readAllInputPages);
+  buildWallOutline();
+  MessageLog.inputModified = 0;
+  saveSettingsToRegistry();
+  callHook(&TaskUiHooks::drawSystemView);
+  callHook(&TaskUiHooks::showHelpText, "[HELP AllgemText]");
+  callHook(&TaskUiHooks::showHelpSketch, 45, 0);
+  UndoBuffer.entryCount = 0;
+  UndoBuffer.grouping = 0;
+  UndoBuffer.groupCounter = 0;
+  UndoBuffer.entryGroup.fill(0);
+  callHook(&TaskUiHooks::disableUndoCommand);
+  ProgramControl.programState = kStateOk;
+}

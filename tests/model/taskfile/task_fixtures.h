@@ -1,0 +1,145 @@
+// Tasks and record-level file editing for the task-file tests.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kit/base/cp1252.h"
+#include "model/defaults/task_defaults.h"
+#include "model/outline/wall_outline.h"
+#include "model/records/partial_factors.h"
+#include "model/records/records.h"
+
+namespace fixtures {
+
+// The program data of the build (default catalogue) as the program root.
+inline void useBuiltProgramData() { setenv("LOMAVERA_PROGRAM_ROOT", LMV_DATA_DIR, 1); }
+
+// A new task with `rows` rows of catalogue entry `element`, its outline built.
+inline void simpleWall(int rows, int element) {
+  resetTaskData();
+  TaskTexts.projectName = W("Stützwand Beispiel");
+  TaskTexts.generalLines[1] = W("Einfache Wand aus Hohlblöcken in trockenem Sand");
+  WallModel.selectedElement = element;
+  WallModel.inclinationFace = kInclinationBack;
+  WallModel.elementRowCount = rows;
+  for (int i = 1; i <= rows; ++i) {
+    WallElements.elementRows(i, kRowElementCount) = ElementCatalogue.elementCount[element];
+    WallElements.elementRows(i, kRowWidth) = ElementCatalogue.elementWidth[element];
+    WallElements.elementRows(i, kRowHeight) = ElementCatalogue.elementHeight[element];
+    WallElements.elementRows(i, kRowWeight) = ElementCatalogue.elementWeight[element];
+    WallElements.elementRows(i, kRowVoidVolume) = ElementCatalogue.elementVoidVolume[element];
+    WallElements.elementRows(i, kRowFriction) = i == 1 ? WallElements.outerFriction : WallElements.innerFriction;
+  }
+  WallElements.sectionAngle[1] = 10.0f;
+  PartialFactors.brgPermanentFactor = 1.35f;
+  PartialFactors.brgVariableFactor = 1.5f;
+  PartialFactors.brgResistanceFactor = 1.4f;
+  PartialFactors.brgSlidingFactor = 1.1f;
+  PartialFactors.brgWaterFactor = 1.35f;
+  PartialFactors.brgActionFactor = 1.0f;
+  PartialFactors.brgUnitWeightFactor = 1.0f;
+  PartialFactors.slopePermanentFactor = 1.0f;
+  PartialFactors.slopeVariableFactor = 1.3f;
+  PartialFactors.slopeWaterFactor = 1.0f;
+  PartialFactors.slopeFrictionFactor = 1.25f;
+  PartialFactors.slopeCohesionFactor = 1.25f;
+  PartialFactors.slopeInternalForceFactor = 1.0f;
+  PartialFactors.slopeAnchorFactor = 1.0f;
+  CalcOptions.slopeLoadCase = 1;
+  CalcOptions.consequenceClass = 2;
+  CalcOptions.slopeDesignSituation = 1;
+  CalcOptions.earthPressureStandard = 2;
+  CalcOptions.switch5 = 1;
+  CalcOptions.windLoadsOn = kNo;
+  CalcParameters.passiveReductionFactor = 1.0f;
+  CalcParameters.gridCornerX[1] = 4.0f;
+  CalcParameters.gridCornerY[1] = 12.0f;
+  CalcParameters.gridCornerX[3] = 10.0f;
+  CalcParameters.gridCornerY[3] = 18.0f;
+  CalcParameters.centreSpacing = 0.5f;
+  CalcParameters.gridDivisionsX = 10;
+  CalcParameters.gridDivisionsY = 10;
+  UiState.footerLineCount = 2;
+  FooterLines.lines[1] = W("Ingenieurbüro Muster");
+  FooterLines.lines[2] = W("Seite \\chpgn");
+  buildWallOutline();
+}
+
+// Layered soil with groundwater and loads of every kind.
+inline void layeredWallWithLoads() {
+  simpleWall(6, 3);
+  TaskTexts.projectName = W("Stützwand geschichteter Boden");
+  TaskTexts.generalLines[1] = W("Zwei Schichten, Grundwasser, Linien-, Flächen-, Wand- und Windlasten");
+  WallModel.doubleElementRows = 1;
+  SoilLayersRecord& s = SoilLayers;
+  s.layerCount = 2;
+  s.layerName[1] = "Sand, mitteldicht";
+  s.layerName[2] = W("Schluff, steif");
+  s.boundaryPointCount[1] = 3;
+  const float b1x[] = {0.0f, 10.0f, 15.0f}, b1y[] = {7.0f, 7.5f, 8.0f};
+  for (int j = 1; j <= 3; ++j) s.boundaryX(1, j) = b1x[j - 1], s.boundaryY(1, j) = b1y[j - 1];
+  s.boundaryPointCount[2] = 2;
+  s.boundaryX(2, 1) = 0.0f, s.boundaryY(2, 1) = 0.0f, s.boundaryX(2, 2) = 15.0f, s.boundaryY(2, 2) = 0.0f;
+  const float sand[] = {19.0f, 11.0f, 0.0f, 32.5f, 21.7f, 0.0f, 40000.0f};
+  const float silt[] = {20.0f, 10.5f, 8.0f, 27.5f, 18.3f, 0.0f, 12000.0f};
+  for (int k = 1; k <= 7; ++k) s.parameters(1, k) = sand[k - 1], s.parameters(2, k) = silt[k - 1];
+  CalcOptions.groundwaterOn = kYes;
+  WaterLines.gwPointCount = 2;
+  WaterLines.gwX[1] = 0.0f, WaterLines.gwY[1] = 8.5f, WaterLines.gwX[2] = 15.0f, WaterLines.gwY[2] = 9.0f;
+  LoadTablesRecord& l = LoadTables;
+  CalcOptions.lineLoadsOn = kYes;
+  l.lineLoadCount = 1;
+  l.lineLoadX[1] = 12.0f, l.lineLoadValue[1] = 25.0f, l.lineLoadFlag[1] = kVariableLoad;
+  CalcOptions.surfaceLoadsOn = kYes;
+  l.surfaceLoadCount = 2;
+  l.surfaceLoadX(1, 1) = 11.0f, l.surfaceLoadX(1, 2) = 15.0f;
+  l.surfaceLoadValue(1, 1) = 10.0f, l.surfaceLoadValue(1, 2) = 10.0f, l.surfaceLoadFlag[1] = kVariableLoad;
+  l.surfaceLoadX(2, 1) = 10.8f, l.surfaceLoadX(2, 2) = 12.0f;
+  l.surfaceLoadValue(2, 1) = 5.0f, l.surfaceLoadValue(2, 2) = 15.0f, l.surfaceLoadFlag[2] = kPermanentLoad;
+  CalcOptions.wallLoadsOn = kYes;
+  l.wallLoadCount = 1;
+  l.wallLoadX[1] = 9.6f, l.wallLoadY[1] = 12.4f;
+  l.wallLoadForce(1, 1) = 2.0f, l.wallLoadForce(1, 2) = 5.0f, l.wallLoadFlag[1] = kVariableLoad;
+  CalcOptions.windLoadsOn = kYes;
+  l.windLoadCount = 1;
+  l.windTopY[1] = 12.4f, l.windBottomY[1] = 10.0f, l.windTopPressure[1] = 0.5f, l.windBottomPressure[1] = 0.5f;
+  WallModel.inclinationSectionCount = 2;
+  WallElements.sectionElevation[2] = 11.2f;
+  WallElements.sectionAngle[2] = 5.0f;
+  buildWallOutline();
+}
+
+// ---- records of a file -------------------------------------------------------
+
+inline std::vector<std::string> splitRecords(const std::string& bytes) {
+  std::vector<std::string> out;
+  size_t pos = 0;
+  while (pos + 4 <= bytes.size()) {
+    int32_t len;
+    std::memcpy(&len, bytes.data() + pos, 4);
+    out.push_back(bytes.substr(pos + 4, static_cast<size_t>(len)));
+    pos += 8 + static_cast<size_t>(len);
+  }
+  return out;
+}
+
+inline std::string joinRecords(const std::vector<std::string>& records) {
+  std::string out;
+  for (const std::string& r : records) {
+    const int32_t len = static_cast<int32_t>(r.size());
+    out.append(reinterpret_cast<const char*>(&len), 4);
+    out += r;
+    out.append(reinterpret_cast<const char*>(&len), 4);
+  }
+  return out;
+}
+
+inline std::string i4(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+inline std::string r4(float v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+
+}  // namespace fixtures
