@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QWidget>
@@ -129,9 +130,34 @@ TEST_F(GuiWidgets, MasterWindowPropertiesKeepUnsetFields) {
   change.state = gui::kStateMaximised;
   gui::setWidgetProp(master, change);
   EXPECT_EQ(gui::enqWidgetProp(master).state, gui::kStateMaximised);
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(master, info);
+  EXPECT_EQ(info.state, gui::kInfoMaximised);  // the enquiry codes differ from the set codes
   change.state = gui::kStateNormal;
   gui::setWidgetProp(master, change);
   EXPECT_EQ(gui::enqWidgetProp(master).state, gui::kStateNormal);
+  gui::enqWidgetInfo(master, info);
+  EXPECT_EQ(info.state, gui::kInfoNormal);
+}
+
+TEST_F(GuiWidgets, ErasedWidgetsAreGoneAndTheirIdentifiersNotReused) {
+  EXPECT_EQ(gui::enqHighestWidgetId(), 0);
+  const int master = gui::createMasterWindow(0, 0, 300, 200, "T");
+  const int panel = gui::createPanel(master, 0, 0, 300, 200, "");
+  const int label = gui::createLabel(panel, 0, 0, 100, 20, "a");
+  EXPECT_EQ(gui::enqHighestWidgetId(), label);
+  gui::eraseWidget(label);
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(label, info);
+  EXPECT_EQ(info.kind, 0);
+  const int next = gui::createLabel(panel, 0, 0, 100, 20, "b");
+  EXPECT_EQ(next, label + 1);
+  gui::eraseWidget(label);  // twice: nothing happens
+  gui::setGuiCursor(2, 1);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+  gui::setGuiCursor(2, 0);
+  gui::setGuiCursor(2, 0);  // one restore too many is harmless
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(GuiWidgets, ScreenSizeIsTheOffscreenScreen) {

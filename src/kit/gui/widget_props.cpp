@@ -136,6 +136,10 @@ void enqWidgetInfo(int widget, WidgetInfo& info) {
   info.height = w->height();
   info.status = w->isEnabled() ? 1 : 0;
   info.visible = !w->isHidden();
+  if (isWindowKind(e->kind)) {
+    const Qt::WindowStates st = w->windowState();
+    info.state = (st & Qt::WindowMaximized) ? kInfoMaximised : (st & Qt::WindowMinimized) ? kInfoMinimised : kInfoNormal;
+  }
 }
 
 void setWidgetInfo(int widget, const WidgetInfo& info) {
@@ -206,4 +210,20 @@ void setWidgetStatus(int widget, int status) {
   // Status 2 marks a toggle that is on.
   if (status == 2 && e->kind == detail::Kind::ToggleButton) static_cast<QAbstractButton*>(w)->setChecked(true);
 }
+}  // namespace gui
+
+namespace gui {
+void eraseWidget(int widget) {
+  detail::Entry* e = detail::find(widget);
+  if (!e) return;
+  if (e->action) {
+    delete e->action.data();
+  } else if (e->widget) {
+    e->widget->hide();
+    e->widget->deleteLater();
+  }
+  *e = detail::Entry{};
+}
+
+int enqHighestWidgetId() { return detail::haveApplication() ? detail::count() : 0; }
 }  // namespace gui

@@ -30,7 +30,14 @@ struct WidgetInfo {
   bool visible = true;
   int kind = 0;      // the widget's kind (kKind... below); 0 when no widget
   int decimals = 0;  // value entries: decimals shown
+  int state = 0;     // windows: kInfoNormal, kInfoMinimised or kInfoMaximised
 };
+
+// Window states as enqWidgetInfo reports them (setWidgetProp takes
+// kStateNormal / kStateMaximised).
+constexpr int kInfoNormal = 1;
+constexpr int kInfoMinimised = 2;
+constexpr int kInfoMaximised = 3;
 
 // Widget kinds as enqWidgetInfo reports them.
 constexpr int kKindTextEntry = 10;
@@ -53,5 +60,11 @@ void setTextSetting(int widget, const std::string& text);
 // Widget status: 1 enabled, 0 shown greyed out, -1 out of view; 2 brings a
 // tab page to the front of its tab box (other widgets: enabled).
 void setWidgetStatus(int widget, int status);
+
+// Removes a widget for good (tree entries); its identifier is not given again.
+void eraseWidget(int widget);
+
+// The highest identifier given so far (0 before the first widget).
+int enqHighestWidgetId();
 
 }  // namespace gui

@@ -1,6 +1,7 @@
 // Master window and dialog windows (kit/gui/windows.h).
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QScreen>
 
 #include "kit/gui/actions.h"
@@ -133,4 +134,29 @@ void setWindowIcon(int window, const std::string& iconName) {
   if (w && w->isWindow()) w->setWindowIcon(detail::kitIcon(iconName));
 }
 
+}  // namespace gui
+
+namespace gui {
+void defineGuiGrid(int, int) {}
+void setGuiGridMode(int) {}
+
+void manage(int window) { drawWindow(window); }
+
+void setGuiCursor(int shape, int on) {
+  if (!detail::haveApplication()) return;
+  static int overrides = 0;
+  if (on == 0) {
+    if (overrides > 0) {
+      QApplication::restoreOverrideCursor();
+      --overrides;
+    }
+    return;
+  }
+  Qt::CursorShape cursor = Qt::ArrowCursor;
+  if (shape == 2) cursor = Qt::CrossCursor;
+  else if (shape == 3) cursor = Qt::WaitCursor;
+  else if (shape == 4) cursor = Qt::PointingHandCursor;
+  QApplication::setOverrideCursor(QCursor(cursor));
+  ++overrides;
+}
 }  // namespace gui

@@ -23,6 +23,18 @@ int createMasterWindow(int x, int y, int width, int height, const std::string& t
 // A dialog window of the master window at (x, y) on the screen.
 int createWindow(int x, int y, int width, int height, const std::string& title);
 
+// Positions and sizes are always pixels: the layout grid of the old kit is
+// accepted and ignored (mode 0, pixels, is the only one).
+void defineGuiGrid(int columns, int rows);
+void setGuiGridMode(int mode);
+
+// Shows the master window and starts handing its events to action().
+void manage(int window);
+
+// The mouse cursor: shape 1 arrow, 2 cross, 3 busy, 4 pointing hand; on = 1
+// sets it over all windows, 0 restores the previous one.
+void setGuiCursor(int shape, int on);
+
 // Shows a window (raising it) and repaints it; removeWindow hides it.
 void drawWindow(int window);
 void removeWindow(int window);
