@@ -355,3 +355,23 @@ TEST_F(GuiActions, GraphicsFrameMouseEvents) {
 }
 
 }  // namespace
+
+namespace {
+// QCoreApplication::exit ends every event loop for good; the action loop then
+// answers -1 instead of spinning. Run in a child process: the exit state would
+// break every later test of this process.
+TEST(GuiActionsDeathTest, ApplicationExitEndsTheWait) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        gui::closeMenu();
+        const int master = gui::createMasterWindow(0, 0, 300, 200, "T");
+        gui::drawWindow(master);
+        QTimer::singleShot(20, [] { QCoreApplication::exit(3); });
+        const int first = gui::action();
+        const int second = gui::action();  // every later wait ends at once
+        std::exit(first == gui::kActionWindowClosed && second == gui::kActionWindowClosed ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+}  // namespace
