@@ -60,7 +60,8 @@ class ScreenDevice : public Device {
     map.sy = t.image->height() / static_cast<double>(t.y2 - t.y1);
     map.height = t.image->height();
     QPainter painter(t.image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Crisp lines as on a plotter screen; smooth letters.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintPrimitive(painter, p, map);
   }

@@ -1,0 +1,134 @@
+// The screen device: device y grows upwards, the frame's coordinate range is
+// mapped onto its image, flushes are coalesced, frames clear to entry 0.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "kit/graphics/device_screen.h"
+#include "kit/graphics/graphics.h"
+#include "kit/graphics/recording.h"
+#include "kit/gui/frame_surface.h"
+#include "kit/gui/frames.h"
+#include "kit/gui/windows.h"
+
+namespace {
+
+bool reddish(QRgb p) { return qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100; }
+
+int redInRow(const QImage& img, int row) {
+  int n = 0;
+  for (int x = 0; x < img.width(); ++x) n += reddish(img.pixel(x, row));
+  return n;
+}
+
+class ScreenDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gfx::openGino();
+    gfx::oglWin();
+    image_ = QImage(200, 100, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    gfx::defineRGB(13, 1, 0, 0);
+    gfx::setLineColour(13);
+  }
+  void TearDown() override {
+    gfx::setTestScreen(nullptr, 0, 0, 0, 0);
+    gfx::setRepaintHook({});
+    gfx::setFlushInterval(100);
+    gfx::closeGino();
+  }
+  QImage image_;
+};
+
+TEST_F(ScreenDevice, DeviceYGrowsUpwards) {
+  gfx::setTestScreen(&image_, 0, 200, 0, 100);
+  gfx::moveTo2D(20, 10);
+  gfx::drawLineTo2D(180, 10);
+  EXPECT_GT(redInRow(image_, 89) + redInRow(image_, 90), 100);  // 10 above the bottom
+  EXPECT_EQ(redInRow(image_, 10), 0);
+}
+
+TEST_F(ScreenDevice, CoordinateRangeIsMappedOntoTheImage) {
+  // A frame of 200 x 100 pixels with the range 0..1000 x 0..750 (not even
+  // the same shape): the device point (500, 375) is the image centre.
+  gfx::setTestScreen(&image_, 0, 1000, 0, 750);
+  float x, y;
+  gfx::enqDrawingLimits(x, y);
+  EXPECT_EQ(x, 1000.0f);
+  EXPECT_EQ(y, 750.0f);
+  gfx::moveTo2D(450, 375);
+  gfx::drawLineTo2D(550, 375);
+  EXPECT_TRUE(reddish(image_.pixel(100, 50)) || reddish(image_.pixel(100, 49)));
+  EXPECT_FALSE(reddish(image_.pixel(100, 20)));
+  // A solid fill over the lower left quarter of the range.
+  gfx::moveTo2D(0, 0);
+  const float fx[] = {500, 500, 0}, fy[] = {0, 375, 375};
+  gfx::fillPolygonTo2D(fx, fy, 3, 0);
+  EXPECT_TRUE(reddish(image_.pixel(50, 75)));
+  EXPECT_FALSE(reddish(image_.pixel(150, 25)));
+}
+
+TEST_F(ScreenDevice, FlushesAreCoalescedUnlessAskedForEveryOne) {
+  gfx::setTestScreen(&image_, 0, 200, 0, 100);
+  int requests = 0, immediate = 0;
+  gfx::setRepaintHook([&](int, bool now) {
+    ++requests;
+    immediate += now;
+  });
+  gfx::setFlushInterval(10000);
+  for (int i = 0; i < 1000; ++i) {
+    gfx::moveTo2D(0, 0);
+    gfx::drawLineTo2D(static_cast<float>(i % 200), 50);
+    gfx::flushGraphics();
+  }
+  EXPECT_EQ(requests, 1000);
+  EXPECT_EQ(immediate, 1);  // the first; the rest wait for the event loop
+  gfx::setFlushInterval(0);
+  immediate = 0;
+  for (int i = 0; i < 5; ++i) gfx::flushGraphics();
+  EXPECT_EQ(immediate, 5);
+}
+
+TEST_F(ScreenDevice, SuspendedWhileAPictureIsOpenAndBackAfterGuiWin) {
+  gfx::setTestScreen(&image_, 0, 200, 0, 100);
+  gfx::suspendDevice();
+  gfx::moveTo2D(0, 50);
+  gfx::drawLineTo2D(200, 50);
+  EXPECT_EQ(redInRow(image_, 50) + redInRow(image_, 49), 0);
+  gfx::wmf(80, 640, 480);  // no file name: nothing written
+  gfx::drawLineTo2D(0, 50);
+  gfx::guiWin();
+  EXPECT_EQ(redInRow(image_, 50) + redInRow(image_, 49), 0);
+  gfx::moveTo2D(0, 50);
+  gfx::drawLineTo2D(200, 50);
+  EXPECT_GT(redInRow(image_, 50) + redInRow(image_, 49), 150);
+}
+
+TEST_F(ScreenDevice, DrawsIntoTheGuiKitsActiveFrameAndClearsWithEntryZero) {
+  gui::initializeMenu();
+  const int master = gui::createMasterWindow(0, 0, 600, 400, "Graphik");
+  const int frame = gui::createGraphicsFrame(master, 10, 30, 320, 240);
+  ASSERT_GT(frame, 0);
+  gui::activateGraphicsFrame(frame);
+  gui::setGraphicsFrameBounds(frame, 0, 320, 0, 240);
+  gfx::defineRGB(0, 0.5f, 0.5f, 0.5f);
+  gfx::startRecording();
+  gui::clearGraphicsFrame(frame);
+  QImage* img = gui::graphicsFrameImage(frame);
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(img->pixel(5, 5), qRgb(128, 128, 128));
+  gfx::moveTo2D(10, 230);  // near the top
+  gfx::drawLineTo2D(310, 230);
+  gfx::flushGraphics();
+  EXPECT_GT(redInRow(*img, 10) + redInRow(*img, 9), 250);
+  gfx::stopRecording();
+  ASSERT_EQ(gfx::recording().primitives.size(), 2u);
+  EXPECT_EQ(gfx::recording().primitives[0].kind, gfx::PrimKind::Clear);
+  EXPECT_EQ(gfx::recording().primitives[0].rgb, (gfx::Rgb{128, 128, 128}));
+  gui::closeMenu();
+  // No frame any more: drawing goes nowhere and does not crash.
+  gfx::drawLineTo2D(0, 0);
+  gfx::flushGraphics();
+}
+
+}  // namespace
