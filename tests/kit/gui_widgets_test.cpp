@@ -6,15 +6,18 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "kit/base/cp1252.h"
+#include "kit/gui/actions.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/frame_surface.h"
 #include "kit/gui/frames.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/trees.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
 
@@ -359,4 +362,39 @@ TEST_F(GuiWidgets, MenuMnemonicsAndSeparators) {
   EXPECT_EQ(info.status, 0);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(GuiWidgets, TreeEntriesCarryTheirOwnIdentifiers) {
+  const int master = gui::createMasterWindow(0, 0, 400, 300, "T");
+  const int tree = gui::createTreeViewBox(master, 10, 10, 300, 200);
+  const int chapter = gui::createTreeEntry(tree, gui::kTreeAppend, W("1 Eingabedaten"));
+  const int section = gui::createTreeEntry(chapter, gui::kTreeAppend, W("1.1 Geländeoberfläche"));
+  const int first = gui::createTreeEntry(tree, 1, "0 Vorwort");
+  EXPECT_EQ(section, chapter + 1);
+  EXPECT_EQ(gui::enqTreeEntryCount(tree), 2);
+  EXPECT_EQ(gui::enqTreeEntryCount(chapter), 1);
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(section, info);
+  EXPECT_EQ(info.text, W("1.1 Geländeoberfläche"));
+  EXPECT_EQ(info.kind, static_cast<int>(gui::detail::Kind::TreeEntry));
+  info.text = "neu";
+  gui::setWidgetInfo(section, info);
+  gui::enqWidgetInfo(section, info);
+  EXPECT_EQ(info.text, "neu");
+  // Entries report their own callback when clicked.
+  gui::defineCallback(first, first);
+  gui::flushCallbackQueue();
+  auto* qtree = static_cast<QTreeWidget*>(gui::detail::widgetOf(tree));
+  emit qtree->itemClicked(qtree->topLevelItem(0), 0);
+  EXPECT_EQ(gui::pendingActions(), 1);
+  gui::flushCallbackQueue();
+  // Erasing a chapter takes its sections with it; the tree stays.
+  gui::eraseWidget(chapter);
+  EXPECT_EQ(gui::enqTreeEntryCount(tree), 1);
+  gui::enqWidgetInfo(section, info);
+  EXPECT_EQ(info.kind, 0);
+  EXPECT_EQ(gui::createTreeEntry(section, gui::kTreeAppend, "x"), 0);
+  EXPECT_NE(gui::detail::widgetOf(tree), nullptr);
+}
 }  // namespace

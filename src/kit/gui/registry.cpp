@@ -34,6 +34,7 @@ Entry* find(int id) {
 static int push(Entry e) {
   auto& t = table();
   if (static_cast<int>(t.size()) > kMaxWidgets) return 0;
+  e.id = static_cast<int>(t.size());
   t.push_back(std::move(e));
   return static_cast<int>(t.size()) - 1;
 }

@@ -43,6 +43,7 @@ enum class Kind {
   TextTable = 24,
   TreeView = 25,
   TextViewer = 26,
+  TreeEntry = 27,  // widget = its tree view; the item carries the identifier
 };
 
 struct Entry {
@@ -55,7 +56,7 @@ struct Entry {
   int selectCallback = 0;  // select callback value, 0 = none
   int moveCallback = 0;    // move callback value, 0 = none
   int changeCallback = 0;  // change callback value, 0 = none
-  bool selfCallback = false;  // defineCallback without value: the widget's own id
+  int id = 0;              // the entry's own identifier
 };
 
 // True when a QApplication exists (widgets can be made and enquired).

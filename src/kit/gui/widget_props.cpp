@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTreeWidgetItem>
 #include <QWidget>
 
 #include "kit/gui/control_events.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/tree_items.h"
 #include "kit/gui/widgets.h"
 
 namespace gui {
@@ -26,6 +28,10 @@ QTabWidget* tabBoxOf(const Entry& e) {
 }
 
 QString textOf(const Entry& e) {
+  if (e.kind == Kind::TreeEntry) {
+    QTreeWidgetItem* item = detail::treeItem(e.id);
+    return item ? item->text(0) : QString();
+  }
   if (e.action) return e.action->text();
   QWidget* w = e.widget;
   if (!w) return {};
@@ -41,6 +47,10 @@ QString textOf(const Entry& e) {
 }
 
 void setTextOf(const Entry& e, const QString& text) {
+  if (e.kind == Kind::TreeEntry) {
+    if (QTreeWidgetItem* item = detail::treeItem(e.id)) item->setText(0, text);
+    return;
+  }
   if (e.action) {
     e.action->setText(text);
     return;
@@ -62,8 +72,9 @@ void setTextOf(const Entry& e, const QString& text) {
   }
 }
 
-// Tab pages are placed by their tab box; everything else where it is told.
-bool placeable(const Entry& e) { return e.widget && e.kind != Kind::TabPage; }
+// Tab pages are placed by their tab box, tree entries by their tree;
+// everything else where it is told.
+bool placeable(const Entry& e) { return e.widget && e.kind != Kind::TabPage && e.kind != Kind::TreeEntry; }
 
 void place(const Entry& e, int x, int y, int width, int height) {
   QWidget* w = e.widget;
@@ -88,7 +99,7 @@ WidgetProp enqWidgetProp(int widget) {
   p.x = p.y = p.width = p.height = 0;
   p.state = 0;
   Entry* e = detail::find(widget);
-  if (!e || !e->widget) return p;
+  if (!e || !e->widget || e->kind == Kind::TreeEntry) return p;
   QWidget* w = e->widget;
   const QPoint pos = w->isWindow() ? w->pos() : w->geometry().topLeft();
   p.x = pos.x();
@@ -123,6 +134,13 @@ void enqWidgetInfo(int widget, WidgetInfo& info) {
   info.kind = static_cast<int>(e->kind);
   info.decimals = e->decimals;
   info.text = detail::fromQ(textOf(*e));
+  if (e->kind == Kind::TreeEntry) {
+    QTreeWidgetItem* item = detail::treeItem(widget);
+    info.status = item && !item->isDisabled() ? 1 : 0;
+    info.visible = item && !item->isHidden();
+    if (!item) info.kind = 0;
+    return;
+  }
   if (e->action) {
     info.status = e->action->isEnabled() ? 1 : 0;
     info.visible = e->action->isVisible();
@@ -146,6 +164,13 @@ void setWidgetInfo(int widget, const WidgetInfo& info) {
   Entry* e = detail::find(widget);
   if (!e) return;
   setTextOf(*e, detail::toQ(info.text));
+  if (e->kind == Kind::TreeEntry) {
+    if (QTreeWidgetItem* item = detail::treeItem(widget)) {
+      item->setDisabled(info.status == 0);
+      item->setHidden(!info.visible);
+    }
+    return;
+  }
   if (e->action) {
     e->action->setEnabled(info.status != 0);
     e->action->setVisible(info.visible);
@@ -189,6 +214,13 @@ namespace gui {
 void setWidgetStatus(int widget, int status) {
   detail::Entry* e = detail::find(widget);
   if (!e) return;
+  if (e->kind == detail::Kind::TreeEntry) {
+    if (QTreeWidgetItem* item = detail::treeItem(widget)) {
+      item->setHidden(status < 0);
+      item->setDisabled(status == 0);
+    }
+    return;
+  }
   if (e->action) {
     e->action->setVisible(status >= 0);
     e->action->setEnabled(status != 0);
@@ -216,7 +248,9 @@ namespace gui {
 void eraseWidget(int widget) {
   detail::Entry* e = detail::find(widget);
   if (!e) return;
-  if (e->action) {
+  if (e->kind == detail::Kind::TreeEntry) {
+    delete detail::treeItem(widget);  // with its child entries
+  } else if (e->action) {
     delete e->action.data();
   } else if (e->widget) {
     e->widget->hide();
