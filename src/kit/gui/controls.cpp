@@ -233,6 +233,10 @@ std::string enqListEntry(int widget, int index) {
 int createProgressBar(int parent, int x, int y, int width, int height, int minimum, int maximum) {
   if (!detail::haveApplication()) return 0;
   auto* bar = new QProgressBar;
+  if (height > width) {  // a bar standing upright fills upwards
+    bar->setOrientation(Qt::Vertical);
+    bar->setTextVisible(false);
+  }
   bar->setRange(minimum, std::max(minimum, maximum));
   bar->setValue(minimum);
   detail::placeIn(parent, x, y, width, height, bar);

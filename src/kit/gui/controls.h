@@ -65,7 +65,8 @@ int enqListSelection(int widget);
 int enqListCount(int widget);
 std::string enqListEntry(int widget, int index);
 
-// A progress bar from `minimum` to `maximum`.
+// A progress bar from `minimum` to `maximum`; taller than wide, it stands
+// upright and fills upwards.
 int createProgressBar(int parent, int x, int y, int width, int height, int minimum = 0, int maximum = 100);
 void setProgressValue(int widget, int value);
 int enqProgressValue(int widget);
