@@ -2,7 +2,10 @@
 // mapped onto its image, flushes are coalesced, frames clear to entry 0.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <cmath>
+#include <cstdio>
 
 #include "kit/graphics/device_screen.h"
 #include "kit/graphics/graphics.h"
@@ -129,6 +132,44 @@ TEST_F(ScreenDevice, DrawsIntoTheGuiKitsActiveFrameAndClearsWithEntryZero) {
   // No frame any more: drawing goes nowhere and does not crash.
   gfx::drawLineTo2D(0, 0);
   gfx::flushGraphics();
+}
+
+}  // namespace
+
+namespace {
+
+// A calculation that draws every slip circle and flushes after each: the
+// flushes must not turn into as many repaints of the frame.
+TEST_F(ScreenDevice, ManyFlushedCirclesStayCheap) {
+  gui::initializeMenu();
+  const int master = gui::createMasterWindow(0, 0, 900, 700, "Graphik");
+  const int frame = gui::createGraphicsFrame(master, 10, 30, 800, 600);
+  gui::manage(master);
+  gui::activateGraphicsFrame(frame);
+  gfx::setFlushInterval(100);
+  QElapsedTimer t;
+  t.start();
+  float xs[73], ys[73];
+  for (int c = 0; c < 2000; ++c) {
+    const float xc = 400.0f + (c % 40) * 2.0f, yc = 300.0f + (c / 40) * 2.0f, r = 100.0f + (c % 17);
+    for (int i = 0; i < 73; ++i) {
+      const float a = i * 5.0f * 3.14159274f / 180.0f;
+      xs[i] = xc + r * std::cos(a);
+      ys[i] = yc + r * std::sin(a);
+    }
+    gfx::moveTo2D(xs[72], ys[72]);
+    gfx::drawPolylineTo2D(xs, ys, 73);
+    gfx::flushGraphics();
+  }
+  const qint64 ms = t.elapsed();
+  std::fprintf(stderr, "2000 circles with a flush each: %lld ms\n", static_cast<long long>(ms));
+  EXPECT_LT(ms, 20000);
+  const QImage* img = gui::graphicsFrameImage(frame);
+  ASSERT_NE(img, nullptr);
+  int drawn = 0;
+  for (int x = 0; x < img->width(); ++x) drawn += qGray(img->pixel(x, 300)) < 128;
+  EXPECT_GT(drawn, 10);
+  gui::closeMenu();
 }
 
 }  // namespace

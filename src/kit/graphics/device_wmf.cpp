@@ -23,7 +23,7 @@ namespace gfx {
 
 namespace {
 
-constexpr int kMaxPolyPoints = 4000;
+constexpr int kMaxPolyPoints = 16000;  // points of one Polyline or Polygon record
 
 class WmfDevice : public PictureDevice {
  public:
