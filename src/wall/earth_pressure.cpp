@@ -1,0 +1,726 @@
+#include "wall/earth_pressure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/geometry/intersections.h"
+#include "model/messages/messages.h"
+#include "model/records/calc_options.h"
+#include "model/records/geometry_constants.h"
+#include "model/records/program_control.h"
+#include "model/records/result_sets.h"
+#include "model/records/wall.h"
+#include "wall/joint_resultants.h"
+#include "wall/joint_tables.h"
+#include "wall/layer_values.h"
+#include "wall/pressure_messages.h"
+#include "wall/records/base_joint_work.h"
+#include "wall/records/earth_pressure_results.h"
+#include "wall/records/earth_pressure_work.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/run_indices.h"
+#include "wall/records/wall_force_sums.h"
+#include "wall/records/wedge_work.h"
+#include "wall/self_weight.h"
+#include "wall/surcharge_loads.h"
+#include "wall/wall_messages.h"
+
+namespace {
+
+constexpr float kNone = kNoIntersection;
+
+bool valid(float v) { return v < 1e8f; }
+float signOf(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+float radians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
+
+// State of one pass.
+struct Pass {
+  int situation = 1;
+  bool first = false;
+  int* warningCount1 = nullptr;
+  int* warningCount2 = nullptr;
+  float ps = 1.0f, pe = 0.0f;
+  float factor = 1.0f;
+  bool minimumOn = false;
+  bool waterOn = false;
+  float lastBetaPrime = 0.0f;  // beta' last used in a layer, for the next segment
+  bool retryUsed = false;      // one retry of a layer per pass
+  float surfaceFactor = 0.0f;  // K0 of the top layer, as last computed
+  float previousLineExit = 0.0f, previousStripExit = 0.0f;
+  bool stepRecorded = false;
+  float overhangReduction = 0.0f;
+};
+
+// State of the current segment of the wall back.
+struct Segment {
+  int i = 2;
+  int L0 = 0;
+  float alpha = 0.0f;  // from the vertical; capped at phi - 0.001 where a layer needs it
+  float delta = 0.0f;  // wall friction, lowered to the capped phi met
+  float dx = 0.0f, dy = 0.0f, ds = 0.0f, s = 0.0f;
+  bool wallMet = false;  // a failure line of this segment has met the wall
+};
+
+// State of the current step.
+struct Step {
+  float px = 0.0f, py = 0.0f;
+  float q = 0.0f;  // load pressure at the step
+  bool outside = false;
+  float W = 0.0f, Q = 0.0f, C = 0.0f, sigmaV = 0.0f, Emin = 0.0f;
+  float K1 = 0.0f, K2 = 0.0f, Kc = 0.0f, b = 0.0f;
+  bool endedAtWall = false;
+};
+
+enum class LayerLoop { Done, SkipSegment, Abort };
+
+// The dry-stacked wall's limit line: a step beyond it lies outside the wall.
+float dryStackLimitX() {
+  const WallElementsRecord& e = WallElements;
+  const float a0 = WedgeWork.wallInclination;
+  float xw = e.referenceX + (e.elementRows(1, kRowWidth) - e.elementOffset) / 100.0f * std::cos(a0);
+  const int nd = std::clamp(WallModel.doubleElementRows, 0, kElementRowCapacity);
+  for (int r = 1; r <= nd; ++r) xw += std::tan(e.rowSectionAngle[r] - a0) * e.elementRows(r, kRowHeight) / 100.0f;
+  return xw;
+}
+
+// Load pressure at the level y from the ranges of the line and strip loads.
+float loadPressureAt(float y) {
+  const WedgeWorkRecord& w = WedgeWork;
+  float q = 0.0f;
+  for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j)
+    if (w.lineLoadBottom[j] <= y && y <= w.lineLoadTop[j]) q += w.lineLoadOrdinate[j];
+  for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
+    const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
+    if (!(bottom <= y && y <= top)) continue;
+    if (top == bottom) {
+      q += w.stripTopOrdinate[j];
+    } else {
+      q += w.stripTopOrdinate[j] + (w.stripBottomOrdinate[j] - w.stripTopOrdinate[j]) / (bottom - top) * (y - top);
+    }
+  }
+  return q;
+}
+
+// The exit candidates of the line through (x0, y0) with slope m in layer L.
+struct Candidates {
+  float xw = kNone, yw = kNone;  // wall outline above the segment
+  float xb = kNone, yb = kNone;  // upper boundary of the layer
+  float xg = kNone, yg = kNone;  // groundwater line
+  float xe = kNone, ye = kNone;  // envelope
+  int envelopeEnd = 0;           // outer end of the envelope segment met
+};
+
+void findCandidates(const Pass& P, const Segment& S, int L, float x0, float y0, float m, Candidates& c) {
+  WedgeWorkRecord& w = WedgeWork;
+  c = Candidates{};
+  float xs = 0.0f, ys = 0.0f;
+  int flag = 0;
+  // Wall: the outline points i - 1 up to 1.
+  if (S.i - 1 >= 2) {
+    int a = S.i - 1, b = 1;
+    intersectLineWithPolylineAlt(x0, y0, m, a, b, layers::runOutline(), xs, ys, flag);
+    if (flag == 1) {
+      c.xw = xs;
+      c.yw = ys;
+    }
+  }
+  // Upper boundary of the layer, from its first point; hits left of the
+  // start are passed over.
+  const int nb = layers::boundaryPoints(L);
+  int a = 1;
+  while (a < nb) {
+    int b = nb;
+    int from = a;
+    intersectLineWithPolylineAlt(x0, y0, m, from, b, layers::boundary(L), xs, ys, flag);
+    if (flag != 1) break;
+    if (std::fabs(xs - x0) < 0.001f && std::fabs(ys - y0) < 0.001f) {
+      c.xb = x0;
+      c.yb = y0;
+      break;
+    }
+    if (xs >= x0) {
+      c.xb = xs;
+      c.yb = ys;
+      break;
+    }
+    a = std::max(from, b);  // go on from the segment after the one hit
+  }
+  w.layerExitX[L] = c.xb;
+  w.layerExitY[L] = c.yb;
+  // Groundwater.
+  if (P.waterOn && layers::waterPoints() >= 2) {
+    int ga = 1, gb = layers::waterPoints();
+    intersectLineWithPolylineAlt(x0, y0, m, ga, gb, layers::water(), xs, ys, flag);
+    if (flag == 1) {
+      c.xg = xs;
+      c.yg = ys;
+    }
+  }
+  // Envelope, one segment at a time from its last backwards.
+  const int ne = std::clamp(RunIndices.envelopeCount, 0, kEnvelopeCapacity);
+  if (w.followsEnvelope == 0 && ne > 0) {
+    for (int k = ne; k >= 2; --k) {
+      intersectLineWithSegmentAlt(x0, y0, m, w.envelopeX[k - 1], w.envelopeY[k - 1], w.envelopeX[k],
+                                  w.envelopeY[k], xs, ys, flag);
+      if (flag == 1) {
+        c.xe = xs;
+        c.ye = ys;
+        c.envelopeEnd = k;
+        break;
+      }
+    }
+  }
+  intersectEnvelopeWithBoundary(L);
+  c.xb = w.layerExitX[L];
+  c.yb = w.layerExitY[L];
+}
+
+// The weight of the layer's part of the wedge, with the wedge factors.
+void addWedgeWeight(const Pass& P, const Step& T, int L, float x0, float y0, float xx, float yx, const Candidates& c,
+                    float dyAbs, float& W) {
+  const float l = std::hypot(xx - x0, yx - y0);
+  const float K = T.K2 * T.K1;
+  const float g = layers::gamma(L), gb = layers::gammaBuoyant(L);
+  if (!P.waterOn || !valid(c.xg)) {
+    W += K * g * l * dyAbs;
+  } else if (c.xg < x0) {
+    W += K * g * l * dyAbs;
+  } else if (c.xg > xx) {
+    W += K * gb * l * dyAbs;
+  } else {
+    const float l1 = std::hypot(x0 - c.xg, y0 - c.yg);
+    const float l2 = std::hypot(c.xg - xx, c.yg - yx);
+    W += (gb * l1 + g * l2) * dyAbs * T.K1 * T.K2;
+  }
+}
+
+// Vertical stress at the wall from the layer's column (minimum earth pressure).
+void addColumnStress(const Pass& P, const Segment& S, int L, float y0, float yx, float& sigmaV) {
+  const WedgeWorkRecord& w = WedgeWork;
+  const float bottom = L == S.L0 ? y0 : w.boundaryLevel[std::min(L + 1, kLayerCapacity)];
+  const float top = (RunIndices.pointFailureLineTop[S.i] == 1 || S.wallMet) ? yx : w.boundaryLevel[L];
+  const float g = layers::gamma(L), gb = layers::gammaBuoyant(L);
+  // Without groundwater the whole column weighs with the unit weight above water.
+  if (!P.waterOn) {
+    sigmaV += (top - bottom) * g;
+    return;
+  }
+  const float wl = w.waterLevelAtStep;
+  if (wl < bottom)
+    sigmaV += (top - bottom) * g;
+  else if (top < wl)
+    sigmaV += (top - bottom) * gb;
+  else
+    sigmaV += (wl - bottom) * gb + (top - wl) * g;
+}
+
+bool addFailureLinePoint(float x, float y) {
+  WedgeWorkRecord& w = WedgeWork;
+  if (w.failureLineCount >= kFailureLineCapacity) {
+    reportMessageInt(kMsgWallCapacity, kCapacityFailureLine);
+    ProgramControl.programState = kStateError;
+    return false;
+  }
+  ++w.failureLineCount;
+  w.failureLineX[w.failureLineCount] = x;
+  w.failureLineY[w.failureLineCount] = y;
+  return true;
+}
+
+// The failure line of the step from layer L0 up to the ground surface or the wall.
+LayerLoop runLayers(Pass& P, Segment& S, Step& T) {
+  WedgeWorkRecord& w = WedgeWork;
+  const float pi = GeometryConstants.pi;
+  const float dyAbs = std::fabs(S.dy);
+  float x0 = T.px, y0 = T.py;
+  w.failureLineCount = 1;
+  w.failureLineX[1] = T.px;
+  w.failureLineY[1] = T.py;
+
+  int L = S.L0;
+  while (L >= 0) {
+    // What a retry of this layer restores.
+    const float keepX0 = x0, keepY0 = y0, keepW = T.W, keepSigma = T.sigmaV, keepK1 = T.K1, keepB = T.b,
+                keepQ = T.Q, keepK0 = P.surfaceFactor;
+    const int keepCount = w.failureLineCount;
+    bool redo = true;
+    while (redo) {
+      redo = false;
+      const float phi = layers::phi(L);
+      float beta = w.boundaryAngle[L];
+      if (beta > phi) beta = phi - phi / 20.0f;
+      float betaP = std::max(-phi, beta);
+      if (std::fabs(S.alpha) >= phi || betaP >= phi) {
+        if (*P.warningCount2 == 0) {
+          reportMessage(kMsgAngleReachesPhi);
+          *P.warningCount2 = 1;
+        }
+        if (std::fabs(S.alpha) >= phi) S.alpha = (phi - 0.001f) * signOf(S.alpha);
+        if (std::fabs(betaP) >= phi) betaP = (phi - 0.001f) * signOf(betaP);
+      }
+      P.lastBetaPrime = betaP;
+      float theta = 0.0f;
+      computeFailurePlaneAngle(phi, S.delta, betaP, S.alpha, theta);
+      w.failureAngle[L] = theta * P.factor;
+      if (w.failureAngle[L] - S.alpha > pi / 2.0f) {
+        reportMessage(kMsgFailurePlaneSteep);
+        ProgramControl.programState = kStateError;
+        return LayerLoop::Abort;
+      }
+      if (-S.alpha > w.failureAngle[L] && L == S.L0) return LayerLoop::SkipSegment;
+
+      // Candidates and selection; an envelope hit re-aims the line and
+      // looks again from the same start.
+      Candidates c;
+      enum { kBoundary, kBoundaryKeep, kWall, kNoExit } exit = kNoExit;
+      for (;;) {
+        findCandidates(P, S, L, x0, y0, std::tan(w.failureAngle[L]), c);
+        float xw = valid(c.xw) && c.xw > x0 ? c.xw : kNone;
+        float xe = valid(c.xe) && c.xe > x0 && w.followsEnvelope == 0 ? c.xe : kNone;
+        float xb = valid(c.xb) && c.xb >= x0 ? c.xb : kNone;
+        if (!valid(xb)) {
+          w.layerExitX[L] = kNone;
+          w.layerExitY[L] = kNone;
+          c.xb = c.yb = kNone;
+        }
+        if (valid(xw) && valid(xe) && std::fabs(xw - xe) < 0.001f) xe = xw;
+        if (valid(xb) && valid(xw) && xb == xw && xb <= xe) {
+          exit = kBoundaryKeep;
+        } else if (valid(xb) && xb < xw && xb <= xe) {
+          exit = kBoundary;
+        } else if (valid(xw) && xw <= xb && xw <= xe) {
+          exit = kWall;
+        } else if (valid(xe) && xe <= xb && xe <= xw) {
+          const int m = c.envelopeEnd;
+          w.failureAngle[L] = std::atan((w.envelopeY[m] - y0) / (w.envelopeX[m] - x0));
+          w.followsEnvelope = 1;
+          continue;
+        } else {
+          exit = kNoExit;
+        }
+        break;
+      }
+      if (exit == kNoExit) {
+        if (!valid(c.xb) && L == 0) {
+          reportMessage(kMsgNoSurfaceExit);
+          ProgramControl.programState = kStateError;
+          return LayerLoop::Abort;
+        }
+        break;  // the next layer up, from the same start point
+      }
+      float xx = c.xb, yx = c.yb;
+      if (exit == kBoundary) {
+        w.wedgeReachesSurface = 1;
+      } else if (exit == kWall) {
+        xx = c.xw;
+        yx = c.yw;
+        w.wedgeReachesSurface = 0;
+        setBoundaryAngleFromWall(S.i, L, c.xw);
+        S.wallMet = true;
+      }
+      if (!addFailureLinePoint(xx, yx)) return LayerLoop::Abort;
+
+      if (!P.first) {
+        const float th = w.failureAngle[L];
+        if (L == S.L0) {
+          T.K1 = std::cos(th - S.alpha) / std::cos(S.alpha);
+          T.K2 = std::sin(th - phi) / std::cos(th - S.delta - S.alpha - phi);
+          float betaX = 0.0f;
+          boundaryInclinationAt(S.L0, x0, betaX);
+          T.Kc = 2.0f * std::cos(S.alpha - betaX) * std::cos(phi) /
+                 ((1.0f + std::sin(S.delta + S.alpha + phi - betaX)) * std::cos(S.alpha));
+          T.b = betaP;
+        } else {
+          T.K1 = T.K1 * std::sin(T.b - th) / std::sin(T.b - w.failureAngle[L + 1]);
+          T.b = betaP;
+        }
+        if (L == 0) P.surfaceFactor = std::cos(betaP) * T.K1 / std::sin(w.failureAngle[0] - betaP);
+        addWedgeWeight(P, T, L, x0, y0, xx, yx, c, dyAbs, T.W);
+        if (P.minimumOn) addColumnStress(P, S, L, y0, yx, T.sigmaV);
+        if (L == 0) {
+          T.Q = T.K2 * P.surfaceFactor * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
+          if (P.minimumOn) T.sigmaV += T.q * static_cast<float>(w.wedgeReachesSurface);
+        }
+        if (WallModel.wallType == kWallTypeLomavera && w.wedgeReachesSurface == 0 && L == S.L0 &&
+            ResultSets.overhangPressureSteep > 0.0f) {
+          const int N = WallModel.outlineCount;
+          if (S.i >= 2 && S.i <= N + 1) {
+            const float segment = std::hypot(GroundPoints.outlineX[S.i] - GroundPoints.outlineX[S.i - 1],
+                                             GroundPoints.outlineY[S.i] - GroundPoints.outlineY[S.i - 1]);
+            if (yx - T.py > segment * WedgeWork.wallInclinationCos) {
+              T.Q += T.K2 * P.surfaceFactor * dyAbs * ResultSets.overhangPressureSteep;
+              T.sigmaV += ResultSets.overhangPressureSteep;
+            }
+          }
+        }
+        if (L == S.L0) T.C = T.Kc * layers::cohesion(S.L0) * dyAbs;
+        T.Emin = 0.2f * T.sigmaV * dyAbs;
+      }
+
+      if (w.wedgeReachesSurface == 1) {
+        x0 = xx;
+        y0 = yx;
+        if (xx > EarthPressureWork.highestPointX) {
+          EarthPressureWork.highestPointX = xx;
+          EarthPressureWork.highestPointY = yx;
+        }
+        boundaryInclinationAt(L, xx, w.boundaryAngle[L]);
+      }
+      if (std::fabs(w.boundaryAngle[L] - w.previousBoundaryAngle[L]) > 0.001f && !P.retryUsed) {
+        w.previousBoundaryAngle[L] = w.boundaryAngle[L];
+        P.retryUsed = true;
+        w.failureLineCount = keepCount;
+        x0 = keepX0;
+        y0 = keepY0;
+        T.W = keepW;
+        T.sigmaV = keepSigma;
+        T.K1 = keepK1;
+        T.b = keepB;
+        T.Q = keepQ;
+        P.surfaceFactor = keepK0;
+        redo = true;
+        continue;
+      }
+      w.previousBoundaryAngle[L] = w.boundaryAngle[L];
+      if (w.wedgeReachesSurface == 0) {
+        T.endedAtWall = true;
+        return LayerLoop::Done;
+      }
+    }
+    --L;
+  }
+  return LayerLoop::Done;
+}
+
+// The step's force (second pass) into the sums and the step table.
+bool addStepForce(Pass& P, const Segment& S, Step& T) {
+  WedgeWorkRecord& w = WedgeWork;
+  WallForceSumsRecord& sums = WallForceSums;
+  float E = T.W + T.Q - T.C;
+  if (E < 0.0f) E = 0.00001f;
+  const float angle = S.delta + S.alpha;
+  float Eh = E * std::cos(angle) * P.ps;
+  float Ev = E * std::sin(angle) * P.ps;
+  if (P.minimumOn && P.ps > 0.0f && Eh < T.Emin) {
+    Eh = T.Emin;
+    Ev = std::tan(angle) * T.Emin;
+  }
+  float eh = 0.0f, ev = 0.0f;
+  computeLoadEarthPressure(S.i, S.L0, T.px, T.py, S.ds, eh, ev);
+  Eh += eh * P.pe;
+  Ev += ev * P.pe;
+  if (P.ps < P.pe) {
+    EarthPressureWork.highestPointX = w.savedFarthestX;
+    EarthPressureWork.highestPointY = w.savedFarthestY;
+  } else if (CalcOptions.showCalculation == 1) {
+    const int colour = ProgramControl.drawingColours.colour[9];
+    for (int k = 2; k <= w.failureLineCount; ++k)
+      drawRunLine(w.failureLineX[k - 1], w.failureLineY[k - 1], w.failureLineX[k], w.failureLineY[k], colour);
+    flushRunDrawing();
+  }
+  if (WallModel.wallType == kWallTypeLomavera && ResultSets.overhangPressure != 0.0f && S.alpha <= 0.0f &&
+      T.outside) {
+    const float r = std::fabs(S.dy) * ResultSets.overhangPressure;
+    const float oldAngle = Eh != 0.0f ? std::atan(Ev / Eh) : 0.0f;
+    const float removed = std::min(r, Eh);
+    Eh = std::max(0.0f, Eh - r);
+    P.overhangReduction += removed;
+    Ev = Eh * std::tan(oldAngle);
+  }
+  float F = std::sqrt(Eh * Eh + Ev * Ev);
+  float omega = 0.0f;
+  if (F == 0.0f || Eh == 0.0f) {
+    F = 0.0f;
+    omega = 0.0f;
+  } else {
+    omega = std::atan(Ev / Eh);
+  }
+  Eh = F * std::cos(omega);
+  Ev = F * std::sin(omega);
+  sums.earthMomentHY += Eh * T.py;
+  sums.earthMomentVX += Ev * T.px;
+  const float Fc = F == 0.0f ? 0.0001f : F;
+  const float omegaC = omega == 0.0f ? 0.00005f : omega;
+  sums.earthSumXV += T.px * Fc * std::sin(omegaC);
+  sums.earthSumYH += T.py * Fc * std::cos(omegaC);
+  sums.earthSumV += Fc * std::sin(omegaC);
+  sums.earthSumH += Fc * std::cos(omegaC);
+  if (F == 0.0f) F = 0.0001f;
+
+  int stepIndex = 0;
+  if (P.stepRecorded || F >= 0.001f) {
+    EarthPressureSetRecord& set = EarthPressureResults.set[ResultSets.currentSet];
+    if (set.stepCount >= kStepCapacity) {
+      reportMessageInt(kMsgWallCapacity, kCapacitySteps);
+      ProgramControl.programState = kStateError;
+      return false;
+    }
+    stepIndex = ++set.stepCount;
+    set.stepX[stepIndex] = T.px;
+    set.stepY[stepIndex] = T.py;
+    set.stepDx[stepIndex] = S.dx;
+    set.stepDy[stepIndex] = S.dy;
+    set.stepForce[stepIndex] = F;
+    set.stepForceAngle[stepIndex] = omega;
+    P.stepRecorded = true;
+  }
+  computeJointResultant(P.situation, T.px, T.py, S.dx, S.dy, stepIndex);
+  return ProgramControl.programState != kStateError;
+}
+
+// The envelope: the failure line of the step followed by the old envelope's
+// points beyond its last point.
+bool updateEnvelope() {
+  WedgeWorkRecord& w = WedgeWork;
+  const int old = std::clamp(RunIndices.envelopeCount, 0, kEnvelopeCapacity);
+  for (int k = 1; k <= old; ++k) {
+    w.previousEnvelopeX[k] = w.envelopeX[k];
+    w.previousEnvelopeY[k] = w.envelopeY[k];
+  }
+  w.previousEnvelopeCount = old;
+  const int k = w.failureLineCount;
+  const float lastX = w.failureLineX[k];
+  int n = 0;
+  for (int j = 1; j <= k; ++j) {
+    if (n >= kEnvelopeCapacity) break;
+    ++n;
+    w.envelopeX[n] = w.failureLineX[j];
+    w.envelopeY[n] = w.failureLineY[j];
+  }
+  for (int j = 1; j <= old; ++j) {
+    if (!(w.previousEnvelopeX[j] > lastX)) continue;
+    if (n >= kEnvelopeCapacity) {
+      RunIndices.envelopeCount = n;
+      reportMessageInt(kMsgWallCapacity, kCapacityEnvelope);
+      ProgramControl.programState = kStateError;
+      return false;
+    }
+    ++n;
+    w.envelopeX[n] = w.previousEnvelopeX[j];
+    w.envelopeY[n] = w.previousEnvelopeY[j];
+  }
+  RunIndices.envelopeCount = n;
+  return true;
+}
+
+// Situation 2: the normal force in every element-row joint at the level of
+// the segment's end point.
+void storeRowJointForces(int i) {
+  const float yi = JointWorkArrays.runY[i];
+  const float H = WedgeWork.jointResultantH, V = WedgeWork.jointResultantV;
+  const float angle = V != 0.0f ? std::atan(H / V) : GeometryConstants.pi / 2.0f;
+  const int n = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
+  for (int r = 1; r <= n; ++r) {
+    if (!(std::fabs(ResultSets.rowJointY[r] - yi) < 0.02f)) continue;
+    ResultSets.rowJointNormalForce[r] = std::sqrt(H * H + V * V) * std::cos(angle - WedgeWork.wallInclination);
+    ResultSets.rowJointLevel[r] = yi;
+  }
+}
+
+// Segment i: its angle, layer and step length; false when it gets no earth pressure.
+bool setUpSegment(Pass& P, Segment& S) {
+  WedgeWorkRecord& w = WedgeWork;
+  const float pi = GeometryConstants.pi;
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  const int i = S.i;
+  countLayerCrossingsBefore(i, S.L0);
+  S.L0 = std::clamp(S.L0, 0, kLayerCapacity);
+  if (X[i] == X[i - 1]) {
+    S.alpha = 0.0f;
+  } else {
+    const float t = std::atan((Y[i] - Y[i - 1]) / (X[i] - X[i - 1]));
+    S.alpha = t > 0.0f ? t - pi / 2.0f : t + pi / 2.0f;
+  }
+  if (std::fabs(S.alpha) > 1.0f) return false;
+  const float phi0 = layers::phi(S.L0);
+  const float alphaC = std::fabs(S.alpha) >= phi0 ? (phi0 - 0.001f) * signOf(S.alpha) : S.alpha;
+  float beta = P.lastBetaPrime;
+  if (i <= 2) boundaryInclinationAt(S.L0, std::max(X[1], X[i]), beta);
+  w.boundaryAngle[S.L0] = beta;
+  if (beta > phi0) {
+    if (P.first && *P.warningCount1 == 0) {
+      reportMessage(kMsgWedgeBoundarySteep);
+      if (ProgramControl.programState != kStateError) ProgramControl.programState = kStateWedgeWarning;
+    }
+    ++*P.warningCount1;
+    beta = phi0 - pi / 720.0f;
+  }
+  S.delta = WallForceSums.pointWallFriction[i - 1];
+  float theta = 0.0f;
+  computeFailurePlaneAngle(phi0, S.delta, beta, alphaC, theta);
+  theta *= P.factor;
+  const float a = S.alpha < -phi0 ? S.alpha : 0.0f;
+  if (theta > pi / 2.0f + a && P.pe == 0.0f) return false;
+  S.s = std::hypot(X[i] - X[i - 1], Y[i] - Y[i - 1]);
+  if (S.s < 0.001f) return false;
+  const int n = std::max(1, static_cast<int>(S.s / CalcParameters.earthPressureStripWidth + 0.5f));
+  S.dx = (X[i] - X[i - 1]) / static_cast<float>(n);
+  S.dy = (Y[i] - Y[i - 1]) / static_cast<float>(n);
+  S.ds = S.s / static_cast<float>(n);
+  S.wallMet = false;
+  return true;
+}
+
+// Walks the steps of segment S; false when the pass must end (error).
+bool walkSegment(Pass& P, Segment& S) {
+  WedgeWorkRecord& w = WedgeWork;
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  Step T;
+  T.px = X[S.i - 1];
+  T.py = Y[S.i - 1];
+  if (!P.first) {
+    T.px -= S.dx / 2.0f;
+    T.py -= S.dy / 2.0f;
+  }
+  const bool dryStack = WallModel.wallType == kWallTypeLomavera;
+  const float limitX = dryStack ? dryStackLimitX() : 0.0f;
+  float walked = 0.0f;
+  for (;;) {
+    T.px += S.dx;
+    T.py += S.dy;
+    T.outside = dryStack && limitX < T.px;
+    T.q = P.first ? 0.0f : loadPressureAt(T.py);
+    walked += S.ds;
+    if (walked > S.s + 0.0001f) {
+      if (!P.first && P.situation == 2) storeRowJointForces(S.i);
+      return true;
+    }
+    evaluateLayerLevelsAt(std::max(X[1], T.px), T.py);
+    for (int L = 0; L <= kLayerCapacity; ++L) {
+      w.layerExitX[L] = kNone;
+      w.layerExitY[L] = kNone;
+    }
+    w.followsEnvelope = 0;
+    T.W = T.Q = T.C = T.sigmaV = T.Emin = 0.0f;
+    T.endedAtWall = false;
+    const LayerLoop result = runLayers(P, S, T);
+    if (result == LayerLoop::Abort) return false;
+    if (result == LayerLoop::SkipSegment) return true;
+    if (!T.endedAtWall) {
+      int answer = 0;
+      const float oldDs = S.ds;
+      refineWallBackAtLoads(S.i, T.px, T.py, S.dx, S.dy, S.ds, P.previousLineExit, P.previousStripExit, answer);
+      if (answer == 1) return true;
+      if (answer == 2) {
+        walked -= oldDs;
+        continue;
+      }
+    }
+    if (!P.first && !addStepForce(P, S, T)) return false;
+    if (!updateEnvelope()) return false;
+  }
+}
+
+// End of the pass: strip ordinates cut by the lowest wedge, the wedge slope
+// and the figures' data of the current result set.
+void finishPass(Pass& P) {
+  WedgeWorkRecord& w = WedgeWork;
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  const int F = RunIndices.runFirstFoundation;
+  if (P.first && CalcOptions.surfaceLoadsOn == kYes) {
+    const float xs = w.layerExitX[0];
+    for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
+      float xa = JointWorkArrays.runStripX(j, 1);
+      const float xe = JointWorkArrays.runStripX(j, 2);
+      if (xa < X[1] && X[1] < xe) xa = X[1] + 0.001f;
+      const float height = w.stripLoadTop[j] - Y[F];
+      if (xa < xs && xs <= xe && height != 0.0f) {
+        w.stripTopOrdinate[j] = JointWorkArrays.runStripLoad(j, 1) * (xs - xa) / height;
+        w.stripBottomOrdinate[j] = JointWorkArrays.runStripLoad(j, 2) * (xs - xa) / height;
+      }
+    }
+  }
+  const float reach = EarthPressureWork.highestPointX;
+  w.wedgeSlope = reach > X[1] ? (Y[1] - Y[F]) / (reach - X[1]) : 1.0f;
+  if (P.first) return;
+  if (P.pe > P.ps) {
+    EarthPressureWork.highestPointX = w.savedFarthestX;
+    EarthPressureWork.highestPointY = w.savedFarthestY;
+  }
+  EarthPressureSetRecord& set = EarthPressureResults.set[ResultSets.currentSet];
+  if (P.situation == 1 || P.situation == 2) {
+    set.wedgeTopX = X[1];
+    set.wedgeTopY = Y[1];
+    set.wedgeFarX = EarthPressureWork.highestPointX;
+    set.wedgeFarY = EarthPressureWork.highestPointY;
+    const bool envelope = P.pe <= P.ps;
+    const int n = std::min(envelope ? RunIndices.envelopeCount : w.loadSpreadCount, kEnvelopeOutCapacity);
+    for (int k = 1; k <= n; ++k) {
+      set.envelopeOutX[k] = envelope ? w.envelopeX[k] : w.loadSpreadX[k];
+      set.envelopeOutY[k] = envelope ? w.envelopeY[k] : w.loadSpreadY[k];
+    }
+    set.envelopeOutCount = std::max(n, 0);
+  }
+  set.overhangReduction = P.overhangReduction;
+  for (int j = 1; j <= kRunLineLoadCapacity; ++j) w.lineLoadOrdinate[j] = 0.0f;
+}
+
+}  // namespace
+
+void computeEarthPressure(const int& situation, int& warningCount1, int& warningCount2) {
+  WedgeWorkRecord& w = WedgeWork;
+  Pass P;
+  P.situation = situation;
+  P.first = BaseJointWork.firstPassFlag == 1;
+  P.warningCount1 = &warningCount1;
+  P.warningCount2 = &warningCount2;
+  P.ps = JointWorkArrays.activeShare;
+  P.pe = JointWorkArrays.atRestShare;
+  P.factor = CalcParameters.failurePlaneFactor;
+  P.minimumOn = CalcParameters.minimumEarthPressureOn == kYes;
+  P.waterOn = CalcOptions.groundwaterOn == kYes;
+
+  // The task outline is closed by a copy of point 1 for the call; the slot
+  // gets its old contents back on every way out.
+  const int N = std::clamp(WallModel.outlineCount, 1, kOutlineCapacity);
+  const float keptX = GroundPoints.outlineX[N + 1], keptY = GroundPoints.outlineY[N + 1];
+  GroundPoints.outlineX[N + 1] = GroundPoints.outlineX[1];
+  GroundPoints.outlineY[N + 1] = GroundPoints.outlineY[1];
+  auto leave = [&] {
+    GroundPoints.outlineX[N + 1] = keptX;
+    GroundPoints.outlineY[N + 1] = keptY;
+  };
+
+  // A. Preparation.
+  w.backWaterX = w.frontWaterX = GroundPoints.outlineX[1];
+  w.backWaterY = w.frontWaterY = GroundPoints.outlineY[1];
+  for (int k = 1; k <= 4; ++k) {
+    w.backWaterSums[k] = 0.0f;
+    w.frontWaterSums[k] = 0.0f;
+  }
+  RunIndices.envelopeCount = 0;
+  for (int L = 0; L <= layers::count(); ++L) {
+    w.boundaryAngle[L] = 0.0f;
+    w.failureAngle[L] = 0.0f;
+  }
+  EarthPressureWork.highestPointX = EarthPressureWork.highestPointY = 0.0f;
+  w.savedFarthestX = w.savedFarthestY = 0.0f;
+  w.followsEnvelope = 0;
+  w.wallInclination = radians(WallElements.foundationTopInclination);
+  w.wallInclinationCos = std::cos(w.wallInclination);
+  w.meanInclination = meanWallInclination();
+  w.meanInclinationSin = std::sin(w.meanInclination);
+  w.thrustX = (GroundPoints.outlineX[N] + GroundPoints.outlineX[1]) / 2.0f;
+  w.thrustY = GroundPoints.outlineY[1];
+  if (!P.first) {
+    addLoadsAboveWall();
+    EarthPressureResults.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)].stepCount = 0;
+  }
+  P.previousLineExit = P.previousStripExit = JointWorkArrays.runX[1];
+
+  // B. The segments of the wall back (the heel index moves with inserted points).
+  for (int i = 2; i <= RunIndices.runFirstFoundation && i <= kOutlineCapacity; ++i) {
+    Segment S;
+    S.i = i;
+    if (!setUpSegment(P, S)) continue;
+    if (!walkSegment(P, S)) {
+      leave();
+      return;
+    }
+  }
+  finishPass(P);
+  leave();
+}

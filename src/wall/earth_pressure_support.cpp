@@ -1,0 +1,170 @@
+// The smaller routines of the earth-pressure passes: levels at a step,
+// envelope against a boundary, wall points at the loads, the boundary angle
+// taken from the wall, and the line loads standing on the wall.
+#include <algorithm>
+#include <cmath>
+
+#include "model/geometry/interpolate_linear.h"
+#include "model/geometry/intersections.h"
+#include "model/messages/messages.h"
+#include "model/records/calc_options.h"
+#include "model/records/program_control.h"
+#include "model/records/wall.h"
+#include "wall/earth_pressure.h"
+#include "wall/layer_values.h"
+#include "wall/pressure_messages.h"
+#include "wall/records/base_joint_work.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/run_indices.h"
+#include "wall/records/wall_force_sums.h"
+#include "wall/records/wedge_work.h"
+#include "wall/run_outline.h"
+
+namespace {
+
+// Height at x of the polyline (X, Y) of n points: the first segment with
+// X(k-1) <= x <= X(k); false when none.
+template <class GetX, class GetY>
+bool heightAt(int n, GetX X, GetY Y, float x, float& y) {
+  for (int k = 2; k <= n; ++k) {
+    const float xa = X(k - 1), xb = X(k);
+    if (xa <= x && x <= xb) {
+      y = xa == xb ? Y(k) : interpolateLinear(Y(k - 1), Y(k), xa, xb, x);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void evaluateLayerLevelsAt(const float& x, const float& y) {
+  (void)y;
+  WedgeWorkRecord& w = WedgeWork;
+  for (int j = 0; j <= layers::count(); ++j) {
+    float h = 0.0f;
+    const bool found = heightAt(
+        layers::boundaryPoints(j), [j](int k) { return SoilLayers.boundaryX(j, k); },
+        [j](int k) { return SoilLayers.boundaryY(j, k); }, x, h);
+    if (!found) {
+      reportMessage(kMsgBoundaryShort);
+      ProgramControl.programState = kStateError;
+      return;
+    }
+    w.boundaryLevel[j] = h;
+  }
+  if (CalcOptions.groundwaterOn == kNo) return;
+  float h = 0.0f;
+  const bool found = heightAt(
+      layers::waterPoints(), [](int k) { return WaterLines.gwX[k]; }, [](int k) { return WaterLines.gwY[k]; }, x, h);
+  if (!found) {
+    reportMessage(kMsgWaterLineShort);
+    ProgramControl.programState = kStateError;
+    return;
+  }
+  w.waterLevelAtStep = h;
+}
+
+void intersectEnvelopeWithBoundary(const int& layer) {
+  WedgeWorkRecord& w = WedgeWork;
+  if (w.followsEnvelope != 1) return;
+  const int n = std::clamp(RunIndices.envelopeCount, 0, kEnvelopeCapacity);
+  const int nb = layers::boundaryPoints(layer);
+  if (n < 2 || nb < 2) return;
+  int a1 = 1, b1 = n, a2 = 1, b2 = nb, flag = 0;
+  float xs = 0.0f, ys = 0.0f;
+  intersectPolylinesAlt(a1, b1, polyline(w.envelopeX, w.envelopeY), a2, b2, layers::boundary(layer), xs, ys, flag);
+  if (flag != 1) return;
+  w.layerExitX[layer] = xs;
+  w.layerExitY[layer] = ys;
+}
+
+void setBoundaryAngleFromWall(const int& point, const int& layer, const float& x) {
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  for (int k = std::min(point, kOutlineCopyCapacity); k >= 2; --k) {
+    if (X[k] < x && x < X[k - 1]) {
+      WedgeWork.boundaryAngle[layer] = std::atan((Y[k - 1] - Y[k]) / (X[k - 1] - X[k]));
+      return;
+    }
+  }
+}
+
+void refineWallBackAtLoads(const int& point, float& x, float& y, float& dx, float& dy, float& ds,
+                           float& previousLineExit, float& previousStripExit, int& answer) {
+  answer = 0;
+  WedgeWorkRecord& w = WedgeWork;
+  const int nLine = std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity);
+  const int nStrip = std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity);
+  if (nLine == 0 && nStrip == 0) return;
+  if (BaseJointWork.firstPassFlag != 1) return;  // only the first pass refines
+  const float xs = w.layerExitX[0];
+  const float heel = JointWorkArrays.runY[RunIndices.runFirstFoundation];
+  const float friction = WallForceSums.pointWallFriction[point - 1];
+
+  auto candidate = [xs](float xl, float previous) {
+    return (previous <= xl && xl < xs) || (xs <= xl && xl < previous);
+  };
+  auto halve = [&](float xl, float previous) {
+    if (!(previous < xl && xl < xs && xs - xl >= 0.005f && dy > 0.0001f)) return false;
+    x -= dx;
+    y -= dy;
+    dx /= 2.0f;
+    dy /= 2.0f;
+    ds /= 2.0f;
+    answer = 2;
+    return true;
+  };
+  // Ordinate of a load P spread over the range from its top to the new point
+  // (a range without height carries none).
+  auto ordinate = [](float P, float top, float level) {
+    const float height = top - level;
+    return height != 0.0f ? P / height : 0.0f;
+  };
+
+  for (int j = 1; j <= nLine; ++j) {
+    w.lineLoadHeel[j] = heel;
+    const float xl = JointWorkArrays.runLineX[j];
+    if (!candidate(xl, previousLineExit)) continue;
+    if (halve(xl, previousLineExit)) return;
+    if (!insertRunPoint(point, x, y, -(200 + j), friction, 0)) return;
+    w.lineLoadOrdinate[j] = std::max(0.0f, ordinate(JointWorkArrays.runLineLoad[j], w.lineLoadTop[j], y));
+    w.lineLoadHeel[j] = y;
+    w.lineLoadBottom[j] = y;
+    previousLineExit = xs;
+    answer = 1;
+    return;
+  }
+  for (int j = 1; j <= nStrip; ++j) {
+    w.stripLoadHeel[j] = heel;
+    const float xe = JointWorkArrays.runStripX(j, 2);
+    if (!candidate(xe, previousStripExit)) continue;
+    if (halve(xe, previousStripExit)) return;
+    if (!insertRunPoint(point, x, y, -(300 + j), friction, 0)) return;
+    const float width = w.stripSpreadWidth[j];
+    w.stripTopOrdinate[j] = ordinate(JointWorkArrays.runStripLoad(j, 1) * width, w.stripLoadTop[j], y);
+    w.stripBottomOrdinate[j] = ordinate(JointWorkArrays.runStripLoad(j, 2) * width, w.stripLoadTop[j], y);
+    w.stripLoadHeel[j] = y;
+    w.stripLoadBottom[j] = y;
+    previousStripExit = xs;
+    answer = 1;
+    return;
+  }
+  previousLineExit = xs;
+  previousStripExit = xs;
+}
+
+void addLoadsAboveWall() {
+  if (RunIndices.lineLoadCount <= 0 || CalcOptions.lineLoadsOn != kYes) return;
+  const int last = std::clamp(WallModel.lastWallPoint, 1, kOutlineCapacity);
+  const float xLast = GroundPoints.outlineX[last];
+  const float xTask1 = GroundPoints.outlineX[1];
+  const float xRun1 = JointWorkArrays.runX[1];
+  for (int j = 1; j <= std::min(RunIndices.lineLoadCount, kRunLineLoadCapacity); ++j) {
+    const float xj = JointWorkArrays.runLineX[j], P = JointWorkArrays.runLineLoad[j];
+    if (!(xLast <= xj && xj <= xTask1)) continue;
+    if (xj >= xTask1 && xj <= xRun1) continue;  // already counted by applyLineLoads
+    WallForceSums.sumV += P;
+    WallForceSums.sumVx += xj * P;
+  }
+}

@@ -1,0 +1,39 @@
+// Soil values of a layer counted from 0 (the top layer, under the ground
+// line), as the steps along the wall back count them: layer L has the
+// parameters of soil layer L + 1. An index beyond the layers takes the
+// nearest layer. Also the polylines those steps intersect, and one line of
+// a calculation drawing.
+#pragma once
+
+#include <algorithm>
+
+#include "model/geometry/polyline_ref.h"
+#include "model/records/soil_layers.h"
+#include "model/records/water_lines.h"
+#include "wall/records/joint_work_arrays.h"
+
+namespace layers {
+
+inline int soilLayer(int L) { return std::clamp(L + 1, 1, std::clamp(SoilLayers.layerCount, 1, kLayerCapacity)); }
+inline float phi(int L) { return JointWorkArrays.layerPhi[soilLayer(L)]; }
+inline float deltaA(int L) { return JointWorkArrays.layerDeltaA[soilLayer(L)]; }
+inline float delta0(int L) { return JointWorkArrays.layerDelta0[soilLayer(L)]; }
+inline float gamma(int L) { return SoilLayers.parameters(soilLayer(L), kSoilGam); }
+inline float gammaBuoyant(int L) { return SoilLayers.parameters(soilLayer(L), kSoilGamb); }
+inline float cohesion(int L) { return SoilLayers.parameters(soilLayer(L), kSoilC); }
+inline int count() { return std::clamp(SoilLayers.layerCount, 0, kLayerCapacity); }
+
+// Points in use of boundary j (0..20), within the table's capacity.
+inline int boundaryPoints(int j) { return std::clamp(SoilLayers.boundaryPointCount[j], 0, kPolylinePoints); }
+inline PolylineRef boundary(int j) { return polylineRow(SoilLayers.boundaryX, SoilLayers.boundaryY, j); }
+inline int waterPoints() { return std::clamp(WaterLines.gwPointCount, 0, kWaterPoints); }
+inline PolylineRef water() { return polyline(WaterLines.gwX, WaterLines.gwY); }
+inline PolylineRef runOutline() { return polyline(JointWorkArrays.runX, JointWorkArrays.runY); }
+
+}  // namespace layers
+
+// A line from (x1, y1) to (x2, y2) in colour c (a colour number, not a
+// drawing element), drawn only while the show-calculation switch is on.
+void drawRunLine(float x1, float y1, float x2, float y2, int c);
+// Makes the calculation drawing visible (only while the switch is on).
+void flushRunDrawing();

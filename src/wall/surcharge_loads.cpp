@@ -1,0 +1,422 @@
+#include "wall/surcharge_loads.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/geometry/interpolate_linear.h"
+#include "model/geometry/intersections.h"
+#include "model/messages/messages.h"
+#include "model/records/calc_options.h"
+#include "model/records/geometry_constants.h"
+#include "model/records/load_tables.h"
+#include "model/records/partial_factors.h"
+#include "model/records/program_control.h"
+#include "model/records/wall.h"
+#include "wall/layer_values.h"
+#include "wall/pressure_messages.h"
+#include "wall/records/earth_pressure_work.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/run_indices.h"
+#include "wall/records/wall_force_sums.h"
+#include "wall/records/wedge_work.h"
+#include "wall/run_outline.h"
+
+namespace {
+
+constexpr float kNoneBelow = -1e10f;  // "none" of the load-spread search
+
+int lineCount() { return std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); }
+int stripCount() { return std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); }
+
+float taskLineValue(int j) { return j <= kLineLoadCapacity ? LoadTables.lineLoadValue[j] : 0.0f; }
+float taskStripValue(int j, int end) { return j <= kSurfaceLoadCapacity ? LoadTables.surfaceLoadValue(j, end) : 0.0f; }
+
+bool isNone(float v) { return std::fabs(v) >= 1e8f; }
+
+// Lateral stress factor of a strip seen from the wall point under the angles
+// a1, a2 (from the vertical) of its two edges.
+float stripFormula(int type, float a1, float a2) {
+  if (type == 4) return ((a2 - a1) - (std::sin(2.0f * a2) - std::sin(2.0f * a1)) / 2.0f) / GeometryConstants.pi;
+  if (type == 3) {
+    const float s2 = std::sin(a2), s1 = std::sin(a1);
+    return (s2 * s2 * s2 - s1 * s1 * s1) / 4.0f;
+  }
+  return 0.0f;
+}
+
+// Length of the part from (xa, ya) to (xb, yb) times its unit weight: above
+// the groundwater the layer's, below the buoyant one, split at the crossing
+// (xg, yg) of the part's line with the groundwater line when it lies between.
+float weighPart(int L, float xa, float ya, float xb, float yb, float xg, float yg, float& length) {
+  length = std::hypot(xb - xa, yb - ya);
+  if (CalcOptions.groundwaterOn != kYes || isNone(xg)) return layers::gamma(L) * length;
+  if (yg <= ya) return layers::gamma(L) * length;
+  if (yg >= yb) return layers::gammaBuoyant(L) * length;
+  const float below = std::hypot(xg - xa, yg - ya);
+  const float above = std::hypot(xb - xg, yb - yg);
+  return layers::gammaBuoyant(L) * below + layers::gamma(L) * above;
+}
+
+}  // namespace
+
+void applyLineLoads() {
+  const int nLine = lineCount(), nStrip = stripCount();
+  if (nLine == 0 && nStrip == 0) return;
+  const float xTask1 = GroundPoints.outlineX[1];
+  const float xRun1 = JointWorkArrays.runX[1];
+  for (int j = 1; j <= nLine; ++j) {
+    const float P = JointWorkArrays.runLineLoad[j], xj = JointWorkArrays.runLineX[j];
+    if (P == 0.0f && taskLineValue(j) == 0.0f) continue;
+    if (xj < xTask1) continue;
+    if (xj <= xRun1) {
+      WallForceSums.sumVx += xj * P;
+      WallForceSums.sumV += P;
+    } else {
+      spreadLoadBehindWall(j, 2, xj);
+      if (ProgramControl.programState > 0) return;
+    }
+  }
+  for (int j = 1; j <= nStrip; ++j) {
+    const float qa = JointWorkArrays.runStripLoad(j, 1), qe = JointWorkArrays.runStripLoad(j, 2);
+    if (qa == 0.0f && qe == 0.0f && taskStripValue(j, 1) == 0.0f && taskStripValue(j, 2) == 0.0f) continue;
+    const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
+    if (xe < xTask1) continue;
+    if (xa <= xRun1) addStripLoadOnWall(j);
+    if (xe <= xRun1) continue;
+    const float x0 = xa <= xRun1 ? xRun1 + 0.001f : xa;
+    spreadLoadBehindWall(j, 3, x0);
+    if (ProgramControl.programState > 0) return;
+  }
+}
+
+void addStripLoadOnWall(const int& j) {
+  const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
+  const float qa = JointWorkArrays.runStripLoad(j, 1), qe = JointWorkArrays.runStripLoad(j, 2);
+  const float x1 = JointWorkArrays.runX[1];
+  float xEnd = xe, qEnd = qe;
+  if (!(xa >= GroundPoints.outlineX[1] && xe <= x1)) {
+    xEnd = x1 + 0.005f;
+    qEnd = interpolateLinear(qa, qe, xa, xe, xEnd);
+  }
+  const float F = (qa + qEnd) / 2.0f * (xEnd - xa);
+  // A trapezoid whose ordinates add up to 0 carries no force; its centroid is
+  // taken at the middle.
+  const float sum = qa + qEnd;
+  const float xc = sum != 0.0f ? xa + (xEnd - xa) / 3.0f * (qa + 2.0f * qEnd) / sum : (xa + xEnd) / 2.0f;
+  WallForceSums.sumVx += xc * F;
+  WallForceSums.sumV += F;
+}
+
+void spreadLoadBehindWall(const int& j, const int& kind, const float& x) {
+  const int code = kind * 100 + j;
+  // Ground height at the load.
+  float yg = 0.0f;
+  bool covered = false;
+  const int n0 = layers::boundaryPoints(0);
+  for (int k = 2; k <= n0 && !covered; ++k) {
+    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
+    if (xa <= x && x <= xb) {
+      yg = interpolateLinear(SoilLayers.boundaryY(0, k - 1), SoilLayers.boundaryY(0, k), xa, xb, x);
+      if (xa == xb) yg = SoilLayers.boundaryY(0, k);
+      covered = true;
+    }
+  }
+  if (!covered) {
+    reportMessage(kMsgLoadOffGround);
+    ProgramControl.programState = kStateError;
+    return;
+  }
+  const float x1 = GroundPoints.outlineX[1], y1 = GroundPoints.outlineY[1];
+  const float s = std::tan(layers::phi(0));
+  if (yg - s * (x - x1) > y1 && x > x1 && std::fabs(x - x1) > 0.0011f) reportMessage(kMsgLoadSpreadAboveTop);
+
+  // The load line at phi, down through the layers towards the wall.
+  float x0 = x, y0 = yg, m = s;
+  float xw = kNoneBelow, yw = kNoneBelow;
+  int segmentStart = 0;
+  const int F = RunIndices.runFirstFoundation;
+  for (int b = 1; b <= layers::count(); ++b) {
+    float xb = 0.0f, yb = 0.0f;
+    int flag = 0, a1 = 1, b1 = layers::boundaryPoints(b);
+    intersectLineWithPolylineAlt(x0, y0, m, a1, b1, layers::boundary(b), xb, yb, flag);
+    if (flag != 1) xb = yb = kNoneBelow;
+    WedgeWork.layerExitX[b] = xb;
+    WedgeWork.layerExitY[b] = yb;
+    int a2 = 1, b2 = F;
+    float xs = 0.0f, ys = 0.0f;
+    intersectLineWithPolylineAlt(x0, y0, m, a2, b2, layers::runOutline(), xs, ys, flag);
+    if (flag == 1) {
+      xw = xs;
+      yw = ys;
+      segmentStart = std::min(a2, b2);
+    } else {
+      xw = yw = kNoneBelow;
+    }
+    if (xb < -1e8f) continue;  // boundary b not crossed: the same line goes on
+    if (xw > xb) break;        // the line meets the wall first
+    x0 = xb;
+    y0 = yb;
+    m = std::tan(layers::phi(b));
+    xw = yw = kNoneBelow;
+  }
+  if (xw < -1e8f || segmentStart < 1) return;
+
+  if (!insertRunPoint(segmentStart + 1, xw, yw, code, WallForceSums.pointWallFriction[segmentStart], 0)) return;
+  if (code >= 201 && code <= 299) WedgeWork.lineLoadTop[j] = yw;
+  if (code > 300) {
+    WedgeWork.stripLoadTop[j] = yw;
+    const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
+    const float xr = JointWorkArrays.runX[1];
+    WedgeWork.stripSpreadWidth[j] = (xa < xr && xr < xe) ? xe - xr : xe - xa;
+  }
+}
+
+void reduceLoadOrdinates() {
+  const float reach = EarthPressureWork.highestPointX;
+  const float slope = WedgeWork.wedgeSlope;
+  const float x1 = JointWorkArrays.runX[1];
+  for (int j = 1; j <= lineCount(); ++j) {
+    float& o = WedgeWork.lineLoadOrdinate[j];
+    o = JointWorkArrays.runLineX[j] > reach ? 0.0f : o * slope;
+  }
+  for (int j = 1; j <= stripCount(); ++j) {
+    const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
+    const float xStart = (xa < x1 && x1 < xe) ? x1 + 0.001f : xa;
+    float& top = WedgeWork.stripTopOrdinate[j];
+    float& bottom = WedgeWork.stripBottomOrdinate[j];
+    if (xStart > reach) {
+      top = 0.0f;
+      bottom = 0.0f;
+    } else {
+      top = top * slope;
+      bottom = bottom * slope;
+    }
+  }
+}
+
+void computeLoadEarthPressure(const int& i, const int& L0, const float& x, const float& y, const float& ds, float& eh,
+                              float& ev) {
+  eh = 0.0f;
+  ev = 0.0f;
+  const float ps = JointWorkArrays.activeShare, pe = JointWorkArrays.atRestShare;
+  if (pe == 0.0f) return;
+  const bool drawn = ps <= pe;
+  const float yTop = JointWorkArrays.runY[1];  // the top of the wall back
+  float x0 = x, y0 = y;
+  float sumPhiL = 0.0f, sumGammaL = 0.0f, sumL = 0.0f, sigmaV = 0.0f;
+  float sigma0 = 0.0f;
+  bool sigma0Done = false;
+  float endX = x0, endY = y0;
+
+  for (int L = std::clamp(L0, 0, kLayerCapacity); L >= 0; --L) {
+    const float m = std::tan(layers::phi(L));
+    // Groundwater crossing, searched from the last point of the table.
+    float xg = kNoIntersection, yg = kNoIntersection;
+    if (CalcOptions.groundwaterOn == kYes && layers::waterPoints() >= 2) {
+      int a = layers::waterPoints(), b = 1, flag = 0;
+      intersectLineWithPolylineAlt(x0, y0, m, a, b, layers::water(), xg, yg, flag);
+      if (flag != 1) xg = yg = kNoIntersection;
+    }
+    // Wall crossing above the step.
+    float xw = kNoIntersection, yw = kNoIntersection;
+    if (i - 1 >= 2) {
+      int a = i - 1, b = 1, flag = 0;
+      intersectLineWithPolylineAlt(x0, y0, m, a, b, layers::runOutline(), xw, yw, flag);
+      if (flag != 1 || xw <= x0) xw = yw = kNoIntersection;
+    }
+    // Crossing with the upper boundary of the layer.
+    float xb = kNoIntersection, yb = kNoIntersection;
+    bool found = false;
+    const int nb = layers::boundaryPoints(L);
+    for (int k = 2; k <= nb && !found; ++k) {
+      const float Xa = SoilLayers.boundaryX(L, k - 1), Ya = SoilLayers.boundaryY(L, k - 1);
+      const float Xb = SoilLayers.boundaryX(L, k), Yb = SoilLayers.boundaryY(L, k);
+      if (!(Xb > x0 - 0.0001f)) continue;
+      float xs = 0.0f, ys = 0.0f;
+      int flag = 0;
+      intersectLineWithSegmentAlt(x0, y0, m, Xa, Ya, Xb, Yb, xs, ys, flag);
+      if (flag == 1 && xs >= x0 - 0.0001f) {
+        xb = xs;
+        yb = ys;
+        found = true;
+      }
+    }
+    if (!found) {
+      reportMessage(kMsgSpreadMissesBoundary);
+      ProgramControl.programState = kStateError;
+      return;
+    }
+    WedgeWork.spreadLineX[L] = xb;
+    WedgeWork.spreadLineY[L] = yb;
+
+    bool atWall = false, atTop = false;
+    float xc = 0.0f;
+    if (x0 < xw && xw < xb) {
+      endX = xw;
+      endY = yw;
+      atWall = true;
+    } else if (xb < x0 - 0.0001f || xw < xb) {
+      reportMessage(kMsgSpreadBeyondWall);
+      ProgramControl.programState = kStateError;
+      return;
+    } else {
+      endX = xb;
+      endY = yb;
+      if (y0 < yTop && yTop <= yb) {
+        atTop = true;
+        xc = x0 + (yTop - y0) / m;
+      }
+    }
+    if (drawn) {
+      drawRunLine(x0, y0, endX, endY, 14);
+      flushRunDrawing();
+    }
+    if (atTop) {
+      endX = xc;
+      endY = yTop;
+      float top = 0.0f;
+      computeOverburdenStress(L + 1, xc, yTop, top, sigmaV);
+    }
+    float length = 0.0f;
+    const float weighed = weighPart(L, x0, y0, endX, endY, xg, yg, length);
+    sumL += length;
+    sumPhiL += layers::phi(L) * length;
+    sumGammaL += weighed;
+    if (!sigma0Done && (atWall || atTop || L == 0)) {
+      // A spread line without length (a step at the level of the wall top)
+      // takes the values of its own layer.
+      const float phiMean = sumL > 0.0f ? sumPhiL / sumL : layers::phi(L);
+      const float gammaMean = sumL > 0.0f ? sumGammaL / sumL : layers::gamma(L);
+      float k0 = 0.0f;
+      computeInclinedPressureCoefficient(CalcOptions.earthPressureStandard, phiMean, 0.0f, k0);
+      const float level = atWall ? yw : yTop;
+      sigma0 = PartialFactors.wallSurchargeFactor * k0 * (sigmaV + (level - y) * gammaMean);
+      sigma0Done = true;
+    }
+    if (atWall) break;
+    x0 = endX;
+    y0 = endY;
+  }
+
+  if (endX > WedgeWork.savedFarthestX) {
+    WedgeWork.savedFarthestX = endX;
+    WedgeWork.savedFarthestY = endY;
+    int n = 0;
+    for (int L = 0; L <= std::clamp(L0, 0, kLayerCapacity) && n < kLoadSpreadCapacity - 1; ++L) {
+      ++n;
+      WedgeWork.loadSpreadX[n] = WedgeWork.spreadLineX[L];
+      WedgeWork.loadSpreadY[n] = WedgeWork.spreadLineY[L];
+    }
+    ++n;
+    WedgeWork.loadSpreadX[n] = x;
+    WedgeWork.loadSpreadY[n] = y;
+    WedgeWork.loadSpreadCount = n;
+  }
+
+  const float tanDelta0 = std::tan(layers::delta0(L0));
+  eh = sigma0 * ds;
+  ev = sigma0 * tanDelta0 * ds;
+  float sigmaL = 0.0f;
+  computeSurfaceLoadPressure(kLoadFormulaDefault, x, y, sigmaL);
+  eh += sigmaL * ds;
+  ev += sigmaL * tanDelta0 * ds;
+}
+
+void computeSurfaceLoadPressure(const int& option, const float& x, const float& y, float& sigma) {
+  PartialFactors.currentLoadFactor = 1.0f;
+  const int type = option == 3 ? 3 : 4;
+  sigma = 0.0f;
+  const int code = CalcOptions.earthPressureStandard;
+  if (code != 1 && code != 2) return;
+  const float factor = PartialFactors.currentLoadFactor;
+  const float x1 = JointWorkArrays.runX[1], y1 = JointWorkArrays.runY[1];
+  for (int j = 1; j <= lineCount(); ++j)
+    addStripLoadPressure(x, y, x1, y1, JointWorkArrays.runLineX[j], JointWorkArrays.runLineLoad[j], type, factor,
+                         sigma);
+  for (int j = 1; j <= stripCount(); ++j) {
+    const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
+    const float qa = JointWorkArrays.runStripLoad(j, 1), qe = JointWorkArrays.runStripLoad(j, 2);
+    if (!(xe > x1)) continue;
+    const float xStart = std::max(xa, x1);
+    if (qa == qe) {
+      const float a1 = std::atan((xStart - x) / (y1 - y));
+      const float a2 = std::atan((xe - x) / (y1 - y));
+      if (a1 + a2 > 0.0f) sigma += factor * qa * stripFormula(type, a1, a2);
+      continue;
+    }
+    // A strip with different end values: ten pieces, each a line load of its
+    // trapezoid force at its centroid.
+    constexpr int kPieces = 10;
+    const float w = (xe - xStart) / static_cast<float>(kPieces);
+    for (int p = 0; p < kPieces; ++p) {
+      const float xs = xStart + w * static_cast<float>(p);
+      const float xt = xs + w;
+      const float qs = interpolateLinear(qa, qe, xa, xe, xs);
+      const float qt = interpolateLinear(qa, qe, xa, xe, xt);
+      const float sum = qs + qt;
+      if (sum == 0.0f) continue;
+      const float force = sum / 2.0f * w;
+      const float xc = xs + w / 3.0f * (qs + 2.0f * qt) / sum;
+      addStripLoadPressure(x, y, x1, y1, xc, force, type, factor, sigma);
+    }
+  }
+}
+
+void addStripLoadPressure(const float& x, const float& y, const float& xr, const float& yr, const float& xl,
+                          const float& p, const int& formulaType, const float& factor, float& sum) {
+  if (xr >= xl) return;
+  const float w = std::min(1.0f, 0.9f * (xl - xr));
+  const float q = p / w * factor;
+  const float a1 = std::atan(((xl - x) - w / 2.0f) / (yr - y));
+  const float a2 = std::atan(((xl - x) + w / 2.0f) / (yr - y));
+  if (a1 + a2 > 0.0f) sum += q * stripFormula(formulaType, a1, a2);
+}
+
+void computeInclinedPressureCoefficient(const int& code, const float& phi, const float& beta, float& k) {
+  if (code != 1 && code != 2) return;
+  const float sPhi = std::sin(phi), sBeta = std::sin(beta), cBeta = std::cos(beta);
+  const float denominator = sPhi - sBeta * sBeta;
+  // phi = 0 on level ground: the limit 1 - sin phi.
+  const float m = denominator != 0.0f ? cBeta * cBeta * (sPhi - sPhi * sPhi) / denominator : cBeta * cBeta * (1.0f - sPhi);
+  if (code == 1) {
+    k = m * (1.0f + sBeta * std::sqrt(sPhi * (1.0f - sPhi) /
+                                      (sPhi * (1.0f + sBeta * sBeta) - sBeta * sBeta * (1.0f + sPhi * sPhi))));
+    if (beta == 0.0f) k = m;
+  } else {
+    const float t = std::tan(beta);
+    const float v = m != 0.0f ? 1.0f / (t * t + 1.0f / m) : 0.0f;
+    k = v > 0.0f ? m * (1.0f + t * std::sqrt(v)) : m;
+  }
+}
+
+void computeOverburdenStress(const int& n, const float& x, const float& y, float& top, float& sigma) {
+  sigma = 0.0f;
+  top = y;
+  // Without groundwater (or where the table does not reach) every part
+  // weighs with the unit weight above water, whatever the elevations.
+  float w = -1e10f;
+  if (CalcOptions.groundwaterOn == kYes && layers::waterPoints() >= 2) {
+    for (int k = 2; k <= layers::waterPoints(); ++k) {
+      const float xa = WaterLines.gwX[k - 1], xb = WaterLines.gwX[k];
+      if (xa <= x && x <= xb) w = interpolateLinear(WaterLines.gwY[k - 1], WaterLines.gwY[k], xa, xb, x);
+    }
+    if (w == kNoInterpolation) w = -1e10f;
+  }
+  float level = y;
+  for (int b = std::min(n - 1, kLayerCapacity); b >= 0; --b) {
+    const int count = layers::boundaryPoints(b);
+    for (int k = 2; k <= count; ++k) {
+      const float xa = SoilLayers.boundaryX(b, k - 1), xb = SoilLayers.boundaryX(b, k);
+      if (!(xa < x && x <= xb)) continue;
+      const float hb = interpolateLinear(SoilLayers.boundaryY(b, k - 1), SoilLayers.boundaryY(b, k), xa, xb, x);
+      top = hb;
+      if (level >= w)
+        sigma += (hb - level) * layers::gamma(b);
+      else if (hb >= w)
+        sigma += (hb - w) * layers::gamma(b) + (w - level) * layers::gammaBuoyant(b);
+      else
+        sigma += (hb - level) * layers::gammaBuoyant(b);
+      level = hb;
+    }
+  }
+}

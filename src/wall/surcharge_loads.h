@@ -1,0 +1,57 @@
+// Line and strip loads on the ground line in the wall check: the loads that
+// stand on the wall go into the force sums; every load behind the wall gets
+// the level at which it begins to act on the wall back (a new run-outline
+// point); between the earth-pressure passes the load ordinates are scaled to
+// the reach of the wedges; and per step of the second pass the at-rest earth
+// pressure of the soil and of the loads.
+#pragma once
+
+// Before the first earth-pressure pass. Loads standing on the wall add to
+// sumV / sumVx of WallForceSums; for every load behind the wall the load line
+// at phi is followed down through the layers to the wall back, where a point
+// of kind 200 + j (line load j) or 300 + j (strip j) is inserted and the top
+// of the load's range is set. A load beyond the ground line raises 3507 and
+// sets the error state (the routine stops); a load line that reaches the wall
+// above its top raises the warning 3508.
+void applyLineLoads();
+// The part of strip load j that stands on the wall, into the force sums.
+void addStripLoadOnWall(const int& j);
+// Load j of kind 2 (line) or 3 (strip) beginning behind the wall at x.
+void spreadLoadBehindWall(const int& j, const int& kind, const float& x);
+
+// Between the passes: load ordinates of loads beyond the farthest reach of
+// the wedges become 0, the others are scaled by wedgeSlope.
+void reduceLoadOrdinates();
+
+// At-rest earth pressure of the step at (x, y) of length ds on segment i in
+// layer L0 (0 = top): eh, ev in kN/m from the soil above the step (K0 of the
+// mean friction angle along the spread line) and from the loads (elastic
+// strip-load formula). 0 when the at-rest share is 0. A spread line that does
+// not cross its boundary (3515) or crosses it behind the start or beyond the
+// wall (3516) sets the error state; eh and ev are then 0.
+void computeLoadEarthPressure(const int& i, const int& L0, const float& x, const float& y, const float& ds, float& eh,
+                              float& ev);
+
+// Horizontal stress (kN/m2) at the wall point (x, y) from the line and strip
+// loads behind the top of the wall back (earth-pressure codes 1 and 2 only,
+// else 0). Sets currentLoadFactor of PartialFactors to 1.0.
+void computeSurfaceLoadPressure(const int& option, const float& x, const float& y, float& sigma);
+
+// Coefficient of the earth pressure at rest for the friction angle phi and
+// the terrain inclination beta (radians), code 1 "ON B 4434" or 2 "DIN 4085";
+// with beta = 0 both give 1 - sin phi. Other codes leave k unchanged.
+void computeInclinedPressureCoefficient(const int& code, const float& phi, const float& beta, float& k);
+
+// Vertical stress at (x, y) from the soil up to boundary 0, passing
+// boundaries n - 1 down to 0 (unit weight, below the groundwater the buoyant
+// one); top = the height of the last boundary found.
+void computeOverburdenStress(const int& n, const float& x, const float& y, float& top, float& sigma);
+
+// Adds to sum the horizontal stress at (x, y) of a line load p at xl on the
+// level yr, spread over min(1, 0.9 (xl - xr)) m; nothing when xr >= xl.
+// formulaType 4 the elastic strip formula, 3 the sin^3 formula, other 0.
+void addStripLoadPressure(const float& x, const float& y, const float& xr, const float& yr, const float& xl,
+                          const float& p, const int& formulaType, const float& factor, float& sum);
+
+// The load-formula option the wall check passes to computeSurfaceLoadPressure.
+constexpr int kLoadFormulaDefault = 0;
