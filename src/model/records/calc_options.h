@@ -68,6 +68,9 @@ struct CalcParametersRecord {
   // earthResistanceFactor at the start of every calculation and lowered by
   // the mobilisation check of the wall check.
   float earthResistanceFactorRun;
+  // Run value (not stored): the factor that the earth resistance on a face
+  // applies; every caller of computeEarthResistance sets it first.
+  float resistanceFactorInEffect;
 };
 
 extern CalcOptionsRecord CalcOptions;

@@ -1,0 +1,3 @@
+#include "wall/records/resistance_face.h"
+
+ResistanceFaceRecord ResistanceFace;

@@ -1,0 +1,39 @@
+// The earth-resistance face: the foot point that a caller writes, the results
+// of the last computeEarthResistance call and the polyline of the foundation's
+// front face below the ground line. One record for the whole run; every call,
+// whichever check makes it, overwrites it. The slip-surface profile itself and
+// the face status are kept with the result sets (ResultSets.profileX,
+// profileY, profileCount, faceStatus).
+#pragma once
+
+#include "kit/base/offset_array.h"
+
+constexpr int kResistanceStrips = 20;
+constexpr int kFrontFaceCapacity = 20;
+
+// Values of ResultSets.faceStatus.
+constexpr int kFaceNone = 0;    // the foot point is not below the ground line, or phi above 60 degrees
+constexpr int kFaceFailed = 1;  // the profile left the ground model or a message stopped it
+constexpr int kFaceValid = 2;
+
+struct ResistanceFaceRecord {
+  float faceX1;  // foot point of the face (m), written by the caller
+  float faceY1;
+  float faceX2;  // a second face point some callers write; no calculation reads it
+  float faceY2;
+  float resistanceH;      // kN/m
+  float resistanceV;      // kN/m
+  float resistanceX;      // x of the point of application (always faceX1)
+  float resistanceLevel;  // y of the point of application
+  // Per strip of the face: horizontal and vertical ordinate (kN/m2) and level (m).
+  Arr<float, 1, kResistanceStrips> diagramH;
+  Arr<float, 1, kResistanceStrips> diagramV;
+  Arr<float, 1, kResistanceStrips> diagramLevel;
+  // The foundation's front face below the ground line (m), rebuilt by every
+  // integration; the wall results report and figures read it.
+  Arr<float, 1, kFrontFaceCapacity> frontFaceX;
+  Arr<float, 1, kFrontFaceCapacity> frontFaceY;
+  int frontFaceCount;
+};
+
+extern ResistanceFaceRecord ResistanceFace;
