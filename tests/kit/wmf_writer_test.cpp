@@ -193,8 +193,9 @@ TEST_F(WmfDevice, FillsTextAndClipping) {
       ++hatchLines;
     // The line from x -100 to 100 at y 50 starts at the left edge.
     if (r.fn == gfx::wmfrec::kMoveTo && r.p[0] == 10540) clippedAtZero = r.p[1] == 0;
-    for (int16_t v : r.p)
-      if (r.fn == gfx::wmfrec::kMoveTo || r.fn == gfx::wmfrec::kLineTo) EXPECT_GE(v, 0);
+    if (r.fn == gfx::wmfrec::kMoveTo || r.fn == gfx::wmfrec::kLineTo) {
+      for (int16_t v : r.p) EXPECT_GE(v, 0);
+    }
   }
   EXPECT_EQ(polygons, 1);  // the solid fill; the hatch is drawn as lines
   EXPECT_EQ(nullPens, 1);  // solid fills have no outline
