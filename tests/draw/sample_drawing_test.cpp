@@ -149,3 +149,41 @@ TEST(SampleDrawing, ReportPictureIsWrittenByTheEndOfTheDrawingStep) {
   EXPECT_TRUE(gfx::lastPictureWritten());
   EXPECT_GT(std::filesystem::file_size(path), 200u);
 }
+
+TEST(ActivateGraphicsFrame, BackgroundsAndTheSketchWindow) {
+  zeroAllRecordsForTest();
+  WorldWindow = WorldWindowRecord{};
+  gui::closeMenu();
+  gfx::openGino();
+  gfx::oglWin();
+  const int window = gui::createMasterWindow(0, 0, 420, 320, "Rahmen");
+  const int frame = gui::createGraphicsFrame(window, 10, 10, 400, 300);
+  gui::drawWindow(window);
+  struct Case {
+    int mode, editorOpen;
+    float grey;
+  } cases[] = {{1, 0, 0.5f}, {1, 1, 0.4f}, {9, 0, 0.7f}, {2, 0, 1.0f}};
+  for (const auto& c : cases) {
+    UiState.editorOpen = c.editorOpen;
+    WorldWindow.xmin = -5, WorldWindow.xmax = 5, WorldWindow.ymin = -5, WorldWindow.ymax = 5;
+    WorldWindow.sketchAspect = 0.75f;
+    activateGraphicsFrame(frame, c.mode);
+    float r, g, b;
+    gfx::enqRGB(0, r, g, b);
+    EXPECT_FLOAT_EQ(r, c.grey) << c.mode;
+    EXPECT_FLOAT_EQ(b, c.grey) << c.mode;
+    EXPECT_EQ(WorldWindow.deviceX1, 400.0f);
+    EXPECT_EQ(WorldWindow.deviceY1, 300.0f);
+    if (c.mode == 1) {
+      EXPECT_EQ(WorldWindow.xmin, -5.0f);  // the world window stays
+    } else {
+      EXPECT_EQ(WorldWindow.xmin, 0.0f);
+      EXPECT_EQ(WorldWindow.xmax, 100.0f);
+      EXPECT_FLOAT_EQ(WorldWindow.ymax, 100.0f / 0.75f);
+    }
+    const QImage* image = gui::graphicsFrameImage(frame);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(qRed(image->pixel(200, 150)), static_cast<int>(c.grey * 255.0f + 0.5f)) << c.mode;
+  }
+  gui::closeMenu();
+}
