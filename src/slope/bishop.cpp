@@ -1,0 +1,182 @@
+#include "slope/bishop.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "draw/texts.h"
+#include "kit/base/fortran_format.h"
+#include "model/messages/messages.h"
+#include "model/records/records.h"
+#include "slope/records/slip_circle_work.h"
+#include "slope/records/tension_input.h"
+#include "slope/slope_factors.h"
+#include "slope/tension_elements.h"
+
+namespace {
+
+SlipCircleWorkRecord& W = SlipCircleWork;
+
+struct PassResult {
+  float F;  // min(V / M, 99.999)
+  float V;
+  float M;
+};
+
+// One pass of the iteration with the trial value Ft.
+PassResult runPass(int action, float Ft, float M0) {
+  const float pi = GeometryConstants.pi;
+  const float steep = pi / 3.0f;
+  const float b = W.sliceWidth;
+  const bool withAction = action >= 1 && action <= kLastVerticalAction;
+  float S = 0.0f;
+  for (int j = 1; j <= W.sliceCount; ++j) {
+    slopeFactorSetUp();
+    const float t = std::tan(W.sliceFrictionAngle(j));
+    float N = (W.sliceFreeWaterWeight(j) + W.sliceWeight(j) + W.sliceSurcharge(j) - W.sliceBaseWaterForce(j)) * t +
+              W.sliceCohesion(j) * b;
+    if (withAction) N = N + W.actionSliceLoad(j, action) * t;
+    const float m = W.sliceFrictionAngle(j) > steep ? 1e-5f : t * W.sliceSinAlpha(j) / Ft + W.sliceCosAlpha(j);
+    S = S + W.sliceLever(j) * N / m;
+  }
+  // Wall loads as tension elements.
+  float VT = 0.0f;
+  float K = 0.0f;
+  if (CalcOptions.wallLoadsOn == kYes) {
+    int rows = LoadTables.wallLoadCount;
+    if (rows > kWallLoadCopyCapacity) rows = kWallLoadCopyCapacity;
+    const int method = CalcParameters.slopeMethod;
+    for (int e = 1; e <= rows; ++e) {
+      float sx = 0.0f, sy = 0.0f, d = 0.0f, T = 0.0f, beta = 0.0f;
+      int k = 0, s = 0;
+      computeTensionElementForce(e, W.sliceCount, W.sliceWidth, sx, sy, d, T, beta, k, s);
+      if (s == 0 || s == 2 || k < 1) continue;
+      const float H = W.wallLoadForce(e, kLoadH);
+      const float V = W.wallLoadForce(e, kLoadV);
+      const float Te = std::sqrt(H * H + V * V);
+      const float betaP = std::atan(-V / H);
+      const float tk = std::tan(W.sliceFrictionAngle(k));
+      const float mk = W.sliceFrictionAngle(k) > steep ? 1e-5f : tk * W.sliceSinAlpha(k) / Ft + W.sliceCosAlpha(k);
+      const float ak = W.sliceBaseAngle(k);
+      const float Rk = W.sliceLever(k);
+      if (method == 1) {
+        VT = VT + tk * std::cos(beta) * Te * W.circleRadius / Ft;
+        const float dp = betaP + ak > pi / 2.0f ? -d : d;
+        K = K - Te * dp;
+      } else {
+        const int kind = TensionInput.wallLoadKind(e);
+        if (kind == 1) {
+          VT = VT + slopeTensionFactor() * Rk * Te * std::sin(betaP) * tk / mk;
+          K = K - slopePermanentFactor() * Rk * Te * std::cos(ak + betaP);
+        } else if (kind == 2) {
+          VT = VT + slopeTensionFactor() * Rk * (Te * std::sin(betaP) * tk / (Ft * mk) + Te * std::cos(ak + betaP));
+          K = 0.0f;
+        }
+      }
+    }
+  }
+  // End terms.
+  slopeFactorSetUp();
+  const float yM = W.circleCentreY;
+  const float gP = slopePermanentFactor();
+  const float Y = (yM - W.endWedgeForces(kRightWedgeLevel)) * W.endWedgeForces(kRightWedgeForce) * gP;
+  const float Z = gP * W.endWedgeForces(kLeftWedgeForce) * (yM - W.endWedgeForces(kLeftWedgeLevel));
+  PassResult r;
+  r.V = std::fabs(S + VT + Y + Z);
+  r.M = M0 + K;
+  if (r.M <= 0.0f) r.M = 1e-6f;
+  r.F = std::fmin(r.V / r.M, 99.999f);
+  if (action == 0) {
+    W.permanentEta = r.F;
+    W.permanentResistingSum = r.V;
+    W.permanentDrivingSum = r.M;
+  }
+  return r;
+}
+
+void drawLabel(int colour) {
+  const int frameHeight = ProgramControl.frameHeight;
+  if ((W.labelRow - 25) / 10 > frameHeight / 18) {
+    W.labelColumn = W.labelColumn + 60;
+    W.labelRow = 35;
+  } else {
+    W.labelRow = W.labelRow + 10;
+  }
+  std::string text = ftn::writeF(W.sliceLever(1), 6, 2) + "  ";
+  if (W.circleEta > 99.999f) {
+    text += "------";
+  } else {
+    const float shown = CalcParameters.slopeMethod == 1 ? W.circleEta : 1.0f / W.circleEta;
+    text += ftn::writeF(shown, 6, 3);
+  }
+  char buffer[81];
+  std::memset(buffer, ' ', sizeof buffer);
+  std::memcpy(buffer, text.data(), text.size());
+  buffer[text.size()] = '\0';
+  buffer[80] = '\0';
+  const int length = 80;
+  drawTextAt(W.labelColumn, W.labelRow, 0.0f, 0.0f, 1, buffer, length, colour, kTextNormal, kTextHorizontal);
+}
+
+}  // namespace
+
+void iterateSafetyFactor(const int&, const int& action, const int& labelColour) {
+  const float M0 = W.drivingMomentSum;
+  float Ft = 100.0f;
+  float Fp = 200.0f;
+  float D = 4.0f;
+  int sp = 1;
+  float Fnew = 0.0f;
+  int p = 1;
+  PassResult last{0.0f, 0.0f, 0.0f};
+  enum { kConverged, kZero, kNoConvergence } outcome;
+  for (;;) {
+    if (std::fabs(Ft - Fnew) < 0.001f) {
+      outcome = kConverged;
+      break;
+    }
+    const int s = Fp > Ft ? 1 : -1;
+    if (s != sp) D = 2.0f * D;
+    Fp = Ft;
+    Ft = Ft - (Ft - Fnew) / D;
+    sp = s;
+    last = runPass(action, Ft, M0);
+    Fnew = last.F;
+    ++p;
+    if (p == kBishopPassLimit) {
+      outcome = kNoConvergence;
+      break;
+    }
+    if (Fnew == 0.0f) {
+      outcome = kZero;
+      break;
+    }
+  }
+  if (outcome == kConverged) {
+    W.circleEta = Fnew;
+    W.resistingMomentSum = last.V;
+    W.drivingMomentSum = last.M;
+  } else {
+    W.circleEta = 100.0f;
+    W.resistingMomentSum = 0.0f;
+    W.drivingMomentSum = 0.0f;
+  }
+  if (outcome == kNoConvergence) {
+    // The 100 only keeps the search going; it is no safety factor.
+    W.circleNotConverged = 1;
+    reportMessage(4627);
+  } else if (labelColour > 0) {
+    drawLabel(labelColour);
+  }
+  if (action <= 0) return;
+  if (CalcParameters.slopeMethod == 3) {
+    // Method 3 compares the sums: those of the last pass (zero after a zero
+    // result).
+    const float M = outcome == kZero ? 0.0f : last.M;
+    const float V = outcome == kZero ? 0.0f : last.V;
+    if (M > W.permanentDrivingSum && V > W.permanentResistingSum &&
+        std::fabs(M - W.permanentDrivingSum) > std::fabs(V - W.permanentResistingSum))
+      W.unfavourableAction(action) = 1;
+  } else if (W.permanentEta > W.circleEta) {
+    W.unfavourableAction(action) = 1;
+  }
+}

@@ -1,0 +1,140 @@
+// The work fields and results of the slip circle under evaluation, the minima
+// of a search pass and the search state. Everything of the circle is rebuilt
+// for every circle (resetSlipCircleResults and the evaluation's own clearing);
+// the minima, the trail and the counters persist across the circles of a pass.
+// Lengths in m, forces in kN/m, moments in kNm/m, angles in radians.
+#pragma once
+
+#include "kit/base/offset_array.h"
+#include "model/records/soil_layers.h"
+
+constexpr int kSliceCapacity = 150;
+constexpr int kActionCapacity = 130;
+constexpr int kCrossingCapacity = 10;
+constexpr int kWedgePointCapacity = 20;
+constexpr int kWallCrossingCapacity = 50;
+constexpr int kSearchTrailCapacity = 150;
+constexpr int kWallLoadCopyCapacity = 100;
+
+// Action numbers of the variable loads.
+constexpr int kFirstLineLoadAction = 1;      // line load k -> action k
+constexpr int kFirstSurfaceLoadAction = 21;  // surface load k -> action k + 20
+constexpr int kFirstWallLoadAction = 71;     // wall load k -> action k + 70
+constexpr int kLastVerticalAction = 110;
+constexpr int kFirstTrapezoidAction = 111;   // trapezoid load k -> action k + 110
+
+// Indices of endWedgeForces.
+constexpr int kLeftWedgeLevel = 1;
+constexpr int kLeftWedgeForce = 2;
+constexpr int kRightWedgeLevel = 3;
+constexpr int kRightWedgeForce = 4;
+// Indices of endWaterForces.
+constexpr int kLeftWaterThrust = 1;
+constexpr int kLeftWaterLever = 2;
+constexpr int kRightWaterThrust = 3;
+constexpr int kRightWaterLever = 4;
+
+struct SlipCircleWorkRecord {
+  // The circle under evaluation.
+  float circleCentreX;
+  float circleCentreY;
+  float circleRadius;
+  // Safety factor of the last iteration (the combination value after the
+  // combination step) and the Bishop sums of that iteration.
+  float circleEta;
+  float resistingMomentSum;
+  float drivingMomentSum;
+  // 1 when the last Bishop iteration ran out of passes: its factor 100 is no
+  // result and the circle must not be shown as safe.
+  int circleNotConverged;
+  // The permanent case (action 0).
+  float permanentEta;
+  float permanentResistingSum;
+  float permanentDrivingSum;
+  Arr<int, 1, kActionCapacity> unfavourableAction;  // 1 = the action lowered the safety
+
+  // Least recorded safety factor of the pass and its circle.
+  float etaMin;
+  float etaMinCentreX;
+  float etaMinCentreY;
+  float etaMinRadius;
+  float etaMinResistingForce;
+  float etaMinDrivingForce;
+  int etaMinEndCode;
+
+  int recordCircles;    // 1 = circle records go to the scratch file
+  int evaluationCount;  // evaluations since the pass began
+  int labelColumn;      // text-grid cell of the next label of the view
+  int labelRow;
+  int searchTrailCount;
+  Arr<float, 1, kSearchTrailCapacity> searchTrailX;
+  Arr<float, 1, kSearchTrailCapacity> searchTrailY;
+
+  // The slip body: x range on the ground line, crossings with one boundary.
+  float bodyLeftX;
+  float bodyRightX;
+  int circleCrossingCount;
+  Arr<float, 1, kCrossingCapacity> circleCrossingX;
+  Arr<float, 1, kCrossingCapacity> circleCrossingY;
+  // End kinds: 0 the body ends with the circle, 1 the right wedge line was
+  // abandoned, 2 a wedge closes that end.
+  int leftEndKind;
+  int rightEndKind;
+  int leftWedgeCount;
+  int rightWedgeCount;
+  Arr<float, 1, kWedgePointCapacity> leftWedgeA;  // x
+  Arr<float, 1, kWedgePointCapacity> leftWedgeB;  // y
+  Arr<float, 1, kWedgePointCapacity> rightWedgeA;
+  Arr<float, 1, kWedgePointCapacity> rightWedgeB;
+  Arr<float, 1, 4> endWedgeForces;  // left level, left force, right level, right force
+  Arr<float, 1, 4> endWaterForces;  // left thrust, left lever, right thrust, right lever
+
+  // Slices.
+  int sliceCount;
+  float sliceWidth;
+  Arr<float, 1, kSliceCapacity> sliceCentreX;
+  Arr<float, 1, kSliceCapacity> sliceBaseAngle;
+  Arr<float, 1, kSliceCapacity> sliceSinAlpha;
+  Arr<float, 1, kSliceCapacity> sliceCosAlpha;
+  Arr<float, 1, kSliceCapacity> sliceLever;
+  Arr<float, 1, kSliceCapacity> sliceBaseAngleCopy;
+  Arr2<float, 0, kLayerCapacity, 1, kSliceCapacity> sliceLayerHeight;  // (boundary, slice)
+  Arr2<float, 1, 2, 1, kSliceCapacity> sliceWaterLevel;                // (line, slice); line 1 in use
+  Arr2<float, 1, 2, 1, kSliceCapacity> sliceWaterSlope;
+  Arr<float, 1, kSliceCapacity> sliceWeight;
+  Arr<float, 1, kSliceCapacity> sliceFreeWaterWeight;
+  Arr<float, 1, kSliceCapacity> sliceBaseWaterForce;
+  Arr<float, 1, kSliceCapacity> sliceCohesion;
+  Arr<float, 1, kSliceCapacity> sliceFrictionAngle;
+  Arr<float, 1, kSliceCapacity> sliceReserved;  // always 0
+  Arr<float, 1, kSliceCapacity> sliceSurcharge;
+  Arr<float, 1, kSliceCapacity> sliceSurchargeMoment;
+  Arr<float, 1, kSliceCapacity> sliceHorizontalLoad;
+  Arr<float, 1, kSliceCapacity> sliceHorizontalMoment;
+  // Per slice and action: vertical force (actions 1..110) or the height of the
+  // horizontal force (111..130); horizontal force (71..90, 111..130).
+  Arr2<float, 1, kSliceCapacity, 1, kActionCapacity> actionSliceLoad;
+  Arr2<float, 1, kSliceCapacity, 1, kActionCapacity> actionSliceHorizontal;
+
+  // Work list of the current slice: heights where its centre line crosses the
+  // wall outline.
+  int wallCrossingCount;
+  Arr<float, 1, kWallCrossingCapacity> wallCrossingY;
+
+  // Horizontal and vertical force of every wall-load row (kN/m), copied when
+  // the wall-load list is on and has rows: (row, kLoadH / kLoadV).
+  Arr2<float, 1, kWallLoadCopyCapacity, 1, 2> wallLoadForce;
+
+  // Unit weight of water (kN/m3), set to 10 for every circle.
+  float waterUnitWeight;
+};
+
+extern SlipCircleWorkRecord SlipCircleWork;
+
+// Sets the water unit weight to 10 and clears every per-slice array of the
+// circle (weights, water forces, loads and their moments, the groundwater
+// levels of line 1, the spare column), both per-action arrays and the
+// unfavourable-action marks. Cohesion and friction of the slice bases are
+// cleared too, so that a slice whose base lies above the ground line cannot
+// keep the strength of an earlier circle; the non-convergence mark as well.
+void resetSlipCircleResults();

@@ -1,0 +1,28 @@
+// The global records of the slope check.
+#include "slope/records/slip_circle_work.h"
+#include "slope/records/slope_situation_results.h"
+#include "slope/records/tension_input.h"
+
+SlipCircleWorkRecord SlipCircleWork;
+SlopeSituationResultsRecord SlopeSituationResults;
+TensionInputRecord TensionInput;
+
+void resetSlipCircleResults() {
+  SlipCircleWorkRecord& w = SlipCircleWork;
+  w.waterUnitWeight = 10.0f;
+  w.sliceWeight.fill(0.0f);
+  w.sliceFreeWaterWeight.fill(0.0f);
+  w.sliceBaseWaterForce.fill(0.0f);
+  w.sliceCohesion.fill(0.0f);
+  w.sliceFrictionAngle.fill(0.0f);
+  w.sliceReserved.fill(0.0f);
+  w.sliceSurcharge.fill(0.0f);
+  w.sliceSurchargeMoment.fill(0.0f);
+  w.sliceHorizontalLoad.fill(0.0f);
+  w.sliceHorizontalMoment.fill(0.0f);
+  for (int j = 1; j <= kSliceCapacity; ++j) w.sliceWaterLevel(1, j) = 0.0f;
+  w.actionSliceLoad.fill(0.0f);
+  w.actionSliceHorizontal.fill(0.0f);
+  w.unfavourableAction.fill(0);
+  w.circleNotConverged = 0;
+}

@@ -1,0 +1,20 @@
+// Slope-stability results of design situation 2 (the wall joints as points
+// of slip circles) that outlive one grid pass.
+#pragma once
+
+struct SlopeSituationResultsRecord {
+  // Least safety factor of situation 2 over both passes and its circle.
+  float wallCircleEta;
+  float wallCircleCentreX;
+  float wallCircleCentreY;
+  float wallCircleRadius;
+  float wallCircleResistingForce;
+  float wallCircleDrivingForce;
+  int wallCircleEndCode;
+  // Outline point through which a situation-2 circle passes.
+  float jointPointX;
+  float jointPointY;
+  int circleFound;  // 1 = a circle was recorded in the current grid pass
+};
+
+extern SlopeSituationResultsRecord SlopeSituationResults;

@@ -1,0 +1,253 @@
+#include "slope/slice_grid.h"
+
+#include <cmath>
+
+#include "draw/pen.h"
+#include "model/geometry/interpolate_linear.h"
+#include "model/geometry/segment_tables.h"
+#include "model/messages/messages.h"
+#include "model/records/records.h"
+#include "slope/records/slip_circle_work.h"
+
+namespace {
+
+SlipCircleWorkRecord& W = SlipCircleWork;
+
+void fail(int) { ProgramControl.programState = kStateError; }
+
+int boundaryPoints(int b) {
+  const int n = SoilLayers.boundaryPointCount(b);
+  return n > kPolylinePoints ? kPolylinePoints : n;
+}
+
+int layerCount() {
+  const int n = SoilLayers.layerCount;
+  return n > kLayerCapacity ? kLayerCapacity : n;
+}
+
+int waterPoints() {
+  const int n = WaterLines.gwPointCount;
+  return n > kWaterPoints ? kWaterPoints : n;
+}
+
+bool nearStored(float x, float y) {
+  for (int k = 1; k <= W.circleCrossingCount; ++k)
+    if (std::fabs(W.circleCrossingX(k) - x) <= 0.001f && std::fabs(W.circleCrossingY(k) - y) <= 0.001f) return true;
+  return false;
+}
+
+// Appends a crossing; beyond the list's capacity only the count grows.
+void storeCrossing(float x, float y, int& found) {
+  ++found;
+  if (W.circleCrossingCount >= kCrossingCapacity) return;
+  ++W.circleCrossingCount;
+  W.circleCrossingX(W.circleCrossingCount) = x;
+  W.circleCrossingY(W.circleCrossingCount) = y;
+}
+
+}  // namespace
+
+void buildSliceGrid() {
+  float xl = W.bodyLeftX;
+  float xr = W.bodyRightX;
+  const int ends = CalcParameters.endWedges;
+  if (W.leftEndKind == 2 && (ends == 2 || ends == 4)) xl = W.leftWedgeA(1);
+  if (W.rightEndKind == 2 && (ends == 3 || ends == 4)) xr = W.rightWedgeA(1);
+  const float s = CalcParameters.verticalSliceWidth;
+  const float w = xr - xl;
+  if (!(s > 0.0f)) {
+    reportMessage(4625);
+    fail(0);
+    return;
+  }
+  if (!(w > 0.0f)) {
+    reportMessage(4626);
+    fail(0);
+    return;
+  }
+  int n;
+  float b;
+  if (w / 10.0f <= s) {
+    n = 10;
+    b = w / 10.0f;
+  } else {
+    const float slices = w / s + 0.5f;
+    n = slices >= static_cast<float>(kSliceCapacity) ? kSliceCapacity : static_cast<int>(slices);
+    b = w / static_cast<float>(n);
+  }
+  W.sliceCount = n;
+  W.sliceWidth = b;
+  for (int i = 1; i <= n; ++i) W.sliceCentreX(i) = xl + (static_cast<float>(i) - 0.5f) * b;
+}
+
+void computeLayerHeightsAtSlices() {
+  const int nLay = layerCount();
+  for (int k = 0; k <= nLay; ++k) {
+    const int np = boundaryPoints(k);
+    for (int i = 1; i <= W.sliceCount; ++i) {
+      const float x = W.sliceCentreX(i);
+      bool found = false;
+      for (int j = 2; j <= np; ++j) {
+        if (SoilLayers.boundaryX(k, j - 1) <= x && x <= SoilLayers.boundaryX(k, j)) {
+          W.sliceLayerHeight(k, i) = SegmentTables.boundarySlope(k, j) * x + SegmentTables.boundaryIntercept(k, j);
+          found = true;
+          break;
+        }
+      }
+      if (!found) {
+        reportMessage(4508);
+        fail(0);
+        return;
+      }
+    }
+  }
+}
+
+void computeWaterLevelsAtSlices() {
+  if (CalcOptions.groundwaterOn != kYes) return;
+  const int np = waterPoints();
+  for (int i = 1; i <= W.sliceCount; ++i) {
+    const float x = W.sliceCentreX(i);
+    bool found = false;
+    for (int j = 2; j <= np; ++j) {
+      if (WaterLines.gwX(j - 1) <= x && x <= WaterLines.gwX(j)) {
+        W.sliceWaterSlope(1, i) = SegmentTables.waterSlope(j);
+        W.sliceWaterLevel(1, i) = SegmentTables.waterSlope(j) * x + SegmentTables.waterIntercept(j);
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      reportMessage(4509);
+      fail(0);
+      return;
+    }
+  }
+}
+
+void computeSliceBaseGeometry() {
+  const float xc = W.circleCentreX;
+  const float yc = W.circleCentreY;
+  const float r = W.circleRadius;
+  const float pi = GeometryConstants.pi;
+  for (int i = 1; i <= W.sliceCount; ++i) {
+    W.sliceLever(i) = r;
+    const float s = (W.sliceCentreX(i) - xc) / r;
+    W.sliceSinAlpha(i) = s;
+    const float dx = xc - W.sliceCentreX(i);
+    const float d = r * r - dx * dx;
+    const float yb = d > 0.0f ? yc - std::sqrt(d) : yc;
+    const float c = std::sqrt(std::fmax(0.0f, 1.0f - s * s));
+    W.sliceCosAlpha(i) = yc - yb >= 0.0f ? c : -c;
+    float a;
+    if (std::fabs(s) > 0.999f) a = s >= 0.0f ? 0.5f * pi : -0.5f * pi;
+    else a = std::atan(s / std::sqrt(1.0f - s * s));
+    W.sliceBaseAngle(i) = a;
+    W.sliceBaseAngleCopy(i) = a;
+  }
+}
+
+void intersectCircleWithLayerLines(const int& b, int& count) {
+  W.circleCrossingX.fill(0.0f);
+  W.circleCrossingY.fill(0.0f);
+  W.circleCrossingCount = 0;
+  count = 0;
+  if (b < 0 || b > kLayerCapacity) return;
+  const float xc = W.circleCentreX;
+  const float yc = W.circleCentreY;
+  const float r = W.circleRadius;
+  const int np = boundaryPoints(b);
+  if (np < 2) return;
+  const float firstX = SoilLayers.boundaryX(b, 1);
+  const float lastX = SoilLayers.boundaryX(b, np);
+  for (int j = 2; j <= np; ++j) {
+    const float Xa = SoilLayers.boundaryX(b, j - 1);
+    const float Ya = SoilLayers.boundaryY(b, j - 1);
+    const float Xb = SoilLayers.boundaryX(b, j);
+    const float Yb = SoilLayers.boundaryY(b, j);
+    const float m = SegmentTables.boundarySlope(b, j);
+    float x1, x2, y1, y2;
+    bool steep = false;
+    if (m < 1000.0f) {
+      const float c = SegmentTables.boundaryIntercept(b, j);
+      const float t = m * (c - yc) - xc;
+      const float u = m * m + 1.0f;
+      const float q = ((2.0f * c - yc) * yc + t * t / u - c * c - xc * xc + r * r) / u;
+      if (!(q > 0.0f)) continue;
+      x1 = -(std::sqrt(q) + t / u);
+      x2 = std::sqrt(q) - t / u;
+      y1 = m * x1 + c;
+      y2 = m * x2 + c;
+    } else {
+      steep = true;
+      const float n = (Xb - Xa) / (Yb - Ya);
+      const float e = Xb - n * Yb;
+      const float t = n * (e - xc) - yc;
+      const float u = n * n + 1.0f;
+      const float q = ((2.0f * e - xc) * xc + t * t / u - e * e - yc * yc + r * r) / u;
+      if (!(q > 0.0f)) continue;
+      y1 = -(std::sqrt(q) + t / u);
+      y2 = std::sqrt(q) - t / u;
+      x1 = interpolateLinear(Xa, Xb, Ya, Yb, y1);
+      x2 = interpolateLinear(Xa, Xb, Ya, Yb, y2);
+    }
+    // A steep segment is also tested against its height range: on an exactly
+    // vertical segment every root has the segment's x.
+    const float yLo = Ya < Yb ? Ya : Yb;
+    const float yHi = Ya < Yb ? Yb : Ya;
+    auto onSegment = [&](float x, float y) {
+      return Xa <= x && x <= Xb && (!steep || (yLo <= y && y <= yHi));
+    };
+    if (onSegment(x1, y1) && !nearStored(x1, y1)) {
+      if (y1 > yc) {
+        if (firstX <= xc - r) storeCrossing(xc - r, yc, count);
+        else continue;
+      } else {
+        storeCrossing(x1, y1, count);
+      }
+    }
+    if (onSegment(x2, y2) && !nearStored(x2, y2)) {
+      if (y2 > yc) {
+        if (lastX >= xc + r) storeCrossing(xc + r, yc, count);
+      } else {
+        storeCrossing(x2, y2, count);
+      }
+    }
+  }
+  if (count > kCrossingCapacity) reportMessage(4628);
+}
+
+void drawSlipBodyArc(const int& colour) {
+  const float xc = W.circleCentreX;
+  const float yc = W.circleCentreY;
+  const float r = W.circleRadius;
+  const float pi = GeometryConstants.pi;
+  const float s1 = (W.bodyLeftX - xc) / r;
+  const float s2 = (W.bodyRightX - xc) / r;
+  const float a1 = 1.0f - s1 * s1 < 1e-4f ? -0.5f * pi : std::atan(s1 / std::sqrt(1.0f - s1 * s1));
+  const float a2 = 1.0f - s2 * s2 < 1e-4f ? 0.5f * pi : std::atan(s2 / std::sqrt(1.0f - s2 * s2));
+  movePenTo(W.bodyLeftX, yc - r * std::cos(a1));
+  const int steps = static_cast<int>((0.05f - a1 + a2) / 0.05f);
+  float t = a1;
+  for (int k = 1; k <= steps; ++k) {
+    drawLineTo(xc + r * std::sin(t), yc - r * std::cos(t), colour);
+    t = t + 0.05f;
+  }
+  const float yEnd = yc - r * std::cos(a2);
+  drawLineTo(W.bodyRightX, yEnd, colour);
+  // Ground at the right end: the last segment that holds it.
+  const int np = boundaryPoints(0);
+  bool found = false;
+  float yg = 0.0f;
+  for (int j = 2; j <= np; ++j) {
+    if (SoilLayers.boundaryX(0, j - 1) <= W.bodyRightX && W.bodyRightX <= SoilLayers.boundaryX(0, j)) {
+      yg = interpolateLinear(SoilLayers.boundaryY(0, j - 1), SoilLayers.boundaryY(0, j), SoilLayers.boundaryX(0, j - 1),
+                             SoilLayers.boundaryX(0, j), W.bodyRightX);
+      found = true;
+    }
+  }
+  if (found && yg > yc && yg != kNoInterpolation) {
+    movePenTo(W.bodyRightX, yEnd);
+    drawLineTo(W.bodyRightX, yg, colour);
+  }
+}

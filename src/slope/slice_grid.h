@@ -1,0 +1,33 @@
+// The slip circle in the soil model: its crossings with a layer boundary, the
+// arc of the slip body, the vertical slices of the body with the heights of
+// every boundary and of the groundwater line at their centre lines, and the
+// inclination and lever of every slice base. The circle is the one in
+// SlipCircleWork; failures raise a numbered message and set the state word
+// of ProgramControl to 1.
+#pragma once
+
+// Slices between the body ends (the wedge feet where an end wedge closes the
+// body): 10 slices when a tenth of the body is not wider than the user slice
+// width, else int(width / s + 0.5) slices, at most 150. A slice width of 0 or
+// less (message 4625) or a body without width (message 4626) is an error.
+void buildSliceGrid();
+// Height of every boundary 0..layer count at every slice centre from the
+// first segment that holds it; none: message 4508.
+void computeLayerHeightsAtSlices();
+// Groundwater level and slope at every slice centre (groundwater on only);
+// none: message 4509.
+void computeWaterLevelsAtSlices();
+// Lever (the radius), sin, cos and angle of every slice base; the angle is
+// positive right of the centre.
+void computeSliceBaseGeometry();
+
+// Crossings of the circle with boundary b (0..layer count) into the crossing
+// list of SlipCircleWork, in the boundary's point order. A crossing above the
+// centre height becomes the end of the horizontal diameter. count is the
+// number of crossings found; the list keeps the first 10 (more raise warning
+// 4628, and a count above 10 is never a usable ground crossing count).
+void intersectCircleWithLayerLines(const int& b, int& count);
+
+// The arc of the slip body from bodyLeftX to bodyRightX, and a vertical line
+// up to the ground where the ground at the right end lies above the centre.
+void drawSlipBodyArc(const int& colour);

@@ -1,0 +1,23 @@
+// The loads of the task on the slices of a slip body: permanent loads into
+// the per-slice force and moment fields, each variable load as a numbered
+// action with its own per-slice values (line load k = action k, surface load
+// k = k + 20, wall load k = k + 70, trapezoidal wall load k = k + 110), and
+// the driving moment about the circle centre of one load case.
+#pragma once
+
+// Copies the forces of the wall-load rows into the work record when the
+// wall-load list is on and has rows.
+void copyWallLoadForces();
+
+// Distributes the loads of the switched-on lists to the slices. In the run
+// variant without the variable loads every action carries the factor 0.
+void distributeStripLoadsOnSlices(const int& unused);
+
+// Driving moment of a load case into drivingMomentSum: action 0 the permanent
+// loads, 1..130 with that action, -1 with every action marked unfavourable.
+void computeSliceForcesForAction(const int& action);
+
+// Height of the loaded face of a trapezoidal wall load at y: the air-side
+// face of the wall outline (from the last wall point up), or the x of the
+// last outline point where the face does not reach y.
+float trapezoidLoadFaceX(float y);

@@ -1,0 +1,259 @@
+#include "slope/slice_soil.h"
+
+#include <cmath>
+
+#include "model/geometry/interpolate_linear.h"
+#include "model/messages/messages.h"
+#include "model/records/records.h"
+#include "slope/records/slip_circle_work.h"
+#include "slope/slope_factors.h"
+
+namespace {
+
+SlipCircleWorkRecord& W = SlipCircleWork;
+
+bool groundwaterOn() { return CalcOptions.groundwaterOn == kYes; }
+
+int layerCount() {
+  const int n = SoilLayers.layerCount;
+  return n > kLayerCapacity ? kLayerCapacity : n;
+}
+
+float waterFactor(int j) {
+  return W.sliceCentreX(j) >= W.circleCentreX ? slopeWaterFactorRight() : slopeWaterFactorLeft();
+}
+
+float soilFactor(int j) {
+  return W.sliceCentreX(j) >= W.circleCentreX ? slopeSoilFactorRight() : slopeSoilFactorLeft();
+}
+
+// Groundwater level at an end face, kept from the previous call when the
+// line does not span the face.
+float endFaceWaterLevel = 0.0f;
+
+// Heights of the wall outline's edges at x into the crossing list; false when
+// the list would overflow.
+bool collectWallCrossings(float x, int count) {
+  W.wallCrossingCount = 0;
+  for (int i = 2; i <= count + 1; ++i) {
+    const int a = i - 1;
+    const int b = i <= count ? i : 1;  // the closing edge back to point 1
+    const float xa = GroundPoints.outlineX(a);
+    const float xb = GroundPoints.outlineX(b);
+    const float lo = xa < xb ? xa : xb;
+    const float hi = xa < xb ? xb : xa;
+    if (!(lo <= x && x <= hi) || xa == xb) continue;
+    if (W.wallCrossingCount >= kWallCrossingCapacity) return false;
+    ++W.wallCrossingCount;
+    W.wallCrossingY(W.wallCrossingCount) =
+        interpolateLinear(GroundPoints.outlineY(a), GroundPoints.outlineY(b), xa, xb, x);
+  }
+  return true;
+}
+
+}  // namespace
+
+void computeFreeWaterOnSlices() {
+  if (!groundwaterOn()) return;
+  for (int j = 1; j <= W.sliceCount; ++j) {
+    const float hw = W.sliceWaterLevel(1, j);
+    const float h0 = W.sliceLayerHeight(0, j);
+    if (hw > h0) {
+      slopeFactorSetUp();
+      W.sliceFreeWaterWeight(j) = W.waterUnitWeight * W.sliceWidth * (hw - h0) * waterFactor(j);
+    }
+  }
+}
+
+void addWallWeightToSlice(const int& j) {
+  W.wallCrossingCount = 0;
+  int count = WallModel.outlineCount;
+  if (count > kOutlineCapacity) count = kOutlineCapacity;
+  if (count < 2) return;
+  float x = W.sliceCentreX(j);
+  float least = 1e11f;
+  float greatest = 0.0f;
+  for (int i = 1; i <= count; ++i) {
+    least = std::fmin(least, GroundPoints.outlineX(i));
+    greatest = std::fmax(greatest, GroundPoints.outlineX(i));
+  }
+  if (!(least < x && x < greatest)) return;
+  // An odd count means the centre line passes through a vertex: move it
+  // 1 mm to the left until the count is even (a bounded number of times).
+  for (int attempt = 0;; ++attempt) {
+    if (!collectWallCrossings(x, count)) {
+      reportMessage(4513);
+      ProgramControl.programState = kStateError;
+      W.wallCrossingCount = 0;
+      return;
+    }
+    if (W.wallCrossingCount % 2 == 0) break;
+    if (attempt >= 1000) {
+      W.wallCrossingCount = 0;
+      return;
+    }
+    x = x - 0.001f;
+  }
+  // Exchange sort, ascending.
+  for (bool swapped = true; swapped;) {
+    swapped = false;
+    for (int k = 2; k <= W.wallCrossingCount; ++k) {
+      if (W.wallCrossingY(k - 1) > W.wallCrossingY(k)) {
+        const float t = W.wallCrossingY(k - 1);
+        W.wallCrossingY(k - 1) = W.wallCrossingY(k);
+        W.wallCrossingY(k) = t;
+        swapped = true;
+      }
+    }
+  }
+  float sum = W.sliceWeight(j);
+  for (int m = 1; 2 * m <= W.wallCrossingCount; ++m)
+    sum = sum + (W.wallCrossingY(2 * m) - W.wallCrossingY(2 * m - 1)) * WallModel.foundationUnitWeight *
+                    W.sliceWidth * slopeSoilFactorLeft();
+  W.sliceWeight(j) = sum;
+}
+
+void addSoilColumnWeight(const int& j, const int& u, const float& yLo, const float& yHi, const float& factor) {
+  const int L = u + 1;
+  if (L < 1 || L > kLayerCapacity) return;
+  const float gam = SoilLayers.parameters(L, kSoilGam);
+  const float gamb = SoilLayers.parameters(L, kSoilGamb);
+  const float hw = W.sliceWaterLevel(1, j);
+  float w;
+  if (!groundwaterOn() || hw < yLo) w = (yHi - yLo) * gam;
+  else if (hw > yHi) w = (yHi - yLo) * (gamb + 10.0f);
+  else w = (hw - yLo) * (gamb + 10.0f) + (yHi - hw) * gam;
+  W.sliceWeight(j) = W.sliceWeight(j) + w * W.sliceWidth * factor;
+}
+
+void addLayerPortionWeight(const int& j, const int& u, float& yLo, float& yHi) {
+  const float fs = soilFactor(j);
+  if (yLo == yHi) return;
+  if (W.wallCrossingCount == 0) {
+    addSoilColumnWeight(j, u, yLo, yHi, fs);
+    return;
+  }
+  const int pairs = W.wallCrossingCount / 2;
+  // Scan 1, repeated on the shortened column: a wall pair inside the column.
+  for (int round = 0; round <= pairs; ++round) {
+    bool cut = false;
+    for (int m = 1; m <= pairs; ++m) {
+      const float wLo = W.wallCrossingY(2 * m - 1);
+      const float wHi = W.wallCrossingY(2 * m);
+      if (wLo == wHi) continue;
+      if (wLo >= yLo && wHi <= yHi) {
+        addSoilColumnWeight(j, u, yLo, wLo, fs);
+        yLo = wHi;
+        cut = true;
+        break;
+      }
+    }
+    if (!cut) break;
+  }
+  // Scans 2 to 4.
+  for (int m = 1; m <= pairs; ++m) {
+    const float wLo = W.wallCrossingY(2 * m - 1);
+    const float wHi = W.wallCrossingY(2 * m);
+    if (wLo == wHi) continue;
+    if (wLo >= yLo && wHi >= yLo && wLo <= yHi && wHi >= yHi) {
+      addSoilColumnWeight(j, u, yLo, wLo, fs);
+      return;
+    }
+  }
+  for (int m = 1; m <= pairs; ++m) {
+    const float wLo = W.wallCrossingY(2 * m - 1);
+    const float wHi = W.wallCrossingY(2 * m);
+    if (wLo == wHi) continue;
+    if (wLo <= yLo && wHi >= yLo && wLo <= yHi && wHi <= yHi) {
+      addSoilColumnWeight(j, u, wHi, yHi, fs);
+      return;
+    }
+  }
+  for (int m = 1; m <= pairs; ++m) {
+    const float wLo = W.wallCrossingY(2 * m - 1);
+    const float wHi = W.wallCrossingY(2 * m);
+    if (wLo == wHi) continue;
+    if (wLo <= yLo && wHi >= yHi) return;
+  }
+  addSoilColumnWeight(j, u, yLo, yHi, fs);
+}
+
+void computeSliceBaseWaterForce(const int& j) {
+  if (!groundwaterOn()) return;
+  const float hw = W.sliceWaterLevel(1, j);
+  const float yb = W.circleCentreY - W.sliceLever(j) * W.sliceCosAlpha(j);
+  if (hw <= yb) return;
+  W.sliceBaseWaterForce(j) = (hw - yb) * 10.0f * W.sliceWidth * waterFactor(j);
+}
+
+void computeEndFaceWaterThrust(const int& j, float& baseHeight) {
+  const int n = W.sliceCount;
+  if ((j != 1 && j != n) || !groundwaterOn()) return;
+  const float f = W.sliceCentreX(j) >= W.circleCentreX ? slopeVariableFactor() : slopeEndWaterFactorLeft();
+  const float xM = W.circleCentreX;
+  const float yM = W.circleCentreY;
+  const float R = W.sliceLever(j);
+  int np = WaterLines.gwPointCount;
+  if (np > kWaterPoints) np = kWaterPoints;
+  for (int end = 0; end < 2; ++end) {
+    const bool left = end == 0;
+    if ((left && j != 1) || (!left && j != n)) continue;
+    const float xf = left ? W.sliceCentreX(1) - W.sliceWidth / 2.0f : W.sliceCentreX(n) + W.sliceWidth / 2.0f;
+    const float dx = xf - xM;
+    const float yf = yM - std::sqrt(std::fabs(R * R - dx * dx));
+    baseHeight = yf;
+    for (int k = 2; k <= np; ++k)
+      if (WaterLines.gwX(k - 1) <= xf && xf <= WaterLines.gwX(k))
+        endFaceWaterLevel =
+            interpolateLinear(WaterLines.gwY(k - 1), WaterLines.gwY(k), WaterLines.gwX(k - 1), WaterLines.gwX(k), xf);
+    const float hwf = endFaceWaterLevel;
+    if (hwf <= yf) continue;
+    const float head = hwf - yf;
+    const float P = W.waterUnitWeight * f * head * head / 2.0f;
+    const float zr = yf + head / 3.0f;
+    if (left) {
+      W.endWaterForces(kLeftWaterThrust) = P;
+      W.endWaterForces(kLeftWaterLever) = yM - zr;
+    } else {
+      W.endWaterForces(kRightWaterThrust) = P;
+      W.endWaterForces(kRightWaterLever) = yM - zr;
+    }
+  }
+}
+
+void computeSliceBaseSoil() {
+  const int nLay = layerCount();
+  const float pi = GeometryConstants.pi;
+  for (int j = 1; j <= W.sliceCount; ++j) {
+    slopeFactorSetUp();
+    addWallWeightToSlice(j);
+    if (ProgramControl.programState == kStateError) return;
+    float yb = W.circleCentreY - W.sliceLever(j) * W.sliceCosAlpha(j);
+    int i = -1;
+    for (int b = nLay; b >= 0; --b)
+      if (yb < W.sliceLayerHeight(b, j)) {
+        i = b;
+        break;
+      }
+    if (i < 0) continue;  // the base lies above the ground line
+    float yLo = yb;
+    float yHi = W.sliceLayerHeight(i, j);
+    addLayerPortionWeight(j, i, yLo, yHi);
+    if (ProgramControl.programState == kStateError) return;
+    computeSliceBaseWaterForce(j);
+    float baseHeight = yb;
+    computeEndFaceWaterThrust(j, baseHeight);
+    const int L = i + 1;
+    if (L <= kLayerCapacity) {
+      W.sliceCohesion(j) = slopeCohesionFactor() * SoilLayers.parameters(L, kSoilC);
+      W.sliceFrictionAngle(j) =
+          std::atan(slopeFrictionFactor() * std::tan(SoilLayers.parameters(L, kSoilPhi) * pi / 180.0f));
+    }
+    for (int u = i - 1; u >= 0; --u) {
+      yLo = W.sliceLayerHeight(u + 1, j);
+      yHi = W.sliceLayerHeight(u, j);
+      addLayerPortionWeight(j, u, yLo, yHi);
+      if (ProgramControl.programState == kStateError) return;
+    }
+  }
+}

@@ -1,0 +1,43 @@
+// Earth-pressure coefficients of the active end wedge of a slip body and its
+// per-strip pressure terms. Angles in radians. The three coefficient
+// routines compute only when the switch is 1 and otherwise leave the result
+// as it is; before computing they limit the angles: phi' = min(phi, 0.7853),
+// delta' = min(delta, phi'), beta' and alpha' kept inside
+// (-phi' + 1e-6, phi' - 1e-6) when they reach beyond phi'.
+#pragma once
+
+#include "kit/base/offset_array.h"
+
+constexpr int kWedgeStripCount = 20;
+
+// Formula 1: from the critical slip-plane angle; 2: closed Coulomb form.
+constexpr int kCoefficientFromSlipPlane = 1;
+constexpr int kCoefficientClosedForm = 2;
+
+// Active earth-pressure coefficient K.
+void computeCoulombPressureCoefficient(const int& sw, const int& formula, const float& phi, const float& delta,
+                                       const float& alpha, const float& beta, float& K);
+// Coefficient of surcharges Kq = K cos a' cos b' / cos(a' - b').
+void computePressureCoefficientComponents(const int& sw, const int& formula, const float& phi, const float& delta,
+                                          const float& alpha, const float& beta, float& Kq);
+// Coefficient of the cohesion term (negative; one form for both formulas).
+void computeCohesionPressureCoefficient(const int& sw, const int& formula, const float& phi, const float& delta,
+                                        const float& alpha, const float& beta, float& Kc);
+
+// Strip arrays of the end wedge, indexed by strip 1..20.
+using WedgeStripArray = Arr<float, 1, kWedgeStripCount>;
+
+// Adds the earth pressure of the slice of layer b + 1 between zLow and zHigh
+// at strip i to SH(i): sigma * w1 * w2 * K * cos(delta), sigma the slice's
+// weight per unit area (split at the strip's water level yw(i) when the
+// groundwater is on).
+void addLayerSliceEarthPressure(const int& i, const int& b, const float& zLow, const float& zHigh, const float& w1,
+                                const float& w2, const int& sw, const int& formula, const float& phi,
+                                const float& delta, const float& alpha, const float& beta, const WedgeStripArray& yw,
+                                WedgeStripArray& SH);
+
+// Water standing above the ground at strip i: WH(i) = 10 (yw - H0) w1 w2 Kq
+// cos(delta); nothing without groundwater or when yw(i) is not above H0(i).
+void computeWaterPressureOnSegment(const int& i, const int& sw, const float& w1, const float& w2,
+                                   const WedgeStripArray& H0, const WedgeStripArray& yw, const float& delta,
+                                   const float& Kq, WedgeStripArray& WH);
