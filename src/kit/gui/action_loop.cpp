@@ -9,6 +9,7 @@
 
 #include "kit/gui/actions.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/table_cells.h"
 
 namespace gui {
 namespace {
@@ -54,7 +55,9 @@ class KeyFilter : public QObject {
     auto it = keyValues().find(code);
     if (it == keyValues().end() || it->second == 0) return false;
     ActionState s;
-    s.widget = detail::idOf(QApplication::focusWidget());
+    for (QWidget* w = QApplication::focusWidget(); w && s.widget == 0; w = w->parentWidget())
+      s.widget = detail::idOf(w);  // the kit's widget around a cell editor
+    detail::fillCellState(QApplication::focusWidget(), s);
     s.event = kEventKey;
     s.key = code;
     postCallbackWithState(it->second, s);

@@ -8,6 +8,7 @@
 #include "kit/gui/boxes_qt.h"
 #include "kit/gui/icons.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/table_cells.h"
 #include "kit/gui/window_widgets.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
@@ -62,6 +63,8 @@ void DialogWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   reportResize(this);
 }
+
+QWidget* containerOfWidget(int id) { return containerOf(id); }
 
 QWidget* containerOf(int id) {
   Entry* e = find(id);

@@ -1,0 +1,311 @@
+// Value and text tables (kit/gui/tables.h).
+#include "kit/gui/tables.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "kit/gui/actions.h"
+#include "kit/gui/control_events.h"
+#include "kit/gui/entries.h"
+#include "kit/gui/registry.h"
+#include "kit/gui/table_cells.h"
+
+namespace gui {
+namespace {
+using detail::Entry;
+using detail::Kind;
+
+constexpr int kValueRole = Qt::UserRole + 1;     // float, value tables
+constexpr int kDecimalsRole = Qt::UserRole + 2;  // int
+constexpr int kWidgetRole = Qt::UserRole + 3;    // embedded widget id
+
+// Set while the kit itself writes cells or moves the active cell.
+bool g_kitWrites = false;
+
+struct KitWrite {
+  KitWrite() : before(g_kitWrites) { g_kitWrites = true; }
+  ~KitWrite() { g_kitWrites = before; }
+  bool before;
+};
+
+QTableWidget* tableOf(int id, Entry** entry = nullptr) {
+  Entry* e = detail::find(id);
+  if (!e || (e->kind != Kind::ValueTable && e->kind != Kind::TextTable)) return nullptr;
+  if (entry) *entry = e;
+  return static_cast<QTableWidget*>(e->widget.data());
+}
+
+QTableWidgetItem* cell(QTableWidget* t, int column, int row) {
+  if (!t || column < 1 || row < 1 || column > t->columnCount() || row > t->rowCount()) return nullptr;
+  QTableWidgetItem* item = t->item(row - 1, column - 1);
+  if (!item) {
+    KitWrite guard;
+    item = new QTableWidgetItem;
+    item->setData(kDecimalsRole, 2);
+    t->setItem(row - 1, column - 1, item);
+  }
+  return item;
+}
+
+QStringList splitBars(const std::string& text) {
+  return detail::toQ(text).split('|');
+}
+
+void showCellValue(QTableWidgetItem* item, float value) {
+  item->setData(kValueRole, value);
+  item->setText(detail::toQ(formatValue(value, item->data(kDecimalsRole).toInt())));
+}
+
+void reportCell(int id, QTableWidget* t, int Entry::*field, int event) {
+  Entry* e = detail::find(id);
+  if (!e || e->*field == 0) return;
+  ActionState s;
+  s.widget = id;
+  s.event = event;
+  s.column = t->currentColumn() + 1;
+  s.row = t->currentRow() + 1;
+  postCallbackWithState(e->*field, s);
+}
+
+int createArray(Kind kind, int parent, int x, int y, int width, int height, int columns, int rows,
+                int rowNumberWidth, int headHeight, const std::string& heads, const std::string& rowLabels,
+                const std::string& helpText) {
+  if (!detail::haveApplication()) return 0;
+  columns = std::clamp(columns, 1, 1000);
+  rows = std::clamp(rows, 1, 100000);
+  auto* t = new QTableWidget(rows, columns);
+  t->setHorizontalHeaderLabels(splitBars(heads));
+  if (rowLabels.size() > 1 && rowLabels[0] == '*') {
+    QStringList numbers;
+    for (int r = 1; r <= rows; ++r) numbers << QString::number(r);
+    t->setVerticalHeaderLabels(numbers);
+  } else if (!rowLabels.empty()) {
+    t->setVerticalHeaderLabels(splitBars(rowLabels));
+  }
+  if (rowNumberWidth > 0) t->verticalHeader()->setFixedWidth(rowNumberWidth);
+  if (headHeight > 0) t->horizontalHeader()->setFixedHeight(headHeight);
+  t->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  if (!helpText.empty()) t->setToolTip(detail::toQ(helpText));
+  detail::placeIn(parent, x, y, width, height, t);
+  const int id = detail::add(kind, t, parent);
+  const bool values = kind == Kind::ValueTable;
+  {
+    // The first cell is the active one from the start, so that the table
+    // getting the focus moves nothing.
+    KitWrite guard;
+    t->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+  }
+  // A mouse press on a cell selects it (also the active one again); the keys
+  // move the active cell.
+  QObject::connect(t, &QTableWidget::cellPressed, t, [id, t] {
+    if (!g_kitWrites) reportCell(id, t, &Entry::selectCallback, kEventSelect);
+  });
+  QObject::connect(t, &QTableWidget::currentCellChanged, t, [id, t](int row, int column, int oldRow, int oldColumn) {
+    if (g_kitWrites || row < 0 || column < 0 || (row == oldRow && column == oldColumn)) return;
+    if (QApplication::mouseButtons() != Qt::NoButton) return;  // reported by cellPressed
+    reportCell(id, t, &Entry::selectCallback, kEventSelect);
+  });
+  QObject::connect(t, &QTableWidget::itemChanged, t, [id, t, values](QTableWidgetItem* item) {
+    if (g_kitWrites) return;
+    if (values) {
+      KitWrite guard;
+      float v = 0;
+      const QString typed = item->text().trimmed();
+      if (typed.isEmpty()) {
+        item->setData(kValueRole, 0.0f);
+      } else if (parseValue(detail::fromQ(typed), v)) {
+        showCellValue(item, v);
+      } else {  // no number: the cell shows its value again, nothing changed
+        showCellValue(item, item->data(kValueRole).toFloat());
+        return;
+      }
+    }
+    reportCell(id, t, &Entry::changeCallback, kEventChange);
+  });
+  return id;
+}
+
+// Shows widget `widgetId` in the cell, or takes a shown one out (0).
+void embed(QTableWidget* t, QTableWidgetItem* item, int widgetId) {
+  const int before = item->data(kWidgetRole).toInt();
+  if (before == widgetId) return;
+  if (before != 0) {
+    if (QWidget* old = detail::widgetOf(before)) {
+      Entry* e = detail::find(before);
+      old->hide();
+      old->setParent(detail::containerOfWidget(e->parent));
+    }
+    t->removeCellWidget(item->row(), item->column());  // deletes only the holder
+  }
+  item->setData(kWidgetRole, widgetId);
+  QWidget* w = detail::widgetOf(widgetId);
+  if (!w) {
+    item->setData(kWidgetRole, 0);
+    return;
+  }
+  auto* holder = new QWidget;
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(w);
+  w->show();
+  t->setCellWidget(item->row(), item->column(), holder);
+}
+
+void applyAttribs(QTableWidget* t, QTableWidgetItem* item, int column, int row, const CellAttribs& a) {
+  if (a.width > 0) t->setColumnWidth(column - 1, a.width);
+  if (a.height > 0) t->setRowHeight(row - 1, a.height);
+  const int oldDecimals = item->data(kDecimalsRole).toInt();
+  item->setData(kDecimalsRole, std::clamp(a.decimals, 0, 9));
+  if (oldDecimals != a.decimals && !item->text().isEmpty() && item->data(kValueRole).isValid())
+    showCellValue(item, item->data(kValueRole).toFloat());
+  item->setBackground(QColor::fromRgb(static_cast<QRgb>(a.background & 0xFFFFFF)));
+  item->setForeground(QColor::fromRgb(static_cast<QRgb>(a.textColour & 0xFFFFFF)));
+  Qt::ItemFlags flags = item->flags();
+  if (a.editable) flags |= Qt::ItemIsEditable;
+  else flags &= ~Qt::ItemIsEditable;
+  item->setFlags(flags);
+  embed(t, item, a.widget);
+}
+}  // namespace
+
+namespace detail {
+bool fillCellState(QWidget* focus, ActionState& state) {
+  for (QWidget* w = focus; w; w = w->parentWidget()) {
+    auto* t = qobject_cast<QTableWidget*>(w);
+    if (t && idOf(t) != 0) {
+      state.column = t->currentColumn() + 1;
+      state.row = t->currentRow() + 1;
+      return true;
+    }
+  }
+  return false;
+}
+}  // namespace detail
+
+int createValueArray(int parent, int x, int y, int width, int height, int columns, int rows, int rowNumberWidth,
+                     int headHeight, const std::string& heads, const std::string& rowLabels,
+                     const std::string& helpText) {
+  return createArray(Kind::ValueTable, parent, x, y, width, height, columns, rows, rowNumberWidth, headHeight, heads,
+                     rowLabels, helpText);
+}
+
+int createTextArray(int parent, int x, int y, int width, int height, int columns, int rows, int rowNumberWidth,
+                    int headHeight, const std::string& heads, const std::string& rowLabels,
+                    const std::string& helpText) {
+  return createArray(Kind::TextTable, parent, x, y, width, height, columns, rows, rowNumberWidth, headHeight, heads,
+                     rowLabels, helpText);
+}
+
+void enqCellAttribs(int table, int column, int row, CellAttribs& a) {
+  a = CellAttribs{0, 0, 0, 0, 0, 0, 0};
+  QTableWidget* t = tableOf(table);
+  if (column == 0 && row == 0) column = row = 1;
+  QTableWidgetItem* item = cell(t, column, row);
+  if (!item) return;
+  a.width = t->columnWidth(column - 1);
+  a.height = t->rowHeight(row - 1);
+  a.decimals = item->data(kDecimalsRole).toInt();
+  a.background = item->background().style() == Qt::NoBrush ? 0xFFFFFF
+                                                             : static_cast<int>(item->background().color().rgb() & 0xFFFFFF);
+  a.textColour = item->foreground().style() == Qt::NoBrush ? 0
+                                                            : static_cast<int>(item->foreground().color().rgb() & 0xFFFFFF);
+  a.editable = (item->flags() & Qt::ItemIsEditable) ? 1 : 0;
+  a.widget = item->data(kWidgetRole).toInt();
+}
+
+void setCellAttribs(int table, int column, int row, const CellAttribs& a) {
+  QTableWidget* t = tableOf(table);
+  if (!t) return;
+  KitWrite guard;
+  if (column == 0 && row == 0) {
+    CellAttribs all = a;
+    all.widget = 0;  // one widget cannot sit in every cell
+    for (int r = 1; r <= t->rowCount(); ++r)
+      for (int c = 1; c <= t->columnCount(); ++c) applyAttribs(t, cell(t, c, r), c, r, all);
+    return;
+  }
+  if (QTableWidgetItem* item = cell(t, column, row)) applyAttribs(t, item, column, row, a);
+}
+
+void setCellValue(int table, int column, int row, float value) {
+  Entry* e = nullptr;
+  QTableWidget* t = tableOf(table, &e);
+  QTableWidgetItem* item = cell(t, column, row);
+  if (!item) return;
+  KitWrite guard;
+  if (e->kind == Kind::ValueTable)
+    showCellValue(item, value);
+  else
+    item->setText(detail::toQ(formatValue(value, item->data(kDecimalsRole).toInt())));
+}
+
+void setCellText(int table, int column, int row, const std::string& text) {
+  QTableWidgetItem* item = cell(tableOf(table), column, row);
+  if (!item) return;
+  KitWrite guard;
+  item->setText(detail::toQ(text));
+  float v = 0;
+  item->setData(kValueRole, parseValue(text, v) ? v : 0.0f);
+}
+
+bool enqCellSetting(int table, int column, int row, float& value, std::string& text) {
+  value = 0;
+  text.clear();
+  Entry* e = nullptr;
+  QTableWidget* t = tableOf(table, &e);
+  QTableWidgetItem* item = cell(t, column, row);
+  if (!item) return false;
+  text = detail::fromQ(item->text());
+  if (e->kind == Kind::ValueTable) {
+    value = item->data(kValueRole).toFloat();
+  } else if (!parseValue(text, value)) {
+    value = 0;
+  }
+  return true;
+}
+
+void clearArrayCell(int table, int column, int row) {
+  QTableWidgetItem* item = cell(tableOf(table), column, row);
+  if (!item) return;
+  KitWrite guard;
+  item->setText(QString());
+  item->setData(kValueRole, 0.0f);
+}
+
+void setActiveCell(int table, int column, int row) {
+  QTableWidget* t = tableOf(table);
+  if (!t || column < 1 || row < 1 || column > t->columnCount() || row > t->rowCount()) return;
+  KitWrite guard;
+  t->setCurrentCell(row - 1, column - 1);
+}
+
+void enqActiveCell(int table, int& column, int& row) {
+  column = row = 0;
+  if (QTableWidget* t = tableOf(table)) {
+    column = t->currentColumn() + 1;
+    row = t->currentRow() + 1;
+  }
+}
+
+void enqArrayCells(int table, int& firstColumn, int& firstRow, int& columns, int& rows) {
+  firstColumn = firstRow = columns = rows = 0;
+  QTableWidget* t = tableOf(table);
+  if (!t) return;
+  const QList<QTableWidgetSelectionRange> ranges = t->selectedRanges();
+  if (ranges.isEmpty()) {
+    if (t->currentRow() < 0) return;
+    firstColumn = t->currentColumn() + 1;
+    firstRow = t->currentRow() + 1;
+    columns = rows = 1;
+    return;
+  }
+  const QTableWidgetSelectionRange& r = ranges.back();  // the block marked last
+  firstColumn = r.leftColumn() + 1;
+  firstRow = r.topRow() + 1;
+  columns = r.columnCount();
+  rows = r.rowCount();
+}
+
+}  // namespace gui

@@ -1,0 +1,54 @@
+// Value and text tables: a fixed number of columns and rows, cells named
+// (column, row) from 1. Texts are Windows-1252. Events:
+//  - select callback when the user moves to a cell (a click, the keys);
+//  - change callback when the user has changed a cell's content;
+// the action state's column and row name the table's active cell.
+#pragma once
+
+#include <string>
+
+namespace gui {
+
+// Attributes of one cell. Width belongs to the cell's column and height to
+// its row; the rest to the cell itself.
+struct CellAttribs {
+  int width = 0;
+  int height = 0;
+  int decimals = 2;             // value tables: decimals shown
+  int background = 0xFFFFFF;    // 0xRRGGBB
+  int textColour = 0x000000;    // 0xRRGGBB
+  int editable = 1;             // 0: display only
+  int widget = 0;               // a widget (toggle, combo box) shown in the cell; 0 none
+};
+
+// A table of numbers or of texts. heads: the column heads with "|" between
+// them; rowLabels "*digits" numbers the rows 1, 2, ...; other text is split at
+// "|" like the heads. rowNumberWidth and headHeight size the row-number
+// column and the head row.
+int createValueArray(int parent, int x, int y, int width, int height, int columns, int rows, int rowNumberWidth,
+                     int headHeight, const std::string& heads, const std::string& rowLabels,
+                     const std::string& helpText);
+int createTextArray(int parent, int x, int y, int width, int height, int columns, int rows, int rowNumberWidth,
+                    int headHeight, const std::string& heads, const std::string& rowLabels,
+                    const std::string& helpText);
+
+// Cell attributes; (0, 0) names every cell of the table. Enquiring a cell that
+// does not exist gives zeros.
+void enqCellAttribs(int table, int column, int row, CellAttribs& attribs);
+void setCellAttribs(int table, int column, int row, const CellAttribs& attribs);
+
+// Cell content. A value cell shows its value with the cell's decimals (decimal
+// comma); a text cell its text. enqCellSetting gives both the value (0 for an
+// empty or non-numeric cell) and the text; false when there is no such cell.
+void setCellValue(int table, int column, int row, float value);
+void setCellText(int table, int column, int row, const std::string& text);
+bool enqCellSetting(int table, int column, int row, float& value, std::string& text);
+void clearArrayCell(int table, int column, int row);
+
+// The active cell, and the selected block (first column, first row, number of
+// columns and rows; the active cell alone when nothing is marked).
+void setActiveCell(int table, int column, int row);
+void enqActiveCell(int table, int& column, int& row);
+void enqArrayCells(int table, int& firstColumn, int& firstRow, int& columns, int& rows);
+
+}  // namespace gui

@@ -1,0 +1,201 @@
+// Value and text tables of the GUI kit: cells, attributes, embedded toggles,
+// the active cell, the marked block and the callbacks of user edits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "kit/base/cp1252.h"
+#include "kit/gui/actions.h"
+#include "kit/gui/controls.h"
+#include "kit/gui/registry.h"
+#include "kit/gui/tables.h"
+#include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
+
+namespace {
+
+class GuiTables : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gui::closeMenu();
+    gui::flushCallbackQueue();
+    master = gui::createMasterWindow(0, 0, 700, 500, "T");
+  }
+  void TearDown() override {
+    gui::flushCallbackQueue();
+    gui::closeMenu();
+  }
+  QTableWidget* qtable(int id) { return static_cast<QTableWidget*>(gui::detail::widgetOf(id)); }
+  int master = 0;
+};
+
+TEST_F(GuiTables, HeadsRowNumbersAndCellSizes) {
+  const int t = gui::createValueArray(master, 10, 60, 280, 190, 2, 30, 30, 25, "x (m)|y (m)", "*123", "Polygon");
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(t, info);
+  EXPECT_EQ(info.kind, gui::kKindValueTable);
+  QTableWidget* q = qtable(t);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(q->columnCount(), 2);
+  EXPECT_EQ(q->rowCount(), 30);
+  EXPECT_EQ(q->horizontalHeaderItem(1)->text(), "y (m)");
+  EXPECT_EQ(q->verticalHeaderItem(29)->text(), "30");
+  // The program's set-up: read (1, 1), change width and height, write back.
+  gui::CellAttribs a;
+  gui::enqCellAttribs(t, 1, 1, a);
+  a.width = 115;
+  a.height = 22;
+  gui::setCellAttribs(t, 1, 1, a);
+  gui::setCellAttribs(t, 2, 2, a);
+  EXPECT_EQ(q->columnWidth(0), 115);
+  EXPECT_EQ(q->columnWidth(1), 115);
+  EXPECT_EQ(q->rowHeight(1), 22);
+  // (0, 0) sets every cell.
+  a.height = 30;
+  gui::setCellAttribs(t, 0, 0, a);
+  EXPECT_EQ(q->rowHeight(29), 30);
+  // A cell outside the table enquires as zeros and sets nothing.
+  gui::enqCellAttribs(t, 3, 1, a);
+  EXPECT_EQ(a.width, 0);
+  EXPECT_EQ(a.background, 0);
+  gui::setCellAttribs(t, 3, 31, a);
+  EXPECT_EQ(gui::detail::find(t)->kind, gui::detail::Kind::ValueTable);
+}
+
+TEST_F(GuiTables, ValuesTextsDecimalsAndColours) {
+  const int t = gui::createValueArray(master, 10, 10, 300, 200, 3, 5, 30, 25, "a|b|c", "*", "");
+  const int text = gui::createTextArray(master, 10, 220, 300, 200, 1, 25, 30, 25, "Text", "*", "");
+  gui::setCellValue(t, 1, 1, 1.5f);
+  float v = -1;
+  std::string s;
+  ASSERT_TRUE(gui::enqCellSetting(t, 1, 1, v, s));
+  EXPECT_FLOAT_EQ(v, 1.5f);
+  EXPECT_EQ(s, "1,50");
+  gui::CellAttribs a;
+  gui::enqCellAttribs(t, 1, 1, a);
+  a.decimals = 1;
+  a.background = 0xD3D3D3;
+  a.textColour = 0x0000A0;
+  gui::setCellAttribs(t, 1, 1, a);
+  gui::enqCellSetting(t, 1, 1, v, s);
+  EXPECT_EQ(s, "1,5");
+  gui::CellAttribs back;
+  gui::enqCellAttribs(t, 1, 1, back);
+  EXPECT_EQ(back.decimals, 1);
+  EXPECT_EQ(back.background, 0xD3D3D3);
+  EXPECT_EQ(back.textColour, 0x0000A0);
+  gui::clearArrayCell(t, 1, 1);
+  gui::enqCellSetting(t, 1, 1, v, s);
+  EXPECT_EQ(v, 0.0f);
+  EXPECT_EQ(s, "");
+  EXPECT_FALSE(gui::enqCellSetting(t, 4, 1, v, s));
+  EXPECT_FALSE(gui::enqCellSetting(t, 1, 0, v, s));
+
+  gui::setCellText(text, 1, 25, W("Geländeoberfläche"));
+  gui::enqCellSetting(text, 1, 25, v, s);
+  EXPECT_EQ(s, W("Geländeoberfläche"));
+  EXPECT_EQ(v, 0.0f);
+}
+
+TEST_F(GuiTables, EmbeddedTogglesComeAndGo) {
+  const int t = gui::createValueArray(master, 10, 10, 400, 200, 3, 20, 30, 25, "x|q|veränd. Last", "*", "");
+  const int toggle = gui::createToggleButton(master, 0, 0, 60, 20, "nein", 0, "");
+  gui::CellAttribs a;
+  gui::enqCellAttribs(t, 3, 1, a);
+  a.widget = toggle;
+  gui::setCellAttribs(t, 3, 1, a);
+  QTableWidget* q = qtable(t);
+  ASSERT_NE(q->cellWidget(0, 2), nullptr);
+  EXPECT_TRUE(q->cellWidget(0, 2)->isAncestorOf(gui::detail::widgetOf(toggle)));
+  gui::enqCellAttribs(t, 3, 1, a);
+  EXPECT_EQ(a.widget, toggle);
+  // Setting the same widget again (the program re-attaches after row moves).
+  gui::setCellAttribs(t, 3, 1, a);
+  EXPECT_EQ(gui::enqToggleSwitch(toggle), 0);
+  // Detached: the toggle lives on.
+  a.widget = 0;
+  gui::setCellAttribs(t, 3, 1, a);
+  EXPECT_EQ(q->cellWidget(0, 2), nullptr);
+  QApplication::processEvents();
+  ASSERT_NE(gui::detail::widgetOf(toggle), nullptr);
+  gui::setToggleSwitch(toggle, 1);
+  EXPECT_EQ(gui::enqToggleSwitch(toggle), 1);
+  // And into another row.
+  a.widget = toggle;
+  gui::setCellAttribs(t, 3, 2, a);
+  EXPECT_NE(q->cellWidget(1, 2), nullptr);
+}
+
+TEST_F(GuiTables, UserEditsReportSelectAndChangeWithTheActiveCell) {
+  const int t = gui::createValueArray(master, 10, 10, 300, 200, 2, 10, 30, 25, "x|y", "*", "");
+  gui::defineSelectCallback(t, t + 50000);
+  gui::defineChangeCallback(t, t + 200000);
+  gui::defineKeyCallback(9, 900009);
+  gui::drawWindow(master);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::detail::widgetOf(master)));
+  // The program's writes and moves report nothing.
+  gui::setCellValue(t, 1, 1, 2.0f);
+  gui::setActiveCell(t, 2, 3);
+  QApplication::processEvents();
+  while (gui::pendingActions() > 0) {
+    ADD_FAILURE() << "unexpected " << gui::action() << " event " << gui::enqActionState().event;
+  }
+  int c = 0, r = 0;
+  gui::enqActiveCell(t, c, r);
+  EXPECT_EQ(c, 2);
+  EXPECT_EQ(r, 3);
+
+  QTableWidget* q = qtable(t);
+  // The user clicks cell (1, 2).
+  gui::setCellText(t, 1, 2, "");
+  const QRect rect = q->visualItemRect(q->item(1, 0));
+  QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, rect.center());
+  ASSERT_EQ(gui::pendingActions(), 1);
+  EXPECT_EQ(gui::action(), t + 50000);
+  EXPECT_EQ(gui::enqActionState().column, 1);
+  EXPECT_EQ(gui::enqActionState().row, 2);
+  // The user types a value into it (as the cell editor commits it).
+  q->item(1, 0)->setText("3,25");
+  EXPECT_EQ(gui::action(), t + 200000);
+  float v = 0;
+  std::string s;
+  gui::enqCellSetting(t, 1, 2, v, s);
+  EXPECT_FLOAT_EQ(v, 3.25f);
+  EXPECT_EQ(s, "3,25");
+  // Not a number: refused, no change reported.
+  q->item(1, 0)->setText("abc");
+  EXPECT_EQ(gui::pendingActions(), 0);
+  gui::enqCellSetting(t, 1, 2, v, s);
+  EXPECT_EQ(s, "3,25");
+  // Tab in the table: the key callback carries the active cell.
+  QTest::keyClick(q, Qt::Key_Tab);
+  EXPECT_EQ(gui::action(), 900009);
+  EXPECT_EQ(gui::enqActionState().widget, t);
+  EXPECT_EQ(gui::enqActionState().row, 2);
+  gui::flushCallbackQueue();
+  gui::defineKeyCallback(9, 0);
+}
+
+TEST_F(GuiTables, MarkedBlock) {
+  const int t = gui::createValueArray(master, 10, 10, 300, 200, 3, 10, 30, 25, "a|b|c", "*", "");
+  int c0, r0, nc, nr;
+  gui::enqArrayCells(t, c0, r0, nc, nr);  // nothing marked: the active cell
+  EXPECT_EQ(c0, 1);
+  EXPECT_EQ(r0, 1);
+  EXPECT_EQ(nc, 1);
+  EXPECT_EQ(nr, 1);
+  QTableWidget* q = qtable(t);
+  q->setRangeSelected(QTableWidgetSelectionRange(2, 1, 4, 2), true);
+  gui::enqArrayCells(t, c0, r0, nc, nr);
+  EXPECT_EQ(c0, 2);
+  EXPECT_EQ(r0, 3);
+  EXPECT_EQ(nc, 2);
+  EXPECT_EQ(nr, 3);
+}
+
+}  // namespace
