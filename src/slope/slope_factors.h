@@ -34,8 +34,3 @@ inline float slopeNullTerm() { return PartialFactors.slopeNullTerm; }
 // reinforcement strip.
 inline float tensionPullOutFactor() { return PartialFactors.slopePullOutFactor1; }
 inline float tensionMaterialFactor() { return PartialFactors.slopePullOutFactor2; }
-
-// The factor slots on permanent and variable actions that the earth
-// resistance and the end-wedge loads read.
-inline float& gammaGSlot() { return PartialFactors.wallPermanentLoadFactor; }
-inline float& gammaQSlot() { return PartialFactors.wallVariableLoadFactor; }
