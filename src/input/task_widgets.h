@@ -1,0 +1,16 @@
+// What the task model asks of the input pages when a task is reset, read or
+// its catalogue reloaded.
+// Stand-ins until the input pages are built: they change no widget yet.
+#pragma once
+
+void loadTaskIntoWidgets(int mode);             // 0 from the defaults, 1 a read or new task
+void readAllInputPages();                       // widgets back into the task records
+void applyFontToAllWidgets(int sizeChange);     // widget font of UiState and WidgetFont
+void fillDesignSituationCombo(int kind, int fromTask);
+void showFooterLinesRtf();
+void showHelpText(const char* key);             // a "[HELP ...]" section of the help text
+void showHelpSketch(int number, int variant);
+void refreshElementChoiceList();                // the wall page's list of catalogue elements
+
+// Puts the input pages' routines into the task model's hooks (at start-up).
+void installInputHooks();

@@ -1,0 +1,7 @@
+#include "views/system_view.h"
+
+#include "model/hooks/task_ui_hooks.h"
+
+void drawSystemView() {}
+
+void installViewHooks() { taskUiHooks.drawSystemView = &drawSystemView; }
