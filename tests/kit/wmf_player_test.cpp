@@ -95,6 +95,9 @@ TEST(WmfPlayer, MetafileLooksLikeTheRecordingOfTheSameDrawing) {
   ASSERT_EQ(rec.primitives.size(), 7u);
   const QImage fromRecording = gfx::renderRecording(rec, 800, 552);
   const QImage fromMetafile = gfx::renderWmf(bytes, 800, 552);
+  const std::string png = testenv::tempPath("recording.png");
+  ASSERT_TRUE(gfx::saveRecordingPng(rec, 800, 552, png));
+  EXPECT_EQ(QImage(QString::fromStdString(png)), fromRecording);
   const int darkRec = darkPixels(fromRecording), darkWmf = darkPixels(fromMetafile);
   EXPECT_GT(darkRec, 5000);
   EXPECT_NEAR(darkWmf, darkRec, darkRec * 0.1);

@@ -122,4 +122,8 @@ QImage renderRecording(const Recording& rec, int width, int height) {
   return img;
 }
 
+bool saveRecordingPng(const Recording& rec, int width, int height, const std::string& path) {
+  return renderRecording(rec, width, height).save(QString::fromStdString(path), "PNG");
+}
+
 }  // namespace gfx

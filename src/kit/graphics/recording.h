@@ -64,4 +64,9 @@ void stopRecording();
 const Recording& recording();
 void clearRecording();
 
+// The recording drawn on white at width x height pixels (its drawing limits
+// fill the image) and saved as a PNG file; false when it cannot be written.
+// For tests that want to look at a drawing.
+bool saveRecordingPng(const Recording& rec, int width, int height, const std::string& path);
+
 }  // namespace gfx
