@@ -1,0 +1,179 @@
+// The records of the bearing-capacity check: the foundation base, the load on
+// it, the ground loads in front of the wall as strips, and the work record the
+// whole check shares (effective base, failure body, averaged soil, factors).
+//
+// Conventions of the check: lengths in m, forces in kN/m, intensities in
+// kN/m2, angles in radians inside the computation (the task stores degrees).
+// The retained soil lies on the right; the failure body comes up on the free
+// side of the wall, to the left (smaller x).
+#pragma once
+
+#include "kit/base/offset_array.h"
+#include "model/records/soil_layers.h"
+
+// The foundation base: end 1 is the left (front) end, end 2 the right (rear)
+// end. A point lies before the start of the base when its x is less than
+// leftX, beyond its end when its x is greater than rightX.
+struct FoundationBaseRecord {
+  float leftX;   // outline point at the last wall point
+  float leftY;
+  float rightX;  // outline point at the first wall point
+  float rightY;
+  float baseLength;  // length in the third dimension; 1 for the strip
+};
+
+constexpr int kLoadSegmentCapacity = 70;  // 20 line loads and 50 surface loads
+
+// The load on the foundation base.
+struct FoundationLoadRecord {
+  // The resultant of the design situation being checked: a point of its line
+  // of action and its components.
+  float resultantX;
+  float resultantY;
+  float resultantH;
+  float resultantV;
+  // The composed permanent resultant: its point on the base line and components.
+  float permanentX;
+  float permanentY;
+  float permanentH;
+  float permanentV;
+  // The variable part of the load: its point on the base line and components
+  // (H and V are 0 when the task has no variable loads).
+  float variableX;
+  float variableY;
+  float variableH;
+  float variableV;
+  int segmentCount;  // entries in use in LoadSegments (0..70)
+};
+
+// The permanent ground loads in front of the wall as strips on the x axis:
+// q(x) = intercept + slope * x between xStart and xEnd.
+struct LoadSegmentsRecord {
+  Arr<float, 1, kLoadSegmentCapacity> xStart;
+  Arr<float, 1, kLoadSegmentCapacity> xEnd;
+  Arr<float, 1, kLoadSegmentCapacity> qStart;  // kN/m2
+  Arr<float, 1, kLoadSegmentCapacity> qEnd;
+  Arr<float, 1, kLoadSegmentCapacity> intercept;
+  Arr<float, 1, kLoadSegmentCapacity> slope;
+};
+
+constexpr int kFailureGroundCapacity = 30;  // failure ground line and the ground-line copies
+constexpr int kSpiralPointCapacity = 20;
+constexpr int kCheckGroundCapacity = 40;    // the check's ground polyline
+
+// A polyline of up to 30 points with its count.
+struct GroundCopy {
+  int count;
+  Arr<float, 1, kFailureGroundCapacity> x;
+  Arr<float, 1, kFailureGroundCapacity> y;
+};
+
+// The check's ground polyline (held by the check driver).
+struct CheckGroundLine {
+  int count;
+  Arr<float, 1, kCheckGroundCapacity> x;
+  Arr<float, 1, kCheckGroundCapacity> y;
+};
+
+// Bearing-capacity factors at the corners of the table classes: corner
+// (i, j, k, l) with i the base-inclination class, j the ground-inclination
+// class, k the load-inclination class and l the friction-angle class (1 or 2
+// each), i running fastest.
+struct FactorCorners {
+  Arr<float, 1, 16> v;
+  float& at(int i, int j, int k, int l) { return v[i + 2 * (j - 1) + 4 * (k - 1) + 8 * (l - 1)]; }
+  float at(int i, int j, int k, int l) const { return v[i + 2 * (j - 1) + 4 * (k - 1) + 8 * (l - 1)]; }
+};
+
+struct BearingWorkRecord {
+  // ---- run start -------------------------------------------------------
+  // Copy of FoundationBase at the start of a run (method 1: both y take the lower).
+  float baseLeftX, baseLeftY, baseRightX, baseRightY;
+  int method;  // copy of the bearing method (1..9)
+  // Base friction angle deltaS of the task (degrees; 0: the friction angle of
+  // the soil under the base is used); the resistance step reads it.
+  float baseFrictionAngle;
+  // The 20 option words of CalcOptions from the groundwater switch on, kept
+  // while the check runs and written back afterwards.
+  int savedOptionsValid;
+  Arr<int, 1, 32> savedOptionWords;
+  float newEffectiveWidth;
+  Arr<float, 1, 7> furtherWork;
+
+  // ---- loads -----------------------------------------------------------
+  float governingH, governingV;  // the current load resultant's components
+  float loadX, loadY;            // a point of the current resultant on the base
+  float firstH, firstV;          // the first load resultant
+  float tangentialTk;            // tangential component of the final characteristic resultant
+  float resultantXR;             // x on the base of the final characteristic resultant
+  float resultantXS;             // x on the base of the final design resultant
+  int combination;               // 1 or 2
+  int variant;                   // failure-body variant 1..4
+
+  // ---- effective base and ground lines --------------------------------
+  float xA, yA, xB, yB;
+  float effectiveWidth;  // b'
+  float effectiveArea;   // A'
+  float groundLevelAtBase1;
+  GroundCopy failureGround;        // point count is base end A
+  GroundCopy savedGroundLine;      // boundary 0 as it was before the variant altered it
+  GroundCopy savedFailureGround;
+  GroundCopy substituteGround;
+  int substituteGroundOn;          // 1: the substitute ground line is drawn
+  int slopeFlag;                   // 1: the ground drops below the base level within the body's reach
+  int dropIndex;
+  float dropX;
+  float substituteSlopeAngle;
+
+  // ---- failure body ----------------------------------------------------
+  float phi, previousPhi, gamma, c;
+  float delta, deltaC, alpha, deltaReport;
+  Arr<float, 1, 2> normalComponent;      // pair 1: load cases 1 and 3, pair 2: cases 2 and 4
+  Arr<float, 1, 2> tangentialComponent;
+  float theta;
+  int deltaFlag;
+  float xW, yW;
+  float spiralOpening;
+  int spiralCount;
+  Arr<float, 1, kSpiralPointCapacity> spiralX;
+  Arr<float, 1, kSpiralPointCapacity> spiralY;
+  float beta;
+  float exitLength;
+  float xP, yP;
+  float bodyDepth;
+  Arr<float, 1, 4> triangleX;  // T1, T2, T3 and T1 again
+  Arr<float, 1, 4> triangleY;
+  int layerDifferenceFlag;
+  float pictureLeft, pictureBottom;  // world-window minima of the last bearing picture
+
+  // ---- soil in the failure body ----------------------------------------
+  Arr<float, 1, kLayerCapacity> areaAboveWater;
+  Arr<float, 1, kLayerCapacity> areaBelowWater;
+  Arr<float, 1, kLayerCapacity> slipLength;
+  Arr<float, 1, kLayerCapacity> normalWeight;
+  float surchargeQ0;
+  float surchargeSoil;
+  float surchargeDepth;
+
+  // ---- factors ---------------------------------------------------------
+  float Nd, Nc, Nb;
+  float ib, ic, id;
+  float sb, sc, sd;
+  float gb, gc, gd;
+  float ab, ac, ad;
+  int tablesRead;
+  Arr<float, 1, 2> alphaClass;  // degrees
+  Arr<float, 1, 2> betaClass;
+  Arr<float, 1, 2> deltaClass;
+  Arr<float, 1, 2> phiClass;
+  float groupAngle;
+  FactorCorners cornerNb, cornerNc, cornerNd;
+};
+
+extern FoundationBaseRecord FoundationBase;
+extern FoundationLoadRecord FoundationLoad;
+extern LoadSegmentsRecord LoadSegments;
+extern BearingWorkRecord BearingWork;
+
+// Test support: every bearing record back to all zero.
+void zeroBearingRecordsForTest();
