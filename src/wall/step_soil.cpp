@@ -1,0 +1,656 @@
+#include "wall/step_soil.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/numeric_helpers.h"
+#include "model/geometry/ground_model.h"
+#include "model/geometry/interpolate_linear.h"
+#include "model/geometry/intersections.h"
+#include "model/messages/messages.h"
+#include "model/records/calc_options.h"
+#include "model/records/geometry_constants.h"
+#include "model/records/partial_factors.h"
+#include "model/records/program_control.h"
+#include "model/records/result_sets.h"
+#include "model/records/wall.h"
+#include "wall/joint_tables.h"
+#include "wall/layer_values.h"
+#include "wall/pressure_messages.h"
+#include "wall/records/earth_pressure_work.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/run_indices.h"
+#include "wall/records/step_soil_loads.h"
+#include "wall/records/wall_force_sums.h"
+#include "wall/records/wedge_work.h"
+#include "wall/wall_messages.h"
+
+namespace {
+
+constexpr float kNone = kNoIntersection;
+constexpr int kCutPointCapacity = 20;  // kinks of one soil body
+
+bool valid(float v) { return v < 1e8f; }
+float pi() { return GeometryConstants.pi; }
+
+void fail(int message) {
+  reportMessage(message);
+  ProgramControl.programState = kStateError;
+}
+
+void capacityFull(int list) {
+  reportMessageInt(kMsgWallCapacity, list);
+  ProgramControl.programState = kStateError;
+}
+
+auto& X() { return JointWorkArrays.runX; }
+auto& Y() { return JointWorkArrays.runY; }
+
+// Rankine failure-plane angle and the limit angle of a cut line in layer L
+// for the boundary inclination beta; false (message 3503) when the boundary
+// falls more steeply than phi.
+bool limitAngle(int L, float beta, float& c, float& limit) {
+  const float phi = layers::phi(L);
+  float thetaR = 0.0f;
+  if (beta == 0.0f) {
+    thetaR = (phi + pi() / 2.0f) / 2.0f;
+  } else {
+    if (std::fabs(beta) > phi) {
+      fail(kMsgStepBoundaryFalls);
+      return false;
+    }
+    const float omega = std::acos(std::sin(beta) / std::sin(phi));
+    const float t = (beta + omega + phi) / 2.0f;
+    thetaR = t < 0.0f ? t + pi() / 2.0f : t;
+  }
+  c = pi() / 2.0f - thetaR;
+  float phiMin = pi() / 2.0f;
+  for (int k = 0; k <= L; ++k) phiMin = std::min(phiMin, layers::phi(k));
+  const float e = pi() / 360.0f;
+  const float a = pi() / 2.0f - phiMin > c - e + phiMin ? -(pi() / 2.0f + e - phiMin) : -(phi + c);
+  const float b = c + phiMin >= pi() / 2.0f ? -(pi() / 2.0f - e) : a;
+  const float ps = JointWorkArrays.activeShare, pe = JointWorkArrays.atRestShare;
+  limit = (b * ps + (pi() / 7200.0f - pi() / 2.0f) * pe) / (ps + pe);
+  return true;
+}
+
+// Inclination of the upper boundary of layer L at x (segment x(k-1) < x <= x(k)).
+float boundaryInclinationOver(int L, float x) {
+  if (x < X()[1]) return 0.0f;
+  const int n = layers::boundaryPoints(L);
+  for (int k = 2; k <= n; ++k) {
+    const float xa = SoilLayers.boundaryX(L, k - 1), xb = SoilLayers.boundaryX(L, k);
+    if (xa < x && x <= xb) return std::atan((SoilLayers.boundaryY(L, k) - SoilLayers.boundaryY(L, k - 1)) / (xb - xa));
+  }
+  return 0.0f;
+}
+
+float angleFromVertical(float x1, float y1, float x2, float y2) {
+  if (x2 == x1) return 0.0f;
+  const float g = std::atan((y2 - y1) / (x2 - x1));
+  return g <= 0.0f ? g + pi() / 2.0f : g - pi() / 2.0f;
+}
+
+// The polygon of a soil-body part in WedgeWork.
+bool addBodyPoint(float x, float y) {
+  WedgeWorkRecord& w = WedgeWork;
+  if (w.bodyCount >= kBodyPolygonCapacity - 1) {
+    capacityFull(kCapacityBodyPolygon);
+    return false;
+  }
+  ++w.bodyCount;
+  w.bodyX[w.bodyCount] = x;
+  w.bodyY[w.bodyCount] = y;
+  return true;
+}
+
+// Area and centroid of points 1..n of (px, py) through the first scratch polyline.
+bool polygonAreaCentroid(const float* px, const float* py, int n, float& area, float& xc, float& yc) {
+  EarthPressureWorkRecord& e = EarthPressureWork;
+  if (n + 1 > kScratchLineCapacity) {
+    capacityFull(kCapacityBodyPolygon);
+    return false;
+  }
+  for (int k = 1; k <= n; ++k) {
+    e.scratch1X[k] = px[k - 1];
+    e.scratch1Y[k] = py[k - 1];
+  }
+  e.scratch1X[n + 1] = px[0];
+  e.scratch1Y[n + 1] = py[0];
+  int count = n + 1;
+  computePolygonAreaCentroid(count, area, xc, yc);
+  return true;
+}
+
+// Groundwater height at x from the first table segment that holds it.
+bool waterHeightAt(float x, float& h) {
+  for (int k = 2; k <= layers::waterPoints(); ++k) {
+    const float xa = WaterLines.gwX[k - 1], xb = WaterLines.gwX[k];
+    if (xa <= x && x <= xb) {
+      h = xa == xb ? WaterLines.gwY[k] : interpolateLinear(WaterLines.gwY[k - 1], WaterLines.gwY[k], xa, xb, x);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Crossing of the segments (a, b) and (c, d), ends included.
+bool segmentsCross(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy, float& x, float& y) {
+  const float rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
+  const float den = rx * sy - ry * sx;
+  if (den == 0.0f) return false;
+  const float t = ((cx - ax) * sy - (cy - ay) * sx) / den;
+  const float u = ((cx - ax) * ry - (cy - ay) * rx) / den;
+  if (t < -1e-6f || t > 1.0f + 1e-6f || u < -1e-6f || u > 1.0f + 1e-6f) return false;
+  x = ax + t * rx;
+  y = ay + t * ry;
+  return true;
+}
+
+bool recordStepLoad(float xc, float yc, float V, float A) {
+  StepSoilLoadListRecord& list = StepSoilLoads.set[ResultSets.currentSet];
+  if (list.stepLoadCount >= kStepLoadCapacity) {
+    capacityFull(kCapacityStepLoads);
+    return false;
+  }
+  const int k = ++list.stepLoadCount;
+  list.stepLoadX[k] = xc;
+  list.stepLoadY[k] = yc;
+  list.stepLoadForce[k] = V;
+  list.stepLoadArea[k] = A;
+  WallForceSums.sumV += V;
+  WallForceSums.sumVx += xc * V;
+  return true;
+}
+
+// Weighs one polygon part with unit weight g.
+bool weighPart(const float* px, const float* py, int n, float g) {
+  float area = 0.0f, xc = 0.0f, yc = 0.0f;
+  if (!polygonAreaCentroid(px, py, n, area, xc, yc)) return false;
+  if (area == 0.0f) return true;
+  return recordStepLoad(xc, yc, -g * area * PartialFactors.wallSoilWeightFactor, area);
+}
+
+// Weighs the body polygon of layer L: above the groundwater with "Gam",
+// below it with "Gamb", split along the groundwater line where it crosses.
+bool weighBody(int L) {
+  const WedgeWorkRecord& w = WedgeWork;
+  const int n = w.bodyCount;
+  if (n < 3) return true;
+  const float g = layers::gamma(L), gb = layers::gammaBuoyant(L);
+  const float* bx = &w.bodyX[1];
+  const float* by = &w.bodyY[1];
+  if (CalcOptions.groundwaterOn != kYes) return weighPart(bx, by, n, g);
+
+  // Crossings of the closed polygon with the groundwater line.
+  float cx[2] = {0, 0}, cy[2] = {0, 0};
+  int edge[2] = {0, 0};
+  int found = 0;
+  for (int e = 1; e <= n && found < 2; ++e) {
+    const int f = e == n ? 1 : e + 1;
+    for (int k = 2; k <= layers::waterPoints() && found < 2; ++k) {
+      float x = 0.0f, y = 0.0f;
+      if (!segmentsCross(bx[e - 1], by[e - 1], bx[f - 1], by[f - 1], WaterLines.gwX[k - 1], WaterLines.gwY[k - 1],
+                         WaterLines.gwX[k], WaterLines.gwY[k], x, y))
+        continue;
+      if (found == 1 && std::fabs(x - cx[0]) < 1e-4f && std::fabs(y - cy[0]) < 1e-4f) continue;
+      cx[found] = x;
+      cy[found] = y;
+      edge[found] = e;
+      ++found;
+    }
+  }
+  if (found == 0) {
+    float area = 0.0f, xc = 0.0f, yc = 0.0f;
+    if (!polygonAreaCentroid(bx, by, n, area, xc, yc)) return false;
+    float h = 0.0f;
+    if (!waterHeightAt(xc, h)) {
+      fail(kMsgStepBodyNoWater);
+      return false;
+    }
+    if (area == 0.0f) return true;
+    const float unit = yc > h ? g : gb;
+    return recordStepLoad(xc, yc, -unit * area * PartialFactors.wallSoilWeightFactor, area);
+  }
+  if (found == 1) {
+    fail(kMsgStepBodyWaterOnce);
+    return false;
+  }
+  // Two parts: along the polygon from crossing 1 to crossing 2 and back
+  // along the groundwater line, and the rest.
+  float ax[kBodyPolygonCapacity + kWaterPoints + 4], ay[kBodyPolygonCapacity + kWaterPoints + 4];
+  for (int part = 0; part < 2; ++part) {
+    const int from = part == 0 ? 0 : 1, to = 1 - from;
+    int m = 0;
+    ax[m] = cx[from];
+    ay[m++] = cy[from];
+    for (int v = edge[from] % n + 1, guard = 0; guard < n; v = v % n + 1, ++guard) {
+      ax[m] = bx[v - 1];
+      ay[m++] = by[v - 1];
+      if (v == edge[to]) break;
+    }
+    ax[m] = cx[to];
+    ay[m++] = cy[to];
+    // Groundwater points strictly between the crossings, from crossing `to` back to `from`.
+    const float lo = std::min(cx[0], cx[1]), hi = std::max(cx[0], cx[1]);
+    const bool down = cx[to] > cx[from];
+    for (int i = 1; i <= layers::waterPoints(); ++i) {
+      const int k = down ? layers::waterPoints() + 1 - i : i;
+      if (WaterLines.gwX[k] > lo && WaterLines.gwX[k] < hi) {
+        ax[m] = WaterLines.gwX[k];
+        ay[m++] = WaterLines.gwY[k];
+      }
+    }
+    float area = 0.0f, xc = 0.0f, yc = 0.0f;
+    if (!polygonAreaCentroid(ax, ay, m, area, xc, yc)) return false;
+    if (area == 0.0f) continue;
+    float h = 0.0f;
+    const bool above = waterHeightAt(xc, h) ? yc > h : part == 0;
+    if (!recordStepLoad(xc, yc, -(above ? g : gb) * area * PartialFactors.wallSoilWeightFactor, area)) return false;
+  }
+  return true;
+}
+
+// The nearest point of kind `kind` going up from index `from` (exclusive); 0 when none.
+int crossingAbove(int from, int kind) {
+  for (int i = from - 1; i >= 1; --i)
+    if (RunIndices.pointKind[i] == kind) return i;
+  return 0;
+}
+
+// Points of boundary j with x between lo and hi (exclusive), in increasing
+// or decreasing x order, into the body polygon.
+bool addBoundaryPoints(int j, float lo, float hi, bool increasing) {
+  const int n = layers::boundaryPoints(j);
+  for (int i = 1; i <= n; ++i) {
+    const int k = increasing ? i : n + 1 - i;
+    const float x = SoilLayers.boundaryX(j, k);
+    if (x > lo && x < hi && !addBodyPoint(x, SoilLayers.boundaryY(j, k))) return false;
+  }
+  return true;
+}
+
+struct CutPoint {
+  float x, y;
+  int layer;
+};
+
+// One soil body at the step end iP; walkPrev the point before the step.
+// Returns the new index of the step end (iP when nothing was built), -1 on error.
+int buildBody(int iP, int walkPrev, float stepFromVertical, int& stepWarningCount) {
+  WedgeWorkRecord& w = WedgeWork;
+  for (int L = 0; L <= kLayerCapacity; ++L) {
+    w.layerExitX[L] = kNone;
+    w.layerExitY[L] = kNone;
+  }
+  const float xP = X()[iP], yP = Y()[iP];
+  int L = 0;
+  countLayerCrossingsBefore(iP, L);
+  L = std::clamp(L, 0, layers::count());
+  float xs = xP, ys = yP;
+  bool fromP = true, kinkMade = false, weighed = false, complete = false;
+  bool hasTop = false;
+  float topX = kNone, topY = kNone;
+  int topLow = 0;
+  CutPoint cuts[kCutPointCapacity];
+  int cutCount = 0, partCutStart = 0;
+  int topLayer = L;
+
+  while (!complete && L >= 0) {
+    const float phi = layers::phi(L);
+    float beta = boundaryInclinationOver(L, xs);
+    if (beta >= phi) {
+      if (stepWarningCount == 0) reportMessage(kMsgStepBoundarySteep);
+      beta = phi - pi() / 720.0f;
+      ++stepWarningCount;
+    }
+    float c = 0.0f, limit = 0.0f;
+    if (!limitAngle(L, beta, c, limit)) return -1;
+    if (!weighed && std::fabs(phi + c) < pi() / 2.0f - stepFromVertical + 0.0001f) return iP;
+    const float m = std::tan(limit);
+    // Top: where the cut line meets the wall back above the step.
+    hasTop = false;
+    {
+      int a = walkPrev, b = 1, flag = 0;
+      float xt = 0.0f, yt = 0.0f;
+      if (a > 1) intersectLineWithPolylineAlt(xs, ys, m, a, b, layers::runOutline(), xt, yt, flag);
+      if (flag == 1 && yt >= ys) {
+        hasTop = true;
+        topX = xt;
+        topY = yt;
+        topLow = std::max(a, b);
+        topLayer = L;
+      }
+    }
+    // Exit through the upper boundary of the layer.
+    float xe = kNone, ye = kNone;
+    {
+      const int n = layers::boundaryPoints(L);
+      int a = n, b = 1, flag = 0;
+      float x = 0.0f, y = 0.0f;
+      intersectLineWithPolylineAlt(xs, ys, m, a, b, layers::boundary(L), x, y, flag);
+      if (flag == 1 && (x <= xs || y >= ys)) {
+        xe = x;
+        ye = y;
+      } else {
+        a = 1;
+        b = n;
+        intersectLineWithPolylineAlt(xs, ys, m, a, b, layers::boundary(L), x, y, flag);
+        if (flag == 1) {
+          xe = x;
+          ye = y;
+        }
+      }
+    }
+    w.layerExitX[L] = xe;
+    w.layerExitY[L] = ye;
+    // Kink where a boundary point lies between the exit and the start.
+    if (!hasTop && valid(xe) && ye > ys + 0.001f && cutCount < kCutPointCapacity) {
+      const int n = layers::boundaryPoints(L);
+      for (int k = 1; k <= n; ++k) {
+        const float xk = SoilLayers.boundaryX(L, k), yk = SoilLayers.boundaryY(L, k);
+        if (!(xe < xk && xk <= xs)) continue;
+        if (std::fabs(xk - GroundPoints.outlineX[1]) < 0.001f && std::fabs(yk - GroundPoints.outlineY[1]) < 0.001f)
+          break;
+        float xn = kNone;
+        if (std::fabs(xk - xs) > 0.001f || kinkMade)
+          xn = xk;
+        else if (xe <= xs - 0.001f)
+          xn = xs - 0.001f;
+        if (valid(xn) && std::fabs(xn - xe) >= 0.001f) {
+          const float yn = ys + m * (xn - xs);
+          cuts[cutCount++] = CutPoint{xn, yn, L};
+          kinkMade = true;
+          xs = xn;
+          ys = yn;
+          int layer = 0, status = 0;
+          findLayerAtPoint(xs, ys, layer, status);
+          if (status == 0 && layer >= 1) L = layer - 1;
+          goto nextTrial;
+        }
+        break;
+      }
+    }
+    {
+      // The polygon of this layer's part.
+      w.bodyCount = 0;
+      const bool exitBelowTop = valid(xe) && (!hasTop || ye < topY);
+      if (!exitBelowTop && !hasTop) {
+        complete = true;  // the cut line meets neither the wall nor the boundary
+        break;
+      }
+      const float cornerX = exitBelowTop ? xe : topX, cornerY = exitBelowTop ? ye : topY;
+      if (!addBodyPoint(cornerX, cornerY)) return -1;
+      for (int k = cutCount - 1; k >= partCutStart; --k)
+        if (!addBodyPoint(cuts[k].x, cuts[k].y)) return -1;
+      if (!addBodyPoint(fromP ? xP : xs, fromP ? yP : ys)) return -1;
+      int upFrom = iP;  // the outline is followed upwards from here
+      if (!fromP) {
+        const int crossing = crossingAbove(iP, L + 1);
+        if (crossing == 0) {
+          fail(exitBelowTop ? kMsgStepBodyNoLowerCrossing : kMsgStepBodyNoCrossing);
+          return -1;
+        }
+        if (!addBoundaryPoints(L + 1, X()[crossing], w.layerExitX[L + 1], false)) return -1;
+        if (!addBodyPoint(X()[crossing], Y()[crossing])) return -1;
+        upFrom = crossing;
+      }
+      if (exitBelowTop) {
+        const int crossing = crossingAbove(upFrom, L);
+        const int last = crossing > 0 ? crossing : 1;
+        for (int i = upFrom - 1; i >= last; --i)
+          if (!addBodyPoint(X()[i], Y()[i])) return -1;
+        if (!addBoundaryPoints(L, X()[last], xe, true)) return -1;
+      } else {
+        for (int i = upFrom - 1; i >= topLow; --i)
+          if (!addBodyPoint(X()[i], Y()[i])) return -1;
+        w.layerExitX[L] = kNone;  // the body ends at the top, not at the exit
+        w.layerExitY[L] = kNone;
+        complete = true;
+      }
+      if (!weighBody(L)) return -1;
+      weighed = true;
+      if (complete) break;
+      xs = xe;
+      ys = ye;
+      fromP = false;
+      partCutStart = cutCount;
+      --L;
+    }
+  nextTrial:;
+  }
+  if (!weighed) return iP;
+
+  // The wall back above the step becomes the cut line: top, the exits from
+  // layer 0 down with the kinks of each layer, then P.
+  float nx[kLayerCapacity + kCutPointCapacity + 2], ny[kLayerCapacity + kCutPointCapacity + 2];
+  int nk[kLayerCapacity + kCutPointCapacity + 2];
+  float nf[kLayerCapacity + kCutPointCapacity + 2];
+  int nt[kLayerCapacity + kCutPointCapacity + 2];
+  int added = 0;
+  int anchor = 1;
+  if (hasTop) {
+    if (std::fabs(topX - X()[1]) < 0.01f && std::fabs(topY - Y()[1]) < 0.01f) {
+      RunIndices.pointKind[1] = kPointOrdinary;
+      RunIndices.pointFailureLineTop[1] = 1;
+      WallForceSums.pointWallFriction[1] = layers::phi(topLayer);
+    } else {
+      anchor = std::max(1, topLow - 1);
+      nx[added] = topX;
+      ny[added] = topY;
+      nk[added] = kPointOrdinary;
+      nf[added] = layers::phi(topLayer);
+      nt[added++] = 1;
+    }
+  }
+  for (int layer = 0; layer <= kLayerCapacity; ++layer) {
+    if (valid(w.layerExitX[layer])) {
+      nx[added] = w.layerExitX[layer];
+      ny[added] = w.layerExitY[layer];
+      nk[added] = layer;
+      nf[added] = layers::phi(layer);
+      nt[added++] = 0;
+    }
+    for (int k = cutCount - 1; k >= 0; --k) {
+      if (cuts[k].layer != layer) continue;
+      nx[added] = cuts[k].x;
+      ny[added] = cuts[k].y;
+      nk[added] = kPointOrdinary;
+      nf[added] = layers::phi(layer);
+      nt[added++] = 0;
+    }
+  }
+  const int n = RunIndices.runPointCount;
+  const int newCount = anchor + added + (n - iP + 1);
+  if (newCount + 1 > kOutlineCopyCapacity) {
+    capacityFull(kCapacityRunOutline);
+    return -1;
+  }
+  const int shift = anchor + added + 1 - iP;  // new index of P minus the old one
+  if (shift > 0) {
+    for (int i = n + 1; i >= iP; --i) {
+      X()[i + shift] = X()[i];
+      Y()[i + shift] = Y()[i];
+      RunIndices.pointKind[i + shift] = RunIndices.pointKind[i];
+      RunIndices.pointFailureLineTop[i + shift] = RunIndices.pointFailureLineTop[i];
+      WallForceSums.pointWallFriction[i + shift] = WallForceSums.pointWallFriction[i];
+    }
+  } else if (shift < 0) {
+    for (int i = iP; i <= n + 1; ++i) {
+      X()[i + shift] = X()[i];
+      Y()[i + shift] = Y()[i];
+      RunIndices.pointKind[i + shift] = RunIndices.pointKind[i];
+      RunIndices.pointFailureLineTop[i + shift] = RunIndices.pointFailureLineTop[i];
+      WallForceSums.pointWallFriction[i + shift] = WallForceSums.pointWallFriction[i];
+    }
+  }
+  for (int k = 0; k < added; ++k) {
+    const int i = anchor + 1 + k;
+    X()[i] = nx[k];
+    Y()[i] = ny[k];
+    RunIndices.pointKind[i] = nk[k];
+    RunIndices.pointFailureLineTop[i] = nt[k];
+    WallForceSums.pointWallFriction[i] = nf[k];
+  }
+  RunIndices.runPointCount = n + shift;
+  RunIndices.runFirstFoundation += shift;
+  RunIndices.runLastFoundation += shift;
+  // The segment from the last cut point down to P lies in P's layer.
+  if (added > 0) WallForceSums.pointWallFriction[iP + shift - 1] = nf[added - 1];
+  return iP + shift;
+}
+
+// The heel: the first foundation point moves up while the failure plane of
+// pure active pressure is steeper than the wall back there.
+void checkHeel(int& stepWarningCount) {
+  for (;;) {
+    const int F = RunIndices.runFirstFoundation;
+    if (F < 2) return;
+    int L = 0;
+    countLayerCrossingsBefore(F, L);
+    L = std::clamp(L, 0, layers::count());
+    const float phi = layers::phi(L);
+    float beta = 0.0f;
+    if (!(X()[1] > X()[F])) boundaryInclinationAt(L, X()[F], beta);
+    const float alpha = angleFromVertical(X()[F - 1], Y()[F - 1], X()[F], Y()[F]);
+    float delta = WallForceSums.pointWallFriction[F - 1];
+    const float wallAngle = alpha < -phi ? 0.0f : alpha;
+    const float r = alpha < -phi ? alpha : 0.0f;
+    if (beta > phi) {
+      if (stepWarningCount == 0) {
+        reportMessage(kMsgStepBoundarySteep);
+        ++stepWarningCount;
+      }
+      beta = phi - pi() / 720.0f;
+      if (ProgramControl.programState != kStateError) ProgramControl.programState = kStateWarnings;
+    }
+    float theta = 0.0f;
+    computeFailurePlaneAngle(phi, delta, beta, wallAngle, theta);
+    theta *= CalcParameters.failurePlaneFactor;
+    if (JointWorkArrays.atRestShare == 0.0f && r != 0.0f && theta > pi() / 2.0f + r && F > 2) {
+      --RunIndices.runFirstFoundation;
+      continue;
+    }
+    return;
+  }
+}
+
+void drawWallBack(int colour) {
+  for (int i = 2; i <= RunIndices.runFirstFoundation; ++i) drawRunLine(X()[i - 1], Y()[i - 1], X()[i], Y()[i], colour);
+  flushRunDrawing();
+}
+
+}  // namespace
+
+void computeStepSoilLoads(int& stepWarningCount) {
+  WallForceSums.pointWallFriction[1] = layers::deltaA(0);
+  const float piValue = pi();
+  if (RunIndices.runFirstFoundation == 2) {
+    int L = 0;
+    countLayerCrossingsBefore(2, L);
+    const float angle = std::fabs(std::atan((X()[1] - X()[2]) / (Y()[1] - Y()[2]))) * 180.0f / piValue;
+    if (angle > SoilLayers.parameters(layers::soilLayer(L), kSoilPhi)) fail(kMsgSingleBackTooSteep);
+    clampStepLoadsToGround();
+    drawWallBack(3);
+    return;
+  }
+
+  int previous = 1;
+  for (int p = 2; p <= RunIndices.runFirstFoundation; ++p) {
+    const int F = RunIndices.runFirstFoundation;
+    while (p + 1 <= F && std::fabs(X()[p + 1] - X()[p]) < 1e-4f && std::fabs(Y()[p + 1] - Y()[p]) < 1e-4f) ++p;
+    if (WallForceSums.pointWallFriction[p] == -1.0f)
+      WallForceSums.pointWallFriction[p] = WallForceSums.pointWallFriction[previous];
+    int L = 0;
+    countLayerCrossingsBefore(p, L);
+    L = std::clamp(L, 0, layers::count());
+    float beta = 0.0f;
+    if (!(X()[p] < X()[1])) boundaryInclinationAt(L, X()[p], beta);
+    const float phi = layers::phi(L);
+    if (beta > phi) beta = phi - piValue / 720.0f;
+    const float dx = X()[previous] - X()[p], dy = Y()[previous] - Y()[p];
+    float alpha = 0.0f;
+    if (std::fabs(dx) < 1e-5f)
+      alpha = std::fabs(dy) >= 1e-5f ? -piValue / 2.0f : 0.0f;
+    else
+      alpha = std::atan(dy / dx);
+    float c = 0.0f, limit = 0.0f;
+    if (!limitAngle(L, beta, c, limit)) return;
+    const bool possible = alpha > limit || (alpha == 0.0f && X()[p] > X()[previous]);
+    if (!possible) {
+      previous = p;
+      continue;
+    }
+    const float fromVertical = angleFromVertical(X()[previous], Y()[previous], X()[p], Y()[p]);
+    int at = p;
+    if (p + 1 < F) {
+      if (X()[previous] >= X()[p] || WallForceSums.pointWallFriction[p] >= fromVertical) {
+        previous = p;
+        continue;
+      }
+      while (at + 1 <= F && X()[at + 1] > X()[at]) {
+        int j = 0;
+        findLowestBoundaryBelow(at + 1, j);
+        j = std::clamp(j, 1, std::max(1, layers::count()));
+        const float fall = -std::atan((Y()[at + 1] - Y()[at]) / (X()[at + 1] - X()[at]));
+        if (!(fall < JointWorkArrays.layerDeltaA[j])) break;
+        ++at;
+      }
+    }
+    const int newIndex = buildBody(at, previous, fromVertical, stepWarningCount);
+    if (newIndex < 0) return;
+    p = newIndex;
+    previous = p;
+  }
+  checkHeel(stepWarningCount);
+  // Switch 10 off would set sumH and sumV from the load resultant record of
+  // the loads, which the task records do not hold yet.
+  clampStepLoadsToGround();
+  drawWallBack(ProgramControl.drawingColours.colour[8]);
+}
+
+void computePolygonAreaCentroid(int& count, float& area, float& xc, float& yc) {
+  EarthPressureWorkRecord& e = EarthPressureWork;
+  count = std::clamp(count, 0, kScratchLineCapacity);
+  for (bool removed = true; removed;) {
+    removed = false;
+    for (int k = 1; k < count; ++k) {
+      if (e.scratch1X[k] == e.scratch1X[k + 1] && e.scratch1Y[k] == e.scratch1Y[k + 1]) {
+        for (int j = k + 1; j < count; ++j) {
+          e.scratch1X[j] = e.scratch1X[j + 1];
+          e.scratch1Y[j] = e.scratch1Y[j + 1];
+        }
+        --count;
+        removed = true;
+        break;
+      }
+    }
+  }
+  area = 0.0f;
+  float sx = 0.0f, sy = 0.0f;
+  for (int i = 2; i <= count - 2; ++i) {
+    const float a = computeSignedTriangleArea(e.scratch1X[1], e.scratch1X[i], e.scratch1X[i + 1], e.scratch1Y[1],
+                                              e.scratch1Y[i], e.scratch1Y[i + 1]);
+    area += a;
+    sx += a * (e.scratch1X[1] + e.scratch1X[i] + e.scratch1X[i + 1]) / 3.0f;
+    sy += a * (e.scratch1Y[1] + e.scratch1Y[i] + e.scratch1Y[i + 1]) / 3.0f;
+  }
+  if (area == 0.0f) return;
+  xc = sx / area;
+  yc = sy / area;
+}
+
+void clampStepLoadsToGround() {
+  StepSoilLoadListRecord& list = StepSoilLoads.set[ResultSets.currentSet];
+  const int last = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
+  for (int n = 1; n <= std::clamp(list.stepLoadCount, 0, kStepLoadCapacity); ++n) {
+    for (int k = 2; k <= last; ++k) {
+      const float xa = GroundPoints.outlineX[k - 1], xb = GroundPoints.outlineX[k];
+      const float x = list.stepLoadX[n];
+      if (!((xa <= x && x <= xb) || (xb <= x && x <= xa))) continue;
+      if (list.stepLoadY[n] > GroundPoints.outlineY[k] && xa != xb)
+        list.stepLoadY[n] = interpolateLinear(GroundPoints.outlineY[k - 1], GroundPoints.outlineY[k], xa, xb, x);
+      break;
+    }
+  }
+}

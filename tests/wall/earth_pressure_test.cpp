@@ -1,0 +1,251 @@
+#include "wall/earth_pressure.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "pressure_test_env.h"
+#include "wall/records/base_joint_work.h"
+#include "wall/surcharge_loads.h"
+
+namespace {
+
+using namespace pressuretest;
+
+class EarthPressure : public PressureTest {
+ protected:
+  int warnings1 = 0, warnings2 = 0;
+
+  // The two passes as the situation driver runs them: loads first, the
+  // refining pass only with loads and an active share, then the force pass.
+  void runPasses(int situation = 1) {
+    clearWallForceSums();
+    BaseJointWork.firstPassFlag = 1;
+    applyLineLoads();
+    if (ProgramControl.programState == kStateError) return;
+    if (LoadTables.lineLoadCount + LoadTables.surfaceLoadCount != 0 && CalcParameters.activeShare != 0.0f) {
+      computeEarthPressure(situation, warnings1, warnings2);
+      if (ProgramControl.programState == kStateError) return;
+      reduceLoadOrdinates();
+    }
+    BaseJointWork.firstPassFlag = 0;
+    computeEarthPressure(situation, warnings1, warnings2);
+  }
+  void setUpWall(float phi, float dela, float c = 0.0f, float stripWidth = 4.0f) {
+    setVerticalWall();
+    setOneLayer(phi, dela, c);
+    setWallFriction();
+    CalcParameters.earthPressureStripWidth = stripWidth;
+  }
+  const EarthPressureSetRecord& set1() const { return EarthPressureResults.set[1]; }
+};
+
+// Rankine: vertical smooth wall, level ground, dry cohesionless soil of
+// phi = 30 degrees: Ka = tan^2(45 - phi/2) = 1/3, so a wall 5 m high in soil
+// of 20 kN/m3 takes E = 0.5 * 20 * 25 / 3 = 83.333 kN/m. The trial wedge
+// method gives it exactly (the pressure is linear, each step is taken at its
+// middle), whatever the step length. The centroid of the step forces lies at
+// H/3 + dy^2 / (6 H) (the midpoint sum of the moments), and the wedges reach
+// (H - dy/2) cot 60 behind the wall (the lowest step point).
+TEST_F(EarthPressure, SmoothVerticalWallGivesRankine) {
+  for (const float width : {4.0f, 1.0f, 0.25f}) {
+    SetUp();
+    setUpWall(30.0f, 0.0f, 0.0f, width);
+    runPasses();
+    ASSERT_EQ(ProgramControl.programState, kStateOk) << width;
+    const float ka = 1.0f / 3.0f;
+    const int n = std::max(1, static_cast<int>(5.0f / width + 0.5f));
+    const float dy = 5.0f / static_cast<float>(n);
+    EXPECT_NEAR(WallForceSums.earthSumH, 0.5f * 20.0f * 25.0f * ka, 83.333f * 1e-4f) << width;
+    EXPECT_NEAR(WallForceSums.earthSumV, 0.0f, 0.01f) << width;
+    EXPECT_NEAR(WallForceSums.earthSumYH / WallForceSums.earthSumH, 5.0f / 3.0f + dy * dy / 30.0f, 1e-4f) << width;
+    // Failure plane at 45 + phi/2 = 60 degrees.
+    EXPECT_NEAR(WedgeWork.failureAngle[0], deg(60.0f), 1e-5f) << width;
+    EXPECT_NEAR(EarthPressureWork.highestPointX, (5.0f - dy / 2.0f) / std::tan(deg(60.0f)), 1e-4f) << width;
+    ASSERT_EQ(set1().stepCount, n) << width;
+    for (int k = 1; k <= n; ++k) {
+      const float depth = 5.0f - set1().stepY[k];
+      EXPECT_NEAR(set1().stepForce[k], 20.0f * depth * ka * dy, 1e-3f) << width << " step " << k;
+    }
+  }
+}
+
+// Coulomb with wall friction: phi = 30, delta = 20 degrees, vertical wall,
+// level ground: Ka = 0.2973, horizontal 0.2794, vertical Ka sin delta.
+TEST_F(EarthPressure, WallFrictionGivesCoulomb) {
+  setUpWall(30.0f, 20.0f);
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  const float ka = 0.29731f;
+  EXPECT_NEAR(WallForceSums.earthSumH, 250.0f * 0.2794f, 250.0f * 0.2794f * 1e-3f);
+  EXPECT_NEAR(WallForceSums.earthSumV, 250.0f * ka * std::sin(deg(20.0f)), 0.03f);
+  EXPECT_NEAR(set1().stepForceAngle[1], deg(20.0f), 1e-5f);
+}
+
+// Cohesion c = 10 kN/m2: e(h) = gamma h Ka - 2 c sqrt(Ka), no tension above
+// the crack at h0 = 2 c / (gamma sqrt(Ka)) = 1.732 m; the force is the
+// integral below the crack, 35.598 kN/m. Steps of 5 cm; a step that
+// straddles the crack is off by less than slope * dy^2 / 8.
+TEST_F(EarthPressure, CohesionReducesByTwoCRootK) {
+  setUpWall(30.0f, 0.0f, 10.0f, 0.05f);
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  const float ka = 1.0f / 3.0f, h0 = 2.0f * 10.0f / (20.0f * std::sqrt(ka));
+  const float expected = 20.0f * ka / 2.0f * (25.0f - h0 * h0) - 2.0f * 10.0f * std::sqrt(ka) * (5.0f - h0);
+  EXPECT_NEAR(WallForceSums.earthSumH, expected, 0.01f);
+  // Steps above the crack carry no force and are not recorded before the
+  // first that does: the 35 step midpoints above 1.732 m depth.
+  EXPECT_EQ(set1().stepCount, 100 - 35);
+}
+
+// Earth pressure at rest, K0 = 1 - sin phi = 0.5 for phi = 30: 0.5 * 20 * 25 / 2
+// = 125 kN/m. An active share of 0 % is taken as 0.001, so 0.1 % of the active
+// pressure (0.083 kN/m) comes on top by design. Half and half gives the mean.
+TEST_F(EarthPressure, AtRestShareUsesOneMinusSinPhi) {
+  struct Case {
+    float active, atRest, expected;
+  };
+  const float ea = 250.0f / 3.0f, e0 = 125.0f;
+  for (const Case c : {Case{0.0f, 100.0f, e0 + 0.001f * ea}, Case{50.0f, 50.0f, 0.5f * ea + 0.5f * e0}}) {
+    SetUp();
+    setUpWall(30.0f, 0.0f, 0.0f, 0.5f);
+    CalcParameters.activeShare = c.active;
+    CalcParameters.atRestShare = c.atRest;
+    setShares();
+    runPasses();
+    ASSERT_EQ(ProgramControl.programState, kStateOk) << c.active;
+    EXPECT_NEAR(WallForceSums.earthSumH, c.expected, 0.01f) << c.active;
+  }
+  // The spread line of the step with the farthest reach is kept for the figures.
+  EXPECT_EQ(WedgeWork.loadSpreadCount, 2);
+  EXPECT_NEAR(WedgeWork.savedFarthestY, 5.0f, 1e-4f);
+}
+
+// A surcharge q on level ground adds Ka q over the height: 10 * 5 / 3 =
+// 16.667 kN/m. The strip begins 1 mm behind the top of the wall back, so it
+// acts from 0.6 mm below the top: 0.002 kN/m less, by design. The part of the
+// strip up to 5 mm behind the top stands on the wall.
+TEST_F(EarthPressure, SurchargeAddsKaQOverTheHeight) {
+  setUpWall(30.0f, 0.0f);
+  addStripLoad(0.0f, 100.0f, 10.0f, 10.0f);
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_NEAR(WallForceSums.earthSumH, 250.0f / 3.0f + 10.0f * 5.0f / 3.0f, 0.005f);
+  EXPECT_NEAR(WallForceSums.sumV, 10.0f * 0.005f, 1e-6f);
+  EXPECT_NEAR(WallForceSums.sumVx, 10.0f * 0.005f * 0.0025f, 1e-7f);
+  // The load's point on the wall back.
+  ASSERT_EQ(RunIndices.runPointCount, 5);
+  EXPECT_EQ(RunIndices.pointKind[2], 301);
+  EXPECT_NEAR(JointWorkArrays.runY[2], 5.0f - 0.001f * std::tan(deg(30.0f)), 1e-5f);
+  EXPECT_EQ(WedgeWork.stripLoadTop[1], JointWorkArrays.runY[2]);
+  EXPECT_EQ(RunIndices.runFirstFoundation, 3);
+}
+
+// A line load P behind the wall: its point on the wall back where the load
+// line at phi meets it, a second point where the wedges' surface exit passes
+// the load, and between the two the pressure that sums up to Coulomb's
+// P tan(theta - phi) = P tan 30 for a smooth wall.
+TEST_F(EarthPressure, LineLoadInsertsWallPointsAndAddsCoulombsShare) {
+  setUpWall(30.0f, 0.0f, 0.0f, 0.1f);
+  addLineLoad(2.0f, 50.0f);
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_NEAR(WallForceSums.earthSumH, 250.0f / 3.0f + 50.0f * std::tan(deg(30.0f)), 0.01f);
+  ASSERT_EQ(RunIndices.runPointCount, 6);
+  EXPECT_EQ(RunIndices.pointKind[2], 201);
+  EXPECT_NEAR(JointWorkArrays.runY[2], 5.0f - 2.0f * std::tan(deg(30.0f)), 1e-5f);
+  EXPECT_EQ(RunIndices.pointKind[3], -201);
+  // The surface exit passes x = 2 at the depth 2 tan 60 (y = 1.536), within one step.
+  EXPECT_LE(JointWorkArrays.runY[3], 5.0f - 2.0f * std::tan(deg(60.0f)));
+  EXPECT_GT(JointWorkArrays.runY[3], 5.0f - 2.0f * std::tan(deg(60.0f)) - 0.11f);
+  EXPECT_EQ(WedgeWork.lineLoadBottom[1], JointWorkArrays.runY[3]);
+  EXPECT_EQ(RunIndices.runFirstFoundation, 4);
+  EXPECT_EQ(WedgeWork.lineLoadOrdinate[1], 0.0f);  // cleared at the end of the second pass
+}
+
+// A load beyond the farthest reach of the wedges loses its ordinates.
+TEST_F(EarthPressure, LoadBeyondTheWedgesAddsNothing) {
+  setUpWall(30.0f, 0.0f, 0.0f, 0.5f);
+  addLineLoad(4.0f, 50.0f);  // the wedges reach 2.89 m
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_NEAR(WallForceSums.earthSumH, 250.0f / 3.0f, 0.01f);
+}
+
+// Line loads standing on the wall go into the vertical sums once, also the
+// one exactly above the top of the wall back.
+TEST_F(EarthPressure, LoadsOnTheWallCountOnce) {
+  setUpWall(30.0f, 0.0f);
+  addLineLoad(-0.5f, 7.0f);
+  addLineLoad(0.0f, 3.0f);
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_FLOAT_EQ(WallForceSums.sumV, 10.0f);
+  EXPECT_FLOAT_EQ(WallForceSums.sumVx, -3.5f);
+}
+
+// Groundwater 2.5 m below the top: below it the wedge weighs with the
+// buoyant unit weight (10 kN/m3): Ka (20 * 2.5^2 / 2 + 20 * 2.5 * 2.5 +
+// 10 * 2.5^2 / 2) = 72.917 kN/m (water pressure itself is another step).
+TEST_F(EarthPressure, WedgeBelowGroundwaterWeighsBuoyant) {
+  setUpWall(30.0f, 0.0f, 0.0f, 0.25f);
+  setWater({{-10, 2.5f}, {100, 2.5f}});
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_NEAR(WallForceSums.earthSumH, (62.5f + 125.0f + 31.25f) / 3.0f, 0.02f);
+}
+
+// The minimum earth pressure: 0.2 of the vertical stress where the active
+// pressure falls below it (here everywhere: cohesion makes it 0).
+TEST_F(EarthPressure, MinimumEarthPressureIsAFifthOfTheOverburden) {
+  setUpWall(30.0f, 0.0f, 50.0f, 0.5f);
+  CalcParameters.minimumEarthPressureOn = kYes;
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_NEAR(WallForceSums.earthSumH, 0.2f * 20.0f * 25.0f / 2.0f, 0.01f);
+}
+
+TEST_F(EarthPressure, HorizontalWallBackHasNoSteps) {
+  setOutline({{0, 5}, {3, 5}, {3, 4}, {0, 4}}, 2, 3);
+  setOneLayer(30.0f, 0.0f);
+  setWallFriction();
+  runPasses();
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_EQ(set1().stepCount, 0);
+  EXPECT_EQ(WallForceSums.earthSumH, 0.0f);
+}
+
+// The task records are the same, byte for byte, before and after a pass,
+// also when the pass fails (the closing copy of point 1 is taken back).
+TEST_F(EarthPressure, TaskRecordsUnchangedByAPass) {
+  for (const bool failing : {false, true}) {
+    SetUp();
+    setUpWall(30.0f, 20.0f, 5.0f, 0.5f);
+    addLineLoad(1.0f, 20.0f);
+    addStripLoad(0.5f, 3.0f, 5.0f, 5.0f);
+    if (failing) setBoundary(0, {{-10, 5}, {1, 5}});  // the failure lines find no ground surface
+    GroundPoints.outlineX[5] = 123.0f;                // whatever the slot behind the outline holds
+    auto bytes = [](const auto& r) {
+      std::vector<unsigned char> b(sizeof(r));
+      std::memcpy(b.data(), &r, sizeof(r));
+      return b;
+    };
+    const auto g = bytes(GroundPoints), s = bytes(SoilLayers), w = bytes(WaterLines), l = bytes(LoadTables),
+               m = bytes(WallModel), e = bytes(WallElements), o = bytes(CalcOptions), p = bytes(CalcParameters);
+    runPasses();
+    EXPECT_EQ(ProgramControl.programState == kStateError, failing);
+    EXPECT_TRUE(bytes(GroundPoints) == g) << failing;
+    EXPECT_TRUE(bytes(SoilLayers) == s) << failing;
+    EXPECT_TRUE(bytes(WaterLines) == w) << failing;
+    EXPECT_TRUE(bytes(LoadTables) == l) << failing;
+    EXPECT_TRUE(bytes(WallModel) == m) << failing;
+    EXPECT_TRUE(bytes(WallElements) == e) << failing;
+    EXPECT_TRUE(bytes(CalcOptions) == o) << failing;
+    EXPECT_TRUE(bytes(CalcParameters) == p) << failing;
+  }
+}
+
+}  // namespace
