@@ -1,0 +1,311 @@
+// The joint resultant at the foot of a wall-back step: everything that acts
+// on the wall above the joint, combined force by force into one line of
+// action, and where that line crosses the joint.
+#include "wall/joint_resultants.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/geometry/combine_segments.h"
+#include "model/geometry/intersections.h"
+#include "model/messages/messages.h"
+#include "model/records/calc_options.h"
+#include "model/records/geometry_constants.h"
+#include "model/records/load_tables.h"
+#include "model/records/program_control.h"
+#include "model/records/result_sets.h"
+#include "model/records/run_results.h"
+#include "model/records/wall.h"
+#include "model/records/water_lines.h"
+#include "wall/layer_values.h"
+#include "wall/pressure_messages.h"
+#include "wall/records/earth_pressure_results.h"
+#include "wall/records/earth_pressure_work.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/run_indices.h"
+#include "wall/records/step_soil_loads.h"
+#include "wall/records/wall_force_sums.h"
+#include "wall/records/wedge_work.h"
+#include "wall/self_weight.h"
+
+namespace {
+
+constexpr float kWaterUnitWeight = 10.0f;
+constexpr int kThrustColour = 4;
+constexpr float kNoWater = -1e10f;
+
+// Values that carry from step to step: the last earth-pressure centroid and
+// the last water level found on each face.
+struct CarriedValues {
+  float earthX = 0.0f;
+  float earthY = 0.0f;
+  float backLevel = kNoWater;
+  float frontLevel = kNoWater;
+};
+CarriedValues carried;
+
+// A resultant: force (H, V) and a point on its line of action.
+struct Resultant {
+  float x = 0.0f, y = 0.0f, H = 0.0f, V = 0.0f;
+
+  // Adds the force (fh, fv) acting through (px, py): the new point is the
+  // crossing of the two lines (mode 0), or the combined line at height y
+  // (mode 2).
+  void add(float px, float py, float fh, float fv, int mode = 0, float atY = 0.0f) {
+    float nx = 0.0f, ny = atY, dX = 0.0f, dY = 0.0f;
+    combineSegmentsIntoLine(x, y, H, V, px, py, fh, fv, mode, nx, ny, dX, dY);
+    x = nx;
+    y = ny;
+    H = dX;
+    V = dY;
+  }
+};
+
+int taskPointCount() { return std::clamp(WallModel.outlineCount, 1, kOutlineCapacity); }
+float gx(int k) { return GroundPoints.outlineX[k]; }
+float gy(int k) { return GroundPoints.outlineY[k]; }
+
+// The crossing of the horizontal line at level y with task outline segment
+// (k, k + 1); the outline is closed by point N + 1.
+bool horizontalCrossing(int k, float y, float& xs) {
+  float x0 = 0.0f, ys = 0.0f;
+  int flag = 0;
+  const float m = 0.0f;
+  intersectLineWithSegmentAlt(x0, y, m, gx(k), gy(k), gx(k + 1), gy(k + 1), xs, ys, flag);
+  return flag == 1;
+}
+
+// The largest height of the task outline at x over its segments (k - 1, k),
+// k = 2 .. N + 1, that hold x in either direction. A height of 0 is a height
+// like any other: `found` tells whether a segment holds x.
+bool outlineTopAt(float x, float& height) {
+  const int n = taskPointCount();
+  bool found = false;
+  for (int k = 2; k <= n + 1; ++k) {
+    const float xa = gx(k - 1), xb = gx(k);
+    if (!((xa <= x && x <= xb) || (xb <= x && x <= xa))) continue;
+    const float y = xa == xb ? std::max(gy(k - 1), gy(k)) : gy(k - 1) + (gy(k) - gy(k - 1)) / (xb - xa) * (x - xa);
+    if (!found || y > height) height = y;
+    found = true;
+  }
+  return found;
+}
+
+// Height of the groundwater table at x from the last segment that holds it.
+bool waterTableAt(float x, float& level) {
+  const int n = std::clamp(WaterLines.gwPointCount, 0, kWaterPoints);
+  bool found = false;
+  for (int k = 2; k <= n; ++k) {
+    const float xa = WaterLines.gwX[k - 1], xb = WaterLines.gwX[k];
+    if (!(xa <= x && x <= xb)) continue;
+    level = xa == xb ? WaterLines.gwY[k] : WaterLines.gwY[k - 1] + (WaterLines.gwY[k] - WaterLines.gwY[k - 1]) / (xb - xa) * (x - xa);
+    found = true;
+  }
+  return found;
+}
+
+// Water on one face piece from the previous face point to (x, y); the sign
+// is +1 for the back face (pressing towards the front) and -1 for the front.
+void addFaceWater(float px, float py, float x, float y, int crossing, float sign, float& carriedLevel,
+                  Arr<float, 1, 4>& sums) {
+  const float xm = (px + x) / 2.0f;
+  const float ym = (py + y) / 2.0f;
+  const EarthPressureWorkRecord& E = EarthPressureWork;
+  float w = carriedLevel;
+  const bool haveCrossing = E.crossingCount >= crossing;
+  if (!haveCrossing || E.crossingX[crossing] < xm) {
+    float level = 0.0f;
+    if (waterTableAt(xm, level)) w = level;
+  } else {
+    w = E.crossingY[crossing];
+  }
+  carriedLevel = w;
+  if (!(ym < w)) return;
+  const float ddx = x - px, ddy = y - py;
+  const float l = std::sqrt(ddx * ddx + ddy * ddy);
+  const float P = (w - ym) * kWaterUnitWeight * l;
+  const float phiF = ddy != 0.0f ? std::atan(ddx / ddy) : 0.0f;
+  const float H = sign * P * std::cos(phiF);
+  const float V = ddy != 0.0f ? -sign * P * std::sin(phiF) : 0.0f;
+  sums[1] += xm * V;
+  sums[2] += ym * H;
+  sums[3] += H;
+  sums[4] += V;
+}
+
+// The water resultant of one face into R, when it has a horizontal part.
+void addWaterResultant(Resultant& R, const Arr<float, 1, 4>& sums, float fallbackX) {
+  if (!(std::fabs(sums[3]) >= 0.00001f)) return;
+  const float x = sums[4] != 0.0f ? sums[1] / sums[4] : fallbackX;
+  const float y = sums[2] / sums[3];
+  R.add(x, y, sums[3], sums[4]);
+}
+
+}  // namespace
+
+void computeJointResultant(const int& situation, const float& x, const float& y, const float& dx, const float& dy,
+                           const int& stepIndex) {
+  (void)x;  // the joint lies below the step's middle; its x comes from the outline
+  (void)dx;
+  WedgeWorkRecord& w = WedgeWork;
+  const WallForceSumsRecord& S = WallForceSums;
+  const RunIndicesRecord& I = RunIndices;
+  const JointWorkArraysRecord& J = JointWorkArrays;
+  const int N = taskPointCount();
+  const int set = std::clamp(ResultSets.currentSet, 1, kResultSetCount);
+
+  // A new pass starts with both face points at point 1 of the task outline.
+  if (w.backWaterX == gx(1) && w.backWaterY == gy(1) && w.frontWaterX == gx(1) && w.frontWaterY == gy(1))
+    carried = CarriedValues{};
+
+  // 1. The joint: back and front points just below the step's middle.
+  float ymax = 0.0f;
+  for (int k = 1; k <= N; ++k) ymax = std::max(ymax, gy(k));
+  float yb = y + dy / 2.0f - dy / 500.0f;
+  if (yb > ymax) yb = ymax - std::fabs(dy / 500.0f);
+  float yf = y + dy / 2.0f - dy / 1000.0f;
+  if (yf > ymax) yf = ymax - std::fabs(dy / 1000.0f);
+  float xb = 0.0f, xf = 0.0f;
+  bool haveBack = false, haveFront = false;
+  for (int k = 1; k <= N && !haveBack; ++k) haveBack = horizontalCrossing(k, yb, xb);
+  for (int k = N; k >= 1 && !haveFront; --k) haveFront = horizontalCrossing(k, yf, xf);
+  if (!haveBack) xb = 0.0f;
+  if (!haveFront) xf = 0.0f;
+  const float mid = (xb + xf) / 2.0f;
+  const float z = yf;
+
+  // 2. The wall above the joint.
+  JointGeometry g{};
+  computeJointGeometry(situation, z, g);
+  Resultant R;
+  R.x = g.verticalLeverX;
+  R.y = g.overhangLeverY;
+  R.H = g.overhangHorizontal;
+  R.V = g.verticalWeight;
+
+  // 3. The part of an overhanging dry-stacked wall carried along the beds.
+  if (WallModel.wallType == kWallTypeLomavera &&
+      ResultSets.baseFailurePlaneAngle <= GeometryConstants.pi / 2.0f - w.meanInclination && g.overhangAlongBed != 0.0f)
+    R.add(g.alongBedLeverX, g.alongBedLeverY, 0.0f, g.overhangAlongBed * w.meanInclinationSin);
+
+  // 4. The foundation, with the resultant's point taken at the joint level.
+  if (g.foundationWeight > 0.0f) {
+    const int f = std::clamp(I.runFirstFoundation, 1, kOutlineCopyCapacity);
+    const int l = std::clamp(I.runLastFoundation, 1, kOutlineCopyCapacity);
+    R.add((J.runX[f] + J.runX[l]) / 2.0f, J.runY[f], 0.0f, g.foundationWeight, 2, z);
+  }
+
+  // 5. The earth pressure of the steps so far.
+  if (S.earthSumV != 0.0f) carried.earthX = S.earthSumXV / S.earthSumV;
+  if (S.earthSumH != 0.0f) carried.earthY = S.earthSumYH / S.earthSumH;
+  R.add(carried.earthX, carried.earthY, S.earthSumH, S.earthSumV);
+
+  // 6. Line loads standing on the wall, for the steps at or below the
+  // ground height at the load. A load that the variant leaves out has the
+  // run value 0 and adds nothing.
+  const float backTopX = J.runX[1];
+  const float frontX = gx(std::clamp(WallModel.lastWallPoint, 1, kOutlineCapacity));
+  if (CalcOptions.lineLoadsOn == kYes) {
+    const int count = std::clamp(I.lineLoadCount, 0, kRunLineLoadCapacity);
+    for (int j = 1; j <= count; ++j) {
+      const float xj = J.runLineX[j];
+      const float pj = J.runLineLoad[j];
+      if (pj == 0.0f || !(frontX <= xj && xj <= backTopX)) continue;
+      float top = 0.0f;
+      if (!outlineTopAt(xj, top)) {
+        reportMessage(kMsgLineLoadOverNoWall);
+        ProgramControl.programState = kStateError;
+        return;
+      }
+      if (y <= top) R.add(xj, top, 0.0f, pj);
+    }
+  }
+
+  // 7. Strip loads standing on the wall: their width on the wall times the
+  // mean ordinate over that width, at its middle.
+  if (CalcOptions.surfaceLoadsOn == kYes) {
+    const int count = std::clamp(I.stripLoadCount, 0, kRunStripCapacity);
+    for (int j = 1; j <= count; ++j) {
+      const float xa = J.runStripX(j, 1), xe = J.runStripX(j, 2);
+      const float qa = J.runStripLoad(j, 1), qe = J.runStripLoad(j, 2);
+      if ((qa == 0.0f && qe == 0.0f) || !(xe <= gx(1) && xe >= frontX)) continue;
+      const float xs = std::max(xa, frontX);
+      const float xm = (xs + xe) / 2.0f;
+      float top = 0.0f;
+      if (!outlineTopAt(xm, top)) {
+        reportMessage(kMsgStripLoadOverNoWall);
+        ProgramControl.programState = kStateError;
+        return;
+      }
+      const float qs = xe != xa ? qa + (qe - qa) / (xe - xa) * (xs - xa) : qa;
+      const float mean = (qs + qe) / 2.0f;
+      if (y <= top) R.add(xm, top, 0.0f, (xe - xs) * mean);
+    }
+  }
+
+  // 8. Soil resting on the wall steps.
+  const StepSoilLoadListRecord& soil = StepSoilLoads.set[set];
+  const int soilCount = std::clamp(soil.stepLoadCount, 0, kStepLoadCapacity);
+  for (int k = 1; k <= soilCount; ++k)
+    if (y <= soil.stepLoadY[k]) R.add(soil.stepLoadX[k], soil.stepLoadY[k], 0.0f, soil.stepLoadForce[k]);
+
+  // 9. Point loads on the wall (a variable one not in the variant without them).
+  if (CalcOptions.wallLoadsOn != kNo) {
+    const int count = std::clamp(I.wallLoadCount, 0, std::min(kRunWallLoadCapacity, kWallLoadCapacity));
+    for (int j = 1; j <= count; ++j) {
+      if (I.variantFlag == 2 && LoadTables.wallLoadFlag[j] == kVariableLoad) continue;
+      if (y <= LoadTables.wallLoadY[j])
+        R.add(LoadTables.wallLoadX[j], LoadTables.wallLoadY[j], J.runWallLoads(j, 1), J.runWallLoads(j, 2));
+    }
+  }
+
+  // 10. The earth resistance in front of the foundation (situation 1), as the
+  // front-resistance step kept it for this set.
+  const SetResultsRecord& own = RunResults.set[set];
+  if (CalcOptions.earthResistance > 1 && situation == 1 && y <= own.resistanceForceY && own.resistanceForceH != 0.0f)
+    R.add(own.resistanceForceX, own.resistanceForceY, -own.resistanceForceH,
+          CalcParameters.verticalEarthResistanceOn == kYes ? -own.resistanceForceV : 0.0f);
+
+  // 11. Water on both faces above the joint.
+  if (CalcOptions.groundwaterOn != kNo) {
+    if (haveBack) addFaceWater(w.backWaterX, w.backWaterY, xb, yb, 1, 1.0f, carried.backLevel, w.backWaterSums);
+    if (haveFront)
+      addFaceWater(w.frontWaterX, w.frontWaterY, xf, yf, 2, -1.0f, carried.frontLevel, w.frontWaterSums);
+    addWaterResultant(R, w.backWaterSums, xb);
+    addWaterResultant(R, w.frontWaterSums, xf);
+    if (haveBack) {
+      w.backWaterX = xb;
+      w.backWaterY = yb;
+    }
+    if (haveFront) {
+      w.frontWaterX = xf;
+      w.frontWaterY = yf;
+    }
+  }
+
+  // 12. Where the resultant crosses the joint.
+  const float level = y + dy / 2.0f;
+  if (std::fabs(R.H) > 0.00001f && R.V != 0.0f)
+    w.resultantJointX = R.x + (level - R.y) / (R.V / R.H);
+  else
+    w.resultantJointX = R.x;
+  w.jointResultantH = R.H;
+  w.jointResultantV = R.V;
+
+  if (stepIndex <= 0 || stepIndex > kStepCapacity) return;
+  // 13. The joint values with the step.
+  EarthPressureSetRecord& rec = EarthPressureResults.set[set];
+  rec.jointH[stepIndex] = R.H;
+  rec.jointV[stepIndex] = R.V;
+  rec.jointMoment[stepIndex] = R.V * (mid - w.resultantJointX);
+  rec.jointResultantX[stepIndex] = w.resultantJointX;
+  rec.jointLevel[stepIndex] = z;
+  rec.jointMidX[stepIndex] = mid;
+  rec.jointWidth[stepIndex] = std::fabs(xf - xb);
+
+  // 14. The line of thrust.
+  drawRunLine(w.thrustX, w.thrustY, w.resultantJointX, z, kThrustColour);
+  flushRunDrawing();
+  w.thrustX = w.resultantJointX;
+  w.thrustY = z;
+}
