@@ -37,7 +37,7 @@ inline std::string catalogue() {
                           1030, 1031, 1032, 1033, 1034, 1035, 1036, 1040, 1041, 1042, 1043, 1044, 1045, 1047,
                           1048, 1050, 1051, 1053, 1054, 1056, 1059, 1064, 1081, 1082};
   for (int n : warnings) s += "[" + std::to_string(n) + "]\nWarnung\nGrundbruch\nText $(F8.2)\n";
-  for (int n : {1038, 1080, 4069}) s += "[" + std::to_string(n) + "]\nFehler\nGrundbruch\nText\n";
+  for (int n : {1038, 1080, 1083, 4069}) s += "[" + std::to_string(n) + "]\nFehler\nGrundbruch\nText\n";
   return s + "[9999]\n";
 }
 

@@ -1,0 +1,44 @@
+// The input of the bearing-capacity check: the foundation base, the design
+// load on it and the ground loads in front of the wall as strips, prepared
+// from the wall checks' results of design situation 1; the option words the
+// check overwrites for its duration, put back afterwards; and the small
+// services around a bearing run (partial-factor set per method, per-run
+// initialisation, the ground line put back).
+#pragma once
+
+// Codes of prepareFoundationLoad.
+constexpr int kPrepareFoundationLoad = 2;
+constexpr int kRestoreFoundationOptions = 12;
+
+// Code 2: FoundationBase, FoundationLoad fields 5 to 13 and LoadSegments from
+// result sets 1 and 2 and the load tables; saves the option words of
+// CalcOptions from the groundwater switch on and sets the check's own (line
+// loads = segments exist, surface loads 1, base-shape word 1, bearing check
+// 1); copies the task's base friction angle into BearingWork. Code 12: puts
+// the saved option words back, bit for bit. Any other code does nothing.
+void prepareFoundationLoad(const int& code);
+
+// The partial-factor set of setPartialSafetyFactors for a bearing method
+// 1..9, and the codes 10 and 11 of the input page; -1 for any other code.
+int bearingFactorSet(int code);
+
+// The input page's design-situation filler: setPartialSafetyFactors(2, 0,
+// set of the code, situation, 0). A code without a set changes nothing.
+void applyDesignSituationFactors(const int& code, const int& situation);
+
+// The governing case record: 1 for every bearing method.
+void getGoverningCaseIndex(int& index);
+
+// Per-run initialisation of BearingWork (after the partial factors are set):
+// "GOK" as the name of boundary 0, the bearing pi (3.1415927) into
+// GeometryConstants, the base copy (method 1: both ends at the lower height),
+// the governing load from FoundationLoad, the correction factors 1, the work
+// values and table classes 0, the method.
+void initBearingRun();
+
+// Keeps boundary 0 of SoilLayers (count and points) as the saved ground line.
+void saveGroundLine();
+
+// Writes the saved ground line back into boundary 0 and rebuilds the segment
+// tables. A saved count beyond 30 is taken as 30.
+void restoreGroundLine();
