@@ -139,6 +139,14 @@ void postCallback(int widget, int a1, int a2, int a3, int a4) {
 
 void flushCallbackQueue() { queue().clear(); }
 
+namespace detail {
+void resetActions() {
+  queue().clear();
+  keyValues().clear();
+  g_current = ActionState{};
+}
+}  // namespace detail
+
 int pendingActions() { return static_cast<int>(queue().size()); }
 
 int action() {

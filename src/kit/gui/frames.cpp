@@ -124,6 +124,10 @@ void requestFrameRepaint(int frame, bool immediate) {
     w->scheduleRepaint();
 }
 
+namespace detail {
+void resetFrames() { g_active = 0; }
+}  // namespace detail
+
 int activeGraphicsFrame() { return frameOf(g_active) ? g_active : 0; }
 
 bool graphicsFrameBounds(int frame, float& x1, float& x2, float& y1, float& y2) {

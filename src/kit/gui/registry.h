@@ -83,6 +83,11 @@ int count();
 // from identifier 1).
 void clear();
 
+// What closeMenu resets besides the table: the active frame, the queued
+// callbacks and the key callbacks.
+void resetFrames();
+void resetActions();
+
 // Texts crossing the kit boundary: Windows-1252 bytes <-> QString.
 QString toQ(const std::string& cp1252);
 std::string fromQ(const QString& text);

@@ -79,7 +79,11 @@ void initializeMenu() {
   installQtBoxDisplay();
 }
 
-void closeMenu() { detail::clear(); }
+void closeMenu() {
+  detail::clear();
+  detail::resetFrames();
+  detail::resetActions();
+}
 
 int createMasterWindow(int x, int y, int width, int height, const std::string& title) {
   if (!detail::haveApplication()) return 0;

@@ -12,8 +12,9 @@ namespace gui {
 // Harmless to call more than once.
 void initializeMenu();
 
-// Closes every window of the kit and forgets all widgets; identifiers start
-// again at 1 (the program's end, and tests that build a fresh window).
+// Closes every window of the kit and forgets all widgets, the queued and the
+// key callbacks; identifiers start again at 1 (the program's end, and tests
+// that build a fresh window).
 void closeMenu();
 
 // The master window at (x, y), width x height pixels, with its title
