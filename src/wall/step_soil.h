@@ -9,7 +9,9 @@
 // stepWarningCount: owned by the caller, 0 at the start of each run; warning
 // 3502 is raised while it is 0 and every occurrence counts. Errors (3501,
 // 3503-3506, 4592, a full list) set the state word to 1; the warning at the
-// heel sets it to -1.
+// heel sets it to -1. The soil-body parts are appended to the list of the
+// current result set, which the situation driver empties at the start of
+// every pass (stepLoadCount = 0).
 void computeStepSoilLoads(int& stepWarningCount);
 
 // Area and centroid of the closed polygon in the first scratch polyline of

@@ -48,3 +48,7 @@ struct EarthPressureResultsRecord {
 };
 
 extern EarthPressureResultsRecord EarthPressureResults;
+
+// Clears the step tables and the soil-load lists of all six result sets (a
+// calculation or a new task starts without the results of the last one).
+void clearPressureResults();

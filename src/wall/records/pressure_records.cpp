@@ -25,3 +25,8 @@ void clearLoadSlots() {
     w.stripSpreadWidth[j] = 0.0f;
   }
 }
+
+void clearPressureResults() {
+  EarthPressureResults = EarthPressureResultsRecord{};
+  StepSoilLoads = StepSoilLoadsRecord{};
+}
