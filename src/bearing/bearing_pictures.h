@@ -1,0 +1,28 @@
+// The pictures of the bearing-capacity check in the calculation page's frame:
+// the foundation problem (soil layers, groundwater, wall, loads, the load
+// resultant on the base) and the three parts of the failure body (active
+// wedge, log-spiral zone, passive wedge). The soil layers, the groundwater
+// line and the load strips come from the model views through the hooks of
+// wall/view_hooks.h.
+#pragma once
+
+// The whole picture of the current case (mode 0 at every call): window 6,
+// fitted extents with wider left and lower margins (kept in BearingWork as the
+// picture's left and lower bounds), axes, captions, layers, groundwater, the
+// sketch, the load strips and the substitute ground line.
+void drawBearingSystemPicture(const int& mode);
+
+// Ground line, wall outline filled in the structure colour, and the arrow of
+// the current load resultant with its label H/V (mode 0, arrow selector 3;
+// the spare colour is not used). Writes the ground level above base end 1.
+void drawBearingSystemSketch(const int& mode, const int& arrowSelector, const int& loadColour,
+                             const int& spareColour, const int& structureColour, const int& groundColour);
+
+void drawActiveWedge(const int& groundLineColour, const int& wedgeColour);
+void drawLogSpiralZone(const int& colour);
+void drawPassiveWedge(const int& colour);
+
+// Extents of the soil model and the groundwater line, the top raised by
+// code / 6 of the height, fitted to the selected window's shape (growing to
+// the left and upwards).
+void computeBearingPictureExtents(const int& code, float& xmin, float& xmax, float& ymin, float& ymax);
