@@ -1,0 +1,60 @@
+// Results of the resultants of a wall-check pass: per result set the
+// wall-back earth-pressure resultant, whether the foundation-joint resultant
+// meets the base, and the front earth resistance as it was kept; the load
+// resultant that the bearing-capacity check reads; the base polyline of the
+// last foundation-joint evaluation; and the check switches that a resultant
+// beyond the base turned off for the run.
+#pragma once
+
+#include "kit/base/offset_array.h"
+#include "model/records/result_sets.h"
+#include "wall/records/resistance_face.h"
+
+struct ResultantSetRecord {
+  // The wall-back earth pressure: point of application (m), components (kN/m).
+  float backResultantX;
+  float backResultantY;
+  float backResultantH;
+  float backResultantV;
+  int baseResultantInside;      // 1 the foundation-joint resultant meets the base, 0 it lies beyond
+  float resistanceFactorUsed;   // earth-resistance factor of the run when the resistance was computed
+  Arr<float, 1, kResistanceStrips> resistanceDiagramLevel;
+  Arr<float, 1, kResistanceStrips> resistanceDiagramH;
+  Arr<float, 1, kResistanceStrips> resistanceDiagramV;
+};
+
+struct ResultantResultsRecord {
+  Arr<ResultantSetRecord, 1, kResultSetCount> set;
+};
+
+// The foundation-joint resultant of the last pass: its point on the base (m)
+// and its components (kN/m). The bearing-capacity check reads it; the run
+// starts that check in situations 2 and 3 only when loadResultantH >= 0.
+struct LoadResultantRecord {
+  float loadResultantX;
+  float loadResultantY;
+  float loadResultantH;
+  float loadResultantV;
+};
+
+// The run outline from the first to the last foundation point (m).
+struct BaseLineWorkRecord {
+  int count;
+  Arr<float, 1, kOutlineCopyCapacity> x;
+  Arr<float, 1, kOutlineCopyCapacity> y;
+};
+
+// The user's check switches of CalcOptions while a resultant beyond the base
+// holds them off for the rest of a calculation.
+struct SwitchedOffChecksRecord {
+  int saved;  // 1 while the values below wait to be put back
+  int bearingCheckOn;
+  int slidingCheckOn;
+  int overturningCheckOn;
+  int settlementCheckOn;
+};
+
+extern ResultantResultsRecord ResultantResults;
+extern LoadResultantRecord LoadResultant;
+extern BaseLineWorkRecord BaseLineWork;
+extern SwitchedOffChecksRecord SwitchedOffChecks;
