@@ -84,7 +84,10 @@ PassResult runPass(int action, float Ft, float M0) {
   r.V = std::fabs(S + VT + Y + Z);
   r.M = M0 + K;
   if (r.M <= 0.0f) r.M = 1e-6f;
-  r.F = std::fmin(r.V / r.M, 99.999f);
+  // A value that is not a number stays so: the iteration then cannot
+  // converge and the circle is marked instead of getting 99.999.
+  r.F = r.V / r.M;
+  if (r.F > 99.999f) r.F = 99.999f;
   if (action == 0) {
     W.permanentEta = r.F;
     W.permanentResistingSum = r.V;

@@ -1,0 +1,252 @@
+#include "slope/scratch_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "kit/settings/folders.h"
+#include "model/messages/messages.h"
+#include "model/records/records.h"
+#include "slope/records/slip_circle_work.h"
+#include "slope/records/slope_situation_results.h"
+
+namespace {
+
+recfile::RecordFile scratch;
+std::string scratchPath;  // reserved name of this instance, empty before the first open
+constexpr int kNameAttempts = 20;
+
+std::string tokenText(unsigned v) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%08x", v);
+  return b;
+}
+
+// Reserves a file name of this instance: exclusive creation fails when another
+// instance holds the name.
+bool reserveScratchName() {
+  if (!scratchPath.empty()) return true;
+  std::random_device rd;
+  std::mt19937 gen(rd());
+  const std::string dir = folders::machineDataDir();
+  for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
+    const std::string path = dir + "lmva-" + tokenText(static_cast<unsigned>(gen())) + ".tmp";
+    std::FILE* f = std::fopen(path.c_str(), "wbx");
+    if (f) {
+      std::fclose(f);
+      scratchPath = path;
+      return true;
+    }
+  }
+  return false;
+}
+
+void fail() {
+  reportMessage(kScratchFileMessage);
+  ProgramControl.programState = kStateError;
+}
+
+bool recording() {
+  return CalcOptions.showCalculation == 1 && SlipCircleWork.recordCircles == 1 && scratch.isOpen();
+}
+
+void putCircle(int tag, float x, float y, float r, float eta, float fRes, float fDrv, int code) {
+  scratch.beginRecord();
+  scratch.putInt(tag);
+  scratch.putFloat(x);
+  scratch.putFloat(y);
+  scratch.putFloat(r);
+  scratch.putFloat(eta);
+  scratch.putFloat(fRes);
+  scratch.putFloat(fDrv);
+  scratch.putInt(code);
+  scratch.endRecord();
+}
+
+void putPair(float a, float b) {
+  scratch.beginRecord();
+  scratch.putFloat(a);
+  scratch.putFloat(b);
+  scratch.endRecord();
+}
+
+void putWedgeList(int count, const Arr<float, 1, kWedgePointCapacity>& A, const Arr<float, 1, kWedgePointCapacity>& B) {
+  const int n = std::clamp(count, 0, kWedgePointCapacity);
+  scratch.beginRecord();
+  scratch.putInt(n);
+  scratch.endRecord();
+  for (int i = 1; i <= n; ++i) putPair(A(i), B(i));
+}
+
+bool next() { return scratch.isOpen() && scratch.readRecord() == recfile::kRecordRead; }
+
+bool readPoints(int& count, Arr<float, 1, kScratchWedgeCapacity>& X, Arr<float, 1, kScratchWedgeCapacity>& Y) {
+  if (!next() || !scratch.getInt(count)) return false;
+  if (count < 0 || count > kScratchWedgeCapacity) return false;
+  for (int i = 1; i <= count; ++i)
+    if (!next() || !scratch.getFloat(X(i)) || !scratch.getFloat(Y(i))) return false;
+  return true;
+}
+
+}  // namespace
+
+// ---- the calculation run ------------------------------------------------------
+
+bool openSlipCircleScratchFile() {
+  scratch.close();
+  if (!reserveScratchName() || !scratch.create(scratchPath)) {
+    fail();
+    return false;
+  }
+  return true;
+}
+
+void closeSlipCircleScratchFile() {
+  scratch.close();
+  if (!scratchPath.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(scratchPath, ec);
+    scratchPath.clear();
+  }
+}
+
+bool slipCircleScratchFileIsOpen() { return scratch.isOpen(); }
+bool slipCircleScratchFileWriteFailed() { return scratch.writeFailed(); }
+std::string slipCircleScratchFilePath() { return scratchPath; }
+
+// ---- the report ------------------------------------------------------------------
+
+bool rewindSlipCircleScratchFile() { return scratch.isOpen() && scratch.rewind(); }
+recfile::RecordFile& slipCircleScratchFile() { return scratch; }
+
+bool readSlipCircleFileRecord(SlipCircleFileRecord& r) {
+  return next() && scratch.getInt(r.tag) && scratch.getFloat(r.centreX) && scratch.getFloat(r.centreY) &&
+         scratch.getFloat(r.radius) && scratch.getFloat(r.eta) && scratch.getFloat(r.resistingForce) &&
+         scratch.getFloat(r.drivingForce) && scratch.getInt(r.endCode);
+}
+
+bool readSlipBodyEndBlock(SlipBodyEndBlock& b) {
+  b.leftCount = b.rightCount = 0;
+  if (!next() || !scratch.getFloat(b.bodyLeftX) || !scratch.getFloat(b.bodyRightX)) return false;
+  if (!next() || !scratch.getInt(b.leftEndKind) || !scratch.getInt(b.rightEndKind)) return false;
+  if (b.leftEndKind == 2 && !readPoints(b.leftCount, b.leftX, b.leftY)) return false;
+  if (b.rightEndKind == 2 && !readPoints(b.rightCount, b.rightX, b.rightY)) return false;
+  return true;
+}
+
+bool readSliceTable(SliceTable& t) {
+  if (!next() || !scratch.getInt(t.sliceCount) || !scratch.getFloat(t.sliceWidth)) return false;
+  if (t.sliceCount < 0 || t.sliceCount > kScratchSliceCapacity) return false;
+  if (!next() || !scratch.getFloat(t.centreX) || !scratch.getFloat(t.centreY)) return false;
+  if (!next()) return false;
+  for (int i = 1; i <= 4; ++i)
+    if (!scratch.getFloat(t.endWaterForces(i))) return false;
+  if (!next()) return false;
+  for (int i = 1; i <= 4; ++i)
+    if (!scratch.getFloat(t.endWedgeForces(i))) return false;
+  for (int j = 1; j <= t.sliceCount; ++j) {
+    if (!next()) return false;
+    for (int v = 1; v <= kSliceTableValues; ++v)
+      if (!scratch.getFloat(t.slice(j, v))) return false;
+  }
+  if (!next()) return false;
+  for (int i = 1; i <= 6; ++i)
+    if (!scratch.getFloat(t.summary(i))) return false;
+  return true;
+}
+
+// ---- the slope phase ------------------------------------------------------------
+
+void writeSlipCircleRecord(const int& situation, const int& k, const int&) {
+  SlipCircleWorkRecord& w = SlipCircleWork;
+  SlopeSituationResultsRecord& s = SlopeSituationResults;
+  w.circleEta = std::min(100.0f, std::max(1e-4f, w.circleEta));
+  const float fRes = w.resistingMomentSum / w.circleRadius;
+  const float fDrv = w.drivingMomentSum / w.circleRadius;
+  const int code = 10 * w.leftEndKind + w.rightEndKind;
+  if (w.etaMin > w.circleEta) {
+    w.etaMin = w.circleEta;
+    w.etaMinCentreX = w.circleCentreX;
+    w.etaMinCentreY = w.circleCentreY;
+    w.etaMinRadius = w.circleRadius;
+    w.etaMinResistingForce = fRes;
+    w.etaMinDrivingForce = fDrv;
+    w.etaMinEndCode = code;
+  }
+  if (s.wallCircleEta > w.circleEta && situation == 2) {
+    s.wallCircleEta = w.circleEta;
+    s.wallCircleCentreX = w.circleCentreX;
+    s.wallCircleCentreY = w.circleCentreY;
+    s.wallCircleRadius = w.circleRadius;
+    s.wallCircleResistingForce = fRes;
+    s.wallCircleDrivingForce = fDrv;
+    s.wallCircleEndCode = code;
+  }
+  if (recording()) {
+    putCircle(k, w.circleCentreX, w.circleCentreY, w.circleRadius, w.circleEta, fRes, fDrv, code);
+    s.circleFound = 1;
+  }
+}
+
+void writeSlipCircleListEnd() {
+  if (scratch.isOpen()) putCircle(0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+}
+
+void writeSlipCircleMinimumRecord(const int& k) {
+  const SlipCircleWorkRecord& w = SlipCircleWork;
+  if (scratch.isOpen())
+    putCircle(10 + k, w.etaMinCentreX, w.etaMinCentreY, w.etaMinRadius, w.etaMin, w.etaMinResistingForce,
+              w.etaMinDrivingForce, w.etaMinEndCode);
+}
+
+void writeSlipBodyEndBlock() {
+  const SlipCircleWorkRecord& w = SlipCircleWork;
+  if (!scratch.isOpen()) return;
+  putPair(w.bodyLeftX, w.bodyRightX);
+  scratch.beginRecord();
+  scratch.putInt(w.leftEndKind);
+  scratch.putInt(w.rightEndKind);
+  scratch.endRecord();
+  if (w.leftEndKind == 2) putWedgeList(w.leftWedgeCount, w.leftWedgeA, w.leftWedgeB);
+  if (w.rightEndKind == 2) putWedgeList(w.rightWedgeCount, w.rightWedgeA, w.rightWedgeB);
+}
+
+void writeSliceTable() {
+  const SlipCircleWorkRecord& w = SlipCircleWork;
+  if (!scratch.isOpen()) return;
+  const int n = std::clamp(w.sliceCount, 0, kSliceCapacity);
+  scratch.beginRecord();
+  scratch.putInt(n);
+  scratch.putFloat(w.sliceWidth);
+  scratch.endRecord();
+  putPair(w.circleCentreX, w.circleCentreY);
+  scratch.beginRecord();
+  for (int i = 1; i <= 4; ++i) scratch.putFloat(w.endWaterForces(i));
+  scratch.endRecord();
+  scratch.beginRecord();
+  for (int i = 1; i <= 4; ++i) scratch.putFloat(w.endWedgeForces(i));
+  scratch.endRecord();
+  for (int i = 1; i <= n; ++i) {
+    scratch.beginRecord();
+    scratch.putFloat(w.sliceWeight(i));
+    scratch.putFloat(w.sliceFreeWaterWeight(i));
+    scratch.putFloat(w.sliceReserved(i));
+    scratch.putFloat(w.sliceBaseWaterForce(i));
+    scratch.putFloat(w.sliceBaseAngle(i));
+    scratch.putFloat(w.sliceHorizontalLoad(i));
+    scratch.putFloat(w.sliceSurcharge(i));
+    scratch.putFloat(w.sliceCentreX(i));
+    scratch.putFloat(w.circleCentreY - w.sliceCosAlpha(i) * w.sliceLever(i));
+    scratch.endRecord();
+  }
+  scratch.beginRecord();
+  scratch.putFloat(w.circleCentreX);
+  scratch.putFloat(w.circleCentreY);
+  scratch.putFloat(w.circleRadius);
+  scratch.putFloat(w.circleEta);
+  scratch.putFloat(w.resistingMomentSum);
+  scratch.putFloat(w.drivingMomentSum);
+  scratch.endRecord();
+}
