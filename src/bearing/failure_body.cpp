@@ -1,0 +1,507 @@
+#include "bearing/failure_body.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bearing/bearing_pictures.h"
+#include "bearing/effective_base.h"
+#include "bearing/failure_soil.h"
+#include "draw/pen.h"
+#include "kit/graphics/graphics.h"
+#include "model/geometry/ground_model.h"
+#include "model/geometry/interpolate_linear.h"
+#include "model/geometry/intersections.h"
+#include "model/geometry/polyline_ref.h"
+#include "model/messages/messages.h"
+#include "model/records/records.h"
+
+namespace {
+
+constexpr int kMaxPasses = 200;
+constexpr int kMaxOpeningPasses = 20;
+constexpr int kMaxObstructions = 25;
+
+float pi() { return GeometryConstants.pi; }
+float toDeg(float r) { return r / pi() * 180.0f; }
+bool failed() { return ProgramControl.programState > 0; }
+
+void fail(int number) {
+  reportMessage(number);
+  ProgramControl.programState = kStateError;
+}
+void failSwitch(int number) {
+  fail(number);
+  CalcOptions.bearingCheckOn = kNo;
+}
+
+int layerCount() { return std::clamp(SoilLayers.layerCount, 0, kLayerCapacity); }
+
+}  // namespace
+
+void computeLoadInclination(const int& loadCase) {
+  BearingWorkRecord& W = BearingWork;
+  const bool first = loadCase == 1 || loadCase == 3;
+  const float H = first ? W.firstH : W.governingH;
+  const float V = first ? W.firstV : W.governingV;
+  const int method = CalcOptions.bearingMethod;
+  W.delta = std::atan(H / V);
+  if (method == 1 || method == 2 || method == 3 || method == 5)
+    W.deltaC = W.phi == 0.0f ? 0.0f : std::atan(H / (V + W.effectiveArea * W.c / std::tan(W.phi)));
+  else
+    W.deltaC = W.delta;
+  const FoundationBaseRecord& B = FoundationBase;
+  W.alpha = std::atan((B.leftY - B.rightY) / (B.rightX - B.leftX));
+  W.delta = W.delta - W.alpha;
+  W.deltaC = W.deltaC - W.alpha;
+  W.deltaReport = W.delta;
+  const float R = std::sqrt(H * H + V * V);
+  const int pair = first ? 1 : 2;
+  W.normalComponent[pair] = R * std::cos(W.delta);
+  W.tangentialComponent[pair] = R * std::sin(W.delta);
+  if (!std::isfinite(W.delta) || !std::isfinite(W.deltaC) || !std::isfinite(W.alpha)) return fail(1082);
+  if (loadCase == 3 || loadCase == 4) return;
+  if (method == 3 && toDeg(W.alpha) > 35.0f) return fail(1034);
+  if (std::fabs(W.delta) < 0.000001f) W.delta = 0.0f;
+  if (W.delta < 0.0f && (method == 1 || method == 2 || method == 3 || method == 5)) return fail(1035);
+  if (method == 3 && toDeg(W.delta) > 40.0f) return fail(1036);
+}
+
+void computeWedgeAngle() {
+  BearingWorkRecord& W = BearingWork;
+  if (W.phi == 0.0f) {
+    W.theta = pi() / 4.0f;
+  } else {
+    if (W.deltaC > W.phi) return fail(1045);
+    const float cd = std::cos(W.deltaC), cp = std::cos(W.phi);
+    const float sd = std::sin(W.deltaC), sp = std::sin(W.phi);
+    // deltaC just below phi may round the difference below 0.
+    const float w = std::sqrt(std::max(0.0f, cd * cd - cp * cp));
+    W.theta = std::atan((cd * w + cd * cd - cp * cp) / (sp * cp + sd * cd + sd * w));
+    if (std::fabs(W.theta) < 0.01f) W.theta = 1.0f;
+  }
+  W.deltaFlag = W.delta >= W.phi ? 1 : 0;
+}
+
+void buildActiveWedge(float& psi, float& theta1, float& theta2) {
+  BearingWorkRecord& W = BearingWork;
+  const int method = CalcOptions.bearingMethod;
+  const float phi = W.phi;
+  psi = pi() / 4.0f - phi / 2.0f;
+  theta1 = pi() / 4.0f + phi / 2.0f;
+  theta2 = theta1;
+  if (method == 1 || method == 2) {
+    const float mA = std::tan(-(pi() / 2.0f + phi - W.theta + W.alpha));
+    const float mB = std::tan(W.theta - W.alpha);
+    if (mA == mB) return fail(1023);
+    W.xW = (W.xA * mA - W.xB * mB + W.yB - W.yA) / (mA - mB);
+    W.yW = mA * (W.xW - W.xA) + W.yA;
+  } else {
+    float s = W.effectiveWidth / (2.0f * std::cos(pi() / 4.0f + phi / 2.0f));
+    if ((W.beta != 0.0f || W.delta != 0.0f || W.alpha != 0.0f) && phi != 0.0f) {
+      if (W.beta > phi) return failSwitch(1024);
+      const float e1 = std::asin(std::max(-1.0f, -std::sin(W.beta) / std::sin(phi)));
+      if (W.delta > phi) return failSwitch(1025);
+      // A load inclined backwards by more than phi leaves asin without a value.
+      const float r2 = -std::sin(W.delta) / std::sin(phi);
+      if (!(r2 >= -1.0f && r2 <= 1.0f)) return failSwitch(1082);
+      const float e2 = std::asin(r2);
+      psi = pi() / 4.0f - phi / 2.0f - (e1 + W.beta) / 2.0f;
+      theta1 = pi() / 4.0f + phi / 2.0f - (e2 - W.delta) / 2.0f;
+      theta2 = pi() / 4.0f + phi / 2.0f + (e2 - W.delta) / 2.0f;
+      s = W.effectiveWidth * std::sin(theta2) / (std::cos(W.alpha) * std::sin(theta1 + theta2));
+    }
+    W.xW = W.xA + s * std::cos(W.alpha + theta1);
+    W.yW = W.yA - s * std::sin(W.alpha + theta1);
+  }
+  if (!std::isfinite(W.xW) || !std::isfinite(W.yW)) return failSwitch(1082);
+  if (!(W.xW > W.pictureLeft && W.yW > W.pictureBottom)) return fail(1022);
+
+  for (int i = 1; i <= layerCount(); ++i) {
+    W.areaAboveWater[i] = 0.0f;
+    W.areaBelowWater[i] = 0.0f;
+    W.slipLength[i] = 0.0f;
+    W.normalWeight[i] = 0.0f;
+  }
+  W.triangleX[1] = W.xB;
+  W.triangleY[1] = W.yB;
+  W.triangleX[2] = W.xW;
+  W.triangleY[2] = W.yW;
+  W.triangleX[3] = W.xA;
+  W.triangleY[3] = W.yA;
+  W.triangleX[4] = W.xB;
+  W.triangleY[4] = W.yB;
+  computeWedgeTriangleAreas();
+  if (failed()) return;
+  drawActiveWedge(14, 14);
+  gfx::flushGraphics();
+}
+
+namespace {
+
+// The exit point on the failure ground line at distance Lp from A. False
+// when no segment holds a root; lastBothRight tells whether the last roots
+// computed both lie at or right of A.
+bool findExitPoint(float Lp, bool& lastBothRight) {
+  BearingWorkRecord& W = BearingWork;
+  const GroundCopy& f = W.failureGround;
+  const int m = std::clamp(f.count, 0, kFailureGroundCapacity);
+  lastBothRight = false;
+  for (int j = 2; j <= m; ++j) {
+    const float sj = (f.y[j] - f.y[j - 1]) / (f.x[j] - f.x[j - 1]);
+    const float bj = f.y[j - 1] - W.yA - sj * f.x[j - 1];
+    const float Pq = (sj * bj - W.xA) / (1.0f + sj * sj);
+    const float Qq = (bj * bj + W.xA * W.xA - Lp * Lp) / (1.0f + sj * sj);
+    const float D = Pq * Pq - Qq;
+    if (!(D >= 0.0f)) continue;
+    const float r1 = std::sqrt(D) - Pq;
+    const float r2 = -Pq - std::sqrt(D);
+    lastBothRight = r1 >= f.x[m] && r2 >= f.x[m];
+    float x = 0.0f;
+    if (f.x[j - 1] <= r1 && r1 <= f.x[j])
+      x = r1;
+    else if (f.x[j - 1] <= r2 && r2 <= f.x[j])
+      x = r2;
+    else
+      continue;
+    W.xP = x;
+    W.yP = sj * (x - f.x[j - 1]) + f.y[j - 1];
+    return true;
+  }
+  return false;
+}
+
+// Lowers P where the straight line A-P would leave the ground between them.
+void clearGroundObstruction() {
+  BearingWorkRecord& W = BearingWork;
+  const int ng = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
+  if (ng < 2) return;
+  const PolylineRef ground = polylineRow(SoilLayers.boundaryX, SoilLayers.boundaryY, 0);
+  for (int pass = 0; pass < kMaxObstructions; ++pass) {
+    if (W.variant == 1 || W.variant == 2) return;
+    const float sAP = (W.yA - W.yP) / (W.xA - W.xP);
+    int start = ng;
+    for (int k = 1; k <= ng; ++k)
+      if (SoilLayers.boundaryX(0, k) > W.xA) {
+        start = k;
+        break;
+      }
+    int a = 0, b = 0, flag = 0;
+    float xs = 0, ys = 0;
+    for (;;) {
+      if (start < 2) return;
+      a = start;
+      b = 1;
+      intersectLineWithPolyline(W.xA, W.yA, sAP, a, b, ground, xs, ys, flag);
+      if (flag == 1 && xs > W.xA) {
+        --start;
+        continue;
+      }
+      break;
+    }
+    if (flag != 1) return;
+    if (!(xs > W.xP + 0.001f)) return;
+    const int g = std::min(a, b);
+    const float xg = SoilLayers.boundaryX(0, g), yg = SoilLayers.boundaryY(0, g) - 0.005f;
+    if (std::fabs(W.xA - xg) <= 0.001f) return;
+    W.beta = std::atan((W.yA - yg) / (W.xA - xg));
+    W.yP = interpolateLinear(W.yA, yg, W.xA, xg, W.xP);
+  }
+}
+
+}  // namespace
+
+void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*theta2*/, int& restart) {
+  restart = 0;
+  BearingWorkRecord& W = BearingWork;
+  const int method = CalcOptions.bearingMethod;
+  const bool classic = method == 1 || method == 2 || method == 5;
+  const float phi = W.phi;
+  const float tp = std::tan(phi);
+  const float r0 = std::sqrt((W.xA - W.xW) * (W.xA - W.xW) + (W.yA - W.yW) * (W.yA - W.yW));
+  float theta0 = pi() / 2.0f;
+  float Theta = 0.0f;
+  int p = 0;
+  for (;;) {
+    float Lp = 0.0f;
+    if (classic) {
+      Lp = 2.0f * r0 * std::exp(theta0 * tp) * std::cos(pi() / 4.0f - phi / 2.0f);
+    } else {
+      Theta = pi() - W.alpha - W.beta - psi - theta1;
+      Lp = r0 * std::pow(2.7182817f, Theta * tp) * std::cos(phi) / std::cos(psi + phi);
+    }
+    W.exitLength = Lp;
+    ++p;
+    bool lastBothRight = false;
+    if (!findExitPoint(Lp, lastBothRight)) {
+      const GroundCopy& f = W.failureGround;
+      const int m = std::clamp(f.count, 0, kFailureGroundCapacity);
+      if (method == 9 && m >= 2) {
+        W.yP = interpolateLinear(f.y[m - 1], f.y[m], f.x[m - 1], f.x[m], W.xP);
+      } else if (lastBothRight) {
+        return failSwitch(1027);
+      } else if (W.variant == 4) {
+        reportMessage(1064);
+        return;
+      } else {
+        reportMessageReal(1026, Lp);
+        ProgramControl.programState = kStateError;
+        CalcOptions.bearingCheckOn = kNo;
+        return;
+      }
+    }
+    clearGroundObstruction();
+    W.beta = std::atan((W.yA - W.yP) / (W.xA - W.xP));
+    if ((method == 4 || method == 6 || method == 7 || method == 8) && W.slopeFlag == 1) {
+      W.beta = W.substituteSlopeAngle;
+      W.xP = W.xA - Lp * std::cos(W.beta);
+      W.yP = W.yA - Lp * std::sin(W.beta);
+    }
+    if (method == 3 && toDeg(W.beta) > 35.0f) return failSwitch(1028);
+    if (W.beta < 0.0f) {
+      W.xP = W.xA - Lp;
+      W.yP = W.yA;
+      W.beta = 0.0f;
+    }
+    if (classic)
+      Theta = pi() / 4.0f - phi / 2.0f + W.theta - W.alpha - W.beta;
+    else
+      Theta = pi() - W.alpha - W.beta - psi - theta1;
+    if (p > kMaxOpeningPasses) return failSwitch(1029);
+    if (std::fabs(theta0 - Theta) > pi() / 180.0f) {
+      theta0 = Theta;
+      continue;
+    }
+    break;
+  }
+  if (theta0 < 0.0f) return failSwitch(1030);
+  W.spiralOpening = Theta;
+
+  // The spiral in steps of 10 degrees, the last step ending at Theta.
+  const float a0 = classic ? W.alpha + pi() / 2.0f + phi - W.theta : W.alpha + theta1;
+  int n = 1;
+  W.spiralX[1] = W.xW;
+  W.spiralY[1] = W.yW;
+  float t = 0.0f;
+  int step = 0;
+  while (t < Theta) {
+    ++step;
+    t = static_cast<float>(step) * pi() / 18.0f;
+    if (t > Theta - 0.0001f) t = Theta;
+    const float r = r0 * std::exp(t * tp);
+    float w = a0 + t;
+    const int wholeDegrees = static_cast<int>(std::fabs(w) / pi() * 180.0f);
+    if (wholeDegrees == 90 || wholeDegrees == 270) w = w + pi() / 180.0f;
+    if (n >= kSpiralPointCapacity) return fail(1031);
+    ++n;
+    W.spiralX[n] = W.xA + r * std::cos(w);
+    W.spiralY[n] = W.yA - r * std::fabs(std::sin(w));
+    if (W.spiralX[n] != W.spiralX[n - 1]) {
+      W.triangleX[1] = W.spiralX[n - 1];
+      W.triangleY[1] = W.spiralY[n - 1];
+      W.triangleX[2] = W.spiralX[n];
+      W.triangleY[2] = W.spiralY[n];
+      W.triangleX[3] = W.xA;
+      W.triangleY[3] = W.yA;
+      W.triangleX[4] = W.triangleX[1];
+      W.triangleY[4] = W.triangleY[1];
+      computeWedgeTriangleAreas();
+      if (failed()) return;
+    }
+    if (t >= Theta) break;
+  }
+  W.spiralCount = n;
+  drawLogSpiralZone(14);
+  gfx::flushGraphics();
+}
+
+void computeFailureBodyDepth() {
+  BearingWorkRecord& W = BearingWork;
+  float lowest = 1e11f;
+  const int n = std::clamp(W.spiralCount, 0, kSpiralPointCapacity);
+  for (int k = 2; k <= n; ++k) lowest = std::min(lowest, W.spiralY[k]);
+  W.bodyDepth = W.baseLeftY - lowest;
+}
+
+void buildPassiveWedge() {
+  BearingWorkRecord& W = BearingWork;
+  const int m = std::clamp(W.spiralCount, 0, kSpiralPointCapacity);
+  if (m == 0) {
+    ProgramControl.programState = kStateError;
+    return;
+  }
+  W.triangleX[1] = W.spiralX[m];
+  W.triangleY[1] = W.spiralY[m];
+  W.triangleX[2] = W.xP;
+  W.triangleY[2] = W.yP;
+  W.triangleX[3] = W.xA;
+  W.triangleY[3] = W.yA;
+  W.triangleX[4] = W.triangleX[1];
+  W.triangleY[4] = W.triangleY[1];
+  movePenTo(W.triangleX[1], W.triangleY[1]);
+  drawLineTo(W.xP, W.yP, 15);
+  drawLineTo(W.xA, W.yA, 15);
+  drawLineTo(W.triangleX[1], W.triangleY[1], 15);
+  gfx::flushGraphics();
+
+  // Where the line P-A runs above the ground, the wedge has no soil.
+  for (int k = 0; k <= 20; ++k) {
+    const float x = W.xP + static_cast<float>(k) * (W.xA - W.xP) / 20.0f;
+    if (x > W.xA) break;
+    float g = 0;
+    int status = 0;
+    evaluateGroundLineAt(x, g, status);
+    if (status != 0) continue;
+    if (interpolateLinear(W.yP, W.yA, W.xP, W.xA, x) > g + 0.005f) {
+      if (CalcOptions.bearingMethod == 9) ProgramControl.programState = kStateWarnings;
+      return;
+    }
+  }
+  computeWedgeTriangleAreas();
+  if (failed()) return;
+  drawPassiveWedge(14);
+  gfx::flushGraphics();
+  computeFailureBodyDepth();
+  W.bodyDepth = std::max(W.bodyDepth, W.yA - W.yP);
+}
+
+void buildFailureBodyOnce() {
+  float psi = 0, theta1 = 0, theta2 = 0;
+  int restart = 0;
+  computeEffectiveBase();
+  if (failed()) return;
+  computeLoadInclination(2);
+  if (failed()) return;
+  computeWedgeAngle();
+  if (failed()) return;
+  buildActiveWedge(psi, theta1, theta2);
+  if (failed()) return;
+  buildLogSpiralZone(psi, theta1, theta2, restart);
+  if (failed()) return;
+  buildPassiveWedge();
+}
+
+namespace {
+// One pass with the soil measured: false when the iteration must stop.
+bool passWithSoil(bool clearState) {
+  buildFailureBodyOnce();
+  if (failed()) return false;
+  if (clearState) ProgramControl.programState = kStateOk;
+  computeSurchargeBesideBase();
+  if (failed()) return false;
+  if (ProgramControl.programState == kStateWarnings && CalcOptions.bearingMethod == 9) return false;
+  averageSoilParameters();
+  return !failed();
+}
+}  // namespace
+
+void iterateFailureBody() {
+  BearingWorkRecord& W = BearingWork;
+  const int count = layerCount();
+  W.phi = 0.0f;
+  W.previousPhi = 0.0f;
+  W.gamma = 0.0f;
+  W.c = 0.0f;
+  float phiSum = 0, gamSum = 0, cSum = 0;
+  for (int i = 1; i <= count; ++i) {
+    phiSum += SoilLayers.parameters(i, kSoilPhi);
+    gamSum += SoilLayers.parameters(i, kSoilGam);
+    cSum += SoilLayers.parameters(i, kSoilC);
+  }
+  if (count < 1) return fail(1018);
+  W.phi = phiSum / static_cast<float>(count) / 180.0f * pi();
+
+  // The layer under the middle of the base gives the start value.
+  const FoundationBaseRecord& B = FoundationBase;
+  const float xm = (B.leftX + B.rightX) / 2.0f, ym = (B.leftY + B.rightY) / 2.0f;
+  bool found = false;
+  for (int i = 1; i <= count && !found; ++i) {
+    const int n = std::clamp(SoilLayers.boundaryPointCount[i], 0, kPolylinePoints);
+    for (int k = 2; k <= n; ++k) {
+      const float xa = SoilLayers.boundaryX(i, k - 1), xb = SoilLayers.boundaryX(i, k);
+      if (!(xa <= xm && xm <= xb)) continue;
+      if (interpolateLinear(SoilLayers.boundaryY(i, k - 1), SoilLayers.boundaryY(i, k), xa, xb, xm) < ym) {
+        W.phi = SoilLayers.parameters(i, kSoilPhi) / 180.0f * pi();
+        found = true;
+        break;
+      }
+    }
+  }
+  W.previousPhi = W.phi;
+  W.gamma = gamSum / static_cast<float>(count);
+  W.c = cSum / static_cast<float>(count);
+  W.ib = W.ic = W.id = 1.0f;
+  const int method = CalcOptions.bearingMethod;
+  const float tolerance = (method == 4 || method == 7 || method == 8 || method == 9) ? 0.1f : 3.0f;
+
+  int i = 0;
+  for (;;) {
+    if (i > 0 && std::fabs(W.phi - W.previousPhi) <= W.previousPhi * tolerance / 100.0f) {
+      W.phi = (W.phi + W.previousPhi) / 2.0f;
+      W.previousPhi = W.phi;
+      break;
+    }
+    if (W.phi != W.previousPhi) W.phi = (W.phi + W.previousPhi) / 2.0f;
+    if (!passWithSoil(true)) return;
+    if (W.phi == 0.0f) return;
+    ++i;
+    if (i >= kMaxPasses) {
+      W.phi = (W.phi + W.previousPhi) / 2.0f;
+      W.previousPhi = W.phi;
+      break;
+    }
+  }
+  if (!passWithSoil(false)) return;
+  W.phi = W.previousPhi;
+
+  W.layerDifferenceFlag = 0;
+  const float phiDeg = toDeg(W.phi);
+  for (int j = 1; j <= count; ++j)
+    if (std::fabs(SoilLayers.parameters(j, kSoilPhi) - phiDeg) > 5.0f && W.slipLength[j] != 0.0f) {
+      W.layerDifferenceFlag = 1;
+      break;
+    }
+}
+
+void checkGroundSlopeBesideBase(CheckGroundLine& /*ground*/) {
+  BearingWorkRecord& W = BearingWork;
+  const int method = CalcOptions.bearingMethod;
+  iterateFailureBody();
+  if (failed()) return;
+  GroundCopy& f = W.failureGround;
+  const int m = std::clamp(f.count, 0, kFailureGroundCapacity);
+  if (method == 4 || method == 7) {
+    const float limit = std::min(W.yP, W.yA - W.bodyDepth);
+    for (int k = m; k >= 2; --k) {
+      if (f.y[k] <= f.y[k - 1]) continue;
+      if (f.y[k - 1] > limit) reportMessage(1059);
+      break;
+    }
+  }
+  if (method == 4 || method == 6 || method == 7 || method == 8 || method == 9) {
+    int recorded = 0;
+    for (int k = m; k >= 2 && f.x[k] > W.xP; --k) {
+      const float a = std::atan((f.y[k] - f.y[k - 1]) / (f.x[k] - f.x[k - 1]));
+      if (std::fabs(a) > 0.0001f || recorded > 0) ++recorded;
+    }
+    if (recorded > 1) reportMessage(1048);
+  }
+  for (int k = 2; k <= m; ++k) {
+    if (!(f.x[k] > W.xP)) continue;
+    if (f.y[k - 1] > f.y[k]) f.y[k] = f.y[k - 1];
+    int layer = 0;
+    findBearingLayerAtPoint((f.x[k - 1] + f.x[k]) / 2.0f, (f.y[k - 1] + f.y[k]) / 2.0f - 0.001f, layer);
+    if (ProgramControl.programState >= 1 && ProgramControl.programState <= 999) return;
+    const float beta = std::atan((f.y[k] - f.y[k - 1]) / (f.x[k] - f.x[k - 1]));
+    const float phi = SoilLayers.parameters(layer, kSoilPhi) / 180.0f * pi();
+    if (phi <= 0.0001f) return fail(1050);
+    if (phi < beta && (method == 4 || method == 6 || method == 7 || method == 8 || method == 9)) return fail(1051);
+  }
+  int k = m - 1;
+  while (k >= 1 && !(f.y[k] < f.y[m])) --k;
+  if (k < 1) return;
+  W.dropIndex = k + 1;
+  if (W.dropIndex == m) return;
+  W.dropX = f.x[k + 1];
+  iterateFailureBody();
+  if (!failed() && W.xP < W.dropX) W.slopeFlag = 1;
+}

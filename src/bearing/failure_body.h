@@ -1,0 +1,53 @@
+// The failure body of the bearing check under and in front of the effective
+// base A-B: an active wedge with its apex W under the base, a log-spiral zone
+// about A from W to the passive side, and a passive wedge up to the exit point
+// P on the failure ground line. The friction angle that shapes the body is the
+// one averaged over the soil inside it, so the body is rebuilt until that
+// average settles (iterateFailureBody). Angles in radians; the body develops
+// to the left of A.
+//
+// Every routine returns at once after an error (program state word 1); the
+// ones marked "switch 2" also set the bearing-check switch of CalcOptions to 2.
+#pragma once
+
+#include "bearing/records/bearing_records.h"
+
+// Builds the body for the current case and variant: at most 200 counted
+// passes until phi changes by no more than 3 % (0.1 % for methods 4, 7, 8,
+// 9), then a final pass. Leaves phi, gamma, c and the points in BearingWork.
+void iterateFailureBody();
+
+// One pass: effective base, load inclination, wedge angle and the three parts.
+// The error state word is left as the routines set it.
+void buildFailureBodyOnce();
+
+// Load inclination delta (and deltaC with the cohesion term for methods 1, 2,
+// 3, 5), base inclination alpha and the normal and tangential components of
+// the resultant of load case k (1 and 3 the first, 2 and 4 the current).
+// Errors 1034, 1035, 1036 for load cases 1 and 2; 1082 for a resultant
+// without direction.
+void computeLoadInclination(const int& loadCase);
+
+// Slip-line angle theta of the active wedge. Error 1045 when deltaC > phi.
+void computeWedgeAngle();
+
+// The active wedge and its apex; psi, theta1 and theta2 come out. Errors
+// 1023, 1024 (switch 2), 1025 (switch 2), 1022, and 1082 (switch 2) when the
+// load inclination lies outside the range of the wedge formulas.
+void buildActiveWedge(float& psi, float& theta1, float& theta2);
+
+// The log-spiral zone, the exit point P and the ground inclination beta.
+// restart is always 0 on return. Errors 1026, 1027, 1028, 1029, 1030
+// (switch 2), 1031; message 1064 for variant 4 without an exit point.
+void buildLogSpiralZone(const float& psi, const float& theta1, const float& theta2, int& restart);
+
+// The passive wedge from the last spiral point to P and A.
+void buildPassiveWedge();
+
+// Depth of the body below the left base end (base copy of BearingWork).
+void computeFailureBodyDepth();
+
+// Methods 4, 6, 7, 8: the ground slopes within the reach of the body against
+// the friction angle of the soil (warnings 1059, 1048; errors 1050, 1051) and
+// the drop of the ground below the base level in front of it (slope flag).
+void checkGroundSlopeBesideBase(CheckGroundLine& ground);
