@@ -34,6 +34,7 @@ class ScratchFileTest : public ::testing::Test {
     zero(SlipCircleWork);
     zero(SlopeSituationResults);
     ProgramControl.unitTable.outputMode = kOutputRecording;
+    ShownMessages.displayOn = 1;
     gui::setBoxHandler([](const gui::BoxRequest& r) { return gui::defaultAnswer(r); });
     CalcOptions.showCalculation = 1;
     SlipCircleWork.recordCircles = 1;
