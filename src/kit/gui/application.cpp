@@ -1,0 +1,24 @@
+#include "kit/gui/application.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+namespace gui {
+
+void startApplication(int& argc, char** argv) {
+  if (QCoreApplication::instance()) return;
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!platform || !*platform) && (!display || !*display) && (!wayland || !*wayland))
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+  QApplication::setApplicationName("Lomavera");
+}
+
+void processEvents() {
+  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+}  // namespace gui

@@ -1,0 +1,15 @@
+// The application object of the GUI kit: created once at program start,
+// before any window or box.
+#pragma once
+
+namespace gui {
+
+// Creates the application (once). Without a display (no DISPLAY or
+// WAYLAND_DISPLAY and no platform chosen in QT_QPA_PLATFORM) it runs
+// offscreen, so batch runs work on a machine without a desktop.
+void startApplication(int& argc, char** argv);
+
+// Lets the application handle what is pending (repaints, posted events).
+void processEvents();
+
+}  // namespace gui
