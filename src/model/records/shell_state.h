@@ -16,6 +16,7 @@ struct UiStateRecord {
   int fullPage;           // 1 while a full-page report picture is drawn
   int landscape;          // 1: the report picture is landscape
   int printScale;         // fixed scale N of 1:N of report pictures; 0 none
+  int printLayout;        // 1 while the report's picture output draws (doubles the legend's left column)
 };
 
 struct WindowSettingsRecord {

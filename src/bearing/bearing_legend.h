@@ -1,0 +1,32 @@
+// The result line of a bearing-capacity case in its picture (the global
+// safety for methods 1 to 3, the utilisation E / Rd for methods 4 to 9, in
+// the failure colour when the case fails) and the redrawing of the governing
+// case from its case record at the end of the check.
+#pragma once
+
+#include "kit/base/fixed_text.h"
+
+// Legend modes.
+constexpr int kLegendDriverPass = 0;    // driver of methods 1 to 8, after each pass
+constexpr int kLegendSecondBody = 1;    // picture of a second failure body
+constexpr int kLegendGoverning = 2;     // driver of method 9; picture of the governing case
+constexpr int kLegendFigureSecond = -1; // figure of the results: second body
+constexpr int kLegendFigure = -2;       // figure: governing case
+constexpr int kLegendFigureLow = -3;    // figure: governing case, lower row
+
+constexpr int kColourFailedCase = 4;
+constexpr int kColourSecondBody = 7;
+constexpr int kColourFailureBody = 14;
+
+// The legend line of case record k in mode m: the text, its colour and its
+// cell on the text grid. For methods 4 to 9 it also leaves in BearingCheck
+// the characteristic resistance sqrt(H^2 + V^2) / gammaRv of the record's
+// governing H and V and the record's design resistance.
+void composeBearingLegend(const int& k, const int& m, FixedText<80>& line, int& colour, int& column, int& row);
+
+// Draws the legend line of case record k in mode m.
+void drawBearingResultLegend(const int& k, const int& m);
+
+// Redraws the picture of the governing case from its record, with its
+// legend; a second, more critical body from record 5 over it.
+void restoreAndDrawGoverningCase();

@@ -1,0 +1,337 @@
+#include "bearing/bearing_resistance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bearing/bearing_driver_work.h"
+#include "bearing/bearing_factors.h"
+#include "bearing/effective_base.h"
+#include "bearing/failure_body.h"
+#include "bearing/failure_soil.h"
+#include "bearing/foundation_load.h"
+#include "bearing/records/bearing_records.h"
+#include "model/geometry/ground_model.h"
+#include "model/geometry/segment_tables.h"
+#include "model/messages/messages.h"
+#include "model/records/partial_factors.h"
+#include "model/records/records.h"
+#include "model/records/result_sets.h"
+#include "wall/earth_resistance.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/resistance_face.h"
+#include "wall/records/run_indices.h"
+
+namespace {
+
+constexpr int kFailureBodyFailed = 2;   // the bearing-check switch after a body that failed
+constexpr int kEarthResistanceOfBase = 4;  // earth-resistance choice for the foundation's front
+
+float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
+float deg(float radians) { return radians / GeometryConstants.pi * 180.0f; }
+
+bool bodyValid() { return CalcOptions.bearingCheckOn != kFailureBodyFailed; }
+
+void fail(int number) {
+  reportMessage(number);
+  ProgramControl.programState = kStateError;
+}
+
+// Friction angle (radians) of the layer under the right end of the base
+// line; false after message 1019 or 1020.
+bool frictionUnderBase(float xr, float yr, float& phiL) {
+  const int layers = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
+  for (int k = 1; k <= layers; ++k) {
+    const int n = std::clamp(SoilLayers.boundaryPointCount[k], 0, kPolylinePoints);
+    int j = 0;
+    for (int s = 2; s <= n && j == 0; ++s)
+      if (SoilLayers.boundaryX(k, s - 1) <= xr && xr <= SoilLayers.boundaryX(k, s)) j = s;
+    if (j == 0) {
+      fail(kMsgBoundaryShortOfBase);
+      return false;
+    }
+    const float h = interpolateLinear(SoilLayers.boundaryY(k, j - 1), SoilLayers.boundaryY(k, j),
+                                      SoilLayers.boundaryX(k, j - 1), SoilLayers.boundaryX(k, j), xr);
+    if (h <= yr) {
+      phiL = rad(SoilLayers.parameters(k, kSoilPhi));
+      return true;
+    }
+  }
+  fail(kMsgNoLayerUnderBase);
+  return false;
+}
+
+float groundHeight(float x, float fallback) {
+  float y = fallback;
+  int status = 0;
+  evaluateGroundLineAt(x, y, status);
+  return status == 0 ? y : fallback;
+}
+
+// The earth resistance in front of the foundation with the failure ground
+// line as the ground (methods 5 to 9).
+void earthResistanceInFront() {
+  BearingCheckWorkRecord& K = BearingCheck;
+  const BearingWorkRecord& W = BearingWork;
+  const FoundationBaseRecord& B = FoundationBase;
+  ResistanceFace.faceX1 = B.leftX;
+  ResistanceFace.faceY1 = B.leftY;
+  ResistanceFace.faceX2 = 0.0f;
+  ResistanceFace.faceY2 = 0.0f;
+
+  JointWorkArraysRecord& J = JointWorkArrays;
+  J.runX[1] = B.rightX;
+  J.runY[1] = groundHeight(B.rightX, B.rightY);
+  J.runX[2] = B.rightX;
+  J.runY[2] = B.rightY;
+  J.runX[3] = B.leftX;
+  J.runY[3] = B.leftY;
+  J.runX[4] = B.leftX;
+  J.runY[4] = groundHeight(B.leftX, B.leftY);
+  K.groundAtLeftX = J.runY[4];
+  RunIndices.runLastFoundation = 3;
+
+  K.earthH = K.earthV = K.earthDesignH = K.earthDesignV = 0.0f;
+  if (!(CalcParameters.earthResistanceFactor > 0.0f)) return;
+
+  // Boundary 0 becomes the failure ground line for the call; its segment
+  // tables follow it, so that the earth resistance sees one ground line.
+  const int n = std::clamp(W.failureGround.count, 0, kPolylinePoints);
+  SoilLayers.boundaryPointCount[0] = n;
+  for (int k = 1; k <= n; ++k) {
+    SoilLayers.boundaryX(0, k) = W.failureGround.x[k];
+    SoilLayers.boundaryY(0, k) = W.failureGround.y[k];
+  }
+  computeLayerBoundarySegments();
+  const int savedChoice = CalcOptions.earthResistance;
+  const float savedFactor = CalcParameters.resistanceFactorInEffect;
+  const int savedCount = RunIndices.runPointCount;
+  const int stateBefore = ProgramControl.programState;
+  CalcOptions.earthResistance = kEarthResistanceOfBase;
+  CalcParameters.resistanceFactorInEffect = CalcParameters.earthResistanceFactor;
+  RunIndices.runPointCount = 4;
+  const int colour = ProgramControl.drawingColours.colour[3];
+  computeEarthResistance(kResistanceModeFace, colour);
+  RunIndices.runPointCount = savedCount;
+  CalcOptions.earthResistance = savedChoice;
+  CalcParameters.resistanceFactorInEffect = savedFactor;
+  if (W.savedGroundLine.count > 0) restoreGroundLine();
+  // The earth resistance starts from a clear state word; what the run had
+  // recorded before stays (an error it raises itself stays as well).
+  if (ProgramControl.programState == kStateOk) ProgramControl.programState = stateBefore;
+
+  // A face that gave no result leaves no earth resistance (never the result
+  // of an earlier call).
+  if (ResultSets.faceStatus != kFaceValid) return;
+  K.earthH = ResistanceFace.resistanceH;
+  K.earthV = ResistanceFace.resistanceV;
+  K.earthX = ResistanceFace.resistanceX;
+  K.earthY = ResistanceFace.resistanceLevel;
+  const float gammaRv = PartialFactors.brgResistanceFactorRun;
+  K.earthDesignH = K.earthH / gammaRv;
+  K.earthDesignV = K.earthV / gammaRv;
+}
+
+// Sliding ratios of the pass (step "load inclination not 0").
+bool slidingChecks(int method, float& deltaS) {
+  BearingCheckWorkRecord& K = BearingCheck;
+  BearingWorkRecord& W = BearingWork;
+  const PartialFactorsRecord& F = PartialFactors;
+  float phiL = 0.0f;
+  if (!frictionUnderBase(W.xB, W.yB, phiL)) return false;
+  if (method == 4 || method == 7 || method == 9) deltaS = 89.0f;
+  float ds = deltaS > 0.0f ? rad(deltaS) : phiL;
+  if (method == 4 || method == 7 || method == 9) ds = phiL;
+  if ((method == 5 || method == 6 || method == 8) && W.combination == 2 && K.combinationCount == 2 &&
+      K.finalDesign.T == 0.0f)
+    ds = phiL;
+  if (!bodyValid()) {
+    computeLoadInclination(4);
+  }
+  const float tanSlide = std::tan(W.deltaReport);
+  K.slidingRatio[1] = std::tan(ds) / tanSlide;
+  if (K.slidingRatio[1] < 0.0f) K.slidingRatio[1] = 99.9f;
+  if (method == 4) {
+    const float gPhi = F.brgFrictionFactorRun;
+    K.slidingRatio[1] = (std::tan(ds) / 1.2f / gPhi) / tanSlide;
+    K.slidingRatio[2] = (std::tan(ds) / 1.8f / gPhi) / tanSlide;
+    if (K.slidingRatio[1] < 0.0f) K.slidingRatio[1] = 99.9f;
+    if (K.slidingRatio[2] < 0.0f) K.slidingRatio[2] = 99.9f;
+  }
+  if (method < 5) return true;
+
+  earthResistanceInFront();
+  K.resistanceA[1] = K.earthX;
+  K.resistanceA[2] = K.earthY;
+  K.resistanceA[3] = K.earthH;
+  K.resistanceA[4] = K.earthV;
+  K.resistanceB[1] = K.earthDesignH;
+  K.resistanceB[2] = K.earthDesignV;
+
+  const float N = W.normalComponent[1];
+  const float gammaRh = F.brgSlidingFactorRun;
+  const float Tdes = K.finalDesign.T;
+  const float ca = std::cos(W.alpha);
+  const float sa = std::sin(W.alpha);
+  if (method == 5 || method == 6 || method == 8) {
+    K.frictionResistance[1] = N * std::tan(ds) / gammaRh;
+    K.slidingTangential = Tdes;
+    const float available = method == 8 ? K.frictionResistance[1] + K.earthDesignH * ca
+                                        : K.frictionResistance[1] + K.earthDesignH * ca - K.earthDesignV * sa;
+    K.slidingRatio[1] = Tdes / available;
+  }
+  if (method == 8 && W.alpha > 0.0f) {
+    const FoundationBaseRecord& B = FoundationBase;
+    const float A = B.rightX - B.leftX;
+    float c = 0.0f, phiDeg = 0.0f;
+    averageSoilAlongBase(B.leftX, B.leftY, B.rightX, B.rightY, c, phiDeg);
+    K.basePlaneResistance = (K.characteristic.V * std::tan(rad(phiDeg)) + A * c) / gammaRh;
+    K.basePlaneTangential = K.design.H;
+    K.basePlaneRatio = K.basePlaneTangential / (K.basePlaneResistance + K.earthDesignH);
+  }
+  if (method == 7 || method == 9) {
+    K.frictionResistance[1] = N * std::tan(ds) / gammaRh;
+    K.frictionResistance[2] = N * std::tan(ds / 3.0f * 2.0f) / gammaRh;
+    K.frictionResistance[3] = N * std::tan(ds) / gammaRh;
+    for (int v = 1; v <= 3; ++v) {
+      const float available = K.frictionResistance[v] + K.earthDesignH * ca - K.earthDesignV * sa;
+      K.slidingRatio[v] = Tdes / available;
+    }
+    K.slidingTangential = Tdes;
+  }
+  return true;
+}
+
+}  // namespace
+
+float bearingPressureOfMethod(int method) {
+  const BearingWorkRecord& W = BearingWork;
+  const float bq = W.gamma * W.effectiveWidth;
+  switch (method) {
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+      return W.c * W.Nc * W.sc * W.ic * W.gc + W.surchargeQ0 * W.Nd * W.sd * W.id * W.gd + bq * W.Nb * W.sb * W.ib * W.gb;
+    case 6:
+    case 8:
+      return W.c * W.Nc * W.sc * W.ic * W.gc * W.ac + W.surchargeQ0 * W.Nd * W.sd * W.id * W.gd * W.ad +
+             bq * W.Nb * W.sb * W.ib * W.gb * W.ab;
+    case 4:
+    case 7:
+      return (W.c / std::tan(W.phi)) * (W.Nd * W.ic * W.gc * W.ac - 1.0f / std::cos(W.alpha) / std::cos(W.delta)) *
+                 W.sc +
+             W.surchargeQ0 * W.Nd * W.sd * W.id * W.gd * W.ad + bq * W.Nb * W.sb * W.ib * W.gb * W.ab;
+    case 9:
+      return bq * W.Nb * W.sb * W.ib * W.gb * W.ab + W.surchargeQ0 * W.Nd * W.sd * W.id * W.gd * W.ad +
+             W.c * W.Nc * W.sc * W.ic * W.gc * W.ac;
+    default:
+      return 0.0f;
+  }
+}
+
+void classifyEccentricity(const float& baseLeftX, const float& baseRightX, const float& effectiveWidth,
+                          const float& resultantX, float& eccentricity, float& eccentricityClass) {
+  const float Bx = baseRightX - baseLeftX;
+  float e = Bx / 2.0f - effectiveWidth / 2.0f;
+  if (resultantX > (baseLeftX + baseRightX) / 2.0f) e = -e;
+  const float a = std::fabs(e);
+  eccentricityClass = a <= Bx / 6.0f ? 1.0f : (a <= Bx / 3.0f ? 2.0f : 3.0f);
+  eccentricity = e;
+}
+
+void computeBearingResistance(const int&) {
+  BearingWorkRecord& W = BearingWork;
+  BearingCheckWorkRecord& K = BearingCheck;
+  const PartialFactorsRecord& F = PartialFactors;
+  const int method = CalcOptions.bearingMethod;
+  const bool designSoil = method == 4 || method == 7;
+  const float gammaRv = F.brgResistanceFactorRun;
+
+  // Methods 4 and 7 compute with design soil values; the characteristic
+  // values come back bit for bit on every way out.
+  const float phiK = W.phi;
+  const float cK = W.c;
+  float& deltaS = W.baseFrictionAngle;
+  auto finish = [&] {
+    if (!designSoil) return;
+    W.phi = phiK;
+    W.c = cK;
+    deltaS = deg(std::atan(std::tan(rad(deltaS)) * F.brgFrictionFactorRun));
+  };
+  if (designSoil) {
+    W.phi = std::atan(std::tan(W.phi) / F.brgFrictionFactorRun);
+    W.c = W.c / F.brgCohesionFactorRun;
+    deltaS = deg(std::atan(std::tan(rad(deltaS)) / F.brgFrictionFactorRun));
+  }
+
+  K.sigma = 0.0f;
+  if (bodyValid()) {
+    computeLoadInclination(2);
+    if (ProgramControl.programState == kStateError) return finish();
+    const float alpha = W.alpha;
+    computeCorrectionFactorsOfMethod(method);
+    if (ProgramControl.programState == kStateError) return finish();
+    if (bodyValid()) {
+      K.sigma = bearingPressureOfMethod(method);
+      float R = K.sigma * W.effectiveArea;
+      float Rd = R / gammaRv;
+      if (!std::isfinite(R)) {
+        K.resistanceFinite = 0;
+        fail(kMsgResistanceNotFinite);
+        return finish();
+      }
+      K.resistanceFinite = 1;
+      W.governingV = R * std::cos(W.deltaC);
+      W.governingH = R * std::sin(W.deltaC);
+      const BaseForce& Fk = K.finalCharacteristic;
+      switch (method) {
+        case 2:
+        case 3:
+        case 4:
+          K.bearingValue = R / std::sqrt(Fk.H * Fk.H + Fk.V * Fk.V);
+          break;
+        case 1:
+        case 5:
+        case 6:
+          K.bearingValue = R / Fk.N;
+          break;
+        case 7:
+          R = R * std::cos(W.deltaC);
+          Rd = Rd * std::cos(W.deltaC);
+          K.bearingValue = R / gammaRv / K.finalDesign.N;
+          break;
+        default:
+          K.bearingValue = R / gammaRv / K.finalDesign.N;
+          break;
+      }
+      K.resistance = R;
+      K.designResistance = Rd;
+    }
+    W.alpha = alpha;
+  }
+
+  if (W.delta != 0.0f) {
+    if (!slidingChecks(method, deltaS)) return finish();
+  } else if (method >= 5) {
+    K.slidingRatio[1] = K.slidingRatio[2] = K.slidingRatio[3] = 0.0f;
+  } else {
+    K.slidingRatio[1] = K.slidingRatio[2] = 100.0f;
+  }
+
+  if (method >= 5) FoundationLoad.resultantX = K.finalCharacteristic.x;
+  if (bodyValid()) {
+    computeEffectiveBase();
+    if (ProgramControl.programState == kStateError) return finish();
+  }
+
+  const float xr = method <= 6 ? K.finalDesign.x : K.finalCharacteristic.x;
+  classifyEccentricity(FoundationBase.leftX, FoundationBase.rightX, W.xB - W.xA, xr, K.eccentricity,
+                       K.eccentricityClass);
+  if (method == 8 && FoundationBase.rightY > FoundationBase.leftY) {
+    const BaseForce& Fk = K.finalCharacteristic;
+    K.stabilisingMoment = Fk.V * (Fk.x - FoundationBase.leftX);
+    K.overturningMoment = Fk.H * (Fk.y - FoundationBase.leftY);
+    K.basePlaneOverturning = K.overturningMoment / K.stabilisingMoment;
+  }
+  finish();
+}

@@ -1,0 +1,30 @@
+// The end of one pass of the bearing-capacity check: the bearing resistance
+// from the factors of the pass, the governing ratio (a global safety for
+// methods 1 to 3, resistance over design load for methods 4 to 9; smaller is
+// more critical), the sliding checks of the base with the earth resistance in
+// front of the foundation (methods 5 to 9), and the eccentricity of the
+// resultant on the base with its class. Results in BearingCheck
+// (bearing/bearing_driver_work.h); the failure body, soil and factors are
+// read from BearingWork.
+#pragma once
+
+// Messages.
+constexpr int kMsgBoundaryShortOfBase = 1019;  // a layer boundary does not span the base's right end
+constexpr int kMsgNoLayerUnderBase = 1020;     // no layer boundary at or below the base
+constexpr int kMsgResistanceNotFinite = 1091;  // the resistance has no finite value (phi 0 under methods 4, 7)
+
+// One pass: resistance, governing ratio, sliding, eccentricity. Errors set the
+// program state word to 1 (messages 1019, 1020, 1091 and those of the factor
+// routines). The argument is not used.
+void computeBearingResistance(const int& pass);
+
+// The bearing pressure sigma of the method from the averaged soil, the
+// surcharge, b' and the factors in BearingWork (no inclination or failure
+// tests): the sum of the cohesion, surcharge and self-weight terms.
+float bearingPressureOfMethod(int method);
+
+// Signed eccentricity of a resultant at x on the base from the effective
+// width: e = B/2 - b'/2, negative when x lies right of the base centre; and
+// its class: 1 up to B/6, 2 up to B/3, 3 beyond.
+void classifyEccentricity(const float& baseLeftX, const float& baseRightX, const float& effectiveWidth,
+                          const float& resultantX, float& eccentricity, float& eccentricityClass);
