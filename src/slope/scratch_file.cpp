@@ -44,7 +44,7 @@ bool reserveScratchName() {
 }
 
 void fail() {
-  reportMessage(kScratchFileMessage);
+  reportMessage(4630);
   ProgramControl.programState = kStateError;
 }
 
