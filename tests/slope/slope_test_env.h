@@ -71,6 +71,7 @@ class SlopeTest : public ::testing::Test {
     CalcOptions.windLoadsOn = kNo;
     CalcOptions.variableLoadsOn = kYes;
     CalcOptions.centreDefinition = kSlipCentresGrid;
+    CalcOptions.earthPressureStandard = 1;
     CalcParameters.slopeMethod = 1;
     CalcParameters.endWedges = 1;
     CalcParameters.verticalSliceWidth = 1.0f;
