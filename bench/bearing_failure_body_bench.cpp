@@ -1,0 +1,98 @@
+// The heaviest arithmetic of the program: the failure body of the bearing
+// check, each triangle cut into 2,500 small ones, rebuilt until the averaged
+// friction angle settles. One pass, and one whole iteration, on a two-layer
+// case (30 degrees down to 1.5 m, 35 degrees below, a 2 m strip).
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "bearing/effective_base.h"
+#include "bearing/failure_body.h"
+#include "bearing/failure_soil.h"
+#include "bearing/records/bearing_records.h"
+#include "model/geometry/segment_tables.h"
+#include "model/records/records.h"
+#include "model/records/zero_records_for_test.h"
+
+namespace {
+
+void setBoundary(int i, std::initializer_list<std::pair<float, float>> pts) {
+  int k = 0;
+  for (const auto& p : pts) {
+    ++k;
+    SoilLayers.boundaryX(i, k) = p.first;
+    SoilLayers.boundaryY(i, k) = p.second;
+  }
+  SoilLayers.boundaryPointCount[i] = k;
+}
+
+void setLayer(int i, float gam, float phi) {
+  SoilLayers.parameters(i, kSoilGam) = gam;
+  SoilLayers.parameters(i, kSoilGamb) = gam - 10.0f;
+  SoilLayers.parameters(i, kSoilPhi) = phi;
+}
+
+void buildCase() {
+  zeroAllRecordsForTest();
+  zeroBearingRecordsForTest();
+  GeometryConstants.pi = 3.1415927f;
+  ShownMessages.displayOn = 0;
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  CalcOptions.bearingMethod = 6;
+  CalcOptions.groundwaterOn = kNo;
+  CalcOptions.lineLoadsOn = kNo;
+  SoilLayers.layerCount = 2;
+  setBoundary(0, {{-40.0f, 0.0f}, {40.0f, 0.0f}});
+  setBoundary(1, {{-40.0f, -1.5f}, {40.0f, -1.5f}});
+  setBoundary(2, {{-40.0f, -30.0f}, {40.0f, -30.0f}});
+  setLayer(1, 18.0f, 30.0f);
+  setLayer(2, 20.0f, 35.0f);
+  computeLayerBoundarySegments();
+  const float X[] = {3.0f, 3.0f, 1.0f, 1.0f, 1.0f};
+  const float Y[] = {2.0f, -0.001f, -0.001f, 0.0f, 2.0f};
+  for (int k = 1; k <= 5; ++k) {
+    GroundPoints.outlineX[k] = X[k - 1];
+    GroundPoints.outlineY[k] = Y[k - 1];
+  }
+  WallModel.outlineCount = 5;
+  WallModel.firstWallPoint = 2;
+  WallModel.lastWallPoint = 3;
+  FoundationBase = {1.0f, -0.001f, 3.0f, -0.001f, 1.0f};
+  BearingWorkRecord& W = BearingWork;
+  W.baseLeftY = -0.001f;
+  W.governingV = 300.0f;
+  W.resultantXR = W.resultantXS = 2.0f;
+  W.variant = 3;
+  W.pictureLeft = W.pictureBottom = -1e6f;
+  computeEffectiveBase();
+  CheckGroundLine ground{};
+  buildFailureGroundLine(ground);
+  W.phi = 32.0f / 180.0f * GeometryConstants.pi;
+}
+
+void BM_FailureBodyPass(benchmark::State& state) {
+  buildCase();
+  const float phi = BearingWork.phi;
+  for (auto _ : state) {
+    BearingWork.phi = phi;
+    ProgramControl.programState = kStateOk;
+    buildFailureBodyOnce();
+    computeSurchargeBesideBase();
+    averageSoilParameters();
+    benchmark::DoNotOptimize(BearingWork.phi);
+  }
+}
+BENCHMARK(BM_FailureBodyPass)->Unit(benchmark::kMillisecond);
+
+void BM_IterateFailureBody(benchmark::State& state) {
+  buildCase();
+  for (auto _ : state) {
+    ProgramControl.programState = kStateOk;
+    iterateFailureBody();
+    benchmark::DoNotOptimize(BearingWork.phi);
+  }
+}
+BENCHMARK(BM_IterateFailureBody)->Unit(benchmark::kMillisecond);
+
+}  // namespace
