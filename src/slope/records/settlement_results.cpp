@@ -1,0 +1,3 @@
+#include "slope/records/settlement_results.h"
+
+SettlementResultsRecord SettlementResults;
