@@ -1,0 +1,358 @@
+#include "bearing/bearing_driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bearing/bearing_cases.h"
+#include "bearing/bearing_driver_steps.h"
+#include "bearing/bearing_driver_work.h"
+#include "bearing/bearing_factors.h"
+#include "bearing/bearing_legend.h"
+#include "bearing/bearing_pictures.h"
+#include "bearing/bearing_resistance.h"
+#include "bearing/effective_base.h"
+#include "bearing/failure_body.h"
+#include "bearing/foundation_load.h"
+#include "bearing/records/bearing_records.h"
+#include "draw/drawing_steps.h"
+#include "kit/graphics/graphics.h"
+#include "model/geometry/ground_model.h"
+#include "model/messages/messages.h"
+#include "model/records/partial_factors.h"
+#include "model/records/records.h"
+#include "model/records/run_results.h"
+#include "wall/partial_safety.h"
+#include "wall/records/resistance_face.h"
+
+namespace {
+
+constexpr int kVariantSkipped = -1;
+constexpr int kVariantComputed = 0;
+constexpr int kVariantFailed = 1;
+
+float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
+
+bool stateFailed() { return ProgramControl.programState > 0; }
+
+// Tangential and normal components of (H, V) relative to the base.
+void baseComponents(BaseForce& f, float alpha) {
+  const float R = std::sqrt(f.H * f.H + f.V * f.V);
+  const float incl = std::atan(f.H / f.V);
+  f.T = R * std::sin(incl - alpha);
+  f.N = R * std::cos(incl - alpha);
+}
+
+// The resultant f combined with the earth resistance reversed; false when the
+// combined line misses the base.
+bool combineWithEarth(BaseForce& f, float eH, float eV) {
+  const BearingCheckWorkRecord& K = BearingCheck;
+  const float ev = CalcParameters.verticalEarthResistanceOn == kYes ? eV : 0.0f;
+  float x = 0.0f, y = 0.0f, H = 0.0f, V = 0.0f;
+  combineSegmentsIntoLine(f.x, f.y, f.H, f.V, K.earthX, K.earthY, -eH, -ev, 0, x, y, H, V);
+  float xs = x, ys = y;
+  if (!placeOnBaseLine(x, y, H, V, xs, ys)) return false;
+  f.x = xs;
+  f.y = H == 0.0f ? baseHeightAt(xs) : ys;
+  f.H = H;
+  f.V = V;
+  return true;
+}
+
+}  // namespace
+
+void computeLoadSegmentLines() {
+  if (CalcOptions.lineLoadsOn == kNo) return;
+  const int n = std::clamp(FoundationLoad.segmentCount, 0, kLoadSegmentCapacity);
+  LoadSegmentsRecord& S = LoadSegments;
+  for (int k = 1; k <= n; ++k) {
+    S.slope[k] = (S.qEnd[k] - S.qStart[k]) / (S.xEnd[k] - S.xStart[k]);
+    S.intercept[k] = S.qEnd[k] - S.slope[k] * S.xEnd[k];
+  }
+}
+
+void combineResultantWithEarthResistance() {
+  BearingWorkRecord& W = BearingWork;
+  BearingCheckWorkRecord& K = BearingCheck;
+  const FoundationBaseRecord& B = FoundationBase;
+  const float alpha = W.alpha;
+
+  // 1.
+  K.finalCharacteristic = K.characteristic;
+  K.finalDesign = K.design;
+  K.designTangentialBeforeEarth = K.design.T;
+
+  // 2. The earth resistance of result set 2, at the base's left end.
+  ResistanceFace.faceX1 = B.leftX;
+  ResistanceFace.faceY1 = B.leftY;
+  const SetResultsRecord& s2 = RunResults.set[2];
+  K.earthX = B.leftX;
+  K.earthY = s2.resistanceForceY;
+  K.earthH = s2.resistanceForceH;
+  K.earthV = s2.resistanceForceV;
+  ResistanceFace.resistanceX = K.earthX;
+  ResistanceFace.resistanceLevel = K.earthY;
+  ResistanceFace.resistanceH = K.earthH;
+  ResistanceFace.resistanceV = K.earthV;
+  const float gG = PartialFactors.brgPermanentFactorRun;
+  K.earthDesignH = K.earthH * gG;
+  K.earthDesignV = K.earthV * gG;
+
+  // 3. The normal force of the base (the first load resultant) for sliding.
+  const int layers = std::max(SoilLayers.layerCount, 1);
+  W.phi = rad(90.0f / static_cast<float>(layers));
+  W.firstH = K.characteristic.H;
+  W.firstV = K.characteristic.V;
+  computeLoadInclination(1);
+  W.phi = 0.0f;
+  if (stateFailed()) return;
+
+  // 4. The earth resistance never exceeds the design tangential force.
+  const float F = K.earthDesignH * std::cos(alpha) + K.earthDesignV * std::sin(alpha);
+  if (F > K.design.T) {
+    const float s = K.design.T / F;
+    K.earthDesignH *= s;
+    K.earthDesignV *= s;
+    K.earthH *= s;
+    K.earthV *= s;
+  }
+  // 5.
+  if (CalcOptions.bearingMethod == 8) {
+    K.earthH = K.earthH * std::cos(alpha);
+    K.earthDesignH = K.earthDesignH * std::cos(alpha);
+    K.earthV = 0.0f;
+    K.earthDesignV = 0.0f;
+  }
+
+  // 6.
+  if (K.earthH > 0.0f) {
+    BaseForce& f = K.finalCharacteristic;
+    f.y = baseHeightAt(f.x);
+    if (!combineWithEarth(f, K.earthH, K.earthV)) {
+      reportMessage(kMsgEarthResistanceOffBase);
+      ProgramControl.programState = kStateError;
+      return;
+    }
+    W.governingH = f.H;
+    W.governingV = f.V;
+    computeLoadInclination(2);
+    f.T = W.tangentialComponent[2];
+    f.N = W.normalComponent[2];
+    if (stateFailed()) return;
+  }
+  // 7.
+  if (K.earthDesignH > 0.0f) {
+    BaseForce& f = K.finalDesign;
+    if (!combineWithEarth(f, K.earthDesignH, K.earthDesignV)) {
+      reportMessage(kMsgEarthResistanceOffBase);
+      ProgramControl.programState = kStateError;
+      return;
+    }
+    f.x = K.finalCharacteristic.x;
+    f.y = K.finalCharacteristic.y;
+    baseComponents(f, alpha);
+  }
+}
+
+int storeBySlotRules(int method, int c, int v, float g, float e, SlotRuleState& s) {
+  int noted = 0;
+  auto store = [&](int slot) {
+    storeBearingCaseResult(slot);
+    if (noted == 0) noted = slot;
+  };
+  switch (method) {
+    case 1:
+    case 2:
+    case 3:
+      if (c == 1 && v == 3) {
+        store(1);
+        s.best = g;
+      } else if (c == 1 && v == 4 && g < s.best) {
+        store(2);
+      } else if (c == 2 && v == 3) {
+        store(3);
+      }
+      break;
+    case 4:
+    case 7:
+    case 8:
+      if (v == 1 || v == 3) {
+        if (c == 1) {
+          if (!s.firstStored) store(1);
+          s.best = g;
+          if (v == 1) s.firstStored = true;
+        } else {
+          if (!s.secondStored) store(3);
+          if (v == 1) s.secondStored = true;
+        }
+      } else if (v == 4 && c == 1 && g < s.best) {
+        store(2);
+        s.best = g;
+      }
+      break;
+    case 5:
+      if (v == 3) {
+        if (g < s.best) {
+          store(1);
+          s.best = s.best2 = g;
+          BearingCases.record[1].notedCombination = c;
+        }
+        if (c == 2) store(3);
+      } else if (v == 4 && g < s.best2) {
+        store(2);
+        s.best2 = g;
+      }
+      break;
+    case 6:
+      if ((v == 1 || v == 3) && !s.firstStored) {
+        store(c == 1 ? 1 : 3);
+        s.best = s.best2 = g;
+        BearingCases.record[1].notedCombination = c;
+        if (v == 1) s.firstStored = true;
+        noted = 1;
+      } else if ((v == 2 || v == 4) && g < s.best2) {
+        store(2);
+        s.best2 = g;
+      }
+      break;
+    default:
+      break;
+  }
+  if (c == 1 && e > s.largestEccentricity) {
+    s.largestEccentricity = e;
+    storeBearingCaseResult(5);
+  }
+  return noted;
+}
+
+void runBearingCapacityCheck(const int& button) {
+  BearingWorkRecord& W = BearingWork;
+  BearingCheckWorkRecord& K = BearingCheck;
+  const int method = CalcOptions.bearingMethod;
+  BearingCheckKeep keep{};
+  SlotRuleState rules;
+  CheckGroundLine ground{};
+
+  startBearingCheck(bearingFactorSet(method), keep);
+  bool stop = false;
+  for (int c = 1; c <= K.combinationCount && !stop; ++c) {
+    if (!prepareCombination(c, keep)) break;
+    if (W.slopeFlag <= 1) drawBearingSystemPicture(0);
+    gfx::flushGraphics();
+    computeEffectiveBase();
+    if (stateFailed()) break;
+
+    // A failure body that could not be built in the combination before:
+    // only the resistance and the sliding of this combination.
+    if (CalcOptions.bearingCheckOn == kNo &&
+        (CalcOptions.slidingCheckOn == kYes || CalcOptions.overturningCheckOn == kYes)) {
+      computeBearingResistance(0);
+      storeBearingCaseResult(K.combinationCode);
+      continue;
+    }
+
+    W.slopeFlag = 0;
+    rules.firstStored = rules.secondStored = false;
+    BearingCases.record[5].bearingValue = 0.0f;
+    int flags[5] = {0, kVariantComputed, kVariantComputed, kVariantComputed, kVariantComputed};
+    int pass = 0;
+    bool onlyResistance = false;
+    for (int v = 1; v <= 4 && !stop && !onlyResistance; ++v) {
+      W.variant = v;
+      drawBearingSystemPicture(0);
+      gfx::flushGraphics();
+      buildFailureGroundLine(ground);
+      if (stateFailed()) {
+        stop = true;
+        break;
+      }
+      bool runs = true;
+      if (v == 1) {
+        runs = false;
+        if (method == 4 || method == 6 || method == 7 || method == 8) {
+          checkGroundSlopeBesideBase(ground);
+          if (stateFailed()) {
+            flags[v] = kVariantFailed;
+            ProgramControl.programState = kStateOk;
+            restoreGroundLine();
+            continue;
+          }
+          runs = W.slopeFlag != 0;
+        }
+      } else if (v == 2) {
+        runs = method == 6 && W.slopeFlag == 1;
+        if (runs) W.substituteSlopeAngle = 0.0f;
+      } else {
+        W.slopeFlag = 0;
+        if (v == 4) runs = W.groundLevelAtBase1 - FoundationBase.leftY >= 0.001f;
+      }
+      if (!runs) {
+        flags[v] = kVariantSkipped;
+        if (ProgramControl.programState == kStateError && CalcOptions.bearingCheckOn == kNo) {
+          ProgramControl.programState = kStateOk;
+          computeBearingResistance(0);
+          storeBearingCaseResult(K.combinationCode);
+          onlyResistance = true;
+        }
+        continue;
+      }
+
+      bool failed = false;
+      buildSubstituteGroundLine(ground);
+      failed = stateFailed();
+      if (!failed) {
+        iterateFailureBody();
+        failed = stateFailed();
+      }
+      if (!failed) {
+        computeBearingCapacityFactors();
+        failed = stateFailed();
+      }
+      if (!failed) {
+        computeBearingResistance(pass);
+        failed = stateFailed();
+      }
+      if (!failed) {
+        restoreGroundLine();
+        ++pass;
+        int noted = storeBySlotRules(method, c, v, K.bearingValue, K.eccentricity, rules);
+        if (noted == 0) {
+          storeBearingCaseResult(4);
+          noted = 4;
+        }
+        computeFailureBodyDepth();
+        if (W.slopeFlag <= 1) {
+          drawBearingSystemPicture(0);
+          drawActiveWedge(kColourFailureBody, kColourFailureBody);
+          drawLogSpiralZone(kColourFailureBody);
+          drawPassiveWedge(kColourFailureBody);
+          drawBearingResultLegend(noted, kLegendDriverPass);
+          gfx::flushGraphics();
+          finishDrawingStep(UiState.stepOption, button);
+        }
+      }
+      if (failed) {
+        flags[v] = kVariantFailed;
+        ProgramControl.programState = kStateOk;
+      }
+      restoreGroundLine();
+    }
+    if (stop || onlyResistance) continue;
+
+    // The failed variants are named; the check fails only when no variant of
+    // the combination was computed. A handled failure leaves no error behind.
+    bool anyComputed = false;
+    for (int v = 1; v <= 4; ++v) {
+      if (flags[v] == kVariantFailed) reportMessage(kMsgVariantFailed1 + v - 1);
+      if (flags[v] == kVariantComputed) anyComputed = true;
+    }
+    if (!anyComputed) {
+      ProgramControl.programState = kStateError;
+      stop = true;
+    } else if (ProgramControl.programState == kStateError) {
+      ProgramControl.programState = kStateWarnings;
+    }
+  }
+
+  if (CalcOptions.bearingCheckOn == kYes && !stateFailed()) restoreAndDrawGoverningCase();
+  putBackBearingCheck(keep);
+}

@@ -1,0 +1,262 @@
+#include "bearing/bearing_driver_steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bearing/bearing_cases.h"
+#include "bearing/bearing_driver.h"
+#include "bearing/bearing_driver_work.h"
+#include "bearing/failure_body.h"
+#include "bearing/foundation_load.h"
+#include "bearing/records/bearing_records.h"
+#include "model/geometry/ground_model.h"
+#include "model/geometry/segment_tables.h"
+#include "model/messages/messages.h"
+#include "model/records/partial_factors.h"
+#include "model/records/records.h"
+#include "model/records/result_sets.h"
+#include "model/records/run_results.h"
+#include "wall/partial_safety.h"
+#include "wall/records/resistance_face.h"
+
+namespace {
+
+float groundAt(float x, bool& found) {
+  float y = 0.0f;
+  int status = 0;
+  evaluateGroundLineAt(x, y, status);
+  found = status == 0;
+  return y;
+}
+
+void components(BaseForce& f, float alpha) {
+  const float R = std::sqrt(f.H * f.H + f.V * f.V);
+  const float incl = std::atan(f.H / f.V);
+  f.T = R * std::sin(incl - alpha);
+  f.N = R * std::cos(incl - alpha);
+}
+
+// Two forces on the base combined into one: a point of the combined line of
+// action on the base and the summed components.
+void combineOnBase(float xa, float ya, float Ha, float Va, float xb, float yb, float Hb, float Vb, BaseForce& out) {
+  float x = 0.0f, y = 0.0f, H = 0.0f, V = 0.0f;
+  combineSegmentsIntoLine(xa, ya, Ha, Va, xb, yb, Hb, Vb, 0, x, y, H, V);
+  float xs = x, ys = y;
+  if (H == 0.0f) {
+    ys = baseHeightAt(x);
+  } else {
+    placeOnBaseLine(x, y, H, V, xs, ys);
+    ys = baseHeightAt(xs);
+  }
+  out.x = xs;
+  out.y = ys;
+  out.H = H;
+  out.V = V;
+}
+
+}  // namespace
+
+float baseHeightAt(float x) {
+  const FoundationBaseRecord& B = FoundationBase;
+  return interpolateLinear(B.leftY, B.rightY, B.leftX, B.rightX, x);
+}
+
+bool placeOnBaseLine(float x, float y, float H, float V, float& xb, float& yb) {
+  const FoundationBaseRecord& B = FoundationBase;
+  if (H == 0.0f) {
+    xb = x;
+    yb = baseHeightAt(x);
+    return B.leftX <= x && x <= B.rightX;
+  }
+  float xs = 0.0f, ys = 0.0f;
+  int flag = 0;
+  intersectLineWithSegment(x, y, V / H, B.leftX, B.leftY, B.rightX, B.rightY, xs, ys, flag);
+  xb = xs;
+  yb = ys;
+  return flag == 1;
+}
+
+bool startBearingCheck(int factorSet, BearingCheckKeep& keep) {
+  BearingWorkRecord& W = BearingWork;
+  BearingCheckWorkRecord& K = BearingCheck;
+  FoundationBaseRecord& B = FoundationBase;
+  FoundationLoadRecord& L = FoundationLoad;
+  keep.started = false;
+
+  // 1. A check starts from nothing: no result of an earlier run survives.
+  clearBearingCheckWork();
+  clearBearingCaseRecords();
+  W.slopeFlag = 0;
+  W.substituteGroundOn = 0;
+
+  // 2. Base ends not below the ground are lowered to 0.001 under it.
+  bool found = false;
+  const float gl = groundAt(B.leftX, found);
+  if (found && !(gl > B.leftY)) B.leftY = gl - 0.001f;
+  const float gr = groundAt(B.rightX, found);
+  if (found && !(gr > B.rightY)) B.rightY = gr - 0.001f;
+  K.savedLeftX = B.leftX;
+  K.savedLeftY = B.leftY;
+  K.savedRightX = B.rightX;
+  K.savedRightY = B.rightY;
+
+  // 3., 4.
+  L.resultantX = L.permanentX;
+  L.resultantY = L.permanentY;
+  L.resultantH = L.permanentH;
+  L.resultantV = L.permanentV;
+  saveGroundLine();
+
+  // 5., 6.
+  setPartialSafetyFactors(kFactorBearing, kFactorModeWorking, factorSet, CalcOptions.designSituation, 0);
+  const PartialFactorsRecord& F = PartialFactors;
+  keep.layers = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
+  for (int i = 1; i <= keep.layers; ++i) {
+    keep.gam[i] = SoilLayers.parameters(i, kSoilGam);
+    keep.gamb[i] = SoilLayers.parameters(i, kSoilGamb);
+    SoilLayers.parameters(i, kSoilGam) = keep.gam[i] / F.brgUnitWeightFactorRun;
+    SoilLayers.parameters(i, kSoilGamb) = keep.gamb[i] / F.brgUnitWeightFactorRun;
+  }
+
+  // 7.
+  initBearingRun();
+  computeLayerBoundarySegments();
+  computeWaterLineSegments();
+  computeLoadSegmentLines();
+
+  // 8.
+  keep.permanentX = L.resultantX;
+  keep.permanentY = L.resultantY;
+  keep.permanentH = L.resultantH;
+  keep.permanentV = L.resultantV;
+  keep.variableX = L.variableX;
+  keep.variableY = L.variableY;
+  keep.variableH = L.variableH;
+  keep.variableV = L.variableV;
+  keep.started = true;
+  W.alpha = std::atan((B.leftY - B.rightY) / (B.rightX - B.leftX));
+  K.combinationCount = (L.variableH != 0.0f || L.variableV != 0.0f) ? 2 : 1;
+
+  // 9.
+  const float fG = F.brgActionFactorRun * F.brgPermanentFactorRun;
+  const float fQ = F.brgActionFactorRun * F.brgVariableFactorRun;
+  L.resultantH = L.resultantH * fG;
+  L.resultantV = L.resultantV * fG;
+  L.variableH = L.variableH * fQ;
+  L.variableV = L.variableV * fQ;
+
+  // 10. Characteristic combined resultant.
+  const float py = baseHeightAt(keep.permanentX);
+  float vx = keep.variableX, vy = keep.variableY;
+  if (keep.variableV != 0.0f) vy = baseHeightAt(vx);
+  combineOnBase(keep.permanentX, py, keep.permanentH, keep.permanentV, vx, vy, keep.variableH, keep.variableV,
+                K.characteristic);
+
+  // 11. Design combined resultant: the characteristic point, factored sums.
+  BaseForce factored{};
+  combineOnBase(keep.permanentX, py, L.resultantH, L.resultantV, vx, vy, L.variableH, L.variableV, factored);
+  K.design = factored;
+  K.design.x = K.characteristic.x;
+  K.design.y = K.characteristic.y;
+
+  // 12.
+  K.resultantInclination = std::atan(K.characteristic.H / K.characteristic.V);
+  components(K.characteristic, W.alpha);
+  components(K.design, W.alpha);
+  return true;
+}
+
+bool prepareCombination(int c, const BearingCheckKeep& keep) {
+  BearingWorkRecord& W = BearingWork;
+  BearingCheckWorkRecord& K = BearingCheck;
+  const FoundationLoadRecord& L = FoundationLoad;
+  const FoundationBaseRecord& B = FoundationBase;
+  W.combination = c;
+  K.combinationCode = c == 1 ? 1 : 3;
+  if (c == 1) {
+    // The resultants of steps 10 and 11; y again from the base line.
+    K.characteristic.y = baseHeightAt(K.characteristic.x);
+    K.design.y = K.characteristic.y;
+  } else {
+    // The permanent force alone, on the base at the permanent x.
+    const float x = keep.permanentX;
+    const float y = baseHeightAt(x);
+    const float H = keep.permanentH;
+    const float V = keep.permanentV;
+    K.characteristic = BaseForce{x, y, H, V, 0.0f, 0.0f};
+    K.design = BaseForce{x, y, L.resultantH, L.resultantV, 0.0f, 0.0f};
+    K.resultantInclination = std::atan(H / V);
+    components(K.characteristic, W.alpha);
+    components(K.design, W.alpha);
+  }
+
+  combineResultantWithEarthResistance();
+  if (ProgramControl.programState > 0) return false;
+  const int method = CalcOptions.bearingMethod;
+  const BaseForce& g = (method == 5 || method == 6 || method == 8) ? K.finalDesign : K.finalCharacteristic;
+  W.governingH = g.H;
+  W.governingV = g.V;
+  W.resultantXR = K.finalCharacteristic.x;
+  W.resultantXS = K.finalDesign.x;
+  W.loadX = K.finalDesign.x;
+  W.loadY = K.finalDesign.y;
+
+  if (K.finalCharacteristic.x > B.rightX) {
+    reportMessage(kMsgResultantBeyondBase);
+    K.outsideBaseFlag = -1;
+    return false;
+  }
+  if (K.finalCharacteristic.x < B.leftX) {
+    reportMessage(kMsgResultantBeforeBase);
+    K.outsideBaseFlag = 1;
+    ProgramControl.programState = kStateError;
+    return false;
+  }
+  return true;
+}
+
+void putBackBearingCheck(const BearingCheckKeep& keep) {
+  BearingCheckWorkRecord& K = BearingCheck;
+  FoundationBase.leftX = K.savedLeftX;
+  FoundationBase.leftY = K.savedLeftY;
+  FoundationBase.rightX = K.savedRightX;
+  FoundationBase.rightY = K.savedRightY;
+  restoreGroundLine();
+  if (!keep.started) return;
+  for (int i = 1; i <= keep.layers; ++i) {
+    SoilLayers.parameters(i, kSoilGam) = keep.gam[i];
+    SoilLayers.parameters(i, kSoilGamb) = keep.gamb[i];
+  }
+  FoundationLoad.variableX = keep.variableX;
+  FoundationLoad.variableH = keep.variableH;
+  FoundationLoad.variableV = keep.variableV;
+}
+
+void iterateFailureBodyWithSignal(bool& aboveGround) {
+  const int before = ProgramControl.programState;
+  ProgramControl.programState = kStateOk;
+  iterateFailureBody();
+  const int after = ProgramControl.programState;
+  aboveGround = false;
+  if (after > 0) return;
+  // The passive wedge is left out when the line from P to A runs above the
+  // ground; the body routines mark it with -1, which also means "warnings".
+  // The same test here gives the signal its own flag.
+  const BearingWorkRecord& W = BearingWork;
+  for (int k = 0; k <= 20; ++k) {
+    const float x = W.xP + static_cast<float>(k) * (W.xA - W.xP) / 20.0f;
+    if (x > W.xA) break;
+    float g = 0.0f;
+    int status = 0;
+    evaluateGroundLineAt(x, g, status);
+    if (status != 0) continue;
+    if (interpolateLinear(W.yP, W.yA, W.xP, W.xA, x) > g + 0.005f) {
+      aboveGround = true;
+      break;
+    }
+  }
+  if (before == kStateWarnings || (after == kStateWarnings && !aboveGround))
+    ProgramControl.programState = kStateWarnings;
+  else
+    ProgramControl.programState = before;
+}
