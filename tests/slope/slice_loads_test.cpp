@@ -1,0 +1,211 @@
+// Loads on the slices: permanent loads, numbered actions, the variant
+// without variable loads, and the driving moment of a load case.
+#include <cmath>
+
+#include "slope_test_env.h"
+
+namespace {
+
+using slopetest::SlopeTest;
+
+class SliceLoadsTest : public SlopeTest {
+ protected:
+  // Ten slices of width 1 centred at 0.5 .. 9.5 under a circle about (5, 20).
+  void SetUp() override {
+    SlopeTest::SetUp();
+    auto& w = SlipCircleWork;
+    setCircle(5.0f, 20.0f, 22.0f);
+    w.sliceCount = 10;
+    w.sliceWidth = 1.0f;
+    for (int j = 1; j <= 10; ++j) w.sliceCentreX(j) = static_cast<float>(j) - 0.5f;
+    computeSliceBaseGeometry();
+  }
+  static void surfaceLoad(int k, float xa, float xe, float pa, float pe, int flag) {
+    CalcOptions.surfaceLoadsOn = kYes;
+    if (LoadTables.surfaceLoadCount < k) LoadTables.surfaceLoadCount = k;
+    LoadTables.surfaceLoadX(k, kLoadStart) = xa;
+    LoadTables.surfaceLoadX(k, kLoadEnd) = xe;
+    LoadTables.surfaceLoadValue(k, kLoadStart) = pa;
+    LoadTables.surfaceLoadValue(k, kLoadEnd) = pe;
+    LoadTables.surfaceLoadFlag(k) = flag;
+  }
+  static void distribute() {
+    resetSlipCircleResults();
+    copyWallLoadForces();
+    distributeStripLoadsOnSlices(0);
+  }
+};
+
+TEST_F(SliceLoadsTest, UniformSurfaceLoadGivesItsValueOnEveryCoveredSlice) {
+  surfaceLoad(1, 2.0f, 8.0f, 10.0f, 10.0f, kPermanentLoad);
+  distribute();
+  const auto& w = SlipCircleWork;
+  for (int j = 1; j <= 10; ++j) {
+    const float expected = (j >= 3 && j <= 8) ? 10.0f : 0.0f;
+    EXPECT_FLOAT_EQ(w.sliceSurcharge(j), expected) << j;
+    EXPECT_FLOAT_EQ(w.sliceSurchargeMoment(j), (w.sliceCentreX(j) - 5.0f) * expected) << j;
+  }
+}
+
+// A load that rises from 0 to 10 over 0..10 acts on each slice with the load
+// diagram over that slice: the slices add up to the load's resultant.
+TEST_F(SliceLoadsTest, TrapezoidalSurfaceLoadActsWhereItStands) {
+  surfaceLoad(1, 0.0f, 10.0f, 0.0f, 10.0f, kPermanentLoad);
+  distribute();
+  float sum = 0.0f;
+  for (int j = 1; j <= 10; ++j) {
+    EXPECT_NEAR(SlipCircleWork.sliceSurcharge(j), static_cast<float>(j) - 0.5f, 1e-5f) << j;
+    sum += SlipCircleWork.sliceSurcharge(j);
+  }
+  EXPECT_NEAR(sum, 50.0f, 1e-4f);
+  // Partial overlaps at both ends of a load.
+  LoadTables.surfaceLoadX(1, kLoadStart) = 2.5f;
+  LoadTables.surfaceLoadX(1, kLoadEnd) = 4.5f;
+  LoadTables.surfaceLoadValue(1, kLoadStart) = 4.0f;
+  LoadTables.surfaceLoadValue(1, kLoadEnd) = 8.0f;
+  distribute();
+  EXPECT_NEAR(SlipCircleWork.sliceSurcharge(3), 0.5f * (4.0f + 5.0f) / 2.0f, 1e-5f);
+  EXPECT_NEAR(SlipCircleWork.sliceSurcharge(4), 1.0f * (5.0f + 7.0f) / 2.0f, 1e-5f);
+  EXPECT_NEAR(SlipCircleWork.sliceSurcharge(5), 0.5f * (7.0f + 8.0f) / 2.0f, 1e-5f);
+  // A load inside one slice.
+  LoadTables.surfaceLoadX(1, kLoadStart) = 6.2f;
+  LoadTables.surfaceLoadX(1, kLoadEnd) = 6.6f;
+  distribute();
+  EXPECT_NEAR(SlipCircleWork.sliceSurcharge(7), 0.4f * 6.0f, 1e-5f);
+}
+
+TEST_F(SliceLoadsTest, LineLoadsBelongToTheSliceWhoseLeftEdgeTheyLieOn) {
+  CalcOptions.lineLoadsOn = kYes;
+  LoadTables.lineLoadCount = 2;
+  LoadTables.lineLoadX(1) = 3.0f;  // left edge of slice 4, right edge of slice 3
+  LoadTables.lineLoadValue(1) = 20.0f;
+  LoadTables.lineLoadFlag(1) = kPermanentLoad;
+  LoadTables.lineLoadX(2) = 6.5f;
+  LoadTables.lineLoadValue(2) = 0.0f;  // skipped
+  LoadTables.lineLoadFlag(2) = kVariableLoad;
+  distribute();
+  EXPECT_EQ(SlipCircleWork.sliceSurcharge(3), 0.0f);
+  EXPECT_EQ(SlipCircleWork.sliceSurcharge(4), 20.0f);
+  for (int j = 1; j <= 10; ++j) EXPECT_EQ(SlipCircleWork.actionSliceLoad(j, 2), 0.0f);
+}
+
+TEST_F(SliceLoadsTest, VariableRowsBecomeNumberedActions) {
+  surfaceLoad(3, 2.0f, 3.0f, 5.0f, 5.0f, kVariableLoad);
+  CalcOptions.wallLoadsOn = kYes;
+  LoadTables.wallLoadCount = 1;
+  LoadTables.wallLoadX(1) = 6.0f;  // right edge of slice 6
+  LoadTables.wallLoadY(1) = 4.0f;
+  LoadTables.wallLoadForce(1, kLoadH) = 3.0f;
+  LoadTables.wallLoadForce(1, kLoadV) = 7.0f;
+  LoadTables.wallLoadFlag(1) = kVariableLoad;
+  distribute();
+  const auto& w = SlipCircleWork;
+  EXPECT_EQ(w.actionSliceLoad(3, 23), 5.0f);
+  EXPECT_EQ(w.sliceSurcharge(3), 0.0f);
+  EXPECT_EQ(w.actionSliceLoad(6, 71), 7.0f);
+  EXPECT_EQ(w.actionSliceHorizontal(6, 71), 3.0f);
+  EXPECT_EQ(w.actionSliceLoad(7, 71), 0.0f);
+  // The driving moment of action 71: its vertical force through sin a R and
+  // its horizontal force about the centre.
+  computeSliceForcesForAction(0);
+  const float M0 = w.drivingMomentSum;
+  computeSliceForcesForAction(71);
+  EXPECT_NEAR(w.drivingMomentSum - M0, 7.0f * w.sliceSinAlpha(6) * 22.0f + 3.0f * (20.0f - 4.0f), 1e-3f);
+  // Action -1 without marks is the permanent case.
+  computeSliceForcesForAction(-1);
+  EXPECT_FLOAT_EQ(w.drivingMomentSum, M0);
+  SlipCircleWork.unfavourableAction(71) = 1;
+  computeSliceForcesForAction(-1);
+  EXPECT_NEAR(w.drivingMomentSum - M0, 7.0f * w.sliceSinAlpha(6) * 22.0f + 3.0f * 16.0f, 1e-3f);
+}
+
+TEST_F(SliceLoadsTest, PermanentWallLoadGoesIntoTheSliceFields) {
+  CalcOptions.wallLoadsOn = kYes;
+  LoadTables.wallLoadCount = 2;
+  LoadTables.wallLoadX(1) = 5.5f;
+  LoadTables.wallLoadY(1) = 2.0f;
+  LoadTables.wallLoadForce(1, kLoadH) = 4.0f;
+  LoadTables.wallLoadForce(1, kLoadV) = 10.0f;
+  LoadTables.wallLoadFlag(1) = kPermanentLoad;
+  LoadTables.wallLoadX(2) = 5.5f;
+  LoadTables.wallLoadForce(2, kLoadV) = 99.0f;
+  LoadTables.wallLoadFlag(2) = kPermanentLoad;
+  TensionInput.wallLoadExcluded(2) = 1;  // kept out of the slices
+  distribute();
+  const auto& w = SlipCircleWork;
+  EXPECT_EQ(w.sliceSurcharge(6), 10.0f);
+  EXPECT_EQ(w.sliceSurchargeMoment(6), 10.0f * 0.5f);
+  EXPECT_EQ(w.sliceHorizontalLoad(6), 4.0f);
+  EXPECT_EQ(w.sliceHorizontalMoment(6), 4.0f * 18.0f);
+}
+
+// Trapezoidal wall loads act at the wall face at the height of their
+// resultant, not at x = 0.
+TEST_F(SliceLoadsTest, TrapezoidalWallLoadActsAtTheWallFace) {
+  // Wall outline: earth side x = 7 from 4 down to 0, base to 8.5, air side up.
+  WallModel.outlineCount = 4;
+  WallModel.firstWallPoint = 2;
+  WallModel.lastWallPoint = 3;
+  const float xs[] = {7.0f, 7.0f, 8.5f, 8.5f}, ys[] = {4.0f, 0.0f, 0.0f, 4.0f};
+  for (int k = 1; k <= 4; ++k) GroundPoints.outlineX(k) = xs[k - 1], GroundPoints.outlineY(k) = ys[k - 1];
+  CalcOptions.windLoadsOn = kYes;
+  LoadTables.windLoadCount = 1;
+  LoadTables.windTopY(1) = 4.0f;
+  LoadTables.windBottomY(1) = 1.0f;
+  LoadTables.windTopPressure(1) = 2.0f;
+  LoadTables.windBottomPressure(1) = 2.0f;
+  distribute();
+  const auto& w = SlipCircleWork;
+  EXPECT_EQ(w.actionSliceHorizontal(9, 111), 2.0f * 3.0f);
+  EXPECT_FLOAT_EQ(w.actionSliceLoad(9, 111), 2.5f);
+  EXPECT_EQ(w.actionSliceHorizontal(1, 111), 0.0f);
+  // The variant without variable loads: the action carries 0, its height stays.
+  RunIndices.variantFlag = 2;
+  distribute();
+  EXPECT_EQ(w.actionSliceHorizontal(9, 111), 0.0f);
+  EXPECT_FLOAT_EQ(w.actionSliceLoad(9, 111), 2.5f);
+  computeSliceForcesForAction(0);
+  const float M0 = w.drivingMomentSum;
+  computeSliceForcesForAction(111);
+  EXPECT_FLOAT_EQ(w.drivingMomentSum, M0);
+  // A band without resultant is skipped.
+  LoadTables.windTopPressure(1) = 0.0f;
+  LoadTables.windBottomPressure(1) = 0.0f;
+  distribute();
+  for (int j = 1; j <= 10; ++j) EXPECT_EQ(w.actionSliceLoad(j, 111), 0.0f);
+}
+
+TEST_F(SliceLoadsTest, WithoutVariableLoadsEveryActionIsZero) {
+  RunIndices.variantFlag = 2;
+  surfaceLoad(1, 0.0f, 10.0f, 5.0f, 5.0f, kVariableLoad);
+  surfaceLoad(2, 0.0f, 10.0f, 1.0f, 1.0f, kPermanentLoad);
+  distribute();
+  for (int j = 1; j <= 10; ++j) {
+    EXPECT_EQ(SlipCircleWork.actionSliceLoad(j, 21), 0.0f);
+    EXPECT_EQ(SlipCircleWork.sliceSurcharge(j), 1.0f);
+  }
+}
+
+TEST_F(SliceLoadsTest, SwitchedOffListsDoNotAct) {
+  surfaceLoad(1, 0.0f, 10.0f, 5.0f, 5.0f, kPermanentLoad);
+  CalcOptions.surfaceLoadsOn = kNo;
+  CalcOptions.lineLoadsOn = kYes;  // the other ground list on
+  distribute();
+  for (int j = 1; j <= 10; ++j) EXPECT_EQ(SlipCircleWork.sliceSurcharge(j), 0.0f);
+}
+
+// The driving moment: end-water thrusts and the slices' weights and loads.
+TEST_F(SliceLoadsTest, DrivingMomentOfThePermanentCase) {
+  auto& w = SlipCircleWork;
+  resetSlipCircleResults();
+  w.endWaterForces(kLeftWaterThrust) = 2.0f, w.endWaterForces(kLeftWaterLever) = 3.0f;
+  w.endWaterForces(kRightWaterThrust) = 5.0f, w.endWaterForces(kRightWaterLever) = 7.0f;
+  w.sliceWeight(10) = 100.0f;
+  w.sliceFreeWaterWeight(10) = 10.0f;
+  w.sliceSurchargeMoment(2) = 4.0f;
+  w.sliceHorizontalMoment(3) = 6.0f;
+  computeSliceForcesForAction(0);
+  EXPECT_NEAR(w.drivingMomentSum, 35.0f - 6.0f + 110.0f * w.sliceSinAlpha(10) * 22.0f + 10.0f, 1e-3f);
+}
+
+}  // namespace
