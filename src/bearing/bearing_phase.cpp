@@ -1,0 +1,193 @@
+#include "bearing/bearing_phase.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "bearing/bearing_cases.h"
+#include "bearing/bearing_driver.h"
+#include "bearing/bearing_driver_work.h"
+#include "bearing/foundation_load.h"
+#include "bearing/method9.h"
+#include "bearing/records/bearing_records.h"
+#include "model/geometry/intersections.h"
+#include "model/records/element_catalogue.h"
+#include "model/records/partial_factors.h"
+#include "model/records/records.h"
+#include "model/records/run_results.h"
+#include "wall/partial_safety.h"
+
+ElementJointChecksRecord ElementJointChecks;
+
+namespace {
+
+float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
+
+void resetFactors() { setPartialSafetyFactors(kFactorReset, kFactorModeWorking, 0, 0, 0); }
+
+void bearingFactors() {
+  setPartialSafetyFactors(kFactorBearing, kFactorModeWorking, bearingFactorSet(CalcOptions.bearingMethod),
+                          CalcOptions.designSituation, 0);
+}
+
+void copySetResultant(int set) {
+  const SetResultsRecord& s = RunResults.set[set];
+  FoundationLoad.resultantX = s.baseResultantX;
+  FoundationLoad.resultantY = s.baseResultantY;
+  FoundationLoad.resultantH = s.baseResultantH;
+  FoundationLoad.resultantV = s.baseResultantV;
+}
+
+}  // namespace
+
+void clearElementJointChecks() {
+  std::memset(static_cast<void*>(&ElementJointChecks), 0, sizeof ElementJointChecks);
+}
+
+void runBearingCapacityPhase(const int& situation, const int& button) {
+  bearingFactors();
+  if (situation == 1) {
+    // A new run: no case record and no joint value of an earlier run stays.
+    clearBearingCaseRecords();
+    clearBearingCheckWork();
+    clearElementJointChecks();
+    if (CalcOptions.bearingCheckOn == kYes || CalcOptions.slidingCheckOn == kYes ||
+        CalcOptions.overturningCheckOn == kYes) {
+      prepareFoundationLoad(kPrepareFoundationLoad);
+      if (ProgramControl.programState <= 0) {
+        if (CalcOptions.bearingMethod <= 8)
+          runBearingCapacityCheck(button);
+        else
+          runBearingCapacityCheckBetaMax(button);
+      }
+      resetFactors();
+      prepareFoundationLoad(kRestoreFoundationOptions);
+    }
+  } else if (situation == 2) {
+    copySetResultant(3);
+    checkElementRowJoint(3);
+    copySetResultant(4);
+    checkElementRowJoint(4);
+  } else if (situation == 3) {
+    resetFactors();
+    bearingFactors();
+    copySetResultant(5);
+    checkElementRowJoint(5);
+    copySetResultant(6);
+    checkElementRowJoint(6);
+  }
+  resetFactors();
+}
+
+void checkElementRowJoint(const int& set) {
+  if (set < 3 || set > 6) return;
+  const int situation = set <= 4 ? 2 : 3;
+  const int variant = (set == 3 || set == 5) ? 1 : 2;
+  ElementJointChecksRecord& J = ElementJointChecks;
+  J.restoringMoment(situation, variant) = 0.0f;
+  J.overturningMoment(situation, variant) = 0.0f;
+  J.overturningRatio(situation, variant) = 0.0f;
+  J.slidingRatio(situation, variant) = 0.0f;
+  J.slidingResistance(situation, variant) = 0.0f;
+  J.drivingForce(situation, variant) = 0.0f;
+  J.overturningComputed(situation, variant) = 0;
+
+  // 1. Inputs (cm to m, degrees to radians).
+  const WallElementsRecord& E = WallElements;
+  const float xr = E.referenceX, yr = E.referenceY;
+  const float omega = rad(E.wallInclination);
+  const float beta = rad(E.foundationTopInclination);
+  const float d = E.elementOffset / 100.0f;
+  const float w1 = E.elementRows(1, kRowWidth) / 100.0f, h1 = E.elementRows(1, kRowHeight) / 100.0f;
+  const float w2 = E.elementRows(2, kRowWidth) / 100.0f, h2 = E.elementRows(2, kRowHeight) / 100.0f;
+  const float mu = set <= 4 ? E.elementRows(1, kRowFriction) : E.elementRows(2, kRowFriction);
+  const float w = set <= 4 ? w1 : w2;
+  const float h = set <= 4 ? h1 : h2;
+  const int nd = WallModel.doubleElementRows;
+  const float cb = std::cos(beta), sb = std::sin(beta);
+
+  // 2. Joint point P and the front-face segment over it.
+  float px = 0.0f, py = 0.0f;
+  if (set <= 4) {
+    px = xr - d * cb;
+    py = yr + d * sb;
+    if (nd > 0) {
+      px += w1 / 2.0f * cb;
+      py -= w1 / 2.0f * sb;
+    }
+  } else {
+    const float x0 = xr - d * cb;
+    const float s = std::sin(omega - beta);
+    px = x0 + h1 * sb + (w1 / 2.0f + h1 * s) * cb - (w2 / 2.0f) * cb;
+    py = yr + h1 * cb + (w2 / 2.0f) * sb + (d - w1 / 2.0f - h1 * s) * sb;
+    if (nd > 1) {
+      px += w2 / 2.0f * cb;
+      py -= w2 / 2.0f * sb;
+    }
+  }
+  const float qx = px + h * sb, qy = py + h * cb;
+
+  // 3. The resultant relative to the joint.
+  const float x = FoundationLoad.resultantX, y = FoundationLoad.resultantY;
+  const float H = FoundationLoad.resultantH, V = FoundationLoad.resultantV;
+  const float R = std::sqrt(H * H + V * V);
+  const float a = V == 0.0f ? GeometryConstants.pi / 2.0f : std::atan(H / V) - beta;
+  const float N = R * std::cos(a);
+  const float T = R * std::sin(a);
+
+  // 4. Overturning about the front edge of the joint.
+  if (x < px && H != 0.0f) {
+    float xs = 0.0f, ys = 0.0f;
+    int flag = 0;
+    intersectLineWithSegment(x, y, V / H, px, py, qx, qy, xs, ys, flag);
+    if (flag != 2 && ys < kNoIntersection && xs < kNoIntersection) {
+      float b = 0.0f, z = 0.0f;
+      if (WallModel.wallType == kWallTypeNoise) {
+        const int e = WallModel.selectedElement;
+        const bool inCatalogue = e >= 1 && e <= kCatalogueCapacity;
+        b = inCatalogue ? ElementCatalogue.elementWidth[e] / 200.0f : 0.0f;
+        z = ys - yr;
+        if (set >= 5 && inCatalogue) z -= ElementCatalogue.elementHeight[e] / 100.0f;
+      } else {
+        b = w / 2.0f;
+        if (nd > 0) b *= 2.0f;
+        z = (ys - py) / cb;
+      }
+      J.restoringMoment(situation, variant) = b * N;
+      J.overturningMoment(situation, variant) = z * T;
+      J.overturningRatio(situation, variant) = b * N / (z * T);
+      J.overturningComputed(situation, variant) = 1;
+    }
+  }
+
+  // 5. Sliding in the joint.
+  const int method = CalcOptions.bearingMethod;
+  const PartialFactorsRecord& F = PartialFactors;
+  float Td = 0.0f;
+  if (method >= 4) {
+    if (variant == 1) {
+      Td = F.brgPermanentFactorRun * T;
+    } else {
+      const SetResultsRecord& p = RunResults.set[set - 1];
+      const float Rp = std::sqrt(p.baseResultantH * p.baseResultantH + p.baseResultantV * p.baseResultantV);
+      Td = std::fabs(F.brgPermanentFactorRun * Rp + F.brgVariableFactorRun * (R - Rp)) * std::sin(a);
+    }
+  }
+  float ratio = 99.9f;
+  if (method <= 3) {
+    if (!(std::fabs(T) < 1e-5f)) ratio = mu * N / T;
+  } else if (method == 4) {
+    if (!(T < 1e-5f)) ratio = (mu / F.brgFrictionFactorRun) * N / T;
+  } else if (method == 5 || method == 6) {
+    if (!(Td < 1e-5f)) ratio = N * mu / F.brgSlidingFactorRun / Td;
+  } else {
+    float t = N * mu / F.brgSlidingFactorRun;
+    if (T < 1e-5f) {
+      t = 0.0f;
+    } else {
+      ratio = t / Td;
+    }
+    J.slidingResistance(situation, variant) = t;
+    J.drivingForce(situation, variant) = Td;
+  }
+  J.slidingRatio(situation, variant) = ratio;
+}

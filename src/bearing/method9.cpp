@@ -1,0 +1,271 @@
+#include "bearing/method9.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bearing/bearing_cases.h"
+#include "bearing/bearing_driver.h"
+#include "bearing/bearing_driver_steps.h"
+#include "bearing/bearing_driver_work.h"
+#include "bearing/bearing_factors.h"
+#include "bearing/bearing_legend.h"
+#include "bearing/bearing_pictures.h"
+#include "bearing/bearing_resistance.h"
+#include "bearing/effective_base.h"
+#include "bearing/failure_body.h"
+#include "bearing/foundation_load.h"
+#include "bearing/records/bearing_records.h"
+#include "draw/drawing_steps.h"
+#include "draw/pen.h"
+#include "kit/graphics/graphics.h"
+#include "model/geometry/ground_model.h"
+#include "model/messages/messages.h"
+#include "model/records/records.h"
+
+namespace {
+
+float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
+
+bool stateFailed() { return ProgramControl.programState > 0; }
+
+void fail(int number) {
+  reportMessage(number);
+  ProgramControl.programState = kStateError;
+}
+
+float groundAt(float x) {
+  float y = 0.0f;
+  int status = 0;
+  evaluateGroundLineAt(x, y, status);
+  return y;
+}
+
+// One failure body with the current terrain inclination. Returns false when
+// it failed (state word above 0, left for the caller to clear).
+bool bodyPass(bool& aboveGround) {
+  BearingWork.variant = 1;
+  buildBetaMaxGroundLine();
+  drawBearingSystemPicture(0);
+  gfx::flushGraphics();
+  iterateFailureBodyWithSignal(aboveGround);
+  return !stateFailed();
+}
+
+enum class SearchEnd { Next, EndCheck };
+
+// The search of one combination.
+SearchEnd searchCombination(int c, const int& button) {
+  BearingWorkRecord& W = BearingWork;
+  BearingCheckWorkRecord& K = BearingCheck;
+  const FoundationBaseRecord& B = FoundationBase;
+  float best = 1e11f;
+  int passes = 0;
+  int exitPasses = 0;
+  int lowerings = 0;
+  float previousExit = 0.0f;
+  int bodies = 0;
+  auto tooMany = [&] {
+    if (++bodies <= kMethod9PassLimit) return false;
+    reportMessage(kMsgBearingSearchBound);
+    return true;
+  };
+
+  // 1.
+  const int ng = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
+  float start = B.leftX - 8.0f * (B.rightX - B.leftX);
+  if (ng >= 1) start = std::max(start, SoilLayers.boundaryX(0, 1));
+  float beta = 0.0f;
+  computeBetaMax(start, beta);
+  if (stateFailed()) return SearchEnd::EndCheck;
+
+  // 2. The exit point and the inclination searched together.
+  bool toLowering = false;  // a failed or open pass goes straight to the lowering (step 7)
+  for (;;) {
+    W.substituteSlopeAngle = beta;
+    if (beta <= 0.0f) break;
+    if (tooMany()) return SearchEnd::Next;
+    bool above = false;
+    if (!bodyPass(above)) {
+      ProgramControl.programState = kStateOk;
+      toLowering = true;
+      break;
+    }
+    if (above) {
+      toLowering = true;
+      break;
+    }
+    computeBetaMax(W.xP, beta);
+    if (stateFailed()) return SearchEnd::EndCheck;
+    if (std::fabs(W.xP - previousExit) > 0.01f) {
+      previousExit = W.xP;
+      if (++exitPasses <= 100) continue;
+    }
+    break;
+  }
+
+  // 3. to 7.
+  bool setInclination = !toLowering;
+  for (;;) {
+    if (setInclination) W.substituteSlopeAngle = beta;
+    setInclination = false;
+    if (!toLowering) {
+      if (tooMany()) return SearchEnd::Next;
+      // 4.
+      if (W.substituteSlopeAngle < 0.0f) W.substituteSlopeAngle = 0.0f;
+      bool above = false;
+      bool ok = bodyPass(above);
+      if (ok) {
+        const float last = beta;
+        computeBetaMax(W.xP, beta);
+        if (stateFailed()) return SearchEnd::EndCheck;
+        if (beta < last && ++lowerings <= 25) {
+          setInclination = true;
+          continue;
+        }
+        // 5.
+        computeBearingCapacityFactors();
+        ok = !stateFailed();
+        if (ok) {
+          computeBearingResistance(passes);
+          ok = !stateFailed();
+        }
+        if (ok) {
+          restoreGroundLine();
+          ++passes;
+          bool stored = false;
+          if (K.bearingValue < best) {
+            storeBearingCaseResult(c == 1 ? 1 : 3);
+            best = K.bearingValue;
+            stored = true;
+          }
+          if (!stored) storeBearingCaseResult(4);
+          computeFailureBodyDepth();
+          if (W.slopeFlag <= 1) {
+            drawBearingSystemPicture(0);
+            drawActiveWedge(kColourFailureBody, kColourFailureBody);
+            drawLogSpiralZone(kColourFailureBody);
+            drawPassiveWedge(kColourFailureBody);
+            drawBearingResultLegend(1, kLegendGoverning);
+            gfx::flushGraphics();
+            finishDrawingStep(UiState.stepOption, button);
+          }
+        }
+      }
+      // 6.
+      if (!ok) ProgramControl.programState = kStateOk;
+    }
+    toLowering = false;
+    // 7.
+    if (W.substituteSlopeAngle > 0.0f) {
+      W.substituteSlopeAngle = W.substituteSlopeAngle - GeometryConstants.pi / 180.0f;
+      continue;
+    }
+    return SearchEnd::Next;
+  }
+}
+
+}  // namespace
+
+void computeBetaMax(const float& startX, float& beta) {
+  BearingWorkRecord& W = BearingWork;
+  const FoundationBaseRecord& B = FoundationBase;
+  const float s = startX;
+  // Without terrain in front of the base there is nothing to average (and
+  // the step below would be 0).
+  if (!(s < B.leftX)) return fail(kMsgNoTerrainBeforeBase);
+
+  // 1. Mean terrain inclination, weighted by length.
+  const int ng = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
+  float sumIncl = 0.0f, sumLength = 0.0f;
+  for (int k = 2; k <= ng; ++k) {
+    const float x1 = std::max(SoilLayers.boundaryX(0, k - 1), s);
+    const float x2 = std::min(SoilLayers.boundaryX(0, k), B.leftX);
+    if (!(x2 > x1)) continue;
+    const float length = x2 - x1;
+    const float incl = std::atan((groundAt(x2) - groundAt(x1)) / length);
+    sumIncl += incl * length;
+    sumLength += length;
+  }
+  beta = sumLength > 0.0f ? sumIncl / sumLength : 0.0f;
+
+  // 2., 3. The mean friction angle under the terrain; the line of beta must
+  // not run above the ground left of the body.
+  W.slopeFlag = 0;
+  const float h = (B.leftX - s) / 50.0f;
+  const int m = static_cast<int>((B.leftX - 0.5f * h - s + h) / h);
+  float sumPhi = 0.0f;
+  int raises = 0;
+  for (bool restart = true; restart;) {
+    restart = false;
+    sumPhi = 0.0f;
+    float x = s;
+    for (int i = 1; i <= m; ++i) {
+      const float g = groundAt(x);
+      const float line = B.leftY - (B.leftX - x) * std::tan(beta);
+      if (line > g && W.xP < s) {
+        if (++raises > kBetaRaiseLimit) {
+          reportMessage(kMsgBearingSearchBound);
+          ProgramControl.programState = kStateError;
+          return;
+        }
+        beta = beta + 0.0175f;
+        W.slopeFlag = 1;
+        restart = true;
+        break;
+      }
+      int layer = 0, status = 0;
+      findLayerAtPoint(x, g - 0.01f, layer, status);
+      if (layer >= 1 && layer <= kLayerCapacity) sumPhi += SoilLayers.parameters(layer, kSoilPhi);
+      x = x + h;
+    }
+  }
+
+  // 4. to 6.
+  const float phim = m > 0 ? sumPhi / static_cast<float>(m) : 0.0f;
+  if (W.slopeFlag == 1) beta = beta + 0.008f;
+  if (beta > rad(phim)) {
+    if (W.slopeFlag == 1) return fail(kMsgBetaAboveFriction);
+    beta = rad(phim - 0.5f);
+  }
+  if (beta < 0.0f) beta = 0.0f;
+}
+
+void buildBetaMaxGroundLine() {
+  BearingWorkRecord& W = BearingWork;
+  GroundCopy& f = W.failureGround;
+  const float x1 = SoilLayers.boundaryX(0, 1);
+  f.count = 2;
+  f.x[1] = x1;
+  f.y[1] = FoundationBase.leftY - (FoundationBase.leftX - x1) * std::tan(W.substituteSlopeAngle);
+  f.x[2] = W.baseLeftX;
+  f.y[2] = W.baseLeftY;
+  movePenTo(f.x[1], f.y[1]);
+  drawDashedLine(f.x[2], f.y[2], 1, 3);
+  gfx::flushGraphics();
+}
+
+void runBearingCapacityCheckBetaMax(const int& button) {
+  BearingCheckWorkRecord& K = BearingCheck;
+  BearingCheckKeep keep{};
+  startBearingCheck(3, keep);
+  const FoundationBaseRecord& B = FoundationBase;
+  if (groundAt(B.leftX) - B.leftY > 3.0f * (B.rightX - B.leftX)) reportMessage(kMsgTerrainHighAboveBase);
+
+  for (int c = 1; c <= K.combinationCount; ++c) {
+    if (!prepareCombination(c, keep)) break;
+    drawBearingSystemPicture(0);
+    gfx::flushGraphics();
+    computeEffectiveBase();
+    if (stateFailed()) break;
+    if (CalcOptions.bearingCheckOn == kNo &&
+        (CalcOptions.slidingCheckOn == kYes || CalcOptions.overturningCheckOn == kYes)) {
+      computeBearingResistance(0);
+      storeBearingCaseResult(K.combinationCode);
+      continue;
+    }
+    BearingCases.record[5].bearingValue = 0.0f;
+    if (searchCombination(c, button) == SearchEnd::EndCheck) break;
+  }
+  if (CalcOptions.bearingCheckOn == kYes && ProgramControl.programState <= 0) restoreAndDrawGoverningCase();
+  putBackBearingCheck(keep);
+}
