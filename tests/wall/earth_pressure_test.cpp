@@ -9,6 +9,7 @@
 
 #include "pressure_test_env.h"
 #include "wall/records/base_joint_work.h"
+#include "wall/joint_tables.h"
 #include "wall/surcharge_loads.h"
 
 namespace {
@@ -164,6 +165,52 @@ TEST_F(EarthPressure, LineLoadInsertsWallPointsAndAddsCoulombsShare) {
   EXPECT_EQ(WedgeWork.lineLoadBottom[1], JointWorkArrays.runY[3]);
   EXPECT_EQ(RunIndices.runFirstFoundation, 4);
   EXPECT_EQ(WedgeWork.lineLoadOrdinate[1], 0.0f);  // cleared at the end of the second pass
+}
+
+// Two layers of the same friction angle, the upper one lighter (18 kN/m3
+// above 2.5 m, 20 below): the failure lines run straight through the
+// boundary and the pressure follows the overburden, Ka (18 * 2.5^2 / 2 +
+// 18 * 2.5 * 2.5 + 20 * 2.5^2 / 2) = 77.083 kN/m.
+TEST_F(EarthPressure, LayersOfEqualFrictionFollowTheOverburden) {
+  setOutline({{0, 5}, {0, 2.5f}, {0, 0}, {-1, 0}, {-1, 5}}, 3, 4);
+  RunIndices.pointKind[2] = 1;  // boundary 1 crosses the wall back at 2.5
+  setBoundary(0, {{-10, 5}, {100, 5}});
+  setBoundary(1, {{-10, 2.5f}, {100, 2.5f}});
+  setBoundary(2, {{-10, -10}, {100, -10}});
+  setSoil(1, 18.0f, 8.0f, 0.0f, 30.0f, 0.0f, 0.0f);
+  setSoil(2, 20.0f, 10.0f, 0.0f, 30.0f, 0.0f, 0.0f);
+  setWallFriction();
+  CalcParameters.earthPressureStripWidth = 0.25f;
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_NEAR(WallForceSums.earthSumH, (56.25f + 112.5f + 62.5f) / 3.0f, 0.01f);
+  // The failure line of the lowest step passes the boundary: three points.
+  EXPECT_EQ(WedgeWork.failureLineCount, 3);
+}
+
+// A wall back leaning 20 degrees over the soil above a short vertical part:
+// the upper failure planes are flatter (50 degrees) than the lower ones (60),
+// so the lower failure lines meet the envelope of the upper ones, are bent
+// onto it and reach the surface where the lowest upper line does (1.14 m
+// behind the wall instead of 0.9 m).
+TEST_F(EarthPressure, LowerFailureLinesFollowTheEnvelope) {
+  const float x2 = -2.5f * std::tan(deg(20.0f));
+  setOutline({{0, 5}, {x2, 2.5f}, {x2, 1.75f}, {x2 - 1, 1.75f}, {x2 - 1, 5}}, 3, 4);
+  setOneLayer(30.0f, 0.0f);
+  setWallFriction();
+  CalcParameters.earthPressureStripWidth = 0.25f;
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_EQ(WedgeWork.followsEnvelope, 1);
+  // The lowest step of the upper segment (11 steps) and its failure plane.
+  float delta = 0.0f, theta = 0.0f;
+  computeFailurePlaneAngle(deg(30.0f), delta, 0.0f, -deg(20.0f), theta);
+  const float xs = x2 * 10.5f / 11.0f, ys = 5.0f - 2.5f * 10.5f / 11.0f;
+  const float exitX = xs + (5.0f - ys) / std::tan(theta);
+  const int k = WedgeWork.failureLineCount;
+  EXPECT_NEAR(WedgeWork.failureLineX[k], exitX, 1e-3f);
+  EXPECT_NEAR(WedgeWork.failureLineY[k], 5.0f, 1e-4f);
+  EXPECT_GT(WedgeWork.failureLineX[k], x2 + (5.0f - 1.875f) / std::tan(deg(60.0f)) + 0.2f);
 }
 
 // A load beyond the farthest reach of the wedges loses its ordinates.
