@@ -1,0 +1,500 @@
+#include "wall/situation_driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/drawing_steps.h"
+#include "draw/world_window.h"
+#include "model/geometry/ground_model.h"
+#include "model/geometry/intersections.h"
+#include "model/geometry/segment_tables.h"
+#include "model/messages/messages.h"
+#include "model/records/calc_options.h"
+#include "model/records/load_tables.h"
+#include "model/records/partial_factors.h"
+#include "model/records/program_control.h"
+#include "model/records/result_sets.h"
+#include "model/records/run_results.h"
+#include "model/records/shell_state.h"
+#include "model/records/wall.h"
+#include "wall/earth_pressure.h"
+#include "wall/front_resistance.h"
+#include "wall/groundwater.h"
+#include "wall/joint_tables.h"
+#include "wall/pressure_messages.h"
+#include "wall/records/base_joint_work.h"
+#include "wall/records/earth_pressure_work.h"
+#include "wall/records/joint_diagram_work.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/resultant_results.h"
+#include "wall/records/run_indices.h"
+#include "wall/records/step_soil_loads.h"
+#include "wall/records/wall_force_sums.h"
+#include "wall/records/wedge_work.h"
+#include "wall/resultants.h"
+#include "wall/run_drawing.h"
+#include "wall/run_input.h"
+#include "wall/self_weight.h"
+#include "wall/step_soil.h"
+#include "wall/surcharge_loads.h"
+
+namespace {
+
+constexpr int kNoEarthResistance = 1;
+
+// The task outline as the call found it.
+struct KeptOutline {
+  int n = 0, f = 0, l = 0;
+  Arr<float, 1, kOutlineCapacity> x{};
+  Arr<float, 1, kOutlineCapacity> y{};
+};
+KeptOutline kept;
+
+bool failed() { return ProgramControl.programState == kStateError; }
+
+void draw(int a, int b, int c) {
+  const int window = kCalcViewWindow, option = 0;
+  if (CalcOptions.showCalculation == 1) selectGraphicsWindow(window, option);
+  drawCalculationState(a, b, c);
+}
+
+struct Pauser {
+  int control;
+  void operator()() const { finishDrawingStep(UiState.stepOption, control); }
+};
+
+void keepTaskOutline() {
+  kept.n = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
+  kept.f = WallModel.firstWallPoint;
+  kept.l = WallModel.lastWallPoint;
+  for (int i = 1; i <= kept.n; ++i) {
+    kept.x[i] = GroundPoints.outlineX[i];
+    kept.y[i] = GroundPoints.outlineY[i];
+  }
+}
+
+void restoreTaskOutline() {
+  for (int i = 1; i <= kept.n; ++i) {
+    GroundPoints.outlineX[i] = kept.x[i];
+    GroundPoints.outlineY[i] = kept.y[i];
+    JointWorkArrays.runX[i] = kept.x[i];
+    JointWorkArrays.runY[i] = kept.y[i];
+  }
+  WallModel.outlineCount = kept.n;
+  WallModel.firstWallPoint = kept.f;
+  WallModel.lastWallPoint = kept.l;
+  RunIndices.runPointCount = kept.n;
+  RunIndices.runFirstFoundation = kept.f;
+  RunIndices.runLastFoundation = kept.l;
+}
+
+// Situations 2 and 3 of walls of types 1 and 2: the foundation is left out
+// (situation 3 also the lowest element row), points f - d + 1 .. l + d - 1
+// dropped with d = 2 or 4.
+void reduceOutline(int situation) {
+  const int d = situation == 2 ? 2 : 4;
+  const int n = kept.n, f = kept.f, l = kept.l;
+  int count = 0;
+  for (int i = 1; i <= f - d && i <= n; ++i) {
+    ++count;
+    GroundPoints.outlineX[count] = kept.x[i];
+    GroundPoints.outlineY[count] = kept.y[i];
+  }
+  for (int i = l + d; i <= n; ++i) {
+    ++count;
+    GroundPoints.outlineX[count] = kept.x[i];
+    GroundPoints.outlineY[count] = kept.y[i];
+  }
+  JointWorkArraysRecord& J = JointWorkArrays;
+  for (int i = 1; i <= count; ++i) {
+    J.runX[i] = GroundPoints.outlineX[i];
+    J.runY[i] = GroundPoints.outlineY[i];
+  }
+  WallModel.outlineCount = count;
+  WallModel.firstWallPoint = f - d;
+  WallModel.lastWallPoint = f - d + 1;
+  RunIndices.runPointCount = count;
+  RunIndices.runFirstFoundation = f - d;
+  RunIndices.runLastFoundation = f - d + 1;
+}
+
+// Removes a run-outline point that repeats the one before it exactly.
+void removeDuplicatePoints() {
+  RunIndicesRecord& I = RunIndices;
+  JointWorkArraysRecord& J = JointWorkArrays;
+  bool again = true;
+  while (again) {
+    again = false;
+    const int n = std::clamp(I.runPointCount, 0, kOutlineCopyCapacity - 1);
+    for (int i = 2; i <= n; ++i) {
+      if (!(J.runX[i] == J.runX[i - 1] && J.runY[i] == J.runY[i - 1])) continue;
+      for (int k = i; k <= n; ++k) {  // the closing slot n + 1 moves down too
+        J.runX[k] = J.runX[k + 1];
+        J.runY[k] = J.runY[k + 1];
+      }
+      I.runPointCount = n - 1;
+      if (I.runFirstFoundation > i) --I.runFirstFoundation;
+      if (I.runLastFoundation > i) --I.runLastFoundation;
+      again = true;
+      break;
+    }
+  }
+}
+
+// Step 3 of a pass: the sums and work slots start empty.
+void clearPassState(int& K, int& L) {
+  SegmentTables = SegmentTablesRecord{};
+  clearWallForceSums();
+  StepSoilLoads.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)].stepLoadCount = 0;
+  clearLoadSlots();
+  BaseJointWork.firstPassFlag = 0;
+  BaseJointWork.waterReachesWall = 0;
+  BaseJointWork.highestPointIndex = 0;
+  K = 0;
+  L = 0;
+  if (CalcOptions.lineLoadsOn == kNo) RunIndices.lineLoadCount = 0;
+  if (CalcOptions.surfaceLoadsOn == kNo) RunIndices.stripLoadCount = 0;
+}
+
+void storeFigureOutline() {
+  ResultSetsRecord& R = ResultSets;
+  for (int i = 1; i <= kept.n; ++i) {
+    R.figureOutlineX[i] = kept.x[i];
+    R.figureOutlineY[i] = kept.y[i];
+  }
+  R.figureOutlineCount = kept.n;
+  R.figureOutlineFirst = kept.f;
+  R.figureOutlineLast = kept.l;
+}
+
+void storeFigureRunOutline() {
+  RunIndicesRecord& I = RunIndices;
+  const int n = std::clamp(I.runPointCount, 0, kOutlineCopyCapacity);
+  for (int i = 1; i <= n; ++i) {
+    JointDiagramWork.figureX[i] = JointWorkArrays.runX[i];
+    JointDiagramWork.figureY[i] = JointWorkArrays.runY[i];
+    JointDiagramWork.figurePointKind[i] = I.pointKind[i];
+    JointDiagramWork.figureWallFriction[i] = WallForceSums.pointWallFriction[i];
+  }
+  I.figurePointCount = I.runPointCount;
+  I.figureFirstFoundation = I.runFirstFoundation;
+  I.figureLastFoundation = I.runLastFoundation;
+}
+
+// Step 11: the earth resistance in front of the wall. The shared face cells
+// are put back afterwards (the bearing-capacity check owns them too); the
+// wall check keeps its own copy of the profile.
+bool frontResistance(int situation, const Pauser& pause) {
+  const int target = situation == 2 ? 3 : ResultSets.currentSet;
+  if (CalcOptions.earthResistance == kNoEarthResistance) {
+    RunResults.set[std::clamp(target, 1, kResultSetCount)].resistanceForceH = 0.0f;
+    RunResults.set[std::clamp(target, 1, kResultSetCount)].resistanceForceV = 0.0f;
+    return true;
+  }
+  ResultSetsRecord& R = ResultSets;
+  const int keptCount = std::clamp(R.profileCount, 0, kFaceProfileCapacity);
+  const int keptStatus = R.faceStatus;
+  Arr<float, 0, kFaceProfileCapacity> keptX{}, keptY{};
+  for (int j = 0; j <= keptCount; ++j) {
+    keptX[j] = R.profileX[j];
+    keptY[j] = R.profileY[j];
+  }
+  draw(1, kViewEarthResistance, 2);
+  const int own = R.currentSet;
+  R.currentSet = target;
+  computeFrontEarthResistance();
+  const bool ok = !failed();
+  if (ok) drawEarthResistanceArrow();
+  R.currentSet = own;
+  const int n = std::clamp(R.profileCount, 0, kFaceProfileCapacity);
+  for (int j = 0; j <= n; ++j) {
+    R.wallProfileX[j] = R.profileX[j];
+    R.wallProfileY[j] = R.profileY[j];
+  }
+  R.wallProfileCount = n;
+  R.profileCount = keptCount;
+  R.faceStatus = keptStatus;
+  for (int j = 1; j <= keptCount; ++j) {
+    R.profileX[j] = keptX[j];
+    R.profileY[j] = keptY[j];
+  }
+  if (!ok) return false;
+  pause();
+  return true;
+}
+
+// The height of the outline between the first and the last wall point at x
+// (segments k, k + 1 with X(k) >= x >= X(k + 1)); false when none holds x.
+bool baseHeightAt(float x, float& y) {
+  const int f = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
+  const int l = std::clamp(WallModel.lastWallPoint, 1, kOutlineCapacity);
+  for (int k = f; k < l; ++k) {
+    const float xa = GroundPoints.outlineX[k], xb = GroundPoints.outlineX[k + 1];
+    if (!(xa >= x && x >= xb)) continue;
+    const float ya = GroundPoints.outlineY[k], yb = GroundPoints.outlineY[k + 1];
+    y = xa == xb ? ya : ya + (yb - ya) / (xb - xa) * (x - xa);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void adjustIterationFactor(const int& setIndex, int& mobilisationRepeat) {
+  const int s = std::clamp(std::abs(setIndex), 1, kResultSetCount);
+  const SetResultsRecord& rec = RunResults.set[s];
+  const float factor = PartialFactors.wallResistanceFactor != 0.0f ? PartialFactors.wallResistanceFactor : 1.0f;
+  const float x = rec.resistanceForceX, y = rec.resistanceForceY;
+  const float h = rec.resistanceForceH / factor;
+  const float v = rec.resistanceForceV / factor;
+  mobilisationRepeat = 0;
+  if (CalcOptions.earthResistance == kNoEarthResistance || h == 0.0f) return;
+  WallForceSumsRecord& S = WallForceSums;
+  const float d = S.sumH - h;
+  const int cs = ResultSets.currentSet;
+  if (d < 0.0f && std::fabs(d) > 0.001f && S.sumH != 0.0f && cs <= 2) {
+    CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactorRun / (h / S.sumH) - 0.005f;
+    EarthPressureWork.setResistanceFactor[std::clamp(cs, 1, kResultSetCount)] = CalcParameters.earthResistanceFactorRun;
+    mobilisationRepeat = 1;
+  }
+  S.sumH = d;
+  S.sumHy -= y * h;
+  S.sumVx -= x * v;
+  S.sumV -= v;
+}
+
+void summariseSituation(int& gapFlag) {
+  const int cs = std::clamp(ResultSets.currentSet, 1, kResultSetCount);
+  SetResultsRecord& set = RunResults.set[cs];
+  float xr = set.baseResultantX, yr = set.baseResultantY;
+  const float H = set.baseResultantH, V = set.baseResultantV;
+  LoadResultant.loadResultantX = xr;
+  LoadResultant.loadResultantY = yr;
+  LoadResultant.loadResultantH = H;
+  LoadResultant.loadResultantV = V;
+  const int f = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
+  const int l = std::clamp(WallModel.lastWallPoint, 1, kOutlineCapacity);
+  if (H != 0.0f) {
+    int a = f, b = l;
+    float xs = 0.0f, ys = 0.0f;
+    int flag = 0;
+    const float m = V / H;
+    intersectLineWithPolylineAlt(xr, yr, m, a, b, polyline(GroundPoints.outlineX, GroundPoints.outlineY), xs, ys, flag);
+    if (flag == 1) {
+      xr = xs;
+      yr = ys;
+      LoadResultant.loadResultantX = xr;
+      LoadResultant.loadResultantY = yr;
+    }
+  }
+  const float x1 = GroundPoints.outlineX[f], y1 = GroundPoints.outlineY[f];
+  const float x2 = GroundPoints.outlineX[l], y2 = GroundPoints.outlineY[l];
+  const float d1 = std::sqrt((xr - x1) * (xr - x1) + (yr - y1) * (yr - y1));
+  const float d2 = std::sqrt((xr - x2) * (xr - x2) + (yr - y2) * (yr - y2));
+  const float effective = 2.0f * std::min(d1, d2);
+  const float b = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+  const float xm = (x1 + x2) / 2.0f;
+  const float e = (b - effective) / 2.0f;
+  const float s = xr > xm ? -1.0f : 1.0f;
+  const float alpha = std::atan((y2 - y1) / (x1 - x2));
+  const float beta = std::atan(H / V);
+  const float R = std::sqrt(H * H + V * V);
+  const float N = R * std::cos(beta - alpha);
+  const float T = R * std::sin(beta - alpha);
+  const float pm = V / effective;
+
+  float xA = x2, yA = y2, sA = 0.0f, tA = 0.0f;
+  float xB = x1, yB = y1, sB = 0.0f, tB = 0.0f;
+  if (b / 6.0f > e) {
+    const float k = 6.0f * s * e / b;
+    sA = (1.0f + k) * N / b;
+    tA = (1.0f + k) * T / b;
+    sB = (1.0f - k) * N / b;
+    tB = (1.0f - k) * T / b;
+    gapFlag = 0;
+  } else {
+    const float c = 3.0f * (b / 2.0f - e);
+    const float smax = 2.0f * N / c;
+    const float tmax = 2.0f * T / c;
+    if (xm > xr) {
+      sA = smax;
+      tA = tmax;
+      xB = x2 + c;
+      if (!baseHeightAt(xB, yB)) yB = y2;
+    } else {
+      sB = smax;
+      tB = tmax;
+      xA = x1 - c;
+      if (!baseHeightAt(xA, yA)) yA = y1;
+    }
+    gapFlag = 1;
+  }
+  float hA = tA, vA = sA, hB = tB, vB = sB;
+  if (alpha != 0.0f) {
+    const float mA = std::sqrt(sA * sA + tA * tA);
+    const float mB = std::sqrt(sB * sB + tB * tB);
+    hA = mA * std::sin(beta);
+    vA = mA * std::cos(beta);
+    hB = mB * std::sin(beta);
+    vB = mB * std::cos(beta);
+  }
+  auto& p = set.basePressure;
+  p[1] = xA;
+  p[2] = yA;
+  p[3] = hA;
+  p[4] = vA;
+  p[5] = sA;
+  p[6] = xB;
+  p[7] = yB;
+  p[8] = hB;
+  p[9] = vB;
+  p[10] = sB;
+  p[11] = pm;
+}
+
+void checkWallForSituation(const int& situation, const int& variant, const int& pauseControl) {
+  const int p = situation;
+  if (variant == 0) {
+    RunIndices.variantFlag = 2;
+    ResultSets.currentSet = 2 * p - 1;
+  } else if (variant == 1) {
+    RunIndices.variantFlag = 1;
+    ResultSets.currentSet = 2 * p;
+  }
+  const Pauser pause{pauseControl};
+  const int type = WallModel.wallType;
+  const bool wallBackSteps = type == kWallTypeRetaining || type == kWallTypeLomavera || p == 1;
+  keepTaskOutline();
+
+  int K = 0, L = 0;
+  int repeats = 0;
+  bool ok = true;
+  for (;;) {
+    // 2, 3. A pass starts from the task data.
+    CalcOptions.showCalculation = 1;
+    prepareSituationInput();
+    clearPassState(K, L);
+    // 4, 5, 6. The outline of the situation.
+    storeFigureOutline();
+    if ((type == kWallTypeRetaining || type == kWallTypeLomavera) && (p == 2 || p == 3)) reduceOutline(p);
+    removeDuplicatePoints();
+    // 7, 8. Ground-model segments, factored loads, self-weight.
+    computeLayerBoundarySegments();
+    computeWaterLineSegments();
+    applyLoadFactors();
+    draw(1, kViewOutline, 2);
+    computeWallWeight(p);
+    // 9. Joint tables, groundwater crossings, soil on the wall steps.
+    if (!failed() && wallBackSteps) {
+      prepareJointTables();
+      if (!failed()) insertGroundwaterIntersections();
+      if (!failed()) {
+        const int f = std::clamp(RunIndices.runFirstFoundation, 1, kOutlineCopyCapacity);
+        const int l = std::clamp(RunIndices.runLastFoundation, 1, kOutlineCopyCapacity);
+        float yA = 0.0f, yB = 0.0f;
+        int sf = 0, sl = 0;
+        float wf = 0.0f, wl = 0.0f;
+        evaluateWaterLinesAt(JointWorkArrays.runX[f], wf, yB, sf);
+        evaluateWaterLinesAt(JointWorkArrays.runX[l], wl, yA, sl);
+        const bool foundF = wf < 1e8f, foundL = wl < 1e8f;
+        if (foundF && foundL && JointWorkArrays.runY[f] > wf && JointWorkArrays.runY[l] > wl)
+          BaseJointWork.waterReachesWall = 2;
+        CalcOptions.showCalculation = 0;
+        computeStepSoilLoads(K);
+        CalcOptions.showCalculation = 1;
+      }
+    }
+    // 10.
+    if (ProgramControl.programState != kStateWarnings) pause();
+    if (failed()) {
+      ok = false;
+      break;
+    }
+    // 11. The earth resistance in front of the wall.
+    if (p == 1 || p == 2) {
+      if (!frontResistance(p, pause)) {
+        ok = false;
+        break;
+      }
+    }
+    // 12.
+    storeFigureRunOutline();
+    // 13. Earth pressure on the wall back.
+    if (wallBackSteps) {
+      BaseJointWork.firstPassFlag = 1;
+      applyLineLoads();
+      if (failed()) {
+        ok = false;
+        break;
+      }
+      draw(3, kViewEarthPressure, 2);
+      if (LoadTables.lineLoadCount + LoadTables.surfaceLoadCount != 0 && CalcParameters.activeShare != 0.0f) {
+        computeEarthPressure(p, K, L);
+        if (failed()) {
+          pause();
+          ok = false;
+          break;
+        }
+        reduceLoadOrdinates();
+      }
+      BaseJointWork.firstPassFlag = 0;
+      draw(3, kViewOutline, 1);
+      computeEarthPressure(p, K, L);
+      if (ProgramControl.programState != kStateWedgeWarning) pause();
+      if (failed()) {
+        ok = false;
+        break;
+      }
+      draw(3, kViewOutline, 1);
+      computeResultantForces(CalcParameters.earthPressureStripWidth);
+      pause();
+      if (failed()) {
+        ok = false;
+        break;
+      }
+    }
+    // 14. Water pressure (left out of the sets without variable loads when the
+    // water factor exceeds the permanent one).
+    const int cs = ResultSets.currentSet;
+    const bool waterLeftOut =
+        PartialFactors.brgWaterFactor > PartialFactors.brgPermanentFactor && (cs == 1 || cs == 3 || cs == 5);
+    if (!waterLeftOut && CalcOptions.groundwaterOn == kYes && (type != kWallTypeNoise || p == 1)) {
+      const int switchBefore = CalcOptions.groundwaterOn;
+      draw(3, kViewWaterPressure, 2);
+      computeWaterPressure(p);
+      CalcOptions.groundwaterOn = switchBefore;
+      if (failed()) {
+        ok = false;
+        break;
+      }
+      pause();
+    }
+    // 15.
+    addWallPointAndWindLoads(p);
+    // 16. Situation 1: the earth resistance may have to be reduced.
+    if (p == 1) {
+      int repeat = 0;
+      adjustIterationFactor(ResultSets.currentSet, repeat);
+      if (repeat == 1) {
+        if (++repeats < kMobilisationRepeatLimit) continue;
+        reportMessageIntReal(kMsgMobilisationBound, repeats, CalcParameters.earthResistanceFactorRun);
+      }
+    }
+    break;
+  }
+
+  if (ok) {
+    // 17. The foundation joint.
+    draw(3, kViewBaseResultant, 0);
+    computeBaseResultant(p);
+    if (!failed()) {
+      pause();
+      if (p == 1) {
+        int gap = 0;
+        summariseSituation(gap);
+      }
+    }
+  }
+  // 18.
+  restoreTaskOutline();
+}

@@ -1,0 +1,322 @@
+// The situation driver: the base-pressure summary against the hand values of
+// a 2 m base, the mobilisation check, and the whole wall check of the sample
+// tasks end to end (six calls in the order of the calculation run).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/catalogue/element_catalogue_file.h"
+#include "model/taskfile/task_file.h"
+#include "model/taskfile/task_fixtures.h"
+#include "resistance_test_env.h"
+#include "wall/records/earth_pressure_results.h"
+#include "wall/records/resultant_results.h"
+#include "wall/records/step_soil_loads.h"
+#include "wall/records/wedge_work.h"
+#include "wall/resultants.h"
+#include "wall/situation_driver.h"
+#include "wall/situation_driver_for_test.h"
+
+namespace {
+
+class SummaryTest : public walltest::ResistanceTest {
+ protected:
+  // A horizontal base 2 m wide (3 m for the kern-edge case): the first wall
+  // point P1 at the right end, the last P2 at x = 0.
+  static void base(float width = 2.0f) {
+    const float px[] = {width, width, 0.0f, 0.0f};
+    const float py[] = {3.0f, 0.0f, 0.0f, 3.0f};
+    for (int k = 1; k <= 4; ++k) {
+      GroundPoints.outlineX[k] = px[k - 1];
+      GroundPoints.outlineY[k] = py[k - 1];
+    }
+    WallModel.outlineCount = 4;
+    WallModel.firstWallPoint = 2;
+    WallModel.lastWallPoint = 3;
+    ResultSets.currentSet = 1;
+  }
+  static void resultant(float x, float H, float V) {
+    RunResults.set[1].baseResultantX = x;
+    RunResults.set[1].baseResultantY = 0.0f;
+    RunResults.set[1].baseResultantH = H;
+    RunResults.set[1].baseResultantV = V;
+  }
+  static float p(int k) { return RunResults.set[1].basePressure[k]; }
+};
+
+// V = 100 kN/m, H = 0, e = 0.2 m: sigma = N/b (1 -+ 6e/b) = 50 (1 -+ 0.6) =
+// 20 at A (front) and 80 at B (heel); mean over the effective width 1.6 m is
+// 62.5 kN/m2.
+TEST_F(SummaryTest, ResultantWithinTheKern) {
+  base();
+  resultant(1.2f, 0.0f, 100.0f);
+  int gap = -1;
+  summariseSituation(gap);
+  EXPECT_EQ(gap, 0);
+  EXPECT_EQ(p(1), 0.0f);  // A = P2
+  EXPECT_NEAR(p(5), 20.0f, 1e-3f);
+  EXPECT_NEAR(p(4), 20.0f, 1e-3f);  // horizontal base: vertical stress = sigma
+  EXPECT_EQ(p(3), 0.0f);
+  EXPECT_EQ(p(6), 2.0f);  // B = P1
+  EXPECT_NEAR(p(10), 80.0f, 1e-3f);
+  EXPECT_NEAR(p(11), 62.5f, 1e-3f);
+  EXPECT_EQ(LoadResultant.loadResultantX, 1.2f);  // H = 0: no intersection is tried
+  EXPECT_EQ(LoadResultant.loadResultantV, 100.0f);
+}
+
+// e = 0.5 m >= b/6: contact width c = 3 (b/2 - e) = 1.5 m and sigma_max =
+// 2N/c = 133.3 kN/m2 at B (the heel); A lies 1.5 m left of P1 with 0.
+TEST_F(SummaryTest, GapingJoint) {
+  base();
+  resultant(1.5f, 0.0f, 100.0f);
+  int gap = -1;
+  summariseSituation(gap);
+  EXPECT_EQ(gap, 1);
+  EXPECT_NEAR(p(10), 133.333f, 1e-2f);
+  EXPECT_NEAR(p(1), 0.5f, 1e-5f);
+  EXPECT_EQ(p(2), 0.0f);
+  EXPECT_EQ(p(5), 0.0f);
+  // Exactly at b/6 from the middle (b = 3, e = 0.5): the gaping formulas
+  // apply with the contact length b, sigma_max = 2N/b.
+  base(3.0f);
+  resultant(2.0f, 0.0f, 90.0f);
+  summariseSituation(gap);
+  EXPECT_EQ(gap, 1);
+  EXPECT_NEAR(p(10), 60.0f, 1e-3f);
+  EXPECT_NEAR(p(1), 0.0f, 1e-5f);
+}
+
+TEST_F(SummaryTest, MobilisationLowersTheFactorAndAddsTheResistance) {
+  PartialFactors.wallResistanceFactor = 1.0f;
+  CalcParameters.earthResistanceFactorRun = 1.0f;
+  ResultSets.currentSet = 1;
+  RunResults.set[1].resistanceForceH = 40.0f;
+  RunResults.set[1].resistanceForceY = 0.5f;
+  WallForceSums.sumH = 30.0f;
+  WallForceSums.sumHy = 30.0f;
+  int repeat = 0;
+  adjustIterationFactor(1, repeat);
+  EXPECT_EQ(repeat, 1);
+  EXPECT_NEAR(CalcParameters.earthResistanceFactorRun, 1.0f * 30.0f / 40.0f - 0.005f, 1e-6f);
+  EXPECT_EQ(EarthPressureWork.setResistanceFactor[1], CalcParameters.earthResistanceFactorRun);
+  EXPECT_NEAR(WallForceSums.sumH, -10.0f, 1e-6f);
+  EXPECT_NEAR(WallForceSums.sumHy, 30.0f - 20.0f, 1e-6f);
+  // Less resistance than the horizontal sum: no repeat, the resistance still joins.
+  WallForceSums.sumH = 50.0f;
+  adjustIterationFactor(1, repeat);
+  EXPECT_EQ(repeat, 0);
+  EXPECT_NEAR(WallForceSums.sumH, 10.0f, 1e-6f);
+  // Not in situation 2's sets, and nothing without earth resistance.
+  ResultSets.currentSet = 3;
+  WallForceSums.sumH = 30.0f;
+  adjustIterationFactor(1, repeat);
+  EXPECT_EQ(repeat, 0);
+  CalcOptions.earthResistance = 1;
+  WallForceSums.sumH = 30.0f;
+  adjustIterationFactor(1, repeat);
+  EXPECT_EQ(WallForceSums.sumH, 30.0f);
+}
+
+// ---------------------------------------------------------------------------
+// End to end on the sample tasks.
+
+// The stored task: every record of records.h as bytes, with the run values
+// that a calculation is allowed to change (not stored) set aside.
+std::vector<unsigned char> taskBytes() {
+  std::vector<unsigned char> out;
+  auto add = [&](const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    out.insert(out.end(), b, b + n);
+  };
+  CalcOptionsRecord o = CalcOptions;
+  o.showCalculation = 0;
+  CalcParametersRecord c = CalcParameters;
+  c.earthResistanceFactorRun = 0.0f;
+  c.resistanceFactorInEffect = 0.0f;
+  add(&o, sizeof o);
+  add(&c, sizeof c);
+  add(&SoilLayers, sizeof SoilLayers);
+  add(&WaterLines, sizeof WaterLines);
+  add(&LoadTables, sizeof LoadTables);
+  add(&WallModel, sizeof WallModel);
+  add(&GroundPoints, sizeof GroundPoints);
+  add(&WallElements, sizeof WallElements);
+  add(&TaskTexts, sizeof TaskTexts);
+  add(&ElementCatalogue, sizeof ElementCatalogue);
+  return out;
+}
+
+class WallCheckEndToEnd : public walltest::ResistanceTest {
+ protected:
+  void SetUp() override {
+    ResistanceTest::SetUp();
+    fixtures::useBuiltProgramData();
+    walltest::zero(EarthPressureResults);
+    walltest::zero(StepSoilLoads);
+    walltest::zero(WedgeWork);
+    walltest::zero(ResultantResults);
+    walltest::zero(LoadResultant);
+    walltest::zero(SwitchedOffChecks);
+  }
+  void read(const std::string& name) {
+    TaskPaths.taskPath = testenv::sourceDir() + "examples/" + name;
+    readTaskFile();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    ShownMessages.displayOn = 1;
+    ProgramControl.unitTable.outputMode = kOutputRecording;
+  }
+};
+
+// The layered sample (two layers, groundwater, line, surface, wall and wind
+// loads, earth resistance in front): all six calls run to their end, the task
+// is the same afterwards, and the results are pinned. The values were
+// computed by this program; regenerate them (LMV_PRINT_GOLDEN=1 prints the
+// table) only with the reason in the commit message.
+struct Golden {
+  float baseX, baseY, baseH, baseV, resistanceH, resistanceV;
+  int steps, inside;
+};
+
+const Golden kGolden[6] = {
+    {9.44941807f, 9.50000191f, 11.8234844f, 71.0123749f, 7.13516569f, 0.0f, 31, 1},
+    {9.19971085f, 9.50000191f, 24.5354538f, 80.743042f, 7.13516569f, 0.0f, 31, 1},
+    {9.95174026f, 10.0000019f, 24.4419575f, 107.411392f, 0.0f, 0.0f, 26, 1},
+    {9.87979031f, 10.0000019f, 38.5795441f, 131.505035f, 0.0f, 0.0f, 26, 1},
+    {9.59717083f, 10.4000015f, 8.6199913f, 44.9594879f, 0.0f, 0.0f, 21, 1},
+    {9.38913631f, 10.4000015f, 20.2204247f, 55.2158203f, 0.0f, 0.0f, 21, 1},
+};
+
+TEST_F(WallCheckEndToEnd, LayeredSampleSixResultSets) {
+  read("schichten-grundwasser-lasten.lmv");
+  const std::vector<unsigned char> before = taskBytes();
+  EXPECT_EQ(runWallChecksForTest(), 6);
+  EXPECT_NE(ProgramControl.programState, kStateError);
+  EXPECT_TRUE(before == taskBytes()) << "the wall check changed the task";
+  EXPECT_FALSE(recorded(kMsgResultantBeyondBase));
+
+  const bool print = std::getenv("LMV_PRINT_GOLDEN") != nullptr;
+  for (int s = 1; s <= 6; ++s) {
+    SCOPED_TRACE(s);
+    const SetResultsRecord& r = RunResults.set[s];
+    const int steps = EarthPressureResults.set[s].stepCount;
+    const int inside = ResultantResults.set[s].baseResultantInside;
+    if (print)
+      std::printf("    {%#.9gf, %#.9gf, %#.9gf, %#.9gf, %#.9gf, %#.9gf, %d, %d},\n", r.baseResultantX, r.baseResultantY,
+                  r.baseResultantH, r.baseResultantV, r.resistanceForceH, r.resistanceForceV, steps, inside);
+    const Golden& g = kGolden[s - 1];
+    auto near = [](float value, float expected) { return std::fabs(value - expected) <= 1e-4f * (1.0f + std::fabs(expected)); };
+    EXPECT_PRED2(near, r.baseResultantX, g.baseX);
+    EXPECT_PRED2(near, r.baseResultantY, g.baseY);
+    EXPECT_PRED2(near, r.baseResultantH, g.baseH);
+    EXPECT_PRED2(near, r.baseResultantV, g.baseV);
+    EXPECT_PRED2(near, r.resistanceForceH, g.resistanceH);
+    EXPECT_PRED2(near, r.resistanceForceV, g.resistanceV);
+    EXPECT_EQ(steps, g.steps);
+    EXPECT_EQ(inside, g.inside);
+    EXPECT_GT(r.baseResultantV, 0.0f);
+  }
+  // Situation 2 writes its earth resistance into set 3 only; the front
+  // resistance is computed in situations 1 and 2 only.
+  EXPECT_EQ(RunResults.set[4].resistanceForceH, 0.0f);
+  EXPECT_EQ(RunResults.set[5].resistanceForceH, 0.0f);
+  // The summary of situation 1 (set 2, the last call of situation 1): the
+  // foundation base of the sample is horizontal, so the vertical stresses at
+  // the ends are the normal stresses, and they carry the vertical force.
+  const auto& bp = RunResults.set[2].basePressure;
+  EXPECT_EQ(bp[4], bp[5]);
+  EXPECT_EQ(bp[9], bp[10]);
+  EXPECT_GE(bp[5], 0.0f);
+  EXPECT_GE(bp[10], 0.0f);
+  const float contact = std::fabs(bp[6] - bp[1]);
+  EXPECT_NEAR((bp[5] + bp[10]) / 2.0f * contact, RunResults.set[2].baseResultantV, 0.01f * RunResults.set[2].baseResultantV);
+}
+
+// The simple sample's ground line rises through the stepped wall back and
+// crosses it several times: the first call stops with message 3500, the run
+// stops, and the task outline is the task's again.
+TEST_F(WallCheckEndToEnd, SimpleSampleStopsWhereTheGroundCrossesTheWallBackTwice) {
+  read("beispiel.lmv");
+  const std::vector<unsigned char> before = taskBytes();
+  EXPECT_EQ(runWallChecksForTest(), 0);
+  EXPECT_TRUE(recorded(3500));
+  EXPECT_EQ(ProgramControl.programState, kStateError);
+  EXPECT_TRUE(before == taskBytes());
+}
+
+// A large horizontal load at the top of the wall pushes the resultant in
+// the foundation joint beyond the front edge in situation 1: message 3522,
+// the four checks off for the rest of the calculation, the user's switches
+// back when it ends.
+TEST_F(WallCheckEndToEnd, ResultantBeyondTheBaseSwitchesChecksOffForTheRunOnly) {
+  read("schichten-grundwasser-lasten.lmv");
+  CalcOptions.wallLoadsOn = kYes;
+  LoadTables.wallLoadCount = 1;
+  LoadTables.wallLoadX[1] = 9.8f;
+  LoadTables.wallLoadY[1] = 12.4f;
+  LoadTables.wallLoadForce(1, kLoadH) = 150.0f;
+  LoadTables.wallLoadForce(1, kLoadV) = 0.0f;
+  LoadTables.wallLoadFlag[1] = kPermanentLoad;
+  CalcOptions.bearingCheckOn = kYes;
+  CalcOptions.slidingCheckOn = kYes;
+  CalcOptions.overturningCheckOn = kYes;
+  CalcOptions.settlementCheckOn = kYes;
+  const std::vector<unsigned char> before = taskBytes();
+
+  CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactor;
+  checkWallForSituation(1, 0, 0);
+  EXPECT_TRUE(recorded(kMsgResultantBeyondBase));
+  EXPECT_EQ(ResultantResults.set[1].baseResultantInside, 0);
+  EXPECT_EQ(CalcOptions.bearingCheckOn, kNo);
+  EXPECT_EQ(CalcOptions.slidingCheckOn, kNo);
+  EXPECT_EQ(CalcOptions.overturningCheckOn, kNo);
+  EXPECT_EQ(CalcOptions.settlementCheckOn, kNo);
+  restoreSwitchedOffChecks();
+  EXPECT_TRUE(before == taskBytes());
+
+  runWallChecksForTest();
+  EXPECT_TRUE(before == taskBytes()) << "the switches of the task changed";
+  EXPECT_EQ(CalcOptions.bearingCheckOn, kYes);
+}
+
+// With the water factor of the bearing check above its permanent factor the
+// sets without the variable loads (1, 3, 5) leave the water pressure out.
+// Water at 9.8 m lies above the foundation base (9.5 m), which only the
+// outline of situation 1 holds.
+TEST_F(WallCheckEndToEnd, WaterPressureLeftOutOfThePermanentSetsWhenTheWaterFactorIsHigher) {
+  read("schichten-grundwasser-lasten.lmv");
+  WaterLines.gwY[1] = 9.8f;
+  WaterLines.gwY[2] = 9.8f;
+  auto loaded = [](int s) { return RunResults.set[s].WaterPressureTable.waterSegmentCount > 0; };
+  EXPECT_EQ(runWallChecksForTest(), 6);
+  EXPECT_TRUE(loaded(1));
+  EXPECT_TRUE(loaded(2));
+  PartialFactors.brgWaterFactor = PartialFactors.brgPermanentFactor + 0.2f;
+  EXPECT_EQ(runWallChecksForTest(), 6);
+  EXPECT_FALSE(loaded(1));
+  EXPECT_TRUE(loaded(2));
+}
+
+// Raising the earth-resistance factor makes the resistance in front exceed
+// the horizontal force of situation 1: the factor of the run falls, the pass
+// runs again, and the lowered factor stays for the later situations.
+TEST_F(WallCheckEndToEnd, MobilisationRepeatLowersTheFactor) {
+  read("schichten-grundwasser-lasten.lmv");
+  CalcParameters.earthResistanceFactor = 10.0f;
+  EXPECT_EQ(runWallChecksForTest(), 6);
+  const float lowered = CalcParameters.earthResistanceFactorRun;
+  EXPECT_LT(lowered, 10.0f);
+  EXPECT_GT(lowered, 0.0f);
+  EXPECT_EQ(EarthPressureWork.setResistanceFactor[1], ResultantResults.set[1].resistanceFactorUsed);
+  EXPECT_FALSE(recorded(kMsgMobilisationBound));
+  // After the repeat the resistance no longer exceeds the horizontal force.
+  EXPECT_GE(RunResults.set[1].baseResultantH, -0.01f);
+  EXPECT_EQ(CalcParameters.earthResistanceFactor, 10.0f);
+}
+
+}  // namespace
