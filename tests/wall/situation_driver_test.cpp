@@ -319,4 +319,49 @@ TEST_F(WallCheckEndToEnd, MobilisationRepeatLowersTheFactor) {
   EXPECT_EQ(CalcParameters.earthResistanceFactor, 10.0f);
 }
 
+// A task outline with a point given twice: the run outline drops the
+// repeat (the foundation indices behind it move down by one), so set 1 is
+// the same as without it, and the task keeps its outline as it was.
+TEST_F(WallCheckEndToEnd, RepeatedOutlinePointIsDroppedFromTheRunOutline) {
+  read("schichten-grundwasser-lasten.lmv");
+  CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactor;
+  checkWallForSituation(1, 0, 0);
+  const SetResultsRecord plain = RunResults.set[1];
+  const int n = WallModel.outlineCount;
+  for (int k = n; k >= 5; --k) {
+    GroundPoints.outlineX[k + 1] = GroundPoints.outlineX[k];
+    GroundPoints.outlineY[k + 1] = GroundPoints.outlineY[k];
+  }
+  WallModel.outlineCount = n + 1;
+  ++WallModel.firstWallPoint;
+  ++WallModel.lastWallPoint;
+  const std::vector<unsigned char> before = taskBytes();
+  CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactor;
+  checkWallForSituation(1, 0, 0);
+  EXPECT_EQ(ResultSets.currentSet, 1);
+  EXPECT_NEAR(RunResults.set[1].baseResultantX, plain.baseResultantX, 1e-4f);
+  EXPECT_NEAR(RunResults.set[1].baseResultantV, plain.baseResultantV, 1e-3f);
+  EXPECT_EQ(ResultSets.figureOutlineCount, n + 1);
+  EXPECT_TRUE(before == taskBytes());
+}
+
+TEST_F(WallCheckEndToEnd, SituationAndVariantChooseTheSet) {
+  read("schichten-grundwasser-lasten.lmv");
+  CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactor;
+  checkWallForSituation(2, 0, 0);
+  EXPECT_EQ(ResultSets.currentSet, 3);
+  EXPECT_EQ(RunIndices.variantFlag, 2);
+  checkWallForSituation(3, 1, 0);
+  EXPECT_EQ(ResultSets.currentSet, 6);
+  EXPECT_EQ(RunIndices.variantFlag, 1);
+  // "keiner" in situation 2 clears the resistance of set 3 also in the call
+  // for variant 1.
+  RunResults.set[3].resistanceForceH = 5.0f;
+  RunResults.set[4].resistanceForceH = 6.0f;
+  CalcOptions.earthResistance = 1;
+  checkWallForSituation(2, 1, 0);
+  EXPECT_EQ(RunResults.set[3].resistanceForceH, 0.0f);
+  EXPECT_EQ(RunResults.set[4].resistanceForceH, 6.0f);
+}
+
 }  // namespace
