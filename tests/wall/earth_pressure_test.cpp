@@ -52,13 +52,13 @@ class EarthPressure : public PressureTest {
 // H/3 + dy^2 / (6 H) (the midpoint sum of the moments), and the wedges reach
 // (H - dy/2) cot 60 behind the wall (the lowest step point).
 TEST_F(EarthPressure, SmoothVerticalWallGivesRankine) {
-  for (const float width : {4.0f, 1.0f, 0.25f}) {
+  for (const float width : {4.0f, 1.0f, 0.25f, 0.0f}) {
     SetUp();
     setUpWall(30.0f, 0.0f, 0.0f, width);
     runPasses();
     ASSERT_EQ(ProgramControl.programState, kStateOk) << width;
     const float ka = 1.0f / 3.0f;
-    const int n = std::max(1, static_cast<int>(5.0f / width + 0.5f));
+    const int n = width > 0.0f ? std::max(1, static_cast<int>(5.0f / width + 0.5f)) : 1;  // width 0: one step
     const float dy = 5.0f / static_cast<float>(n);
     EXPECT_NEAR(WallForceSums.earthSumH, 0.5f * 20.0f * 25.0f * ka, 83.333f * 1e-4f) << width;
     EXPECT_NEAR(WallForceSums.earthSumV, 0.0f, 0.01f) << width;
