@@ -297,3 +297,55 @@ TEST_F(ResistanceTest, ProfileBendsUnderAGroundVertex) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random layered ground models (fixed seed): the construction always ends,
+// a valid profile runs from the foot point leftwards up to the ground line,
+// and a valid face has finite, non-negative passive results.
+TEST_F(ResistanceTest, RandomLayeredGroundEndsWithAConsistentProfile) {
+  unsigned seed = 12345u;
+  auto next = [&seed](float lo, float hi) {
+    seed = seed * 1103515245u + 12345u;
+    return lo + (hi - lo) * static_cast<float>((seed >> 8) & 0xFFFF) / 65535.0f;
+  };
+  int valid = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    const int layers = 1 + static_cast<int>(next(0.0f, 2.99f));
+    SoilLayers.layerCount = layers;
+    for (int b = 0; b <= layers; ++b) {
+      const float base = -2.5f * static_cast<float>(b);
+      const int points = 2 + static_cast<int>(next(0.0f, 3.99f));
+      for (int j = 1; j <= points; ++j) {
+        SoilLayers.boundaryX(b, j) = -20.0f + 40.0f * static_cast<float>(j - 1) / static_cast<float>(points - 1);
+        SoilLayers.boundaryY(b, j) = base + next(-0.8f, 0.8f);
+      }
+      SoilLayers.boundaryPointCount[b] = points;
+    }
+    for (int i = 1; i <= layers; ++i) setLayer(i, next(16.0f, 21.0f), 10.0f, next(0.0f, 10.0f), next(20.0f, 40.0f));
+    CalcOptions.earthResistance = trial % 5 == 0 ? 3 : 2;
+    ResistanceFace.faceX1 = next(-3.0f, 3.0f);
+    ResistanceFace.faceY1 = next(-4.0f, -0.5f);
+    ProgramControl.programState = kStateOk;
+    computeEarthResistance(kResistanceModeFace, 3);
+    const int status = ResultSets.faceStatus;
+    ASSERT_TRUE(status == kFaceNone || status == kFaceFailed || status == kFaceValid) << trial;
+    if (status != kFaceValid) continue;
+    const int n = ResultSets.profileCount;
+    ASSERT_GE(n, 2) << trial;
+    EXPECT_EQ(ResultSets.profileX[1], ResistanceFace.faceX1) << trial;
+    for (int j = 2; j <= n; ++j) EXPECT_LE(ResultSets.profileX[j], ResultSets.profileX[j - 1] + 0.001f) << trial;
+    float yg = 0.0f;
+    int st = 0;
+    evaluateGroundLineAt(ResultSets.profileX[n], yg, st);
+    EXPECT_NEAR(ResultSets.profileY[n], yg, 0.0011f) << trial;
+    if (ProgramControl.programState == kStateError) continue;
+    ++valid;
+    EXPECT_TRUE(std::isfinite(ResistanceFace.resistanceH)) << trial;
+    EXPECT_GE(ResistanceFace.resistanceH, 0.0f) << trial;
+    EXPECT_TRUE(std::isfinite(ResistanceFace.resistanceLevel)) << trial;
+  }
+  EXPECT_GT(valid, 100);
+}
+
+}  // namespace
