@@ -9,6 +9,7 @@
 #include "bearing/foundation_load.h"
 #include "bearing/method9.h"
 #include "bearing/records/bearing_records.h"
+#include "bearing/task_guard.h"
 #include "model/geometry/intersections.h"
 #include "model/records/element_catalogue.h"
 #include "model/records/partial_factors.h"
@@ -52,6 +53,9 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
     clearElementJointChecks();
     if (CalcOptions.bearingCheckOn == kYes || CalcOptions.slidingCheckOn == kYes ||
         CalcOptions.overturningCheckOn == kYes) {
+      // The ground line, its name, the soil parameters and the option words
+      // come back bit for bit however the check ends.
+      BearingTaskGuard guard;
       prepareFoundationLoad(kPrepareFoundationLoad);
       if (ProgramControl.programState <= 0) {
         if (CalcOptions.bearingMethod <= 8)

@@ -1,0 +1,295 @@
+// test-timeout: 120
+// The bearing phase: the check of every method 1 to 9 on a sample strip task
+// with golden values of its governing case, the task records unchanged by the
+// phase, the records of an earlier run cleared, the slot rules of the case
+// records, the limiting terrain inclination of method 9, and the element-row
+// joint checks of design situations 2 and 3 against hand values.
+#include "bearing/bearing_phase.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "bearing/bearing_driver.h"
+#include "bearing/foundation_load.h"
+#include "bearing/method9.h"
+#include "bearing_check_env.h"
+#include "model/records/element_catalogue.h"
+#include "wall/partial_safety.h"
+
+namespace {
+
+using bearingtest::BearingCheckTest;
+
+template <class R>
+std::vector<unsigned char> bytesOf(const R& r) {
+  const auto* p = reinterpret_cast<const unsigned char*>(&r);
+  return std::vector<unsigned char>(p, p + sizeof(R));
+}
+
+class BearingPhaseTest : public BearingCheckTest {
+ protected:
+  void SetUp() override {
+    BearingCheckTest::SetUp();
+    installDataFile("oenorm.bwt");
+    installDataFile("trbwt.seq");
+    installDataFile("trbwt.rnd");
+  }
+
+  // The sample task: a 2 m strip from x = 1 to 3 under level ground, sand
+  // (30 degrees) over denser sand (35 degrees), the wall checks' resultants of
+  // situation 1 without (set 1) and with (set 2) the variable loads.
+  static void buildSampleTask(int method) {
+    bearingtest::buildBearingModel(method, true);
+    SoilLayers.layerName[0] = "GOK";
+    for (int k = 1; k <= 2; ++k) {
+      SoilLayers.groundLineX[k] = SoilLayers.boundaryX(0, k);
+      SoilLayers.groundLineY[k] = SoilLayers.boundaryY(0, k);
+    }
+    CalcOptions.bearingCheckOn = kYes;
+    CalcOptions.slidingCheckOn = kYes;
+    CalcOptions.overturningCheckOn = kYes;
+    CalcOptions.designSituation = 1;
+    CalcOptions.earthResistance = 1;
+    CalcParameters.earthResistanceFactor = 1.0f;
+    WallModel.baseFrictionAngle = 0.0f;
+    SetResultsRecord& s1 = RunResults.set[1];
+    s1.baseResultantX = 2.1f;
+    s1.baseResultantY = -0.001f;
+    s1.baseResultantH = 30.0f;
+    s1.baseResultantV = 300.0f;
+    s1.resistanceForceX = 1.0f;
+    s1.resistanceForceY = -0.5f;
+    SetResultsRecord& s2 = RunResults.set[2];
+    s2 = s1;
+    s2.baseResultantH = 36.0f;
+    s2.baseResultantV = 360.0f;
+    s2.baseResultantX = 2.05f;
+    int code = method;
+    int situation = 1;
+    applyDesignSituationFactors(code, situation);
+    // The check starts from a fresh base and work record.
+    FoundationBase = {};
+    zero(BearingWork);
+    BearingWork.pictureLeft = -1e6f;
+    BearingWork.pictureBottom = -1e6f;
+  }
+  static void zero(BearingWorkRecord& r) { std::memset(static_cast<void*>(&r), 0, sizeof r); }
+};
+
+// Golden values of the governing case (record 1) of every method on the
+// sample task: the bearing value and the eccentricity class.
+TEST_F(BearingPhaseTest, EveryMethodRunsAndPinsItsGoverningCase) {
+  struct Golden {
+    int method;
+    float bearingValue;  // governing ratio of record 1
+    float resistance;    // characteristic resistance R, kN/m
+    int variant;
+  };
+  // Pinned from this implementation (method 2 checked by hand: R / |Rk| =
+  // 796.0 / |(36, 360)| = 2.200); a change shows up here first.
+  const Golden golden[] = {{1, 2.20865f, 795.1f, 3}, {2, 2.2001f, 796.0f, 3},   {3, 2.15729f, 780.5f, 3},
+                           {4, 0.923316f, 334.1f, 3}, {5, 2.19794f, 791.3f, 3}, {6, 2.18024f, 784.9f, 3},
+                           {7, 1.30165f, 902.0f, 3},  {8, 1.21653f, 843.1f, 3}, {9, 1.21653f, 843.1f, 1}};
+  for (const Golden& g : golden) {
+    clearMessages();
+    buildSampleTask(g.method);
+    const auto soil = bytesOf(SoilLayers);
+    const auto options = bytesOf(CalcOptions);
+    const auto loads = bytesOf(LoadTables);
+    const auto wall = bytesOf(WallElements);
+    const auto model = bytesOf(WallModel);
+    const auto outline = bytesOf(GroundPoints);
+    runBearingCapacityPhase(1, 0);
+    const BearingCaseRecord& r = BearingCases.record[1];
+    EXPECT_LE(ProgramControl.programState, kStateOk) << g.method;
+    EXPECT_EQ(r.storedFlag, 1) << g.method;
+    EXPECT_NEAR(r.bearingValue, g.bearingValue, 2e-4f * g.bearingValue) << g.method;
+    EXPECT_NEAR(r.resistance, g.resistance, 0.1f) << g.method;
+    EXPECT_EQ(r.variant, g.variant) << g.method;
+    EXPECT_EQ(r.combinationCount, 2) << g.method;
+    EXPECT_EQ(r.eccentricityClass, 1.0f) << g.method;
+    EXPECT_EQ(BearingCases.record[3].storedFlag, 1) << g.method;  // combination 2
+    // The task records are the same before and after the phase.
+    EXPECT_TRUE(bytesOf(SoilLayers) == soil) << g.method;
+    EXPECT_TRUE(bytesOf(CalcOptions) == options) << g.method;
+    EXPECT_TRUE(bytesOf(LoadTables) == loads) << g.method;
+    EXPECT_TRUE(bytesOf(WallElements) == wall) << g.method;
+    EXPECT_TRUE(bytesOf(WallModel) == model) << g.method;
+    EXPECT_TRUE(bytesOf(GroundPoints) == outline) << g.method;
+  }
+}
+
+TEST_F(BearingPhaseTest, ChecksSwitchedOffLeaveNoResultOfAnEarlierRun) {
+  buildSampleTask(6);
+  CalcOptions.bearingCheckOn = kNo;
+  CalcOptions.slidingCheckOn = kNo;
+  CalcOptions.overturningCheckOn = kNo;
+  BearingCases.record[1].storedFlag = 1;
+  BearingCases.record[1].bearingValue = 2.0f;
+  ElementJointChecks.slidingRatio(2, 1) = 3.0f;
+  const FoundationBaseRecord base = FoundationBase;
+  runBearingCapacityPhase(1, 0);
+  EXPECT_EQ(BearingCases.record[1].storedFlag, 0);
+  EXPECT_EQ(BearingCases.record[1].bearingValue, kBearingValuePreset);
+  EXPECT_EQ(ElementJointChecks.slidingRatio(2, 1), 0.0f);
+  EXPECT_EQ(std::memcmp(&base, &FoundationBase, sizeof base), 0);  // nothing prepared
+  EXPECT_EQ(PartialFactors.brgResistanceFactorRun, 1.0f);          // factors reset
+}
+
+// Slot rules on scripted passes (governing ratio g, eccentricity e).
+TEST_F(BearingPhaseTest, SlotRulesOfTheMethods) {
+  struct Pass {
+    int c, v;
+    float g;
+  };
+  struct Case {
+    int method;
+    std::vector<Pass> passes;
+    std::vector<float> expected;  // bearing value of records 1 to 4 (1e11: none)
+  };
+  const float none = kBearingValuePreset;
+  const Case cases[] = {
+      // Methods 1-3: variant 3 governs; variant 4 only when more critical.
+      {2, {{1, 3, 2.0f}, {1, 4, 1.5f}, {2, 3, 2.5f}}, {2.0f, 1.5f, 2.5f, none}},
+      {2, {{1, 3, 2.0f}, {1, 4, 3.0f}}, {2.0f, none, none, 3.0f}},
+      // Method 5: the more critical variant 3 of both combinations in slot 1,
+      // combination 2's variant 3 also in slot 3.
+      {5, {{1, 3, 2.0f}, {2, 3, 1.8f}}, {1.8f, none, 1.8f, none}},
+      {5, {{1, 3, 2.0f}, {2, 3, 2.2f}}, {2.0f, none, 2.2f, none}},
+      // Method 6: variant 2 or 4 in slot 2 when more critical.
+      {6, {{1, 1, 2.0f}, {1, 2, 1.9f}, {1, 3, 1.7f}, {1, 4, 2.5f}}, {2.0f, 1.9f, none, 2.5f}},
+      // Method 8: variant 1 sets the flag, variant 3 then goes to slot 4.
+      {8, {{1, 1, 2.0f}, {1, 3, 1.0f}, {2, 3, 3.0f}}, {2.0f, none, 3.0f, 1.0f}},
+  };
+  for (const Case& c : cases) {
+    clearBearingCaseRecords();
+    CalcOptions.bearingMethod = c.method;
+    SlotRuleState s;
+    int lastCombination = 0;
+    for (const Pass& p : c.passes) {
+      if (p.c != lastCombination) s.firstStored = s.secondStored = false;
+      lastCombination = p.c;
+      BearingWork.combination = p.c;
+      BearingCheck.bearingValue = p.g;
+      BearingCheck.eccentricity = 0.0f;
+      if (storeBySlotRules(c.method, p.c, p.v, p.g, 0.0f, s) == 0) storeBearingCaseResult(4);
+    }
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_EQ(BearingCases.record[k].bearingValue, c.expected[static_cast<size_t>(k - 1)])
+          << "method " << c.method << " record " << k;
+  }
+}
+
+// Method 9: the limiting terrain inclination.
+TEST_F(BearingPhaseTest, LimitingTerrainInclination) {
+  bearingtest::buildBearingModel(9, false);
+  SoilLayers.parameters(1, kSoilPhi) = 25.0f;
+  FoundationBase = {0.0f, 0.0f, 2.0f, 0.0f, 1.0f};
+  BearingWork.xP = 0.0f;
+  float beta = -1.0f;
+
+  // Level terrain: beta = 0.
+  bearingtest::setBoundary(0, {{-40.0f, 0.0f}, {40.0f, 0.0f}});
+  computeLayerBoundarySegments();
+  computeBetaMax(-16.0f, beta);
+  EXPECT_EQ(beta, 0.0f);
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+
+  // Terrain falling away from the base at 30 degrees on Phi 25: 24.5 degrees.
+  const float t30 = std::tan(30.0f / 180.0f * GeometryConstants.pi);
+  bearingtest::setBoundary(0, {{-40.0f, -40.0f * t30}, {0.0f, 0.0f}, {40.0f, 0.0f}});
+  computeLayerBoundarySegments();
+  computeBetaMax(-16.0f, beta);
+  EXPECT_NEAR(beta / GeometryConstants.pi * 180.0f, 24.5f, 1e-3f);
+  EXPECT_EQ(BearingWork.slopeFlag, 0);
+
+  // The ground line starts at the base's left end: a message, not a division by 0.
+  bearingtest::setBoundary(0, {{0.0f, 0.0f}, {40.0f, 0.0f}});
+  computeLayerBoundarySegments();
+  computeBetaMax(0.0f, beta);
+  EXPECT_TRUE(recorded(kMsgNoTerrainBeforeBase));
+  EXPECT_EQ(ProgramControl.programState, kStateError);
+}
+
+// Element-row joints by hand: wall reference point (0, 0), level foundation
+// top, elements 50 cm from the edge, row 1 60 x 40 cm (friction 0.6), row 2
+// 40 x 40 cm (friction 0.5), single rows.
+TEST_F(BearingPhaseTest, JointChecksAgreeWithHandValues) {
+  WallElementsRecord& E = WallElements;
+  E.elementOffset = 50.0f;
+  E.elementRows(1, kRowWidth) = 60.0f;
+  E.elementRows(1, kRowHeight) = 40.0f;
+  E.elementRows(1, kRowFriction) = 0.6f;
+  E.elementRows(2, kRowWidth) = 40.0f;
+  E.elementRows(2, kRowHeight) = 40.0f;
+  E.elementRows(2, kRowFriction) = 0.5f;
+  WallModel.wallType = kWallTypeRetaining;
+  const ElementJointChecksRecord& J = ElementJointChecks;
+
+  // Set 3 (row 1): P = (-0.5, 0). Resultant through (-1, -2.3), H = 10, V = 50:
+  // its line (slope 5) meets the face x = -0.5 at y = 0.2, so z = 0.2;
+  // N = 50, T = 10 (level joint); b = 0.3.
+  //   restoring 0.3 * 50 = 15, overturning 0.2 * 10 = 2, ratio 7.5;
+  //   sliding (method 2) mu N / T = 0.6 * 50 / 10 = 3.
+  CalcOptions.bearingMethod = 2;
+  FoundationLoad.resultantX = -1.0f;
+  FoundationLoad.resultantY = -2.3f;
+  FoundationLoad.resultantH = 10.0f;
+  FoundationLoad.resultantV = 50.0f;
+  checkElementRowJoint(3);
+  EXPECT_NEAR(J.restoringMoment(2, 1), 15.0f, 1e-4f);
+  EXPECT_NEAR(J.overturningMoment(2, 1), 2.0f, 1e-4f);
+  EXPECT_NEAR(J.overturningRatio(2, 1), 7.5f, 1e-3f);
+  EXPECT_NEAR(J.slidingRatio(2, 1), 3.0f, 1e-4f);
+
+  // Set 4 under method 7 (gammaG 1.35, gammaQ 1.5, gammaRh 1.1): resultant
+  // H = 12, V = 60 at the same line, set 3's resultant Rp = |(10, 50)|:
+  //   Td = |1.35 Rp + 1.5 (R - Rp)| sin a = (1.35 * 50.990 + 1.5 * 10.198) * 0.196116 = 16.500
+  //   t = N mu / gammaRh = 60 * 0.6 / 1.1 = 32.727, ratio t / Td = 1.9835.
+  CalcOptions.bearingMethod = 7;
+  PartialFactors.brgPermanentFactorRun = 1.35f;
+  PartialFactors.brgVariableFactorRun = 1.5f;
+  PartialFactors.brgSlidingFactorRun = 1.1f;
+  RunResults.set[3].baseResultantH = 10.0f;
+  RunResults.set[3].baseResultantV = 50.0f;
+  FoundationLoad.resultantH = 12.0f;
+  FoundationLoad.resultantV = 60.0f;
+  checkElementRowJoint(4);
+  EXPECT_NEAR(J.drivingForce(2, 2), 16.500f, 2e-3f);
+  EXPECT_NEAR(J.slidingResistance(2, 2), 32.727f, 2e-3f);
+  EXPECT_NEAR(J.slidingRatio(2, 2), 1.9835f, 2e-4f);
+  EXPECT_NEAR(J.restoringMoment(2, 2), 0.3f * 60.0f, 1e-4f);
+
+  // Set 5 (row 2): P = (-0.5 + 0.3 - 0.2, 0.4) = (-0.4, 0.4). A vertical
+  // resultant at x = -1 (V = 50): no overturning values, a = pi/2 is not
+  // used (V not 0), T = 0 gives the sliding ratio 99.9 (method 7: t = 0).
+  FoundationLoad.resultantH = 0.0f;
+  FoundationLoad.resultantV = 50.0f;
+  checkElementRowJoint(5);
+  EXPECT_EQ(J.overturningComputed(3, 1), 0);
+  EXPECT_EQ(J.slidingRatio(3, 1), 99.9f);
+  EXPECT_EQ(J.slidingResistance(3, 1), 0.0f);
+  EXPECT_EQ(J.drivingForce(3, 1), 0.0f);
+
+  // Set 6 (row 2), method 2: resultant through (-1, -2.4), H = 10, V = 50:
+  // its line meets the face x = -0.4 at y = 0.6, z = 0.6 - 0.4 = 0.2; b = 0.2,
+  // restoring 0.2 * 50 = 10, overturning 0.2 * 10 = 2, ratio 5; sliding
+  // mu N / T = 0.5 * 50 / 10 = 2.5.
+  CalcOptions.bearingMethod = 2;
+  FoundationLoad.resultantY = -2.4f;
+  FoundationLoad.resultantH = 10.0f;
+  FoundationLoad.resultantV = 50.0f;
+  checkElementRowJoint(6);
+  EXPECT_NEAR(J.restoringMoment(3, 2), 10.0f, 1e-4f);
+  EXPECT_NEAR(J.overturningMoment(3, 2), 2.0f, 1e-4f);
+  EXPECT_NEAR(J.overturningRatio(3, 2), 5.0f, 1e-3f);
+  EXPECT_NEAR(J.slidingRatio(3, 2), 2.5f, 1e-4f);
+
+  // A resultant with V = 0 takes the angle pi/2: N = 0, T = R.
+  FoundationLoad.resultantV = 0.0f;
+  checkElementRowJoint(3);
+  EXPECT_NEAR(J.slidingRatio(2, 1), 0.0f, 1e-5f);
+}
+
+}  // namespace
