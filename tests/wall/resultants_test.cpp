@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "draw/world_window.h"
+#include "kit/graphics/recording.h"
 #include "resistance_test_env.h"
 #include "wall/front_resistance.h"
 #include "wall/records/earth_pressure_results.h"
@@ -250,6 +252,57 @@ TEST_F(ResultantsTest, FrontResistanceOfTheSet) {
   computeFrontEarthResistance();
   EXPECT_EQ(set.resistanceForceH, 7.0f);
   EXPECT_EQ(ResultSets.faceStatus, -5);
+}
+
+// The arrow of the front resistance: a shaft of one eighth of the window
+// width whatever the force, horizontal, or falling by the base friction
+// angle (30 degrees) towards its tail with the vertical earth resistance.
+TEST_F(ResultantsTest, EarthResistanceArrowHasAFixedLength) {
+  base();
+  for (int k = 1; k <= 10; ++k) ProgramControl.drawingColours.colour[k] = k;
+  WallModel.baseFrictionAngle = 30.0f;
+  gfx::openRecordingDevice(800.0f, 800.0f);
+  initGraphicsStyle();
+  WorldWindow.deviceX0 = 0.0f;
+  WorldWindow.deviceX1 = 800.0f;
+  WorldWindow.deviceY0 = 0.0f;
+  WorldWindow.deviceY1 = 800.0f;
+  ProgramControl.frameWidth = 800;
+  ProgramControl.frameHeight = 800;
+  setWorldWindow(-8.0f, 8.0f, -8.0f, 8.0f);
+  CalcOptions.showCalculation = 1;
+  ResultSets.faceStatus = kFaceValid;
+  ResistanceFace.resistanceLevel = 0.0f;
+  auto shaft = [](float H, float V, float& dx, float& dy) {
+    ResistanceFace.resistanceH = H;
+    ResistanceFace.resistanceV = V;
+    gfx::clearRecording();
+    drawEarthResistanceArrow();
+    const auto& prims = gfx::recording().primitives;
+    ASSERT_GE(prims.size(), 1u);
+    const auto& pts = prims.front().points;
+    ASSERT_GE(pts.size(), 2u);
+    dx = pts.back().x - pts.front().x;
+    dy = pts.back().y - pts.front().y;
+  };
+  CalcParameters.verticalEarthResistanceOn = kNo;
+  float dx1 = 0, dy1 = 0, dx2 = 0, dy2 = 0;
+  shaft(5.0f, 0.0f, dx1, dy1);
+  shaft(500.0f, 0.0f, dx2, dy2);
+  EXPECT_NEAR(dx1, dx2, 1e-3f);
+  EXPECT_EQ(dy1, 0.0f);
+  EXPECT_LT(dx1, 0.0f);  // the tail lies to the left of the tip
+  CalcParameters.verticalEarthResistanceOn = kYes;
+  float dx3 = 0, dy3 = 0;
+  shaft(5.0f, 1.0f, dx3, dy3);
+  EXPECT_NEAR(dx3, dx1, 1e-3f);
+  EXPECT_NEAR(std::fabs(dy3 / dx3), std::tan(30.0f / 180.0f * 3.1415925f), 1e-3f);
+  // Nothing for a face that is not valid.
+  ResultSets.faceStatus = kFaceFailed;
+  gfx::clearRecording();
+  drawEarthResistanceArrow();
+  EXPECT_TRUE(gfx::recording().primitives.empty());
+  gfx::closeDevice();
 }
 
 }  // namespace
