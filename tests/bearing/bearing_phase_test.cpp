@@ -212,6 +212,33 @@ TEST_F(BearingPhaseTest, LimitingTerrainInclination) {
   EXPECT_EQ(ProgramControl.programState, kStateError);
 }
 
+// Method 9 on terrain that falls away from the base at 10 degrees: the search
+// finds a terrain inclination above 0 and keeps its governing case. Warnings
+// recorded before the check (state word -1) do not end its search, and the
+// task records come back unchanged.
+TEST_F(BearingPhaseTest, MethodNineSearchesOnFallingTerrain) {
+  buildSampleTask(9);
+  const float t = std::tan(10.0f / 180.0f * GeometryConstants.pi);
+  bearingtest::setBoundary(0, {{-40.0f, -41.0f * t}, {1.0f, 0.0f}, {40.0f, 0.0f}});
+  bearingtest::setBoundary(1, {{-40.0f, -8.5f}, {40.0f, -1.5f}});
+  SoilLayers.groundLinePointCount = 3;
+  computeLayerBoundarySegments();
+  const auto soil = bytesOf(SoilLayers);
+  const auto options = bytesOf(CalcOptions);
+  ProgramControl.programState = kStateWarnings;
+  runBearingCapacityPhase(1, 0);
+  const BearingCaseRecord& r = BearingCases.record[1];
+  EXPECT_LE(ProgramControl.programState, kStateOk);
+  ASSERT_EQ(r.storedFlag, 1);
+  EXPECT_GT(r.substituteSlopeAngle, 0.0f);
+  EXPECT_LT(r.substituteSlopeAngle, 10.5f / 180.0f * GeometryConstants.pi);
+  EXPECT_EQ(r.failureGround.count, 2);
+  EXPECT_GT(r.bearingValue, 0.0f);
+  EXPECT_LT(r.bearingValue, BearingCases.record[4].bearingValue + 1e-6f);  // the best pass governs
+  EXPECT_TRUE(bytesOf(SoilLayers) == soil);
+  EXPECT_TRUE(bytesOf(CalcOptions) == options);
+}
+
 // Element-row joints by hand: wall reference point (0, 0), level foundation
 // top, elements 50 cm from the edge, row 1 60 x 40 cm (friction 0.6), row 2
 // 40 x 40 cm (friction 0.5), single rows.
