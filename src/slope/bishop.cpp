@@ -22,21 +22,38 @@ struct PassResult {
   float M;
 };
 
-// One pass of the iteration with the trial value Ft.
-PassResult runPass(int action, float Ft, float M0) {
-  const float pi = GeometryConstants.pi;
-  const float steep = pi / 3.0f;
+// What a pass needs of every slice and does not depend on the trial value:
+// tan phi and the numerator N (formed as the pass would form it).
+struct SliceTerms {
+  Arr<float, 1, kSliceCapacity> t;
+  Arr<float, 1, kSliceCapacity> N;
+};
+
+void formSliceTerms(int action, SliceTerms& terms) {
   const float b = W.sliceWidth;
   const bool withAction = action >= 1 && action <= kLastVerticalAction;
-  float S = 0.0f;
   for (int j = 1; j <= W.sliceCount; ++j) {
-    slopeFactorSetUp();
     const float t = std::tan(W.sliceFrictionAngle(j));
     float N = (W.sliceFreeWaterWeight(j) + W.sliceWeight(j) + W.sliceSurcharge(j) - W.sliceBaseWaterForce(j)) * t +
               W.sliceCohesion(j) * b;
     if (withAction) N = N + W.actionSliceLoad(j, action) * t;
+    terms.t(j) = t;
+    terms.N(j) = N;
+  }
+}
+
+// One pass of the iteration with the trial value Ft.
+PassResult runPass(int action, float Ft, float M0, const SliceTerms& terms) {
+  const float pi = GeometryConstants.pi;
+  const float steep = pi / 3.0f;
+  // The factor set-up gives the same factors for every slice of a pass: it
+  // is made once per pass.
+  slopeFactorSetUp();
+  float S = 0.0f;
+  for (int j = 1; j <= W.sliceCount; ++j) {
+    const float t = terms.t(j);
     const float m = W.sliceFrictionAngle(j) > steep ? 1e-5f : t * W.sliceSinAlpha(j) / Ft + W.sliceCosAlpha(j);
-    S = S + W.sliceLever(j) * N / m;
+    S = S + W.sliceLever(j) * terms.N(j) / m;
   }
   // Wall loads as tension elements.
   float VT = 0.0f;
@@ -54,7 +71,7 @@ PassResult runPass(int action, float Ft, float M0) {
       const float V = W.wallLoadForce(e, kLoadV);
       const float Te = std::sqrt(H * H + V * V);
       const float betaP = std::atan(-V / H);
-      const float tk = std::tan(W.sliceFrictionAngle(k));
+      const float tk = terms.t(k);
       const float mk = W.sliceFrictionAngle(k) > steep ? 1e-5f : tk * W.sliceSinAlpha(k) / Ft + W.sliceCosAlpha(k);
       const float ak = W.sliceBaseAngle(k);
       const float Rk = W.sliceLever(k);
@@ -75,7 +92,6 @@ PassResult runPass(int action, float Ft, float M0) {
     }
   }
   // End terms.
-  slopeFactorSetUp();
   const float yM = W.circleCentreY;
   const float gP = slopePermanentFactor();
   const float Y = (yM - W.endWedgeForces(kRightWedgeLevel)) * W.endWedgeForces(kRightWedgeForce) * gP;
@@ -131,6 +147,8 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
   float Fnew = 0.0f;
   int p = 1;
   PassResult last{0.0f, 0.0f, 0.0f};
+  SliceTerms terms;
+  formSliceTerms(action, terms);
   enum { kConverged, kZero, kNoConvergence } outcome;
   for (;;) {
     if (std::fabs(Ft - Fnew) < 0.001f) {
@@ -142,7 +160,7 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
     Fp = Ft;
     Ft = Ft - (Ft - Fnew) / D;
     sp = s;
-    last = runPass(action, Ft, M0);
+    last = runPass(action, Ft, M0, terms);
     Fnew = last.F;
     ++p;
     if (p == kBishopPassLimit) {

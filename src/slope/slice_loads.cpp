@@ -89,8 +89,8 @@ void distributeStripLoadsOnSlices(const int&) {
       const float xa = T.surfaceLoadX(k, kLoadStart);
       const float xe = T.surfaceLoadX(k, kLoadEnd);
       const bool variable = T.surfaceLoadFlag(k) == kVariableLoad;
+      loadFactorSetUp();  // the same factors for every slice of the row
       for (int j = 1; j <= n; ++j) {
-        loadFactorSetUp();
         const float g = variable ? slopeVariableFactor() : slopePermanentFactor();
         const float L = W.sliceCentreX(j) - b / 2.0f;
         const float R = W.sliceCentreX(j) + b / 2.0f;
@@ -107,8 +107,8 @@ void distributeStripLoadsOnSlices(const int&) {
       if (P == 0.0f) continue;
       const float x = T.lineLoadX(k);
       const bool variable = T.lineLoadFlag(k) == kVariableLoad;
+      loadFactorSetUp();
       for (int j = 1; j <= n; ++j) {
-        loadFactorSetUp();
         const float g = variable ? slopeVariableFactor() : slopePermanentFactor();
         const float L = W.sliceCentreX(j) - b / 2.0f;
         const float R = W.sliceCentreX(j) + b / 2.0f;

@@ -55,11 +55,11 @@ bool collectWallCrossings(float x, int count) {
 
 void computeFreeWaterOnSlices() {
   if (!groundwaterOn()) return;
+  slopeFactorSetUp();
   for (int j = 1; j <= W.sliceCount; ++j) {
     const float hw = W.sliceWaterLevel(1, j);
     const float h0 = W.sliceLayerHeight(0, j);
     if (hw > h0) {
-      slopeFactorSetUp();
       W.sliceFreeWaterWeight(j) = W.waterUnitWeight * W.sliceWidth * (hw - h0) * waterFactor(j);
     }
   }
@@ -224,8 +224,8 @@ void computeEndFaceWaterThrust(const int& j, float& baseHeight) {
 void computeSliceBaseSoil() {
   const int nLay = layerCount();
   const float pi = GeometryConstants.pi;
+  slopeFactorSetUp();  // the same factors for every slice
   for (int j = 1; j <= W.sliceCount; ++j) {
-    slopeFactorSetUp();
     addWallWeightToSlice(j);
     if (ProgramControl.programState == kStateError) return;
     float yb = W.circleCentreY - W.sliceLever(j) * W.sliceCosAlpha(j);

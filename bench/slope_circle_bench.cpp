@@ -1,0 +1,113 @@
+// One slip circle of a typical body through the kernel steps, without
+// drawing: classification, 40 slices in two layers with groundwater, three
+// variable surface loads, the permanent case and every loaded action.
+#include <benchmark/benchmark.h>
+
+#include "kit/graphics/graphics.h"
+#include "model/geometry/segment_tables.h"
+#include "model/records/records.h"
+#include "slope/bishop.h"
+#include "slope/records/slip_circle_work.h"
+#include "slope/slice_grid.h"
+#include "slope/slice_loads.h"
+#include "slope/slice_soil.h"
+#include "slope/slip_body.h"
+#include "wall/records/run_indices.h"
+
+namespace {
+
+void setBoundary(int b, std::initializer_list<std::pair<float, float>> pts) {
+  int k = 0;
+  for (const auto& [x, y] : pts) {
+    ++k;
+    SoilLayers.boundaryX(b, k) = x;
+    SoilLayers.boundaryY(b, k) = y;
+  }
+  SoilLayers.boundaryPointCount(b) = k;
+}
+
+void buildTask() {
+  GeometryConstants.pi = 3.1415925f;
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  setBoundary(0, {{-30.0f, 0.0f}, {10.0f, 0.0f}, {20.0f, 6.0f}, {60.0f, 6.0f}});
+  setBoundary(1, {{-30.0f, -3.0f}, {60.0f, -3.0f}});
+  setBoundary(2, {{-30.0f, -40.0f}, {60.0f, -40.0f}});
+  SoilLayers.layerCount = 2;
+  const float params[2][4] = {{19.0f, 10.0f, 2.0f, 30.0f}, {20.0f, 11.0f, 10.0f, 27.5f}};
+  for (int L = 1; L <= 2; ++L) {
+    SoilLayers.parameters(L, kSoilGam) = params[L - 1][0];
+    SoilLayers.parameters(L, kSoilGamb) = params[L - 1][1];
+    SoilLayers.parameters(L, kSoilC) = params[L - 1][2];
+    SoilLayers.parameters(L, kSoilPhi) = params[L - 1][3];
+  }
+  WaterLines.gwPointCount = 2;
+  WaterLines.gwX(1) = -30.0f, WaterLines.gwY(1) = -1.0f;
+  WaterLines.gwX(2) = 60.0f, WaterLines.gwY(2) = 1.0f;
+  CalcOptions.groundwaterOn = kYes;
+  CalcOptions.surfaceLoadsOn = kYes;
+  CalcOptions.lineLoadsOn = kNo;
+  CalcOptions.wallLoadsOn = kNo;
+  CalcOptions.windLoadsOn = kNo;
+  CalcOptions.variableLoadsOn = kYes;
+  const float loads[3][3] = {{22.0f, 30.0f, 10.0f}, {-10.0f, 0.0f, 20.0f}, {12.0f, 16.0f, 5.0f}};
+  LoadTables.surfaceLoadCount = 3;
+  for (int k = 1; k <= 3; ++k) {
+    LoadTables.surfaceLoadX(k, kLoadStart) = loads[k - 1][0];
+    LoadTables.surfaceLoadX(k, kLoadEnd) = loads[k - 1][1];
+    LoadTables.surfaceLoadValue(k, kLoadStart) = loads[k - 1][2];
+    LoadTables.surfaceLoadValue(k, kLoadEnd) = loads[k - 1][2];
+    LoadTables.surfaceLoadFlag(k) = kVariableLoad;
+  }
+  CalcParameters.slopeMethod = 1;
+  CalcParameters.endWedges = 1;
+  RunIndices.variantFlag = 1;
+  computeLayerBoundarySegments();
+  computeWaterLineSegments();
+  // A slice width that cuts the body of the circle into 40 slices.
+  SlipCircleWork.circleCentreX = 15.0f;
+  SlipCircleWork.circleCentreY = 14.0f;
+  SlipCircleWork.circleRadius = 17.0f;
+  int result = 0;
+  classifySlipCircle(0, 0, result);
+  CalcParameters.verticalSliceWidth = (SlipCircleWork.bodyRightX - SlipCircleWork.bodyLeftX) / 40.0f;
+}
+
+float evaluateOneCircle() {
+  SlipCircleWorkRecord& w = SlipCircleWork;
+  w.circleCentreX = 15.0f;
+  w.circleCentreY = 14.0f;
+  w.circleRadius = 17.0f;
+  w.endWaterForces.fill(0.0f);
+  resetSlipCircleResults();
+  int result = 0;
+  classifySlipCircle(0, 0, result);
+  buildSliceGrid();
+  computeLayerHeightsAtSlices();
+  computeWaterLevelsAtSlices();
+  computeSliceBaseGeometry();
+  computeFreeWaterOnSlices();
+  computeSliceBaseSoil();
+  distributeStripLoadsOnSlices(0);
+  computeSliceForcesForAction(0);
+  iterateSafetyFactor(1, 0, 0);
+  for (int a = 1; a <= kActionCapacity; ++a) {
+    bool loaded = false;
+    for (int j = 1; j <= w.sliceCount && !loaded; ++j) loaded = w.actionSliceLoad(j, a) != 0.0f;
+    if (!loaded) continue;
+    computeSliceForcesForAction(a);
+    iterateSafetyFactor(2, a, 0);
+  }
+  return w.permanentEta;
+}
+
+}  // namespace
+
+static void BM_SlipCircle(benchmark::State& state) {
+  buildTask();
+  gfx::suspendDevice();
+  for (auto _ : state) benchmark::DoNotOptimize(evaluateOneCircle());
+  state.counters["slices"] = static_cast<double>(SlipCircleWork.sliceCount);
+  state.counters["eta"] = SlipCircleWork.permanentEta;
+  state.counters["circles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SlipCircle);
