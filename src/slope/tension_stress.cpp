@@ -167,11 +167,25 @@ void integrateVerticalStressAlongLine(const int& i, const float& x1, const float
       sigmaPrev = sigma;
     }
   }
-  // A strip that reaches the right edge of the soil model is fully anchored.
+  // A strip that reaches the right edge of the soil model is fully anchored:
+  // its face x at level h is the first face point when that lies at or above
+  // h, else the x at h on the last ground segment that spans h.
   const int np = boundaryPoints(0);
   if (np < 1) return;
   const float h = TensionInput.reinforcement(i, kReinLevel);
-  const float face = reinforcementFaceX(h, true);
+  const int i0 = TensionInput.firstFacePoint;
+  float face = 0.0f;
+  if (i0 >= 1 && i0 <= np && SoilLayers.boundaryY(0, i0) >= h) {
+    face = SoilLayers.boundaryX(0, i0);
+  } else if (np >= 2) {
+    for (int j = 2; j <= np; ++j) {
+      const float ya = SoilLayers.boundaryY(0, j - 1);
+      const float yb = SoilLayers.boundaryY(0, j);
+      if (ya <= h && h <= yb && ya != yb)
+        face = SoilLayers.boundaryX(0, j - 1) +
+               (SoilLayers.boundaryX(0, j) - SoilLayers.boundaryX(0, j - 1)) / (yb - ya) * (h - ya);
+    }
+  }
   const float modelRightEdge = SoilLayers.boundaryX(0, np);
   if (std::fabs(face + TensionInput.reinforcement(i, kReinLength1) + TensionInput.reinforcement(i, kReinOffset) -
                 modelRightEdge) <= 0.001f)

@@ -94,6 +94,13 @@ TEST_F(TensionTest, IntegrationSteps) {
   EXPECT_EQ(T, 0.0f);  // 0.1 m: no step
   integrateVerticalStressAlongLine(1, 0.0f, -1.0f, 1.0f, -1.0f, T);
   EXPECT_NEAR(T, 18.0f * 1.0f * std::tan(30.0f * GeometryConstants.pi / 180.0f), 1e-3f);
+  // A strip whose part 1 ends at the right edge of the model is fully anchored.
+  TensionInput.firstFacePoint = 1;
+  TensionInput.reinforcement(1, kReinLevel) = -1.0f;
+  TensionInput.reinforcement(1, kReinLength1) = 60.0f;
+  integrateVerticalStressAlongLine(1, 0.0f, -1.0f, 1.0f, -1.0f, T);
+  EXPECT_EQ(T, 1e11f);
+  TensionInput.firstFacePoint = 0;
   // Face points missing: the strip ends are not computed.
   float e[8];
   EXPECT_FALSE(computeTensionElementEnds(1, e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7]));
