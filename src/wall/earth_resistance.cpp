@@ -168,6 +168,13 @@ void integrateEarthResistance(const int& mode) {
   lastGroundHeight(x1, yg1);
   const float yt = yg1 + (yg1 - y1);
   const float h = yg1 - y1;
+  if (!(h > 0.0f)) {  // no ground above the foot point at its x: no face to load
+    F.resistanceX = x1;
+    F.resistanceH = 0.0f;
+    F.resistanceV = 0.0f;
+    F.resistanceLevel = y1;
+    return;
+  }
 
   StationValues xs{}, zs{}, water{}, kpph{}, deltaK{};
   StationValues Hw{}, Vw{}, Hc{}, Vc{}, Hq{}, Vq{};
