@@ -51,10 +51,11 @@ void copyPass(BearingCaseRecord& r) {
   r.finalCharN = K.finalCharacteristic.N;
   r.designTangentialBeforeEarth = K.designTangentialBeforeEarth;
   r.dropFlag = W.slopeFlag;
-  r.baseLeftX = W.baseLeftX;
-  r.baseLeftY = W.baseLeftY;
-  r.baseRightX = W.baseRightX;
-  r.baseRightY = W.baseRightY;
+  // The base as the effective-base step left it: the effective base A-B.
+  r.baseLeftX = W.xA;
+  r.baseLeftY = W.yA;
+  r.baseRightX = W.xB;
+  r.baseRightY = W.yB;
   r.baseLength = FoundationBase.baseLength;
   r.effectiveWidth = W.effectiveWidth;
   r.effectiveArea = W.effectiveArea;

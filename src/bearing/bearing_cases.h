@@ -34,7 +34,7 @@ struct BearingCaseRecord {
   float finalCharT, finalCharN;                                  // 24, 25
   float designTangentialBeforeEarth;                             // 26
   int dropFlag;                                                  // 27
-  float baseLeftX, baseLeftY, baseRightX, baseRightY;            // 28-31
+  float baseLeftX, baseLeftY, baseRightX, baseRightY;            // 28-31: the effective base A, B
   float baseLength;                                              // 32
   float effectiveWidth;                                          // 33
   float effectiveArea;                                           // 34: E2
