@@ -137,6 +137,39 @@ TEST_F(BearingPhaseTest, ChecksSwitchedOffLeaveNoResultOfAnEarlierRun) {
   EXPECT_EQ(PartialFactors.brgResistanceFactorRun, 1.0f);          // factors reset
 }
 
+// Without variable loads there is one combination; a resultant before the
+// base's start is an error (4057), one beyond its end only a warning (4058).
+TEST_F(BearingPhaseTest, OneCombinationAndResultantsOutsideTheBase) {
+  buildSampleTask(2);
+  RunResults.set[2] = RunResults.set[1];
+  runBearingCapacityPhase(1, 0);
+  EXPECT_LE(ProgramControl.programState, kStateOk);
+  EXPECT_EQ(BearingCases.record[1].combinationCount, 1);
+  EXPECT_EQ(BearingCases.record[1].storedFlag, 1);
+  EXPECT_EQ(BearingCases.record[3].storedFlag, 0);
+
+  struct Case {
+    float x;
+    int message;
+    int state;
+  };
+  for (const Case& c : {Case{0.5f, kMsgResultantBeforeBase, kStateError},
+                        Case{3.5f, kMsgResultantBeyondBase, kStateWarnings}}) {
+    clearMessages();
+    buildSampleTask(2);
+    for (int k = 1; k <= 2; ++k) {
+      RunResults.set[k].baseResultantX = c.x;
+      RunResults.set[k].baseResultantH = 0.0f;
+    }
+    const auto soil = bytesOf(SoilLayers);
+    runBearingCapacityPhase(1, 0);
+    EXPECT_TRUE(recorded(c.message)) << c.x;
+    EXPECT_EQ(ProgramControl.programState, c.state) << c.x;
+    EXPECT_EQ(BearingCases.record[1].storedFlag, 0) << c.x;
+    EXPECT_TRUE(bytesOf(SoilLayers) == soil) << c.x;
+  }
+}
+
 // Slot rules on scripted passes (governing ratio g, eccentricity e).
 TEST_F(BearingPhaseTest, SlotRulesOfTheMethods) {
   struct Pass {
