@@ -75,6 +75,9 @@ SearchEnd searchCombination(int c, const int& button) {
   float start = B.leftX - 8.0f * (B.rightX - B.leftX);
   if (ng >= 1) start = std::max(start, SoilLayers.boundaryX(0, 1));
   float beta = 0.0f;
+  // No failure body exists yet in this combination: its exit is taken at the
+  // base, never an exit left over from an earlier check.
+  W.xP = B.leftX;
   computeBetaMax(start, beta);
   if (stateFailed()) return SearchEnd::EndCheck;
 
