@@ -237,6 +237,27 @@ TEST_F(BearingPhaseTest, LimitingTerrainInclination) {
   EXPECT_NEAR(beta / GeometryConstants.pi * 180.0f, 24.5f, 1e-3f);
   EXPECT_EQ(BearingWork.slopeFlag, 0);
 
+  // A hollow in front of the base, left of the last exit point: the mean
+  // inclination (45 degrees over 8 m, 14 degrees over 8 m: 29.5) would run
+  // above the ground at x = -16, so beta is raised in steps of 0.0175 rad
+  // until the line stays below the ground (32 degrees at least) and then by
+  // 0.008; on Phi 35 it stays, on Phi 30 it is an error (1024).
+  bearingtest::setBoundary(0, {{-40.0f, -10.0f}, {-16.0f, -10.0f}, {-8.0f, -2.0f}, {0.0f, 0.0f}, {40.0f, 0.0f}});
+  computeLayerBoundarySegments();
+  SoilLayers.parameters(1, kSoilPhi) = 35.0f;
+  BearingWork.xP = -20.0f;
+  computeBetaMax(-16.0f, beta);
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_EQ(BearingWork.slopeFlag, 1);
+  const float betaDeg = beta / GeometryConstants.pi * 180.0f;
+  EXPECT_GT(betaDeg, 32.0f + 0.45f);
+  EXPECT_LT(betaDeg, 32.0f + 0.46f + 1.003f);
+  SoilLayers.parameters(1, kSoilPhi) = 30.0f;
+  computeBetaMax(-16.0f, beta);
+  EXPECT_TRUE(recorded(kMsgBetaAboveFriction));
+  EXPECT_EQ(ProgramControl.programState, kStateError);
+  clearMessages();
+
   // The ground line starts at the base's left end: a message, not a division by 0.
   bearingtest::setBoundary(0, {{0.0f, 0.0f}, {40.0f, 0.0f}});
   computeLayerBoundarySegments();
