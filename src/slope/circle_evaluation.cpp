@@ -1,0 +1,288 @@
+#include "slope/circle_evaluation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "draw/pen.h"
+#include "draw/texts.h"
+#include "draw/world_window.h"
+#include "kit/base/fortran_format.h"
+#include "kit/graphics/graphics.h"
+#include "model/records/records.h"
+#include "model/records/result_sets.h"
+#include "slope/bishop.h"
+#include "slope/end_wedges.h"
+#include "slope/records/slip_circle_work.h"
+#include "slope/records/slope_situation_results.h"
+#include "slope/scratch_file.h"
+#include "slope/slice_grid.h"
+#include "slope/slice_loads.h"
+#include "slope/slice_soil.h"
+#include "slope/slip_body.h"
+#include "slope/slope_factors.h"
+#include "slope/slope_phase_view.h"
+#include "wall/records/run_indices.h"
+
+namespace {
+
+SlipCircleWorkRecord& W = SlipCircleWork;
+
+bool failed() { return ProgramControl.programState > 0; }
+
+// Title records of the view.
+constexpr int kTitleSearchCircle = 4043;
+constexpr int kTitlePassMinimumGlobal = 4040;
+constexpr int kTitlePassMinimumPartial = 4041;
+constexpr int kTitleFinalCircle = 4044;
+constexpr int kTitleColumns = 4045;
+constexpr int kAxisCaption = 200;
+
+int resultSetOfPass(int situation) {
+  if (situation < 1 || situation > 3) return 0;
+  return RunIndices.variantFlag == 2 ? 2 * situation - 1 : 2 * situation;
+}
+
+void clearCircle() {
+  W.sliceWidth = 0.0f;
+  W.endWaterForces.fill(0.0f);
+  W.bodyLeftX = 0.0f;
+  W.bodyRightX = 0.0f;
+  W.circleCrossingCount = 0;
+  W.circleCrossingX.fill(0.0f);
+  W.circleCrossingY.fill(0.0f);
+  W.leftWedgeCount = 0;
+  W.rightWedgeCount = 0;
+  W.leftWedgeA.fill(0.0f);
+  W.leftWedgeB.fill(0.0f);
+  W.rightWedgeA.fill(0.0f);
+  W.rightWedgeB.fill(0.0f);
+  W.leftEndKind = 0;
+  W.rightEndKind = 0;
+  W.endWedgeForces(kLeftWedgeForce) = 0.0f;
+  W.endWedgeForces(kRightWedgeForce) = 0.0f;
+}
+
+void drawView(int modeB) {
+  const int textColour = slopeColour(2);
+  if (!(modeB == kSearchCircle && W.evaluationCount > 1)) {
+    int title = kTitleFinalCircle;
+    if (modeB == kSearchCircle)
+      title = kTitleSearchCircle;
+    else if (modeB == kPassMinimum)
+      title = CalcParameters.slopeMethod == 1 ? kTitlePassMinimumGlobal : kTitlePassMinimumPartial;
+    drawTextRecordAt(10, 15, 0.0f, 0.0f, 1, title, textColour, kTextNormal, kTextHorizontal);
+    drawTextRecordAt(10, 25, 0.0f, 0.0f, 1, kTitleColumns, textColour, kTextNormal, kTextHorizontal);
+    ProgramControl.currentSelection = -1;
+    slopeDrawLayerBoundaries(slopeColour(1), textColour);
+    if (modeB != kSearchCircle) {
+      float xmin = WorldWindow.xmin, xmax = WorldWindow.xmax, ymin = WorldWindow.ymin, ymax = WorldWindow.ymax;
+      const float L = (xmax - xmin) / 80.0f;
+      float T = (ymax - ymin) / 40.0f;
+      drawAxes(kXAxis, xmin, xmax, ymin, ymax, L, T, textColour);
+      xmin = WorldWindow.xmin;
+      xmax = WorldWindow.xmax;
+      ymin = WorldWindow.ymin;
+      ymax = WorldWindow.ymax - (WorldWindow.ymax - WorldWindow.ymin) / 4.0f;
+      T = (WorldWindow.ymax - WorldWindow.ymin) / 40.0f;
+      drawAxes(kYAxis, xmin, xmax, ymin, ymax, L, T, textColour);
+      drawTextRecordAt(0, 0, WorldWindow.xmin + L, WorldWindow.ymin + T, kTextAtWorldPoint, kAxisCaption, textColour,
+                       kTextSmall, kTextHorizontal);
+    }
+    slopeDrawWall(slopeColour(2), 12);
+    if (CalcOptions.groundwaterOn == kYes) slopeDrawGwLines(slopeColour(5));
+    if (CalcOptions.lineLoadsOn == kYes || CalcOptions.surfaceLoadsOn == kYes)
+      slopeDrawLoads(2, slopeColour(4), slopeColour(6));
+    if (CalcOptions.wallLoadsOn == kYes || CalcOptions.windLoadsOn == kYes)
+      slopeDrawLoads(-5, slopeColour(4), slopeColour(6));
+  }
+  if (CalcOptions.centreDefinition == kSlipCentresGrid) slopeDrawBaseResultantAndCentreGrid(slopeColour(3), 2);
+  gfx::flushGraphics();
+  // The centres the automatic search has visited: a small circle each, a
+  // larger one around a former base.
+  if (CalcOptions.centreDefinition == kSlipCentresSearch && W.searchTrailCount > 1 && W.evaluationCount == 1) {
+    const float pixel = mapPixelToWorldX(1) - WorldWindow.xmin;
+    const int n = std::min(W.searchTrailCount - 1, kSearchTrailCapacity);
+    for (int i = 1; i <= n; ++i) {
+      const float x = std::fabs(W.searchTrailX(i));
+      const float y = std::fabs(W.searchTrailY(i));
+      if (x < WorldWindow.xmin || x > WorldWindow.xmax || y < WorldWindow.ymin || y > WorldWindow.ymax) continue;
+      drawCircle(x, y, pixel, slopeColour(8), slopeColour(8), 0);
+      if (W.searchTrailX(i) < 0.0f) drawCircle(x, y, 5.0f * pixel, slopeColour(8), slopeColour(8), 0);
+    }
+  }
+}
+
+bool actionLoaded(int a) {
+  for (int j = 1; j <= kSliceCapacity; ++j)
+    if (W.actionSliceLoad(j, a) != 0.0f) return true;
+  return false;
+}
+
+// Steps from the end wedges to the record; false when the evaluation ended
+// on the error state.
+bool evaluateBody(int situation, int modeA, int modeB, int modeC, int k, int colour) {
+  const int ends = CalcParameters.endWedges;
+  if (ends == 2 || ends == 4) {
+    findSlipBodyLeftEnd(colour);
+    if (W.leftEndKind == 2) {
+      computeLeftEndWedge(modeC, colour);
+      resetSlipCircleResults();
+    }
+    if (failed()) return false;
+  }
+  if (ends == 3 || ends == 4) {
+    findSlipBodyRightEnd(modeC, colour);
+    if (W.rightEndKind == 2) {
+      computeRightEndWedge(colour);
+      resetSlipCircleResults();
+    }
+    if (failed()) return false;
+  }
+  buildSliceGrid();
+  if (failed()) return false;
+  computeLayerHeightsAtSlices();
+  if (failed()) return false;
+  computeWaterLevelsAtSlices();
+  if (failed()) return false;
+  computeSliceBaseGeometry();
+  if (failed()) return false;
+  computeFreeWaterOnSlices();
+  computeSliceBaseSoil();
+  if (failed()) return false;
+  distributeStripLoadsOnSlices(0);
+  if (failed()) return false;
+  if (CalcOptions.variableLoadsOn != kNo) {
+    computeSliceForcesForAction(0);
+    if (failed()) return false;
+    iterateSafetyFactor(situation, 0, colour);
+    for (int a = 1; a <= kActionCapacity; ++a) {
+      if (!actionLoaded(a)) continue;
+      computeSliceForcesForAction(a);
+      if (failed()) return false;
+      iterateSafetyFactor(modeA, a, 0);
+    }
+  }
+  computeSliceForcesForAction(-1);
+  if (failed()) return false;
+  evaluateActionCombination(situation, -1, colour);
+  writeSlipCircleRecord(situation, k, modeB);
+  gfx::flushGraphics();
+  return true;
+}
+
+// The wall loads shown in the slice table: each row's forces on the slice
+// whose window (centre - width/2, centre + width/2] holds its x.
+void addWallLoadsToSliceTable() {
+  if (CalcOptions.wallLoadsOn != kYes) return;
+  const int rows = std::clamp(LoadTables.wallLoadCount, 0, kWallLoadCopyCapacity);
+  const int n = std::clamp(W.sliceCount, 0, kSliceCapacity);
+  for (int i = 1; i <= n; ++i) {
+    const float lo = W.sliceCentreX(i) - W.sliceWidth / 2.0f;
+    const float hi = W.sliceCentreX(i) + W.sliceWidth / 2.0f;
+    for (int e = 1; e <= rows; ++e) {
+      const float x = LoadTables.wallLoadX[e];
+      if (x > lo && x <= hi) {
+        W.sliceHorizontalLoad(i) = W.sliceHorizontalLoad(i) + W.wallLoadForce(e, kLoadH);
+        W.sliceSurcharge(i) = W.sliceSurcharge(i) + W.wallLoadForce(e, kLoadV);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB, const int& modeC) {
+  clearCircle();
+  copyWallLoadForces();
+  const int k = resultSetOfPass(situation);
+  W.evaluationCount = W.evaluationCount + 1;
+  drawView(modeB);
+  const int colour = slopeColour(7);
+  resetSlipCircleResults();
+  int result = 0;
+  classifySlipCircle(modeA, colour, result);
+  if (failed()) return;
+  // A situation-2 body that ends left of the model is not evaluated; a
+  // minimum evaluated again still leaves its block, so that the file keeps
+  // the layout its reader expects.
+  bool evaluate = result == 2 || result == 4;
+  if (situation == 2) {
+    if (GroundPoints.outlineX[1] > W.bodyRightX)
+      evaluate = false;
+    else
+      W.bodyLeftX = SlopeSituationResults.jointPointX;
+    if (!evaluate && modeB == kSearchCircle) return;
+  }
+  if (evaluate && !evaluateBody(situation, modeA, modeB, modeC, k, colour)) return;
+  if (modeB == kPassMinimum && CalcOptions.showCalculation == 1) writeSlipBodyEndBlock();
+  if (modeB == kFinalCircle) {
+    addWallLoadsToSliceTable();
+    if (CalcOptions.showCalculation == 1) writeSliceTable();
+  }
+}
+
+void evaluateActionCombination(const int& situation, const int&, const int& colour) {
+  const float pi = GeometryConstants.pi;
+  const float thetaW = WallElements.wallInclination * pi / 180.0f;
+  const int n = std::clamp(W.sliceCount, 0, kSliceCapacity);
+  float a = 0.0f;
+  float F = 3.0f;
+  float h = W.drivingMomentSum;
+  for (int trial = 1; trial <= kCombinationTrialLimit && std::fabs(a - F) >= 1e-4f; ++trial) {
+    a = (a + F) / 2.0f;
+    W.circleEta = a;
+    W.resistingMomentSum = 0.0f;
+    float sum = 0.0f;
+    for (int j = 1; j <= n; ++j) {
+      slopeFactorSetUp();
+      const float t = std::tan(W.sliceFrictionAngle(j));
+      float N = W.sliceWidth * W.sliceCohesion(j) +
+                (W.sliceFreeWaterWeight(j) + W.sliceWeight(j) + W.sliceSurcharge(j) - W.sliceBaseWaterForce(j)) * t;
+      for (int q = 1; q <= kLastVerticalAction; ++q)
+        if (W.unfavourableAction(q) == 1) N = N + t * W.actionSliceLoad(j, q);
+      const float m =
+          W.sliceFrictionAngle(j) > pi / 3.0f ? 1e-5f : W.sliceSinAlpha(j) * t / a + W.sliceCosAlpha(j);
+      sum = sum + N / m * W.sliceLever(j);
+    }
+    W.resistingMomentSum = sum;
+    slopeFactorSetUp();
+    const float yc = W.circleCentreY;
+    float D = ((yc - W.endWedgeForces(kLeftWedgeLevel)) * W.endWedgeForces(kLeftWedgeForce) +
+               (yc - W.endWedgeForces(kRightWedgeLevel)) * W.endWedgeForces(kRightWedgeForce)) *
+                  slopeEndWedgeFactor() +
+              W.resistingMomentSum;
+    if (situation == 2) {
+      const float yP = SlopeSituationResults.jointPointY;
+      const int joints = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
+      for (int j = 1; j <= joints; ++j) {
+        if (std::fabs(ResultSets.rowJointLevel[j] - yP) > 0.02f) continue;
+        const float mu = j == joints ? WallElements.outerFriction : WallElements.innerFriction;
+        const float alpha1 = n >= 1 ? W.sliceBaseAngle(1) : 0.0f;
+        D = D + (yc - yP) * ResultSets.rowJointNormalForce[j] / std::cos(-alpha1 - thetaW) * mu;
+        break;
+      }
+    }
+    h = W.drivingMomentSum;
+    if (h <= 0.0f) h = 1e-6f;
+    F = D / h;
+    W.resistingMomentSum = D;
+  }
+  W.drivingMomentSum = h;
+  W.circleEta = std::min(99.999f, F);
+
+  // Label: radius and factor.
+  std::string text = ftn::writeF(W.sliceLever(1), 6, 2) + "  " + ftn::writeF(W.circleEta, 6, 3);
+  char label[16];
+  std::memset(label, ' ', sizeof label);
+  std::memcpy(label, text.data(), std::min<size_t>(text.size(), 14));
+  label[14] = '\0';
+  W.labelRow = W.labelRow + 10;
+  if (W.labelRow > ProgramControl.frameHeight - 15) {
+    W.labelColumn = W.labelColumn + 120;
+    W.labelRow = 35;
+  }
+  drawTextAt(W.labelColumn, W.labelRow, 0.0f, 0.0f, 1, label, 15, colour, kTextNormal, kTextHorizontal);
+  if (situation == 2) gfx::flushGraphics();
+}

@@ -1,0 +1,26 @@
+// Evaluation of one slip circle (the one in circleCentreX, circleCentreY,
+// circleRadius of SlipCircleWork): the slip-circle view, the slip body with
+// its end wedges, the slices, the Bishop safety factor of the permanent loads
+// and of every loaded variable action, the factor of the combination of all
+// unfavourable actions, the circle record of the scratch file and, when a
+// minimum is evaluated again, its end block or its slice table.
+#pragma once
+
+// Modes of evaluateSlipCircle: a goes to the classification and the action
+// iterations; b = 1 a search circle, 0 the minimum of a pass, 2 the final
+// circle (view title and scratch-file block); c goes to the right end and
+// the left end wedge.
+constexpr int kSearchCircle = 1;
+constexpr int kPassMinimum = 0;
+constexpr int kFinalCircle = 2;
+
+void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB, const int& modeC);
+
+// The safety factor of the combination of all unfavourable actions (action
+// index -1): the ratio of the resisting to the driving moment by a damped
+// iteration of at most 50 trials, kept in circleEta (at most 99.999) and
+// written as the circle's label into the view.
+void evaluateActionCombination(const int& situation, const int& action, const int& colour);
+
+// Iteration limit of the combination.
+constexpr int kCombinationTrialLimit = 50;

@@ -1,0 +1,200 @@
+#include "slope/slope_phase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/drawing_steps.h"
+#include "draw/world_window.h"
+#include "model/geometry/ground_model.h"
+#include "model/messages/messages.h"
+#include "model/records/records.h"
+#include "slope/centre_search.h"
+#include "slope/circle_evaluation.h"
+#include "slope/records/slip_circle_work.h"
+#include "slope/records/slope_situation_results.h"
+#include "slope/scratch_file.h"
+#include "slope/slope_phase_view.h"
+#include "wall/records/run_indices.h"
+
+namespace {
+
+SlipCircleWorkRecord& W = SlipCircleWork;
+
+bool failed() { return ProgramControl.programState > 0; }
+
+void raise(int number) {
+  reportMessage(number);
+  ProgramControl.programState = kStateError;
+}
+
+void search(int situation, int button) {
+  if (CalcOptions.centreDefinition == kSlipCentresSearch)
+    searchSlipCircleAutomatic(situation, button);
+  else
+    searchSlipCircleGrid(situation, button);
+}
+
+// A pass whose records could not all be stored would leave the report a
+// damaged file: an error of the run.
+bool scratchFileLost() {
+  if (!slipCircleScratchFileWriteFailed()) return false;
+  raise(4630);
+  return true;
+}
+
+float distance(float x1, float y1, float x2, float y2) {
+  const float dx = x2 - x1;
+  const float dy = y2 - y1;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+int outlineCount() { return std::clamp(WallModel.outlineCount, 0, kOutlineCapacity); }
+
+// Situation 1: the greatest distance from the centre to the outline points 1
+// to the first wall point and to the last wall point.
+float gridRadius(float xc, float yc) {
+  const int n = outlineCount();
+  float r = 0.0f;
+  const int first = std::min(WallModel.firstWallPoint, n);
+  for (int i = 1; i <= first; ++i)
+    r = std::max(r, distance(xc, yc, GroundPoints.outlineX[i], GroundPoints.outlineY[i]));
+  const int last = WallModel.lastWallPoint;
+  if (last >= 1 && last <= n) r = std::max(r, distance(xc, yc, GroundPoints.outlineX[last], GroundPoints.outlineY[last]));
+  return r;
+}
+
+void gridCentreSituation2(int situation, float xc, float yc) {
+  const int N = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
+  const int n = outlineCount();
+  for (int k = 2; k <= N; ++k) {
+    selectGraphicsWindow(kCalcViewWindow, 0);
+    W.evaluationCount = 0;
+    W.labelColumn = 10;
+    W.labelRow = 25;
+    const int p = k == N ? 2 * k : 2 * k + 1;
+    if (p < 1 || p > n) continue;
+    const float xP = GroundPoints.outlineX[p];
+    const float yP = GroundPoints.outlineY[p];
+    SlopeSituationResults.jointPointX = xP;
+    SlopeSituationResults.jointPointY = yP;
+    const float r = distance(xc, yc, xP, yP);
+    W.circleRadius = r;
+    const float width = WallElements.elementRows(k, kRowWidth) / 100.0f;
+    if (r == 0.0f || !(yP < yc) || !(xP - xc <= yc - yP) || !(std::fabs(xP - xc) <= 1.5f * width) ||
+        !(yc >= GroundPoints.outlineY[1]))
+      continue;
+    evaluateSlipCircle(situation, 2, kSearchCircle, 2);
+    if (failed()) return;
+    SlopeSituationResults.circleFound = 1;
+  }
+}
+
+}  // namespace
+
+void runSlopeStabilityPhase(const int& situation, const int& button) {
+  if (CalcOptions.slopeCheckOn == kNo) return;
+  if (!slipCircleScratchFileIsOpen()) {
+    raise(4630);
+    return;
+  }
+  CalcOptions.showCalculation = 1;
+  W.recordCircles = 1;
+  RunIndices.variantFlag = 2;
+  W.evaluationCount = 0;
+  W.etaMin = 1e11f;
+  SlopeSituationResults.wallCircleEta = 1e11f;
+  computeLayerBoundarySegments();
+  computeWaterLineSegments();
+  search(situation, button);
+  if (failed()) return;
+  finishSearchPass(situation, button);
+  if (failed() || scratchFileLost()) return;
+  int flagged = 0;
+  hasFlaggedLoads(flagged);
+  if (flagged == 1 && CalcOptions.variableLoadsOn == kYes) {
+    RunIndices.variantFlag = 1;
+    W.evaluationCount = 0;
+    W.etaMin = 1e11f;
+    computeLayerBoundarySegments();
+    computeWaterLineSegments();
+    search(situation, button);
+    if (failed()) return;
+    finishSearchPass(situation, button);
+    if (failed() || scratchFileLost()) return;
+  }
+  evaluateMinimumSlipCircle(situation);
+  if (!failed()) scratchFileLost();
+}
+
+void searchSlipCircleGrid(const int& situation, const int& button) {
+  setSlopeViewWindow(kGridSearchView);
+  const int n = CalcParameters.gridDivisionsX;
+  const int m = CalcParameters.gridDivisionsY;
+  const float x1 = CalcParameters.gridCornerX[1];
+  const float y1 = CalcParameters.gridCornerY[1];
+  const float dxc = (CalcParameters.gridCornerX[3] - x1) / static_cast<float>(n + 1);
+  const float dyc = (CalcParameters.gridCornerY[3] - y1) / static_cast<float>(m + 1);
+  W.labelColumn = 10;
+  W.labelRow = 25;
+  SlopeSituationResults.circleFound = 0;
+  if (n + 1 >= 0) {
+    for (int i = 0; i <= n + 1; ++i) {
+      for (int j = 0; j <= m + 1; ++j) {
+        const float xc = x1 + static_cast<float>(i) * dxc;
+        const float yc = y1 + static_cast<float>(j) * dyc;
+        W.circleCentreX = xc;
+        W.circleCentreY = yc;
+        if (situation == 1) {
+          const float r = gridRadius(xc, yc);
+          if (r == 0.0f) continue;
+          W.circleRadius = r;
+          evaluateSlipCircle(situation, 2, kSearchCircle, 2);
+          if (failed()) return;
+          SlopeSituationResults.circleFound = 1;
+        } else if (situation == 2) {
+          gridCentreSituation2(situation, xc, yc);
+          if (failed()) return;
+        }
+      }
+    }
+    if (SlopeSituationResults.circleFound == 1) {
+      finishDrawingStep(UiState.stepOption, button);
+      return;
+    }
+  }
+  raise(5551);
+}
+
+void finishSearchPass(const int& situation, const int& button) {
+  if (CalcOptions.showCalculation == 1) writeSlipCircleListEnd();
+  setSlopeViewWindow(kGridSearchView);
+  int k = 0;
+  if (situation >= 1 && situation <= 3) k = RunIndices.variantFlag == 2 ? 2 * situation - 1 : 2 * situation;
+  W.labelColumn = 10;
+  W.labelRow = 25;
+  W.circleCentreX = W.etaMinCentreX;
+  W.circleCentreY = W.etaMinCentreY;
+  W.circleRadius = W.etaMinRadius;
+  if (CalcOptions.showCalculation == 1) writeSlipCircleMinimumRecord(k);
+  W.recordCircles = 0;
+  evaluateSlipCircle(situation, 2, kPassMinimum, 2);
+  W.recordCircles = 1;
+  if (failed()) return;
+  finishDrawingStep(UiState.stepOption, button);
+}
+
+void evaluateMinimumSlipCircle(const int& situation) {
+  W.circleCentreX = W.etaMinCentreX;
+  W.circleCentreY = W.etaMinCentreY;
+  W.circleRadius = W.etaMinRadius;
+  if (W.etaMinCentreX == 0.0f && W.etaMinCentreY == 0.0f && CalcOptions.centreDefinition == kSlipCentresGrid) {
+    raise(4517);
+    return;
+  }
+  setSlopeViewWindow(kGridSearchView);
+  W.labelColumn = 10;
+  W.labelRow = 25;
+  W.recordCircles = 0;
+  evaluateSlipCircle(situation, 3, kFinalCircle, 2);
+  W.recordCircles = 1;
+}
