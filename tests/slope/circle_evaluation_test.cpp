@@ -1,0 +1,151 @@
+// One slip circle through the evaluation: a published Bishop factor, the
+// combination equal to the permanent case without actions, the combination
+// with an unfavourable action, the limits of the combination, the situation-2
+// drop, and the scratch-file blocks of the three modes.
+#include "search_test_env.h"
+#include "wall/records/run_indices.h"
+
+namespace {
+
+using searchtest::SearchTest;
+
+class CircleEvaluationTest : public SearchTest {
+ protected:
+  void SetUp() override {
+    SearchTest::SetUp();
+    CalcOptions.showCalculation = 1;
+    SlipCircleWork.recordCircles = 1;
+    SlipCircleWork.etaMin = 1e11f;
+    SlopeSituationResults.wallCircleEta = 1e11f;
+    RunIndices.variantFlag = 2;
+  }
+  static void evaluate(float xc, float yc, float r, int situation = 1, int modeB = kSearchCircle) {
+    setCircle(xc, yc, r);
+    evaluateSlipCircle(situation, 2, modeB, 2);
+  }
+};
+
+// Fredlund & Krahn (1977): 2:1 slope 40 ft high, c' = 600 psf, phi' = 20
+// degrees, 120 pcf; the circle about (120 ft, 90 ft), radius 80 ft, has the
+// published Bishop factor 2.08. Without actions the combination is the
+// permanent case.
+TEST_F(CircleEvaluationTest, PublishedBishopFactorThroughTheWholeEvaluation) {
+  const float ft = 0.3048f;
+  const float gam = 18.85f;
+  setGround({{0.0f, 20.0f * ft}, {100.0f * ft, 20.0f * ft}, {180.0f * ft, 60.0f * ft}, {300.0f * ft, 60.0f * ft}});
+  setLayer(1, {{0.0f, 0.0f}, {300.0f * ft, 0.0f}}, gam, gam - 10.0f, 5.0f * ft * gam, 20.0f);
+  prepare();
+  CalcParameters.verticalSliceWidth = 0.1f;
+  evaluate(120.0f * ft, 90.0f * ft, 80.0f * ft);
+  ASSERT_LE(ProgramControl.programState, 0);
+  const SlipCircleWorkRecord& w = SlipCircleWork;
+  EXPECT_NEAR(w.circleEta, 2.08f, 0.01f * 2.08f);
+  EXPECT_NEAR(w.circleEta, w.permanentEta, 1e-3f);
+  EXPECT_EQ(w.evaluationCount, 1);
+  EXPECT_FLOAT_EQ(w.etaMin, w.circleEta);
+  EXPECT_EQ(circlesOfFirstList(), 1);
+  // The label moved one line down.
+  EXPECT_EQ(w.labelRow, 10);
+}
+
+// ACADS 1(a) with the critical toe circle that the grid finds.
+TEST_F(CircleEvaluationTest, VariableActionBehindTheCrestLowersTheCombination) {
+  acadsSlope();
+  evaluate(30.0f, 52.38f, 27.38f);
+  const float permanent = SlipCircleWork.circleEta;
+  EXPECT_NEAR(permanent, 0.987f, 0.02f);
+  // A variable surface load on the crest, in the variant with the loads.
+  SetUp();
+  acadsSlope();
+  RunIndices.variantFlag = 1;
+  CalcOptions.surfaceLoadsOn = kYes;
+  LoadTables.surfaceLoadCount = 1;
+  LoadTables.surfaceLoadX(1, kLoadStart) = 50.0f;
+  LoadTables.surfaceLoadX(1, kLoadEnd) = 56.0f;
+  LoadTables.surfaceLoadValue(1, kLoadStart) = 30.0f;
+  LoadTables.surfaceLoadValue(1, kLoadEnd) = 30.0f;
+  LoadTables.surfaceLoadFlag(1) = kVariableLoad;
+  evaluate(30.0f, 52.38f, 27.38f);
+  ASSERT_LE(ProgramControl.programState, 0);
+  EXPECT_EQ(SlipCircleWork.unfavourableAction(21), 1);
+  EXPECT_LT(SlipCircleWork.circleEta, permanent);
+  // Recorded in result set 2 (situation 1 with the variable loads).
+  ASSERT_TRUE(rewindSlipCircleScratchFile());
+  SlipCircleFileRecord r{};
+  ASSERT_TRUE(readSlipCircleFileRecord(r));
+  EXPECT_EQ(r.tag, 2);
+  EXPECT_FLOAT_EQ(r.eta, SlipCircleWork.circleEta);
+  EXPECT_FLOAT_EQ(r.resistingForce, SlipCircleWork.resistingMomentSum / 27.38f);
+}
+
+// The combination: a driving sum of 0 or less counts as 1e-6, and the value
+// shown and recorded is at most 99.999; a slice steeper than 60 degrees of
+// friction gets the denominator 1e-5.
+TEST_F(CircleEvaluationTest, CombinationLimits) {
+  SlipCircleWorkRecord& w = SlipCircleWork;
+  w.sliceCount = 1;
+  w.sliceWidth = 1.0f;
+  w.sliceCohesion(1) = 10.0f;
+  w.sliceCosAlpha(1) = 1.0f;
+  w.sliceLever(1) = 5.0f;
+  w.drivingMomentSum = 0.0f;
+  evaluateActionCombination(1, -1, 3);
+  EXPECT_FLOAT_EQ(w.circleEta, 99.999f);
+  EXPECT_FLOAT_EQ(w.drivingMomentSum, 1e-6f);
+  // Friction above 60 degrees: N / 1e-5 with N = 1 x 10 + 0.
+  w.sliceFrictionAngle(1) = 1.1f;
+  w.sliceCohesion(1) = 1e-9f;
+  w.sliceWeight(1) = 1.0f;
+  w.drivingMomentSum = 1e12f;
+  evaluateActionCombination(1, -1, 3);
+  const float expected = std::tan(1.1f) / 1e-5f * 5.0f / 1e12f;
+  EXPECT_NEAR(w.circleEta, expected, 1e-3f * expected);
+}
+
+// Situation 2: a body ending left of the first outline point is dropped
+// without a record; otherwise the body begins at the joint point.
+TEST_F(CircleEvaluationTest, SituationTwoDropsABodyLeftOfTheModel) {
+  acadsSlope();
+  setOutline({{60.0f, 35.0f}}, 1);  // the first outline point right of the body
+  evaluate(30.0f, 52.38f, 27.38f, 2);
+  EXPECT_EQ(circlesOfFirstList(), 0);
+  EXPECT_FLOAT_EQ(SlipCircleWork.etaMin, 1e11f);
+  openSlipCircleScratchFile();  // reading ended the writing of the file
+  setOutline({{25.0f, 25.0f}}, 1);
+  SlopeSituationResults.jointPointX = 31.0f;
+  evaluate(30.0f, 52.38f, 27.38f, 2);
+  EXPECT_FLOAT_EQ(SlipCircleWork.bodyLeftX, 31.0f);
+  EXPECT_EQ(circlesOfFirstList(), 1);
+  EXPECT_LT(SlopeSituationResults.wallCircleEta, 1e11f);
+}
+
+// The blocks of a minimum and of the final circle; a search circle writes
+// its record only.
+TEST_F(CircleEvaluationTest, ModesWriteTheirBlocks) {
+  acadsSlope();
+  CalcParameters.endWedges = 2;
+  SlipCircleWork.recordCircles = 0;
+  evaluate(30.0f, 52.38f, 27.38f, 1, kPassMinimum);
+  ASSERT_TRUE(rewindSlipCircleScratchFile());
+  const size_t afterMinimum = testenv::readFile(slipCircleScratchFilePath()).size();
+  SlipBodyEndBlock b{};
+  ASSERT_TRUE(readSlipBodyEndBlock(b));
+  EXPECT_FLOAT_EQ(b.bodyLeftX, SlipCircleWork.bodyLeftX);
+  EXPECT_EQ(b.leftEndKind, SlipCircleWork.leftEndKind);
+  EXPECT_EQ(b.leftCount, b.leftEndKind == 2 ? SlipCircleWork.leftWedgeCount : 0);
+  // The final circle: its slice table, with a wall load shown on its slice.
+  openSlipCircleScratchFile();
+  CalcOptions.wallLoadsOn = kYes;
+  LoadTables.wallLoadCount = 1;
+  LoadTables.wallLoadX[1] = 45.0f;
+  LoadTables.wallLoadY[1] = 35.0f;
+  evaluate(30.0f, 52.38f, 27.38f, 1, kFinalCircle);
+  ASSERT_TRUE(rewindSlipCircleScratchFile());
+  SliceTable t{};
+  ASSERT_TRUE(readSliceTable(t));
+  EXPECT_EQ(t.sliceCount, SlipCircleWork.sliceCount);
+  EXPECT_FLOAT_EQ(t.summary(4), SlipCircleWork.circleEta);
+  EXPECT_GT(afterMinimum, 0u);
+}
+
+}  // namespace
