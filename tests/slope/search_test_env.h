@@ -27,6 +27,9 @@ class SearchTest : public slopetest::SlopeTest {
     CalcOptions.slopeCheckOn = kYes;
     CalcOptions.variableLoadsOn = kYes;
     UiState.stepOption = 2;
+    // As the phase leaves them for a search pass.
+    SlipCircleWork.etaMin = 1e11f;
+    SlopeSituationResults.wallCircleEta = 1e11f;
     ASSERT_TRUE(openSlipCircleScratchFile());
   }
   void TearDown() override {
