@@ -1,0 +1,86 @@
+// The slope phase of the ACADS referee slope (homogeneous 2:1 slope 10 m high)
+// without drawing: the grid of 20 x 20 fields (441 centres), and the
+// automatic search. Each run writes its scratch file from the start.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "kit/graphics/graphics.h"
+#include "model/geometry/segment_tables.h"
+#include "model/records/records.h"
+#include "slope/records/slip_circle_work.h"
+#include "slope/scratch_file.h"
+#include "slope/slope_phase.h"
+
+namespace {
+
+void setBoundary(int b, std::initializer_list<std::pair<float, float>> pts) {
+  int k = 0;
+  for (const auto& [x, y] : pts) {
+    ++k;
+    SoilLayers.boundaryX(b, k) = x;
+    SoilLayers.boundaryY(b, k) = y;
+  }
+  SoilLayers.boundaryPointCount(b) = k;
+}
+
+void buildAcadsTask(int centreDefinition) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "lomavera-bench").string();
+  setenv("LOMAVERA_DATA_DIR", dir.c_str(), 1);
+  GeometryConstants.pi = 3.1415925f;
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  ProgramControl.deviceWidth = 1600;
+  ProgramControl.deviceHeight = 1200;
+  setBoundary(0, {{20.0f, 25.0f}, {30.0f, 25.0f}, {50.0f, 35.0f}, {70.0f, 35.0f}});
+  setBoundary(1, {{20.0f, 0.0f}, {70.0f, 0.0f}});
+  SoilLayers.layerCount = 1;
+  SoilLayers.parameters(1, kSoilGam) = 20.0f;
+  SoilLayers.parameters(1, kSoilGamb) = 10.0f;
+  SoilLayers.parameters(1, kSoilC) = 3.0f;
+  SoilLayers.parameters(1, kSoilPhi) = 19.6f;
+  GroundPoints.outlineX[1] = 30.0f;
+  GroundPoints.outlineY[1] = 25.0f;
+  WallModel.outlineCount = 1;
+  WallModel.firstWallPoint = 1;
+  WallModel.lastWallPoint = 1;
+  CalcOptions.groundwaterOn = kNo;
+  CalcOptions.lineLoadsOn = kNo;
+  CalcOptions.surfaceLoadsOn = kNo;
+  CalcOptions.wallLoadsOn = kNo;
+  CalcOptions.windLoadsOn = kNo;
+  CalcOptions.variableLoadsOn = kYes;
+  CalcOptions.slopeCheckOn = kYes;
+  CalcOptions.centreDefinition = centreDefinition;
+  CalcParameters.slopeMethod = 1;
+  CalcParameters.endWedges = 1;
+  CalcParameters.verticalSliceWidth = 0.5f;
+  CalcParameters.gridCornerX[1] = 30.0f;
+  CalcParameters.gridCornerY[1] = 40.0f;
+  CalcParameters.gridCornerX[3] = 50.0f;
+  CalcParameters.gridCornerY[3] = 60.0f;
+  CalcParameters.gridDivisionsX = 19;
+  CalcParameters.gridDivisionsY = 19;
+  UiState.stepOption = 2;
+}
+
+void runPhase(benchmark::State& state, int centreDefinition) {
+  buildAcadsTask(centreDefinition);
+  gfx::suspendDevice();
+  for (auto _ : state) {
+    ProgramControl.programState = 0;
+    openSlipCircleScratchFile();
+    runSlopeStabilityPhase(1, 0);
+  }
+  closeSlipCircleScratchFile();
+  state.counters["etaMin"] = SlipCircleWork.etaMin;
+  state.counters["state"] = ProgramControl.programState;
+}
+
+}  // namespace
+
+static void BM_AcadsGrid441(benchmark::State& state) { runPhase(state, kSlipCentresGrid); }
+BENCHMARK(BM_AcadsGrid441)->Unit(benchmark::kMillisecond);
+
+static void BM_AcadsAutomaticSearch(benchmark::State& state) { runPhase(state, kSlipCentresSearch); }
+BENCHMARK(BM_AcadsAutomaticSearch)->Unit(benchmark::kMillisecond);
