@@ -234,9 +234,48 @@ TEST_F(SearchTest, ViewWindowMarginsFollowTheFrameShare) {
   }
   // The phase's window: the ground model widened (the test frame is small).
   acadsSlope();
+  ViewScale.zoomFactor = 1.0f;  // as the graphics style sets it
   setSlopeViewWindow(kGridSearchView);
   EXPECT_FLOAT_EQ(ViewScale.savedXmin, 20.0f - 50.0f / 8.0f);
   EXPECT_FLOAT_EQ(ViewScale.savedYmin, -35.0f / 4.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Situation 2: circles through the joint points of element rows 2 and 3
+// (outline points 5 and 6 here, in the soil below the slope face), centres no further than
+// 1.5 row widths to the side of the joint; result set 3, minimum 13, and the
+// situation-2 minimum kept beside the pass minimum.
+TEST_F(SearchTest, SituationTwoPassesCirclesThroughTheRowJoints) {
+  acadsSlope();
+  setOutline({{20.0f, 25.0f}, {25.0f, 25.0f}, {30.0f, 25.0f}, {35.0f, 27.5f}, {40.0f, 28.0f}, {44.0f, 30.0f},
+              {70.0f, 35.0f}},
+             7);
+  WallModel.elementRowCount = 3;
+  for (int k = 1; k <= 3; ++k) WallElements.elementRows(k, kRowWidth) = 100.0f;
+  acadsGrid(6, 6);
+  CalcParameters.gridCornerX[1] = 39.0f;
+  CalcParameters.gridCornerY[1] = 33.0f;
+  CalcParameters.gridCornerX[3] = 46.0f;
+  CalcParameters.gridCornerY[3] = 47.0f;
+  runSlopeStabilityPhase(2, 0);
+  ASSERT_LE(ProgramControl.programState, 0);
+  ASSERT_TRUE(rewindSlipCircleScratchFile());
+  Pass p;
+  ASSERT_TRUE(readPass(p));
+  ASSERT_FALSE(p.circles.empty());
+  for (const SlipCircleFileRecord& r : p.circles) {
+    EXPECT_EQ(r.tag, 3);
+    // Every circle passes through one of the two joints.
+    const float d5 = std::hypot(r.centreX - 40.0f, r.centreY - 28.0f);
+    const float d6 = std::hypot(r.centreX - 44.0f, r.centreY - 30.0f);
+    EXPECT_TRUE(std::fabs(d5 - r.radius) < 1e-3f || std::fabs(d6 - r.radius) < 1e-3f);
+    EXPECT_TRUE(std::fabs(r.centreX - 40.0f) <= 1.5f || std::fabs(r.centreX - 44.0f) <= 1.5f);
+  }
+  EXPECT_EQ(p.minimum.tag, 13);
+  EXPECT_FLOAT_EQ(SlopeSituationResults.wallCircleEta, p.minimum.eta);
 }
 
 }  // namespace
