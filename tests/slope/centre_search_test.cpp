@@ -14,8 +14,9 @@ float trailDistance(int i, int j) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// The grid of 21 x 21 centres finds 0.985227 at (30, 52.38); the search
-// 0.985235 at (30, 52.375): the same circle family, within 1e-5. The task
+// The grid of 21 x 21 centres finds 0.98552 at (30, 53); the search goes on
+// to 0.985235 at (30, 52.375) (a finer grid of 22 x 22 centres: 0.985227 at
+// (30, 52.38), within 1e-5 of the search). The task
 // here was never read from a file: the outline kept by the file reader is
 // empty, and the search works on the current outline.
 TEST_F(SearchTest, AutomaticSearchEndsAtTheGridMinimum) {
@@ -31,7 +32,7 @@ TEST_F(SearchTest, AutomaticSearchEndsAtTheGridMinimum) {
   CalcOptions.centreDefinition = kSlipCentresSearch;
   runSlopeStabilityPhase(1, 0);
   ASSERT_LE(ProgramControl.programState, 0);
-  EXPECT_LE(SlipCircleWork.etaMin, grid + 1e-4f);
+  EXPECT_LE(SlipCircleWork.etaMin, grid);
   EXPECT_NEAR(SlipCircleWork.etaMin, 0.987f, 0.02f * 0.987f);
   // No candidate below the first outline point was visited.
   for (int i = 1; i <= SlipCircleWork.searchTrailCount; ++i)

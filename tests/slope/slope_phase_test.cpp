@@ -39,7 +39,7 @@ TEST_F(SearchTest, AcadsSlopeGridFindsTheBishopFactorAndLeavesTheFileLayout) {
   runSlopeStabilityPhase(1, 0);
   ASSERT_LE(ProgramControl.programState, 0);
   const SlipCircleWorkRecord& w = SlipCircleWork;
-  // Found: 0.9852 at (30, 52.38), r = 27.38.
+  // Found: 0.98552 at (30, 53), r = 28.
   EXPECT_NEAR(w.etaMin, 0.987f, 0.02f * 0.987f);
   EXPECT_NEAR(w.etaMin, 1.00f, 0.03f);
 
