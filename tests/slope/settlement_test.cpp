@@ -175,6 +175,26 @@ TEST_F(SettlementTest, UnequalPressuresAddATriangleLargestBelowTheHighEdge) {
   EXPECT_LT(S.stressTriangular(1, 1), 100.0f);
 }
 
+// A pure triangle (q0 = 0) narrower than the wall base: the low edge takes the
+// value on the line through both edge values at the wall-base edge; with both
+// base edges outside the loaded width the last one, x = -1, stays.
+TEST_F(SettlementTest, PureTriangleNarrowerThanTheWallBase) {
+  edges(1, 100.0f, 0.0f, 0.0f);
+  runSettlementPhase();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  const float t1 = SettlementResults.stressTriangular(1, 2);
+  const float t2 = SettlementResults.stressTriangular(2, 2);
+  EXPECT_GT(t1, t2);
+  SetUp();
+  edges(1, 100.0f, 0.0f, 0.0f);
+  GroundPoints.outlineX[1] = 3.0f;   // first wall point right of x2 = 2
+  GroundPoints.outlineX[2] = -1.0f;  // last wall point left of x1 = 0
+  runSettlementPhase();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_FLOAT_EQ(SettlementResults.stressTriangular(1, 2), t1);
+  EXPECT_NEAR(SettlementResults.stressTriangular(2, 2), t1 + (t2 - t1) / 2.0f * -1.0f, 1e-4f);
+}
+
 TEST_F(SettlementTest, BothVariantsWithAVariableLoad) {
   LoadTables.lineLoadCount = 1;
   LoadTables.lineLoadFlag[1] = kVariableLoad;
