@@ -45,7 +45,8 @@ struct ProgramControlRecord {
   int viewFrameId;    // the main graphics frame
   int sketchFrameId;  // the frame of the help sketch shown last
   DrawingColoursRecord drawingColours;
-  int currentSelection;
+  int currentSelection;     // selected table row, layer boundary or element row of the page; -1 none
+  int currentSubSelection;  // selected polyline or inclination section of the page; 0 or -1 none
   int currentView;
   UnitTableRecord unitTable;
 };

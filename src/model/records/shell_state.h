@@ -28,6 +28,8 @@ struct WindowSettingsRecord {
   int colourScheme;             // 0 colours from the soil properties, 1 the colour ramp
   int variableFlagDisplayMode;  // display of the per-row variable-load flags
   int batchMode;                // 0 interactive, 1 "-c", 2 "-C"
+  int currentMainTab;           // identifier of the main input page shown
+  int listsMainTab;             // identifier of the main page "Listen" (0 until it is built)
 };
 
 struct GraphicsFramesRecord {
