@@ -31,14 +31,17 @@ float layerFriction(const Arr<float, 1, kLayerCapacity>& table, int layer) {
 }
 
 // Whether the first crossing (x1, y1) of boundary j on outline segment
-// (a1, b1) stands: no other crossing further down the wall back, or one that
-// is the same point, an outline point, or the neighbouring ground-line point
-// where the boundary runs along the ground line.
-bool crossingStands(int j, int a1, int b1, float x1, float y1) {
+// (a1, b1) stands: no other crossing from that segment down the wall back, or
+// one that is the same point, an outline point, or the neighbouring
+// ground-line point where the boundary runs along the ground line. The search
+// starts on the first crossing's own segment, so a boundary that runs on
+// through the wall body after it (a ground line rising through a stepped wall
+// back) meets the same point again and stands.
+bool crossingStands(int j, int a1, int /*b1*/, float x1, float y1) {
   const int F = RunIndices.runFirstFoundation;
   const PolylineRef outline = polyline(JointWorkArrays.runX, JointWorkArrays.runY);
   const PolylineRef boundary = polylineRow(SoilLayers.boundaryX, SoilLayers.boundaryY, j);
-  int c1 = b1, d1 = F, c2 = 1, d2 = boundaryCount(j);
+  int c1 = a1, d1 = F, c2 = 1, d2 = boundaryCount(j);
   float x2 = 0.0f, y2 = 0.0f;
   int flag = 0;
   if (c1 != d1) intersectPolylinesAlt(c1, d1, outline, c2, d2, boundary, x2, y2, flag);

@@ -581,10 +581,20 @@ void computeStepSoilLoads(int& stepWarningCount) {
       previous = p;
       continue;
     }
+    // A segment that runs to the left or down is the underside of a row that
+    // overhangs the soil: nothing rests on it, also not on the last segment
+    // before the heel (the underside of a double row beyond the foundation,
+    // or of the row above the joint where situations 2 and 3 end the wall
+    // back). A body built there would be the wall itself, with a negative
+    // weight.
+    if (X()[previous] >= X()[p]) {
+      previous = p;
+      continue;
+    }
     const float fromVertical = angleFromVertical(X()[previous], Y()[previous], X()[p], Y()[p]);
     int at = p;
     if (p + 1 < F) {
-      if (X()[previous] >= X()[p] || WallForceSums.pointWallFriction[p] >= fromVertical) {
+      if (WallForceSums.pointWallFriction[p] >= fromVertical) {
         previous = p;
         continue;
       }

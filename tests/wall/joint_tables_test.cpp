@@ -105,12 +105,38 @@ TEST_F(JointTables, GroundLineIsNeverInserted) {
   EXPECT_EQ(WallForceSums.pointWallFriction[2], deg(20));
 }
 
-TEST_F(JointTables, BoundaryCrossingTheWallBackTwiceFails) {
+// The search for a second crossing starts on the first crossing's own
+// segment, so it meets that point again: a boundary that comes back to the
+// wall back further down keeps its first crossing, inserted once.
+TEST_F(JointTables, BoundaryMeetingTheWallBackAgainKeepsItsFirstCrossing) {
   setOutline({{10, 13}, {10.5f, 11.5f}, {11, 12.5f}, {11.5f, 10}, {9, 10}, {9, 13}}, 4, 5);
   setBoundary(1, {{0, 12}, {20, 12}});
   prepareJointTables();
-  EXPECT_EQ(ProgramControl.programState, kStateError);
-  EXPECT_TRUE(recorded(kMsgBoundaryCrossesWallTwice));
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_FALSE(recorded(kMsgBoundaryCrossesWallTwice));
+  EXPECT_EQ(RunIndices.runPointCount, 7);
+  EXPECT_NEAR(JointWorkArrays.runX[2], 10.0f + 1.0f / 3.0f, 1e-4f);
+  EXPECT_FLOAT_EQ(JointWorkArrays.runY[2], 12.0f);
+  EXPECT_EQ(RunIndices.pointKind[2], 1);
+  EXPECT_EQ(RunIndices.runFirstFoundation, 5);
+}
+
+// The ground line of a new task rises through a stepped wall back that
+// leans into the soil: it meets the top row's back, the underside of the
+// top row and the back of the row below before it runs on inside the wall.
+// The ground line is never inserted and the run goes on.
+TEST_F(JointTables, GroundLineRisingThroughASteppedBackIsAccepted) {
+  setOutline({{10.08f, 12}, {10.08f, 11.6f}, {10.0095f, 11.6f}, {10.0095f, 11.2f}, {9.9389f, 11.2f},
+              {9.9389f, 10.8f}, {9.8684f, 10.8f}, {9.8684f, 10}, {10, 10}, {10, 9.5f}, {9, 9.5f}, {9, 12}},
+             10, 11);
+  setBoundary(0, {{0, 10}, {9.3f, 10}, {10.72f, 13}, {15, 13}});
+  setBoundary(1, {{0, 0}, {15, 0}});
+  prepareJointTables();
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_FALSE(recorded(kMsgBoundaryCrossesWallTwice));
+  EXPECT_EQ(RunIndices.runPointCount, 12);
+  EXPECT_EQ(RunIndices.runFirstFoundation, 10);
+  EXPECT_EQ(RunIndices.pointKind[1], 0);
 }
 
 TEST_F(JointTables, SteepBoundaryBehindTheWallWarnsWithoutChangingTheState) {

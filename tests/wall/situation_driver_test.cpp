@@ -184,12 +184,12 @@ struct Golden {
 };
 
 const Golden kGolden[6] = {
-    {9.44941807f, 9.50000191f, 11.8234844f, 71.0123749f, 7.13516569f, 0.0f, 31, 1},
-    {9.19971085f, 9.50000191f, 24.5354538f, 80.743042f, 7.13516569f, 0.0f, 31, 1},
-    {9.95174026f, 10.0000019f, 24.4419575f, 107.411392f, 0.0f, 0.0f, 26, 1},
-    {9.87979031f, 10.0000019f, 38.5795441f, 131.505035f, 0.0f, 0.0f, 26, 1},
-    {9.59717083f, 10.4000015f, 8.6199913f, 44.9594879f, 0.0f, 0.0f, 21, 1},
-    {9.38913631f, 10.4000015f, 20.2204247f, 55.2158203f, 0.0f, 0.0f, 21, 1},
+    {9.81070423f, 9.50000191f, 18.5237827f, 121.281761f, 7.13516569f, 0.00000000f, 31, 1},
+    {9.71685028f, 9.50000191f, 32.8293228f, 146.071823f, 7.13516569f, 0.00000000f, 31, 1},
+    {9.95174026f, 10.0000019f, 24.4419575f, 107.411392f, 0.00000000f, 0.00000000f, 26, 1},
+    {9.87979031f, 10.0000019f, 38.5795441f, 131.505035f, 0.00000000f, 0.00000000f, 26, 1},
+    {9.57974434f, 10.4000015f, 12.5008297f, 48.4748802f, 0.00000000f, 0.00000000f, 21, 1},
+    {9.49564552f, 10.4000015f, 16.5772400f, 54.3011894f, 0.00000000f, 0.00000000f, 21, 1},
 };
 
 TEST_F(WallCheckEndToEnd, LayeredSampleSixResultSets) {
@@ -237,16 +237,40 @@ TEST_F(WallCheckEndToEnd, LayeredSampleSixResultSets) {
   EXPECT_NEAR((bp[5] + bp[10]) / 2.0f * contact, RunResults.set[2].baseResultantV, 0.01f * RunResults.set[2].baseResultantV);
 }
 
+// The soil on the wall steps weighs what it weighs: no body of the layered
+// sample has a negative weight (the underside of the double row that stands
+// out beyond the foundation carries no soil), and situation 1, which has the
+// foundation and the soil on the heel, is the heaviest.
+TEST_F(WallCheckEndToEnd, LayeredSampleStepSoilIsNeverNegative) {
+  read("schichten-grundwasser-lasten.lmv");
+  ASSERT_EQ(runWallChecksForTest(), 6);
+  for (int s = 1; s <= 6; ++s) {
+    SCOPED_TRACE(s);
+    const StepSoilLoadListRecord& list = StepSoilLoads.set[s];
+    for (int k = 1; k <= list.stepLoadCount; ++k) {
+      EXPECT_GT(list.stepLoadForce[k], 0.0f);
+      EXPECT_LT(list.stepLoadArea[k], 0.0f);
+    }
+  }
+  EXPECT_GT(RunResults.set[1].baseResultantV, RunResults.set[3].baseResultantV);
+  EXPECT_GT(RunResults.set[3].baseResultantV, RunResults.set[5].baseResultantV);
+}
+
 // The simple sample's ground line rises through the stepped wall back and
-// crosses it several times: the first call stops with message 3500, the run
-// stops, and the task outline is the task's again.
-TEST_F(WallCheckEndToEnd, SimpleSampleStopsWhereTheGroundCrossesTheWallBackTwice) {
+// meets it several times before it runs on inside the wall: all six calls
+// run to their end, and the task outline is the task's again.
+TEST_F(WallCheckEndToEnd, SimpleSampleWithTheGroundRisingThroughTheWallBackComputes) {
   read("beispiel.lmv");
   const std::vector<unsigned char> before = taskBytes();
-  EXPECT_EQ(runWallChecksForTest(), 0);
-  EXPECT_TRUE(recorded(3500));
-  EXPECT_EQ(ProgramControl.programState, kStateError);
+  EXPECT_EQ(runWallChecksForTest(), 6);
+  EXPECT_FALSE(recorded(3500));
+  EXPECT_NE(ProgramControl.programState, kStateError);
   EXPECT_TRUE(before == taskBytes());
+  for (int s = 1; s <= 6; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_GT(RunResults.set[s].baseResultantH, 0.0f);
+    EXPECT_GT(RunResults.set[s].baseResultantV, 0.0f);
+  }
 }
 
 // A large horizontal load at the top of the wall pushes the resultant in

@@ -195,3 +195,31 @@ TEST(PolygonAreaCentroid, RepeatedPointsAreDroppedAndTheAreaIsSigned) {
 }
 
 }  // namespace
+
+namespace {
+
+// The underside of a row that overhangs the soil is no step, also where it
+// is the last segment before the heel: a double row standing out beyond the
+// foundation, or the row above the joint at which situations 2 and 3 end the
+// wall back. Nothing rests on it, and no soil body (the wall itself, with a
+// negative weight) is recorded.
+TEST_F(StepSoil, OverhangJustAboveTheHeelIsNoStep) {
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    StepSoilLoads.set[1].stepLoadCount = 0;
+    WallForceSums.sumV = 0.0f;
+    // The underside runs into the heel's segment; then the same below two
+    // rows that lean into the soil.
+    if (k == 0) setOutline({{1, 5}, {1, 3}, {0, 3}, {0, 0}, {-2, 0}, {-2, 5}}, 4, 5);
+    else setOutline({{1.2f, 5}, {1.2f, 3}, {1, 3}, {1, 1}, {0, 1}, {0, 0}, {-2, 0}, {-2, 5}}, 6, 7);
+    const int first = RunIndices.runFirstFoundation;
+    setWallFriction();
+    computeStepSoilLoads(warnings);
+    EXPECT_EQ(ProgramControl.programState, kStateOk);
+    EXPECT_EQ(loads().stepLoadCount, 0);
+    EXPECT_EQ(WallForceSums.sumV, 0.0f);
+    EXPECT_EQ(RunIndices.runFirstFoundation, first);
+  }
+}
+
+}  // namespace
