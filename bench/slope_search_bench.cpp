@@ -1,5 +1,6 @@
 // The slope phase of the ACADS referee slope (homogeneous 2:1 slope 10 m high)
 // without drawing: the grid of 20 x 20 fields (441 centres), and the
+// automatic search; and the slope phase of the layered sample task with the
 // automatic search. Each run writes its scratch file from the start.
 #include <benchmark/benchmark.h>
 
@@ -7,8 +8,11 @@
 #include <filesystem>
 
 #include "kit/graphics/graphics.h"
+#include "kit/gui/boxes.h"
 #include "model/geometry/segment_tables.h"
 #include "model/records/records.h"
+#include "model/records/zero_records_for_test.h"
+#include "model/taskfile/task_file.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/scratch_file.h"
 #include "slope/slope_phase.h"
@@ -84,3 +88,48 @@ BENCHMARK(BM_AcadsGrid441)->Unit(benchmark::kMillisecond);
 
 static void BM_AcadsAutomaticSearch(benchmark::State& state) { runPhase(state, kSlipCentresSearch); }
 BENCHMARK(BM_AcadsAutomaticSearch)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+std::string sampleTask() {
+  std::string here = __FILE__;
+  const size_t slash = here.find_last_of("/\\");
+  here = slash == std::string::npos ? std::string(".") : here.substr(0, slash);
+  return here + "/../examples/schichten-grundwasser-lasten.lmv";
+}
+
+}  // namespace
+
+// Situation 1 of the layered sample task (two layers, groundwater, loads,
+// some flagged variable: two passes) with the automatic search.
+static void BM_SampleTaskAutomaticSearch(benchmark::State& state) {
+  const std::string dir = (std::filesystem::temp_directory_path() / "lomavera-bench").string();
+  setenv("LOMAVERA_DATA_DIR", dir.c_str(), 1);
+  gui::setBatchMode(true);
+  gui::setBoxHandler([](const gui::BoxRequest& r) { return gui::defaultAnswer(r); });
+  zeroAllRecordsForTest();
+  TaskPaths.taskPath = sampleTask();
+  readTaskFile();
+  if (ProgramControl.programState != kStateOk) {
+    state.SkipWithError("the sample task cannot be read");
+    return;
+  }
+  ShownMessages.displayOn = 0;
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  ProgramControl.deviceWidth = 1600;
+  ProgramControl.deviceHeight = 1200;
+  CalcOptions.slopeCheckOn = kYes;
+  CalcOptions.centreDefinition = kSlipCentresSearch;
+  UiState.stepOption = 2;
+  gfx::suspendDevice();
+  for (auto _ : state) {
+    ProgramControl.programState = 0;
+    openSlipCircleScratchFile();
+    runSlopeStabilityPhase(1, 0);
+  }
+  closeSlipCircleScratchFile();
+  if (ProgramControl.programState > 0) state.SkipWithError("the slope phase failed");
+  state.counters["etaMin"] = SlipCircleWork.etaMin;
+  state.counters["evaluations"] = SlipCircleWork.evaluationCount;
+}
+BENCHMARK(BM_SampleTaskAutomaticSearch)->Unit(benchmark::kMillisecond);
