@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "search_test_env.h"
+#include "model/geometry/ground_model.h"
+#include "model/taskfile/task_file.h"
 #include "wall/records/run_indices.h"
 
 namespace {
@@ -276,6 +278,53 @@ TEST_F(SearchTest, SituationTwoPassesCirclesThroughTheRowJoints) {
   }
   EXPECT_EQ(p.minimum.tag, 13);
   EXPECT_FLOAT_EQ(SlopeSituationResults.wallCircleEta, p.minimum.eta);
+}
+
+}  // namespace
+
+namespace {
+
+// The layered sample task (two layers, groundwater, loads flagged variable)
+// with the automatic search, situations 1 and 2 one after the other as a run
+// calls them: each phase leaves two passes and its slice table, and the
+// file ends after the second phase.
+TEST_F(SearchTest, SampleTaskRunLeavesBothPhasesInTheFile) {
+  TaskPaths.taskPath = testenv::sourceDir() + "examples/schichten-grundwasser-lasten.lmv";
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  ProgramControl.deviceWidth = 1600;
+  ProgramControl.deviceHeight = 1200;
+  CalcOptions.slopeCheckOn = kYes;
+  CalcOptions.variableLoadsOn = kYes;
+  CalcOptions.centreDefinition = kSlipCentresSearch;
+  int flagged = 0;
+  hasFlaggedLoads(flagged);
+  ASSERT_EQ(flagged, 1);
+  ASSERT_TRUE(openSlipCircleScratchFile());
+  runSlopeStabilityPhase(1, 0);
+  ASSERT_LE(ProgramControl.programState, 0);
+  const float situation1 = SlipCircleWork.etaMin;
+  runSlopeStabilityPhase(2, 0);
+  ASSERT_LE(ProgramControl.programState, 0);
+
+  ASSERT_TRUE(rewindSlipCircleScratchFile());
+  for (int p = 1; p <= 2; ++p) {
+    Pass a, b;
+    ASSERT_TRUE(readPass(a)) << p;
+    ASSERT_TRUE(readPass(b)) << p;
+    EXPECT_EQ(a.minimum.tag, 10 + 2 * p - 1);
+    EXPECT_EQ(b.minimum.tag, 10 + 2 * p);
+    for (const SlipCircleFileRecord& r : a.circles) EXPECT_EQ(r.tag, 2 * p - 1);
+    for (const SlipCircleFileRecord& r : b.circles) EXPECT_EQ(r.tag, 2 * p);
+    SliceTable t{};
+    ASSERT_TRUE(readSliceTable(t)) << p;
+    EXPECT_FLOAT_EQ(t.centreX, b.minimum.centreX);
+    if (p == 1) {
+      EXPECT_FLOAT_EQ(b.minimum.eta, situation1);
+    }
+  }
+  SlipCircleFileRecord r{};
+  EXPECT_FALSE(readSlipCircleFileRecord(r));
 }
 
 }  // namespace
