@@ -1,6 +1,7 @@
 #include "slope/settlement.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "model/geometry/ground_model.h"
@@ -132,7 +133,8 @@ void interpolateLayerProfile(const float& x, float& level, const int& edge) {
 void computeSoilWeightStresses() {
   const bool water = CalcOptions.groundwaterOn != kNo;
   for (int e = 1; e <= 2; ++e) {
-    const float compare = water ? S.edgeWaterLevel[e] : 0.0f;
+    // Without groundwater nothing is submerged: every point weighs Gam.
+    const float compare = water ? S.edgeWaterLevel[e] : -std::numeric_limits<float>::infinity();
     S.overburdenStress(e, 0) = 0.0f;
     const int n = std::clamp(S.profilePointCount[e], 0, kProfilePointCapacity);
     for (int k = 1; k <= n; ++k) {

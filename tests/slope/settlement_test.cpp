@@ -106,8 +106,9 @@ TEST_F(SettlementTest, EdgeStressOfAStripAndTheHandCalculatedSettlement) {
   EXPECT_FLOAT_EQ(S.settlementSums(2, kSettlementShearEdge2), 0.0f);
   // No variable load: the variant with them stays empty.
   EXPECT_FLOAT_EQ(S.settlementSums(1, kSettlementTotalEdge1), 0.0f);
-  // Without groundwater the points at or below 0.0 m weigh Gamb.
-  EXPECT_FLOAT_EQ(S.overburdenStress(1, 2), 20.0f);
+  // Without groundwater nothing is submerged: 2 m of soil at 18 kN/m3, also
+  // below the elevation 0.0 m.
+  EXPECT_FLOAT_EQ(S.overburdenStress(1, 2), 36.0f);
 }
 
 TEST_F(SettlementTest, ProfilePointsAndGroundwater) {
