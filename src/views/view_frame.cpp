@@ -71,7 +71,8 @@ void computeViewExtents(const int& code, float& xmin, float& xmax, float& ymin, 
   float x1 = kNone, x2 = -kNone, y1 = kNone, y2 = -kNone;
   const int n = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
   for (int i = 1; i <= n; ++i) widenBy(GroundPoints.outlineX[i], GroundPoints.outlineY[i], x1, x2, y1, y2);
-  const int layers = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
+  // The wall views frame the wall alone.
+  const int layers = code == kExtentsWall ? -1 : std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
   for (int b = 0; b <= layers; ++b) {
     const int m = std::clamp(SoilLayers.boundaryPointCount[b], 0, kPolylinePoints);
     for (int k = 1; k <= m; ++k) widenBy(SoilLayers.boundaryX(b, k), SoilLayers.boundaryY(b, k), x1, x2, y1, y2);

@@ -13,8 +13,8 @@ constexpr int kExtentsWall = 12;     // the wall and wall-loads views (centred)
 // Caption record under the axes of the input views.
 constexpr int kViewCaptionRecord = 712;
 
-// The world window of a view: the box of the outline points and of every
-// point of the layer boundaries (code 11 also the grid of slip-circle centres
+// The world window of a view: the box of the outline points and (except for
+// code 12, the wall alone) of every point of the layer boundaries (code 11 also the grid of slip-circle centres
 // when the slope check and the grid definition are on), raised above by
 // code / 4 of its height for codes 2 to 9, widened to 2 m where it has no
 // width or height, given the frame's shape with 1/10 margins, centred in x for

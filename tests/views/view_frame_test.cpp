@@ -111,6 +111,9 @@ TEST(ComputeViewExtents, BoundariesDegenerateModelsAndTheCentreGrid) {
   SoilLayers.boundaryX(1, 2) = 10, SoilLayers.boundaryY(1, 2) = -4;
   const Window layered = extents(kExtentsGround);
   EXPECT_NEAR(layered.xmin, 10.0f - 1.1f * 20.0f, 1e-4f);
+  const Window wallOnly = extents(kExtentsWall);  // the wall views leave the layers out
+  EXPECT_NEAR(wallOnly.xmin, 5.0f - 0.6f * 10.0f, 1e-4f);
+  EXPECT_NEAR(wallOnly.ymin, -0.75f, 1e-4f);
 
   CalcParameters.gridCornerX[1] = -30, CalcParameters.gridCornerX[3] = 30, CalcParameters.gridCornerY[3] = 40;
   CalcOptions.slopeCheckOn = kYes;
