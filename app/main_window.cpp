@@ -16,7 +16,7 @@
 #include "model/defaults/task_defaults.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
-#include "wall/run_drawing.h"
+#include "views/system_view.h"
 
 namespace {
 
@@ -29,11 +29,7 @@ struct MainWidgets {
 
 void drawTask(const MainWidgets& w) {
   ProgramControl.viewFrameId = w.frame;
-  selectGraphicsWindow(kInputViewWindow, -1);
-  const int previous = CalcOptions.showCalculation;
-  CalcOptions.showCalculation = 1;
-  drawCalculationState(1, kViewOutline, 2);
-  CalcOptions.showCalculation = previous;
+  drawSystemView();
   gfx::flushGraphics();
 }
 
