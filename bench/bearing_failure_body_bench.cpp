@@ -4,9 +4,6 @@
 // case (30 degrees down to 1.5 m, 35 degrees below, a 2 m strip).
 #include <benchmark/benchmark.h>
 
-#include <initializer_list>
-#include <utility>
-
 #include "bearing/effective_base.h"
 #include "bearing/failure_body.h"
 #include "bearing/failure_soil.h"
@@ -14,24 +11,9 @@
 #include "model/geometry/segment_tables.h"
 #include "model/records/records.h"
 #include "model/records/zero_records_for_test.h"
+#include "support/task_fixture.h"
 
 namespace {
-
-void setBoundary(int i, std::initializer_list<std::pair<float, float>> pts) {
-  int k = 0;
-  for (const auto& p : pts) {
-    ++k;
-    SoilLayers.boundaryX(i, k) = p.first;
-    SoilLayers.boundaryY(i, k) = p.second;
-  }
-  SoilLayers.boundaryPointCount[i] = k;
-}
-
-void setLayer(int i, float gam, float phi) {
-  SoilLayers.parameters(i, kSoilGam) = gam;
-  SoilLayers.parameters(i, kSoilGamb) = gam - 10.0f;
-  SoilLayers.parameters(i, kSoilPhi) = phi;
-}
 
 void buildCase() {
   zeroAllRecordsForTest();
@@ -42,22 +24,11 @@ void buildCase() {
   CalcOptions.bearingMethod = 6;
   CalcOptions.groundwaterOn = kNo;
   CalcOptions.lineLoadsOn = kNo;
-  SoilLayers.layerCount = 2;
-  setBoundary(0, {{-40.0f, 0.0f}, {40.0f, 0.0f}});
-  setBoundary(1, {{-40.0f, -1.5f}, {40.0f, -1.5f}});
-  setBoundary(2, {{-40.0f, -30.0f}, {40.0f, -30.0f}});
-  setLayer(1, 18.0f, 30.0f);
-  setLayer(2, 20.0f, 35.0f);
+  fixture::setGround("(-40 0, 40 0)");
+  fixture::setLayer(1, "(-40 -1.5, 40 -1.5)", {18.0f, 8.0f, 0.0f, 30.0f});
+  fixture::setLayer(2, "(-40 -30, 40 -30)", {20.0f, 10.0f, 0.0f, 35.0f});
   computeLayerBoundarySegments();
-  const float X[] = {3.0f, 3.0f, 1.0f, 1.0f, 1.0f};
-  const float Y[] = {2.0f, -0.001f, -0.001f, 0.0f, 2.0f};
-  for (int k = 1; k <= 5; ++k) {
-    GroundPoints.outlineX[k] = X[k - 1];
-    GroundPoints.outlineY[k] = Y[k - 1];
-  }
-  WallModel.outlineCount = 5;
-  WallModel.firstWallPoint = 2;
-  WallModel.lastWallPoint = 3;
+  fixture::setOutline("(3 2, 3 -0.001, 1 -0.001, 1 0, 1 2)", 2, 3);
   FoundationBase = {1.0f, -0.001f, 3.0f, -0.001f, 1.0f};
   BearingWorkRecord& W = BearingWork;
   W.baseLeftY = -0.001f;

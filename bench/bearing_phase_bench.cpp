@@ -6,8 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <initializer_list>
-#include <utility>
 
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_phase.h"
@@ -17,24 +15,9 @@
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "model/records/zero_records_for_test.h"
+#include "support/task_fixture.h"
 
 namespace {
-
-void setBoundary(int i, std::initializer_list<std::pair<float, float>> pts) {
-  int k = 0;
-  for (const auto& p : pts) {
-    ++k;
-    SoilLayers.boundaryX(i, k) = p.first;
-    SoilLayers.boundaryY(i, k) = p.second;
-  }
-  SoilLayers.boundaryPointCount[i] = k;
-}
-
-void setLayer(int i, float gam, float phi) {
-  SoilLayers.parameters(i, kSoilGam) = gam;
-  SoilLayers.parameters(i, kSoilGamb) = gam - 10.0f;
-  SoilLayers.parameters(i, kSoilPhi) = phi;
-}
 
 // falling: the ground in front of the base falls away at 10 degrees.
 void buildTask(int method, bool falling) {
@@ -52,27 +35,16 @@ void buildTask(int method, bool falling) {
   CalcOptions.designSituation = 1;
   CalcOptions.earthResistance = 1;
   CalcParameters.earthResistanceFactor = 1.0f;
-  SoilLayers.layerCount = 2;
   SoilLayers.layerName[0] = "GOK";
   const float t = std::tan(10.0f / 180.0f * 3.1415927f);
   if (falling)
-    setBoundary(0, {{-40.0f, -41.0f * t}, {1.0f, 0.0f}, {40.0f, 0.0f}});
+    fixture::setGround({{-40.0f, -41.0f * t}, {1.0f, 0.0f}, {40.0f, 0.0f}});
   else
-    setBoundary(0, {{-40.0f, 0.0f}, {40.0f, 0.0f}});
-  setBoundary(1, {{-40.0f, -8.5f}, {40.0f, -1.5f}});
-  setBoundary(2, {{-40.0f, -30.0f}, {40.0f, -30.0f}});
-  setLayer(1, 18.0f, 30.0f);
-  setLayer(2, 20.0f, 35.0f);
+    fixture::setGround("(-40 0, 40 0)");
+  fixture::setLayer(1, "(-40 -8.5, 40 -1.5)", {18.0f, 8.0f, 0.0f, 30.0f});
+  fixture::setLayer(2, "(-40 -30, 40 -30)", {20.0f, 10.0f, 0.0f, 35.0f});
   computeLayerBoundarySegments();
-  const float X[] = {3.0f, 3.0f, 1.0f, 1.0f, 1.0f};
-  const float Y[] = {2.0f, -0.001f, -0.001f, 0.0f, 2.0f};
-  for (int k = 1; k <= 5; ++k) {
-    GroundPoints.outlineX[k] = X[k - 1];
-    GroundPoints.outlineY[k] = Y[k - 1];
-  }
-  WallModel.outlineCount = 5;
-  WallModel.firstWallPoint = 2;
-  WallModel.lastWallPoint = 3;
+  fixture::setOutline("(3 2, 3 -0.001, 1 -0.001, 1 0, 1 2)", 2, 3);
   SetResultsRecord& s1 = RunResults.set[1];
   s1.baseResultantX = 2.1f;
   s1.baseResultantY = -0.001f;

@@ -12,38 +12,19 @@
 #include "slope/slice_loads.h"
 #include "slope/slice_soil.h"
 #include "slope/slip_body.h"
+#include "support/task_fixture.h"
 #include "wall/records/run_indices.h"
 
 namespace {
 
-void setBoundary(int b, std::initializer_list<std::pair<float, float>> pts) {
-  int k = 0;
-  for (const auto& [x, y] : pts) {
-    ++k;
-    SoilLayers.boundaryX(b, k) = x;
-    SoilLayers.boundaryY(b, k) = y;
-  }
-  SoilLayers.boundaryPointCount(b) = k;
-}
-
 void buildTask() {
   GeometryConstants.pi = 3.1415925f;
   ProgramControl.unitTable.outputMode = kOutputRecording;
-  setBoundary(0, {{-30.0f, 0.0f}, {10.0f, 0.0f}, {20.0f, 6.0f}, {60.0f, 6.0f}});
-  setBoundary(1, {{-30.0f, -3.0f}, {60.0f, -3.0f}});
-  setBoundary(2, {{-30.0f, -40.0f}, {60.0f, -40.0f}});
-  SoilLayers.layerCount = 2;
-  const float params[2][4] = {{19.0f, 10.0f, 2.0f, 30.0f}, {20.0f, 11.0f, 10.0f, 27.5f}};
-  for (int L = 1; L <= 2; ++L) {
-    SoilLayers.parameters(L, kSoilGam) = params[L - 1][0];
-    SoilLayers.parameters(L, kSoilGamb) = params[L - 1][1];
-    SoilLayers.parameters(L, kSoilC) = params[L - 1][2];
-    SoilLayers.parameters(L, kSoilPhi) = params[L - 1][3];
-  }
-  WaterLines.gwPointCount = 2;
-  WaterLines.gwX(1) = -30.0f, WaterLines.gwY(1) = -1.0f;
-  WaterLines.gwX(2) = 60.0f, WaterLines.gwY(2) = 1.0f;
-  CalcOptions.groundwaterOn = kYes;
+  fixture::setGround("(-30 0, 10 0, 20 6, 60 6)");
+  SoilLayers.layerCount = 0;
+  fixture::setLayer(1, "(-30 -3, 60 -3)", {19.0f, 10.0f, 2.0f, 30.0f});
+  fixture::setLayer(2, "(-30 -40, 60 -40)", {20.0f, 11.0f, 10.0f, 27.5f});
+  fixture::setWater("(-30 -1, 60 1)");
   CalcOptions.surfaceLoadsOn = kYes;
   CalcOptions.lineLoadsOn = kNo;
   CalcOptions.wallLoadsOn = kNo;

@@ -16,38 +16,38 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/scratch_file.h"
 #include "slope/slope_phase.h"
+#include "support/task_fixture.h"
 
 namespace {
 
-void setBoundary(int b, std::initializer_list<std::pair<float, float>> pts) {
-  int k = 0;
-  for (const auto& [x, y] : pts) {
-    ++k;
-    SoilLayers.boundaryX(b, k) = x;
-    SoilLayers.boundaryY(b, k) = y;
+// The scratch file of a run goes to a folder of its own.
+void useBenchDataFolder() {
+  const std::string dir = (std::filesystem::temp_directory_path() / "lomavera-bench").string();
+  setenv("LOMAVERA_DATA_DIR", dir.c_str(), 1);
+}
+
+// Runs the slope phase of situation 1 without drawing, the scratch file
+// written from the start in every run.
+void timeSlopePhase(benchmark::State& state) {
+  gfx::suspendDevice();
+  for (auto _ : state) {
+    ProgramControl.programState = 0;
+    openSlipCircleScratchFile();
+    runSlopeStabilityPhase(1, 0);
   }
-  SoilLayers.boundaryPointCount(b) = k;
+  closeSlipCircleScratchFile();
 }
 
 void buildAcadsTask(int centreDefinition) {
-  const std::string dir = (std::filesystem::temp_directory_path() / "lomavera-bench").string();
-  setenv("LOMAVERA_DATA_DIR", dir.c_str(), 1);
+  useBenchDataFolder();
   GeometryConstants.pi = 3.1415925f;
   ProgramControl.unitTable.outputMode = kOutputRecording;
   ProgramControl.deviceWidth = 1600;
   ProgramControl.deviceHeight = 1200;
-  setBoundary(0, {{20.0f, 25.0f}, {30.0f, 25.0f}, {50.0f, 35.0f}, {70.0f, 35.0f}});
-  setBoundary(1, {{20.0f, 0.0f}, {70.0f, 0.0f}});
-  SoilLayers.layerCount = 1;
-  SoilLayers.parameters(1, kSoilGam) = 20.0f;
-  SoilLayers.parameters(1, kSoilGamb) = 10.0f;
-  SoilLayers.parameters(1, kSoilC) = 3.0f;
-  SoilLayers.parameters(1, kSoilPhi) = 19.6f;
-  GroundPoints.outlineX[1] = 30.0f;
-  GroundPoints.outlineY[1] = 25.0f;
-  WallModel.outlineCount = 1;
-  WallModel.firstWallPoint = 1;
-  WallModel.lastWallPoint = 1;
+  fixture::setGround("(20 25, 30 25, 50 35, 70 35)");
+  SoilLayers.layerCount = 0;
+  fixture::setLayer(1, "(20 0, 70 0)", {20.0f, 10.0f, 3.0f, 19.6f});
+  fixture::setOutline("(30 25)", 1, 1);
   CalcOptions.groundwaterOn = kNo;
   CalcOptions.lineLoadsOn = kNo;
   CalcOptions.surfaceLoadsOn = kNo;
@@ -70,13 +70,7 @@ void buildAcadsTask(int centreDefinition) {
 
 void runPhase(benchmark::State& state, int centreDefinition) {
   buildAcadsTask(centreDefinition);
-  gfx::suspendDevice();
-  for (auto _ : state) {
-    ProgramControl.programState = 0;
-    openSlipCircleScratchFile();
-    runSlopeStabilityPhase(1, 0);
-  }
-  closeSlipCircleScratchFile();
+  timeSlopePhase(state);
   state.counters["etaMin"] = SlipCircleWork.etaMin;
   state.counters["state"] = ProgramControl.programState;
 }
@@ -103,8 +97,7 @@ std::string sampleTask() {
 // Situation 1 of the layered sample task (two layers, groundwater, loads,
 // some flagged variable: two passes) with the automatic search.
 static void BM_SampleTaskAutomaticSearch(benchmark::State& state) {
-  const std::string dir = (std::filesystem::temp_directory_path() / "lomavera-bench").string();
-  setenv("LOMAVERA_DATA_DIR", dir.c_str(), 1);
+  useBenchDataFolder();
   gui::setBatchMode(true);
   gui::setBoxHandler([](const gui::BoxRequest& r) { return gui::defaultAnswer(r); });
   zeroAllRecordsForTest();
@@ -121,13 +114,7 @@ static void BM_SampleTaskAutomaticSearch(benchmark::State& state) {
   CalcOptions.slopeCheckOn = kYes;
   CalcOptions.centreDefinition = kSlipCentresSearch;
   UiState.stepOption = 2;
-  gfx::suspendDevice();
-  for (auto _ : state) {
-    ProgramControl.programState = 0;
-    openSlipCircleScratchFile();
-    runSlopeStabilityPhase(1, 0);
-  }
-  closeSlipCircleScratchFile();
+  timeSlopePhase(state);
   if (ProgramControl.programState > 0) state.SkipWithError("the slope phase failed");
   state.counters["etaMin"] = SlipCircleWork.etaMin;
   state.counters["evaluations"] = SlipCircleWork.evaluationCount;

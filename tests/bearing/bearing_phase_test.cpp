@@ -42,10 +42,7 @@ class BearingPhaseTest : public BearingCheckTest {
   static void buildSampleTask(int method) {
     bearingtest::buildBearingModel(method, true);
     SoilLayers.layerName[0] = "GOK";
-    for (int k = 1; k <= 2; ++k) {
-      SoilLayers.groundLineX[k] = SoilLayers.boundaryX(0, k);
-      SoilLayers.groundLineY[k] = SoilLayers.boundaryY(0, k);
-    }
+    fixture::setGroundLine("(-40 0, 40 0)");
     CalcOptions.bearingCheckOn = kYes;
     CalcOptions.slidingCheckOn = kYes;
     CalcOptions.overturningCheckOn = kYes;

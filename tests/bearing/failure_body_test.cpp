@@ -136,10 +136,7 @@ TEST_F(FailureBodyTest, SmallTrianglesSplitTheAreaByLayerAndWater) {
   EXPECT_NEAR(W.slipLength[1], 2.0f, 1e-5f);  // side T1-T2 lies in layer 1
   EXPECT_EQ(W.slipLength[2], 0.0f);            // layer 2 only inside: no slip line
 
-  CalcOptions.groundwaterOn = kYes;
-  WaterLines.gwPointCount = 2;
-  WaterLines.gwX[1] = -40.0f, WaterLines.gwY[1] = -0.48f;
-  WaterLines.gwX[2] = 40.0f, WaterLines.gwY[2] = -0.48f;
+  fixture::setWater("(-40 -0.48, 40 -0.48)");
   measure();
   EXPECT_NEAR(W.areaAboveWater[1], 0.8448f, 1e-4f);
   EXPECT_NEAR(W.areaBelowWater[1], 0.6552f, 1e-4f);

@@ -148,14 +148,7 @@ TEST_F(FredlundKrahnTest, PorePressureRatioQuarterGivesPublishedBishopFactor) {
     u.push_back(0.25 * gam * h);
   }
   pts.push_back({300.0f * ft, 0.0f});
-  int k = 0;
-  for (const auto& [x, y] : pts) {
-    ++k;
-    WaterLines.gwX(k) = x;
-    WaterLines.gwY(k) = y;
-  }
-  WaterLines.gwPointCount = k;
-  CalcOptions.groundwaterOn = kYes;
+  fixture::setWater(pts);
   prepare();
   ASSERT_EQ(evaluateCircle(xc, yc, r), 2);
   ASSERT_EQ(SlipCircleWork.sliceCount, n);

@@ -39,17 +39,7 @@ class SearchTest : public slopetest::SlopeTest {
 
   // The outline: only the given points (no wall); the first and last wall
   // point are point `wall`.
-  static void setOutline(std::initializer_list<std::pair<float, float>> pts, int wall) {
-    int k = 0;
-    for (const auto& [x, y] : pts) {
-      ++k;
-      GroundPoints.outlineX[k] = x;
-      GroundPoints.outlineY[k] = y;
-    }
-    WallModel.outlineCount = k;
-    WallModel.firstWallPoint = wall;
-    WallModel.lastWallPoint = wall;
-  }
+  static void setOutline(fixture::Points pts, int wall) { fixture::setOutline(pts, wall, wall); }
 
   // ACADS referee problem 1(a): a homogeneous 2:1 slope 10 m high, c' = 3
   // kN/m2, phi' = 19.6 degrees, gamma = 20 kN/m3; toe (30, 25), crest (50, 35).

@@ -15,6 +15,7 @@
 #include "model/records/zero_records_for_test.h"
 #include "slope/records/settlement_results.h"
 #include "slope/settlement.h"
+#include "support/task_fixture.h"
 
 namespace {
 
@@ -50,13 +51,7 @@ class SettlementTest : public ::testing::Test {
   }
   void TearDown() override { gui::setBoxHandler({}); }
 
-  static void boundary(int b, float y) {
-    SoilLayers.boundaryX(b, 1) = -20.0f;
-    SoilLayers.boundaryY(b, 1) = y;
-    SoilLayers.boundaryX(b, 2) = 20.0f;
-    SoilLayers.boundaryY(b, 2) = y;
-    SoilLayers.boundaryPointCount[b] = 2;
-  }
+  static void boundary(int b, float y) { fixture::setBoundary(b, {{-20.0f, y}, {20.0f, y}}); }
   static void layer(int L, float bottom, float Es) {
     boundary(L, bottom);
     SoilLayers.layerCount = L;

@@ -30,6 +30,7 @@
 #include "slope/slice_loads.h"
 #include "slope/slice_soil.h"
 #include "slope/slip_body.h"
+#include "support/task_fixture.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/resistance_face.h"
 #include "wall/records/run_indices.h"
@@ -42,7 +43,7 @@ void zero(R& record) {
   std::memset(static_cast<void*>(&record), 0, sizeof(R));
 }
 
-using Points = std::initializer_list<std::pair<float, float>>;
+using Points = fixture::Points;
 
 class SlopeTest : public ::testing::Test {
  protected:
@@ -79,35 +80,13 @@ class SlopeTest : public ::testing::Test {
   }
   void TearDown() override { gui::setBoxHandler({}); }
 
-  static void setBoundary(int b, Points pts) {
-    int k = 0;
-    for (const auto& [x, y] : pts) {
-      ++k;
-      SoilLayers.boundaryX(b, k) = x;
-      SoilLayers.boundaryY(b, k) = y;
-    }
-    SoilLayers.boundaryPointCount(b) = k;
-  }
-  static void setGround(Points pts) { setBoundary(0, pts); }
+  static void setBoundary(int b, Points pts) { fixture::setBoundary(b, pts); }
+  static void setGround(Points pts) { fixture::setGround(pts); }
   // Layer L with its bottom boundary and Gam, Gamb, C, Phi (degrees).
   static void setLayer(int L, Points bottom, float gam, float gamb, float c, float phi) {
-    setBoundary(L, bottom);
-    if (SoilLayers.layerCount < L) SoilLayers.layerCount = L;
-    SoilLayers.parameters(L, kSoilGam) = gam;
-    SoilLayers.parameters(L, kSoilGamb) = gamb;
-    SoilLayers.parameters(L, kSoilC) = c;
-    SoilLayers.parameters(L, kSoilPhi) = phi;
+    fixture::setLayer(L, bottom, {gam, gamb, c, phi});
   }
-  static void setWater(Points pts) {
-    int k = 0;
-    for (const auto& [x, y] : pts) {
-      ++k;
-      WaterLines.gwX(k) = x;
-      WaterLines.gwY(k) = y;
-    }
-    WaterLines.gwPointCount = k;
-    CalcOptions.groundwaterOn = kYes;
-  }
+  static void setWater(Points pts) { fixture::setWater(pts); }
   static void prepare() {
     computeLayerBoundarySegments();
     computeWaterLineSegments();

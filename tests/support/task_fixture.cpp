@@ -1,0 +1,162 @@
+#include "support/task_fixture.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "model/records/records.h"
+
+namespace fixture {
+
+namespace {
+
+[[noreturn]] void fail(std::string_view text, const char* why) {
+  throw std::invalid_argument(std::string("task fixture \"") + std::string(text) + "\": " + why);
+}
+
+void skipBlanks(const std::string& s, size_t& pos) {
+  while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t' || s[pos] == '\n')) ++pos;
+}
+
+float readNumber(std::string_view text, const std::string& s, size_t& pos) {
+  skipBlanks(s, pos);
+  const char* start = s.c_str() + pos;
+  char* end = nullptr;
+  errno = 0;
+  const float v = std::strtof(start, &end);
+  if (end == start || errno == ERANGE) fail(text, "a number is expected");
+  pos += static_cast<size_t>(end - start);
+  return v;
+}
+
+void expect(std::string_view text, const std::string& s, size_t& pos, char c) {
+  skipBlanks(s, pos);
+  if (pos >= s.size() || s[pos] != c) fail(text, "the text is not \"(x y, x y, ...)\"");
+  ++pos;
+}
+
+void checkCount(size_t count, int capacity, const char* what) {
+  if (count > static_cast<size_t>(capacity)) throw std::invalid_argument(std::string("task fixture: too many points for ") + what);
+}
+
+}  // namespace
+
+std::vector<Point> points(std::string_view text) {
+  const std::string s(text);
+  size_t pos = 0;
+  std::vector<Point> out;
+  expect(text, s, pos, '(');
+  skipBlanks(s, pos);
+  if (pos < s.size() && s[pos] == ')') {
+    ++pos;
+  } else {
+    for (;;) {
+      const float x = readNumber(text, s, pos);
+      const float y = readNumber(text, s, pos);
+      out.emplace_back(x, y);
+      skipBlanks(s, pos);
+      if (pos < s.size() && s[pos] == ',') {
+        ++pos;
+        continue;
+      }
+      expect(text, s, pos, ')');
+      break;
+    }
+  }
+  skipBlanks(s, pos);
+  if (pos != s.size()) fail(text, "text after the closing bracket");
+  return out;
+}
+
+namespace {
+
+template <class Range>
+void boundary(int b, const Range& pts) {
+  checkCount(pts.size(), kPolylinePoints, "a layer boundary");
+  int k = 0;
+  for (const auto& [x, y] : pts) {
+    ++k;
+    SoilLayers.boundaryX(b, k) = x;
+    SoilLayers.boundaryY(b, k) = y;
+  }
+  SoilLayers.boundaryPointCount(b) = k;
+}
+
+template <class Range>
+void groundLine(const Range& pts) {
+  checkCount(pts.size(), kPolylinePoints, "the ground line");
+  int k = 0;
+  for (const auto& [x, y] : pts) {
+    ++k;
+    SoilLayers.groundLineX[k] = x;
+    SoilLayers.groundLineY[k] = y;
+  }
+  SoilLayers.groundLinePointCount = k;
+}
+
+template <class Range>
+void layer(int L, const Range& bottom, const Soil& soil) {
+  boundary(L, bottom);
+  if (SoilLayers.layerCount < L) SoilLayers.layerCount = L;
+  setSoil(L, soil);
+}
+
+template <class Range>
+void water(const Range& pts) {
+  checkCount(pts.size(), kWaterPoints, "the groundwater line");
+  int k = 0;
+  for (const auto& [x, y] : pts) {
+    ++k;
+    WaterLines.gwX(k) = x;
+    WaterLines.gwY(k) = y;
+  }
+  WaterLines.gwPointCount = k;
+  CalcOptions.groundwaterOn = kYes;
+}
+
+template <class Range>
+void outline(const Range& pts, int firstWallPoint, int lastWallPoint) {
+  checkCount(pts.size(), kOutlineCapacity, "the wall outline");
+  int k = 0;
+  for (const auto& [x, y] : pts) {
+    ++k;
+    GroundPoints.outlineX[k] = x;
+    GroundPoints.outlineY[k] = y;
+  }
+  WallModel.outlineCount = k;
+  WallModel.firstWallPoint = firstWallPoint;
+  WallModel.lastWallPoint = lastWallPoint;
+}
+
+}  // namespace
+
+void setBoundary(int b, Points pts) { boundary(b, pts); }
+void setBoundary(int b, std::string_view text) { boundary(b, points(text)); }
+
+void setGround(Points pts) { boundary(0, pts); }
+void setGround(std::string_view text) { boundary(0, points(text)); }
+
+void setGroundLine(Points pts) { groundLine(pts); }
+void setGroundLine(std::string_view text) { groundLine(points(text)); }
+
+void setSoil(int L, const Soil& soil) {
+  SoilLayers.parameters(L, kSoilGam) = soil.gam;
+  SoilLayers.parameters(L, kSoilGamb) = soil.gamb;
+  SoilLayers.parameters(L, kSoilC) = soil.c;
+  SoilLayers.parameters(L, kSoilPhi) = soil.phi;
+}
+
+void setLayer(int L, Points bottom, const Soil& soil) { layer(L, bottom, soil); }
+void setLayer(int L, std::string_view bottom, const Soil& soil) { layer(L, points(bottom), soil); }
+
+void setWater(Points pts) { water(pts); }
+void setWater(const std::vector<Point>& pts) { water(pts); }
+void setWater(std::string_view text) { water(points(text)); }
+
+void setOutline(Points pts, int firstWallPoint, int lastWallPoint) { outline(pts, firstWallPoint, lastWallPoint); }
+void setOutline(std::string_view text, int firstWallPoint, int lastWallPoint) {
+  outline(points(text), firstWallPoint, lastWallPoint);
+}
+
+}  // namespace fixture

@@ -1,0 +1,63 @@
+// Short task geometries for tests and benchmarks: the ground line, the soil
+// layers with their parameters, the groundwater line and the wall outline,
+// written either as point lists or as text "(x y, x y, ...)" (points
+// separated by commas, a point's x and y by blanks), e.g.
+//   fixture::setGround("(0 10, 9.3 10, 10.72 13, 15 13)");
+//   fixture::setLayer(1, "(0 0, 15 0)", {20, 10, 5, 30});
+// Only the named fields are written; everything else stays as it is. A text
+// that does not read as points, or more points than a table holds, throws
+// std::invalid_argument.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace fixture {
+
+using Point = std::pair<float, float>;
+using Points = std::initializer_list<Point>;
+
+// The points of a text "(x y, x y, ...)".
+std::vector<Point> points(std::string_view text);
+
+// Gam, Gamb, C and Phi (degrees) of a layer.
+struct Soil {
+  float gam;
+  float gamb;
+  float c;
+  float phi;
+};
+
+// Boundary b of the soil layers (0 the ground line, i the bottom of layer i)
+// and its point count.
+void setBoundary(int b, Points pts);
+void setBoundary(int b, std::string_view text);
+
+// The ground line as boundary 0.
+void setGround(Points pts);
+void setGround(std::string_view text);
+
+// The ground line table as entered (groundLineX/Y and its point count).
+void setGroundLine(Points pts);
+void setGroundLine(std::string_view text);
+
+// Gam, Gamb, C and Phi of layer L.
+void setSoil(int L, const Soil& soil);
+
+// Layer L: its bottom boundary, its parameters, and the layer count raised to L.
+void setLayer(int L, Points bottom, const Soil& soil);
+void setLayer(int L, std::string_view bottom, const Soil& soil);
+
+// The groundwater line as entered, groundwater switched on.
+void setWater(Points pts);
+void setWater(const std::vector<Point>& pts);
+void setWater(std::string_view text);
+
+// The wall outline (GroundPoints) with its point count and the first and last
+// wall point.
+void setOutline(Points pts, int firstWallPoint, int lastWallPoint);
+void setOutline(std::string_view text, int firstWallPoint, int lastWallPoint);
+
+}  // namespace fixture
