@@ -304,3 +304,22 @@ TEST_F(InputViewsTest, WallViewWithTheSelectedSection) {
   ASSERT_NE(image, nullptr);
   EXPECT_TRUE(image->save(QString::fromStdString(screenshotPath("wall_view.png"))));
 }
+
+// The calculation page with the slope check on and the centres given as a
+// grid: the window reaches the grid (saved as screenshots/checks_view.png).
+TEST_F(InputViewsTest, ChecksViewReachesTheCentreGrid) {
+  CalcOptions.slopeCheckOn = kYes;
+  CalcOptions.centreDefinition = kSlipCentresGrid;
+  CalcParameters.gridCornerX[1] = 4, CalcParameters.gridCornerY[1] = 14;
+  CalcParameters.gridCornerX[3] = 8, CalcParameters.gridCornerY[3] = 22;
+  CalcParameters.gridDivisionsX = 4, CalcParameters.gridDivisionsY = 4;
+  drawChecksView();
+  gfx::flushGraphics();
+  EXPECT_EQ(ProgramControl.currentView, kChecksView);
+  EXPECT_EQ(ProgramControl.currentSelection, -1);
+  EXPECT_TRUE(hasText("Berechnungsparameter"));
+  EXPECT_GT(WorldWindow.ymax, 22.0f);
+  const QImage* image = gui::graphicsFrameImage(frame);
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(image->save(QString::fromStdString(screenshotPath("checks_view.png"))));
+}
