@@ -7,18 +7,11 @@
 #include "model/geometry/ground_model.h"
 #include "model/records/calc_options.h"
 #include "model/records/load_tables.h"
+#include "support/task_fixture.h"
 
 namespace {
 
-void setBoundary(int i, std::initializer_list<std::pair<float, float>> points) {
-  int k = 0;
-  for (const auto& p : points) {
-    ++k;
-    SoilLayers.boundaryX(i, k) = p.first;
-    SoilLayers.boundaryY(i, k) = p.second;
-  }
-  SoilLayers.boundaryPointCount[i] = k;
-}
+using fixture::setBoundary;
 
 class GroundModel : public ::testing::Test {
  protected:
@@ -30,9 +23,9 @@ class GroundModel : public ::testing::Test {
     CalcOptions = CalcOptionsRecord{};
     // Ground line with a vertex at x = 5; layer 1 down to y = 8 over the whole
     // width; layer 2 down to y = 5, its bottom reaching only to x = 6.
-    setBoundary(0, {{0, 10}, {5, 10}, {10, 12}});
-    setBoundary(1, {{0, 8}, {10, 8}});
-    setBoundary(2, {{0, 5}, {6, 5}});
+    setBoundary(0, "(0 10, 5 10, 10 12)");
+    setBoundary(1, "(0 8, 10 8)");
+    setBoundary(2, "(0 5, 6 5)");
     SoilLayers.layerCount = 2;
   }
 };
@@ -151,9 +144,7 @@ TEST_F(GroundModel, PointAgainstTheGroundLine) {
 }
 
 TEST_F(GroundModel, WaterLineHeightsAndStatus) {
-  WaterLines.gwPointCount = 2;
-  WaterLines.gwX[1] = 0, WaterLines.gwY[1] = 9;
-  WaterLines.gwX[2] = 10, WaterLines.gwY[2] = 9;
+  fixture::setWater("(0 9, 10 9)");
   float yA = 0, yB = 0;
   int status = -1;
   evaluateWaterLinesAt(3, yA, yB, status);  // line B empty
@@ -197,10 +188,7 @@ TEST_F(GroundModel, SegmentTables) {
   EXPECT_EQ(SegmentTables.boundarySlope(0, 1), 0.0f);  // entry 1 is never written
   EXPECT_EQ(SegmentTables.boundarySlope(3, 2), -42.0f);
 
-  WaterLines.gwPointCount = 3;
-  WaterLines.gwX[1] = 0, WaterLines.gwY[1] = 9;
-  WaterLines.gwX[2] = 4, WaterLines.gwY[2] = 9;
-  WaterLines.gwX[3] = 8, WaterLines.gwY[3] = 11;
+  fixture::setWater("(0 9, 4 9, 8 11)");
   CalcOptions.groundwaterOn = kNo;
   computeWaterLineSegments();
   EXPECT_EQ(SegmentTables.waterSlope[3], 0.0f);

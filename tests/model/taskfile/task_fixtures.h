@@ -13,6 +13,7 @@
 #include "model/outline/wall_outline.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
+#include "support/task_fixture.h"
 
 namespace fixtures {
 
@@ -80,17 +81,12 @@ inline void layeredWallWithLoads() {
   s.layerCount = 2;
   s.layerName[1] = "Sand, mitteldicht";
   s.layerName[2] = W("Schluff, steif");
-  s.boundaryPointCount[1] = 3;
-  const float b1x[] = {0.0f, 10.0f, 15.0f}, b1y[] = {7.0f, 7.5f, 8.0f};
-  for (int j = 1; j <= 3; ++j) s.boundaryX(1, j) = b1x[j - 1], s.boundaryY(1, j) = b1y[j - 1];
-  s.boundaryPointCount[2] = 2;
-  s.boundaryX(2, 1) = 0.0f, s.boundaryY(2, 1) = 0.0f, s.boundaryX(2, 2) = 15.0f, s.boundaryY(2, 2) = 0.0f;
+  fixture::setBoundary(1, "(0 7, 10 7.5, 15 8)");
+  fixture::setBoundary(2, "(0 0, 15 0)");
   const float sand[] = {19.0f, 11.0f, 0.0f, 32.5f, 21.7f, 0.0f, 40000.0f};
   const float silt[] = {20.0f, 10.5f, 8.0f, 27.5f, 18.3f, 0.0f, 12000.0f};
   for (int k = 1; k <= 7; ++k) s.parameters(1, k) = sand[k - 1], s.parameters(2, k) = silt[k - 1];
-  CalcOptions.groundwaterOn = kYes;
-  WaterLines.gwPointCount = 2;
-  WaterLines.gwX[1] = 0.0f, WaterLines.gwY[1] = 8.5f, WaterLines.gwX[2] = 15.0f, WaterLines.gwY[2] = 9.0f;
+  fixture::setWater("(0 8.5, 15 9)");
   LoadTablesRecord& l = LoadTables;
   CalcOptions.lineLoadsOn = kYes;
   l.lineLoadCount = 1;
