@@ -6,6 +6,7 @@
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/slope_factors.h"
+#include "slope/soil_counts.h"
 #include "slope/wedge_coefficients.h"
 #include "model/geometry/segment_tables.h"
 #include "model/records/result_sets.h"
@@ -19,11 +20,6 @@ SlipCircleWorkRecord& W = SlipCircleWork;
 int layerCount() {
   const int n = SoilLayers.layerCount;
   return n < 0 ? 0 : (n > kLayerCapacity ? kLayerCapacity : n);
-}
-
-int boundaryPoints(int b) {
-  const int n = SoilLayers.boundaryPointCount(b);
-  return n > kPolylinePoints ? kPolylinePoints : n;
 }
 
 // Phi, Dela and C of every layer, kept while a wedge uses design values.
@@ -132,7 +128,7 @@ void computeRightEndWedge(const int&) {
   const float y1 = W.rightWedgeB(1);
   const float xn = W.rightWedgeA(nw);
   float yG1 = 0.0f;
-  const int np0 = boundaryPoints(0);
+  const int np0 = boundaryPointsInUse(0);
   for (int k = 2; k <= np0; ++k)
     if (SoilLayers.boundaryX(0, k - 1) <= x1 && x1 <= SoilLayers.boundaryX(0, k))
       yG1 = interpolate(SoilLayers.boundaryY(0, k - 1), SoilLayers.boundaryY(0, k), SoilLayers.boundaryX(0, k - 1),
@@ -145,7 +141,7 @@ void computeRightEndWedge(const int&) {
 
   // Boundary heights, water levels and the slip line at the strip centres.
   for (int b = 0; b <= nLay; ++b) {
-    const int np = boundaryPoints(b);
+    const int np = boundaryPointsInUse(b);
     for (int i = 1; i <= kWedgeStripCount; ++i) {
       bool found = false;
       for (int k = 2; k <= np && !found; ++k)
@@ -188,7 +184,7 @@ void computeRightEndWedge(const int&) {
   const int on = 1;
   // Inclination of boundary b at x: the last segment with X(k-1) <= x < X(k).
   auto inclination = [&](int b, float x, float& beta) {
-    const int np = boundaryPoints(b);
+    const int np = boundaryPointsInUse(b);
     for (int k = 2; k <= np; ++k)
       if (SoilLayers.boundaryX(b, k - 1) <= x && x < SoilLayers.boundaryX(b, k))
         beta = std::atan(SegmentTables.boundarySlope(b, k));

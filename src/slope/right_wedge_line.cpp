@@ -14,15 +14,11 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/slip_body.h"
 #include "slope/slope_factors.h"
+#include "slope/soil_counts.h"
 
 namespace {
 
 SlipCircleWorkRecord& W = SlipCircleWork;
-
-int boundaryPoints(int b) {
-  const int n = SoilLayers.boundaryPointCount(b);
-  return n > kPolylinePoints ? kPolylinePoints : n;
-}
 
 float S(int b, int k) { return SegmentTables.boundarySlope(b, k); }
 float X(int b, int k) { return SoilLayers.boundaryX(b, k); }
@@ -38,7 +34,7 @@ float boundedActiveAngle(float phiD, float beta, float pi) {
 // searched from the segment over x0 towards the last point; a hit left of x0
 // is followed by a second search from the end of the hit segment on.
 bool searchBoundary(int b, float x0, float y0, float m, float& xs, float& ys) {
-  const int np = boundaryPoints(b);
+  const int np = boundaryPointsInUse(b);
   if (np < 2) return false;
   int a = 1;
   for (int k = 2; k <= np; ++k)
@@ -117,7 +113,7 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
     W.rightWedgeA(1) = xC;
     W.rightWedgeB(1) = yC;
     // Above the ground line on any ground segment over x: no wedge.
-    const int np0 = boundaryPoints(0);
+    const int np0 = boundaryPointsInUse(0);
     for (int i = 2; i <= np0; ++i) {
       if (X(0, i - 1) <= xC && xC <= X(0, i)) {
         const float yg = S(0, i) * xC + SegmentTables.boundaryIntercept(0, i);
@@ -135,7 +131,7 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
   }
 
   // The slip line.
-  const int np0 = boundaryPoints(0);
+  const int np0 = boundaryPointsInUse(0);
   const float modelRightEdge = np0 >= 1 ? X(0, np0) : 0.0f;
   float angle = (theta < 0.0f || theta > 0.5f * pi) ? 0.0f : theta;
   WedgeTrace line;
@@ -178,7 +174,7 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
     const bool nextIsLower = haveLower && xLo < xUp;
     const float xN = nextIsLower ? xLo : xUp;
     // 4: a kink of the upper boundary before the next point.
-    const int npu = boundaryPoints(u);
+    const int npu = boundaryPointsInUse(u);
     int kink = 0;
     for (int k = 1; k <= npu; ++k)
       if (xC < X(u, k) && X(u, k) <= xN) {
@@ -210,7 +206,7 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
         int status = 1;
         evaluateGroundLineAt(xNp, yg, status);
         if (status == 0 && std::fabs(yNp - yg) <= 0.001f) goto finish;
-        const int npl = boundaryPoints(L);
+        const int npl = boundaryPointsInUse(L);
         int j = 0;
         for (int k = 2; k <= npl; ++k)
           if (X(L, k - 1) <= xNp && xNp < X(L, k)) {
@@ -260,7 +256,7 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
     if (xUp > modelRightEdge) return abandon(1);
     if (u == 0) goto finish;
     {
-      const int npa = boundaryPoints(u - 1);
+      const int npa = boundaryPointsInUse(u - 1);
       float betaPrime = beta;
       for (int k = 2; k <= npa; ++k)
         if (X(u - 1, k - 1) < xUp && xUp <= X(u - 1, k)) {

@@ -8,27 +8,13 @@
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
+#include "slope/soil_counts.h"
 
 namespace {
 
 SlipCircleWorkRecord& W = SlipCircleWork;
 
 void fail(int) { ProgramControl.programState = kStateError; }
-
-int boundaryPoints(int b) {
-  const int n = SoilLayers.boundaryPointCount(b);
-  return n > kPolylinePoints ? kPolylinePoints : n;
-}
-
-int layerCount() {
-  const int n = SoilLayers.layerCount;
-  return n > kLayerCapacity ? kLayerCapacity : n;
-}
-
-int waterPoints() {
-  const int n = WaterLines.gwPointCount;
-  return n > kWaterPoints ? kWaterPoints : n;
-}
 
 bool nearStored(float x, float y) {
   for (int k = 1; k <= W.circleCrossingCount; ++k)
@@ -81,9 +67,9 @@ void buildSliceGrid() {
 }
 
 void computeLayerHeightsAtSlices() {
-  const int nLay = layerCount();
+  const int nLay = layersInUse();
   for (int k = 0; k <= nLay; ++k) {
-    const int np = boundaryPoints(k);
+    const int np = boundaryPointsInUse(k);
     for (int i = 1; i <= W.sliceCount; ++i) {
       const float x = W.sliceCentreX(i);
       bool found = false;
@@ -105,7 +91,7 @@ void computeLayerHeightsAtSlices() {
 
 void computeWaterLevelsAtSlices() {
   if (CalcOptions.groundwaterOn != kYes) return;
-  const int np = waterPoints();
+  const int np = waterPointsInUse();
   for (int i = 1; i <= W.sliceCount; ++i) {
     const float x = W.sliceCentreX(i);
     bool found = false;
@@ -156,7 +142,7 @@ void intersectCircleWithLayerLines(const int& b, int& count) {
   const float xc = W.circleCentreX;
   const float yc = W.circleCentreY;
   const float r = W.circleRadius;
-  const int np = boundaryPoints(b);
+  const int np = boundaryPointsInUse(b);
   if (np < 2) return;
   const float firstX = SoilLayers.boundaryX(b, 1);
   const float lastX = SoilLayers.boundaryX(b, np);
@@ -236,7 +222,7 @@ void drawSlipBodyArc(const int& colour) {
   const float yEnd = yc - r * std::cos(a2);
   drawLineTo(W.bodyRightX, yEnd, colour);
   // Ground at the right end: the last segment that holds it.
-  const int np = boundaryPoints(0);
+  const int np = boundaryPointsInUse(0);
   bool found = false;
   float yg = 0.0f;
   for (int j = 2; j <= np; ++j) {

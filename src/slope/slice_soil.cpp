@@ -7,17 +7,13 @@
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/slope_factors.h"
+#include "slope/soil_counts.h"
 
 namespace {
 
 SlipCircleWorkRecord& W = SlipCircleWork;
 
 bool groundwaterOn() { return CalcOptions.groundwaterOn == kYes; }
-
-int layerCount() {
-  const int n = SoilLayers.layerCount;
-  return n > kLayerCapacity ? kLayerCapacity : n;
-}
 
 float waterFactor(int j) {
   return W.sliceCentreX(j) >= W.circleCentreX ? slopeWaterFactorRight() : slopeWaterFactorLeft();
@@ -193,8 +189,7 @@ void computeEndFaceWaterThrust(const int& j, float& baseHeight) {
   const float xM = W.circleCentreX;
   const float yM = W.circleCentreY;
   const float R = W.sliceLever(j);
-  int np = WaterLines.gwPointCount;
-  if (np > kWaterPoints) np = kWaterPoints;
+  const int np = waterPointsInUse();
   for (int end = 0; end < 2; ++end) {
     const bool left = end == 0;
     if ((left && j != 1) || (!left && j != n)) continue;
@@ -222,7 +217,7 @@ void computeEndFaceWaterThrust(const int& j, float& baseHeight) {
 }
 
 void computeSliceBaseSoil() {
-  const int nLay = layerCount();
+  const int nLay = layersInUse();
   const float pi = GeometryConstants.pi;
   slopeFactorSetUp();  // the same factors for every slice
   for (int j = 1; j <= W.sliceCount; ++j) {

@@ -12,22 +12,13 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/slice_grid.h"
 #include "slope/slope_factors.h"
+#include "slope/soil_counts.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
 
 namespace {
 
 SlipCircleWorkRecord& W = SlipCircleWork;
-
-int boundaryPoints(int b) {
-  const int n = SoilLayers.boundaryPointCount(b);
-  return n > kPolylinePoints ? kPolylinePoints : n;
-}
-
-int layerCount() {
-  const int n = SoilLayers.layerCount;
-  return n > kLayerCapacity ? kLayerCapacity : n;
-}
 
 // (cot phi + tan x) tan x; phi = 0 with x = 0 is the limit 1.
 float slipProduct(float phiD, float x) {
@@ -41,7 +32,7 @@ float worldPixels(int n) { return mapPixelToWorldX(n + ProgramControl.frameX) - 
 
 // Ground height at x from the first segment that holds it.
 bool groundHeightFirst(float x, float& y) {
-  const int np = boundaryPoints(0);
+  const int np = boundaryPointsInUse(0);
   for (int i = 2; i <= np; ++i) {
     const float xa = SoilLayers.boundaryX(0, i - 1);
     const float xb = SoilLayers.boundaryX(0, i);
@@ -55,7 +46,7 @@ bool groundHeightFirst(float x, float& y) {
 
 // True when (x, y) lies above the ground line on some ground segment over x.
 bool aboveGround(float x, float y) {
-  const int np = boundaryPoints(0);
+  const int np = boundaryPointsInUse(0);
   for (int i = 2; i <= np; ++i) {
     const float xa = SoilLayers.boundaryX(0, i - 1);
     const float xb = SoilLayers.boundaryX(0, i);
@@ -86,13 +77,13 @@ float designFrictionAngle(int layer) {
 }
 
 bool findLayerOfCirclePoint(float x, float y, int& layer, float& slope, float& segmentEndX) {
-  const int nLay = layerCount();
+  const int nLay = layersInUse();
   bool haveHeight = false;
   float h = 0.0f;
   float s = 0.0f;
   float xe = 0.0f;
   for (int b = 0; b <= nLay; ++b) {
-    const int np = boundaryPoints(b);
+    const int np = boundaryPointsInUse(b);
     for (int k = 2; k <= np; ++k) {
       if (SoilLayers.boundaryX(b, k - 1) <= x && x <= SoilLayers.boundaryX(b, k)) {
         s = SegmentTables.boundarySlope(b, k);
@@ -117,13 +108,13 @@ void classifySlipCircle(const int&, const int& colour, int& result) {
   const float yc = W.circleCentreY;
   // 1, 2: the centre must lie over the ground line and above it.
   float yg = 0.0f;
-  if (boundaryPoints(0) < 2 || !groundHeightFirst(xc, yg) || yg > yc) {
+  if (boundaryPointsInUse(0) < 2 || !groundHeightFirst(xc, yg) || yg > yc) {
     result = 3;
     return;
   }
   // 3: a circle reaching the bottom of the lowest layer.
   int n = 0;
-  intersectCircleWithLayerLines(layerCount(), n);
+  intersectCircleWithLayerLines(layersInUse(), n);
   if (n >= 1) {
     result = 3;
     return;

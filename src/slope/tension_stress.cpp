@@ -5,22 +5,13 @@
 #include "model/geometry/ground_model.h"
 #include "model/records/records.h"
 #include "slope/records/tension_input.h"
+#include "slope/soil_counts.h"
 
 namespace {
 
-int boundaryPoints(int b) {
-  const int n = SoilLayers.boundaryPointCount(b);
-  return n > kPolylinePoints ? kPolylinePoints : n;
-}
-
-int layerCount() {
-  const int n = SoilLayers.layerCount;
-  return n > kLayerCapacity ? kLayerCapacity : n;
-}
-
 float lastSegmentHeight(int b, float x, float fallback) {
   float h = fallback;
-  const int np = boundaryPoints(b);
+  const int np = boundaryPointsInUse(b);
   for (int j = 2; j <= np; ++j) {
     const float xa = SoilLayers.boundaryX(b, j - 1);
     const float xb = SoilLayers.boundaryX(b, j);
@@ -35,7 +26,7 @@ float lastSegmentHeight(int b, float x, float fallback) {
 float reinforcementFaceX(float h, bool testFirstPoint) {
   const int i0 = TensionInput.firstFacePoint;
   const int i1 = TensionInput.lastFacePoint;
-  const int np = boundaryPoints(0);
+  const int np = boundaryPointsInUse(0);
   if (i0 < 1 || i0 > np) return 0.0f;
   if (testFirstPoint && SoilLayers.boundaryY(0, i0) > h) return SoilLayers.boundaryX(0, i0);
   float x = 0.0f;
@@ -50,10 +41,10 @@ float reinforcementFaceX(float h, bool testFirstPoint) {
 }
 
 void layerBoundaryHeightsAt(const float& x, const float& y, BoundaryHeights& heights) {
-  const int n = layerCount();
+  const int n = layersInUse();
   for (int b = 0; b <= n; ++b) heights(b) = 0.0f;
   for (int b = 0; b <= n; ++b) {
-    const int np = boundaryPoints(b);
+    const int np = boundaryPointsInUse(b);
     for (int j = 2; j <= np; ++j) {
       const float xa = SoilLayers.boundaryX(b, j - 1);
       const float xb = SoilLayers.boundaryX(b, j);
@@ -70,8 +61,7 @@ void layerBoundaryHeightsAt(const float& x, const float& y, BoundaryHeights& hei
 void overburdenStressAt(const float& x, const BoundaryHeights& heights, float& sigma) {
   // Without a groundwater level nothing is submerged.
   float w = -1e30f;
-  int np = WaterLines.gwPointCount;
-  if (np > kWaterPoints) np = kWaterPoints;
+  const int np = waterPointsInUse();
   if (CalcOptions.groundwaterOn == kYes && np >= 2) {
     for (int j = 2; j <= np; ++j) {
       const float xa = WaterLines.gwX(j - 1);
@@ -81,7 +71,7 @@ void overburdenStressAt(const float& x, const BoundaryHeights& heights, float& s
     }
   }
   sigma = 0.0f;
-  for (int i = layerCount(); i >= 1; --i) {
+  for (int i = layersInUse(); i >= 1; --i) {
     const float t = heights(i - 1);
     const float u = heights(i);
     const float gam = SoilLayers.parameters(i, kSoilGam);
@@ -115,7 +105,7 @@ void stripLoadStressAt(const float& x, const float& y, float& sigma) {
 
 void frictionAngleAt(const float& x, const float& y, float& phi) {
   phi = 0.0f;
-  const int n = layerCount();
+  const int n = layersInUse();
   float b = 0.0f;
   float c = 0.0f;
   for (int i = 1; i <= n; ++i) {
@@ -170,7 +160,7 @@ void integrateVerticalStressAlongLine(const int& i, const float& x1, const float
   // A strip that reaches the right edge of the soil model is fully anchored:
   // its face x at level h is the first face point when that lies at or above
   // h, else the x at h on the last ground segment that spans h.
-  const int np = boundaryPoints(0);
+  const int np = boundaryPointsInUse(0);
   if (np < 1) return;
   const float h = TensionInput.reinforcement(i, kReinLevel);
   const int i0 = TensionInput.firstFacePoint;
