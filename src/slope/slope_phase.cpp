@@ -42,6 +42,20 @@ bool scratchFileLost() {
   return true;
 }
 
+// One pass of the search for the variant set in RunIndices: its counters
+// reset, the segment tables rebuilt, the search and its finish. False when
+// the run stops.
+bool searchPass(int situation, int button) {
+  W.evaluationCount = 0;
+  W.etaMin = 1e11f;
+  computeLayerBoundarySegments();
+  computeWaterLineSegments();
+  search(situation, button);
+  if (failed()) return false;
+  finishSearchPass(situation, button);
+  return !(failed() || scratchFileLost());
+}
+
 float distance(float x1, float y1, float x2, float y2) {
   const float dx = x2 - x1;
   const float dy = y2 - y1;
@@ -100,27 +114,13 @@ void runSlopeStabilityPhase(const int& situation, const int& button) {
   CalcOptions.showCalculation = 1;
   W.recordCircles = 1;
   RunIndices.variantFlag = 2;
-  W.evaluationCount = 0;
-  W.etaMin = 1e11f;
   SlopeSituationResults.wallCircleEta = 1e11f;
-  computeLayerBoundarySegments();
-  computeWaterLineSegments();
-  search(situation, button);
-  if (failed()) return;
-  finishSearchPass(situation, button);
-  if (failed() || scratchFileLost()) return;
+  if (!searchPass(situation, button)) return;
   int flagged = 0;
   hasFlaggedLoads(flagged);
   if (flagged == 1 && CalcOptions.variableLoadsOn == kYes) {
     RunIndices.variantFlag = 1;
-    W.evaluationCount = 0;
-    W.etaMin = 1e11f;
-    computeLayerBoundarySegments();
-    computeWaterLineSegments();
-    search(situation, button);
-    if (failed()) return;
-    finishSearchPass(situation, button);
-    if (failed() || scratchFileLost()) return;
+    if (!searchPass(situation, button)) return;
   }
   evaluateMinimumSlipCircle(situation);
   if (!failed()) scratchFileLost();
