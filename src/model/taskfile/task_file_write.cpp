@@ -21,135 +21,88 @@ int selectedEntry() {
   return (e >= 1 && e <= kCatalogueCapacity) ? e : 1;
 }
 
+// One record of the given integers.
+template <class... V>
+void putInts(recfile::RecordFile& f, const V&... v) {
+  f.beginRecord();
+  (f.putInt(v), ...);
+  f.endRecord();
+}
+
+// One record of the given floats.
+template <class... V>
+void putFloats(recfile::RecordFile& f, const V&... v) {
+  f.beginRecord();
+  (f.putFloat(v), ...);
+  f.endRecord();
+}
+
+// One record of a text.
+template <class T>
+void putText(recfile::RecordFile& f, const T& text) {
+  f.beginRecord();
+  f.putText(text);
+  f.endRecord();
+}
+
 // A10: wall type and selected element.
 void putWallType(recfile::RecordFile& f) {
-  f.beginRecord();
-  f.putInt(WallModel.wallType);
-  f.putInt(WallModel.selectedElement);
-  f.endRecord();
+  putInts(f, WallModel.wallType, WallModel.selectedElement);
 }
 
 // A12 to A17: the selected element and the wall (written twice, with A10).
 void putWallRecords(recfile::RecordFile& f) {
   const int e = selectedEntry();
-  f.beginRecord();
-  f.putText(ElementCatalogueNames.names[e].sub(1, kCatalogueNameUsed));
-  f.endRecord();
-  f.beginRecord();
-  f.putFloat(ElementCatalogue.elementCount[e]);
-  f.putFloat(ElementCatalogue.elementWidth[e]);
-  f.putFloat(ElementCatalogue.elementHeight[e]);
-  f.putFloat(ElementCatalogue.elementWeight[e]);
-  f.putFloat(ElementCatalogue.elementVoidVolume[e]);
-  f.endRecord();
+  putText(f, ElementCatalogueNames.names[e].sub(1, kCatalogueNameUsed));
+  const ElementCatalogueRecord& c = ElementCatalogue;
+  putFloats(f, c.elementCount[e], c.elementWidth[e], c.elementHeight[e], c.elementWeight[e], c.elementVoidVolume[e]);
   const WallElementsRecord& w = WallElements;
-  f.beginRecord();
-  f.putFloat(w.referenceX);
-  f.putFloat(w.referenceY);
-  f.endRecord();
-  f.beginRecord();
-  f.putFloat(w.wallHeight);
-  f.putFloat(w.wallInclination);
-  f.putFloat(w.foundationWidth);
-  f.putFloat(w.foundationHeight);
-  f.putFloat(w.elementOffset);
-  f.endRecord();
-  f.beginRecord();
-  f.putFloat(w.innerFriction);
-  f.putFloat(w.outerFriction);
-  f.endRecord();
-  f.beginRecord();
-  f.putFloat(w.fillUnitWeight);
-  f.putFloat(w.fillUnitWeightBuoyant);
-  f.endRecord();
-}
-
-void putInt(recfile::RecordFile& f, int v) {
-  f.beginRecord();
-  f.putInt(v);
-  f.endRecord();
-}
-
-void putFloat(recfile::RecordFile& f, float v) {
-  f.beginRecord();
-  f.putFloat(v);
-  f.endRecord();
+  putFloats(f, w.referenceX, w.referenceY);
+  putFloats(f, w.wallHeight, w.wallInclination, w.foundationWidth, w.foundationHeight, w.elementOffset);
+  putFloats(f, w.innerFriction, w.outerFriction);
+  putFloats(f, w.fillUnitWeight, w.fillUnitWeightBuoyant);
 }
 
 void putPoints(recfile::RecordFile& f, int count, const float* x, const float* y) {
-  putInt(f, count);
-  for (int i = 0; i < count; ++i) {
-    f.beginRecord();
-    f.putFloat(x[i]);
-    f.putFloat(y[i]);
-    f.endRecord();
-  }
+  putInts(f, count);
+  for (int i = 0; i < count; ++i) putFloats(f, x[i], y[i]);
 }
 
 void putPartA(recfile::RecordFile& f) {
   // A1-A4: footer, project name, general text.
   const int footer = clampCount(UiState.footerLineCount, kFooterLineCount);
-  putInt(f, footer);
-  for (int i = 1; i <= footer; ++i) {
-    f.beginRecord();
-    f.putText(FooterLines.lines[i]);
-    f.endRecord();
-  }
-  f.beginRecord();
-  f.putText(TaskTexts.projectName);
-  f.endRecord();
-  for (int i = 1; i <= kGeneralLineCount; ++i) {
-    f.beginRecord();
-    f.putText(TaskTexts.generalLines[i]);
-    f.endRecord();
-  }
+  putInts(f, footer);
+  for (int i = 1; i <= footer; ++i) putText(f, FooterLines.lines[i]);
+  putText(f, TaskTexts.projectName);
+  for (int i = 1; i <= kGeneralLineCount; ++i) putText(f, TaskTexts.generalLines[i]);
   // A5-A6: ground line and groundwater line.
   putPoints(f, clampCount(SoilLayers.groundLinePointCount, kPolylinePoints), SoilLayers.groundLineX.data(),
             SoilLayers.groundLineY.data());
   putPoints(f, clampCount(WaterLines.gwPointCount, kWaterPoints), WaterLines.gwX.data(), WaterLines.gwY.data());
   // A7-A9: foundation values and the outline.
-  f.beginRecord();
-  f.putFloat(WallModel.foundationUnitWeight);
-  f.putFloat(WallModel.baseFrictionAngle);
-  f.endRecord();
+  putFloats(f, WallModel.foundationUnitWeight, WallModel.baseFrictionAngle);
   const int k = clampCount(WallModel.outlineCount, kOutlineCapacity);
-  f.beginRecord();
-  f.putInt(k);
-  f.putInt(WallModel.firstWallPoint);
-  f.putInt(WallModel.lastWallPoint);
-  f.endRecord();
+  putInts(f, k, WallModel.firstWallPoint, WallModel.lastWallPoint);
   OutputOptions.outlineCount = k;
   OutputOptions.firstWallPoint = WallModel.firstWallPoint;
   OutputOptions.lastWallPoint = WallModel.lastWallPoint;
   for (int i = 1; i <= k; ++i) {
-    f.beginRecord();
-    f.putFloat(GroundPoints.outlineX[i]);
-    f.putFloat(GroundPoints.outlineY[i]);
-    f.endRecord();
+    putFloats(f, GroundPoints.outlineX[i], GroundPoints.outlineY[i]);
     GeometryConstants.outlineX[i] = GroundPoints.outlineX[i];
     GeometryConstants.outlineY[i] = GroundPoints.outlineY[i];
   }
   // A10-A17.
   putWallType(f);
-  putInt(f, WallModel.doubleElementRows);
+  putInts(f, WallModel.doubleElementRows);
   putWallRecords(f);
   // A18-A21: layers.
   const int layers = clampCount(SoilLayers.layerCount, kLayerCapacity);
-  putInt(f, layers);
-  for (int i = 1; i <= layers; ++i) {
-    f.beginRecord();
-    f.putText(SoilLayers.layerName[i]);
-    f.endRecord();
-  }
+  putInts(f, layers);
+  for (int i = 1; i <= layers; ++i) putText(f, SoilLayers.layerName[i]);
   for (int i = 1; i <= layers; ++i) {
     const int p = clampCount(SoilLayers.boundaryPointCount[i], kPolylinePoints);
-    putInt(f, p);
-    for (int j = 1; j <= p; ++j) {
-      f.beginRecord();
-      f.putFloat(SoilLayers.boundaryX(i, j));
-      f.putFloat(SoilLayers.boundaryY(i, j));
-      f.endRecord();
-    }
+    putInts(f, p);
+    for (int j = 1; j <= p; ++j) putFloats(f, SoilLayers.boundaryX(i, j), SoilLayers.boundaryY(i, j));
   }
   for (int i = 1; i <= layers; ++i) {
     f.beginRecord();
@@ -157,7 +110,7 @@ void putPartA(recfile::RecordFile& f) {
     f.endRecord();
   }
   // A22: the twenty switches; then the same replacements as the reader.
-  for (int n = 1; n <= kCalcOptionsWords; ++n) putInt(f, calcOptionsWord(n));
+  for (int n = 1; n <= kCalcOptionsWords; ++n) putInts(f, calcOptionsWord(n));
   if (CalcOptions.switch17 == 0) CalcOptions.switch17 = 2;
   if (CalcOptions.switch18 == 0) CalcOptions.switch18 = 2;
   if (CalcOptions.switch19 == 0) CalcOptions.switch19 = 1;
@@ -166,7 +119,7 @@ void putPartA(recfile::RecordFile& f) {
   const LoadTablesRecord& l = LoadTables;
   if (CalcOptions.lineLoadsOn == kYes) {
     const int n = clampCount(l.lineLoadCount, kLineLoadCapacity);
-    putInt(f, n);
+    putInts(f, n);
     for (int i = 1; i <= n; ++i) {
       f.beginRecord();
       f.putFloat(l.lineLoadX[i]);
@@ -177,7 +130,7 @@ void putPartA(recfile::RecordFile& f) {
   }
   if (CalcOptions.surfaceLoadsOn == kYes) {
     const int n = clampCount(l.surfaceLoadCount, kSurfaceLoadCapacity);
-    putInt(f, n);
+    putInts(f, n);
     for (int i = 1; i <= n; ++i) {
       f.beginRecord();
       f.putFloat(l.surfaceLoadX(i, kLoadStart));
@@ -189,89 +142,46 @@ void putPartA(recfile::RecordFile& f) {
   }
   if (CalcOptions.wallLoadsOn == kYes) {
     const int n = clampCount(l.wallLoadCount, kWallLoadCapacity);
-    putInt(f, n);
+    putInts(f, n);
     for (int i = 1; i <= n; ++i) {
-      f.beginRecord();
-      f.putFloat(l.wallLoadX[i]);
-      f.putFloat(l.wallLoadY[i]);
-      f.putFloat(l.wallLoadForce(i, kLoadH));
-      f.putFloat(l.wallLoadForce(i, kLoadV));
-      f.endRecord();
-      putInt(f, l.wallLoadFlag[i]);
+      putFloats(f, l.wallLoadX[i], l.wallLoadY[i], l.wallLoadForce(i, kLoadH), l.wallLoadForce(i, kLoadV));
+      putInts(f, l.wallLoadFlag[i]);
     }
   }
   if (CalcOptions.windLoadsOn == kYes) {
     const int n = clampCount(l.windLoadCount, kWindLoadCapacity);
-    putInt(f, n);
+    putInts(f, n);
     for (int i = 1; i <= n; ++i) {
-      f.beginRecord();
-      f.putFloat(l.windTopY[i]);
-      f.putFloat(l.windBottomY[i]);
-      f.putFloat(l.windTopPressure[i]);
-      f.putFloat(l.windBottomPressure[i]);
-      f.endRecord();
+      putFloats(f, l.windTopY[i], l.windBottomY[i], l.windTopPressure[i], l.windBottomPressure[i]);
     }
   }
   // A27-A39: parameters and report switches.
   const CalcParametersRecord& p = CalcParameters;
-  f.beginRecord();
-  f.putFloat(p.earthPressureStripWidth);
-  f.putFloat(p.verticalSliceWidth);
-  f.putFloat(p.horizontalSliceWidth);
-  f.endRecord();
-  putFloat(f, p.failurePlaneFactor);
-  for (int i = 1; i <= 4; ++i) {
-    f.beginRecord();
-    f.putFloat(p.gridCornerX[i]);
-    f.putFloat(p.gridCornerY[i]);
-    f.endRecord();
-  }
-  f.beginRecord();
-  f.putInt(p.gridDivisionsX);
-  f.putInt(p.gridDivisionsY);
-  f.endRecord();
-  for (int i = 1; i <= kReportSwitches; ++i) putInt(f, OutputOptions.reportSwitch[i]);
-  f.beginRecord();
-  f.putFloat(p.activeShare);
-  f.putFloat(p.atRestShare);
-  f.endRecord();
-  putInt(f, p.minimumEarthPressureOn);
-  putInt(f, OutputOptions.reservedWord);
-  putInt(f, p.endWedges);
-  putInt(f, CalcOptions.variableLoadsOn);
-  putFloat(f, p.centreSpacing);
-  putFloat(f, p.earthResistanceFactor);
-  putInt(f, p.verticalEarthResistanceOn);
+  putFloats(f, p.earthPressureStripWidth, p.verticalSliceWidth, p.horizontalSliceWidth);
+  putFloats(f, p.failurePlaneFactor);
+  for (int i = 1; i <= 4; ++i) putFloats(f, p.gridCornerX[i], p.gridCornerY[i]);
+  putInts(f, p.gridDivisionsX, p.gridDivisionsY);
+  for (int i = 1; i <= kReportSwitches; ++i) putInts(f, OutputOptions.reportSwitch[i]);
+  putFloats(f, p.activeShare, p.atRestShare);
+  putInts(f, p.minimumEarthPressureOn);
+  putInts(f, OutputOptions.reservedWord);
+  putInts(f, p.endWedges);
+  putInts(f, CalcOptions.variableLoadsOn);
+  putFloats(f, p.centreSpacing);
+  putFloats(f, p.earthResistanceFactor);
+  putInts(f, p.verticalEarthResistanceOn);
   // A40: the wall records once more.
   putWallType(f);
   putWallRecords(f);
   // A41-A50: design situation, partial factors, switches, figure words.
   const PartialFactorsRecord& pf = PartialFactors;
-  putInt(f, CalcOptions.designSituation);
-  f.beginRecord();
-  f.putFloat(pf.brgActionFactor);
-  f.putFloat(pf.brgUnitWeightFactor);
-  f.putFloat(pf.brgFrictionFactor);
-  f.putFloat(pf.brgCohesionFactor);
-  f.endRecord();
-  f.beginRecord();
-  f.putFloat(pf.brgPermanentFactor);
-  f.putFloat(pf.brgVariableFactor);
-  f.putFloat(pf.brgResistanceFactor);
-  f.endRecord();
-  putInt(f, CalcOptions.reservedSwitch);
-  f.beginRecord();
-  f.putInt(p.slopeMethod);
-  f.putInt(CalcOptions.slopeLoadCase);
-  f.endRecord();
-  f.beginRecord();
-  f.putFloat(pf.slopePermanentFactor);
-  f.putFloat(pf.slopeVariableFactor);
-  f.putFloat(pf.slopeFrictionFactor);
-  f.putFloat(pf.slopeCohesionFactor);
-  f.putFloat(pf.slopeInternalForceFactor);
-  f.putFloat(pf.slopeAnchorFactor);
-  f.endRecord();
+  putInts(f, CalcOptions.designSituation);
+  putFloats(f, pf.brgActionFactor, pf.brgUnitWeightFactor, pf.brgFrictionFactor, pf.brgCohesionFactor);
+  putFloats(f, pf.brgPermanentFactor, pf.brgVariableFactor, pf.brgResistanceFactor);
+  putInts(f, CalcOptions.reservedSwitch);
+  putInts(f, p.slopeMethod, CalcOptions.slopeLoadCase);
+  putFloats(f, pf.slopePermanentFactor, pf.slopeVariableFactor, pf.slopeFrictionFactor, pf.slopeCohesionFactor,
+            pf.slopeInternalForceFactor, pf.slopeAnchorFactor);
   for (int group = 0; group < 2; ++group) {
     const Arr<int, 1, kReportFigures>& words = group == 0 ? OutputOptions.figureFullSize : OutputOptions.figureScale;
     f.beginRecord();
@@ -285,37 +195,28 @@ void putPartA(recfile::RecordFile& f) {
 
 void putPartB(recfile::RecordFile& f) {
   const PartialFactorsRecord& pf = PartialFactors;
-  putFloat(f, pf.brgSlidingFactor);                        // B1
-  putFloat(f, WallElements.foundationTopInclination);      // B2
+  putFloats(f, pf.brgSlidingFactor);                                           // B1
+  putFloats(f, WallElements.foundationTopInclination);                         // B2
   const int rows = clampCount(WallModel.elementRowCount, kElementRowCapacity);
-  putInt(f, rows);                                         // B3
-  for (int i = 1; i <= rows; ++i) {                        // B4
+  putInts(f, rows);                                                            // B3
+  for (int i = 1; i <= rows; ++i) {                                            // B4
     f.beginRecord();
     for (int k = 1; k <= kElementRowValues; ++k) f.putFloat(WallElements.elementRows(i, k));
     f.endRecord();
   }
-  putFloat(f, WallElements.foundationBaseInclination);     // B5
-  putInt(f, WallModel.inclinationFace);                    // B6
-  putFloat(f, CalcParameters.passiveReductionFactor);      // B7
-  f.beginRecord();                                         // B8
-  f.putInt(CalcOptions.slopeDesignSituation);
-  f.putInt(CalcOptions.consequenceClass);
-  f.endRecord();
-  if (CalcOptions.surfaceLoadsOn == kYes) {                // B9
+  putFloats(f, WallElements.foundationBaseInclination);                        // B5
+  putInts(f, WallModel.inclinationFace);                                       // B6
+  putFloats(f, CalcParameters.passiveReductionFactor);                         // B7
+  putInts(f, CalcOptions.slopeDesignSituation, CalcOptions.consequenceClass);  // B8
+  if (CalcOptions.surfaceLoadsOn == kYes) {                                    // B9
     const int n = clampCount(LoadTables.surfaceLoadCount, kSurfaceLoadCapacity);
-    for (int i = 1; i <= n; ++i) putFloat(f, LoadTables.surfaceLoadValue(i, kLoadEnd));
+    for (int i = 1; i <= n; ++i) putFloats(f, LoadTables.surfaceLoadValue(i, kLoadEnd));
   }
-  f.beginRecord();                                         // B10
-  f.putFloat(pf.brgWaterFactor);
-  f.putFloat(pf.slopeWaterFactor);
-  f.endRecord();
+  putFloats(f, pf.brgWaterFactor, pf.slopeWaterFactor);                        // B10
   const int sections = clampCount(WallModel.inclinationSectionCount, kInclinationSectionCapacity);
-  putInt(f, sections);                                     // B11
-  for (int i = 1; i <= sections; ++i) {                    // B12
-    f.beginRecord();
-    f.putFloat(WallElements.sectionElevation[i]);
-    f.putFloat(WallElements.sectionAngle[i]);
-    f.endRecord();
+  putInts(f, sections);                                                        // B11
+  for (int i = 1; i <= sections; ++i) {                                        // B12
+    putFloats(f, WallElements.sectionElevation[i], WallElements.sectionAngle[i]);
   }
 }
 
