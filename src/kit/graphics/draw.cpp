@@ -14,6 +14,20 @@ constexpr int kMaxPoints = 100000;  // a single call never draws more
 
 bool finitePoint(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
 
+// The pen position and then the n points, in device coordinates; false when
+// one of them is not finite.
+bool addPenAndPoints(Primitive& p, const float* x, const float* y, int n) {
+  const KitState& s = state();
+  p.points.reserve(static_cast<size_t>(n) + 1);
+  p.points.push_back(toDevice(s.penX, s.penY));
+  bool ok = finitePoint(s.penX, s.penY);
+  for (int i = 0; i < n; ++i) {
+    ok = ok && finitePoint(x[i], y[i]);
+    p.points.push_back(toDevice(x[i], y[i]));
+  }
+  return ok;
+}
+
 }  // namespace
 
 void moveTo2D(float x, float y) {
@@ -36,13 +50,7 @@ void drawPolylineTo2D(const float* x, const float* y, int n) {
   if (n > kMaxPoints) n = kMaxPoints;
   KitState& s = state();
   Primitive p = makePrimitive(PrimKind::Polyline);
-  p.points.reserve(static_cast<size_t>(n) + 1);
-  p.points.push_back(toDevice(s.penX, s.penY));
-  bool ok = finitePoint(s.penX, s.penY);
-  for (int i = 0; i < n; ++i) {
-    ok = ok && finitePoint(x[i], y[i]);
-    p.points.push_back(toDevice(x[i], y[i]));
-  }
+  const bool ok = addPenAndPoints(p, x, y, n);
   s.penX = x[n - 1];
   s.penY = y[n - 1];
   if (ok) sendPrimitive(p);
@@ -51,7 +59,6 @@ void drawPolylineTo2D(const float* x, const float* y, int n) {
 void fillPolygonTo2D(const float* x, const float* y, int n, int fillStyle) {
   if (!x || !y || n < 2) return;
   if (n > kMaxPoints) n = kMaxPoints;
-  const KitState& s = state();
   Primitive p = makePrimitive(PrimKind::Polygon);
   p.fillStyle = fillStyle > 0 && fillStyle < kStyleCount ? fillStyle : 0;
   if (p.fillStyle > 0) {
@@ -59,14 +66,7 @@ void fillPolygonTo2D(const float* x, const float* y, int n, int fillStyle) {
     const float u = patternUnit();
     p.hatch[0] *= u, p.hatch[2] *= u, p.hatch[3] *= u;
   }
-  p.points.reserve(static_cast<size_t>(n) + 1);
-  p.points.push_back(toDevice(s.penX, s.penY));
-  bool ok = finitePoint(s.penX, s.penY);
-  for (int i = 0; i < n; ++i) {
-    ok = ok && finitePoint(x[i], y[i]);
-    p.points.push_back(toDevice(x[i], y[i]));
-  }
-  if (ok) sendPrimitive(p);
+  if (addPenAndPoints(p, x, y, n)) sendPrimitive(p);
 }
 
 void displayStr(const char* text, int length) {
