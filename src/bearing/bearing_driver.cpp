@@ -243,12 +243,7 @@ void runBearingCapacityCheck(const int& button) {
 
     // A failure body that could not be built in the combination before:
     // only the resistance and the sliding of this combination.
-    if (CalcOptions.bearingCheckOn == kNo &&
-        (CalcOptions.slidingCheckOn == kYes || CalcOptions.overturningCheckOn == kYes)) {
-      computeBearingResistance(0);
-      storeBearingCaseResult(K.combinationCode);
-      continue;
-    }
+    if (storeResistanceOnlyCombination()) continue;
 
     W.slopeFlag = 0;
     rules.firstStored = rules.secondStored = false;

@@ -6,6 +6,7 @@
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_driver.h"
 #include "bearing/bearing_driver_work.h"
+#include "bearing/bearing_resistance.h"
 #include "bearing/failure_body.h"
 #include "bearing/foundation_load.h"
 #include "bearing/records/bearing_records.h"
@@ -164,6 +165,16 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep) {
   components(K.characteristic, W.alpha);
   components(K.design, W.alpha);
   return true;
+}
+
+bool storeResistanceOnlyCombination() {
+  const bool resistanceOnly = CalcOptions.bearingCheckOn == kNo &&
+                              (CalcOptions.slidingCheckOn == kYes || CalcOptions.overturningCheckOn == kYes);
+  if (resistanceOnly) {
+    computeBearingResistance(0);
+    storeBearingCaseResult(BearingCheck.combinationCode);
+  }
+  return resistanceOnly;
 }
 
 bool prepareCombination(int c, const BearingCheckKeep& keep) {

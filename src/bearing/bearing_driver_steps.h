@@ -33,6 +33,11 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep);
 // and error). False when the combinations end here.
 bool prepareCombination(int c, const BearingCheckKeep& keep);
 
+// Without the bearing check but with the sliding or the overturning check, a
+// combination needs no failure body: only its resistance and sliding are
+// computed and stored under the combination's code. True when so done.
+bool storeResistanceOnlyCombination();
+
 // Puts back the base after the lowering, the ground line, the unit weights
 // and the unfactored variable part of the load.
 void putBackBearingCheck(const BearingCheckKeep& keep);

@@ -260,12 +260,7 @@ void runBearingCapacityCheckBetaMax(const int& button) {
     gfx::flushGraphics();
     computeEffectiveBase();
     if (stateFailed()) break;
-    if (CalcOptions.bearingCheckOn == kNo &&
-        (CalcOptions.slidingCheckOn == kYes || CalcOptions.overturningCheckOn == kYes)) {
-      computeBearingResistance(0);
-      storeBearingCaseResult(K.combinationCode);
-      continue;
-    }
+    if (storeResistanceOnlyCombination()) continue;
     BearingCases.record[5].bearingValue = 0.0f;
     if (searchCombination(c, button) == SearchEnd::EndCheck) break;
   }
