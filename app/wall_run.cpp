@@ -5,10 +5,10 @@
 #include "model/records/run_results.h"
 #include "model/records/task_paths.h"
 #include "kit/base/cp1252.h"
-#include "wall/situation_driver_for_test.h"
+#include "wall/wall_check_sequence.h"
 
 bool runWallChecksAndPrint(std::FILE* out) {
-  const int passes = runWallChecksForTest(0);
+  const int passes = runWallCheckSequence(0);
   std::fprintf(out, "Aufgabe: %s\n", cp1252::toUtf8(TaskPaths.taskPath.trimmed()).c_str());
   std::fprintf(out, "Satz  Sit. Var.   H [kN/m]   V [kN/m]   x [m]   y [m]  sigma A  sigma B [kN/m2]\n");
   for (int k = 1; k <= passes && k <= 6; ++k) {

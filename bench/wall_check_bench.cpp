@@ -12,7 +12,7 @@
 #include "model/records/records.h"
 #include "model/records/zero_records_for_test.h"
 #include "model/taskfile/task_file.h"
-#include "wall/situation_driver_for_test.h"
+#include "wall/wall_check_sequence.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void BM_WallCheckSixCalls(benchmark::State& state) {
   }
   int completed = 0;
   for (auto _ : state) {
-    completed = runWallChecksForTest();
+    completed = runWallCheckSequence();
     benchmark::DoNotOptimize(completed);
   }
   if (completed != 6) state.SkipWithError("the wall check stopped early");

@@ -21,7 +21,7 @@
 #include "wall/records/wedge_work.h"
 #include "wall/resultants.h"
 #include "wall/situation_driver.h"
-#include "wall/situation_driver_for_test.h"
+#include "wall/wall_check_sequence.h"
 
 namespace {
 
@@ -195,7 +195,7 @@ const Golden kGolden[6] = {
 TEST_F(WallCheckEndToEnd, LayeredSampleSixResultSets) {
   read("schichten-grundwasser-lasten.lmv");
   const std::vector<unsigned char> before = taskBytes();
-  EXPECT_EQ(runWallChecksForTest(), 6);
+  EXPECT_EQ(runWallCheckSequence(), 6);
   EXPECT_NE(ProgramControl.programState, kStateError);
   EXPECT_TRUE(before == taskBytes()) << "the wall check changed the task";
   EXPECT_FALSE(recorded(kMsgResultantBeyondBase));
@@ -243,7 +243,7 @@ TEST_F(WallCheckEndToEnd, LayeredSampleSixResultSets) {
 // foundation and the soil on the heel, is the heaviest.
 TEST_F(WallCheckEndToEnd, LayeredSampleStepSoilIsNeverNegative) {
   read("schichten-grundwasser-lasten.lmv");
-  ASSERT_EQ(runWallChecksForTest(), 6);
+  ASSERT_EQ(runWallCheckSequence(), 6);
   for (int s = 1; s <= 6; ++s) {
     SCOPED_TRACE(s);
     const StepSoilLoadListRecord& list = StepSoilLoads.set[s];
@@ -262,7 +262,7 @@ TEST_F(WallCheckEndToEnd, LayeredSampleStepSoilIsNeverNegative) {
 TEST_F(WallCheckEndToEnd, SimpleSampleWithTheGroundRisingThroughTheWallBackComputes) {
   read("beispiel.lmv");
   const std::vector<unsigned char> before = taskBytes();
-  EXPECT_EQ(runWallChecksForTest(), 6);
+  EXPECT_EQ(runWallCheckSequence(), 6);
   EXPECT_FALSE(recorded(3500));
   EXPECT_NE(ProgramControl.programState, kStateError);
   EXPECT_TRUE(before == taskBytes());
@@ -303,7 +303,7 @@ TEST_F(WallCheckEndToEnd, ResultantBeyondTheBaseSwitchesChecksOffForTheRunOnly) 
   restoreSwitchedOffChecks();
   EXPECT_TRUE(before == taskBytes());
 
-  runWallChecksForTest();
+  runWallCheckSequence();
   EXPECT_TRUE(before == taskBytes()) << "the switches of the task changed";
   EXPECT_EQ(CalcOptions.bearingCheckOn, kYes);
 }
@@ -317,11 +317,11 @@ TEST_F(WallCheckEndToEnd, WaterPressureLeftOutOfThePermanentSetsWhenTheWaterFact
   WaterLines.gwY[1] = 9.8f;
   WaterLines.gwY[2] = 9.8f;
   auto loaded = [](int s) { return RunResults.set[s].WaterPressureTable.waterSegmentCount > 0; };
-  EXPECT_EQ(runWallChecksForTest(), 6);
+  EXPECT_EQ(runWallCheckSequence(), 6);
   EXPECT_TRUE(loaded(1));
   EXPECT_TRUE(loaded(2));
   PartialFactors.brgWaterFactor = PartialFactors.brgPermanentFactor + 0.2f;
-  EXPECT_EQ(runWallChecksForTest(), 6);
+  EXPECT_EQ(runWallCheckSequence(), 6);
   EXPECT_FALSE(loaded(1));
   EXPECT_TRUE(loaded(2));
 }
@@ -332,7 +332,7 @@ TEST_F(WallCheckEndToEnd, WaterPressureLeftOutOfThePermanentSetsWhenTheWaterFact
 TEST_F(WallCheckEndToEnd, MobilisationRepeatLowersTheFactor) {
   read("schichten-grundwasser-lasten.lmv");
   CalcParameters.earthResistanceFactor = 10.0f;
-  EXPECT_EQ(runWallChecksForTest(), 6);
+  EXPECT_EQ(runWallCheckSequence(), 6);
   const float lowered = CalcParameters.earthResistanceFactorRun;
   EXPECT_LT(lowered, 10.0f);
   EXPECT_GT(lowered, 0.0f);

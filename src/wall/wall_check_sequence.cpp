@@ -1,0 +1,34 @@
+#include "wall/wall_check_sequence.h"
+
+#include "model/records/calc_options.h"
+#include "model/records/program_control.h"
+#include "model/records/result_sets.h"
+#include "wall/partial_safety.h"
+#include "wall/records/earth_pressure_results.h"
+#include "wall/resultants.h"
+#include "wall/situation_driver.h"
+
+int runWallCheckSequence(int pauseControl) {
+  ProgramControl.programState = kStateOk;
+  resetResultSets();
+  clearPressureResults();
+  CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactor;
+  int completed = 0;
+  const int reset = kFactorReset, working = kFactorModeWorking;
+  for (int situation = 1; situation <= 3; ++situation) {
+    bool stopped = false;
+    for (int variant = 0; variant <= 1 && !stopped; ++variant) {
+      setPartialSafetyFactors(reset, working);
+      ProgramControl.programState = kStateOk;
+      checkWallForSituation(situation, variant, pauseControl);
+      if (ProgramControl.programState == kStateError)
+        stopped = true;
+      else
+        ++completed;
+    }
+    if (stopped) break;
+    setPartialSafetyFactors(reset, working, 0, 0, 0);
+  }
+  restoreSwitchedOffChecks();
+  return completed;
+}

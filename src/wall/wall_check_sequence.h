@@ -1,0 +1,14 @@
+// The wall phase of a calculation: the six calls of checkWallForSituation in
+// the order the calculation run makes them.
+#pragma once
+
+// At the start of the calculation: the state word 0, the result sets and the
+// earth-pressure and step-soil results of the last calculation cleared, the
+// run's earth-resistance factor from the task's. Then for situations 1, 2, 3:
+// the wall working factors reset, state word 0, variant 0, stop when the
+// state word is 1; reset, state word 0, variant 1, stop when it is 1; reset.
+// At the end the check switches that a resultant beyond the base turned off
+// for this calculation are put back. Returns the number of calls that ran to
+// their end without the state word 1 (6 for a complete wall check);
+// pauseControl goes to every drawing pause of the calls.
+int runWallCheckSequence(int pauseControl = 0);
