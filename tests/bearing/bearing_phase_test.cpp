@@ -67,11 +67,10 @@ class BearingPhaseTest : public BearingCheckTest {
     applyDesignSituationFactors(code, situation);
     // The check starts from a fresh base and work record.
     FoundationBase = {};
-    zero(BearingWork);
+    fixture::zero(BearingWork);
     BearingWork.pictureLeft = -1e6f;
     BearingWork.pictureBottom = -1e6f;
   }
-  static void zero(BearingWorkRecord& r) { std::memset(static_cast<void*>(&r), 0, sizeof r); }
 };
 
 // Golden values of the governing case (record 1) of every method on the

@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <type_traits>
 
 #include "bearing/records/bearing_records.h"
 #include "kit/gui/boxes.h"
@@ -19,15 +17,12 @@
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
 #include "model/records/zero_records_for_test.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 
 namespace bearingtest {
 
-template <class R>
-void zero(R& record) {
-  static_assert(std::is_trivially_copyable_v<R>, "a record is plain data");
-  std::memset(static_cast<void*>(&record), 0, sizeof(R));
-}
+using fixture::zero;
 
 // Every number the bearing routines raise, as warnings or errors like the
 // program's own catalogue.

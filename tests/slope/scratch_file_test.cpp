@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <type_traits>
 
 #include "kit/gui/boxes.h"
 #include "kit/settings/folders.h"
@@ -17,15 +16,12 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/scratch_file.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 
 namespace {
 
-template <class R>
-void zero(R& record) {
-  static_assert(std::is_trivially_copyable_v<R>);
-  std::memset(static_cast<void*>(&record), 0, sizeof(R));
-}
+using fixture::zero;
 
 class ScratchFileTest : public ::testing::Test {
  protected:

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <type_traits>
 
 #include "kit/gui/boxes.h"
 #include "model/geometry/segment_tables.h"
@@ -19,11 +17,7 @@
 
 namespace {
 
-template <class R>
-void zero(R& record) {
-  static_assert(std::is_trivially_copyable_v<R>);
-  std::memset(static_cast<void*>(&record), 0, sizeof(R));
-}
+using fixture::zero;
 
 class SettlementTest : public ::testing::Test {
  protected:

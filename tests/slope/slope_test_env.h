@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
-#include <type_traits>
 #include <utility>
 
 #include "kit/graphics/graphics.h"
@@ -37,11 +35,7 @@
 
 namespace slopetest {
 
-template <class R>
-void zero(R& record) {
-  static_assert(std::is_trivially_copyable_v<R>, "a record is plain data");
-  std::memset(static_cast<void*>(&record), 0, sizeof(R));
-}
+using fixture::zero;
 
 using Points = fixture::Points;
 

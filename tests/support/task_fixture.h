@@ -9,12 +9,21 @@
 // std::invalid_argument.
 #pragma once
 
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace fixture {
+
+// A record of plain data back to zero bytes, as at the program's start.
+template <class R>
+void zero(R& record) {
+  static_assert(std::is_trivially_copyable_v<R>, "a record is plain data");
+  std::memset(static_cast<void*>(&record), 0, sizeof(R));
+}
 
 using Point = std::pair<float, float>;
 using Points = std::initializer_list<Point>;
