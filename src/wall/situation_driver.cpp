@@ -365,6 +365,15 @@ void checkWallForSituation(const int& situation, const int& variant, const int& 
   const int type = WallModel.wallType;
   const bool wallBackSteps = type == kWallTypeRetaining || type == kWallTypeLomavera || p == 1;
   keepTaskOutline();
+  // Situations 2 and 3 check the joints above the foundation and above the
+  // lowest row. A wall without element rows (a new task before its rows are
+  // entered) has no such joint, a wall of one row none above that row: the
+  // reduced outline would keep no wall back, and the forces of an empty
+  // outline are no result (0/0). The set stays empty and the call ends.
+  if ((type == kWallTypeRetaining || type == kWallTypeLomavera) && (p == 2 || p == 3)) {
+    const int d = p == 2 ? 2 : 4;
+    if (kept.f - d < 2) return;
+  }
 
   int K = 0, L = 0;
   int repeats = 0;

@@ -163,3 +163,39 @@ TEST_F(NewTaskWallCheck, CalculationStartsWithoutTheLastResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// The new task as the program makes it at start-up, before any element row
+// is entered: the outline is the foundation alone, with the ground line as
+// the calculation reads it from the input pages. Situation 1 computes the
+// foundation; situations 2 and 3 have no joint above it and leave their sets
+// empty instead of forces of an empty outline (0/0).
+TEST_F(NewTaskWallCheck, NewTaskWithoutRowsLeavesTheJointSituationsEmpty) {
+  resetTaskData();
+  ASSERT_EQ(WallModel.elementRowCount, 0);
+  ASSERT_EQ(WallModel.outlineCount, 4);
+  for (int i = 1; i <= SoilLayers.groundLinePointCount; ++i) {
+    SoilLayers.boundaryX(0, i) = SoilLayers.groundLineX[i];
+    SoilLayers.boundaryY(0, i) = SoilLayers.groundLineY[i];
+  }
+  SoilLayers.boundaryPointCount[0] = SoilLayers.groundLinePointCount;
+  ShownMessages.displayOn = 1;
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  EXPECT_EQ(runWallCheckSequence(), 6);
+  // The foundation 1 m x 0.5 m at 25 kN/m3 weighs 12.5 kN/m; the soil
+  // pressure on its 0.5 m high back adds a little.
+  EXPECT_GT(RunResults.set[1].baseResultantV, 12.5f);
+  EXPECT_LT(RunResults.set[1].baseResultantV, 20.0f);
+  EXPECT_GE(RunResults.set[1].baseResultantH, 0.0f);
+  for (int s = 3; s <= 6; ++s) {
+    SCOPED_TRACE(s);
+    const SetResultsRecord& r = RunResults.set[s];
+    EXPECT_FALSE(std::isnan(r.baseResultantX));
+    EXPECT_EQ(r.baseResultantH, 0.0f);
+    EXPECT_EQ(r.baseResultantV, 0.0f);
+  }
+  EXPECT_EQ(WallModel.outlineCount, 4);
+}
+
+}  // namespace
