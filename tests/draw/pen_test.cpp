@@ -9,6 +9,7 @@
 #include "draw/numeric_helpers.h"
 #include "draw_test_env.h"
 #include "model/records/wall.h"
+#include "support/task_fixture.h"
 
 using namespace drawtest;
 using gfx::PrimKind;
@@ -153,12 +154,7 @@ TEST(PatternedLine, StrokesWithCrossStrokesEveryThird) {
 TEST(ClipHatchLine, PicksAndNoCut) {
   zeroAllRecordsForTest();
   // A zigzag part 1 (points 1..4) and part 2 (points 5..6).
-  const float xs[] = {0, 2, 4, 6, 8, 9};
-  const float ys[] = {0, 2, 0, 2, 0, 5};
-  for (int k = 1; k <= 6; ++k) GroundPoints.outlineX[k] = xs[k - 1], GroundPoints.outlineY[k] = ys[k - 1];
-  WallModel.outlineCount = 6;
-  WallModel.firstWallPoint = 4;
-  WallModel.lastWallPoint = 5;
+  fixture::setOutline("(0 0, 2 2, 4 0, 6 2, 8 0, 9 5)", 4, 5);
   float x = 0, y = 0;
   int flag = -1;
   clipHatchLine(1, 1, 1, 1, x, y, flag);

@@ -23,6 +23,7 @@
 #include "model/records/soil_layers.h"
 #include "model/records/wall.h"
 #include "model/records/zero_records_for_test.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 
 namespace {
@@ -36,12 +37,7 @@ std::string screenshotPath() {
 // The wall: earth side from (10, 13) down to the heel (10.3, 9.4), base to
 // the toe (9.0, 9.4), air side up to (9.5, 13).
 void buildWall() {
-  const float X[] = {10.0f, 10.1f, 10.3f, 10.3f, 9.0f, 9.0f, 9.3f, 9.5f};
-  const float Y[] = {13.0f, 11.0f, 10.0f, 9.4f, 9.4f, 10.0f, 11.0f, 13.0f};
-  for (int k = 1; k <= 8; ++k) GroundPoints.outlineX[k] = X[k - 1], GroundPoints.outlineY[k] = Y[k - 1];
-  WallModel.outlineCount = 8;
-  WallModel.firstWallPoint = 4;
-  WallModel.lastWallPoint = 5;
+  fixture::setOutline("(10 13, 10.1 11, 10.3 10, 10.3 9.4, 9 9.4, 9 10, 9.3 11, 9.5 13)", 4, 5);
 }
 
 void fillLayer(int top, int bottom, int colour) {
@@ -51,12 +47,6 @@ void fillLayer(int top, int bottom, int colour) {
   for (int j = SoilLayers.boundaryPointCount[bottom]; j >= 1; --j)
     ++k, PolygonBuffer.x[k] = SoilLayers.boundaryX(bottom, j), PolygonBuffer.y[k] = SoilLayers.boundaryY(bottom, j);
   drawHatchedPolygon(k, 0, colour, kSolidFill);
-}
-
-void setBoundary(int i, std::initializer_list<std::pair<float, float>> pts) {
-  int k = 0;
-  for (const auto& p : pts) ++k, SoilLayers.boundaryX(i, k) = p.first, SoilLayers.boundaryY(i, k) = p.second;
-  SoilLayers.boundaryPointCount[i] = k;
 }
 
 }  // namespace
@@ -81,9 +71,9 @@ TEST(SampleDrawing, LayersWallLoadsAndAxesOnAFrame) {
   EXPECT_EQ(WorldWindow.ymax, 100.0f);  // plain mode resets the world window
 
   setWorldWindow(-1.0f, 16.0f, 4.5f, 15.0f);
-  setBoundary(0, {{0, 10}, {9.3f, 10}, {10.72f, 13}, {15, 13}});
-  setBoundary(1, {{0, 8}, {15, 7.5f}});
-  setBoundary(2, {{0, 5}, {15, 5}});
+  fixture::setGround("(0 10, 9.3 10, 10.72 13, 15 13)");
+  fixture::setBoundary(1, "(0 8, 15 7.5)");
+  fixture::setBoundary(2, "(0 5, 15 5)");
   SoilLayers.layerCount = 2;
   const float phi[] = {30, 22.5f};
   const float c[] = {0, 15};
