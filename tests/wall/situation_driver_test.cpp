@@ -341,6 +341,9 @@ TEST_F(WallCheckEndToEnd, MobilisationRepeatLowersTheFactor) {
   // After the repeat the resistance no longer exceeds the horizontal force.
   EXPECT_GE(RunResults.set[1].baseResultantH, -0.01f);
   EXPECT_EQ(CalcParameters.earthResistanceFactor, 10.0f);
+  // Every pass starts with an empty soil-load list of its set: set 1 holds
+  // the one body on the double row's step once, though the pass ran again.
+  EXPECT_EQ(StepSoilLoads.set[1].stepLoadCount, 1);
 }
 
 // A task outline with a point given twice: the run outline drops the
