@@ -21,7 +21,6 @@ void buildTask() {
   GeometryConstants.pi = 3.1415925f;
   ProgramControl.unitTable.outputMode = kOutputRecording;
   fixture::setGround("(-30 0, 10 0, 20 6, 60 6)");
-  SoilLayers.layerCount = 0;
   fixture::setLayer(1, "(-30 -3, 60 -3)", {19.0f, 10.0f, 2.0f, 30.0f});
   fixture::setLayer(2, "(-30 -40, 60 -40)", {20.0f, 11.0f, 10.0f, 27.5f});
   fixture::setWater("(-30 -1, 60 1)");
@@ -30,15 +29,9 @@ void buildTask() {
   CalcOptions.wallLoadsOn = kNo;
   CalcOptions.windLoadsOn = kNo;
   CalcOptions.variableLoadsOn = kYes;
-  const float loads[3][3] = {{22.0f, 30.0f, 10.0f}, {-10.0f, 0.0f, 20.0f}, {12.0f, 16.0f, 5.0f}};
-  LoadTables.surfaceLoadCount = 3;
-  for (int k = 1; k <= 3; ++k) {
-    LoadTables.surfaceLoadX(k, kLoadStart) = loads[k - 1][0];
-    LoadTables.surfaceLoadX(k, kLoadEnd) = loads[k - 1][1];
-    LoadTables.surfaceLoadValue(k, kLoadStart) = loads[k - 1][2];
-    LoadTables.surfaceLoadValue(k, kLoadEnd) = loads[k - 1][2];
-    LoadTables.surfaceLoadFlag(k) = kVariableLoad;
-  }
+  fixture::setSurfaceLoad(1, 22.0f, 30.0f, 10.0f, 10.0f, kVariableLoad);
+  fixture::setSurfaceLoad(2, -10.0f, 0.0f, 20.0f, 20.0f, kVariableLoad);
+  fixture::setSurfaceLoad(3, 12.0f, 16.0f, 5.0f, 5.0f, kVariableLoad);
   CalcParameters.slopeMethod = 1;
   CalcParameters.endWedges = 1;
   RunIndices.variantFlag = 1;

@@ -18,17 +18,9 @@ class CircleChainTest : public SlopeTest {
     setLayer(2, {{-30.0f, -40.0f}, {60.0f, -40.0f}}, 20.0f, 11.0f, 10.0f, 27.5f);
     setWater({{-30.0f, -1.0f}, {60.0f, 1.0f}});
     prepare();
-    CalcOptions.surfaceLoadsOn = kYes;
-    LoadTables.surfaceLoadCount = 2;
-    LoadTables.surfaceLoadX(1, kLoadStart) = 22.0f, LoadTables.surfaceLoadX(1, kLoadEnd) = 30.0f;
-    LoadTables.surfaceLoadValue(1, kLoadStart) = 10.0f, LoadTables.surfaceLoadValue(1, kLoadEnd) = 10.0f;
-    LoadTables.surfaceLoadFlag(1) = kVariableLoad;
-    LoadTables.surfaceLoadX(2, kLoadStart) = -10.0f, LoadTables.surfaceLoadX(2, kLoadEnd) = 0.0f;
-    LoadTables.surfaceLoadValue(2, kLoadStart) = 20.0f, LoadTables.surfaceLoadValue(2, kLoadEnd) = 20.0f;
-    LoadTables.surfaceLoadFlag(2) = kVariableLoad;
-    CalcOptions.lineLoadsOn = kYes;
-    LoadTables.lineLoadCount = 1;
-    LoadTables.lineLoadX(1) = 24.0f, LoadTables.lineLoadValue(1) = 30.0f, LoadTables.lineLoadFlag(1) = kPermanentLoad;
+    fixture::setSurfaceLoad(1, 22.0f, 30.0f, 10.0f, 10.0f, kVariableLoad);
+    fixture::setSurfaceLoad(2, -10.0f, 0.0f, 20.0f, 20.0f, kVariableLoad);
+    fixture::setLineLoad(1, 24.0f, 30.0f, kPermanentLoad);
     CalcParameters.verticalSliceWidth = 0.5f;
   }
 };

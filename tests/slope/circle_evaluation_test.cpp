@@ -58,13 +58,7 @@ TEST_F(CircleEvaluationTest, VariableActionBehindTheCrestLowersTheCombination) {
   SetUp();
   acadsSlope();
   RunIndices.variantFlag = 1;
-  CalcOptions.surfaceLoadsOn = kYes;
-  LoadTables.surfaceLoadCount = 1;
-  LoadTables.surfaceLoadX(1, kLoadStart) = 50.0f;
-  LoadTables.surfaceLoadX(1, kLoadEnd) = 56.0f;
-  LoadTables.surfaceLoadValue(1, kLoadStart) = 30.0f;
-  LoadTables.surfaceLoadValue(1, kLoadEnd) = 30.0f;
-  LoadTables.surfaceLoadFlag(1) = kVariableLoad;
+  fixture::setSurfaceLoad(1, 50.0f, 56.0f, 30.0f, 30.0f, kVariableLoad);
   evaluate(30.0f, 52.38f, 27.38f);
   ASSERT_LE(ProgramControl.programState, 0);
   EXPECT_EQ(SlipCircleWork.unfavourableAction(21), 1);

@@ -51,13 +51,7 @@ TEST_F(RightWedgeTest, SurfaceAndLineLoadsOnTheWedge) {
   computeRightEndWedge(3);
   const float E0 = SlipCircleWork.endWedgeForces(kRightWedgeForce);
   // A uniform load covering the whole wedge: dx q per strip, formula 1.
-  CalcOptions.surfaceLoadsOn = kYes;
-  LoadTables.surfaceLoadCount = 1;
-  LoadTables.surfaceLoadX(1, kLoadStart) = -10.0f;
-  LoadTables.surfaceLoadX(1, kLoadEnd) = 20.0f;
-  LoadTables.surfaceLoadValue(1, kLoadStart) = 10.0f;
-  LoadTables.surfaceLoadValue(1, kLoadEnd) = 10.0f;
-  LoadTables.surfaceLoadFlag(1) = kPermanentLoad;
+  fixture::setSurfaceLoad(1, -10.0f, 20.0f, 10.0f, 10.0f, kPermanentLoad);
   computeRightEndWedge(3);
   const float dx = SlipCircleWork.rightWedgeA(2) / 20.0f;
   const float expected = 20.0f * (dx * 10.0f) * (1.0f / 3.0f) * h / 20.0f;
@@ -69,11 +63,7 @@ TEST_F(RightWedgeTest, SurfaceAndLineLoadsOnTheWedge) {
   EXPECT_NEAR(SlipCircleWork.endWedgeForces(kRightWedgeForce), E0, 1e-4f * E0);
   // A line load exactly on the border of two strips loads the right-hand one only.
   LoadTables.surfaceLoadCount = 0;
-  CalcOptions.lineLoadsOn = kYes;
-  LoadTables.lineLoadCount = 1;
-  LoadTables.lineLoadX(1) = 10.0f * dx;
-  LoadTables.lineLoadValue(1) = 30.0f;
-  LoadTables.lineLoadFlag(1) = kPermanentLoad;
+  fixture::setLineLoad(1, 10.0f * dx, 30.0f, kPermanentLoad);
   computeRightEndWedge(3);
   EXPECT_NEAR(SlipCircleWork.endWedgeForces(kRightWedgeForce) - E0, 30.0f / 3.0f * h / 20.0f, 1e-3f);
   EXPECT_EQ(LoadTables.lineLoadValue(1), 30.0f);  // the table keeps its value

@@ -20,15 +20,6 @@ class SliceLoadsTest : public SlopeTest {
     for (int j = 1; j <= 10; ++j) w.sliceCentreX(j) = static_cast<float>(j) - 0.5f;
     computeSliceBaseGeometry();
   }
-  static void surfaceLoad(int k, float xa, float xe, float pa, float pe, int flag) {
-    CalcOptions.surfaceLoadsOn = kYes;
-    if (LoadTables.surfaceLoadCount < k) LoadTables.surfaceLoadCount = k;
-    LoadTables.surfaceLoadX(k, kLoadStart) = xa;
-    LoadTables.surfaceLoadX(k, kLoadEnd) = xe;
-    LoadTables.surfaceLoadValue(k, kLoadStart) = pa;
-    LoadTables.surfaceLoadValue(k, kLoadEnd) = pe;
-    LoadTables.surfaceLoadFlag(k) = flag;
-  }
   static void distribute() {
     resetSlipCircleResults();
     copyWallLoadForces();
@@ -37,7 +28,7 @@ class SliceLoadsTest : public SlopeTest {
 };
 
 TEST_F(SliceLoadsTest, UniformSurfaceLoadGivesItsValueOnEveryCoveredSlice) {
-  surfaceLoad(1, 2.0f, 8.0f, 10.0f, 10.0f, kPermanentLoad);
+  fixture::setSurfaceLoad(1, 2.0f, 8.0f, 10.0f, 10.0f, kPermanentLoad);
   distribute();
   const auto& w = SlipCircleWork;
   for (int j = 1; j <= 10; ++j) {
@@ -50,7 +41,7 @@ TEST_F(SliceLoadsTest, UniformSurfaceLoadGivesItsValueOnEveryCoveredSlice) {
 // A load that rises from 0 to 10 over 0..10 acts on each slice with the load
 // diagram over that slice: the slices add up to the load's resultant.
 TEST_F(SliceLoadsTest, TrapezoidalSurfaceLoadActsWhereItStands) {
-  surfaceLoad(1, 0.0f, 10.0f, 0.0f, 10.0f, kPermanentLoad);
+  fixture::setSurfaceLoad(1, 0.0f, 10.0f, 0.0f, 10.0f, kPermanentLoad);
   distribute();
   float sum = 0.0f;
   for (int j = 1; j <= 10; ++j) {
@@ -75,14 +66,8 @@ TEST_F(SliceLoadsTest, TrapezoidalSurfaceLoadActsWhereItStands) {
 }
 
 TEST_F(SliceLoadsTest, LineLoadsBelongToTheSliceWhoseLeftEdgeTheyLieOn) {
-  CalcOptions.lineLoadsOn = kYes;
-  LoadTables.lineLoadCount = 2;
-  LoadTables.lineLoadX(1) = 3.0f;  // left edge of slice 4, right edge of slice 3
-  LoadTables.lineLoadValue(1) = 20.0f;
-  LoadTables.lineLoadFlag(1) = kPermanentLoad;
-  LoadTables.lineLoadX(2) = 6.5f;
-  LoadTables.lineLoadValue(2) = 0.0f;  // skipped
-  LoadTables.lineLoadFlag(2) = kVariableLoad;
+  fixture::setLineLoad(1, 3.0f, 20.0f, kPermanentLoad);  // left edge of slice 4, right edge of slice 3
+  fixture::setLineLoad(2, 6.5f, 0.0f, kVariableLoad);    // skipped: no value
   distribute();
   EXPECT_EQ(SlipCircleWork.sliceSurcharge(3), 0.0f);
   EXPECT_EQ(SlipCircleWork.sliceSurcharge(4), 20.0f);
@@ -90,7 +75,7 @@ TEST_F(SliceLoadsTest, LineLoadsBelongToTheSliceWhoseLeftEdgeTheyLieOn) {
 }
 
 TEST_F(SliceLoadsTest, VariableRowsBecomeNumberedActions) {
-  surfaceLoad(3, 2.0f, 3.0f, 5.0f, 5.0f, kVariableLoad);
+  fixture::setSurfaceLoad(3, 2.0f, 3.0f, 5.0f, 5.0f, kVariableLoad);
   CalcOptions.wallLoadsOn = kYes;
   LoadTables.wallLoadCount = 1;
   LoadTables.wallLoadX(1) = 6.0f;  // right edge of slice 6
@@ -143,11 +128,7 @@ TEST_F(SliceLoadsTest, PermanentWallLoadGoesIntoTheSliceFields) {
 // resultant, not at x = 0.
 TEST_F(SliceLoadsTest, TrapezoidalWallLoadActsAtTheWallFace) {
   // Wall outline: earth side x = 7 from 4 down to 0, base to 8.5, air side up.
-  WallModel.outlineCount = 4;
-  WallModel.firstWallPoint = 2;
-  WallModel.lastWallPoint = 3;
-  const float xs[] = {7.0f, 7.0f, 8.5f, 8.5f}, ys[] = {4.0f, 0.0f, 0.0f, 4.0f};
-  for (int k = 1; k <= 4; ++k) GroundPoints.outlineX(k) = xs[k - 1], GroundPoints.outlineY(k) = ys[k - 1];
+  fixture::setOutline("(7 4, 7 0, 8.5 0, 8.5 4)", 2, 3);
   CalcOptions.windLoadsOn = kYes;
   LoadTables.windLoadCount = 1;
   LoadTables.windTopY(1) = 4.0f;
@@ -177,8 +158,8 @@ TEST_F(SliceLoadsTest, TrapezoidalWallLoadActsAtTheWallFace) {
 
 TEST_F(SliceLoadsTest, WithoutVariableLoadsEveryActionIsZero) {
   RunIndices.variantFlag = 2;
-  surfaceLoad(1, 0.0f, 10.0f, 5.0f, 5.0f, kVariableLoad);
-  surfaceLoad(2, 0.0f, 10.0f, 1.0f, 1.0f, kPermanentLoad);
+  fixture::setSurfaceLoad(1, 0.0f, 10.0f, 5.0f, 5.0f, kVariableLoad);
+  fixture::setSurfaceLoad(2, 0.0f, 10.0f, 1.0f, 1.0f, kPermanentLoad);
   distribute();
   for (int j = 1; j <= 10; ++j) {
     EXPECT_EQ(SlipCircleWork.actionSliceLoad(j, 21), 0.0f);
@@ -187,7 +168,7 @@ TEST_F(SliceLoadsTest, WithoutVariableLoadsEveryActionIsZero) {
 }
 
 TEST_F(SliceLoadsTest, SwitchedOffListsDoNotAct) {
-  surfaceLoad(1, 0.0f, 10.0f, 5.0f, 5.0f, kPermanentLoad);
+  fixture::setSurfaceLoad(1, 0.0f, 10.0f, 5.0f, 5.0f, kPermanentLoad);
   CalcOptions.surfaceLoadsOn = kNo;
   CalcOptions.lineLoadsOn = kYes;  // the other ground list on
   distribute();

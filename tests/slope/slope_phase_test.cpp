@@ -137,13 +137,7 @@ TEST_F(SearchTest, GridCentresIncludeEdgesAndCornersAndSkipRadiusZero) {
 TEST_F(SearchTest, VariableLoadsAddASecondPassWhoseMinimumIsFinal) {
   acadsSlope();
   acadsGrid(3, 3);
-  CalcOptions.surfaceLoadsOn = kYes;
-  LoadTables.surfaceLoadCount = 1;
-  LoadTables.surfaceLoadX(1, kLoadStart) = 52.0f;
-  LoadTables.surfaceLoadX(1, kLoadEnd) = 60.0f;
-  LoadTables.surfaceLoadValue(1, kLoadStart) = 20.0f;
-  LoadTables.surfaceLoadValue(1, kLoadEnd) = 20.0f;
-  LoadTables.surfaceLoadFlag(1) = kVariableLoad;
+  fixture::setSurfaceLoad(1, 52.0f, 60.0f, 20.0f, 20.0f, kVariableLoad);
   runSlopeStabilityPhase(1, 0);
   ASSERT_LE(ProgramControl.programState, 0);
   ASSERT_TRUE(rewindSlipCircleScratchFile());

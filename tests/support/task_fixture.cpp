@@ -159,4 +159,26 @@ void setOutline(std::string_view text, int firstWallPoint, int lastWallPoint) {
   outline(points(text), firstWallPoint, lastWallPoint);
 }
 
+void setSurfaceLoad(int k, float xa, float xe, float pa, float pe, int flag) {
+  if (k < 1 || k > kSurfaceLoadCapacity) throw std::invalid_argument("task fixture: no such surface load");
+  LoadTablesRecord& l = LoadTables;
+  CalcOptions.surfaceLoadsOn = kYes;
+  if (l.surfaceLoadCount < k) l.surfaceLoadCount = k;
+  l.surfaceLoadX(k, kLoadStart) = xa;
+  l.surfaceLoadX(k, kLoadEnd) = xe;
+  l.surfaceLoadValue(k, kLoadStart) = pa;
+  l.surfaceLoadValue(k, kLoadEnd) = pe;
+  l.surfaceLoadFlag(k) = flag;
+}
+
+void setLineLoad(int k, float x, float p, int flag) {
+  if (k < 1 || k > kLineLoadCapacity) throw std::invalid_argument("task fixture: no such line load");
+  LoadTablesRecord& l = LoadTables;
+  CalcOptions.lineLoadsOn = kYes;
+  if (l.lineLoadCount < k) l.lineLoadCount = k;
+  l.lineLoadX(k) = x;
+  l.lineLoadValue(k) = p;
+  l.lineLoadFlag(k) = flag;
+}
+
 }  // namespace fixture

@@ -69,4 +69,13 @@ void setWater(std::string_view text);
 void setOutline(Points pts, int firstWallPoint, int lastWallPoint);
 void setOutline(std::string_view text, int firstWallPoint, int lastWallPoint);
 
+// Surface load k from xa to xe with the values pa and pe there (kN/m2) and
+// its flag (kPermanentLoad, kVariableLoad); surface loads switched on and
+// their count raised to k.
+void setSurfaceLoad(int k, float xa, float xe, float pa, float pe, int flag);
+
+// Line load k at x with the value p (kN/m) and its flag; line loads switched
+// on and their count raised to k.
+void setLineLoad(int k, float x, float p, int flag);
+
 }  // namespace fixture

@@ -88,15 +88,9 @@ inline void layeredWallWithLoads() {
   for (int k = 1; k <= 7; ++k) s.parameters(1, k) = sand[k - 1], s.parameters(2, k) = silt[k - 1];
   fixture::setWater("(0 8.5, 15 9)");
   LoadTablesRecord& l = LoadTables;
-  CalcOptions.lineLoadsOn = kYes;
-  l.lineLoadCount = 1;
-  l.lineLoadX[1] = 12.0f, l.lineLoadValue[1] = 25.0f, l.lineLoadFlag[1] = kVariableLoad;
-  CalcOptions.surfaceLoadsOn = kYes;
-  l.surfaceLoadCount = 2;
-  l.surfaceLoadX(1, 1) = 11.0f, l.surfaceLoadX(1, 2) = 15.0f;
-  l.surfaceLoadValue(1, 1) = 10.0f, l.surfaceLoadValue(1, 2) = 10.0f, l.surfaceLoadFlag[1] = kVariableLoad;
-  l.surfaceLoadX(2, 1) = 10.8f, l.surfaceLoadX(2, 2) = 12.0f;
-  l.surfaceLoadValue(2, 1) = 5.0f, l.surfaceLoadValue(2, 2) = 15.0f, l.surfaceLoadFlag[2] = kPermanentLoad;
+  fixture::setLineLoad(1, 12.0f, 25.0f, kVariableLoad);
+  fixture::setSurfaceLoad(1, 11.0f, 15.0f, 10.0f, 10.0f, kVariableLoad);
+  fixture::setSurfaceLoad(2, 10.8f, 12.0f, 5.0f, 15.0f, kPermanentLoad);
   CalcOptions.wallLoadsOn = kYes;
   l.wallLoadCount = 1;
   l.wallLoadX[1] = 9.6f, l.wallLoadY[1] = 12.4f;
