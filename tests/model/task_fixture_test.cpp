@@ -50,6 +50,23 @@ TEST(TaskFixture, RecordsGetPointsCountsAndSoil) {
   EXPECT_EQ(GroundPoints.outlineX[3], 1.0f);
 }
 
+TEST(TaskFixture, LoadsAreSwitchedOnAndCountedUpToTheHighestRow) {
+  zeroAllRecordsForTest();
+  fixture::setSurfaceLoad(2, 10.8f, 12.0f, 5.0f, 15.0f, kPermanentLoad);
+  fixture::setSurfaceLoad(1, 11.0f, 15.0f, 10.0f, 10.0f, kVariableLoad);
+  fixture::setLineLoad(1, 12.0f, 25.0f, kVariableLoad);
+  EXPECT_EQ(CalcOptions.surfaceLoadsOn, kYes);
+  EXPECT_EQ(LoadTables.surfaceLoadCount, 2);
+  EXPECT_EQ(LoadTables.surfaceLoadX(2, kLoadEnd), 12.0f);
+  EXPECT_EQ(LoadTables.surfaceLoadValue(2, kLoadEnd), 15.0f);
+  EXPECT_EQ(LoadTables.surfaceLoadFlag(1), kVariableLoad);
+  EXPECT_EQ(CalcOptions.lineLoadsOn, kYes);
+  EXPECT_EQ(LoadTables.lineLoadCount, 1);
+  EXPECT_EQ(LoadTables.lineLoadValue(1), 25.0f);
+  EXPECT_THROW(fixture::setLineLoad(kLineLoadCapacity + 1, 0.0f, 1.0f, kPermanentLoad), std::invalid_argument);
+  EXPECT_THROW(fixture::setSurfaceLoad(0, 0.0f, 1.0f, 1.0f, 1.0f, kPermanentLoad), std::invalid_argument);
+}
+
 TEST(TaskFixture, MalformedTextAndTooManyPointsAreRefused) {
   for (const char* bad : {"", "0 10, 5 10", "(0 10, 5)", "(0 10 5 10)", "(0 10,)", "(0 x)", "(0 10) 5"})
     EXPECT_THROW(fixture::points(bad), std::invalid_argument) << '"' << bad << '"';
