@@ -20,7 +20,7 @@
 #include "shell/project_name.h"
 #include "input/task_widgets.h"
 #include "views/system_view.h"
-#include "wall_run.h"
+#include "calculation.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
 
   if (cl.mode == StartMode::CalculateAndEnd) {
     if (!opened) return 1;
-    return runWallChecksAndPrint(stdout) ? 0 : 1;
+    return calculateTaskAndPrint(stdout) ? 0 : 1;
   }
-  if (opened && cl.mode == StartMode::CalculateAndStay) runWallChecksAndPrint(stdout);
+  if (opened && cl.mode == StartMode::CalculateAndStay) calculateTaskAndPrint(stdout);
   return runMainWindow();
 }

@@ -8,7 +8,7 @@
 #include "wall/resultants.h"
 #include "wall/situation_driver.h"
 
-int runWallCheckSequence(int pauseControl) {
+int runWallCheckSequence(int pauseControl, SituationPhases afterSituation) {
   ProgramControl.programState = kStateOk;
   resetResultSets();
   clearPressureResults();
@@ -28,6 +28,11 @@ int runWallCheckSequence(int pauseControl) {
     }
     if (stopped) break;
     setPartialSafetyFactors(reset, working, 0, 0, 0);
+    if (afterSituation) {
+      ProgramControl.programState = kStateOk;
+      afterSituation(situation, pauseControl);
+      if (ProgramControl.programState == kStateError) break;
+    }
   }
   restoreSwitchedOffChecks();
   return completed;

@@ -11,4 +11,10 @@
 // for this calculation are put back. Returns the number of calls that ran to
 // their end without the state word 1 (6 for a complete wall check);
 // pauseControl goes to every drawing pause of the calls.
-int runWallCheckSequence(int pauseControl = 0);
+//
+// afterSituation, when given, runs the other phases of a situation right
+// after its two wall calls (while the load resultant of the situation is
+// still in place), with the factors reset and the state word 0; the sequence
+// stops when it leaves the state word at 1.
+using SituationPhases = void (*)(int situation, int pauseControl);
+int runWallCheckSequence(int pauseControl = 0, SituationPhases afterSituation = nullptr);

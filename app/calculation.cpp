@@ -1,0 +1,100 @@
+#include "calculation.h"
+
+#include "bearing/bearing_cases.h"
+#include "kit/base/cp1252.h"
+#include "model/records/calc_options.h"
+#include "model/records/message_records.h"
+#include "model/records/program_control.h"
+#include "model/records/run_results.h"
+#include "model/records/task_paths.h"
+#include "model/records/wall.h"
+#include "slope/records/settlement_results.h"
+#include "slope/records/slip_circle_work.h"
+#include "slope/scratch_file.h"
+#include "slope/settlement.h"
+#include "slope/slope_phase.h"
+#include "bearing/bearing_phase.h"
+#include "wall/records/resultant_results.h"
+#include "wall/wall_check_sequence.h"
+
+namespace {
+
+constexpr int kYesWord = 1;
+constexpr int kSlopeMethodEc7Germany = 4;
+constexpr int kSlopeMethodDuringPhase = 7;
+
+int g_phasesFailed = 0;
+
+// The phases that follow the wall checks of a situation, in the order of the
+// calculation run.
+void runSituationPhases(int situation, int pause) {
+  const int button = pause;
+  if (CalcOptions.bearingCheckOn == kYesWord && (situation == 1 || LoadResultant.loadResultantH >= 0.0f)) {
+    runBearingCapacityPhase(situation, button);
+    if (ProgramControl.programState == kStateError) {
+      ++g_phasesFailed;
+      ProgramControl.programState = kStateOk;
+    }
+  }
+  const bool slopeWanted = CalcOptions.slopeCheckOn == kYesWord &&
+                           (situation == 1 || (situation == 2 && WallModel.wallType != kWallTypeNoise));
+  if (slopeWanted) {
+    // The slope phase sees the stored method 4 as 7.
+    const int stored = CalcParameters.slopeMethod;
+    if (stored == kSlopeMethodEc7Germany) CalcParameters.slopeMethod = kSlopeMethodDuringPhase;
+    runSlopeStabilityPhase(situation, button);
+    CalcParameters.slopeMethod = stored;
+    if (ProgramControl.programState == kStateError) {
+      ++g_phasesFailed;
+      ProgramControl.programState = kStateOk;
+    }
+  }
+  if (situation == 1 && CalcOptions.settlementCheckOn == kYesWord) {
+    runSettlementPhase();
+    if (ProgramControl.programState == kStateError) {
+      ++g_phasesFailed;
+      ProgramControl.programState = kStateOk;
+    }
+  }
+}
+
+void printMessages(std::FILE* out) {
+  const int recorded = MessageLog.messageCount < kMessageCapacity ? MessageLog.messageCount : kMessageCapacity;
+  for (int i = 1; i <= recorded; ++i) {
+    const int n = MessageLog.messageNumbers[i];
+    std::fprintf(out, "%s %d\n", n < 0 ? "Warnung" : "Fehler", n < 0 ? -n : n);
+  }
+}
+
+}  // namespace
+
+bool calculateTaskAndPrint(std::FILE* out) {
+  g_phasesFailed = 0;
+  const bool scratch = openSlipCircleScratchFile();
+  const int passes = runWallCheckSequence(0, scratch ? &runSituationPhases : nullptr);
+  if (scratch) closeSlipCircleScratchFile();
+
+  std::fprintf(out, "Aufgabe: %s\n", cp1252::toUtf8(TaskPaths.taskPath.trimmed()).c_str());
+  std::fprintf(out, "Satz  Sit. Var.   H [kN/m]   V [kN/m]   x [m]   y [m]  sigma A  sigma B [kN/m2]\n");
+  for (int k = 1; k <= passes && k <= 6; ++k) {
+    const auto& s = RunResults.set[k];
+    std::fprintf(out, "%4d %5d %4d %10.2f %10.2f %7.3f %7.3f %8.2f %8.2f\n", k, (k + 1) / 2, (k + 1) % 2,
+                 s.baseResultantH, s.baseResultantV, s.baseResultantX, s.baseResultantY, s.basePressure[5],
+                 s.basePressure[10]);
+  }
+  if (passes < 6) std::fprintf(out, "Wandnachweis nach %d von 6 Durchgängen abgebrochen.\n", passes);
+  const BearingCaseRecord& governing = BearingCases.record[1];
+  if (CalcOptions.bearingCheckOn == kYesWord && governing.storedFlag == 1)
+    std::fprintf(out, "Grundbruch (Verfahren %d): Ausnutzung bzw. Sicherheit %.3f\n", CalcOptions.bearingMethod,
+                 governing.bearingValue);
+  if (CalcOptions.slopeCheckOn == kYesWord && SlipCircleWork.etaMin > 0.0f && SlipCircleWork.etaMin < 99.0f)
+    std::fprintf(out, "Gleitkreis: eta-min %.3f (Mittelpunkt %.2f / %.2f, Radius %.2f)\n", SlipCircleWork.etaMin,
+                 SlipCircleWork.etaMinCentreX, SlipCircleWork.etaMinCentreY, SlipCircleWork.etaMinRadius);
+  if (CalcOptions.settlementCheckOn == kYesWord)
+    std::fprintf(out, "Setzung: Rand 1 %.4f m, Rand 2 %.4f m\n",
+                 SettlementResults.settlementSums(2, kSettlementTotalEdge1),
+                 SettlementResults.settlementSums(2, kSettlementTotalEdge2));
+  if (!scratch) std::fprintf(out, "Gleitkreis-Hilfsdatei kann nicht angelegt werden.\n");
+  printMessages(out);
+  return passes == 6 && scratch && g_phasesFailed == 0;
+}

@@ -1,0 +1,10 @@
+// The calculation of the current task as far as the program runs it today:
+// the wall checks of the three design situations with, after each situation,
+// its bearing-capacity and slope-stability phases and, after situation 1, the
+// settlement; then a summary of the results.
+#pragma once
+
+#include <cstdio>
+
+// Returns true when every phase ran to its end without an error.
+bool calculateTaskAndPrint(std::FILE* out);
