@@ -37,7 +37,8 @@ void expect(std::string_view text, const std::string& s, size_t& pos, char c) {
 }
 
 void checkCount(size_t count, int capacity, const char* what) {
-  if (count > static_cast<size_t>(capacity)) throw std::invalid_argument(std::string("task fixture: too many points for ") + what);
+  if (count > static_cast<size_t>(capacity))
+    throw std::invalid_argument(std::string("task fixture: too many points for ") + what);
 }
 
 }  // namespace
@@ -71,28 +72,29 @@ std::vector<Point> points(std::string_view text) {
 
 namespace {
 
+// Hands point k (from 1) to put(k, x, y) for every point; returns the count.
+template <class Range, class Put>
+int copyPoints(const Range& pts, int capacity, const char* what, Put put) {
+  checkCount(pts.size(), capacity, what);
+  int k = 0;
+  for (const auto& [x, y] : pts) put(++k, x, y);
+  return k;
+}
+
 template <class Range>
 void boundary(int b, const Range& pts) {
-  checkCount(pts.size(), kPolylinePoints, "a layer boundary");
-  int k = 0;
-  for (const auto& [x, y] : pts) {
-    ++k;
+  SoilLayers.boundaryPointCount(b) = copyPoints(pts, kPolylinePoints, "a layer boundary", [b](int k, float x, float y) {
     SoilLayers.boundaryX(b, k) = x;
     SoilLayers.boundaryY(b, k) = y;
-  }
-  SoilLayers.boundaryPointCount(b) = k;
+  });
 }
 
 template <class Range>
 void groundLine(const Range& pts) {
-  checkCount(pts.size(), kPolylinePoints, "the ground line");
-  int k = 0;
-  for (const auto& [x, y] : pts) {
-    ++k;
+  SoilLayers.groundLinePointCount = copyPoints(pts, kPolylinePoints, "the ground line", [](int k, float x, float y) {
     SoilLayers.groundLineX[k] = x;
     SoilLayers.groundLineY[k] = y;
-  }
-  SoilLayers.groundLinePointCount = k;
+  });
 }
 
 template <class Range>
@@ -104,27 +106,19 @@ void layer(int L, const Range& bottom, const Soil& soil) {
 
 template <class Range>
 void water(const Range& pts) {
-  checkCount(pts.size(), kWaterPoints, "the groundwater line");
-  int k = 0;
-  for (const auto& [x, y] : pts) {
-    ++k;
+  WaterLines.gwPointCount = copyPoints(pts, kWaterPoints, "the groundwater line", [](int k, float x, float y) {
     WaterLines.gwX(k) = x;
     WaterLines.gwY(k) = y;
-  }
-  WaterLines.gwPointCount = k;
+  });
   CalcOptions.groundwaterOn = kYes;
 }
 
 template <class Range>
 void outline(const Range& pts, int firstWallPoint, int lastWallPoint) {
-  checkCount(pts.size(), kOutlineCapacity, "the wall outline");
-  int k = 0;
-  for (const auto& [x, y] : pts) {
-    ++k;
+  WallModel.outlineCount = copyPoints(pts, kOutlineCapacity, "the wall outline", [](int k, float x, float y) {
     GroundPoints.outlineX[k] = x;
     GroundPoints.outlineY[k] = y;
-  }
-  WallModel.outlineCount = k;
+  });
   WallModel.firstWallPoint = firstWallPoint;
   WallModel.lastWallPoint = lastWallPoint;
 }
