@@ -19,6 +19,7 @@
 #include "wall/pressure_messages.h"
 #include "wall/records/earth_pressure_work.h"
 #include "wall/records/joint_work_arrays.h"
+#include "wall/records/resultant_results.h"
 #include "wall/records/run_indices.h"
 #include "wall/records/step_soil_loads.h"
 #include "wall/records/wall_force_sums.h"
@@ -613,8 +614,13 @@ void computeStepSoilLoads(int& stepWarningCount) {
     previous = p;
   }
   checkHeel(stepWarningCount);
-  // Switch 10 off would set sumH and sumV from the load resultant record of
-  // the loads, which the task records do not hold yet.
+  // With the resultant-point switch off (switch 10 = 2) the horizontal and
+  // vertical sums take the forces of the load resultant as it stands (the
+  // foundation-joint resultant of the last pass); the moment sums stay.
+  if (CalcOptions.switch10 == kNo) {
+    WallForceSums.sumH = LoadResultant.loadResultantH;
+    WallForceSums.sumV = LoadResultant.loadResultantV;
+  }
   clampStepLoadsToGround();
   drawWallBack(ProgramControl.drawingColours.colour[8]);
 }

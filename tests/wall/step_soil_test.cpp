@@ -223,3 +223,120 @@ TEST_F(StepSoil, OverhangJustAboveTheHeelIsNoStep) {
 }
 
 }  // namespace
+
+#include "wall/joint_tables.h"
+#include "wall/records/resultant_results.h"
+
+namespace {
+
+// Switch 10 at 2 (the resultant point off): after the walk, the horizontal
+// and vertical sums are those of the load resultant as it stands; the
+// moment sums and the soil-load list keep what the walk added. The wall back
+// of one segment takes no walk and keeps its sums.
+TEST_F(StepSoil, ResultantSwitchOffTakesTheSumsFromTheLoadResultant) {
+  struct Case {
+    int switch10;
+    bool stepped;
+    bool fromResultant;
+  };
+  const Case cases[] = {{kNo, true, true}, {kYes, true, false}, {0, true, false}, {kNo, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "switch10 " << c.switch10 << " stepped " << c.stepped);
+    SetUp();
+    if (!c.stepped) {
+      setVerticalWall();
+      setWallFriction();
+    }
+    CalcOptions.switch10 = c.switch10;
+    LoadResultant.loadResultantX = -0.4f;
+    LoadResultant.loadResultantY = 0.0f;
+    LoadResultant.loadResultantH = 12.5f;
+    LoadResultant.loadResultantV = 80.0f;
+    // The sums as the self-weight leaves them.
+    WallForceSums.sumH = 7.0f;
+    WallForceSums.sumV = 100.0f;
+    WallForceSums.sumVx = -50.0f;
+    WallForceSums.sumHy = 3.0f;
+    computeStepSoilLoads(warnings);
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    const float soil = c.stepped ? 20.0f * triangleHeight() / 2.0f : 0.0f;
+    ASSERT_EQ(loads().stepLoadCount, c.stepped ? 1 : 0);
+    if (c.stepped) {
+      EXPECT_NEAR(loads().stepLoadForce[1], soil, 1e-3f);
+    }
+    EXPECT_NEAR(WallForceSums.sumVx, -50.0f + soil / 3.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(WallForceSums.sumHy, 3.0f);
+    if (c.fromResultant) {
+      EXPECT_FLOAT_EQ(WallForceSums.sumH, 12.5f);
+      EXPECT_FLOAT_EQ(WallForceSums.sumV, 80.0f);
+    } else {
+      EXPECT_FLOAT_EQ(WallForceSums.sumH, 7.0f);
+      EXPECT_NEAR(WallForceSums.sumV, 100.0f + soil, 1e-3f);
+    }
+    // The load resultant itself is only read.
+    EXPECT_FLOAT_EQ(LoadResultant.loadResultantH, 12.5f);
+    EXPECT_FLOAT_EQ(LoadResultant.loadResultantV, 80.0f);
+  }
+}
+
+// The heel: with only active pressure, a last wall-back segment that leans
+// under the soil by more than phi from the vertical (angle a < -phi) moves
+// the heel up by one point while the Coulomb failure plane (vertical wall,
+// level ground, delta of the point above) is steeper than 90 degrees + a,
+// and the test is repeated at the new heel.
+TEST_F(StepSoil, HeelMovesUpWhileTheFailurePlaneIsSteeperThanTheUndercut) {
+  float phi = deg(30.0f), delta = deg(20.0f), theta = 0.0f;
+  computeFailurePlaneAngle(phi, delta, 0.0f, 0.0f, theta);
+  // Hand reference (Coulomb, vertical wall, level ground):
+  // cot(theta - phi) = tan phi + sqrt((tan phi + cot phi)(tan phi + tan delta)),
+  // 55.98 degrees from the horizontal here.
+  const float tp = std::tan(deg(30.0f)), cotp = 1.0f / tp, td = std::tan(deg(20.0f));
+  const float thetaRef = deg(30.0f) + std::atan(1.0f / (tp + std::sqrt((tp + cotp) * (tp + td))));
+  ASSERT_NEAR(theta, thetaRef, 1e-4f);
+  ASSERT_LT(theta, deg(58.0f));  // the cases below rely on it
+
+  struct Case {
+    const char* name;
+    float aDeg;            // angle of the segments into the heel from the vertical (negative: under the soil)
+    int segments;          // number of such segments above the heel
+    float atRestPercent;   // share of the earth pressure at rest
+    int heelAfter;         // runFirstFoundation afterwards
+  };
+  const float steep = (theta - kPi / 2.0f) / kPi * 180.0f - 5.0f;    // 90 + a = theta - 5 degrees
+  const float shallow = (theta - kPi / 2.0f) / kPi * 180.0f + 2.0f;  // 90 + a = theta + 2 degrees, still < -phi
+  const Case cases[] = {
+      {"undercut beyond the failure plane", steep, 1, 0.0f, 2},
+      {"two such segments, moved twice", steep, 2, 0.0f, 2},
+      {"undercut within the failure plane", shallow, 1, 0.0f, 3},
+      {"with earth pressure at rest", steep, 1, 50.0f, 3},
+      {"undercut less than phi", -20.0f, 1, 0.0f, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    // A vertical back 2 m high at x = 2, then the undercut segments down to
+    // the heel at (0, 0), 2 m wide together (tan(-a) m wide per m of height).
+    const float run = std::tan(deg(-c.aDeg));
+    if (c.segments == 1) {
+      const float h = 2.0f / run;  // height of the undercut
+      setOutline({{2, 2 + h}, {2, h}, {0, 0}, {-1, 0}, {-1, 2 + h}}, 3, 4);
+    } else {
+      const float h = 1.0f / run;
+      setOutline({{2, 2 + 2 * h}, {2, 2 * h}, {1, h}, {0, 0}, {-1, 0}, {-1, 2 + 2 * h}}, 4, 5);
+    }
+    setBoundary(0, {{-10, JointWorkArrays.runY[1]}, {100, JointWorkArrays.runY[1]}});
+    CalcParameters.atRestShare = c.atRestPercent;
+    CalcParameters.activeShare = 100.0f - c.atRestPercent;
+    setShares();
+    setWallFriction();
+    const int pointsBefore = RunIndices.runPointCount;
+    computeStepSoilLoads(warnings);
+    EXPECT_EQ(ProgramControl.programState, kStateOk);
+    EXPECT_EQ(RunIndices.runFirstFoundation, c.heelAfter);
+    // Only the heel index moves: the outline and the soil loads stay.
+    EXPECT_EQ(RunIndices.runPointCount, pointsBefore);
+    EXPECT_EQ(loads().stepLoadCount, 0);
+  }
+}
+
+}  // namespace
