@@ -24,18 +24,6 @@ using detail::Kind;
 // Set while the kit itself changes a tab box's page: no callback then.
 bool g_kitTurnsPage = false;
 
-QString withAccelerator(const std::string& text, int accelerator) {
-  QString t = detail::toQ(text);
-  t.replace('&', "&&");
-  if (accelerator > 0 && accelerator < 256) {
-    const QChar c = detail::toQ(std::string(1, static_cast<char>(accelerator))).at(0);
-    int at = t.indexOf(c, 0, Qt::CaseSensitive);
-    if (at < 0) at = t.indexOf(c, 0, Qt::CaseInsensitive);
-    if (at >= 0) t.insert(at, '&');
-  }
-  return t;
-}
-
 template <class T>
 T* widgetAs(int id, Kind kind) {
   Entry* e = detail::find(id);
@@ -123,7 +111,7 @@ int createLabel(int parent, int x, int y, int width, int height, const std::stri
 int createPushButton(int parent, int x, int y, int width, int height, const std::string& text, int accelerator,
                      const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  auto* b = new QPushButton(withAccelerator(text, accelerator));
+  auto* b = new QPushButton(detail::withMnemonic(text, accelerator));
   b->setAutoDefault(false);
   return addButton(Kind::PushButton, b, parent, x, y, width, height, helpText);
 }
@@ -131,7 +119,7 @@ int createPushButton(int parent, int x, int y, int width, int height, const std:
 int createToggleButton(int parent, int x, int y, int width, int height, const std::string& text, int state,
                        const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  auto* b = new QCheckBox(withAccelerator(text, 0));
+  auto* b = new QCheckBox(detail::withMnemonic(text, 0));
   b->setChecked(state == 1);
   return addButton(Kind::ToggleButton, b, parent, x, y, width, height, helpText);
 }
@@ -139,7 +127,7 @@ int createToggleButton(int parent, int x, int y, int width, int height, const st
 int createRadioButton(int parent, int x, int y, int width, int height, const std::string& text, int state,
                       const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  auto* b = new QRadioButton(withAccelerator(text, 0));
+  auto* b = new QRadioButton(detail::withMnemonic(text, 0));
   b->setChecked(state == 1);
   return addButton(Kind::RadioButton, b, parent, x, y, width, height, helpText);
 }

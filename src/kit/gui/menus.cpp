@@ -23,19 +23,6 @@ QMainWindow* mainWindowOf(int window) {
   return static_cast<QMainWindow*>(e->widget.data());
 }
 
-// "&" marks the mnemonic in Qt; a literal "&" is doubled.
-QString withMnemonic(const std::string& text, int mnemonic) {
-  QString t = detail::toQ(text);
-  t.replace('&', "&&");
-  if (mnemonic > 0 && mnemonic < 256) {
-    const QChar c = detail::toQ(std::string(1, static_cast<char>(mnemonic))).at(0);
-    int at = t.indexOf(c, 0, Qt::CaseSensitive);
-    if (at < 0) at = t.indexOf(c, 0, Qt::CaseInsensitive);
-    if (at >= 0) t.insert(at, '&');
-  }
-  return t;
-}
-
 void reportAction(int id, int Entry::*field, int event) {
   Entry* e = detail::find(id);
   if (!e || e->*field == 0) return;
@@ -69,7 +56,7 @@ int createMenuEntry(int parent, const std::string& text, int mnemonic, const std
   Entry* p = detail::find(parent);
   if (!p || !p->widget) return 0;
   QWidget* owner = p->widget;
-  auto* a = new QAction(withMnemonic(text, mnemonic), owner);
+  auto* a = new QAction(detail::withMnemonic(text, mnemonic), owner);
   if (!helpText.empty()) {
     a->setStatusTip(detail::toQ(helpText));
     a->setToolTip(detail::toQ(helpText));

@@ -86,4 +86,16 @@ void clear() {
 QString toQ(const std::string& text) { return QString::fromStdString(cp1252::toUtf8(text)); }
 std::string fromQ(const QString& text) { return cp1252::fromUtf8(text.toStdString()); }
 
+QString withMnemonic(const std::string& text, int mnemonic) {
+  QString t = toQ(text);
+  t.replace('&', "&&");
+  if (mnemonic > 0 && mnemonic < 256) {
+    const QChar c = toQ(std::string(1, static_cast<char>(mnemonic))).at(0);
+    int at = t.indexOf(c, 0, Qt::CaseSensitive);
+    if (at < 0) at = t.indexOf(c, 0, Qt::CaseInsensitive);
+    if (at >= 0) t.insert(at, '&');
+  }
+  return t;
+}
+
 }  // namespace gui::detail

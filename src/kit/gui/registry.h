@@ -92,4 +92,9 @@ void resetActions();
 QString toQ(const std::string& cp1252);
 std::string fromQ(const QString& text);
 
+// A label with character `mnemonic` (its first occurrence, either case)
+// marked as the keyboard mnemonic ("&" in Qt); a literal "&" is doubled.
+// 0 marks nothing.
+QString withMnemonic(const std::string& text, int mnemonic);
+
 }  // namespace gui::detail
