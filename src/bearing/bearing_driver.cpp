@@ -315,15 +315,7 @@ void runBearingCapacityCheck(const int& button) {
           noted = 4;
         }
         computeFailureBodyDepth();
-        if (W.slopeFlag <= 1) {
-          drawBearingSystemPicture(0);
-          drawActiveWedge(kColourFailureBody, kColourFailureBody);
-          drawLogSpiralZone(kColourFailureBody);
-          drawPassiveWedge(kColourFailureBody);
-          drawBearingResultLegend(noted, kLegendDriverPass);
-          gfx::flushGraphics();
-          finishDrawingStep(UiState.stepOption, button);
-        }
+        if (W.slopeFlag <= 1) drawFailureBodyPass(noted, kLegendDriverPass, button);
       }
       if (failed) {
         flags[v] = kVariantFailed;

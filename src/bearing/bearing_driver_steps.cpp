@@ -6,10 +6,14 @@
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_driver.h"
 #include "bearing/bearing_driver_work.h"
+#include "bearing/bearing_legend.h"
+#include "bearing/bearing_pictures.h"
 #include "bearing/bearing_resistance.h"
 #include "bearing/failure_body.h"
 #include "bearing/foundation_load.h"
 #include "bearing/records/bearing_records.h"
+#include "draw/drawing_steps.h"
+#include "kit/graphics/graphics.h"
 #include "model/geometry/ground_model.h"
 #include "model/geometry/segment_tables.h"
 #include "model/messages/messages.h"
@@ -175,6 +179,16 @@ bool storeResistanceOnlyCombination() {
     storeBearingCaseResult(BearingCheck.combinationCode);
   }
   return resistanceOnly;
+}
+
+void drawFailureBodyPass(int k, int m, int button) {
+  drawBearingSystemPicture(0);
+  drawActiveWedge(kColourFailureBody, kColourFailureBody);
+  drawLogSpiralZone(kColourFailureBody);
+  drawPassiveWedge(kColourFailureBody);
+  drawBearingResultLegend(k, m);
+  gfx::flushGraphics();
+  finishDrawingStep(UiState.stepOption, button);
 }
 
 bool prepareCombination(int c, const BearingCheckKeep& keep) {

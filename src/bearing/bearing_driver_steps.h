@@ -38,6 +38,11 @@ bool prepareCombination(int c, const BearingCheckKeep& keep);
 // computed and stored under the combination's code. True when so done.
 bool storeResistanceOnlyCombination();
 
+// The picture of a pass whose failure body was built: the system, the body
+// in the failure-body colour and the legend of case record k in legend mode
+// m, then the drawing step for `button`.
+void drawFailureBodyPass(int k, int m, int button);
+
 // Puts back the base after the lowering, the ground line, the unit weights
 // and the unfactored variable part of the load.
 void putBackBearingCheck(const BearingCheckKeep& keep);

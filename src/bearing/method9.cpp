@@ -143,15 +143,7 @@ SearchEnd searchCombination(int c, const int& button) {
           }
           if (!stored) storeBearingCaseResult(4);
           computeFailureBodyDepth();
-          if (W.slopeFlag <= 1) {
-            drawBearingSystemPicture(0);
-            drawActiveWedge(kColourFailureBody, kColourFailureBody);
-            drawLogSpiralZone(kColourFailureBody);
-            drawPassiveWedge(kColourFailureBody);
-            drawBearingResultLegend(1, kLegendGoverning);
-            gfx::flushGraphics();
-            finishDrawingStep(UiState.stepOption, button);
-          }
+          if (W.slopeFlag <= 1) drawFailureBodyPass(1, kLegendGoverning, button);
         }
       }
       // 6.
