@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 
@@ -17,6 +18,8 @@ Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 Vec operator*(float k, Vec a) { return {k * a.x, k * a.y}; }
 
 constexpr float kNoNextSection = 9999.9f;
+// Error: more element rows than the outline can hold; the top row is left out.
+constexpr int kMsgTooManyElementRows = 5561;
 
 // Work values per row, kept between the steps of one build.
 struct RowWork {
@@ -69,6 +72,7 @@ void buildWallOutline() {
     // 100 rows would need 404 points: the last row is refused.
     n = kOutlineRowLimit;
     wm.elementRowCount = n;
+    reportMessage(kMsgTooManyElementRows);
     ProgramControl.programState = kStateError;
   }
   int nd = wm.doubleElementRows;

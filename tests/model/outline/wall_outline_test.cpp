@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kit/gui/boxes.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 #include "model/records/zero_records_for_test.h"
@@ -168,10 +169,19 @@ TEST(WallOutline, NinetyNineRowsFillTheOutlineAndAHundredthIsRefused) {
   EXPECT_EQ(ProgramControl.programState, kStateOk);
 
   setWall(100, 50.0f, 20.0f, kInclinationBack, 5.0f);
+  int boxes = 0;
+  gui::setBoxHandler([&boxes](const gui::BoxRequest& r) {
+    ++boxes;
+    return gui::defaultAnswer(r);
+  });
+  ShownMessages.displayOn = 1;
   buildWallOutline();
+  gui::setBoxHandler({});
   EXPECT_EQ(WallModel.outlineCount, 400);
   EXPECT_EQ(WallModel.elementRowCount, 99);
   EXPECT_EQ(ProgramControl.programState, kStateError);
+  EXPECT_EQ(boxes, 1);  // the refused row is reported, not dropped silently
+  ShownMessages.displayOn = 0;
 
   setWall(100, 50.0f, 20.0f, kInclinationFront, 5.0f);
   buildWallOutline();
