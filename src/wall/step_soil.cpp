@@ -358,7 +358,9 @@ int buildBody(int iP, int walkPrev, float stepFromVertical, int& stepWarningCoun
           xn = xk;
         else if (xe <= xs - 0.001f)
           xn = xs - 0.001f;
-        if (valid(xn) && std::fabs(xn - xe) >= 0.001f) {
+        // A boundary point at the start itself (the kink just made) breaks
+        // nothing: taking it again would insert the same point over and over.
+        if (valid(xn) && xn != xs && std::fabs(xn - xe) >= 0.001f) {
           const float yn = ys + m * (xn - xs);
           cuts[cutCount++] = CutPoint{xn, yn, L};
           kinkMade = true;
