@@ -1,11 +1,20 @@
-// Paths of the soil on the wall steps that the basic tests leave out: the
-// cut line broken at a bend of the ground (kink points in the wall back).
+// Paths of the soil on the wall steps and of the dry-stacked wall that the
+// basic tests leave out: the cut line broken at a bend of the ground (kink
+// points in the wall back) and the normal forces in the element-row joints
+// of situation 2.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "model/taskfile/task_fixtures.h"
 #include "pressure_test_env.h"
+#include "wall/records/earth_pressure_results.h"
+#include "wall/records/wedge_work.h"
 #include "wall/step_soil.h"
+#include "wall/wall_check_sequence.h"
 
 namespace {
 
@@ -86,6 +95,114 @@ TEST_F(StepSoilPaths, CutLineIsBrokenAtABendOfTheGround) {
   EXPECT_FLOAT_EQ(loads().stepLoadY[1], 3.0f);  // brought down onto the step
   EXPECT_NEAR(WallForceSums.sumV, -20.0f * area, 1e-3f);
   EXPECT_NEAR(WallForceSums.sumVx, -20.0f * area * xc, 1e-3f);
+}
+
+}  // namespace
+
+
+namespace {
+
+class RowJoints : public walltest::WallTest {
+ protected:
+  void SetUp() override {
+    WallTest::SetUp();
+    fixtures::useBuiltProgramData();
+    walltest::zero(EarthPressureResults);
+    walltest::zero(StepSoilLoads);
+    walltest::zero(WedgeWork);
+  }
+  void read(const std::string& name) {
+    TaskPaths.taskPath = testenv::sourceDir() + "examples/" + name;
+    readTaskFile();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    ShownMessages.displayOn = 1;
+    ProgramControl.unitTable.outputMode = kOutputRecording;
+  }
+};
+
+// The normal forces in the element-row joints are written in situation 2
+// only (sets 3 and 4 share them; set 4, the variant with the variable loads,
+// is written last), at the end of every wall-back segment whose lower point
+// lies within 0.02 of a joint level: the joint resultant (H, V) of the
+// segment's last step resolved normal to a row bed inclined at a0,
+// N = sqrt(H2 + V2) cos(atan(H/V) - a0) (for a0 = 0 simply V).
+// A joint at which no segment ends keeps 0. Both samples are dry-stacked
+// walls (wall type 2); the simple one is run once more with its rows
+// inclined at 3 degrees (more would make it overhang in a double row).
+Arr<float, 1, kElementRowJointCapacity> forcesAfter[4];
+Arr<float, 1, kElementRowJointCapacity> levelsAfter[4];
+void keepJointForces(int situation, int) {
+  forcesAfter[situation] = ResultSets.rowJointNormalForce;
+  levelsAfter[situation] = ResultSets.rowJointLevel;
+}
+
+TEST_F(RowJoints, NormalForcesOfSituationTwoAtTheSegmentEnds) {
+  struct Case {
+    const char* name;
+    float a0;  // degrees; < 0 keeps the task's
+    int minMatched;
+  };
+  const Case cases[] = {{"beispiel.lmv", -1.0f, 4}, {"schichten-grundwasser-lasten.lmv", -1.0f, 3},
+                        {"beispiel.lmv", 3.0f, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " a0 " << c.a0);
+    SetUp();
+    read(c.name);
+    ASSERT_EQ(WallModel.wallType, kWallTypeLomavera);
+    if (c.a0 >= 0.0f) WallElements.foundationTopInclination = c.a0;
+    const float a0 = WallElements.foundationTopInclination / 180.0f * GeometryConstants.pi;
+    for (auto& f : forcesAfter) f = {};
+    const int done = runWallCheckSequence(0, keepJointForces);
+    ASSERT_EQ(done, 6);
+    const int n = ResultSets.rowJointCount;
+    ASSERT_GE(n, 3);
+    for (int r = 1; r <= n; ++r) {
+      SCOPED_TRACE(r);
+      // Situation 1 writes none, situation 3 changes none.
+      EXPECT_EQ(forcesAfter[1][r], 0.0f);
+      EXPECT_EQ(levelsAfter[1][r], 0.0f);
+      EXPECT_EQ(forcesAfter[3][r], ResultSets.rowJointNormalForce[r]);
+      EXPECT_EQ(levelsAfter[3][r], ResultSets.rowJointLevel[r]);
+    }
+    // Each recorded step of set 4 whose lower end is a joint level within
+    // 0.02, and after which the next step starts a new segment, gives that
+    // joint its force.
+    const EarthPressureSetRecord& s = EarthPressureResults.set[4];
+    int matched = 0;
+    for (int k = 1; k <= s.stepCount; ++k) {
+      const float bottom = s.stepY[k] + s.stepDy[k] / 2.0f;
+      const bool segmentEnd = k == s.stepCount || s.stepDx[k + 1] != s.stepDx[k] || s.stepDy[k + 1] != s.stepDy[k] ||
+                              std::fabs(s.stepY[k + 1] - s.stepDy[k + 1] / 2.0f - bottom) > 1e-3f ||
+                              std::fabs(s.stepX[k + 1] - s.stepDx[k + 1] / 2.0f - (s.stepX[k] + s.stepDx[k] / 2.0f)) > 1e-3f;
+      if (!segmentEnd) continue;
+      for (int r = 1; r <= n; ++r) {
+        if (!(std::fabs(ResultSets.rowJointY[r] - bottom) < 0.0199f)) continue;
+        SCOPED_TRACE(testing::Message() << "joint " << r << " step " << k);
+        const float H = s.jointH[k], V = s.jointV[k];
+        // The component of (H, V) normal to a bed inclined at a0 (V > 0):
+        // V cos a0 + H sin a0; e.g. beispiel at a0 = 3, joint 2:
+        // 10.7852 * 0.99863 + 0.7007 * 0.05234 = 10.807.
+        const float expected = V * std::cos(a0) + H * std::sin(a0);
+        EXPECT_NEAR(ResultSets.rowJointNormalForce[r], expected, 1e-4f * (1.0f + std::fabs(expected)));
+        EXPECT_NEAR(ResultSets.rowJointLevel[r], bottom, 1e-3f);
+        if (a0 == 0.0f) {
+          EXPECT_NEAR(ResultSets.rowJointNormalForce[r], V, 1e-3f);
+        }
+        ++matched;
+      }
+    }
+    EXPECT_GE(matched, c.minMatched);
+    // A joint with a level has a force; one without keeps both at 0.
+    for (int r = 1; r <= n; ++r) {
+      SCOPED_TRACE(r);
+      if (ResultSets.rowJointLevel[r] == 0.0f) {
+        EXPECT_EQ(ResultSets.rowJointNormalForce[r], 0.0f);
+      } else {
+        EXPECT_LT(std::fabs(ResultSets.rowJointLevel[r] - ResultSets.rowJointY[r]), 0.02f);
+        EXPECT_GT(ResultSets.rowJointNormalForce[r], 0.0f);
+      }
+    }
+  }
 }
 
 }  // namespace
