@@ -206,3 +206,85 @@ TEST_F(RowJoints, NormalForcesOfSituationTwoAtTheSegmentEnds) {
 }
 
 }  // namespace
+
+#include "wall/earth_pressure.h"
+
+namespace {
+
+using namespace pressuretest;
+
+// The along-bed weight of an overhanging dry-stacked wall (wall type 2)
+// presses its back against the soil: on every step of a wall back that is
+// vertical or leans into the soil (alpha <= 0) and lies beyond the limit line
+// of the rows, |dy| * overhangPressure is taken off the horizontal earth
+// pressure (not below 0), the force keeping its angle; the part removed is
+// summed in overhangReduction of the set.
+class OverhangReduction : public PressureTest {
+ protected:
+  struct Outcome {
+    float sumH, sumV, reduction;
+  };
+  // Vertical back 5 m high in phi 30 / delta 20 sand, 10 steps of 0.5 m.
+  Outcome run(int wallType, float overhangPressure, float referenceX, bool leansOut = false) {
+    SetUp();
+    if (leansOut) {
+      setOutline({{0, 5}, {1, 0}, {-1, 0}, {-1, 5}}, 2, 3);  // alpha = +11.3 degrees
+    } else {
+      setVerticalWall();
+    }
+    setOneLayer(30.0f, 20.0f);
+    setWallFriction();
+    CalcParameters.earthPressureStripWidth = 0.5f;
+    WallModel.wallType = wallType;
+    WallModel.doubleElementRows = 0;
+    WallElements.referenceX = referenceX;
+    WallElements.elementOffset = 0.0f;
+    WallElements.elementRows(1, kRowWidth) = 50.0f;  // limit line at referenceX + 0.5
+    WallElements.foundationTopInclination = 0.0f;
+    ResultSets.overhangPressure = overhangPressure;
+    int w1 = 0, w2 = 0;
+    BaseJointWork.firstPassFlag = 0;
+    computeEarthPressure(1, w1, w2);
+    EXPECT_EQ(ProgramControl.programState, kStateOk);
+    return {WallForceSums.earthSumH, WallForceSums.earthSumV, EarthPressureResults.set[1].overhangReduction};
+  }
+};
+
+TEST_F(OverhangReduction, HorizontalPressureLessTheOverhangBeyondTheLimitLine) {
+  const Outcome plain = run(kWallTypeLomavera, 0.0f, -1.0f);
+  // Reference: Coulomb, vertical wall, level ground, phi 30, delta 20:
+  // Kah = cos2 phi / (1 + sqrt(sin 50 sin 30 / cos 20))^2 / cos 20 = 0.2973,
+  // Eah,h = 0.5 * 20 * 5^2 * 0.2973 * cos 20 = 69.85 kN/m (the trial wedges
+  // of 10 steps come within a few per cent).
+  EXPECT_NEAR(plain.sumH, 69.85f, 0.03f * 69.85f);
+  EXPECT_EQ(plain.reduction, 0.0f);
+  const float angle = std::atan(plain.sumV / plain.sumH);
+
+  // 0.5 kN/m2 over the 5 m: 0.25 kN/m per step, less than the smallest step
+  // force (about 20 * 0.25 * 0.28 * 0.5 = 0.7), so 2.5 kN/m in all.
+  const Outcome small = run(kWallTypeLomavera, 0.5f, -1.0f);
+  EXPECT_NEAR(small.reduction, 2.5f, 1e-3f);
+  EXPECT_NEAR(small.sumH, plain.sumH - 2.5f, 2e-3f);
+  EXPECT_NEAR(std::atan(small.sumV / small.sumH), angle, 1e-4f);  // the forces keep their angle
+
+  // A pressure greater than every step's: all of it is removed, none below 0.
+  const Outcome large = run(kWallTypeLomavera, 100.0f, -1.0f);
+  EXPECT_NEAR(large.reduction, plain.sumH, 1e-3f);
+  EXPECT_NEAR(large.sumH, 0.0f, 1e-2f);
+  EXPECT_GE(large.sumH, 0.0f);
+
+  // No reduction: the back within the limit line (limit at x = 1), a
+  // retaining wall, a back leaning out of the soil (alpha > 0).
+  const Outcome inside = run(kWallTypeLomavera, 0.5f, 0.5f);
+  EXPECT_EQ(inside.reduction, 0.0f);
+  EXPECT_FLOAT_EQ(inside.sumH, plain.sumH);
+  const Outcome retaining = run(kWallTypeRetaining, 0.5f, -1.0f);
+  EXPECT_EQ(retaining.reduction, 0.0f);
+  EXPECT_FLOAT_EQ(retaining.sumH, plain.sumH);
+  const Outcome outPlain = run(kWallTypeLomavera, 0.0f, -1.0f, true);
+  const Outcome outLoaded = run(kWallTypeLomavera, 0.5f, -1.0f, true);
+  EXPECT_EQ(outLoaded.reduction, 0.0f);
+  EXPECT_FLOAT_EQ(outLoaded.sumH, outPlain.sumH);
+}
+
+}  // namespace
