@@ -120,6 +120,45 @@ class RowJoints : public walltest::WallTest {
   }
 };
 
+// The bend of the ground lies straight above the step's end (level ground
+// up to x = 1, rising at 10 degrees behind): at P the ground to the left
+// counts (beta = 0), and the first kink goes 0.001 to the left of the start,
+// on the cut line itself; no further boundary point lies between it and the
+// exit, so the body keeps the shape of the straight cut line.
+TEST_F(StepSoilPaths, BendStraightAboveTheStepEndKinksJustLeftOfIt) {
+  setOutline({{0, 4.2f}, {0, 3}, {1, 3}, {1, 0}, {-1, 0}, {-1, 4.2f}}, 4, 5);
+  const float rise = 9.0f * std::tan(deg(10.0f));
+  setBoundary(0, {{-10, 4.2f}, {1, 4.2f}, {10, 4.2f + rise}, {100, 4.2f + rise}});
+  setBoundary(1, {{-10, -10}, {100, -10}});
+  setSoil(1, 20.0f, 10.0f, 0.0f, 30.0f, 20.0f, 0.0f);
+  setWallFriction();
+  computeStepSoilLoads(warnings);
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  // Level ground: limit -60.5 degrees, exit at x = 1 - 1.2 / tan 60.5 = 0.321;
+  // kink at (0.999, 3 + 0.001 tan 60.5 = 3.0018).
+  const float m = std::tan(deg(60.5f));
+  const float xe = 1.0f - 1.2f / m;
+  ASSERT_EQ(RunIndices.runPointCount, 7);
+  EXPECT_EQ(RunIndices.runFirstFoundation, 5);
+  EXPECT_NEAR(JointWorkArrays.runX[2], xe, 1e-4f);
+  EXPECT_NEAR(JointWorkArrays.runY[2], 4.2f, 1e-4f);
+  EXPECT_EQ(RunIndices.pointKind[2], 0);
+  EXPECT_NEAR(JointWorkArrays.runX[3], 0.999f, 1e-5f);
+  EXPECT_NEAR(JointWorkArrays.runY[3], 3.0f + 0.001f * m, 1e-4f);
+  EXPECT_EQ(RunIndices.pointKind[3], -1);
+  EXPECT_FLOAT_EQ(JointWorkArrays.runX[4], 1.0f);
+  EXPECT_FLOAT_EQ(JointWorkArrays.runY[4], 3.0f);
+  // Body: the rectangle 0..xe by 1.2 and the triangle xe..1 under the cut
+  // line, 0.3853 + 0.4073 = 0.7927 m2; centroid x from the two parts.
+  const float a1 = xe * 1.2f, a2 = (1.0f - xe) * 1.2f / 2.0f;
+  const float xc = (a1 * xe / 2.0f + a2 * (xe + (1.0f - xe) / 3.0f)) / (a1 + a2);
+  ASSERT_NEAR(a1 + a2, 0.7927f, 1e-3f);
+  ASSERT_EQ(loads().stepLoadCount, 1);
+  EXPECT_NEAR(loads().stepLoadArea[1], -(a1 + a2), 1e-4f);
+  EXPECT_NEAR(loads().stepLoadForce[1], 20.0f * (a1 + a2), 1e-3f);
+  EXPECT_NEAR(loads().stepLoadX[1], xc, 1e-4f);
+}
+
 // The normal forces in the element-row joints are written in situation 2
 // only (sets 3 and 4 share them; set 4, the variant with the variable loads,
 // is written last), at the end of every wall-back segment whose lower point
