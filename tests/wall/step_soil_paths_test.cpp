@@ -327,3 +327,68 @@ TEST_F(OverhangReduction, HorizontalPressureLessTheOverhangBeyondTheLimitLine) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace pressuretest;
+
+// Where the failure plane of a dry-stacked wall is steeper than the wall
+// (overhangPressureSteep > 0), the along-bed weight of the overhang loads the
+// soil like a surcharge on those wedges that end at the wall (not at the
+// surface) higher above the step than the wall-back segment is long:
+// Q += K2 K0 |dy| overhangPressureSteep.
+// Rows standing out over the soil: the lowest back (0,2)-(0,0) is 2 m long;
+// the underside of the row above it at 2 m reaches to x = 1, the underside of
+// the top rows at 4.5 m to x = 3.5. A failure line from (0, y0) at the
+// Coulomb angle (56 degrees, tan 1.48) passes under the corner (1, 2) only
+// when y0 < 2 - 1.48 = 0.52, and then meets the underside at 4.5, 4 m and
+// more above the step: the two lowest steps (0.375, 0.125) of 0.25 m.
+// Vertical back, level ground: K2 K0 is the Coulomb coefficient 0.2973
+// (phi 30, delta 20), so each of those steps gains 0.2973 * 0.25 * 3 =
+// 0.2230 kN/m, and the horizontal sum 2 * 0.2230 * cos 20 = 0.4191 kN/m.
+class OverhangSteep : public PressureTest {
+ protected:
+  void run(int wallType, float steep) {
+    SetUp();
+    setOutline({{3.5f, 6}, {3.5f, 4.5f}, {1, 4.5f}, {1, 2}, {0, 2}, {0, 0}, {-1, 0}, {-1, 6}}, 6, 7);
+    setOneLayer(30.0f, 20.0f, 0.0f, 6.0f);
+    setWallFriction();
+    CalcParameters.earthPressureStripWidth = 0.25f;
+    WallModel.wallType = wallType;
+    WallElements.referenceX = 10.0f;  // the limit line far behind: no step lies outside
+    WallElements.elementRows(1, kRowWidth) = 50.0f;
+    ResultSets.overhangPressureSteep = steep;
+    int w1 = 0, w2 = 0;
+    BaseJointWork.firstPassFlag = 0;
+    computeEarthPressure(1, w1, w2);
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+  }
+};
+
+TEST_F(OverhangSteep, WedgesEndingHighOnTheWallCarryTheOverhang) {
+  run(kWallTypeLomavera, 0.0f);
+  const EarthPressureSetRecord plain = EarthPressureResults.set[1];
+  const float plainH = WallForceSums.earthSumH;
+  ASSERT_EQ(plain.stepCount, 24);
+  const float delta = 0.29731f * 0.25f * 3.0f;
+  struct Case {
+    int wallType;
+    float steep;
+    bool loaded;
+  };
+  for (const Case c : {Case{kWallTypeLomavera, 3.0f, true}, Case{kWallTypeRetaining, 3.0f, false}}) {
+    SCOPED_TRACE(c.wallType);
+    run(c.wallType, c.steep);
+    const EarthPressureSetRecord& s = EarthPressureResults.set[1];
+    ASSERT_EQ(s.stepCount, plain.stepCount);
+    for (int k = 1; k <= s.stepCount; ++k) {
+      SCOPED_TRACE(k);
+      const bool low = s.stepX[k] == 0.0f && s.stepY[k] < 0.52f;
+      EXPECT_NEAR(s.stepForce[k], plain.stepForce[k] + (c.loaded && low ? delta : 0.0f), 2e-4f);
+      EXPECT_FLOAT_EQ(s.stepForceAngle[k], plain.stepForceAngle[k]);
+    }
+    EXPECT_NEAR(WallForceSums.earthSumH, plainH + (c.loaded ? 2.0f * delta * std::cos(deg(20.0f)) : 0.0f), 5e-4f);
+  }
+}
+
+}  // namespace
