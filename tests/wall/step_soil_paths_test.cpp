@@ -392,3 +392,76 @@ TEST_F(OverhangSteep, WedgesEndingHighOnTheWallCarryTheOverhang) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace pressuretest;
+
+float shoelace(std::initializer_list<std::pair<float, float>> pts) {
+  const std::pair<float, float>* v = pts.begin();
+  const int n = static_cast<int>(pts.size());
+  float a2 = 0.0f;
+  for (int k = 0; k < n; ++k) a2 += v[k].first * v[(k + 1) % n].second - v[(k + 1) % n].first * v[k].second;
+  return a2 / 2.0f;
+}
+
+// Two layers, the kink in the lower one: the boundary between them (3.8 m,
+// crossing the wall back at (0, 3.8)) is level up to x = 0.7 and rises at 10
+// degrees behind; the ground is level at the wall top 4.5.
+// Lower layer (18 kN/m3): from P = (1, 3) under the rising boundary the
+// limit is -65.16 degrees (tan 2.161, as in the single-layer kink); the bend
+// at x = 0.7 is passed (first exit at 0.630), kink at (0.7, 3.648); then
+// level: -60.5 degrees, exit at x = 0.7 - 0.152 / 1.7675 = 0.614.
+// Upper layer (20 kN/m3): from (0.614, 3.8) at -60.5 degrees it would reach
+// the wall at 4.885, above the wall top: it leaves the ground at
+// x = 0.614 - 0.7 / 1.7675 = 0.218.
+// Parts: upper (0.218,4.5) (0.614,3.8) (0,3.8) (0,4.5), 0.2912 m2;
+// lower (0.614,3.8) (0.7,3.648) (1,3) (0,3) (0,3.8), 0.6507 m2.
+TEST_F(StepSoilPaths, KinkInALowerLayerGoesInWithThatLayersPoints) {
+  setOutline({{0, 4.5f}, {0, 3.8f}, {0, 3}, {1, 3}, {1, 0}, {-1, 0}, {-1, 4.5f}}, 5, 6);
+  RunIndices.pointKind[2] = 1;
+  const float rise = 9.3f * std::tan(deg(10.0f));
+  setBoundary(0, {{-10, 4.5f}, {100, 4.5f}});
+  setBoundary(1, {{-10, 3.8f}, {0.7f, 3.8f}, {10, 3.8f + rise}, {100, 3.8f + rise}});
+  setBoundary(2, {{-10, -10}, {100, -10}});
+  setSoil(1, 20.0f, 10.0f, 0.0f, 30.0f, 20.0f, 0.0f);
+  setSoil(2, 18.0f, 10.0f, 0.0f, 30.0f, 20.0f, 0.0f);
+  setWallFriction();
+  computeStepSoilLoads(warnings);
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  const float w = deg(10.0f), phi = deg(30.0f);
+  const float t = (w + std::acos(std::sin(w) / std::sin(phi)) + phi) / 2.0f;
+  const float m1 = std::tan(phi + (kPi / 2.0f - t)), m2 = std::tan(deg(60.5f));
+  const float yk = 3.0f + m1 * 0.3f;
+  const float x1 = 0.7f - (3.8f - yk) / m2;
+  const float x0 = x1 - 0.7f / m2;
+  ASSERT_NEAR(yk, 3.6481f, 1e-3f);
+  ASSERT_NEAR(x1, 0.6141f, 1e-3f);
+  ASSERT_NEAR(x0, 0.2180f, 1e-3f);
+  // Outline: point 1, the exits of layers 0 and 1 with their kinds, the
+  // kink of layer 1, P; the old wall back with its crossing is gone.
+  ASSERT_EQ(RunIndices.runPointCount, 8);
+  EXPECT_EQ(RunIndices.runFirstFoundation, 6);
+  const float ex[] = {0.0f, x0, x1, 0.7f, 1.0f}, ey[] = {4.5f, 4.5f, 3.8f, yk, 3.0f};
+  const int kind[] = {0, 0, 1, -1, -1};
+  for (int i = 1; i <= 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(JointWorkArrays.runX[i], ex[i - 1], 1e-4f);
+    EXPECT_NEAR(JointWorkArrays.runY[i], ey[i - 1], 1e-4f);
+    EXPECT_EQ(RunIndices.pointKind[i], kind[i - 1]);
+  }
+  for (int i = 2; i <= 4; ++i) EXPECT_FLOAT_EQ(WallForceSums.pointWallFriction[i], phi) << i;
+  // The lower part first, with 18; then the upper one with 20.
+  const float lower = shoelace({{x1, 3.8f}, {0.7f, yk}, {1, 3}, {0, 3}, {0, 3.8f}});
+  const float upper = shoelace({{x0, 4.5f}, {x1, 3.8f}, {0, 3.8f}, {0, 4.5f}});
+  ASSERT_NEAR(lower, -0.6507f, 1e-3f);
+  ASSERT_NEAR(upper, -0.2912f, 1e-3f);
+  ASSERT_EQ(loads().stepLoadCount, 2);
+  EXPECT_NEAR(loads().stepLoadArea[1], lower, 1e-4f);
+  EXPECT_NEAR(loads().stepLoadForce[1], -18.0f * lower, 1e-3f);
+  EXPECT_NEAR(loads().stepLoadArea[2], upper, 1e-4f);
+  EXPECT_NEAR(loads().stepLoadForce[2], -20.0f * upper, 1e-3f);
+  EXPECT_NEAR(WallForceSums.sumV, -18.0f * lower - 20.0f * upper, 1e-3f);
+}
+
+}  // namespace
