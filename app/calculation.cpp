@@ -87,7 +87,9 @@ bool calculateTaskAndPrint(std::FILE* out) {
   if (CalcOptions.bearingCheckOn == kYesWord && governing.storedFlag == 1)
     std::fprintf(out, "Grundbruch (Verfahren %d): Ausnutzung bzw. Sicherheit %.3f\n", CalcOptions.bearingMethod,
                  governing.bearingValue);
-  if (CalcOptions.slopeCheckOn == kYesWord && SlipCircleWork.etaMin > 0.0f && SlipCircleWork.etaMin < 99.0f)
+  if (CalcOptions.slopeCheckOn == kYesWord && SlipCircleWork.etaMinNotConverged == 1)
+    std::fprintf(out, "Gleitkreis: Iteration nicht konvergiert\n");
+  else if (CalcOptions.slopeCheckOn == kYesWord && SlipCircleWork.etaMin > 0.0f && SlipCircleWork.etaMin < 99.0f)
     std::fprintf(out, "Gleitkreis: eta-min %.3f (Mittelpunkt %.2f / %.2f, Radius %.2f)\n", SlipCircleWork.etaMin,
                  SlipCircleWork.etaMinCentreX, SlipCircleWork.etaMinCentreY, SlipCircleWork.etaMinRadius);
   if (CalcOptions.settlementCheckOn == kYesWord)

@@ -183,8 +183,7 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
   }
   if (outcome == kNoConvergence) {
     // The 100 only keeps the search going; it is no safety factor.
-    W.circleNotConverged = 1;
-    reportMessage(4627);
+    markSlipCircleNotConverged();
   } else if (labelColour > 0) {
     drawLabel(labelColour);
   }
@@ -199,5 +198,13 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
       W.unfavourableAction(action) = 1;
   } else if (W.permanentEta > W.circleEta) {
     W.unfavourableAction(action) = 1;
+  }
+}
+
+void markSlipCircleNotConverged() {
+  W.circleNotConverged = 1;
+  if (W.convergenceWarned == 0) {
+    W.convergenceWarned = 1;
+    reportMessage(4627);
   }
 }

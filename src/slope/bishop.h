@@ -12,7 +12,12 @@ constexpr int kBishopPassLimit = 250;
 // Runs the iteration for the driving moment that computeSliceForcesForAction
 // left in drivingMomentSum. circleEta, resistingMomentSum, drivingMomentSum
 // receive the result; a case that does not converge gets 100 and zero sums
-// (the search's value), sets circleNotConverged and raises warning 4627. A
+// (the search's value) and is marked (markSlipCircleNotConverged). A
 // label colour above 0 writes the label of the circle (radius and factor, or
 // utilisation for the partial-factor methods) into the view.
 void iterateSafetyFactor(const int& situation, const int& action, const int& labelColour);
+
+// Marks the circle under evaluation as not converged (circleNotConverged)
+// and raises warning 4627 unless it was already raised in this search pass
+// (convergenceWarned).
+void markSlipCircleNotConverged();

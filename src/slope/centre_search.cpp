@@ -330,6 +330,7 @@ void searchSituation2(Search& s, int button) {
     W.labelColumn = 10;
     W.labelRow = 25;
     SlopeSituationResults.wallCircleEta = kNone;
+    SlopeSituationResults.wallCircleNotConverged = 0;
     s.row = k;
     s.lifts = 0;
     float x = outlineCount() >= 1 ? X(1) : 0.0f;

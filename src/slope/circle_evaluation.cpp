@@ -271,6 +271,11 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
   }
   W.drivingMomentSum = h;
   W.circleEta = std::min(99.999f, F);
+  // Trials that end apart leave a ratio that is no result; so does a ratio
+  // that is not a number (min above would show it as 99.999). Both beyond
+  // the cap are the cap whatever the trial, so they count as settled.
+  const bool settled = std::fabs(a - F) < 1e-4f || (a >= 99.999f && F >= 99.999f);
+  if (!std::isfinite(F) || !settled) markSlipCircleNotConverged();
 
   // Label: radius and factor.
   std::string text = ftn::writeF(W.sliceLever(1), 6, 2) + "  " + ftn::writeF(W.circleEta, 6, 3);

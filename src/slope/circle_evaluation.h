@@ -19,7 +19,9 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
 // The safety factor of the combination of all unfavourable actions (action
 // index -1): the ratio of the resisting to the driving moment by a damped
 // iteration of at most 50 trials, kept in circleEta (at most 99.999) and
-// written as the circle's label into the view.
+// written as the circle's label into the view. Trials that end without
+// settling (or on a ratio that is not a number) keep the last ratio for the
+// search and mark the circle as not converged (markSlipCircleNotConverged).
 void evaluateActionCombination(const int& situation, const int& action, const int& colour);
 
 // Iteration limit of the combination.

@@ -174,6 +174,7 @@ void writeSlipCircleRecord(const int& situation, const int& k, const int&) {
     w.etaMinResistingForce = fRes;
     w.etaMinDrivingForce = fDrv;
     w.etaMinEndCode = code;
+    w.etaMinNotConverged = w.circleNotConverged;
   }
   if (s.wallCircleEta > w.circleEta && situation == 2) {
     s.wallCircleEta = w.circleEta;
@@ -183,6 +184,7 @@ void writeSlipCircleRecord(const int& situation, const int& k, const int&) {
     s.wallCircleResistingForce = fRes;
     s.wallCircleDrivingForce = fDrv;
     s.wallCircleEndCode = code;
+    s.wallCircleNotConverged = w.circleNotConverged;
   }
   if (recording()) {
     putCircle(k, w.circleCentreX, w.circleCentreY, w.circleRadius, w.circleEta, fRes, fDrv, code);

@@ -48,6 +48,8 @@ bool scratchFileLost() {
 bool searchPass(int situation, int button) {
   W.evaluationCount = 0;
   W.etaMin = 1e11f;
+  W.etaMinNotConverged = 0;
+  W.convergenceWarned = 0;
   computeLayerBoundarySegments();
   computeWaterLineSegments();
   search(situation, button);
@@ -115,6 +117,7 @@ void runSlopeStabilityPhase(const int& situation, const int& button) {
   W.recordCircles = 1;
   RunIndices.variantFlag = 2;
   SlopeSituationResults.wallCircleEta = 1e11f;
+  SlopeSituationResults.wallCircleNotConverged = 0;
   if (!searchPass(situation, button)) return;
   int flagged = 0;
   hasFlaggedLoads(flagged);

@@ -47,6 +47,10 @@ struct SlipCircleWorkRecord {
   // 1 when the last Bishop iteration ran out of passes: its factor 100 is no
   // result and the circle must not be shown as safe.
   int circleNotConverged;
+  // 1 once warning 4627 has been raised in the current search pass: the
+  // warning is given once per pass, not for every circle, so that a search
+  // over many such circles cannot fill the message log.
+  int convergenceWarned;
   // The permanent case (action 0).
   float permanentEta;
   float permanentResistingSum;
@@ -61,6 +65,9 @@ struct SlipCircleWorkRecord {
   float etaMinResistingForce;
   float etaMinDrivingForce;
   int etaMinEndCode;
+  // 1 when the circle of etaMin did not converge (circleNotConverged of its
+  // evaluation): its factor is no result and must not be reported as one.
+  int etaMinNotConverged;
 
   int recordCircles;    // 1 = circle records go to the scratch file
   int evaluationCount;  // evaluations since the pass began

@@ -11,6 +11,7 @@ struct SlopeSituationResultsRecord {
   float wallCircleResistingForce;
   float wallCircleDrivingForce;
   int wallCircleEndCode;
+  int wallCircleNotConverged;  // 1 = the iteration of that circle did not converge
   // Outline point through which a situation-2 circle passes.
   float jointPointX;
   float jointPointY;
