@@ -300,8 +300,10 @@ void computeFactorsDin4017v1979() {
 
 void computeFactorsOnB4435() {
   BearingWorkRecord& W = BearingWork;
-  // The formulas take the design friction angle.
-  const float phi = std::atan(std::tan(W.phi) / PartialFactors.brgFrictionFactorRun);
+  // The formulas take the design friction angle, which the resistance step
+  // has already put into the work record (tan phi / gammaPhi) before it calls
+  // this routine; dividing once more would apply gammaPhi twice.
+  const float phi = W.phi;
   const float d = W.delta;
   if (d >= 0.0f) {
     W.ib = std::pow(1.0f - d, 3.7f);

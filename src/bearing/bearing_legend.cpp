@@ -56,6 +56,13 @@ void drawBody(int colour) {
 
 }  // namespace
 
+float bearingResultValue(const BearingCaseRecord& r, int method) {
+  if (method >= 1 && method <= 3) return r.bearingValue;
+  const float E =
+      method == 4 ? std::sqrt(r.finalDesignT * r.finalDesignT + r.finalDesignN * r.finalDesignN) : r.finalDesignN;
+  return E / r.designResistance;
+}
+
 void composeBearingLegend(const int& k, const int& m, FixedText<80>& line, int& colour, int& column, int& row) {
   const BearingCaseRecord& r = BearingCases.record[k];
   const int method = CalcOptions.bearingMethod;
@@ -68,14 +75,11 @@ void composeBearingLegend(const int& k, const int& m, FixedText<80>& line, int& 
     putValue(line, n + 2, r.bearingValue);
     if (r.bearingValue < 0.995f) colour = kColourFailedCase;
   } else {
-    const float E = method == 4 ? std::sqrt(r.finalDesignT * r.finalDesignT + r.finalDesignN * r.finalDesignN)
-                                : r.finalDesignN;
-    const float Rd = r.designResistance;
     BearingCheck.resistance =
         std::sqrt(r.governingH * r.governingH + r.governingV * r.governingV) / PartialFactors.brgResistanceFactorRun;
-    BearingCheck.designResistance = Rd;
+    BearingCheck.designResistance = r.designResistance;
     readTextRecord(m < 0 ? 7223 : 1169, line, n);
-    const float u = E / Rd;
+    const float u = bearingResultValue(r, method);
     putValue(line, n + 2, u);
     if (u > 1.0049f) colour = kColourFailedCase;
   }

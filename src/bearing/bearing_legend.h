@@ -4,6 +4,7 @@
 // case from its case record at the end of the check.
 #pragma once
 
+#include "bearing/bearing_cases.h"
 #include "kit/base/fixed_text.h"
 
 // Legend modes.
@@ -17,6 +18,16 @@ constexpr int kLegendFigureLow = -3;    // figure: governing case, lower row
 constexpr int kColourFailedCase = 4;
 constexpr int kColourSecondBody = 7;
 constexpr int kColourFailureBody = 14;
+
+// The figure the result line shows for case record r under a bearing method:
+// methods 1 to 3 the global safety, which is the record's bearing value (the
+// case fails below 1); methods 4 to 9 the utilisation E / Rd (the case fails
+// above 1), E being the design resultant sqrt(Tdes^2 + Ndes^2) under method 4
+// and the design normal force Ndes under methods 5 to 9, Rd the record's
+// design bearing resistance. The bearing value that the check keeps for
+// methods 4 to 9 is a ratio of resistance to load (smaller is more
+// critical), not this utilisation; whoever shows a result reads it here.
+float bearingResultValue(const BearingCaseRecord& r, int method);
 
 // The legend line of case record k in mode m: the text, its colour and its
 // cell on the text grid. For methods 4 to 9 it also leaves in BearingCheck

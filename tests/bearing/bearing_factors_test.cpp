@@ -379,3 +379,29 @@ TEST_F(BearingFactorsTest, GeneratedPreglFilesGiveThePublishedValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// ON B 4435-2 (methods 4 and 7) works with the design friction angle, which
+// the resistance step puts into the work record before it calls the factor
+// routine: the routine takes it as it stands and applies gammaPhi no second
+// time. Inclined base, sloping ground and a load inclined the other way, so
+// that every factor that depends on phi shows it.
+TEST_F(BearingFactorsTest, OnB4435FactorsTakeTheDesignFrictionAngleOnce) {
+  PartialFactors.brgFrictionFactorRun = 1.3f;
+  PartialFactors.brgCohesionFactorRun = 1.3f;
+  setCase(4, 30.0f, -5.0f, 10.0f, 10.0f, 5.0f);
+  const double phid = std::atan(std::tan(30.0 / 180.0 * M_PI) / 1.3);  // 23.95 degrees
+  BearingWork.phi = static_cast<float>(phid);                            // as the resistance step leaves it
+  computeFactorsOnB4435();
+  const double d = -5.0 / 180.0 * M_PI, a = 10.0 / 180.0 * M_PI, b = 10.0 / 180.0 * M_PI;
+  EXPECT_NEAR(BearingWork.ib, std::pow(1 - 2.27 * d, 1.63 * phid + 0.64), 1e-5);
+  EXPECT_NEAR(BearingWork.id, std::pow(1 - 1.4 * d, 2.3 * phid + 0.03), 1e-5);
+  EXPECT_NEAR(BearingWork.gc, std::exp(-2 * b * std::tan(phid)), 1e-5);                 // 0.858
+  EXPECT_NEAR(BearingWork.ab, std::pow(1 + 0.52 * a, 1.5 - 7.9 * phid), 1e-5);          // 0.747
+  EXPECT_NEAR(BearingWork.ad, std::exp(-2 * a * std::tan(phid)) / std::cos(a), 1e-5);   // 0.871
+  EXPECT_EQ(BearingWork.ac, BearingWork.ad);
+  EXPECT_EQ(BearingWork.phi, static_cast<float>(phid));  // the work value is not changed
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// test-timeout: 120
+// The bearing check of the sample task examples/beispiel.lmv, run the way the
+// calculation runs it (task file read, wall checks of the three situations
+// with the bearing phase after each), for every bearing method, against a
+// hand calculation after DIN 4017 / ON B 4435-2 written out below.
+//
+// The task: a strip foundation 1.00 m wide, base at y = 9.50, ground in front
+// at 10.00 (embedment d = 0.50 m), one sand layer gamma = 20 kN/m3, c = 5
+// kN/m2, phi = 30 degrees, no groundwater, no variable loads. The wall checks
+// leave on the base Vk = 53.21 kN/m, Hk = 5.34 kN/m at x = 9.489 with the base
+// from 8.998 to 9.998 (centre 9.498): e = 0.009 m, b' = 1 - 2e = 0.982 m.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bearing/bearing_cases.h"
+#include "bearing/bearing_legend.h"
+#include "bearing/bearing_phase.h"
+#include "bearing/foundation_load.h"
+#include "bearing/records/bearing_records.h"
+#include "kit/gui/boxes.h"
+#include "model/defaults/task_defaults.h"
+#include "model/records/records.h"
+#include "model/records/run_results.h"
+#include "model/records/zero_records_for_test.h"
+#include "model/taskfile/task_file.h"
+#include "model/taskfile/task_fixtures.h"
+#include "support/test_env.h"
+#include "wall/records/resultant_results.h"
+#include "wall/wall_check_sequence.h"
+
+namespace {
+
+// The bearing phase after the wall checks of a situation, as the calculation
+// run calls it.
+void bearingPhaseOfSituation(int situation, int pause) {
+  if (CalcOptions.bearingCheckOn == 1 && (situation == 1 || LoadResultant.loadResultantH >= 0.0f))
+    runBearingCapacityPhase(situation, pause);
+}
+
+// ---- hand calculation (double precision, from the task's numbers) --------
+constexpr double kPi = 3.14159265358979;
+constexpr double kVk = 53.21, kHk = 5.34;  // characteristic resultant on the base, kN/m
+constexpr double kB = 1.0, kE = 0.0089;    // base width and eccentricity, m
+constexpr double kBEff = kB - 2.0 * kE;    // b' = 0.982 m
+constexpr double kGamma = 20.0, kC = 5.0, kPhiDeg = 30.0, kDepth = 0.5;
+constexpr double kQ0 = kGamma * kDepth;  // 10 kN/m2
+
+struct Hand {
+  double R;            // characteristic resistance, kN/m
+  double result;       // safety (methods 1-3) or utilisation E / Rd (4-9)
+};
+
+// Closed form: Nd = tan^2(45 + phi/2) e^(pi tan phi) (= (1 + sin)/(1 - sin) e^(...)),
+// Nb = (Nd - 1) tan phi, Nc = (Nd - 1) / tan phi. At 30 degrees 18.401, 10.046, 30.140.
+void closedForm(double phi, double& Nd, double& Nb, double& Nc) {
+  Nd = (1.0 + std::sin(phi)) / (1.0 - std::sin(phi)) * std::exp(kPi * std::tan(phi));
+  Nb = (Nd - 1.0) * std::tan(phi);
+  Nc = (Nd - 1.0) / std::tan(phi);
+}
+
+Hand handCalculation(int method) {
+  const double phi = kPhiDeg * kPi / 180.0;
+  const double tanDelta = kHk / kVk;  // 0.1004, delta = 5.73 degrees
+  const double delta = std::atan(tanDelta);
+  const double Ek = std::hypot(kHk, kVk);  // 53.48
+  double Nd, Nb, Nc;
+  closedForm(phi, Nd, Nb, Nc);
+  switch (method) {
+    case 1:
+    case 2:
+    case 3:
+    case 5: {
+      // DIN 4017 (1979): id = (1 - 0.7 tan d)^3 = 0.8037, ib = (1 - tan d)^3 = 0.7281,
+      // ic = (id Nd - 1) / (Nd - 1) = 0.7924; sigma = 119.4 + 147.9 + 143.7 = 411.0,
+      // R = sigma b' = 403.6. Methods 1 and 3 take their factors from the tables of
+      // ON B 4432 and Pregl, which rest on the same solution (compared within 3 %).
+      const double id = std::pow(1.0 - 0.7 * tanDelta, 3), ib = std::pow(1.0 - tanDelta, 3);
+      const double ic = (id * Nd - 1.0) / (Nd - 1.0);
+      const double R = (kC * Nc * ic + kQ0 * Nd * id + kGamma * kBEff * Nb * ib) * kBEff;
+      // Method 5: Ed = 1.35 Vk = 71.83, Rd = R / 1.4 = 288.3, E / Rd = 0.249.
+      if (method == 5) return {R, 1.35 * kVk / (R / 1.4)};
+      return {R, R / Ek};  // global safety 7.55
+    }
+    case 6:
+    case 8:
+    case 9: {
+      // DIN 4017 (2006) and ON B 1997-1-2 (identical on level ground with a level
+      // base and delta > 0): id = (1 - tan d)^2 = 0.8094, ib = (1 - tan d)^3 = 0.7281,
+      // ic = 0.7984; sigma = 120.3 + 148.9 + 143.7 = 412.9, R = 405.5,
+      // Ed = 1.35 Vk = 71.83, Rd = R / 1.4 = 289.6, E / Rd = 0.248.
+      const double id = std::pow(1.0 - tanDelta, 2), ib = std::pow(1.0 - tanDelta, 3);
+      const double ic = (id * Nd - 1.0) / (Nd - 1.0);
+      const double R = (kC * Nc * ic + kQ0 * Nd * id + kGamma * kBEff * Nb * ib) * kBEff;
+      return {R, 1.35 * kVk / (R / 1.4)};
+    }
+    case 4:
+    case 7: {
+      // ON B 4435-2: method 4 with the design soil tan phi_d = tan phi / 1.3 (23.95
+      // degrees), c_d = c / 1.3 = 3.846 and no factors on actions or resistance;
+      // method 7 (EC 7, DA 2) with the characteristic soil, actions x 1.35 and
+      // resistance / 1.4, R taken times cos delta.
+      const double g = method == 4 ? 1.3 : 1.0;
+      const double phid = std::atan(std::tan(phi) / g), cd = kC / g;
+      double Ndd, Nbd, Ncd;
+      closedForm(phid, Ndd, Nbd, Ncd);  // method 4: Nd = 9.550, Nb = 3.797
+      const double id = std::pow(1.0 - delta, 2), ib = std::pow(1.0 - delta, 3.7), ic = id;  // 0.8100, 0.6771
+      // sigma = c_d cot phi_d (Nd ic - 1 / cos d) + q0 Nd id + gamma b' Nb ib
+      // method 4: 58.3 + 77.4 + 50.5 = 186.1, R = 182.8, E / Rd = 53.48 / 182.8 = 0.293.
+      const double sigma = cd / std::tan(phid) * (Ndd * ic - 1.0 / std::cos(delta)) + kQ0 * Ndd * id +
+                           kGamma * kBEff * Nbd * ib;
+      const double R = sigma * kBEff;
+      if (method == 4) return {R, Ek / R};
+      // method 7: sigma = 403.0, R = 395.8, R cos d = 393.8, E / Rd = 71.83 / 281.3 = 0.255.
+      const double Rc = R * std::cos(delta);
+      return {Rc, 1.35 * kVk / (Rc / 1.4)};
+    }
+    default:
+      return {0.0, 0.0};
+  }
+}
+
+class ExampleTaskBearing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixtures::useBuiltProgramData();
+    gui::setBoxHandler([](const gui::BoxRequest& r) { return gui::defaultAnswer(r); });
+  }
+  void TearDown() override { gui::setBoxHandler({}); }
+
+  // Reads the sample task, selects the bearing method with its partial factors
+  // of design situation 1 (as the input page does) and runs the calculation's
+  // wall checks with the bearing phase.
+  static void runExample(int method) {
+    zeroAllRecordsForTest();
+    zeroBearingRecordsForTest();
+    InstallFolders.progRoot = "";
+    resetTaskData();
+    TaskPaths.taskPath = testenv::sourceDir() + "examples/beispiel.lmv";
+    readTaskFile();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    ShownMessages.displayOn = 1;
+    ProgramControl.unitTable.outputMode = kOutputRecording;
+    CalcOptions.bearingMethod = method;
+    int code = method, situation = 1;
+    applyDesignSituationFactors(code, situation);
+    ASSERT_EQ(runWallCheckSequence(0, &bearingPhaseOfSituation), 6);
+  }
+};
+
+TEST_F(ExampleTaskBearing, EveryMethodMatchesTheHandCalculation) {
+  for (int method = 1; method <= 9; ++method) {
+    SCOPED_TRACE(method);
+    runExample(method);
+    const BearingCaseRecord& r = BearingCases.record[1];
+    ASSERT_EQ(r.storedFlag, 1);
+    // The inputs of the hand calculation, as the check saw them.
+    EXPECT_NEAR(r.finalCharV, kVk, 0.1);
+    EXPECT_NEAR(r.finalCharH, kHk, 0.05);
+    EXPECT_NEAR(std::fabs(r.eccentricity), kE, 0.001);
+    EXPECT_NEAR(r.effectiveWidth, kBEff, 0.002);
+    EXPECT_NEAR(r.surchargeQ0, kQ0, 0.01);
+    EXPECT_NEAR(r.gamma, kGamma, 1e-3);
+
+    const Hand h = handCalculation(method);
+    const double tol = (method == 1 || method == 3) ? 0.03 : 0.01;  // tables 3 %, closed forms 1 %
+    EXPECT_NEAR(r.resistance, h.R, tol * h.R);
+    const float shown = bearingResultValue(r, method);
+    EXPECT_NEAR(shown, h.result, tol * h.result);
+    if (method <= 3) {
+      EXPECT_GT(shown, 1.0f);  // a safety: passes above 1
+    } else {
+      EXPECT_LT(shown, 1.0f);  // a utilisation: passes below 1
+      // The bearing value that the check keeps is a ratio of resistance to load: for
+      // methods 4, 7, 8 and 9 the inverse of the utilisation (3.42 for method 4, which
+      // is not the utilisation 0.29), for 5 and 6 R / Nk ...
+      if (method == 4 || method >= 7) EXPECT_NEAR(shown * r.bearingValue, 1.0f, 1e-4f);
+      if (method == 5 || method == 6) EXPECT_NEAR(r.bearingValue, r.resistance / r.finalCharN, 1e-3f);
+      // ... and the record's own utilisation field holds Ndes / Rd.
+      if (method >= 5) EXPECT_NEAR(r.utilisation, shown, 1e-5f);
+    }
+  }
+}
+
+}  // namespace
