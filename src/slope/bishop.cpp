@@ -203,8 +203,5 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
 
 void markSlipCircleNotConverged() {
   W.circleNotConverged = 1;
-  if (W.convergenceWarned == 0) {
-    W.convergenceWarned = 1;
-    reportMessage(4627);
-  }
+  reportMessage(4627);
 }

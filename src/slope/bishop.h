@@ -18,6 +18,5 @@ constexpr int kBishopPassLimit = 250;
 void iterateSafetyFactor(const int& situation, const int& action, const int& labelColour);
 
 // Marks the circle under evaluation as not converged (circleNotConverged)
-// and raises warning 4627 unless it was already raised in this search pass
-// (convergenceWarned).
+// and raises warning 4627 (the message log keeps a warning once per run).
 void markSlipCircleNotConverged();

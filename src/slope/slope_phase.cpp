@@ -49,7 +49,6 @@ bool searchPass(int situation, int button) {
   W.evaluationCount = 0;
   W.etaMin = 1e11f;
   W.etaMinNotConverged = 0;
-  W.convergenceWarned = 0;
   computeLayerBoundarySegments();
   computeWaterLineSegments();
   search(situation, button);

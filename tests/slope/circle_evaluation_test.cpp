@@ -113,6 +113,28 @@ TEST_F(CircleEvaluationTest, SituationTwoDropsABodyLeftOfTheModel) {
   EXPECT_LT(SlopeSituationResults.wallCircleEta, 1e11f);
 }
 
+// The combination alone (no variable loads) on a ratio that is not a
+// number: the search keeps 99.999, but the circle and the minimum it becomes
+// are marked as not converged, with the warning.
+TEST_F(CircleEvaluationTest, CombinationThatDoesNotSettleMarksTheCircle) {
+  acadsSlope();
+  evaluate(30.0f, 52.38f, 27.38f);
+  EXPECT_EQ(SlipCircleWork.circleNotConverged, 0);
+  EXPECT_EQ(SlipCircleWork.etaMinNotConverged, 0);
+  EXPECT_FALSE(recorded(4627));
+
+  SetUp();
+  acadsSlope();
+  SoilLayers.parameters(1, kSoilC) = std::nanf("");
+  CalcOptions.variableLoadsOn = kNo;
+  evaluate(30.0f, 52.38f, 27.38f);
+  ASSERT_LE(ProgramControl.programState, 0);
+  EXPECT_FLOAT_EQ(SlipCircleWork.circleEta, 99.999f);
+  EXPECT_EQ(SlipCircleWork.circleNotConverged, 1);
+  EXPECT_EQ(SlipCircleWork.etaMinNotConverged, 1);
+  EXPECT_TRUE(recorded(4627));
+}
+
 // The blocks of a minimum and of the final circle; a search circle writes
 // its record only.
 TEST_F(CircleEvaluationTest, ModesWriteTheirBlocks) {

@@ -116,6 +116,30 @@ TEST_F(ScratchFileTest, ClampsKeepsTheStrictMinimaAndRecordsOnlyWhenAsked) {
   EXPECT_EQ(before, 6u * (4 + 32 + 4));
 }
 
+// Both minima carry the non-convergence mark of the circle they are taken
+// from: a marked circle that becomes the minimum marks it, a lower converged
+// circle clears it, and a marked circle above the minimum leaves it alone.
+TEST_F(ScratchFileTest, MinimaCarryTheNonConvergenceMarkOfTheirCircle) {
+  struct Step {
+    float eta;
+    int notConverged;
+    int markedAfter;
+  };
+  const Step steps[] = {{100.0f, 1, 1}, {1.3f, 0, 0}, {2.0f, 1, 0}, {0.8f, 1, 1}, {0.8f, 0, 1}, {0.7f, 0, 0}};
+  for (int situation : {1, 2}) {
+    SetUp();
+    for (const Step& st : steps) {
+      circle(1, 2, 3, st.eta, 4, 5, 0, 0);
+      SlipCircleWork.circleNotConverged = st.notConverged;
+      writeSlipCircleRecord(situation, 1, 1);
+      EXPECT_EQ(SlipCircleWork.etaMinNotConverged, st.markedAfter) << situation << " " << st.eta;
+      if (situation == 2) {
+        EXPECT_EQ(SlopeSituationResults.wallCircleNotConverged, st.markedAfter) << st.eta;
+      }
+    }
+  }
+}
+
 // The golden layout of one phase with one pass: two circles, the end of the
 // list, the minimum, the end block with a left wedge, the slice table.
 TEST_F(ScratchFileTest, OnePhaseHasTheGoldenLayoutAndReadsBack) {

@@ -322,3 +322,42 @@ TEST_F(SearchTest, SampleTaskRunLeavesBothPhasesInTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+int timesRecorded(int number) {
+  const int n = std::min(MessageLog.messageCount, kMessageCapacity);
+  int count = 0;
+  for (int k = 1; k <= n; ++k)
+    if (MessageLog.messageNumbers(k) == number || MessageLog.messageNumbers(k) == -number) ++count;
+  return count;
+}
+
+}  // namespace
+
+// A soil whose cohesion is not a number lets no circle converge: every
+// circle keeps the search's value, the pass minimum carries the mark, and the
+// warning stands once in the log, so that a grid of 441 such circles neither
+// fills the message log nor stops the run.
+TEST_F(SearchTest, MinimumOfCirclesThatDoNotConvergeIsMarked) {
+  acadsSlope();
+  SoilLayers.parameters(1, kSoilC) = std::nanf("");
+  acadsGrid(19, 19);
+  runSlopeStabilityPhase(1, 0);
+  ASSERT_EQ(ProgramControl.programState, kStateWarnings);
+  const SlipCircleWorkRecord& w = SlipCircleWork;
+  EXPECT_EQ(w.etaMinNotConverged, 1);
+  EXPECT_GE(w.etaMin, 99.0f);
+  EXPECT_EQ(timesRecorded(4627), 1);
+
+  // A converging phase afterwards clears the mark and gives no warning.
+  SetUp();
+  acadsSlope();
+  acadsGrid(4, 4);
+  SlipCircleWork.etaMinNotConverged = 1;
+  runSlopeStabilityPhase(1, 0);
+  ASSERT_LE(ProgramControl.programState, 0);
+  EXPECT_EQ(SlipCircleWork.etaMinNotConverged, 0);
+  EXPECT_LT(SlipCircleWork.etaMin, 1.5f);
+  EXPECT_FALSE(recorded(4627));
+}

@@ -47,10 +47,6 @@ struct SlipCircleWorkRecord {
   // 1 when the last Bishop iteration ran out of passes: its factor 100 is no
   // result and the circle must not be shown as safe.
   int circleNotConverged;
-  // 1 once warning 4627 has been raised in the current search pass: the
-  // warning is given once per pass, not for every circle, so that a search
-  // over many such circles cannot fill the message log.
-  int convergenceWarned;
   // The permanent case (action 0).
   float permanentEta;
   float permanentResistingSum;
