@@ -1,6 +1,7 @@
 #include "calculation.h"
 
 #include "bearing/bearing_cases.h"
+#include "bearing/bearing_legend.h"
 #include "kit/base/cp1252.h"
 #include "model/records/calc_options.h"
 #include "model/records/message_records.h"
@@ -84,9 +85,13 @@ bool calculateTaskAndPrint(std::FILE* out) {
   }
   if (passes < 6) std::fprintf(out, "Wandnachweis nach %d von 6 Durchgängen abgebrochen.\n", passes);
   const BearingCaseRecord& governing = BearingCases.record[1];
-  if (CalcOptions.bearingCheckOn == kYesWord && governing.storedFlag == 1)
-    std::fprintf(out, "Grundbruch (Verfahren %d): Ausnutzung bzw. Sicherheit %.3f\n", CalcOptions.bearingMethod,
-                 governing.bearingValue);
+  if (CalcOptions.bearingCheckOn == kYesWord && governing.storedFlag == 1) {
+    // Methods 1 to 3 give a global safety (failed below 1), 4 to 9 a
+    // utilisation (failed above 1).
+    const int method = CalcOptions.bearingMethod;
+    std::fprintf(out, "Grundbruch (Verfahren %d): %s %.3f\n", method, method <= 3 ? "Sicherheit" : "Ausnutzung",
+                 bearingResultValue(governing, method));
+  }
   if (CalcOptions.slopeCheckOn == kYesWord && SlipCircleWork.etaMinNotConverged == 1)
     std::fprintf(out, "Gleitkreis: Iteration nicht konvergiert\n");
   else if (CalcOptions.slopeCheckOn == kYesWord && SlipCircleWork.etaMin > 0.0f && SlipCircleWork.etaMin < 99.0f)
