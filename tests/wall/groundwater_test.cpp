@@ -19,32 +19,11 @@ class Groundwater : public walltest::WallTest {
     WallModel.wallType = kWallTypeRetaining;
     ResultSets.currentSet = 1;
   }
-  static void setRunOutline(std::initializer_list<std::pair<float, float>> points, int first, int last) {
-    int i = 0;
-    for (const auto& p : points) {
-      ++i;
-      JointWorkArrays.runX[i] = p.first;
-      JointWorkArrays.runY[i] = p.second;
-      GroundPoints.outlineX[i] = p.first;
-      GroundPoints.outlineY[i] = p.second;
-      RunIndices.pointKind[i] = kPointOrdinary;
-    }
-    RunIndices.runPointCount = i;
-    RunIndices.runFirstFoundation = first;
-    RunIndices.runLastFoundation = last;
-    WallModel.outlineCount = i;
-    WallModel.firstWallPoint = first;
-    WallModel.lastWallPoint = last;
+  static void setRunOutline(fixture::Points points, int first, int last) {
+    walltest::setRunOutline(points, first, last);
+    for (int i = 1; i <= RunIndices.runPointCount; ++i) RunIndices.pointKind[i] = kPointOrdinary;
   }
-  static void setWater(std::initializer_list<std::pair<float, float>> points) {
-    int k = 0;
-    for (const auto& p : points) {
-      ++k;
-      WaterLines.gwX[k] = p.first;
-      WaterLines.gwY[k] = p.second;
-    }
-    WaterLines.gwPointCount = k;
-  }
+  static void setWater(fixture::Points points) { fixture::setWater(points); }
   // A wall 1 m thick and 3 m high between x 9 and 10.
   static void setWall() { setRunOutline({{10, 13}, {10, 10}, {9, 10}, {9, 13}}, 2, 3); }
 };

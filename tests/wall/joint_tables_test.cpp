@@ -18,32 +18,8 @@ float deg(float d) { return d / 180.0f * kPi; }
 class JointTables : public walltest::WallTest {
  protected:
   // The run outline (and the task outline) from a list of points.
-  static void setOutline(std::initializer_list<std::pair<float, float>> points, int first, int last) {
-    int i = 0;
-    for (const auto& p : points) {
-      ++i;
-      JointWorkArrays.runX[i] = p.first;
-      JointWorkArrays.runY[i] = p.second;
-      GroundPoints.outlineX[i] = p.first;
-      GroundPoints.outlineY[i] = p.second;
-    }
-    RunIndices.runPointCount = i;
-    RunIndices.runFirstFoundation = first;
-    RunIndices.runLastFoundation = last;
-    WallModel.outlineCount = i;
-    WallModel.firstWallPoint = first;
-    WallModel.lastWallPoint = last;
-  }
-  static void setBoundary(int j, std::initializer_list<std::pair<float, float>> points) {
-    int k = 0;
-    for (const auto& p : points) {
-      ++k;
-      SoilLayers.boundaryX(j, k) = p.first;
-      SoilLayers.boundaryY(j, k) = p.second;
-    }
-    SoilLayers.boundaryPointCount[j] = k;
-    if (j > SoilLayers.layerCount) SoilLayers.layerCount = j;
-  }
+  static void setOutline(fixture::Points points, int first, int last) { walltest::setRunOutline(points, first, last); }
+  static void setBoundary(int j, fixture::Points points) { walltest::setBoundaryAndCount(j, points); }
   static void setLayer(int L, float phiDeg, float deltaDeg) {
     JointWorkArrays.layerPhi[L] = deg(phiDeg);
     JointWorkArrays.layerDeltaA[L] = deg(deltaDeg);

@@ -83,37 +83,17 @@ class PressureTest : public walltest::WallTest {
   // The run outline (and the task outline) from a list of points; the wall
   // back runs from point 1 down to the first foundation point.
   static void setOutline(Points points, int first, int last) {
-    int i = 0;
-    for (const auto& p : points) {
-      ++i;
-      JointWorkArrays.runX[i] = p.first;
-      JointWorkArrays.runY[i] = p.second;
-      GroundPoints.outlineX[i] = p.first;
-      GroundPoints.outlineY[i] = p.second;
+    walltest::setRunOutline(points, first, last);
+    for (int i = 1; i <= RunIndices.runPointCount; ++i) {
       RunIndices.pointKind[i] = i == 1 ? 0 : -1;
       RunIndices.pointFailureLineTop[i] = 0;
     }
-    RunIndices.runPointCount = i;
-    RunIndices.runFirstFoundation = first;
-    RunIndices.runLastFoundation = last;
-    WallModel.outlineCount = i;
-    WallModel.firstWallPoint = first;
-    WallModel.lastWallPoint = last;
   }
   // A vertical wall back 5 m high from (0, 5) down to (0, 0), 1 m thick.
   static void setVerticalWall(float height = 5.0f) {
     setOutline({{0, height}, {0, 0}, {-1, 0}, {-1, height}}, 2, 3);
   }
-  static void setBoundary(int j, Points points) {
-    int k = 0;
-    for (const auto& p : points) {
-      ++k;
-      SoilLayers.boundaryX(j, k) = p.first;
-      SoilLayers.boundaryY(j, k) = p.second;
-    }
-    SoilLayers.boundaryPointCount[j] = k;
-    if (j > SoilLayers.layerCount) SoilLayers.layerCount = j;
-  }
+  static void setBoundary(int j, Points points) { walltest::setBoundaryAndCount(j, points); }
   // Soil layer L (1-based): unit weights, cohesion and angles in degrees.
   static void setSoil(int L, float gam, float gamb, float c, float phi, float dela, float del0) {
     SoilLayers.parameters(L, kSoilGam) = gam;

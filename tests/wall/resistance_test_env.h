@@ -27,15 +27,7 @@ class ResistanceTest : public WallTest {
   }
 
   // Boundary b as the polyline of the given points.
-  static void setBoundary(int b, std::initializer_list<std::pair<float, float>> points) {
-    int j = 0;
-    for (const auto& p : points) {
-      ++j;
-      SoilLayers.boundaryX(b, j) = p.first;
-      SoilLayers.boundaryY(b, j) = p.second;
-    }
-    SoilLayers.boundaryPointCount[b] = j;
-  }
+  static void setBoundary(int b, fixture::Points points) { fixture::setBoundary(b, points); }
 
   // Layer i: unit weights, cohesion, friction angle, wall friction angles (degrees).
   static void setLayer(int i, float gam, float gamb, float c, float phi, float dela = 0.0f, float del0 = 0.0f) {

@@ -14,6 +14,7 @@
 #include "model/catalogue/element_catalogue_file.h"
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_fixtures.h"
+#include "example_task_env.h"
 #include "resistance_test_env.h"
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/resultant_results.h"
@@ -164,13 +165,7 @@ class WallCheckEndToEnd : public walltest::ResistanceTest {
     walltest::zero(LoadResultant);
     walltest::zero(SwitchedOffChecks);
   }
-  void read(const std::string& name) {
-    TaskPaths.taskPath = testenv::sourceDir() + "examples/" + name;
-    readTaskFile();
-    ASSERT_EQ(ProgramControl.programState, kStateOk);
-    ShownMessages.displayOn = 1;
-    ProgramControl.unitTable.outputMode = kOutputRecording;
-  }
+  void read(const std::string& name) { walltest::readExampleTask(name); }
 };
 
 // The layered sample (two layers, groundwater, line, surface, wall and wind

@@ -10,6 +10,7 @@
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_fixtures.h"
+#include "example_task_env.h"
 #include "pressure_test_env.h"
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/wedge_work.h"
@@ -111,13 +112,7 @@ class RowJoints : public walltest::WallTest {
     walltest::zero(StepSoilLoads);
     walltest::zero(WedgeWork);
   }
-  void read(const std::string& name) {
-    TaskPaths.taskPath = testenv::sourceDir() + "examples/" + name;
-    readTaskFile();
-    ASSERT_EQ(ProgramControl.programState, kStateOk);
-    ShownMessages.displayOn = 1;
-    ProgramControl.unitTable.outputMode = kOutputRecording;
-  }
+  void read(const std::string& name) { walltest::readExampleTask(name); }
 };
 
 // The bend of the ground lies straight above the step's end (level ground

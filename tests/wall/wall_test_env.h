@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
-#include <type_traits>
 
 #include "kit/gui/boxes.h"
 #include "model/records/partial_factors.h"
@@ -17,6 +15,7 @@
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
 #include "model/records/zero_records_for_test.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 #include "wall/records/base_joint_work.h"
 #include "wall/records/earth_pressure_work.h"
@@ -27,10 +26,27 @@
 
 namespace walltest {
 
-template <class R>
-void zero(R& record) {
-  static_assert(std::is_trivially_copyable_v<R>, "a record is plain data");
-  std::memset(static_cast<void*>(&record), 0, sizeof(R));
+using fixture::zero;
+
+// The run outline and the task outline from a list of points, with the first
+// and last foundation point; the run-point kinds stay as they are.
+inline void setRunOutline(fixture::Points points, int first, int last) {
+  fixture::setOutline(points, first, last);
+  int i = 0;
+  for (const auto& [x, y] : points) {
+    ++i;
+    JointWorkArrays.runX[i] = x;
+    JointWorkArrays.runY[i] = y;
+  }
+  RunIndices.runPointCount = i;
+  RunIndices.runFirstFoundation = first;
+  RunIndices.runLastFoundation = last;
+}
+
+// Boundary j of the soil layers, the layer count raised to j.
+inline void setBoundaryAndCount(int j, fixture::Points points) {
+  fixture::setBoundary(j, points);
+  if (j > SoilLayers.layerCount) SoilLayers.layerCount = j;
 }
 
 inline const char* const kCatalogue =
