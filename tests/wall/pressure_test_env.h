@@ -96,10 +96,7 @@ class PressureTest : public walltest::WallTest {
   static void setBoundary(int j, Points points) { walltest::setBoundaryAndCount(j, points); }
   // Soil layer L (1-based): unit weights, cohesion and angles in degrees.
   static void setSoil(int L, float gam, float gamb, float c, float phi, float dela, float del0) {
-    SoilLayers.parameters(L, kSoilGam) = gam;
-    SoilLayers.parameters(L, kSoilGamb) = gamb;
-    SoilLayers.parameters(L, kSoilC) = c;
-    SoilLayers.parameters(L, kSoilPhi) = phi;
+    fixture::setSoil(L, {gam, gamb, c, phi});
     SoilLayers.parameters(L, kSoilDela) = dela;
     SoilLayers.parameters(L, kSoilDel0) = del0;
     JointWorkArrays.layerPhi[L] = deg(phi);
@@ -121,16 +118,7 @@ class PressureTest : public walltest::WallTest {
     JointWorkArrays.activeShare = CalcParameters.activeShare == 0.0f ? 0.001f : CalcParameters.activeShare / 100.0f;
     JointWorkArrays.atRestShare = CalcParameters.atRestShare / 100.0f;
   }
-  static void setWater(Points points) {
-    int k = 0;
-    for (const auto& p : points) {
-      ++k;
-      WaterLines.gwX[k] = p.first;
-      WaterLines.gwY[k] = p.second;
-    }
-    WaterLines.gwPointCount = k;
-    CalcOptions.groundwaterOn = kYes;
-  }
+  static void setWater(Points points) { fixture::setWater(points); }
   static void addLineLoad(float x, float p) {
     const int j = ++RunIndices.lineLoadCount;
     JointWorkArrays.runLineX[j] = x;

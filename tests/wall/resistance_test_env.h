@@ -31,10 +31,7 @@ class ResistanceTest : public WallTest {
 
   // Layer i: unit weights, cohesion, friction angle, wall friction angles (degrees).
   static void setLayer(int i, float gam, float gamb, float c, float phi, float dela = 0.0f, float del0 = 0.0f) {
-    SoilLayers.parameters(i, kSoilGam) = gam;
-    SoilLayers.parameters(i, kSoilGamb) = gamb;
-    SoilLayers.parameters(i, kSoilC) = c;
-    SoilLayers.parameters(i, kSoilPhi) = phi;
+    fixture::setSoil(i, {gam, gamb, c, phi});
     SoilLayers.parameters(i, kSoilDela) = dela;
     SoilLayers.parameters(i, kSoilDel0) = del0;
   }
