@@ -20,24 +20,27 @@
 
 namespace {
 
-constexpr int kYesWord = 1;
 constexpr int kSlopeMethodEc7Germany = 4;
 constexpr int kSlopeMethodDuringPhase = 7;
 
 int g_phasesFailed = 0;
 
+// A phase that failed is counted; the next phase of the situation still runs.
+void notePhaseResult() {
+  if (ProgramControl.programState == kStateError) {
+    ++g_phasesFailed;
+    ProgramControl.programState = kStateOk;
+  }
+}
+
 // The phases that follow the wall checks of a situation, in the order of the
 // calculation run.
-void runSituationPhases(int situation, int pause) {
-  const int button = pause;
-  if (CalcOptions.bearingCheckOn == kYesWord && (situation == 1 || LoadResultant.loadResultantH >= 0.0f)) {
+void runSituationPhases(int situation, int button) {
+  if (CalcOptions.bearingCheckOn == kYes && (situation == 1 || LoadResultant.loadResultantH >= 0.0f)) {
     runBearingCapacityPhase(situation, button);
-    if (ProgramControl.programState == kStateError) {
-      ++g_phasesFailed;
-      ProgramControl.programState = kStateOk;
-    }
+    notePhaseResult();
   }
-  const bool slopeWanted = CalcOptions.slopeCheckOn == kYesWord &&
+  const bool slopeWanted = CalcOptions.slopeCheckOn == kYes &&
                            (situation == 1 || (situation == 2 && WallModel.wallType != kWallTypeNoise));
   if (slopeWanted) {
     // The slope phase sees the stored method 4 as 7.
@@ -45,17 +48,11 @@ void runSituationPhases(int situation, int pause) {
     if (stored == kSlopeMethodEc7Germany) CalcParameters.slopeMethod = kSlopeMethodDuringPhase;
     runSlopeStabilityPhase(situation, button);
     CalcParameters.slopeMethod = stored;
-    if (ProgramControl.programState == kStateError) {
-      ++g_phasesFailed;
-      ProgramControl.programState = kStateOk;
-    }
+    notePhaseResult();
   }
-  if (situation == 1 && CalcOptions.settlementCheckOn == kYesWord) {
+  if (situation == 1 && CalcOptions.settlementCheckOn == kYes) {
     runSettlementPhase();
-    if (ProgramControl.programState == kStateError) {
-      ++g_phasesFailed;
-      ProgramControl.programState = kStateOk;
-    }
+    notePhaseResult();
   }
 }
 
@@ -85,19 +82,19 @@ bool calculateTaskAndPrint(std::FILE* out) {
   }
   if (passes < 6) std::fprintf(out, "Wandnachweis nach %d von 6 Durchgängen abgebrochen.\n", passes);
   const BearingCaseRecord& governing = BearingCases.record[1];
-  if (CalcOptions.bearingCheckOn == kYesWord && governing.storedFlag == 1) {
+  if (CalcOptions.bearingCheckOn == kYes && governing.storedFlag == 1) {
     // Methods 1 to 3 give a global safety (failed below 1), 4 to 9 a
     // utilisation (failed above 1).
     const int method = CalcOptions.bearingMethod;
     std::fprintf(out, "Grundbruch (Verfahren %d): %s %.3f\n", method, method <= 3 ? "Sicherheit" : "Ausnutzung",
                  bearingResultValue(governing, method));
   }
-  if (CalcOptions.slopeCheckOn == kYesWord && SlipCircleWork.etaMinNotConverged == 1)
+  if (CalcOptions.slopeCheckOn == kYes && SlipCircleWork.etaMinNotConverged == 1)
     std::fprintf(out, "Gleitkreis: Iteration nicht konvergiert\n");
-  else if (CalcOptions.slopeCheckOn == kYesWord && SlipCircleWork.etaMin > 0.0f && SlipCircleWork.etaMin < 99.0f)
+  else if (CalcOptions.slopeCheckOn == kYes && SlipCircleWork.etaMin > 0.0f && SlipCircleWork.etaMin < 99.0f)
     std::fprintf(out, "Gleitkreis: eta-min %.3f (Mittelpunkt %.2f / %.2f, Radius %.2f)\n", SlipCircleWork.etaMin,
                  SlipCircleWork.etaMinCentreX, SlipCircleWork.etaMinCentreY, SlipCircleWork.etaMinRadius);
-  if (CalcOptions.settlementCheckOn == kYesWord)
+  if (CalcOptions.settlementCheckOn == kYes)
     std::fprintf(out, "Setzung: Rand 1 %.4f m, Rand 2 %.4f m\n",
                  SettlementResults.settlementSums(2, kSettlementTotalEdge1),
                  SettlementResults.settlementSums(2, kSettlementTotalEdge2));
