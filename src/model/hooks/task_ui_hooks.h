@@ -17,6 +17,8 @@ struct TaskUiHooks {
   void (*showFooterLinesRtf)() = nullptr;                       // the footer window's text from FooterLines
   void (*showHelpText)(const char* key) = nullptr;              // a "[HELP ...]" section in the help pane
   void (*showHelpSketch)(int number, int variant) = nullptr;
+  void (*rebuildXkList)(int mode) = nullptr;                    // the x-position list of the page "Listen"
+  void (*refreshInputTableRows)(int kind) = nullptr;            // used rows of the input tables (3 the layer polygons)
   // Drawing toolkit.
   void (*initGraphicsStyle)() = nullptr;                        // palette and drawing style
   // Views.
