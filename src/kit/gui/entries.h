@@ -9,9 +9,16 @@ namespace gui {
 
 constexpr int kEntryEdit = 0;
 constexpr int kEntryDisplayOnly = 19;
+// Added to the mode (kEntryRichText + kEntryDisplayOnly, kEntryRichText +
+// kEntryEdit): a scrolling rich-text entry that shows RTF (rich_text.h).
+constexpr int kEntryRichText = 1000;
 
 // A one-line text entry with its initial text and the most characters it
 // takes (0: no limit). mode kEntryDisplayOnly makes it read-only.
+// A rich-text entry takes an RTF document as its initial text, in which "|"
+// stands for a line break (as in the texts of boxes); its maxLength is the most
+// characters it shows (0: no limit), a longer document is cut. Its plain
+// callback reports an edit the user made when the entry loses the focus.
 int createTextEntry(int parent, int x, int y, int width, int height, const std::string& text, int maxLength,
                     int mode, const std::string& helpText);
 

@@ -309,3 +309,13 @@ void enqArrayCells(int table, int& firstColumn, int& firstRow, int& columns, int
 }
 
 }  // namespace gui
+
+namespace gui {
+
+void setTextArray(int, int, int, int, int, const std::vector<std::string>&) {}
+
+std::vector<std::string> enqTextArray(int, int, int, int columns, int rows) {
+  return std::vector<std::string>(static_cast<size_t>(std::max(0, columns) * std::max(0, rows)));
+}
+
+}  // namespace gui

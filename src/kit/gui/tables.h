@@ -2,10 +2,14 @@
 // (column, row) from 1. Texts are Windows-1252. Events:
 //  - select callback when the user moves to a cell (a click, the keys);
 //  - change callback when the user has changed a cell's content;
+//  - plain callback when the user activates a cell (Return on a cell that is
+//    not being edited, or a double-click);
+// one gesture posts one callback;
 // the action state's column and row name the table's active cell.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace gui {
 
@@ -50,5 +54,20 @@ void clearArrayCell(int table, int column, int row);
 void setActiveCell(int table, int column, int row);
 void enqActiveCell(int table, int& column, int& row);
 void enqArrayCells(int table, int& firstColumn, int& firstRow, int& columns, int& rows);
+
+// A block of `columns` x `rows` cells starting at (firstColumn, firstRow) as
+// columns * rows texts, row by row: the first row's cells from left to right,
+// then the second row's, and so on.
+// setTextArray: a text cell takes its text (trailing blanks cut); a value
+// cell takes the text as a number (comma or point) and stays as it was when
+// the text is no number. Cells outside the table and texts missing at the end
+// of the list are passed over; widgets shown in cells stay attached.
+// enqTextArray: a text cell gives its text; a value cell its exact value
+// (decimal comma, as many digits as the value needs, not rounded to the
+// decimals shown), "" when it is empty. Cells outside the table give "".
+// Writing cells posts no callback.
+void setTextArray(int table, int firstColumn, int firstRow, int columns, int rows,
+                  const std::vector<std::string>& texts);
+std::vector<std::string> enqTextArray(int table, int firstColumn, int firstRow, int columns, int rows);
 
 }  // namespace gui
