@@ -8,6 +8,7 @@ constexpr int kMessageCapacity = 100;
 
 struct MessageLogRecord {
   int reportTree;      // contents tree of the report viewer; 0 none
+  int reportViewerWidget;  // rich-text entry of the report viewer; 0 none
   int inputModified;   // 1 when the input changed since it was opened, created or saved
   int resultsWritten;  // 1 once a calculation has written its report for the task
   int messageCount;    // recorded in this run; counts on past 100, only 100 are stored
@@ -24,6 +25,7 @@ struct ShownMessagesRecord {
   int warningBoxesOff;  // 1: warnings get no box in interactive mode
   int displayOn;        // 1: messages are looked up, shown and recorded
   int shownCount;       // 0..100
+  int catalogueMissingAt;  // shownCount + 1 when a missing catalogue was last reported; 0 not reported
   Arr<int, 1, kMessageCapacity> shownNumbers;
   Arr<int, 1, kMessageCapacity> shownInts;
 };

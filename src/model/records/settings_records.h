@@ -20,6 +20,7 @@ struct RegistryFoldersRecord {
   FixedText<512> lastTaskFolder;   // "LmvaRoot"
   FixedText<512> rtfOpenCommand;   // "RtfOpen"
   FixedText<512> rtfPrintCommand;  // "RtfPrnt"
+  char pendingValueKind;           // 'k' or 'd': the next report heading or caption gets " (k)" / " (d)"
 };
 
 extern InstallFoldersRecord InstallFolders;

@@ -3,6 +3,10 @@
 // graphics frames.
 #pragma once
 
+#include "kit/base/offset_array.h"
+
+constexpr int kRecentTaskCapacity = 50;
+
 struct UiStateRecord {
   int footerLineCount;    // footer lines in use (0..25), stored with the task
   int widgetFontSize;     // font size of all widgets (setting "FontSize")
@@ -17,6 +21,9 @@ struct UiStateRecord {
   int landscape;          // 1: the report picture is landscape
   int printScale;         // fixed scale N of 1:N of report pictures; 0 none
   int printLayout;        // 1 while the report's picture output draws (doubles the legend's left column)
+  int paragraphClosed;      // 1 when the last report line ended its own paragraph (subsection heading, caption)
+  int emptyParagraphSkips;  // coming empty report paragraphs that reach the viewer copy only
+  int lastInputPage;        // the input page the page-change handler treats as the one shown last
 };
 
 struct WindowSettingsRecord {
@@ -30,6 +37,9 @@ struct WindowSettingsRecord {
   int batchMode;                // 0 interactive, 1 "-c", 2 "-C"
   int currentMainTab;           // identifier of the main input page shown
   int listsMainTab;             // identifier of the main page "Listen" (0 until it is built)
+  int recentCount;              // recent tasks listed (0..kRecentTaskCapacity)
+  Arr<int, 1, kRecentTaskCapacity> recentPanelEntryIds;   // tree entries of the master window's panel
+  Arr<int, 1, kRecentTaskCapacity> recentDialogEntryIds;  // tree entries of the recent-task dialog
 };
 
 struct GraphicsFramesRecord {

@@ -1,0 +1,70 @@
+// Tests of the groundwater line on the layer page: its points, its ends at
+// the ground line's ends, rising x, its place above the lowest boundary and
+// its crossings with the wall outline.
+#include <algorithm>
+#include <cmath>
+
+#include "model/geometry/intersections.h"
+#include "model/records/records.h"
+#include "report/input_check_messages.h"
+#include "report/input_check_steps.h"
+
+namespace {
+
+constexpr int kCrossingCapacity = 3;    // a third distinct crossing fails the test
+constexpr float kSamePoint = 0.001f;    // crossings closer than this in x and y are one
+
+float gx(int i) { return WaterLines.gwX[i]; }
+float gy(int i) { return WaterLines.gwY[i]; }
+
+// Distinct points where the groundwater line meets the wall outline (the
+// outline with the ground line), its segments taken from the last one back;
+// counting stops at kCrossingCapacity.
+int countWallCrossings(int points) {
+  float cx[kCrossingCapacity], cy[kCrossingCapacity];
+  int found = 0;
+  const int outline = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
+  for (int k = points - 1; k >= 1; --k) {
+    const float x1 = gx(k), y1 = gy(k), x2 = gx(k + 1), y2 = gy(k + 1);
+    const float m = x2 != x1 ? (y2 - y1) / (x2 - x1) : kVerticalSlopeMark;
+    for (int j = 1; j <= outline - 1; ++j) {
+      float xs = 0.0f, ys = 0.0f;
+      int flag = 0;
+      intersectLineWithSegment(x1, y1, m, GroundPoints.outlineX[j], GroundPoints.outlineY[j],
+                               GroundPoints.outlineX[j + 1], GroundPoints.outlineY[j + 1], xs, ys, flag);
+      if (flag != 1) continue;
+      if (xs < std::min(x1, x2) - kSamePoint || xs > std::max(x1, x2) + kSamePoint) continue;
+      bool known = false;
+      for (int c = 0; c < found; ++c)
+        known = known || (std::fabs(cx[c] - xs) < kSamePoint && std::fabs(cy[c] - ys) < kSamePoint);
+      if (known) continue;
+      cx[found] = xs, cy[found] = ys;
+      if (++found == kCrossingCapacity) return found;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+void checkGroundwaterInput(bool raise) {
+  if (CalcOptions.groundwaterOn != kYes) return;
+  const int count = WaterLines.gwPointCount;
+  if (count < 2 || count > kWaterPoints) raiseMessage(raise, kMsgWaterPoints);
+  const int n = std::clamp(count, 0, kWaterPoints);
+  const int ground = checkedPointCount(0);
+  if (n >= 1 && ground >= 1 &&
+      (gx(1) != SoilLayers.boundaryX(0, 1) || gx(n) != SoilLayers.boundaryX(0, ground)))
+    raiseMessage(raise, kMsgWaterEnds);
+  for (int i = 2; i <= n; ++i) {
+    if (gx(i - 1) == gx(i)) WaterLines.gwX[i] = gx(i) + 0.001f;
+    if (gx(i - 1) > gx(i)) raiseMessage(raise, kMsgWaterOrder);
+  }
+  const int lowest = checkedLayerCount();
+  for (int i = 1; i <= n; ++i)
+    if (boundaryHeightOrZero(lowest, gx(i)) > gy(i)) {
+      raiseMessage(raise, kMsgWaterBelowLowest);
+      break;
+    }
+  if (n >= 2 && countWallCrossings(n) > 2) raiseMessage(raise, kMsgWaterCrossesWall);
+}

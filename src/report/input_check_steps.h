@@ -1,0 +1,45 @@
+// The groups of tests of the input-data check, in the order checkInputData
+// runs them, and the helpers they share. A group's `raise` is false when the
+// page code leaves its messages out; its repairs are made either way.
+#pragma once
+
+#include "model/messages/messages.h"
+
+// Element of the catalogue, wall, foundation and outline.
+void checkWallInput(bool raise);
+// Ground line against outline point 1, layer count, boundary points, the
+// boundary crossing (wholeTask only) and the soil parameters.
+void checkLayerInput(bool raise, bool wholeTask);
+// The groundwater line (only with groundwater on).
+void checkGroundwaterInput(bool raise);
+// Line and surface loads on the ground line, loads and wind loads on the wall.
+void checkLoadInput(bool raise);
+// Calculation parameters and the switches of the checks.
+void checkCalcInput(bool raise);
+// A line load within 2 cm of a surface-load start; every page code.
+void checkLineLoadsAtSurfaceStarts();
+// The variable-load switch off when no load is variable, else the warning
+// when it is off; every page code.
+void checkVariableLoadSwitch();
+
+// The boundary crossing test with its repair (page code 0 only).
+void repairCrossingBoundaries();
+// The ground line's table (SoilLayers.groundLineX/Y) made equal to boundary 0.
+void copyBoundaryZeroToGroundTable();
+
+// The layer count within the record size, -1 for a negative count (then no
+// boundary is tested, not even the ground line); the point count of boundary
+// i within the record size (0 for a boundary outside 0..20).
+int checkedLayerCount();
+int checkedPointCount(int boundary);
+// Height of boundary i at x by straight-line interpolation in the segment
+// whose ends enclose x (a later such segment wins); 0 when the boundary has
+// fewer than 2 points or no segment holds x.
+float boundaryHeightOrZero(int boundary, float x);
+
+inline void raiseMessage(bool raise, int number) {
+  if (raise) reportMessage(number);
+}
+inline void raiseMessageInt(bool raise, int number, int value) {
+  if (raise) reportMessageInt(number, value);
+}

@@ -1,0 +1,87 @@
+// Tests of the wall page: the chosen catalogue element, the wall inclination
+// sections, the foundation and fill values and the wall outline.
+#include <algorithm>
+
+#include "model/records/records.h"
+#include "report/input_check_messages.h"
+#include "report/input_check_steps.h"
+
+namespace {
+
+// The chosen catalogue element; an entry outside the catalogue counts as an
+// element of zeros, which fails every test of it.
+void checkElement(bool raise) {
+  const int e = WallModel.selectedElement;
+  const bool known = e >= 1 && e <= kCatalogueCapacity;
+  const ElementCatalogueRecord& c = ElementCatalogue;
+  const float count = known ? c.elementCount[e] : 0.0f;
+  const float width = known ? c.elementWidth[e] : 0.0f;
+  const float height = known ? c.elementHeight[e] : 0.0f;
+  const float weight = known ? c.elementWeight[e] : 0.0f;
+  const float voids = known ? c.elementVoidVolume[e] : 0.0f;
+  if (count <= 0.0f) raiseMessage(raise, kMsgElementCount);
+  if (width <= 0.0f) raiseMessage(raise, kMsgElementWidth);
+  if (height < 2.0f) raiseMessage(raise, kMsgElementHeight);
+  if (weight <= 0.0f) raiseMessage(raise, kMsgElementWeight);
+  if (voids < 0.0f) raiseMessage(raise, kMsgElementVoids);
+}
+
+// The inclination sections; the wall angle ends as the last section's angle.
+void checkInclination(bool raise) {
+  WallElementsRecord& w = WallElements;
+  const int sections = std::clamp(WallModel.inclinationSectionCount, 0, kInclinationSectionCapacity);
+  if (WallModel.wallType == kWallTypeLomavera) {
+    bool undefined = WallModel.inclinationFace == 0;
+    for (int i = 1; i <= sections; ++i) undefined = undefined || w.sectionElevation[i] <= 0.0f;
+    if (undefined) raiseMessage(raise, kMsgInclinationUndefined);
+  }
+  for (int i = 1; i <= sections; ++i) {
+    w.wallInclination = w.sectionAngle[i];
+    if (w.wallInclination < 0.0f) raiseMessage(raise, kMsgSectionAngleNegative);
+    if (w.wallInclination > 60.0f) raiseMessage(raise, kMsgSectionAngleAbove60);
+    if (i >= 2 && w.sectionElevation[i - 1] >= w.sectionElevation[i]) raiseMessage(raise, kMsgSectionOrder);
+  }
+}
+
+void checkFoundation(bool raise) {
+  const WallElementsRecord& w = WallElements;
+  if (w.foundationWidth < 10.0f) raiseMessage(raise, kMsgFoundationWidth);
+  if (w.foundationHeight < 5.0f) raiseMessage(raise, kMsgFoundationHeight);
+  if (w.foundationTopInclination < 0.0f) raiseMessage(raise, kMsgFoundationTopInclination);
+  if (w.elementOffset > w.foundationWidth) raiseMessage(raise, kMsgElementOffset);
+  if (w.fillUnitWeight < 0.0f || w.fillUnitWeightBuoyant < 0.0f) raiseMessage(raise, kMsgFillUnitWeight);
+  if (w.fillUnitWeightBuoyant > w.fillUnitWeight) raiseMessage(raise, kMsgFillBuoyantAbove);
+  // A zero would divide later on; it becomes a small positive value.
+  if (WallModel.foundationUnitWeight == 0.0f) WallModel.foundationUnitWeight = 0.001f;
+  if (WallModel.foundationUnitWeight < 0.0f) raiseMessage(raise, kMsgFoundationUnitWeight);
+  if (WallModel.baseFrictionAngle == 0.0f) WallModel.baseFrictionAngle = 0.001f;
+  if (WallModel.baseFrictionAngle < 0.0f) raiseMessage(raise, kMsgBaseFrictionAngle);
+  if (w.innerFriction < 0.001f || w.outerFriction < 0.001f) raiseMessage(raise, kMsgRowFriction);
+  const int type = WallModel.wallType;
+  if ((type == kWallTypeRetaining || type == kWallTypeLomavera) && w.foundationTopInclination > w.wallInclination)
+    raiseMessage(raise, kMsgTopInclinationAboveWall);
+}
+
+void checkOutline(bool raise) {
+  const int count = WallModel.outlineCount;
+  if (count < 3 || count > 1000) raiseMessage(raise, kMsgOutlineCount);
+  const int n = std::clamp(count, 0, kOutlineCapacity);
+  for (int i = 1; i <= n; ++i)
+    if (GroundPoints.outlineX[i] < 0.0f || GroundPoints.outlineY[i] < 0.0f) {
+      raiseMessage(raise, kMsgOutlineNegative);
+      break;
+    }
+  if (n >= 1 && GroundPoints.outlineX[n] == GroundPoints.outlineX[1] &&
+      GroundPoints.outlineY[n] == GroundPoints.outlineY[1])
+    raiseMessage(raise, kMsgOutlineClosed);
+  if (WallModel.firstWallPoint >= WallModel.lastWallPoint) raiseMessage(raise, kMsgWallPointOrder);
+}
+
+}  // namespace
+
+void checkWallInput(bool raise) {
+  checkElement(raise);
+  checkInclination(raise);
+  checkFoundation(raise);
+  checkOutline(raise);
+}

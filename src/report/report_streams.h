@@ -1,0 +1,59 @@
+// The two report streams: the report file next to the task (opened later in
+// the user's word processor) and the viewer copy that the program's own
+// report viewer shows. Every report line goes to both, the report file
+// first; the primitives of report_writer.h are the only writers.
+//
+// Files:
+//  - report file: reportPathForTask(taskPath), kept in TaskPaths.reportPath;
+//  - viewer copy: "LMVA-<token>.rtf" in the machine data folder, kept in
+//    TaskPaths.viewerPath. The token is drawn once per program instance and
+//    the name reserved by exclusive creation, so two instances never share a
+//    viewer copy or a report picture; removeReportScratchFiles() (also run
+//    at program exit) deletes the viewer copy and both pictures.
+// Lines are written with their used length (no trailing blanks) and a CR LF.
+#pragma once
+
+#include <string>
+
+// Message numbers of the report files (message catalogue).
+constexpr int kReportFileMessage = 7120;  // the report or its viewer copy cannot be written
+
+// The report path of a task path: when the file name ends in a dot and three
+// letters other than "rtf" (any case), those letters become "rtf"
+// ("x.lmv" -> "x.rtf"); otherwise ".rtf" is appended ("x" -> "x.rtf",
+// "x.rtf" -> "x.rtf.rtf"), so that a report never overwrites its task.
+// A blank task path gives a blank report path.
+std::string reportPathForTask(const std::string& taskPath);
+
+// Opens both streams for writing from their start. The report path is derived
+// from TaskPaths.taskPath into TaskPaths.reportPath; the viewer copy gets this
+// instance's name in TaskPaths.viewerPath. On failure an error box "Fehler
+// beim Datei öffenen" (standard error in batch runs) names the file, the
+// program state becomes kStateError, nothing stays open and false comes back.
+bool openReportStreams();
+
+// Whether the streams are open (between openReportStreams and
+// closeReportStreams).
+bool reportStreamsOpen();
+
+// Writes the closing "}" of the document to the report file and then the
+// viewer copy and closes both. Safe to call when they are not open.
+void closeReportStreams();
+
+// Closes both streams without writing (after a failure).
+void abandonReportStreams();
+
+// One line to one stream or to both (report file first). Trailing blanks of
+// `line` are dropped. False when the stream is not open or the write failed.
+bool writeReportFileLine(const std::string& line);
+bool writeViewerLine(const std::string& line);
+bool writeReportLine(const std::string& line);
+
+// The per-instance files in the machine data folder: the viewer copy and the
+// small (viewer) and large (report file) picture. Reserved on first use.
+std::string viewerCopyPath();
+std::string smallPicturePath();
+std::string largePicturePath();
+
+// Deletes this instance's viewer copy and pictures.
+void removeReportScratchFiles();
