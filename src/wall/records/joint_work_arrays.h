@@ -10,6 +10,8 @@ constexpr int kRunLineLoadCapacity = 20;
 constexpr int kRunStripCapacity = 100;
 constexpr int kRunWallLoadCapacity = 100;
 constexpr int kRunWindCapacity = 20;
+constexpr int kFigurePolygonCapacity = 150;   // the envelope of EarthPressureResults
+constexpr int kFigureEndPolylinePoints = 20;  // points of an end wedge of a slip body
 
 struct JointWorkArraysRecord {
   // The run outline (m); index runPointCount + 1 may hold a closing copy of point 1.
@@ -32,6 +34,22 @@ struct JointWorkArraysRecord {
   Arr<float, 1, kLayerCapacity> layerDelta0;
   float activeShare;  // active share / 100, 0.001 when that share is 0
   float atRestShare;  // at-rest share / 100
+
+  // Work data of the report figures (m). The polygon: the earth-pressure
+  // distribution of the check situation that the results report copies here
+  // (the envelope of a result set), points 1..figurePolygonCount, then the
+  // two ends of its base line at figurePolygonCount + 1 and + 2.
+  int figurePolygonCount;
+  Arr<float, 1, kFigurePolygonCapacity + 2> figurePolygonX;
+  Arr<float, 1, kFigurePolygonCapacity + 2> figurePolygonY;
+  // The two end polylines of the least-safe slip circle (point 0 the end of
+  // the slip body), copied by the slip-circle section of the report.
+  Arr2<float, 1, 2, 0, kFigureEndPolylinePoints> figureEndPolylineX;
+  Arr2<float, 1, 2, 0, kFigureEndPolylinePoints> figureEndPolylineY;
+  // The circle of a slip-circle or failure-body figure: centre and radius.
+  float figureCircleX;
+  float figureCircleY;
+  float figureCircleRadius;
 };
 
 extern JointWorkArraysRecord JointWorkArrays;
