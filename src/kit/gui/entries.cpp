@@ -2,6 +2,7 @@
 #include "kit/gui/entries.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "kit/gui/actions.h"
 #include "kit/gui/control_events.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/rich_text_entry.h"
 
 namespace gui {
 namespace {
@@ -62,6 +64,19 @@ void connectEditing(QLineEdit* edit, int id, bool isValue) {
   });
   detail::reportSelectOnFocus(edit, id);
 }
+int createRichTextEntry(int parent, int x, int y, int width, int height, const std::string& text, int maxLength,
+                        int mode, const std::string& helpText) {
+  auto* edit = new detail::RichTextEntry(maxLength);
+  std::string initial = text;
+  std::replace(initial.begin(), initial.end(), '|', '\n');
+  edit->load(initial);
+  edit->setReadOnly(mode == kEntryDisplayOnly);
+  if (!helpText.empty()) edit->setToolTip(detail::toQ(helpText));
+  detail::placeIn(parent, x, y, width, height, edit);
+  const int id = detail::add(Kind::TextEntry, edit, parent);
+  if (mode != kEntryDisplayOnly) detail::reportSelectOnFocus(edit, id);
+  return id;
+}
 }  // namespace
 
 std::string formatValue(float value, int decimals) {
@@ -94,6 +109,8 @@ bool parseValue(const std::string& text, float& value) {
 int createTextEntry(int parent, int x, int y, int width, int height, const std::string& text, int maxLength,
                     int mode, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
+  if (mode >= kEntryRichText) return createRichTextEntry(parent, x, y, width, height, text, maxLength,
+                                                         mode - kEntryRichText, helpText);
   auto* edit = new QLineEdit;
   if (maxLength > 0) edit->setMaxLength(maxLength);
   edit->setText(detail::toQ(text));

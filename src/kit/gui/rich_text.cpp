@@ -1,14 +1,174 @@
 // Rich-text entries (kit/gui/rich_text.h).
 #include "kit/gui/rich_text.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "kit/gui/actions.h"
+#include "kit/gui/control_events.h"
+#include "kit/gui/registry.h"
+#include "kit/gui/rich_text_entry.h"
+
 namespace gui {
+namespace detail {
+namespace {
+// The most characters an entry shows when its maker set no limit, and the
+// largest file it loads.
+constexpr int kDefaultMaxChars = 4000000;
+constexpr qint64 kMaxFileBytes = 256LL << 20;
+}  // namespace
 
-bool getTextFromFile(int, const std::string&) { return false; }
+RichTextEntry::RichTextEntry(int maxChars) : maxChars_(maxChars > 0 ? maxChars : kDefaultMaxChars) {
+  setAcceptRichText(false);  // what the user pastes arrives as plain text
+  setLineWrapMode(QTextEdit::WidgetWidth);
+}
 
-int findText(int, const std::string&, int, bool) { return kTextNotFound; }
+void RichTextEntry::load(std::string_view text) {
+  auto* doc = new QTextDocument(this);  // the entry deletes its previous document
+  rtf::Limits limits;
+  limits.maxChars = maxChars_;
+  rtf::Result result;
+  rtf::read(text, *doc, result, limits);
+  doc->setModified(false);
+  setDocument(doc);
+  hidden_ = std::move(result.hidden);
+  searchValid_ = false;
+  QObject::connect(doc, &QTextDocument::contentsChange, this,
+                   [this](int position, int removed, int added) { shiftHidden(position, removed, added); });
+}
 
-void setSelectedTextRange(int, int, int) {}
+void RichTextEntry::shiftHidden(int position, int removed, int added) {
+  searchValid_ = false;
+  for (rtf::HiddenRun& run : hidden_) {
+    if (run.position <= position) continue;
+    if (run.position < position + removed) run.position = position + added;  // its place was removed
+    else run.position += added - removed;
+  }
+}
 
-void enqSelectedTextRange(int, int& start, int& end) { start = end = 0; }
+const QString& RichTextEntry::searchText() {
+  if (searchValid_) return search_;
+  QString shown = document()->toRawText();
+  for (QChar& c : shown)
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+  qsizetype extra = 0;
+  for (const rtf::HiddenRun& run : hidden_) extra += run.text.size();
+  search_.clear();
+  search_.reserve(shown.size() + extra);
+  qsizetype taken = 0;
+  for (const rtf::HiddenRun& run : hidden_) {
+    const qsizetype at = std::clamp<qsizetype>(run.position, taken, shown.size());
+    search_ += QStringView(shown).mid(taken, at - taken);
+    search_ += run.text;
+    taken = at;
+  }
+  search_ += QStringView(shown).mid(taken);
+  searchValid_ = true;
+  return search_;
+}
+
+int RichTextEntry::searchIndex(int position) const {
+  int index = position;
+  for (const rtf::HiddenRun& run : hidden_) {
+    if (run.position >= position) break;
+    index += static_cast<int>(run.text.size());
+  }
+  return index;
+}
+
+int RichTextEntry::documentPosition(int index) const {
+  int before = 0;  // hidden characters before the run looked at
+  for (const rtf::HiddenRun& run : hidden_) {
+    const int start = run.position + before;
+    if (index < start) break;
+    if (index < start + run.text.size()) return run.position;
+    before += static_cast<int>(run.text.size());
+  }
+  return index - before;
+}
+
+int RichTextEntry::length() const { return std::max(0, document()->characterCount() - 1); }
+
+void RichTextEntry::focusOutEvent(QFocusEvent* event) {
+  QTextEdit::focusOutEvent(event);
+  if (isReadOnly() || !document()->isModified()) return;
+  document()->setModified(false);
+  report(idOf(this), &Entry::callback, kEventPlain);
+}
+
+RichTextEntry* richTextEntry(int id) {
+  Entry* e = find(id);
+  if (!e || e->kind != Kind::TextEntry) return nullptr;
+  return dynamic_cast<RichTextEntry*>(e->widget.data());
+}
+
+}  // namespace detail
+
+bool getTextFromFile(int widget, const std::string& path) {
+  detail::RichTextEntry* entry = detail::richTextEntry(widget);
+  if (!entry) return false;
+  // Opened for reading only: the writer may still hold the file open.
+  QFile file(detail::toQ(path));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.read(detail::kMaxFileBytes);
+  if (file.error() != QFileDevice::NoError) return false;
+  entry->load(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  return true;
+}
+
+int findText(int widget, const std::string& text, int from, bool matchCase) {
+  detail::RichTextEntry* entry = detail::richTextEntry(widget);
+  if (!entry || text.empty()) return kTextNotFound;
+  const QString& all = entry->searchText();
+  const int start = entry->searchIndex(std::clamp(from, 0, entry->length()));
+  const qsizetype hit = all.indexOf(detail::toQ(text), start, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+  if (hit < 0) return kTextNotFound;
+  return entry->documentPosition(static_cast<int>(hit));
+}
+
+void setSelectedTextRange(int widget, int start, int end) {
+  detail::RichTextEntry* entry = detail::richTextEntry(widget);
+  if (!entry) return;
+  QTextDocument* doc = entry->document();
+  const int last = entry->length();
+  start = std::clamp(start, 0, last);
+  end = std::clamp(end, 0, last);
+  QTextCursor cursor(doc);
+  cursor.setPosition(end);
+  cursor.setPosition(start, QTextCursor::KeepAnchor);
+  entry->setTextCursor(cursor);
+
+  // Lay the whole text out, so that the scroll range reaches its end, then
+  // bring the line of `start` into view: to the top when it lies above the
+  // lines shown, to the bottom when below.
+  QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  layout->blockBoundingRect(doc->lastBlock());
+  const QTextBlock block = doc->findBlock(start);
+  if (!block.isValid() || !block.layout()) return;
+  const QRectF box = layout->blockBoundingRect(block);
+  const QTextLine line = block.layout()->lineForTextPosition(start - block.position());
+  const double top = box.top() + (line.isValid() ? line.y() : 0.0);
+  const double height = line.isValid() ? line.height() : box.height();
+  QScrollBar* bar = entry->verticalScrollBar();
+  const int shownHeight = entry->viewport()->height();
+  if (bar->maximum() < static_cast<int>(layout->documentSize().height()) - shownHeight)
+    bar->setRange(0, static_cast<int>(layout->documentSize().height()) - shownHeight);
+  if (start == last) bar->setValue(bar->maximum());
+  else if (top < bar->value()) bar->setValue(static_cast<int>(top));
+  else if (top + height > bar->value() + shownHeight) bar->setValue(static_cast<int>(top + height) - shownHeight);
+}
+
+void enqSelectedTextRange(int widget, int& start, int& end) {
+  start = end = 0;
+  if (detail::RichTextEntry* entry = detail::richTextEntry(widget)) {
+    start = entry->textCursor().selectionStart();
+    end = entry->textCursor().selectionEnd();
+  }
+}
 
 }  // namespace gui

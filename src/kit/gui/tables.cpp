@@ -3,8 +3,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <charconv>
 
 #include "kit/gui/actions.h"
 #include "kit/gui/control_events.h"
@@ -69,6 +72,27 @@ void reportCell(int id, QTableWidget* t, int Entry::*field, int event) {
   postCallbackWithState(e->*field, s);
 }
 
+class ActivationFilter : public QObject {
+ public:
+  ActivationFilter(int id, QTableWidget* table) : QObject(table), id_(id), table_(table) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == table_ && event->type() == QEvent::KeyPress && QApplication::focusWidget() == table_) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if ((key == Qt::Key_Return || key == Qt::Key_Enter) && table_->currentRow() >= 0) {
+        reportCell(id_, table_, &Entry::callback, kEventPlain);
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  int id_;
+  QTableWidget* table_;
+};
+
 int createArray(Kind kind, int parent, int x, int y, int width, int height, int columns, int rows,
                 int rowNumberWidth, int headHeight, const std::string& heads, const std::string& rowLabels,
                 const std::string& helpText) {
@@ -107,6 +131,11 @@ int createArray(Kind kind, int parent, int x, int y, int width, int height, int 
     if (QApplication::mouseButtons() != Qt::NoButton) return;  // reported by cellPressed
     reportCell(id, t, &Entry::selectCallback, kEventSelect);
   });
+  // Activation: a double-click, or Return on a cell that is not being edited
+  // (while an editor is open it has the focus and takes the Return itself).
+  QObject::connect(t, &QTableWidget::cellDoubleClicked, t,
+                   [id, t] { reportCell(id, t, &Entry::callback, kEventPlain); });
+  t->installEventFilter(new ActivationFilter(id, t));
   QObject::connect(t, &QTableWidget::itemChanged, t, [id, t, values](QTableWidgetItem* item) {
     if (g_kitWrites) return;
     if (values) {
@@ -308,14 +337,58 @@ void enqArrayCells(int table, int& firstColumn, int& firstRow, int& columns, int
   rows = r.rowCount();
 }
 
-}  // namespace gui
+void setTextArray(int table, int firstColumn, int firstRow, int columns, int rows,
+                  const std::vector<std::string>& texts) {
+  Entry* e = nullptr;
+  QTableWidget* t = tableOf(table, &e);
+  if (!t || columns <= 0 || rows <= 0) return;
+  KitWrite guard;
+  size_t k = 0;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c, ++k) {
+      if (k >= texts.size()) return;
+      QTableWidgetItem* item = cell(t, firstColumn + c, firstRow + r);
+      if (!item) continue;
+      std::string text = texts[k];
+      text.erase(text.find_last_not_of(' ') + 1);
+      float v = 0;
+      if (e->kind == Kind::ValueTable) {
+        if (parseValue(text, v)) showCellValue(item, v);  // no number: the cell stays as it was
+      } else {
+        item->setText(detail::toQ(text));
+        item->setData(kValueRole, parseValue(text, v) ? v : 0.0f);
+      }
+    }
+  }
+}
 
-namespace gui {
-
-void setTextArray(int, int, int, int, int, const std::vector<std::string>&) {}
-
-std::vector<std::string> enqTextArray(int, int, int, int columns, int rows) {
-  return std::vector<std::string>(static_cast<size_t>(std::max(0, columns) * std::max(0, rows)));
+std::vector<std::string> enqTextArray(int table, int firstColumn, int firstRow, int columns, int rows) {
+  std::vector<std::string> texts;
+  if (columns <= 0 || rows <= 0) return texts;
+  texts.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+  Entry* e = nullptr;
+  QTableWidget* t = tableOf(table, &e);
+  if (!t) return texts;
+  size_t k = 0;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c, ++k) {
+      const int column = firstColumn + c, row = firstRow + r;
+      if (column < 1 || row < 1 || column > t->columnCount() || row > t->rowCount()) continue;
+      QTableWidgetItem* item = t->item(row - 1, column - 1);
+      if (!item || item->text().isEmpty()) continue;
+      if (e->kind != Kind::ValueTable) {
+        texts[k] = detail::fromQ(item->text());
+        continue;
+      }
+      // The value itself, in the fewest digits that give it back exactly.
+      char buf[32];
+      const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, item->data(kValueRole).toFloat());
+      std::string text(buf, ec == std::errc() ? end : buf);
+      std::replace(text.begin(), text.end(), '.', ',');
+      texts[k] = text;
+    }
+  }
+  return texts;
 }
 
 }  // namespace gui

@@ -12,6 +12,7 @@
 
 #include "kit/gui/control_events.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/rich_text_entry.h"
 #include "kit/gui/tree_items.h"
 #include "kit/gui/widgets.h"
 
@@ -199,6 +200,7 @@ std::string enqTextSetting(int widget) {
   if (!e || !e->widget) return {};
   if (auto* l = qobject_cast<QLineEdit*>(e->widget.data())) return detail::fromQ(l->text());
   if (auto* c = qobject_cast<QComboBox*>(e->widget.data())) return detail::fromQ(c->currentText());
+  if (auto* r = dynamic_cast<detail::RichTextEntry*>(e->widget.data())) return detail::fromQ(r->toPlainText());
   return {};
 }
 
@@ -206,6 +208,7 @@ void setTextSetting(int widget, const std::string& text) {
   Entry* e = detail::find(widget);
   if (!e || !e->widget) return;
   if (auto* l = qobject_cast<QLineEdit*>(e->widget.data())) l->setText(detail::toQ(text));
+  if (auto* r = dynamic_cast<detail::RichTextEntry*>(e->widget.data())) r->load(text);
 }
 
 }  // namespace gui

@@ -1,0 +1,57 @@
+// Kit-internal: reads an RTF document into a QTextDocument for the rich-text
+// entries. It takes what this program writes and reads: the report and its
+// viewer copy (with the head and foot templates users edit in a word
+// processor), the help file, the footer lines and the dialogs' initial texts.
+//
+// Understood: groups, \par \pard \plain \line \tab \page, \b \i \ul \uldb
+// \ulnone \fs \f \cf \highlight \cb with the font and colour tables, \qc \qr
+// \qj \ql \li \ri \fi \sb \sa, \'hh (Windows-1252), \uN with \ucN, hidden
+// text \v, table cells as tabs and rows as paragraphs, and pictures
+// (\pict with \wmetafile through the WMF player, \pngblip and \jpegblip
+// through Qt's readers, sized by \picwgoal/\pichgoal and \picscalex/y).
+// Everything else is passed over: unknown control words, "\*" destinations,
+// the style sheet, info, headers and footers, fields' instructions.
+//
+// The input is outside input: nesting, text length, picture count and sizes
+// are bounded, and every byte sequence ends in a document, never a crash or a
+// hang. Hidden text is not put into the document; it is returned with the
+// position where it stands.
+#pragma once
+
+#include <QString>
+#include <string_view>
+#include <vector>
+
+class QTextDocument;
+
+namespace rtf {
+
+// Text that is hidden (\v): the document position it stands at and its text.
+struct HiddenRun {
+  int position = 0;
+  QString text;
+};
+
+struct Limits {
+  int maxChars = 0;            // shown characters; 0: no limit
+  int maxDepth = 128;          // groups deeper than this are passed over
+  int maxPictures = 1000;      // pictures beyond this are passed over
+  int maxPictureBytes = 16 << 20;  // the bytes of one picture
+  int maxPictureSide = 2500;   // pixels; a larger picture is scaled down
+};
+
+struct Result {
+  std::vector<HiddenRun> hidden;
+  int pictures = 0;      // pictures put into the document
+  bool cut = false;      // the document was longer than maxChars
+  bool isRtf = false;    // the text started with "{\rtf"
+};
+
+// True when `text` starts (after blanks and line ends) with "{\rtf".
+bool looksLikeRtf(std::string_view text);
+
+// Replaces the content of `doc` by the document in `rtf`. Text that does not
+// start with "{\rtf" is read as plain Windows-1252 text.
+void read(std::string_view rtf, QTextDocument& doc, Result& result, const Limits& limits = {});
+
+}  // namespace rtf
