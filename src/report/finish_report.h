@@ -3,10 +3,6 @@
 // loaded into the report viewer with the position of every heading anchor.
 #pragma once
 
-// Message number: the message catalogue cannot be read while the report is
-// written.
-constexpr int kReportCatalogueMessage = 7122;
-
 // Appends the recorded messages (MessageLog) to both open streams: the
 // warnings under chapter heading warningsHeading, then the errors under
 // errorsHeading, each message number with the same integer value once, in the

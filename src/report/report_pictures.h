@@ -12,9 +12,6 @@
 // files in the machine data folder (report_streams.h).
 #pragma once
 
-// Message number: a report picture that cannot be read.
-constexpr int kReportPictureMessage = 7121;
-
 // Picture kinds.
 constexpr int kSmallPicture = 1;  // viewer copy
 constexpr int kLargePicture = 2;  // report file

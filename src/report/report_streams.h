@@ -15,9 +15,6 @@
 
 #include <string>
 
-// Message numbers of the report files (message catalogue).
-constexpr int kReportFileMessage = 7120;  // the report or its viewer copy cannot be written
-
 // The report path of a task path: when the file name ends in a dot and three
 // letters other than "rtf" (any case), those letters become "rtf"
 // ("x.lmv" -> "x.rtf"); otherwise ".rtf" is appended ("x" -> "x.rtf",
@@ -48,6 +45,10 @@ void abandonReportStreams();
 bool writeReportFileLine(const std::string& line);
 bool writeViewerLine(const std::string& line);
 bool writeReportLine(const std::string& line);
+
+// Hands what was written to the viewer copy to the file system, so that the
+// viewer can load it while the stream is still open.
+void flushViewerCopy();
 
 // The per-instance files in the machine data folder: the viewer copy and the
 // small (viewer) and large (report file) picture. Reserved on first use.

@@ -122,6 +122,11 @@ std::string rtfLiteral(std::string_view text);
 // viewer searches it ("HEAD012").
 std::string headingAnchorText(int k);
 
+// The viewer of a new report: its rich-text entry and tree view go to
+// MessageLog.reportViewerWidget and MessageLog.reportTree, and the tree
+// entries of the last report are erased (eraseReportTree).
+void setReportViewer(const int& viewerText, const int& viewerTree);
+
 // Installs the report tree's eraser into the task model's hooks.
 void installReportHooks();
 // Erases the tree entries of the last report and resets the heading count.

@@ -1,0 +1,3 @@
+#include "report/records/report_files.h"
+
+ReportFilesRecord ReportFiles;

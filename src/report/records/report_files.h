@@ -1,0 +1,15 @@
+// The open report streams and this instance's report scratch files.
+#pragma once
+
+#include <cstdio>
+
+#include "kit/base/fixed_text.h"
+
+struct ReportFilesRecord {
+  std::FILE* reportFile;              // the report next to the task; null when closed
+  std::FILE* viewerFile;              // the viewer copy; null when closed
+  FixedText<512> scratchStem;         // "<data folder>LMVA-<token>" once reserved (native path); blank before
+  int exitCleanupRegistered;          // 1 once the scratch files are removed at program exit
+};
+
+extern ReportFilesRecord ReportFiles;

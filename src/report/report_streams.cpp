@@ -1,0 +1,170 @@
+#include "report/report_streams.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "kit/base/cp1252.h"
+#include "kit/gui/boxes.h"
+#include "kit/settings/folders.h"
+#include "model/records/records.h"
+#include "report/records/report_files.h"
+
+namespace {
+
+constexpr int kNameAttempts = 20;
+
+bool hasScratchStem() { return !ReportFiles.scratchStem.isBlank(); }
+
+// Reserves "LMVA-<token>.rtf" in the machine data folder by exclusive
+// creation; the two pictures take the same token.
+bool reserveScratchStem() {
+  if (hasScratchStem()) return true;
+  std::random_device rd;
+  std::mt19937 gen(rd());
+  const std::string dir = folders::machineDataDir();
+  std::string code(ProductFiles.productCode.trimmed());
+  if (code.empty()) code = "LMVA";
+  for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
+    char token[16];
+    std::snprintf(token, sizeof token, "%08x", static_cast<unsigned>(gen()));
+    const std::string stem = dir + code + "-" + token;
+    if (std::FILE* f = std::fopen((stem + ".rtf").c_str(), "wbx")) {
+      std::fclose(f);
+      ReportFiles.scratchStem = stem;
+      if (!ReportFiles.exitCleanupRegistered) {
+        std::atexit(&removeReportScratchFiles);
+        ReportFiles.exitCleanupRegistered = 1;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string stem() {
+  reserveScratchStem();
+  return std::string(ReportFiles.scratchStem.trimmed());
+}
+
+// A stem "/d/LMVA-1a2b" with "b" put after the product code: "/d/LMVAb-1a2b".
+std::string smallPictureName(const std::string& s) {
+  const size_t dash = s.rfind('-');
+  if (dash == std::string::npos) return s + "b.wmf";
+  return s.substr(0, dash) + "b" + s.substr(dash) + ".wmf";
+}
+
+bool writeTo(std::FILE* f, const std::string& line) {
+  if (!f) return false;
+  size_t n = line.size();
+  while (n > 0 && line[n - 1] == ' ') --n;
+  if (n > 0 && std::fwrite(line.data(), 1, n, f) != n) return false;
+  if (std::fwrite("\r\n", 1, 2, f) != 2) return false;
+  return !std::ferror(f);
+}
+
+void closeFile(std::FILE*& f) {
+  if (f) std::fclose(f);
+  f = nullptr;
+}
+
+std::string nativeOf(const FixedText<512>& path) { return folders::nativePath(cp1252::toUtf8(path.trimmed())); }
+
+void cannotWrite(const std::string& shownPath) {
+  gui::displayErrorBox(W("Fehler beim Datei öffenen"),
+                       W("Die Word-Datei ") + shownPath +
+                           W(" mit den Angaben und Ergebnissen kann nicht beschrieben werden. Sie wird "
+                             "möglicherweise gerade bearbeitet."));
+  ProgramControl.programState = kStateError;
+}
+
+}  // namespace
+
+std::string reportPathForTask(const std::string& taskPath) {
+  size_t n = taskPath.size();
+  while (n > 0 && (taskPath[n - 1] == ' ' || taskPath[n - 1] == '\0')) --n;
+  const std::string path = taskPath.substr(0, n);
+  if (path.empty()) return {};
+  const size_t slash = path.find_last_of("/\\");
+  const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  if (n - nameStart >= 5 && path[n - 4] == '.' && letter(path[n - 3]) && letter(path[n - 2]) &&
+      letter(path[n - 1])) {
+    std::string ext = path.substr(n - 3);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext != "rtf") return path.substr(0, n - 3) + "rtf";
+  }
+  return path + ".rtf";
+}
+
+bool openReportStreams() {
+  abandonReportStreams();
+  TaskPaths.reportPath = reportPathForTask(std::string(TaskPaths.taskPath.trimmed()));
+  const std::string shownReport(TaskPaths.reportPath.trimmed());
+  if (shownReport.empty() || shownReport.size() >= static_cast<size_t>(TaskPaths.reportPath.length)) {
+    cannotWrite(shownReport);
+    return false;
+  }
+  ReportFiles.reportFile = std::fopen(nativeOf(TaskPaths.reportPath).c_str(), "wb");
+  if (!ReportFiles.reportFile) {
+    cannotWrite(shownReport);
+    return false;
+  }
+  const std::string viewer = viewerCopyPath();
+  TaskPaths.viewerPath = cp1252::fromUtf8(viewer);
+  ReportFiles.viewerFile = viewer.empty() ? nullptr : std::fopen(viewer.c_str(), "wb");
+  if (!ReportFiles.viewerFile) {
+    abandonReportStreams();
+    cannotWrite(cp1252::fromUtf8(viewer.empty() ? folders::machineDataDir() : viewer));
+    return false;
+  }
+  return true;
+}
+
+bool reportStreamsOpen() { return ReportFiles.reportFile && ReportFiles.viewerFile; }
+
+void closeReportStreams() {
+  if (ReportFiles.reportFile) writeTo(ReportFiles.reportFile, "}");
+  closeFile(ReportFiles.reportFile);
+  if (ReportFiles.viewerFile) writeTo(ReportFiles.viewerFile, "}");
+  closeFile(ReportFiles.viewerFile);
+}
+
+void abandonReportStreams() {
+  closeFile(ReportFiles.reportFile);
+  closeFile(ReportFiles.viewerFile);
+}
+
+bool writeReportFileLine(const std::string& line) { return writeTo(ReportFiles.reportFile, line); }
+bool writeViewerLine(const std::string& line) { return writeTo(ReportFiles.viewerFile, line); }
+bool writeReportLine(const std::string& line) {
+  return writeReportFileLine(line) && writeViewerLine(line);
+}
+
+void flushViewerCopy() {
+  if (ReportFiles.viewerFile) std::fflush(ReportFiles.viewerFile);
+}
+
+std::string viewerCopyPath() {
+  const std::string s = stem();
+  return s.empty() ? std::string() : s + ".rtf";
+}
+std::string smallPicturePath() {
+  const std::string s = stem();
+  return s.empty() ? std::string() : smallPictureName(s);
+}
+std::string largePicturePath() {
+  const std::string s = stem();
+  return s.empty() ? std::string() : s + ".wmf";
+}
+
+void removeReportScratchFiles() {
+  if (!hasScratchStem()) return;
+  abandonReportStreams();
+  const std::string s(ReportFiles.scratchStem.trimmed());
+  std::remove((s + ".rtf").c_str());
+  std::remove((s + ".wmf").c_str());
+  std::remove(smallPictureName(s).c_str());
+  ReportFiles.scratchStem.blank();
+}
