@@ -20,8 +20,10 @@ constexpr int kSearchLimit = 200;
 
 float powerOfTen(int e) { return std::pow(10.0f, static_cast<float>(e)); }
 
-// Tick step over the range R with the window extent Wn.
+// Tick step over the range R with the window extent Wn; 0 (no ticks) for a
+// range that is not finite, whose decade no int can hold.
 float tickStep(float R, float Wn) {
+  if (!std::isfinite(R)) return 0.0f;
   const int e = R > 0.0f ? static_cast<int>(std::log10(R)) : 1;
   float s = powerOfTen(e);
   if (R / s < 3.0f) s = powerOfTen(e - 1);

@@ -55,8 +55,9 @@ void drawLayerName(const Boundaries& B, int i, const char* name, int nameLength)
   if (n0 < 1 || B.count(i) < 2) return;
   const float x0 = B.X(0, 1);
   const float range = B.X(0, n0) - x0;
-  if (!(range > 0.0f)) return;  // a ground line without extent has no scan
+  if (!(range > 0.0f) || !std::isfinite(range)) return;  // a ground line without extent has no scan
   const float s = range / 100.0f;
+  if (!(s > 0.0f)) return;  // an extent so small that its hundredth is no step
   const int positions = static_cast<int>((range + s) / s);
   float sumX = 0.0f, sumY = 0.0f, yTop = 0.0f, yBottom = 0.0f;
   int count = 0;

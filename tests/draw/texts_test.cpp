@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "draw_test_env.h"
@@ -170,6 +171,24 @@ TEST(DrawAxes, ZeroWidthWindowIsWidenedInPlaceAndLandscapeHalvesT) {
   drawAxes(kYAxis, xmin, xmax, ymin, ymax, 0.1f, T, 0);
   EXPECT_EQ(xmax, 6.0f);
   EXPECT_EQ(ymax, 3.0f);
+}
+
+// A range beyond the floats (a coordinate at infinity, or two near the float
+// maximum whose difference overflows) has no decade: no ticks, no labels.
+// (The sanitized build catches the cast of an infinite logarithm.)
+TEST(DrawAxes, RangeThatIsNotFiniteDrawsNoTicks) {
+  const float big = std::numeric_limits<float>::max();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::pair<float, float> ranges[] = {{0.0f, inf}, {-big, big}, {-inf, 5.0f}};
+  for (int kind : {kXAxis, kYAxis}) {
+    for (const auto& [lo, hi] : ranges) {
+      SCOPED_TRACE(hi);
+      setUpScreen(400, 400, 0, 10, 0, 10);
+      float xmin = lo, xmax = hi, ymin = lo, ymax = hi, T = 0.1f;
+      drawAxes(kind, xmin, xmax, ymin, ymax, 0.1f, T, 0);
+      EXPECT_TRUE(texts().empty());
+    }
+  }
 }
 
 TEST(DrawScaleBar, DecadicValueLabelAndUnit) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "draw/draw_test_env.h"
@@ -149,6 +150,24 @@ TEST(LayerBoundaries, LayerNamesWhereTheLayerHasThickness) {
   gfx::clearRecording();
   drawLayerBoundaries(10, 0);
   EXPECT_TRUE(textsStarting("Sand").empty());
+}
+
+// A ground line whose extent is not finite, or so small that a hundredth of
+// it is no step, has no scan for the names: the layers are drawn, unnamed.
+// (The sanitized build catches the cast of a step count that is no number.)
+TEST(LayerBoundaries, NoNamesOverAGroundLineWithoutAUsableExtent) {
+  const float tiny = 10.0f * std::numeric_limits<float>::denorm_min();
+  const float big = std::numeric_limits<float>::max();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::pair<float, float> extents[] = {{0.0f, tiny}, {0.0f, inf}, {-big, big}};
+  for (const auto& [left, right] : extents) {
+    SCOPED_TRACE(right);
+    setUp();
+    setBoundary(0, {{left, 0}, {right, 0}});
+    drawLayerBoundaries(10, 14);
+    EXPECT_TRUE(textsStarting("Sand").empty());
+    EXPECT_TRUE(textsStarting("Lehm").empty());
+  }
 }
 
 // The groundwater line dashed in its colour, nothing with the groundwater

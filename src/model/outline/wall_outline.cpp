@@ -110,7 +110,9 @@ void buildWallOutline() {
   for (int i = 1; i <= n; ++i) {
     if (i >= 2) {
       y = y + w.r[i - 1];
-      if (y >= nextElevation) {
+      // Past the last section the next elevation is the sentinel, which a
+      // row high above the datum can reach: the last section holds from there.
+      if (y >= nextElevation && section < sections) {
         ++section;
         theta = toRadians(we.sectionAngle[section]);
         nextElevation = (sections <= 1 || section >= sections) ? kNoNextSection : we.sectionElevation[section + 1];

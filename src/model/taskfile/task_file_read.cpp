@@ -1,4 +1,5 @@
 // Reading the task file.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,12 @@ namespace {
 // A record that is missing, cut short, framed wrongly or holds a count
 // outside its capacity. Thrown inside this file only.
 struct Unreadable {};
+
+// A stored real number that is NaN or infinite. No task the program writes
+// holds one, and a calculation on it would report results that are not
+// numbers, so it refuses the whole file, even inside the optional part B
+// whose missing records are otherwise completed from defaults.
+struct NotFinite {};
 
 // The records a read can change, kept so that a refused file leaves the task
 // as it was before the read.
@@ -77,6 +84,7 @@ class Reader {
   float r4() {
     float v = 0.0f;
     if (!f_.getFloat(v)) throw Unreadable{};
+    if (!std::isfinite(v)) throw NotFinite{};
     return v;
   }
   void text(char* dst, int n) {
@@ -407,15 +415,22 @@ void readTaskFile() {
   }
   g_before.take();
   Reader r(file);
-  try {
-    readPartA(r);
-  } catch (const Unreadable&) {
+  auto refuseUnreadable = [&file] {
     file.close();
     g_before.restore();
     refuseFile("Fehler beim Datei öffenen", "Die Datei ist keine lesbare Aufgabendatei.");
+  };
+  int chainFrom = 0;
+  try {
+    readPartA(r);
+    chainFrom = readPartB(r);
+  } catch (const Unreadable&) {
+    refuseUnreadable();
+    return;
+  } catch (const NotFinite&) {
+    refuseUnreadable();
     return;
   }
-  const int chainFrom = readPartB(r);
   if (chainFrom != 0) taskfile::applyDefaultChain(chainFrom);
   taskfile::completeAfterPartB();
   file.close();

@@ -161,6 +161,33 @@ TEST(WallOutline, SectionChangesWhenTheElevationIsReachedExactly) {
   EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[3], a2);
 }
 
+// High above the datum the row elevations pass the "no next section"
+// sentinel: the rows stay in the last section (the count of sections, not
+// the sentinel, ends the search), with one section and with two.
+TEST(WallOutline, RowsHighAboveTheDatumStayInTheLastSection) {
+  const float a1 = 10.0f / 180.0f * piCell();
+  for (int sections : {1, 2}) {
+    SCOPED_TRACE(sections);
+    setWall(7, 50.0f, 20.0f, kInclinationBack, 10.0f);
+    WallElements.referenceY = 20000.0f;
+    WallModel.inclinationSectionCount = sections;
+    WallElements.sectionElevation[2] = 20000.5f;  // between the bases of rows 3 and 4
+    WallElements.sectionAngle[2] = 0.0f;
+    for (int k = 3; k <= 5; ++k) WallElements.sectionAngle[k] = 45.0f;  // never reached
+    buildWallOutline();
+    EXPECT_EQ(ProgramControl.programState, kStateOk);
+    EXPECT_GT(WallModel.outlineCount, 0);
+    for (int i = 1; i <= 7; ++i) {
+      const float expected = sections == 2 && i >= 4 ? 0.0f : a1;
+      EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[i], expected) << i;
+    }
+    for (int k = 1; k <= WallModel.outlineCount; ++k) {
+      EXPECT_TRUE(std::isfinite(px(k)) && std::isfinite(py(k))) << k;
+      EXPECT_GT(py(k), 19999.0f) << k;
+    }
+  }
+}
+
 TEST(WallOutline, NinetyNineRowsFillTheOutlineAndAHundredthIsRefused) {
   setWall(99, 50.0f, 20.0f, kInclinationBack, 5.0f);
   buildWallOutline();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -341,6 +342,79 @@ TEST_F(TaskFileTest, HostileCountsAndBrokenFramesAreRejectedCleanly) {
   read(path("frameB.lmv"));
   EXPECT_EQ(ProgramControl.programState, kStateOk);
   EXPECT_EQ(WallModel.elementRowCount, 3);
+  EXPECT_EQ(exits, 0);
+}
+
+// No task the program writes holds a real number that is NaN or infinite;
+// one in a file makes the whole file unreadable, in part A and in the part B
+// records that are otherwise completed from defaults, so that no calculation
+// ever starts from it. The float maximum is a number and is read.
+TEST_F(TaskFileTest, NonFiniteNumbersMakeTheFileUnreadable) {
+  fixtures::simpleWall(3, 1);
+  ASSERT_TRUE(write(path("n.lmv")));
+  const std::vector<std::string> good = splitRecords(bytes(path("n.lmv")));
+  const int wallType = 1 + 2 + 1 + 25 + 1 + 4 + 1 + 1 + 1 + 16;  // as in the hostile-counts test
+  const int reference = wallType + 4;
+  const int lastSection = static_cast<int>(good.size()) - 1;
+  const int waterFactors = lastSection - 2;
+  ASSERT_EQ(good[reference], r4(WallElements.referenceX) + r4(WallElements.referenceY));
+  ASSERT_EQ(good[waterFactors], r4(PartialFactors.brgWaterFactor) + r4(PartialFactors.slopeWaterFactor));
+  ASSERT_EQ(good[lastSection], r4(WallElements.sectionElevation[1]) + r4(WallElements.sectionAngle[1]));
+
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float big = std::numeric_limits<float>::max();
+  struct Case {
+    const char* what;
+    int record;
+    std::string content;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"reference x NaN", reference, r4(nan) + r4(WallElements.referenceY), true},
+      {"reference y +inf", reference, r4(WallElements.referenceX) + r4(inf), true},
+      {"reference y -inf", reference, r4(WallElements.referenceX) + r4(-inf), true},
+      {"water factor NaN (part B)", waterFactors, r4(nan) + r4(1.0f), true},
+      {"section angle +inf (part B)", lastSection, r4(0.0f) + r4(inf), true},
+      {"reference x float maximum", reference, r4(big) + r4(WallElements.referenceY), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> rec = good;
+    rec[c.record] = c.content;
+    ASSERT_TRUE(testenv::writeFile(path("bad.lmv"), joinRecords(rec)));
+    boxes.clear();
+    read(path("bad.lmv"));
+    if (!c.refused) {
+      EXPECT_EQ(ProgramControl.programState, kStateOk);
+      EXPECT_TRUE(boxes.empty());
+      continue;
+    }
+    EXPECT_EQ(ProgramControl.programState, kStateError);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, W("Fehler beim Datei öffenen"));
+    EXPECT_EQ(boxes[0].text, W("Die Datei ist keine lesbare Aufgabendatei."));
+    EXPECT_EQ(WallModel.outlineCount, 0);  // base values, nothing half read
+    EXPECT_TRUE(std::isfinite(WallElements.referenceX) && std::isfinite(WallElements.referenceY));
+    EXPECT_TRUE(std::isfinite(PartialFactors.brgWaterFactor));
+  }
+  EXPECT_EQ(exits, 0);
+}
+
+// A task whose reference point lies high above the datum (y = 20000) with
+// seven element rows opens: the row elevations pass the "no next section"
+// mark and stay in the last section.
+TEST_F(TaskFileTest, TaskHighAboveTheDatumOpens) {
+  fixtures::simpleWall(7, 1);
+  WallElements.referenceY = 20000.0f;
+  ASSERT_TRUE(write(path("high.lmv")));
+  zeroAllRecordsForTest();
+  read(path("high.lmv"));
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(WallModel.elementRowCount, 7);
+  EXPECT_GT(WallModel.outlineCount, 0);
+  for (int i = 1; i <= 7; ++i) EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[i], WallElements.rowSectionAngle[1]) << i;
   EXPECT_EQ(exits, 0);
 }
 
