@@ -376,10 +376,9 @@ std::vector<std::string> enqTextArray(int table, int firstColumn, int firstRow, 
       if (column < 1 || row < 1 || column > t->columnCount() || row > t->rowCount()) continue;
       QTableWidgetItem* item = t->item(row - 1, column - 1);
       if (!item || item->text().isEmpty()) continue;
-      if (e->kind != Kind::ValueTable) {
-        texts[k] = detail::fromQ(item->text());
-        continue;
-      }
+      texts[k] = detail::fromQ(item->text());
+      float shown = 0;
+      if (e->kind != Kind::ValueTable || !parseValue(texts[k], shown)) continue;  // a text cell
       // The value itself, in the fewest digits that give it back exactly.
       char buf[32];
       const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, item->data(kValueRole).toFloat());

@@ -62,9 +62,10 @@ void enqArrayCells(int table, int& firstColumn, int& firstRow, int& columns, int
 // cell takes the text as a number (comma or point) and stays as it was when
 // the text is no number. Cells outside the table and texts missing at the end
 // of the list are passed over; widgets shown in cells stay attached.
-// enqTextArray: a text cell gives its text; a value cell its exact value
-// (decimal comma, as many digits as the value needs, not rounded to the
-// decimals shown), "" when it is empty. Cells outside the table give "".
+// enqTextArray: a text cell gives its text; a value cell showing a number its
+// exact value (decimal comma, as many digits as the value needs, not rounded
+// to the decimals shown), a value cell showing a text ("ja") that text, an
+// empty cell "". Cells outside the table give "".
 // Writing cells posts no callback.
 void setTextArray(int table, int firstColumn, int firstRow, int columns, int rows,
                   const std::vector<std::string>& texts);
