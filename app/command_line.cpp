@@ -1,16 +1,16 @@
 #include "command_line.h"
 
-CommandLine parseCommandLine(int argc, char** argv) {
-  CommandLine cl;
-  if (argc < 2) return cl;
-  std::string arg = argv[1];
-  if (arg.size() > 2 && arg.compare(arg.size() - 2, 2, "-c") == 0) {
-    cl.mode = StartMode::CalculateAndEnd;
-    arg.resize(arg.size() - 2);
-  } else if (arg.size() > 2 && arg.compare(arg.size() - 2, 2, "-C") == 0) {
-    cl.mode = StartMode::CalculateAndStay;
-    arg.resize(arg.size() - 2);
-  }
-  cl.taskPath = arg;
-  return cl;
+#include <cstring>
+
+#include "kit/base/cp1252.h"
+
+namespace {
+bool isBatchFlag(const char* text) { return std::strcmp(text, "-c") == 0 || std::strcmp(text, "-C") == 0; }
+}  // namespace
+
+std::string commandLineArgument(int argc, char** argv) {
+  if (argc < 2 || argv[1] == nullptr) return {};
+  std::string argument = argv[1];
+  if (argc >= 3 && argv[2] != nullptr && isBatchFlag(argv[2])) argument += std::string(" ") + argv[2];
+  return cp1252::fromUtf8(argument);
 }

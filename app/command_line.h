@@ -1,15 +1,10 @@
-// The command line of the program: an optional task file, whose name may end
-// in "-c" (open, calculate, wait two seconds, end) or "-C" (open, calculate,
-// stay open).
+// The program's command line as the main program reads it.
 #pragma once
 
 #include <string>
 
-enum class StartMode { Open, CalculateAndEnd, CalculateAndStay };
-
-struct CommandLine {
-  std::string taskPath;  // native path, UTF-8; empty when none was given
-  StartMode mode = StartMode::Open;
-};
-
-CommandLine parseCommandLine(int argc, char** argv);
+// The one argument of the command line, in Windows-1252: the first argument,
+// and a flag "-c" or "-C" given as a separate second argument joined to it
+// with one blank ("TASK.lmv -c" in quotes and TASK.lmv -c are the same).
+// Empty without arguments.
+std::string commandLineArgument(int argc, char** argv);

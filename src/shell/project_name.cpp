@@ -8,6 +8,7 @@
 #include "kit/settings/folders.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/records/records.h"
+#include "draw/world_window.h"
 
 void deriveProjectNameFromPath(char* name, int length) {
   if (length <= 0 || getTrimmedLength(name, length) > 0) return;
@@ -26,4 +27,7 @@ void deriveProjectNameFromPath(char* name, int length) {
   assignPadded(name, length, std::string_view(full).substr(second + 1, last - second - 1));
 }
 
-void installShellHooks() { taskUiHooks.deriveProjectNameFromPath = &deriveProjectNameFromPath; }
+void installShellHooks() {
+  taskUiHooks.deriveProjectNameFromPath = &deriveProjectNameFromPath;
+  taskUiHooks.initGraphicsStyle = &initGraphicsStyle;
+}

@@ -1,0 +1,21 @@
+#include "shell/command_line.h"
+
+#include "model/records/task_paths.h"
+
+CommandLineRequest parseCommandLineArgument(std::string_view argument) {
+  CommandLineRequest request;
+  size_t n = argument.size();
+  while (n > 0 && argument[n - 1] == ' ') --n;
+  if (n >= 2 && argument[n - 2] == '-' && (argument[n - 1] == 'c' || argument[n - 1] == 'C')) {
+    request.batchMode = argument[n - 1] == 'c' ? kBatchAndEnd : kBatchAndStay;
+    n -= 2;
+    if (n > 0 && argument[n - 1] == ' ') --n;
+  }
+  const std::string_view path = argument.substr(0, n);
+  if (path.size() > sizeof(TaskPaths.taskPath)) {
+    request.pathTooLong = true;
+    return request;
+  }
+  request.taskPath = std::string(path);
+  return request;
+}

@@ -1,0 +1,25 @@
+// The program's command line: one argument, the task file, optionally ending
+// in "-c" (open, calculate, end) or "-C" (open, calculate, stay open).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Batch modes of WindowSettings.batchMode.
+constexpr int kInteractive = 0;
+constexpr int kBatchAndEnd = 1;   // "-c"
+constexpr int kBatchAndStay = 2;  // "-C"
+
+// Message of a task path longer than its field.
+constexpr int kTaskPathTooLongMessage = 8100;
+
+struct CommandLineRequest {
+  std::string taskPath;  // Windows-1252; empty for none
+  int batchMode = kInteractive;
+  bool pathTooLong = false;  // the path does not fit TaskPaths.taskPath: refused
+};
+
+// Reads the argument: trailing blanks go; a final "-c" or "-C" (the argument
+// has at least two characters) sets the batch mode and is cut with at most one
+// blank before it; the rest is the task path.
+CommandLineRequest parseCommandLineArgument(std::string_view argument);

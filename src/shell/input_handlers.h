@@ -1,0 +1,129 @@
+// The routines the main loop and its command dispatch reach in the input
+// editing and in the parts of the shell, the report and the outside-program
+// commands that come later in the link order. The input library fills this
+// table at start-up (installInputHandlers); a routine nobody set does
+// nothing. Tests install recording routines.
+//
+// Handler kinds of the form handlers: 1 plain, 0 select, 2 change callback
+// (the element-row table: 0 plain, 1 select and its buttons; the per-row
+// "Verkehrslast wählen" controls: 0 plain, 1 change).
+#pragma once
+
+struct InputHandlerTable {
+  // Task commands.
+  void (*onNewTask)() = nullptr;
+  void (*onOpenTask)(int mode) = nullptr;  // 0 through the file browser, 1 the path already in TaskPaths
+  void (*onComputeTask)() = nullptr;
+  void (*onDeleteTask)() = nullptr;
+  void (*onSaveTask)() = nullptr;
+  void (*onSaveTaskAs)() = nullptr;
+  void (*onPrintResultReport)() = nullptr;
+  void (*onShowInputAndResults)() = nullptr;  // the report in the outside RTF program
+  void (*onEmptyMenuEntry)() = nullptr;
+  void (*onOpenRecentTaskFromPanel)(int entry) = nullptr;   // 0: the full-path toggle
+  void (*onOpenRecentTaskFromDialog)(int entry) = nullptr;  // 0: the full-path toggle
+
+  // Editing commands and the clipboard (extent: rows, columns).
+  void (*undoLastChange)() = nullptr;
+  void (*copyField)(int& rows, int& columns) = nullptr;
+  void (*pasteCells)(int& rows, int& columns) = nullptr;
+  void (*cutField)(int& rows, int& columns) = nullptr;
+  void (*deleteSelection)() = nullptr;
+  void (*trackActiveCellFromAction)() = nullptr;
+  void (*copyCellBlock)(int* block) = nullptr;         // block[0..3] out; block[2], block[3] the extent
+  void (*getSelectedCellBlock)(int* block) = nullptr;  // block[0..3] out
+  void (*clearCellBlock)(const int* block) = nullptr;
+
+  // Form handlers (widget, kind).
+  void (*onInputPageChanged)() = nullptr;
+  void (*onEditGeneralText)() = nullptr;
+  void (*onEditProjectText)() = nullptr;
+  void (*readTextFieldTracked)(int entry, char* target, int flag, int length) = nullptr;
+  void (*insertTextLine)(int table) = nullptr;
+  void (*deleteTextLine)(int table) = nullptr;
+  void (*onWallGeometryEvent)(int widget, int kind) = nullptr;
+  void (*onElementRowTableEvent)(int widget, int kind) = nullptr;
+  void (*onCatalogueTableEvent)(int widget, int kind) = nullptr;
+  void (*insertCatalogueRow)() = nullptr;
+  void (*deleteCatalogueRow)() = nullptr;
+  void (*onGroundLineTableEvent)(int widget, int kind) = nullptr;
+  void (*onGroundLoadTableEvent)(int widget, int kind) = nullptr;
+  void (*onWallLoadTableEvent)(int widget, int kind) = nullptr;
+  void (*onCalculationSettingsEvent)(int widget, int kind) = nullptr;
+  void (*onOutputOptionsEvent)(int widget, int kind) = nullptr;
+  void (*onLayerTableEvent)(int widget, int kind) = nullptr;
+  void (*onLayerPageEvent)(int widget, int kind) = nullptr;
+  void (*onInsertClickedLayer)() = nullptr;
+  void (*onDeleteClickedLayer)() = nullptr;
+  void (*updateInputWidgetStates)(int pageCode) = nullptr;
+
+  // Table rows: (table, capacity in rows, count of used rows, columns,
+  // per-row choice cells or nullptr, column of the choice cells or 0).
+  void (*insertTableRow)(int table, int capacity, int& count, int columns, const int* choiceCells,
+                         int choiceColumn) = nullptr;
+  void (*deleteTableRow)(int table, int capacity, int& count, int columns, const int* choiceCells,
+                         int choiceColumn) = nullptr;
+  void (*readGokTable)() = nullptr;
+  void (*readGwTable)() = nullptr;
+  void (*readLayerPolygonTable)(int table, int layer) = nullptr;
+  void (*rebuildXkList)(int flag) = nullptr;
+  void (*refreshInputTableRows)(int kind) = nullptr;
+  void (*copyPreviousLayerPolygon)(int previousLayer) = nullptr;
+  void (*insertLayer)(int layer) = nullptr;
+  void (*deleteLayer)(int layer) = nullptr;
+
+  // Dialogs.
+  void (*onParallelShiftDialog)(int widget) = nullptr;
+  void (*onTextSizeDialog)(int widget) = nullptr;
+  void (*onFontDialog)(int widget) = nullptr;
+  void (*onGridSpacingDialog)(int which) = nullptr;  // 1 the value entry, 2 "OK"
+  void (*readPauseAfterGraphicsToggle)(int toggle) = nullptr;
+
+  // Graphics editor: event 0 start, -1 frame select, -2 frame move, -3 frame
+  // plain, -99 after a re-layout, or a widget of the editor.
+  void (*onGraphicsEditorEvent)(int event) = nullptr;
+  void (*zoomDrawing)(int step, int frame) = nullptr;  // 1 in, -1 out, 0 reset, 10 all points
+  void (*resetZoomAndRedraw)(int frame) = nullptr;
+  void (*drawEditPointMarkers)() = nullptr;
+
+  // Builders called once at start-up.
+  void (*buildGraphicsEditorDialog)() = nullptr;
+  void (*buildLayerPages)() = nullptr;
+  void (*buildLiveLoadChoiceCells)() = nullptr;
+  void (*disableTaskWidgets)() = nullptr;
+  void (*enableTaskWidgets)() = nullptr;
+  void (*buildParallelShiftDialog)() = nullptr;
+  void (*buildProgramInfoDialog)() = nullptr;
+  void (*setProgramVersionText)() = nullptr;
+  void (*buildFontSelectionDialog)() = nullptr;
+  void (*buildGridStepDialog)() = nullptr;
+  void (*buildRtfCommandDialog)() = nullptr;
+
+  // Window placement and layout.
+  void (*loadWindowPlacement)(int& x, int& y, int& width, int& height) = nullptr;
+  void (*applyWindowType)(int masterWindow) = nullptr;
+  // Places the widgets of one layout view (up to six identifiers; a negated
+  // identifier is a page the view only reads).
+  void (*layoutViewWidgets)(int view, const int* widgets, int count) = nullptr;
+  void (*placeInputResultsViewer)(int viewerWindow) = nullptr;
+  void (*readRecentTaskList)() = nullptr;
+  void (*rebuildRecentTaskTree)(int which) = nullptr;  // 1 the panel, 2 the dialog
+
+  // Report and outside programs.
+  void (*testInputData)(int viewerWindow, int viewerText, int viewerTree) = nullptr;
+  void (*writeInputListing)(int mode, int viewerText, int viewerTree) = nullptr;
+  void (*editReportHeader)() = nullptr;
+  void (*editReportFooter)() = nullptr;
+  void (*openManualPage)(const char* productCode) = nullptr;
+  void (*saveRtfOpenProgram)(int entry) = nullptr;
+  void (*saveRtfPrintProgram)(int entry) = nullptr;
+};
+
+extern InputHandlerTable inputHandlers;
+
+// Calls a routine of the table when it is set:
+// callHandler(&InputHandlerTable::onOpenTask, 0).
+template <class Fn, class... Args>
+void callHandler(Fn InputHandlerTable::*handler, Args&&... args) {
+  if (inputHandlers.*handler) (inputHandlers.*handler)(static_cast<Args&&>(args)...);
+}
