@@ -7,6 +7,7 @@
 #include "model/geometry/ground_model.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/records/records.h"
+#include "model/records/widget_ids.h"
 #include "report/input_check.h"
 #include "report/input_check_messages.h"
 #include "report/input_check_steps.h"
@@ -18,10 +19,10 @@ constexpr int kCrossingXCapacity = 200;  // distinct x of all boundary points lo
 constexpr float kCrossingTolerance = 0.005f;
 
 // Widgets of the point tables of the layer page: the ground line's table and
-// the bottom polygon of each layer. The main window does not record them yet;
-// 0 names no widget and the kit ignores it.
-int groundLineTableWidget() { return 0; }
-int layerPolygonTableWidget(int /*layer*/) { return 0; }
+// the bottom polygon of each layer (0 before the main window is built: no
+// widget, which the kit ignores).
+int groundLineTableWidget() { return CallbackWidgetIds.groundLineTable; }
+int layerPolygonTableWidget(int layer) { return PageWidgetIds.layerPolygonTables[layer]; }
 
 struct CrossingXs {
   float x[kCrossingXCapacity];

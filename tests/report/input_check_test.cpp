@@ -11,10 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "kit/gui/actions.h"
 #include "kit/gui/boxes.h"
+#include "kit/gui/tables.h"
+#include "kit/gui/windows.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "model/records/widget_ids.h"
 #include "model/records/zero_records_for_test.h"
 #include "model/outline/wall_outline.h"
 #include "model/taskfile/task_file.h"
@@ -512,6 +516,37 @@ TEST_F(InputCheckTest, CrossingBoundariesAreLiftedBeforeACalculationOnly) {
     EXPECT_EQ(refreshKind, 3);
     EXPECT_EQ(ProgramControl.currentView, kLayerView) << "the layer view is drawn again";
   }
+}
+
+// The layer tables of the input page show the lifted points.
+TEST_F(InputCheckTest, CrossingRepairRewritesTheLayerTables) {
+  readExample(kLayered);
+  fixture::setBoundary(2, "(0 0, 9 7.0, 10 8.0, 11 7.0, 15 0)");
+  const int master = gui::createMasterWindow(0, 0, 600, 400, "Schichten");
+  auto table = [master] {
+    return gui::createValueArray(master, 10, 60, 280, 190, 2, 30, 30, 25, "x (m)|y (m)", "*123", "Polygon");
+  };
+  CallbackWidgetIds.groundLineTable = table();
+  for (int i = 1; i <= 2; ++i) PageWidgetIds.layerPolygonTables[i] = table();
+  gui::setCellValue(PageWidgetIds.layerPolygonTables[1], 1, 29, 99.0f);  // an old row beyond the points
+  runCheck(kCheckWholeTask);
+  float value = 0;
+  std::string text;
+  const int t1 = PageWidgetIds.layerPolygonTables[1];
+  ASSERT_TRUE(gui::enqCellSetting(t1, 2, 2, value, text));
+  EXPECT_EQ(value, 8.0f);
+  ASSERT_TRUE(gui::enqCellSetting(t1, 1, 3, value, text));
+  EXPECT_EQ(value, 15.0f);
+  ASSERT_TRUE(gui::enqCellSetting(t1, 1, 29, value, text));
+  EXPECT_TRUE(text.empty()) << text;
+  ASSERT_TRUE(gui::enqCellSetting(CallbackWidgetIds.groundLineTable, 2, 4, value, text));
+  EXPECT_EQ(value, 13.0f);
+  ASSERT_TRUE(gui::enqCellSetting(PageWidgetIds.layerPolygonTables[2], 2, 3, value, text));
+  EXPECT_EQ(value, 8.0f);
+  CallbackWidgetIds = CallbackWidgetIdsRecord{};
+  PageWidgetIds = PageWidgetIdsRecord{};
+  gui::flushCallbackQueue();
+  gui::closeMenu();
 }
 
 // Every table full to its record size, with a fault in its last row: the
