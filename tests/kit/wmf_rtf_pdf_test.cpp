@@ -6,17 +6,16 @@
 // <build>/test-output/wmf_rtf_page.png for a person to look at.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "kit/base/cp1252.h"
 #include "kit/graphics/graphics.h"
+#include "support/office_render.h"
 #include "support/test_env.h"
 
 namespace {
@@ -99,26 +98,9 @@ std::string rtfWithPicture(const std::string& wmf) {
   return r;
 }
 
-bool run(const QString& program, const QStringList& args, int timeoutMs, QString* output = nullptr) {
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(program, args);
-  if (!p.waitForStarted(10000)) return false;
-  if (!p.waitForFinished(timeoutMs)) {
-    p.kill();
-    p.waitForFinished(5000);
-    return false;
-  }
-  if (output) *output = QString::fromLocal8Bit(p.readAll());
-  return p.exitStatus() == QProcess::NormalExit;
-}
-
 TEST(WmfInRtf, LibreOfficeRendersTheMetafileInAPdf) {
-  const QString soffice = QStandardPaths::findExecutable("soffice");
-  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-  if (soffice.isEmpty() || pdftoppm.isEmpty())
-    GTEST_SKIP() << "LibreOffice (soffice) or pdftoppm is not installed: the RTF-to-PDF check of metafiles "
-                    "is skipped (apt-get install libreoffice-writer poppler-utils fonts-liberation2)";
+  const std::string missing = office::missingTools();
+  if (!missing.empty()) GTEST_SKIP() << missing;
 
   const std::string dir = testenv::tempPath("rtfcheck");
   QDir().mkpath(QString::fromStdString(dir));
@@ -127,30 +109,18 @@ TEST(WmfInRtf, LibreOfficeRendersTheMetafileInAPdf) {
   const std::string rtf = dir + "/figure.rtf";
   ASSERT_TRUE(testenv::writeFile(rtf, rtfWithPicture(wmf)));
 
-  // Its own profile, so that a second soffice (another test, a person's
-  // session) does not silently swallow the conversion.
-  const QString profile = QStringLiteral("-env:UserInstallation=file://") + QString::fromStdString(dir) + "/lo-profile";
-  QString log;
-  ASSERT_TRUE(run(soffice,
-                  {profile, "--headless", "--norestore", "--convert-to", "pdf", "--outdir",
-                   QString::fromStdString(dir), QString::fromStdString(rtf)},
-                  100000, &log))
-      << log.toStdString();
-  // soffice exits 0 even when it fails: the PDF must be there.
-  const QString pdf = QString::fromStdString(dir + "/figure.pdf");
-  ASSERT_TRUE(QFileInfo::exists(pdf)) << "no PDF; soffice said: " << log.toStdString();
-  ASSERT_GT(QFileInfo(pdf).size(), 1000);
+  std::string pdf, log;
+  ASSERT_TRUE(office::convertRtfToPdf(rtf, dir, pdf, log)) << "no PDF; soffice said: " << log;
+  ASSERT_GT(QFileInfo(QString::fromStdString(pdf)).size(), 1000);
 
-  const QString prefix = QString::fromStdString(dir + "/page");
-  ASSERT_TRUE(run(pdftoppm, {"-r", "80", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, prefix}, 60000, &log))
-      << log.toStdString();
-  QImage page(prefix + ".png");
+  const std::vector<std::string> pages = office::renderPdfPages(pdf, dir + "/page", 80);
+  ASSERT_FALSE(pages.empty()) << "pdftoppm wrote no page image";
+  QImage page(QString::fromStdString(pages[0]));
   ASSERT_FALSE(page.isNull()) << "pdftoppm wrote no page image";
 
-  const QString outDir = QCoreApplication::applicationDirPath() + "/../test-output";
-  QDir().mkpath(outDir);
-  page.save(outDir + "/wmf_rtf_page.png");
-  std::fprintf(stderr, "rendered page: %s\n", QDir::cleanPath(outDir + "/wmf_rtf_page.png").toLocal8Bit().constData());
+  const std::string shown = office::testOutputDir() + "wmf_rtf_page.png";
+  page.save(QString::fromStdString(shown));
+  std::fprintf(stderr, "rendered page: %s\n", shown.c_str());
 
   // The red triangle, the green hatch and the dark lines and text of the
   // picture; the page text alone has no colour.

@@ -1,0 +1,75 @@
+// What the report writer's tests share: records at their start state, a task
+// in the test's temporary folder, boxes recorded instead of shown, and the
+// two report streams read back line by line.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/base/cp1252.h"
+#include "kit/gui/boxes.h"
+#include "model/records/records.h"
+#include "model/records/zero_records_for_test.h"
+#include "report/report_streams.h"
+#include "support/test_env.h"
+
+namespace reporttest {
+
+// The lines of a written stream without their CR LF.
+inline std::vector<std::string> lines(const std::string& path) {
+  std::vector<std::string> out;
+  const std::string bytes = testenv::readFile(path);
+  size_t at = 0;
+  while (at < bytes.size()) {
+    size_t end = bytes.find("\r\n", at);
+    if (end == std::string::npos) end = bytes.size();
+    out.push_back(bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  return out;
+}
+
+class ReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zeroAllRecordsForTest();
+    ProductFiles.productCode = "LMVA";
+    TaskPaths.taskPath = testenv::tempPath("aufgabe.lmv");
+    ProgramControl.unitTable.outputMode = kOutputRecording;
+    RegistryFolders.pendingValueKind = ' ';
+    boxes.clear();
+    if (!handlerSet_) {
+      previous_ = gui::setBoxHandler([this](const gui::BoxRequest& r) {
+        boxes.push_back(r);
+        return gui::defaultAnswer(r);
+      });
+      handlerSet_ = true;
+    }
+  }
+  void TearDown() override {
+    abandonReportStreams();
+    gui::setBoxHandler(previous_);
+  }
+
+  // Opens the streams; the lines written after this call are what
+  // reportLines() and viewerLines() give once the streams are closed.
+  void open() { ASSERT_TRUE(openReportStreams()); }
+
+  // Closes the streams without the final "}" and reads both back.
+  void closeAndRead() {
+    abandonReportStreams();
+    report = lines(cp1252::toUtf8(TaskPaths.reportPath.trimmed()));
+    viewer = lines(cp1252::toUtf8(TaskPaths.viewerPath.trimmed()));
+  }
+
+  std::vector<gui::BoxRequest> boxes;
+  std::vector<std::string> report, viewer;
+
+ private:
+  gui::BoxHandler previous_;
+  bool handlerSet_ = false;
+};
+
+}  // namespace reporttest

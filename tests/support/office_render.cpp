@@ -1,0 +1,81 @@
+#include "support/office_render.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace office {
+namespace {
+
+bool run(const QString& program, const QStringList& args, int timeoutMs, QString* output) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(program, args);
+  if (!p.waitForStarted(10000)) return false;
+  if (!p.waitForFinished(timeoutMs)) {
+    p.kill();
+    p.waitForFinished(5000);
+    return false;
+  }
+  if (output) *output = QString::fromLocal8Bit(p.readAll());
+  return p.exitStatus() == QProcess::NormalExit;
+}
+
+}  // namespace
+
+std::string missingTools() {
+  if (QStandardPaths::findExecutable("soffice").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
+    return "LibreOffice (soffice) or pdftoppm is not installed: the RTF-to-PDF check is skipped "
+           "(apt-get install libreoffice-writer poppler-utils fonts-liberation2)";
+  return {};
+}
+
+bool convertRtfToPdf(const std::string& rtfPath, const std::string& outDir, std::string& pdfPath, std::string& log) {
+  const QString dir = QString::fromStdString(outDir);
+  QDir().mkpath(dir);
+  // Its own profile, so that a second soffice (another test, a person's
+  // session) does not silently swallow the conversion.
+  const QString profile = QStringLiteral("-env:UserInstallation=file://") + QDir(dir).absolutePath() + "/lo-profile";
+  QString out;
+  const bool ran = run(QStandardPaths::findExecutable("soffice"),
+                       {profile, "--headless", "--norestore", "--convert-to", "pdf", "--outdir", dir,
+                        QString::fromStdString(rtfPath)},
+                       150000, &out);
+  log = out.toStdString();
+  const QString pdf = QDir(dir).filePath(QFileInfo(QString::fromStdString(rtfPath)).completeBaseName() + ".pdf");
+  pdfPath = pdf.toStdString();
+  return ran && QFileInfo::exists(pdf) && QFileInfo(pdf).size() > 0;
+}
+
+std::vector<std::string> renderPdfPages(const std::string& pdfPath, const std::string& prefix, int dpi) {
+  QString log;
+  const QString pre = QString::fromStdString(prefix);
+  if (!run(QStandardPaths::findExecutable("pdftoppm"),
+           {"-r", QString::number(dpi), "-png", QString::fromStdString(pdfPath), pre}, 120000, &log))
+    return {};
+  // pdftoppm numbers the pages with as many digits as the last one needs.
+  const QFileInfo info(pre);
+  QStringList files = QDir(info.absolutePath()).entryList({info.fileName() + "-*.png"}, QDir::Files);
+  std::vector<std::pair<int, std::string>> pages;
+  for (const QString& f : files) {
+    const QString number = f.mid(info.fileName().size() + 1).chopped(4);
+    bool ok = false;
+    const int n = number.toInt(&ok);
+    if (ok) pages.emplace_back(n, QDir(info.absolutePath()).filePath(f).toStdString());
+  }
+  std::sort(pages.begin(), pages.end());
+  std::vector<std::string> paths;
+  for (auto& p : pages) paths.push_back(p.second);
+  return paths;
+}
+
+std::string testOutputDir() {
+  const QString dir = QCoreApplication::applicationDirPath() + "/../test-output";
+  QDir().mkpath(dir);
+  return QDir::cleanPath(dir).toStdString() + "/";
+}
+
+}  // namespace office

@@ -1,0 +1,28 @@
+// Reports through LibreOffice: an RTF file converted to PDF by soffice
+// (headless, with its own profile) and the PDF's pages rendered to PNG by
+// pdftoppm, for tests that look at what a reader of the report sees.
+// Needs libreoffice-writer and poppler-utils; tests skip when they are missing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace office {
+
+// Empty when soffice and pdftoppm are installed; otherwise the reason to skip.
+std::string missingTools();
+
+// Converts rtfPath into outDir/<name>.pdf. False with soffice's output in log
+// when no PDF came out (soffice exits 0 even when it fails).
+bool convertRtfToPdf(const std::string& rtfPath, const std::string& outDir, std::string& pdfPath,
+                     std::string& log);
+
+// Renders every page of a PDF to PNG files "<prefix>-<n>.png" at dpi; the
+// paths in page order (empty when pdftoppm failed).
+std::vector<std::string> renderPdfPages(const std::string& pdfPath, const std::string& prefix, int dpi);
+
+// The folder of the build tree where tests leave pictures for a person to
+// look at (<build>/test-output/), created on demand, ending in '/'.
+std::string testOutputDir();
+
+}  // namespace office
