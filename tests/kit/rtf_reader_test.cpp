@@ -17,7 +17,7 @@
 namespace {
 
 struct Read {
-  QTextDocument doc;
+  rtf::Document doc;
   rtf::Result result;
   QString text() const { return doc.toPlainText(); }
 };

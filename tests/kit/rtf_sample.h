@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "kit/base/cp1252.h"
 #include "kit/graphics/wmf_writer.h"
@@ -15,7 +16,9 @@ namespace rtfsample {
 
 // A small drawing (a wall on a footing, a ground line, a label) as a
 // metafile with placeable header; `variant` shifts it so that pictures differ.
-inline std::string wallPicture(int variant) {
+// `curvePoints` adds a slip-circle-like curve of that many points (report
+// pictures of the slope check are that large).
+inline std::string wallPicture(int variant, int curvePoints = 0) {
   gfx::WmfWriter w;
   w.setMapMode(gfx::wmfrec::kMapAnisotropic);
   w.setWindowOrg(0, 0);
@@ -32,6 +35,16 @@ inline std::string wallPicture(int variant) {
   w.selectObject(blue);
   w.moveTo(0, 900);
   w.lineTo(2000, 900);
+  if (curvePoints > 1) {
+    std::vector<int16_t> curve;
+    for (int i = 0; i < curvePoints; ++i) {
+      const int x = 2000 * i / (curvePoints - 1);
+      const int y = 300 + (x - 1000) * (x - 1000) / 2000 + (i * 37 + variant) % 11;
+      curve.push_back(static_cast<int16_t>(x));
+      curve.push_back(static_cast<int16_t>(y));
+    }
+    w.polyline(curve);
+  }
   const int font = w.createFont(-80, 0, 400, 0, "Arial");
   w.selectObject(font);
   w.setBkMode(gfx::wmfrec::kTransparent);
@@ -106,7 +119,7 @@ inline std::string bodyLine(const std::string& cp1252Text) {
 
 // A report of `chapters` chapters, each with a table of `rows` fixed-column
 // lines; pictures are spread over the chapters, `pictures` in all.
-inline std::string report(int chapters, int rows, int pictures) {
+inline std::string report(int chapters, int rows, int pictures, int curvePoints = 0) {
   std::string r = head();
   int shown = 0;
   for (int c = 1; c <= chapters; ++c) {
@@ -122,7 +135,7 @@ inline std::string report(int chapters, int rows, int pictures) {
     r += "\\pard\\plain\\f2\\fs20{\\cf6 " + cp1252::fromUtf8("Grundbruchsicherheit nicht ausreichend: vorh. eta = 0,93 < 1,00") +
          "}\\par\r\n";
     const int due = pictures * c / chapters;
-    while (shown < due) r += pictureGroup(wallPicture(++shown));
+    while (shown < due) r += pictureGroup(wallPicture(++shown, curvePoints));
   }
   return r + "}\r\n";
 }

@@ -29,7 +29,7 @@ RichTextEntry::RichTextEntry(int maxChars) : maxChars_(maxChars > 0 ? maxChars :
 }
 
 void RichTextEntry::load(std::string_view text) {
-  auto* doc = new QTextDocument(this);  // the entry deletes its previous document
+  auto* doc = new rtf::Document(this);  // the entry deletes its previous document
   rtf::Limits limits;
   limits.maxChars = maxChars_;
   rtf::Result result;

@@ -104,7 +104,7 @@ bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c
 
 class Reader {
  public:
-  Reader(std::string_view in, QTextDocument& doc, Result& result, const Limits& limits)
+  Reader(std::string_view in, Document& doc, Result& result, const Limits& limits)
       : in_(in), doc_(doc), result_(result), limits_(limits), cursor_(&doc) {
     stack_.reserve(static_cast<size_t>(std::max(limits_.maxDepth, 1)) + 2);
     stack_.emplace_back();
@@ -484,7 +484,7 @@ class Reader {
   }
 
   // The size a picture is shown at, in pixels (0 when it gives none).
-  void pictureSize(const Picture& pic, const QImage* bitmap, int& w, int& h) {
+  void pictureSize(const Picture& pic, const QSize* bitmap, int& w, int& h) {
     const double sx = (pic.scalex > 0 ? pic.scalex : 100) / 100.0;
     const double sy = (pic.scaley > 0 ? pic.scaley : 100) / 100.0;
     double dw = 0, dh = 0;
@@ -522,32 +522,33 @@ class Reader {
     Picture pic = std::move(picture_);
     picture_ = Picture{};
     if (pic.tooLarge || pic.bytes.empty() || pic.kind == PictKind::None) return;
-    if (pixelsLeft_ <= 0) return;
     if (result_.pictures >= limits_.maxPictures || closing.ch.hidden) return;
-    QImage image;
     int w = 0, h = 0;
+    Document::Picture kept;
     if (pic.kind == PictKind::Wmf) {
       pictureSize(pic, nullptr, w, h);
-      image = gfx::renderWmf(pic.bytes, w, h);
+      kept.kind = Document::PictureKind::Wmf;
     } else {
-      QByteArray data(pic.bytes.data(), static_cast<qsizetype>(pic.bytes.size()));
+      // Only the header is read now; the picture itself when it is shown.
+      QByteArray data = QByteArray::fromRawData(pic.bytes.data(), static_cast<qsizetype>(pic.bytes.size()));
       QBuffer buffer(&data);
       QImageReader reader(&buffer, pic.kind == PictKind::Png ? "png" : "jpeg");
       const QSize size = reader.size();
-      if (!size.isValid() || static_cast<long long>(size.width()) * size.height() > 64LL * 1024 * 1024) return;
-      image = reader.read();
-      if (image.isNull()) return;
-      pictureSize(pic, &image, w, h);
+      if (!size.isValid() || size.isEmpty() || static_cast<long long>(size.width()) * size.height() > 64LL * 1024 * 1024)
+        return;
+      pictureSize(pic, &size, w, h);
+      kept.kind = pic.kind == PictKind::Png ? Document::PictureKind::Png : Document::PictureKind::Jpeg;
     }
-    if (image.isNull()) return;
-    if (!roomFor(1)) return;
-    pixelsLeft_ -= static_cast<long long>(image.width()) * image.height();
+    const long long pixels = static_cast<long long>(w) * h;
+    if (pixels > pixelsLeft_ || !roomFor(1)) return;
+    pixelsLeft_ -= pixels;
     flush();
     openParagraph();
-    const QString name = QStringLiteral("lmvpict:%1").arg(result_.pictures + 1);
-    doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    kept.bytes = std::move(pic.bytes);
+    kept.width = w;
+    kept.height = h;
     QTextImageFormat f;
-    f.setName(name);
+    f.setName(doc_.addPicture(std::move(kept)));
     f.setWidth(w);
     f.setHeight(h);
     cursor_.insertImage(f);
@@ -660,7 +661,7 @@ class Reader {
   }
 
   std::string_view in_;
-  QTextDocument& doc_;
+  Document& doc_;
   Result& result_;
   const Limits& limits_;
   QTextCursor cursor_;
@@ -697,11 +698,42 @@ bool looksLikeRtf(std::string_view text) {
   return text.substr(i, 5) == "{\\rtf";
 }
 
-void read(std::string_view rtf, QTextDocument& doc, Result& result, const Limits& limits) {
+QString Document::addPicture(Picture picture) {
+  pictures_.push_back(std::move(picture));
+  return QStringLiteral("lmvpict:%1").arg(pictures_.size());
+}
+
+QVariant Document::loadResource(int type, const QUrl& name) {
+  const QString text = name.toString();
+  if (type != QTextDocument::ImageResource || !text.startsWith(QLatin1String("lmvpict:")))
+    return QTextDocument::loadResource(type, name);
+  bool ok = false;
+  const qsizetype index = text.mid(8).toLongLong(&ok) - 1;
+  if (!ok || index < 0 || index >= static_cast<qsizetype>(pictures_.size())) return {};
+  const Picture& p = pictures_[static_cast<size_t>(index)];
+  QImage image;
+  if (p.kind == PictureKind::Wmf) {
+    image = gfx::renderWmf(p.bytes, p.width, p.height);
+  } else {
+    QByteArray data = QByteArray::fromRawData(p.bytes.data(), static_cast<qsizetype>(p.bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, p.kind == PictureKind::Png ? "png" : "jpeg");
+    image = reader.read();
+  }
+  if (image.isNull()) {  // a damaged picture shows as an empty box
+    image = QImage(std::max(1, p.width), std::max(1, p.height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+  }
+  addResource(type, name, image);  // drawn once
+  return image;
+}
+
+void read(std::string_view rtf, Document& doc, Result& result, const Limits& limits) {
   result = Result{};
   const bool undo = doc.isUndoRedoEnabled();
   doc.setUndoRedoEnabled(false);
   doc.clear();
+  doc.clearPictures();
   result.isRtf = looksLikeRtf(rtf);
   if (!result.isRtf) {
     QString plain = QString::fromStdString(cp1252::toUtf8(rtf));

@@ -8,7 +8,8 @@
 // \qj \ql \li \ri \fi \sb \sa, \'hh (Windows-1252), \uN with \ucN, hidden
 // text \v, table cells as tabs and rows as paragraphs, and pictures
 // (\pict with \wmetafile through the WMF player, \pngblip and \jpegblip
-// through Qt's readers, sized by \picwgoal/\pichgoal and \picscalex/y).
+// through Qt's readers, sized by \picwgoal/\pichgoal and \picscalex/y;
+// each is drawn when it is first shown).
 // Everything else is passed over: unknown control words, "\*" destinations,
 // the style sheet, info, headers and footers, fields' instructions.
 //
@@ -19,12 +20,38 @@
 #pragma once
 
 #include <QString>
+#include <QTextDocument>
+#include <string>
 #include <string_view>
 #include <vector>
 
-class QTextDocument;
-
 namespace rtf {
+
+// A document that keeps its pictures as read and draws each the first time
+// it is shown (or asked for with resource()), so that loading a report with
+// many pictures costs no drawing for the pages nobody looks at.
+class Document : public QTextDocument {
+ public:
+  enum class PictureKind { Wmf, Png, Jpeg };
+  struct Picture {
+    PictureKind kind = PictureKind::Wmf;
+    std::string bytes;
+    int width = 0, height = 0;  // pixels, as shown
+  };
+
+  using QTextDocument::QTextDocument;
+
+  // Keeps a picture; returns the resource name the document shows it by.
+  QString addPicture(Picture picture);
+  const std::vector<Picture>& pictures() const { return pictures_; }
+  void clearPictures() { pictures_.clear(); }
+
+ protected:
+  QVariant loadResource(int type, const QUrl& name) override;
+
+ private:
+  std::vector<Picture> pictures_;
+};
 
 // Text that is hidden (\v): the document position it stands at and its text.
 struct HiddenRun {
@@ -52,6 +79,6 @@ bool looksLikeRtf(std::string_view text);
 
 // Replaces the content of `doc` by the document in `rtf`. Text that does not
 // start with "{\rtf" is read as plain Windows-1252 text.
-void read(std::string_view rtf, QTextDocument& doc, Result& result, const Limits& limits = {});
+void read(std::string_view rtf, Document& doc, Result& result, const Limits& limits = {});
 
 }  // namespace rtf
