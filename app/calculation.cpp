@@ -11,11 +11,13 @@
 #include "model/records/wall.h"
 #include "slope/records/settlement_results.h"
 #include "slope/records/slip_circle_work.h"
+#include "slope/records/slope_results.h"
 #include "slope/scratch_file.h"
 #include "slope/settlement.h"
 #include "slope/slope_phase.h"
 #include "bearing/bearing_phase.h"
 #include "wall/records/resultant_results.h"
+#include "views/batch_results.h"
 #include "wall/wall_check_sequence.h"
 
 namespace {
@@ -64,10 +66,27 @@ void printMessages(std::FILE* out) {
   }
 }
 
+// The kept slip circle of situation 1 (the whole wall) or 2 (the circles
+// through the joint on the foundation), as the results page shows it.
+void printSlopeResult(std::FILE* out, int situation, const char* where) {
+  if (SlopeResults.kept[situation] != 1) return;
+  const SlipMinimumRecord& m = SlopeResults.slipMinimum[situation];
+  if (SlopeResults.notConverged[situation] == 1) {
+    std::fprintf(out, "Böschungsbruch %s: Iteration nicht konvergiert\n", where);
+    return;
+  }
+  std::fprintf(out, "Böschungsbruch %s: %s %.3f (Mittelpunkt %.2f / %.2f, Radius %.2f)\n", where,
+               CalcParameters.slopeMethod <= 1 ? "Sicherheit" : "Ausnutzung", m.safety, m.centreX, m.centreY,
+               m.radius);
+}
+
 }  // namespace
 
 bool calculateTaskAndPrint(std::FILE* out) {
   g_phasesFailed = 0;
+  // No result of an earlier calculation stays for the results line.
+  MessageLog.resultsWritten = 0;
+  clearSlopeResults();
   const bool scratch = openSlipCircleScratchFile();
   const int passes = runWallCheckSequence(0, scratch ? &runSituationPhases : nullptr);
   if (scratch) closeSlipCircleScratchFile();
@@ -89,16 +108,20 @@ bool calculateTaskAndPrint(std::FILE* out) {
     std::fprintf(out, "Grundbruch (Verfahren %d): %s %.3f\n", method, method <= 3 ? "Sicherheit" : "Ausnutzung",
                  bearingResultValue(governing, method));
   }
-  if (CalcOptions.slopeCheckOn == kYes && SlipCircleWork.etaMinNotConverged == 1)
-    std::fprintf(out, "Gleitkreis: Iteration nicht konvergiert\n");
-  else if (CalcOptions.slopeCheckOn == kYes && SlipCircleWork.etaMin > 0.0f && SlipCircleWork.etaMin < 99.0f)
-    std::fprintf(out, "Gleitkreis: eta-min %.3f (Mittelpunkt %.2f / %.2f, Radius %.2f)\n", SlipCircleWork.etaMin,
-                 SlipCircleWork.etaMinCentreX, SlipCircleWork.etaMinCentreY, SlipCircleWork.etaMinRadius);
+  if (CalcOptions.slopeCheckOn == kYes) {
+    printSlopeResult(out, 1, "Gesamtmauer");
+    printSlopeResult(out, 2, "Fuge Fundament");
+  }
   if (CalcOptions.settlementCheckOn == kYes)
     std::fprintf(out, "Setzung: Rand 1 %.4f m, Rand 2 %.4f m\n",
                  SettlementResults.settlementSums(2, kSettlementTotalEdge1),
                  SettlementResults.settlementSums(2, kSettlementTotalEdge2));
   if (!scratch) std::fprintf(out, "Gleitkreis-Hilfsdatei kann nicht angelegt werden.\n");
   printMessages(out);
-  return passes == 6 && scratch && g_phasesFailed == 0;
+  const bool complete = passes == 6 && scratch && g_phasesFailed == 0;
+  if (!complete) return false;
+  // A complete run has its results: the batch page and one line appended to
+  // the results file of the current folder.
+  MessageLog.resultsWritten = 1;
+  return drawResultsPageAndAppendSummary();
 }

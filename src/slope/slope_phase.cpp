@@ -11,6 +11,7 @@
 #include "slope/centre_search.h"
 #include "slope/circle_evaluation.h"
 #include "slope/records/slip_circle_work.h"
+#include "slope/records/slope_results.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/scratch_file.h"
 #include "slope/slope_phase_view.h"
@@ -107,6 +108,8 @@ void gridCentreSituation2(int situation, float xc, float yc) {
 }  // namespace
 
 void runSlopeStabilityPhase(const int& situation, const int& button) {
+  // A new calculation keeps no slope result of an earlier one.
+  if (situation == 1) clearSlopeResults();
   if (CalcOptions.slopeCheckOn == kNo) return;
   if (!slipCircleScratchFileIsOpen()) {
     raise(4630);
@@ -178,6 +181,9 @@ void finishSearchPass(const int& situation, const int& button) {
   W.circleCentreY = W.etaMinCentreY;
   W.circleRadius = W.etaMinRadius;
   if (CalcOptions.showCalculation == 1) writeSlipCircleMinimumRecord(k);
+  // Kept before the minimum is evaluated again: the kept circle is the one
+  // the minimum record holds.
+  keepSlopeSituationResult(situation);
   W.recordCircles = 0;
   evaluateSlipCircle(situation, 2, kPassMinimum, 2);
   W.recordCircles = 1;

@@ -4,7 +4,9 @@
 // with them (set 2p), on a grid of centres or by the automatic search; each
 // pass ends with its minimum recorded and evaluated again, and the phase with
 // the final evaluation of the minimum of the last pass. The scratch file must
-// be open (openSlipCircleScratchFile) before the phase runs.
+// be open (openSlipCircleScratchFile) before the phase runs. Situation 1
+// clears the kept slope results (SlopeResults); every pass keeps its minimum
+// there for its situation, so that the last pass's stands after the phase.
 #pragma once
 
 // button: the widget that finishDrawingStep relabels for the pause after a

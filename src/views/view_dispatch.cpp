@@ -2,17 +2,10 @@
 
 #include "kit/graphics/graphics.h"
 #include "model/records/records.h"
+#include "views/batch_results.h"
 #include "views/input_views.h"
 #include "views/system_view.h"
 #include "views/view_editor_hooks.h"
-
-namespace {
-
-// The batch results page and its summary line are not built yet: view 9
-// redraws nothing until they are.
-void drawResultsPageAndAppendSummaryPending() {}
-
-}  // namespace
 
 void redrawCurrentView() {
   // Each test reads the word afresh: a view may change it.
@@ -28,7 +21,7 @@ void redrawCurrentView() {
     drawForceArrow(0);
     drawSystemView();
   }
-  if (view == kBatchResultsView) drawResultsPageAndAppendSummaryPending();
+  if (view == kBatchResultsView) drawBatchResultsPage();
   if (view == kListsLayerView) drawLayerView();
   if (UiState.editorOpen == 1) {
     if (viewEditorHooks.collectEditPoints) viewEditorHooks.collectEditPoints();

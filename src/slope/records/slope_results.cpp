@@ -1,0 +1,40 @@
+#include "slope/records/slope_results.h"
+
+#include <cstring>
+
+#include "model/records/calc_options.h"
+#include "slope/records/slip_circle_work.h"
+
+SlopeResultsRecord SlopeResults;
+
+namespace {
+
+// The preset of the pass minimum: no circle recorded yet.
+constexpr float kNoCircle = 1e11f;
+constexpr int kGlobalSafetyMethod = 1;
+
+}  // namespace
+
+void clearSlopeResults() { std::memset(static_cast<void*>(&SlopeResults), 0, sizeof SlopeResults); }
+
+void keepSlopeSituationResult(const int& situation) {
+  if (situation < 1 || situation > kSlopeSituationCount) return;
+  const SlipCircleWorkRecord& w = SlipCircleWork;
+  if (!(w.etaMin < kNoCircle)) return;
+  // The stored minimum is clamped to 1e-4 .. 100, so its reciprocal is finite.
+  const float printed = CalcParameters.slopeMethod > kGlobalSafetyMethod ? 1.0f / w.etaMin : w.etaMin;
+  SlipMinimumRecord& m = SlopeResults.slipMinimum[situation];
+  m.centreX = w.etaMinCentreX;
+  m.centreY = w.etaMinCentreY;
+  m.radius = w.etaMinRadius;
+  m.safety = printed;
+  m.resistingForce = w.etaMinResistingForce;
+  m.drivingForce = w.etaMinDrivingForce;
+  m.endCode = w.etaMinEndCode;
+  SlopeResults.notConverged[situation] = w.etaMinNotConverged == 1 ? 1 : 0;
+  SlopeResults.kept[situation] = 1;
+  if (situation == 1)
+    SlopeResults.slopeResult = printed;
+  else
+    SlopeResults.slopeResultJoint = printed;
+}

@@ -1,0 +1,47 @@
+// The slope results a calculation keeps for the results page, the batch
+// results line, the report and its figures: for each situation that has slip
+// circles (1 the whole wall, 2 the circles through the element-row joints)
+// the least-safe circle of the situation's final list, the one the scratch
+// file holds as the minimum record of its last pass.
+//
+// The safety is kept as the report prints it: the global safety factor F for
+// slope method 1, the utilisation 1/F for the partial-factor methods. Lengths
+// in m, values A and B (resisting and driving moment sum over the radius) in
+// kN/m.
+#pragma once
+
+#include "kit/base/offset_array.h"
+
+constexpr int kSlopeSituationCount = 2;
+
+struct SlipMinimumRecord {
+  float centreX, centreY, radius;
+  float safety;          // as printed: F (method 1) or 1/F
+  float resistingForce;  // value A
+  float drivingForce;    // value B
+  int endCode;           // 10 * left end kind + right end kind
+};
+
+struct SlopeResultsRecord {
+  float slopeResult;       // printed safety of situation 1 (the whole wall)
+  float slopeResultJoint;  // printed safety of situation 2 (the foundation joint)
+  Arr<SlipMinimumRecord, 1, kSlopeSituationCount> slipMinimum;
+  // 1 when the circle's Bishop iteration did not converge: its safety is no
+  // result and is shown as "n.konv.".
+  Arr<int, 1, kSlopeSituationCount> notConverged;
+  // 1 once the slope phase of the situation kept a circle in this calculation.
+  Arr<int, 1, kSlopeSituationCount> kept;
+};
+
+extern SlopeResultsRecord SlopeResults;
+
+// Clears every kept result (no situation kept): the start of a calculation.
+void clearSlopeResults();
+
+// Keeps the least-safe circle of the pass that just ended (the etaMin circle
+// of SlipCircleWork with its non-convergence mark) as the result of the
+// situation (1 or 2; other situations keep nothing), the safety as printed
+// under CalcParameters.slopeMethod. Called at the end of every pass, so that
+// after the phase the final list's circle stands. A pass that found no circle
+// (etaMin still at its preset) keeps nothing.
+void keepSlopeSituationResult(const int& situation);

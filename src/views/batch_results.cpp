@@ -1,0 +1,136 @@
+#include "views/batch_results.h"
+
+#include <array>
+
+#include "bearing/bearing_cases.h"
+#include "draw/texts.h"
+#include "draw/world_window.h"
+#include "kit/base/append_file.h"
+#include "kit/graphics/graphics.h"
+#include "model/messages/messages.h"
+#include "model/records/records.h"
+#include "model/records/run_results.h"
+#include "views/input_views.h"
+#include "views/results_text.h"
+#include "views/results_values.h"
+#include "views/view_frame.h"
+
+namespace {
+
+constexpr int kFieldCount = 11;
+
+// Cells of the batch page: labels at column 30, values at 200 (a second
+// value at 250), the field rows 20 apart from row 40.
+constexpr int kLabelColumn = 30;
+constexpr int kValueColumn = 200;
+constexpr int kSecondValueColumn = 250;
+constexpr int kFirstRow = 40;
+constexpr int kRowStep = 20;
+
+// Text records of the page.
+constexpr int kHeadingRecord = 6249;
+constexpr int kBasePressureRecord = 1635;
+constexpr int kBearingRecord = 1212;
+constexpr int kSlidingRecord = 1118;
+constexpr int kOverturningRecord = 2064;  // its first word: "Kippen"
+constexpr int kOverturningCharacters = 6;
+constexpr int kSlopeRecord = 7041;
+constexpr int kSettlementRecord = 4619;
+
+struct BatchField {
+  int record;      // label
+  int characters;  // of the label's record; 0 all
+  bool on;         // the field's check is switched on: label drawn, value written
+  std::string text;  // the ten columns; blank when no value
+};
+
+std::string blankField() { return std::string(kResultFieldWidth, ' '); }
+
+std::string slopeField(int situation) {
+  if (!slopeResultKept(situation)) return blankField();
+  if (slopeResultNotConverged(situation)) return notConvergedField();
+  return resultField(shownSlopeResult(situation), 3);
+}
+
+std::string meanSettlementField() {
+  float left = 0.0f, right = 0.0f;
+  shownSettlement(left, right);
+  return resultField((left + right) * 100.0f * 0.5f, 2);
+}
+
+std::array<BatchField, kFieldCount> batchFields() {
+  const CalcOptionsRecord& o = CalcOptions;
+  const bool sliding = o.slidingCheckOn == kYes;
+  const bool overturning = o.overturningCheckOn == kYes;
+  const bool slope = o.slopeCheckOn == kYes;
+  std::array<BatchField, kFieldCount> f{};
+  f[0] = {kBasePressureRecord, 0, true, resultField(RunResults.set[2].basePressure[11], 2)};
+  f[1] = {kBearingRecord, 0, o.bearingCheckOn == kYes, resultField(shownBearingValue(), 2)};
+  f[2] = {kSlidingRecord, 0, sliding,
+          baseHorizontalForce() > 0.0f ? resultField(baseSlidingValue(), 2) : blankField()};
+  f[3] = {kOverturningRecord, kOverturningCharacters, overturning,
+          resultField(BearingCases.record[1].eccentricity, 3)};
+  f[4] = {kSlopeRecord, 0, slope, slopeField(1)};
+  f[5] = {kSettlementRecord, 0, o.settlementCheckOn == kYes, meanSettlementField()};
+  f[6] = {kSlidingRecord, 0, sliding, resultField(shownJointSliding(kFoundationJoint), 2)};
+  f[7] = {kOverturningRecord, kOverturningCharacters, overturning,
+          resultField(shownJointOverturningInLine(kFoundationJoint), 2)};
+  f[8] = {kSlopeRecord, 0, slope, slopeField(2)};
+  f[9] = {kSlidingRecord, 0, sliding, resultField(shownJointSliding(kRowJoint12), 2)};
+  f[10] = {kOverturningRecord, kOverturningCharacters, overturning,
+           resultField(shownJointOverturningInLine(kRowJoint12), 2)};
+  for (BatchField& field : f)
+    if (!field.on) field.text = blankField();
+  return f;
+}
+
+void drawPage(const std::array<BatchField, kFieldCount>& fields) {
+  const int heading = viewColour(2);
+  const int colour = viewColour(3);
+  drawResultRecord(kLabelColumn, 20, kHeadingRecord, heading, kTextLarge);
+  for (int i = 0; i < kFieldCount; ++i) {
+    const BatchField& f = fields[i];
+    if (!f.on) continue;
+    const int row = kFirstRow + kRowStep * i;
+    drawResultRecord(kLabelColumn, row, f.record, colour, kTextLarge, f.characters);
+    drawResultText(kValueColumn, row, f.text, colour, kTextLarge);
+  }
+  // Sliding in the base: the second value of methods 4, 7 and 9 (page only).
+  const int m = CalcOptions.bearingMethod;
+  if (fields[2].on && baseHorizontalForce() > 0.0f && (m == 4 || m == 7 || m == 9))
+    drawResultText(kSecondValueColumn, kFirstRow + kRowStep * 2, resultField(baseSlidingSecondValue(), 2), colour,
+                   kTextLarge);
+}
+
+// The page of the last calculation; false when there is none to show.
+bool drawPageOfLastCalculation() {
+  ProgramControl.currentView = kBatchResultsView;
+  selectGraphicsWindow(kCalcViewWindow, 0);
+  if (MessageLog.resultsWritten != 1) {
+    gfx::flushGraphics();
+    return false;
+  }
+  fitResultsPageWindow();
+  drawPage(batchFields());
+  gfx::flushGraphics();
+  return true;
+}
+
+}  // namespace
+
+std::string composeBatchResultsLine() {
+  std::string line;
+  line.reserve(kBatchLineLength);
+  for (const BatchField& f : batchFields()) line += f.text;
+  return line;
+}
+
+void drawBatchResultsPage() { drawPageOfLastCalculation(); }
+
+bool drawResultsPageAndAppendSummary() {
+  if (!drawPageOfLastCalculation()) return false;
+  const std::string record = composeBatchResultsLine() + "\n";
+  if (appendfile::appendRecord(kBatchResultsFile, record)) return true;
+  reportMessage(kResultsFileMessage);
+  return false;
+}

@@ -1,0 +1,48 @@
+// The results of a batch calculation: the batch page in the calculation frame
+// (view 9) and the batch results line, one line of eleven 10-column fields
+// appended per run to "lmvaerge.dat" in the current folder, so that a series
+// of tasks can be evaluated outside the program.
+//
+// Fields (each a value in its first seven columns, F7.2 or F7.3, then three
+// blanks; all blank while the field's check is switched off; seven asterisks
+// for a value that does not fit or is unbounded; "n.konv." for a slip circle
+// whose iteration did not converge):
+//    1 mean base pressure with the variable loads (kN/m2)          F7.2, always
+//    2 bearing: safety (methods 1-3) or utilisation (4-9)         F7.2
+//    3 sliding in the base (only with a horizontal base force > 0) F7.2
+//    4 eccentricity of the resultant (m)                           F7.3
+//    5 slope stability of the whole wall                           F7.3
+//    6 mean settlement of the two foundation edges (cm)            F7.2
+//    7 sliding of the joint on the foundation                      F7.2
+//    8 overturning of the joint on the foundation                  F7.2
+//    9 slope stability of the circles through that joint           F7.3
+//   10 sliding of the joint between element rows 1 and 2          F7.2
+//   11 overturning of that joint                                   F7.2
+// The values follow views/results_values.h (batch overturning rule).
+#pragma once
+
+#include <string>
+
+constexpr int kBatchLineLength = 110;
+inline constexpr char kBatchResultsFile[] = "lmvaerge.dat";
+
+// Message of a results file that cannot be written.
+constexpr int kResultsFileMessage = 4640;
+
+// The line of the last calculation, 110 characters without the newline.
+std::string composeBatchResultsLine();
+
+// The batch page: ProgramControl.currentView becomes 9; when the last
+// calculation wrote its results (MessageLog.resultsWritten 1) the labels of
+// the checks that are switched on and the values of the line are drawn in the
+// calculation frame (colour slot 2 the heading, slot 3 the rest). Appends
+// nothing: this is also the redraw of view 9.
+void drawBatchResultsPage();
+
+// The end of a batch calculation: the batch page, and the line with its
+// newline appended to "lmvaerge.dat" in the current folder in one write
+// (created when missing), so that runs in parallel in one folder never mix
+// their lines. Only after a calculation that wrote its results; then true
+// when the line was appended. A file that cannot be written: message 4640
+// (a box naming the file, standard error in batch mode) and false.
+bool drawResultsPageAndAppendSummary();

@@ -1,0 +1,234 @@
+#include "views/results_page.h"
+
+#include <string>
+
+#include "bearing/bearing_cases.h"
+#include "draw/texts.h"
+#include "draw/world_window.h"
+#include "kit/base/cp1252.h"
+#include "kit/graphics/graphics.h"
+#include "kit/gui/widgets.h"
+#include "model/records/records.h"
+#include "model/records/run_results.h"
+#include "model/texts/text_database.h"
+#include "views/input_views.h"
+#include "views/results_text.h"
+#include "views/results_values.h"
+#include "views/view_frame.h"
+
+namespace {
+
+// Cells of the page: labels at column 20, values at 255 and 285, a second
+// label at 170; every label line 15 rows below the last.
+constexpr int kHeadingColumn = 10;
+constexpr int kLabelColumn = 20;
+constexpr int kSecondLabelColumn = 170;
+constexpr int kValueColumn = 255;
+constexpr int kSecondValueColumn = 285;
+constexpr int kLineStep = 15;
+
+// Text records.
+constexpr int kSafetyLegendRecord = 39;
+constexpr int kUtilisationLegendRecord = 40;
+constexpr int kBasePressureRecord = 1634;
+constexpr int kBearingSafetyRecord = 1251;
+constexpr int kBearingUtilisationRecord = 1252;
+constexpr int kSlidingSafetyRecord = 1253;
+constexpr int kSlidingUtilisationRecord = 1254;
+constexpr int kTwoValuesRecord = 1255;
+constexpr int kEccentricityRecord = 1133;  // "e (m)"; 1133 + k the class texts
+constexpr int kMethod9ClassRecord = 1260;  // 1260 + class
+constexpr int kJointSlopeRecord = 4333;
+constexpr int kSlopeRecord = 4334;
+constexpr int kSettlementRecord = 4335;
+constexpr int kSettlementEdgesRecord = 4336;
+
+constexpr int kPanelToFront = 2;
+constexpr float kMethod9Tolerance = 1.005f;
+
+// The panel of the page "Rechnen", brought forward when the page is drawn.
+// The main window's page record gives it once it is built; 0 is ignored.
+int calculationPanel() { return 0; }
+
+int method() { return CalcOptions.bearingMethod; }
+
+struct Page {
+  int row = 30;
+  int c = 0;  // colour slot 2: values given as safeties
+
+  void nextLine() { row += kLineStep; }
+  void label(int record) { drawResultRecord(kLabelColumn, row, record, c, kTextLarge); }
+  void labelText(const char* utf8) { drawResultText(kLabelColumn, row, W(utf8), c, kTextLarge); }
+  void secondLabel(int record) { drawResultRecord(kSecondLabelColumn, row, record, c, kTextNormal); }
+  void heading(const char* utf8) {
+    nextLine();
+    drawResultText(kHeadingColumn, row, W(utf8), c, kTextLarge);
+  }
+  void value(int column, float v, int decimals, int colour) {
+    drawResultText(column, row, resultField(v, decimals), colour, kTextLarge);
+  }
+  // A safety (failed below 1) or a utilisation (failed above 1).
+  void safety(int column, float v) { value(column, v, 2, !(v >= 1.0f) ? kFailedCheckColour : c); }
+  void utilisation(int column, float v) {
+    value(column, v, 2, !(v <= 1.0f) ? kFailedCheckColour : kUtilisationColour);
+  }
+  // The slope line of situation s: nothing without a kept result, "n.konv."
+  // in the failure colour for a circle that did not converge.
+  void slope(int record, int s) {
+    nextLine();
+    label(record);
+    if (!slopeResultKept(s)) return;
+    if (slopeResultNotConverged(s)) {
+      drawResultText(kValueColumn, row, notConvergedField(), kFailedCheckColour, kTextLarge);
+      return;
+    }
+    if (slopeAsSafety())
+      safety(kValueColumn, shownSlopeResult(s));
+    else
+      utilisation(kValueColumn, shownSlopeResult(s));
+  }
+};
+
+void drawBearing(Page& p) {
+  p.nextLine();
+  if (!bearingAsUtilisation()) {
+    p.label(kBearingSafetyRecord);
+    p.safety(kValueColumn, shownBearingValue());
+  } else {
+    p.label(kBearingUtilisationRecord);
+    p.utilisation(kValueColumn, shownBearingValue());
+  }
+}
+
+void drawBaseSliding(Page& p) {
+  const int m = method();
+  p.nextLine();
+  p.label(m <= 4 ? kSlidingSafetyRecord : kSlidingUtilisationRecord);
+  if (m == 4 || m == 7) p.secondLabel(kTwoValuesRecord);
+  if (!(baseHorizontalForce() > 0.0f)) return;
+  if (m <= 4) {
+    p.safety(kValueColumn, baseSlidingValue());
+    if (m == 4) p.safety(kSecondValueColumn, baseSlidingSecondValue());
+  } else {
+    p.utilisation(kValueColumn, baseSlidingValue());
+    if (m == 7 || m == 9) p.utilisation(kSecondValueColumn, baseSlidingSecondValue());
+  }
+}
+
+// Methods 1 to 8: the class text (earth-side classes 4 to 6) and e.
+void drawEccentricity(Page& p) {
+  const BearingCaseRecord& r = BearingCases.record[1];
+  const int cls = static_cast<int>(r.eccentricityClass);
+  const int k = cls + (r.eccentricity < 0.0f ? 3 : 0);
+  p.nextLine();
+  p.label(kEccentricityRecord + k);
+  p.secondLabel(kEccentricityRecord);
+  // Outside the second kern width fails on either side; outside the first
+  // fails under the permanent loads alone.
+  const bool failed = cls == 3 || (cls == 2 && CalcOptions.variableLoadsOn == kNo);
+  p.value(kValueColumn, r.eccentricity, 3, failed ? kFailedCheckColour : p.c);
+}
+
+// A method-9 eccentricity line: the literal, from `column` the class text.
+void method9Line(Page& p, const char* literal, int column, int cls, float e, bool failed) {
+  std::string text = W(literal);
+  text.resize(static_cast<std::size_t>(column - 1), ' ');
+  text += textRecord(kMethod9ClassRecord + cls);
+  p.nextLine();
+  drawResultText(kLabelColumn, p.row, text, p.c, kTextLarge);
+  p.value(kValueColumn, e, 3, failed ? kFailedCheckColour : p.c);
+}
+
+void drawMethod9Eccentricity(Page& p) {
+  const BearingCaseRecord& all = BearingCases.record[1];
+  const BearingCaseRecord& permanent = BearingCases.record[3];
+  const int situation = CalcOptions.designSituation;
+  const int k = static_cast<int>(all.eccentricityClass);
+  const int kp = static_cast<int>(permanent.eccentricityClass);
+  const bool allExceeded = shownBearingValue() > kMethod9Tolerance;
+  if (kp == 0) {
+    const bool failed = situation == 3 ? allExceeded : k > 1;
+    method9Line(p, "Exzentr. ständige Lasten (m),", 31, k, all.eccentricity, failed);
+    return;
+  }
+  method9Line(p, "Exzentr. alle Lasten (m),", 27, k, all.eccentricity, situation == 3 ? allExceeded : k > 2);
+  if (kp >= 1) {
+    const bool failed = situation == 3   ? shownPermanentBearingValue() > kMethod9Tolerance
+                        : situation == 2 ? kp > 2
+                                         : kp > 1;
+    method9Line(p, "Exzentr. ständ.Lasten (m),", 29, kp, permanent.eccentricity, failed);
+  }
+}
+
+void drawSettlement(Page& p) {
+  float left = 0.0f, right = 0.0f;
+  shownSettlement(left, right);
+  p.nextLine();
+  p.label(kSettlementRecord);
+  p.secondLabel(kSettlementEdgesRecord);
+  p.value(kValueColumn, left * 100.0f, 2, p.c);
+  p.value(kSecondValueColumn, right * 100.0f, 2, p.c);
+}
+
+// Sliding and overturning of a joint.
+void drawJoint(Page& p, int joint) {
+  const int m = method();
+  if (CalcOptions.slidingCheckOn == kYes) {
+    p.nextLine();
+    p.labelText(m <= 4 ? "Gleitsicherheit Eta" : "Gleitsicherheit Ausnutzungsgrad My");
+    const float shown = shownJointSliding(joint);
+    const bool failed = jointSlidingSafety(joint) < 1.0f && shown != 0.0f;
+    p.value(kValueColumn, shown, 2, failed ? kFailedCheckColour : (m <= 4 ? p.c : kUtilisationColour));
+  }
+  if (CalcOptions.overturningCheckOn == kYes) {
+    p.nextLine();
+    const float shown = shownJointOverturningOnPage(joint);
+    if (m == 8) {
+      p.labelText("Kippsicherheit Ausnutzungsgrad My");
+      p.utilisation(kValueColumn, shown);
+    } else {
+      p.labelText("Kippsicherheit Eta");
+      p.safety(kValueColumn, shown);
+    }
+  }
+}
+
+}  // namespace
+
+void drawResultsPage() {
+  selectGraphicsWindow(kCalcViewWindow, 0);
+  gfx::flushGraphics();
+  ProgramControl.currentView = kResultsView;
+  if (MessageLog.resultsWritten != 1) return;
+  fitResultsPageWindow();
+
+  Page p;
+  p.c = viewColour(2);
+  drawResultText(kHeadingColumn, 15, W("ERGEBNISSE (Gesamtmauer)"), p.c, kTextLarge);
+  drawResultRecord(235, 10, kSafetyLegendRecord, p.c, kTextNormal);
+  drawResultRecord(235, 20, kUtilisationLegendRecord, kUtilisationColour, kTextNormal);
+  p.label(kBasePressureRecord);
+  p.value(kValueColumn, RunResults.set[2].basePressure[11], 2, p.c);
+
+  if (CalcOptions.bearingCheckOn == kYes) drawBearing(p);
+  if (CalcOptions.slidingCheckOn == kYes) drawBaseSliding(p);
+  if (CalcOptions.overturningCheckOn == kYes) {
+    if (method() <= 8)
+      drawEccentricity(p);
+    else
+      drawMethod9Eccentricity(p);
+  }
+  if (CalcOptions.slopeCheckOn == kYes) p.slope(kSlopeRecord, 1);
+  if (CalcOptions.settlementCheckOn == kYes) drawSettlement(p);
+
+  p.heading("ERGEBNISSE (Fuge Fundament)");
+  drawJoint(p, kFoundationJoint);
+  const bool jointCircles = WallModel.wallType == kWallTypeRetaining || WallModel.wallType == kWallTypeLomavera;
+  if (CalcOptions.slopeCheckOn == kYes && jointCircles) p.slope(kJointSlopeRecord, 2);
+
+  p.heading("ERGEBNISSE (Fuge Elementreihe 1-2)");
+  drawJoint(p, kRowJoint12);
+
+  gfx::flushGraphics();
+  gui::setWidgetStatus(calculationPanel(), kPanelToFront);
+}

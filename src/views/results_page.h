@@ -1,0 +1,14 @@
+// The results page of an interactive calculation: the key results of the
+// whole wall, of the joint on the foundation and of the joint between element
+// rows 1 and 2, as labels and values on the text grid of the calculation
+// frame (view 13).
+#pragma once
+
+// Selects the calculation frame (cleared), sets ProgramControl.currentView to
+// 13 and, when the last calculation wrote its results
+// (MessageLog.resultsWritten 1), draws the page and brings the page
+// "Rechnen" forward. Each check's lines appear only when its switch is on.
+// Colours: safeties in colour slot 2, utilisations in colour 11, a check not
+// shown to hold (and a slip circle that did not converge, "n.konv.") in
+// colour 4. Reads the records of views/results_values.h.
+void drawResultsPage();

@@ -1,0 +1,104 @@
+#include "views/results_values.h"
+
+#include <cmath>
+#include <limits>
+
+#include "bearing/bearing_cases.h"
+#include "bearing/bearing_legend.h"
+#include "bearing/bearing_phase.h"
+#include "kit/base/fortran_format.h"
+#include "model/geometry/ground_model.h"
+#include "model/records/calc_options.h"
+#include "model/records/wall.h"
+#include "slope/records/settlement_results.h"
+#include "slope/records/slope_results.h"
+
+namespace {
+
+// Variant of ElementJointChecks with the variable loads; the settlement
+// variants of SettlementResults.
+constexpr int kWithVariableLoads = 2;
+constexpr int kSettlementWith = 1;
+constexpr int kSettlementWithout = 2;
+constexpr int kOverturningUtilisationMethod = 8;
+constexpr float kUnboundedOverturning = 99.9f;
+
+int method() { return CalcOptions.bearingMethod; }
+
+bool settlementWithVariableLoadsComputed() {
+  int flagged = 0;
+  hasFlaggedLoads(flagged);
+  return flagged == 1 && CalcOptions.variableLoadsOn == kYes;
+}
+
+}  // namespace
+
+std::string resultField(float value, int decimals) {
+  std::string field = std::isfinite(value) ? ftn::writeF(value, kResultValueWidth, decimals)
+                                           : std::string(kResultValueWidth, '*');
+  field.resize(kResultFieldWidth, ' ');
+  return field;
+}
+
+std::string notConvergedField() {
+  std::string field = kNotConvergedText;
+  field.resize(kResultFieldWidth, ' ');
+  return field;
+}
+
+float shownBearingValue() { return bearingResultValue(BearingCases.record[1], method()); }
+float shownPermanentBearingValue() { return bearingResultValue(BearingCases.record[3], method()); }
+bool bearingAsUtilisation() { return method() >= 4; }
+
+float baseSlidingValue() { return BearingCases.record[1].S2; }
+float baseSlidingSecondValue() { return BearingCases.record[1].S4; }
+float baseHorizontalForce() { return BearingCases.record[1].finalDesignT; }
+
+void shownSettlement(float& left, float& right) {
+  // The variant with the variable loads stands only where the phase
+  // computed it; otherwise its cells hold nothing of this calculation.
+  const bool with = WallModel.wallType != kWallTypeNoise && settlementWithVariableLoadsComputed();
+  const int v = with ? kSettlementWith : kSettlementWithout;
+  left = SettlementResults.settlementSums(v, kSettlementTotalEdge1);
+  right = SettlementResults.settlementSums(v, kSettlementTotalEdge2);
+}
+
+float jointSlidingSafety(int joint) { return ElementJointChecks.slidingRatio(joint, kWithVariableLoads); }
+
+float shownJointSliding(int joint) {
+  const float safety = jointSlidingSafety(joint);
+  if (method() <= 4) return safety;
+  const bool unloaded = ElementJointChecks.slidingResistance(joint, kWithVariableLoads) == 0.0f &&
+                        ElementJointChecks.drivingForce(joint, kWithVariableLoads) == 0.0f;
+  if (unloaded) return 0.0f;
+  // A safety of 0 gives an unbounded utilisation: infinity, shown as
+  // asterisks in the failure colour.
+  return safety == 0.0f ? std::numeric_limits<float>::infinity() : 1.0f / safety;
+}
+
+float shownJointOverturningOnPage(int joint) {
+  const float v = ElementJointChecks.overturningRatio(joint, kWithVariableLoads);
+  if (method() == kOverturningUtilisationMethod) return v != 0.0f ? 1.0f / v : 0.0f;
+  return v <= 0.0f ? kUnboundedOverturning : v;
+}
+
+float shownJointOverturningInLine(int joint) {
+  float v = ElementJointChecks.overturningRatio(joint, kWithVariableLoads);
+  if (!(v > 0.0f && v < kUnboundedOverturning)) v = 0.0f;
+  if (method() == kOverturningUtilisationMethod) return v != 0.0f ? 1.0f / v : 0.0f;
+  return v;
+}
+
+bool slopeResultKept(int situation) {
+  return situation >= 1 && situation <= kSlopeSituationCount && SlopeResults.kept[situation] == 1;
+}
+
+bool slopeResultNotConverged(int situation) {
+  return slopeResultKept(situation) && SlopeResults.notConverged[situation] == 1;
+}
+
+float shownSlopeResult(int situation) {
+  return situation == 1 ? SlopeResults.slopeResult : SlopeResults.slopeResultJoint;
+}
+
+bool slopeAsSafety() { return CalcParameters.slopeMethod <= 1; }

@@ -1,0 +1,79 @@
+// The values the results page, the batch page and the batch results line
+// show of a completed calculation, and how a value is written into its field.
+// Every routine reads the result records as the calculation left them and
+// changes nothing.
+//
+// Readers: BearingCases records 1 (all loads) and 3 (the permanent loads),
+// ElementJointChecks (joint 2: foundation and element row 1; joint 3: element
+// rows 1 and 2; the values with the variable loads), SettlementResults,
+// SlopeResults, CalcOptions, CalcParameters and WallModel.
+#pragma once
+
+#include <string>
+
+// Joints of the joint values (the first index of ElementJointChecks).
+constexpr int kFoundationJoint = 2;
+constexpr int kRowJoint12 = 3;
+
+// A field of a results page or of the batch line: seven columns for the
+// value, three blanks.
+constexpr int kResultFieldWidth = 10;
+constexpr int kResultValueWidth = 7;
+
+// The value of a slip circle whose iteration did not converge.
+inline constexpr char kNotConvergedText[] = "n.konv.";
+
+// Fixed-point value in seven columns with `decimals` decimals, then three
+// blanks (ten characters). A value that does not fit, and one that is not
+// finite (an unbounded utilisation), is seven asterisks.
+std::string resultField(float value, int decimals);
+// "n.konv." and three blanks.
+std::string notConvergedField();
+
+// Bearing capacity as a user reads it: the global safety (methods 1 to 3)
+// or the utilisation (4 to 9) of the governing case, from bearingResultValue.
+float shownBearingValue();
+// The same for the case of the permanent loads (method 9: its utilisation).
+float shownPermanentBearingValue();
+// True when the bearing method gives a utilisation (methods 4 to 9).
+bool bearingAsUtilisation();
+
+// Sliding in the base and its second value (record 1, S2 and S4); the
+// horizontal design force of the base (no sliding value is shown when it is
+// 0 or less).
+float baseSlidingValue();
+float baseSlidingSecondValue();
+float baseHorizontalForce();
+
+// The settlement of the left and right foundation edge (m): the variant with
+// the variable loads when the settlement phase computed it (a load flagged
+// variable, the variable-loads switch on) and the wall is no noise barrier,
+// else the variant without them.
+void shownSettlement(float& left, float& right);
+
+// Sliding of a joint: methods 1 to 4 the safety itself; methods 5 to 9 its
+// reciprocal, a utilisation (infinite for a safety of 0), or 0 when the joint
+// carries no sliding load (both test values 0).
+float shownJointSliding(int joint);
+// The joint's sliding safety itself (a shown value fails when it is below 1
+// and is not shown as 0).
+float jointSlidingSafety(int joint);
+// Overturning of a joint on the results page: method 8 the reciprocal of a
+// value that is not 0 (a utilisation, 0 stays 0); other methods the value,
+// 99.9 for a value of 0 or less.
+float shownJointOverturningOnPage(int joint);
+// Overturning of a joint in the batch line and on the batch page: a value
+// not strictly between 0 and 99.9 counts as 0; method 8 then the reciprocal
+// of a value that is not 0.
+float shownJointOverturningInLine(int joint);
+
+// Slope stability of situation 1 (the whole wall) or 2 (the foundation
+// joint): whether the calculation kept a result for it, whether that circle
+// did not converge, and the safety as printed (F for slope method 1, else
+// the utilisation 1/F).
+bool slopeResultKept(int situation);
+bool slopeResultNotConverged(int situation);
+float shownSlopeResult(int situation);
+// True when slope method 1 (a global safety, failed below 1); the other
+// methods give a utilisation, failed above 1.
+bool slopeAsSafety();

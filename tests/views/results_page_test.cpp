@@ -1,0 +1,332 @@
+// The results page of an interactive calculation: the layered sample task
+// calculated with bearing methods 2, 4, 8 and 9 (screenshots
+// results_page_method_<m>.png), the page with every check off, the colour and
+// value rules of the joints, the slope lines and the method-9 eccentricity,
+// and no page without written results.
+// test-timeout: 300
+#include "views/results_page.h"
+
+#include <string>
+
+#include "bearing/bearing_legend.h"
+#include "kit/base/cp1252.h"
+#include "results_test_env.h"
+#include "slope/scratch_file.h"
+#include "slope/settlement.h"
+#include "slope/slope_phase.h"
+#include "views/input_views.h"
+#include "views/results_values.h"
+#include "views/view_frame.h"
+#include "wall/records/resultant_results.h"
+#include "wall/wall_check_sequence.h"
+
+namespace {
+
+using resultstest::ResultsViewTest;
+using resultstest::typicalResults;
+
+// The phases after the wall checks of a situation, as a calculation runs them.
+void situationPhases(int situation, int button) {
+  if (CalcOptions.bearingCheckOn == kYes && (situation == 1 || LoadResultant.loadResultantH >= 0.0f)) {
+    runBearingCapacityPhase(situation, button);
+    if (ProgramControl.programState == kStateError) return;
+  }
+  if (CalcOptions.slopeCheckOn == kYes && (situation == 1 || (situation == 2 && WallModel.wallType != kWallTypeNoise))) {
+    const int stored = CalcParameters.slopeMethod;
+    if (stored == 4) CalcParameters.slopeMethod = 7;
+    runSlopeStabilityPhase(situation, button);
+    CalcParameters.slopeMethod = stored;
+    if (ProgramControl.programState == kStateError) return;
+  }
+  if (situation == 1 && CalcOptions.settlementCheckOn == kYes) runSettlementPhase();
+}
+
+// A method-9 label whose class text starts at `column`.
+std::string label(std::string literal, int column) {
+  literal.resize(static_cast<std::size_t>(column - 1), ' ');
+  return literal;
+}
+
+// The value text of a page field, with its decimal comma.
+std::string pageField(float v, int decimals) {
+  std::string f = resultField(v, decimals);
+  for (char& ch : f)
+    if (ch == '.') ch = ',';
+  return f;
+}
+
+class ResultsPageTest : public ResultsViewTest {
+ protected:
+  // The sample task calculated with bearing method m; the results written.
+  void calculateSample(int m) {
+    CalcOptionsRecord& o = CalcOptions;
+    o.bearingMethod = m;
+    o.bearingCheckOn = o.slidingCheckOn = o.overturningCheckOn = o.slopeCheckOn = o.settlementCheckOn = kYes;
+    ShownMessages.displayOn = 1;
+    ProgramControl.unitTable.outputMode = kOutputRecording;
+    ASSERT_TRUE(openSlipCircleScratchFile());
+    const int passes = runWallCheckSequence(0, &situationPhases);
+    const int state = ProgramControl.programState;
+    closeSlipCircleScratchFile();
+    ProgramControl.unitTable.outputMode = kOutputInteractive;
+    ASSERT_EQ(passes, 6);
+    ASSERT_NE(state, kStateError) << MessageLog.messageNumbers[1];
+    MessageLog.resultsWritten = 1;
+  }
+  const DrawnText* value(const std::vector<DrawnText>& all, float v, int decimals = 2) {
+    return findText(all, pageField(v, decimals));
+  }
+};
+
+}  // namespace
+
+// Each bearing method: the three headings, the bearing value as the method
+// gives it (a safety in colour slot 2 or a utilisation in colour 11, colour 4
+// when it fails), both slope results apart, on the page "Rechnen".
+TEST_F(ResultsPageTest, SampleTaskWithFourBearingMethods) {
+  for (const int m : {2, 4, 8, 9}) {
+    SCOPED_TRACE(m);
+    calculateSample(m);
+    gfx::clearRecording();
+    drawResultsPage();
+    gfx::flushGraphics();
+    EXPECT_EQ(ProgramControl.currentView, kResultsView);
+    const auto all = texts();
+    EXPECT_NE(findText(all, "ERGEBNISSE (Gesamtmauer)"), nullptr);
+    EXPECT_NE(findText(all, "ERGEBNISSE (Fuge Fundament)"), nullptr);
+    EXPECT_NE(findText(all, "ERGEBNISSE (Fuge Elementreihe 1-2)"), nullptr);
+    EXPECT_NE(findText(all, m <= 3 ? "Grundbruch (Sicherheit)" : "Grundbruch (Ausnutzung)"), nullptr);
+
+    const float bearing = bearingResultValue(BearingCases.record[1], m);
+    const DrawnText* b = value(all, bearing);
+    ASSERT_NE(b, nullptr) << bearing;
+    const bool fails = m <= 3 ? bearing < 1.0f : bearing > 1.0f;
+    EXPECT_EQ(b->rgb, rgbOf(fails ? 4 : (m <= 3 ? viewColour(2) : 11)));
+
+    ASSERT_EQ(SlopeResults.kept[1], 1);
+    ASSERT_EQ(SlopeResults.kept[2], 1);
+    EXPECT_NE(value(all, SlopeResults.slopeResult), nullptr);
+    EXPECT_NE(value(all, SlopeResults.slopeResultJoint), nullptr);
+    EXPECT_NE(findText(all, W("Böschungsbruch Fuge")), nullptr);
+    saveScreenshot("results_page_method_" + std::to_string(m) + ".png");
+  }
+}
+
+// All checks off: the three headings, the colour legend and the base
+// pressure line only.
+TEST_F(ResultsPageTest, AllChecksOff) {
+  typicalResults();
+  CalcOptionsRecord& o = CalcOptions;
+  o.bearingCheckOn = o.slidingCheckOn = o.overturningCheckOn = o.slopeCheckOn = o.settlementCheckOn = kNo;
+  drawResultsPage();
+  const auto all = texts();
+  EXPECT_EQ(all.size(), 7u);
+  EXPECT_NE(findText(all, "Sohlspannung (kN/m2)"), nullptr);
+  EXPECT_NE(findText(all, " 123,25"), nullptr);
+  EXPECT_NE(findText(all, "ERGEBNISSE (Fuge Elementreihe 1-2)"), nullptr);
+}
+
+// No page without written results (a failed run, a task opened since).
+TEST_F(ResultsPageTest, NothingWithoutWrittenResults) {
+  typicalResults();
+  MessageLog.resultsWritten = 0;
+  drawResultsPage();
+  EXPECT_EQ(ProgramControl.currentView, kResultsView);
+  EXPECT_TRUE(texts().empty());
+}
+
+struct JointCase {
+  const char* name;
+  int method;
+  float sliding, testA, overturning;
+  const char* slidingText;  // what the foundation joint shows
+  int slidingColour;        // 0: colour slot 2
+  const char* overturningText;
+  int overturningColour;
+};
+
+// The joint rules: sliding as the safety (methods 1 to 4) or its reciprocal
+// (5 to 9), 0 when the joint carries no sliding load, asterisks for an
+// unbounded utilisation; overturning 99.90 for a value of 0 or less, the
+// reciprocal under method 8 (0 stays 0); colour 4 where the check fails.
+TEST_F(ResultsPageTest, JointValuesAndColours) {
+  const JointCase cases[] = {
+      {"method 2 holds", 2, 1.5f, 45.0f, 2.25f, "   1,50", 0, "   2,25", 0},
+      {"method 2 fails", 2, 0.8f, 45.0f, 0.5f, "   0,80", 4, "   0,50", 4},
+      {"method 2, overturning 0", 2, 1.5f, 45.0f, 0.0f, "   1,50", 0, "  99,90", 0},
+      {"method 5 utilisation", 5, 2.0f, 45.0f, 2.0f, "   0,50", 11, "   2,00", 0},
+      {"method 5 unloaded", 5, 0.0f, 0.0f, 2.0f, "   0,00", 11, "   2,00", 0},
+      {"method 9, safety 0 under load", 9, 0.0f, 45.0f, 2.0f, "*******", 4, "   2,00", 0},
+      {"method 8 utilisation", 8, 2.0f, 45.0f, 4.0f, "   0,50", 11, "   0,25", 11},
+      {"method 8 fails", 8, 2.0f, 45.0f, 0.8f, "   0,50", 11, "   1,25", 4},
+      {"method 8, overturning 0", 8, 2.0f, 45.0f, 0.0f, "   0,50", 11, "   0,00", 11},
+  };
+  for (const JointCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    typicalResults();
+    CalcOptions.bearingCheckOn = CalcOptions.settlementCheckOn = CalcOptions.slopeCheckOn = kNo;
+    CalcOptions.bearingMethod = c.method;
+    BearingCases.record[1].finalDesignT = 0.0f;  // no base sliding value
+    ElementJointChecks.slidingRatio(2, 2) = c.sliding;
+    ElementJointChecks.slidingResistance(2, 2) = c.testA;
+    ElementJointChecks.drivingForce(2, 2) = c.testA;
+    ElementJointChecks.overturningRatio(2, 2) = c.overturning;
+    gfx::clearRecording();
+    drawResultsPage();
+    const auto all = texts();
+    const DrawnText* s = findText(all, c.slidingText);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->rgb, rgbOf(c.slidingColour == 0 ? viewColour(2) : c.slidingColour));
+    const DrawnText* o = findText(all, c.overturningText);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->rgb, rgbOf(c.overturningColour == 0 ? viewColour(2) : c.overturningColour));
+    EXPECT_NE(findText(all, c.method <= 4 ? "Gleitsicherheit Eta" : "Gleitsicherheit Ausnutzungsgrad My"), nullptr);
+    EXPECT_NE(findText(all, c.method == 8 ? "Kippsicherheit Ausnutzungsgrad My" : "Kippsicherheit Eta"), nullptr);
+  }
+}
+
+// The base sliding label without a value when the base carries no
+// horizontal force; method 7 shows two utilisations and the label of two
+// values.
+TEST_F(ResultsPageTest, BaseSliding) {
+  typicalResults();
+  CalcOptions.overturningCheckOn = CalcOptions.slopeCheckOn = CalcOptions.settlementCheckOn = kNo;
+  CalcOptions.bearingCheckOn = kNo;
+  BearingCases.record[1].finalDesignT = 0.0f;
+  drawResultsPage();
+  EXPECT_NE(findText(texts(), "Gleiten (Sicherheit)"), nullptr);
+  EXPECT_EQ(findText(texts(), "   1,75"), nullptr);
+
+  gfx::clearRecording();
+  CalcOptions.bearingMethod = 7;
+  BearingCases.record[1].finalDesignT = 30.0f;
+  BearingCases.record[1].S2 = 0.5f;
+  BearingCases.record[1].S4 = 1.25f;
+  drawResultsPage();
+  const auto all = texts();
+  EXPECT_NE(findText(all, "Gleiten (Ausnutzung)"), nullptr);
+  EXPECT_NE(findText(all, "(zwei Werte)"), nullptr);
+  ASSERT_NE(findText(all, "   0,50"), nullptr);
+  EXPECT_EQ(findText(all, "   0,50")->rgb, rgbOf(11));
+  ASSERT_NE(findText(all, "   1,25"), nullptr);
+  EXPECT_EQ(findText(all, "   1,25")->rgb, rgbOf(4));
+}
+
+// The slope lines: a safety below 1 and a utilisation above 1 fail; a
+// circle that did not converge shows "n.konv." in colour 4; no value without
+// a kept result; the joint line only for wall types 1 and 2.
+TEST_F(ResultsPageTest, SlopeLines) {
+  typicalResults();
+  CalcOptionsRecord& o = CalcOptions;
+  o.bearingCheckOn = o.slidingCheckOn = o.overturningCheckOn = o.settlementCheckOn = kNo;
+  SlopeResults.slopeResult = 0.95f;
+  drawResultsPage();
+  ASSERT_NE(findText(texts(), "   0,95"), nullptr);
+  EXPECT_EQ(findText(texts(), "   0,95")->rgb, rgbOf(4));
+  ASSERT_NE(findText(texts(), "   0,87"), nullptr);
+  EXPECT_EQ(findText(texts(), "   0,87")->rgb, rgbOf(4));
+
+  gfx::clearRecording();
+  CalcParameters.slopeMethod = 2;
+  SlopeResults.slopeResult = 0.75f;
+  SlopeResults.notConverged[2] = 1;
+  drawResultsPage();
+  ASSERT_NE(findText(texts(), "   0,75"), nullptr);
+  EXPECT_EQ(findText(texts(), "   0,75")->rgb, rgbOf(11));
+  ASSERT_NE(findText(texts(), "n.konv."), nullptr);
+  EXPECT_EQ(findText(texts(), "n.konv.")->rgb, rgbOf(4));
+
+  gfx::clearRecording();
+  SlopeResults.kept[1] = 0;
+  WallModel.wallType = kWallTypeNoise;
+  drawResultsPage();
+  EXPECT_NE(findText(texts(), W("Böschungsbruch")), nullptr);
+  EXPECT_EQ(findText(texts(), "   0,75"), nullptr);
+  EXPECT_EQ(findText(texts(), W("Böschungsbruch Fuge")), nullptr);
+  EXPECT_EQ(findText(texts(), "n.konv."), nullptr);
+}
+
+// Eccentricity, methods 1 to 8: the class text (earth-side classes from
+// 1137), "e (m)" and e with three decimals; outside the second kern width
+// fails on either side, outside the first only without the variable loads.
+TEST_F(ResultsPageTest, EccentricityClasses) {
+  struct Case {
+    float cls, e;
+    int variable;
+    std::string label;
+    const char* text;
+    bool fails;
+  } cases[] = {
+      {1.0f, 0.125f, kYes, "innerhalb der ersten Kernweite (b/6)", "  0,125", false},
+      {2.0f, 0.25f, kYes, "innerhalb der zweiten Kernweite (b/3)", "  0,250", false},
+      {2.0f, 0.25f, kNo, "innerhalb der zweiten Kernweite (b/3)", "  0,250", true},
+      {3.0f, 0.5f, kYes, W("außerhalb der zweiten Kernweite"), "  0,500", true},
+      {2.0f, -0.25f, kYes, "innerhalb der zweiten Kernweite (b/3), erdseitig", " -0,250", false},
+      {3.0f, -0.5f, kYes, W("außerhalb der zweiten Kernweite, erdseitig"), " -0,500", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    typicalResults();
+    CalcOptionsRecord& o = CalcOptions;
+    o.bearingCheckOn = o.slidingCheckOn = o.slopeCheckOn = o.settlementCheckOn = kNo;
+    o.variableLoadsOn = c.variable;
+    BearingCases.record[1].eccentricityClass = c.cls;
+    BearingCases.record[1].eccentricity = c.e;
+    gfx::clearRecording();
+    drawResultsPage();
+    const auto all = texts();
+    EXPECT_NE(findText(all, c.label), nullptr);
+    EXPECT_NE(findText(all, "e (m)"), nullptr);
+    const DrawnText* v = findText(all, c.text);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->rgb, rgbOf(c.fails ? 4 : viewColour(2)));
+  }
+}
+
+// Method 9: two lines (all loads, permanent loads) when the permanent class
+// is set, one line otherwise; in design situation 3 a line fails when its
+// case's utilisation exceeds 1.005.
+TEST_F(ResultsPageTest, Method9Eccentricity) {
+  typicalResults();
+  CalcOptionsRecord& o = CalcOptions;
+  o.bearingCheckOn = o.slidingCheckOn = o.slopeCheckOn = o.settlementCheckOn = kNo;
+  o.bearingMethod = 9;
+  BearingCaseRecord& all = BearingCases.record[1];
+  BearingCaseRecord& permanent = BearingCases.record[3];
+  all.eccentricityClass = 3.0f;
+  all.eccentricity = 0.5f;
+  permanent.eccentricityClass = 2.0f;
+  permanent.eccentricity = 0.25f;
+  permanent.finalDesignN = 50.0f;
+  permanent.designResistance = 100.0f;
+  o.designSituation = 1;
+  drawResultsPage();
+  auto t = texts();
+  const std::string first = label(W("Exzentr. alle Lasten (m),"), 27) + W("außerhalb der zweiten Kernweite");
+  const std::string second = label(W("Exzentr. ständ.Lasten (m),"), 29) + "innerhalb der zweiten Kernweite";
+  EXPECT_NE(findText(t, first), nullptr);
+  EXPECT_NE(findText(t, second), nullptr);
+  ASSERT_NE(findText(t, "  0,500"), nullptr);
+  EXPECT_EQ(findText(t, "  0,500")->rgb, rgbOf(4));  // class 3 in situation 1
+  ASSERT_NE(findText(t, "  0,250"), nullptr);
+  EXPECT_EQ(findText(t, "  0,250")->rgb, rgbOf(4));  // permanent class 2 in situation 1
+
+  // Situation 3: the utilisations decide, 0.40 and 0.50.
+  gfx::clearRecording();
+  o.designSituation = 3;
+  drawResultsPage();
+  t = texts();
+  EXPECT_EQ(findText(t, "  0,500")->rgb, rgbOf(viewColour(2)));
+  EXPECT_EQ(findText(t, "  0,250")->rgb, rgbOf(viewColour(2)));
+
+  // No permanent class: one line.
+  gfx::clearRecording();
+  permanent.eccentricityClass = 0.0f;
+  all.eccentricityClass = 1.0f;
+  o.designSituation = 2;
+  drawResultsPage();
+  t = texts();
+  EXPECT_NE(findText(t, label(W("Exzentr. ständige Lasten (m),"), 31) + "innerhalb der ersten Kernweite"), nullptr);
+  EXPECT_EQ(findText(t, W("Exzentr. alle Lasten")), nullptr);
+  EXPECT_EQ(findText(t, "  0,250"), nullptr);
+}
