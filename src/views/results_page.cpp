@@ -10,6 +10,7 @@
 #include "kit/gui/widgets.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
+#include "model/records/widget_ids.h"
 #include "model/texts/text_database.h"
 #include "views/input_views.h"
 #include "views/results_text.h"
@@ -43,12 +44,8 @@ constexpr int kSlopeRecord = 4334;
 constexpr int kSettlementRecord = 4335;
 constexpr int kSettlementEdgesRecord = 4336;
 
-constexpr int kPanelToFront = 2;
+constexpr int kPageToFront = 2;
 constexpr float kMethod9Tolerance = 1.005f;
-
-// The panel of the page "Rechnen", brought forward when the page is drawn.
-// The main window's page record gives it once it is built; 0 is ignored.
-int calculationPanel() { return 0; }
 
 int method() { return CalcOptions.bearingMethod; }
 
@@ -230,5 +227,7 @@ void drawResultsPage() {
   drawJoint(p, kRowJoint12);
 
   gfx::flushGraphics();
-  gui::setWidgetStatus(calculationPanel(), kPanelToFront);
+  // The page "Rechnen" comes to the front of the input tab box (status 2 of
+  // a tab page); 0 before the main window is built, which the kit ignores.
+  gui::setWidgetStatus(PageWidgetIds.calculationPage, kPageToFront);
 }

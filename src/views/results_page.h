@@ -7,7 +7,7 @@
 // Selects the calculation frame (cleared), sets ProgramControl.currentView to
 // 13 and, when the last calculation wrote its results
 // (MessageLog.resultsWritten 1), draws the page and brings the page
-// "Rechnen" forward. Each check's lines appear only when its switch is on.
+// "Rechnen" (PageWidgetIds.calculationPage) forward. Each check's lines appear only when its switch is on.
 // Colours: safeties in colour slot 2, utilisations in colour 11, a check not
 // shown to hold (and a slip circle that did not converge, "n.konv.") in
 // colour 4. Reads the records of views/results_values.h.

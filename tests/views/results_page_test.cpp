@@ -6,10 +6,14 @@
 // test-timeout: 300
 #include "views/results_page.h"
 
+#include <QTabWidget>
 #include <string>
 
 #include "bearing/bearing_legend.h"
 #include "kit/base/cp1252.h"
+#include "kit/gui/controls.h"
+#include "kit/gui/registry.h"
+#include "model/records/widget_ids.h"
 #include "results_test_env.h"
 #include "slope/scratch_file.h"
 #include "slope/settlement.h"
@@ -329,4 +333,20 @@ TEST_F(ResultsPageTest, Method9Eccentricity) {
   EXPECT_NE(findText(t, label(W("Exzentr. ständige Lasten (m),"), 31) + "innerhalb der ersten Kernweite"), nullptr);
   EXPECT_EQ(findText(t, W("Exzentr. alle Lasten")), nullptr);
   EXPECT_EQ(findText(t, "  0,250"), nullptr);
+}
+
+// The drawn page brings the page "Rechnen" to the front of its tab box.
+TEST_F(ResultsPageTest, BringsThePageRechnenForward) {
+  typicalResults();
+  const int window = gui::createMasterWindow(0, 0, 400, 300, "Tabs");
+  const int box = gui::createTabBox(window, 0, 0, 400, 300);
+  gui::createPanel(box, 0, 0, 400, 300, "Listen");
+  PageWidgetIds.calculationPage = gui::createPanel(box, 0, 0, 400, 300, "Rechnen");
+  gui::drawWindow(window);
+  auto* tabs = qobject_cast<QTabWidget*>(gui::detail::widgetOf(box));
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(0);
+  drawResultsPage();
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  PageWidgetIds.calculationPage = 0;
 }
