@@ -68,9 +68,6 @@ void onOpenTask(int mode) {
     const FixedText<512> chosen = TaskPaths.taskPath;
     resetTaskData();
     TaskPaths.taskPath = chosen;
-  } else if (TaskPaths.taskPath.isBlank()) {
-    ProgramControl.programState = kStateError;
-    return;
   } else {
     const FixedText<512> given = TaskPaths.taskPath;
     resetTaskData();

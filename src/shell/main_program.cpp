@@ -127,8 +127,11 @@ void handleCommandLine() {
   if (request.batchMode != kInteractive) WindowSettings.batchMode = request.batchMode;
   bool opened = false;
   if (tooLong) {
+    // Shown, also when the new task made the messages silent.
+    ShownMessages.displayOn = 1;
+    ShownMessages.shownCount = 0;
     reportMessage(kTaskPathTooLongMessage);
-  } else if (!request.taskPath.empty()) {
+  } else {
     TaskPaths.taskPath = request.taskPath;
     ProgramControl.programState = kStateOk;
     callHandler(&H::onOpenTask, 1);

@@ -114,6 +114,8 @@ TEST(CommandLine, ProgramRunsTheTaskOfItsCommandLine) {
     const ProgramRun run = runProgram(k.args);
     EXPECT_EQ(run.status, k.status) << k.args[0] << "\n" << run.output;
     EXPECT_EQ(run.output.find("Aufgabe: ") != std::string::npos, k.computed) << k.args[0] << "\n" << run.output;
+    // A task that is not computed is refused with a message.
+    if (!k.computed) EXPECT_NE(run.output.find("Fehler"), std::string::npos) << k.args[0] << "\n" << run.output;
   }
 }
 
