@@ -1,0 +1,127 @@
+// The figures of the wall result sections: water pressure on the wall, the
+// resultant in the foundation joint and the base pressure.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "bearing/records/bearing_records.h"
+#include "draw/numeric_helpers.h"
+#include "draw/pen.h"
+#include "draw/texts.h"
+#include "draw/world_window.h"
+#include "draw/frame_services.h"
+#include "kit/base/fortran_format.h"
+#include "model/records/records.h"
+#include "model/records/run_results.h"
+#include "views/input_polylines.h"
+#include "views/report_figure_frame.h"
+#include "views/report_figure_parts.h"
+#include "views/report_figures.h"
+#include "views/wall_drawing.h"
+#include "wall/records/wall_force_sums.h"
+
+namespace {
+
+constexpr int kCaptionMetres = 7;    // caption of the pressure figures
+constexpr int kCaptionAxes = 712;
+constexpr int kUnitPressure = 17;    // kN/m2
+constexpr int kUnitForce = 18;       // kN/m
+constexpr int kWaterPressureLabel = 3374;
+constexpr int kResultantLabel = 1628;
+constexpr int kBasePressureLabel = 1635;
+
+int situationSet(int p, int variant) { return std::clamp(2 * p - 1 + variant, 1, kResultSetCount); }
+
+// d: the height of the wall's earth side from outline point 1 down to the
+// first wall point.
+float wallDepth() {
+  const int f = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
+  return GroundPoints.outlineY[1] - GroundPoints.outlineY[f];
+}
+
+// Result-figure frame: title, plain layer boundaries, own axes.
+void frameResultFigure(int type, int topDivisor, int caption) {
+  drawViewFrameAndSoilLayers(type, slotColour(2), slotColour(4), slotColour(3));
+  drawFigureOwnAxes(topDivisor, caption);
+}
+
+}  // namespace
+
+void drawSituationResultsFigure(const int& p) {
+  frameResultFigure(kFrameWaterPressure, 5, kCaptionMetres);
+  drawWall(slotColour(3), p == 1 ? 3 : 0);
+  drawGwLines(slotColour(5));
+  drawFigureLoads(0, slotColour(4));
+  const int s = situationSet(p, 0);
+  ResultSets.currentSet = s;
+  const WaterPressureTableRecord& W = RunResults.set[s].WaterPressureTable;
+  const int n = std::clamp(W.waterSegmentCount, 0, kWaterSegmentCapacity);
+  float m = 0.0f;
+  for (int i = 1; i <= n; ++i) m = std::max({m, W.pStart[i], W.pEnd[i]});
+  if (!(m > 0.0f)) return;
+  const float L = wallDepth() / 2.0f;
+  const int colour = slotColour(5);
+  for (int i = 1; i <= n; ++i) {
+    // A segment without length has no normal: nothing to draw on it.
+    if (W.xStart[i] == W.xEnd[i] && W.yStart[i] == W.yEnd[i]) continue;
+    float nx = 0.0f, ny = 0.0f;
+    computeSegmentUnitNormal(W.xStart[i], W.yStart[i], W.xEnd[i], W.yEnd[i], nx, ny);
+    const float a = W.pStart[i] * L / m, b = W.pEnd[i] * L / m;
+    movePenTo(W.xStart[i], W.yStart[i]);
+    drawLineTo(W.xStart[i] + nx * a, W.yStart[i] + ny * a, colour);
+    drawLineTo(W.xEnd[i] + nx * b, W.yEnd[i] + ny * b, colour);
+    drawLineTo(W.xEnd[i], W.yEnd[i], colour);
+  }
+  drawScaleBar(70, 50, m, L, kUnitPressure, kWaterPressureLabel, colour);
+}
+
+void drawFoundationJointFigure(const int& p) {
+  frameResultFigure(kFrameBaseResultant, 5, kCaptionAxes);
+  drawWall(slotColour(3), 0);
+  drawGwLines(slotColour(5));
+  drawFigureLoads(0, slotColour(4));
+  const float d = wallDepth();
+  const float la = (WallModel.wallType == kWallTypeNoise ? WallElements.wallHeight + d : d) / 1.5f;
+  const SetResultsRecord& R = RunResults.set[situationSet(p, 1)];
+  FoundationLoad.resultantX = R.baseResultantX;
+  FoundationLoad.resultantY = R.baseResultantY;
+  FoundationLoad.resultantH = R.baseResultantH;
+  FoundationLoad.resultantV = R.baseResultantV;
+  WallForceSums.sumH = R.baseResultantH;
+  WallForceSums.sumV = R.baseResultantV;
+  const int colour = slotColour(8);
+  float ex = 0.0f, ey = 0.0f;
+  drawFigureForceArrow(R.baseResultantX, R.baseResultantY, R.baseResultantH, R.baseResultantV, la, colour, ex, ey);
+
+  // "H/V" without blanks, a NUL behind it.
+  char text[80];
+  std::memset(text, ' ', sizeof text);
+  const std::string hv = ftn::writeF(R.baseResultantH, 10, 2) + "/" + ftn::writeF(R.baseResultantV, 10, 2);
+  std::memcpy(text, hv.data(), hv.size());
+  text[hv.size()] = '\0';
+  removeBlanks(text, static_cast<int>(sizeof text), static_cast<int>(sizeof text));
+  const float dx = (WorldWindow.xmax - WorldWindow.xmin) / 80.0f;
+  drawTextAt(0, 0, ex + dx / 2.0f, ey, kTextAtWorldPoint, text, static_cast<int>(sizeof text), colour, kTextNormal,
+             kTextHorizontal);
+  const float r = std::sqrt(R.baseResultantH * R.baseResultantH + R.baseResultantV * R.baseResultantV);
+  drawScaleBar(70, 50, r, la, kUnitForce, kResultantLabel, colour);
+}
+
+void drawBasePressureFigure() {
+  frameResultFigure(kFrameBasePressure, 5, kCaptionAxes);
+  drawWall(slotColour(3), 3);
+  drawFigureLoads(0, slotColour(4));
+  const Arr<float, 1, kBasePressureFields>& B = RunResults.set[2].basePressure;
+  const float x1 = B[1], y1 = B[2], h1 = B[3], v1 = B[4];
+  const float x2 = B[6], y2 = B[7], h2 = B[8], v2 = B[9];
+  const float m = std::max(v1, v2);
+  if (m == 0.0f) return;
+  const float L = wallDepth() / 2.0f;
+  const int colour = slotColour(9);
+  movePenTo(x1, y1);
+  drawLineTo(x1 - h1 * L / m, y1 - v1 * L / m, colour);
+  drawLineTo(x2 - h2 * L / m, y2 - v2 * L / m, colour);
+  drawLineTo(x2, y2, colour);
+  drawScaleBar(70, 50, m, L, kUnitPressure, kBasePressureLabel, colour);
+}
