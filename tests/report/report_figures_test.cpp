@@ -312,3 +312,61 @@ TEST_F(ReportFigures, AllFiguresOnAReportPageConvertToPdf) {
   }
   EXPECT_GT(ink, 20000) << "the pictures are missing";
 }
+
+namespace {
+
+bool anyTextContaining(const gfx::Recording& rec, const std::string& part) {
+  for (const gfx::Primitive& p : rec.primitives)
+    if (p.kind == gfx::PrimKind::Text && p.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+bool allPointsFinite(const gfx::Recording& rec) {
+  for (const gfx::Primitive& p : rec.primitives)
+    for (const gfx::Point2& q : p.points)
+      if (!std::isfinite(q.x) || !std::isfinite(q.y)) return false;
+  return true;
+}
+
+}  // namespace
+
+// Earth resistance "keiner": the front face stays, its diagram and scale bar
+// go. The label "2" of the pressure polygon only where its second end lies
+// right of the first.
+TEST_F(ReportFigures, EarthPressureFigureWithoutResistanceAndWithItsBaseLineTurned) {
+  prepareSample(kSamples[1]);
+  const Figure& pressure = figures()[3];
+  const std::string resistance = cp1252::fromUtf8("Erdwiderstand (kN/m2)");
+  EXPECT_TRUE(anyTextContaining(drawPicture(pressure, kLargePicture), resistance));
+  CalcOptions.earthResistance = 1;
+  const gfx::Recording without = drawPicture(pressure, kLargePicture);
+  EXPECT_FALSE(anyTextContaining(without, resistance));
+
+  auto labels = [](const gfx::Recording& rec) {
+    int two = 0;
+    for (const gfx::Primitive& p : rec.primitives) two += p.kind == gfx::PrimKind::Text && p.text == "2";
+    return two;
+  };
+  EXPECT_EQ(labels(drawPicture(pressure, kLargePicture)), 1);
+  const Figure turned = {"gedreht", 0, [] {
+                           JointWorkArraysRecord& J = JointWorkArrays;
+                           const int k = J.figurePolygonCount;
+                           J.figurePolygonX[k + 2] = J.figurePolygonX[k + 1] - 1.0f;
+                           drawJointResultsFigure(1);
+                         }};
+  copyPressurePolygon(1);
+  EXPECT_EQ(labels(drawPicture(turned, kLargePicture)), 0);
+}
+
+// A water segment without length has no normal: no trapezoid on it, the
+// others and the scale bar are drawn.
+TEST_F(ReportFigures, WaterSegmentWithoutLength) {
+  prepareSample(kSamples[1]);
+  WaterPressureTableRecord& W = RunResults.set[1].WaterPressureTable;
+  W.waterSegmentCount = 2;
+  W.xStart[1] = W.xEnd[1] = 10.0f, W.yStart[1] = W.yEnd[1] = 9.8f, W.pStart[1] = W.pEnd[1] = 5.0f;
+  W.xStart[2] = 10.0f, W.yStart[2] = 9.8f, W.xEnd[2] = 10.0f, W.yEnd[2] = 9.5f, W.pStart[2] = 3.0f, W.pEnd[2] = 6.0f;
+  const gfx::Recording rec = drawPicture(figures()[5], kLargePicture);
+  EXPECT_TRUE(allPointsFinite(rec));
+  EXPECT_TRUE(anyTextContaining(rec, "kN/m2"));
+}
