@@ -2,8 +2,8 @@
 // precast elements.
 //
 // Start-up: the application, the hooks of the subsystems, the message
-// catalogue and the element catalogue; then the main program, which builds
-// the main window, takes the task of the command line and runs until the
+// catalogue, the element catalogue and the report templates; then the main
+// program, which builds the main window, takes the task of the command line and runs until the
 // program ends. With "-c" the task is calculated and the program ends; its
 // exit status is 0 only when the task was read and computed.
 #include <cstdio>
@@ -19,6 +19,8 @@
 #include "model/hooks/task_ui_hooks.h"
 #include "model/messages/messages.h"
 #include "model/records/program_control.h"
+#include "report/report_head.h"
+#include "report/report_writer.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "shell/project_name.h"
@@ -45,8 +47,10 @@ int main(int argc, char** argv) {
   installShellHooks();
   installInputHooks();
   installInputHandlers();
+  installReportHooks();
   taskUiHooks.runCalculation = &runCalculationOfToday;
   if (!requireMessageCatalogue()) return 1;
   installDefaultElementCatalogue();
+  installReportTemplates();
   return runMainProgram(argument);
 }
