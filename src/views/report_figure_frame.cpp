@@ -181,6 +181,9 @@ void drawViewFrameAndSoilLayers(const int& type, const int& titleColour, const i
     ymax = y1 + y1 / static_cast<float>(21 - n);
   }
   fitWorldWindowToPage(xmin, xmax, ymin, ymax);
+  // A picture stretches the window over itself; a frame on the screen maps it
+  // with one scale.
+  if (!inReportMode()) fitWorldToDeviceAspect();
 
   const int title = titleRecord(type);
   if (title != 0) drawTextRecordAt(10, 15, 0.0f, 0.0f, 0, title, titleColour, kTextLarge, kTextHorizontal);

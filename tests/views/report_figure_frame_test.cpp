@@ -2,18 +2,25 @@
 // recording device as a large report picture of the simple sample wall.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "draw/draw_test_env.h"
+#include "draw/layer_colours.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/fixed_text.h"
 #include "kit/gui/boxes.h"
+#include "kit/gui/frame_surface.h"
+#include "kit/gui/frames.h"
+#include "kit/gui/windows.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_fixtures.h"
 #include "model/texts/text_database.h"
 #include "support/task_fixture.h"
 #include "views/report_figure_frame.h"
+#include "views/report_figures.h"
 #include "views/wall_dimensions.h"
 #include "wall/records/joint_work_arrays.h"
 
@@ -175,4 +182,42 @@ TEST(WallDimensions, AngleMarks) {
   setUpSample();
   WallModel.wallType = kWallTypeLomavera;
   EXPECT_EQ(marks(), 1);
+}
+
+// The figures draw on any device: the system figure of the layered sample in
+// a graphics frame on the screen (<build>/screenshots/report_system_figure.png).
+TEST(ReportFigureFrame, SystemFigureOnAGraphicsFrame) {
+  fixtures::useBuiltProgramData();
+  zeroAllRecordsForTest();
+  WorldWindow = WorldWindowRecord{};
+  ViewScale = ViewScaleRecord{};
+  fixtures::layeredWallWithLoads();
+  fixture::setGround("(0 10, 9.3 10, 10.72 13, 15 13)");  // boundary 0 as the task reader makes it
+  gui::closeMenu();
+  gfx::openGino();
+  gfx::oglWin();
+  const int window = gui::createMasterWindow(0, 0, 820, 620, "Abbildung");
+  const int frame = gui::createGraphicsFrame(window, 10, 10, 800, 600);
+  gui::drawWindow(window);
+  ProgramControl.viewFrameId = frame;
+  ProgramControl.deviceWidth = 820, ProgramControl.deviceHeight = 620;
+  initGraphicsStyle();
+  selectGraphicsWindow(kInputViewWindow, 0);  // the grey of the views
+  float phi[kLayerCapacity], c[kLayerCapacity];
+  for (int i = 1; i <= SoilLayers.layerCount; ++i)
+    phi[i - 1] = SoilLayers.parameters(i, kSoilPhi), c[i - 1] = SoilLayers.parameters(i, kSoilC);
+  defineLayerColours(SoilLayers.layerCount, phi, c);
+  drawSystemFigure();
+  gfx::flushGraphics();
+  const QImage* image = gui::graphicsFrameImage(frame);
+  ASSERT_NE(image, nullptr);
+  const std::filesystem::path build = std::filesystem::path(LMV_DATA_DIR).parent_path().parent_path();
+  std::filesystem::create_directories(build / "screenshots");
+  EXPECT_TRUE(image->save(QString::fromStdString((build / "screenshots" / "report_system_figure.png").string())));
+  int coloured = 0;
+  for (int y = 0; y < image->height(); y += 5)
+    for (int x = 0; x < image->width(); x += 5)
+      if (image->pixel(x, y) != image->pixel(1, 1)) ++coloured;
+  EXPECT_GT(coloured, 3000);
+  gui::closeMenu();
 }
