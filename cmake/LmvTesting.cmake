@@ -9,6 +9,10 @@ function(lmv_add_gtest target)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
   endif()
+  if(LMV_SANITIZE)
+    # Sanitized code runs two to three times slower.
+    math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
+  endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} lmv_test_main)
   target_compile_definitions(${target} PRIVATE

@@ -1,32 +1,32 @@
-// libFuzzer target: the task-file reader on arbitrary bytes.
-// Built with -DLMV_FUZZ=ON and clang; scripts/fuzz-taskfile runs it.
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
+// libFuzzer target: a task file opened as the program opens it, on arbitrary
+// bytes: the reader, the outline, and the drawing of the system view.
+// Built with -DLMV_FUZZ=ON and clang; scripts/fuzz-all runs it.
 #include <string>
 
+#include "fuzz/fuzz_env.h"
+#include "fuzz/task_file_drawing.h"
 #include "fuzz/task_file_harness.h"
-#include "kit/gui/boxes.h"
+#include "kit/graphics/recording.h"
+#include "kit/gui/application.h"
 
 namespace {
 std::string g_scratch;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("lmvfuzz-" + std::to_string(::getpid()));
-  fs::create_directories(dir / "data");
-  setenv("LOMAVERA_SETTINGS", (dir / "Tornvik.conf").c_str(), 1);
-  setenv("LOMAVERA_DATA_DIR", (dir / "data").c_str(), 1);
-  setenv("LOMAVERA_PROGRAM_ROOT", LMV_DATA_DIR, 1);
-  gui::setBatchMode(true);
-  gui::setBoxHandler([](const gui::BoxRequest& r) { return gui::defaultAnswer(r); });
-  gui::setExitHandler([](int) { std::abort(); });  // the reader must never end the program
-  g_scratch = (dir / "task.lmv").string();
+  g_scratch = fuzzenv::setUp("task_file", LMV_DATA_DIR) + "task.lmv";
+  // The application for fonts and settings; the fuzzer's own arguments stay
+  // away from it.
+  static int argc = 1;
+  static char name[] = "fuzz_task_file";
+  static char* argv[] = {name, nullptr};
+  gui::startApplication(argc, argv);
+  fuzzharness::prepareDrawing();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  gfx::clearRecording();
   fuzzharness::runOnce(data, size, g_scratch);
   return 0;
 }
