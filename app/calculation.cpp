@@ -7,6 +7,7 @@
 #include "model/records/message_records.h"
 #include "model/records/program_control.h"
 #include "model/records/run_results.h"
+#include "model/records/shell_state.h"
 #include "model/records/task_paths.h"
 #include "model/records/wall.h"
 #include "slope/records/settlement_results.h"
@@ -18,6 +19,7 @@
 #include "bearing/bearing_phase.h"
 #include "wall/records/resultant_results.h"
 #include "views/batch_results.h"
+#include "views/results_page.h"
 #include "wall/wall_check_sequence.h"
 
 namespace {
@@ -120,8 +122,11 @@ bool calculateTaskAndPrint(std::FILE* out) {
   printMessages(out);
   const bool complete = passes == 6 && scratch && g_phasesFailed == 0;
   if (!complete) return false;
-  // A complete run has its results: the batch page and one line appended to
-  // the results file of the current folder.
+  // A complete run has its results: in a batch run ("-c", "-C") the batch
+  // page and one line appended to the results file of the current folder,
+  // else the results page.
   MessageLog.resultsWritten = 1;
-  return drawResultsPageAndAppendSummary();
+  if (WindowSettings.batchMode > 0) return drawResultsPageAndAppendSummary();
+  drawResultsPage();
+  return true;
 }

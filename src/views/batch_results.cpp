@@ -105,11 +105,8 @@ void drawPage(const std::array<BatchField, kFieldCount>& fields) {
 // The page of the last calculation; false when there is none to show.
 bool drawPageOfLastCalculation() {
   ProgramControl.currentView = kBatchResultsView;
+  if (MessageLog.resultsWritten != 1) return false;
   selectGraphicsWindow(kCalcViewWindow, 0);
-  if (MessageLog.resultsWritten != 1) {
-    gfx::flushGraphics();
-    return false;
-  }
   fitResultsPageWindow();
   drawPage(batchFields());
   gfx::flushGraphics();

@@ -35,8 +35,9 @@ std::string composeBatchResultsLine();
 // The batch page: ProgramControl.currentView becomes 9; when the last
 // calculation wrote its results (MessageLog.resultsWritten 1) the labels of
 // the checks that are switched on and the values of the line are drawn in the
-// calculation frame (colour slot 2 the heading, slot 3 the rest). Appends
-// nothing: this is also the redraw of view 9.
+// calculation frame, cleared first (colour slot 2 the heading, slot 3 the
+// rest); otherwise the frame is left as it is. Appends nothing: this is also
+// the redraw of view 9.
 void drawBatchResultsPage();
 
 // The end of a batch calculation: the batch page, and the line with its

@@ -193,10 +193,12 @@ void drawJoint(Page& p, int joint) {
 }  // namespace
 
 void drawResultsPage() {
+  ProgramControl.currentView = kResultsView;
+  // Without results the frame keeps what the run drew (a failed run's
+  // pictures).
+  if (MessageLog.resultsWritten != 1) return;
   selectGraphicsWindow(kCalcViewWindow, 0);
   gfx::flushGraphics();
-  ProgramControl.currentView = kResultsView;
-  if (MessageLog.resultsWritten != 1) return;
   fitResultsPageWindow();
 
   Page p;
