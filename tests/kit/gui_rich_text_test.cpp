@@ -118,6 +118,22 @@ TEST_F(RichText, AnchorIsFoundAndItsLineBecomesTheTopLine) {
   EXPECT_EQ(start, 0);
 }
 
+TEST_F(RichText, AnchorScrolledToWhileTheViewerWindowIsHiddenIsTopWhenShown) {
+  gui::manage(master);
+  const int window = gui::createWindow(37, 111, 1022, 694, "Eingabedaten und Ergebnisse");
+  const int viewer = gui::createTextEntry(window, 240, 30, 760, 640, "", 500000,
+                                          gui::kEntryRichText + gui::kEntryDisplayOnly, "");
+  const std::string path = testenv::tempPath("hidden.rtf");
+  ASSERT_TRUE(testenv::writeFile(path, viewerCopy()));
+  ASSERT_TRUE(gui::getTextFromFile(viewer, path));
+  const int anchor = gui::findText(viewer, "HEAD002");
+  gui::setSelectedTextRange(viewer, gui::kTextEnd, gui::kTextEnd);
+  gui::setSelectedTextRange(viewer, anchor, anchor);
+  gui::drawWindow(window);
+  QApplication::processEvents();
+  EXPECT_EQ(topPosition(viewer), anchor);
+}
+
 TEST_F(RichText, ScreenshotShowsTheReportWithPicturesAndNoAnchors) {
   const int viewer = gui::createTextEntry(master, 240, 30, 760, 680, "", 500000,
                                           gui::kEntryRichText + gui::kEntryDisplayOnly, "");
