@@ -1,6 +1,6 @@
 // libFuzzer target: the RTF reader of the rich-text entries on arbitrary
-// bytes. Built with -DLMV_FUZZ=ON and clang; run it with
-// LSAN_OPTIONS=suppressions=tests/fuzz/rtf_reader.supp.
+// bytes. Built with -DLMV_FUZZ=ON and clang; scripts/fuzz-all runs it with
+// its dictionary rtf_reader.dict and LeakSanitizer suppressions rtf_reader.supp.
 #include <cstdlib>
 
 #include "fuzz/rtf_reader_harness.h"
