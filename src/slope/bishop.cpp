@@ -5,6 +5,7 @@
 
 #include "draw/texts.h"
 #include "kit/base/fortran_format.h"
+#include "kit/graphics/graphics.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
@@ -120,6 +121,7 @@ void drawLabel(int colour) {
   } else {
     W.labelRow = W.labelRow + 10;
   }
+  if (!gfx::outputTaken()) return;  // nothing would show the label
   std::string text = ftn::writeF(W.sliceLever(1), 6, 2) + "  ";
   if (W.circleEta > 99.999f) {
     text += "------";

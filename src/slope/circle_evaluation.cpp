@@ -65,6 +65,11 @@ void clearCircle() {
 }
 
 void drawView(int modeB) {
+  if (!gfx::outputTaken()) {
+    // Nothing would be shown: only the state the view leaves behind.
+    if (!(modeB == kSearchCircle && W.evaluationCount > 1)) ProgramControl.currentSelection = -1;
+    return;
+  }
   const int textColour = slopeColour(2);
   if (!(modeB == kSearchCircle && W.evaluationCount > 1)) {
     int title = kTitleFinalCircle;
@@ -114,12 +119,6 @@ void drawView(int modeB) {
   }
 }
 
-bool actionLoaded(int a) {
-  for (int j = 1; j <= kSliceCapacity; ++j)
-    if (W.actionSliceLoad(j, a) != 0.0f) return true;
-  return false;
-}
-
 // Steps from the end wedges to the record; false when the evaluation ended
 // on the error state.
 bool evaluateBody(int situation, int modeA, int modeB, int modeC, int k, int colour) {
@@ -158,7 +157,7 @@ bool evaluateBody(int situation, int modeA, int modeB, int modeC, int k, int col
     if (failed()) return false;
     iterateSafetyFactor(situation, 0, colour);
     for (int a = 1; a <= kActionCapacity; ++a) {
-      if (!actionLoaded(a)) continue;
+      if (!actionCarriesLoad(a)) continue;
       computeSliceForcesForAction(a);
       if (failed()) return false;
       iterateSafetyFactor(modeA, a, 0);
@@ -225,47 +224,62 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
 
 void evaluateActionCombination(const int& situation, const int&, const int& colour) {
   const float pi = GeometryConstants.pi;
+  const float steep = pi / 3.0f;
   const float thetaW = WallElements.wallInclination * pi / 180.0f;
   const int n = std::clamp(W.sliceCount, 0, kSliceCapacity);
+  // The factors are the same for every trial.
+  slopeFactorSetUp();
+  // What does not change between the trials: tan phi and the numerator of
+  // every slice (with the vertical forces of the unfavourable actions, added
+  // in ascending action order), the end-wedge moment and the joint term of
+  // situation 2, and the driving moment.
+  int marked[kLastVerticalAction];
+  int markedCount = 0;
+  for (int q = 1; q <= kLastVerticalAction; ++q)
+    if (W.unfavourableAction(q) == 1) marked[markedCount++] = q;
+  Arr<float, 1, kSliceCapacity> tanPhi;
+  Arr<float, 1, kSliceCapacity> numerator;
+  for (int j = 1; j <= n; ++j) {
+    const float t = std::tan(W.sliceFrictionAngle(j));
+    float N = W.sliceWidth * W.sliceCohesion(j) +
+              (W.sliceFreeWaterWeight(j) + W.sliceWeight(j) + W.sliceSurcharge(j) - W.sliceBaseWaterForce(j)) * t;
+    for (int i = 0; i < markedCount; ++i) N = N + t * W.actionSliceLoad(j, marked[i]);
+    tanPhi(j) = t;
+    numerator(j) = N;
+  }
+  const float yc = W.circleCentreY;
+  const float endMoment = ((yc - W.endWedgeForces(kLeftWedgeLevel)) * W.endWedgeForces(kLeftWedgeForce) +
+                           (yc - W.endWedgeForces(kRightWedgeLevel)) * W.endWedgeForces(kRightWedgeForce)) *
+                          slopeEndWedgeFactor();
+  bool jointFound = false;
+  float jointMoment = 0.0f;
+  if (situation == 2) {
+    const float yP = SlopeSituationResults.jointPointY;
+    const int joints = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
+    for (int j = 1; j <= joints; ++j) {
+      if (std::fabs(ResultSets.rowJointLevel[j] - yP) > 0.02f) continue;
+      const float mu = j == joints ? WallElements.outerFriction : WallElements.innerFriction;
+      const float alpha1 = n >= 1 ? W.sliceBaseAngle(1) : 0.0f;
+      jointMoment = (yc - yP) * ResultSets.rowJointNormalForce[j] / std::cos(-alpha1 - thetaW) * mu;
+      jointFound = true;
+      break;
+    }
+  }
+  float h = W.drivingMomentSum;
+  if (h <= 0.0f) h = 1e-6f;
+
   float a = 0.0f;
   float F = 3.0f;
-  float h = W.drivingMomentSum;
   for (int trial = 1; trial <= kCombinationTrialLimit && std::fabs(a - F) >= 1e-4f; ++trial) {
     a = (a + F) / 2.0f;
     W.circleEta = a;
-    W.resistingMomentSum = 0.0f;
     float sum = 0.0f;
     for (int j = 1; j <= n; ++j) {
-      slopeFactorSetUp();
-      const float t = std::tan(W.sliceFrictionAngle(j));
-      float N = W.sliceWidth * W.sliceCohesion(j) +
-                (W.sliceFreeWaterWeight(j) + W.sliceWeight(j) + W.sliceSurcharge(j) - W.sliceBaseWaterForce(j)) * t;
-      for (int q = 1; q <= kLastVerticalAction; ++q)
-        if (W.unfavourableAction(q) == 1) N = N + t * W.actionSliceLoad(j, q);
-      const float m =
-          W.sliceFrictionAngle(j) > pi / 3.0f ? 1e-5f : W.sliceSinAlpha(j) * t / a + W.sliceCosAlpha(j);
-      sum = sum + N / m * W.sliceLever(j);
+      const float m = W.sliceFrictionAngle(j) > steep ? 1e-5f : W.sliceSinAlpha(j) * tanPhi(j) / a + W.sliceCosAlpha(j);
+      sum = sum + numerator(j) / m * W.sliceLever(j);
     }
-    W.resistingMomentSum = sum;
-    slopeFactorSetUp();
-    const float yc = W.circleCentreY;
-    float D = ((yc - W.endWedgeForces(kLeftWedgeLevel)) * W.endWedgeForces(kLeftWedgeForce) +
-               (yc - W.endWedgeForces(kRightWedgeLevel)) * W.endWedgeForces(kRightWedgeForce)) *
-                  slopeEndWedgeFactor() +
-              W.resistingMomentSum;
-    if (situation == 2) {
-      const float yP = SlopeSituationResults.jointPointY;
-      const int joints = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
-      for (int j = 1; j <= joints; ++j) {
-        if (std::fabs(ResultSets.rowJointLevel[j] - yP) > 0.02f) continue;
-        const float mu = j == joints ? WallElements.outerFriction : WallElements.innerFriction;
-        const float alpha1 = n >= 1 ? W.sliceBaseAngle(1) : 0.0f;
-        D = D + (yc - yP) * ResultSets.rowJointNormalForce[j] / std::cos(-alpha1 - thetaW) * mu;
-        break;
-      }
-    }
-    h = W.drivingMomentSum;
-    if (h <= 0.0f) h = 1e-6f;
+    float D = endMoment + sum;
+    if (jointFound) D = D + jointMoment;
     F = D / h;
     W.resistingMomentSum = D;
   }
@@ -278,16 +292,17 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
   if (!std::isfinite(F) || !settled) markSlipCircleNotConverged();
 
   // Label: radius and factor.
-  std::string text = ftn::writeF(W.sliceLever(1), 6, 2) + "  " + ftn::writeF(W.circleEta, 6, 3);
-  char label[16];
-  std::memset(label, ' ', sizeof label);
-  std::memcpy(label, text.data(), std::min<size_t>(text.size(), 14));
-  label[14] = '\0';
   W.labelRow = W.labelRow + 10;
   if (W.labelRow > ProgramControl.frameHeight - 15) {
     W.labelColumn = W.labelColumn + 120;
     W.labelRow = 35;
   }
+  if (!gfx::outputTaken()) return;
+  std::string text = ftn::writeF(W.sliceLever(1), 6, 2) + "  " + ftn::writeF(W.circleEta, 6, 3);
+  char label[16];
+  std::memset(label, ' ', sizeof label);
+  std::memcpy(label, text.data(), std::min<size_t>(text.size(), 14));
+  label[14] = '\0';
   drawTextAt(W.labelColumn, W.labelRow, 0.0f, 0.0f, 1, label, 15, colour, kTextNormal, kTextHorizontal);
   if (situation == 2) gfx::flushGraphics();
 }

@@ -1,5 +1,6 @@
 #include "slope/slice_loads.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/geometry/interpolate_linear.h"
@@ -43,6 +44,7 @@ void addLoad(int j, int action, float gm) {
     W.sliceSurchargeMoment(j) = W.sliceSurchargeMoment(j) + (W.sliceCentreX(j) - W.circleCentreX) * gm;
   } else {
     W.actionSliceLoad(j, action) = gm;
+    W.actionWritten(action) = 1;
   }
 }
 
@@ -78,6 +80,8 @@ void distributeStripLoadsOnSlices(const int&) {
   const float xM = W.circleCentreX;
   const float yM = W.circleCentreY;
   const LoadTablesRecord& T = LoadTables;
+  // The per-action rows this distribution may write.
+  W.actionRowsInUse = std::max(W.actionRowsInUse, clampCount(n, kSliceCapacity));
 
   // Surface loads.
   if (CalcOptions.surfaceLoadsOn == kYes) {
@@ -146,6 +150,7 @@ void distributeStripLoadsOnSlices(const int&) {
         } else {
           W.actionSliceHorizontal(j, action) = g * H;
           W.actionSliceLoad(j, action) = g * V;
+          W.actionWritten(action) = 1;
         }
       }
     }
@@ -172,6 +177,7 @@ void distributeStripLoadsOnSlices(const int&) {
         if (!(L < xc && xc <= R)) continue;
         W.actionSliceHorizontal(j, action) = g * H;
         W.actionSliceLoad(j, action) = yc;
+        W.actionWritten(action) = 1;
       }
     }
   }
@@ -194,6 +200,12 @@ float actionMoment(int j, int a, float yM) {
 
 void computeSliceForcesForAction(const int& action) {
   const float yM = W.circleCentreY;
+  // The actions marked unfavourable, in ascending order, found once.
+  int marked[kActionCapacity];
+  int markedCount = 0;
+  if (action == -1)
+    for (int a = 1; a <= kActionCapacity; ++a)
+      if (W.unfavourableAction(a) == 1) marked[markedCount++] = a;
   float M = W.endWaterForces(kRightWaterThrust) * W.endWaterForces(kRightWaterLever) -
             W.endWaterForces(kLeftWaterThrust) * W.endWaterForces(kLeftWaterLever);
   for (int j = 1; j <= W.sliceCount; ++j) {
@@ -202,9 +214,16 @@ void computeSliceForcesForAction(const int& action) {
     if (action > 0) {
       M = M + actionMoment(j, action, yM);
     } else if (action == -1) {
-      for (int a = 1; a <= kActionCapacity; ++a)
-        if (W.unfavourableAction(a) == 1) M = M + actionMoment(j, a, yM);
+      for (int i = 0; i < markedCount; ++i) M = M + actionMoment(j, marked[i], yM);
     }
   }
   W.drivingMomentSum = M;
+}
+
+bool actionCarriesLoad(int action) {
+  if (action < 1 || action > kActionCapacity || W.actionWritten(action) != 1) return false;
+  const int rows = std::clamp(W.actionRowsInUse, 0, kSliceCapacity);
+  for (int j = 1; j <= rows; ++j)
+    if (W.actionSliceLoad(j, action) != 0.0f) return true;
+  return false;
 }

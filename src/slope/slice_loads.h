@@ -17,6 +17,12 @@ void distributeStripLoadsOnSlices(const int& unused);
 // loads, 1..130 with that action, -1 with every action marked unfavourable.
 void computeSliceForcesForAction(const int& action);
 
+// True when action (1..130) has a vertical force (or, 111..130, a height)
+// other than 0 on some slice: the actions whose load case the evaluation
+// iterates. Looks only at the actions and slice rows the load distribution
+// wrote since the arrays were last cleared (actionWritten, actionRowsInUse).
+bool actionCarriesLoad(int action);
+
 // Height of the loaded face of a trapezoidal wall load at y: the air-side
 // face of the wall outline (from the last wall point up), or the x of the
 // last outline point where the face does not reach y.

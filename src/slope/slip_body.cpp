@@ -132,7 +132,8 @@ void classifySlipCircle(const int&, const int& colour, int& result) {
     return;
   }
   // 6: a dot at the centre while a search records its circles.
-  if (W.recordCircles == 1) {
+  const bool drawn = gfx::outputTaken();
+  if (W.recordCircles == 1 && drawn) {
     if (CalcOptions.centreDefinition == kSlipCentresSearch)
       drawCircle(xc, yc, worldPixels(1), colour, colour, 0);
     else
@@ -154,8 +155,10 @@ void classifySlipCircle(const int&, const int& colour, int& result) {
   }
   W.bodyLeftX = W.circleCrossingX(first);
   W.bodyRightX = W.circleCrossingX(first + 1);
-  drawSlipBodyArc(colour);
-  gfx::flushGraphics();
+  if (drawn) {
+    drawSlipBodyArc(colour);
+    gfx::flushGraphics();
+  }
   result = n;
 }
 

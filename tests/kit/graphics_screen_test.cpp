@@ -107,6 +107,35 @@ TEST_F(ScreenDevice, SuspendedWhileAPictureIsOpenAndBackAfterGuiWin) {
   EXPECT_GT(redInRow(image_, 50) + redInRow(image_, 49), 150);
 }
 
+// Whether drawing lands anywhere: a screen without a frame or suspended drops
+// it; a picture, the recording device, the recording tap and a frame take it.
+TEST_F(ScreenDevice, OutputIsTakenOnlyWhereSomethingKeepsIt) {
+  EXPECT_FALSE(gfx::outputTaken());  // no frame is active
+  gfx::setTestScreen(&image_, 0, 200, 0, 100);
+  EXPECT_TRUE(gfx::outputTaken());
+  gfx::suspendDevice();
+  EXPECT_FALSE(gfx::outputTaken());
+  gfx::startRecording();
+  EXPECT_TRUE(gfx::outputTaken());
+  gfx::stopRecording();
+  gfx::openRecordingDevice(640, 480);
+  EXPECT_TRUE(gfx::outputTaken());
+  gfx::closeDevice();
+  gfx::suspendDevice();
+  gfx::wmf(80, 640, 480);
+  EXPECT_TRUE(gfx::outputTaken());
+  gfx::guiWin();  // back to the screen
+  EXPECT_TRUE(gfx::outputTaken());
+  gfx::setTestScreen(nullptr, 0, 0, 0, 0);
+  gui::initializeMenu();
+  const int master = gui::createMasterWindow(0, 0, 600, 400, "Graphik");
+  const int frame = gui::createGraphicsFrame(master, 10, 30, 320, 240);
+  gui::activateGraphicsFrame(frame);
+  EXPECT_TRUE(gfx::outputTaken());
+  gui::closeMenu();
+  EXPECT_FALSE(gfx::outputTaken());
+}
+
 TEST_F(ScreenDevice, DrawsIntoTheGuiKitsActiveFrameAndClearsWithEntryZero) {
   gui::initializeMenu();
   const int master = gui::createMasterWindow(0, 0, 600, 400, "Graphik");

@@ -190,3 +190,63 @@ TEST_F(SliceLoadsTest, DrivingMomentOfThePermanentCase) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether any of the 150 slice rows carries a vertical value of action a:
+// the full scan the bookkeeping of the distribution replaces.
+bool scannedLoaded(int a) {
+  for (int j = 1; j <= kSliceCapacity; ++j)
+    if (SlipCircleWork.actionSliceLoad(j, a) != 0.0f) return true;
+  return false;
+}
+
+}  // namespace
+
+// The actions the evaluation iterates are exactly those a full scan finds,
+// whatever the lists hold: a variable row with a value, one whose load lies
+// beside every slice (written as 0), a wall load without vertical force and a
+// wind band (its height); the variant without variable loads (every action 0
+// but the heights). Clearing for the next circle leaves no value behind.
+TEST_F(SliceLoadsTest, LoadedActionsAreTheOnesAFullScanFinds) {
+  fixture::setSurfaceLoad(1, 2.0f, 3.0f, 5.0f, 5.0f, kVariableLoad);
+  fixture::setSurfaceLoad(2, 40.0f, 50.0f, 5.0f, 5.0f, kVariableLoad);  // beside the slices
+  fixture::setLineLoad(1, 4.5f, 10.0f, kVariableLoad);
+  CalcOptions.lineLoadsOn = kYes;
+  CalcOptions.wallLoadsOn = kYes;
+  LoadTables.wallLoadCount = 2;
+  LoadTables.wallLoadX(1) = 6.0f;
+  LoadTables.wallLoadForce(1, kLoadH) = 3.0f;
+  LoadTables.wallLoadForce(1, kLoadV) = 0.0f;  // horizontal only
+  LoadTables.wallLoadFlag(1) = kVariableLoad;
+  LoadTables.wallLoadX(2) = 7.0f;
+  LoadTables.wallLoadForce(2, kLoadV) = 4.0f;
+  LoadTables.wallLoadFlag(2) = kVariableLoad;
+  CalcOptions.windLoadsOn = kYes;
+  LoadTables.windLoadCount = 1;
+  LoadTables.windTopY(1) = 3.0f;
+  LoadTables.windBottomY(1) = 0.0f;
+  LoadTables.windTopPressure(1) = 1.0f;
+  LoadTables.windBottomPressure(1) = 1.0f;
+  for (int variant : {1, 2}) {
+    RunIndices.variantFlag = variant;
+    distribute();
+    int loaded = 0;
+    for (int a = 1; a <= kActionCapacity; ++a) {
+      EXPECT_EQ(actionCarriesLoad(a), scannedLoaded(a)) << "variant " << variant << " action " << a;
+      loaded += scannedLoaded(a) ? 1 : 0;
+    }
+    if (variant == 1) {
+      EXPECT_EQ(loaded, 3);  // surface row 1, line row 1, wall row 2
+    }
+    EXPECT_GE(SlipCircleWork.actionRowsInUse, 10);
+  }
+  resetSlipCircleResults();
+  for (int j = 1; j <= kSliceCapacity; ++j)
+    for (int a = 1; a <= kActionCapacity; ++a) {
+      ASSERT_EQ(SlipCircleWork.actionSliceLoad(j, a), 0.0f) << j << " " << a;
+      ASSERT_EQ(SlipCircleWork.actionSliceHorizontal(j, a), 0.0f) << j << " " << a;
+    }
+  for (int a = 1; a <= kActionCapacity; ++a) EXPECT_FALSE(actionCarriesLoad(a)) << a;
+  EXPECT_EQ(SlipCircleWork.actionRowsInUse, 0);
+}

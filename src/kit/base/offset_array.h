@@ -57,4 +57,11 @@ struct Arr2 {
   void fill(const T& x) {
     for (auto& e : v) e = x;
   }
+  // Sets rows first..last (first index) to x; an empty range sets nothing.
+  void fillRows(int first, int last, const T& x) {
+    if (last < first) return;
+    LMV_CHECK_INDEX(first, Lo1, Hi1);
+    LMV_CHECK_INDEX(last, Lo1, Hi1);
+    for (int k = (first - Lo1) * n2; k < (last - Lo1 + 1) * n2; ++k) v[k] = x;
+  }
 };

@@ -16,6 +16,9 @@ class Device {
   // The device's drawing area from (0, 0), in device units.
   virtual void limits(float& x, float& y) const = 0;
   virtual void setLimits(float x, float y) = 0;
+  // Whether what is drawn now lands anywhere (a screen without a frame to
+  // paint into drops it).
+  virtual bool takesOutput() const { return true; }
 };
 
 // Sends a primitive to the current device and to the recording tap.

@@ -89,6 +89,11 @@ class ScreenDevice : public Device {
   }
 
   void setLimits(float, float) override {}  // the frame's range is the GUI kit's
+
+  bool takesOutput() const override {
+    Target t;
+    return target(t);
+  }
 };
 
 ScreenDevice& screen() {

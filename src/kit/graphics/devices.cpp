@@ -70,6 +70,13 @@ void sendPrimitive(const Primitive& p) {
   if (d.recorder.tap && current() != &d.recorder) d.recorder.draw(p);
 }
 
+bool outputTaken() {
+  Devices& d = devices();
+  if (d.recorder.tap) return true;
+  const Device* dev = current();
+  return dev && dev->takesOutput();
+}
+
 void tapPrimitive(const Primitive& p) {
   if (devices().recorder.tap) devices().recorder.draw(p);
 }

@@ -54,6 +54,12 @@ int removeFile(std::string_view path);
 // frame; the transform and picture units are reset.
 void guiWin();
 
+// Whether anything drawn now is kept: a picture or the recording device is
+// open, the recording tap is on, or the screen is not suspended and has a
+// frame to paint into. Callers may skip work that only feeds drawing when
+// it is not (a batch run, a screen without a window).
+bool outputTaken();
+
 // Whether the last picture file was written; its path (tests, report).
 bool lastPictureWritten();
 std::string lastPicturePath();

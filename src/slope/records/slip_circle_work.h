@@ -118,6 +118,12 @@ struct SlipCircleWorkRecord {
   // horizontal force (111..130); horizontal force (71..90, 111..130).
   Arr2<float, 1, kSliceCapacity, 1, kActionCapacity> actionSliceLoad;
   Arr2<float, 1, kSliceCapacity, 1, kActionCapacity> actionSliceHorizontal;
+  // Slice rows 1..actionRowsInUse of the two per-action arrays may hold
+  // values (the rest is zero); actionWritten(a) is 1 when the load
+  // distribution wrote a value of action a since the arrays were cleared.
+  // Both let a circle clear and scan only what its loads touched.
+  int actionRowsInUse;
+  Arr<int, 1, kActionCapacity> actionWritten;
 
   // Work list of the current slice: heights where its centre line crosses the
   // wall outline.
@@ -137,7 +143,8 @@ extern SlipCircleWorkRecord SlipCircleWork;
 // Sets the water unit weight to 10 and clears every per-slice array of the
 // circle (weights, water forces, loads and their moments, the groundwater
 // levels of line 1, the spare column), both per-action arrays and the
-// unfavourable-action marks. Cohesion and friction of the slice bases are
+// unfavourable-action marks (of the per-action arrays only the rows in use,
+// actionRowsInUse, need clearing: the rest is zero). Cohesion and friction of the slice bases are
 // cleared too, so that a slice whose base lies above the ground line cannot
 // keep the strength of an earlier circle; the non-convergence mark as well.
 void resetSlipCircleResults();

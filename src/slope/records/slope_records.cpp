@@ -21,8 +21,12 @@ void resetSlipCircleResults() {
   w.sliceHorizontalLoad.fill(0.0f);
   w.sliceHorizontalMoment.fill(0.0f);
   for (int j = 1; j <= kSliceCapacity; ++j) w.sliceWaterLevel(1, j) = 0.0f;
-  w.actionSliceLoad.fill(0.0f);
-  w.actionSliceHorizontal.fill(0.0f);
+  // Only the rows a load distribution wrote can hold values.
+  const int rows = w.actionRowsInUse < kSliceCapacity ? w.actionRowsInUse : kSliceCapacity;
+  w.actionSliceLoad.fillRows(1, rows, 0.0f);
+  w.actionSliceHorizontal.fillRows(1, rows, 0.0f);
+  w.actionRowsInUse = 0;
+  w.actionWritten.fill(0);
   w.unfavourableAction.fill(0);
   w.circleNotConverged = 0;
 }
