@@ -132,6 +132,24 @@ TEST(RtfReader, MetafilesAndPngPicturesBecomeImages) {
   read(p, "{\\rtf1 {\\pict\\pngblip\\picw4\\pich2\\picwgoal600\\pichgoal300 " +
               rtfsample::hexLines(png.toStdString()) + "}}");
   EXPECT_EQ(p.result.pictures, 1);
+  ASSERT_EQ(p.doc.pictures().size(), 1u);
+  EXPECT_EQ(p.doc.pictures()[0].width, 40);
+  const QImage shown = p.doc.resource(QTextDocument::ImageResource, QUrl("lmvpict:1")).value<QImage>();
+  EXPECT_EQ(QColor(shown.pixel(1, 1)), QColor(Qt::red));
+
+  // Word's pair: the picture proper behind "\\*\\shppict", a stand-in in
+  // "\\nonshppict"; a JPEG without goals takes its own size.
+  QByteArray jpeg;
+  QBuffer jbuf(&jpeg);
+  jbuf.open(QIODevice::WriteOnly);
+  QImage(30, 20, QImage::Format_RGB32).save(&jbuf, "JPEG");
+  Read w;
+  read(w, "{\\rtf1 {\\*\\shppict{\\pict\\jpegblip " + rtfsample::hexLines(jpeg.toStdString()) +
+              "}}{\\nonshppict{\\pict\\wmetafile8 " + rtfsample::hexLines(rtfsample::wallPicture(2)) + "}}}");
+  ASSERT_EQ(w.result.pictures, 1);
+  EXPECT_EQ(w.doc.pictures()[0].kind, rtf::Document::PictureKind::Jpeg);
+  EXPECT_EQ(w.doc.pictures()[0].width, 30);
+  EXPECT_EQ(w.doc.pictures()[0].height, 20);
 }
 
 TEST(RtfReader, PlainTextIsShownAsItIs) {
