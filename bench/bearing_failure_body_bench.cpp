@@ -4,6 +4,8 @@
 // case (30 degrees down to 1.5 m, 35 degrees below, a 2 m strip).
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include "bearing/effective_base.h"
 #include "bearing/failure_body.h"
 #include "bearing/failure_soil.h"
@@ -52,6 +54,7 @@ void BM_FailureBodyPass(benchmark::State& state) {
     computeSurchargeBesideBase();
     averageSoilParameters();
     benchmark::DoNotOptimize(BearingWork.phi);
+    if (benchenv::failedRun(state, "the failure body ended on the error state")) break;
   }
 }
 BENCHMARK(BM_FailureBodyPass)->Unit(benchmark::kMillisecond);
@@ -62,6 +65,7 @@ void BM_IterateFailureBody(benchmark::State& state) {
     ProgramControl.programState = kStateOk;
     iterateFailureBody();
     benchmark::DoNotOptimize(BearingWork.phi);
+    if (benchenv::failedRun(state, "the failure body ended on the error state")) break;
   }
 }
 BENCHMARK(BM_IterateFailureBody)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,8 @@
 // Goals: under 0.2 s for a check of methods 1 to 8, under 1 s for method 9.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <cmath>
 
 #include "bearing/bearing_cases.h"
@@ -69,6 +71,7 @@ void runPhase(benchmark::State& state, int method, bool falling) {
     state.ResumeTiming();
     runBearingCapacityPhase(1, 0);
     benchmark::DoNotOptimize(BearingCases.record[1].bearingValue);
+    if (benchenv::failedRun(state, "the bearing phase ended on the error state")) break;
   }
 }
 

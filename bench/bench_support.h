@@ -46,9 +46,10 @@ inline bool isolate() {
 // Set up before any benchmark runs.
 inline const bool kIsolated = isolate();
 
-// True when the run's state word shows an error; the benchmark then fails.
+// True when the run's state word shows an error (warnings, also the wedge
+// warning 2 of the earth pressure, are none); the benchmark then fails.
 inline bool failedRun(benchmark::State& state, const char* what) {
-  if (ProgramControl.programState <= 0) return false;
+  if (ProgramControl.programState != kStateError) return false;
   state.SkipWithError(what);
   return true;
 }

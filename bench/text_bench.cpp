@@ -1,6 +1,8 @@
 // The trimmed length is the most called routine of the program.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include "kit/base/fixed_text.h"
 
 static void BM_TrimmedLength512(benchmark::State& state) {

@@ -6,36 +6,14 @@
 // there is one).
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "kit/gui/boxes.h"
+#include "bench_support.h"
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
-#include "model/taskfile/task_file.h"
 #include "wall/wall_check_sequence.h"
 
 namespace {
 
-std::string sampleTask() {
-  std::string here = __FILE__;
-  const size_t slash = here.find_last_of("/\\");
-  here = slash == std::string::npos ? std::string(".") : here.substr(0, slash);
-  return here + "/../examples/schichten-grundwasser-lasten.lmv";
-}
-
-bool readSample() {
-  gui::setBatchMode(true);
-  gui::setBoxHandler([](const gui::BoxRequest& r) { return gui::defaultAnswer(r); });
-  zeroAllRecordsForTest();
-  TaskPaths.taskPath = sampleTask();
-  readTaskFile();
-  ShownMessages.displayOn = 0;  // no catalogue look-ups inside the timing
-  ProgramControl.unitTable.outputMode = kOutputRecording;
-  return ProgramControl.programState == kStateOk;
-}
-
 void BM_WallCheckSixCalls(benchmark::State& state) {
-  if (!readSample()) {
+  if (!benchenv::readExampleTask("schichten-grundwasser-lasten.lmv")) {
     state.SkipWithError("the sample task cannot be read");
     return;
   }
@@ -43,6 +21,7 @@ void BM_WallCheckSixCalls(benchmark::State& state) {
   for (auto _ : state) {
     completed = runWallCheckSequence();
     benchmark::DoNotOptimize(completed);
+    if (completed != 6 || benchenv::failedRun(state, "the wall check ended on the error state")) break;
   }
   if (completed != 6) state.SkipWithError("the wall check stopped early");
   state.counters["calls"] = completed;
