@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "kit/base/cp1252.h"
 #include "kit/base/fixed_text.h"
+#include "kit/gui/application.h"
+#include "kit/gui/boxes.h"
 #include "support/test_env.h"
 
 namespace {
@@ -159,6 +162,82 @@ TEST_F(Registry, DefaultPathFollowsXdgConfigHome) {
   EXPECT_EQ(read("Farben"), "0");
   if (oldXdg) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else unsetenv("XDG_CONFIG_HOME");
+}
+
+// The file as a hand-edited one with a comment: QSettings drops comments when
+// it writes, so a comment still there proves the file was not rewritten.
+constexpr char kHandFile[] = "; kept while nothing is written\n[software]\ntornvik\\farben=1\ntornvik\\rtfopen=swriter\n";
+
+TEST_F(Registry, AnUnchangedValueIsNotWrittenAgain) {
+  ASSERT_TRUE(testenv::writeFile(path_, kHandFile));
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "Farben", "1"), 0);
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "RtfOpen", "swriter   "), 0);  // trailing blanks are no change
+  EXPECT_EQ(testenv::readFile(path_), kHandFile);
+  // a changed value is written
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "Farben", "0"), 0);
+  EXPECT_EQ(testenv::readFile(path_).find("; kept"), std::string::npos);
+  EXPECT_EQ(read("Farben"), "0");
+  EXPECT_EQ(read("RtfOpen"), "swriter");
+}
+
+TEST_F(Registry, AGroupOfWritesWritesTheFileOnceAtItsEnd) {
+  ASSERT_TRUE(testenv::writeFile(path_, kHandFile));
+  // a group that changes nothing leaves the file alone
+  gfx::beginRegistryWrites();
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "Farben", "1"), 0);
+  EXPECT_EQ(gfx::endRegistryWrites(), 0);
+  EXPECT_EQ(testenv::readFile(path_), kHandFile);
+  // changed values wait for the end of the outermost group; reads see them
+  gfx::beginRegistryWrites();
+  gfx::beginRegistryWrites();
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "Farben", "0"), 0);
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "FontSize", " 9"), 0);
+  EXPECT_EQ(read("FontSize"), " 9");
+  EXPECT_EQ(gfx::endRegistryWrites(), 0);
+  EXPECT_EQ(testenv::readFile(path_), kHandFile);
+  EXPECT_EQ(gfx::endRegistryWrites(), 0);
+  EXPECT_EQ(testenv::readFile(path_).find("; kept"), std::string::npos);
+  EXPECT_EQ(read("Farben"), "0");
+  EXPECT_EQ(read("FontSize"), " 9");
+  EXPECT_EQ(read("RtfOpen"), "swriter");
+  // an end without a begin does nothing
+  EXPECT_EQ(gfx::endRegistryWrites(), 0);
+}
+
+TEST_F(Registry, AGroupThatCannotBeWrittenSaysSoAtItsEnd) {
+  const std::string plain = testenv::tempPath("group-not-a-folder");
+  ASSERT_TRUE(testenv::writeFile(plain, "x"));
+  setenv("LOMAVERA_SETTINGS", (plain + "/Tornvik.conf").c_str(), 1);
+  gfx::beginRegistryWrites();
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "Farben", "1"), 0);
+  EXPECT_NE(gfx::endRegistryWrites(), 0);
+}
+
+TEST_F(Registry, WithTheWritesOffNothingReachesTheFile) {
+  gfx::setRegistryWritesOff(true);
+  EXPECT_TRUE(gfx::registryWritesOff());
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "Farben", "1"), 0);
+  gfx::beginRegistryWrites();
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "FontSize", " 9"), 0);
+  EXPECT_EQ(gfx::endRegistryWrites(), 0);
+  gfx::setRegistryWritesOff(false);
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  EXPECT_EQ(read("Farben"), "");
+}
+
+// The program started for a batch calculation ("-c") turns the writes off.
+TEST_F(Registry, ABatchApplicationWritesNoSettings) {
+  const bool batch = gui::batchMode();
+  gui::setBatchMode(true);
+  int argc = 1;
+  char name[] = "lomavera";
+  char* argv[] = {name, nullptr};
+  gui::startApplication(argc, argv);
+  EXPECT_TRUE(gfx::registryWritesOff());
+  EXPECT_EQ(gfx::createRegistryValue(0, kKey, "Farben", "1"), 0);
+  EXPECT_FALSE(std::filesystem::exists(path_));
+  gfx::setRegistryWritesOff(false);
+  gui::setBatchMode(batch);
 }
 
 }  // namespace

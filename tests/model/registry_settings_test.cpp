@@ -230,6 +230,34 @@ TEST_F(RegistrySettings, SaveWritesEveryValue) {
   EXPECT_EQ(value("winsize"), "<missing>");  // no main window: no placement
 }
 
+// Saving is one write of the file at most: none when nothing changed (a task
+// read again), one when a value did.
+TEST_F(RegistrySettings, SaveWritesTheFileOnlyWhenAValueChanged) {
+  InstallFolders.progRoot = "c:\\prog\\";
+  UiState.widgetFontSize = 9;
+  RegistryFolders.rtfOpenCommand = "swriter";
+  saveSettingsToRegistry();
+  const std::string path = gfx::registryFilePath();
+  // a comment survives only while the file is not rewritten
+  const std::string written = "; by hand\n" + testenv::readFile(path);
+  ASSERT_TRUE(testenv::writeFile(path, written));
+  saveSettingsToRegistry();
+  EXPECT_EQ(testenv::readFile(path), written);
+  RegistryFolders.rtfOpenCommand = "soffice";
+  saveSettingsToRegistry();
+  EXPECT_EQ(testenv::readFile(path).find("; by hand"), std::string::npos);
+  EXPECT_EQ(value("RtfOpen"), "soffice");
+  EXPECT_EQ(value("progRoot"), "c:\\prog\\");
+}
+
+TEST_F(RegistrySettings, WithTheWritesOffSavingLeavesNoFile) {
+  RegistryFolders.rtfOpenCommand = "swriter";
+  gfx::setRegistryWritesOff(true);
+  saveSettingsToRegistry();
+  gfx::setRegistryWritesOff(false);
+  EXPECT_FALSE(std::filesystem::exists(gfx::registryFilePath()));
+}
+
 TEST_F(RegistrySettings, BlankProgramRootIsWrittenBackBlank) {
   loadSettingsFromRegistry();
   EXPECT_FALSE(programRootFolder().empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -153,4 +154,24 @@ TEST_F(TextDatabase, BlankProgramRootUsesTheInstalledData) {
   InstallFolders.progRoot.blank();
   EXPECT_EQ(textRecord(1), "installiert");
   setenv("LOMAVERA_PROGRAM_ROOT", saved.c_str(), 1);
+}
+
+// The database stays in memory: a file of the same size and time of change
+// is not read again; a changed one is.
+TEST_F(TextDatabase, TheFileIsReadOnceAndAgainWhenItChanges) {
+  EXPECT_EQ(textRecord(1), "Systemskizze");
+  const std::string path = root + "90/hsktexte.rnd";
+  const auto time = std::filesystem::last_write_time(path);
+  std::string bytes = testenv::readFile(path);
+  bytes.replace(0, 12, "Querschnitt ");
+  ASSERT_TRUE(testenv::writeFile(path, bytes));
+  std::filesystem::last_write_time(path, time);
+  EXPECT_EQ(textRecord(1), "Systemskizze");  // from memory
+  std::filesystem::last_write_time(path, time + std::chrono::seconds(2));
+  EXPECT_EQ(textRecord(1), "Querschnitt");
+  // another program root is another file
+  const std::string other = makeRoot("other", {"Lastbild"});
+  InstallFolders.progRoot = other;
+  EXPECT_EQ(textRecord(1), "Lastbild");
+  EXPECT_TRUE(boxes.seen.empty());
 }

@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "kit/gui/boxes.h"
+#include "kit/settings/registry.h"
+
 namespace gui {
 
 void startApplication(int& argc, char** argv) {
+  // A batch run leaves the settings file alone: several may run at once.
+  if (batchMode()) gfx::setRegistryWritesOff(true);
   if (QCoreApplication::instance()) return;
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   const char* display = std::getenv("DISPLAY");

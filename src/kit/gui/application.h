@@ -6,7 +6,10 @@ namespace gui {
 
 // Creates the application (once). Without a display (no DISPLAY or
 // WAYLAND_DISPLAY and no platform chosen in QT_QPA_PLATFORM) it runs
-// offscreen, so batch runs work on a machine without a desktop.
+// offscreen, so batch runs work on a machine without a desktop. Started in
+// batch mode (setBatchMode, the "-c" run) the program writes no settings
+// (gfx::setRegistryWritesOff): parallel batch runs must not race on the
+// settings file.
 void startApplication(int& argc, char** argv);
 
 // Lets the application handle what is pending (repaints, posted events).

@@ -41,10 +41,14 @@ std::string executableDir() {
 std::string installedProgramRoot() {
   const std::string over = env("LOMAVERA_PROGRAM_ROOT");
   if (!over.empty()) return withSeparator(over);
-  std::error_code ec;
-  const auto root = std::filesystem::weakly_canonical(
-      std::filesystem::path(executableDir()) / ".." / "share" / "lomavera", ec);
-  return withSeparator(ec ? executableDir() + "../share/lomavera" : root.string());
+  // The executable does not move while it runs: its data folder is found once.
+  static const std::string installed = [] {
+    std::error_code ec;
+    const auto root = std::filesystem::weakly_canonical(
+        std::filesystem::path(executableDir()) / ".." / "share" / "lomavera", ec);
+    return withSeparator(ec ? executableDir() + "../share/lomavera" : root.string());
+  }();
+  return installed;
 }
 
 std::string nativePath(std::string path) {

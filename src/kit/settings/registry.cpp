@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdlib>
+#include <memory>
 
 #include "kit/base/cp1252.h"
 #include "kit/base/fixed_text.h"
@@ -44,12 +45,84 @@ QString storedEntry(const QSettings& s, const QString& entry) {
   return {};
 }
 
+// The writes of the process: whether they reach the file at all, and the
+// settings held open while writes are grouped (beginRegistryWrites).
+struct Writes {
+  bool off = false;
+  int groupDepth = 0;
+  std::unique_ptr<QSettings> group;  // open while groupDepth > 0
+  QString groupPath;
+  bool groupChanged = false;   // a value of the group differs from the file
+  bool groupUnparsable = false;
+};
+
+Writes& writes() {
+  static Writes w;
+  return w;
+}
+
+// The settings of path to read or change: those of an open group on the same
+// file, else a fresh object (which reads the file).
+QSettings* openSettings(const QString& path, std::unique_ptr<QSettings>& own) {
+  Writes& w = writes();
+  if (w.group && w.groupPath == path) return w.group.get();
+  own = std::make_unique<QSettings>(path, QSettings::IniFormat);
+  return own.get();
+}
+
+// Whether entry already holds text under the program's own spelling only.
+bool holds(const QSettings& s, const QStringList& keys, const QString& entry, const QString& text) {
+  for (const QString& k : keys)
+    if (k != entry && k.compare(entry, Qt::CaseInsensitive) == 0) return false;
+  if (!s.contains(entry)) return false;
+  const QVariant v = s.value(entry);
+  return v.typeId() == QMetaType::QString && v.toString() == text;
+}
+
+// Writes the settings to their file; 0 when that worked (a file that could
+// not be parsed before counts as written when it is a writable file).
+int syncSettings(QSettings& s, const QString& path, bool unparsable) {
+  s.sync();
+  if (s.status() == QSettings::NoError) return 0;
+  if (s.status() == QSettings::FormatError && unparsable) {
+    const QFileInfo file(path);
+    return file.isFile() && file.isWritable() ? 0 : 1;
+  }
+  return 1;
+}
+
 }  // namespace
 
 std::string registryFilePath() { return settingsPath().toStdString(); }
 
+void setRegistryWritesOff(bool off) { writes().off = off; }
+bool registryWritesOff() { return writes().off; }
+
+void beginRegistryWrites() {
+  Writes& w = writes();
+  if (w.groupDepth++ > 0) return;
+  w.groupPath = settingsPath();
+  w.group = std::make_unique<QSettings>(w.groupPath, QSettings::IniFormat);
+  w.group->allKeys();  // reads the file
+  w.groupUnparsable = w.group->status() == QSettings::FormatError;
+  w.groupChanged = false;
+}
+
+int endRegistryWrites() {
+  Writes& w = writes();
+  if (w.groupDepth <= 0) return 0;
+  if (--w.groupDepth > 0) return 0;
+  int result = 0;
+  // Only a group that changed a value touches the file, and only once.
+  if (w.groupChanged && !w.off) result = syncSettings(*w.group, w.groupPath, w.groupUnparsable);
+  w.group.reset();
+  w.groupChanged = false;
+  return result;
+}
+
 int enqRegistryValue(int /*root*/, std::string_view key, std::string_view name, char* value, int len) {
-  QSettings s(settingsPath(), QSettings::IniFormat);
+  std::unique_ptr<QSettings> own;
+  const QSettings& s = *openSettings(settingsPath(), own);
   const QString entry = storedEntry(s, entryName(key, name));
   if (entry.isEmpty()) return -1;
   const QVariant v = s.value(entry);
@@ -63,25 +136,29 @@ int enqRegistryValue(int /*root*/, std::string_view key, std::string_view name, 
 }
 
 int createRegistryValue(int /*root*/, std::string_view key, std::string_view name, std::string_view value) {
+  Writes& w = writes();
+  if (w.off) return 0;  // a batch run leaves the file alone
   const QString path = settingsPath();
-  QSettings s(path, QSettings::IniFormat);
+  std::unique_ptr<QSettings> own;
+  QSettings& s = *openSettings(path, own);
   const QStringList keys = s.allKeys();  // reads the file
   // a file that could not be parsed leaves FormatError standing; Qt still
   // rewrites it, but then no longer records an access error
-  const bool unparsable = s.status() == QSettings::FormatError;
+  const bool unparsable = own ? s.status() == QSettings::FormatError : w.groupUnparsable;
   const int used = getTrimmedLength(value.data(), static_cast<int>(value.size()));
   const QString entry = entryName(key, name);
+  const QString text = QString::fromUtf8(cp1252::toUtf8(value.substr(0, used)));
+  // a value that is already there is not written again
+  if (holds(s, keys, entry, text)) return 0;
   // a hand-made spelling of the same entry gives way to the program's own
   for (const QString& k : keys)
     if (k != entry && k.compare(entry, Qt::CaseInsensitive) == 0) s.remove(k);
-  s.setValue(entry, QString::fromUtf8(cp1252::toUtf8(value.substr(0, used))));
-  s.sync();
-  if (s.status() == QSettings::NoError) return 0;
-  if (s.status() == QSettings::FormatError && unparsable) {
-    const QFileInfo file(path);
-    return file.isFile() && file.isWritable() ? 0 : 1;
+  s.setValue(entry, text);
+  if (!own) {
+    w.groupChanged = true;
+    return 0;
   }
-  return 1;
+  return syncSettings(s, path, unparsable);
 }
 
 }  // namespace gfx

@@ -19,7 +19,23 @@ int enqRegistryValue(int root, std::string_view key, std::string_view name, char
 
 // Writes value `name` under `key` as a string (trailing blanks dropped).
 // Returns 0 on success, non-zero when the settings file cannot be written.
+// A value the file already holds (under the program's spelling) is not
+// written again; with the writes off nothing is written and 0 returned;
+// inside a group of writes the value waits for endRegistryWrites.
 int createRegistryValue(int root, std::string_view key, std::string_view name, std::string_view value);
+
+// Groups the writes of one command: until the matching endRegistryWrites the
+// values are kept in memory (reads see them) and the file is written at most
+// once, at the end, and only when a value changed. Groups nest; the
+// outermost end writes. endRegistryWrites returns 0, or non-zero when the
+// file could not be written.
+void beginRegistryWrites();
+int endRegistryWrites();
+
+// A run that must not change the settings file (a batch calculation: several
+// may run at once) turns the writes off for the whole process.
+void setRegistryWritesOff(bool off);
+bool registryWritesOff();
 
 // The path of the settings file in use (native, UTF-8).
 std::string registryFilePath();

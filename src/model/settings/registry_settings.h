@@ -28,7 +28,9 @@ void loadSettingsFromRegistry();
 
 // Writes the folders, the font size and face, the last task folder, the
 // main-window placement ("winsize", not when "wintype" is "1" or no main
-// window exists) and the report programs.
+// window exists) and the report programs: as one group, so the settings file
+// is written once at most and not at all when no value changed (nor in a run
+// with the settings writes off, a batch calculation).
 void saveSettingsToRegistry();
 
 // Switches the colour scheme: "Farben" flips between "1" and "0"; when the

@@ -63,6 +63,8 @@ void saveWindowPlacement() {
 }  // namespace
 
 void saveSettingsToRegistry() {
+  // One write of the file at most, and none when every value is unchanged.
+  gfx::beginRegistryWrites();
   writeValue("progRoot", InstallFolders.progRoot.view());
   writeValue("helpRoot", InstallFolders.helpRoot.view());
   writeValue("dataRoot", InstallFolders.dataRoot.view());
@@ -73,4 +75,5 @@ void saveSettingsToRegistry() {
   saveWindowPlacement();
   writeValue("RtfOpen", RegistryFolders.rtfOpenCommand.view());
   writeValue("RtfPrnt", RegistryFolders.rtfPrintCommand.view());
+  gfx::endRegistryWrites();  // a failed write is ignored
 }

@@ -1,5 +1,7 @@
 #include "model/texts/text_database.h"
 
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "kit/base/cp1252.h"
@@ -8,27 +10,56 @@
 #include "model/settings/program_root.h"
 #include "model/texts/trimmed_length.h"
 
+TextDatabaseMemoryRecord TextDatabaseMemory;
+
+namespace {
+
+// The database of path in memory; false when the file cannot be read. A
+// file with the size and time of change of the one in memory is not read
+// again.
+bool loadTextDatabase(const std::string& path) {
+  TextDatabaseMemoryRecord& m = TextDatabaseMemory;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return false;
+  const auto time = std::filesystem::last_write_time(path, ec);
+  if (ec) return false;
+  const std::int64_t changed = static_cast<std::int64_t>(time.time_since_epoch().count());
+  if (!m.path.empty() && m.path == path && m.size == size && m.changed == changed) return true;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string bytes(static_cast<size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  m.path = path;
+  m.size = size;
+  m.changed = changed;
+  m.bytes = std::move(bytes);
+  return true;
+}
+
+}  // namespace
+
 void readTextRecord(int recordNumber, FixedText<kTextRecordLength>& text, int& length) {
   const std::string path = programRootFile("90\\hsktexte.rnd");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (!loadTextDatabase(path)) {
+    TextDatabaseMemory.path.clear();
     gui::displayErrorBox(W("Fehler beim Datei öffenen"), W("Die Datei hsktexte.rnd konnte nicht gefunden werden."));
     ProgramControl.programState = kStateError;
     return;
   }
-  char bytes[kTextRecordLength];
-  bool read = false;
-  if (recordNumber >= 1) {
-    const std::streamoff offset = static_cast<std::streamoff>(recordNumber - 1) * kTextRecordBytes;
-    in.seekg(offset, std::ios::beg);
-    read = in.good() && in.read(bytes, kTextRecordLength) && in.gcount() == kTextRecordLength;
-  }
-  if (!read) {
+  const std::string& bytes = TextDatabaseMemory.bytes;
+  // A record the file does not hold in full is not read.
+  const bool inFile = recordNumber >= 1 && static_cast<std::uint64_t>(recordNumber - 1) * kTextRecordBytes +
+                                                   kTextRecordLength <=
+                                               bytes.size();
+  if (!inFile) {
     text.blank();
     length = 0;
     return;
   }
-  std::memcpy(text.c, bytes, kTextRecordLength);
+  const size_t offset = static_cast<size_t>(recordNumber - 1) * kTextRecordBytes;
+  std::memcpy(text.c, bytes.data() + offset, kTextRecordLength);
   length = forwardTrimmedLength(text.c, kTextRecordLength);
 }
 

@@ -4,13 +4,28 @@
 // begins at byte (N - 1) * 320 and its text is its first 80 bytes.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "kit/base/fixed_text.h"
 
 constexpr int kTextRecordBytes = 320;
 constexpr int kTextRecordLength = 80;
 
-// Reads record recordNumber into text and its used length into length. The
-// file is opened read-only for every call (no cache).
+// The text database as last read: the file's path, its size and time of last
+// change then, and its bytes. A run looks up about 150 texts; the file is
+// read once and again only when another file is meant or it has changed.
+struct TextDatabaseMemoryRecord {
+  std::string path;  // empty: nothing read
+  std::uintmax_t size = 0;
+  std::int64_t changed = 0;  // last write time in ticks of the file clock
+  std::string bytes;
+};
+extern TextDatabaseMemoryRecord TextDatabaseMemory;
+
+// Reads record recordNumber into text and its used length into length, from
+// the database in memory (TextDatabaseMemory), which is filled from the file
+// on the first call and whenever the file differs from the one read.
 //  - The file cannot be opened: error box "Fehler beim Datei öffenen", the
 //    state word of ProgramControl becomes 1, text and length stay as they were.
 //  - A record number below 1, or a record that the file does not hold in full:

@@ -1,0 +1,59 @@
+// A batch calculation ("lomavera <task>-c") leaves the settings file alone:
+// several may run at once, and none may race the others (or the user's open
+// program) on that file. Started as a user starts it, as a child process with
+// a settings path of the test's own.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <string>
+
+#include "support/test_env.h"
+
+namespace {
+
+// Runs the program on the sample task with "-c" in `folder`, the settings
+// file at `settings`; the exit code (-1 when it did not end normally).
+int calculate(const std::filesystem::path& folder, const std::filesystem::path& settings) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LOMAVERA_SETTINGS", QString::fromStdString(settings.string()));
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(QString::fromStdString(folder.string()));
+  p.start(QString::fromUtf8(LMV_PROGRAM),
+          QStringList{QString::fromStdString(testenv::sourceDir() + "examples/beispiel.lmv-c")});
+  if (!p.waitForFinished(240000)) return -1;
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+std::filesystem::path freshFolder(const std::string& name) {
+  const std::filesystem::path f = testenv::tempPath(name);
+  std::filesystem::remove_all(f);
+  std::filesystem::create_directories(f);
+  return f;
+}
+
+}  // namespace
+
+TEST(BatchSettings, ACalculationWritesNoSettingsFile) {
+  const std::filesystem::path folder = freshFolder("settings-none");
+  const std::filesystem::path settings = folder / "config" / "Tornvik.conf";
+  ASSERT_EQ(calculate(folder, settings), 0);
+  EXPECT_FALSE(std::filesystem::exists(settings));
+  EXPECT_FALSE(std::filesystem::exists(folder / "config"));
+}
+
+// A settings file that differs from the task's values (another last task
+// folder, a font size) stays byte for byte as it was, comment included.
+TEST(BatchSettings, ACalculationLeavesAnExistingSettingsFileAsItWas) {
+  const std::filesystem::path folder = freshFolder("settings-kept");
+  const std::filesystem::path settings = folder / "Tornvik.conf";
+  const std::string before =
+      "; edited by hand\n[software]\ntornvik\\lmvaroot=/nirgendwo/\ntornvik\\fontsize=12\n";
+  ASSERT_TRUE(testenv::writeFile(settings.string(), before));
+  ASSERT_EQ(calculate(folder, settings), 0);
+  EXPECT_EQ(testenv::readFile(settings.string()), before);
+}
