@@ -182,13 +182,8 @@ bool writeReportHead(const std::string& versionText, const std::string& projectN
     }
     const bool processed = i == 1 || i == 3;
     if (processed) lines = processHeadDocument(lines, i == 3, fields);
-    for (const std::string& line : lines) {
-      if (writeReportLine(line)) continue;
-      headFailure("Die Ergebnisdatei " + std::string(TaskPaths.reportPath.trimmed()) +
-                  W(" ist mit einem Textprogramm (wie Word, ...) geöffnet und kann nicht beschrieben werden."));
-      abandonReportStreams();
-      return false;
-    }
+    for (const std::string& line : lines)
+      if (!writeReportLine(line)) return false;  // the streams showed the box and ended the report
   }
   return true;
 }

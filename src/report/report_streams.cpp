@@ -55,13 +55,27 @@ std::string smallPictureName(const std::string& s) {
   return s.substr(0, dash) + "b" + s.substr(dash) + ".wmf";
 }
 
-bool writeTo(std::FILE* f, const std::string& line) {
+// A stream that can no longer be written ends the report: the box names the
+// file, the program state becomes kStateError, both streams are closed (later
+// lines go nowhere, without further boxes).
+void streamFailed(const FixedText<512>& path) {
+  gui::displayErrorBox("Dateifehler", "Die Ergebnisdatei " + std::string(path.trimmed()) +
+                                          W(" ist mit einem Textprogramm (wie Word, ...) geöffnet und kann nicht "
+                                            "beschrieben werden."));
+  ProgramControl.programState = kStateError;
+  abandonReportStreams();
+}
+
+// One line with its used length and CR LF, handed to the file system at once
+// so that a full disk shows at the line that did not fit.
+bool writeTo(std::FILE* f, const std::string& line, const FixedText<512>& path) {
   if (!f) return false;
   size_t n = line.size();
   while (n > 0 && line[n - 1] == ' ') --n;
-  if (n > 0 && std::fwrite(line.data(), 1, n, f) != n) return false;
-  if (std::fwrite("\r\n", 1, 2, f) != 2) return false;
-  return !std::ferror(f);
+  const bool written = (n == 0 || std::fwrite(line.data(), 1, n, f) == n) && std::fwrite("\r\n", 1, 2, f) == 2 &&
+                       std::fflush(f) == 0 && !std::ferror(f);
+  if (!written) streamFailed(path);
+  return written;
 }
 
 void closeFile(std::FILE*& f) {
@@ -125,10 +139,9 @@ bool openReportStreams() {
 bool reportStreamsOpen() { return ReportFiles.reportFile && ReportFiles.viewerFile; }
 
 void closeReportStreams() {
-  if (ReportFiles.reportFile) writeTo(ReportFiles.reportFile, "}");
-  closeFile(ReportFiles.reportFile);
-  if (ReportFiles.viewerFile) writeTo(ReportFiles.viewerFile, "}");
-  closeFile(ReportFiles.viewerFile);
+  if (writeTo(ReportFiles.reportFile, "}", TaskPaths.reportPath))
+    writeTo(ReportFiles.viewerFile, "}", TaskPaths.viewerPath);
+  abandonReportStreams();
 }
 
 void abandonReportStreams() {
@@ -136,8 +149,8 @@ void abandonReportStreams() {
   closeFile(ReportFiles.viewerFile);
 }
 
-bool writeReportFileLine(const std::string& line) { return writeTo(ReportFiles.reportFile, line); }
-bool writeViewerLine(const std::string& line) { return writeTo(ReportFiles.viewerFile, line); }
+bool writeReportFileLine(const std::string& line) { return writeTo(ReportFiles.reportFile, line, TaskPaths.reportPath); }
+bool writeViewerLine(const std::string& line) { return writeTo(ReportFiles.viewerFile, line, TaskPaths.viewerPath); }
 bool writeReportLine(const std::string& line) {
   return writeReportFileLine(line) && writeViewerLine(line);
 }

@@ -42,6 +42,8 @@ void abandonReportStreams();
 
 // One line to one stream or to both (report file first). Trailing blanks of
 // `line` are dropped. False when the stream is not open or the write failed.
+// A failed write ends the report: box "Dateifehler" (standard error in batch
+// runs), program state kStateError, both streams closed; the program goes on.
 bool writeReportFileLine(const std::string& line);
 bool writeViewerLine(const std::string& line);
 bool writeReportLine(const std::string& line);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/base/cp1252.h"
+#include "report/records/report_files.h"
 #include "report/report_head.h"
 #include "report/report_writer.h"
 #include "report/report_test_env.h"
@@ -142,6 +143,23 @@ TEST_F(ReportHead, UnwritableReportShowsTheBoxAndSetsTheErrorState) {
   EXPECT_EQ(ProgramControl.programState, kStateError);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].text.find("kein-ordner/aufgabe.rtf"), std::string::npos);
+  EXPECT_FALSE(reportStreamsOpen());
+}
+
+TEST_F(ReportHead, FullDiskEndsTheReportWithOneBox) {
+  open();
+  // The report file on a device that takes nothing.
+  std::fclose(ReportFiles.reportFile);
+  ReportFiles.reportFile = std::fopen("/dev/full", "wb");
+  if (!ReportFiles.reportFile) GTEST_SKIP() << "no /dev/full";
+  EXPECT_FALSE(writeReportHead("Version 8.26.08, 5.11.2026", "P"));
+  writeBodyLine("weiter", 6);
+  writeEmptyParagraph();
+  closeReportStreams();
+  EXPECT_EQ(ProgramControl.programState, kStateError);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Dateifehler");
+  EXPECT_EQ(boxes[0].text.rfind("Die Ergebnisdatei " + std::string(TaskPaths.reportPath.trimmed()), 0), 0u);
   EXPECT_FALSE(reportStreamsOpen());
 }
 
