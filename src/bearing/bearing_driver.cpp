@@ -76,12 +76,12 @@ void combineResultantWithEarthResistance() {
   const FoundationBaseRecord& B = FoundationBase;
   const float alpha = W.alpha;
 
-  // 1.
+  // Without earth resistance the final resultants are those of the loads.
   K.finalCharacteristic = K.characteristic;
   K.finalDesign = K.design;
   K.designTangentialBeforeEarth = K.design.T;
 
-  // 2. The earth resistance of result set 2, at the base's left end.
+  // The earth resistance of result set 2, at the base's left end.
   ResistanceFace.faceX1 = B.leftX;
   ResistanceFace.faceY1 = B.leftY;
   const SetResultsRecord& s2 = RunResults.set[2];
@@ -97,7 +97,7 @@ void combineResultantWithEarthResistance() {
   K.earthDesignH = K.earthH * gG;
   K.earthDesignV = K.earthV * gG;
 
-  // 3. The normal force of the base (the first load resultant) for sliding.
+  // The normal force of the base (the first load resultant) for sliding.
   const int layers = std::max(SoilLayers.layerCount, 1);
   W.phi = rad(90.0f / static_cast<float>(layers));
   W.firstH = K.characteristic.H;
@@ -106,7 +106,7 @@ void combineResultantWithEarthResistance() {
   W.phi = 0.0f;
   if (stateFailed()) return;
 
-  // 4. The earth resistance never exceeds the design tangential force.
+  // The earth resistance never exceeds the design tangential force.
   const float F = K.earthDesignH * std::cos(alpha) + K.earthDesignV * std::sin(alpha);
   if (F > K.design.T) {
     const float s = K.design.T / F;
@@ -115,7 +115,7 @@ void combineResultantWithEarthResistance() {
     K.earthH *= s;
     K.earthV *= s;
   }
-  // 5.
+  // Method 8 takes the earth resistance horizontally, along the base only.
   if (CalcOptions.bearingMethod == 8) {
     K.earthH = K.earthH * std::cos(alpha);
     K.earthDesignH = K.earthDesignH * std::cos(alpha);
@@ -123,7 +123,7 @@ void combineResultantWithEarthResistance() {
     K.earthDesignV = 0.0f;
   }
 
-  // 6.
+  // The characteristic resultant with the earth resistance.
   if (K.earthH > 0.0f) {
     BaseForce& f = K.finalCharacteristic;
     f.y = baseHeightAt(f.x);
@@ -139,7 +139,7 @@ void combineResultantWithEarthResistance() {
     f.N = W.normalComponent[2];
     if (stateFailed()) return;
   }
-  // 7.
+  // The design resultant with the earth resistance, at the characteristic point.
   if (K.earthDesignH > 0.0f) {
     BaseForce& f = K.finalDesign;
     if (!combineWithEarth(f, K.earthDesignH, K.earthDesignV)) {

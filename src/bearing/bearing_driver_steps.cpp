@@ -88,13 +88,13 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep) {
   FoundationLoadRecord& L = FoundationLoad;
   keep.started = false;
 
-  // 1. A check starts from nothing: no result of an earlier run survives.
+  // A check starts from nothing: no result of an earlier run survives.
   clearBearingCheckWork();
   clearBearingCaseRecords();
   W.slopeFlag = 0;
   W.substituteGroundOn = 0;
 
-  // 2. Base ends not below the ground are lowered to 0.001 under it.
+  // Base ends not below the ground are lowered to 0.001 under it.
   bool found = false;
   const float gl = groundAt(B.leftX, found);
   if (found && !(gl > B.leftY)) B.leftY = gl - 0.001f;
@@ -123,13 +123,14 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep) {
     SoilLayers.parameters(i, kSoilGamb) = keep.gamb[i] / F.brgUnitWeightFactorRun;
   }
 
-  // 7.
+  // The ground model and the load lines for this check.
   initBearingRun();
   computeLayerBoundarySegments();
   computeWaterLineSegments();
   computeLoadSegmentLines();
 
-  // 8.
+  // The unfactored resultants stay for the characteristic combination; then
+  // the base inclination and the number of combinations.
   keep.permanentX = L.resultantX;
   keep.permanentY = L.resultantY;
   keep.permanentH = L.resultantH;
@@ -142,7 +143,7 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep) {
   W.alpha = std::atan((B.leftY - B.rightY) / (B.rightX - B.leftX));
   K.combinationCount = (L.variableH != 0.0f || L.variableV != 0.0f) ? 2 : 1;
 
-  // 9.
+  // The design loads: permanent and variable parts with their partial factors.
   const float fG = F.brgActionFactorRun * F.brgPermanentFactorRun;
   const float fQ = F.brgActionFactorRun * F.brgVariableFactorRun;
   L.resultantH = L.resultantH * fG;
@@ -150,21 +151,22 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep) {
   L.variableH = L.variableH * fQ;
   L.variableV = L.variableV * fQ;
 
-  // 10. Characteristic combined resultant.
+  // Characteristic combined resultant.
   const float py = baseHeightAt(keep.permanentX);
   float vx = keep.variableX, vy = keep.variableY;
   if (keep.variableV != 0.0f) vy = baseHeightAt(vx);
   combineOnBase(keep.permanentX, py, keep.permanentH, keep.permanentV, vx, vy, keep.variableH, keep.variableV,
                 K.characteristic);
 
-  // 11. Design combined resultant: the characteristic point, factored sums.
+  // Design combined resultant: the characteristic point, factored sums.
   BaseForce factored{};
   combineOnBase(keep.permanentX, py, L.resultantH, L.resultantV, vx, vy, L.variableH, L.variableV, factored);
   K.design = factored;
   K.design.x = K.characteristic.x;
   K.design.y = K.characteristic.y;
 
-  // 12.
+  // The inclination of the resultant; both resultants split into their parts
+  // along and normal to the base.
   K.resultantInclination = std::atan(K.characteristic.H / K.characteristic.V);
   components(K.characteristic, W.alpha);
   components(K.design, W.alpha);
@@ -199,7 +201,7 @@ bool prepareCombination(int c, const BearingCheckKeep& keep) {
   W.combination = c;
   K.combinationCode = c == 1 ? 1 : 3;
   if (c == 1) {
-    // The resultants of steps 10 and 11; y again from the base line.
+    // The characteristic and design resultants again; y from the base line.
     K.characteristic.y = baseHeightAt(K.characteristic.x);
     K.design.y = K.characteristic.y;
   } else {

@@ -9,13 +9,16 @@
 //   7 "Teils., EC 7 (A, ON B 4435-2)"        closed form B             computeFactorsOnB4435
 //   8 "Teils., EC 7 (D, DIN 1054:2021.04)"   closed form A             computeFactorsDin4017v2006
 //   9 "Teils., EC 7 (A, ON B 1997-1-2)"      closed form B             computeFactorsOnB19971
-// Closed form A: Nd = tan^2(45 + phi/2) e^(pi tan phi); form B the same as
-// (1 + sin phi) / (1 - sin phi) e^(pi tan phi); both Nb = (Nd - 1) tan phi,
-// Nc = (Nd - 1) / tan phi. At a friction angle of 1e-5 rad or less: Nd = 1,
-// Nb = 0 and Nc = 5 (methods 2, 5) or 5.14 (all other closed-form methods).
+// The two closed forms (Prandtl / Reissner, DIN 4017 and ONORM B 4435-2) differ
+// only in how Nd is written: A as tan^2(45 + phi/2) e^(pi tan phi), B as
+// (1 + sin phi) / (1 - sin phi) e^(pi tan phi). Nb = (Nd - 1) tan phi and
+// Nc = (Nd - 1) / tan phi follow from Nd in both. For a soil practically without
+// friction (phi <= 1e-5 rad) the limits Nd = 1, Nb = 0 and Nc = 5 (methods 2
+// and 5) or 5.14 (the other closed forms) stand in for the quotients.
 //
-// All values live in BearingWork (angles in radians); failures report a
-// message and set the program state word of ProgramControl to 1.
+// Inputs and results are fields of BearingWork, angles in radians. A routine
+// that fails reports its message and leaves the state word of ProgramControl
+// at 1.
 #pragma once
 
 // A factor that cannot be computed (a value without a finite result).

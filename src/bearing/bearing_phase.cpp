@@ -6,11 +6,13 @@
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_driver.h"
 #include "bearing/bearing_driver_work.h"
+#include "bearing/bearing_legend.h"
 #include "bearing/foundation_load.h"
 #include "bearing/method9.h"
 #include "bearing/records/bearing_records.h"
 #include "bearing/task_guard.h"
 #include "model/geometry/intersections.h"
+#include "model/messages/finite_results.h"
 #include "model/records/element_catalogue.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
@@ -36,6 +38,16 @@ void copySetResultant(int set) {
   FoundationLoad.resultantY = s.baseResultantY;
   FoundationLoad.resultantH = s.baseResultantH;
   FoundationLoad.resultantV = s.baseResultantV;
+}
+
+// The governing case is what the summary, the results page and the report
+// show: none of its shown values may be a non-number.
+void requireFiniteGoverningCase() {
+  const BearingCaseRecord& r = BearingCases.record[1];
+  if (r.storedFlag != 1) return;
+  const float shown[] = {bearingResultValue(r, CalcOptions.bearingMethod), r.effectiveWidth, r.finalDesignN,
+                         r.finalDesignT};
+  LMV_REQUIRE_FINITE(shown, 4, kFiniteBearing, "governing bearing case");
 }
 
 }  // namespace
@@ -65,6 +77,7 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
       }
       resetFactors();
       prepareFoundationLoad(kRestoreFoundationOptions);
+      requireFiniteGoverningCase();
     }
   } else if (situation == 2) {
     copySetResultant(3);
@@ -95,7 +108,7 @@ void checkElementRowJoint(const int& set) {
   J.drivingForce(situation, variant) = 0.0f;
   J.overturningComputed(situation, variant) = 0;
 
-  // 1. Inputs (cm to m, degrees to radians).
+  // Inputs (cm to m, degrees to radians).
   const WallElementsRecord& E = WallElements;
   const float xr = E.referenceX, yr = E.referenceY;
   const float omega = rad(E.wallInclination);
@@ -109,7 +122,7 @@ void checkElementRowJoint(const int& set) {
   const int nd = WallModel.doubleElementRows;
   const float cb = std::cos(beta), sb = std::sin(beta);
 
-  // 2. Joint point P and the front-face segment over it.
+  // Joint point P and the front-face segment over it.
   float px = 0.0f, py = 0.0f;
   if (set <= 4) {
     px = xr - d * cb;
@@ -130,7 +143,7 @@ void checkElementRowJoint(const int& set) {
   }
   const float qx = px + h * sb, qy = py + h * cb;
 
-  // 3. The resultant relative to the joint.
+  // The resultant relative to the joint.
   const float x = FoundationLoad.resultantX, y = FoundationLoad.resultantY;
   const float H = FoundationLoad.resultantH, V = FoundationLoad.resultantV;
   const float R = std::sqrt(H * H + V * V);
@@ -138,7 +151,7 @@ void checkElementRowJoint(const int& set) {
   const float N = R * std::cos(a);
   const float T = R * std::sin(a);
 
-  // 4. Overturning about the front edge of the joint.
+  // Overturning about the front edge of the joint.
   if (x < px && H != 0.0f) {
     float xs = 0.0f, ys = 0.0f;
     int flag = 0;
@@ -163,7 +176,7 @@ void checkElementRowJoint(const int& set) {
     }
   }
 
-  // 5. Sliding in the joint.
+  // Sliding in the joint.
   const int method = CalcOptions.bearingMethod;
   const PartialFactorsRecord& F = PartialFactors;
   float Td = 0.0f;

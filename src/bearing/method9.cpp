@@ -70,7 +70,7 @@ SearchEnd searchCombination(int c, const int& button) {
     return true;
   };
 
-  // 1.
+  // The steepest terrain inclination, searched from far left of the base.
   const int ng = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
   float start = B.leftX - 8.0f * (B.rightX - B.leftX);
   if (ng >= 1) start = std::max(start, SoilLayers.boundaryX(0, 1));
@@ -81,8 +81,8 @@ SearchEnd searchCombination(int c, const int& button) {
   computeBetaMax(start, beta);
   if (stateFailed()) return SearchEnd::EndCheck;
 
-  // 2. The exit point and the inclination searched together.
-  bool toLowering = false;  // a failed or open pass goes straight to the lowering (step 7)
+  // The exit point and the inclination searched together.
+  bool toLowering = false;  // a failed or open pass goes straight to lowering the inclination
   for (;;) {
     W.substituteSlopeAngle = beta;
     if (beta <= 0.0f) break;
@@ -106,14 +106,16 @@ SearchEnd searchCombination(int c, const int& button) {
     break;
   }
 
-  // 3. to 7.
+  // The substitute inclination is lowered a degree at a time until a body
+  // gives a result or the inclination reaches 0.
   bool setInclination = !toLowering;
   for (;;) {
     if (setInclination) W.substituteSlopeAngle = beta;
     setInclination = false;
     if (!toLowering) {
       if (tooMany()) return SearchEnd::Next;
-      // 4.
+      // A body for the current inclination; a flatter limit found from its
+      // exit lowers the inclination first.
       if (W.substituteSlopeAngle < 0.0f) W.substituteSlopeAngle = 0.0f;
       bool above = false;
       bool ok = bodyPass(above);
@@ -125,7 +127,8 @@ SearchEnd searchCombination(int c, const int& button) {
           setInclination = true;
           continue;
         }
-        // 5.
+        // Factors and resistance of the body; the least bearing value of the
+        // combination is kept as its case.
         computeBearingCapacityFactors();
         ok = !stateFailed();
         if (ok) {
@@ -146,11 +149,11 @@ SearchEnd searchCombination(int c, const int& button) {
           if (W.slopeFlag <= 1) drawFailureBodyPass(1, kLegendGoverning, button);
         }
       }
-      // 6.
+      // A body that failed is passed over.
       if (!ok) ProgramControl.programState = kStateOk;
     }
     toLowering = false;
-    // 7.
+    // The next lower inclination.
     if (W.substituteSlopeAngle > 0.0f) {
       W.substituteSlopeAngle = W.substituteSlopeAngle - GeometryConstants.pi / 180.0f;
       continue;
@@ -169,7 +172,7 @@ void computeBetaMax(const float& startX, float& beta) {
   // the step below would be 0).
   if (!(s < B.leftX)) return fail(kMsgNoTerrainBeforeBase);
 
-  // 1. Mean terrain inclination, weighted by length.
+  // Mean terrain inclination, weighted by length.
   const int ng = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
   float sumIncl = 0.0f, sumLength = 0.0f;
   for (int k = 2; k <= ng; ++k) {
@@ -215,7 +218,7 @@ void computeBetaMax(const float& startX, float& beta) {
     }
   }
 
-  // 4. to 6.
+  // The mean friction angle of the layers passed bounds the inclination.
   const float phim = m > 0 ? sumPhi / static_cast<float>(m) : 0.0f;
   if (W.slopeFlag == 1) beta = beta + 0.008f;
   if (beta > rad(phim)) {

@@ -11,6 +11,7 @@
 #include "kit/settings/folders.h"
 #include "model/defaults/task_defaults.h"
 #include "model/hooks/task_ui_hooks.h"
+#include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "model/taskfile/task_file.h"
@@ -73,6 +74,10 @@ void onOpenTask(int mode) {
     resetTaskData();
     TaskPaths.taskPath = given;
   }
+  // Opening a task starts a new run of the messages: each is shown and
+  // recorded once from here on; no report of the task before stands.
+  resetShownMessages();
+  MessageLog.resultsWritten = 0;
   readTaskFile();
   if (ProgramControl.programState == kStateError) {
     TaskPaths.taskPath.blank();

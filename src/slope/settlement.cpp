@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/geometry/ground_model.h"
+#include "model/messages/finite_results.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
@@ -59,6 +60,7 @@ void runSettlementPhase() {
   int flagged = 0;
   hasFlaggedLoads(flagged);
   if (flagged == 1 && CalcOptions.variableLoadsOn == kYes) runVariant(1);
+  if (!failed()) LMV_REQUIRE_FINITE(S.settlementSums.v, 12, kFiniteSettlement, "settlement sums");
 }
 
 void computeSettlementProfiles(const int& variant) {

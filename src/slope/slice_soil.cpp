@@ -23,9 +23,22 @@ float soilFactor(int j) {
   return W.sliceCentreX(j) >= W.circleCentreX ? slopeSoilFactorRight() : slopeSoilFactorLeft();
 }
 
-// Groundwater level at an end face, kept from the previous call when the
-// line does not span the face.
-float endFaceWaterLevel = 0.0f;
+// Groundwater level at the end face x of a slip body. Where the line does not
+// reach the face (the face lies up to half a slice beyond the slice centres,
+// which the line spans) the height of its nearer end is held level; without
+// any point there is no water. Decided afresh for every face, so no circle
+// inherits the level of an earlier circle or task.
+float endFaceWaterLevel(float x) {
+  const int np = waterPointsInUse();
+  if (np < 1) return -1e10f;
+  if (x <= WaterLines.gwX(1)) return WaterLines.gwY(1);
+  if (x >= WaterLines.gwX(np)) return WaterLines.gwY(np);
+  float level = WaterLines.gwY(np);
+  for (int k = 2; k <= np; ++k)
+    if (WaterLines.gwX(k - 1) <= x && x <= WaterLines.gwX(k))
+      level = interpolateLinear(WaterLines.gwY(k - 1), WaterLines.gwY(k), WaterLines.gwX(k - 1), WaterLines.gwX(k), x);
+  return level;
+}
 
 // Heights of the wall outline's edges at x into the crossing list; false when
 // the list would overflow.
@@ -189,7 +202,6 @@ void computeEndFaceWaterThrust(const int& j, float& baseHeight) {
   const float xM = W.circleCentreX;
   const float yM = W.circleCentreY;
   const float R = W.sliceLever(j);
-  const int np = waterPointsInUse();
   for (int end = 0; end < 2; ++end) {
     const bool left = end == 0;
     if ((left && j != 1) || (!left && j != n)) continue;
@@ -197,11 +209,7 @@ void computeEndFaceWaterThrust(const int& j, float& baseHeight) {
     const float dx = xf - xM;
     const float yf = yM - std::sqrt(std::fabs(R * R - dx * dx));
     baseHeight = yf;
-    for (int k = 2; k <= np; ++k)
-      if (WaterLines.gwX(k - 1) <= xf && xf <= WaterLines.gwX(k))
-        endFaceWaterLevel =
-            interpolateLinear(WaterLines.gwY(k - 1), WaterLines.gwY(k), WaterLines.gwX(k - 1), WaterLines.gwX(k), xf);
-    const float hwf = endFaceWaterLevel;
+    const float hwf = endFaceWaterLevel(xf);
     if (hwf <= yf) continue;
     const float head = hwf - yf;
     const float P = W.waterUnitWeight * f * head * head / 2.0f;

@@ -21,5 +21,6 @@ void addLayerPortionWeight(const int& j, const int& u, float& yLo, float& yHi);
 void addSoilColumnWeight(const int& j, const int& u, const float& yLo, const float& yHi, const float& factor);
 void computeSliceBaseWaterForce(const int& j);
 // Water thrust on the end face at slice 1 or slice n; writes the height where
-// the circle meets that face into baseHeight.
+// the circle meets that face into baseHeight. Beyond the ends of the
+// groundwater line its end height holds level.
 void computeEndFaceWaterThrust(const int& j, float& baseHeight);

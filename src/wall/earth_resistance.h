@@ -1,18 +1,19 @@
-// Earth resistance (passive earth pressure, or earth pressure at rest) that
-// the soil in front of a vertical face exerts on it, in layered soil with
-// groundwater and ground loads. The face runs from the foot point in
-// ResistanceFace (wall/records/resistance_face.h) up to the ground line.
+// How much the soil in front of a vertical face pushes back: passive earth
+// pressure, or pressure at rest, for layered ground with groundwater and
+// loads on the surface. The face reaches from the foot point kept in
+// ResistanceFace (wall/records/resistance_face.h) to the ground line.
 //
-// A slip-surface profile is built from the foot point up through the layers
-// to the ground line, in every layer a plane at the passive angle of that
-// layer; the face is then cut into 20 strips, each loaded by the soil column
-// over one of 20 stations along the profile times the coefficient for curved
-// slip surfaces (cohesion and ground loads likewise).
+// Method (DIN 4085, curved slip surfaces): from the foot point a broken line
+// climbs through the layers to the surface, each leg at the passive angle of
+// its own layer. Twenty stations spread evenly along that line give twenty
+// strips of the face; a strip takes the overburden above its station times
+// the layer's weight coefficient, plus the cohesion and surcharge parts.
+// Forces in kN/m, levels in m, angles in radians.
 //
-// The wall check, the bearing-capacity check and the slope-stability check
-// call it: they write faceX1, faceY1 first, change the task values they need
-// for the duration of the call (earth-resistance choice, resistanceFactorInEffect
-// of CalcParameters, boundary 0, design soil values) and read the results.
+// Callers (wall, bearing and slope checks) set faceX1 / faceY1, switch the
+// task values they need for the call (earth-resistance choice,
+// CalcParameters.resistanceFactorInEffect, boundary 0, design soil values)
+// and read the results afterwards.
 #pragma once
 
 #include "kit/base/offset_array.h"

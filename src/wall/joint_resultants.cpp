@@ -34,15 +34,6 @@ constexpr float kWaterUnitWeight = 10.0f;
 constexpr int kThrustColour = 4;
 constexpr float kNoWater = -1e10f;
 
-// Values that carry from step to step: the last earth-pressure centroid and
-// the last water level found on each face.
-struct CarriedValues {
-  float earthX = 0.0f;
-  float earthY = 0.0f;
-  float backLevel = kNoWater;
-  float frontLevel = kNoWater;
-};
-CarriedValues carried;
 
 // A resultant: force (H, V) and a point on its line of action.
 struct Resultant {
@@ -155,10 +146,14 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
   const int set = std::clamp(ResultSets.currentSet, 1, kResultSetCount);
 
   // A new pass starts with both face points at point 1 of the task outline.
-  if (w.backWaterX == gx(1) && w.backWaterY == gy(1) && w.frontWaterX == gx(1) && w.frontWaterY == gy(1))
-    carried = CarriedValues{};
+  if (w.backWaterX == gx(1) && w.backWaterY == gy(1) && w.frontWaterX == gx(1) && w.frontWaterY == gy(1)) {
+    w.carriedEarthX = 0.0f;
+    w.carriedEarthY = 0.0f;
+    w.carriedBackLevel = kNoWater;
+    w.carriedFrontLevel = kNoWater;
+  }
 
-  // 1. The joint: back and front points just below the step's middle.
+  // The joint: back and front points just below the step's middle.
   float ymax = 0.0f;
   for (int k = 1; k <= N; ++k) ymax = std::max(ymax, gy(k));
   float yb = y + dy / 2.0f - dy / 500.0f;
@@ -174,7 +169,7 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
   const float mid = (xb + xf) / 2.0f;
   const float z = yf;
 
-  // 2. The wall above the joint.
+  // The wall above the joint.
   JointGeometry g{};
   computeJointGeometry(situation, z, g);
   Resultant R;
@@ -183,24 +178,24 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
   R.H = g.overhangHorizontal;
   R.V = g.verticalWeight;
 
-  // 3. The part of an overhanging dry-stacked wall carried along the beds.
+  // The part of an overhanging dry-stacked wall carried along the beds.
   if (WallModel.wallType == kWallTypeLomavera &&
       ResultSets.baseFailurePlaneAngle <= GeometryConstants.pi / 2.0f - w.meanInclination && g.overhangAlongBed != 0.0f)
     R.add(g.alongBedLeverX, g.alongBedLeverY, 0.0f, g.overhangAlongBed * w.meanInclinationSin);
 
-  // 4. The foundation, with the resultant's point taken at the joint level.
+  // The foundation, with the resultant's point taken at the joint level.
   if (g.foundationWeight > 0.0f) {
     const int f = std::clamp(I.runFirstFoundation, 1, kOutlineCopyCapacity);
     const int l = std::clamp(I.runLastFoundation, 1, kOutlineCopyCapacity);
     R.add((J.runX[f] + J.runX[l]) / 2.0f, J.runY[f], 0.0f, g.foundationWeight, 2, z);
   }
 
-  // 5. The earth pressure of the steps so far.
-  if (S.earthSumV != 0.0f) carried.earthX = S.earthSumXV / S.earthSumV;
-  if (S.earthSumH != 0.0f) carried.earthY = S.earthSumYH / S.earthSumH;
-  R.add(carried.earthX, carried.earthY, S.earthSumH, S.earthSumV);
+  // The earth pressure of the steps so far.
+  if (S.earthSumV != 0.0f) w.carriedEarthX = S.earthSumXV / S.earthSumV;
+  if (S.earthSumH != 0.0f) w.carriedEarthY = S.earthSumYH / S.earthSumH;
+  R.add(w.carriedEarthX, w.carriedEarthY, S.earthSumH, S.earthSumV);
 
-  // 6. Line loads standing on the wall, for the steps at or below the
+  // Line loads standing on the wall, for the steps at or below the
   // ground height at the load. A load that the variant leaves out has the
   // run value 0 and adds nothing.
   const float backTopX = J.runX[1];
@@ -221,7 +216,7 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
     }
   }
 
-  // 7. Strip loads standing on the wall: their width on the wall times the
+  // Strip loads standing on the wall: their width on the wall times the
   // mean ordinate over that width, at its middle.
   if (CalcOptions.surfaceLoadsOn == kYes) {
     const int count = std::clamp(I.stripLoadCount, 0, kRunStripCapacity);
@@ -243,13 +238,13 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
     }
   }
 
-  // 8. Soil resting on the wall steps.
+  // Soil resting on the wall steps.
   const StepSoilLoadListRecord& soil = StepSoilLoads.set[set];
   const int soilCount = std::clamp(soil.stepLoadCount, 0, kStepLoadCapacity);
   for (int k = 1; k <= soilCount; ++k)
     if (y <= soil.stepLoadY[k]) R.add(soil.stepLoadX[k], soil.stepLoadY[k], 0.0f, soil.stepLoadForce[k]);
 
-  // 9. Point loads on the wall (a variable one not in the variant without them).
+  // Point loads on the wall (a variable one not in the variant without them).
   if (CalcOptions.wallLoadsOn != kNo) {
     const int count = std::clamp(I.wallLoadCount, 0, std::min(kRunWallLoadCapacity, kWallLoadCapacity));
     for (int j = 1; j <= count; ++j) {
@@ -259,18 +254,18 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
     }
   }
 
-  // 10. The earth resistance in front of the foundation (situation 1), as the
+  // The earth resistance in front of the foundation (situation 1), as the
   // front-resistance step kept it for this set.
   const SetResultsRecord& own = RunResults.set[set];
   if (CalcOptions.earthResistance > 1 && situation == 1 && y <= own.resistanceForceY && own.resistanceForceH != 0.0f)
     R.add(own.resistanceForceX, own.resistanceForceY, -own.resistanceForceH,
           CalcParameters.verticalEarthResistanceOn == kYes ? -own.resistanceForceV : 0.0f);
 
-  // 11. Water on both faces above the joint.
+  // Water on both faces above the joint.
   if (CalcOptions.groundwaterOn != kNo) {
-    if (haveBack) addFaceWater(w.backWaterX, w.backWaterY, xb, yb, 1, 1.0f, carried.backLevel, w.backWaterSums);
+    if (haveBack) addFaceWater(w.backWaterX, w.backWaterY, xb, yb, 1, 1.0f, w.carriedBackLevel, w.backWaterSums);
     if (haveFront)
-      addFaceWater(w.frontWaterX, w.frontWaterY, xf, yf, 2, -1.0f, carried.frontLevel, w.frontWaterSums);
+      addFaceWater(w.frontWaterX, w.frontWaterY, xf, yf, 2, -1.0f, w.carriedFrontLevel, w.frontWaterSums);
     addWaterResultant(R, w.backWaterSums, xb);
     addWaterResultant(R, w.frontWaterSums, xf);
     if (haveBack) {
@@ -283,7 +278,7 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
     }
   }
 
-  // 12. Where the resultant crosses the joint.
+  // Where the resultant crosses the joint.
   const float level = y + dy / 2.0f;
   if (std::fabs(R.H) > 0.00001f && R.V != 0.0f)
     w.resultantJointX = R.x + (level - R.y) / (R.V / R.H);
@@ -293,7 +288,7 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
   w.jointResultantV = R.V;
 
   if (stepIndex <= 0 || stepIndex > kStepCapacity) return;
-  // 13. The joint values with the step.
+  // The joint values with the step.
   EarthPressureSetRecord& rec = EarthPressureResults.set[set];
   rec.jointH[stepIndex] = R.H;
   rec.jointV[stepIndex] = R.V;
@@ -303,7 +298,7 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
   rec.jointMidX[stepIndex] = mid;
   rec.jointWidth[stepIndex] = std::fabs(xf - xb);
 
-  // 14. The line of thrust.
+  // The line of thrust.
   drawRunLine(w.thrustX, w.thrustY, w.resultantJointX, z, kThrustColour);
   flushRunDrawing();
   w.thrustX = w.resultantJointX;

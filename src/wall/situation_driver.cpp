@@ -8,6 +8,7 @@
 #include "model/geometry/ground_model.h"
 #include "model/geometry/intersections.h"
 #include "model/geometry/segment_tables.h"
+#include "model/messages/finite_results.h"
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
 #include "model/records/load_tables.h"
@@ -379,21 +380,21 @@ void checkWallForSituation(const int& situation, const int& variant, const int& 
   int repeats = 0;
   bool ok = true;
   for (;;) {
-    // 2, 3. A pass starts from the task data.
+    // A pass starts from the task data.
     CalcOptions.showCalculation = 1;
     prepareSituationInput();
     clearPassState(K, L);
-    // 4, 5, 6. The outline of the situation.
+    // The outline of the situation.
     storeFigureOutline();
     if ((type == kWallTypeRetaining || type == kWallTypeLomavera) && (p == 2 || p == 3)) reduceOutline(p);
     removeDuplicatePoints();
-    // 7, 8. Ground-model segments, factored loads, self-weight.
+    // Ground-model segments, factored loads, self-weight.
     computeLayerBoundarySegments();
     computeWaterLineSegments();
     applyLoadFactors();
     draw(1, kViewOutline, 2);
     computeWallWeight(p);
-    // 9. Joint tables, groundwater crossings, soil on the wall steps.
+    // Joint tables, groundwater crossings, soil on the wall steps.
     if (!failed() && wallBackSteps) {
       prepareJointTables();
       if (!failed()) insertGroundwaterIntersections();
@@ -413,22 +414,22 @@ void checkWallForSituation(const int& situation, const int& variant, const int& 
         CalcOptions.showCalculation = 1;
       }
     }
-    // 10.
+    // A pause to look at the drawing (not after warnings).
     if (ProgramControl.programState != kStateWarnings) pause();
     if (failed()) {
       ok = false;
       break;
     }
-    // 11. The earth resistance in front of the wall.
+    // The earth resistance in front of the wall.
     if (p == 1 || p == 2) {
       if (!frontResistance(p, pause)) {
         ok = false;
         break;
       }
     }
-    // 12.
+    // The outline as the run uses it, for the figures.
     storeFigureRunOutline();
-    // 13. Earth pressure on the wall back.
+    // Earth pressure on the wall back.
     if (wallBackSteps) {
       BaseJointWork.firstPassFlag = 1;
       applyLineLoads();
@@ -462,7 +463,7 @@ void checkWallForSituation(const int& situation, const int& variant, const int& 
         break;
       }
     }
-    // 14. Water pressure (left out of the sets without variable loads when the
+    // Water pressure (left out of the sets without variable loads when the
     // water factor exceeds the permanent one).
     const int cs = ResultSets.currentSet;
     const bool waterLeftOut =
@@ -478,9 +479,9 @@ void checkWallForSituation(const int& situation, const int& variant, const int& 
       }
       pause();
     }
-    // 15.
+    // Point loads and wind on the wall.
     addWallPointAndWindLoads(p);
-    // 16. Situation 1: the earth resistance may have to be reduced.
+    // Situation 1: the earth resistance may have to be reduced.
     if (p == 1) {
       int repeat = 0;
       adjustIterationFactor(ResultSets.currentSet, repeat);
@@ -493,17 +494,22 @@ void checkWallForSituation(const int& situation, const int& variant, const int& 
   }
 
   if (ok) {
-    // 17. The foundation joint.
+    // The foundation joint: its resultant, and in situation 1 the base
+    // pressures. Neither may leave a value that is not a number (a base of
+    // width 0 divides by 0).
     draw(3, kViewBaseResultant, 0);
     computeBaseResultant(p);
-    if (!failed()) {
+    const SetResultsRecord& set = RunResults.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)];
+    const float joint[] = {set.baseResultantX, set.baseResultantY, set.baseResultantH, set.baseResultantV};
+    if (!failed() && LMV_REQUIRE_FINITE(joint, 4, kFiniteWallBase, "resultant of the foundation joint")) {
       pause();
       if (p == 1) {
         int gap = 0;
         summariseSituation(gap);
+        LMV_REQUIRE_FINITE(set.basePressure.data(), 11, kFiniteWallBase, "base pressures");
       }
     }
   }
-  // 18.
+  // The task outline back as the call found it.
   restoreTaskOutline();
 }

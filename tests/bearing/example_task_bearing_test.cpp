@@ -174,10 +174,16 @@ TEST_F(ExampleTaskBearing, EveryMethodMatchesTheHandCalculation) {
       // The bearing value that the check keeps is a ratio of resistance to load: for
       // methods 4, 7, 8 and 9 the inverse of the utilisation (3.42 for method 4, which
       // is not the utilisation 0.29), for 5 and 6 R / Nk ...
-      if (method == 4 || method >= 7) EXPECT_NEAR(shown * r.bearingValue, 1.0f, 1e-4f);
-      if (method == 5 || method == 6) EXPECT_NEAR(r.bearingValue, r.resistance / r.finalCharN, 1e-3f);
+      if (method == 4 || method >= 7) {
+        EXPECT_NEAR(shown * r.bearingValue, 1.0f, 1e-4f);
+      }
+      if (method == 5 || method == 6) {
+        EXPECT_NEAR(r.bearingValue, r.resistance / r.finalCharN, 1e-3f);
+      }
       // ... and the record's own utilisation field holds Ndes / Rd.
-      if (method >= 5) EXPECT_NEAR(r.utilisation, shown, 1e-5f);
+      if (method >= 5) {
+        EXPECT_NEAR(r.utilisation, shown, 1e-5f);
+      }
     }
   }
 }

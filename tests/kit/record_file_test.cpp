@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "kit/base/cp1252.h"
@@ -214,6 +217,27 @@ TEST(RecordFile, MisuseFailsWithoutHarm) {
   ASSERT_TRUE(f.create(path));
   EXPECT_FALSE(f.endRecord());
   EXPECT_FALSE(f.close());  // the failure is reported again at the end
+}
+
+// Only a regular file is read: a named pipe would block the reader until
+// some program writes into it, a folder or a device is no record file.
+TEST(RecordFile, OnlyRegularFilesAreOpenedForReading) {
+  const std::string pipe = testenv::tempPath("pipe.lmv");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = testenv::tempPath("folder.lmv");
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  RecordFile f;
+  for (const std::string& path : {pipe, folder, std::string("/dev/null")}) {
+    EXPECT_FALSE(f.openRead(path)) << path;
+    EXPECT_FALSE(f.isOpen()) << path;
+  }
+  const std::string plain = testenv::tempPath("plain.lmv");
+  ASSERT_TRUE(testenv::writeFile(plain, frame(le(7))));
+  ASSERT_TRUE(f.openRead(plain));
+  ASSERT_EQ(f.readRecord(), recfile::kRecordRead);
+  int v = 0;
+  EXPECT_TRUE(f.getInt(v));
+  EXPECT_EQ(v, 7);
 }
 
 TEST(RecordFile, WritingToAFullDeviceIsReported) {

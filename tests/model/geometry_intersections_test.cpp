@@ -57,8 +57,12 @@ TEST(IntersectLineWithSegment, TableOfCases) {
     else
       intersectLineWithSegment(c.x0, c.y0, c.m, c.X1, c.Y1, c.X2, c.Y2, xs, ys, flag);
     EXPECT_EQ(flag, c.flag) << c.what;
-    if (!std::isnan(c.xs)) EXPECT_NEAR(xs, c.xs, c.tol) << c.what;
-    if (!std::isnan(c.ys)) EXPECT_NEAR(ys, c.ys, c.tol) << c.what;
+    if (!std::isnan(c.xs)) {
+      EXPECT_NEAR(xs, c.xs, c.tol) << c.what;
+    }
+    if (!std::isnan(c.ys)) {
+      EXPECT_NEAR(ys, c.ys, c.tol) << c.what;
+    }
   }
 }
 
@@ -154,7 +158,9 @@ TEST(IntersectPolylines, OnSegmentToleranceIsTighterThanTheSegmentTest) {
     float xs, ys;
     intersectPolylines(a1, b1, polyline(x1, y1, 2), a2, b2, polyline(x2, y2, 2), xs, ys, flag);
     EXPECT_EQ(flag, c.flag) << c.x;
-    if (c.flag == 0) EXPECT_EQ(xs, kNone);
+    if (c.flag == 0) {
+      EXPECT_EQ(xs, kNone);
+    }
   }
 }
 

@@ -508,7 +508,9 @@ TEST_F(InputCheckTest, CrossingBoundariesAreLiftedBeforeACalculationOnly) {
     }
     EXPECT_EQ(got, (Messages{{22, 0}, {5520, 0}, {5558, 2}}));
     for (int k = 1; k <= MessageLog.messageCount; ++k)
-      if (std::abs(MessageLog.messageNumbers[k]) == 5558) EXPECT_EQ(MessageValues.messageReals[k], 10.0f);
+      if (std::abs(MessageLog.messageNumbers[k]) == 5558) {
+        EXPECT_EQ(MessageValues.messageReals[k], 10.0f);
+      }
     EXPECT_EQ(SoilLayers.boundaryY(1, 1), 7.0f);
     EXPECT_EQ(SoilLayers.boundaryY(1, 2), 8.0f);
     EXPECT_EQ(SoilLayers.boundaryY(1, 3), 8.0f);

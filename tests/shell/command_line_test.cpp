@@ -115,7 +115,9 @@ TEST(CommandLine, ProgramRunsTheTaskOfItsCommandLine) {
     EXPECT_EQ(run.status, k.status) << k.args[0] << "\n" << run.output;
     EXPECT_EQ(run.output.find("Aufgabe: ") != std::string::npos, k.computed) << k.args[0] << "\n" << run.output;
     // A task that is not computed is refused with a message.
-    if (!k.computed) EXPECT_NE(run.output.find("Fehler"), std::string::npos) << k.args[0] << "\n" << run.output;
+    if (!k.computed) {
+      EXPECT_NE(run.output.find("Fehler"), std::string::npos) << k.args[0] << "\n" << run.output;
+    }
   }
 }
 

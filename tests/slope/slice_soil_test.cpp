@@ -1,5 +1,7 @@
 // Weight, water and strength of the slices.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "slope_test_env.h"
 
@@ -61,6 +63,33 @@ TEST_F(SliceSoilTest, WaterAboveTheGroundLoadsTheSliceAndItsBase) {
   EXPECT_NEAR(w.endWaterForces(kLeftWaterThrust), 10.0f * head * head / 2.0f, 1e-2f);
   EXPECT_NEAR(w.endWaterForces(kRightWaterThrust), 10.0f * head * head / 2.0f, 1e-2f);
   EXPECT_NEAR(w.endWaterForces(kLeftWaterLever), 10.0f - (yf + head / 3.0f), 1e-4f);
+}
+
+// The end faces of a single slice at x = 0 lie at -0.5 and +0.5. A face the
+// groundwater line reaches takes its level there; a face beyond the line's
+// end takes the height of that end, never the level of an earlier circle.
+TEST_F(SliceSoilTest, EndFaceWaterLevelIsTakenAfreshForEveryFace) {
+  const float yf = 10.0f - std::sqrt(256.0f - 0.25f);  // the circle at both faces
+  const auto thrust = [yf](float level) { return 10.0f * (level - yf) * (level - yf) / 2.0f; };
+  struct Case {
+    std::vector<fixture::Point> line;
+    float left, right;  // expected levels at the faces
+    const char* what;
+  };
+  const Case cases[] = {
+      {{{-30.0f, -3.0f}, {30.0f, 3.0f}}, -0.05f, 0.05f, "both faces on the line"},
+      {{{-0.2f, -2.0f}, {30.0f, -2.0f}}, -2.0f, -2.0f, "left face beyond the line's start"},
+      {{{-30.0f, -1.0f}, {0.2f, -1.0f}}, -1.0f, -1.0f, "right face beyond the line's end"},
+      {{{-30.0f, 1.5f}, {30.0f, 1.5f}}, 1.5f, 1.5f, "both on the line again"},
+      {{{-0.3f, -2.5f}, {0.3f, -2.5f}}, -2.5f, -2.5f, "both faces beyond the line"},
+  };
+  for (const Case& c : cases) {
+    fixture::setWater(c.line);
+    slices({0.0f});
+    const auto& w = SlipCircleWork;
+    EXPECT_NEAR(w.endWaterForces(kLeftWaterThrust), thrust(c.left), 1e-2f) << c.what;
+    EXPECT_NEAR(w.endWaterForces(kRightWaterThrust), thrust(c.right), 1e-2f) << c.what;
+  }
 }
 
 TEST_F(SliceSoilTest, WaterInsideTheColumnSplitsTheWeight) {

@@ -7,8 +7,17 @@
 
 namespace testenv {
 
-// The process's temporary folder, ending in '/'.
+// The process's temporary folder, ending in '/'. A test process started by
+// another one (a death test) shares its parent's folder.
 const std::string& tempDir();
+
+// Removes the temporary folder with everything in it, if this process made it.
+void removeTempDir();
+
+// HOME and the XDG folders (configuration, data, cache, runtime) inside the
+// temporary folder, so that nothing a test runs (Qt's file dialog keeps its
+// state in ~/.config/QtProject.conf) writes into the user's own folders.
+void pointHomeIntoTempDir();
 
 // A file path inside the temporary folder.
 std::string tempPath(const std::string& name);

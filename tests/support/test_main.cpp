@@ -1,5 +1,6 @@
 // main() of every test executable: Qt offscreen (also while ctest lists the
-// tests), private settings and data folders, boxes that never wait.
+// tests), private settings, data and home folders inside one temporary folder
+// that goes when the process ends, boxes that never wait.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  testenv::pointHomeIntoTempDir();
+  // A test that ends the process early still leaves no folder behind.
+  std::atexit(testenv::removeTempDir);
   setenv("LOMAVERA_SETTINGS", testenv::tempPath("Tornvik.conf").c_str(), 1);
   std::filesystem::create_directories(testenv::tempPath("data"));
   setenv("LOMAVERA_DATA_DIR", testenv::tempPath("data").c_str(), 1);
@@ -19,7 +23,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   const int rc = RUN_ALL_TESTS();
-  std::error_code ec;
-  std::filesystem::remove_all(testenv::tempDir(), ec);
+  testenv::removeTempDir();
   return rc;
 }

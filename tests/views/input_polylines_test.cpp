@@ -198,7 +198,9 @@ TEST(GwLines, DashedNumberedAndSwitchedOff) {
     EXPECT_EQ(textsStarting(" 2").size(), c.numbers ? 1u : 0u) << c.sub;
     EXPECT_EQ(drawtest::primsOf(PrimKind::Text).size(), c.numbers ? 3u : 0u) << c.sub;
     for (const auto& p : drawtest::prims())
-      if (p.kind != PrimKind::Text) EXPECT_EQ(p.colour, c.entry) << c.sub;
+      if (p.kind != PrimKind::Text) {
+        EXPECT_EQ(p.colour, c.entry) << c.sub;
+      }
   }
   CalcOptions.groundwaterOn = kNo;
   gfx::clearRecording();

@@ -158,7 +158,9 @@ TEST(WallDimensions, WallHeightOfTypesOneAndTwoIsDerivedTypeThreeKeepsItsOwn) {
     drawViewFrameAndSoilLayers(kFrameWall, 2, 4, 3);
     drawWallDimensions(3, 4);
     EXPECT_EQ(WallElements.wallHeight, type == kWallTypeNoise ? 3.5f : 2.0f);
-    if (type == kWallTypeNoise) EXPECT_EQ(countTexts("3,500 (m)"), 1);
+    if (type == kWallTypeNoise) {
+      EXPECT_EQ(countTexts("3,500 (m)"), 1);
+    }
   }
 }
 

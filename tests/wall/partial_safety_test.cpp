@@ -202,7 +202,9 @@ TEST(PartialFactors, SlopeWorkingFactorsAreNeutralForGlobalClasses) {
     const float* first = &P.slopePermanentFactorRunA;
     const float* last = &P.slopeInternalForceMultiplier;
     for (const float* f = first; f <= last; ++f) {
-      if (f == &P.slopeNullTerm) EXPECT_EQ(*f, 0.0f);
+      if (f == &P.slopeNullTerm) {
+        EXPECT_EQ(*f, 0.0f);
+      }
       else EXPECT_EQ(*f, 1.0f) << codeClass << " cell " << (f - first);
     }
   }

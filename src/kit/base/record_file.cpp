@@ -1,5 +1,9 @@
 #include "kit/base/record_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 
 namespace recfile {
@@ -43,8 +47,20 @@ bool RecordFile::create(const std::string& path) {
 
 bool RecordFile::openRead(const std::string& path) {
   close();
-  file_ = std::fopen(path.c_str(), "rb");
-  if (!file_) return false;
+  // Opened without waiting, so that a named pipe or a device given as the
+  // file cannot block the program; anything but a regular file is refused.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+    ::close(fd);
+    return false;
+  }
+  file_ = ::fdopen(fd, "rb");
+  if (!file_) {
+    ::close(fd);
+    return false;
+  }
   mode_ = Mode::kRead;
   return true;
 }

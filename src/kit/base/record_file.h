@@ -50,7 +50,8 @@ class RecordFile {
   // Creates or replaces the file for writing (it can be read back after
   // rewind()). False when it cannot be opened.
   bool create(const std::string& path);
-  // Opens an existing file for reading. False when it cannot be opened.
+  // Opens an existing regular file for reading. False when it cannot be
+  // opened or is no regular file (a named pipe, a device, a folder).
   bool openRead(const std::string& path);
   // Closes the file; false when written data could not be stored. A record
   // begun and not ended is dropped.

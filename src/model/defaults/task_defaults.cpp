@@ -230,37 +230,37 @@ void setNewTaskValues() {
 float defaultPi() { return std::bit_cast<float>(std::uint32_t{0x40490FDAu}); }
 
 void initTaskDefaults(const int& newTask) {
-  // 1. Constants of the program.
+  // Constants of the program.
   WindowSettings.variableFlagDisplayMode = 1;
   GeometryConstants.pi = defaultPi();
   CalcOptions.calculationType = 7;
   ProgramControl.unitTable.colourOutput = 1;
   ProductFiles.productCode = "LMVA";
-  // 2.-4. Settings, widget font, help files.
+  // Settings, widget font, help files.
   loadSettingsFromRegistry();
   callHook(&TaskUiHooks::applyFontToAllWidgets, 0);
   setHelpPaths();
-  // 5.-6. Clipboard, help key, drawing colours and style.
+  // Clipboard, help key, drawing colours and style.
   clearClipboard();
   HelpState.lastHelpKey.blank();
   const int colours[kDrawingColourCount] = {0, 15, 14, 10, 9, 15, 13, 14, 15, 16};
   for (int i = 1; i <= kDrawingColourCount; ++i) ProgramControl.drawingColours.colour[i] = colours[i - 1];
   callHook(&TaskUiHooks::initGraphicsStyle);
-  // 7.-9. Texts, soil, groundwater, loads.
+  // Texts, soil, groundwater, loads.
   setSoilBase();
   setLoadsBase();
-  // 10. The wall; section 1 starts at the reference point (of the new task).
+  // The wall; section 1 starts at the reference point (of the new task).
   setWallBase();
   WallElements.sectionElevation[1] = newTask != 0 ? 10.0f : WallElements.referenceY;
-  // 11.-12. Calculation switches and parameters, report switches.
+  // Calculation switches and parameters, report switches.
   setCalculationBase();
   setOutputBase();
   // A new or newly read task shows no results of another one.
   resetResultSets();
-  // 13.-14. Catalogue and widgets.
+  // Catalogue and widgets.
   readElementCatalogue();
   callHook(&TaskUiHooks::loadTaskIntoWidgets, 0);
-  // 15. A new task.
+  // A new task.
   if (newTask != 0) {
     setNewTaskValues();
     buildWallOutline();
@@ -271,7 +271,7 @@ void initTaskDefaults(const int& newTask) {
     UiState.editPointCount = 0;
     UiState.selectedEditPoint = 0;
   }
-  // 16. The footer-lines window goes.
+  // The footer-lines window goes.
   callHook(&TaskUiHooks::removeFooterLinesWindow);
 }
 

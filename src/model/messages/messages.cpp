@@ -20,10 +20,6 @@ enum class Entry { Plain, Int, IntReal, Real };
 
 constexpr int kTextCapacity = 2000;
 
-// A missing catalogue is reported once per run: the shown-list count at the
-// last report; a new run (the shown list was emptied) reports it again.
-int g_missingReportedAt = -1;
-
 bool alreadyShown(Entry entry, int number, int value) {
   const int count = std::clamp(ShownMessages.shownCount, 0, kMessageCapacity);
   for (int k = 1; k <= count; ++k) {
@@ -49,13 +45,17 @@ void enterShown(Entry entry, int number, int value) {
 // (requireMessageCatalogue); later the message is lost, the box says why and
 // the state word stops the calculation or check, but the program and its
 // unsaved input stay.
+//
+// The box comes once per run: ShownMessages keeps the shown-list count at the
+// last report, and a new run (the shown list was emptied) reports it again.
 void reportMissingCatalogue(const std::string& path) {
   const int count = ShownMessages.shownCount;
-  if (g_missingReportedAt < 0 || count <= g_missingReportedAt) {
+  const int reportedAt = ShownMessages.catalogueMissingAt - 1;
+  if (reportedAt < 0 || count <= reportedAt) {
     gui::displayInfoBox(W("Fehler mit Datei"),
                         W("Die Datei  ") + W(path) + W(" kann nicht gelesen werden oder ist nicht vorhanden"));
   }
-  g_missingReportedAt = count;
+  ShownMessages.catalogueMissingAt = count + 1;
   ProgramControl.programState = kStateError;
 }
 
@@ -81,7 +81,7 @@ void handleMessage(Entry entry, int number, int intValue, float realValue) {
     reportMissingCatalogue(path);
     return;
   }
-  g_missingReportedAt = -1;
+  ShownMessages.catalogueMissingAt = 0;
   if (lookup == CatalogueLookup::NumberNotFound) {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%04d", number % 10000 < 0 ? 0 : number % 10000);
@@ -155,6 +155,22 @@ void reportMessageIntReal(int number, int intValue, float realValue) {
   handleMessage(Entry::IntReal, number, intValue, realValue);
 }
 void reportMessageReal(int number, float value) { handleMessage(Entry::Real, number, 0, value); }
+
+void resetShownMessages(int displayOn) {
+  ShownMessages.shownCount = 0;
+  ShownMessages.shownNumbers.fill(0);
+  ShownMessages.shownInts.fill(0);
+  ShownMessages.displayOn = displayOn;
+}
+
+void resetMessageLog() {
+  MessageLog.messageCount = 0;
+  MessageLog.messageNumbers.fill(0);
+  MessageLog.messageInts.fill(0);
+  MessageLog.messageValueKinds.fill(0);
+  MessageValues.messageReals.fill(0.0f);
+  ProgramControl.programState = kStateOk;
+}
 
 void recordMessage(int& state, int signedNumber, int valueKind, int intValue, float realValue) {
   if (MessageLog.messageCount < 0) MessageLog.messageCount = 0;

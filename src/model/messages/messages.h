@@ -32,6 +32,16 @@ void reportMessageInt(int number, int value);
 void reportMessageIntReal(int number, int intValue, float realValue);
 void reportMessageReal(int number, float value);
 
+// Starts a new run of the once-per-run rule: the shown list emptied and
+// displayOn set as given (1: messages are looked up, shown and recorded; 0:
+// silent until the next reset, as after a new task). Called where a task is
+// opened, deleted or computed and where a report ends.
+void resetShownMessages(int displayOn = 1);
+
+// Empties the record list of MessageLog / MessageValues and sets the state
+// word of ProgramControl to 0: the start of a calculation.
+void resetMessageLog();
+
 // Appends one entry to MessageLog / MessageValues and sets state: 1 for an
 // error, for more than 100 recorded messages, or for a warning after an error
 // of this run; -1 for a warning otherwise. The count goes on past 100, only

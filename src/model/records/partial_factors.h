@@ -1,9 +1,8 @@
-// The partial safety factors of every check, in two layers: the user factors
-// of the bearing-capacity and slope-stability checks (initialised from the
-// design code, edited on the settings pages, stored with the task) and the
-// working factors that a check derives from them right before it computes.
-// The wall checks read only the wall working factors, which the run resets to
-// 1.0 before each wall check. setPartialSafetyFactors (wall/partial_safety.h)
+// Partial safety factors. Two sets live side by side: the factors the user
+// sees for bearing capacity and slope stability (preset from the chosen code,
+// changed on the settings pages, saved in the task), and the working copies a
+// check fills from them just before it starts. Wall checks use only their own
+// working factors, and the run puts those back to 1.0 ahead of every wall check. setPartialSafetyFactors (wall/partial_safety.h)
 // fills the record from the code tables.
 //
 // The task file stores the bearing factors from brgActionFactor to

@@ -88,6 +88,13 @@ struct WedgeWorkRecord {
   float resultantJointX;
   float jointResultantH;
   float jointResultantV;
+  // Carried from step to step of a pass (set where the pass starts): the last
+  // earth-pressure centroid, and the last water level met on the back and on
+  // the front face (-1e10 none yet).
+  float carriedEarthX;
+  float carriedEarthY;
+  float carriedBackLevel;
+  float carriedFrontLevel;
 
   // The polygon of the soil body on a wall step being weighed.
   Arr<float, 1, kBodyPolygonCapacity> bodyX;

@@ -51,7 +51,7 @@ void fillWithOldValues() {
   for (int i = 1; i <= kGeneralLineCount; ++i) TaskTexts.generalLines[i] = "alt";
   FooterLines.lines[1] = "Fusszeile";
   UiState.footerLineCount = 1;
-  WallModel = {kOldInt, kOldInt, kOldInt, kOldInt, kOldInt, kOldInt, kOldInt, kOldInt, 3, kOldInt, kOldInt, kOld, kOld};
+  WallModel = {kOldInt, kOldInt, kOldInt, kOldInt, kOldInt, kOldInt, kOldInt, kOldInt, 3, kOldInt, kOldInt, kOld, kOld, kOldInt};
   WallElements.referenceX = 4.0f;
   WallElements.referenceY = 6.0f;
   WallElements.wallHeight = kOld;
@@ -93,7 +93,8 @@ void fillWithOldValues() {
   CalcOptions.slopeDesignSituation = kOldInt;
   CalcOptions.variableLoadsOn = kOldInt;
   CalcOptions.showCalculation = kOldInt;
-  CalcParameters = {kOld, kOld, kOld, kOld, kOld, kOld, kOld, kOldInt, kOldInt, kOldInt, {}, {}, kOld, kOld, kOldInt, kOldInt, kOldInt};
+  CalcParameters = {kOld, kOld, kOld, kOld, kOld, kOld, kOld, kOldInt, kOldInt, kOldInt, {}, {}, kOld, kOld, kOldInt, kOldInt, kOldInt,
+                    kOld, kOld};
   CalcParameters.gridCornerX.fill(kOld);
   OutputOptions.reportSwitch.fill(kOldInt);
   OutputOptions.reservedWord = kOldInt;
@@ -150,6 +151,7 @@ TEST_F(TaskDefaultsTest, BaseValuesFieldByField) {
   EXPECT_EQ(WallModel.inclinationSectionCount, 1);
   EXPECT_FLOAT_EQ(WallModel.foundationUnitWeight, 25.0f);
   EXPECT_FLOAT_EQ(WallModel.baseFrictionAngle, 30.0f);
+  EXPECT_EQ(WallModel.firstOverhangRow, kOldInt);  // kept: a working field of the wall check
 
   // WallElements: everything kept but the sections; section 1 from the reference y.
   EXPECT_FLOAT_EQ(WallElements.referenceY, 6.0f);
@@ -236,6 +238,8 @@ TEST_F(TaskDefaultsTest, BaseValuesFieldByField) {
   EXPECT_FLOAT_EQ(p.verticalSliceWidth, 0.25f);
   EXPECT_EQ(p.gridDivisionsX, kOldInt);
   EXPECT_EQ(p.endWedges, 1);
+  EXPECT_FLOAT_EQ(p.earthResistanceFactorRun, kOld);  // kept: run values, set by the calculation
+  EXPECT_FLOAT_EQ(p.resistanceFactorInEffect, kOld);
   EXPECT_FLOAT_EQ(PartialFactors.brgFrictionFactor, 1.3f);
   EXPECT_FLOAT_EQ(PartialFactors.brgCohesionFactor, 1.3f);
   EXPECT_FLOAT_EQ(PartialFactors.brgPermanentFactor, kOld);

@@ -63,14 +63,8 @@ struct Box {
 
 // What the commands do when they begin a run.
 void resetRun(int displayOn) {
-  ShownMessages.shownCount = 0;
-  for (int k = 1; k <= kMessageCapacity; ++k) {
-    ShownMessages.shownNumbers(k) = 0;
-    ShownMessages.shownInts(k) = 0;
-  }
-  ShownMessages.displayOn = displayOn;
-  MessageLog.messageCount = 0;
-  ProgramControl.programState = 0;
+  resetShownMessages(displayOn);
+  resetMessageLog();
 }
 
 class MessageService : public ::testing::Test {
@@ -364,3 +358,33 @@ TEST(Placeholders, FormatCutAtTheUsedLengthIsNotApplied) {
 }
 
 }  // namespace
+
+// Opening or computing a task starts a new run: a number met before is shown
+// and recorded again; the record list and the state word start empty. After
+// a new task (display off) numbers are only entered in the shown list.
+TEST_F(MessageService, ResetsStartANewRun) {
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  reportMessage(100);
+  ASSERT_EQ(MessageLog.messageCount, 1);
+  ASSERT_EQ(ProgramControl.programState, kStateError);
+
+  resetMessageLog();
+  EXPECT_EQ(MessageLog.messageCount, 0);
+  EXPECT_EQ(MessageLog.messageNumbers(1), 0);
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  reportMessage(100);  // still in the shown list: silent
+  EXPECT_EQ(MessageLog.messageCount, 0);
+
+  resetShownMessages(0);
+  EXPECT_EQ(ShownMessages.shownCount, 0);
+  reportMessage(100);
+  EXPECT_EQ(ShownMessages.shownCount, 1);
+  EXPECT_EQ(MessageLog.messageCount, 0);
+
+  resetShownMessages();
+  EXPECT_EQ(ShownMessages.displayOn, 1);
+  EXPECT_EQ(ShownMessages.shownNumbers(1), 0);
+  reportMessage(100);
+  ASSERT_EQ(MessageLog.messageCount, 1);
+  EXPECT_EQ(MessageLog.messageNumbers(1), 100);
+}

@@ -62,7 +62,9 @@ TEST_F(ExampleTasksTest, CommittedExamplesAreWhatTheProgramWritesAndReadBack) {
     SCOPED_TRACE(e.name);
     const std::string bytes = written(e);
     const std::string committed = testenv::sourceDir() + "examples/" + e.name;
-    if (updating()) ASSERT_TRUE(testenv::writeFile(committed, bytes));
+    if (updating()) {
+      ASSERT_TRUE(testenv::writeFile(committed, bytes));
+    }
     EXPECT_EQ(testenv::readFile(committed), bytes) << "run this test with LMV_UPDATE_EXAMPLES=1";
     TaskPaths.taskPath = committed;
     readTaskFile();
@@ -88,7 +90,9 @@ TEST_F(ExampleTasksTest, SeedCorpusOfTheFuzzTarget) {
   }
   const std::string dir = testenv::sourceDir() + "tests/fuzz/corpus/task_file/";
   for (const auto& [name, bytes] : seeds) {
-    if (updating()) ASSERT_TRUE(testenv::writeFile(dir + name, bytes));
+    if (updating()) {
+      ASSERT_TRUE(testenv::writeFile(dir + name, bytes));
+    }
     EXPECT_EQ(testenv::readFile(dir + name), bytes) << name << ": run this test with LMV_UPDATE_EXAMPLES=1";
   }
 }

@@ -1,0 +1,193 @@
+// What a batch run ("lomavera <task>-c" as a child process) says besides its
+// results: the warnings and errors the calculation raised, a task path that
+// is no regular file, a run whose results would not be numbers (foundation
+// width 0 or NaN) and a run whose slip-circle scratch file cannot be made.
+// A failure always ends with a non-zero exit status and its cause on
+// standard error, and no "nan" or "inf" appears anywhere.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/base/cp1252.h"
+#include "model/records/program_control.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/test_env.h"
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;  // -1: crashed or did not end in time
+  std::string out, err;
+  double seconds = 0.0;
+};
+
+// Runs the program on `task` with the suffix "-c" in the test's temporary
+// folder; `dataDir` replaces the machine data folder when given.
+ProgramRun calculate(const std::string& task, const std::string& dataDir = {}) {
+  QProcess p;
+  p.setWorkingDirectory(QString::fromStdString(testenv::tempDir()));
+  if (!dataDir.empty()) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LOMAVERA_DATA_DIR", QString::fromStdString(dataDir));
+    p.setProcessEnvironment(env);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
+  ProgramRun r;
+  if (!p.waitForFinished(240000)) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = p.readAllStandardOutput().toStdString();
+  r.err = p.readAllStandardError().toStdString();
+  return r;
+}
+
+std::string example(const std::string& name) { return testenv::sourceDir() + "examples/" + name; }
+
+// The numbers of the "Warnung N" / "Fehler N" lines of the summary, in order
+// (warnings negative, as the message log keeps them).
+std::vector<int> listedMessages(const std::string& out) {
+  std::vector<int> numbers;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("Warnung ", 0) == 0) numbers.push_back(-std::stoi(line.substr(8)));
+    if (line.rfind("Fehler ", 0) == 0) numbers.push_back(std::stoi(line.substr(7)));
+  }
+  return numbers;
+}
+
+bool holdsNonNumber(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* word : {"nan", "inf"}) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+      // A word of its own, not part of "Informationen" or "Fundament".
+      const bool before = at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]));
+      const bool after = at + 3 >= text.size() || !std::isalpha(static_cast<unsigned char>(text[at + 3]));
+      if (before && after) return true;
+    }
+  }
+  return false;
+}
+
+// The layered sample task with another foundation width, written into the
+// temporary folder through the program's own task-file routines.
+std::string sampleWithFoundationWidth(float widthCm, const std::string& name) {
+  TaskPaths.taskPath = cp1252::fromUtf8(example("schichten-grundwasser-lasten.lmv"));
+  readTaskFile();
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  WallElements.foundationWidth = widthCm;
+  const std::string path = testenv::tempPath(name);
+  TaskPaths.taskPath = cp1252::fromUtf8(path);
+  EXPECT_TRUE(writeTaskFile());
+  return path;
+}
+
+}  // namespace
+
+// Each sample task lists the warnings its calculation raised, once each, in
+// the order they arose; the run still succeeds.
+TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
+  struct Case {
+    const char* task;
+    std::vector<int> messages;
+  };
+  const Case cases[] = {
+      {"beispiel.lmv", {-3524, -4624}},
+      {"schichten-grundwasser-lasten.lmv", {-3524, -3508, -3509, -4624}},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun r = calculate(example(c.task));
+    ASSERT_EQ(r.exitCode, 0) << c.task << "\n" << r.out << r.err;
+    EXPECT_EQ(listedMessages(r.out), c.messages) << c.task << "\n" << r.out;
+    // Each line carries the catalogue text, not only the number.
+    EXPECT_NE(r.out.find("Warnung 4624 Böschungsbruch: Ein Gleitkreis schneidet"), std::string::npos) << r.out;
+  }
+}
+
+// A foundation of width 0 divides by 0, and a width that is not a number
+// spreads into every result: neither run may pass as a success or print a
+// non-number. Width 0 is reported with its own message; a NaN width is
+// refused by the task reader or caught by the same check.
+TEST(BatchMessages, ResultsThatAreNoNumbersEndTheRunWithTheirCause) {
+  const ProgramRun zero = calculate(sampleWithFoundationWidth(0.0f, "breite-null.lmv"));
+  EXPECT_GT(zero.exitCode, 0) << zero.out << zero.err;
+  EXPECT_FALSE(holdsNonNumber(zero.out + zero.err)) << zero.out << zero.err;
+  EXPECT_NE(zero.err.find("keine endliche Zahl"), std::string::npos) << zero.err;
+  EXPECT_NE(zero.out.find("Fehler 4632"), std::string::npos) << zero.out;
+
+  const ProgramRun nan =
+      calculate(sampleWithFoundationWidth(std::numeric_limits<float>::quiet_NaN(), "breite-nan.lmv"));
+  EXPECT_GT(nan.exitCode, 0) << nan.out << nan.err;
+  EXPECT_FALSE(holdsNonNumber(nan.out + nan.err)) << nan.out << nan.err;
+  EXPECT_FALSE(nan.err.empty());
+}
+
+// A named pipe as the task file would block the reader until someone writes
+// into it: it is refused at once with the message of a file that cannot be
+// read, as is a folder.
+TEST(BatchMessages, TaskThatIsNoRegularFileIsRefusedAtOnce) {
+  const std::string pipe = testenv::tempPath("aufgabe-pipe.lmv");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = testenv::tempPath("aufgabe-ordner.lmv");
+  std::filesystem::create_directories(folder);
+  for (const std::string& task : {pipe, folder}) {
+    const ProgramRun r = calculate(task);
+    EXPECT_GT(r.exitCode, 0) << task << "\n" << r.out << r.err;
+    EXPECT_LT(r.seconds, 60.0) << task;
+    EXPECT_NE(r.err.find("Die Datei ist nicht vorhanden"), std::string::npos) << task << "\n" << r.err;
+    EXPECT_EQ(r.out.find("Aufgabe: "), std::string::npos) << task << "\n" << r.out;
+  }
+}
+
+// Without a scratch file only the slope phase is left out: the bearing
+// capacity and the settlement are computed and printed, the run names the
+// missing file and does not pass as a success.
+TEST(BatchMessages, MissingScratchFileLeavesOutOnlyTheSlopePhase) {
+  // A data folder with the program's files in which nothing can be created:
+  // not writable, and for a test run as root immutable as well.
+  ASSERT_EQ(calculate(example("beispiel.lmv")).exitCode, 0);
+  const std::filesystem::path locked = testenv::tempPath("daten-gesperrt");
+  std::filesystem::copy(testenv::tempPath("data"), locked);
+  namespace fs = std::filesystem;
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+  const auto writable = [&locked] {
+    const bool made = testenv::writeFile((locked / "probe").string(), "x");
+    std::error_code ec;
+    fs::remove(locked / "probe", ec);
+    return made;
+  };
+  const auto chattr = [&locked](const char* flag) {
+    QProcess::execute("chattr", QStringList{flag, QString::fromStdString(locked.string())});
+  };
+  if (writable()) chattr("+i");
+  const bool lockedAway = !writable();
+  ProgramRun r;
+  if (lockedAway) r = calculate(example("beispiel.lmv"), locked.string());
+  chattr("-i");
+  fs::permissions(locked, fs::perms::owner_all, fs::perm_options::replace);
+  if (!lockedAway) GTEST_SKIP() << "no folder can be made unwritable here";
+  EXPECT_GT(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("Grundbruch (Verfahren 4): Ausnutzung 0.292"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Setzung: Rand 1 0.0090 m, Rand 2 0.0085 m"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Gleitkreis-Hilfsdatei kann nicht angelegt werden"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Böschungsbruch Gesamtmauer"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Fehler 4630"), std::string::npos) << r.out;
+}
