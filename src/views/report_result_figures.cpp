@@ -94,7 +94,9 @@ void drawFoundationJointFigure(const int& p) {
   float ex = 0.0f, ey = 0.0f;
   drawFigureForceArrow(R.baseResultantX, R.baseResultantY, R.baseResultantH, R.baseResultantV, la, colour, ex, ey);
 
-  // "H/V" without blanks, a NUL behind it.
+  // "H/V" without blanks, a NUL behind it; nothing for a resultant that a
+  // failed check left without a value.
+  if (!std::isfinite(R.baseResultantH) || !std::isfinite(R.baseResultantV)) return;
   char text[80];
   std::memset(text, ' ', sizeof text);
   const std::string hv = ftn::writeF(R.baseResultantH, 10, 2) + "/" + ftn::writeF(R.baseResultantV, 10, 2);
@@ -116,7 +118,7 @@ void drawBasePressureFigure() {
   const float x1 = B[1], y1 = B[2], h1 = B[3], v1 = B[4];
   const float x2 = B[6], y2 = B[7], h2 = B[8], v2 = B[9];
   const float m = std::max(v1, v2);
-  if (m == 0.0f) return;
+  if (m == 0.0f || !std::isfinite(m) || !std::isfinite(h1 + h2 + x1 + x2 + y1 + y2)) return;
   const float L = wallDepth() / 2.0f;
   const int colour = slotColour(9);
   movePenTo(x1, y1);

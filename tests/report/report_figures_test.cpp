@@ -260,6 +260,23 @@ TEST_F(ReportFigures, EmptyDiagramsAndTitles) {
   for (const gfx::Primitive& p : pressure.primitives) EXPECT_EQ(p.text.find("kN/m2"), std::string::npos);
 }
 
+// Results that a failed check left without a value show nothing of theirs.
+TEST_F(ReportFigures, ResultsWithoutAValueAreNotDrawn) {
+  prepareSample(kSamples[0]);
+  const float nan = std::nanf("");
+  RunResults.set[2].baseResultantH = nan;
+  RunResults.set[2].basePressure[4] = nan;
+  for (const Figure& f : {figures()[7], figures()[9]}) {
+    SCOPED_TRACE(f.name);
+    const gfx::Recording rec = drawPicture(f, kLargePicture);
+    for (const gfx::Primitive& p : rec.primitives) {
+      for (const gfx::Point2& q : p.points) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+      EXPECT_EQ(p.text.find("nan"), std::string::npos) << p.text;
+      EXPECT_EQ(p.text.find("NaN"), std::string::npos) << p.text;
+    }
+  }
+}
+
 // All figures of both samples as picture pairs in one report, converted by
 // LibreOffice.
 TEST_F(ReportFigures, AllFiguresOnAReportPageConvertToPdf) {
