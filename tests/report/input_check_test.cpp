@@ -4,6 +4,7 @@
 // code), the repairs made, and tables filled to every record capacity.
 #include <gtest/gtest.h>
 
+#include <QTabWidget>
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -13,6 +14,9 @@
 
 #include "kit/gui/actions.h"
 #include "kit/gui/boxes.h"
+#include "kit/gui/controls.h"
+#include "kit/gui/registry.h"
+#include "kit/gui/widgets.h"
 #include "kit/gui/tables.h"
 #include "kit/gui/windows.h"
 #include "model/hooks/task_ui_hooks.h"
@@ -607,4 +611,32 @@ TEST_F(InputCheckTest, TablesFullToEveryCapacity) {
                    {5524, 0}});
   const Messages got = runCheck(kCheckWholeTask);
   EXPECT_EQ(got, expected) << show(got);
+}
+
+// After a page's check with an error the page comes to the front; the
+// whole-task check and a check with warnings only leave the tabs alone.
+TEST_F(InputCheckTest, AnErrorBringsThePageToTheFront) {
+  const int master = gui::createMasterWindow(0, 0, 600, 400, "Eingabe");
+  const int tabs = gui::createTabBox(master, 10, 10, 500, 300);
+  const int texts = gui::createPanel(tabs, 10, 20, 480, 260, "Texte");
+  const int wall = gui::createPanel(tabs, 10, 20, 480, 260, "Mauer");
+  auto* box = static_cast<QTabWidget*>(gui::detail::widgetOf(tabs));
+  ASSERT_NE(box, nullptr);
+  struct Row {
+    int page;
+    bool error;
+    int front;
+  };
+  for (const Row& r : {Row{kCheckWallPage, true, 1}, Row{kCheckWallPage, false, 0}, Row{kCheckWholeTask, true, 0}}) {
+    SCOPED_TRACE(r.page);
+    gui::setWidgetStatus(texts, 2);
+    readExample(kSimple);
+    if (r.error) ElementCatalogue.elementCount[element()] = 0;
+    resetShownMessages(1);
+    resetMessageLog();
+    checkInputData(r.page, wall);
+    EXPECT_EQ(box->currentIndex(), r.front);
+  }
+  gui::flushCallbackQueue();
+  gui::closeMenu();
 }
