@@ -1,0 +1,243 @@
+// The load on the foundation base and the bearing method of the governing
+// case: earth resistance in front of the foundation, the resultant in the
+// base, and the angles, table corners and factors that entered the
+// bearing resistance (DIN 4017, ON B 4432 / 4435-2, Pregl, EN 1997-1).
+#include <cmath>
+#include <cstdlib>
+
+#include "bearing/bearing_cases.h"
+#include "bearing/foundation_load.h"
+#include "model/messages/messages.h"
+#include "model/records/geometry_constants.h"
+#include "model/records/partial_factors.h"
+#include "model/records/records.h"
+#include "report/bearing_report.h"
+#include "report/bearing_report_line.h"
+#include "report/report_writer.h"
+
+namespace {
+
+using namespace bearingline;
+
+constexpr int kHeadingBaseLoad = 1638;
+constexpr int kMessageEccentricityNearExit = 7112;
+
+const BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
+
+float degrees(float radians) { return radians / GeometryConstants.pi * 180.0f; }
+
+bool blank(char c) { return c == ' ' || c == '\0'; }
+
+// Text record n, and "(k)" or "(d)" after one blank when kind is given.
+void titleLine(int n, char kind) {
+  const int length = startWithRecord(n);
+  if (kind == ' ') {
+    emit(length);
+    return;
+  }
+  putChar(length + 2, '(');
+  putChar(length + 3, kind);
+  putChar(length + 4, ')');
+  emit(length + 4);
+}
+
+// Two values at columns 45 and 57 (F9.d); the second only when asked.
+void pairLine(int text, float a, float b, int d, bool withSecond, bool brace) {
+  startWithRecord(text);
+  putF(45, 9, d, a);
+  if (withSecond) putF(57, 9, d, b);
+  if (brace) putChar(44, '{');
+  emit(66);
+}
+
+void writeEarthResistance(const BearingCaseRecord& r, int method, bool letterBlank) {
+  char kind = ' ';
+  if (letterBlank && method >= 4 && method <= 7) kind = 'd';
+  if (letterBlank && method == 8) kind = 'k';
+  titleLine(1070, kind);
+  pairLine(1071, r.earthX, r.earthY, 3, true, false);
+  float H = r.earthDesignH, V = r.earthDesignV;
+  if (method == 8) {
+    // Printed as the characteristic earth resistance.
+    H = H / PartialFactors.brgPermanentFactor;
+    V = V / PartialFactors.brgPermanentFactor;
+  }
+  pairLine(1072, H, V, 3, CalcParameters.verticalEarthResistanceOn == kYes,
+           letterBlank && method >= 4 && method <= 7);
+  writeEmptyParagraph();
+}
+
+// ---- method section --------------------------------------------------------
+
+constexpr int kRowWidth = 63;
+
+int methodHeading(int method) {
+  switch (method) {
+    case 1: return 1200;
+    case 2: case 5: return 1201;
+    case 3: return 1202;
+    case 4: case 7: return 1203;
+    case 6: case 8: return 1204;
+    default: return 1205;
+  }
+}
+
+int columnHeads(int method) {
+  switch (method) {
+    case 1: case 3: case 7: case 9: return 1152;
+    case 2: return 1153;
+    case 4: return 1154;
+    default: return 1155;
+  }
+}
+
+// The three factors of a row at columns 39, 48 and 57 (F7.3).
+void putFactors(float a, float b, float c) {
+  putF(39, 7, 3, a);
+  putF(48, 7, 3, b);
+  putF(57, 7, 3, c);
+}
+
+// The four angles of a row at columns 1, 10, 20 and 30 (F6.2, degrees).
+void startAngleRow(float a, float b, float c, float d) {
+  InstallFolders.reportLine.blank();
+  putF(1, 6, 2, a);
+  putF(10, 6, 2, b);
+  putF(20, 6, 2, c);
+  putF(30, 6, 2, d);
+}
+
+void textRow(int text, float a, float b, float c) {
+  InstallFolders.reportLine.blank();
+  putRecord(13, text);
+  putFactors(a, b, c);
+  emit(kRowWidth);
+}
+
+float terrainInclination(const BearingCaseRecord& r) { return r.substituteSlopeAngle; }
+
+// The interpolation corners of the factor tables: one row per corner
+// (i base inclination, j terrain, k load inclination, l friction angle).
+void cornerTable(const BearingCaseRecord& r, bool skipI, bool skipJ, bool skipK, bool skipL) {
+  for (int i = 1; i <= 2; ++i) {
+    if (i == 2 && skipI) continue;
+    for (int j = 1; j <= 2; ++j) {
+      if (j == 2 && skipJ) continue;
+      for (int k = 1; k <= 2; ++k) {
+        if (k == 2 && skipK) continue;
+        for (int l = 1; l <= 2; ++l) {
+          if (l == 2 && skipL) continue;
+          startAngleRow(r.alphaClass[i], r.betaClass[j], r.deltaClass[k], std::fabs(r.phiClass[l]));
+          putFactors(r.cornerNb.at(i, j, k, l), r.cornerNd.at(i, j, k, l), r.cornerNc.at(i, j, k, l));
+          emit(kRowWidth);
+        }
+      }
+    }
+  }
+  writeEmptyParagraph();
+}
+
+void angleRowWithFactors(const BearingCaseRecord& r, float a, float b, float c, bool bracePhi) {
+  startAngleRow(degrees(r.alpha), degrees(terrainInclination(r)), degrees(r.loadInclination),
+                std::fabs(degrees(r.phi)));
+  putFactors(a, b, c);
+  if (bracePhi) {
+    putChar(29, '{');
+    putChar(38, '}');
+  }
+  emit(kRowWidth);
+}
+
+void writeMethodBody(const BearingCaseRecord& r, int method) {
+  const bool signedLoad = method == 4 || method >= 6;
+  const bool signedBase = method == 4 || method >= 7;
+  if (method == 1) {
+    cornerTable(r, true, true, r.resultantInclination == 0.0f || r.deltaClass[1] == r.deltaClass[2],
+                r.phiClass[1] == r.phiClass[2]);
+  } else if (method == 3) {
+    cornerTable(r, r.alpha == 0.0f, terrainInclination(r) == 0.0f, r.resultantInclination == 0.0f, false);
+  } else {
+    angleRowWithFactors(r, r.cornerNb.at(1, 1, 1, 1), r.cornerNd.at(1, 1, 1, 1), r.cornerNc.at(1, 1, 1, 1),
+                        method == 4);
+    textRow(1160, r.sb, r.sd, r.sc);
+    if (r.loadInclination > 0.0f || (signedLoad && r.loadInclination < 0.0f)) textRow(1161, r.ib, r.id, r.ic);
+    if (terrainInclination(r) > 0.0f) textRow(1162, r.gb, r.gd, r.gc);
+    if (r.alpha > 0.0f || (signedBase && r.alpha < 0.0f)) textRow(1163, r.ab, r.ad, r.ac);
+    writeEmptyParagraph();
+  }
+  if (method == 1 || method == 3) {
+    writeRecordLine(1164);
+    writeEmptyParagraph();
+    angleRowWithFactors(r, r.Nb, r.Nd, r.Nc, false);
+    textRow(1160, r.sb, r.sd, r.sc);
+    if (method == 1 && terrainInclination(r) > 0.0f) textRow(1162, r.gb, r.gd, r.gc);
+    writeEmptyParagraph();
+  }
+}
+
+}  // namespace
+
+void writeBearingResultReport(const int& printFlag, const char& letter, int& caseIndex) {
+  // The caller reads the governing record also when nothing is written.
+  getGoverningCaseIndex(caseIndex);
+  if (CalcOptions.bearingCheckOn == kNo) return;
+  if (printFlag == 1) {
+    RegistryFolders.pendingValueKind = letter;
+    writeSubsectionHeading(kHeadingBaseLoad);
+  }
+  const BearingCaseRecord& r = rec(caseIndex);
+  const int method = CalcOptions.bearingMethod;
+  const bool letterBlank = blank(letter);
+
+  if (r.eccentricity < 0.0f && -2.0f * r.eccentricity > 0.5f * (r.baseLeftX - r.xP))
+    reportMessage(kMessageEccentricityNearExit);
+
+  if (CalcParameters.earthResistanceFactor > 0.0f && CalcOptions.earthResistance > 1)
+    writeEarthResistance(r, method, letterBlank);
+
+  if (method == 5 || method == 6 || method == 8) {
+    writeRecordLine(1077);
+    writeEmptyParagraph();
+  }
+
+  titleLine(1080, letterBlank ? (method <= 4 ? 'k' : 'd') : ' ');
+  pairLine(1071, r.finalCharX, r.finalCharY, 3, true, false);
+  pairLine(1082, r.finalDesignH, r.finalDesignV, 2, true, letterBlank && method >= 4);
+  writeEmptyParagraph();
+
+  if (method == 7 || method == 9) {
+    titleLine(1080, letterBlank ? 'k' : ' ');
+    pairLine(1071, r.finalCharX, r.finalCharY, 3, true, false);
+    pairLine(1082, r.finalCharH, r.finalCharV, 2, true, false);
+    writeEmptyParagraph();
+  }
+
+  if (r.surchargeQ0 > 0.0f) {
+    startWithRecord(1284);
+    putF(45, 9, 2, r.surchargeQ0);
+    emit(66);
+    writeEmptyParagraph();
+  }
+}
+
+void writeBearingMethodReport(const int& printFlag, const int& caseIndex, const char& letter) {
+  if (caseIndex < 1 || caseIndex > kBearingCaseCount) return;
+  const BearingCaseRecord& r = rec(caseIndex);
+  const int method = CalcOptions.bearingMethod;
+  if (printFlag == 1 && method >= 1 && method <= 9) {
+    RegistryFolders.pendingValueKind = letter;
+    writeSubsectionHeading(methodHeading(method));
+    if (method == 4 || method == 7) {
+      writeRecordLine(1150);
+      writeRecordLine(1151);
+      writeEmptyParagraph();
+    }
+    writeTextsWithRule(columnHeads(method), 1);
+    writeMethodBody(r, method);
+  }
+  if (r.averagingFlag == 1) {
+    writeRecordLine(1165);
+    writeRecordLine(1166);
+    writeEmptyParagraph();
+  }
+}

@@ -1,0 +1,241 @@
+// The bearing-capacity result of the governing case and the pages of its
+// failure-body picture: averaged soil, forces on an inclined base, the
+// bearing resistance and the utilisation E / R (methods 4 to 9, failed
+// above 1) or the global safety (methods 1 to 3, failed below 1).
+#include <cmath>
+
+#include "bearing/bearing_cases.h"
+#include "bearing/bearing_driver_work.h"
+#include "bearing/records/bearing_records.h"
+#include "draw/drawing_steps.h"
+#include "model/records/geometry_constants.h"
+#include "model/records/records.h"
+#include "report/bearing_report.h"
+#include "report/bearing_report_line.h"
+#include "report/report_pictures.h"
+#include "report/report_writer.h"
+#include "wall/records/run_indices.h"
+
+namespace {
+
+using namespace bearingline;
+
+constexpr int kHeadingSoil = 1210;
+constexpr int kHeadingInclinedBase = 1211;
+constexpr int kHeadingResistance = 1212;
+constexpr int kHeadingPicture = 1191;
+constexpr int kCaptionWithoutVariable = 1608;
+constexpr int kPictureHeightCode = 23;
+
+const BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
+
+float degrees(float radians) { return radians / GeometryConstants.pi * 180.0f; }
+
+bool holdsCase(int k) { return rec(k).combinationCount > 0; }
+
+bool variablePartPresent() {
+  const FoundationLoadRecord& F = FoundationLoad;
+  return F.variableH * F.variableH + F.variableV * F.variableV > 0.0f;
+}
+
+// The action compared with the resistance: the design resultant under
+// method 4, its normal force under methods 5 to 9.
+float action(const BearingCaseRecord& r, int method) {
+  return method == 4 ? std::sqrt(r.finalDesignT * r.finalDesignT + r.finalDesignN * r.finalDesignN)
+                     : r.finalDesignN;
+}
+
+void keepResistances(const BearingCaseRecord& r) {
+  BearingCheck.resistance = r.resistance;
+  BearingCheck.designResistance = r.designResistance;
+}
+
+// Value at 35 in F10.2, width 44, a brace at 34 when asked.
+void valueLine(int text, float value, bool brace) {
+  startWithRecord(text);
+  putF(35, 10, 2, value);
+  if (brace) putChar(34, '{');
+  emit(44);
+}
+
+// A utilisation at 40 in F5.2, failed above 1.
+void utilisationLine(int text, float value, int& failedFlag) {
+  startWithRecord(text);
+  putF(40, 5, 2, value);
+  if (value > 1.0f) markFailed(45, failedFlag);
+  emit(45);
+}
+
+// A safety at 35 in F10.2, failed below 1.
+void safetyLine(int text, float value, int& failedFlag) {
+  startWithRecord(text);
+  putF(35, 10, 2, value);
+  if (value < 1.0f) markFailed(45, failedFlag);
+  emit(45);
+}
+
+void writeSoilBlock(const BearingCaseRecord& r, int method) {
+  startWithRecord(1084);
+  putF(15, 5, 2, r.gamma);
+  if (method != 4) {
+    putRecord(24, 1085);
+    putF(34, 7, 2, r.c);
+    putRecord(46, 1086);
+  } else {
+    // Design values of c and phi under method 4.
+    putRecord(22, 1087);
+    putChar(33, '{');
+    putF(34, 7, 2, r.c);
+    putChar(41, '}');
+    putRecord(44, 1088);
+    putChar(56, '{');
+  }
+  putF(57, 5, 2, std::fabs(degrees(r.phi)));
+  emit(61);
+  writeEmptyParagraph();
+}
+
+void writeInclinedBaseBlock(const BearingCaseRecord& r, int method, char letterB) {
+  writeSubsectionHeading(kHeadingInclinedBase);
+  int n = startWithRecord(1090);
+  if (letterB != ' ' && letterB != '\0') {
+    putChar(n + 2, '(');
+    putChar(n + 3, method <= 4 ? 'k' : 'd');
+    putChar(n + 4, ')');
+    n += 4;
+  }
+  emit(n);
+  const float forces[] = {r.finalDesignT, r.finalDesignN};
+  const int texts[] = {1091, 1092};
+  for (int i = 0; i < 2; ++i) {
+    startWithRecord(texts[i]);
+    putF(46, 10, 2, forces[i]);
+    if (method >= 5) putChar(44, '{');
+    emit(55);
+  }
+  writeEmptyParagraph();
+}
+
+void writeResistanceBlock(const BearingCaseRecord& r, int method, int& failedFlag) {
+  const bool m4 = method == 4;
+  valueLine(m4 ? 1095 : 1094, r.sigma, m4);
+  keepResistances(r);
+  valueLine(m4 ? 1097 : 1096, r.resistance, m4);
+  if (method >= 5) valueLine(1097, r.designResistance, true);
+  const BearingCaseRecord& second = rec(2);
+  const bool secondBody =
+      r.bearingValue - second.bearingValue > 0.005f && second.bearingValue > 0.0f && second.variant == 4;
+  if (method >= 4) {
+    const float V = action(r, method);
+    valueLine(1192, V, true);
+    writeEmptyParagraph();
+    utilisationLine(1107, V / (m4 ? r.resistance : r.designResistance), failedFlag);
+    if (secondBody) {
+      float Rd = second.designResistance;
+      if (method == 7) Rd = Rd * std::cos(second.loadInclination);
+      utilisationLine(1217, action(second, method) / Rd, failedFlag);
+    }
+  }
+  writeEmptyParagraph();
+  valueLine(1108, r.exitLength, false);
+  valueLine(1109, r.bodyDepth, false);
+  writeEmptyParagraph();
+  if (method <= 3) {
+    safetyLine(1110, r.bearingValue, failedFlag);
+    if (secondBody) safetyLine(1216, second.bearingValue, failedFlag);
+    writeEmptyParagraph();
+  }
+}
+
+// Methods 5 to 9: the utilisation of the combination without the variable loads.
+void writePermanentUtilisation(int& failedFlag) {
+  const BearingCaseRecord& r3 = rec(3);
+  keepResistances(r3);
+  BearingCheck.designResistance = r3.designResistance * std::cos(r3.resultantInclination);
+  writeCaption(kCaptionWithoutVariable);
+  utilisationLine(1107, r3.finalDesignN / BearingCheck.designResistance, failedFlag);
+  writeEmptyParagraph();
+}
+
+// Methods 1 to 4, run with the variable loads: the case without them.
+void writePermanentCase(int method, int& failedFlag) {
+  const BearingCaseRecord& r3 = rec(3);
+  const bool m4 = method == 4;
+  writeCaption(kCaptionWithoutVariable);
+  valueLine(m4 ? 1095 : 1094, r3.sigma, m4);
+  keepResistances(r3);
+  valueLine(m4 ? 1097 : 1096, r3.resistance, m4);
+  if (m4) {
+    const float V = action(r3, 4);
+    valueLine(1192, V, true);
+    writeEmptyParagraph();
+    utilisationLine(1107, V / r3.designResistance, failedFlag);
+  }
+  writeEmptyParagraph();
+  if (method <= 3) {
+    safetyLine(1110, r3.bearingValue, failedFlag);
+    writeEmptyParagraph();
+  }
+}
+
+// One copy of the failure-body picture: drawn into the picture file of
+// `kind` and embedded into its stream.
+void drawPictureCopy(int caseIndex, int kind) {
+  openFigureWmf(kPictureHeightCode, kind);
+  drawBearingReportPicture(caseIndex);
+  finishDrawingStep(0, 0);
+}
+
+}  // namespace
+
+void writeBearingResultText(const int& caseIndex, const char& letterA, const char& letterB, int& failedFlag) {
+  failedFlag = 0;
+  if (caseIndex < 1 || caseIndex > kBearingCaseCount) return;
+  const BearingCaseRecord& r = rec(caseIndex);
+  const int method = CalcOptions.bearingMethod;
+
+  RegistryFolders.pendingValueKind = letterA;
+  writeSubsectionHeading(kHeadingSoil);
+  writeSoilBlock(r, method);
+  if (r.alpha > 0.0f) writeInclinedBaseBlock(r, method, letterB);
+
+  RegistryFolders.pendingValueKind = letterB;
+  writeSubsectionHeading(kHeadingResistance);
+  writeResistanceBlock(r, method, failedFlag);
+
+  if (method >= 5 && variablePartPresent() && holdsCase(3)) writePermanentUtilisation(failedFlag);
+  if (RunIndices.variantFlag == 1 && method <= 4 && holdsCase(3)) writePermanentCase(method, failedFlag);
+}
+
+void writeBearingPicturePages(const int& resultTextFlag, const int& caseIndex, const char& letterA,
+                              const char& letterB, const int& pictureFlag, const int& colourOption,
+                              const int& fullPageFlag, const int& landscapeFlag, const char& pictureLetter,
+                              int& failedFlag) {
+  if (resultTextFlag == 1) writeBearingResultText(caseIndex, letterA, letterB, failedFlag);
+  if (pictureFlag != 1) return;
+
+  RegistryFolders.pendingValueKind = pictureLetter;
+  writeSubsectionHeading(kHeadingPicture);
+  const int savedLayout = UiState.printLayout;
+  UiState.printLayout = 1;
+
+  UiState.smallPicture = 1;
+  ProgramControl.unitTable.colourOutput = 1;
+  drawPictureCopy(caseIndex, kSmallPicture);
+  embedPictureInReport(0, kSmallPicture);
+
+  UiState.smallPicture = 0;
+  ProgramControl.unitTable.colourOutput = colourOption;
+  if (fullPageFlag == 1) {
+    UiState.fullPage = 1;
+    UiState.landscape = landscapeFlag;
+  }
+  drawPictureCopy(caseIndex, kLargePicture);
+  UiState.landscape = 0;
+  embedPictureInReport(0, kLargePicture);
+  UiState.fullPage = 0;
+  ProgramControl.unitTable.colourOutput = 1;
+  UiState.printLayout = savedLayout;
+  writeEmptyParagraph();
+  writeEmptyParagraph();
+}

@@ -1,0 +1,257 @@
+// The sliding check in the base and the position of the resultant with
+// overturning, from the case records of the bearing check. Sliding results
+// are safeties under methods 1 to 4 (failed below 1) and utilisations under
+// methods 5 to 9 (failed above 1); the eccentricity class is 1 within the
+// first kern (b/6), 2 within the second (b/3), 3 beyond.
+#include <cmath>
+
+#include "bearing/bearing_cases.h"
+#include "bearing/bearing_driver_work.h"
+#include "bearing/bearing_legend.h"
+#include "bearing/records/bearing_records.h"
+#include "model/records/records.h"
+#include "report/bearing_report.h"
+#include "report/bearing_report_line.h"
+#include "report/report_writer.h"
+#include "wall/records/run_indices.h"
+
+namespace {
+
+using namespace bearingline;
+
+constexpr int kHeadingSliding = 1117;
+constexpr int kHeadingOverturning = 1126;
+constexpr int kCaptionWithoutVariable = 1608;
+constexpr int kTextEccentricity = 1133;  // 1134..1139 the classes, +3 earth side
+constexpr int kTextNinePermanentClass = 1260;  // 1261..1263
+constexpr int kTextSituationThree = 1291;
+
+const BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
+
+bool variablePartPresent() {
+  const FoundationLoadRecord& F = FoundationLoad;
+  return F.variableH * F.variableH + F.variableV * F.variableV > 0.0f;
+}
+
+bool holdsCase(int k) { return rec(k).combinationCount > 0; }
+
+// Value at column col in F10.2, a brace before it.
+void braceValueLine(int text, int col, float value, int width) {
+  startWithRecord(text);
+  putF(col, 10, 2, value);
+  putChar(col - 1, '{');
+  emit(width);
+}
+
+// Value at col in F10.2, failed above 1.
+void utilisationLine(int text, int col, float value, int markAt, int width, int& failedFlag) {
+  startWithRecord(text);
+  putF(col, 10, 2, value);
+  if (value > 1.0f) markFailed(markAt, failedFlag);
+  emit(width);
+}
+
+// A safety in F5.2 (">100.00" from 100 on), failed below 1.
+void safetyLine(int text, int col, float value, int markAt, int width, int& failedFlag) {
+  startWithRecord(text);
+  putSafety(col, value);
+  if (value < 1.0f) markFailed(markAt, failedFlag);
+  emit(width);
+}
+
+float earthAlongBase(const BearingCaseRecord& r, bool withVertical) {
+  const float a = r.alpha;
+  return withVertical ? r.resistanceA[3] * std::cos(a) - r.resistanceA[4] * std::sin(a)
+                      : r.resistanceA[3] * std::cos(a);
+}
+
+// Record 3 when its sliding resistance was computed, else record 1.
+int secondCombinationIndex() { return rec(3).S1 != 0.0f ? 3 : 1; }
+
+void writeSlidingPart(int& caseIndex, int& failedFlag) {
+  const int method = CalcOptions.bearingMethod;
+  const BearingCaseRecord& r = rec(1);
+  if (!(r.finalDesignT > 0.0f)) {
+    writeRecordLine(1220);
+    writeRecordLine(1221);
+  } else if (method >= 1 && method <= 3) {
+    safetyLine(1118, 20, r.S2, 26, 30, failedFlag);
+  } else if (method == 4) {
+    safetyLine(1185, 30, r.S2, 40, 40, failedFlag);
+    safetyLine(1186, 30, r.S4, 40, 40, failedFlag);
+  } else if (method == 5 || method == 6 || method == 8) {
+    if (r.S1 < 0.0f) {
+      writeRecordLine(1193);
+    } else {
+      braceValueLine(1121, 35, r.S1, 44);
+      braceValueLine(1122, 35, earthAlongBase(r, method != 8), 44);
+      braceValueLine(1123, 35, r.S7, 44);
+      utilisationLine(1124, 35, r.S2, 46, 50, failedFlag);
+    }
+    if (method == 8 && FoundationBase.leftY > FoundationBase.rightY) {
+      // Inclined base: sliding in the horizontal plane through its lower edge.
+      writeEmptyParagraph();
+      writeRecordLine(1125);
+      braceValueLine(1121, 35, r.M1, 44);
+      braceValueLine(1122, 35, r.resistanceA[3], 44);
+      braceValueLine(1123, 35, r.M3, 44);
+      utilisationLine(1124, 35, r.M2, 46, 50, failedFlag);
+    }
+    if (variablePartPresent()) {
+      caseIndex = secondCombinationIndex();
+      writeEmptyParagraph();
+      writeCaption(kCaptionWithoutVariable);
+      utilisationLine(1124, 35, rec(caseIndex).S2, 46, 50, failedFlag);
+      caseIndex = 1;
+    }
+  } else if (method == 7 || method == 9) {
+    if (r.S1 < 0.0f) {
+      writeRecordLine(1193);
+    } else {
+      braceValueLine(1123, 45, r.S7, 54);
+      braceValueLine(1122, 45, earthAlongBase(r, true), 54);
+      writeEmptyParagraph();
+      braceValueLine(1121, 45, r.S1, 54);
+      utilisationLine(1187, 45, r.S2, 55, 55, failedFlag);
+      writeEmptyParagraph();
+      braceValueLine(1121, 45, r.S3, 54);
+      utilisationLine(1188, 45, r.S4, 56, 60, failedFlag);
+      if (method == 7 && variablePartPresent()) {
+        caseIndex = secondCombinationIndex();
+        writeEmptyParagraph();
+        writeCaption(kCaptionWithoutVariable);
+        utilisationLine(1187, 45, rec(caseIndex).S2, 56, 60, failedFlag);
+        utilisationLine(1188, 45, rec(caseIndex).S4, 56, 60, failedFlag);
+        caseIndex = 1;
+      }
+    }
+  }
+
+  writeEmptyParagraph();
+  if (RunIndices.variantFlag == 1 && method >= 1 && method <= 4 && holdsCase(3)) {
+    caseIndex = 3;
+    writeCaption(kCaptionWithoutVariable);
+    if (method <= 3) {
+      safetyLine(1118, 20, rec(3).S2, 56, 60, failedFlag);
+    } else {
+      safetyLine(1185, 30, rec(3).S2, 56, 60, failedFlag);
+      safetyLine(1186, 30, rec(3).S4, 56, 60, failedFlag);
+    }
+    writeEmptyParagraph();
+    caseIndex = 1;
+  }
+}
+
+// Eccentricity class as an integer (1 to 3).
+int eccentricityClass(const BearingCaseRecord& r) { return static_cast<int>(r.eccentricityClass); }
+
+// "e (m)" with the eccentricity and its class text (earth side for a
+// negative eccentricity). A class beyond the limit is failed on either side.
+void eccentricityLine(const BearingCaseRecord& r, bool failed, int extraWidth) {
+  const int k = eccentricityClass(r) + (r.eccentricity < 0.0f ? 3 : 0);
+  startWithRecord(kTextEccentricity);
+  putF(7, 6, 3, r.eccentricity);
+  const int n = putRecord(20, kTextEccentricity + k);
+  if (failed) markFailed(21 + n);
+  emit(21 + n + extraWidth);
+}
+
+// Method 9: the eccentricity in F6.3 at 32 and its class text from 40.
+void nineClassLine(int text, const BearingCaseRecord& r, bool failed) {
+  startWithRecord(text);
+  putF(32, 6, 3, r.eccentricity);
+  putChar(38, ',');
+  const int n = putRecord(40, kTextNinePermanentClass + eccentricityClass(r));
+  if (failed) markFailed(40 + n);
+  emit(40 + n);
+}
+
+// Method 9, design situation 3: the note on a utilisation above 1 with a
+// positive eccentricity.
+void situationThreeNote() {
+  const int n = startWithRecord(kTextSituationThree);
+  markFailed(n + 1);
+  emit(n + 1);
+}
+
+bool situationThreeExceeded(const BearingCaseRecord& r) {
+  return CalcOptions.designSituation == 3 && bearingResultValue(r, 9) > 1.005f && r.eccentricity > 0.0f;
+}
+
+void writeMethodNineLines() {
+  const int s = CalcOptions.designSituation;
+  const BearingCaseRecord& r1 = rec(1);
+  const BearingCaseRecord& r3 = rec(3);
+  const int k1 = eccentricityClass(r1), k3 = eccentricityClass(r3);
+  if (BearingCheck.combinationCount == 2) {
+    nineClassLine(1267, r1, s <= 2 && k1 > 2 && r1.eccentricity > 0.0f);
+    if (situationThreeExceeded(r1)) situationThreeNote();
+    if (r3.eccentricityClass >= 1.0f) {
+      const bool classFailed = (s == 1 && k3 > 1) || (s == 2 && k3 > 2);
+      nineClassLine(1268, r3, classFailed || (s <= 2 && k3 > 1 && r3.eccentricity > 0.0f));
+      if (classFailed || situationThreeExceeded(r3)) situationThreeNote();
+    }
+  } else if (BearingCheck.combinationCount == 1) {
+    nineClassLine(1268, r1, s <= 2 && k1 > 1 && r1.eccentricity > 0.0f);
+    if (situationThreeExceeded(r1)) situationThreeNote();
+  }
+}
+
+void writeOverturningPart() {
+  const int method = CalcOptions.bearingMethod;
+  const BearingCaseRecord& r = rec(1);
+  if (method == 5 || method == 6 || method == 8) {
+    const FoundationLoadRecord& F = FoundationLoad;
+    const float variable = std::sqrt(F.variableH * F.variableH + F.variableV * F.variableV);
+    writeRecordLine((variable > 0.001f ? 1126 : 1129) + r.eccentricityCombination);
+    writeEmptyParagraph();
+  }
+  if (method >= 1 && method <= 8) {
+    const int k = eccentricityClass(r);
+    const int variant = CalcOptions.variableLoadsOn;
+    eccentricityLine(r, (k == 3 && variant == kYes) || ((k == 2 || k == 3) && variant == kNo), 4);
+  }
+  if (method == 9) writeMethodNineLines();
+  writeEmptyParagraph();
+
+  if (method == 8) {
+    if (!(r.finalCharY > FoundationBase.leftY)) {
+      writeRecordLine(1227);
+      writeRecordLine(1228);
+      writeRecordLine(1229);
+    } else {
+      braceValueLine(1225, 35, r.M5, 44);
+      braceValueLine(1226, 35, r.M6, 44);
+      startWithRecord(1169);
+      putF(35, 10, 2, r.M4);
+      if (r.M4 > 1.0f) markFailed(46);
+      emit(50);
+    }
+    writeEmptyParagraph();
+  }
+
+  if (RunIndices.variantFlag <= 1 && holdsCase(3) && method != 9) {
+    writeCaption(kCaptionWithoutVariable);
+    const int k = eccentricityClass(rec(3));
+    eccentricityLine(rec(3), k == 2 || k == 3, 0);
+    writeEmptyParagraph();
+  }
+}
+
+}  // namespace
+
+void writeSlidingOverturningReport(const int& slidingSwitch, const int& overturningSwitch, int& caseIndex,
+                                   const char& slidingLetter, const char& overturningLetter, int& failedFlag) {
+  caseIndex = 1;
+  if (slidingSwitch == 1) {
+    RegistryFolders.pendingValueKind = slidingLetter;
+    writeSectionHeading(kHeadingSliding, 1);
+    writeSlidingPart(caseIndex, failedFlag);
+  }
+  if (overturningSwitch == 1) {
+    RegistryFolders.pendingValueKind = overturningLetter;
+    writeSectionHeading(kHeadingOverturning, 1);
+    writeOverturningPart();
+  }
+  caseIndex = 1;
+}
