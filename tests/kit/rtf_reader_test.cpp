@@ -68,6 +68,12 @@ TEST(RtfReader, FontsColoursAndCharacterFormats) {
   EXPECT_FALSE(formatAt(r.doc, 0).fontFixedPitch());
 }
 
+TEST(RtfReader, LongFontNamesAreCut) {
+  Read r;
+  read(r, "{\\rtf1{\\fonttbl{\\f0 " + std::string(5000, 'X') + ";}}\\f0 a}");
+  EXPECT_EQ(formatAt(r.doc, 0).fontFamilies().toStringList().value(0), QString(64, 'X'));
+}
+
 TEST(RtfReader, ParagraphAlignmentAndIndents) {
   Read r;
   read(r, "{\\rtf1 \\qc Mitte\\par\\pard\\li720\\fi-360 Einzug\\par\\pard\\qr Rechts}");

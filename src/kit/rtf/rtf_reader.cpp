@@ -24,6 +24,7 @@ constexpr int kMaxWordLength = 32;
 constexpr int kFormatCacheSize = 256;
 constexpr int kMaxColours = 1000;
 constexpr int kMaxFonts = 1000;
+constexpr int kMaxFontName = 64;
 constexpr int kMaxHiddenChars = 1 << 20;
 constexpr long long kMaxPicturePixels = 50LL * 1000 * 1000;  // all pictures of a document together
 constexpr double kTwipsPerPixel = 15.0;  // 1440 twips per inch, 96 pixels per inch
@@ -304,7 +305,7 @@ class Reader {
           return;
         }
         if (state().dest == Dest::Text) text(static_cast<char16_t>(cp1252::toUnicode(static_cast<unsigned char>(value))));
-        else if (state().dest == Dest::FontTable) fontName_ += QChar(static_cast<char16_t>(cp1252::toUnicode(static_cast<unsigned char>(value))));
+        else if (state().dest == Dest::FontTable) fontChar(static_cast<unsigned char>(value));
         return;
       }
       case '\r':
@@ -323,7 +324,7 @@ class Reader {
         return;
       default:  // \\ \{ \} and anything else stand for themselves
         if (state().dest == Dest::Text) plainByte(c);
-        else if (state().dest == Dest::FontTable) fontName_ += QChar(static_cast<char16_t>(c));
+        else if (state().dest == Dest::FontTable) fontChar(c);
         return;
     }
   }
@@ -348,7 +349,7 @@ class Reader {
         return;
       case Dest::FontTable:
         if (c == ';') commitFont();
-        else fontName_ += QChar(static_cast<char16_t>(cp1252::toUnicode(c)));
+        else fontChar(c);
         return;
       case Dest::ColourTable:
         if (c == ';') commitColour();
@@ -416,6 +417,12 @@ class Reader {
     } else if (w == "fprq" && p == 1) {
       font_.fixedPitch = true;
     }
+  }
+
+  // A character of a font's name; names are cut at kMaxFontName characters
+  // (the font lookup keeps every name it is asked for).
+  void fontChar(unsigned char c) {
+    if (fontName_.size() < kMaxFontName && c >= 0x20) fontName_ += QChar(static_cast<char16_t>(cp1252::toUnicode(c)));
   }
 
   void commitFont() {
