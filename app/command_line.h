@@ -8,3 +8,8 @@
 // with one blank ("TASK.lmv -c" in quotes and TASK.lmv -c are the same).
 // Empty without arguments.
 std::string commandLineArgument(int argc, char** argv);
+
+// True when the command line's argument holds only characters that
+// Windows-1252 has: a task path is kept in that code, and a character it
+// lacks would name another file.
+bool commandLineRepresentable(int argc, char** argv);

@@ -13,6 +13,7 @@
 #include "command_line.h"
 #include "input/task_commands.h"
 #include "input/task_widgets.h"
+#include "kit/base/cp1252.h"
 #include "kit/gui/application.h"
 #include "kit/gui/boxes.h"
 #include "model/catalogue/element_catalogue_file.h"
@@ -39,8 +40,9 @@ void runCalculationOfToday() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string argument = commandLineArgument(argc, argv);
-  gui::setBatchMode(parseCommandLineArgument(argument).batchMode == kBatchAndEnd);
+  std::string argument = commandLineArgument(argc, argv);
+  const bool batchAndEnd = parseCommandLineArgument(argument).batchMode == kBatchAndEnd;
+  gui::setBatchMode(batchAndEnd);
   gui::startApplication(argc, argv);
 
   installViewHooks();
@@ -52,5 +54,15 @@ int main(int argc, char** argv) {
   if (!requireMessageCatalogue()) return 1;
   installDefaultElementCatalogue();
   installReportTemplates();
+  // A task path with a character Windows-1252 lacks cannot be kept: say so
+  // rather than look for a file of another name; the program starts without
+  // the task (a batch run ends).
+  if (!commandLineRepresentable(argc, argv)) {
+    gui::displayErrorBox(W("Fehler beim Datei öffnen"),
+                         W("Der Name der Aufgabe enthält Zeichen, die der Zeichensatz Windows-1252 nicht hat; "
+                           "das Programm kann ihn nicht speichern.||Bitte die Datei oder ihren Ordner umbenennen."));
+    if (batchAndEnd) return 1;
+    argument.clear();
+  }
   return runMainProgram(argument);
 }

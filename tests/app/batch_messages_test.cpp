@@ -1,6 +1,6 @@
 // What a batch run ("lomavera <task>-c" as a child process) says besides its
 // results: the warnings and errors the calculation raised, a task path that
-// is no regular file, a run whose results would not be numbers (foundation
+// is no regular file or has a name Windows-1252 cannot hold, a run whose results would not be numbers (foundation
 // width 0 or NaN) and a run whose slip-circle scratch file cannot be made.
 // A failure always ends with a non-zero exit status and its cause on
 // standard error, and no "nan" or "inf" appears anywhere.
@@ -155,6 +155,24 @@ TEST(BatchMessages, TaskThatIsNoRegularFileIsRefusedAtOnce) {
     EXPECT_NE(r.err.find("Die Datei ist nicht vorhanden"), std::string::npos) << task << "\n" << r.err;
     EXPECT_EQ(r.out.find("Aufgabe: "), std::string::npos) << task << "\n" << r.out;
   }
+}
+
+// A task path is kept in Windows-1252: a name with a character that code
+// lacks is refused with that reason (not as a missing file); umlauts and the
+// euro sign are in the code and the task is computed.
+TEST(BatchMessages, TaskNameOutsideWindows1252IsRefusedWithItsReason) {
+  const std::string sample = example("beispiel.lmv");
+  const std::string foreign = testenv::tempPath("st\xce\xa9tzwand.lmv");     // a Greek capital omega
+  const std::string western = testenv::tempPath("st\xc3\xbctzwand \xe2\x82\xac.lmv");  // u-umlaut, euro sign
+  std::filesystem::copy_file(sample, foreign);
+  std::filesystem::copy_file(sample, western);
+  const ProgramRun refused = calculate(foreign);
+  EXPECT_GT(refused.exitCode, 0) << refused.out << refused.err;
+  EXPECT_NE(refused.err.find("Windows-1252"), std::string::npos) << refused.err;
+  EXPECT_EQ(refused.err.find("nicht vorhanden"), std::string::npos) << refused.err;
+  const ProgramRun computed = calculate(western);
+  EXPECT_EQ(computed.exitCode, 0) << computed.out << computed.err;
+  EXPECT_NE(computed.out.find("Aufgabe: "), std::string::npos) << computed.out;
 }
 
 // Without a scratch file only the slope phase is left out: the bearing
