@@ -1,0 +1,132 @@
+// The least slip circle through the element-row joints of the layered sample
+// task, found by the automatic centre search and by a grid of 11 x 11
+// centres over the task's own grid corners. The grid reports a lower safety
+// (0.450 against 0.874). The test shows why the automatic search is right not
+// to find that circle: it passes through the end point of its joint on one
+// face of the wall but leaves the opposite face more than a row height lower
+// down, so it cuts through the precast elements instead of running along the
+// joint, and its radius is below twice the row width, the least radius the
+// search accepts. The automatic circle leaves the opposite face at its
+// joint's level.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "kit/base/cp1252.h"
+#include "model/records/program_control.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/test_env.h"
+
+namespace {
+
+struct Circle {
+  float eta = 0.0f, x = 0.0f, y = 0.0f, r = 0.0f;
+};
+
+const char* const kSample = "examples/schichten-grundwasser-lasten.lmv";
+
+void readSample() {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + kSample);
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+}
+
+// The joint circle of the batch summary of a run on `task`.
+Circle jointCircle(const std::string& task) {
+  QProcess p;
+  p.setWorkingDirectory(QString::fromStdString(testenv::tempDir()));
+  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
+  EXPECT_TRUE(p.waitForFinished(240000));
+  const std::string out = p.readAllStandardOutput().toStdString();
+  const std::string start = "Böschungsbruch Fuge";
+  std::istringstream in(out);
+  Circle c;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(start, 0) != 0) continue;
+    const size_t s = line.find("Sicherheit "), m = line.find("Mittelpunkt "), r = line.find("Radius ");
+    if (s == std::string::npos || m == std::string::npos || r == std::string::npos) break;
+    c.eta = std::stof(line.substr(s + 11));
+    c.x = std::stof(line.substr(m + 12));
+    c.y = std::stof(line.substr(line.find('/', m) + 1));
+    c.r = std::stof(line.substr(r + 7));
+  }
+  EXPECT_GT(c.r, 0.0f) << out;
+  return c;
+}
+
+struct JointCut {
+  float jointY = 0.0f;  // level of the joint whose front point the circle passes
+  float farY = 0.0f;    // level where the circle leaves the opposite face
+};
+
+// Where the circle runs through the wall of the outline that readTaskFile
+// built: the outline point it passes (within the printed rounding) and the
+// height of its lower arc at the vertical edge of the far face that it meets.
+JointCut cutOf(const Circle& c) {
+  JointCut cut;
+  const int n = WallModel.outlineCount;
+  float bestMiss = 1e9f, xP = 0.0f;
+  for (int i = 1; i <= n; ++i) {
+    const float miss = std::fabs(std::hypot(GroundPoints.outlineX[i] - c.x, GroundPoints.outlineY[i] - c.y) - c.r);
+    if (miss < bestMiss) {
+      bestMiss = miss;
+      xP = GroundPoints.outlineX[i];
+      cut.jointY = GroundPoints.outlineY[i];
+    }
+  }
+  EXPECT_LT(bestMiss, 0.01f);
+  for (int i = 1; i < n; ++i) {
+    const float x = GroundPoints.outlineX[i];
+    if (x != GroundPoints.outlineX[i + 1] || std::fabs(x - xP) < 0.5f || std::fabs(x - c.x) >= c.r) continue;
+    const float lo = std::fmin(GroundPoints.outlineY[i], GroundPoints.outlineY[i + 1]);
+    const float hi = std::fmax(GroundPoints.outlineY[i], GroundPoints.outlineY[i + 1]);
+    const float y = c.y - std::sqrt(c.r * c.r - (x - c.x) * (x - c.x));
+    if (lo <= y && y <= hi) cut.farY = y;
+  }
+  return cut;
+}
+
+}  // namespace
+
+TEST(JointCircleSearch, GridCircleBelowTheSearchResultCutsThroughTheElements) {
+  readSample();
+  const float rowWidth = WallElements.elementRows(2, kRowWidth) / 100.0f;
+  const float rowHeight = WallElements.elementRows(2, kRowHeight) / 100.0f;
+  ASSERT_EQ(CalcOptions.centreDefinition, 2);  // the sample searches automatically
+
+  const Circle searched = jointCircle(testenv::sourceDir() + kSample);
+  EXPECT_NEAR(searched.eta, 0.874f, 0.0005f);
+  EXPECT_NEAR(searched.x, 9.54f, 0.005f);
+  EXPECT_NEAR(searched.y, 13.60f, 0.005f);
+  EXPECT_NEAR(searched.r, 2.85f, 0.005f);
+
+  // The same task with a grid of 11 x 11 centres over its own corners.
+  CalcOptions.centreDefinition = 1;
+  CalcParameters.gridDivisionsX = 9;
+  CalcParameters.gridDivisionsY = 9;
+  const std::string grid = testenv::tempPath("raster.lmv");
+  TaskPaths.taskPath = cp1252::fromUtf8(grid);
+  ASSERT_TRUE(writeTaskFile());
+  const Circle gridded = jointCircle(grid);
+  EXPECT_NEAR(gridded.eta, 0.450f, 0.0005f);
+  EXPECT_NEAR(gridded.x, 8.80f, 0.005f);
+  EXPECT_NEAR(gridded.y, 12.60f, 0.005f);
+  EXPECT_NEAR(gridded.r, 1.94f, 0.005f);
+
+  readSample();
+  const JointCut along = cutOf(searched);
+  const JointCut through = cutOf(gridded);
+  // The searched circle leaves the opposite face at its joint's level ...
+  EXPECT_NEAR(along.farY, along.jointY, rowHeight / 4.0f);
+  // ... the grid's circle more than a row lower, through the element rows,
+  // and with a radius below the search's least radius of twice a row width.
+  EXPECT_GT(through.jointY - through.farY, rowHeight);
+  EXPECT_LT(gridded.r, 2.0f * rowWidth);
+  EXPECT_GE(searched.r, 2.0f * rowWidth);
+}
