@@ -554,10 +554,14 @@ bool setUpSegment(Pass& P, Segment& S) {
   if (theta > pi / 2.0f + a && P.pe == 0.0f) return false;
   S.s = std::hypot(X[i] - X[i - 1], Y[i] - Y[i - 1]);
   if (S.s < 0.001f) return false;
-  // A strip width of 0 (or less) gives one step per segment.
+  // A strip width of 0 (or less) gives one step per segment. A segment takes
+  // at most ten times the steps the step list holds: far fewer than that are
+  // recorded before the list's capacity error ends the pass, and a strip width
+  // near zero would otherwise walk the segment for hours.
   const float width = CalcParameters.earthPressureStripWidth;
   const float steps = width > 0.0f ? S.s / width + 0.5f : 1.0f;
-  const int n = std::max(1, steps < 1e6f ? static_cast<int>(steps) : 1000000);
+  constexpr int kMostSteps = 10 * kStepCapacity;
+  const int n = std::max(1, steps < static_cast<float>(kMostSteps) ? static_cast<int>(steps) : kMostSteps);
   S.dx = (X[i] - X[i - 1]) / static_cast<float>(n);
   S.dy = (Y[i] - Y[i - 1]) / static_cast<float>(n);
   S.ds = S.s / static_cast<float>(n);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "pressure_test_env.h"
 #include "wall/earth_pressure.h"
@@ -136,6 +137,21 @@ TEST_F(PressureMessages, TooManyStepsAreACapacityError) {
   EXPECT_EQ(ProgramControl.programState, kStateError);
   EXPECT_TRUE(recorded(kMsgWallCapacity));
   EXPECT_EQ(EarthPressureResults.set[1].stepCount, kStepCapacity);
+}
+
+// A strip width near zero (a damaged task) ends the same way, at once,
+// instead of walking the wall back in a million steps per segment.
+TEST_F(PressureMessages, NearZeroStripWidthIsTheSameCapacityError) {
+  for (float width : {1.0e-30f, std::numeric_limits<float>::denorm_min()}) {
+    SCOPED_TRACE(width);
+    CalcParameters.earthPressureStripWidth = width;
+    EarthPressureResults.set[1].stepCount = 0;
+    ProgramControl.programState = kStateOk;
+    pass(0);
+    EXPECT_EQ(ProgramControl.programState, kStateError);
+    EXPECT_TRUE(recorded(kMsgWallCapacity));
+    EXPECT_EQ(EarthPressureResults.set[1].stepCount, kStepCapacity);
+  }
 }
 
 }  // namespace
