@@ -1,7 +1,12 @@
 // One slip circle of a typical body through the kernel steps, without
 // drawing: classification, 40 slices in two layers with groundwater, three
-// variable surface loads, the permanent case and every loaded action.
+// variable surface loads, the permanent case and every loaded action. The
+// action combination, the circle record and the search around it are not
+// timed here: slope_evaluation_bench times the circle as a search evaluates
+// it, which is what a user waits for.
 #include <benchmark/benchmark.h>
+
+#include "bench_support.h"
 
 #include "kit/graphics/graphics.h"
 #include "model/geometry/segment_tables.h"
@@ -65,9 +70,7 @@ float evaluateOneCircle() {
   computeSliceForcesForAction(0);
   iterateSafetyFactor(1, 0, 0);
   for (int a = 1; a <= kActionCapacity; ++a) {
-    bool loaded = false;
-    for (int j = 1; j <= w.sliceCount && !loaded; ++j) loaded = w.actionSliceLoad(j, a) != 0.0f;
-    if (!loaded) continue;
+    if (!actionCarriesLoad(a)) continue;
     computeSliceForcesForAction(a);
     iterateSafetyFactor(2, a, 0);
   }
@@ -79,7 +82,10 @@ float evaluateOneCircle() {
 static void BM_SlipCircle(benchmark::State& state) {
   buildTask();
   gfx::suspendDevice();
-  for (auto _ : state) benchmark::DoNotOptimize(evaluateOneCircle());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(evaluateOneCircle());
+    if (benchenv::failedRun(state, "the circle ended on the error state")) break;
+  }
   state.counters["slices"] = static_cast<double>(SlipCircleWork.sliceCount);
   state.counters["eta"] = SlipCircleWork.permanentEta;
   state.counters["circles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

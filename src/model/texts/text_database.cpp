@@ -1,7 +1,8 @@
 #include "model/texts/text_database.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 
 #include "kit/base/cp1252.h"
@@ -19,12 +20,12 @@ namespace {
 // again.
 bool loadTextDatabase(const std::string& path) {
   TextDatabaseMemoryRecord& m = TextDatabaseMemory;
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return false;
-  const auto time = std::filesystem::last_write_time(path, ec);
-  if (ec) return false;
-  const std::int64_t changed = static_cast<std::int64_t>(time.time_since_epoch().count());
+  // One look at the file's size and time of change (a look-up costs no more).
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  const std::int64_t changed =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + static_cast<std::int64_t>(info.st_mtim.tv_nsec);
   if (!m.path.empty() && m.path == path && m.size == size && m.changed == changed) return true;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;

@@ -18,7 +18,7 @@ constexpr int kTextRecordLength = 80;
 struct TextDatabaseMemoryRecord {
   std::string path;  // empty: nothing read
   std::uintmax_t size = 0;
-  std::int64_t changed = 0;  // last write time in ticks of the file clock
+  std::int64_t changed = 0;  // time of last change, ns since 1970
   std::string bytes;
 };
 extern TextDatabaseMemoryRecord TextDatabaseMemory;
