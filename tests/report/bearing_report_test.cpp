@@ -218,7 +218,7 @@ TEST_F(BearingSections, MethodSentenceWrapsAtAPartBoundary) {
   const std::string first = lineWith(report, "Grundbruchnachweis");
   EXPECT_EQ(first, esc(("\\par {\\f2\\fs22 Der Grundbruchnachweis wird geführt nach}")));
   EXPECT_TRUE(contains(report, esc(("\\par {\\f2\\fs22 DIN 4017 (1979) mit DIN 1054 (2005) (Teilsicherheiten)}"))));
-  EXPECT_TRUE(contains(report, esc(("\\par {\\f2\\fs22  für den ebenen Fall"))));
+  EXPECT_TRUE(contains(report, esc("\\par {\\f2\\fs22 für den ebenen Fall")));
   // Method 1: 41 + 33 columns, the basis again on a line of its own.
   SetUp();
   CalcOptions.bearingMethod = 1;
