@@ -27,6 +27,7 @@
 #include "bearing/records/bearing_records.h"
 #include "kit/graphics/graphics.h"
 #include "model/defaults/task_defaults.h"
+#include "model/geometry/segment_tables.h"
 #include "model/records/geometry_constants.h"
 #include "model/records/partial_factors.h"
 #include "model/taskfile/task_file.h"
@@ -431,6 +432,66 @@ TEST_F(SampleBearingSections, EveryMethodMatchesItsGoldenReportAndLibreOfficeRea
         }
     }
     EXPECT_GT(bodyPixels, 500) << "no coloured drawing on the pages";
+  }
+}
+
+TEST_F(SampleBearingSections, ReportPictureLeavesTheGroundLineAndItsSegmentsAsTheyWere) {
+  runExample(6);
+  if (HasFatalFailure()) return;
+  ProductFiles.productCode = "LMVA";
+  TaskPaths.taskPath = testenv::tempPath("bild.lmv");
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  // A ground line that differs from the table as entered, with its segments.
+  SoilLayers.boundaryY(0, 1) += 0.25f;
+  computeLayerBoundarySegments();
+  const SoilLayersRecord layers = SoilLayers;
+  const SegmentTablesRecord segments = SegmentTables;
+  const std::string before = taskRecordBytes();
+  ASSERT_TRUE(openReportStreams());
+  int failed = 0;
+  writeBearingPicturePages(2, 1, ' ', ' ', 1, 1, 2, 0, 'd', failed);
+  closeReportStreams();
+  EXPECT_EQ(std::memcmp(&layers, &SoilLayers, sizeof layers), 0);
+  EXPECT_EQ(std::memcmp(&segments, &SegmentTables, sizeof segments), 0);
+  EXPECT_TRUE(taskRecordBytes() == before);
+  // The picture state is back for the next figure.
+  EXPECT_EQ(UiState.smallPicture, 0);
+  EXPECT_EQ(UiState.fullPage, 0);
+  EXPECT_EQ(UiState.landscape, 0);
+  EXPECT_EQ(UiState.printLayout, 0);
+  EXPECT_EQ(ProgramControl.unitTable.colourOutput, 1);
+  // The failure body that BearingWork keeps is the governing one.
+  EXPECT_FLOAT_EQ(BearingWork.xP, BearingCases.record[1].xP);
+  EXPECT_FLOAT_EQ(BearingWork.surchargeDepth, BearingCases.record[1].surchargeDepth);
+}
+
+TEST_F(SampleBearingSections, FullPagePictureLiesAcrossItsOwnPage) {
+  const std::string missing = office::missingTools();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  runExample(1);
+  if (HasFatalFailure()) return;
+  ProductFiles.productCode = "LMVA";
+  TaskPaths.taskPath = testenv::tempPath("ganzseitig.lmv");
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  ASSERT_TRUE(openReportStreams());
+  ASSERT_TRUE(writeReportHead("Version 8.26.08, 5.11.2026", "Beispiel"));
+  int failed = 0;
+  writeBearingPicturePages(1, 1, 'k', 'k', 1, 2, 1, 1, 'k', failed);
+  int caseIndex = 0;
+  writeSlidingOverturningReport(1, 1, caseIndex, ' ', 'k', failed);
+  closeReportStreams();
+  const std::string reportPath = cp1252::toUtf8(TaskPaths.reportPath.trimmed());
+  const std::string dir = testenv::tempPath("pdf-ganz");
+  std::string pdf, log;
+  ASSERT_TRUE(office::convertRtfToPdf(reportPath, dir, pdf, log)) << log;
+  const std::vector<std::string> pages = office::renderPdfPages(pdf, dir + "/page", 70);
+  ASSERT_GE(pages.size(), 2u);  // the picture takes a page of its own
+  const std::string out = office::testOutputDir() + "bearing/";
+  std::filesystem::create_directories(out);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const std::string name = out + "ganzseitig-" + std::to_string(i + 1) + ".png";
+    std::filesystem::copy_file(pages[i], name, std::filesystem::copy_options::overwrite_existing);
+    std::printf("bearing report page: %s\n", name.c_str());
   }
 }
 
