@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input/layer_pages.h"
 #include "kit/base/cp1252.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/boxes.h"
@@ -122,4 +123,5 @@ void installInputHandlers() {
   inputHandlers.onSaveTask = &onSaveTask;
   inputHandlers.onSaveTaskAs = &onSaveTaskAs;
   inputHandlers.onComputeTask = &onComputeTask;
+  inputHandlers.buildLayerPages = &buildLayerPages;
 }

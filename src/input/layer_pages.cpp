@@ -1,0 +1,154 @@
+#include "input/layer_pages.h"
+
+#include <string>
+
+#include "kit/base/cp1252.h"
+#include "kit/gui/actions.h"
+#include "kit/gui/controls.h"
+#include "kit/gui/trees.h"
+#include "model/records/shell_state.h"
+#include "model/records/widget_ids.h"
+#include "shell/input_forms/form_builder.h"
+
+namespace {
+
+using namespace forms;
+
+// The face of the layer pages' widgets (a Windows sans-serif face at 10
+// points in the original layout; the kit's sans-serif face here).
+constexpr const char* kLayerPageFace = "Sans Serif";
+constexpr int kLayerPagePoints = 10;
+constexpr int kPolygonRows = 30;
+
+struct LayerProperty {
+  const char* label;
+  int labelWidth;
+  float upper;
+};
+
+// The seven soil properties in page order: unit weight, buoyant unit weight,
+// cohesion, friction angle, wall friction angles for the active pressure and
+// the pressure at rest, stiffness modulus.
+constexpr LayerProperty kProperties[7] = {
+    {"Wichte (kN/m3) ", 100, 1000},          {"unter Auftrieb (kN/m3) ", 130, 1000},
+    {"Kohäsion (kN/m2) ", 140, 10000},       {"Reibungswinkel (°) ", 140, 1000},
+    {"Wandreib.winkel Ea (°) ", 140, 1000},  {"Wandreib.winkel E0 (°) ", 140, 1000},
+    {"Steifeziffer Es (kN/m2) ", 140, 100000000},
+};
+
+int inLayerFace(int id) {
+  gui::setWidgetFont(id, kLayerPageFace, kLayerPagePoints);
+  return id;
+}
+
+void buildLayerPage(int layer) {
+  PageWidgetIdsRecord& p = PageWidgetIds;
+  const std::string number = layerNumberText(layer);
+  const int page = createPage(CallbackWidgetIds.layersTabBox, 40, 0, number.c_str(), "");
+  WidgetIds.layerPages[layer] = page;
+
+  const int properties = createPanel(page, 10, 10, 300, 305);
+  WidgetIds.layerPropertyPanels[layer] = properties;
+  buildWidget(properties, heading(10, 3, 210, 20, "Schichtkennwerte "));
+  inLayerFace(buildWidget(properties, label(30, 30, 230, 25, "Schichtbezeichnung ")));
+  const std::string nameHelp = "Schichtbezeichnung für die Schicht" + number;
+  buildWidget(properties, textEntry(&p.layerNameEntries[layer], 60, 57, 220, 25, 80, nameHelp.c_str()));
+  for (int k = 1; k <= 7; ++k) {
+    const LayerProperty& prop = kProperties[k - 1];
+    const int y = 84 + 27 * (k - 1);
+    inLayerFace(buildWidget(properties, label(30, y, prop.labelWidth, 25, prop.label)));
+    inLayerFace(buildWidget(properties,
+                            valueEntry(&p.layerPropertyEntries(layer, k), 180, y, 100, 25, "", 2, 0, prop.upper)));
+  }
+  inLayerFace(buildWidget(properties, pushButton(&p.layerPageInsertButtons[layer], 10, 273, 130, 25,
+                                                 "Schicht einfügen", 0, "", kPlain)));
+  inLayerFace(buildWidget(properties, pushButton(&p.layerPageDeleteButtons[layer], 150, 273, 130, 25,
+                                                 "Schicht löschen", 0, "", kPlain)));
+
+  const int polygon = createPanel(page, 320, 10, 300, 305);
+  p.layerPolygonPanels[layer] = polygon;
+  const std::string polygonHeading = "Polygon Schichtunterkante" + number + " ";
+  inLayerFace(buildWidget(polygon, heading(10, 3, 210, 20, polygonHeading.c_str())));
+  inLayerFace(buildWidget(polygon, pushButton(&p.copyLayerPolygonButtons[layer], 160, 25, 130, 25,
+                                              "Polygon kopieren", 0, "vorangegangenes Polygon übernehmen", kPlain)));
+  inLayerFace(buildWidget(polygon, table(Kind::ValueTable, &p.layerPolygonTables[layer], 10, 60, 280, 190, 2,
+                                         kPolygonRows, 25, "x (m)|y (m)", {115, 115}, "")));
+  inLayerFace(buildWidget(polygon, pushButton(&p.insertLayerPointButtons[layer], 10, 270, 130, 25,
+                                              "Pkt. davor einf.", 0, "Neuen Punkt vor aktuellem Punkt einfügen",
+                                              kPlain)));
+  inLayerFace(buildWidget(polygon, pushButton(&p.deleteLayerPointButtons[layer], 160, 270, 130, 25, "Punkt löschen",
+                                              0, "aktuellen Punkt löschen", kPlain)));
+}
+
+// The bearing partial factors: friction angle and cohesion (method 4) stand
+// where permanent and variable actions (methods 5 to 9) stand.
+struct BearingFactor {
+  const char* label;
+  int y, labelWidth;
+  const char* help;
+};
+
+constexpr BearingFactor kBearingFactors[kBearingFactorEntryCount + 1] = {
+    {"Reibungswinkel ", 100, 120, "Teilsicherheitsbeiwert für den Reibungswinkel"},
+    {"Kohäsion ", 130, 100, "Teilsicherheitsbeiwert für die Kohäsion"},
+    {"ständige Einwirkungen ", 100, 200, "Teilsicherheitsbeiwert für ständige Einwirkungen"},
+    {"veränderl. Einwirkungen ", 130, 200, "Teilsicherheitsbeiwert für veränderliche Einwirkungen"},
+    {"Wasser, Wasserdruck ", 160, 200, "Teilsicherheitsbeiwert für wasser bzw. Wasserdruck"},
+    {"Erd-/Grundbruchwiderstand ", 190, 200, "Teilsicherheitsbeiwert für Erd-/Grundbruchwiderstand"},
+    {"Gleitwiderstand ", 220, 200, "Teilsicherheitsbeiwert für Gleitwiderstand"},
+};
+
+void buildBearingFactorEntries() {
+  const int panel = WidgetIds.bearingFactorsPanel;
+  for (int k = 1; k <= kBearingFactorEntryCount + 1; ++k) {
+    const BearingFactor& f = kBearingFactors[k - 1];
+    int* id = k <= kBearingFactorEntryCount ? &PageWidgetIds.bearingFactorEntries[k] : &WidgetIds.slidingFactorEntry;
+    buildWidget(panel, label(20, f.y, f.labelWidth, 25, f.label, &WidgetIds.bearingFactorLabels[k]));
+    buildWidget(panel, valueEntry(id, 225, f.y, 50, 25, f.help, 2, 0, 10, 1.0f));
+  }
+}
+
+// Editable twins of the five element-data displays, in the same places.
+void buildElementDataEntries() {
+  struct Place {
+    int x, y, decimals;
+  };
+  constexpr Place kPlaces[kExtraWallEntryCount] = {{390, 30, 2}, {390, 55, 2}, {390, 80, 2}, {540, 30, 1}, {540, 55, 1}};
+  for (int k = 1; k <= kExtraWallEntryCount; ++k) {
+    const Place& at = kPlaces[k - 1];
+    buildWidget(WidgetIds.wallDataPanel,
+                valueEntry(&PageWidgetIds.extraWallEntries[k], at.x, at.y, 60, 25, "", at.decimals, 0, 0));
+  }
+}
+
+void buildRecentTaskPanel() {
+  PageWidgetIdsRecord& p = PageWidgetIds;
+  p.recentPanel = createPanel(WidgetIds.mainPanel, 670, 20, 210, 290);
+  buildWidget(p.recentPanel, heading(20, 3, 150, 25, "Zuletzt verwendet ", &p.recentPanelLabel));
+  buildWidget(p.recentPanel, toggle(&p.recentPanelFullPathToggle, 20, 30, 180, 25, "ganzen Pfad anzeigen", 0,
+                                    "Auswahl, ob der ganze Pfad zur Eingabedatei angezeigt wird", kPlain));
+  p.recentPanelTree = gui::createTreeViewBox(p.recentPanel, 10, 60, 190, 260);
+
+  WindowSettings.recentTrees[1] = p.recentPanelTree;
+  WindowSettings.recentToggles[1] = p.recentPanelFullPathToggle;
+  WindowSettings.recentTrees[2] = WidgetIds.recentDialogTree;
+  WindowSettings.recentToggles[2] = CallbackWidgetIds.recentDialogFullPathToggle;
+  WindowSettings.recentCount = 0;
+  if (WidgetIds.recentWindow != 0) gui::defineCallback(WidgetIds.recentWindow, WidgetIds.recentWindow);
+}
+
+}  // namespace
+
+const char* layerNumberText(int layer) {
+  static constexpr const char* kNumbers[kSoilLayerPageCount + 1] = {
+      "  ", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10",
+      "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"};
+  return layer >= 1 && layer <= kSoilLayerPageCount ? kNumbers[layer] : kNumbers[0];
+}
+
+void buildLayerPages() {
+  for (int layer = 1; layer <= kSoilLayerPageCount; ++layer) buildLayerPage(layer);
+  buildBearingFactorEntries();
+  buildElementDataEntries();
+  buildRecentTaskPanel();
+}
