@@ -26,6 +26,9 @@
 #include "bearing/foundation_load.h"
 #include "bearing/records/bearing_records.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/recording.h"
+#include "report/report_pictures.h"
+#include "draw/drawing_steps.h"
 #include "model/defaults/task_defaults.h"
 #include "model/geometry/segment_tables.h"
 #include "model/records/geometry_constants.h"
@@ -493,6 +496,44 @@ TEST_F(SampleBearingSections, FullPagePictureLiesAcrossItsOwnPage) {
     std::filesystem::copy_file(pages[i], name, std::filesystem::copy_options::overwrite_existing);
     std::printf("bearing report page: %s\n", name.c_str());
   }
+}
+
+// Primitives of the large report picture of case 1.
+size_t picturePrimitives() {
+  UiState.smallPicture = 0;
+  openFigureWmf(23, kLargePicture);
+  gfx::startRecording();
+  drawBearingReportPicture(1);
+  gfx::stopRecording();
+  finishDrawingStep(0, 0);
+  return gfx::recording().primitives.size();
+}
+
+TEST_F(SampleBearingSections, SecondBodyOnlyWhenMoreThanFiveThousandthsMoreCritical) {
+  runExample(2);
+  if (HasFatalFailure()) return;
+  ProductFiles.productCode = "LMVA";
+  TaskPaths.taskPath = testenv::tempPath("zweiter.lmv");
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  ASSERT_TRUE(openReportStreams());
+  BearingCaseRecord& r1 = BearingCases.record[1];
+  BearingCaseRecord& r2 = BearingCases.record[2];
+  r2.combinationCount = 0;
+  const size_t alone = picturePrimitives();
+  // Record 2: the governing body moved a little, 1.005 against 1.0 (in
+  // floats less than 0.005 apart) and 1.01 against 1.0.
+  r2 = r1;
+  r2.xP -= 0.5f;
+  r2.bearingValue = 1.0f;
+  r1.bearingValue = 1.005f;
+  EXPECT_EQ(picturePrimitives(), alone);
+  r1.bearingValue = 1.01f;
+  const size_t both = picturePrimitives();
+  EXPECT_GT(both, alone + 10);  // body, band with strokes, result line
+  // Record 2 without a bearing value: no second body.
+  r2.bearingValue = 0.0f;
+  EXPECT_EQ(picturePrimitives(), alone);
+  closeReportStreams();
 }
 
 }  // namespace
