@@ -2,12 +2,17 @@
 // editing and in the parts of the shell, the report and the outside-program
 // commands that come later in the link order. The input library fills this
 // table at start-up (installInputHandlers); a routine nobody set does
-// nothing. Tests install recording routines.
+// nothing. The shell's own window layout and the stand-ins of its dialogs'
+// handlers are the entries' defaults. Tests install recording routines.
 //
 // Handler kinds of the form handlers: 1 plain, 0 select, 2 change callback
 // (the element-row table: 0 plain, 1 select and its buttons; the per-row
 // "Verkehrslast wählen" controls: 0 plain, 1 change).
 #pragma once
+
+#include "shell/dialog_stand_ins.h"
+#include "shell/view_layout.h"
+#include "shell/window_placement.h"
 
 struct InputHandlerTable {
   // Task commands.
@@ -73,10 +78,10 @@ struct InputHandlerTable {
   void (*deleteLayer)(int layer) = nullptr;
 
   // Dialogs.
-  void (*onParallelShiftDialog)(int widget) = nullptr;
-  void (*onTextSizeDialog)(int widget) = nullptr;
-  void (*onFontDialog)(int widget) = nullptr;
-  void (*onGridSpacingDialog)(int which) = nullptr;  // 1 the value entry, 2 "OK"
+  void (*onParallelShiftDialog)(int widget) = &hideParallelShiftDialog;
+  void (*onTextSizeDialog)(int widget) = &hideFontSizeDialog;
+  void (*onFontDialog)(int widget) = &hideFontDialog;
+  void (*onGridSpacingDialog)(int which) = &hideGridStepDialog;  // 1 the value entry, 2 "OK"
   void (*readPauseAfterGraphicsToggle)(int toggle) = nullptr;
 
   // Graphics editor: event 0 start, -1 frame select, -2 frame move, -3 frame
@@ -92,20 +97,12 @@ struct InputHandlerTable {
   void (*buildLiveLoadChoiceCells)() = nullptr;
   void (*disableTaskWidgets)() = nullptr;
   void (*enableTaskWidgets)() = nullptr;
-  void (*buildParallelShiftDialog)() = nullptr;
-  void (*buildProgramInfoDialog)() = nullptr;
-  void (*setProgramVersionText)() = nullptr;
-  void (*buildFontSelectionDialog)() = nullptr;
-  void (*buildGridStepDialog)() = nullptr;
-  void (*buildRtfCommandDialog)() = nullptr;
 
-  // Window placement and layout.
-  void (*loadWindowPlacement)(int& x, int& y, int& width, int& height) = nullptr;
-  void (*applyWindowType)(int masterWindow) = nullptr;
-  // Places the widgets of one layout view (up to six identifiers; a negated
-  // identifier is a page the view only reads).
-  void (*layoutViewWidgets)(int view, const int* widgets, int count) = nullptr;
-  void (*placeInputResultsViewer)(int viewerWindow) = nullptr;
+  // Window layout (the shell's own routines, view_layout.h and
+  // window_placement.h) and the help sketch drawn again after it.
+  void (*layoutViewWidgets)(int view, const int* widgets, int count) = &::layoutViewWidgets;
+  void (*placeInputResultsViewer)(int viewerWindow) = &::placeInputResultsViewer;
+  void (*redrawHelpSketch)() = nullptr;
   void (*readRecentTaskList)() = nullptr;
   void (*rebuildRecentTaskTree)(int which) = nullptr;  // 1 the panel, 2 the dialog
 

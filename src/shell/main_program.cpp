@@ -24,11 +24,13 @@
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "shell/command_line.h"
+#include "shell/dialog_windows.h"
 #include "shell/help_pane.h"
 #include "shell/input_handlers.h"
 #include "shell/main_loop.h"
 #include "shell/main_loop_state.h"
 #include "shell/main_window.h"
+#include "shell/window_placement.h"
 #include "slope/scratch_file.h"
 
 MainLoopStateRecord MainLoopState;
@@ -156,7 +158,7 @@ void startUpMainProgram(const std::string& argument) {
   MainLoopState = MainLoopStateRecord{};
   flushDenormalsToZero();
   int x = 48, y = 158, width = 1022, height = 643;
-  callHandler(&H::loadWindowPlacement, x, y, width, height);
+  loadWindowPlacement(x, y, width, height);
   gfx::openGino();
   gfx::oglWin();
   gui::initializeMenu();
@@ -164,13 +166,10 @@ void startUpMainProgram(const std::string& argument) {
   gui::setGuiGridMode(0);
 
   buildMainWindow();
-  callHandler(&H::buildParallelShiftDialog);
-  callHandler(&H::buildProgramInfoDialog);
-  callHandler(&H::buildFontSelectionDialog);
-  callHandler(&H::buildGridStepDialog);
+  buildStartUpWindows();
   callHandler(&H::buildGraphicsEditorDialog);
   defineStandardColours();
-  callHandler(&H::buildRtfCommandDialog);
+  buildRtfCommandDialog();
   UndoBuffer.undoButton = CallbackWidgetIds.undoIcon;
   gui::WidgetProp placement;
   placement.x = x;
@@ -182,7 +181,7 @@ void startUpMainProgram(const std::string& argument) {
   callHandler(&H::refreshInputTableRows, 0);
   gui::defineCallback(WidgetIds.masterWindow, kMasterWindowValue);
   gui::defineCallback(WidgetIds.viewerWindow, kViewerWindowValue);
-  callHandler(&H::setProgramVersionText);
+  setProgramVersionText();
   setStartValues();
 
   resetTaskData();
@@ -193,7 +192,7 @@ void startUpMainProgram(const std::string& argument) {
   }
   activateGraphicsFrame(GraphicsFrames.sketchFrame, 2);
   callHandler(&H::readRecentTaskList);
-  callHandler(&H::applyWindowType, WidgetIds.masterWindow);
+  applyWindowType(WidgetIds.masterWindow);
   gui::manage(WidgetIds.masterWindow);
   WorldWindow.helpPaneIds[3] = createHelpTextEntry(WorldWindow.helpPaneIds[2]);
   registerKeys();

@@ -119,6 +119,12 @@ void layOutMasterWindow() {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   const PageWidgetIdsRecord& p = PageWidgetIds;
   const WidgetIdsRecord& w = WidgetIds;
+  // The full-size main panel that holds every view follows the window.
+  const gui::WidgetProp size = gui::enqWidgetProp(master);
+  gui::WidgetProp panel;
+  panel.width = size.width;
+  panel.height = size.height;
+  gui::setWidgetProp(w.mainPanel, panel);
   layout(3, {master, c.inputTabBox, p.textsPanel, c.generalTextTable, c.insertTextLineButton,
              c.deleteTextLineButton});
   layout(4, {master, c.wallTabBox, p.elementSystemsPanel, c.catalogueTable});
@@ -130,7 +136,7 @@ void layOutMasterWindow() {
   for (int i = 1; i <= kSoilLayerPageCount; ++i)
     layout(4, {master, -c.layersTabBox, p.layerPolygonPanels[i], p.layerPolygonTables[i],
                p.insertLayerPointButtons[i], p.deleteLayerPointButtons[i]});
-  layout(1, {master, w.mainPanel, GraphicsFrames.viewFrame, p.sketchPanel, GraphicsFrames.sketchFrame,
+  layout(1, {master, p.viewPanel, GraphicsFrames.viewFrame, p.sketchPanel, GraphicsFrames.sketchFrame,
              w.graphicsEditorWindow});
   layout(8, {w.graphicsEditorWindow, w.editorPanel, GraphicsFrames.editorFrame, c.editorCancelButton,
              c.editorOkButton});

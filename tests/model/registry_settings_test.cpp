@@ -57,9 +57,12 @@ class RegistrySettings : public ::testing::Test {
   void TearDown() override {
     gui::setBoxHandler(previousBoxes);
     gui::closeMenu();
+    gui::setWindowsOnScreen(-1);
   }
-  // A main window of the given size (the settings fit and save it).
+  // A main window of the given size (the settings fit and save it), taken as
+  // shown on a screen: offscreen the placement is never saved.
   void makeMainWindow(int x, int y, int width, int height) {
+    gui::setWindowsOnScreen(1);
     gui::initializeMenu();
     ASSERT_EQ(gui::createMasterWindow(x, y, width, height, "Lomavera"), gui::kMasterWindow);
   }

@@ -531,8 +531,11 @@ TEST_F(MainLoop, ScreenshotOfTheMainWindow) {
   const std::filesystem::path buildDir = std::filesystem::current_path();
 #endif
   std::filesystem::create_directories(buildDir / "screenshots");
-  // The offscreen screen is smaller than the window; the window keeps its
-  // size of start-up.
+  // The offscreen screen is smaller than the window; the window, maximised
+  // at start-up (no stored window type), is put back to its size of start-up.
+  gui::WidgetProp normal;
+  normal.state = gui::kStateNormal;
+  gui::setWidgetProp(WidgetIds.masterWindow, normal);
   window->resize(1022, 643);
   for (int page : {PageWidgetIds.listsPage, PageWidgetIds.calculationPage}) {
     gui::setWidgetStatus(page, 2);

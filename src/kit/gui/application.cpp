@@ -26,4 +26,6 @@ void processEvents() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
+std::string toolkitVersion() { return qVersion(); }
+
 }  // namespace gui

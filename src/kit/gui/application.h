@@ -2,6 +2,8 @@
 // before any window or box.
 #pragma once
 
+#include <string>
+
 namespace gui {
 
 // Creates the application (once). Without a display (no DISPLAY or
@@ -14,5 +16,9 @@ void startApplication(int& argc, char** argv);
 
 // Lets the application handle what is pending (repaints, posted events).
 void processEvents();
+
+// The version of the toolkit under the kit ("6.4.2"), for the program's
+// information window.
+std::string toolkitVersion();
 
 }  // namespace gui

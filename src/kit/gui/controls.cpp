@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,9 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "kit/gui/actions.h"
 #include "kit/gui/control_events.h"
+#include "kit/gui/icons.h"
 #include "kit/gui/registry.h"
 
 namespace gui {
@@ -132,6 +135,25 @@ int createRadioButton(int parent, int x, int y, int width, int height, const std
   return addButton(Kind::RadioButton, b, parent, x, y, width, height, helpText);
 }
 
+int createIcon(int parent, int x, int y, int width, int height, const std::string& iconName,
+               const std::string& helpText) {
+  if (!detail::haveApplication()) return 0;
+  auto* b = new QToolButton;
+  b->setAutoRaise(true);
+  b->setIcon(detail::kitIcon(iconName));
+  b->setIconSize(QSize(std::max(8, width - 6), std::max(8, height - 6)));
+  return addButton(Kind::PushButton, b, parent, x, y, width, height, helpText);
+}
+
+int createIconLabel(int parent, int x, int y, int width, int height, const std::string& iconName) {
+  if (!detail::haveApplication()) return 0;
+  auto* label = new QLabel;
+  label->setPixmap(detail::kitIcon(iconName).pixmap(std::max(1, width - 2), std::max(1, height - 2)));
+  label->setAlignment(Qt::AlignCenter);
+  detail::placeIn(parent, x, y, width, height, label);
+  return detail::add(Kind::Label, label, parent);
+}
+
 void setToggleSwitch(int widget, int state) {
   Entry* e = detail::find(widget);
   if (!e || (e->kind != Kind::ToggleButton && e->kind != Kind::RadioButton)) return;
@@ -147,6 +169,20 @@ int enqToggleSwitch(int widget) {
 int createComboBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
   auto* box = new QComboBox;
+  box->setMaxVisibleItems(std::max(3, height / 18));
+  const int closed = std::min(height, box->sizeHint().height());
+  detail::placeIn(parent, x, y, width, closed, box);
+  if (!helpText.empty()) box->setToolTip(detail::toQ(helpText));
+  const int id = detail::add(Kind::ComboBox, box, parent);
+  QObject::connect(box, &QComboBox::activated, box, [id] { detail::report(id, &Entry::callback, kEventPlain); });
+  detail::reportSelectOnFocus(box, id);
+  return id;
+}
+
+int createFontComboBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
+  if (!detail::haveApplication()) return 0;
+  auto* box = new QFontComboBox;
+  box->setEditable(false);
   box->setMaxVisibleItems(std::max(3, height / 18));
   const int closed = std::min(height, box->sizeHint().height());
   detail::placeIn(parent, x, y, width, closed, box);
@@ -267,6 +303,17 @@ void setHelpText(int widget, const std::string& helpText) {
   if (!e) return;
   if (e->action) e->action->setToolTip(detail::toQ(helpText));
   else if (e->widget) e->widget->setToolTip(detail::toQ(helpText));
+}
+
+void setTextColour(int widget, int rgb) {
+  QWidget* w = detail::widgetOf(widget);
+  if (!w) return;
+  QPalette p = w->palette();
+  const QColor colour((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+  p.setColor(QPalette::WindowText, colour);
+  p.setColor(QPalette::ButtonText, colour);
+  p.setColor(QPalette::Text, colour);
+  w->setPalette(p);
 }
 
 }  // namespace gui

@@ -30,6 +30,14 @@ int createLabel(int parent, int x, int y, int width, int height, const std::stri
 int createPushButton(int parent, int x, int y, int width, int height, const std::string& text, int accelerator,
                      const std::string& helpText);
 
+// A clickable icon (a flat button showing the named icon, see icons.h); it
+// reports plain, then select callback, like a push button.
+int createIcon(int parent, int x, int y, int width, int height, const std::string& iconName,
+               const std::string& helpText);
+
+// A picture that only shows the named icon (no callback).
+int createIconLabel(int parent, int x, int y, int width, int height, const std::string& iconName);
+
 // A toggle (check box) with its initial state (1 on, 0 off).
 int createToggleButton(int parent, int x, int y, int width, int height, const std::string& text, int state,
                        const std::string& helpText);
@@ -45,6 +53,10 @@ int enqToggleSwitch(int widget);
 // A combo box; height is the height with the list dropped down (closed, the
 // box takes one line).
 int createComboBox(int parent, int x, int y, int width, int height, const std::string& helpText);
+
+// A combo box listing the font families installed on the machine (entries
+// as in createComboBox; the entry of the application's font selected).
+int createFontComboBox(int parent, int x, int y, int width, int height, const std::string& helpText);
 
 // A list box.
 int createListBox(int parent, int x, int y, int width, int height, const std::string& helpText);
@@ -75,6 +87,9 @@ int enqProgressValue(int widget);
 // widget and everything in it (empty family / size 0 keep them).
 void setFontAttribs(int widget, bool emphasised);
 void setWidgetFont(int widget, const std::string& family, int pointSize);
+
+// The text colour of a label, button or entry as 0xRRGGBB.
+void setTextColour(int widget, int rgb);
 
 // Gives the keyboard focus to a widget.
 void setActiveWidget(int widget);

@@ -19,6 +19,8 @@ QIcon stockIcon(const QString& lower) {
       {"mstd1006", QStyle::SP_DialogApplyButton}, {"mstd1007", QStyle::SP_DriveFDIcon},
       {"mstd1008", QStyle::SP_DialogHelpButton},  {"msml1069", QStyle::SP_MessageBoxInformation},
       {"msml1086", QStyle::SP_TrashIcon},         {"msml1091", QStyle::SP_ArrowBack},
+      {"msml1037", QStyle::SP_MessageBoxQuestion}, {"mbig1069", QStyle::SP_MessageBoxWarning},
+      {"gee", QStyle::SP_DesktopIcon},
   };
   auto it = stock.find(lower);
   if (it == stock.end()) return {};

@@ -201,6 +201,7 @@ std::string enqTextSetting(int widget) {
   if (auto* l = qobject_cast<QLineEdit*>(e->widget.data())) return detail::fromQ(l->text());
   if (auto* c = qobject_cast<QComboBox*>(e->widget.data())) return detail::fromQ(c->currentText());
   if (auto* r = dynamic_cast<detail::RichTextEntry*>(e->widget.data())) return detail::fromQ(r->toPlainText());
+  if (e->kind == Kind::Label) return detail::fromQ(static_cast<QLabel*>(e->widget.data())->text());
   return {};
 }
 
@@ -209,6 +210,7 @@ void setTextSetting(int widget, const std::string& text) {
   if (!e || !e->widget) return;
   if (auto* l = qobject_cast<QLineEdit*>(e->widget.data())) l->setText(detail::toQ(text));
   if (auto* r = dynamic_cast<detail::RichTextEntry*>(e->widget.data())) r->load(text);
+  if (e->kind == Kind::Label) static_cast<QLabel*>(e->widget.data())->setText(detail::toQ(text));
 }
 
 }  // namespace gui

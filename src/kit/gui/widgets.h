@@ -53,7 +53,7 @@ void setWidgetProp(int widget, const WidgetProp& prop);
 void enqWidgetInfo(int widget, WidgetInfo& info);
 void setWidgetInfo(int widget, const WidgetInfo& info);
 void drawWidget(int widget);
-// The text of a text or value entry (Windows-1252); empty when none.
+// The text of a text or value entry or of a label (Windows-1252); empty when none.
 std::string enqTextSetting(int widget);
 void setTextSetting(int widget, const std::string& text);
 

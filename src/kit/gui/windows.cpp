@@ -136,6 +136,19 @@ void enqScreenSize(int& width, int& height) {
   height = s->geometry().height();
 }
 
+namespace {
+int g_onScreenOverride = -1;  // the tests' word on windowsOnScreen; -1 none
+}  // namespace
+
+bool windowsOnScreen() {
+  if (g_onScreenOverride >= 0) return g_onScreenOverride == 1;
+  if (!detail::haveApplication()) return false;
+  const QString platform = QGuiApplication::platformName();
+  return platform != "offscreen" && platform != "minimal";
+}
+
+void setWindowsOnScreen(int mode) { g_onScreenOverride = mode < 0 ? -1 : (mode == 1 ? 1 : 0); }
+
 void setWindowIcon(int window, const std::string& iconName) {
   QWidget* w = detail::widgetOf(window);
   if (w && w->isWindow()) w->setWindowIcon(detail::kitIcon(iconName));

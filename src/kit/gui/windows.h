@@ -43,6 +43,13 @@ void removeWindow(int window);
 // Size of the primary screen in pixels (0 x 0 without an application).
 void enqScreenSize(int& width, int& height);
 
+// True when the windows appear on a real screen (not on the offscreen or
+// minimal platform of batch runs and tests): only then does the program keep
+// the main window's placement. setWindowsOnScreen(1 or 0) overrides what the
+// platform says (tests of the placement); -1 goes back to the platform.
+bool windowsOnScreen();
+void setWindowsOnScreen(int mode);
+
 // The window's icon, by the icon name the program gives (see icons.h).
 void setWindowIcon(int window, const std::string& iconName);
 

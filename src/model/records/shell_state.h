@@ -37,11 +37,10 @@ struct WindowSettingsRecord {
   int batchMode;                // 0 interactive, 1 "-c", 2 "-C"
   int currentMainTab;           // identifier of the main input page shown
   int listsMainTab;             // identifier of the main page "Listen" (0 until it is built)
+  int layoutPageWidth;          // width of the calculation page measured by the last layout (pixels)
   int recentCount;              // recent tasks listed (0..kRecentTaskCapacity)
   Arr<int, 1, kRecentTaskCapacity> recentPanelEntryIds;   // tree entries of the master window's panel
   Arr<int, 1, kRecentTaskCapacity> recentDialogEntryIds;  // tree entries of the recent-task dialog
-  Arr<int, 1, 2> recentTrees;    // tree views of recent-task lists 1 (the panel) and 2 (the dialog)
-  Arr<int, 1, 2> recentToggles;  // their toggles "ganzen Pfad anzeigen"
 };
 
 struct GraphicsFramesRecord {

@@ -27,8 +27,8 @@ constexpr int kRoot = 0;
 void loadSettingsFromRegistry();
 
 // Writes the folders, the font size and face, the last task folder, the
-// main-window placement ("winsize", not when "wintype" is "1" or no main
-// window exists) and the report programs: as one group, so the settings file
+// main-window placement ("winsize", not when "wintype" is "1", no main
+// window exists or the windows are not on a screen, gui::windowsOnScreen) and the report programs: as one group, so the settings file
 // is written once at most and not at all when no value changed (nor in a run
 // with the settings writes off, a batch calculation).
 void saveSettingsToRegistry();

@@ -4,6 +4,7 @@
 #include "kit/base/fixed_text.h"
 #include "kit/base/fortran_format.h"
 #include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
 #include "kit/settings/registry.h"
 #include "model/records/settings_records.h"
 #include "model/records/shell_state.h"
@@ -23,6 +24,9 @@ std::string windowPlacementText(int x, int y, int width, int height) {
 }
 
 void saveWindowPlacement() {
+  // A window that is not on a screen (offscreen runs) keeps no placement: such
+  // a run never moves the user's window.
+  if (!gui::windowsOnScreen()) return;
   gui::WidgetProp prop = gui::enqWidgetProp(gui::kMasterWindow);
   // no main window (batch runs, tests): nothing to save, and a zero size
   // must not reach the settings

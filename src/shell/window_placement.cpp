@@ -1,0 +1,144 @@
+#include "shell/window_placement.h"
+
+#include <algorithm>
+#include <string>
+
+#include "kit/base/fixed_text.h"
+#include "kit/base/fortran_format.h"
+#include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
+#include "kit/settings/registry.h"
+#include "model/records/records.h"
+#include "model/records/widget_ids.h"
+#include "model/settings/registry_settings.h"
+#include "shell/view_layout.h"
+
+namespace {
+
+using namespace settingsKey;
+
+constexpr int kLeastX = 50;
+constexpr int kLeastY = 100;
+constexpr int kLeastWidth = 640;
+constexpr int kLeastHeight = 480;
+constexpr int kNarrowestKeptWidth = 850;  // a narrower main window is put back to the stored size
+constexpr int kWideScreen = 1650;         // from here on the viewer follows the main window
+constexpr int kViewerRightMargin = 1030;  // the viewer's x: right edge - 1030
+constexpr int kViewerY = 70;
+constexpr int kViewerHeightMargin = 150;
+constexpr int kViewerLeastWidth = 600;
+
+struct Placement {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// "winsize" as four integers; false when it is missing or unreadable.
+bool readStoredPlacement(Placement& p) {
+  FixedText<256> text;
+  text.blank();
+  if (gfx::enqRegistryValue(kRoot, kKeyCapital, "winsize", text.c, text.length) < 0) return false;
+  int x = 0, y = 0, w = 0, h = 0;
+  if (ftn::read(text.view(), "(4I10)", {x, y, w, h}) != ftn::kOk) return false;
+  p = {x, y, w, h};
+  return true;
+}
+
+void writeValue(const char* name, const std::string& value) {
+  gfx::createRegistryValue(kRoot, kKey, name, value);  // a failed write is ignored
+}
+
+}  // namespace
+
+void loadWindowPlacement(int& x, int& y, int& width, int& height) {
+  Placement p;
+  if (!readStoredPlacement(p)) p = Placement{};
+  x = std::max(p.x, kLeastX);
+  y = std::max(p.y, kLeastY);
+  WindowSettings.mainWindowX = x;
+  WindowSettings.mainWindowY = y;
+  ProgramControl.deviceWidth = p.width;
+  ProgramControl.deviceHeight = p.height;
+  if (p.width < kLeastWidth || p.height < kLeastHeight) {
+    width = kLeastWidth;
+    height = kLeastHeight;
+  } else {
+    width = p.width;
+    height = p.height;
+  }
+}
+
+void applyWindowType(int masterWindow) {
+  FixedText<255> type;
+  type.blank();
+  gfx::enqRegistryValue(kRoot, kKeyCapital, "wintype", type.c, type.length);
+  gui::WidgetProp prop;
+  if (type.at(1) == '1' || type.at(1) == ' ')
+    prop.state = gui::kStateMaximised;
+  else if (type.at(1) == '0')
+    prop.state = gui::kStateNormal;
+  else
+    return;
+  gui::setWidgetProp(masterWindow, prop);
+}
+
+void writeWindowPlacement(int masterWindow) {
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(masterWindow, info);
+  if (info.kind == 0) return;
+  bool restored = false;
+  if (info.width < kNarrowestKeptWidth) {
+    Placement p;
+    if (readStoredPlacement(p)) {
+      gui::WidgetProp prop;
+      prop.x = p.x;
+      prop.y = p.y;
+      prop.width = p.width;
+      prop.height = p.height;
+      gui::setWidgetProp(masterWindow, prop);
+      gui::drawWidget(masterWindow);
+      writeValue("wintype", "0");
+      restored = true;
+    }
+  }
+  if (info.state == gui::kInfoMaximised) {
+    writeValue("wintype", "1");
+  } else if (info.state == gui::kInfoNormal) {
+    writeValue("wintype", "0");
+    if (!restored) writeValue("winsize", ftn::format("(4I10)", {info.x, info.y, info.width, info.height}));
+  }
+}
+
+void rememberWindowPlacement(int masterWindow) {
+  if (!gui::windowsOnScreen() || WindowSettings.batchMode != 0) return;
+  writeWindowPlacement(masterWindow);
+}
+
+void placeInputResultsViewer(int viewerWindow) {
+  const gui::WidgetProp master = gui::enqWidgetProp(WidgetIds.masterWindow);
+  const gui::WidgetProp viewer = gui::enqWidgetProp(viewerWindow);
+  const int screenWidth = WindowSettings.screenWidth;
+  gui::WidgetProp prop;
+  prop.y = kViewerY;
+  if (screenWidth >= kWideScreen) {
+    prop.x = master.width - kViewerRightMargin;
+    prop.height = master.height;
+  } else {
+    prop.x = screenWidth - kViewerRightMargin;
+    prop.height = WindowSettings.screenHeight - kViewerHeightMargin;
+  }
+  // At least 600 wide, and on the screen: a narrow screen (or main window)
+  // gives a negative x, and a screen narrower than the viewer a smaller one.
+  const int width = std::max(viewer.width, kViewerLeastWidth);
+  prop.x = std::max(prop.x, 0);
+  if (screenWidth > 0) {
+    prop.width = std::max(std::min(width, screenWidth - prop.x), kViewerLeastWidth);
+    if (prop.x + prop.width > screenWidth) prop.x = std::max(screenWidth - prop.width, 0);
+  } else {
+    prop.width = width;
+  }
+  prop.height = std::max(prop.height, 0);
+  gui::setWidgetProp(viewerWindow, prop);
+  // A hidden window reports no resize: its text and tree follow it here.
+  const int widgets[] = {viewerWindow, WidgetIds.viewerText, WidgetIds.viewerTree};
+  layoutViewWidgets(7, widgets, 3);
+}
