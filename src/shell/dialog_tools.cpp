@@ -77,8 +77,7 @@ void buildProgramInfoDialog() {
   const int maker = createInfoPanel(base, {10, 100, "tornvik"});
   createDialogLabel(maker, 70, 10, 310, 25, "Standsicherheit von Stützmauern aus Fertigteilen");
   createDialogLabel(maker, 70, 40, 310, 25, "Tornvik");
-  gui::setTextColour(createDialogLabel(maker, 70, 70, 270, 25, "Erddruck, Grundbruch, Böschungsbruch"),
-                     kLinkColour);
+  createDialogLabel(maker, 70, 70, 270, 25, "Erddruck, Grundbruch, Böschungsbruch");
 
   const int program = createInfoPanel(base, {120, 90, "lmva"});
   createDialogLabel(program, 70, 10, 310, 25, "Programm Lomavera");

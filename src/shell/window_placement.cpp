@@ -136,6 +136,7 @@ void placeInputResultsViewer(int viewerWindow) {
   } else {
     prop.width = width;
   }
+  if (WindowSettings.screenHeight > 0) prop.height = std::min(prop.height, WindowSettings.screenHeight - prop.y);
   prop.height = std::max(prop.height, 0);
   gui::setWidgetProp(viewerWindow, prop);
   // A hidden window reports no resize: its text and tree follow it here.

@@ -35,5 +35,6 @@ void writeWindowPlacement(int masterWindow);
 // is at least 1650 pixels wide, else at the right edge of the screen with the
 // screen height - 150. The viewer is kept at least 600 pixels wide and on the
 // screen: the edge formula alone would push it off a screen narrower than
-// 1030 pixels. Its text and contents tree are laid out for the new size.
+// 1030 pixels; the main window's height may not reach below the screen
+// either. Its text and contents tree are laid out for the new size.
 void placeInputResultsViewer(int viewerWindow);

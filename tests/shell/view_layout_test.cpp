@@ -61,7 +61,9 @@ TEST_F(ViewLayout, DrawingAndRecentPanelsFollowTheWidth) {
     EXPECT_EQ(prop(GraphicsFrames.viewFrame).width, c.panelWidth - 20);
     EXPECT_EQ(prop(GraphicsFrames.sketchFrame).height, half - 40);
     if (c.recentWidth == 0) {
-      if (PageWidgetIds.recentPanel != 0) EXPECT_FALSE(shelltest::visible(PageWidgetIds.recentPanel));
+      if (PageWidgetIds.recentPanel != 0) {
+        EXPECT_FALSE(shelltest::visible(PageWidgetIds.recentPanel));
+      }
     } else if (PageWidgetIds.recentPanel != 0) {
       EXPECT_TRUE(shelltest::visible(PageWidgetIds.recentPanel));
       EXPECT_EQ(prop(PageWidgetIds.recentPanel).width, c.recentWidth);

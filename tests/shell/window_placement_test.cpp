@@ -137,7 +137,9 @@ TEST_F(WindowPlacement, ViewerIsPlacedWideEnoughAndOnTheScreen) {
   };
   // 1920: right edge of the 1800 x 1000 main window; 1280 and 1024: of the
   // screen, kept on it.
-  for (const Case& c : {Case{1920, 1200, 1800 - 1030, 1000}, Case{1280, 1024, 250, 874}, Case{1024, 768, 0, 618}}) {
+  // A main window higher than the screen leaves the viewer's bottom on it.
+  for (const Case& c : {Case{1920, 1200, 1800 - 1030, 1000}, Case{1920, 900, 1800 - 1030, 830},
+                        Case{1280, 1024, 250, 874}, Case{1024, 768, 0, 618}}) {
     SCOPED_TRACE(c.screenWidth);
     WindowSettings.screenWidth = c.screenWidth;
     WindowSettings.screenHeight = c.screenHeight;
@@ -156,6 +158,7 @@ TEST_F(WindowPlacement, ViewerIsPlacedWideEnoughAndOnTheScreen) {
     EXPECT_GE(v.width, 600);
     EXPECT_GE(v.x, 0);
     EXPECT_LE(v.x + v.width, c.screenWidth);
+    EXPECT_LE(v.y + v.height, c.screenHeight);
     // text and tree follow the new height
     EXPECT_EQ(gui::enqWidgetProp(WidgetIds.viewerText).height, c.height - 40);
     EXPECT_EQ(gui::enqWidgetProp(WidgetIds.viewerTree).height, c.height - 40);

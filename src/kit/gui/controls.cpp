@@ -18,6 +18,7 @@
 #include "kit/gui/control_events.h"
 #include "kit/gui/icons.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/window_widgets.h"
 
 namespace gui {
 namespace {
@@ -68,6 +69,8 @@ int createPanel(int parent, int x, int y, int width, int height, const std::stri
   }
   detail::placeIn(parent, x, y, width, height, panel);
   if (!helpText.empty()) panel->setToolTip(detail::toQ(helpText));
+  if (p && p->kind == Kind::Window && x == 0 && y == 0 && p->widget && p->widget->size() == QSize(width, height))
+    panel->setProperty(detail::kBasePanelProperty, true);
   return detail::add(Kind::Panel, panel, parent);
 }
 

@@ -30,6 +30,10 @@ class DialogWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 };
 
+// Marks a dialog window's base panel (made at 0, 0 with the window's size),
+// which follows the window's size.
+constexpr const char* kBasePanelProperty = "lmvBasePanel";
+
 // The widget that children of `id` are placed in (the master window's client
 // area, a panel, a page, a window), or nullptr.
 QWidget* containerOf(int id);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include "kit/gui/actions.h"
@@ -61,6 +62,12 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
 
 void DialogWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // The window's base panel (a panel at 0, 0 that filled the window) keeps
+  // filling it, so that what the program lays out inside stays in view.
+  for (QObject* child : children()) {
+    auto* panel = qobject_cast<QWidget*>(child);
+    if (panel && panel->property(kBasePanelProperty).toBool()) panel->resize(event->size());
+  }
   reportResize(this);
 }
 

@@ -21,7 +21,9 @@ void closeMenu();
 // (Windows-1252). Returns its identifier (1 when it is the first widget).
 int createMasterWindow(int x, int y, int width, int height, const std::string& title);
 
-// A dialog window of the master window at (x, y) on the screen.
+// A dialog window of the master window at (x, y) on the screen. A panel made
+// in it at 0, 0 with the window's full size (its base panel) follows the
+// window's size.
 int createWindow(int x, int y, int width, int height, const std::string& title);
 
 // Positions and sizes are always pixels: the layout grid of the old kit is
