@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "kit/base/cp1252.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/trees.h"
+#include "kit/gui/widgets.h"
 #include "model/records/shell_state.h"
 #include "model/records/widget_ids.h"
 #include "shell/input_forms/form_builder.h"
@@ -98,17 +98,25 @@ constexpr BearingFactor kBearingFactors[kBearingFactorEntryCount + 1] = {
     {"Gleitwiderstand ", 220, 200, "Teilsicherheitsbeiwert für Gleitwiderstand"},
 };
 
+// Only one of the two groups is ever in view; until the task's method
+// decides, the pair of method 4 stays out of view.
 void buildBearingFactorEntries() {
+  constexpr int kMethodFourPair = 2;
   const int panel = WidgetIds.bearingFactorsPanel;
   for (int k = 1; k <= kBearingFactorEntryCount + 1; ++k) {
     const BearingFactor& f = kBearingFactors[k - 1];
     int* id = k <= kBearingFactorEntryCount ? &PageWidgetIds.bearingFactorEntries[k] : &WidgetIds.slidingFactorEntry;
-    buildWidget(panel, label(20, f.y, f.labelWidth, 25, f.label, &WidgetIds.bearingFactorLabels[k]));
-    buildWidget(panel, valueEntry(id, 225, f.y, 50, 25, f.help, 2, 0, 10, 1.0f));
+    const int text = buildWidget(panel, label(20, f.y, f.labelWidth, 25, f.label, &WidgetIds.bearingFactorLabels[k]));
+    const int entry = buildWidget(panel, valueEntry(id, 225, f.y, 50, 25, f.help, 2, 0, 10, 1.0f));
+    if (k <= kMethodFourPair) {
+      gui::setWidgetStatus(text, -1);
+      gui::setWidgetStatus(entry, -1);
+    }
   }
 }
 
-// Editable twins of the five element-data displays, in the same places.
+// Editable twins of the five element-data displays, in the same places; out
+// of view while "Elementsysteme bearbeiten" is off, as it is at creation.
 void buildElementDataEntries() {
   struct Place {
     int x, y, decimals;
@@ -116,8 +124,9 @@ void buildElementDataEntries() {
   constexpr Place kPlaces[kExtraWallEntryCount] = {{390, 30, 2}, {390, 55, 2}, {390, 80, 2}, {540, 30, 1}, {540, 55, 1}};
   for (int k = 1; k <= kExtraWallEntryCount; ++k) {
     const Place& at = kPlaces[k - 1];
-    buildWidget(WidgetIds.wallDataPanel,
-                valueEntry(&PageWidgetIds.extraWallEntries[k], at.x, at.y, 60, 25, "", at.decimals, 0, 0));
+    const int entry = buildWidget(WidgetIds.wallDataPanel, valueEntry(&PageWidgetIds.extraWallEntries[k], at.x, at.y,
+                                                                      60, 25, "", at.decimals, 0, 0));
+    gui::setWidgetStatus(entry, -1);
   }
 }
 

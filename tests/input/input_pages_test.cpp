@@ -332,6 +332,8 @@ TEST_F(InputPages, ValueEntriesKeepTheirLimits) {
   EXPECT_FLOAT_EQ(typeIntoValueEntry(c.elementRowCountEntry, "100"), 100.0f);
   gui::setWidgetStatus(WidgetIds.earthPressurePage, 2);
   EXPECT_FLOAT_EQ(typeIntoValueEntry(c.slipPlaneFactorEntry, "10,5"), 1.0f);
+  gui::setWidgetStatus(WidgetIds.wallPage, 2);
+  gui::setWidgetStatus(PageWidgetIds.extraWallEntries[4], 1);
   EXPECT_FLOAT_EQ(typeIntoValueEntry(PageWidgetIds.extraWallEntries[4], "-3"), -3.0f);  // no limits
 }
 
@@ -498,6 +500,31 @@ TEST_F(InputPages, LayerPagesAndTheWidgetsBuiltWithThem) {
   for (int id : {WindowSettings.recentTrees[1], WindowSettings.recentTrees[2], WindowSettings.recentToggles[1],
                  WindowSettings.recentToggles[2]})
     EXPECT_NE(id, 0);
+
+  // Of two widgets in one place only one is in view: the element-data
+  // displays (the editing toggle is off), the bearing factors of methods 5
+  // to 9 (the friction and cohesion pair of method 4 waits for its method).
+  auto shown = [](int id) {
+    gui::WidgetInfo info;
+    gui::enqWidgetInfo(id, info);
+    return info.visible;
+  };
+  gui::setWidgetStatus(WidgetIds.wallPage, 2);
+  gui::setWidgetStatus(WidgetIds.generalWallPage, 2);
+  QApplication::processEvents();
+  for (int k = 1; k <= kExtraWallEntryCount; ++k) {
+    EXPECT_TRUE(shown(WidgetIds.elementDataDisplays[k]));
+    EXPECT_FALSE(shown(PageWidgetIds.extraWallEntries[k]));
+  }
+  gui::setWidgetStatus(CallbackWidgetIds.checksPage, 2);
+  gui::setWidgetStatus(WidgetIds.bearingPage, 2);
+  QApplication::processEvents();
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_FALSE(shown(WidgetIds.bearingFactorLabels[k]));
+    EXPECT_FALSE(shown(PageWidgetIds.bearingFactorEntries[k]));
+  }
+  for (int k = 3; k <= kBearingFactorEntryCount; ++k) EXPECT_TRUE(shown(PageWidgetIds.bearingFactorEntries[k]));
+  EXPECT_TRUE(shown(WidgetIds.slidingFactorEntry));
 }
 
 // Every identifier field of the three records is set and no two are equal;

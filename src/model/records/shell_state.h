@@ -41,6 +41,8 @@ struct WindowSettingsRecord {
   int recentCount;              // recent tasks listed (0..kRecentTaskCapacity)
   Arr<int, 1, kRecentTaskCapacity> recentPanelEntryIds;   // tree entries of the master window's panel
   Arr<int, 1, kRecentTaskCapacity> recentDialogEntryIds;  // tree entries of the recent-task dialog
+  Arr<int, 1, 2> recentTrees;    // tree views of recent-task lists 1 (the panel) and 2 (the dialog)
+  Arr<int, 1, 2> recentToggles;  // their toggles "ganzen Pfad anzeigen"
 };
 
 struct GraphicsFramesRecord {

@@ -132,6 +132,39 @@ struct WidgetIdsRecord {
   Arr<int, 1, kSoilLayerPageCount> layerPages;
   int slidingFactorEntry;  // "Gleitwiderstand" of the bearing partial factors
   int bearingFactorsPanel, wallDataPanel;
+  // Panels and inner pages of the input forms.
+  int crossSectionPanel;
+  int earthPressurePage, earthPressurePanel, variableLoadsPanel, bearingPage, bearingChecksPanel, slopePage,
+      slipCirclePanel, slopeFactorsPanel, settlementPanel;
+  int wholeWallPage, wholeWallPanel, jointsPage, jointsPanel;
+  Arr<int, 1, kSoilLayerPageCount> layerPropertyPanels;
+  // Display entries of the chosen catalogue element, in the order "El.Anzahl ",
+  // "Breite(cm) ", "Höhe(cm) ", "Gewicht(kg) ", "V.volum.(l) ", and their labels.
+  Arr<int, 1, kExtraWallEntryCount> elementDataDisplays;
+  Arr<int, 1, kExtraWallEntryCount> elementDataLabels;
+  // Labels and headings whose state or text the input routines change.
+  int textsHeading, projectNameLabel;
+  int inclinationLabel, foundationSlopeLabel, doubleRowLabel, fillWeightLabel, fillBuoyantLabel;
+  int windLoadHeading;
+  int passiveEarthFactorLabel, verticalResistanceLabel, variableLoadsHeading, bearingMethodLabel,
+      baseFrictionLabel, passiveReductionLabel, bearingFactorsHeading, bearingSituationLabel;
+  // The bearing partial factors' labels, in the order of their entries:
+  // friction angle, cohesion, permanent, variable, water, resistance, sliding.
+  Arr<int, 1, kBearingFactorEntryCount + 1> bearingFactorLabels;
+  // Labels of the slip-circle panel below its heading, in their order on the
+  // page: "Streifenbreite (m) ", "Gleitkreisbogen ", "Kreismittelpunkte ",
+  // "Abstand d. Kreismittelpunkte (m) ", "Rechteckraster ... x (m) ", "y (m) ",
+  // "Punkt 1 ", "Punkt 3 ", "Teilungen horizontal ", "vertikal ".
+  Arr<int, 1, 10> slipCircleLabels;
+  // Labels of the slope-factor panel below its heading, in their order on the
+  // page: "Vorschrift ", "Schadensfolgeklasse ", "Teilsicherheitsbeiwerte ",
+  // "ständige Einwirkungen ", "ungünstig veränderl. Einwirk. ",
+  // "Reibungswinkel ", "Kohäsion ", "Schubwiderstände ", "Ankerkräfte ",
+  // "Bemessungssituation ", "Lastfallklasse ", "Wasser, Wasserdruck ".
+  Arr<int, 1, 12> slopeFactorLabels;
+  int slopeFactorsHeading, settlementStripLabel;
+  // "M 1: " before the scale entry of report figure j (1..12).
+  Arr<int, 1, 12> figureScaleLabels;
   // Windows built at start-up.
   int viewerWindow, viewerTree, viewerText, hiddenGraphicsWindow, fontSizeWindow, footerWindow, footerText,
       recentWindow, recentDialogTree;
@@ -144,7 +177,7 @@ struct WidgetIdsRecord {
 };
 
 struct PageWidgetIdsRecord {
-  int textsPanel, elementRowsPanel, elementSystemsPanel, groundWaterPagePanel, groundLoadsPanel, wallLoadsPanel;
+  int textsPanel, elementRowsPanel, elementSystemsPanel;
   int listsPage, listsPanel, calculationPage, calculationPanel, progressBar;
   int sketchPanel, viewPanel;
   // The 20 soil-layer pages.
