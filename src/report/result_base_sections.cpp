@@ -1,0 +1,170 @@
+// Base pressure under the foundation, settlement of its edges with the tilt
+// (settlements in cm, the tilt read as 1 : n), and the sliding and
+// overturning checks of the two element-row joints.
+#include <algorithm>
+#include <cmath>
+
+#include "bearing/bearing_phase.h"
+#include "model/geometry/ground_model.h"
+#include "model/records/records.h"
+#include "model/records/run_results.h"
+#include "report/bearing_report_line.h"
+#include "report/report_writer.h"
+#include "report/results_report.h"
+#include "report/results_report_line.h"
+#include "slope/records/settlement_results.h"
+#include "views/report_figures.h"
+
+namespace {
+
+using namespace bearingline;
+using resultsline::on;
+
+constexpr int kCaptionWithoutVariable = 1608;
+constexpr int kSettlementWith = 1;
+constexpr int kSettlementWithout = 2;
+constexpr int kOverturningUtilisationMethod = 8;
+constexpr float kUnboundedOverturning = 99.9f;
+
+void writeBasePressureLines(int s) {
+  const SetResultsRecord& R = RunResults.set[s];
+  writeRecordLine(1630);
+  writeRecordLine(1631);
+  for (int edge = 0; edge <= 1; ++edge) {
+    const int b = 5 * edge;
+    startWithRecord(1632 + edge);
+    putF(18, 8, 2, R.basePressure[b + 1]);
+    putF(27, 8, 2, R.basePressure[b + 2]);
+    putF(37, 9, 2, R.basePressure[b + 3]);
+    putF(47, 9, 2, R.basePressure[b + 4]);
+    putF(57, 9, 2, R.basePressure[b + 5]);
+    emit(65);
+  }
+  writeEmptyParagraph();
+  startWithRecord(1634), putF(57, 9, 2, R.basePressure[11]), emit(65);
+  writeEmptyParagraph();
+}
+
+// The entry with the variable loads stands only where the settlement phase
+// computed it (a load flagged variable and the variant switched on).
+bool settlementWithVariableLoadsComputed() {
+  int flagged = 0;
+  hasFlaggedLoads(flagged);
+  return flagged == 1 && CalcOptions.variableLoadsOn == kYes;
+}
+
+// The settlement lines of entry v; false when the settlements are equal.
+void writeSettlementBlock(int v, bool repetition) {
+  const auto& S = SettlementResults.settlementSums;
+  const float s1 = S(v, 1) * 100.0f, s2 = S(v, 2) * 100.0f, ds = s1 - s2;
+  const int first = WallModel.firstWallPoint, last = WallModel.lastWallPoint;
+  const float width = GroundPoints.outlineX[first] - GroundPoints.outlineX[last];
+  writeRecordLine(5007);
+  writeRecordLine(5008);
+  startWithRecord(5003), putF(30, 8, 2, s1), putF(41, 8, 2, S(v, 3) * 100.0f), putF(53, 8, 2, S(v, 5) * 100.0f);
+  emit(60);
+  startWithRecord(5004), putF(30, 8, 2, s2), putF(41, 8, 2, S(v, 4) * 100.0f), putF(53, 8, 2, S(v, 6) * 100.0f);
+  emit(60);
+  startWithRecord(5005), putF(30, 8, 2, (s1 + s2) / 2.0f), emit(37);
+  if (std::fabs(ds) > 0.001f && width != 0.0f) {
+    const float tilt = (ds / 100.0f) / width;
+    const float n = 1.0f / tilt;
+    // A tilt too small for an integer shows as asterisks, never as garbage.
+    startWithRecord(5006), putI(19, 15, std::fabs(n) < 2e9f ? static_cast<int>(n) : 2000000000), emit(37);
+  } else if (repetition) {
+    writeRecordLine(5009);
+  }
+}
+
+float jointValue(const Arr2<float, 2, 3, 1, 2>& a, int p, int variant) { return a(p, variant); }
+
+void writeJointSlidingLine(int p, int variant, float c, float d, bool alternative) {
+  const ElementJointChecksRecord& J = ElementJointChecks;
+  const int method = CalcOptions.bearingMethod;
+  const float s = jointValue(J.slidingRatio, p, variant);
+  if (c != 0.0f || d != 0.0f || method <= 4) {
+    startWithRecord(method <= 4 ? 1118 : 2058);
+    putF(28, 9, 2, method <= 4 ? s : 1.0f / s);
+    if (s < 1.0f) markFailed(39);
+    emit(39);
+  } else if (alternative) {
+    writeRecordLine(1220);
+    writeRecordLine(1221);
+  }
+}
+
+void writeJointOverturningLines(int p, int variant, bool parts) {
+  const ElementJointChecksRecord& J = ElementJointChecks;
+  const float e = jointValue(J.overturningRatio, p, variant);
+  if (e >= kUnboundedOverturning || e <= 0.0f) {
+    writeRecordLine(2057);
+    return;
+  }
+  if (parts) {
+    startWithRecord(2055), putF(28, 9, 2, jointValue(J.restoringMoment, p, variant)), emit(36);
+    startWithRecord(2056), putF(28, 9, 2, jointValue(J.overturningMoment, p, variant)), emit(36);
+  }
+  const bool utilisation = CalcOptions.bearingMethod == kOverturningUtilisationMethod;
+  const float shown = utilisation ? 1.0f / e : e;
+  startWithRecord(utilisation ? 2064 : 1215);
+  putF(28, 9, 2, shown);
+  if (utilisation ? shown > 1.0f : shown < 1.0f) markFailed(37);
+  emit(37);
+}
+
+}  // namespace
+
+void writeBasePressureSection() {
+  if (!on(40) || !(on(16) || on(25))) return;
+  resultsline::kindLetter();
+  writeSectionHeading(2049, 1);
+  if (on(16)) {
+    writeSubsectionHeading(1586);
+    writeBasePressureLines(2);
+    writeCaption(kCaptionWithoutVariable);
+    writeBasePressureLines(1);
+  }
+  if (!on(25)) return;
+  writeSubsectionHeading(2050);
+  resultsline::writeResultFigure(&drawBasePressureFigure, kFigureBasePressure);
+}
+
+void writeSettlementSection() {
+  if (!on(21) || CalcOptions.settlementCheckOn != kYes) return;
+  resultsline::kindLetter();
+  writeSectionHeading(5002, 1);
+  const bool typeWithRepetition = WallModel.wallType != kWallTypeNoise && CalcOptions.variableLoadsOn == kYes;
+  const bool withComputed = typeWithRepetition && settlementWithVariableLoadsComputed();
+  writeSettlementBlock(withComputed ? kSettlementWith : kSettlementWithout, false);
+  writeEmptyParagraph();
+  if (!withComputed) return;
+  writeCaption(kCaptionWithoutVariable);
+  writeSettlementBlock(kSettlementWithout, true);
+  writeEmptyParagraph();
+}
+
+void writeBearingCapacitySection(const int& p) {
+  if (!((p == 2 && on(46)) || (p == 3 && on(53)))) return;
+  const bool sliding = CalcOptions.slidingCheckOn == kYes, overturning = CalcOptions.overturningCheckOn == kYes;
+  if (!sliding && !overturning) return;
+  writeSectionHeading(2051, 1);
+  const ElementJointChecksRecord& J = ElementJointChecks;
+  const int method = CalcOptions.bearingMethod;
+  float c = 0.0f, d = 0.0f;
+  if (method >= 7) {
+    c = J.slidingResistance(p, 2);
+    d = J.drivingForce(p, 2);
+    if (c != 0.0f) startWithRecord(1121), putChar(27, '{'), putF(28, 9, 2, c), emit(38);
+    startWithRecord(1123);
+    if (d != 0.0f) putChar(27, '{'), putF(28, 9, 2, d);
+    emit(38);
+  }
+  if (sliding) writeJointSlidingLine(p, 2, c, d, true);
+  if (overturning) writeJointOverturningLines(p, 2, true);
+  if (resultsline::repeatWithoutVariableLoads()) {
+    writeCaption(kCaptionWithoutVariable);
+    if (sliding) writeJointSlidingLine(p, 1, c, d, false);
+    if (overturning) writeJointOverturningLines(p, 1, false);
+  }
+  writeEmptyParagraph();
+}

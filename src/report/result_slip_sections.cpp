@@ -1,0 +1,249 @@
+// The slip-circle sections of the report: the list of circles of a check
+// situation read back from the scratch file with the least-safe circle and
+// its figure, and the governing circle with its end forces and slices
+// (Bishop's method of slices). Safeties are shown as the global safety F for
+// slope method 1 and as the utilisation 1/F for the partial-factor methods;
+// forces kN/m, lengths m, base angles in degrees.
+//
+// A short or damaged scratch file ends the section with message 7140 (its
+// text in the report, the warning in the messages chapter); the rest of the
+// report is written.
+#include <algorithm>
+#include <cmath>
+
+#include "kit/base/fortran_format.h"
+#include "model/records/geometry_constants.h"
+#include "model/records/records.h"
+#include "report/bearing_report_line.h"
+#include "report/finish_report.h"
+#include "report/listing_line.h"
+#include "report/report_writer.h"
+#include "report/results_report.h"
+#include "report/results_report_line.h"
+#include "slope/records/slip_circle_read_back.h"
+#include "slope/records/slope_results.h"
+#include "slope/slip_circle_reload.h"
+#include "views/report_figures.h"
+#include "views/stability_figures.h"
+#include "wall/records/joint_work_arrays.h"
+
+namespace {
+
+using namespace bearingline;
+using resultsline::on;
+using resultsline::out;
+
+constexpr int kListAll = 1;
+constexpr int kListMinimum = 2;
+constexpr int kCaptionWithoutVariable = 1608;
+constexpr int kFirstMinimumTag = 10;
+constexpr const char* kNotConverged = "nicht konvergiert";
+
+int methodCode() { return CalcParameters.slopeMethod; }
+bool slopeOn() { return CalcOptions.slopeCheckOn == kYes; }
+int listChoice(int p) { return out(p == 1 ? 19 : 47); }
+bool listWanted(int p) { return listChoice(p) == kListAll || listChoice(p) == kListMinimum; }
+
+char endMark(int flag, char closed) { return flag == 2 ? closed : (flag == 1 ? '-' : ' '); }
+
+float shownSafety(float eta) { return methodCode() > 1 && eta != 0.0f ? 1.0f / eta : eta; }
+
+bool failedSafety(float shown) { return methodCode() == 1 ? shown < 1.0f : shown > 1.0f; }
+
+// One circle line: text (0 none), the centre unless it repeats the previous
+// circle's, the moments, radius, safety and end marker.
+void writeCircleLine(const SlipCircleFileRecord& r, int text, bool withCentre, bool notConverged) {
+  const bool braces = methodCode() > 1;
+  if (text > 0)
+    startWithRecord(text);
+  else
+    listing::clearLine();
+  if (withCentre) {
+    putF(9, 8, 2, r.centreX);
+    putF(17, 8, 2, r.centreY);
+  }
+  if (braces) putChar(26, '{');
+  listing::putE(27, 10, 4, r.drivingForce);
+  listing::putE(39, 10, 4, std::max(0.0f, r.resistingForce));
+  if (braces) putChar(49, '}');
+  putF(50, 7, 2, r.radius);
+  const int left = r.endCode / 10, right = r.endCode % 10;
+  if (notConverged) {
+    listing::putText(58, kNotConverged);
+    putChar(76, endMark(left, 'P'));
+    putChar(77, endMark(right, 'A'));
+    emit(77);
+    return;
+  }
+  const float shown = shownSafety(r.eta);
+  putF(58, 6, 3, shown);
+  putChar(65, endMark(left, 'P'));
+  putChar(66, endMark(right, 'A'));
+  if (failedSafety(shown)) markFailed(67);
+  emit(67);
+}
+
+// The section ends early: the message's text where the list stood.
+void writeReadBackFailure() {
+  writeEmptyParagraph();
+  writeMessageTextToReport(kSlipCircleReadBackMessage, 0, 0, 0.0f);
+  writeEmptyParagraph();
+}
+
+// The end polylines of the least-safe circle into the figure's work arrays
+// (point 0 the end of the slip body on its side).
+void keepEndPolylines(const SlipBodyEndBlock& b) {
+  JointWorkArraysRecord& J = JointWorkArrays;
+  J.figureEndPolylineX(1, 0) = b.bodyLeftX, J.figureEndPolylineY(1, 0) = b.leftCount > 0 ? b.leftY[1] : 0.0f;
+  J.figureEndPolylineX(2, 0) = b.bodyRightX, J.figureEndPolylineY(2, 0) = b.rightCount > 0 ? b.rightY[1] : 0.0f;
+  for (int i = 1; i <= kFigureEndPolylinePoints; ++i) {
+    J.figureEndPolylineX(1, i) = i <= b.leftCount ? b.leftX[i] : 0.0f;
+    J.figureEndPolylineY(1, i) = i <= b.leftCount ? b.leftY[i] : 0.0f;
+    J.figureEndPolylineX(2, i) = i <= b.rightCount ? b.rightX[i] : 0.0f;
+    J.figureEndPolylineY(2, i) = i <= b.rightCount ? b.rightY[i] : 0.0f;
+  }
+}
+
+// List B of the situation from the current position: the circles (all of
+// them for "alle"), the least-safe circle and its slip-body ends.
+bool writeCircleList(int p) {
+  SlipCircleReadBackRecord& R = SlipCircleReadBack;
+  const bool all = listChoice(p) == kListAll;
+  SlipCircleFileRecord r{};
+  float lastX = 0.0f, lastY = 0.0f;
+  bool first = true;
+  for (;;) {
+    if (!readSlipCircleFileRecord(r) || r.tag < 0 || r.tag >= kFirstMinimumTag) {
+      noteSlipCircleFileDamaged();
+      return false;
+    }
+    if (r.tag == 0) break;
+    if (!all) continue;
+    const bool newCentre = first || r.centreX != lastX || r.centreY != lastY;
+    writeCircleLine(r, 0, newCentre, false);
+    lastX = r.centreX, lastY = r.centreY, first = false;
+  }
+  if (!readSlipCircleListEnd(R.listBMinimum, R.ends)) return false;
+  if (R.listBMinimum.tag > kFirstMinimumTag && listWanted(p))
+    writeCircleLine(R.listBMinimum, 4057, true, SlopeResults.notConverged[p] == 1);
+  keepEndPolylines(R.ends);
+  return true;
+}
+
+void drawSlipCircleFigureWall() { drawStabilityFigure(1, kStabilitySlipCircle); }
+void drawSlipCircleFigureJoint() { drawStabilityFigure(2, kStabilitySlipCircle); }
+
+}  // namespace
+
+void writeSlipCircleSection(const int& p) {
+  if (!slopeOn() || p < 1 || p > 2) return;
+  const bool figure = (p == 1 && on(27)) || (p == 2 && on(52));
+  if (listWanted(p) || figure) writeSectionHeading(4002, 1);
+  if (listWanted(p)) {
+    writeSubsectionHeading(4234);
+    writeTextsWithRule(methodCode() == 1 ? 4053 : 4054, 1);
+  }
+  const int position = p == 1 ? kBeforeListBOfWall : kBeforeListBOfJoint;
+  if (!reloadSlipCircleData(position) || !writeCircleList(p)) {
+    writeReadBackFailure();
+    return;
+  }
+  if (listWanted(p)) writeEmptyParagraph();
+  const SlipCircleReadBackRecord& R = SlipCircleReadBack;
+  if (WallModel.wallType != kWallTypeNoise && R.listAPresent == 1 && listWanted(p)) {
+    writeCaption(kCaptionWithoutVariable);
+    writeCircleLine(R.listAMinimum, methodCode() == 2 ? 1256 : 535, true, false);
+    writeEmptyParagraph();
+  }
+  if (!figure) return;
+  const int bearingOn = CalcOptions.bearingCheckOn;
+  if (p == 2) CalcOptions.bearingCheckOn = kNo;
+  writeSubsectionHeading(methodCode() == 1 ? 4230 : 4231);
+  if (p == 1)
+    resultsline::writeResultFigure(&drawSlipCircleFigureWall, kFigureSlipCircle);
+  else
+    resultsline::writeResultFigure(&drawSlipCircleFigureJoint, kFigureJointSlipCircle);
+  CalcOptions.bearingCheckOn = bearingOn;
+}
+
+void writeMinimumSlipCircleSection(const int& p) {
+  if (!slopeOn() || p < 1 || p > 2) return;
+  const bool wanted = on(20);
+  const bool braces = methodCode() > 1;
+  if (wanted) {
+    char cell = ' ';
+    setValueKindSuffix(braces ? 'd' : 'k', cell);
+    writeSubsectionHeading(braces ? 4233 : 4232);
+  }
+  const SlipCircleReadBackRecord& R = SlipCircleReadBack;
+  const bool read = reloadSlipCircleData(p == 1 ? kBeforeSlicesOfWall : kBeforeSlicesOfJoint) && readSlipCircleSlices();
+  if (!wanted) return;
+  if (!read) {
+    writeReadBackFailure();
+    return;
+  }
+  const SliceTable& T = R.slices;
+  startWithRecord(4071);
+  putF(20, 7, 2, T.centreX);
+  putF(28, 7, 2, T.centreY);
+  if (SlopeResults.notConverged[p] == 1) {
+    listing::putText(57, kNotConverged);
+    emit(73);
+  } else {
+    putF(57, 6, 3, SlopeResults.slipMinimum[p].safety);
+    emit(62);
+  }
+  writeEmptyParagraph();
+  const auto braceValues = [braces](int text, float a, float b) {
+    startWithRecord(text);
+    if (braces) putChar(35, '{');
+    putF(36, 9, 2, a);
+    if (braces) putChar(49, '}');
+    putF(50, 8, 2, b);
+    emit(57);
+  };
+  const float f1 = T.endWaterForces(1), z1 = T.endWaterForces(2), f2 = T.endWaterForces(3), z2 = T.endWaterForces(4);
+  if (f1 != 0.0f || f2 != 0.0f) {
+    writeRecordLine(4072);
+    braceValues(4073, f1, T.centreY - z1);
+    braceValues(4074, f2, T.centreY - z2);
+    writeEmptyParagraph();
+  }
+  if (R.ends.leftCount != 0 || R.ends.rightCount != 0) {
+    writeRecordLine(4075);
+    braceValues(4076, std::fabs(T.endWedgeForces(2)), T.endWedgeForces(1));
+    braceValues(4077, std::fabs(T.endWedgeForces(4)), T.endWedgeForces(3));
+    writeEmptyParagraph();
+  }
+  writeTextsWithRule(4078, 2);
+  const float pi = GeometryConstants.pi;
+  const int n = std::clamp(T.sliceCount, 0, kScratchSliceCapacity);
+  bool lateral = false;
+  for (int i = 1; i <= n; ++i) {
+    listing::clearLine();
+    putI(1, 3, i);
+    putF(5, 8, 2, T.slice(i, 8));
+    putF(14, 8, 2, T.slice(i, 9));
+    if (braces) putChar(23, '{');
+    listing::putE(24, 9, 3, T.slice(i, 1));
+    listing::putE(35, 9, 3, T.slice(i, 2));
+    listing::putE(46, 9, 3, T.slice(i, 4));
+    if (braces) putChar(56, '}');
+    putF(57, 6, 2, T.slice(i, 5) * 180.0f / pi);
+    emit(62);
+    lateral = lateral || T.slice(i, 6) != 0.0f || T.slice(i, 7) != 0.0f;
+  }
+  writeEmptyParagraph();
+  if (!lateral) return;
+  writeTextsWithRule(4080, 2);
+  for (int i = 1; i <= n; ++i) {
+    if (T.slice(i, 6) == 0.0f && T.slice(i, 7) == 0.0f) continue;
+    listing::clearLine();
+    putI(1, 3, i);
+    if (braces) putChar(6, '{');
+    listing::putE(7, 9, 3, T.slice(i, 6));
+    listing::putE(19, 9, 3, T.slice(i, 7));
+    emit(28);
+  }
+  writeEmptyParagraph();
+}

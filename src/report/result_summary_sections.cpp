@@ -1,0 +1,267 @@
+// The results summary: the governing results of the three check situations
+// in compact form, without the per-section report switches: resultants,
+// one figure of all diagrams of the whole wall, the failure bodies, sliding
+// and overturning of the base (safeties for bearing methods 1 to 4,
+// utilisations for 5 to 9) and of the joints, and the settlement.
+#include <algorithm>
+#include <cmath>
+
+#include "bearing/bearing_cases.h"
+#include "bearing/bearing_phase.h"
+#include "bearing/records/bearing_records.h"
+#include "model/geometry/ground_model.h"
+#include "model/records/records.h"
+#include "model/records/result_sets.h"
+#include "model/records/run_results.h"
+#include "report/bearing_report_line.h"
+#include "report/listing_figures.h"
+#include "report/listing_line.h"
+#include "report/report_writer.h"
+#include "report/results_report.h"
+#include "report/results_report_line.h"
+#include "slope/records/settlement_results.h"
+#include "views/stability_figures.h"
+#include "wall/records/resultant_results.h"
+#include "wall/records/wall_force_sums.h"
+
+namespace {
+
+using namespace bearingline;
+
+constexpr int kOverturningUtilisationMethod = 8;
+constexpr float kUnboundedOverturning = 99.9f;
+constexpr float kUtilisationTolerance = 1.005f;
+constexpr int kTextEccentricity = 1133;
+constexpr int kTextNineClass = 1260;
+constexpr int kTextSituationThree = 1291;
+
+int method() { return CalcOptions.bearingMethod; }
+const BearingCaseRecord& governingCase() { return BearingCases.record[1]; }
+const BearingCaseRecord& permanentCase() { return BearingCases.record[3]; }
+
+// A text record marked failed just after its text and written one wider.
+void writeMarkedRecordLine(int n) {
+  const int l = startWithRecord(n);
+  markFailed(l + 1);
+  emit(l + 1);
+}
+
+// Sliding safety F5.2 at col, or ">100.00" above 100.
+void putSlidingSafety(int col, float value) {
+  if (value > 100.0f)
+    listing::putText(col, ">100.00");
+  else
+    putF(col, 5, 2, value);
+}
+
+void writeBaseSliding() {
+  writeSubsectionHeading(1118);
+  const BearingCaseRecord& c = governingCase();
+  if (!(c.finalDesignT > 0.0f)) {
+    writeRecordLine(1220);
+    writeRecordLine(1221);
+    writeEmptyParagraph();
+    return;
+  }
+  const int m = method();
+  if (m <= 3) {
+    startWithRecord(1118), putSlidingSafety(20, c.S2);
+    if (c.S2 < 1.0f) markFailed(26);
+    emit(30);
+  } else if (m == 4) {
+    const float values[2] = {c.S2, c.S4};
+    for (int i = 0; i < 2; ++i) {
+      startWithRecord(1185 + i), putSlidingSafety(30, values[i]);
+      if (values[i] < 1.0f) markFailed(40);
+      emit(40);
+    }
+  } else if (m == 5 || m == 6 || m == 8) {
+    startWithRecord(1124), putF(35, 10, 2, c.S2);
+    if (c.S2 > 1.0f) markFailed(46);
+    emit(50);
+  } else {
+    startWithRecord(1187), putF(45, 10, 2, c.S2);
+    if (c.S2 > 1.0f) markFailed(55);
+    emit(55);
+    startWithRecord(1188), putF(45, 10, 2, c.S4);
+    if (c.S4 > 1.0f) markFailed(56);
+    emit(60);
+  }
+  writeEmptyParagraph();
+}
+
+// The eccentricity line of methods 1 to 8: its class text from record 1133 + k.
+void writeEccentricityLine() {
+  const BearingCaseRecord& c = governingCase();
+  const int k = static_cast<int>(c.eccentricityClass) + (c.eccentricity < 0.0f ? 3 : 0);
+  startWithRecord(kTextEccentricity);
+  putF(7, 6, 3, c.eccentricity);
+  const int l = putRecord(20, kTextEccentricity + k) - 19;
+  const bool variable = CalcOptions.variableLoadsOn == kYes;
+  if ((k == 3 && variable) || ((k == 2 || k == 3) && !variable)) markFailed(l + 21);
+  emit(l + 25);
+}
+
+// Method 9: a line of text record `text` with eccentricity e and the class
+// text 1260 + k; failed when `failed`.
+void writeNineEccentricityLine(int text, float e, int k, bool failed) {
+  startWithRecord(text);
+  putF(32, 6, 3, e);
+  putChar(38, ',');
+  const int l = putRecord(40, kTextNineClass + k) - 39;
+  if (failed) markFailed(l + 40);
+  emit(l + 40);
+}
+
+void writeBaseOverturning() {
+  writeSubsectionHeading(1215);
+  const BearingCaseRecord& c = governingCase();
+  const BearingCaseRecord& q = permanentCase();
+  const int situation = CalcOptions.designSituation;
+  if (method() <= 8) {
+    writeEccentricityLine();
+    if (method() == kOverturningUtilisationMethod) {
+      startWithRecord(1169), putF(35, 10, 2, c.M4);
+      if (c.M4 > 1.0f) markFailed(46);
+      emit(50);
+    }
+  } else {
+    const int k = static_cast<int>(c.eccentricityClass);
+    const bool persistent = situation == 1 || situation == 2;
+    const bool overUsed = situation == 3 && c.bearingValue > 0.0f && 1.0f / c.bearingValue > kUtilisationTolerance;
+    if (q.eccentricityClass != 0.0f) {
+      writeNineEccentricityLine(1267, c.eccentricity, k, persistent && k > 2);
+      if (overUsed) writeMarkedRecordLine(kTextSituationThree);
+      const int k2 = static_cast<int>(q.eccentricityClass);
+      if (k2 >= 1) {
+        writeNineEccentricityLine(1268, q.eccentricity, k2, persistent && k2 > 1);
+        if (situation == 3 && q.bearingValue > 0.0f && 1.0f / q.bearingValue > kUtilisationTolerance)
+          writeMarkedRecordLine(kTextSituationThree);
+      }
+    } else {
+      writeNineEccentricityLine(1268, c.eccentricity, k, (persistent && k >= 2) || overUsed);
+    }
+  }
+  writeEmptyParagraph();
+}
+
+bool settlementWithVariableLoadsComputed() {
+  int flagged = 0;
+  hasFlaggedLoads(flagged);
+  return flagged == 1 && CalcOptions.variableLoadsOn == kYes && WallModel.wallType != kWallTypeNoise;
+}
+
+void drawFailureBodyWall() { drawStabilityFigure(1, kStabilityFailureBody); }
+void drawFailureBodyJoint() { drawStabilityFigure(2, kStabilityFailureBody); }
+
+}  // namespace
+
+void writeAppendixJointTable(const int& p) {
+  if (p < 1 || p > 3) return;
+  ResultSets.currentSet = 2 * p - 1;
+  const ResultantSetRecord& R = ResultantResults.set[2 * p];
+  writeSubsectionHeading(1605);
+  WallForceSums.sumH = R.backResultantH;
+  WallForceSums.sumV = R.backResultantV;
+  resultsline::writePairLine(1606, R.backResultantX, R.backResultantY, 40, 50, 8, 2, 57);
+  resultsline::writePairLine(1607, R.backResultantH, R.backResultantV, 40, 50, 8, 2, 57);
+  writeEmptyParagraph();
+}
+
+void writeAppendixFigure() {
+  writeSubsectionHeading(1680);
+  writeListingFigure(&drawAppendixFigure, 0, 1);
+}
+
+void writeAppendixFoundationJointSection(const int& p) {
+  if (p < 1 || p > 2) return;
+  writeSubsectionHeading(p == 1 ? 2045 : 2073);
+  const SetResultsRecord& R = RunResults.set[2 * p];
+  FoundationLoad.resultantX = R.baseResultantX;
+  FoundationLoad.resultantY = R.baseResultantY;
+  FoundationLoad.resultantH = R.baseResultantH;
+  FoundationLoad.resultantV = R.baseResultantV;
+  WallForceSums.sumH = R.baseResultantH;
+  WallForceSums.sumV = R.baseResultantV;
+  resultsline::writePairLine(1606, R.baseResultantX, R.baseResultantY, 35, 50, 10, 3, 59);
+  resultsline::writePairLine(1607, R.baseResultantH, R.baseResultantV, 35, 50, 10, 2, 59);
+  if (ResultantResults.set[2 * p].baseResultantInside == 0) {
+    writeMarkedRecordLine(1626);
+    writeMarkedRecordLine(1627);
+  }
+  writeEmptyParagraph();
+}
+
+void writeAppendixFailureBodyFigure(const int& p) {
+  const bool bearing = CalcOptions.bearingCheckOn == kYes, slope = CalcOptions.slopeCheckOn == kYes;
+  if (!bearing && !slope) return;
+  const int bearingOn = CalcOptions.bearingCheckOn;
+  if (p > 1) CalcOptions.bearingCheckOn = kNo;
+  const bool bearingNow = CalcOptions.bearingCheckOn == kYes;
+  if (p == 1) {
+    if (bearingNow && !slope) writeSubsectionHeading(1685);
+    if (bearingNow && slope) writeSubsectionHeading(7219);
+    if (!bearingNow && slope) writeSubsectionHeading(4003);
+  } else if (slope) {
+    writeSubsectionHeading(4234);
+  }
+  writeListingFigure(p == 1 ? &drawFailureBodyWall : &drawFailureBodyJoint, 0, 1);
+  CalcOptions.bearingCheckOn = bearingOn;
+}
+
+void writeAppendixBearingCapacityDetails() {
+  if (CalcOptions.slidingCheckOn == kYes) writeBaseSliding();
+  if (CalcOptions.overturningCheckOn == kYes) writeBaseOverturning();
+}
+
+void writeAppendixSettlementDetails() {
+  if (CalcOptions.settlementCheckOn != kYes) return;
+  resultsline::kindLetter();
+  writeSubsectionHeading(4619);
+  const int v = settlementWithVariableLoadsComputed() ? 1 : 2;
+  const auto& S = SettlementResults.settlementSums;
+  const float s1 = S(v, 1) * 100.0f, s2 = S(v, 2) * 100.0f, ds = s1 - s2;
+  const float width = GroundPoints.outlineX[WallModel.firstWallPoint] - GroundPoints.outlineX[WallModel.lastWallPoint];
+  startWithRecord(5003), putF(30, 8, 2, s1), emit(37);
+  startWithRecord(5004), putF(30, 8, 2, s2), emit(37);
+  startWithRecord(5005), putF(30, 8, 2, (s1 + s2) / 2.0f), emit(37);
+  if (std::fabs(ds) > 0.001f && width != 0.0f) {
+    const float n = 1.0f / ((ds / 100.0f) / width);
+    startWithRecord(5006), putI(19, 15, std::fabs(n) < 2e9f ? static_cast<int>(n) : 2000000000), emit(37);
+  }
+  writeEmptyParagraph();
+}
+
+void writeAppendixBearingCapacitySection(const int& p) {
+  if (p < 2 || p > 3) return;
+  const bool sliding = CalcOptions.slidingCheckOn == kYes, overturning = CalcOptions.overturningCheckOn == kYes;
+  if (!sliding && !overturning) return;
+  writeSubsectionHeading(2074);
+  const ElementJointChecksRecord& J = ElementJointChecks;
+  const int m = method();
+  if (sliding) {
+    const float c = J.slidingRatio(p, 2);
+    const float f = m >= 7 ? J.slidingResistance(p, 2) : 0.0f, e = m >= 7 ? J.drivingForce(p, 2) : 0.0f;
+    if (m <= 4 || f != 0.0f || e != 0.0f) {
+      startWithRecord(m <= 4 ? 1118 : 2058), putF(28, 9, 2, m <= 4 ? c : 1.0f / c);
+      if (c < 1.0f) markFailed(39);
+      emit(39);
+    } else {
+      writeRecordLine(1220);
+      writeRecordLine(1221);
+    }
+  }
+  if (overturning) {
+    const float o = J.overturningRatio(p, 2);
+    if (o >= kUnboundedOverturning || o <= 0.0f) {
+      writeRecordLine(2057);
+    } else {
+      const bool utilisation = m == kOverturningUtilisationMethod;
+      const float shown = utilisation ? 1.0f / o : o;
+      startWithRecord(utilisation ? 2064 : 1215), putF(28, 9, 2, shown);
+      if (utilisation ? shown > 1.0f : shown < 1.0f) markFailed(37);
+      emit(37);
+    }
+  }
+  writeEmptyParagraph();
+}

@@ -1,0 +1,330 @@
+// The wall results of one check situation: self-weight and soil on the wall,
+// earth pressure per strip with the line of thrust (kern class of the thrust
+// line in its joint: 6 within b/6 of the joint's middle, 3 within b/3, 1
+// within b/2, 0 beyond), the resultant earth pressure, the earth resistance
+// in front of the foundation, the water pressure and the resultant in the
+// base joint, each with its figure.
+#include <algorithm>
+#include <cmath>
+
+#include "bearing/records/bearing_records.h"
+#include "model/geometry/ground_model.h"
+#include "model/records/geometry_constants.h"
+#include "model/records/records.h"
+#include "model/records/run_results.h"
+#include "model/records/soil_layers.h"
+#include "report/bearing_report_line.h"
+#include "report/listing_line.h"
+#include "report/report_writer.h"
+#include "report/results_report.h"
+#include "report/results_report_line.h"
+#include "views/report_figures.h"
+#include "wall/records/earth_pressure_results.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/resistance_face.h"
+#include "wall/records/resultant_results.h"
+#include "model/records/result_sets.h"
+#include "wall/records/run_indices.h"
+#include "wall/records/step_soil_loads.h"
+#include "wall/records/wall_force_sums.h"
+
+namespace {
+
+using namespace bearingline;
+using resultsline::on;
+
+constexpr int kCaptionWithoutVariable = 1608;
+constexpr int kFaceCapacity = kOutlineCapacity + 2;
+
+// The stored word that gates the wall sections (1 by default, no input page
+// changes it).
+bool earthPressureResultsOn() { return CalcOptions.switch10 == kYes; }
+bool noiseWall() { return WallModel.wallType == kWallTypeNoise; }
+
+float groundAt(float x, float fallback) {
+  float y = 0.0f;
+  int status = 0;
+  evaluateGroundLineAt(x, y, status);
+  return status == 0 ? y : fallback;
+}
+
+// The face in front of the foundation of situation p, from its front foot up
+// the outline points that rise, lie below the ground and not right of the
+// last one, closed at the ground height.
+struct Face {
+  int count = 0;
+  float x[kFaceCapacity + 1] = {};
+  float y[kFaceCapacity + 1] = {};
+};
+
+void buildFace(int p, Face& face) {
+  const int n = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
+  const int start = WallModel.lastWallPoint + (p == 2 ? 2 : 0);
+  face.count = 0;
+  if (start < 1 || start > n) return;
+  face.x[1] = GroundPoints.outlineX[start], face.y[1] = GroundPoints.outlineY[start];
+  face.count = 1;
+  float g = groundAt(face.x[1], face.y[1]);
+  for (int i = start + 1; i <= n && face.count < kFaceCapacity - 1; ++i) {
+    const float x = GroundPoints.outlineX[i], y = GroundPoints.outlineY[i];
+    if (y > face.y[face.count] && y < g && x <= face.x[face.count]) {
+      ++face.count;
+      face.x[face.count] = x, face.y[face.count] = y;
+      g = groundAt(x, g);
+    }
+  }
+  ++face.count;
+  face.x[face.count] = face.x[face.count - 1];
+  face.y[face.count] = g;
+}
+
+float faceXAt(const Face& face, float y) {
+  for (int i = 2; i <= face.count; ++i) {
+    const float ya = face.y[i - 1], yb = face.y[i];
+    if (std::min(ya, yb) <= y && y <= std::max(ya, yb)) {
+      if (ya == yb) return face.x[i - 1];
+      return face.x[i - 1] + (face.x[i] - face.x[i - 1]) * (y - ya) / (yb - ya);
+    }
+  }
+  return face.x[face.count];
+}
+
+int kernClass(float thrustX, float middleX, float width) {
+  const float d = std::fabs(thrustX - middleX);
+  if (d <= width / 6.0f) return 6;
+  if (d <= width / 3.0f) return 3;
+  if (d <= width / 2.0f) return 1;
+  return 0;
+}
+
+void writeStripTable(int p) {
+  const EarthPressureSetRecord& E = EarthPressureResults.set[2 * p];
+  const float pi = GeometryConstants.pi;
+  writeSubsectionHeading(1601);
+  writeTextsWithRule(1602, 3);
+  const int n = std::clamp(E.stepCount, 0, kStepCapacity);
+  for (int i = 1; i <= n; ++i) {
+    if (E.stepDy[i] == 0.0f) continue;
+    listing::clearLine();
+    putF(1, 7, 2, E.stepX[i]);
+    putF(9, 7, 2, E.stepY[i]);
+    putF(17, 8, 2, E.stepForce[i] / std::fabs(E.stepDy[i]));
+    putF(24, 8, 2, E.stepForceAngle[i] * 180.0f / pi);
+    putF(31, 8, 2, E.jointH[i]);
+    putF(40, 8, 2, E.jointV[i]);
+    putF(49, 7, 2, E.jointResultantX[i]);
+    putF(57, 8, 2, E.jointMidX[i] == 0.0f ? 0.0f : E.jointMoment[i]);
+    putI(66, 1, kernClass(E.jointResultantX[i], E.jointMidX[i], E.jointWidth[i]));
+    emit(66);
+  }
+  writeEmptyParagraph();
+}
+
+void writeEarthResultant(int p) {
+  const ResultantSetRecord& R = ResultantResults.set[2 * p];
+  writeSubsectionHeading(1605);
+  resultsline::writePairLine(1606, R.backResultantX, R.backResultantY, 40, 50, 8, 2, 57);
+  resultsline::writePairLine(1607, R.backResultantH, R.backResultantV, 40, 50, 8, 2, 57);
+  WallForceSums.sumH = R.backResultantH;
+  WallForceSums.sumV = R.backResultantV;
+  writeEmptyParagraph();
+  const float extra = EarthPressureResults.set[2 * p].overhangReduction;
+  if (extra > 0.0f) {
+    startWithRecord(2052), putF(40, 8, 2, extra), emit(49);
+    startWithRecord(2053), putF(40, 8, 2, extra + R.backResultantH), emit(49);
+  }
+  startWithRecord(2054), putF(40, 8, 2, RunResults.set[2 * p].wallWeightTotal), emit(49);
+  writeEmptyParagraph();
+}
+
+void writeEarthResistance(int p) {
+  Face face;
+  buildFace(p, face);
+  if (face.count < 2) return;
+  if (face.count == 2 && !(face.y[1] < face.y[2])) return;
+  const ResultantSetRecord& R = ResultantResults.set[p + 1];
+  const SetResultsRecord& S = RunResults.set[p + 1];
+  writeSubsectionHeading(1711);
+  writeTextsWithRule(1712, 3);
+  const float top = face.y[face.count];
+  const float hs = (top - face.y[1]) / static_cast<float>(kResistanceStrips);
+  const int parameter = CalcOptions.earthResistance == 2 ? kSoilDela : kSoilDel0;
+  const bool vertical = CalcParameters.verticalEarthResistanceOn == kYes;
+  for (int j = 1; j <= kResistanceStrips; ++j) {
+    const float y = top - (static_cast<float>(j) - 0.5f) * hs;
+    const float x = faceXAt(face, y);
+    int layer = 0, status = 0;
+    findLayerAtPoint(x, y, layer, status);
+    const float delta = layer >= 1 && layer <= kLayerCapacity ? -SoilLayers.parameters(layer, parameter) : 0.0f;
+    const float h = R.resistanceDiagramH[j], v = vertical ? -R.resistanceDiagramV[j] : 0.0f;
+    listing::clearLine();
+    putF(1, 7, 2, x);
+    putF(9, 7, 2, y);
+    putF(17, 8, 2, std::sqrt(h * h + v * v));
+    putF(24, 8, 2, delta);
+    emit(66);
+  }
+  writeEmptyParagraph();
+  writeSubsectionHeading(1609);
+  if (S.resistanceForceY == 0.0f && S.resistanceForceH == 0.0f) {
+    writeRecordLine(1610);
+    writeRecordLine(1611);
+  } else {
+    if (CalcParameters.earthResistanceFactorRun != CalcParameters.earthResistanceFactor) {
+      startWithRecord(1637), putF(41, 7, 2, CalcParameters.earthResistanceFactorRun), emit(48);
+    }
+    resultsline::writePairLine(1606, S.resistanceForceX, S.resistanceForceY, 40, 50, 8, 2, 57);
+    resultsline::writePairLine(1607, S.resistanceForceH, S.resistanceForceV, 40, 50, 8, 2, 57);
+  }
+  writeEmptyParagraph();
+}
+
+// The envelope of set 2p with its base line's ends into the polygon work
+// arrays, which the earth-pressure figure draws.
+void copyPressurePolygon(int p) {
+  const EarthPressureSetRecord& E = EarthPressureResults.set[2 * p];
+  JointWorkArraysRecord& J = JointWorkArrays;
+  const int n = std::clamp(E.envelopeOutCount, 0, kFigurePolygonCapacity);
+  J.figurePolygonCount = n;
+  for (int i = 1; i <= n; ++i) J.figurePolygonX[i] = E.envelopeOutX[i], J.figurePolygonY[i] = E.envelopeOutY[i];
+  J.figurePolygonX[n + 1] = E.wedgeTopX, J.figurePolygonY[n + 1] = E.wedgeTopY;
+  J.figurePolygonX[n + 2] = E.wedgeFarX, J.figurePolygonY[n + 2] = E.wedgeFarY;
+}
+
+void writeDistributionFigure(int p) {
+  writeSubsectionHeading(2046);
+  copyPressurePolygon(p);
+  const EarthPressureSetRecord& E = EarthPressureResults.set[2 * p];
+  writeRecordLine(1613);
+  writeEmptyParagraph();
+  const int l1 = recordLength(1614);
+  startWithRecord(1614), putF(l1 + 5, 8, 2, E.wedgeTopX), putF(l1 + 15, 8, 2, E.wedgeTopY), emit(l1 + 22);
+  const int l2 = recordLength(1615);
+  startWithRecord(1615), putF(l2 + 5, 8, 2, E.wedgeFarX), putF(l2 + 15, 8, 2, E.wedgeFarY), emit(l2 + 22);
+  writeEmptyParagraph();
+  if (p == 1)
+    resultsline::writeResultFigure([] { drawJointResultsFigure(1); }, kFigureEarthPressure);
+  else
+    resultsline::writeResultFigure([] { drawJointResultsFigure(2); }, kFigureJointEarthPressure);
+}
+
+void writeBaseResultantLines(int s) {
+  const SetResultsRecord& R = RunResults.set[s];
+  FoundationLoad.resultantX = R.baseResultantX;
+  FoundationLoad.resultantY = R.baseResultantY;
+  FoundationLoad.resultantH = R.baseResultantH;
+  FoundationLoad.resultantV = R.baseResultantV;
+  resultsline::writePairLine(1606, R.baseResultantX, R.baseResultantY, 35, 50, 10, 3, 59);
+  resultsline::writePairLine(1607, R.baseResultantH, R.baseResultantV, 35, 50, 10, 2, 59);
+  writeEmptyParagraph();
+}
+
+}  // namespace
+
+void writeSituationHeaderSection(const int& p) {
+  if (p >= 1 && p <= 3) ResultSets.currentSet = 2 * p - 1;
+  if (p == 3 || !earthPressureResultsOn()) return;
+  if (!((p == 1 && on(11)) || (p == 2 && on(41)))) return;
+  const SetResultsRecord& R = RunResults.set[2 * p - 1];
+  resultsline::kindLetter();
+  writeSectionHeading(2039, 1);
+  writeSubsectionHeading(2040);
+  startWithRecord(1594), putF(40, 10, 2, std::fabs(R.wallAreaTotal)), emit(49);
+  startWithRecord(CalcOptions.groundwaterOn == kYes ? 2076 : 1595), putF(40, 10, 2, R.wallWeightTotal), emit(49);
+  writeEmptyParagraph();
+  if (noiseWall() && p != 1) return;
+  const StepSoilLoadListRecord& L = StepSoilLoads.set[2 * p - 1];
+  float area = 0.0f, weight = 0.0f;
+  for (int i = 1; i <= std::clamp(L.stepLoadCount, 0, kStepLoadCapacity); ++i) {
+    area += std::fabs(L.stepLoadArea[i]);
+    weight += L.stepLoadForce[i];
+  }
+  if (area == 0.0f) return;
+  writeSubsectionHeading(2041);
+  startWithRecord(1597), putF(45, 10, 2, area), emit(54);
+  startWithRecord(1598), putF(45, 10, 2, weight), emit(54);
+  writeEmptyParagraph();
+}
+
+void writeJointResultsSection(const int& p) {
+  if (p >= 1 && p <= 3) ResultSets.currentSet = 2 * p - 1;
+  if (p < 1 || p > 2 || (noiseWall() && p > 1)) return;
+  WallForceSums.sumH = WallForceSums.sumV = WallForceSums.sumHy = WallForceSums.sumVx = 0.0f;
+  if (!earthPressureResultsOn()) return;
+  const bool table = (p == 1 && on(12)) || (p == 2 && on(42));
+  const bool figure = (p == 1 && on(22)) || (p == 2 && on(49));
+  if (!table && !figure) return;
+  resultsline::kindLetter();
+  writeSectionHeading(1600, 1);
+  if (table) writeStripTable(p);
+  if (!figure) return;
+  writeEarthResultant(p);
+  if (on(13) && resultsline::repeatWithoutVariableLoads()) {
+    const ResultantSetRecord& R = ResultantResults.set[2 * p - 1];
+    writeCaption(kCaptionWithoutVariable);
+    resultsline::writePairLine(1606, R.backResultantX, R.backResultantY, 40, 50, 8, 2, 57);
+    resultsline::writePairLine(1607, R.backResultantH, R.backResultantV, 40, 50, 8, 2, 57);
+    writeEmptyParagraph();
+  }
+  if (CalcOptions.earthResistance == 2 || CalcOptions.earthResistance == 3) writeEarthResistance(p);
+  writeDistributionFigure(p);
+}
+
+void writeSituationResultsSection(const int& p) {
+  if (p >= 1 && p <= 3) ResultSets.currentSet = 2 * p - 1;
+  if (p < 1 || p > 2 || (noiseWall() && p > 1)) return;
+  const SetResultsRecord& S = RunResults.set[2 * p - 1];
+  if (CalcOptions.groundwaterOn != kYes || !earthPressureResultsOn() || !on(40) || S.setWaterReachesWall != 1) return;
+  const bool table = (p == 1 && on(14)) || (p == 2 && on(44));
+  const bool figure = (p == 1 && on(23)) || (p == 2 && on(50));
+  if (!table && !figure) return;
+  resultsline::kindLetter();
+  writeSectionHeading(2042, 1);
+  if (table) {
+    const WaterPressureTableRecord& W = S.WaterPressureTable;
+    writeSubsectionHeading(2043);
+    writeTextsWithRule(1620, 2);
+    for (int i = 1; i <= std::clamp(W.waterSegmentCount, 0, kWaterSegmentCapacity); ++i) {
+      listing::clearLine();
+      putF(1, 8, 2, W.xAct[i]);
+      putF(11, 8, 2, W.yAct[i]);
+      putF(35, 8, 2, W.forceX[i]);
+      putF(52, 8, 2, W.forceY[i]);
+      emit(59);
+    }
+    writeEmptyParagraph();
+  }
+  if (!figure) return;
+  writeSubsectionHeading(2047);
+  if (p == 1)
+    resultsline::writeResultFigure([] { drawSituationResultsFigure(1); }, kFigureWaterPressure);
+  else
+    resultsline::writeResultFigure([] { drawSituationResultsFigure(2); }, kFigureJointWaterPressure);
+}
+
+void writeFoundationJointSection(const int& p) {
+  if (p < 1 || p > 2 || !on(40)) return;
+  const bool values = (p == 1 && on(15)) || (p == 2 && on(45));
+  const bool figure = (p == 1 && on(24)) || (p == 2 && on(51));
+  if (values || figure) {
+    resultsline::kindLetter();
+    writeSectionHeading(2044, 1);
+  }
+  if (values) {
+    writeSubsectionHeading(2045);
+    writeBaseResultantLines(2 * p);
+    writeCaption(kCaptionWithoutVariable);
+    writeBaseResultantLines(2 * p - 1);
+  }
+  if (p == 1 && ResultantResults.set[2 * p - 1].baseResultantInside == 0) {
+    writeRecordLine(1626);
+    writeRecordLine(1627);
+    writeEmptyParagraph();
+  }
+  if (!figure) return;
+  writeSubsectionHeading(2048);
+  if (p == 1)
+    resultsline::writeResultFigure([] { drawFoundationJointFigure(1); }, kFigureResultant);
+  else
+    resultsline::writeResultFigure([] { drawFoundationJointFigure(2); }, kFigureJointResultant);
+}

@@ -1,0 +1,164 @@
+// The results report driver: which result chapters exist, the order of the
+// sections, the bearing sections of the whole wall with their value-kind
+// letters ("k" characteristic, "d" design values, blank where the method
+// gives neither) and the progress of the calculation page.
+#include "report/results_report.h"
+
+#include "kit/gui/controls.h"
+#include "kit/gui/widgets.h"
+#include "model/records/records.h"
+#include "model/records/widget_ids.h"
+#include "report/bearing_report.h"
+#include "report/finish_report.h"
+#include "report/report_writer.h"
+#include "report/results_report_line.h"
+#include "wall/records/run_indices.h"
+
+namespace {
+
+using resultsline::on;
+using resultsline::out;
+
+constexpr int kChapterWall = 2036;
+constexpr int kChapterFoundationJoint = 2037;
+constexpr int kChapterRowJoint = 2038;
+constexpr int kChapterSummary = 35;
+constexpr int kSectionBearing = 1093;
+constexpr int kSummaryWall = 2070;
+constexpr int kSummaryFoundationJoint = 2071;
+constexpr int kSummaryRowJoint = 2072;
+constexpr int kListNone = 3;
+constexpr int kBearingIterationsQuiet = 1;
+
+void progress(int value) {
+  const int bar = PageWidgetIds.progressBar;
+  if (bar == 0) return;
+  gui::setProgressValue(bar, value);
+  gui::drawWidget(bar);
+}
+
+// The letter that setValueKindSuffix gives, blanked when `blank`; nothing
+// stays pending for the next heading.
+char kind(char letter, bool blank) {
+  char cell = ' ';
+  setValueKindSuffix(letter, cell);
+  RegistryFolders.pendingValueKind = ' ';
+  return blank ? ' ' : cell;
+}
+
+// The bearing sections of the whole wall. Returns with the variant flag set
+// for the sections after it.
+void writeWallBearingSections(int& governingCase, int& caseFlag) {
+  const CalcOptionsRecord& C = CalcOptions;
+  const int method = C.bearingMethod;
+  const bool bearing = C.bearingCheckOn == kYes;
+  const bool anyCheck = bearing || C.slidingCheckOn == kYes || C.overturningCheckOn == kYes;
+  if (bearing && (on(17) || on(18) || on(26))) writeSectionHeading(kSectionBearing, 1);
+  if (anyCheck) writeBearingResultReport(out(18), kind('k', method > 4), governingCase);
+  if (bearing) writeBearingMethodReport(out(17), governingCase, kind('k', method == 4));
+  if (bearing) {
+    const char textKind = kind('k', method == 4);
+    const char pictureKind = kind('k', method > 3);
+    const char resultKind = kind(method <= 3 ? 'k' : 'd', false);
+    const int savedSwitch = CalcOptions.switch5;
+    CalcOptions.switch5 = kBearingIterationsQuiet;
+    const bool fullPage = OutputOptions.figureFullSize[kFigureFailureBodies] == 1;
+    const int savedScale = UiState.printScale;
+    if (fullPage) UiState.printScale = OutputOptions.figureScale[kFigureFailureBodies];
+    writeBearingPicturePages(out(18), governingCase, textKind, pictureKind, out(26), out(60), fullPage ? 1 : 2,
+                             fullPage ? 1 : 0, resultKind, caseFlag);
+    UiState.printScale = savedScale;
+    CalcOptions.switch5 = savedSwitch;
+  }
+  const int slidingSwitch = C.slidingCheckOn == kNo ? kOmit : out(18);
+  const int overturningSwitch = C.overturningCheckOn == kNo ? kOmit : out(18);
+  if (C.slidingCheckOn == kYes || C.overturningCheckOn == kYes)
+    writeSlidingOverturningReport(slidingSwitch, overturningSwitch, governingCase, kind('k', method > 3),
+                                  kind('k', false), caseFlag);
+}
+
+}  // namespace
+
+bool resultChaptersWanted() {
+  for (int k : {11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 31, 41, 42, 43, 44, 45, 46, 48, 49,
+                50, 51, 52, 53})
+    if (on(k)) return true;
+  return out(19) < kListNone || out(47) < kListNone;
+}
+
+void writeResultsReport(const int& viewerText) {
+  int resultsWritten = resultChaptersWanted() ? 1 : 0;
+  const bool noiseWall = WallModel.wallType == kWallTypeNoise;
+  const int savedVariant = RunIndices.variantFlag;
+  bool variantChanged = false;
+  if (resultsWritten == 1) {
+    writePageBreak();
+    writeChapterHeading(kChapterWall);
+    writeSituationHeaderSection(1);
+    writeJointResultsSection(1);
+    progress(55);
+    writeSituationResultsSection(1);
+    progress(60);
+    writeFoundationJointSection(1);
+    progress(65);
+    writeBasePressureSection();
+    progress(70);
+
+    int governingCase = 0, caseFlag = 0;
+    RunIndices.variantFlag = noiseWall ? 2 : CalcOptions.variableLoadsOn;
+    variantChanged = true;
+    writeWallBearingSections(governingCase, caseFlag);
+
+    progress(75);
+    writeSlipCircleSection(1);
+    progress(80);
+    writeMinimumSlipCircleSection(1);
+    writeSettlementSection();
+
+    writeEmptyParagraph();
+    writeEmptyParagraph();
+    writeChapterHeading(kChapterFoundationJoint);
+    writeSituationHeaderSection(2);
+    writeJointResultsSection(2);
+    progress(85);
+    writeSituationResultsSection(2);
+    progress(90);
+    writeFoundationJointSection(2);
+    progress(95);
+    writeBearingCapacitySection(2);
+    if (!noiseWall) {
+      writeSlipCircleSection(2);
+      writeMinimumSlipCircleSection(2);
+    }
+    if (on(53)) {
+      writeEmptyParagraph();
+      writeEmptyParagraph();
+      writeChapterHeading(kChapterRowJoint);
+      writeEmptyParagraph();
+    }
+    writeBearingCapacitySection(3);
+    progress(100);
+  }
+  if (on(59)) writeAppendix(resultsWritten);
+  loadReportIntoViewer(viewerText);
+  if (noiseWall && variantChanged) RunIndices.variantFlag = savedVariant;
+}
+
+void writeAppendix(int& resultsWritten) {
+  if (resultsWritten == 1) writePageBreak();
+  writeChapterHeading(kChapterSummary);
+  writeSectionHeading(kSummaryWall, 1);
+  writeAppendixJointTable(1);
+  writeAppendixFigure();
+  writeAppendixFoundationJointSection(1);
+  writeAppendixFailureBodyFigure(1);
+  writeAppendixBearingCapacityDetails();
+  writeAppendixSettlementDetails();
+  writeSectionHeading(kSummaryFoundationJoint, 1);
+  writeAppendixJointTable(2);
+  writeAppendixFoundationJointSection(2);
+  writeAppendixBearingCapacitySection(2);
+  if (WallModel.wallType != kWallTypeNoise) writeAppendixFailureBodyFigure(2);
+  writeSectionHeading(kSummaryRowJoint, 1);
+  writeAppendixBearingCapacitySection(3);
+}

@@ -1,0 +1,3 @@
+#include "slope/records/slip_circle_read_back.h"
+
+SlipCircleReadBackRecord SlipCircleReadBack;

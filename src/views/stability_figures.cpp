@@ -1,0 +1,294 @@
+// Slip circles after Bishop as the slope phase left them in the scratch file;
+// the bearing failure body (DIN 4017) of the governing case record.
+#include "views/stability_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "bearing/bearing_cases.h"
+#include "bearing/bearing_legend.h"
+#include "bearing/bearing_pictures.h"
+#include "bearing/foundation_load.h"
+#include "bearing/records/bearing_records.h"
+#include "bearing/task_guard.h"
+#include "draw/pen.h"
+#include "draw/texts.h"
+#include "draw/world_window.h"
+#include "model/geometry/ground_model.h"
+#include "model/geometry/interpolate_linear.h"
+#include "model/records/geometry_constants.h"
+#include "model/records/records.h"
+#include "model/records/result_sets.h"
+#include "model/records/run_results.h"
+#include "slope/records/slip_circle_read_back.h"
+#include "slope/records/slip_circle_work.h"
+#include "slope/records/slope_results.h"
+#include "slope/slip_circle_reload.h"
+#include "views/input_polylines.h"
+#include "views/report_figure_frame.h"
+#include "views/report_figure_parts.h"
+#include "views/wall_drawing.h"
+#include "wall/records/earth_pressure_results.h"
+#include "wall/records/joint_work_arrays.h"
+
+namespace {
+
+constexpr int kCaptionMetres = 7;
+constexpr int kUnitPressure = 17;
+constexpr int kUnitForce = 18;
+constexpr int kPressureLabel = 1616;
+constexpr int kResultantLabel = 1628;
+constexpr int kSecondBodyColour = 8;
+constexpr int kBandStrokes = 30;
+constexpr float kArcStep = 0.05f;
+constexpr float kEndTolerance = 0.001f;
+constexpr float kCriticalMargin = 0.005f;
+constexpr int kLegendLastRow = 65;
+
+// Arc angle of a body end, measured from the downward vertical through the
+// centre; false when the end lies beyond the circle's horizontal extent.
+bool endAngle(float x, float xc, float r, float atEdge, float& angle) {
+  const float c = (x - xc) / r;
+  if (std::fabs(std::fabs(c) - 1.0f) < kEndTolerance) {
+    angle = c < 0.0f ? -std::fabs(atEdge) : std::fabs(atEdge);
+    return true;
+  }
+  if (std::fabs(c) > 1.0f) return false;
+  angle = std::atan(c / std::sqrt(1.0f - c * c));
+  return true;
+}
+
+bool groundAt(float x, float& y) {
+  int status = 0;
+  evaluateGroundLineAt(x, y, status);
+  return status == 0;
+}
+
+void drawEndWedge(const SlipBodyEndBlock& b, bool left, int colour) {
+  const int n = left ? b.leftCount : b.rightCount;
+  if (n <= 0) return;
+  const auto& X = left ? b.leftX : b.rightX;
+  const auto& Y = left ? b.leftY : b.rightY;
+  movePenTo(X[1], Y[1]);
+  for (int i = 2; i <= n; ++i) drawLineTo(X[i], Y[i], colour);
+}
+
+// The circle, its body and the label of situation p, read from the file.
+void drawCircleAndBody(int p, int kind) {
+  SlipCircleWorkRecord& W = SlipCircleWork;
+  SlipCircleReadBackRecord& R = SlipCircleReadBack;
+  const int position = p == 1 ? kBeforeListBOfWall : kBeforeListBOfJoint;
+  if (!reloadSlipCircleData(position) || !skipSlipCircleList(R.listBMinimum, R.ends)) return;
+  const SlipCircleFileRecord& m = R.listBMinimum;
+  const float xc = m.centreX, yc = m.centreY, r = m.radius;
+  const float shown = CalcParameters.slopeMethod > 1 && m.eta != 0.0f ? 1.0f / m.eta : m.eta;
+  char label[41] = {};
+  std::snprintf(label, sizeof label, "%6.2f %7.3f", static_cast<double>(r), static_cast<double>(shown));
+  W.labelRow += kind == kStabilitySlipCircle ? 10 : 12;
+  const float none = 0.0f;
+  drawTextAt(W.labelColumn, W.labelRow, none, none, 0, label, 40, slotColour(3), kTextNormal, kTextHorizontal);
+  if (!(r > 0.0f)) return;
+
+  const int colour = slotColour(8);
+  const float pi = GeometryConstants.pi;
+  const float xa = R.ends.bodyLeftX, xb = R.ends.bodyRightX;
+  float ta = 0.0f, tb = 0.0f, ya = 0.0f, yb = 0.0f;
+  const bool arc = endAngle(xa, xc, r, pi / 2.0f, ta) && endAngle(xb, xc, r, pi / 2.0f, tb);
+  bool heights = groundAt(xa, ya) && groundAt(xb, yb);
+  if (p == 2) ya = yc - std::sqrt(std::max(0.0f, r * r - (xa - xc) * (xa - xc)));
+  if (arc && heights) {
+    movePenTo(xc, yc);
+    drawLineTo(xa, ya, colour);
+    const int n = static_cast<int>((kArcStep - ta + tb) / kArcStep);
+    for (int i = 0; i < n; ++i) {
+      const float t = ta + static_cast<float>(i) * kArcStep;
+      drawLineTo(xc + r * std::sin(t), yc - r * std::cos(t), colour);
+    }
+    drawLineTo(xb, yb, colour);
+    drawLineTo(xc, yc, colour);
+  }
+  drawEndWedge(R.ends, true, colour);
+  drawEndWedge(R.ends, false, colour);
+  const float dot = mapPixelToWorldX(static_cast<int>(WorldWindow.deviceX0) + 2) - WorldWindow.xmin;
+  drawCircle(xc, yc, std::fabs(dot), colour, colour, 1);
+}
+
+// The fields of case record c that the failure body draws, into BearingWork.
+void takeCase(const BearingCaseRecord& c) {
+  BearingWorkRecord& W = BearingWork;
+  W.loadX = c.finalDesignX;
+  W.loadY = c.finalDesignY;
+  W.governingH = c.finalDesignH;
+  W.governingV = c.finalDesignV;
+  W.xA = c.baseLeftX;
+  W.yA = c.baseLeftY;
+  W.xB = c.baseRightX;
+  W.yB = c.baseRightY;
+  W.xW = c.xW;
+  W.yW = c.yW;
+  W.spiralCount = c.bodyCount;
+  W.spiralX = c.bodyX;
+  W.spiralY = c.bodyY;
+  W.xP = c.xP;
+  W.yP = c.yP;
+  W.failureGround = c.failureGround;
+  W.surchargeDepth = c.surchargeDepth;
+}
+
+// The surcharge beside the base: a band of its depth over the line from the
+// exit point to the base end, hatched with vertical strokes.
+void drawSurchargeBand(int colour, float minStep) {
+  const BearingWorkRecord& W = BearingWork;
+  const float h = W.surchargeDepth;
+  movePenTo(W.xP, W.yP);
+  drawLineTo(W.xP, W.yP + h, colour);
+  drawLineTo(W.xA, W.yA + h, colour);
+  drawLineTo(W.xA, W.yA, colour);
+  const float step = std::max((W.xA - W.xP) / static_cast<float>(kBandStrokes), minStep);
+  if (!(step > 0.0f)) return;
+  for (int i = 1; i <= kBandStrokes; ++i) {
+    const float x = W.xP + static_cast<float>(i) * step;
+    if (!(x < W.xA)) continue;
+    const float y = interpolateLinear(W.yP, W.yA, W.xP, W.xA, x);
+    movePenTo(x, y);
+    drawLineTo(x, y + h, colour);
+  }
+}
+
+void drawBody(int wedgeColour, int colour) {
+  drawActiveWedge(wedgeColour, colour);
+  drawLogSpiralZone(colour);
+  drawPassiveWedge(colour);
+}
+
+}  // namespace
+
+void drawStabilityFigure(const int& p, const int& kind) {
+  const bool circle = CalcOptions.slopeCheckOn == kYes && (p == 1 || p == 2);
+  JointWorkArraysRecord& J = JointWorkArrays;
+  if (circle && SlopeResults.kept[p] == 1) {
+    J.figureCircleX = SlopeResults.slipMinimum[p].centreX;
+    J.figureCircleY = SlopeResults.slipMinimum[p].centreY;
+    J.figureCircleRadius = SlopeResults.slipMinimum[p].radius;
+  } else {
+    J.figureCircleX = J.figureCircleY = J.figureCircleRadius = 0.0f;
+  }
+  const int type = kind == kStabilitySlipCircle ? kFrameSlipCircle : kFrameFailureBody;
+  drawViewFrameAndSoilLayers(type, slotColour(2), slotColour(4), slotColour(3));
+  if (kind == kStabilitySlipCircle) drawFigureOwnAxes(6, kCaptionMetres);
+  drawWall(slotColour(3), 3);
+  if (CalcOptions.groundwaterOn == kYes) drawGwLines(slotColour(5));
+  drawFigureLoads(0, slotColour(4));
+
+  const bool method1 = CalcParameters.slopeMethod == 1;
+  const float none = 0.0f;
+  if (circle) {
+    if (kind == kStabilitySlipCircle)
+      drawTextRecordAt(10, 30, none, none, 0, method1 ? 4045 : 4046, slotColour(3), kTextNormal, kTextHorizontal);
+    else
+      drawTextRecordAt(10, 35, none, none, 0, method1 ? 7220 : 7221, slotColour(3), kTextNormal, kTextHorizontal);
+  }
+  SlipCircleWork.labelColumn = kind == kStabilitySlipCircle ? 10 : 160;
+  SlipCircleWork.labelRow = 35;
+  if (circle) drawCircleAndBody(p, kind);
+  if (p == 1 && kind == kStabilityFailureBody) {
+    SlipCircleWork.labelRow += 15;
+    drawFailureBodyFigure(SlipCircleWork.labelRow);
+  }
+}
+
+void drawFailureBodyFigure(int& row) {
+  if (CalcOptions.bearingCheckOn != kYes) return;
+  int k = 1;
+  getGoverningCaseIndex(k);
+  if (k < 1 || k > kBearingCaseCount || BearingCases.record[k].storedFlag != 1) return;
+  // The option words (the bearing output switch among them), the ground line
+  // and the foundation load are the task's again afterwards.
+  BearingTaskGuard guard;
+  const FoundationLoadRecord load = FoundationLoad;
+  CalcOptions.switch5 = 1;
+  const BearingCaseRecord& c = BearingCases.record[k];
+  FoundationLoad.resultantX = c.finalDesignX;
+  FoundationLoad.resultantY = c.finalDesignY;
+  FoundationLoad.resultantH = c.finalDesignH;
+  FoundationLoad.resultantV = c.finalDesignV;
+  takeCase(c);
+  drawBearingSystemSketch(0, 3, slotColour(2), slotColour(3), slotColour(6), slotColour(2));
+  FoundationLoad = load;
+  const float windowWidth = WorldWindow.xmax - WorldWindow.xmin;
+  drawBody(slotColour(3), slotColour(2));
+  drawSurchargeBand(slotColour(2), windowWidth / 200.0f);
+  drawBearingResultLegend(k, row <= kLegendLastRow ? kLegendFigure : kLegendFigureLow);
+
+  const BearingCaseRecord& second = BearingCases.record[2];
+  if (c.bearingValue - second.bearingValue > kCriticalMargin && second.combinationCount != 0 &&
+      second.bearingValue > 0.0f) {
+    takeCase(second);
+    drawBody(kSecondBodyColour, kSecondBodyColour);
+    drawSurchargeBand(kSecondBodyColour, 0.0f);
+    drawBearingResultLegend(2, kLegendFigureSecond);
+  }
+}
+
+void drawAppendixFigure() {
+  const EarthPressureSetRecord& E1 = EarthPressureResults.set[1];
+  JointWorkArraysRecord& J = JointWorkArrays;
+  const int n = std::clamp(E1.envelopeOutCount, 0, kFigurePolygonCapacity);
+  J.figurePolygonCount = n;
+  for (int i = 1; i <= n; ++i) J.figurePolygonX[i] = E1.envelopeOutX[i], J.figurePolygonY[i] = E1.envelopeOutY[i];
+  J.figurePolygonX[n + 1] = E1.wedgeTopX, J.figurePolygonY[n + 1] = E1.wedgeTopY;
+  J.figurePolygonX[n + 2] = E1.wedgeFarX, J.figurePolygonY[n + 2] = E1.wedgeFarY;
+
+  drawViewFrameAndSoilLayers(kFrameAppendix, slotColour(2), slotColour(4), slotColour(3));
+  drawWall(slotColour(3), 3);
+  if (CalcOptions.groundwaterOn == kYes) drawGwLines(slotColour(5));
+  drawFigureLoads(slotColour(4), slotColour(4));
+
+  const int first = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
+  const float d = GroundPoints.outlineY[1] - GroundPoints.outlineY[first];
+  const float L = d / 2.0f;
+  const int polygonColour = slotColour(7);
+  if (n >= 1) {
+    movePenTo(E1.wedgeTopX, E1.wedgeTopY);
+    for (int i = 1; i <= n; ++i) drawLineTo(E1.envelopeOutX[i], E1.envelopeOutY[i], polygonColour);
+    drawLineTo(E1.wedgeFarX, E1.wedgeFarY, polygonColour);
+  }
+
+  // Pressure blocks on the wall-back steps of set 2, the largest mean
+  // pressure drawn L long.
+  const EarthPressureSetRecord& E = EarthPressureResults.set[2];
+  const int steps = std::clamp(E.stepCount, 0, kStepCapacity);
+  auto length = [&E](int i) { return std::sqrt(E.stepDx[i] * E.stepDx[i] + E.stepDy[i] * E.stepDy[i]); };
+  float m = 0.0f;
+  for (int i = 1; i <= steps; ++i)
+    if (length(i) > 0.0f) m = std::max(m, E.stepForce[i] / length(i));
+  const int blockColour = slotColour(9);
+  for (int i = 1; i <= steps && m > 0.0f; ++i) {
+    const float sl = length(i);
+    if (!(sl > 0.0f)) continue;
+    const float px = E.stepX[i] - E.stepDx[i] / 2.0f, py = E.stepY[i] - E.stepDy[i] / 2.0f;
+    const float f = E.stepForce[i] * L / (sl * m);
+    const float ex = std::cos(E.stepForceAngle[i]) * f, ey = std::sin(E.stepForceAngle[i]) * f;
+    movePenTo(px, py);
+    drawLineTo(px + ex, py + ey, blockColour);
+    drawLineTo(px + E.stepDx[i] + ex, py + E.stepDy[i] + ey, blockColour);
+    drawLineTo(px + E.stepDx[i], py + E.stepDy[i], blockColour);
+    drawLineTo(px, py, blockColour);
+  }
+  if (m > 0.0f) drawScaleBar(50, 50, m, L, kUnitPressure, kPressureLabel, blockColour);
+
+  const SetResultsRecord& R = RunResults.set[2];
+  FoundationLoad.resultantX = R.baseResultantX;
+  FoundationLoad.resultantY = R.baseResultantY;
+  FoundationLoad.resultantH = R.baseResultantH;
+  FoundationLoad.resultantV = R.baseResultantV;
+  const float force = std::sqrt(R.baseResultantH * R.baseResultantH + R.baseResultantV * R.baseResultantV);
+  if (force > 0.0f) {
+    const float la = (WorldWindow.ymax - WorldWindow.ymin) / 3.0f;
+    float ex = 0.0f, ey = 0.0f;
+    drawFigureForceArrow(R.baseResultantX, R.baseResultantY, R.baseResultantH, R.baseResultantV, la,
+                         slotColour(8), ex, ey);
+    drawScaleBar(50, 210, force, la, kUnitForce, kResultantLabel, slotColour(8));
+  }
+}
