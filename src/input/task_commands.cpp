@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "input/help_sketch.h"
 #include "input/layer_pages.h"
+#include "input/manual_page.h"
 #include "kit/base/cp1252.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/boxes.h"
@@ -16,6 +18,7 @@
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "model/taskfile/task_file.h"
+#include "report/input_listing.h"
 #include "shell/command_line.h"
 #include "shell/input_handlers.h"
 #include "views/view_dispatch.h"
@@ -123,5 +126,10 @@ void installInputHandlers() {
   inputHandlers.onSaveTask = &onSaveTask;
   inputHandlers.onSaveTaskAs = &onSaveTaskAs;
   inputHandlers.onComputeTask = &onComputeTask;
+  inputHandlers.writeInputListing = [](int mode, int viewerText, int viewerTree) {
+    writeInputListing(mode, viewerText, viewerTree);
+  };
   inputHandlers.buildLayerPages = &buildLayerPages;
+  inputHandlers.redrawHelpSketch = &redrawHelpSketch;
+  inputHandlers.openManualPage = &openManualPage;
 }

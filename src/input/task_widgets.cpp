@@ -1,5 +1,7 @@
 #include "input/task_widgets.h"
 
+#include "input/help_sketch.h"
+#include "input/help_text.h"
 #include "model/hooks/task_ui_hooks.h"
 
 void loadTaskIntoWidgets(int) {}
@@ -7,8 +9,6 @@ void readAllInputPages() {}
 void applyFontToAllWidgets(int) {}
 void fillDesignSituationCombo(int, int) {}
 void showFooterLinesRtf() {}
-void showHelpText(const char*) {}
-void showHelpSketch(int, int) {}
 void refreshElementChoiceList() {}
 
 void installInputHooks() {

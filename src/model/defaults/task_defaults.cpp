@@ -13,13 +13,13 @@
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
+#include "model/settings/program_root.h"
 #include "model/settings/registry_settings.h"
 
 namespace {
 
 void setHelpPaths() {
-  const FixedText<512>& folder = InstallFolders.helpRoot;
-  const std::string base(folder.trimmed());
+  const std::string base = helpRootFolder();
   const std::string sep(1, folders::kSeparator);
   ProductFiles.helpTextPath = base + sep + "lmva.rtf";
   ProductFiles.helpSketchPath = base + sep + "lmva.stg";

@@ -44,6 +44,8 @@ struct ProgramControlRecord {
   int deviceHeight;
   int viewFrameId;    // the main graphics frame
   int sketchFrameId;  // the frame of the help sketch shown last
+  int shownSketchNumber;     // help sketch shown in that frame (never reset)
+  int shownSketchHighlight;  // its highlight number
   DrawingColoursRecord drawingColours;
   int currentSelection;     // selected table row, layer boundary or element row of the page; -1 none
   int currentSubSelection;  // selected polyline or inclination section of the page; 0 or -1 none

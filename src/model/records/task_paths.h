@@ -13,6 +13,7 @@ struct TaskPathsRecord {
 struct HelpStateRecord {
   FixedText<80> sketchFile;  // the help sketch file in use
   FixedText<80> lastHelpKey; // the help key shown last
+  int sketchFileReported;     // 1 once the missing sketch file was reported in this run
 };
 
 struct ProductFilesRecord {

@@ -15,3 +15,10 @@ std::string programRootFolder() {
 }
 
 std::string programRootFile(const std::string& name) { return programRootFolder() + folders::nativePath(name); }
+
+std::string helpRootFolder() {
+  if (InstallFolders.helpRoot.isBlank()) return cp1252::fromUtf8(folders::installedProgramRoot()) + "Hilf";
+  std::string root(InstallFolders.helpRoot.trimmed());
+  while (root.size() > 1 && (root.back() == folders::kSeparator || root.back() == '\\')) root.pop_back();
+  return root;
+}

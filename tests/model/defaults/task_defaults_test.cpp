@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "kit/gui/boxes.h"
+#include "kit/settings/folders.h"
 #include "kit/settings/registry.h"
 #include "model/catalogue/element_catalogue_file.h"
 #include "model/hooks/task_ui_hooks.h"
@@ -346,7 +347,9 @@ TEST_F(TaskDefaultsTest, HelpPathsFollowTheHelpFolder) {
   EXPECT_EQ(HelpState.sketchFile, "/opt/hilfe/lmva.stg");
   gfx::createRegistryValue(0, "software\\Tornvik", "helpRoot", "");
   initTaskDefaults(0);
-  EXPECT_EQ(ProductFiles.helpTextPath, "/lmva.rtf");
+  // A blank help folder is "Hilf" of the installed program data.
+  EXPECT_EQ(ProductFiles.helpTextPath, folders::installedProgramRoot() + "Hilf/lmva.rtf");
+  EXPECT_EQ(ProductFiles.helpSketchPath, folders::installedProgramRoot() + "Hilf/lmva.stg");
 }
 
 TEST_F(TaskDefaultsTest, ColourSchemeFromTheSettingOnlyForZeroOrOne) {

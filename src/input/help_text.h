@@ -1,0 +1,29 @@
+// The help pane: the section of the help text file that belongs to the field
+// the user works in.
+#pragma once
+
+#include <string>
+
+// Buffer for the file's header and one section, in characters.
+constexpr int kHelpTextCapacity = 515000;
+
+// Shows the section of key (the text "[HELP ", the name and "]") of the help
+// text file (ProductFiles.
+// helpTextPath, an RTF document) in the help pane WorldWindow.helpPaneIds[3]:
+// the file's header, the section from the "{" that opens its key up to the
+// "{" that opens the next key (left open), lines joined without a separator
+// after their trailing blanks are dropped. key is the whole key with its
+// brackets. Inside a key a word starting with "/" is left out with the blank
+// after it; a key may run on to the next line.
+//  - The key shown last (HelpState.lastHelpKey, trailing blanks ignored) is
+//    not read again; the task defaults blank it.
+//  - A file that cannot be opened: error box "Fehler beim Datei öffenen",
+//    the pane keeps its text (the key counts as shown).
+//  - A key missing from the file leaves the pane as it is.
+//  - Header and section beyond kHelpTextCapacity characters are cut there.
+void showHelpText(const char* key);
+
+// The text showHelpText would hand the pane for key, read from path (false
+// when the file cannot be opened or the key is not in it). For tests and the
+// check of the shipped file.
+bool readHelpSection(const char* path, const char* key, std::string& text);
