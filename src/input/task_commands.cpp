@@ -18,7 +18,6 @@
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "model/taskfile/task_file.h"
-#include "report/input_listing.h"
 #include "shell/command_line.h"
 #include "shell/input_handlers.h"
 #include "views/view_dispatch.h"
@@ -126,9 +125,6 @@ void installInputHandlers() {
   inputHandlers.onSaveTask = &onSaveTask;
   inputHandlers.onSaveTaskAs = &onSaveTaskAs;
   inputHandlers.onComputeTask = &onComputeTask;
-  inputHandlers.writeInputListing = [](int mode, int viewerText, int viewerTree) {
-    writeInputListing(mode, viewerText, viewerTree);
-  };
   inputHandlers.buildLayerPages = &buildLayerPages;
   inputHandlers.redrawHelpSketch = &redrawHelpSketch;
   inputHandlers.openManualPage = &openManualPage;
