@@ -121,8 +121,10 @@ void writeBasePressureSection() {
   if (on(16)) {
     writeSubsectionHeading(1586);
     writeBasePressureLines(2);
-    writeCaption(kCaptionWithoutVariable);
-    writeBasePressureLines(1);
+    if (resultsline::repeatWithoutVariableLoads()) {
+      writeCaption(kCaptionWithoutVariable);
+      writeBasePressureLines(1);
+    }
   }
   if (!on(25)) return;
   writeSubsectionHeading(2050);

@@ -108,8 +108,9 @@ void writeStripTable(int p) {
     listing::clearLine();
     putF(1, 7, 2, E.stepX[i]);
     putF(9, 7, 2, E.stepY[i]);
-    putF(17, 8, 2, E.stepForce[i] / std::fabs(E.stepDy[i]));
-    putF(24, 8, 2, E.stepForceAngle[i] * 180.0f / pi);
+    // Pressure and angle each end before the next column starts.
+    putF(17, 7, 2, E.stepForce[i] / std::fabs(E.stepDy[i]));
+    putF(24, 7, 2, E.stepForceAngle[i] * 180.0f / pi);
     putF(31, 8, 2, E.jointH[i]);
     putF(40, 8, 2, E.jointV[i]);
     putF(49, 7, 2, E.jointResultantX[i]);
@@ -313,8 +314,10 @@ void writeFoundationJointSection(const int& p) {
   if (values) {
     writeSubsectionHeading(2045);
     writeBaseResultantLines(2 * p);
-    writeCaption(kCaptionWithoutVariable);
-    writeBaseResultantLines(2 * p - 1);
+    if (resultsline::repeatWithoutVariableLoads()) {
+      writeCaption(kCaptionWithoutVariable);
+      writeBaseResultantLines(2 * p - 1);
+    }
   }
   if (p == 1 && ResultantResults.set[2 * p - 1].baseResultantInside == 0) {
     writeRecordLine(1626);

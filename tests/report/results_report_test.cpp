@@ -1,0 +1,320 @@
+// test-timeout: 900
+// The results part of the report from real calculations of both sample
+// tasks: the task is read, its phases run as the calculation runs them (wall
+// checks, bearing capacity, slip circles into the scratch file, settlement),
+// then the report head and the results are written. The results body is
+// pinned per output choice in tests/report/golden/results-<sample>-<choice>.txt
+// (picture data left out; regenerate with LMV_UPDATE_GOLDEN=1 and say why in
+// the commit message). The full report (input listing, results, messages)
+// of each sample is converted by LibreOffice into
+// <build>/test-output/results/<sample>-N.png for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bearing/bearing_phase.h"
+#include "bearing/foundation_load.h"
+#include "bearing/records/bearing_records.h"
+#include "kit/base/cp1252.h"
+#include "kit/base/fortran_format.h"
+#include "kit/graphics/graphics.h"
+#include "model/defaults/task_defaults.h"
+#include "model/messages/messages.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "model/taskfile/task_fixtures.h"
+#include "report/finish_report.h"
+#include "report/input_listing.h"
+#include "report/report_head.h"
+#include "report/report_streams.h"
+#include "report/report_test_env.h"
+#include "report/report_writer.h"
+#include "report/results_report.h"
+#include "slope/records/slope_results.h"
+#include "slope/scratch_file.h"
+#include "slope/settlement.h"
+#include "slope/slip_circle_reload.h"
+#include "slope/slope_phase.h"
+#include "support/office_render.h"
+#include "wall/records/resultant_results.h"
+#include "wall/records/run_indices.h"
+#include "wall/wall_check_sequence.h"
+
+namespace {
+
+using reporttest::ReportTest;
+
+bool updating() {
+  const char* v = std::getenv("LMV_UPDATE_GOLDEN");
+  return v && *v && std::string(v) != "0";
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
+}
+
+// The report from the first heading on, without the hexadecimal picture data.
+std::vector<std::string> body(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  bool started = false;
+  for (const auto& l : lines) {
+    started = started || l.find("[HEAD001]") != std::string::npos;
+    if (!started) continue;
+    const bool hex = !l.empty() && l.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+    if (!hex) out.push_back(l);
+  }
+  return out;
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& text) {
+  return joined(lines).find(text) != std::string::npos;
+}
+
+// The phases after the wall checks of a situation, as the calculation runs them.
+void runPhases(int situation, int button) {
+  if (CalcOptions.bearingCheckOn == kYes && (situation == 1 || LoadResultant.loadResultantH >= 0.0f))
+    runBearingCapacityPhase(situation, button);
+  ProgramControl.programState = kStateOk;
+  const bool slope = CalcOptions.slopeCheckOn == kYes &&
+                     (situation == 1 || (situation == 2 && WallModel.wallType != kWallTypeNoise));
+  if (slope) {
+    const int stored = CalcParameters.slopeMethod;
+    if (stored == 4) CalcParameters.slopeMethod = 7;
+    runSlopeStabilityPhase(situation, button);
+    CalcParameters.slopeMethod = stored;
+    ProgramControl.programState = kStateOk;
+  }
+  if (situation == 1 && CalcOptions.settlementCheckOn == kYes) runSettlementPhase();
+  ProgramControl.programState = kStateOk;
+}
+
+// The output presets of the output page.
+void shortPrint() {
+  for (int k : {11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 41, 42, 43, 44, 45, 46, 48, 49, 50,
+                51, 52, 53})
+    OutputOptions.reportSwitch[k] = kOmit;
+  OutputOptions.reportSwitch[19] = OutputOptions.reportSwitch[47] = 3;
+  OutputOptions.reportSwitch[58] = OutputOptions.reportSwitch[59] = kPrint;
+  OutputOptions.figureFullSize[2] = 2;
+}
+void longPrint() {
+  for (int k : {11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 41, 42, 43, 44, 45, 46, 48, 49, 50,
+                51, 52, 53})
+    OutputOptions.reportSwitch[k] = kPrint;
+  OutputOptions.reportSwitch[19] = OutputOptions.reportSwitch[47] = 1;
+  OutputOptions.reportSwitch[58] = OutputOptions.reportSwitch[59] = kOmit;
+  for (int j = 2; j <= kReportFigures; ++j) OutputOptions.figureFullSize[j] = 2;
+}
+
+std::string taskRecordBytes() {
+  std::string bytes;
+  auto add = [&bytes](const auto& r) { bytes.append(reinterpret_cast<const char*>(&r), sizeof r); };
+  add(CalcOptions), add(CalcParameters), add(SoilLayers), add(WaterLines), add(WallModel), add(GroundPoints);
+  add(LoadTables), add(PartialFactors), add(OutputOptions);
+  return bytes;
+}
+
+class ResultsReport : public ReportTest {
+ protected:
+  void SetUp() override {
+    fixtures::useBuiltProgramData();
+    ReportTest::SetUp();
+    gfx::openGino();
+  }
+  void TearDown() override {
+    closeSlipCircleScratchFile();
+    gfx::closeGino();
+    ReportTest::TearDown();
+  }
+
+  // Reads the sample and calculates it; the scratch file stays open for the report.
+  void calculate(const std::string& sample, void (*adjust)() = nullptr) {
+    zeroAllRecordsForTest();
+    zeroBearingRecordsForTest();
+    InstallFolders.progRoot = "";
+    resetTaskData();
+    TaskPaths.taskPath = testenv::sourceDir() + "examples/" + sample;
+    readTaskFile();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    if (adjust) adjust();
+    ShownMessages.displayOn = 1;
+    ProgramControl.unitTable.outputMode = kOutputRecording;
+    ASSERT_TRUE(openSlipCircleScratchFile());
+    clearSlopeResults();
+    ASSERT_EQ(runWallCheckSequence(0, &runPhases), 6);
+    ProgramControl.programState = kStateOk;
+    ProductFiles.productCode = "LMVA";
+    TaskPaths.taskPath = testenv::tempPath("aufgabe.lmv");
+    RegistryFolders.pendingValueKind = ' ';
+  }
+
+  // The head and the results part alone; the report's lines come back.
+  std::vector<std::string> writeResults() {
+    EXPECT_TRUE(openReportStreams());
+    EXPECT_TRUE(writeReportHead("Version 8.26.08, 5.11.2026", "Beispiel"));
+    writeResultsReport(0);
+    closeReportStreams();
+    return reporttest::lines(cp1252::toUtf8(TaskPaths.reportPath.trimmed()));
+  }
+
+  void expectGolden(const std::vector<std::string>& lines, const std::string& name) {
+    const std::string text = joined(body(lines));
+    const std::string golden = testenv::sourceDir() + "tests/report/golden/results-" + name + ".txt";
+    if (updating()) {
+      ASSERT_TRUE(testenv::writeFile(golden, text));
+    } else {
+      EXPECT_EQ(text, testenv::readFile(golden)) << name << ": regenerate with LMV_UPDATE_GOLDEN=1 when intended";
+    }
+  }
+};
+
+struct Choice {
+  const char* name;
+  void (*adjust)();
+};
+
+const Choice kChoices[] = {
+    {"kurz", &shortPrint},
+    {"lang", &longPrint},
+    {"etamin", [] { longPrint(), OutputOptions.reportSwitch[19] = OutputOptions.reportSwitch[47] = 2; }},
+    {"keine", [] { longPrint(), OutputOptions.reportSwitch[19] = OutputOptions.reportSwitch[47] = 3; }},
+    {"verfahren2", [] { longPrint(), CalcOptions.bearingMethod = 2; }},
+    {"verfahren4", [] { longPrint(), CalcOptions.bearingMethod = 4; }},
+    {"verfahren8", [] { longPrint(), CalcOptions.bearingMethod = 8; }},
+};
+
+const char* kSamples[][2] = {{"beispiel.lmv", "beispiel"}, {"schichten-grundwasser-lasten.lmv", "schichten"}};
+
+TEST_F(ResultsReport, EveryOutputChoiceOfBothSamplesMatchesItsGolden) {
+  for (const auto& sample : kSamples) {
+    for (const Choice& choice : kChoices) {
+      const std::string name = std::string(sample[1]) + "-" + choice.name;
+      SCOPED_TRACE(name);
+      calculate(sample[0], choice.adjust);
+      if (HasFatalFailure()) return;
+      const std::string before = taskRecordBytes();
+      const std::vector<std::string> lines = writeResults();
+      EXPECT_TRUE(taskRecordBytes() == before) << "writing the results changed a task record";
+      EXPECT_TRUE(boxes.empty());
+      expectGolden(lines, name);
+      closeSlipCircleScratchFile();
+    }
+  }
+}
+
+TEST_F(ResultsReport, LeastSafeCircleAgreesWithTheKeptResult) {
+  calculate("beispiel.lmv", &longPrint);
+  ASSERT_EQ(SlopeResults.kept[1], 1);
+  const std::vector<std::string> lines = writeResults();
+  std::string field = ftn::writeF(SlopeResults.slipMinimum[1].safety, 6, 3);
+  for (char& c : field)
+    if (c == '.') c = ',';
+  bool found = false;
+  for (const auto& l : lines)
+    found = found || (l.find("Minimum") != std::string::npos && l.find(field) != std::string::npos);
+  EXPECT_TRUE(found) << "no minimum line with the kept safety " << field;
+  EXPECT_TRUE(has(lines, "Ma\\'dfgebender Kreis"));
+}
+
+TEST_F(ResultsReport, AllResultSwitchesOffGiveNoChapterButTheSummaryStill) {
+  calculate("beispiel.lmv", [] {
+    shortPrint();
+    OutputOptions.reportSwitch[31] = kOmit;
+  });
+  EXPECT_FALSE(resultChaptersWanted());
+  const std::vector<std::string> lines = writeResults();
+  EXPECT_FALSE(has(lines, "Ergebnisse Gesamtmauer"));
+  EXPECT_FALSE(has(lines, "\\page"));
+  EXPECT_TRUE(has(lines, "Zusammenfassung Ergebnisse"));
+}
+
+TEST_F(ResultsReport, JointBetweenElementRowsOnlyWithItsSwitch) {
+  calculate("beispiel.lmv", [] {
+    longPrint();
+    OutputOptions.reportSwitch[53] = kOmit;
+    OutputOptions.reportSwitch[59] = kPrint;
+  });
+  const std::vector<std::string> lines = writeResults();
+  EXPECT_FALSE(has(lines, "Ergebnisse Fuge Elementreihe 1 - Elementreihe 2"));
+  EXPECT_TRUE(has(lines, "Ergebnisse Fuge Fundament-Elementreihe 1"));
+  EXPECT_TRUE(has(lines, "Fuge Elementreihe 1 - Elementreihe 2"));  // the summary's section
+}
+
+// A scratch file cut short or overwritten in its middle: the slip-circle
+// sections end with message 7140, everything after them is still written.
+TEST_F(ResultsReport, ShortOrDamagedScratchFileGivesTheMessageAndTheRestOfTheReport) {
+  for (int damage = 1; damage <= 2; ++damage) {
+    SCOPED_TRACE(damage);
+    calculate("beispiel.lmv", [] {
+      longPrint();
+      OutputOptions.reportSwitch[59] = kPrint;
+    });
+    ASSERT_TRUE(rewindSlipCircleScratchFile());
+    const std::string path = slipCircleScratchFilePath();
+    const auto size = std::filesystem::file_size(path);
+    if (damage == 1) {
+      std::filesystem::resize_file(path, size / 3);
+    } else {
+      std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+      f.seekp(static_cast<std::streamoff>(size / 3));
+      const std::string junk(64, '\xA5');
+      f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    resetShownMessages(1);
+    const std::vector<std::string> lines = writeResults();
+    EXPECT_TRUE(has(lines, "Gleitkreise im Bericht"));
+    EXPECT_TRUE(has(lines, "Ergebnisse Fuge Fundament-Elementreihe 1"));
+    EXPECT_TRUE(has(lines, "Zusammenfassung Ergebnisse"));
+    bool recorded = false;
+    for (int i = 1; i <= std::min(MessageLog.messageCount, kMessageCapacity); ++i)
+      recorded = recorded || MessageLog.messageNumbers[i] == -kSlipCircleReadBackMessage;
+    EXPECT_TRUE(recorded);
+    closeSlipCircleScratchFile();
+  }
+}
+
+// The whole report as a calculation writes it: listing, results and the
+// messages; LibreOffice reads it, its pages go to the build folder.
+TEST_F(ResultsReport, FullReportOfBothSamplesConvertsWithLibreOffice) {
+  const std::string missing = office::missingTools();
+  const std::string out = office::testOutputDir() + "results/";
+  std::filesystem::create_directories(out);
+  for (const auto& sample : kSamples) {
+    SCOPED_TRACE(sample[1]);
+    calculate(sample[0], [] {
+      longPrint();
+      OutputOptions.reportSwitch[59] = kPrint;
+    });
+    if (HasFatalFailure()) return;
+    const std::string before = taskRecordBytes();
+    writeInputListing(kListingInRun, 0, 0);
+    writeResultsReport(0);
+    finishReport(0, 5, 4);
+    closeReportStreams();
+    EXPECT_TRUE(taskRecordBytes() == before);
+    const std::string reportPath = cp1252::toUtf8(TaskPaths.reportPath.trimmed());
+    const std::vector<std::string> lines = reporttest::lines(reportPath);
+    EXPECT_TRUE(has(lines, "Ergebnisse Gesamtmauer"));
+    for (int k = 1; k <= ReportHeadings.headingCount; ++k) EXPECT_TRUE(has(lines, headingAnchorText(k))) << k;
+    closeSlipCircleScratchFile();
+    if (!missing.empty()) continue;
+    const std::string dir = testenv::tempPath(std::string("pdf-") + sample[1]);
+    std::string pdf, log;
+    ASSERT_TRUE(office::convertRtfToPdf(reportPath, dir, pdf, log)) << log;
+    const std::vector<std::string> pages = office::renderPdfPages(pdf, dir + "/page", 60);
+    ASSERT_GE(pages.size(), 2u);
+    for (size_t i = 0; i < pages.size(); ++i) {
+      const std::string name = out + sample[1] + "-" + std::to_string(i + 1) + ".png";
+      std::filesystem::copy_file(pages[i], name, std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+}
+
+}  // namespace
