@@ -96,9 +96,11 @@ std::string escapeRtf(const std::string& text) {
 
 // One paragraph: prefix (control words, ending in a blank), the text wrapped
 // at blanks into lines of about 100 characters (the blank starts the next
-// line), and the closing "\par}".
-void writeParagraph(std::ostream& o, const std::string& prefix, const std::string& text) {
-  const std::string body = escapeRtf(text) + "\\par}";
+// line), and its end ("\par"). Paragraphs carry their own "\pard" instead
+// of a group, so the last one of a section keeps its format although the
+// pane's text ends in the next key's open group.
+void writeParagraph(std::ostream& o, const std::string& prefix, const std::string& text, const std::string& end) {
+  const std::string body = escapeRtf(text) + end;
   std::string line = prefix;
   size_t i = 0;
   while (i < body.size()) {
@@ -148,9 +150,9 @@ int buildRtf(const char* src, const char* dst) {
     for (const auto& key : keys) {
       o << "{\\v [HELP " << key << "]}\n";
       for (const auto& [kind, text] : blocks) {
-        if (kind == 'h') writeParagraph(o, "{\\pard\\sa80\\b\\cf2\\fs20 ", text);
-        if (kind == 'p') writeParagraph(o, "{\\pard\\sa60\\fs18 ", text);
-        if (kind == 'l') writeParagraph(o, "{\\pard\\li240\\fi-160\\sa30\\fs18 \\'95 ", text);
+        if (kind == 'h') writeParagraph(o, "\\pard\\sa80{\\b\\cf2\\fs20 ", text, "}\\par");
+        if (kind == 'p') writeParagraph(o, "\\pard\\sa60\\fs18 ", text, "\\par");
+        if (kind == 'l') writeParagraph(o, "\\pard\\li240\\fi-160\\sa30\\fs18 \\'95 ", text, "\\par");
       }
       ++sections;
     }

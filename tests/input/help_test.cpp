@@ -508,7 +508,7 @@ TEST_F(Help, ScreenshotsOfThePaneAndThreeSketches) {
     int number, highlight;
     const char* name;
   } shots[] = {{46, 2, "help_sketch_46_2"}, {9, 4, "help_sketch_9_4"}, {35, 3, "help_sketch_35_3"},
-               {4, 1, "help_sketch_4_1"}};
+               {4, 1, "help_sketch_4_1"}, {32, 1, "help_sketch_32_1"}, {18, 4, "help_sketch_18_4"}};
   for (const auto& s : shots) {
     showHelpSketch(s.number, s.highlight);
     grab(GraphicsFrames.sketchFrame, s.name);
