@@ -18,6 +18,7 @@
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "model/taskfile/task_file.h"
+#include "report/input_listing.h"
 #include "shell/command_line.h"
 #include "shell/input_handlers.h"
 #include "views/view_dispatch.h"
@@ -125,6 +126,9 @@ void installInputHandlers() {
   inputHandlers.onSaveTask = &onSaveTask;
   inputHandlers.onSaveTaskAs = &onSaveTaskAs;
   inputHandlers.onComputeTask = &onComputeTask;
+  inputHandlers.writeInputListing = [](int mode, int viewerText, int viewerTree) {
+    writeInputListing(mode, viewerText, viewerTree);
+  };
   inputHandlers.buildLayerPages = &buildLayerPages;
   inputHandlers.redrawHelpSketch = &redrawHelpSketch;
   inputHandlers.openManualPage = &openManualPage;

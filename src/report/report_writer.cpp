@@ -189,6 +189,8 @@ void writeEmptyParagraph() {
   UiState.emptyParagraphSkips = -1;
 }
 
+void writePageBreak() { writeMarkedBodyLine("\\page ", false, 22); }
+
 void writeTextBlock(const int& n, const Arr<FixedText<80>, 1, 25>& lines) {
   int last = 0;
   for (int i = 1; i <= kGeneralLineCount; ++i)

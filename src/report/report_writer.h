@@ -92,6 +92,9 @@ void writeSmallBodyLine(const char* text, const int& n);
 // after a full-page picture, whose group ended its own paragraph.
 void writeEmptyParagraph();
 
+// A page break: the next line starts a new page (in the viewer copy too).
+void writePageBreak();
+
 // The task's general text (25 lines of 80 characters) under section heading
 // n (n > 0 style 1, n < 0 style 0, n = 0 none), up to its last non-blank line,
 // and an empty paragraph; nothing at all when every line is blank. The lines

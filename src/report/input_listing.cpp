@@ -1,0 +1,142 @@
+#include "report/input_listing.h"
+
+#include <string>
+
+#include "draw/drawing_steps.h"
+#include "kit/gui/widgets.h"
+#include "model/records/records.h"
+#include "model/records/widget_ids.h"
+#include "report/finish_report.h"
+#include "report/listing_figures.h"
+#include "report/report_head.h"
+#include "report/report_pictures.h"
+#include "report/report_streams.h"
+#include "report/report_writer.h"
+#include "views/report_figures.h"
+
+namespace {
+
+int out(int n) { return OutputOptions.reportSwitch[n]; }
+
+// Whether the input chapter is written: any of the data switches (the load
+// switch 5 alone does not open it).
+bool inputChapterWanted() {
+  for (int n : {1, 2, 4, 6, 7, 10})
+    if (out(n) == kPrint) return true;
+  return false;
+}
+
+// The version text of the program-information dialog, or the program's own.
+std::string versionText() {
+  if (CallbackWidgetIds.versionEntry != 0) {
+    const std::string shown = gui::enqTextSetting(CallbackWidgetIds.versionEntry);
+    if (shown.size() >= 15) return shown;
+  }
+  return kProgramVersionText;
+}
+
+void writeInputChapter(const int& mode, const int& viewerText) {
+  writeChapterHeading(2);
+  if (mode == kListingWithMessages) {
+    finishReport(viewerText, 5, 4);
+    writeEmptyParagraph();
+    writeEmptyParagraph();
+  }
+  if (CalcOptions.bearingMethod >= 4 || CalcParameters.slopeMethod >= 2) writeStandardNotes();
+  writeTextBlock(6, TaskTexts.generalLines);
+  writeWallDataSection();
+  if (out(2) == kPrint || (out(4) == kPrint && WaterLines.gwPointCount > 0)) writeSectionHeading(24, 1);
+  writeLayerBoundaryTable(out(2));
+  writeSoilLayerTable(out(2));
+  writeGroundwaterLineTable(CalcOptions.groundwaterOn, out(4));
+  const LoadTablesRecord& L = LoadTables;
+  if ((out(5) == kPrint && (L.lineLoadCount > 0 || L.surfaceLoadCount > 0)) ||
+      (out(6) == kPrint && (L.wallLoadCount > 0 || L.windLoadCount > 0))) {
+    char pending = ' ';
+    setValueKindSuffix('k', pending);
+    writeSectionHeading(28, 1);
+  }
+  writeLineAndSurfaceLoadTables(CalcOptions.lineLoadsOn, CalcOptions.surfaceLoadsOn, out(5));
+  writeWallAndTrapezoidLoadTables(CalcOptions.wallLoadsOn, CalcOptions.windLoadsOn, out(6));
+  writeCalculationParametersSection();
+  writeSystemPictureSection();
+}
+
+// Ends both documents with "}" and closes them; false when a write failed
+// (both are closed all the same).
+bool closeListingStreams() {
+  const bool written = writeReportFileLine("}") && writeViewerLine("}");
+  abandonReportStreams();
+  return written;
+}
+
+}  // namespace
+
+void writeListingFigure(void (*draw)(), int figure, int emptyParagraphs) {
+  UiState.smallPicture = 1;
+  ProgramControl.unitTable.colourOutput = 1;
+  openFigureWmf(23, kSmallPicture);
+  draw();
+  finishDrawingStep(0, 0);
+  embedPictureInReport(0, kSmallPicture);
+
+  ProgramControl.unitTable.colourOutput = out(60);
+  UiState.smallPicture = 0;
+  const bool large = figure >= 1 && figure <= kReportFigures && OutputOptions.figureFullSize[figure] == 1;
+  UiState.fullPage = large ? 1 : 0;
+  UiState.printScale = large ? OutputOptions.figureScale[figure] : 0;
+  openFigureWmf(23, kLargePicture);
+  draw();
+  UiState.printScale = 0;
+  finishDrawingStep(0, 0);
+  embedPictureInReport(0, kLargePicture);
+  UiState.fullPage = 0;
+  ProgramControl.unitTable.colourOutput = 1;
+  for (int i = 0; i < emptyParagraphs; ++i) writeEmptyParagraph();
+}
+
+void writeInputListing(const int& mode, const int& viewerText, const int& viewerTree) {
+  ProgramControl.unitTable.colourOutput = out(60);
+  if (!openReportStreams()) return;
+  if (mode == kListingInRun) MessageLog.resultsWritten = 1;
+  SoilLayers.layerName[0] = "GOK";
+  setReportViewer(viewerText, viewerTree);
+  if (!writeReportHead(versionText(), std::string(TaskTexts.projectName.trimmed()))) {
+    abandonReportStreams();
+    return;
+  }
+  const bool chapter = inputChapterWanted();
+  if (chapter) writeInputChapter(mode, viewerText);
+  // Without an input chapter the recorded messages still head the report:
+  // a failed check must not look like a clean listing.
+  if (!chapter && mode == kListingWithMessages) finishReport(viewerText, 5, 4);
+  if (out(58) == kPrint) writeGraphicsPages(chapter ? 1 : 0);
+  if (mode != kListingInRun && !closeListingStreams()) return;
+  loadReportIntoViewer(viewerText);
+}
+
+void writeSystemPictureSection() {
+  if (out(10) != kPrint) return;
+  writeSectionHeading(16, 1);
+  writeListingFigure(&drawSystemFigure, kFigureGeometry, 2);
+}
+
+void writeWallFigurePage() {
+  writeSectionHeading(-2068, 1);
+  writeListingFigure(&drawWallFigure, 0, 1);
+}
+
+void writeSystemFigurePage() {
+  writeSectionHeading(-36, 1);
+  writeListingFigure(&drawGraphicsPageFigure, 0, 0);
+}
+
+void writeGraphicsPages(const int& listingWritten) {
+  if (listingWritten == 1) writePageBreak();
+  writeChapterHeading(34);
+  writeTextBlock(-37, TaskTexts.generalLines);
+  writeWallFigurePage();
+  writeSystemFigurePage();
+  writeParameterSummaryPage();
+  writeEmptyParagraph();
+}
