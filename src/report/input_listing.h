@@ -63,14 +63,10 @@ void writeLineAndSurfaceLoadTables(const int& lineLoadsOn, const int& surfaceLoa
 void writeWallAndTrapezoidLoadTables(const int& wallLoadsOn, const int& trapezoidLoadsOn, const int& wallForceSwitch);
 
 // Section "Berechnungsparameter" (OUT(9)): earth pressure, the bearing and
-// sliding input, the slope check with its factors and centre grid, the
-// settlement strip and the variable loads, one value a line.
+// sliding input (writeBearingInputReport with the factors), the slope check
+// with its factors and centre grid, the settlement strip and the variable
+// loads, one value a line.
 void writeCalculationParametersSection();
 // The compact parameter page of the graphics pages: two values a line, no
 // grid, no factors, no settlement.
 void writeParameterSummaryPage();
-
-// Stand-in for the bearing-capacity and sliding input lines of the bearing
-// report sections (kind 1: with the partial factors); writes nothing until
-// those sections exist.
-void writeBearingInputReportStandIn(const int& kind);

@@ -5,6 +5,7 @@
 
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
+#include "report/bearing_report.h"
 #include "report/input_listing.h"
 #include "report/listing_line.h"
 #include "report/report_writer.h"
@@ -172,8 +173,6 @@ void writeSummaryBearingLines() {
 
 }  // namespace
 
-void writeBearingInputReportStandIn(const int&) {}
-
 void writeCalculationParametersSection() {
   if (OutputOptions.reportSwitch[9] != kPrint) return;
   const CalcParametersRecord& C = CalcParameters;
@@ -191,7 +190,7 @@ void writeCalculationParametersSection() {
   }
   if (checkOn(CalcOptions.bearingCheckOn) || checkOn(CalcOptions.slidingCheckOn)) {
     writeSubsectionHeading(1576);
-    writeBearingInputReportStandIn(1);
+    writeBearingInputReport(1);
   }
   if (checkOn(CalcOptions.slopeCheckOn)) writeSlopeBlock();
   if (checkOn(CalcOptions.settlementCheckOn)) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/records/partial_factors.h"
+#include "report/bearing_report.h"
 #include "report/input_listing.h"
 #include "report/listing_test_env.h"
 #include "report/report_test_env.h"
@@ -89,7 +90,11 @@ const Lines kSlopeEnd = {
 };
 
 TEST_F(ListingParameters, FullSectionWithSlopeMethodTwoGridSettlementAndVariableLoads) {
+  // The bearing sections write their own input lines after the subsection heading.
+  const Lines bearing = written([] { writeBearingInputReport(1); });
+  EXPECT_FALSE(bearing.empty());
   Lines expected = kEarthPressure;
+  expected.insert(expected.end(), bearing.begin(), bearing.end());
   expected.push_back("Verfahren: Teils., DIN 4084, 1054(2005)");
   // Method 2 is named in full ("Böschungsbruch nach" alone would end there).
   expected.push_back("Böschungsbruch nach DIN 4084");
@@ -144,7 +149,11 @@ TEST_F(ListingParameters, EndWedgesAndSwitches) {
   for (int w = 1; w <= 4; ++w) {
     CalcParameters.endWedges = w;
     const Lines lines = written([] { writeCalculationParametersSection(); });
-    EXPECT_EQ(lines[kEarthPressure.size() + 3 + kSlopeFactors.size() + 1], std::string("Erdkeile:   ") + wedges[w]);
+    size_t at = 0;
+    while (at < lines.size() && lines[at].rfind("Erdkeile:", 0) != 0) ++at;
+    ASSERT_LT(at, lines.size());
+    EXPECT_EQ(lines[at], std::string("Erdkeile:   ") + wedges[w]);
+    EXPECT_EQ(lines[at - 1], "Streifenbr. (m)           0,50");
   }
   // Without the earth-pressure word the section starts with the bearing subsection.
   CalcOptions.switch10 = kNo;
