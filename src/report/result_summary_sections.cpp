@@ -75,6 +75,9 @@ void writeBaseSliding() {
       if (values[i] < 1.0f) markFailed(40);
       emit(40);
     }
+  } else if (c.S1 < 0.0f) {
+    // The sliding lines give way to a text.
+    writeRecordLine(1193);
   } else if (m == 5 || m == 6 || m == 8) {
     startWithRecord(1124), putF(35, 10, 2, c.S2);
     if (c.S2 > 1.0f) markFailed(46);
@@ -96,7 +99,7 @@ void writeEccentricityLine() {
   const int k = static_cast<int>(c.eccentricityClass) + (c.eccentricity < 0.0f ? 3 : 0);
   startWithRecord(kTextEccentricity);
   putF(7, 6, 3, c.eccentricity);
-  const int l = putRecord(20, kTextEccentricity + k) - 19;
+  const int l = putRecord(20, kTextEccentricity + k);
   const bool variable = CalcOptions.variableLoadsOn == kYes;
   if ((k == 3 && variable) || ((k == 2 || k == 3) && !variable)) markFailed(l + 21);
   emit(l + 25);
@@ -108,7 +111,7 @@ void writeNineEccentricityLine(int text, float e, int k, bool failed) {
   startWithRecord(text);
   putF(32, 6, 3, e);
   putChar(38, ',');
-  const int l = putRecord(40, kTextNineClass + k) - 39;
+  const int l = putRecord(40, kTextNineClass + k);
   if (failed) markFailed(l + 40);
   emit(l + 40);
 }
