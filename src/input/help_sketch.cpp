@@ -213,6 +213,7 @@ void showHelpSketch(int number, int highlight) {
   if (number == ProgramControl.shownSketchNumber && highlight == ProgramControl.shownSketchHighlight) return;
   ProgramControl.shownSketchNumber = number;
   ProgramControl.shownSketchHighlight = highlight;
+  if (ProgramControl.sketchFrameId == 0) return;  // no main window (a batch run before it is built)
   std::FILE* file = openSketchFile();
   if (!file) return;
   if (findSketch(file, number)) {
