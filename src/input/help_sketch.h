@@ -26,7 +26,8 @@ constexpr int kSketchPointCapacity = 100;
 // sketchFrameId), unless that sketch with that highlight is shown already
 // (ProgramControl.shownSketchNumber / shownSketchHighlight, never reset).
 // The aspect line sets WorldWindow.sketchAspect. A sketch number that is not
-// in the file leaves the frame as it is.
+// in the file leaves the frame as it is; without a sketch frame (a batch run)
+// only the numbers are remembered.
 // A sketch file that cannot be read shows the box "Fehler mit Datei" once per
 // run (HelpState.sketchFileReported) and leaves the frame as it is; the
 // program goes on.
