@@ -22,7 +22,8 @@ void drawGraphicsPageFigure();
 // Earth pressure: the pressure polygon of JointWorkArrays with its base line
 // ends, pressure blocks on the wall-back steps of set 2p with the line of
 // thrust, the front face in front of the foundation with the earth-resistance
-// diagram and resultant of set p + 1, scale bars. The current result set
+// diagram, its slip surface (ResultSets.resistanceSlipSurface, when valid) and
+// resultant of set p + 1, scale bars. The current result set
 // becomes 2p - 1; the force sums of WallForceSums hold the resistance.
 void drawJointResultsFigure(const int& p);
 // Water pressure of set 2p - 1 as trapezoids on the loaded outline segments;

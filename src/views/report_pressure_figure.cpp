@@ -1,6 +1,7 @@
 // The earth-pressure figure of a check situation: the pressure polygon, the
 // pressure blocks on the wall-back steps with the line of thrust, and the
-// earth resistance in front of the foundation with its resultant.
+// earth resistance in front of the foundation with its slip surface and its
+// resultant.
 #include <algorithm>
 #include <cmath>
 
@@ -193,6 +194,17 @@ float drawResistanceDiagram(const Face& face, int s, float L) {
   return m2;
 }
 
+// The slip surface of the earth resistance that the wall check kept with set
+// s, when it reached the ground line as a valid profile.
+void drawSlipSurface(int s) {
+  const ResistanceSlipSurfaceRecord& S = ResultSets.resistanceSlipSurface[s];
+  const int n = std::clamp(S.count, 0, kFaceProfileCapacity);
+  if (S.status != kFaceValid || n < 2) return;
+  const int colour = slotColour(7);
+  movePenTo(S.x[1], S.y[1]);
+  for (int j = 2; j <= n; ++j) drawLineTo(S.x[j], S.y[j], colour);
+}
+
 }  // namespace
 
 void drawJointResultsFigure(const int& p) {
@@ -221,7 +233,10 @@ void drawJointResultsFigure(const int& p) {
   if (face.count >= 2 && faceStands) {
     movePenTo(face.x[1], face.y[1]);
     for (int i = 2; i <= face.count; ++i) drawLineTo(face.x[i], face.y[i], slotColour(9));
-    if (CalcOptions.earthResistance != kNoEarthResistance) m2 = drawResistanceDiagram(face, resistanceSet, L);
+    if (CalcOptions.earthResistance != kNoEarthResistance) {
+      m2 = drawResistanceDiagram(face, resistanceSet, L);
+      drawSlipSurface(resistanceSet);
+    }
     const SetResultsRecord& R = RunResults.set[resistanceSet];
     WallForceSums.sumH = R.resistanceForceH;
     WallForceSums.sumV = R.resistanceForceV;

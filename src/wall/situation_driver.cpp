@@ -182,14 +182,30 @@ void storeFigureRunOutline() {
   I.figureLastFoundation = I.runLastFoundation;
 }
 
+// The slip surface that the earth resistance of result set s just built, kept
+// with that set for the earth-pressure figures.
+void keepSlipSurface(int s) {
+  const ResultSetsRecord& R = ResultSets;
+  ResistanceSlipSurfaceRecord& kept = ResultSets.resistanceSlipSurface[std::clamp(s, 1, kResultSetCount)];
+  kept = ResistanceSlipSurfaceRecord{};
+  kept.count = std::clamp(R.profileCount, 0, kFaceProfileCapacity);
+  kept.status = R.faceStatus;
+  for (int j = 1; j <= kept.count; ++j) {
+    kept.x[j] = R.profileX[j];
+    kept.y[j] = R.profileY[j];
+  }
+}
+
 // Step 11: the earth resistance in front of the wall. The shared face cells
 // are put back afterwards (the bearing-capacity check owns them too); the
-// wall check keeps its own copy of the profile.
+// wall check keeps its own copy of the profile, the last one and one per
+// result set that receives the resistance.
 bool frontResistance(int situation, const Pauser& pause) {
   const int target = situation == 2 ? 3 : ResultSets.currentSet;
   if (CalcOptions.earthResistance == kNoEarthResistance) {
     RunResults.set[std::clamp(target, 1, kResultSetCount)].resistanceForceH = 0.0f;
     RunResults.set[std::clamp(target, 1, kResultSetCount)].resistanceForceV = 0.0f;
+    ResultSets.resistanceSlipSurface[std::clamp(target, 1, kResultSetCount)] = ResistanceSlipSurfaceRecord{};
     return true;
   }
   ResultSetsRecord& R = ResultSets;
@@ -213,6 +229,7 @@ bool frontResistance(int situation, const Pauser& pause) {
     R.wallProfileY[j] = R.profileY[j];
   }
   R.wallProfileCount = n;
+  keepSlipSurface(target);
   R.profileCount = keptCount;
   R.faceStatus = keptStatus;
   for (int j = 1; j <= keptCount; ++j) {

@@ -26,6 +26,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/recording.h"
 #include "kit/graphics/wmf_player.h"
+#include "model/geometry/ground_model.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
@@ -39,6 +40,7 @@
 #include "views/report_figures.h"
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/joint_work_arrays.h"
+#include "wall/records/resistance_face.h"
 #include "wall/records/resultant_results.h"
 #include "wall/records/wall_force_sums.h"
 #include "wall/wall_check_sequence.h"
@@ -386,4 +388,72 @@ TEST_F(ReportFigures, WaterSegmentWithoutLength) {
   const gfx::Recording rec = drawPicture(figures()[5], kLargePicture);
   EXPECT_TRUE(allPointsFinite(rec));
   EXPECT_TRUE(anyTextContaining(rec, "kN/m2"));
+}
+
+// The wall check keeps the slip surface of the earth resistance with every
+// result set that receives a front resistance: situation 1 in sets 1 and 2,
+// situation 2 only in set 3 (whose foot, the joint above the foundation, lies
+// on the ground line in both samples: no surface), never in set 4. A kept
+// surface runs from the foundation's front foot to the ground line; in the
+// homogeneous layer in front of the sample wall under level ground it is one
+// plane at 45 - phi/2 to the horizontal (Rankine's passive plane), checked to
+// 0.05 degrees.
+TEST_F(ReportFigures, SlipSurfaceOfTheEarthResistanceKeptPerResultSet) {
+  for (const Sample& s : kSamples) {
+    SCOPED_TRACE(s.name);
+    prepareSample(s);
+    const auto& kept = ResultSets.resistanceSlipSurface;
+    EXPECT_EQ(kept[4].status, 0);
+    EXPECT_EQ(kept[4].count, 0);
+    EXPECT_NE(kept[3].status, kFaceValid);
+    for (int set : {1, 2}) {
+      SCOPED_TRACE(set);
+      const ResistanceSlipSurfaceRecord& S = kept[set];
+      ASSERT_EQ(S.status, kFaceValid);
+      ASSERT_GE(S.count, 2);
+      EXPECT_FLOAT_EQ(S.x[1], RunResults.set[set].resistanceForceX);  // the foot of the face
+      float ground = 0.0f;
+      int status = 0;
+      evaluateGroundLineAt(S.x[S.count], ground, status);
+      ASSERT_EQ(status, 0);
+      EXPECT_NEAR(S.y[S.count], ground, 0.001f);
+      for (int j = 2; j <= S.count; ++j) EXPECT_LT(S.x[j], S.x[j - 1]);
+    }
+    EXPECT_EQ(bytesOf(kept[1]), bytesOf(kept[2]));
+    if (&s == &kSamples[0]) {
+      const ResistanceSlipSurfaceRecord& S = kept[2];
+      ASSERT_EQ(S.count, 2);
+      int layer = 0, status = 0;
+      findLayerAtPoint(S.x[1], S.y[1] + 0.01f, layer, status);
+      ASSERT_GE(layer, 1);
+      const double phi = SoilLayers.parameters(layer, kSoilPhi);
+      const double degrees = std::atan2(S.y[2] - S.y[1], S.x[1] - S.x[2]) * 180.0 / 3.14159265358979;
+      EXPECT_NEAR(degrees, 45.0 - phi / 2.0, 0.05) << "phi " << phi;
+    }
+  }
+}
+
+// The earth-pressure figure draws the kept surface of set p + 1 as one more
+// polyline in the slip-surface colour, only while its state is valid and the
+// earth resistance is chosen; the drawing leaves the kept surface as it was.
+TEST_F(ReportFigures, EarthPressureFigureDrawsTheKeptSlipSurface) {
+  prepareSample(kSamples[0]);
+  const Figure& pressure = figures()[3];
+  copyPressurePolygon(1);
+  const size_t with = drawPicture(pressure, kLargePicture).primitives.size();
+  const ResistanceSlipSurfaceRecord kept = ResultSets.resistanceSlipSurface[2];
+  ResultSets.resistanceSlipSurface[2].status = kFaceFailed;
+  EXPECT_EQ(drawPicture(pressure, kLargePicture).primitives.size(), with - 1);
+  ResultSets.resistanceSlipSurface[2] = kept;
+  // Set 1, the set without the variable loads, is not the one drawn.
+  ResultSets.resistanceSlipSurface[1].status = kFaceFailed;
+  EXPECT_EQ(drawPicture(pressure, kLargePicture).primitives.size(), with);
+  // With the earth resistance "keiner" the surface is not drawn, valid or not.
+  CalcOptions.earthResistance = 1;
+  const size_t without = drawPicture(pressure, kLargePicture).primitives.size();
+  EXPECT_LT(without, with - 1);  // the strips and their bar go too
+  ResultSets.resistanceSlipSurface[2].status = kFaceFailed;
+  EXPECT_EQ(drawPicture(pressure, kLargePicture).primitives.size(), without);
+  ResultSets.resistanceSlipSurface[2].status = kFaceValid;
+  EXPECT_EQ(bytesOf(ResultSets.resistanceSlipSurface[2]), bytesOf(kept));
 }

@@ -20,6 +20,16 @@ constexpr int kFaceProfileCapacity = 200;  // face profile entries 0..200
 // the variable loads).
 constexpr int resultSetNumber(int situation, int variant) { return 2 * situation - 1 + (variant == 1 ? 1 : 0); }
 
+// A slip surface of the earth resistance: the profile from the foot point of
+// the face up to the ground line (m, points 1..count) and the face status it
+// ended with (0 none, 1 failed, 2 valid: only a valid one is drawn).
+struct ResistanceSlipSurfaceRecord {
+  Arr<float, 1, kFaceProfileCapacity> x;
+  Arr<float, 1, kFaceProfileCapacity> y;
+  int count;
+  int status;
+};
+
 struct ResultSetsRecord {
   int currentSet;  // 1..6, the set being computed
 
@@ -42,6 +52,11 @@ struct ResultSetsRecord {
   Arr<float, 0, kFaceProfileCapacity> wallProfileX;
   Arr<float, 0, kFaceProfileCapacity> wallProfileY;
   int wallProfileCount;
+  // Per result set, the slip surface of the earth resistance in front of the
+  // foundation as the wall check left it where it wrote that set's front
+  // resistance (situation 2 writes set 3 only); the earth-pressure figures
+  // draw it.
+  Arr<ResistanceSlipSurfaceRecord, 1, kResultSetCount> resistanceSlipSurface;
 
   // The task outline as it stood when the last wall-check pass began (m).
   Arr<float, 1, kOutlineCopyCapacity> figureOutlineX;
