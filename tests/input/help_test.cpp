@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
@@ -513,6 +514,23 @@ TEST_F(Help, ScreenshotsOfThePaneAndThreeSketches) {
     showHelpSketch(s.number, s.highlight);
     grab(GraphicsFrames.sketchFrame, s.name);
   }
+  // every sketch with its last highlight on one sheet
+  QImage sheet(8 * 240, 5 * 190, QImage::Format_RGB32);
+  sheet.fill(Qt::lightGray);
+  QPainter painter(&sheet);
+  int cell = 0;
+  for (const auto& [number, details] : kPartSketches) {
+    showHelpSketch(number, details.back());
+    QApplication::processEvents();
+    const QImage shot = gui::detail::widgetOf(GraphicsFrames.sketchFrame)->grab().toImage();
+    const QRect place((cell % 8) * 240 + 2, (cell / 8) * 190 + 16, 236, 172);
+    painter.drawImage(place, shot.scaled(place.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    painter.drawText((cell % 8) * 240 + 4, (cell / 8) * 190 + 13,
+                     QString("%1/%2").arg(number).arg(details.back()));
+    ++cell;
+  }
+  painter.end();
+  EXPECT_TRUE(sheet.save(QString::fromStdString((screenshotDir() / "help_sketches_all.png").string())));
   EXPECT_TRUE(boxes_.empty());
 }
 
