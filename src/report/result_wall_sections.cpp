@@ -18,6 +18,7 @@
 #include "report/report_writer.h"
 #include "report/results_report.h"
 #include "report/results_report_line.h"
+#include "views/front_face.h"
 #include "views/report_figures.h"
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/joint_work_arrays.h"
@@ -34,60 +35,11 @@ using namespace bearingline;
 using resultsline::on;
 
 constexpr int kCaptionWithoutVariable = 1608;
-constexpr int kFaceCapacity = kOutlineCapacity + 2;
 
 // The stored word that gates the wall sections (1 by default, no input page
 // changes it).
 bool earthPressureResultsOn() { return CalcOptions.switch10 == kYes; }
 bool noiseWall() { return WallModel.wallType == kWallTypeNoise; }
-
-float groundAt(float x, float fallback) {
-  float y = 0.0f;
-  int status = 0;
-  evaluateGroundLineAt(x, y, status);
-  return status == 0 ? y : fallback;
-}
-
-// The face in front of the foundation of situation p, from its front foot up
-// the outline points that rise, lie below the ground and not right of the
-// last one, closed at the ground height.
-struct Face {
-  int count = 0;
-  float x[kFaceCapacity + 1] = {};
-  float y[kFaceCapacity + 1] = {};
-};
-
-void buildFace(int p, Face& face) {
-  const int n = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
-  const int start = WallModel.lastWallPoint + (p == 2 ? 2 : 0);
-  face.count = 0;
-  if (start < 1 || start > n) return;
-  face.x[1] = GroundPoints.outlineX[start], face.y[1] = GroundPoints.outlineY[start];
-  face.count = 1;
-  float g = groundAt(face.x[1], face.y[1]);
-  for (int i = start + 1; i <= n && face.count < kFaceCapacity - 1; ++i) {
-    const float x = GroundPoints.outlineX[i], y = GroundPoints.outlineY[i];
-    if (y > face.y[face.count] && y < g && x <= face.x[face.count]) {
-      ++face.count;
-      face.x[face.count] = x, face.y[face.count] = y;
-      g = groundAt(x, g);
-    }
-  }
-  ++face.count;
-  face.x[face.count] = face.x[face.count - 1];
-  face.y[face.count] = g;
-}
-
-float faceXAt(const Face& face, float y) {
-  for (int i = 2; i <= face.count; ++i) {
-    const float ya = face.y[i - 1], yb = face.y[i];
-    if (std::min(ya, yb) <= y && y <= std::max(ya, yb)) {
-      if (ya == yb) return face.x[i - 1];
-      return face.x[i - 1] + (face.x[i] - face.x[i - 1]) * (y - ya) / (yb - ya);
-    }
-  }
-  return face.x[face.count];
-}
 
 int kernClass(float thrustX, float middleX, float width) {
   const float d = std::fabs(thrustX - middleX);
@@ -139,8 +91,8 @@ void writeEarthResultant(int p) {
 }
 
 void writeEarthResistance(int p) {
-  Face face;
-  buildFace(p, face);
+  FrontFace face;
+  buildFrontFace(p, face);
   if (face.count < 2) return;
   if (face.count == 2 && !(face.y[1] < face.y[2])) return;
   const ResultantSetRecord& R = ResultantResults.set[p + 1];
@@ -153,7 +105,7 @@ void writeEarthResistance(int p) {
   const bool vertical = CalcParameters.verticalEarthResistanceOn == kYes;
   for (int j = 1; j <= kResistanceStrips; ++j) {
     const float y = top - (static_cast<float>(j) - 0.5f) * hs;
-    const float x = faceXAt(face, y);
+    const float x = frontFaceXAt(face, y);
     int layer = 0, status = 0;
     findLayerAtPoint(x, y, layer, status);
     const float delta = layer >= 1 && layer <= kLayerCapacity ? -SoilLayers.parameters(layer, parameter) : 0.0f;

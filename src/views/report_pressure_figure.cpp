@@ -11,6 +11,7 @@
 #include "model/geometry/ground_model.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
+#include "views/front_face.h"
 #include "views/report_figure_frame.h"
 #include "views/report_figure_parts.h"
 #include "views/report_figures.h"
@@ -29,26 +30,12 @@ constexpr int kPressureLabel = 1616;
 constexpr int kResistanceForceLabel = 1617;
 constexpr int kResistancePressureLabel = 1715;
 constexpr int kNoEarthResistance = 1;
-constexpr int kFigureFaceCapacity = kOutlineCapacity + 1;
 
 struct Outline {
   float x[kOutlineCopyCapacity + 1];
   float y[kOutlineCopyCapacity + 1];
   int count;
 };
-
-struct Face {
-  float x[kFigureFaceCapacity + 1];
-  float y[kFigureFaceCapacity + 1];
-  int count;
-};
-
-float groundHeight(float x, float fallback) {
-  float y = 0.0f;
-  int status = 0;
-  evaluateGroundLineAt(x, y, status);
-  return status == 0 ? y : fallback;
-}
 
 // The outline of the last wall-check pass with its point 1 again at the end,
 // drawn as the wall figure of the check; the task outline shaded over it.
@@ -130,46 +117,9 @@ float drawPressureBlocks(int s, float L) {
   return largest;
 }
 
-// The front face in front of the foundation of situation p: from the
-// foundation's front foot (for p = 2 the foot of element row 1) up the outline
-// points that rise, lie below the ground and not right of the last one,
-// closed at the ground height.
-void buildFace(int p, Face& face) {
-  const int n = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
-  const int start = WallModel.lastWallPoint + (p == 2 ? 2 : 0);
-  face.count = 0;
-  if (start < 1 || start > n) return;
-  face.x[1] = GroundPoints.outlineX[start], face.y[1] = GroundPoints.outlineY[start];
-  face.count = 1;
-  float g = groundHeight(face.x[1], face.y[1]);
-  for (int i = start + 1; i <= n && face.count < kFigureFaceCapacity - 1; ++i) {
-    const float x = GroundPoints.outlineX[i], y = GroundPoints.outlineY[i];
-    if (y > face.y[face.count] && y < g && x <= face.x[face.count]) {
-      ++face.count;
-      face.x[face.count] = x, face.y[face.count] = y;
-      g = groundHeight(x, g);
-    }
-  }
-  ++face.count;
-  face.x[face.count] = face.x[face.count - 1];
-  face.y[face.count] = g;
-}
-
-// x on the face at height y, in the face segment whose heights enclose y.
-float faceXAt(const Face& face, float y) {
-  for (int i = 2; i <= face.count; ++i) {
-    const float ya = face.y[i - 1], yb = face.y[i];
-    if (std::min(ya, yb) <= y && y <= std::max(ya, yb)) {
-      if (ya == yb) return face.x[i - 1];
-      return face.x[i - 1] + (face.x[i] - face.x[i - 1]) * (y - ya) / (yb - ya);
-    }
-  }
-  return face.x[face.count];
-}
-
 // The earth-resistance strips of set s on the face; returns the largest
 // ordinate (0 when there is none).
-float drawResistanceDiagram(const Face& face, int s, float L) {
+float drawResistanceDiagram(const FrontFace& face, int s, float L) {
   const ResultantSetRecord& R = ResultantResults.set[s];
   const bool vertical = CalcParameters.verticalEarthResistanceOn == kYes;
   float m2 = 0.0f;
@@ -183,7 +133,7 @@ float drawResistanceDiagram(const Face& face, int s, float L) {
   const int colour = slotColour(9);
   for (int j = 1; j <= kResistanceStrips; ++j) {
     const float yTop = top - static_cast<float>(j - 1) * hs, yBot = top - static_cast<float>(j) * hs;
-    const float xTop = faceXAt(face, yTop), xBot = faceXAt(face, yBot);
+    const float xTop = frontFaceXAt(face, yTop), xBot = frontFaceXAt(face, yBot);
     const float eH = R.resistanceDiagramH[j] / m2 * L;
     const float eV = vertical ? -(R.resistanceDiagramV[j] / m2 * L) : 0.0f;
     movePenTo(xTop, yTop);
@@ -224,8 +174,8 @@ void drawJointResultsFigure(const int& p) {
   const float m = drawPressureBlocks(with, L);
 
   WallForceSums.sumVx = WallForceSums.sumHy = WallForceSums.sumV = WallForceSums.sumH = 0.0f;
-  static Face face;
-  buildFace(p, face);
+  static FrontFace face;
+  buildFrontFace(p, face);
   float m2 = 0.0f;
   bool arrow = false;
   float force = 0.0f, la = 0.0f;
