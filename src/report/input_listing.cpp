@@ -38,7 +38,11 @@ std::string versionText() {
 void writeInputChapter(const int& mode, const int& viewerText) {
   writeChapterHeading(2);
   if (mode == kListingWithMessages) {
+    // The message chapters stand between the chapter heading and its
+    // sections; in the contents tree the sections stay under the input data.
+    const int inputChapter = ReportHeadings.lastChapterEntry;
     finishReport(viewerText, 5, 4);
+    ReportHeadings.lastChapterEntry = inputChapter;
     writeEmptyParagraph();
     writeEmptyParagraph();
   }

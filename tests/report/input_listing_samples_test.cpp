@@ -141,6 +141,19 @@ TEST_F(InputListingSamples, GoldenBodyViewerAnchorsAndLibreOfficePages) {
     // Input data, the two message chapters of the check (one per kind), graphics pages.
     EXPECT_GE(chapters, 2);
     EXPECT_EQ(qtree->topLevelItemCount(), chapters);
+    // The sections of the input data hang under its chapter, not under the
+    // message chapters written between.
+    ASSERT_GT(qtree->topLevelItemCount(), 0);
+    EXPECT_GE(qtree->topLevelItem(0)->childCount(), 5);  // general text, wall, layers, parameters, system
+
+    // What the user sees: the viewer with its contents tree.
+    gui::manage(master);
+    qtree->expandAll();
+    QApplication::processEvents();
+    const QImage shot = gui::detail::widgetOf(master)->grab().toImage();
+    const std::string shotName = office::testOutputDir() + "input_listing_viewer-" + s.name + ".png";
+    ASSERT_TRUE(shot.save(QString::fromStdString(shotName)));
+    std::printf("screenshot: %s\n", shotName.c_str());
 
     const std::string missing = office::missingTools();
     if (!missing.empty()) GTEST_SKIP() << missing;
