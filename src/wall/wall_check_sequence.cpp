@@ -5,6 +5,7 @@
 #include "model/records/result_sets.h"
 #include "wall/partial_safety.h"
 #include "wall/records/earth_pressure_results.h"
+#include "wall/records/resultant_results.h"
 #include "wall/resultants.h"
 #include "wall/situation_driver.h"
 
@@ -12,6 +13,7 @@ int runWallCheckSequence(int pauseControl, SituationPhases afterSituation) {
   ProgramControl.programState = kStateOk;
   resetResultSets();
   clearPressureResults();
+  ResultantResults = ResultantResultsRecord{};
   CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactor;
   int completed = 0;
   const int reset = kFactorReset, working = kFactorModeWorking;

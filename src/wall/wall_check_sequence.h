@@ -3,7 +3,7 @@
 #pragma once
 
 // At the start of the calculation: the state word 0, the result sets and the
-// earth-pressure and step-soil results of the last calculation cleared, the
+// earth-pressure, step-soil and resultant results of the last calculation cleared, the
 // run's earth-resistance factor from the task's. Then for situations 1, 2, 3:
 // the wall working factors reset, state word 0, variant 0, stop when the
 // state word is 1; reset, state word 0, variant 1, stop when it is 1; reset.

@@ -17,6 +17,7 @@
 #include "model/taskfile/task_fixtures.h"
 #include "resistance_test_env.h"
 #include "wall/records/earth_pressure_results.h"
+#include "wall/records/resultant_results.h"
 #include "wall/records/step_soil_loads.h"
 #include "wall/situation_driver.h"
 
@@ -159,6 +160,9 @@ TEST_F(NewTaskWallCheck, CalculationStartsWithoutTheLastResults) {
     EXPECT_EQ(EarthPressureResults.set[s].stepCount, 0);
     EXPECT_EQ(StepSoilLoads.set[s].stepLoadCount, 0);
     EXPECT_EQ(RunResults.set[s].baseResultantV, 0.0f);
+    // Nor does the last run's wall-back resultant or earth resistance stay.
+    EXPECT_EQ(ResultantResults.set[s].backResultantH, 0.0f);
+    EXPECT_EQ(ResultantResults.set[s].resistanceDiagramH[1], 0.0f);
   }
 }
 
