@@ -23,29 +23,6 @@ void putValue(FixedText<80>& line, int column, float value) {
   for (int i = 0; i < 6 && column + i <= 80; ++i) line.c[column - 1 + i] = field[static_cast<size_t>(i)];
 }
 
-// The fields of a case record that the picture of a case draws, into the
-// work record.
-void loadCaseIntoWork(const BearingCaseRecord& r) {
-  BearingWorkRecord& W = BearingWork;
-  W.loadX = r.finalDesignX;
-  W.loadY = r.finalDesignY;
-  W.governingH = r.finalDesignH;
-  W.governingV = r.finalDesignV;
-  W.xA = r.baseLeftX;
-  W.yA = r.baseLeftY;
-  W.xB = r.baseRightX;
-  W.yB = r.baseRightY;
-  W.effectiveWidth = r.effectiveWidth;
-  W.xW = r.xW;
-  W.yW = r.yW;
-  W.spiralCount = r.bodyCount;
-  W.spiralX = r.bodyX;
-  W.spiralY = r.bodyY;
-  W.xP = r.xP;
-  W.yP = r.yP;
-  W.failureGround = r.failureGround;
-}
-
 void drawBody(int colour) {
   const int c = colour;
   drawActiveWedge(c, c);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "bearing/bearing_cases.h"
 #include "bearing/records/bearing_records.h"
 #include "draw/pen.h"
 #include "draw/texts.h"
@@ -221,4 +222,45 @@ void drawBearingSystemPicture(const int& mode) {
     for (int k = 2; k <= n; ++k) drawDashedLine(s.x[k], s.y[k], 1, col(6));
   }
   gfx::flushGraphics();
+}
+
+void loadCaseIntoWork(const BearingCaseRecord& r) {
+  BearingWorkRecord& W = BearingWork;
+  W.loadX = r.finalDesignX;
+  W.loadY = r.finalDesignY;
+  W.governingH = r.finalDesignH;
+  W.governingV = r.finalDesignV;
+  W.xA = r.baseLeftX;
+  W.yA = r.baseLeftY;
+  W.xB = r.baseRightX;
+  W.yB = r.baseRightY;
+  W.effectiveWidth = r.effectiveWidth;
+  W.xW = r.xW;
+  W.yW = r.yW;
+  W.spiralCount = r.bodyCount;
+  W.spiralX = r.bodyX;
+  W.spiralY = r.bodyY;
+  W.xP = r.xP;
+  W.yP = r.yP;
+  W.failureGround = r.failureGround;
+  W.surchargeDepth = r.surchargeDepth;
+}
+
+void drawSurchargeBand(int colour, float minStep) {
+  constexpr int kBandStrokes = 30;
+  const BearingWorkRecord& W = BearingWork;
+  const float h = W.surchargeDepth;
+  movePenTo(W.xP, W.yP);
+  drawLineTo(W.xP, W.yP + h, colour);
+  drawLineTo(W.xA, W.yA + h, colour);
+  drawLineTo(W.xA, W.yA, colour);
+  const float step = std::max((W.xA - W.xP) / static_cast<float>(kBandStrokes), minStep);
+  if (!(step > 0.0f)) return;
+  for (int i = 1; i <= kBandStrokes; ++i) {
+    const float x = W.xP + static_cast<float>(i) * step;
+    if (!(x < W.xA)) continue;
+    const float y = interpolateLinear(W.yP, W.yA, W.xP, W.xA, x);
+    movePenTo(x, y);
+    drawLineTo(x, y + h, colour);
+  }
 }

@@ -6,6 +6,8 @@
 // wall/view_hooks.h.
 #pragma once
 
+struct BearingCaseRecord;
+
 // The whole picture of the current case (mode 0 at every call): window 6,
 // fitted extents with wider left and lower margins (kept in BearingWork as the
 // picture's left and lower bounds), axes, captions, layers, groundwater, the
@@ -17,6 +19,17 @@ void drawBearingSystemPicture(const int& mode);
 // the spare colour is not used). Writes the ground level above base end 1.
 void drawBearingSystemSketch(const int& mode, const int& arrowSelector, const int& loadColour,
                              const int& spareColour, const int& structureColour, const int& groundColour);
+
+// The fields of a stored case record that a picture of the case draws, into
+// BearingWork: the design resultant as the current load, the base ends, the
+// effective width, the failure body with its ground line and the mean
+// surcharge depth.
+void loadCaseIntoWork(const BearingCaseRecord& r);
+
+// The surcharge beside the base: the band of BearingWork's mean surcharge
+// depth over the line from the exit point P to base end A, with 30 vertical
+// strokes (apart at least minStep, m) left of A.
+void drawSurchargeBand(int colour, float minStep);
 
 void drawActiveWedge(const int& groundLineColour, const int& wedgeColour);
 void drawLogSpiralZone(const int& colour);

@@ -27,54 +27,8 @@ constexpr int kTitleRecord = 1168;
 constexpr int kScaleRecord = 8;       // "M 1:" before the scale
 constexpr int kNoScaleRecord = 7;
 constexpr int kSecondBodyColour = 8;
-constexpr int kBandStrokes = 30;
 
 int col(int slot) { return ProgramControl.drawingColours.colour[slot]; }
-
-// The fields of case record r that the picture draws, into BearingWork: the
-// design resultant as the current load, the effective base, the failure
-// body and its ground line, and the mean surcharge depth.
-void takeCase(const BearingCaseRecord& r) {
-  BearingWorkRecord& W = BearingWork;
-  W.loadX = r.finalDesignX;
-  W.loadY = r.finalDesignY;
-  W.governingH = r.finalDesignH;
-  W.governingV = r.finalDesignV;
-  W.xA = r.baseLeftX;
-  W.yA = r.baseLeftY;
-  W.xB = r.baseRightX;
-  W.yB = r.baseRightY;
-  W.xW = r.xW;
-  W.yW = r.yW;
-  W.spiralCount = r.bodyCount;
-  W.spiralX = r.bodyX;
-  W.spiralY = r.bodyY;
-  W.xP = r.xP;
-  W.yP = r.yP;
-  W.failureGround = r.failureGround;
-  W.surchargeDepth = r.surchargeDepth;
-}
-
-// The surcharge beside the base: the band of mean depth h over the line
-// from the exit point P to base end A, with vertical strokes (apart at
-// least minStep) left of A.
-void drawSurchargeBand(int colour, float minStep) {
-  const BearingWorkRecord& W = BearingWork;
-  const float h = W.surchargeDepth;
-  movePenTo(W.xP, W.yP);
-  drawLineTo(W.xP, W.yP + h, colour);
-  drawLineTo(W.xA, W.yA + h, colour);
-  drawLineTo(W.xA, W.yA, colour);
-  const float w = std::max((W.xA - W.xP) / static_cast<float>(kBandStrokes), minStep);
-  if (!(w > 0.0f)) return;
-  for (int i = 1; i <= kBandStrokes; ++i) {
-    const float x = W.xP + static_cast<float>(i) * w;
-    if (!(x < W.xA)) continue;
-    const float y = interpolateLinear(W.yP, W.yA, W.xP, W.xA, x);
-    movePenTo(x, y);
-    drawLineTo(x, y + h, colour);
-  }
-}
 
 void drawSubstituteGround(const BearingCaseRecord& r) {
   const int n = std::clamp(r.substituteGround.count, 0, kFailureGroundCapacity);
@@ -158,7 +112,7 @@ void drawBearingReportPicture(const int& k) {
   if (r.dropFlag == 1) drawSubstituteGround(r);
   if (CalcOptions.groundwaterOn == kYes) drawGwLines(col(5));
 
-  takeCase(r);
+  loadCaseIntoWork(r);
   drawBearingSystemSketch(0, 3, col(7), col(3), col(6), col(2));
   if (CalcOptions.lineLoadsOn == kYes) drawLoads(1, col(7), col(2));
 
@@ -170,7 +124,7 @@ void drawBearingReportPicture(const int& k) {
 
   const BearingCaseRecord& second = BearingCases.record[2];
   if (r.bearingValue - second.bearingValue > 0.005f && second.combinationCount != 0 && second.bearingValue > 0.0f) {
-    takeCase(second);
+    loadCaseIntoWork(second);
     drawActiveWedge(kSecondBodyColour, kSecondBodyColour);
     drawLogSpiralZone(kSecondBodyColour);
     drawPassiveWedge(kSecondBodyColour);

@@ -40,7 +40,6 @@ constexpr int kUnitForce = 18;
 constexpr int kPressureLabel = 1616;
 constexpr int kResultantLabel = 1628;
 constexpr int kSecondBodyColour = 8;
-constexpr int kBandStrokes = 30;
 constexpr float kArcStep = 0.05f;
 constexpr float kEndTolerance = 0.001f;
 constexpr float kCriticalMargin = 0.005f;
@@ -114,48 +113,6 @@ void drawCircleAndBody(int p, int kind) {
   drawCircle(xc, yc, std::fabs(dot), colour, colour, 1);
 }
 
-// The fields of case record c that the failure body draws, into BearingWork.
-void takeCase(const BearingCaseRecord& c) {
-  BearingWorkRecord& W = BearingWork;
-  W.loadX = c.finalDesignX;
-  W.loadY = c.finalDesignY;
-  W.governingH = c.finalDesignH;
-  W.governingV = c.finalDesignV;
-  W.xA = c.baseLeftX;
-  W.yA = c.baseLeftY;
-  W.xB = c.baseRightX;
-  W.yB = c.baseRightY;
-  W.xW = c.xW;
-  W.yW = c.yW;
-  W.spiralCount = c.bodyCount;
-  W.spiralX = c.bodyX;
-  W.spiralY = c.bodyY;
-  W.xP = c.xP;
-  W.yP = c.yP;
-  W.failureGround = c.failureGround;
-  W.surchargeDepth = c.surchargeDepth;
-}
-
-// The surcharge beside the base: a band of its depth over the line from the
-// exit point to the base end, hatched with vertical strokes.
-void drawSurchargeBand(int colour, float minStep) {
-  const BearingWorkRecord& W = BearingWork;
-  const float h = W.surchargeDepth;
-  movePenTo(W.xP, W.yP);
-  drawLineTo(W.xP, W.yP + h, colour);
-  drawLineTo(W.xA, W.yA + h, colour);
-  drawLineTo(W.xA, W.yA, colour);
-  const float step = std::max((W.xA - W.xP) / static_cast<float>(kBandStrokes), minStep);
-  if (!(step > 0.0f)) return;
-  for (int i = 1; i <= kBandStrokes; ++i) {
-    const float x = W.xP + static_cast<float>(i) * step;
-    if (!(x < W.xA)) continue;
-    const float y = interpolateLinear(W.yP, W.yA, W.xP, W.xA, x);
-    movePenTo(x, y);
-    drawLineTo(x, y + h, colour);
-  }
-}
-
 void drawBody(int wedgeColour, int colour) {
   drawActiveWedge(wedgeColour, colour);
   drawLogSpiralZone(colour);
@@ -213,7 +170,7 @@ void drawFailureBodyFigure(int& row) {
   FoundationLoad.resultantY = c.finalDesignY;
   FoundationLoad.resultantH = c.finalDesignH;
   FoundationLoad.resultantV = c.finalDesignV;
-  takeCase(c);
+  loadCaseIntoWork(c);
   drawBearingSystemSketch(0, 3, slotColour(2), slotColour(3), slotColour(6), slotColour(2));
   FoundationLoad = load;
   const float windowWidth = WorldWindow.xmax - WorldWindow.xmin;
@@ -224,7 +181,7 @@ void drawFailureBodyFigure(int& row) {
   const BearingCaseRecord& second = BearingCases.record[2];
   if (c.bearingValue - second.bearingValue > kCriticalMargin && second.combinationCount != 0 &&
       second.bearingValue > 0.0f) {
-    takeCase(second);
+    loadCaseIntoWork(second);
     drawBody(kSecondBodyColour, kSecondBodyColour);
     drawSurchargeBand(kSecondBodyColour, 0.0f);
     drawBearingResultLegend(2, kLegendFigureSecond);
