@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "input/editing_core.h"
 #include "input/help_sketch.h"
 #include "input/layer_pages.h"
 #include "input/manual_page.h"
+#include "input/wall_load_pages.h"
 #include "kit/base/cp1252.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/boxes.h"
@@ -132,4 +134,6 @@ void installInputHandlers() {
   inputHandlers.buildLayerPages = &buildLayerPages;
   inputHandlers.redrawHelpSketch = &redrawHelpSketch;
   inputHandlers.openManualPage = &openManualPage;
+  installEditingCore();
+  installWallAndLoadPages();
 }

@@ -50,6 +50,11 @@ struct ProgramControlRecord {
   int currentSelection;     // selected table row, layer boundary or element row of the page; -1 none
   int currentSubSelection;  // selected polyline or inclination section of the page; 0 or -1 none
   int currentView;
+  // The active table cell of the last table or form action (trackActiveCell):
+  // the widget of the action, the cell's row and column (0 outside tables).
+  int activeWidget;
+  int activeRow;
+  int activeColumn;
   UnitTableRecord unitTable;
 };
 

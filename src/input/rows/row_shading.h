@@ -1,0 +1,28 @@
+// Shading of the input tables: rows in use and the first free row white
+// with black text, spare rows light grey (EEEEEE) with light grey text; and
+// the cell attributes the input tables get at start-up. A cell is written
+// only when its colours or style change.
+#pragma once
+
+constexpr int kRowWhite = 0xFFFFFF;
+constexpr int kRowGrey = 0xEEEEEE;
+constexpr int kTextBlack = 0x000000;
+
+// Shades the tables of one kind:
+// 0 general text (all white) and the start-up cell attributes;
+// 1 layer names, layer properties and the XK list by the number of layers;
+// 2 element catalogue; 3 the 20 layer polygons; 4 ground line (full) and
+//   groundwater line (from ProgramControl.currentSelection);
+// 5 line loads, 6 surface loads, 7 point loads on the wall, 8 wind loads
+//   (each from ProgramControl.currentSelection as firstRow);
+// 9 element rows. Any other kind does nothing.
+void refreshInputTableRows(int kind);
+
+// One table, e = min(rowCount + 1, rowLimit): firstRow <= 0 shades rows 1..e
+// white and e+1..rowLimit grey; firstRow > 0 only row firstRow white and row
+// e + 1 grey (when it exists).
+void shadeTableRows(int table, int rowLimit, int rowCount, int columnCount, int firstRow);
+
+// One cell in the white or grey row colours.
+void setCellWhite(int table, int column, int row);
+void setCellGrey(int table, int column, int row);

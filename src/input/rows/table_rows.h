@@ -1,0 +1,28 @@
+// Inserting and deleting rows of the numeric input tables, with the per-row
+// toggles of the load tables ("ja"/"nein") kept in step. Both work on the
+// table widget and the row count only; the caller then runs its page reader
+// with UndoBuffer.recordingSuspended set. Every cell they change is recorded
+// as one undo group. A table is named by its widget identifier; rowToggles
+// holds row r's toggle at rowToggles[r - 1] (PageWidgetIds' per-row
+// toggles, .data()); callers without a toggle column pass 0 and nullptr.
+// Neither works beyond rowLimit nor beyond 200 rows x 10 columns.
+#pragma once
+
+constexpr int kRowWorkRows = 200;
+constexpr int kRowWorkColumns = 10;
+
+// Deletes the table's active row (row 0 counts as 1); rowCount - 1. An
+// active row beyond rowCount changes nothing. The vacated last row is
+// emptied and its toggle switched off ("nein"). Sets MessageLog.inputModified.
+void deleteTableRow(int table, int rowLimit, int& rowCount, int columnCount, const int* rowToggles,
+                    int toggleColumn);
+
+// Inserts a row before the active row (0 counts as 1), a copy of the row it
+// goes before; rowCount + 1. A full table (rowCount = rowLimit) shows the
+// error box "Eingabefehler" / "Die Zeile" + rowLimit (I3) + " wird verwendet,
+// daher kann keine weitere eingefügt werden" and changes nothing.
+void insertTableRow(int table, int rowLimit, int& rowCount, int columnCount, const int* rowToggles,
+                    int toggleColumn);
+
+// Empties one cell.
+void clearArrayCell(int table, int column, int row);

@@ -1,0 +1,4 @@
+#include "input/rows/text_lines.h"
+
+void deleteTextLine(int, GeneralTextLines&) {}
+void insertTextLine(int, GeneralTextLines&) {}

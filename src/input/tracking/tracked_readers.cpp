@@ -1,0 +1,169 @@
+#include "input/tracking/tracked_readers.h"
+
+#include <cmath>
+#include <string>
+
+#include "input/tracking/undo_buffer.h"
+#include "kit/gui/controls.h"
+#include "kit/gui/entries.h"
+#include "kit/gui/tables.h"
+#include "kit/gui/widgets.h"
+#include "model/records/message_records.h"
+
+namespace {
+
+constexpr int kTrack = 1;
+constexpr int kChoiceMode = 1;
+constexpr int kChoiceOn = 1;
+constexpr int kChoiceOff = 2;
+constexpr int kWidgetText = 255;  // characters a reader takes of a widget's text
+
+// The text as the readers compare it: NUL counts as a blank, and only the
+// first 255 characters count.
+std::string comparable(std::string_view text) {
+  std::string s(text.substr(0, kWidgetText));
+  for (char& ch : s)
+    if (ch == '\0') ch = ' ';
+  return s;
+}
+
+// The used part of a text: trailing blanks and NULs dropped.
+std::string_view usedPart(std::string_view text) {
+  size_t n = text.size();
+  while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\0')) --n;
+  return text.substr(0, n);
+}
+
+// A float truncated toward zero as an integer, kept inside the int range.
+int truncatedInt(float x) {
+  if (!std::isfinite(x)) return 0;
+  const float t = std::trunc(x);
+  if (t >= 2147483520.0f) return 2147483647;
+  if (t <= -2147483648.0f) return -2147483647 - 1;
+  return static_cast<int>(t);
+}
+
+void markModified() { MessageLog.inputModified = 1; }
+
+}  // namespace
+
+float roundToShownDecimals(float old, int decimals) {
+  float p = 1.0f;
+  for (int i = 0; i < decimals; ++i) p *= 10.0f;
+  const float s = old < 0.0f ? -1.0f : 1.0f;
+  return std::trunc(p * old + s * 0.5f) / p;
+}
+
+void readRealCellTracked(int table, int column, int row, float& value, int track) {
+  float current = 0.0f;
+  std::string text;
+  gui::enqCellSetting(table, column, row, current, text);
+  if (track == kTrack && current != value) {
+    gui::CellAttribs attribs;
+    gui::enqCellAttribs(table, column, row, attribs);
+    const float rounded = roundToShownDecimals(value, attribs.decimals);
+    if (rounded != current) {
+      markModified();
+      pushUndoEntry(table, kUndoRealCell, column, row, rounded);
+    }
+  }
+  value = current;
+}
+
+void readIntegerCellTracked(int table, int column, int row, int& value, int track) {
+  float real = 0.0f;
+  std::string text;
+  gui::enqCellSetting(table, column, row, real, text);
+  const int current = truncatedInt(real);
+  if (track == kTrack && current != value) {
+    markModified();
+    pushUndoEntry(table, kUndoIntegerCell, column, row, static_cast<float>(value));
+  }
+  value = current;
+}
+
+void readTextCellTracked(int table, int column, int row, char* text, int track, int length) {
+  float real = 0.0f;
+  std::string current;
+  gui::enqCellSetting(table, column, row, real, current);
+  current = current.substr(0, kWidgetText);
+  const std::string_view old(text, static_cast<size_t>(length > 0 ? length : 0));
+  if (track == kTrack && !equalPadded(comparable(old), comparable(current))) {
+    markModified();
+    pushUndoEntry(table, kUndoTextCell, column, row, 0.0f, comparable(old));
+  }
+  assignPadded(text, length, current);
+}
+
+void readValueTracked(int entry, float& value, int track) {
+  const float current = gui::enqValueSetting(entry);
+  if (track == kTrack && current != value) {
+    gui::WidgetInfo info;
+    gui::enqWidgetInfo(entry, info);
+    const float rounded = roundToShownDecimals(value, info.decimals);
+    if (rounded != current) {
+      markModified();
+      pushUndoEntry(entry, kUndoValueEntry, 0, 0, rounded);
+    }
+  }
+  value = current;
+}
+
+void readToggleTracked(int toggle, int& value, int choiceMode, int track) {
+  const int state = gui::enqToggleSwitch(toggle) == 1 ? 1 : 0;
+  if (track == kTrack) {
+    const int oldState = choiceMode == kChoiceMode ? (value == kChoiceOn ? 1 : 0) : value;
+    if (state != oldState) {
+      markModified();
+      pushUndoEntry(toggle, kUndoToggle, 0, 0, static_cast<float>(value));
+    }
+  }
+  if (choiceMode == kChoiceMode)
+    value = state == 1 ? kChoiceOn : kChoiceOff;
+  else
+    value = state;
+}
+
+void readListTracked(int list, int& selection, int track) {
+  const int current = gui::enqListSelection(list);
+  if (track == kTrack && current != selection) {
+    markModified();
+    pushUndoEntry(list, kUndoList, 0, 0, static_cast<float>(selection));
+  }
+  selection = current;
+}
+
+void readTextFieldTracked(int entry, char* text, int track, int length) {
+  const std::string current = gui::enqTextSetting(entry).substr(0, kWidgetText);
+  const std::string_view old(text, static_cast<size_t>(length > 0 ? length : 0));
+  if (track == kTrack && usedPart(comparable(old)) != usedPart(comparable(current))) {
+    markModified();
+    pushUndoEntry(entry, kUndoTextField, 0, 0, 0.0f, comparable(old));
+  }
+  assignPadded(text, length, current);
+}
+
+void refreshToggleStatus(int toggle, int apply) {
+  if (apply != 1) return;
+  gui::setWidgetStatus(toggle, gui::enqToggleSwitch(toggle) == 1 ? 2 : 1);
+}
+
+void setRealCellTracked(int table, int column, int row, float value) {
+  float scratch = 0.0f;
+  readRealCellTracked(table, column, row, scratch, 0);
+  gui::setCellValue(table, column, row, value);
+  readRealCellTracked(table, column, row, scratch, kTrack);
+}
+
+void syncValueAndCell(int entry, float& value, int table, int row, int column) {
+  readValueTracked(entry, value, kTrack);
+  setRealCellTracked(table, column, row, value);
+  gui::drawWidget(table);
+}
+
+void setValueTracked(int entry, float value) {
+  float scratch = 0.0f;
+  readValueTracked(entry, scratch, 0);
+  gui::setValueSetting(entry, value);
+  readValueTracked(entry, scratch, kTrack);
+}
