@@ -2,8 +2,9 @@
 // editing and in the parts of the shell, the report and the outside-program
 // commands that come later in the link order. The input library fills this
 // table at start-up (installInputHandlers); a routine nobody set does
-// nothing. The shell's own window layout and the stand-ins of its dialogs'
-// handlers are the entries' defaults. Tests install recording routines.
+// nothing. The shell's own window layout, the stand-ins of its dialogs'
+// handlers and the report commands (report_commands.h) are the entries'
+// defaults. Tests install recording routines.
 //
 // Handler kinds of the form handlers: 1 plain, 0 select, 2 change callback
 // (the element-row table: 0 plain, 1 select and its buttons; the per-row
@@ -11,6 +12,7 @@
 #pragma once
 
 #include "shell/dialog_stand_ins.h"
+#include "shell/report_commands.h"
 #include "shell/view_layout.h"
 #include "shell/window_placement.h"
 
@@ -22,8 +24,8 @@ struct InputHandlerTable {
   void (*onDeleteTask)() = nullptr;
   void (*onSaveTask)() = nullptr;
   void (*onSaveTaskAs)() = nullptr;
-  void (*onPrintResultReport)() = nullptr;
-  void (*onShowInputAndResults)() = nullptr;  // the report in the outside RTF program
+  void (*onPrintResultReport)() = &printReportInWordProcessor;
+  void (*onShowInputAndResults)() = &showReportInWordProcessor;  // the report in the outside RTF program
   void (*onEmptyMenuEntry)() = nullptr;
   void (*onOpenRecentTaskFromPanel)(int entry) = nullptr;   // 0: the full-path toggle
   void (*onOpenRecentTaskFromDialog)(int entry) = nullptr;  // 0: the full-path toggle
@@ -109,8 +111,8 @@ struct InputHandlerTable {
   // Report and outside programs.
   void (*testInputData)(int viewerWindow, int viewerText, int viewerTree) = nullptr;
   void (*writeInputListing)(int mode, int viewerText, int viewerTree) = nullptr;
-  void (*editReportHeader)() = nullptr;
-  void (*editReportFooter)() = nullptr;
+  void (*editReportHeader)() = &editReportHeaderTemplate;
+  void (*editReportFooter)() = &editReportFooterTemplate;
   void (*openManualPage)(const char* productCode) = nullptr;
   void (*saveRtfOpenProgram)(int entry) = nullptr;
   void (*saveRtfPrintProgram)(int entry) = nullptr;
