@@ -170,8 +170,9 @@ std::string deriveReportPath(std::string& taskPath, const std::string& lastTaskF
   if (t[0] == '\\' && (t.size() < 2 || t[1] != '\\')) t.erase(0, 1);
   if (!t.empty() && t.find_first_of("/\\") == std::string::npos) {
     std::string folder = withoutSurroundingQuotes(lastTaskFolder);
+    const bool given = !folder.empty();
     while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-    if (!folder.empty()) t = folder + '/' + t;
+    if (given) t = folder + '/' + t;
   }
   taskPath = t;
   std::string report = reportPathForTask(t);
