@@ -217,7 +217,7 @@ void deleteWaterPoint() {
 }
 
 void layersPageChanged() {
-  gui::enqActionState();
+  UiState.lastInputPage = gui::enqActionState().page;  // the layer sub-page the page change shows
   callHandler(&H::onInputPageChanged);
 }
 

@@ -1,6 +1,139 @@
 #include "input/rows/row_shading.h"
 
-void refreshInputTableRows(int) {}
-void shadeTableRows(int, int, int, int, int) {}
-void setCellWhite(int, int, int) {}
-void setCellGrey(int, int, int) {}
+#include <algorithm>
+
+#include "kit/gui/tables.h"
+#include "model/records/load_tables.h"
+#include "model/records/program_control.h"
+#include "model/records/soil_layers.h"
+#include "model/records/wall.h"
+#include "model/records/water_lines.h"
+#include "model/records/widget_ids.h"
+
+namespace {
+
+constexpr int kGeneralTextRows = 25;
+constexpr int kInclinationRows = 5;
+constexpr int kElementTableRows = 100;
+constexpr int kElementTableColumns = 6;
+constexpr int kPointTableRows = 30;
+constexpr int kPointTableColumns = 2;
+constexpr int kLayerTableRows = 20;
+constexpr int kLayerPropertyColumns = 7;
+constexpr int kXkColumns = 99;
+constexpr int kXkRows = 23;
+constexpr int kXkFixedRows = 3;  // "x", "GW" and "GOK" above the layers
+constexpr int kLineLoadRows = 20;
+constexpr int kSurfaceLoadRows = 50;
+constexpr int kWallLoadRows = 20;
+
+// Gives one cell its row colours; writes only when something changes.
+void colourCell(int table, int column, int row, int background, int text) {
+  gui::CellAttribs a;
+  gui::enqCellAttribs(table, column, row, a);
+  const bool textChanged = a.textColour != text;
+  a.textColour = text;
+  if (a.background != background) {
+    a.background = background;
+    gui::setCellAttribs(table, column, row, a);
+  } else if (textChanged) {
+    gui::setCellAttribs(table, column, row, a);
+  }
+}
+
+void shadeRow(int table, int row, int columnCount, bool white) {
+  for (int c = 1; c <= columnCount; ++c) white ? setCellWhite(table, c, row) : setCellGrey(table, c, row);
+}
+
+// Decimals of a block of cells, the rest of their attributes kept.
+void setDecimals(int table, int firstColumn, int lastColumn, int rows, int decimals) {
+  for (int r = 1; r <= rows; ++r)
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+      gui::CellAttribs a;
+      gui::enqCellAttribs(table, c, r, a);
+      if (a.decimals == decimals) continue;
+      a.decimals = decimals;
+      gui::setCellAttribs(table, c, r, a);
+    }
+}
+
+// The cell attributes the input tables get once at start-up. The kit's
+// cells have no cell type and no display value; what remains are the
+// decimals of the wall tables.
+void setStartUpCellAttribs() {
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  setDecimals(c.wallInclinationTable, 1, 2, kInclinationRows, 2);
+  setDecimals(c.catalogueTable, 5, 6, kElementTableRows, 1);
+  setDecimals(c.elementRowTable, 1, 3, kElementTableRows, 2);
+  setDecimals(c.elementRowTable, 4, 5, kElementTableRows, 1);
+  setDecimals(c.elementRowTable, 6, 6, kElementTableRows, 2);
+}
+
+void shadeLayerLists() {
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  const int layers = std::clamp(SoilLayers.layerCount, 0, kLayerTableRows);
+  for (int r = 1; r <= kLayerTableRows; ++r) {
+    shadeRow(c.layerNameTable, r, 1, r <= layers);
+    shadeRow(c.layerPropertyTable, r, kLayerPropertyColumns, r <= layers);
+  }
+  for (int r = 1; r <= kXkRows; ++r) shadeRow(c.xkListTable, r, kXkColumns, r <= layers + kXkFixedRows);
+}
+
+}  // namespace
+
+void setCellWhite(int table, int column, int row) { colourCell(table, column, row, kRowWhite, kTextBlack); }
+
+void setCellGrey(int table, int column, int row) { colourCell(table, column, row, kRowGrey, kRowGrey); }
+
+void shadeTableRows(int table, int rowLimit, int rowCount, int columnCount, int firstRow) {
+  const int e = std::min(rowCount + 1, rowLimit);
+  if (firstRow <= 0) {
+    for (int r = 1; r <= rowLimit; ++r) shadeRow(table, r, columnCount, r <= e);
+    return;
+  }
+  shadeRow(table, firstRow, columnCount, true);
+  if (e + 1 <= rowLimit) shadeRow(table, e + 1, columnCount, false);
+}
+
+void refreshInputTableRows(int kind) {
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  const int selection = ProgramControl.currentSelection;
+  switch (kind) {
+    case 0:
+      shadeTableRows(c.generalTextTable, kGeneralTextRows, kGeneralTextRows - 1, 1, 0);
+      setStartUpCellAttribs();
+      break;
+    case 1:
+      shadeLayerLists();
+      break;
+    case 2:
+      shadeTableRows(c.catalogueTable, kElementTableRows, WallModel.catalogueCount, kElementTableColumns, 0);
+      break;
+    case 3:
+      for (int i = 1; i <= kSoilLayerPageCount; ++i)
+        shadeTableRows(PageWidgetIds.layerPolygonTables[i], kPointTableRows, SoilLayers.boundaryPointCount[i],
+                       kPointTableColumns, 0);
+      break;
+    case 4:
+      shadeTableRows(c.groundLineTable, kPointTableRows, SoilLayers.boundaryPointCount[0], kPointTableColumns, 0);
+      shadeTableRows(c.waterLineTable, kPointTableRows, WaterLines.gwPointCount, kPointTableColumns, selection);
+      break;
+    case 5:
+      shadeTableRows(c.lineLoadTable, kLineLoadRows, LoadTables.lineLoadCount, 3, selection);
+      break;
+    case 6:
+      shadeTableRows(c.surfaceLoadTable, kSurfaceLoadRows, LoadTables.surfaceLoadCount, 5, selection);
+      break;
+    case 7:
+      shadeTableRows(c.wallPointLoadTable, kWallLoadRows, LoadTables.wallLoadCount, 5, selection);
+      break;
+    case 8:
+      shadeTableRows(c.windLoadTable, kWallLoadRows, LoadTables.windLoadCount, 4, selection);
+      break;
+    case 9:
+      shadeTableRows(c.elementRowTable, kElementTableRows, WallModel.elementRowCount, kElementTableColumns, 0);
+      break;
+    default:
+      break;
+  }
+}

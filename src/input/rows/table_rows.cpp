@@ -1,7 +1,178 @@
 #include "input/rows/table_rows.h"
 
-#include "kit/gui/tables.h"
+#include <algorithm>
+#include <string>
 
-void deleteTableRow(int, int, int&, int, const int*, int) {}
-void insertTableRow(int, int, int&, int, const int*, int) {}
+#include "input/rows/row_work.h"
+#include "input/tracking/tracked_readers.h"
+#include "input/tracking/undo_buffer.h"
+#include "kit/base/cp1252.h"
+#include "kit/base/fortran_format.h"
+#include "kit/gui/boxes.h"
+#include "kit/gui/controls.h"
+#include "kit/gui/tables.h"
+#include "kit/gui/widgets.h"
+#include "model/records/message_records.h"
+
+RowEditWorkRecord RowEditWork;
+
+namespace {
+
+constexpr float kToggleOn = 1.0f;
+constexpr float kToggleOff = 2.0f;
+
+// What one operation works on: the table, its used rows and columns within
+// the working memory, and the per-row toggles.
+struct RowTable {
+  int table;
+  int rowLimit;
+  int columns;
+  const int* toggles;
+  int toggleColumn;
+
+  bool isToggleCell(int column, int row) const {
+    return toggles != nullptr && toggleColumn >= 1 && column == toggleColumn && row >= 1 && row <= rowLimit;
+  }
+  int toggleOf(int row) const { return toggles[row - 1]; }
+};
+
+RowTable describe(int table, int rowLimit, int columnCount, const int* rowToggles, int toggleColumn) {
+  return {table, std::clamp(rowLimit, 0, kRowWorkRows), std::clamp(columnCount, 0, kRowWorkColumns), rowToggles,
+          rowToggles != nullptr ? toggleColumn : 0};
+}
+
+// The table's active cell; a row or column of 0 (none) counts as 1.
+void activeCell(int table, int& column, int& row) {
+  gui::enqActiveCell(table, column, row);
+  column = std::max(column, 1);
+  row = std::max(row, 1);
+}
+
+// Rows first..last into the working copy and the pre-image (zeros first).
+void readRows(const RowTable& t, int first, int last) {
+  RowEditWork.preImage.fill(0.0f);
+  RowEditWork.rows.fill(0.0f);
+  for (int r = first; r <= std::min(last, t.rowLimit); ++r)
+    for (int c = 1; c <= t.columns; ++c) {
+      float value = 0.0f;
+      if (t.isToggleCell(c, r)) {
+        value = gui::enqToggleSwitch(t.toggleOf(r)) == 1 ? kToggleOn : kToggleOff;
+      } else {
+        std::string text;
+        gui::enqCellSetting(t.table, c, r, value, text);
+      }
+      RowEditWork.rows(r, c) = value;
+      RowEditWork.preImage(r, c) = value;
+    }
+}
+
+// Switches a row toggle and gives it its text "ja" or "nein".
+void setRowToggle(int toggle, bool on) {
+  gui::setToggleSwitch(toggle, on ? 1 : 0);
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(toggle, info);
+  const char* text = on ? "ja" : "nein";
+  if (info.kind == 0 || info.text == text) return;
+  info.text = text;
+  gui::setWidgetInfo(toggle, info);
+}
+
+// Rows first..last of the working copy back into the table; a row toggle is
+// switched and placed into its cell again.
+void writeRows(const RowTable& t, int first, int last) {
+  for (int r = first; r <= std::min(last, t.rowLimit); ++r)
+    for (int c = 1; c <= t.columns; ++c) {
+      if (t.isToggleCell(c, r)) {
+        const int toggle = t.toggleOf(r);
+        setRowToggle(toggle, RowEditWork.rows(r, c) == kToggleOn);
+        gui::CellAttribs attribs;
+        gui::enqCellAttribs(t.table, c, r, attribs);
+        attribs.widget = toggle;
+        gui::setCellAttribs(t.table, c, r, attribs);
+      } else {
+        gui::setCellValue(t.table, c, r, RowEditWork.rows(r, c));
+      }
+    }
+  gui::drawWidget(t.table);
+}
+
+// Reads rows first..last tracked against the pre-image, as one undo group:
+// cells without decimals as integers, others as reals, toggles as choices.
+void recordChangedCells(const RowTable& t, int first, int last) {
+  beginUndoGroup();
+  for (int r = first; r <= std::min(last, t.rowLimit); ++r)
+    for (int c = 1; c <= t.columns; ++c) {
+      const float old = RowEditWork.preImage(r, c);
+      if (t.isToggleCell(c, r)) {
+        int choice = static_cast<int>(old);
+        readToggleTracked(t.toggleOf(r), choice, 1, 1);
+        continue;
+      }
+      gui::CellAttribs attribs;
+      gui::enqCellAttribs(t.table, c, r, attribs);
+      if (attribs.decimals == 0) {
+        int whole = static_cast<int>(std::clamp(old, -2.0e9f, 2.0e9f));
+        readIntegerCellTracked(t.table, c, r, whole, 1);
+      } else {
+        float value = old;
+        readRealCellTracked(t.table, c, r, value, 1);
+      }
+    }
+  endUndoGroup();
+}
+
+}  // namespace
+
+void deleteTableRow(int table, int rowLimit, int& rowCount, int columnCount, const int* rowToggles,
+                    int toggleColumn) {
+  const RowTable t = describe(table, rowLimit, columnCount, rowToggles, toggleColumn);
+  RowEditWork.preImage.fill(0.0f);
+  int column = 0;
+  int row = 0;
+  activeCell(table, column, row);
+  const int oldCount = std::min(rowCount, t.rowLimit);
+  if (row > oldCount) return;
+  gui::setActiveCell(table, column, t.rowLimit);
+  readRows(t, row, oldCount);
+  for (int r = row; r < oldCount; ++r)
+    for (int c = 1; c <= t.columns; ++c) RowEditWork.rows(r, c) = RowEditWork.rows(r + 1, c);
+  for (int c = 1; c <= t.columns; ++c) RowEditWork.rows(oldCount, c) = 0.0f;
+  rowCount = oldCount - 1;
+  for (int r = row; r <= t.rowLimit; ++r)
+    for (int c = 1; c <= t.columns; ++c) gui::clearArrayCell(table, c, r);
+  gui::drawWidget(table);
+  writeRows(t, row, rowCount);
+  // The vacated last row is spare now: its toggle reads "nein".
+  if (t.toggleColumn >= 1) setRowToggle(t.toggleOf(oldCount), false);
+  recordChangedCells(t, row, oldCount);
+  gui::drawWidget(table);
+  gui::setActiveCell(table, column, row);
+  MessageLog.inputModified = 1;
+}
+
+void insertTableRow(int table, int rowLimit, int& rowCount, int columnCount, const int* rowToggles,
+                    int toggleColumn) {
+  const RowTable t = describe(table, rowLimit, columnCount, rowToggles, toggleColumn);
+  RowEditWork.preImage.fill(0.0f);
+  int column = 0;
+  int row = 0;
+  activeCell(table, column, row);
+  const int oldCount = std::min(rowCount, t.rowLimit);
+  readRows(t, row, oldCount);
+  if (oldCount >= t.rowLimit) {
+    gui::displayErrorBox("Eingabefehler", W("Die Zeile") + ftn::writeI(rowLimit, 3) +
+                                              W(" wird verwendet, daher kann keine weitere eingefügt werden"));
+    return;
+  }
+  for (int r = oldCount; r >= row; --r)
+    for (int c = 1; c <= t.columns; ++c) RowEditWork.rows(r + 1, c) = RowEditWork.rows(r, c);
+  rowCount = oldCount + 1;
+  writeRows(t, row + 1, rowCount);
+  recordChangedCells(t, row, rowCount);
+  gui::drawWidget(table);
+  gui::setActiveCell(table, column, 1);
+  gui::setActiveCell(table, column, row);
+  MessageLog.inputModified = 1;
+}
+
 void clearArrayCell(int table, int column, int row) { gui::clearArrayCell(table, column, row); }
