@@ -80,7 +80,7 @@ TEST(BatchCalculation, ExampleTaskLeavesOneResultsLine) {
 // summary and the results line (fields 5 and 9) show both, the same figures.
 TEST(BatchCalculation, LayeredSampleShowsWholeWallAndJointCirclesApart) {
   const std::filesystem::path folder = freshFolder("schichten");
-  const ProgramRun r = calculate(testenv::sourceDir() + "examples/schichten-grundwasser-lasten.lmv", folder);
+  const ProgramRun r = calculate(testenv::sourceDir() + "tests/data/samples/schichten-grundwasser-lasten.lmv", folder);
   ASSERT_GE(r.exitCode, 0) << r.err;
   const std::string wallStart = "Böschungsbruch Gesamtmauer: Sicherheit ";
   const std::string jointStart = "Böschungsbruch Fuge Fundament: Sicherheit ";

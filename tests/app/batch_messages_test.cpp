@@ -60,7 +60,7 @@ ProgramRun calculate(const std::string& task, const std::string& dataDir = {}) {
   return r;
 }
 
-std::string example(const std::string& name) { return testenv::sourceDir() + "examples/" + name; }
+std::string example(const std::string& name) { return testenv::sourceDir() + "tests/data/samples/" + name; }
 
 // The numbers of the "Warnung N" / "Fehler N" lines of the summary, in order
 // (warnings negative, as the message log keeps them).

@@ -29,7 +29,7 @@ struct Circle {
   float eta = 0.0f, x = 0.0f, y = 0.0f, r = 0.0f;
 };
 
-const char* const kSample = "examples/schichten-grundwasser-lasten.lmv";
+const char* const kSample = "tests/data/samples/schichten-grundwasser-lasten.lmv";
 
 void readSample() {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + kSample);

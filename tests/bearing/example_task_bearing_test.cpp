@@ -1,5 +1,5 @@
 // test-timeout: 120
-// The bearing check of the sample task examples/beispiel.lmv, run the way the
+// The bearing check of the sample task tests/data/samples/beispiel.lmv, run the way the
 // calculation runs it (task file read, wall checks of the three situations
 // with the bearing phase after each), for every bearing method, against a
 // hand calculation after DIN 4017 / ON B 4435-2 written out below.
@@ -136,7 +136,7 @@ class ExampleTaskBearing : public ::testing::Test {
     zeroBearingRecordsForTest();
     InstallFolders.progRoot = "";
     resetTaskData();
-    TaskPaths.taskPath = testenv::sourceDir() + "examples/beispiel.lmv";
+    TaskPaths.taskPath = testenv::sourceDir() + "tests/data/samples/beispiel.lmv";
     readTaskFile();
     ASSERT_EQ(ProgramControl.programState, kStateOk);
     ShownMessages.displayOn = 1;

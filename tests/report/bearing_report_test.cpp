@@ -1,7 +1,7 @@
 // test-timeout: 900
 // The bearing-capacity sections of the report: golden lines of the edge
 // cases from hand-set case records, and the sections of the sample task
-// examples/beispiel.lmv under each of the nine methods, computed as the
+// tests/data/samples/beispiel.lmv under each of the nine methods, computed as the
 // calculation computes them and written as the results report writes
 // them. Those are pinned as golden files (tests/report/golden/
 // bearing-beispiel-<method>.txt, the report file without the picture data;
@@ -338,7 +338,7 @@ class SampleBearingSections : public ReportTest {
     zeroBearingRecordsForTest();
     InstallFolders.progRoot = "";
     resetTaskData();
-    TaskPaths.taskPath = testenv::sourceDir() + "examples/beispiel.lmv";
+    TaskPaths.taskPath = testenv::sourceDir() + "tests/data/samples/beispiel.lmv";
     readTaskFile();
     ASSERT_EQ(ProgramControl.programState, kStateOk);
     ShownMessages.displayOn = 1;

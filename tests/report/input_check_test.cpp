@@ -52,7 +52,7 @@ bool reports(int group, int page) {
 
 void readExample(const std::string& name) {
   zeroAllRecordsForTest();
-  TaskPaths.taskPath = testenv::sourceDir() + "examples/" + name;
+  TaskPaths.taskPath = testenv::sourceDir() + "tests/data/samples/" + name;
   readTaskFile();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
   ProgramControl.unitTable.outputMode = kOutputRecording;

@@ -153,7 +153,7 @@ TEST_F(InputListing, StreamsStayOpenOnlyInsideARun) {
 }
 
 TEST_F(InputListing, HostileTaskNamesKeepTheirTaskFile) {
-  const std::string sample = testenv::readFile(testenv::sourceDir() + "examples/beispiel.lmv");
+  const std::string sample = testenv::readFile(testenv::sourceDir() + "tests/data/samples/beispiel.lmv");
   ASSERT_FALSE(sample.empty());
   struct Case {
     const char* task;

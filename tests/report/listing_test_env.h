@@ -79,12 +79,12 @@ inline std::vector<std::string> headingLines(const std::vector<std::string>& lin
   return out;
 }
 
-// A sample task of examples/ read into the records; the task path then
+// A sample task of tests/data/samples/ read into the records; the task path then
 // points into the test's temporary folder, where the report goes.
 inline void readSample(const std::string& file, const std::string& tempName) {
   zeroAllRecordsForTest();
   ProductFiles.productCode = "LMVA";
-  TaskPaths.taskPath = testenv::sourceDir() + "examples/" + file;
+  TaskPaths.taskPath = testenv::sourceDir() + "tests/data/samples/" + file;
   readTaskFile();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
   TaskPaths.taskPath = testenv::tempPath(tempName);

@@ -87,7 +87,7 @@ std::string goldenDir() { return testenv::sourceDir() + "tests/views/golden/"; }
 void prepareSample(const Sample& s) {
   zeroAllRecordsForTest();
   ProductFiles.productCode = "LMVA";
-  TaskPaths.taskPath = testenv::sourceDir() + "examples/" + s.file;
+  TaskPaths.taskPath = testenv::sourceDir() + "tests/data/samples/" + s.file;
   readTaskFile();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
   ShownMessages.displayOn = 1;

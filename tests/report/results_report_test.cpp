@@ -140,7 +140,7 @@ class ResultsReport : public ReportTest {
     zeroBearingRecordsForTest();
     InstallFolders.progRoot = "";
     resetTaskData();
-    TaskPaths.taskPath = testenv::sourceDir() + "examples/" + sample;
+    TaskPaths.taskPath = testenv::sourceDir() + "tests/data/samples/" + sample;
     readTaskFile();
     ASSERT_EQ(ProgramControl.programState, kStateOk);
     if (adjust) adjust();

@@ -283,7 +283,7 @@ namespace {
 // calls them: each phase leaves two passes and its slice table, and the
 // file ends after the second phase.
 TEST_F(SearchTest, SampleTaskRunLeavesBothPhasesInTheFile) {
-  TaskPaths.taskPath = testenv::sourceDir() + "examples/schichten-grundwasser-lasten.lmv";
+  TaskPaths.taskPath = testenv::sourceDir() + "tests/data/samples/schichten-grundwasser-lasten.lmv";
   readTaskFile();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
   ProgramControl.deviceWidth = 1600;

@@ -43,7 +43,7 @@ class SlopeResultsTest : public SearchTest {
   void SetUp() override {
     SearchTest::SetUp();
     fixture::zero(SlopeResults);
-    TaskPaths.taskPath = testenv::sourceDir() + "examples/schichten-grundwasser-lasten.lmv";
+    TaskPaths.taskPath = testenv::sourceDir() + "tests/data/samples/schichten-grundwasser-lasten.lmv";
     readTaskFile();
     ASSERT_EQ(ProgramControl.programState, kStateOk);
     ProgramControl.deviceWidth = 1600;

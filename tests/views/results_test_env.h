@@ -108,7 +108,7 @@ class ResultsViewTest : public ::testing::Test {
     std::filesystem::remove(elementCataloguePath());
     installDefaultElementCatalogue();
     resetTaskData();
-    TaskPaths.taskPath = testenv::sourceDir() + "examples/schichten-grundwasser-lasten.lmv";
+    TaskPaths.taskPath = testenv::sourceDir() + "tests/data/samples/schichten-grundwasser-lasten.lmv";
     readTaskFile();
     ASSERT_EQ(ProgramControl.programState, kStateOk);
 

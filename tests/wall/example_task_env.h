@@ -12,9 +12,9 @@
 
 namespace walltest {
 
-// Reads examples/<name>; a failed read fails the calling test.
+// Reads tests/data/samples/<name>; a failed read fails the calling test.
 inline void readExampleTask(const std::string& name) {
-  TaskPaths.taskPath = testenv::sourceDir() + "examples/" + name;
+  TaskPaths.taskPath = testenv::sourceDir() + "tests/data/samples/" + name;
   readTaskFile();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
   ShownMessages.displayOn = 1;

@@ -1,7 +1,14 @@
-// The sample tasks in examples/ and the seed corpus of the task-file fuzz
-// target are made here, so they are valid by construction. The test fails when
-// a committed file no longer matches what the program writes; run it with
-// LMV_UPDATE_EXAMPLES=1 to write them anew.
+// The sample tasks in examples/, the engine's sample tasks in tests/data/samples/
+// and the seed corpus of the task-file fuzz target are made here, so they are
+// valid by construction. The test fails when a committed file no longer
+// matches what the program writes; run it with LMV_UPDATE_EXAMPLES=1 to write
+// them anew.
+//
+// The engine's samples keep the ground line of a new task, which passes below
+// the top of their walls; the pinned results of the engine, the report and the
+// figures are worked on them. The examples a user runs have the same walls with
+// the ground line through the top of the wall back, so the input check passes
+// and "lomavera <task>-c" calculates them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,13 +28,23 @@ namespace {
 struct Example {
   const char* name;
   void (*build)();
+  void (*runnable)();
 };
 
 void simpleWall() { fixtures::simpleWall(5, 1); }
+void runnableSimpleWall() {
+  simpleWall();
+  fixtures::groundLineThroughWallTop();
+}
+void runnableLayeredWall() {
+  fixtures::layeredWallWithLoads();
+  fixtures::groundLineThroughWallTop();
+}
 
 const Example kExamples[] = {
-    {"beispiel.lmv", simpleWall},                                        // a simple wall in dry sand
-    {"schichten-grundwasser-lasten.lmv", fixtures::layeredWallWithLoads},  // layered soil, groundwater, loads
+    {"beispiel.lmv", simpleWall, runnableSimpleWall},  // a simple wall in dry sand
+    {"schichten-grundwasser-lasten.lmv", fixtures::layeredWallWithLoads,
+     runnableLayeredWall},  // layered soil, groundwater, loads
 };
 
 bool updating() {
@@ -46,9 +63,12 @@ class ExampleTasksTest : public ::testing::Test {
   void TearDown() override { gui::setBoxHandler({}); }
 };
 
-std::string written(const Example& e) {
+std::string written(const Example& e, bool runnable = false) {
   zeroAllRecordsForTest();
-  e.build();
+  if (runnable)
+    e.runnable();
+  else
+    e.build();
   const std::string p = testenv::tempPath(e.name);
   TaskPaths.taskPath = p;
   EXPECT_TRUE(writeTaskFile());
@@ -58,18 +78,35 @@ std::string written(const Example& e) {
 }  // namespace
 
 TEST_F(ExampleTasksTest, CommittedExamplesAreWhatTheProgramWritesAndReadBack) {
-  for (const Example& e : kExamples) {
-    SCOPED_TRACE(e.name);
-    const std::string bytes = written(e);
-    const std::string committed = testenv::sourceDir() + "examples/" + e.name;
-    if (updating()) {
-      ASSERT_TRUE(testenv::writeFile(committed, bytes));
+  for (const bool runnable : {false, true}) {
+    for (const Example& e : kExamples) {
+      SCOPED_TRACE(e.name);
+      SCOPED_TRACE(runnable ? "examples" : "engine samples");
+      const std::string bytes = written(e, runnable);
+      const std::string committed =
+          testenv::sourceDir() + (runnable ? "examples/" : "tests/data/samples/") + e.name;
+      if (updating()) {
+        ASSERT_TRUE(testenv::writeFile(committed, bytes));
+      }
+      EXPECT_EQ(testenv::readFile(committed), bytes) << "run this test with LMV_UPDATE_EXAMPLES=1";
+      TaskPaths.taskPath = committed;
+      readTaskFile();
+      EXPECT_EQ(ProgramControl.programState, kStateOk);
+      EXPECT_GE(WallModel.elementRowCount, 5);
+      // The examples' ground line runs through the top of the wall back; the
+      // engine samples' passes more than 0.2 m below it (the wall stands out
+      // of the ground), on the segment that climbs onto the wall.
+      const float x = GroundPoints.outlineX[1], top = GroundPoints.outlineY[1];
+      if (runnable) {
+        EXPECT_FLOAT_EQ(SoilLayers.boundaryX(0, 3), x);
+        EXPECT_FLOAT_EQ(SoilLayers.boundaryY(0, 3), top);
+      } else {
+        const float x2 = SoilLayers.boundaryX(0, 2), y2 = SoilLayers.boundaryY(0, 2);
+        const float x3 = SoilLayers.boundaryX(0, 3), y3 = SoilLayers.boundaryY(0, 3);
+        ASSERT_TRUE(x2 <= x && x <= x3);
+        EXPECT_GT(top - (y2 + (y3 - y2) * (x - x2) / (x3 - x2)), 0.2f);
+      }
     }
-    EXPECT_EQ(testenv::readFile(committed), bytes) << "run this test with LMV_UPDATE_EXAMPLES=1";
-    TaskPaths.taskPath = committed;
-    readTaskFile();
-    EXPECT_EQ(ProgramControl.programState, kStateOk);
-    EXPECT_GE(WallModel.elementRowCount, 5);
   }
 }
 

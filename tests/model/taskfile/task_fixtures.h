@@ -104,6 +104,23 @@ inline void layeredWallWithLoads() {
   buildWallOutline();
 }
 
+// The ground line of a new task rises onto the wall at its third point and
+// runs level behind it. A sample whose wall is not as high as that line
+// assumes gets the line laid through the top of its wall back (outline
+// point 1), as the input check asks: the third point becomes that point and
+// the fourth keeps its x at the same height. Call after the outline is built.
+inline void groundLineThroughWallTop() {
+  SoilLayersRecord& s = SoilLayers;
+  s.groundLineX[3] = GroundPoints.outlineX[1];
+  s.groundLineY[3] = GroundPoints.outlineY[1];
+  s.groundLineY[4] = GroundPoints.outlineY[1];
+  for (int j = 1; j <= s.groundLinePointCount; ++j) {
+    s.boundaryX(0, j) = s.groundLineX[j];
+    s.boundaryY(0, j) = s.groundLineY[j];
+  }
+  s.boundaryPointCount[0] = s.groundLinePointCount;
+}
+
 // ---- records of a file -------------------------------------------------------
 
 inline std::vector<std::string> splitRecords(const std::string& bytes) {
