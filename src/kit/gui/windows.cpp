@@ -8,6 +8,7 @@
 #include "kit/gui/actions.h"
 #include "kit/gui/boxes_qt.h"
 #include "kit/gui/icons.h"
+#include "kit/gui/keyboard_routing.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/table_cells.h"
 #include "kit/gui/window_widgets.h"
@@ -84,6 +85,8 @@ QWidget* containerOf(int id) {
 void initializeMenu() {
   if (!detail::haveApplication()) return;
   installQtBoxDisplay();
+  detail::applyKitWidgetFont();
+  detail::installKeyboardRouting();
 }
 
 void closeMenu() {
