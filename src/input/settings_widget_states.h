@@ -1,18 +1,26 @@
 // Widget states of the "Nachweise" page (checks and calculation options) and
 // of the "Ausgabeumf." pages (report contents): which entries, lists and
-// labels show, hide or grey out by the choices made on them.
+// labels show, grey out or hide by the stored choices. Status -1 hides a
+// widget, 0 greys it, 1 shows it; a toggle made selectable gets 2 when it is
+// on and 1 when it is off (refreshToggleStatus). The rules run in a fixed
+// order, a later one overriding an earlier one for the same widget.
 #pragma once
 
-// Shows, hides and greys the widgets of "Nachweise" by the earth-pressure,
-// bearing, slope and settlement choices currently in the widgets. Reads the
-// widgets and the task records (CalcOptions, loads); writes widget
-// properties only. Run by updateInputWidgetStates for the checks page and
-// for a whole refresh.
+// The "Nachweise" page by CalcOptions, CalcParameters and LoadTables: the
+// earth-resistance coefficient and its vertical component; the bearing
+// method, base friction angle, passive reduction and the bearing factor
+// panel by the checks chosen and the method; the slope panels by the slope
+// check, the centre definition and the slope method; the settlement strip
+// width; the variable-loads toggle, which without variable or wind loads is
+// greyed, switched off and sets CalcOptions.variableLoadsOn to 2 (the only
+// record it writes). Run by updateInputWidgetStates in modes 0 and 3.
 void applyCheckPageStates();
 
-// Shows, hides and greys the switches of the "Ausgabeumf." pages by the
-// choices currently in the widgets and by what the task holds (groundwater,
-// loads, checks chosen, wall type). Reads the widgets and the task records;
-// writes widget properties only. Run by updateInputWidgetStates for the
-// output pages and for a whole refresh.
+// The "Ausgabeumf." pages by OutputOptions, CalcOptions, LoadTables,
+// WaterLines and WallModel: switches of parts the task lacks (groundwater,
+// ground loads, wall loads, bearing, slope, settlement) are greyed, keeping
+// their stored value; each figure's "groß" shows with its switch on, its
+// "M 1: " and scale with "groß" on too; wall type 3 hides the joint's slip
+// circles. Writes widget states only. Run by updateInputWidgetStates in
+// modes 0 and 4.
 void applyOutputPageStates();

@@ -1,0 +1,356 @@
+#include "input/settings/calculation_settings_page.h"
+
+#include "input/help_sketch.h"
+#include "input/help_text.h"
+#include "input/page_states/widget_states.h"
+#include "input/settings/design_situation_lists.h"
+#include "input/tracking/tracked_readers.h"
+#include "input/tracking/undo_buffer.h"
+#include "kit/graphics/graphics.h"
+#include "kit/gui/controls.h"
+#include "kit/gui/entries.h"
+#include "model/records/calc_options.h"
+#include "model/records/editing_state.h"
+#include "model/records/element_catalogue.h"
+#include "model/records/partial_factors.h"
+#include "model/records/program_control.h"
+#include "model/records/wall.h"
+#include "model/records/widget_ids.h"
+#include "views/input_views.h"
+
+namespace {
+
+using C = CallbackWidgetIdsRecord;
+
+constexpr int kTrack = 1;
+constexpr int kChoiceMode = 1;
+constexpr int kStatesChecks = 3;
+constexpr int kStatesOutput = 4;
+constexpr int kEarthResistanceNone = 1;  // "keiner"
+constexpr int kBearingMethodFour = 4;    // the only method with factors on the shear parameters
+constexpr float kSmallestActiveShare = 0.001f;  // %, stands for an entered 0
+
+int id(int C::* field) { return CallbackWidgetIds.*field; }
+
+// While undo re-reads the page the widgets already show what the task is
+// to get back: the program's own changes (the standard's factors, the
+// cleared earth-resistance coefficient) would overwrite what undo restored.
+bool ownChangesAllowed() { return UndoBuffer.undoRunning != 1; }
+
+// A toggle read in choice mode; true when the stored word changed.
+bool readChoice(int C::* toggle, int& word) {
+  const int before = word;
+  readToggleTracked(id(toggle), word, kChoiceMode, kTrack);
+  return word != before;
+}
+
+// A list read into a local; true when it differs from the stored choice,
+// which the caller stores.
+bool readChoiceList(int C::* list, int stored, int& read) {
+  read = stored;
+  readListTracked(id(list), read, kTrack);
+  return read != stored;
+}
+
+// An integer field shown in a value entry: read as a real, integer part kept.
+void readIntegerEntry(int C::* entry, int& field) {
+  float value = static_cast<float>(field);
+  readValueTracked(id(entry), value, kTrack);
+  field = static_cast<int>(value);
+}
+
+void readEarthPressure() {
+  CalcOptionsRecord& o = CalcOptions;
+  CalcParametersRecord& p = CalcParameters;
+  readListTracked(id(&C::earthPressureStandardCombo), o.earthPressureStandard, kTrack);
+
+  const float height = selectedElementHeight();
+  // The divisor as the stored width gives it (the entry shows it rounded).
+  float divisor = 0.0f;
+  if (p.earthPressureStripWidth != 0.0f && height != 0.0f) divisor = height / 100.0f / p.earthPressureStripWidth;
+  readValueTracked(id(&C::stripDivisorEntry), divisor, kTrack);
+  if (divisor != 0.0f && height != 0.0f) p.earthPressureStripWidth = height / 100.0f / divisor;
+
+  readValueTracked(id(&C::activePressureEntry), p.activeShare, kTrack);
+  if (p.activeShare == 0.0f) p.activeShare = kSmallestActiveShare;
+  readValueTracked(id(&C::atRestPressureEntry), p.atRestShare, kTrack);
+  readValueTracked(id(&C::slipPlaneFactorEntry), p.failurePlaneFactor, kTrack);
+  readToggleTracked(id(&C::minimumPressureToggle), p.minimumEarthPressureOn, kChoiceMode, kTrack);
+
+  int resistance = 0;
+  readChoiceList(&C::earthResistanceCombo, o.earthResistance, resistance);
+  if (o.earthResistance == kEarthResistanceNone && ownChangesAllowed()) {
+    p.earthResistanceFactor = 0.0f;
+    setValueTracked(id(&C::passiveEarthFactorEntry), 0.0f);
+  }
+  o.earthResistance = resistance;
+  readValueTracked(id(&C::passiveEarthFactorEntry), p.earthResistanceFactor, kTrack);
+  readToggleTracked(id(&C::verticalResistanceToggle), p.verticalEarthResistanceOn, kChoiceMode, kTrack);
+}
+
+void readBearingFactors() {
+  PartialFactorsRecord& f = PartialFactors;
+  const auto& entry = PageWidgetIds.bearingFactorEntries;
+  readValueTracked(entry[1], f.brgFrictionFactor, kTrack);
+  readValueTracked(entry[2], f.brgCohesionFactor, kTrack);
+  readValueTracked(entry[3], f.brgPermanentFactor, kTrack);
+  readValueTracked(entry[4], f.brgVariableFactor, kTrack);
+  readValueTracked(entry[5], f.brgWaterFactor, kTrack);
+  readValueTracked(entry[6], f.brgResistanceFactor, kTrack);
+  readValueTracked(WidgetIds.slidingFactorEntry, f.brgSlidingFactor, kTrack);
+  if (CalcOptions.bearingMethod != kBearingMethodFour) {
+    f.brgUnitWeightFactor = 1.0f;
+    f.brgFrictionFactor = 1.0f;
+    f.brgCohesionFactor = 1.0f;
+  }
+}
+
+void readFoundationChecks() {
+  CalcOptionsRecord& o = CalcOptions;
+  if (readChoice(&C::bearingCheckToggle, o.bearingCheckOn)) updateInputWidgetStates(kStatesOutput);
+  readChoice(&C::slidingCheckToggle, o.slidingCheckOn);
+  readValueTracked(id(&C::passiveReductionEntry), CalcParameters.passiveReductionFactor, kTrack);
+
+  int chosen = 0;
+  if (readChoiceList(&C::bearingMethodCombo, o.bearingMethod, chosen)) {
+    o.bearingMethod = chosen;
+    updateInputWidgetStates(kStatesChecks);
+    if (ownChangesAllowed()) fillDesignSituationCombo(kSituationBearing, kSituationLoadFactors);
+  }
+  readValueTracked(id(&C::baseFrictionEntry), WallModel.baseFrictionAngle, kTrack);
+  readChoice(&C::overturningCheckToggle, o.overturningCheckOn);
+
+  if (readChoiceList(&C::bearingSituationCombo, o.designSituation, chosen)) {
+    o.designSituation = chosen;
+    if (ownChangesAllowed()) fillDesignSituationCombo(kSituationBearing, kSituationLoadFactors);
+  }
+  readBearingFactors();
+}
+
+void readSlipCircles() {
+  CalcOptionsRecord& o = CalcOptions;
+  CalcParametersRecord& p = CalcParameters;
+  if (readChoice(&C::slopeCheckToggle, o.slopeCheckOn)) updateInputWidgetStates(kStatesOutput);
+  readValueTracked(id(&C::sliceWidthEntry), p.verticalSliceWidth, kTrack);
+  readListTracked(id(&C::endWedgesCombo), p.endWedges, kTrack);
+  readListTracked(id(&C::centreDefinitionCombo), o.centreDefinition, kTrack);
+  readValueTracked(id(&C::centreSpacingEntry), p.centreSpacing, kTrack);
+  readValueTracked(id(&C::gridLeftXEntry), p.gridCornerX[1], kTrack);
+  readValueTracked(id(&C::gridBottomYEntry), p.gridCornerY[1], kTrack);
+  readValueTracked(id(&C::gridRightXEntry), p.gridCornerX[3], kTrack);
+  readValueTracked(id(&C::gridTopYEntry), p.gridCornerY[3], kTrack);
+  readIntegerEntry(&C::gridDivisionsXEntry, p.gridDivisionsX);
+  readIntegerEntry(&C::gridDivisionsYEntry, p.gridDivisionsY);
+}
+
+// A slope class or situation list; a new choice loads the slope factors.
+void readSlopeClassList(int C::* list, int& field) {
+  int chosen = 0;
+  if (readChoiceList(list, field, chosen)) {
+    field = chosen;
+    if (ownChangesAllowed()) fillDesignSituationCombo(kSituationSlope, kSituationLoadFactors);
+  }
+}
+
+void readSlopeMethod() {
+  CalcOptionsRecord& o = CalcOptions;
+  CalcParametersRecord& p = CalcParameters;
+  int chosen = 0;
+  if (readChoiceList(&C::slopeMethodCombo, p.slopeMethod, chosen)) {
+    p.slopeMethod = chosen;
+    if (chosen > 1 && ownChangesAllowed()) fillDesignSituationCombo(kSituationSlope, kSituationLoadFactors);
+  }
+  const int method = p.slopeMethod;
+  if (method == 2) readSlopeClassList(&C::slopeLoadCaseCombo, o.slopeLoadCase);
+  if (method == 3) {
+    readSlopeClassList(&C::consequenceClassCombo, o.consequenceClass);
+    readSlopeClassList(&C::slopeSituationCombo, o.slopeDesignSituation);
+  }
+  if (method == 4) readSlopeClassList(&C::slopeSituationCombo, o.slopeDesignSituation);
+  if (method < 2 || method > 4) return;
+
+  PartialFactorsRecord& f = PartialFactors;
+  readValueTracked(id(&C::slopePermanentFactorEntry), f.slopePermanentFactor, kTrack);
+  readValueTracked(id(&C::slopeVariableFactorEntry), f.slopeVariableFactor, kTrack);
+  readValueTracked(id(&C::slopeWaterFactorEntry), f.slopeWaterFactor, kTrack);
+  f.slopeWaterFactor2 = f.slopeWaterFactor;
+  readValueTracked(id(&C::slopeFrictionFactorEntry), f.slopeFrictionFactor, kTrack);
+  readValueTracked(id(&C::slopeCohesionFactorEntry), f.slopeCohesionFactor, kTrack);
+  readValueTracked(id(&C::slopeShearFactorEntry), f.slopeInternalForceFactor, kTrack);
+  readValueTracked(id(&C::slopeAnchorFactorEntry), f.slopeAnchorFactor, kTrack);
+}
+
+// ---- help and follow-up steps of one widget -----------------------------
+
+enum class Then { nothing, bearingFactors, slopeFactors, redraw };
+
+// A help key chosen by a method; nullptr shows none.
+const char* bearingFactorHelp() {
+  switch (CalcOptions.bearingMethod) {
+    case 5:
+    case 6: return "[HELP Wolb20]";
+    case 7:
+    case 9: return "[HELP Wolb30]";
+    case 8: return "[HELP Wolb40]";
+    default: return nullptr;
+  }
+}
+const char* slopeSituationHelp() {
+  switch (CalcParameters.slopeMethod) {
+    case 3: return "[HELP PirkEC7A]";
+    case 4: return "[HELP PirkEC7D]";
+    default: return nullptr;
+  }
+}
+const char* slopeFactorHelp() {
+  if (CalcParameters.slopeMethod == 2) return "[HELP PirkTS]";
+  return slopeSituationHelp();
+}
+int minimumPressureDetail() { return CalcParameters.minimumEarthPressureOn; }
+int earthResistanceDetail() { return CalcOptions.earthResistance == kEarthResistanceNone ? 1 : 2; }
+int centreDefinitionDetail() { return CalcOptions.centreDefinition; }
+int slopeMethodDetail() { return CalcParameters.slopeMethod; }
+
+constexpr int kNoSketch = 0;
+
+struct WidgetHelp {
+  int C::* widget;
+  const char* key;              // nullptr: keyOf decides, or no help
+  const char* (*keyOf)();
+  int sketch;                   // kNoSketch: none
+  int detail;
+  int (*detailOf)();
+  Then then;
+};
+
+constexpr WidgetHelp help(int C::* w, const char* key, int sketch, int detail, Then then = Then::nothing) {
+  return {w, key, nullptr, sketch, detail, nullptr, then};
+}
+constexpr WidgetHelp helpBy(int C::* w, const char* key, int sketch, int (*detailOf)()) {
+  return {w, key, nullptr, sketch, 0, detailOf, Then::nothing};
+}
+constexpr WidgetHelp helpOf(int C::* w, const char* (*keyOf)(), int sketch, int detail) {
+  return {w, nullptr, keyOf, sketch, detail, nullptr, Then::nothing};
+}
+
+const WidgetHelp kWidgetHelp[] = {
+    help(&C::earthPressureStandardCombo, "[HELP Ber1]", 45, 0),
+    help(&C::stripDivisorEntry, "[HELP Ber1]", 25, 1),
+    help(&C::activePressureEntry, "[HELP Ber1]", 47, 1),
+    help(&C::atRestPressureEntry, "[HELP Ber1]", 47, 2),
+    help(&C::slipPlaneFactorEntry, "[HELP Ber2]", 25, 2),
+    helpBy(&C::minimumPressureToggle, "[HELP Ber2]", 26, &minimumPressureDetail),
+    helpBy(&C::earthResistanceCombo, "[HELP Ber3]", 27, &earthResistanceDetail),
+    help(&C::passiveEarthFactorEntry, "[HELP Ber3]", 27, 0),
+    help(&C::verticalResistanceToggle, "[HELP Ber3]", 28, 3),
+    help(&C::bearingCheckToggle, "[HELP Wolb]", 38, 1),
+    help(&C::slidingCheckToggle, "[HELP Wolb]", 39, 1),
+    help(&C::passiveReductionEntry, "[HELP Wolb]", 39, 1),
+    help(&C::bearingMethodCombo, "[HELP Wolb2]", 38, 0),
+    help(&C::baseFrictionEntry, "[HELP Wolb3]", 5, 1),
+    help(&C::overturningCheckToggle, "[HELP Wolb3]", 40, 1),
+    help(&C::bearingSituationCombo, "[HELP Lastf]", 45, 1, Then::bearingFactors),
+    help(&C::bearingStartValuesButton, nullptr, kNoSketch, 0, Then::bearingFactors),
+    help(&C::slopeCheckToggle, "[HELP Pirk]", 32, 1, Then::redraw),
+    help(&C::sliceWidthEntry, "[HELP Pirk]", 33, 1),
+    help(&C::endWedgesCombo, "[HELP Pirk]", 33, 2),
+    helpBy(&C::centreDefinitionCombo, "[HELP Pirk2]", 34, &centreDefinitionDetail),
+    help(&C::centreSpacingEntry, "[HELP Pirk4]", 37, 1),
+    help(&C::gridLeftXEntry, "[HELP Pirk3]", 35, 1, Then::redraw),
+    help(&C::gridBottomYEntry, "[HELP Pirk3]", 35, 2, Then::redraw),
+    help(&C::gridRightXEntry, "[HELP Pirk3]", 35, 3, Then::redraw),
+    help(&C::gridTopYEntry, "[HELP Pirk3]", 35, 4, Then::redraw),
+    help(&C::gridDivisionsXEntry, "[HELP Pirk3]", 36, 1, Then::redraw),
+    help(&C::gridDivisionsYEntry, "[HELP Pirk3]", 36, 2, Then::redraw),
+    helpBy(&C::slopeMethodCombo, "[HELP PirkVor]", 52, &slopeMethodDetail),
+    help(&C::slopeLoadCaseCombo, "[HELP PirkLF]", 45, 2, Then::slopeFactors),
+    help(&C::slopeStartValuesButton, nullptr, kNoSketch, 0, Then::slopeFactors),
+    help(&C::consequenceClassCombo, "[HELP PirkEC7A]", 45, 2),
+    helpOf(&C::slopeSituationCombo, &slopeSituationHelp, 45, 2),
+    helpOf(&C::slopePermanentFactorEntry, &slopeFactorHelp, 45, 1),
+    helpOf(&C::slopeVariableFactorEntry, &slopeFactorHelp, 45, 1),
+    helpOf(&C::slopeWaterFactorEntry, &slopeFactorHelp, 45, 1),
+    helpOf(&C::slopeFrictionFactorEntry, &slopeFactorHelp, 45, 1),
+    helpOf(&C::slopeCohesionFactorEntry, &slopeFactorHelp, 45, 1),
+    helpOf(&C::slopeShearFactorEntry, &slopeFactorHelp, 45, 1),
+    helpOf(&C::slopeAnchorFactorEntry, &slopeFactorHelp, 45, 1),
+    help(&C::settlementCheckToggle, "[HELP Dulk]", 41, 1),
+    help(&C::settlementStripEntry, "[HELP Dulk]", 42, 1),
+    help(&C::variableLoadsToggle, "[HELP jnVerk]", 45, 0, Then::redraw),
+};
+
+// The help of the seven bearing factor entries, which live outside
+// CallbackWidgetIds.
+WidgetHelp bearingFactorEntryHelp(int widget) {
+  const auto& entry = PageWidgetIds.bearingFactorEntries;
+  if (widget == entry[1] || widget == entry[2]) return {nullptr, "[HELP Wolb10]", nullptr, 45, 1, nullptr, Then::nothing};
+  return {nullptr, nullptr, &bearingFactorHelp, 45, 1, nullptr, Then::nothing};
+}
+
+bool isBearingFactorEntry(int widget) {
+  if (widget == 0) return false;
+  for (int k = 1; k <= kBearingFactorEntryCount; ++k)
+    if (widget == PageWidgetIds.bearingFactorEntries[k]) return true;
+  return widget == WidgetIds.slidingFactorEntry;
+}
+
+void showWidgetHelp(const WidgetHelp& h) {
+  const char* key = h.key ? h.key : (h.keyOf ? h.keyOf() : nullptr);
+  if (key) showHelpText(key);
+  if (h.sketch != kNoSketch) showHelpSketch(h.sketch, h.detailOf ? h.detailOf() : h.detail);
+  switch (h.then) {
+    case Then::bearingFactors:
+    case Then::slopeFactors:
+      beginUndoGroup();
+      fillDesignSituationCombo(h.then == Then::bearingFactors ? kSituationBearing : kSituationSlope,
+                               kSituationLoadFactors);
+      endUndoGroup();
+      break;
+    case Then::redraw:
+      drawChecksView();
+      gfx::flushGraphics();
+      break;
+    case Then::nothing: break;
+  }
+}
+
+}  // namespace
+
+float selectedElementHeight() {
+  const int e = WallModel.selectedElement;
+  if (e < 1 || e > kCatalogueCapacity) return 0.0f;
+  return ElementCatalogue.elementHeight[e];
+}
+
+float stripDivisorShown(float width, float elementHeight) {
+  if (width == 0.0f || elementHeight == 0.0f) return 0.0f;
+  return static_cast<float>(static_cast<int>(elementHeight / 100.0f / width + 0.5f));
+}
+
+void readCalculationSettingsPage() {
+  beginUndoGroup();
+  readEarthPressure();
+  readFoundationChecks();
+  readSlipCircles();
+  readSlopeMethod();
+  CalcOptionsRecord& o = CalcOptions;
+  if (readChoice(&C::settlementCheckToggle, o.settlementCheckOn)) updateInputWidgetStates(kStatesOutput);
+  readValueTracked(id(&C::settlementStripEntry), CalcParameters.horizontalSliceWidth, kTrack);
+  readChoice(&C::variableLoadsToggle, o.variableLoadsOn);
+  endUndoGroup();
+  updateInputWidgetStates(kStatesChecks);
+}
+
+void onCalculationSettingsEvent(int widget, int) {
+  ProgramControl.activeWidget = widget;
+  readCalculationSettingsPage();
+  if (isBearingFactorEntry(widget)) {
+    showWidgetHelp(bearingFactorEntryHelp(widget));
+    return;
+  }
+  for (const WidgetHelp& h : kWidgetHelp)
+    if (widget != 0 && id(h.widget) == widget) {
+      showWidgetHelp(h);
+      return;
+    }
+}
