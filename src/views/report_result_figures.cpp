@@ -15,6 +15,7 @@
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "views/input_polylines.h"
+#include "views/pressure_diagrams.h"
 #include "views/report_figure_frame.h"
 #include "views/report_figure_parts.h"
 #include "views/report_figures.h"
@@ -55,24 +56,10 @@ void drawSituationResultsFigure(const int& p) {
   drawFigureLoads(0, slotColour(4));
   const int s = situationSet(p, 0);
   ResultSets.currentSet = s;
-  const WaterPressureTableRecord& W = RunResults.set[s].WaterPressureTable;
-  const int n = std::clamp(W.waterSegmentCount, 0, kWaterSegmentCapacity);
-  float m = 0.0f;
-  for (int i = 1; i <= n; ++i) m = std::max({m, W.pStart[i], W.pEnd[i]});
-  if (!(m > 0.0f)) return;
   const float L = wallDepth() / 2.0f;
   const int colour = slotColour(5);
-  for (int i = 1; i <= n; ++i) {
-    // A segment without length has no normal: nothing to draw on it.
-    if (W.xStart[i] == W.xEnd[i] && W.yStart[i] == W.yEnd[i]) continue;
-    float nx = 0.0f, ny = 0.0f;
-    computeSegmentUnitNormal(W.xStart[i], W.yStart[i], W.xEnd[i], W.yEnd[i], nx, ny);
-    const float a = W.pStart[i] * L / m, b = W.pEnd[i] * L / m;
-    movePenTo(W.xStart[i], W.yStart[i]);
-    drawLineTo(W.xStart[i] + nx * a, W.yStart[i] + ny * a, colour);
-    drawLineTo(W.xEnd[i] + nx * b, W.yEnd[i] + ny * b, colour);
-    drawLineTo(W.xEnd[i], W.yEnd[i], colour);
-  }
+  const float m = drawWaterPressureDiagram(s, L, colour);
+  if (!(m > 0.0f)) return;
   drawScaleBar(70, 50, m, L, kUnitPressure, kWaterPressureLabel, colour);
 }
 
@@ -114,16 +101,9 @@ void drawBasePressureFigure() {
   frameResultFigure(kFrameBasePressure, 5, kCaptionAxes);
   drawWall(slotColour(3), 3);
   drawFigureLoads(0, slotColour(4));
-  const Arr<float, 1, kBasePressureFields>& B = RunResults.set[2].basePressure;
-  const float x1 = B[1], y1 = B[2], h1 = B[3], v1 = B[4];
-  const float x2 = B[6], y2 = B[7], h2 = B[8], v2 = B[9];
-  const float m = std::max(v1, v2);
-  if (m == 0.0f || !std::isfinite(m) || !std::isfinite(h1 + h2 + x1 + x2 + y1 + y2)) return;
   const float L = wallDepth() / 2.0f;
   const int colour = slotColour(9);
-  movePenTo(x1, y1);
-  drawLineTo(x1 - h1 * L / m, y1 - v1 * L / m, colour);
-  drawLineTo(x2 - h2 * L / m, y2 - v2 * L / m, colour);
-  drawLineTo(x2, y2, colour);
+  const float m = drawBasePressureDiagram(L, colour, 0);
+  if (m == 0.0f) return;
   drawScaleBar(70, 50, m, L, kUnitPressure, kBasePressureLabel, colour);
 }

@@ -16,6 +16,7 @@
 #include "draw/texts.h"
 #include "draw/world_window.h"
 #include "model/geometry/ground_model.h"
+#include "model/geometry/segment_tables.h"
 #include "model/geometry/interpolate_linear.h"
 #include "model/records/geometry_constants.h"
 #include "model/records/records.h"
@@ -25,12 +26,15 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_results.h"
 #include "slope/slip_circle_reload.h"
+#include "views/front_face.h"
 #include "views/input_polylines.h"
+#include "views/pressure_diagrams.h"
 #include "views/report_figure_frame.h"
 #include "views/report_figure_parts.h"
 #include "views/wall_drawing.h"
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/joint_work_arrays.h"
+#include "wall/records/wall_force_sums.h"
 
 namespace {
 
@@ -44,6 +48,27 @@ constexpr float kArcStep = 0.05f;
 constexpr float kEndTolerance = 0.001f;
 constexpr float kCriticalMargin = 0.005f;
 constexpr int kLegendLastRow = 65;
+constexpr int kResistanceForceLabel = 1617;
+constexpr int kWaterPressureLabel = 3374;
+constexpr int kBasePressureLabel = 1635;
+constexpr int kNoEarthResistance = 1;
+constexpr int kFrontFaceColour = 5;  // a drawing colour, not a slot
+constexpr int kBaseFillColour = 91;  // fill of the base-pressure diagram in colour
+constexpr int kBaseFillGrey = 92;    // and in black and white
+
+// True when at some point of the groundwater line the second groundwater
+// line lies higher: then the water pressures with the variable loads differ
+// and the overview shows those.
+bool groundwaterBelowSecondLine() {
+  const int n = std::clamp(WaterLines.gwPointCount, 0, kWaterPoints);
+  for (int i = 1; i <= n; ++i) {
+    float yA = 0.0f, yB = 0.0f;
+    int status = 0;
+    evaluateWaterLinesAt(WaterLines.gwX[i], yA, yB, status);
+    if (status == 0 && WaterLines.workingCounts[kWaterLineB] > 0 && WaterLines.gwY[i] < yB) return true;
+  }
+  return false;
+}
 
 // Arc angle of a body end, measured from the downward vertical through the
 // centre; false when the end lies beyond the circle's horizontal extent.
@@ -198,54 +223,68 @@ void drawAppendixFigure() {
   J.figurePolygonX[n + 2] = E1.wedgeFarX, J.figurePolygonY[n + 2] = E1.wedgeFarY;
 
   drawViewFrameAndSoilLayers(kFrameAppendix, slotColour(2), slotColour(4), slotColour(3));
-  drawWall(slotColour(3), 3);
+  const int outline = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
+  drawHatchedPolyline(GroundPoints.outlineX.data(), GroundPoints.outlineY.data(), outline, WallModel.firstWallPoint,
+                      WallModel.lastWallPoint, slotColour(10), -1);
   if (CalcOptions.groundwaterOn == kYes) drawGwLines(slotColour(5));
   drawFigureLoads(slotColour(4), slotColour(4));
 
   const int first = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
   const float d = GroundPoints.outlineY[1] - GroundPoints.outlineY[first];
-  const float L = d / 2.0f;
-  const int polygonColour = slotColour(7);
-  if (n >= 1) {
-    movePenTo(E1.wedgeTopX, E1.wedgeTopY);
-    for (int i = 1; i <= n; ++i) drawLineTo(E1.envelopeOutX[i], E1.envelopeOutY[i], polygonColour);
-    drawLineTo(E1.wedgeFarX, E1.wedgeFarY, polygonColour);
+  const float L = d / 2.0f, h = d / 20.0f;
+  drawPressurePolygon(h, true);
+  const float m = drawPressureBlocks(2, L);
+
+  // Earth resistance in front of the foundation, scaled like the pressure
+  // blocks so both diagrams compare at a glance.
+  static FrontFace face;
+  buildFrontFace(1, face);
+  const bool faceStands = face.count >= 2 && !(face.count == 2 && !(face.y[1] < face.y[2]));
+  bool arrow = false;
+  float resistance = 0.0f;
+  const float la = d / 1.5f;
+  if (faceStands) {
+    drawFrontFaceLine(face, kFrontFaceColour);
+    if (CalcOptions.earthResistance != kNoEarthResistance) {
+      drawResistanceDiagram(face, 2, L, m > 0.0f ? m : 1.0f);
+      drawResistanceSlipSurface(2);
+    }
+    const SetResultsRecord& R = RunResults.set[2];
+    WallForceSums.sumH = R.resistanceForceH;
+    WallForceSums.sumV = R.resistanceForceV;
+    resistance = std::sqrt(R.resistanceForceH * R.resistanceForceH + R.resistanceForceV * R.resistanceForceV);
+    if (resistance > 0.0f && std::isfinite(resistance)) {
+      float ex = 0.0f, ey = 0.0f;
+      drawFigureForceArrow(R.resistanceForceX, R.resistanceForceY, R.resistanceForceH, R.resistanceForceV, la,
+                           slotColour(8), ex, ey);
+      arrow = true;
+    }
+  }
+  if (m > 0.0f) drawScaleBar(50, 50, m, L, kUnitPressure, kPressureLabel, slotColour(9));
+  if (arrow) drawScaleBar(50, 90, resistance, la, kUnitForce, kResistanceForceLabel, slotColour(8));
+
+  if (CalcOptions.groundwaterOn == kYes) {
+    const int s = CalcOptions.variableLoadsOn == kYes && groundwaterBelowSecondLine() ? 2 : 1;
+    const float w = drawWaterPressureDiagram(s, L, slotColour(5));
+    if (w > 0.0f) drawScaleBar(50, 130, w, L, kUnitPressure, kWaterPressureLabel, slotColour(5));
   }
 
-  // Pressure blocks on the wall-back steps of set 2, the largest mean
-  // pressure drawn L long.
-  const EarthPressureSetRecord& E = EarthPressureResults.set[2];
-  const int steps = std::clamp(E.stepCount, 0, kStepCapacity);
-  auto length = [&E](int i) { return std::sqrt(E.stepDx[i] * E.stepDx[i] + E.stepDy[i] * E.stepDy[i]); };
-  float m = 0.0f;
-  for (int i = 1; i <= steps; ++i)
-    if (length(i) > 0.0f) m = std::max(m, E.stepForce[i] / length(i));
-  const int blockColour = slotColour(9);
-  for (int i = 1; i <= steps && m > 0.0f; ++i) {
-    const float sl = length(i);
-    if (!(sl > 0.0f)) continue;
-    const float px = E.stepX[i] - E.stepDx[i] / 2.0f, py = E.stepY[i] - E.stepDy[i] / 2.0f;
-    const float f = E.stepForce[i] * L / (sl * m);
-    const float ex = std::cos(E.stepForceAngle[i]) * f, ey = std::sin(E.stepForceAngle[i]) * f;
-    movePenTo(px, py);
-    drawLineTo(px + ex, py + ey, blockColour);
-    drawLineTo(px + E.stepDx[i] + ex, py + E.stepDy[i] + ey, blockColour);
-    drawLineTo(px + E.stepDx[i], py + E.stepDy[i], blockColour);
-    drawLineTo(px, py, blockColour);
-  }
-  if (m > 0.0f) drawScaleBar(50, 50, m, L, kUnitPressure, kPressureLabel, blockColour);
+  const int fill = ProgramControl.unitTable.colourOutput == 1 ? kBaseFillColour : kBaseFillGrey;
+  const float b = drawBasePressureDiagram(L, slotColour(9), fill);
+  if (b != 0.0f) drawScaleBar(50, 170, b, L, kUnitPressure, kBasePressureLabel, slotColour(9));
 
   const SetResultsRecord& R = RunResults.set[2];
   FoundationLoad.resultantX = R.baseResultantX;
   FoundationLoad.resultantY = R.baseResultantY;
   FoundationLoad.resultantH = R.baseResultantH;
   FoundationLoad.resultantV = R.baseResultantV;
-  const float force = std::sqrt(R.baseResultantH * R.baseResultantH + R.baseResultantV * R.baseResultantV);
-  if (force > 0.0f) {
-    const float la = (WorldWindow.ymax - WorldWindow.ymin) / 3.0f;
+  const float force = std::sqrt(FoundationLoad.resultantH * FoundationLoad.resultantH +
+                                FoundationLoad.resultantV * FoundationLoad.resultantV);
+  if (force > 0.0f && std::isfinite(force)) {
+    const float lb = (WorldWindow.ymax - WorldWindow.ymin) / 3.0f;
     float ex = 0.0f, ey = 0.0f;
-    drawFigureForceArrow(R.baseResultantX, R.baseResultantY, R.baseResultantH, R.baseResultantV, la,
+    drawFigureForceArrow(R.baseResultantX, R.baseResultantY, R.baseResultantH, R.baseResultantV, lb,
                          slotColour(8), ex, ey);
-    drawScaleBar(50, 210, force, la, kUnitForce, kResultantLabel, slotColour(8));
+    drawScaleBar(50, 210, force, lb, kUnitForce, kResultantLabel, slotColour(8));
   }
 }

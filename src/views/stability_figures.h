@@ -26,8 +26,13 @@ void drawStabilityFigure(const int& p, const int& kind);
 // foundation load are the task's again afterwards.
 void drawFailureBodyFigure(int& row);
 
-// All diagrams of the whole wall in one picture: the pressure polygon of
-// result set 1, the earth-pressure blocks of set 2 with their scale, and the
-// resultant in the base of set 2 with its scale. The bearing-input cells of
-// FoundationLoad receive that resultant.
+// All diagrams of the whole wall in one picture, without axes: the pressure
+// polygon of result set 1 (ticks at both ends upwards), the pressure blocks
+// of set 2 with the line of thrust, the front face (drawing colour 5) with
+// the earth resistance of set 2 on the blocks' scale, its slip surface and
+// its resultant, the water pressure (set 2 where the second groundwater line
+// lies higher, else set 1), the hatched base pressure and the resultant in
+// the base of set 2, each with its scale bar. The bearing-input cells of
+// FoundationLoad receive that resultant, the WallForceSums H and V cells the
+// resistance resultant. A diagram without a nonzero value is left out.
 void drawAppendixFigure();

@@ -38,6 +38,7 @@
 #include "support/office_render.h"
 #include "support/test_env.h"
 #include "views/report_figures.h"
+#include "views/stability_figures.h"
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/resistance_face.h"
@@ -66,6 +67,7 @@ const std::vector<Figure>& figures() {
       {"sohlfuge-1", 0, [] { drawFoundationJointFigure(1); }},
       {"sohlfuge-2", 0, [] { drawFoundationJointFigure(2); }},
       {"sohldruck", 0, [] { drawBasePressureFigure(); }},
+      {"uebersicht", 0, [] { drawAppendixFigure(); }},
   };
   return list;
 }
