@@ -5,6 +5,7 @@
 #include "input/editing_core.h"
 #include "input/help_sketch.h"
 #include "input/layer_pages.h"
+#include "input/layers/layer_editing.h"
 #include "input/manual_page.h"
 #include "input/wall_load_pages.h"
 #include "kit/base/cp1252.h"
@@ -136,4 +137,5 @@ void installInputHandlers() {
   inputHandlers.openManualPage = &openManualPage;
   installEditingCore();
   installWallAndLoadPages();
+  installLayerEditing();
 }

@@ -1,0 +1,22 @@
+// The layer input as a whole: its routines put into the main loop's handler
+// table and the task model's hooks, and the layer part of moving a task
+// between the records and the widgets.
+#pragma once
+
+// Installs the layer editing (point tables, XK list, layer pages and
+// tables, insert and delete, ground-line fit) into inputHandlers and
+// taskUiHooks. Called by installInputHandlers.
+void installLayerEditing();
+
+// The layer input of the task records shown in the widgets, recording
+// nothing for undo: the ground-line, groundwater and polygon tables, the
+// layer pages (name and properties only where the layer has a polygon) with
+// their titles, the two layer tables and the XK list, with the used rows
+// shaded.
+void showLayerInputInWidgets();
+
+// The layer widgets read back into the records, as every page is read
+// before a save, a run or after an undo: the ground-line and groundwater
+// tables, the layer pages, the polygon tables up to one page beyond the
+// last layer; then the layer tables and the XK list rewritten.
+void readLayerInputPages();

@@ -1,0 +1,123 @@
+#include "input/layers/layer_widgets.h"
+
+#include <string>
+
+#include "input/layer_pages.h"
+#include "input/layers/xk_list.h"
+#include "input/tracking/tracked_readers.h"
+#include "kit/base/cp1252.h"
+#include "kit/base/fixed_text.h"
+#include "kit/gui/boxes.h"
+#include "kit/gui/frames.h"
+#include "kit/gui/tables.h"
+#include "kit/gui/widgets.h"
+#include "model/messages/message_catalogue.h"
+#include "model/messages/messages.h"
+#include "model/records/records.h"
+#include "model/records/shell_state.h"
+#include "model/records/widget_ids.h"
+
+void writeTextCellTracked(int table, int column, int row, std::string_view text) {
+  FixedText<80> shown;
+  readTextCellTracked(table, column, row, shown, 0);
+  FixedText<80> value;
+  value = text;
+  gui::setCellText(table, column, row, value.str());
+  readTextCellTracked(table, column, row, shown, 1);
+}
+
+void writeTextFieldTracked(int entry, std::string_view text) {
+  FixedText<80> shown;
+  readTextFieldTracked(entry, shown, 0);
+  FixedText<80> value;
+  value = text;
+  gui::setTextSetting(entry, value.str());
+  readTextFieldTracked(entry, shown, 1);
+}
+
+void clearCellTracked(int table, int column, int row) {
+  float shown = 0.0f;
+  readRealCellTracked(table, column, row, shown, 0);
+  gui::clearArrayCell(table, column, row);
+  readRealCellTracked(table, column, row, shown, 1);
+}
+
+void writePointTableTracked(int table, int count, const float* x, const float* y, float* copyX, float* copyY) {
+  for (int row = 1; row <= kPointTableRows; ++row) {
+    const bool used = row <= count;
+    if (used) {
+      setRealCellTracked(table, 1, row, x[row - 1]);
+      setRealCellTracked(table, 2, row, y[row - 1]);
+    } else {
+      clearCellTracked(table, 1, row);
+      clearCellTracked(table, 2, row);
+    }
+    if (copyX) copyX[row - 1] = used ? x[row - 1] : 0.0f;
+    if (copyY) copyY[row - 1] = used ? y[row - 1] : 0.0f;
+  }
+}
+
+int readPointTableTracked(int table, float* x, float* y) {
+  int count = 0;
+  bool ended = false;
+  for (int row = 1; row <= kPointTableRows; ++row) {
+    readRealCellTracked(table, 1, row, x[row - 1], 1);
+    readRealCellTracked(table, 2, row, y[row - 1], 1);
+    if (ended) continue;
+    if (x[row - 1] != 0.0f)
+      count = row;
+    else if (row >= 2)
+      ended = true;
+  }
+  return count;
+}
+
+void setLayerPageTitleFrom(int layer, std::string_view name) {
+  if (layer < 1 || layer > kLayerCapacity) return;
+  FixedText<80> text;
+  text = name;
+  const std::string title = text.isBlank() ? std::string(layerNumberText(layer)) : text.str();
+  // A page's title is its tab's text.
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(WidgetIds.layerPages[layer], info);
+  info.text = title;
+  gui::setWidgetInfo(WidgetIds.layerPages[layer], info);
+}
+
+void setLayerPageTitle(int layer) {
+  if (layer < 1 || layer > kLayerCapacity) return;
+  setLayerPageTitleFrom(layer, SoilLayers.layerName[layer].view());
+}
+
+void showLayerEditingBox(int number) {
+  MessageEntry entry;
+  if (readMessageCatalogueEntry(messageCataloguePath(), number, entry) != CatalogueLookup::Found) {
+    gui::displayErrorBox(W("Eingabefehler"), W("Die Aktion wird nicht ausgeführt."));
+    return;
+  }
+  std::string text;
+  for (const FixedText<kCatalogueLineLength>& line : entry.lines) {
+    if (!text.empty()) text.push_back('|');
+    text.append(line.trimmed());
+  }
+  const std::string title(entry.title.trimmed());
+  if (entry.kind == MessageKind::Error)
+    gui::displayErrorBox(title, text);
+  else
+    gui::displayInfoBox(title, text);
+}
+
+void showNoLayerChosenBox(bool insert) {
+  gui::displayErrorBox(insert ? W("Fehler beim Schicht einfügen") : W("Fehler beim Schicht löschen"),
+                       W("Es muss zuerst ein Element angeklickt werden,||das einer Schicht zugeordnet werden kann"));
+}
+
+void clearCalculationFrame() {
+  if (GraphicsFrames.calcFrame != 0) gui::clearGraphicsFrame(GraphicsFrames.calcFrame);
+}
+
+void rebuildXkListKeepingFlag(int mode) {
+  const int modified = MessageLog.inputModified;
+  rebuildXkList(mode);
+  MessageLog.inputModified = modified;
+}

@@ -1,0 +1,203 @@
+#include "input/layers/point_tables.h"
+
+#include "input/layers/ground_line_fit.h"
+#include "input/layers/layer_widgets.h"
+#include "input/rows/active_cell.h"
+#include "input/rows/row_shading.h"
+#include "input/tracking/undo_buffer.h"
+#include "kit/graphics/graphics.h"
+#include "kit/gui/tables.h"
+#include "kit/gui/widgets.h"
+#include "model/hooks/task_ui_hooks.h"
+#include "model/records/records.h"
+#include "model/records/widget_ids.h"
+#include "views/input_views.h"
+
+namespace {
+
+constexpr int kShadeLayerTables = 1;
+constexpr int kShadeLayerPolygons = 3;
+constexpr int kShadePointTables = 4;
+constexpr int kPlainCallback = 1;
+
+// Boundary `b` takes `count` points of x, y; the points behind them become 0.
+void setBoundary(int b, int count, const float* x, const float* y) {
+  SoilLayers.boundaryPointCount[b] = count;
+  for (int j = 1; j <= kPolylinePoints; ++j) {
+    SoilLayers.boundaryX(b, j) = j <= count ? x[j - 1] : 0.0f;
+    SoilLayers.boundaryY(b, j) = j <= count ? y[j - 1] : 0.0f;
+  }
+}
+
+float* pageX(int layer) { return &SoilLayers.layerPageX(layer, 1); }
+float* pageY(int layer) { return &SoilLayers.layerPageY(layer, 1); }
+
+}  // namespace
+
+void readGokTableCells() {
+  const int before = SoilLayers.boundaryPointCount[0];
+  SoilLayers.groundLinePointCount = 0;
+  const int count = readPointTableTracked(CallbackWidgetIds.groundLineTable, SoilLayers.groundLineX.data(),
+                                          SoilLayers.groundLineY.data());
+  SoilLayers.groundLinePointCount = count;
+  setBoundary(0, count, SoilLayers.groundLineX.data(), SoilLayers.groundLineY.data());
+  clearCalculationFrame();
+  if (count != before) refreshInputTableRows(kShadePointTables);
+  rebuildXkListKeepingFlag(1);
+}
+
+void readGokTable() {
+  beginUndoGroup();
+  readGokTableCells();
+  endUndoGroup();
+}
+
+void readGwTableCells(int table, float* x, float* y, int& count, int& groundwaterSwitch) {
+  count = 0;
+  count = readPointTableTracked(table, x, y);
+  groundwaterSwitch = count >= 1 ? 1 : 2;
+}
+
+void readGwTableInGroup() {
+  const int before = WaterLines.gwPointCount;
+  readGwTableCells(CallbackWidgetIds.waterLineTable, WaterLines.gwX.data(), WaterLines.gwY.data(),
+                   WaterLines.gwPointCount, CalcOptions.groundwaterOn);
+  if (WaterLines.gwPointCount != before) refreshInputTableRows(kShadePointTables);
+  rebuildXkListKeepingFlag(1);
+}
+
+void readGwTable() {
+  beginUndoGroup();
+  readGwTableInGroup();
+  endUndoGroup();
+}
+
+void readLayerPolygonCells(int table, int layer) {
+  if (layer < 1 || layer > kLayerCapacity) return;
+  const int before = SoilLayers.boundaryPointCount[layer];
+  const int count = readPointTableTracked(table, pageX(layer), pageY(layer));
+  setBoundary(layer, count, pageX(layer), pageY(layer));
+  if (count >= 1 && SoilLayers.layerCount < layer) SoilLayers.layerCount = layer;
+  clearCalculationFrame();
+  if (count != before) refreshInputTableRows(kShadeLayerPolygons);
+  rebuildXkListKeepingFlag(1);
+}
+
+void readLayerPolygonTable(int table, int layer) {
+  beginUndoGroup();
+  readLayerPolygonCells(table, layer);
+  endUndoGroup();
+  refreshInputTableRows(kShadeLayerTables);
+}
+
+void copyPreviousLayerPolygon(int previous) {
+  const int target = previous + 1;
+  if (previous < 0 || target > kLayerCapacity) return;
+  const int formerCount = SoilLayers.boundaryPointCount[target];
+  float x[kPolylinePoints];
+  float y[kPolylinePoints];
+  const int count = SoilLayers.boundaryPointCount[previous];
+  for (int j = 1; j <= kPolylinePoints; ++j) {
+    x[j - 1] = SoilLayers.boundaryX(previous, j);
+    y[j - 1] = SoilLayers.boundaryY(previous, j);
+  }
+  setBoundary(target, count, x, y);
+  const int table = PageWidgetIds.layerPolygonTables[target];
+  // One group: the table cells, the former count and the reading back, so
+  // that one undo takes the whole copy back.
+  beginUndoGroup();
+  writePointTableTracked(table, count, x, y, pageX(target), pageY(target));
+  pushUndoEntry(0, kUndoBoundaryCount, 0, target, static_cast<float>(formerCount));
+  readLayerPolygonCells(table, target);
+  endUndoGroup();
+  refreshInputTableRows(kShadeLayerTables);
+  refreshInputTableRows(kShadeLayerPolygons);
+  gui::drawWidget(table);
+  drawLayerView();
+}
+
+void fillGroundLineTables(int mode) {
+  struct Line {
+    int table;
+    int count;
+    const float* x;
+    const float* y;
+    float* copyX;
+    float* copyY;
+  };
+  // The ground-line table's own points follow boundary 0.
+  const int ground = SoilLayers.boundaryPointCount[0];
+  SoilLayers.groundLinePointCount = ground;
+  for (int j = 1; j <= kPolylinePoints; ++j) {
+    SoilLayers.groundLineX[j] = SoilLayers.boundaryX(0, j);
+    SoilLayers.groundLineY[j] = SoilLayers.boundaryY(0, j);
+  }
+  Line lines[2 + kLayerCapacity];
+  int used = 0;
+  lines[used++] = {CallbackWidgetIds.groundLineTable, ground, &SoilLayers.boundaryX(0, 1),
+                   &SoilLayers.boundaryY(0, 1), nullptr, nullptr};
+  lines[used++] = {CallbackWidgetIds.waterLineTable, WaterLines.gwPointCount, WaterLines.gwX.data(),
+                   WaterLines.gwY.data(), nullptr, nullptr};
+  for (int i = 1; i <= kLayerCapacity; ++i) {
+    lines[used++] = {PageWidgetIds.layerPolygonTables[i], SoilLayers.boundaryPointCount[i],
+                     &SoilLayers.boundaryX(i, 1), &SoilLayers.boundaryY(i, 1), pageX(i), pageY(i)};
+  }
+  for (int k = 0; k < used; ++k) {
+    const Line& line = lines[k];
+    if (line.table == 0) continue;
+    const int count = line.count < 0 ? 0 : (line.count > kPointTableRows ? kPointTableRows : line.count);
+    if (mode == 0) {
+      const int last = count + 1 > kPointTableRows ? kPointTableRows : count + 1;
+      for (int row = 1; row <= last; ++row) {
+        gui::clearArrayCell(line.table, 1, row);
+        gui::clearArrayCell(line.table, 2, row);
+      }
+    }
+    writePointTableTracked(line.table, count, line.x, line.y, line.copyX, line.copyY);
+  }
+}
+
+void onGroundLineTableEvent(int widget, int kind) {
+  trackActiveCell();
+  const int column = ProgramControl.activeColumn;
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  if (widget == 0) return;
+  if (widget == c.groundLineTable) {
+    readGokTable();
+    callHook(&TaskUiHooks::showHelpText, "[HELP GOK]");
+    if (column == 1 || column == 2) callHook(&TaskUiHooks::showHelpSketch, 6, column);
+    ProgramControl.currentSelection = 0;
+    drawLayerView();
+    gfx::flushGraphics();
+    return;
+  }
+  if (widget == c.fitGroundLineButton) {
+    // A click reports the plain and then the select callback; the line is
+    // fitted once, for the plain one.
+    if (kind == kPlainCallback) fitGroundLinesToWall();
+    callHook(&TaskUiHooks::showHelpText, "[HELP GOKGen]");
+    callHook(&TaskUiHooks::showHelpSketch, 53, 1);
+    ProgramControl.currentSelection = 0;
+    drawLayerView();
+    gfx::flushGraphics();
+    return;
+  }
+  if (widget == c.waterLineTable) {
+    readGwTable();
+    callHook(&TaskUiHooks::showHelpText, "[HELP GW]");
+    callHook(&TaskUiHooks::showHelpSketch, 10, column);
+    drawGwView();
+    gfx::flushGraphics();
+    return;
+  }
+  for (int i = 1; i <= kLayerCapacity; ++i) {
+    if (widget != PageWidgetIds.layerPolygonTables[i]) continue;
+    readLayerPolygonTable(widget, i);
+    callHook(&TaskUiHooks::showHelpText, "[HELP UK]");
+    callHook(&TaskUiHooks::showHelpSketch, 8, column);
+    ProgramControl.currentSelection = i;
+    drawLayerView();
+    gfx::flushGraphics();
+    return;
+  }
+}

@@ -1,0 +1,37 @@
+// The XK list of the page "Listen": every line of the layer input side by
+// side, one column per distinct x (ascending), row 1 the x, row 2 the
+// groundwater line, row 3 the ground line, rows 4 to 23 boundaries 1 to 20.
+// A cell holds a value only where its line has a point at that x. Work data
+// in XkListWork.
+#pragma once
+
+// Builds the list from the lines through fillXkListCells; mode 1 writes over
+// the list, any other mode clears it first (every cell the new list does not
+// fill is emptied). Values are written with tracking: a cell whose value
+// changes records its old value. Called after every reading of a point table (mode 1), by the
+// layer deletion, the ground-line fit and the input check (mode 0).
+void rebuildXkList(int mode);
+
+// The builder behind rebuildXkList. The distinct x of the groundwater line,
+// the ground line and boundaries 1 to the layer count (exact 32-bit
+// equality) are sorted ascending; each line's y goes into the column of its
+// x and that cell is flagged. Cells the new list leaves without a value are
+// emptied, so no value of an earlier building can be taken for a point.
+// With more than 99 distinct x the first 99 columns are shown, the list is
+// marked incomplete and box 7212 is shown once (until the list fits again).
+void fillXkListCells(int table, int clearFirst);
+
+// Reads the list back into the lines (readXkListCells) as one undo group,
+// writes the lines into their tables and then removes a groundwater line
+// that has no point above y = 0 (information box 7213). An incomplete list
+// is not read: an edit in it is refused (box 7215) and the list is built
+// again from the lines.
+void readXkList();
+
+// The reader behind readXkList. Row 1 gives the columns in use (up to the
+// first column from 2 on whose x is 0, or 99). Each line row gives a point
+// in columns 1 and n and in every column between whose cell is not 0 or is
+// flagged; a row without any value or flag leaves a line that had no point
+// empty. Unchanged cells record nothing. A row that would give a line more
+// than 30 points changes no line (box 7214) and returns false.
+bool readXkListCells(int table);

@@ -1,0 +1,3 @@
+#include "input/layers/xk_list_work.h"
+
+XkListWorkRecord XkListWork{};
