@@ -14,9 +14,10 @@ namespace {
 
 using namespace forms;
 
-// The face of the layer pages' widgets (a Windows sans-serif face at 10
-// points in the original layout; the kit's sans-serif face here).
-constexpr const char* kLayerPageFace = "Sans Serif";
+// The face of the layer pages' widgets: a Windows sans-serif face at 10
+// points in the original layout; here the kit's widget face (blank: the face
+// the widget has), whose metrics fit the labels' widths, at 10 points.
+constexpr const char* kLayerPageFace = "";
 constexpr int kLayerPagePoints = 10;
 constexpr int kPolygonRows = 30;
 

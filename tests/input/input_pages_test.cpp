@@ -393,11 +393,17 @@ TEST_F(InputPages, AcceleratorsReachTheButtonsOfThePageShown) {
     char letter;
     int button;
   };
-  // Alt+E is also the mnemonic of the menu "Einstellungen": on a page whose
-  // button has the letter e the key is ambiguous and the kit hands it to
-  // neither for good, so e is left out here.
+  // Alt+E is also the mnemonic of the menu "Einstellungen", Alt+B that of
+  // "Bearbeiten": the button shown wins (kit/gui/keyboard_routing.h).
   const Key kKeys[] = {
+      {c.textsPage, 0, 'e', c.insertTextLineButton},
       {c.textsPage, 0, 'l', c.deleteTextLineButton},
+      {WidgetIds.layersPage, WorldWindow.helpPaneIds[1], 'e', c.insertGroundPointButton},
+      {WidgetIds.loadsPage, WidgetIds.groundLoadsPage, 'e', c.insertLineLoadButton},
+      {WidgetIds.loadsPage, WidgetIds.wallLoadsPage, 'e', c.insertPointLoadButton},
+      {WidgetIds.wallPage, WidgetIds.elementRowsPage, 'e', c.insertElementRowButton},
+      {PageWidgetIds.listsPage, 0, 'e', c.insertLayerButton},
+      {PageWidgetIds.calculationPage, 0, 'b', c.startButton},
       {WidgetIds.layersPage, WorldWindow.helpPaneIds[1], 'f', c.insertWaterPointButton},
       {WidgetIds.layersPage, WorldWindow.helpPaneIds[1], 'l', c.deleteGroundPointButton},
       {WidgetIds.layersPage, WorldWindow.helpPaneIds[1], 'n', c.deleteWaterPointButton},
