@@ -29,6 +29,7 @@ namespace {
 using namespace bearingline;
 
 constexpr int kOverturningUtilisationMethod = 8;
+constexpr int kBasePlaneMethod = 8;  // also checks sliding in the plane through the lower base edge
 constexpr float kUnboundedOverturning = 99.9f;
 constexpr float kUtilisationTolerance = 1.005f;
 constexpr int kTextEccentricity = 1133;
@@ -82,6 +83,14 @@ void writeBaseSliding() {
     startWithRecord(1124), putF(35, 10, 2, c.S2);
     if (c.S2 > 1.0f) markFailed(46);
     emit(50);
+    // An inclined base whose front edge lies higher: sliding is also checked
+    // in the horizontal plane through the lower edge.
+    if (m == kBasePlaneMethod && c.baseLeftY > c.baseRightY) {
+      writeRecordLine(1125);
+      startWithRecord(1124), putF(35, 10, 2, c.M2);
+      if (c.M2 > 1.0f) markFailed(46);
+      emit(50);
+    }
   } else {
     startWithRecord(1187), putF(45, 10, 2, c.S2);
     if (c.S2 > 1.0f) markFailed(55);
@@ -124,9 +133,16 @@ void writeBaseOverturning() {
   if (method() <= 8) {
     writeEccentricityLine();
     if (method() == kOverturningUtilisationMethod) {
-      startWithRecord(1169), putF(35, 10, 2, c.M4);
-      if (c.M4 > 1.0f) markFailed(46);
-      emit(50);
+      // The moments about the front edge are formed only where the back edge
+      // of the base lies higher; otherwise the resultant cannot tip the wall
+      // over that edge and the texts say so.
+      if (c.baseLeftY >= c.baseRightY) {
+        for (int text : {1227, 1228, 1229}) writeRecordLine(text);
+      } else {
+        startWithRecord(1169), putF(35, 10, 2, c.M4);
+        if (c.M4 > 1.0f) markFailed(46);
+        emit(50);
+      }
     }
   } else {
     const int k = static_cast<int>(c.eccentricityClass);

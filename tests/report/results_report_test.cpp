@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bearing/bearing_cases.h"
 #include "bearing/bearing_phase.h"
 #include "bearing/foundation_load.h"
 #include "bearing/records/bearing_records.h"
@@ -26,6 +27,7 @@
 #include "model/defaults/task_defaults.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "model/outline/wall_outline.h"
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_fixtures.h"
 #include "report/finish_report.h"
@@ -245,6 +247,51 @@ TEST_F(ResultsReport, JointBetweenElementRowsOnlyWithItsSwitch) {
   EXPECT_FALSE(has(lines, "Ergebnisse Fuge Elementreihe 1 - Elementreihe 2"));
   EXPECT_TRUE(has(lines, "Ergebnisse Fuge Fundament-Elementreihe 1"));
   EXPECT_TRUE(has(lines, "Fuge Elementreihe 1 - Elementreihe 2"));  // the summary's section
+}
+
+// Bearing method 8 in the summary: a base inclined to the front adds sliding
+// in the horizontal plane through its lower edge; the moments about the
+// front edge are shown only where the back edge lies higher, otherwise the
+// texts say the check does not apply.
+TEST_F(ResultsReport, MethodEightSummaryFollowsTheBaseInclination) {
+  for (const float inclination : {0.0f, 8.0f, -8.0f}) {  // degrees
+    SCOPED_TRACE(inclination);
+    static float wanted;
+    wanted = inclination;
+    calculate("beispiel.lmv", [] {
+      shortPrint();
+      CalcOptions.bearingMethod = 8;
+      WallElements.foundationBaseInclination = wanted;
+      buildWallOutline();  // as the wall page does after the entry
+    });
+    if (HasFatalFailure()) return;
+    const BearingCaseRecord c = BearingCases.record[1];
+    const std::vector<std::string> lines = writeResults();
+    std::vector<std::string> summary;
+    bool in = false;
+    for (const auto& l : lines) {
+      in = in || l.find("Zusammenfassung Ergebnisse") != std::string::npos;
+      if (in) summary.push_back(l);
+    }
+    ASSERT_FALSE(summary.empty());
+    const bool frontHigher = c.baseLeftY > c.baseRightY, backHigher = c.baseRightY > c.baseLeftY;
+    EXPECT_EQ(frontHigher || backHigher, inclination != 0.0f);
+    EXPECT_EQ(has(summary, "Gleiten in der waagrechten Ebene durch die untere Sohlkante"), frontHigher);
+    EXPECT_EQ(has(summary, "Die Resultierende liegt nicht \\'fcber der Sohlkante."), !backHigher);
+    EXPECT_EQ(has(summary, "ist hier nicht anwendbar."), !backHigher);
+    std::string m4 = ftn::writeF(c.M4, 10, 2);
+    for (char& ch : m4)
+      if (ch == '.') ch = ',';
+    bool overturningLine = false;
+    for (const auto& l : summary)
+      overturningLine = overturningLine || (l.find("Ausnutzungsgrad") != std::string::npos &&
+                                            l.find("V / R") == std::string::npos && l.find(m4) != std::string::npos);
+    EXPECT_EQ(overturningLine, backHigher) << m4;
+    if (backHigher) {
+      EXPECT_TRUE(std::isfinite(c.M4) && c.M4 > 0.0f);
+    }
+    closeSlipCircleScratchFile();
+  }
 }
 
 // A scratch file cut short or overwritten in its middle: the slip-circle
