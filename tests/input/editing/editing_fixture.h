@@ -77,6 +77,7 @@ class EditingProgram : public ::testing::Test {
     PageWidgetIds = PageWidgetIdsRecord{};
     WindowSettings = WindowSettingsRecord{};
     UndoBuffer = UndoBufferRecord{};
+    ProgramControl.programState = kStateOk;  // a fault of the test before is no failed start-up
     startUpMainProgram("");
     ASSERT_EQ(MainLoopState.stopRequested, 0);
     // The two postings of start-up: the command line and the layout.
