@@ -10,6 +10,10 @@
 // <build>/test-output/results/<sample>-N.png for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QTreeWidget>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -24,9 +28,17 @@
 #include "kit/base/cp1252.h"
 #include "kit/base/fortran_format.h"
 #include "kit/graphics/graphics.h"
+#include "kit/gui/actions.h"
+#include "kit/gui/controls.h"
+#include "kit/gui/entries.h"
+#include "kit/gui/registry.h"
+#include "kit/gui/trees.h"
+#include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
 #include "model/defaults/task_defaults.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "model/records/widget_ids.h"
 #include "model/outline/wall_outline.h"
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_fixtures.h"
@@ -128,13 +140,51 @@ class ResultsReport : public ReportTest {
   void SetUp() override {
     fixtures::useBuiltProgramData();
     ReportTest::SetUp();
+    gui::closeMenu();
+    gui::flushCallbackQueue();
     gfx::openGino();
   }
   void TearDown() override {
     closeSlipCircleScratchFile();
     gfx::closeGino();
+    PageWidgetIds.progressBar = 0;
+    gui::flushCallbackQueue();
+    gui::closeMenu();
     ReportTest::TearDown();
   }
+
+  // The viewer as the program builds it: contents tree and rich text in one
+  // window, and the progress bar of the calculation page.
+  void makeViewer() {
+    master = gui::createMasterWindow(0, 0, 1100, 760, "Eingabedaten und Ergebnisse");
+    tree = gui::createTreeViewBox(master, 0, 0, 260, 740);
+    viewer = gui::createTextEntry(master, 265, 0, 830, 740, "", 0, gui::kEntryRichText + gui::kEntryDisplayOnly, "");
+    PageWidgetIds.progressBar = gui::createProgressBar(master, 0, 745, 200, 12);
+  }
+
+  // Every heading written so far has its anchor in the viewer, in order.
+  void expectEveryAnchorFound() {
+    const int count = std::min(ReportHeadings.headingCount, kReportHeadingCapacity);
+    for (int k = 1; k <= count; ++k) {
+      EXPECT_GE(ReportHeadings.anchorPositions[k], 0) << headingAnchorText(k);
+      if (k > 1) {
+        EXPECT_GT(ReportHeadings.anchorPositions[k], ReportHeadings.anchorPositions[k - 1]) << headingAnchorText(k);
+      }
+    }
+  }
+
+  // A picture of the viewer window into the build folder.
+  void screenshot(const std::string& name) {
+    gui::manage(master);
+    if (auto* qtree = static_cast<QTreeWidget*>(gui::detail::widgetOf(tree))) qtree->expandAll();
+    QApplication::processEvents();
+    const QImage shot = gui::detail::widgetOf(master)->grab().toImage();
+    const std::string path = office::testOutputDir() + "results/" + name + ".png";
+    std::filesystem::create_directories(office::testOutputDir() + "results/");
+    EXPECT_TRUE(shot.save(QString::fromStdString(path)));
+  }
+
+  int master = 0, tree = 0, viewer = 0;
 
   // Reads the sample and calculates it; the scratch file stays open for the report.
   void calculate(const std::string& sample, void (*adjust)() = nullptr) {
@@ -231,7 +281,10 @@ TEST_F(ResultsReport, AllResultSwitchesOffGiveNoChapterButTheSummaryStill) {
     OutputOptions.reportSwitch[31] = kOmit;
   });
   EXPECT_FALSE(resultChaptersWanted());
+  makeViewer();
+  gui::setProgressValue(PageWidgetIds.progressBar, 50);  // where the calculation left it
   const std::vector<std::string> lines = writeResults();
+  EXPECT_EQ(gui::enqProgressValue(PageWidgetIds.progressBar), 50);
   EXPECT_FALSE(has(lines, "Ergebnisse Gesamtmauer"));
   EXPECT_FALSE(has(lines, "\\page"));
   EXPECT_TRUE(has(lines, "Zusammenfassung Ergebnisse"));
@@ -294,6 +347,33 @@ TEST_F(ResultsReport, MethodEightSummaryFollowsTheBaseInclination) {
   }
 }
 
+// A report whose earlier chapters already used up most of the headings: the
+// results take the anchors up to [HEAD500], the headings after that are
+// written without anchor, and the viewer finds every anchor written.
+TEST_F(ResultsReport, AnchorsEndAtTheFiveHundredthHeadingAndTheViewerFindsEach) {
+  calculate("beispiel.lmv", [] {
+    longPrint();
+    OutputOptions.reportSwitch[59] = kPrint;
+  });
+  if (HasFatalFailure()) return;
+  makeViewer();
+  ASSERT_TRUE(openReportStreams());
+  setReportViewer(viewer, tree);
+  ASSERT_TRUE(writeReportHead("Version 8.26.08, 5.11.2026", "Beispiel"));
+  writeChapterHeading(2036);
+  for (int i = 0; i < 470; ++i) writeSubsectionHeading(1680);
+  ASSERT_EQ(ReportHeadings.headingCount, 471);
+  writeResultsReport(viewer);
+  closeReportStreams();
+  EXPECT_EQ(ReportHeadings.headingCount, kReportHeadingCapacity);
+  const std::vector<std::string> lines = reporttest::lines(cp1252::toUtf8(TaskPaths.reportPath.trimmed()));
+  EXPECT_TRUE(has(lines, "[HEAD500]"));
+  EXPECT_FALSE(has(lines, "[HEAD501]"));
+  EXPECT_TRUE(has(lines, "Zusammenfassung Ergebnisse"));  // written after the last anchor
+  expectEveryAnchorFound();
+  EXPECT_TRUE(boxes.empty());
+}
+
 // A scratch file cut short or overwritten in its middle: the slip-circle
 // sections end with message 7140, everything after them is still written.
 TEST_F(ResultsReport, ShortOrDamagedScratchFileGivesTheMessageAndTheRestOfTheReport) {
@@ -341,11 +421,16 @@ TEST_F(ResultsReport, FullReportOfBothSamplesConvertsWithLibreOffice) {
     });
     if (HasFatalFailure()) return;
     const std::string before = taskRecordBytes();
-    writeInputListing(kListingInRun, 0, 0);
-    writeResultsReport(0);
-    finishReport(0, 5, 4);
+    makeViewer();
+    writeInputListing(kListingInRun, viewer, tree);
+    writeResultsReport(viewer);
+    EXPECT_EQ(gui::enqProgressValue(PageWidgetIds.progressBar), 100);
+    finishReport(viewer, 5, 4);
     closeReportStreams();
     EXPECT_TRUE(taskRecordBytes() == before);
+    EXPECT_GT(ReportHeadings.headingCount, 40);
+    expectEveryAnchorFound();
+    screenshot(std::string("viewer-") + sample[1]);
     const std::string reportPath = cp1252::toUtf8(TaskPaths.reportPath.trimmed());
     const std::vector<std::string> lines = reporttest::lines(reportPath);
     EXPECT_TRUE(has(lines, "Ergebnisse Gesamtmauer"));
