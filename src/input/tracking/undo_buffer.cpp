@@ -120,9 +120,18 @@ void restoreUndoEntry(int n) {
     case kUndoValueEntry:
       gui::setValueSetting(widget, old);
       break;
-    case kUndoToggle:
-      gui::setToggleSwitch(widget, old == 1.0f ? 1 : 0);
+    case kUndoToggle: {
+      const bool on = old == 1.0f;
+      gui::setToggleSwitch(widget, on ? 1 : 0);
+      // A per-row load toggle says "ja" or "nein"; it says so again.
+      gui::WidgetInfo info;
+      gui::enqWidgetInfo(widget, info);
+      if (info.text == "ja" || info.text == "nein") {
+        info.text = on ? "ja" : "nein";
+        gui::setWidgetInfo(widget, info);
+      }
       break;
+    }
     case kUndoList:
       gui::setListEntry(widget, gui::kListSelect, static_cast<int>(old), "");
       break;

@@ -102,6 +102,7 @@ TEST_F(TableRows, DeletingRowTwoOfFiveLineLoadsKeepsTheTogglesInStep) {
     EXPECT_EQ(cellValue(t, 1, r), static_cast<float>(r));
     EXPECT_EQ(cellValue(t, 2, r), 10.0f * r);
     EXPECT_EQ(gui::enqToggleSwitch(toggles[r - 1]), on[r - 1] ? 1 : 0);
+    EXPECT_EQ(toggleText(toggles[r - 1]), on[r - 1] ? "ja" : "nein");
   }
 }
 
