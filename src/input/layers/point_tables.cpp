@@ -77,7 +77,12 @@ void readLayerPolygonCells(int table, int layer) {
   const int before = SoilLayers.boundaryPointCount[layer];
   const int count = readPointTableTracked(table, pageX(layer), pageY(layer));
   setBoundary(layer, count, pageX(layer), pageY(layer));
-  if (count >= 1 && SoilLayers.layerCount < layer) SoilLayers.layerCount = layer;
+  if (count >= 1 && SoilLayers.layerCount < layer) {
+    // Undo takes the added layers back with the boundary's former count.
+    pushUndoEntry(0, kUndoBoundaryCount, 0, layer, static_cast<float>(before));
+    pushUndoEntry(0, kUndoLayerCount, 0, 0, static_cast<float>(SoilLayers.layerCount));
+    SoilLayers.layerCount = layer;
+  }
   clearCalculationFrame();
   if (count != before) refreshInputTableRows(kShadeLayerPolygons);
   rebuildXkListKeepingFlag(1);

@@ -47,6 +47,7 @@
 #include "shell/main_loop.h"
 #include "shell/main_loop_state.h"
 #include "shell/project_name.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 #include "views/input_views.h"
 #include "views/system_view.h"
@@ -363,6 +364,12 @@ TEST_F(LayerEditing, PolygonOnAPageBeyondTheLastLayerAddsTheLayersUpToIt) {
   EXPECT_EQ(ProgramControl.currentSelection, 5);
   // The XK list shows the new boundary in the row of layer 5.
   EXPECT_EQ(cellValue(CallbackWidgetIds.xkListTable, 1, kXkFirstBoundaryRow + 4), -2.0f);
+  // The four cells were read in one go: one undo takes them and the added
+  // layers back.
+  undoOnce();
+  EXPECT_EQ(SoilLayers.layerCount, 3);
+  EXPECT_EQ(SoilLayers.boundaryPointCount[5], 0);
+  EXPECT_TRUE(tableRows(t).empty());
 }
 
 // ---- inserting and deleting layers ------------------------------------------------------
@@ -745,6 +752,9 @@ void saveLayerView(const std::string& file) {
   QWidget* window = gui::detail::widgetOf(WidgetIds.masterWindow);
   ASSERT_NE(window, nullptr);
   window->show();
+  window->resize(1280, 960);
+  QApplication::processEvents();
+  while (gui::pendingActions() > 0) runMainLoopPass();  // the layout after the resize
   gui::setWidgetStatus(WidgetIds.layersPage, 2);
   // The first page of the layer tab box is "GOK, GW" with the ground-line table.
   if (auto* tabs = qobject_cast<QTabWidget*>(gui::detail::widgetOf(CallbackWidgetIds.layersTabBox)))
@@ -789,6 +799,67 @@ TEST_F(LayerEditing, FitOnTheSampleTasksThreadsTheGroundLineThroughTheWall) {
     undoOnce();
     EXPECT_TRUE(sameLine(boundary(0), before));
   }
+}
+
+// A wall worked by hand: foundation from x = 8 to 10 (base at y = 10, top at
+// 10.5), element row 1 with its front at x = 8.5 up to y = 11, row 2 at
+// x = 8.8 up to y = 12, the earth side at x = 10.
+//   outline 1 (10, 12), 2 (10, 11), F = 3 (10, 10), L = 4 (8, 10),
+//   5 (8, 10.5), 6 (8.5, 10.5), 7 (8.5, 11), 8 (8.8, 11), 9 (8.8, 12).
+void setHandWall(int sections) {
+  fixture::setOutline("(10 12, 10 11, 10 10, 8 10, 8 10.5, 8.5 10.5, 8.5 11, 8.8 11, 8.8 12)", 3, 4);
+  WallElements.referenceX = 10.0f;
+  WallElements.elementOffset = 50.0f;    // cm
+  WallElements.foundationHeight = 50.0f; // cm
+  WallElements.elementRows(1, kRowWidth) = 60.0f;
+  WallElements.elementRows(2, kRowWidth) = 40.0f;
+  WallModel.inclinationSectionCount = sections;
+  WallElements.sectionElevation[1] = 10.5f;
+  WallElements.sectionAngle[1] = 10.0f;
+  WallElements.sectionElevation[2] = 11.5f;
+  WallElements.sectionAngle[2] = 0.0f;
+}
+
+TEST_F(LayerEditing, FitAgainstAWallWorkedByHand) {
+  // Ground in front at 10.8 lies on the front face of row 1 (segment 6-7):
+  // P = ((8.5 + 8.5) / 2 + 60 / 200, 10.8) = (8.8, 10.8); the line goes on
+  // to the top of the earth side (10, 12) and the ground behind.
+  setBoundary(0, {{0, 10.8f}, {7, 10.8f}, {12, 12}, {20, 12}});
+  setBoundary(1, {{0, 1}, {5, 1.0005f}, {10, 1}});
+  SoilLayers.layerCount = 1;
+  showLayers();
+  setHandWall(1);
+  fitGroundLinesToWall();
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_TRUE(sameLine(boundary(0), {{0, 10.8f}, {7, 10.8f}, {8.8f, 10.8f}, {10, 12}, {12, 12}, {20, 12}}));
+  EXPECT_TRUE(sameLine(tableRows(CallbackWidgetIds.groundLineTable), boundary(0)));
+  // The boundary loses its point within a millimetre of the straight line.
+  EXPECT_TRUE(sameLine(boundary(1), {{0, 1}, {10, 1}}));
+  EXPECT_TRUE(sameLine(tableRows(polygonTable(1)), {{0, 1}, {10, 1}}));
+  EXPECT_TRUE(emptyFrom(polygonTable(1), 3));
+
+  // A second section at 11.5 where the wall flattens (10 to 0 degrees): the
+  // back face holds 11.5 on segment 1-2 (x 10), the front face on segment 8-9
+  // (x 8.8): the point (9.4, 11.5).
+  setBoundary(0, {{0, 10.8f}, {7, 10.8f}, {12, 12}, {20, 12}});
+  showLayers();
+  setHandWall(2);
+  fitGroundLinesToWall();
+  const Line expected = {{0, 10.8f}, {7, 10.8f}, {8.8f, 10.8f}, {9.4f, 11.5f}, {10, 12}, {12, 12}, {20, 12}};
+  const Line got = boundary(0);
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t j = 0; j < got.size(); ++j) {
+    EXPECT_NEAR(got[j].x, expected[j].x, 1e-5) << "point " << j + 1;
+    EXPECT_NEAR(got[j].y, expected[j].y, 1e-5) << "point " << j + 1;
+  }
+
+  // Ground in front below the foundation top (10.2 < 10.5): P above the
+  // foundation, x = 10 - 50/100 - 60/400 = 9.35, y = 10 + 50/100 = 10.5.
+  setBoundary(0, {{0, 10.2f}, {7, 10.2f}, {12, 12}, {20, 12}});
+  showLayers();
+  setHandWall(1);
+  fitGroundLinesToWall();
+  EXPECT_TRUE(sameLine(boundary(0), {{0, 10.2f}, {7, 10.2f}, {9.35f, 10.5f}, {10, 12}, {12, 12}, {20, 12}}));
 }
 
 TEST_F(LayerEditing, FitIsRefusedWithoutGroundOnBothSidesOrWithoutAnEntryPoint) {
