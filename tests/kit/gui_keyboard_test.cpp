@@ -18,6 +18,7 @@
 #include "kit/base/cp1252.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/controls.h"
+#include "kit/gui/entries.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/widgets.h"
@@ -96,6 +97,17 @@ TEST_F(GuiKeyboard, TheButtonShownWinsOverTheMenuWithTheSameLetter) {
   gui::setWidgetStatus(runPage_, 2);
   EXPECT_EQ(altKey(Qt::Key_B), std::vector<int>{kStartValue});
   EXPECT_TRUE(popupTitle().isEmpty());
+}
+
+TEST_F(GuiKeyboard, TypingAfterAnAcceleratorKeepsEveryLetter) {
+  const int entry = gui::createTextEntry(textsPage_, 200, 20, 150, 25, "", 80, gui::kEntryEdit, "");
+  gui::setWidgetStatus(textsPage_, 2);
+  EXPECT_EQ(altKey(Qt::Key_E), std::vector<int>{kInsertValue});
+  QWidget* edit = gui::detail::widgetOf(entry);
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus();
+  QTest::keyClicks(edit, "ee");
+  EXPECT_EQ(gui::enqTextSetting(entry), "ee");
 }
 
 TEST_F(GuiKeyboard, WithoutAButtonShownTheMenuTakesItsLetter) {

@@ -88,10 +88,11 @@ class KeyboardRouter : public QObject {
   }
 
   bool keyPressed(QObject* watched, QKeyEvent* k) {
-    if (swallowKey_ != 0 && k->key() == swallowKey_) {
-      swallowKey_ = 0;
-      return true;
-    }
+    // Only the press that belongs to the routed Alt + letter is dropped; any
+    // other key ends the wait for it.
+    const bool routed = swallowKey_ != 0 && altLetterOf(k) == swallowKey_;
+    swallowKey_ = 0;
+    if (routed) return true;
     if (k->key() != Qt::Key_F10 || k->modifiers() != Qt::NoModifier) return false;
     QWidget* window = focusWindowOf(watched);
     QAction* title = window ? firstMenuTitle(window) : nullptr;
