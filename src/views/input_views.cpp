@@ -98,10 +98,14 @@ void drawGroundLoadsView() {
   configureEditorForView();
   if (CalcOptions.lineLoadsOn == kNo && CalcOptions.surfaceLoadsOn == kNo) return;
   frameView(kExtentsSystem, 1504);
+  // The selection names a load here, not a layer boundary: the boundaries
+  // are drawn without one, the loads with it (the clicked row in red).
+  const int selectedLoad = selection();
   selection() = -1;
   drawLayerBoundaries(viewColour(4), viewColour(3));
   drawWall(viewColour(3), 3);
   drawGwLines(viewColour(5));
+  selection() = selectedLoad;
   drawLoads(kGroundLoads, viewColour(7), viewColour(4));
 }
 

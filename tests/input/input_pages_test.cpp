@@ -238,7 +238,9 @@ TEST_F(InputPages, CombosToggleStatesAndTooltipsAsCreated) {
     for (size_t i = 0; i < l.entries.size(); ++i)
       EXPECT_EQ(cp1252::toUtf8(gui::enqListEntry(l.id, static_cast<int>(i) + 1)), l.entries[i]);
   }
-  EXPECT_EQ(gui::enqListSelection(c.elementSystemCombo), 0);  // the catalogue's names come with the catalogue
+  // The element list holds the catalogue's names, the task's element selected.
+  EXPECT_EQ(gui::enqListCount(c.elementSystemCombo), WallModel.catalogueCount);
+  EXPECT_EQ(gui::enqListSelection(c.elementSystemCombo), WallModel.selectedElement);
 
   for (int on : {c.minimumPressureToggle, c.variableLoadsToggle, c.slopeCheckToggle, c.settlementCheckToggle,
                  c.wallDataToggle, c.profileFigureToggle, c.colourFiguresToggle, c.jointSlipCircleFigureToggle})

@@ -23,6 +23,7 @@ using detail::Kind;
 constexpr int kValueRole = Qt::UserRole + 1;     // float, value tables
 constexpr int kDecimalsRole = Qt::UserRole + 2;  // int
 constexpr int kWidgetRole = Qt::UserRole + 3;    // embedded widget id
+constexpr int kTextCellRole = Qt::UserRole + 4;  // int, value tables: 1 a text cell
 
 // Set while the kit itself writes cells or moves the active cell.
 bool g_kitWrites = false;
@@ -142,7 +143,9 @@ int createArray(Kind kind, int parent, int x, int y, int width, int height, int 
       KitWrite guard;
       float v = 0;
       const QString typed = item->text().trimmed();
-      if (typed.isEmpty()) {
+      if (item->data(kTextCellRole).toInt() == 1) {  // a name: kept as typed
+        item->setData(kValueRole, parseValue(detail::fromQ(typed), v) ? v : 0.0f);
+      } else if (typed.isEmpty()) {
         item->setData(kValueRole, 0.0f);
       } else if (parseValue(detail::fromQ(typed), v)) {
         showCellValue(item, v);
@@ -195,6 +198,7 @@ void applyAttribs(QTableWidget* t, QTableWidgetItem* item, int column, int row, 
   if (a.editable) flags |= Qt::ItemIsEditable;
   else flags &= ~Qt::ItemIsEditable;
   item->setFlags(flags);
+  item->setData(kTextCellRole, a.textCell);
   embed(t, item, a.widget);
 }
 }  // namespace
@@ -242,6 +246,7 @@ void enqCellAttribs(int table, int column, int row, CellAttribs& a) {
                                                             : static_cast<int>(item->foreground().color().rgb() & 0xFFFFFF);
   a.editable = (item->flags() & Qt::ItemIsEditable) ? 1 : 0;
   a.widget = item->data(kWidgetRole).toInt();
+  a.textCell = item->data(kTextCellRole).toInt();
 }
 
 void setCellAttribs(int table, int column, int row, const CellAttribs& a) {

@@ -23,6 +23,7 @@ struct CellAttribs {
   int textColour = 0x000000;    // 0xRRGGBB
   int editable = 1;             // 0: display only
   int widget = 0;               // a widget (toggle, combo box) shown in the cell; 0 none
+  int textCell = 0;             // value tables: 1 the cell holds a text (a name column) and keeps what is typed
 };
 
 // A table of numbers or of texts. heads: the column heads with "|" between

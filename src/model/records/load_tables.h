@@ -36,6 +36,10 @@ struct LoadTablesRecord {
   Arr<float, 1, kWallLoadCapacity> wallLoadY;               // m
   Arr2<float, 1, kWallLoadCapacity, 1, 2> wallLoadForce;    // H, V, kN/m
   Arr<int, 1, kWallLoadCapacity> wallLoadFlag;
+  // Loads on the wall that the point-load table showed at its last reading
+  // (at most its 20 rows); the loads behind them are kept though no table
+  // row shows them. Not stored: loading the table sets it.
+  int wallLoadRowsShown;
   // Trapezoidal wind loads on the wall.
   int windLoadCount;
   Arr<float, 1, kWindLoadCapacity> windTopY;         // upper elevation yo, m

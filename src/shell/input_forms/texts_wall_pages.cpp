@@ -1,6 +1,7 @@
 // The page "Texte" (project name, 25 lines of general text) and the three
 // inner pages of "Mauer": wall type, element system and cross-section; the
 // element rows; the element catalogue.
+#include "kit/gui/tables.h"
 #include "model/records/widget_ids.h"
 #include "shell/input_forms/form_builder.h"
 #include "shell/input_forms/input_forms.h"
@@ -127,4 +128,11 @@ void buildWallPages() {
 
   PageWidgetIds.elementSystemsPanel = createPanel(Wd.elementSystemsPage, 10, 10, 610, 400);
   buildPanel(PageWidgetIds.elementSystemsPanel, kCatalogue);
+  // The name column of the catalogue takes texts.
+  for (int row = 1; row <= 100; ++row) {
+    gui::CellAttribs a;
+    gui::enqCellAttribs(C.catalogueTable, 1, row, a);
+    a.textCell = 1;
+    gui::setCellAttribs(C.catalogueTable, 1, row, a);
+  }
 }

@@ -1,0 +1,216 @@
+#include "input/loads/load_tables.h"
+
+#include <algorithm>
+
+#include "input/loads/load_choice_cells.h"
+#include "input/page_states/widget_states.h"
+#include "input/rows/row_shading.h"
+#include "input/tracking/tracked_readers.h"
+#include "input/wall/page_reading.h"
+#include "kit/gui/controls.h"
+#include "model/records/calc_options.h"
+#include "model/records/editing_state.h"
+#include "model/records/load_tables.h"
+#include "model/records/output_options.h"
+#include "model/records/records.h"
+#include "model/records/widget_ids.h"
+
+namespace {
+
+constexpr int kTrack = 1;
+constexpr int kChoiceMode = 1;
+constexpr int kOn = 1;   // list switches and choice words
+constexpr int kOff = 2;
+
+// Codes of refreshInputTableRows and updateInputWidgetStates.
+constexpr int kLineLoadRows = 5;
+constexpr int kSurfaceLoadRows = 6;
+constexpr int kPointLoadRows = 7;
+constexpr int kWindLoadRows = 8;
+constexpr int kStatesChecksPage = 3;
+constexpr int kStatesOutputPage = 4;
+
+// The report switch of "Mauerkräfte, Windlasten".
+constexpr int kWallForceReportSwitch = 6;
+
+int onOff(int count) { return count >= 1 ? kOn : kOff; }
+
+// Program-made toggle changes that undo can take back: read untracked, set,
+// read tracked into the stored choice word.
+void switchToggleTracked(int toggle, int& choice, int state) {
+  int scratch = choice;
+  readToggleTracked(toggle, scratch, kChoiceMode, 0);
+  gui::setToggleSwitch(toggle, state);
+  scratch = choice;
+  readToggleTracked(toggle, scratch, kChoiceMode, kTrack);
+  choice = scratch;
+}
+
+// A flag turned variable switches the variant with the variable loads on.
+void variableLoadSeen() {
+  if (CalcOptions.variableLoadsOn == kOn && gui::enqToggleSwitch(CallbackWidgetIds.variableLoadsToggle) == 1) return;
+  switchToggleTracked(CallbackWidgetIds.variableLoadsToggle, CalcOptions.variableLoadsOn, 1);
+  CalcOptions.variableLoadsOn = kOn;
+}
+
+// Reads a used row's toggle into its flag. always: the text is set and the
+// flags count as changed on every reading (line loads); otherwise only when
+// the flag differs from the stored one. True when marked changed.
+bool readRowFlag(int toggle, int& flag, bool always) {
+  const int before = flag;
+  readToggleTracked(toggle, flag, kChoiceMode, kTrack);
+  if (!always && flag == before) return false;
+  showChoiceText(toggle, flag);
+  if (flag == kVariableLoad && before != kVariableLoad) variableLoadSeen();
+  return true;
+}
+
+// After a list's count changed: the selection past the list, the table
+// shaded.
+void countChanged(int count, int rows, int shading) {
+  ProgramControl.currentSelection = std::min(count + 1, rows);
+  refreshInputTableRows(shading);
+}
+
+// The wall loads behind those the point-load table showed: a copy, so
+// that reading the table's rows cannot overwrite them.
+struct LoadsBehindTable {
+  int count = 0;
+  float x[kWallLoadCapacity], y[kWallLoadCapacity], h[kWallLoadCapacity], v[kWallLoadCapacity];
+  int flag[kWallLoadCapacity];
+};
+
+void takeLoadsBehindTable(LoadsBehindTable& b, int shown, int count) {
+  const LoadTablesRecord& T = LoadTables;
+  b.count = std::clamp(count - shown, 0, kWallLoadCapacity - shown);
+  for (int i = 0; i < b.count; ++i) {
+    const int k = shown + 1 + i;
+    b.x[i] = T.wallLoadX[k], b.y[i] = T.wallLoadY[k];
+    b.h[i] = T.wallLoadForce(k, kLoadH), b.v[i] = T.wallLoadForce(k, kLoadV);
+    b.flag[i] = T.wallLoadFlag[k];
+  }
+}
+
+// They follow the `shown` rows the table holds now; the list ends with them
+// (at most its 100 loads).
+void putLoadsBehindTable(const LoadsBehindTable& b, int shown) {
+  LoadTablesRecord& T = LoadTables;
+  const int n = std::min(b.count, kWallLoadCapacity - shown);
+  for (int i = 0; i < n; ++i) {
+    const int k = shown + 1 + i;
+    T.wallLoadX[k] = b.x[i], T.wallLoadY[k] = b.y[i];
+    T.wallLoadForce(k, kLoadH) = b.h[i], T.wallLoadForce(k, kLoadV) = b.v[i];
+    T.wallLoadFlag[k] = b.flag[i];
+  }
+  T.wallLoadCount = shown + n;
+  T.wallLoadRowsShown = shown;
+}
+
+}  // namespace
+
+void readGroundLoadTables() {
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  PageWidgetIdsRecord& p = PageWidgetIds;
+  LoadTablesRecord& T = LoadTables;
+  const bool group = openReaderGroup();
+  bool flagsChanged = false;
+
+  int before = T.lineLoadCount;
+  T.lineLoadCount = 0;
+  for (int r = 1; r <= kLineLoadCapacity; ++r) {
+    readRealCellTracked(c.lineLoadTable, 1, r, T.lineLoadX[r], kTrack);
+    readRealCellTracked(c.lineLoadTable, 2, r, T.lineLoadValue[r], kTrack);
+    if (T.lineLoadX[r] == 0.0f && T.lineLoadValue[r] == 0.0f) break;
+    flagsChanged = readRowFlag(p.lineLoadChoiceCells[r], T.lineLoadFlag[r], true) || flagsChanged;
+    T.lineLoadCount = r;
+  }
+  CalcOptions.lineLoadsOn = onOff(T.lineLoadCount);
+  if (T.lineLoadCount != before) {
+    countChanged(T.lineLoadCount, kLineLoadCapacity, kLineLoadRows);
+    updateInputWidgetStates(kStatesOutputPage);
+  }
+  attachChoiceCells(c.lineLoadTable, 3, p.lineLoadChoiceCells.data(), kLineLoadChoiceRows, T.lineLoadCount);
+
+  before = T.surfaceLoadCount;
+  T.surfaceLoadCount = 0;
+  for (int r = 1; r <= kSurfaceLoadCapacity; ++r) {
+    readRealCellTracked(c.surfaceLoadTable, 1, r, T.surfaceLoadX(r, kLoadStart), kTrack);
+    readRealCellTracked(c.surfaceLoadTable, 2, r, T.surfaceLoadX(r, kLoadEnd), kTrack);
+    readRealCellTracked(c.surfaceLoadTable, 3, r, T.surfaceLoadValue(r, kLoadStart), kTrack);
+    readRealCellTracked(c.surfaceLoadTable, 4, r, T.surfaceLoadValue(r, kLoadEnd), kTrack);
+    if (T.surfaceLoadX(r, kLoadStart) == 0.0f && T.surfaceLoadX(r, kLoadEnd) == 0.0f &&
+        T.surfaceLoadValue(r, kLoadStart) == 0.0f && T.surfaceLoadValue(r, kLoadEnd) == 0.0f)
+      break;
+    flagsChanged = readRowFlag(p.surfaceLoadChoiceCells[r], T.surfaceLoadFlag[r], false) || flagsChanged;
+    T.surfaceLoadCount = r;
+  }
+  CalcOptions.surfaceLoadsOn = onOff(T.surfaceLoadCount);
+  if (T.surfaceLoadCount != before) {
+    countChanged(T.surfaceLoadCount, kSurfaceLoadCapacity, kSurfaceLoadRows);
+    updateInputWidgetStates(kStatesOutputPage);
+  }
+  attachChoiceCells(c.surfaceLoadTable, 5, p.surfaceLoadChoiceCells.data(), kSurfaceLoadChoiceRows,
+                    T.surfaceLoadCount);
+
+  if (flagsChanged) updateInputWidgetStates(kStatesChecksPage);
+  clearCalculationGraphics();
+  closeReaderGroup(group);
+}
+
+void readWallLoadTables() {
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  PageWidgetIdsRecord& p = PageWidgetIds;
+  LoadTablesRecord& T = LoadTables;
+  const bool group = openReaderGroup();
+  bool flagsChanged = false;
+
+  const int countBefore = T.wallLoadCount;
+  const int shownBefore = std::clamp(T.wallLoadRowsShown, 0, kWallLoadChoiceRows);
+  LoadsBehindTable behind;
+  takeLoadsBehindTable(behind, shownBefore, countBefore);
+  // Rows the table did not show were empty: their old content is 0.
+  for (int r = shownBefore + 1; r <= kWallLoadChoiceRows; ++r) {
+    T.wallLoadX[r] = T.wallLoadY[r] = 0.0f;
+    T.wallLoadForce(r, kLoadH) = T.wallLoadForce(r, kLoadV) = 0.0f;
+    T.wallLoadFlag[r] = 0;
+  }
+  int shown = 0;
+  for (int r = 1; r <= kWallLoadChoiceRows; ++r) {
+    readRealCellTracked(c.wallPointLoadTable, 1, r, T.wallLoadX[r], kTrack);
+    readRealCellTracked(c.wallPointLoadTable, 2, r, T.wallLoadY[r], kTrack);
+    readRealCellTracked(c.wallPointLoadTable, 3, r, T.wallLoadForce(r, kLoadH), kTrack);
+    readRealCellTracked(c.wallPointLoadTable, 4, r, T.wallLoadForce(r, kLoadV), kTrack);
+    if (T.wallLoadX[r] == 0.0f && T.wallLoadY[r] == 0.0f) break;
+    flagsChanged = readRowFlag(p.wallLoadChoiceCells[r], T.wallLoadFlag[r], false) || flagsChanged;
+    shown = r;
+  }
+  putLoadsBehindTable(behind, shown);
+  CalcOptions.wallLoadsOn = onOff(T.wallLoadCount);
+  if (T.wallLoadCount != countBefore) countChanged(shown, kWallLoadChoiceRows, kPointLoadRows);
+  attachChoiceCells(c.wallPointLoadTable, 5, p.wallLoadChoiceCells.data(), kWallLoadChoiceRows, shown);
+  if (flagsChanged) updateInputWidgetStates(kStatesChecksPage);
+
+  const int windBefore = T.windLoadCount;
+  T.windLoadCount = 0;
+  for (int r = 1; r <= kWindLoadCapacity; ++r) {
+    readRealCellTracked(c.windLoadTable, 1, r, T.windTopY[r], kTrack);
+    readRealCellTracked(c.windLoadTable, 2, r, T.windBottomY[r], kTrack);
+    readRealCellTracked(c.windLoadTable, 3, r, T.windTopPressure[r], kTrack);
+    readRealCellTracked(c.windLoadTable, 4, r, T.windBottomPressure[r], kTrack);
+    if (T.windTopY[r] == 0.0f && T.windBottomY[r] == 0.0f) break;
+    T.windLoadCount = r;
+  }
+  CalcOptions.windLoadsOn = onOff(T.windLoadCount);
+  if (T.windLoadCount != windBefore) {
+    countChanged(T.windLoadCount, kWindLoadCapacity, kWindLoadRows);
+    updateInputWidgetStates(kStatesChecksPage);
+    updateInputWidgetStates(kStatesOutputPage);
+  }
+
+  if (CalcOptions.wallLoadsOn == kOff && CalcOptions.windLoadsOn == kOff) {
+    switchToggleTracked(c.wallForceDataToggle, OutputOptions.reportSwitch[kWallForceReportSwitch], 0);
+    OutputOptions.reportSwitch[kWallForceReportSwitch] = kOmit;
+  }
+  clearCalculationGraphics();
+  closeReaderGroup(group);
+}

@@ -1,0 +1,31 @@
+// The load pages of "Lasten": line and surface loads on the ground line,
+// point and wind loads on the wall, read into LoadTables with their switches
+// in CalcOptions.
+#pragma once
+
+// Line loads (20 rows) and surface loads (50 rows), as one undo group. A
+// list ends at its first row whose values are all 0; a used row's toggle
+// gives its flag and shows "ja" or "nein". A flag turning variable switches
+// "veränd. Lasten berücksichtigen" on (undoably); nothing here switches it
+// off. The list switches follow the counts; a changed count moves the
+// selection past the list, shades the table and updates the output page's
+// widget states; toggles are shown in used rows only.
+void readGroundLoadTables();
+
+// Point loads (20 rows; a row is used when x or y is not 0) and wind loads
+// (20 rows; used when yo or yu is not 0), as one undo group, the same way.
+// The wall-load list holds 100 loads: loads behind those the table showed
+// at its last reading (a task file may hold more than 20) are kept behind
+// the table's rows, never dropped. With both wall lists empty the report
+// switch "Mauerkräfte, Windlasten" (OUT(6)) becomes 2 and its toggle goes
+// off (undoably).
+void readWallLoadTables();
+
+// Callbacks of the two tables of a load page, their buttons "Last
+// einfügen" / "Last löschen" and the per-row toggles. kind: 1 plain,
+// 0 select, 2 change. Reads the page; a table shows its help and highlights
+// the row clicked in the load view; a button with loads in its list inserts
+// or deletes the active row (toggles kept in step) and reads the page again
+// without undo entries; a toggle only reads the page.
+void onGroundLoadTableEvent(int widget, int kind);
+void onWallLoadTableEvent(int widget, int kind);

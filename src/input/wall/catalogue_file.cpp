@@ -1,0 +1,121 @@
+#include "input/wall/catalogue_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "kit/base/cp1252.h"
+#include "kit/base/fortran_format.h"
+#include "kit/gui/boxes.h"
+#include "kit/gui/controls.h"
+#include "model/catalogue/element_catalogue_file.h"
+#include "model/records/records.h"
+#include "model/records/widget_ids.h"
+
+namespace {
+
+// Width and decimals of the file fields of catalogue columns 2..6.
+struct Field {
+  int width;
+  int decimals;
+};
+constexpr Field kFields[5] = {{5, 2}, {6, 2}, {6, 2}, {7, 1}, {6, 1}};
+
+const Field& fieldOf(int column) { return kFields[column - kCatalogueCountColumn]; }
+
+void refuseWrite() {
+  gui::displayErrorBox(W("Fehler beim Datei öffenen"), "Die Datei lmvael.dat wird gerade verwendet.");
+  ProgramControl.programState = kStateError;
+}
+
+}  // namespace
+
+float catalogueValue(int element, int column) {
+  switch (column) {
+    case 2: return ElementCatalogue.elementCount[element];
+    case 3: return ElementCatalogue.elementWidth[element];
+    case 4: return ElementCatalogue.elementHeight[element];
+    case 5: return ElementCatalogue.elementWeight[element];
+    default: return ElementCatalogue.elementVoidVolume[element];
+  }
+}
+
+void setCatalogueValue(int element, int column, float value) {
+  switch (column) {
+    case 2: ElementCatalogue.elementCount[element] = value; break;
+    case 3: ElementCatalogue.elementWidth[element] = value; break;
+    case 4: ElementCatalogue.elementHeight[element] = value; break;
+    case 5: ElementCatalogue.elementWeight[element] = value; break;
+    default: ElementCatalogue.elementVoidVolume[element] = value; break;
+  }
+}
+
+bool catalogueValueFits(int column, float value) {
+  if (column < kCatalogueCountColumn || column > kCatalogueVoidColumn) return true;
+  const Field& f = fieldOf(column);
+  return ftn::writeF(value, f.width, f.decimals).find('*') == std::string::npos;
+}
+
+std::string catalogueFileLine(int element) {
+  std::string name(ElementCatalogueNames.names[element].sub(1, 35));
+  for (char& ch : name)
+    if (ch == '\0') ch = ' ';
+  std::string line = ftn::writeA(name, 35) + " " + ftn::writeF(ElementCatalogue.elementCount[element], 5, 2) + " ";
+  for (int column = 3; column <= kCatalogueVoidColumn; ++column) {
+    const Field& f = fieldOf(column);
+    line += ftn::writeF(catalogueValue(element, column), f.width, f.decimals);
+  }
+  return line;
+}
+
+void writeElementCatalogue() {
+  namespace fs = std::filesystem;
+  const fs::path target = elementCataloguePath();
+  std::error_code ec;
+  if (!fs::is_regular_file(target, ec)) {
+    refuseWrite();
+    return;
+  }
+  const int count = std::clamp(WallModel.catalogueCount, 0, kCatalogueCapacity);
+  std::string content = ftn::writeI(count, 3) + "\n";
+  for (int i = 1; i <= count; ++i) {
+    for (int column = kCatalogueCountColumn; column <= kCatalogueVoidColumn; ++column) {
+      if (!catalogueValueFits(column, catalogueValue(i, column))) {
+        refuseWrite();
+        return;
+      }
+    }
+    content += catalogueFileLine(i) + "\n";
+  }
+
+  fs::path partial = target;
+  partial += ".neu";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    if (out) out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    if (!out) {
+      fs::remove(partial, ec);
+      refuseWrite();
+      return;
+    }
+  }
+  fs::rename(partial, target, ec);
+  if (ec) {
+    fs::remove(partial, ec);
+    refuseWrite();
+    return;
+  }
+  fillElementChoiceList();
+}
+
+void fillElementChoiceList() {
+  const int list = CallbackWidgetIds.elementSystemCombo;
+  if (list == 0) return;
+  gui::setListEntry(list, gui::kListClear, 0, "");
+  const int count = std::clamp(WallModel.catalogueCount, 0, kCatalogueCapacity);
+  for (int i = 1; i <= count; ++i)
+    gui::setListEntry(list, gui::kListAppend, 0, std::string(ElementCatalogueNames.names[i].trimmed()));
+  gui::setListEntry(list, gui::kListSelect, WallModel.selectedElement, "");
+}

@@ -1,0 +1,178 @@
+#include "input/wall/catalogue_page.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "input/help_sketch.h"
+#include "input/help_text.h"
+#include "input/page_states/widget_states.h"
+#include "input/rows/active_cell.h"
+#include "input/rows/row_shading.h"
+#include "input/rows/table_rows.h"
+#include "input/tracking/tracked_readers.h"
+#include "input/wall/catalogue_file.h"
+#include "input/wall/page_reading.h"
+#include "input/wall/value_refusal.h"
+#include "kit/base/cp1252.h"
+#include "kit/base/fixed_text.h"
+#include "kit/base/offset_array.h"
+#include "kit/gui/actions.h"
+#include "kit/gui/boxes.h"
+#include "kit/gui/tables.h"
+#include "kit/gui/widgets.h"
+#include "model/outline/wall_outline.h"
+#include "model/records/records.h"
+#include "model/records/widget_ids.h"
+
+namespace {
+
+constexpr int kTrack = 1;
+constexpr int kCatalogueShading = 2;
+constexpr int kStatesElementSystems = 2;
+constexpr int kElementSketch = 18;
+
+int table() { return CallbackWidgetIds.catalogueTable; }
+
+// The table as the row buttons see it: names cut to 35 characters and the
+// five values, rows 1..count.
+struct WorkRow {
+  FixedText<kCatalogueNameUsed> name;
+  float values[5];
+};
+struct CatalogueWork {
+  Arr<WorkRow, 1, kCatalogueCapacity> rows;
+};
+
+void readTableIntoWork(CatalogueWork& work, int n) {
+  for (int i = 1; i <= n; ++i) {
+    float value = 0.0f;
+    std::string text;
+    gui::enqCellSetting(table(), kCatalogueNameColumn, i, value, text);
+    work.rows[i].name = text;
+    for (int k = 0; k < 5; ++k) {
+      gui::enqCellSetting(table(), kCatalogueCountColumn + k, i, value, text);
+      work.rows[i].values[k] = value;
+    }
+  }
+}
+
+// The records take work rows 1..n; the table is emptied and rows 1..n
+// written again, without undo entries; the active cell goes back.
+void takeWorkRows(const CatalogueWork& work, int n, int column, int row) {
+  WallModel.catalogueCount = n;
+  for (int i = 1; i <= n; ++i) {
+    ElementCatalogueNames.names[i] = work.rows[i].name.view();
+    for (int k = 0; k < 5; ++k) setCatalogueValue(i, kCatalogueCountColumn + k, work.rows[i].values[k]);
+  }
+  for (int i = 1; i <= kCatalogueCapacity; ++i)
+    for (int k = 1; k <= 6; ++k) clearArrayCell(table(), k, i);
+  for (int i = 1; i <= n; ++i) {
+    gui::setCellText(table(), kCatalogueNameColumn, i, std::string(work.rows[i].name.trimmed()));
+    for (int k = 0; k < 5; ++k) gui::setCellValue(table(), kCatalogueCountColumn + k, i, work.rows[i].values[k]);
+  }
+  refreshInputTableRows(kCatalogueShading);
+  gui::drawWidget(table());
+  gui::setActiveCell(table(), column, row);
+  MessageLog.inputModified = 1;
+  writeElementCatalogue();
+}
+
+// The table's active cell, 0 counting as 1.
+void activeCell(int& column, int& row) {
+  gui::enqActiveCell(table(), column, row);
+  column = std::max(column, 1);
+  row = std::max(row, 1);
+}
+
+}  // namespace
+
+void readCatalogueTable() {
+  const bool group = openReaderGroup();
+  const int before = WallModel.catalogueCount;
+  WallModel.catalogueCount = 0;
+  bool valueChanged = false;
+  for (int i = 1; i <= kCatalogueCapacity; ++i) {
+    FixedText<kCatalogueNameUsed> name;
+    name = ElementCatalogueNames.names[i].sub(1, kCatalogueNameUsed);
+    readTextCellTracked(table(), kCatalogueNameColumn, i, name, kTrack);
+    ElementCatalogueNames.names[i] = name.view();
+    for (int column = kCatalogueCountColumn; column <= kCatalogueVoidColumn; ++column) {
+      const float old = catalogueValue(i, column);
+      float value = old;
+      float typed = 0.0f;
+      readRealCellTracked(table(), column, i, typed, 0);
+      if (typed != old && !catalogueValueFits(column, typed)) {
+        showRefusedValueBox(kMsgCatalogueValueTooWide, i, column);
+        gui::setCellValue(table(), column, i, old);
+      }
+      readRealCellTracked(table(), column, i, value, kTrack);
+      if (value != old) valueChanged = true;
+      setCatalogueValue(i, column, value);
+    }
+    if (ElementCatalogue.elementCount[i] == 0.0f) break;
+    WallModel.catalogueCount = i;
+  }
+  if (WallModel.catalogueCount != before) {
+    ProgramControl.currentSelection = std::min(WallModel.catalogueCount + 1, kCatalogueCapacity);
+    refreshInputTableRows(kCatalogueShading);
+    writeElementCatalogue();
+  }
+  if (valueChanged) {
+    updateInputWidgetStates(kStatesElementSystems);
+    gui::setWidgetStatus(WidgetIds.elementSystemsPage, 2);
+    writeElementCatalogue();
+    buildWallOutline();
+    redrawWallView(ProgramControl.currentSelection, ProgramControl.currentSubSelection);
+  }
+  clearCalculationGraphics();
+  closeReaderGroup(group);
+}
+
+void onCatalogueTableEvent(int widget, int /*kind*/) {
+  ProgramControl.activeWidget = widget;
+  if (widget == table()) trackActiveCell();
+  readCatalogueTable();
+  if (widget != table()) return;
+  const int k = ProgramControl.activeColumn;
+  showHelpText(k <= 2 ? "[HELP MauerElem]" : "[HELP MauerElem1]");
+  showHelpSketch(kElementSketch, k);
+}
+
+void insertCatalogueRow() {
+  int column = 1, row = 1;
+  activeCell(column, row);
+  const int n = std::clamp(WallModel.catalogueCount, 0, kCatalogueCapacity);
+  if (n >= kCatalogueCapacity) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Die Zeile%3d wird verwendet, daher kann keine weitere eingefügt werden",
+                  kCatalogueCapacity);
+    gui::displayErrorBox("Eingabefehler", W(text));
+    return;
+  }
+  CatalogueWork work;
+  readTableIntoWork(work, n);
+  if (row <= n) {
+    for (int i = n; i >= row; --i) work.rows[i + 1] = work.rows[i];
+  } else if (n >= 1) {
+    // Below the last element: a copy of the last element is appended.
+    work.rows[n + 1] = work.rows[n];
+  } else {
+    work.rows[1] = WorkRow{};
+    work.rows[1].name.blank();
+  }
+  takeWorkRows(work, n + 1, column, row);
+}
+
+void deleteCatalogueRow() {
+  int column = 1, row = 1;
+  activeCell(column, row);
+  const int n = std::clamp(WallModel.catalogueCount, 0, kCatalogueCapacity);
+  if (n == 0) return;
+  CatalogueWork work;
+  readTableIntoWork(work, n);
+  for (int i = row + 1; i <= n; ++i) work.rows[i - 1] = work.rows[i];
+  work.rows[n] = WorkRow{};
+  work.rows[n].name.blank();
+  takeWorkRows(work, n - 1, column, row);
+}

@@ -1,0 +1,26 @@
+// The page "Elementsysteme" of "Mauer": the shared element catalogue as a
+// table (name, count, B, H, G, V), with rows inserted and deleted.
+#pragma once
+
+// Callback of the catalogue table; kind is not used. Tracks the active
+// cell, reads the table and shows the help of the column.
+void onCatalogueTableEvent(int widget, int kind);
+
+// Reads the table into ElementCatalogue, ElementCatalogueNames and
+// WallModel.catalogueCount, as one undo group: the catalogue ends at the
+// first row whose count is 0; a name keeps its first 35 characters. A value
+// that does not fit its field of the catalogue file is refused with message
+// 7200 and the cell shows the old value again. A changed count shades the
+// table and writes the catalogue file; a changed value also updates the
+// element states, brings the page to the front and rebuilds the outline.
+// A changed name alone writes nothing.
+void readCatalogueTable();
+
+// "Element einfügen": a copy of the active element goes in before it (an
+// active row below the last element appends a copy of the last element);
+// 100 elements refuse with the box "Eingabefehler". "Element löschen":
+// removes the active element (below the last: the last one; an empty
+// catalogue stays). Both rewrite the table without undo entries, set the
+// modified flag and write the catalogue file.
+void insertCatalogueRow();
+void deleteCatalogueRow();

@@ -1,0 +1,177 @@
+#include "input/wall/element_rows.h"
+
+#include <algorithm>
+
+#include "input/help_sketch.h"
+#include "input/help_text.h"
+#include "input/rows/active_cell.h"
+#include "input/rows/row_shading.h"
+#include "input/rows/table_rows.h"
+#include "input/tracking/tracked_readers.h"
+#include "input/wall/page_reading.h"
+#include "kit/gui/entries.h"
+#include "kit/gui/widgets.h"
+#include "model/outline/wall_outline.h"
+#include "model/records/editing_state.h"
+#include "model/records/records.h"
+#include "model/records/widget_ids.h"
+
+namespace {
+
+constexpr int kElementRowShading = 9;  // refreshInputTableRows: the element-row table
+constexpr int kTrack = 1;
+
+// Help sketch of the element rows and of the friction coefficients.
+constexpr int kElementSketch = 18;
+constexpr int kFrictionSketch = 17;
+
+int table() { return CallbackWidgetIds.elementRowTable; }
+
+int selectedElement() {
+  const int e = WallModel.selectedElement;
+  return e >= 1 && e <= std::min(WallModel.catalogueCount, kCatalogueCapacity) ? e : 0;
+}
+
+// The rows in the table from row 1 to the first row whose element count
+// cell is 0 (at most the table's 100 rows), without reading anything.
+int rowsShownInTable() {
+  for (int i = 1; i <= kElementRowCapacity; ++i) {
+    float count = 0.0f;
+    readRealCellTracked(table(), kRowElementCount, i, count, 0);
+    if (count == 0.0f) return i - 1;
+  }
+  return kElementRowCapacity;
+}
+
+// The help of the table's column k in row j.
+void showColumnHelp(int k, int j) {
+  if (k <= 3) {
+    showHelpText("[HELP MauerEinzelE]");
+    showHelpSketch(kElementSketch, k + 1);
+  } else if (k <= 5) {
+    showHelpText("[HELP MauerEinzelE1]");
+    showHelpSketch(kElementSketch, k + 1);
+  } else if (k == kRowFriction) {
+    showHelpText("[HELP MauerEinzelE1]");
+    if (j > 1) showHelpSketch(kFrictionSketch, 1);
+    if (j == 1) showHelpSketch(kFrictionSketch, 2);
+  }
+}
+
+// A row inserted or deleted by the buttons: the count entry follows, the
+// table is shaded and read back without undo entries (the row operation
+// recorded its own), the new active row is highlighted.
+void afterRowOperation() {
+  gui::setValueSetting(CallbackWidgetIds.elementRowCountEntry, static_cast<float>(WallModel.elementRowCount));
+  refreshInputTableRows(kElementRowShading);
+  UndoBuffer.recordingSuspended = 1;
+  readElementRowTable();
+  UndoBuffer.recordingSuspended = 0;
+  redrawWallView(ProgramControl.activeRow, 0);
+}
+
+// "Anfangswerte": the rows generated anew for the count in the entry.
+void generateFromCountEntry() {
+  const bool group = openReaderGroup();
+  float count = static_cast<float>(WallModel.elementRowCount);
+  readValueTracked(CallbackWidgetIds.elementRowCountEntry, count, kTrack);
+  const int n = std::clamp(static_cast<int>(count), 0, kElementRowCapacity);
+  // Rows the table shows below the new count go, so the table and the
+  // count agree when the table is read next.
+  const int shown = rowsShownInTable();
+  for (int i = n + 1; i <= shown; ++i) {
+    for (int k = 1; k <= kElementRowValues; ++k) {
+      clearValueCellTracked(table(), k, i);
+      WallElements.elementRows(i, k) = 0.0f;
+    }
+  }
+  WallModel.elementRowCount = n;
+  if (n >= 1) generateElementRows(n);
+  refreshInputTableRows(kElementRowShading);
+  gui::drawWidget(table());
+  closeReaderGroup(group);
+  buildWallOutline();
+  redrawWallView(0, 0);
+}
+
+}  // namespace
+
+void generateElementRows(int n) {
+  const int e = selectedElement();
+  if (n < 1 || e == 0) return;
+  n = std::min(n, kElementRowCapacity);
+  for (int i = 1; i <= n; ++i) {
+    WallElements.elementRows(i, kRowElementCount) = ElementCatalogue.elementCount[e];
+    WallElements.elementRows(i, kRowWidth) = ElementCatalogue.elementWidth[e];
+    WallElements.elementRows(i, kRowHeight) = ElementCatalogue.elementHeight[e];
+    WallElements.elementRows(i, kRowWeight) = ElementCatalogue.elementWeight[e];
+    WallElements.elementRows(i, kRowVoidVolume) = ElementCatalogue.elementVoidVolume[e];
+    WallElements.elementRows(i, kRowFriction) = i == 1 ? WallElements.outerFriction : WallElements.innerFriction;
+  }
+  for (int i = 1; i <= n; ++i)
+    for (int k = 1; k <= kElementRowValues; ++k) setRealCellTracked(table(), k, i, WallElements.elementRows(i, k));
+}
+
+void readElementRowTable() {
+  const bool group = openReaderGroup();
+  const int before = WallModel.elementRowCount;
+  WallModel.elementRowCount = 0;
+  bool shapeChanged = false;
+  for (int i = 1; i <= kElementRowCapacity; ++i) {
+    const float width = WallElements.elementRows(i, kRowWidth);
+    const float height = WallElements.elementRows(i, kRowHeight);
+    for (int k = 1; k <= kElementRowValues; ++k)
+      readRealCellTracked(table(), k, i, WallElements.elementRows(i, k), kTrack);
+    if (WallElements.elementRows(i, kRowWidth) != width || WallElements.elementRows(i, kRowHeight) != height)
+      shapeChanged = true;
+    if (WallElements.elementRows(i, kRowElementCount) == 0.0f) break;
+    WallModel.elementRowCount = i;
+  }
+  if (WallModel.elementRowCount != before) {
+    ProgramControl.currentSelection = std::min(WallModel.elementRowCount + 1, kElementRowCapacity);
+    refreshInputTableRows(kElementRowShading);
+    setValueTracked(CallbackWidgetIds.elementRowCountEntry, static_cast<float>(WallModel.elementRowCount));
+  }
+  if (shapeChanged) {
+    buildWallOutline();
+    redrawWallView(ProgramControl.currentSelection, ProgramControl.currentSubSelection);
+  }
+  clearCalculationGraphics();
+  closeReaderGroup(group);
+}
+
+void updateElementRowsForElement(int code, float newValue, float oldValue) {
+  // While undo re-reads the pages the table already shows the rows as they
+  // were before the change: writing the new value would undo the undo.
+  const int count = UndoBuffer.undoRunning == 1 ? 0 : std::min(WallModel.elementRowCount, kElementRowCapacity);
+  if (code >= 1 && code <= 5) {
+    for (int i = 1; i <= count; ++i)
+      if (WallElements.elementRows(i, code) == oldValue) setRealCellTracked(table(), code, i, newValue);
+  } else if (code == 7) {
+    for (int i = 2; i <= count; ++i)
+      if (WallElements.elementRows(i, kRowFriction) == oldValue)
+        setRealCellTracked(table(), kRowFriction, i, newValue);
+  } else if (code == 6 && UndoBuffer.undoRunning != 1) {
+    setRealCellTracked(table(), kRowFriction, 1, newValue);
+  }
+  readElementRowTable();
+}
+
+void onElementRowTableEvent(int widget, int /*kind*/) {
+  ProgramControl.activeWidget = widget;
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  if (widget == c.elementRowTable) trackActiveCell();
+  readElementRowTable();
+  if (widget == c.elementRowTable) {
+    showColumnHelp(ProgramControl.activeColumn, ProgramControl.activeRow);
+    redrawWallView(ProgramControl.activeRow, 0);
+  } else if (widget == c.insertElementRowButton) {
+    insertTableRow(table(), kElementRowCapacity, WallModel.elementRowCount, kElementRowValues, nullptr, 0);
+    afterRowOperation();
+  } else if (widget == c.deleteElementRowButton) {
+    deleteTableRow(table(), kElementRowCapacity, WallModel.elementRowCount, kElementRowValues, nullptr, 0);
+    afterRowOperation();
+  } else if (widget == c.initialValuesButton) {
+    generateFromCountEntry();
+  }
+}

@@ -1,0 +1,35 @@
+// The page "Mauerelemente": the element rows of the wall (count, B, H, G, V
+// and the friction coefficient of the joint under the row), generated from
+// the selected catalogue element and kept in step when that element or a
+// friction coefficient changes.
+#pragma once
+
+// Callback of the element-row table and of its buttons "Element einfügen",
+// "Element löschen" and "Anfangswerte"; kind is not used. Tracks the active
+// cell, reads the table; the table shows the help of the column clicked and
+// highlights its row in the wall view; the buttons insert or delete the
+// active row, or generate the rows anew from the selected catalogue element
+// for the count in "Anzahl Elementreihen " (one undo group, no question).
+void onElementRowTableEvent(int widget, int kind);
+
+// Reads the element-row table into WallElements.elementRows and
+// WallModel.elementRowCount (one undo group): rows end at the first row
+// whose element count is 0. A changed count moves the selection past the
+// last row, shades the table and shows the new count in "Anzahl
+// Elementreihen " (tracked, so that the next reading of the wall page does
+// not take the old count for a change); a changed width or height rebuilds
+// the outline and redraws the wall view. The calculation frame is cleared.
+void readElementRowTable();
+
+// Rows 1..n take count, B, H, G, V of the selected catalogue element,
+// column 6 the outer friction coefficient in row 1 and the inner one below;
+// every cell written with tracking. Nothing when n < 1 or no element is
+// selected.
+void generateElementRows(int n);
+
+// After a change of the selected element's value (code 1..5: count, B, H, G,
+// V) or of a friction coefficient (7 inner, 6 outer) from oldValue to
+// newValue: the cells of the element rows that hold exactly oldValue in that
+// column take newValue (code 7 only rows 2 and up; code 6 always row 1,
+// also without rows), with tracking; then the table is read back.
+void updateElementRowsForElement(int code, float newValue, float oldValue);

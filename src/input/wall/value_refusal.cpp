@@ -1,0 +1,28 @@
+#include "input/wall/value_refusal.h"
+
+#include <string>
+
+#include "kit/base/cp1252.h"
+#include "kit/gui/boxes.h"
+#include "model/messages/message_catalogue.h"
+#include "model/messages/messages.h"
+
+void showRefusedValueBox(int number, int row, int column) {
+  MessageEntry entry;
+  if (readMessageCatalogueEntry(messageCataloguePath(), number, entry) != CatalogueLookup::Found) {
+    gui::displayErrorBox(W("Eingabefehler"), W("Der Wert passt nicht in sein Feld und wird nicht übernommen."));
+    return;
+  }
+  // Lines with a placeholder take the row, then the column.
+  const int values[2] = {row, column};
+  int next = 0;
+  std::string text;
+  for (FixedText<kCatalogueLineLength>& line : entry.lines) {
+    const int used = line.trimmedLength();
+    if (next < 2 && line.view().substr(0, static_cast<size_t>(used)).find("$(") != std::string_view::npos)
+      substituteMessagePlaceholders(line, used, kMessageInt, values[next++], 0.0f);
+    text.append(line.trimmed());
+    text.push_back('|');
+  }
+  gui::displayErrorBox(std::string(entry.title.trimmed()), text);
+}

@@ -1,0 +1,12 @@
+// Boxes of input values that the program refuses (the value typed is taken
+// back and the old value kept). Texts come from the message catalogue.
+#pragma once
+
+// "Elementsysteme": the value in catalogue row `row`, column `column` does
+// not fit its field of the catalogue file.
+constexpr int kMsgCatalogueValueTooWide = 7200;
+
+// Shows catalogue message `number` in an error box, the first placeholder
+// line taking `row` and the second `column`. Records nothing and leaves the
+// state word alone: the input is refused, not the task.
+void showRefusedValueBox(int number, int row, int column);
