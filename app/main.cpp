@@ -5,11 +5,11 @@
 // catalogue, the element catalogue and the report templates; then the main
 // program, which builds the main window, takes the task of the command line and runs until the
 // program ends. With "-c" the task is calculated and the program ends; its
-// exit status is 0 only when the task was read and computed.
+// exit status is 0 only when the task was read and calculated, its report
+// closed and its batch line appended.
 #include <cstdio>
 #include <string>
 
-#include "calculation.h"
 #include "command_line.h"
 #include "input/task_commands.h"
 #include "input/task_widgets.h"
@@ -20,24 +20,13 @@
 #include "model/hooks/task_ui_hooks.h"
 #include "model/messages/messages.h"
 #include "model/records/program_control.h"
+#include "report/calculation_run.h"
 #include "report/report_head.h"
 #include "report/report_writer.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 #include "shell/project_name.h"
 #include "views/system_view.h"
-
-namespace {
-
-// The calculation as the program runs it today: the phases of the three
-// situations and a summary on standard output. A run that did not end
-// leaves the state word at 1.
-void runCalculationOfToday() {
-  if (!calculateTaskAndPrint(stdout)) ProgramControl.programState = kStateError;
-  std::fflush(stdout);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::string argument = commandLineArgument(argc, argv);
@@ -50,7 +39,7 @@ int main(int argc, char** argv) {
   installInputHooks();
   installInputHandlers();
   installReportHooks();
-  taskUiHooks.runCalculation = &runCalculationOfToday;
+  installCalculationRun();
   if (!requireMessageCatalogue()) return 1;
   installDefaultElementCatalogue();
   installReportTemplates();

@@ -11,6 +11,7 @@
 // "Verkehrslast wählen" controls: 0 plain, 1 change).
 #pragma once
 
+#include "report/calculation_run.h"
 #include "shell/dialog_stand_ins.h"
 #include "shell/report_commands.h"
 #include "shell/view_layout.h"
@@ -109,7 +110,7 @@ struct InputHandlerTable {
   void (*rebuildRecentTaskTree)(int which) = nullptr;  // 1 the panel, 2 the dialog
 
   // Report and outside programs.
-  void (*testInputData)(int viewerWindow, int viewerText, int viewerTree) = nullptr;
+  void (*testInputData)(int viewerWindow, int viewerText, int viewerTree) = &::testInputData;
   void (*writeInputListing)(int mode, int viewerText, int viewerTree) = nullptr;
   void (*editReportHeader)() = &editReportHeaderTemplate;
   void (*editReportFooter)() = &editReportFooterTemplate;

@@ -1,9 +1,7 @@
 // Start-up of the program, one pass of the main loop, the command line and
 // the ends of the program.
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #if defined(__SSE__) || defined(__x86_64__)
 #include <xmmintrin.h>
@@ -92,31 +90,6 @@ void runKeyCommands(int value) {
   }
 }
 
-// True when the program shows its windows on a desktop (not offscreen).
-bool onRealDisplay() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && *platform) {
-    const std::string p(platform);
-    return p.rfind("offscreen", 0) != 0 && p.rfind("minimal", 0) != 0;
-  }
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
-}
-
-// The wait after a "-c" run: until the clock's whole seconds have moved on
-// by two (between one and two seconds). Only on a real display; offscreen
-// it would only slow series of batch runs.
-void waitAfterBatchRun() {
-  if (!onRealDisplay()) return;
-  using Clock = std::chrono::system_clock;
-  const auto seconds = [] {
-    return std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count();
-  };
-  const auto first = seconds();
-  while (seconds() < first + 2) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-}
-
 bool taskIsOpen() { return !TaskPaths.taskPath.isBlank() && ProgramControl.programState != kStateError; }
 
 }  // namespace
@@ -149,7 +122,6 @@ void handleCommandLine() {
     computed = ProgramControl.programState != kStateError;
   }
   if (request.batchMode == kBatchAndEnd) {
-    waitAfterBatchRun();
     stopProgramAtOnce(opened && computed ? 0 : 1);
   }
 }

@@ -9,6 +9,7 @@
 #include "model/hooks/task_ui_hooks.h"
 #include "model/records/records.h"
 #include "draw/world_window.h"
+#include "shell/window_placement.h"
 
 void deriveProjectNameFromPath(char* name, int length) {
   if (length <= 0 || getTrimmedLength(name, length) > 0) return;
@@ -30,4 +31,5 @@ void deriveProjectNameFromPath(char* name, int length) {
 void installShellHooks() {
   taskUiHooks.deriveProjectNameFromPath = &deriveProjectNameFromPath;
   taskUiHooks.initGraphicsStyle = &initGraphicsStyle;
+  taskUiHooks.placeInputResultsViewer = &placeInputResultsViewer;
 }

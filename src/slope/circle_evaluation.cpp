@@ -120,7 +120,7 @@ void drawView(int modeB) {
 }
 
 // Steps from the end wedges to the record; false when the evaluation ended
-// on the error state.
+// on the error state or the body has no width (nothing recorded).
 bool evaluateBody(int situation, int modeA, int modeB, int modeC, int k, int colour) {
   const int ends = CalcParameters.endWedges;
   if (ends == 2 || ends == 4) {
@@ -140,7 +140,7 @@ bool evaluateBody(int situation, int modeA, int modeB, int modeC, int k, int col
     if (failed()) return false;
   }
   buildSliceGrid();
-  if (failed()) return false;
+  if (failed() || W.sliceCount == 0) return false;  // no body to evaluate: the circle is left out
   computeLayerHeightsAtSlices();
   if (failed()) return false;
   computeWaterLevelsAtSlices();

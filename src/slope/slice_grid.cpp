@@ -47,8 +47,8 @@ void buildSliceGrid() {
     return;
   }
   if (!(w > 0.0f)) {
+    W.sliceCount = 0;
     reportMessage(4626);
-    fail(0);
     return;
   }
   int n;

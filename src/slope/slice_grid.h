@@ -9,7 +9,10 @@
 // Slices between the body ends (the wedge feet where an end wedge closes the
 // body): 10 slices when a tenth of the body is not wider than the user slice
 // width, else int(width / s + 0.5) slices, at most 150. A slice width of 0 or
-// less (message 4625) or a body without width (message 4626) is an error.
+// less is an error (message 4625). A body without width (its right end at or
+// left of its left end, as a circle of situation 2 whose joint point lies
+// beyond the body's right end) has no slices: sliceCount 0 and warning 4626;
+// the circle is left out and the search goes on with the next one.
 void buildSliceGrid();
 // Height of every boundary 0..layer count at every slice centre from the
 // first segment that holds it; none: message 4508.

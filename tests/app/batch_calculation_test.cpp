@@ -1,19 +1,38 @@
 // The program started as a user starts it in a batch: "lomavera <task>-c" as a
-// child process in a folder of the test's own (settings and data folders of
-// the test process). A complete run leaves exactly one results line in
-// "lmvaerge.dat" of that folder; its summary prints the whole wall's and the
-// foundation joint's slip circles apart, and the line carries the same two.
+// child process in a folder of the test's own, with a machine data folder of
+// its own. A complete run writes the report next to the task (LibreOffice
+// reads it), appends exactly one results line to "lmvaerge.dat" of that
+// folder and leaves no scratch file; a refused or failed run says why on
+// standard error, writes the listing with its messages and no line, and ends
+// with a non-zero status.
+//
+// The golden lines (golden/lmvaerge-*.txt) are regenerated with
+// LMV_UPDATE_GOLDEN=1, and only with the reason in the commit message. Two of
+// their fields are worked by hand from the summary the run prints: the mean
+// base pressure is V / (B - 2e) over the effective width (Meyerhof), the
+// mean settlement the mean of the two edges in cm.
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "kit/base/cp1252.h"
+#include "model/records/program_control.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/office_render.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,95 +41,172 @@ struct ProgramRun {
   std::string out, err;
 };
 
-// Runs the program on `task` with the suffix "-c" in `folder`.
-ProgramRun calculate(const std::string& task, const std::filesystem::path& folder) {
+// Runs the program on `task` with the suffix "-c" in `folder`, with
+// `folder`/daten as its machine data folder.
+ProgramRun calculate(const std::string& task, const fs::path& folder) {
   QProcess p;
   p.setWorkingDirectory(QString::fromStdString(folder.string()));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
+  p.setProcessEnvironment(env);
   p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
   ProgramRun r;
-  if (!p.waitForFinished(240000)) return r;
+  if (!p.waitForFinished(240000)) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
   r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   r.out = p.readAllStandardOutput().toStdString();
   r.err = p.readAllStandardError().toStdString();
   return r;
 }
 
-std::filesystem::path freshFolder(const std::string& name) {
-  const std::filesystem::path f = testenv::tempPath(name);
-  std::filesystem::remove_all(f);
-  std::filesystem::create_directories(f);
+fs::path freshFolder(const std::string& name) {
+  const fs::path f = testenv::tempPath(name);
+  fs::remove_all(f);
+  fs::create_directories(f);
   return f;
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
+// A copy of `task` in `folder` (the report goes next to the task).
+std::string copyInto(const std::string& task, const fs::path& folder) {
+  const fs::path copy = folder / fs::path(task).filename();
+  fs::copy_file(task, copy, fs::copy_options::overwrite_existing);
+  return copy.string();
 }
 
-// The summary line that starts with `start`; empty when there is none.
-std::string summaryLine(const std::string& out, const std::string& start) {
-  for (const std::string& l : lines(out))
-    if (l.rfind(start, 0) == 0) return l;
-  return {};
+// The files the run left in the machine data folder besides the program's
+// own data (catalogue, templates): scratch file, viewer copy, pictures.
+std::vector<std::string> leftOverScratchFiles(const fs::path& folder) {
+  std::vector<std::string> left;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder / "daten", ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("lmva-", 0) == 0 || name.rfind("LMVA", 0) == 0) left.push_back(name);
+  }
+  return left;
 }
+
+// The number after `label` on the summary line that starts with `start`.
+float summaryValue(const std::string& out, const std::string& start, const std::string& label) {
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(start, 0) != 0) continue;
+    const size_t at = line.find(label);
+    if (at != std::string::npos) return std::stof(line.substr(at + label.size()));
+  }
+  ADD_FAILURE() << "no \"" << start << "\" ... \"" << label << "\" in\n" << out;
+  return 0.0f;
+}
+
+// Field f (1..11) of a results line: the value in its first seven columns.
+float field(const std::string& line, int f) { return std::stof(line.substr(static_cast<size_t>(f - 1) * 10, 7)); }
+
+bool updatingGoldens() {
+  const char* v = std::getenv("LMV_UPDATE_GOLDEN");
+  return v && *v && std::string(v) != "0";
+}
+
+std::string example(const std::string& name) { return testenv::sourceDir() + "examples/" + name; }
 
 }  // namespace
 
-TEST(BatchCalculation, ExampleTaskLeavesOneResultsLine) {
-  const std::filesystem::path folder = freshFolder("beispiel");
-  const ProgramRun r = calculate(testenv::sourceDir() + "examples/beispiel.lmv", folder);
-  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-  const std::string file = testenv::readFile((folder / "lmvaerge.dat").string());
-  ASSERT_EQ(file.size(), 111u) << file;
-  EXPECT_EQ(file.back(), '\n');
-  EXPECT_EQ(file.find('\n'), 110u);
-  // Field 1, the mean base pressure, is a number in its seven columns.
-  EXPECT_EQ(file.substr(7, 3), "   ");
-  EXPECT_NE(file.substr(0, 7).find('.'), std::string::npos);
-  // Nothing else is left in the folder.
-  int entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++entries;
-  EXPECT_EQ(entries, 1);
-}
+TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
+  for (const char* stem : {"beispiel", "schichten-grundwasser-lasten"}) {
+    SCOPED_TRACE(stem);
+    const fs::path folder = freshFolder(stem);
+    const std::string task = copyInto(example(std::string(stem) + ".lmv"), folder);
+    const ProgramRun r = calculate(task, folder);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(leftOverScratchFiles(folder).empty()) << leftOverScratchFiles(folder).front();
 
-// The layered sample: the whole wall's least slip circle (1.338) and the
-// least circle through the joint on the foundation are two results; the
-// summary and the results line (fields 5 and 9) show both, the same figures.
-TEST(BatchCalculation, LayeredSampleShowsWholeWallAndJointCirclesApart) {
-  const std::filesystem::path folder = freshFolder("schichten");
-  const ProgramRun r = calculate(testenv::sourceDir() + "tests/data/samples/schichten-grundwasser-lasten.lmv", folder);
-  ASSERT_GE(r.exitCode, 0) << r.err;
-  const std::string wallStart = "Böschungsbruch Gesamtmauer: Sicherheit ";
-  const std::string jointStart = "Böschungsbruch Fuge Fundament: Sicherheit ";
-  const std::string wall = summaryLine(r.out, wallStart);
-  const std::string joint = summaryLine(r.out, jointStart);
-  ASSERT_FALSE(wall.empty()) << r.out;
-  ASSERT_FALSE(joint.empty()) << r.out;
-  const std::string wallValue = wall.substr(wallStart.size(), 5);
-  const std::string jointValue = joint.substr(jointStart.size(), 5);
-  EXPECT_EQ(wallValue, "1.338") << wall;
-  EXPECT_NE(jointValue, wallValue) << joint;
-  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-  const std::string file = testenv::readFile((folder / "lmvaerge.dat").string());
-  ASSERT_EQ(file.size(), 111u) << file;
-  EXPECT_EQ(file.substr(40, 10), "  " + wallValue + "   ");
-  EXPECT_EQ(file.substr(80, 10), "  " + jointValue + "   ");
+    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+    const std::string golden = testenv::sourceDir() + "tests/app/golden/lmvaerge-" + stem + ".txt";
+    if (updatingGoldens()) ASSERT_TRUE(testenv::writeFile(golden, line));
+    EXPECT_EQ(line, testenv::readFile(golden)) << "regenerate with LMV_UPDATE_GOLDEN=1 when intended";
+    ASSERT_EQ(line.size(), 111u) << line;
+
+    // Field 1 by hand: V of result set 2 over the effective width B - 2e;
+    // field 6: the mean of the two edge settlements, in cm.
+    std::istringstream set2(r.out.substr(r.out.find("\n   2     1    1")));
+    float k, s, var, h, vert;
+    set2 >> k >> s >> var >> h >> vert;
+    const float e = std::fabs(field(line, 4));
+    // The foundation is 100 cm wide; e is printed to 1 mm, which moves the
+    // hand value by up to 2V / (1 - 2e)^2 * 0.0005.
+    const float width = 1.0f - 2.0f * e;
+    EXPECT_NEAR(field(line, 1), vert / width, 2.0f * vert / (width * width) * 0.0005f + 0.01f);
+    const float s1 = summaryValue(r.out, "Setzung:", "Rand 1 ");
+    const float s2 = summaryValue(r.out, "Setzung:", "Rand 2 ");
+    EXPECT_NEAR(field(line, 6), 100.0f * (s1 + s2) / 2.0f, 0.006f);
+
+    // The report next to the task, as the summary names it, read by LibreOffice.
+    const fs::path report = folder / (std::string(stem) + ".rtf");
+    EXPECT_NE(r.out.find("Bericht: " + report.string()), std::string::npos) << r.out;
+    ASSERT_TRUE(fs::exists(report));
+    if (!office::missingTools().empty()) continue;
+    const std::string out = office::testOutputDir() + "batch/";
+    fs::create_directories(out);
+    std::string pdf, log;
+    ASSERT_TRUE(office::convertRtfToPdf(report.string(), out, pdf, log)) << log;
+    EXPECT_FALSE(office::renderPdfPages(pdf, out + stem + "-seite", 50).empty());
+  }
 }
 
 // Two runs in one folder give two lines in run order; a task that cannot be
 // read leaves none.
 TEST(BatchCalculation, RunsAppendAndFailuresLeaveNoLine) {
-  const std::filesystem::path folder = freshFolder("zwei");
-  const std::string task = testenv::sourceDir() + "examples/beispiel.lmv";
+  const fs::path folder = freshFolder("zwei");
+  const std::string task = example("beispiel.lmv");
   ASSERT_EQ(calculate(task, folder).exitCode, 0);
   const std::string first = testenv::readFile((folder / "lmvaerge.dat").string());
   ASSERT_EQ(calculate(task, folder).exitCode, 0);
   EXPECT_EQ(testenv::readFile((folder / "lmvaerge.dat").string()), first + first);
 
-  const std::filesystem::path empty = freshFolder("fehlt");
+  const fs::path empty = freshFolder("fehlt");
   const ProgramRun r = calculate((empty / "keine-aufgabe.lmv").string(), empty);
   EXPECT_NE(r.exitCode, 0);
-  EXPECT_FALSE(std::filesystem::exists(empty / "lmvaerge.dat"));
+  EXPECT_FALSE(fs::exists(empty / "lmvaerge.dat"));
+}
+
+// A task the input check refuses (its wall stands 0.35 m out of the ground
+// line, error 5520) and one whose wall check fails (the ground line ends
+// before the wall, so the failure plane of the earth pressure never reaches
+// it: error 3514): each says so on standard error, writes the listing headed
+// by its messages next to the task, appends no line and ends non-zero.
+TEST(BatchCalculation, RefusedAndFailedRunsWriteTheListingWithTheirMessages) {
+  const fs::path folder = freshFolder("fehler");
+  const std::string refused = copyInto(testenv::sourceDir() + "tests/data/samples/beispiel.lmv", folder);
+
+  TaskPaths.taskPath = cp1252::fromUtf8(example("beispiel.lmv"));
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  fixture::setGroundLine("(0 10, 9.3 10, 10 11.5)");
+  fixture::setGround("(0 10, 9.3 10, 10 11.5)");
+  fixture::setBoundary(1, "(0 0, 10 0)");
+  const std::string failing = (folder / "ohne-gelaende.lmv").string();
+  TaskPaths.taskPath = cp1252::fromUtf8(failing);
+  ASSERT_TRUE(writeTaskFile());
+
+  struct Case {
+    std::string task, stem, box, message, catalogueText;
+  } cases[] = {
+      {refused, "beispiel", "Die Berechnung kann nicht gestartet werden", "Fehler 5520",
+       "ndeoberkante beginnt nicht an der Wandkrone"},
+      {failing, "ohne-gelaende", "In der Berechnung traten Fehler auf.", "Fehler 3514",
+       "che erreicht die Gel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stem);
+    const ProgramRun r = calculate(c.task, folder);
+    EXPECT_GT(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.err.find(c.box), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Bericht: "), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
+    const std::string listing = testenv::readFile((folder / (c.stem + ".rtf")).string());
+    EXPECT_NE(listing.find(c.catalogueText), std::string::npos) << c.stem;
+    EXPECT_TRUE(leftOverScratchFiles(folder).empty());
+  }
 }

@@ -60,7 +60,7 @@ ProgramRun calculate(const std::string& task, const std::string& dataDir = {}) {
   return r;
 }
 
-std::string example(const std::string& name) { return testenv::sourceDir() + "tests/data/samples/" + name; }
+std::string example(const std::string& name) { return testenv::sourceDir() + "examples/" + name; }
 
 // The numbers of the "Warnung N" / "Fehler N" lines of the summary, in order
 // (warnings negative, as the message log keeps them).
@@ -103,15 +103,15 @@ std::string sampleWithFoundationWidth(float widthCm, const std::string& name) {
 }  // namespace
 
 // Each sample task lists the warnings its calculation raised, once each, in
-// the order they arose; the run still succeeds.
+// the order they arose (the input check's first); the run still succeeds.
 TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
   struct Case {
     const char* task;
     std::vector<int> messages;
   };
   const Case cases[] = {
-      {"beispiel.lmv", {-3524, -4624}},
-      {"schichten-grundwasser-lasten.lmv", {-3524, -3508, -3509, -4624}},
+      {"beispiel.lmv", {-22, -4624}},
+      {"schichten-grundwasser-lasten.lmv", {-22, -4624, -21}},
   };
   for (const Case& c : cases) {
     const ProgramRun r = calculate(example(c.task));
@@ -124,14 +124,14 @@ TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
 
 // A foundation of width 0 divides by 0, and a width that is not a number
 // spreads into every result: neither run may pass as a success or print a
-// non-number. Width 0 is reported with its own message; a NaN width is
-// refused by the task reader or caught by the same check.
+// non-number. Width 0 is refused by the input check (5508); a NaN width is
+// refused by the task reader or caught by the check of finite results.
 TEST(BatchMessages, ResultsThatAreNoNumbersEndTheRunWithTheirCause) {
   const ProgramRun zero = calculate(sampleWithFoundationWidth(0.0f, "breite-null.lmv"));
   EXPECT_GT(zero.exitCode, 0) << zero.out << zero.err;
   EXPECT_FALSE(holdsNonNumber(zero.out + zero.err)) << zero.out << zero.err;
-  EXPECT_NE(zero.err.find("keine endliche Zahl"), std::string::npos) << zero.err;
-  EXPECT_NE(zero.out.find("Fehler 4632"), std::string::npos) << zero.out;
+  EXPECT_NE(zero.err.find("Die Berechnung kann nicht gestartet werden"), std::string::npos) << zero.err;
+  EXPECT_NE(zero.out.find("Fehler 5508"), std::string::npos) << zero.out;
 
   const ProgramRun nan =
       calculate(sampleWithFoundationWidth(std::numeric_limits<float>::quiet_NaN(), "breite-nan.lmv"));
@@ -175,13 +175,14 @@ TEST(BatchMessages, TaskNameOutsideWindows1252IsRefusedWithItsReason) {
   EXPECT_NE(computed.out.find("Aufgabe: "), std::string::npos) << computed.out;
 }
 
-// Without a scratch file only the slope phase is left out: the bearing
-// capacity and the settlement are computed and printed, the run names the
-// missing file and does not pass as a success.
-TEST(BatchMessages, MissingScratchFileLeavesOutOnlyTheSlopePhase) {
+// Without a scratch file the run ends before its phases with message 4630
+// and the box of a failed calculation; no result is printed and the run
+// does not pass as a success.
+TEST(BatchMessages, MissingScratchFileEndsTheRunBeforeItsPhases) {
   // A data folder with the program's files in which nothing can be created:
   // not writable, and for a test run as root immutable as well.
   ASSERT_EQ(calculate(example("beispiel.lmv")).exitCode, 0);
+  const std::string lines = testenv::readFile(testenv::tempPath("lmvaerge.dat"));
   const std::filesystem::path locked = testenv::tempPath("daten-gesperrt");
   std::filesystem::copy(testenv::tempPath("data"), locked);
   namespace fs = std::filesystem;
@@ -203,9 +204,9 @@ TEST(BatchMessages, MissingScratchFileLeavesOutOnlyTheSlopePhase) {
   fs::permissions(locked, fs::perms::owner_all, fs::perm_options::replace);
   if (!lockedAway) GTEST_SKIP() << "no folder can be made unwritable here";
   EXPECT_GT(r.exitCode, 0) << r.out << r.err;
-  EXPECT_NE(r.out.find("Grundbruch (Verfahren 4): Ausnutzung 0.292"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("Setzung: Rand 1 0.0090 m, Rand 2 0.0085 m"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("Gleitkreis-Hilfsdatei kann nicht angelegt werden"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("In der Berechnung traten Fehler auf."), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find("Grundbruch ("), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Böschungsbruch Gesamtmauer"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Fehler 4630"), std::string::npos) << r.out;
+  EXPECT_EQ(testenv::readFile(testenv::tempPath("lmvaerge.dat")), lines);
 }

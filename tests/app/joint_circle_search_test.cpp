@@ -1,7 +1,7 @@
 // The least slip circle through the element-row joints of the layered sample
 // task, found by the automatic centre search and by a grid of 11 x 11
 // centres over the task's own grid corners. The grid reports a lower safety
-// (0.450 against 0.874). The test shows why the automatic search is right not
+// (0.468 against 0.905). The test shows why the automatic search is right not
 // to find that circle: it passes through the end point of its joint on one
 // face of the wall but leaves the opposite face more than a row height lower
 // down, so it cuts through the precast elements instead of running along the
@@ -29,7 +29,7 @@ struct Circle {
   float eta = 0.0f, x = 0.0f, y = 0.0f, r = 0.0f;
 };
 
-const char* const kSample = "tests/data/samples/schichten-grundwasser-lasten.lmv";
+const char* const kSample = "examples/schichten-grundwasser-lasten.lmv";
 
 void readSample() {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + kSample);
@@ -101,7 +101,7 @@ TEST(JointCircleSearch, GridCircleBelowTheSearchResultCutsThroughTheElements) {
   ASSERT_EQ(CalcOptions.centreDefinition, 2);  // the sample searches automatically
 
   const Circle searched = jointCircle(testenv::sourceDir() + kSample);
-  EXPECT_NEAR(searched.eta, 0.874f, 0.0005f);
+  EXPECT_NEAR(searched.eta, 0.905f, 0.0005f);
   EXPECT_NEAR(searched.x, 9.54f, 0.005f);
   EXPECT_NEAR(searched.y, 13.60f, 0.005f);
   EXPECT_NEAR(searched.r, 2.85f, 0.005f);
@@ -114,7 +114,7 @@ TEST(JointCircleSearch, GridCircleBelowTheSearchResultCutsThroughTheElements) {
   TaskPaths.taskPath = cp1252::fromUtf8(grid);
   ASSERT_TRUE(writeTaskFile());
   const Circle gridded = jointCircle(grid);
-  EXPECT_NEAR(gridded.eta, 0.450f, 0.0005f);
+  EXPECT_NEAR(gridded.eta, 0.468f, 0.0005f);
   EXPECT_NEAR(gridded.x, 8.80f, 0.005f);
   EXPECT_NEAR(gridded.y, 12.60f, 0.005f);
   EXPECT_NEAR(gridded.r, 1.94f, 0.005f);

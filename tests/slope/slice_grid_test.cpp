@@ -2,6 +2,7 @@
 // the crossings of a circle with a boundary.
 #include <cmath>
 
+#include "model/messages/messages.h"
 #include "slope_test_env.h"
 
 namespace {
@@ -41,8 +42,8 @@ TEST_F(SlopeTest, SliceGridEndsAtTheWedgeFeet) {
   EXPECT_NEAR(SlipCircleWork.sliceCentreX(SlipCircleWork.sliceCount) + SlipCircleWork.sliceWidth / 2.0f, 12.0f, 1e-4f);
 }
 
-// A slice width of 0, or a body without width, is a message, not a division
-// by zero.
+// A slice width of 0 is an error, not a division by zero; a body without
+// width gets no slices and a warning, so the search goes on without it.
 TEST_F(SlopeTest, DegenerateSliceInputGivesAMessage) {
   SlipCircleWork.bodyLeftX = 0.0f;
   SlipCircleWork.bodyRightX = 10.0f;
@@ -52,10 +53,16 @@ TEST_F(SlopeTest, DegenerateSliceInputGivesAMessage) {
   EXPECT_TRUE(recorded(4625));
   ProgramControl.programState = kStateOk;
   CalcParameters.verticalSliceWidth = 1.0f;
-  SlipCircleWork.bodyRightX = 0.0f;
-  buildSliceGrid();
-  EXPECT_EQ(ProgramControl.programState, kStateError);
-  EXPECT_TRUE(recorded(4626));
+  for (const float right : {0.0f, -0.5f}) {
+    resetMessageLog();
+    resetShownMessages(1);
+    SlipCircleWork.sliceCount = 7;
+    SlipCircleWork.bodyRightX = right;
+    buildSliceGrid();
+    EXPECT_EQ(ProgramControl.programState, kStateWarnings) << right;
+    EXPECT_EQ(SlipCircleWork.sliceCount, 0) << right;
+    EXPECT_TRUE(recorded(-4626)) << right;
+  }
 }
 
 TEST_F(SlopeTest, HeightsComeFromTheFirstSegmentAndMissingOnesAreErrors) {

@@ -13,6 +13,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
+#include "model/records/widget_ids.h"
 #include "model/settings/program_root.h"
 #include "model/settings/registry_settings.h"
 
@@ -285,4 +286,7 @@ void resetTaskData() {
   else if (value[0] == '0') WindowSettings.colourScheme = 0;
 }
 
-void startCalculation() { callHook(&TaskUiHooks::runCalculation); }
+void startCalculation() {
+  callHook(&TaskUiHooks::runCalculation, CallbackWidgetIds.startButton, WidgetIds.viewerWindow, WidgetIds.viewerText,
+           WidgetIds.viewerTree);
+}

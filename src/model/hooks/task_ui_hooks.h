@@ -28,8 +28,10 @@ struct TaskUiHooks {
   void (*eraseReportTree)() = nullptr;                          // the report tree's entries 1..count
   void (*removeFooterLinesWindow)() = nullptr;                  // hides the "Fußzeilen" window
   void (*disableUndoCommand)() = nullptr;
-  // Calculation run.
-  void (*runCalculation)() = nullptr;                           // with the widgets of the calculation page
+  void (*placeInputResultsViewer)(int viewerWindow) = nullptr;  // the viewer on the screen, laid out
+  // Calculation run: the "Start Berechnung" button, the viewer window, its
+  // rich-text entry and contents tree (0 for a widget that does not exist).
+  void (*runCalculation)(int startButton, int viewerWindow, int viewerText, int viewerTree) = nullptr;
 };
 
 extern TaskUiHooks taskUiHooks;

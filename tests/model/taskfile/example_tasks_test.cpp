@@ -32,13 +32,22 @@ struct Example {
 };
 
 void simpleWall() { fixtures::simpleWall(5, 1); }
+
+// What the input check of a calculation would otherwise repair in the task:
+// the ground line through the top of the wall back, the single wall
+// inclination equal to the angle of the last inclination section. A run of
+// these leaves the task as it was saved.
+void asChecked() {
+  fixtures::groundLineThroughWallTop();
+  WallElements.wallInclination = WallElements.sectionAngle[WallModel.inclinationSectionCount];
+}
 void runnableSimpleWall() {
   simpleWall();
-  fixtures::groundLineThroughWallTop();
+  asChecked();
 }
 void runnableLayeredWall() {
   fixtures::layeredWallWithLoads();
-  fixtures::groundLineThroughWallTop();
+  asChecked();
 }
 
 const Example kExamples[] = {

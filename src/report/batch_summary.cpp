@@ -1,0 +1,105 @@
+#include "report/batch_summary.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "bearing/bearing_cases.h"
+#include "bearing/bearing_legend.h"
+#include "kit/base/cp1252.h"
+#include "model/messages/message_catalogue.h"
+#include "model/messages/messages.h"
+#include "model/records/records.h"
+#include "model/records/run_results.h"
+#include "report/calculation_run.h"
+#include "slope/records/slope_results.h"
+#include "views/results_values.h"
+
+namespace {
+
+// The catalogue text of a recorded message on one line, its values filled in.
+std::string recordedMessageText(int i) {
+  const int number = std::abs(MessageLog.messageNumbers[i]);
+  MessageEntry entry;
+  if (readMessageCatalogueEntry(messageCataloguePath(), number, entry) != CatalogueLookup::Found) return {};
+  std::string text(entry.title.trimmed());
+  text += ":";
+  for (FixedText<kCatalogueLineLength>& line : entry.lines) {
+    const int used = line.trimmedLength();
+    const int kind = MessageLog.messageValueKinds[i];
+    if (kind != kMessageNoValue)
+      substituteMessagePlaceholders(line, used, kind, MessageLog.messageInts[i], MessageValues.messageReals[i]);
+    text += " ";
+    text += line.view().substr(0, static_cast<size_t>(used));
+  }
+  return cp1252::toUtf8(text);
+}
+
+void printMessages(std::FILE* out) {
+  const int recorded = MessageLog.messageCount < kMessageCapacity ? MessageLog.messageCount : kMessageCapacity;
+  for (int i = 1; i <= recorded; ++i) {
+    const int n = MessageLog.messageNumbers[i];
+    if (n == 0) continue;  // a repeat of an earlier message
+    std::fprintf(out, "%s %d %s\n", n < 0 ? "Warnung" : "Fehler", n < 0 ? -n : n, recordedMessageText(i).c_str());
+  }
+  if (MessageLog.messageCount > kMessageCapacity)
+    std::fprintf(out, "Weitere %d Meldungen nicht aufgezeichnet.\n", MessageLog.messageCount - kMessageCapacity);
+}
+
+// The base pressures exist only for the foundation joint of situation 1.
+void printResultSet(std::FILE* out, int k) {
+  const auto& s = RunResults.set[k];
+  std::fprintf(out, "%4d %5d %4d %10.2f %10.2f %7.3f %7.3f", k, (k + 1) / 2, (k + 1) % 2, s.baseResultantH,
+               s.baseResultantV, s.baseResultantX, s.baseResultantY);
+  if (k <= 2)
+    std::fprintf(out, " %8.2f %8.2f\n", s.basePressure[5], s.basePressure[10]);
+  else
+    std::fprintf(out, " %8s %8s\n", "-", "-");
+}
+
+// The kept slip circle of situation 1 (the whole wall) or 2 (the circles
+// through the joint on the foundation), as the results page shows it.
+void printSlopeResult(std::FILE* out, int situation, const char* where) {
+  if (SlopeResults.kept[situation] != 1) return;
+  const SlipMinimumRecord& m = SlopeResults.slipMinimum[situation];
+  if (SlopeResults.notConverged[situation] == 1) {
+    std::fprintf(out, "Böschungsbruch %s: Iteration nicht konvergiert\n", where);
+    return;
+  }
+  std::fprintf(out, "Böschungsbruch %s: %s %.3f (Mittelpunkt %.2f / %.2f, Radius %.2f)\n", where,
+               CalcParameters.slopeMethod <= 1 ? "Sicherheit" : "Ausnutzung", m.safety, m.centreX, m.centreY,
+               m.radius);
+}
+
+void printResults(std::FILE* out) {
+  std::fprintf(out, "Satz  Sit. Var.   H [kN/m]   V [kN/m]   x [m]   y [m]  sigma A  sigma B [kN/m2]\n");
+  for (int k = 1; k <= 6; ++k) printResultSet(out, k);
+  const BearingCaseRecord& governing = BearingCases.record[1];
+  if (CalcOptions.bearingCheckOn == kYes && governing.storedFlag == 1) {
+    // Methods 1 to 3 give a global safety (failed below 1), 4 to 9 a
+    // utilisation (failed above 1).
+    const int method = CalcOptions.bearingMethod;
+    std::fprintf(out, "Grundbruch (Verfahren %d): %s %.3f\n", method, method <= 3 ? "Sicherheit" : "Ausnutzung",
+                 bearingResultValue(governing, method));
+  }
+  if (CalcOptions.slopeCheckOn == kYes) {
+    printSlopeResult(out, 1, "Gesamtmauer");
+    printSlopeResult(out, 2, "Fuge Fundament");
+  }
+  if (CalcOptions.settlementCheckOn == kYes) {
+    float left = 0.0f, right = 0.0f;
+    shownSettlement(left, right);
+    std::fprintf(out, "Setzung: Rand 1 %.4f m, Rand 2 %.4f m\n", left, right);
+  }
+}
+
+}  // namespace
+
+void printBatchSummary(std::FILE* out) {
+  std::fprintf(out, "Aufgabe: %s\n", cp1252::toUtf8(TaskPaths.taskPath.trimmed()).c_str());
+  if (CalculationRun.endState == kRunComplete) {
+    printResults(out);
+    std::fprintf(out, "Bericht: %s\n", cp1252::toUtf8(TaskPaths.reportPath.trimmed()).c_str());
+  }
+  printMessages(out);
+  std::fflush(out);
+}

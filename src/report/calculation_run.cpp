@@ -1,0 +1,299 @@
+#include "report/calculation_run.h"
+
+#include <cmath>
+
+#include "bearing/bearing_phase.h"
+#include "draw/drawing_steps.h"
+#include "draw/world_window.h"
+#include "kit/base/cp1252.h"
+#include "kit/graphics/graphics.h"
+#include "kit/gui/boxes.h"
+#include "kit/gui/controls.h"
+#include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
+#include "model/hooks/task_ui_hooks.h"
+#include "model/messages/messages.h"
+#include "model/records/partial_factors.h"
+#include "model/records/records.h"
+#include "model/records/widget_ids.h"
+#include "report/batch_summary.h"
+#include "report/finish_report.h"
+#include "report/input_check.h"
+#include "report/input_listing.h"
+#include "report/report_streams.h"
+#include "report/results_report.h"
+#include "slope/scratch_file.h"
+#include "slope/settlement.h"
+#include "slope/slope_phase.h"
+#include "views/batch_results.h"
+#include "views/input_views.h"
+#include "views/results_page.h"
+#include "wall/records/resultant_results.h"
+#include "wall/wall_check_sequence.h"
+
+CalculationRunRecord CalculationRun;
+
+namespace {
+
+constexpr int kSlopeMethodEc7Germany = 4;  // "Teils., EC 7 (D)"
+constexpr int kSlopeMethodInPhase = 7;     // how the slope phase knows that method
+constexpr int kReportSwitchInRun = 40;
+constexpr int kWarningsHeading = 5;
+constexpr int kErrorsHeading = 4;
+constexpr int kBatchPageOnly = 2;  // "-C": the batch page and line, no viewer
+constexpr int kBatchAndViewer = 1;  // "-c"
+constexpr int kBatchWaitSeconds = 2;
+
+constexpr const char* kRefusedTitle = "Fehler in den Daten";
+constexpr const char* kInputRefusedText =
+    "Die Berechnung kann nicht gestartet werden, |da die Eingabedaten fehlerhaft sind. ||"
+    "Die Fehler werden in der Liste der Eingabedaten aufgeführt.";
+constexpr const char* kPhaseFailedText =
+    "In der Berechnung traten Fehler auf. ||Die Fehler werden in der Liste der Eingabedaten aufgeführt.";
+
+// The fields of the task as saved that the phases change while they work;
+// taken before the run and put back after its report.
+struct TaskAsSaved {
+  decltype(WaterLines.gwX) gwX;
+  decltype(WaterLines.gwY) gwY;
+  int firstOverhangRow;
+  int currentSelection;
+  float xmin, xmax, ymin, ymax;
+  PartialFactorsRecord factors;
+  float earthResistanceFactorRun;
+  int showCalculation;
+  int reportSwitchInRun;
+};
+
+TaskAsSaved takeTaskAsSaved() {
+  return {WaterLines.gwX,
+          WaterLines.gwY,
+          WallModel.firstOverhangRow,
+          ProgramControl.currentSelection,
+          WorldWindow.xmin,
+          WorldWindow.xmax,
+          WorldWindow.ymin,
+          WorldWindow.ymax,
+          PartialFactors,
+          CalcParameters.earthResistanceFactorRun,
+          CalcOptions.showCalculation,
+          OutputOptions.reportSwitch[kReportSwitchInRun]};
+}
+
+void putBackTaskAsSaved(const TaskAsSaved& t) {
+  WaterLines.gwX = t.gwX;
+  WaterLines.gwY = t.gwY;
+  WallModel.firstOverhangRow = t.firstOverhangRow;
+  ProgramControl.currentSelection = t.currentSelection;
+  WorldWindow.xmin = t.xmin;
+  WorldWindow.xmax = t.xmax;
+  WorldWindow.ymin = t.ymin;
+  WorldWindow.ymax = t.ymax;
+  PartialFactors = t.factors;
+  CalcParameters.earthResistanceFactorRun = t.earthResistanceFactorRun;
+  CalcOptions.showCalculation = t.showCalculation;
+  OutputOptions.reportSwitch[kReportSwitchInRun] = t.reportSwitchInRun;
+}
+
+// The bar of the calculation page at `value`, drawn; remembered for the page.
+void setProgress(int value) {
+  const int bar = PageWidgetIds.progressBar;
+  gui::setProgressValue(bar, value);
+  gui::drawWidget(bar);
+  if (CalculationRun.progressCount < kRunProgressCapacity)
+    CalculationRun.progressValues[CalculationRun.progressCount++] = value;
+}
+
+// The slope phase with the stored method 4 seen as 7; the stored value is
+// back before anything else looks at the state word.
+void runSlopePhaseWithMethod(int situation, int button) {
+  const int stored = CalcParameters.slopeMethod;
+  if (stored == kSlopeMethodEc7Germany) CalcParameters.slopeMethod = kSlopeMethodInPhase;
+  runSlopeStabilityPhase(situation, button);
+  CalcParameters.slopeMethod = stored;
+}
+
+// The horizontal force of the foundation-joint resultant that the last wall
+// check of the situation left; a NaN is not 0 or more.
+bool baseForceNotNegative() { return LoadResultant.loadResultantH >= 0.0f; }
+
+// One step after the wall checks of a situation: state word 0, the call
+// unless skipped, the progress value; true when the run goes on.
+template <class Call>
+bool step(bool wanted, int progress, Call call) {
+  ProgramControl.programState = kStateOk;
+  if (wanted) call();
+  setProgress(progress);
+  return ProgramControl.programState != kStateError;
+}
+
+// The phases after the two wall checks of a situation (the working factors
+// are already reset). Leaves the state word at 1 at the first step that
+// failed, which ends the wall sequence and the run.
+void runPhasesOfSituation(int situation, int button) {
+  switch (situation) {
+    case 1:
+      step(true, kProgressSituation1Factors, [] {}) &&
+          step(true, kProgressSituation1Bearing, [&] { runBearingCapacityPhase(1, button); }) &&
+          step(true, kProgressSituation1Slope, [&] { runSlopePhaseWithMethod(1, button); }) &&
+          step(true, kProgressSettlement, [] { runSettlementPhase(); });
+      break;
+    case 2:
+      step(true, kProgressSituation2Factors, [] {}) &&
+          step(baseForceNotNegative(), kProgressSituation2Bearing, [&] { runBearingCapacityPhase(2, button); }) &&
+          step(WallModel.wallType <= kWallTypeLomavera, kProgressSituation2Slope,
+               [&] { runSlopePhaseWithMethod(2, button); });
+      break;
+    default:
+      step(true, kProgressSituation3Factors, [] {}) &&
+          step(baseForceNotNegative(), kProgressSituation3Bearing, [&] { runBearingCapacityPhase(3, button); });
+      break;
+  }
+}
+
+// The error box of a failure path and the listing headed by the recorded
+// messages; no results stand for the task.
+void writeListingAfterFailure(const char* text, int viewerWindow, int viewerText, int viewerTree) {
+  gui::displayErrorBox(W(kRefusedTitle), W(text));
+  WindowSettings.batchMode = 0;
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  writeInputListing(kListingWithMessages, viewerText, viewerTree);
+  gui::drawWindow(viewerWindow);
+  MessageLog.resultsWritten = 0;
+  ProgramControl.unitTable.outputMode = kOutputInteractive;
+}
+
+// The report streams end with "}" and close, then the scratch file; false
+// when a closing write failed (the report is not complete).
+bool closeReport() {
+  if (!writeReportFileLine("}") || !writeViewerLine("}")) return false;
+  abandonReportStreams();
+  closeSlipCircleScratchFile();
+  return true;
+}
+
+// The end of every run: the viewer and the results page, or the batch page
+// and line.
+void showRunResults(int viewerWindow) {
+  if (WindowSettings.batchMode == kBatchPageOnly) {
+    CalculationRun.batchLineWritten = drawResultsPageAndAppendSummary() ? 1 : 0;
+    return;
+  }
+  callHook(&TaskUiHooks::placeInputResultsViewer, viewerWindow);
+  gui::drawWindow(viewerWindow);
+  if (WindowSettings.batchMode > 0)
+    CalculationRun.batchLineWritten = drawResultsPageAndAppendSummary() ? 1 : 0;
+  else
+    drawResultsPage();
+  // The pause that lets a person see the batch page; a run without a screen
+  // has nobody to show it to.
+  if (WindowSettings.batchMode == kBatchAndViewer && gui::windowsOnScreen()) waitSeconds(kBatchWaitSeconds);
+}
+
+// The phases of the three situations; the end state of the steps.
+int runPhases(int startButton) {
+  ProgramControl.programState = kStateOk;
+  if (!openSlipCircleScratchFile()) {
+    // Message 4630 is recorded; without the file no slip circle can be kept.
+    ProgramControl.programState = kStateError;
+    return kRunPhaseFailed;
+  }
+  ProgramControl.deviceWidth = kRunDeviceWidth;
+  ProgramControl.deviceHeight = kRunDeviceHeight;
+  runWallCheckSequence(startButton, &runPhasesOfSituation);
+  if (ProgramControl.programState == kStateError) return kRunPhaseFailed;
+  ProgramControl.programState = kStateOk;
+  drawForceArrow(startButton);
+  return kRunComplete;
+}
+
+// The listing and the results report into the two streams, the recorded
+// messages and the closing brace. A report that could not be begun or ended
+// leaves resultsWritten as it was before the run (the listing marks it when
+// it begins).
+int writeReport(int viewerText, int viewerTree, int resultsBefore) {
+  OutputOptions.reportSwitch[kReportSwitchInRun] = kPrint;
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  writeInputListing(kListingInRun, viewerText, viewerTree);
+  setProgress(kProgressListing);
+  if (ProgramControl.programState == kStateError || !reportStreamsOpen()) {
+    MessageLog.resultsWritten = resultsBefore;
+    ProgramControl.programState = kStateOk;
+    ProgramControl.unitTable.outputMode = kOutputInteractive;
+    return kRunListingFailed;
+  }
+  writeResultsReport(viewerText);
+  ProgramControl.unitTable.outputMode = kOutputInteractive;
+  finishReport(viewerText, kWarningsHeading, kErrorsHeading);
+  if (!closeReport()) {
+    MessageLog.resultsWritten = resultsBefore;
+    return kRunReportNotClosed;
+  }
+  MessageLog.resultsWritten = 1;
+  return kRunComplete;
+}
+
+// The calculate command's share before the run: a calculation is a new run
+// of the once-per-run rule of the messages, each shown and recorded once.
+void calculateTask(int startButton, int viewerWindow, int viewerText, int viewerTree) {
+  resetShownMessages(1);
+  runCalculation(startButton, viewerWindow, viewerText, viewerTree);
+}
+
+}  // namespace
+
+void runCalculation(int startButton, int viewerWindow, int viewerText, int viewerTree) {
+  CalculationRun = CalculationRunRecord{};
+  const int batchAtStart = WindowSettings.batchMode;
+  const int resultsBefore = MessageLog.resultsWritten;
+  const TaskAsSaved saved = takeTaskAsSaved();
+  const int editorOpen = UiState.editorOpen;
+  UiState.editorOpen = 0;
+  selectGraphicsWindow(kCalcViewWindow, 0);
+  gfx::flushGraphics();
+
+  ProgramControl.programState = kStateOk;
+  MessageLog.messageCount = 0;
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  checkInputData(kCheckWholeTask, 0);
+  ProgramControl.unitTable.outputMode = kOutputInteractive;
+  if (ProgramControl.programState > kStateOk) {
+    CalculationRun.endState = kRunInputRefused;
+    writeListingAfterFailure(kInputRefusedText, viewerWindow, viewerText, viewerTree);
+  } else {
+    CalculationRun.endState = runPhases(startButton);
+    if (CalculationRun.endState == kRunComplete)
+      CalculationRun.endState = writeReport(viewerText, viewerTree, resultsBefore);
+    else
+      writeListingAfterFailure(kPhaseFailedText, viewerWindow, viewerText, viewerTree);
+  }
+  putBackTaskAsSaved(saved);
+  UiState.editorOpen = editorOpen;
+  showRunResults(viewerWindow);
+  // A batch run tells its caller whether the task was calculated: the report
+  // closed and the batch line appended.
+  if (batchAtStart > 0) {
+    printBatchSummary(stdout);
+    ProgramControl.programState =
+        CalculationRun.endState == kRunComplete && CalculationRun.batchLineWritten == 1 ? kStateOk : kStateError;
+  }
+}
+
+void testInputData(int viewerWindow, int viewerText, int viewerTree) {
+  ProgramControl.programState = kStateOk;
+  resetShownMessages(1);
+  MessageLog.messageCount = 0;
+  checkInputData(kCheckWholeTask, 0);
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  // The listing closes its streams itself; the results of the last run stay
+  // as they were.
+  const int resultsWritten = MessageLog.resultsWritten;
+  writeInputListing(kListingWithMessages, viewerText, viewerTree);
+  abandonReportStreams();
+  MessageLog.resultsWritten = resultsWritten;
+  callHook(&TaskUiHooks::placeInputResultsViewer, viewerWindow);
+  gui::drawWindow(viewerWindow);
+  ProgramControl.unitTable.outputMode = kOutputInteractive;
+}
+
+void installCalculationRun() { taskUiHooks.runCalculation = &calculateTask; }

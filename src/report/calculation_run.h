@@ -1,0 +1,77 @@
+// The two commands that work on the whole task: the calculation run of
+// "Aufgabe berechnen" (also "-c" and "-C") and "Test der Eingabedaten".
+#pragma once
+
+// Progress values of the calculation page's bar (0 to 100) that the run sets
+// after its steps; the results report goes on from 55 to 100.
+constexpr int kProgressSituation1Factors = 5;
+constexpr int kProgressSituation1Bearing = 10;
+constexpr int kProgressSituation1Slope = 15;
+constexpr int kProgressSettlement = 20;
+constexpr int kProgressSituation2Factors = 25;
+constexpr int kProgressSituation2Bearing = 30;
+constexpr int kProgressSituation2Slope = 35;
+constexpr int kProgressSituation3Factors = 40;
+constexpr int kProgressSituation3Bearing = 45;
+constexpr int kProgressListing = 50;
+
+// Pixel size of the drawing device while a run draws its pictures.
+constexpr int kRunDeviceWidth = 1600;
+constexpr int kRunDeviceHeight = 1200;
+
+// What the last run left that the calculation page and the tests read: the
+// last progress value set and every value in the order set (also for steps a
+// condition skipped), and how the run ended.
+constexpr int kRunProgressCapacity = 16;
+constexpr int kRunNotStarted = 0;
+constexpr int kRunComplete = 1;         // report closed, scratch file closed
+constexpr int kRunInputRefused = 2;     // the input check found errors
+constexpr int kRunPhaseFailed = 3;      // a step ended with the state word 1
+constexpr int kRunListingFailed = 4;    // the report file could not be written
+constexpr int kRunReportNotClosed = 5;  // the closing brace could not be written
+struct CalculationRunRecord {
+  int endState;       // kRun...
+  int progressCount;  // values in progressValues (at most the capacity)
+  int progressValues[kRunProgressCapacity];
+  int batchLineWritten;  // 1 when a batch run appended its results line
+};
+extern CalculationRunRecord CalculationRun;
+
+// The whole calculation of the current task, with the widgets it reports
+// into (0 for none): startButton the "Start Berechnung" button (the pause
+// after a drawing waits for it), viewerWindow the window "Eingabedaten und
+// Ergebnisse", viewerText its rich-text entry, viewerTree its contents tree.
+//
+// Input check (messages recorded, state word above 0 refuses the run), the
+// slip-circle scratch file, the wall checks of the three check situations
+// without and with the variable loads with the bearing, slope and settlement
+// phases between them (progress 5 to 45), the input listing and the results
+// report in the two report streams, the recorded messages, the closing brace;
+// then the results page, or in a batch run the batch line (views/batch_results.h).
+// A refused input or a step that ends with the state word 1 shows the box
+// "Fehler in den Daten" and writes the listing headed by the recorded
+// messages instead; the batch mode word becomes 0 (no batch line). The slope
+// phases see slope method 4 as 7.
+//
+// Records: reads the task; writes ProgramControl (state word, output mode,
+// device size), MessageLog (messageCount emptied, resultsWritten 1 only after
+// a complete report), the result records of the phases, UiState.editorOpen
+// (0 during the run), WindowSettings.batchMode and CalculationRun. In every
+// end state the run puts back, after the report, what it changed of the task
+// as saved: the groundwater points (moved by 1 mm on a crossing retry),
+// WallModel.firstOverhangRow, ProgramControl.currentSelection, the world
+// window, PartialFactors, CalcParameters.earthResistanceFactorRun,
+// CalcOptions.showCalculation and OUT(40).
+//
+// A batch run ("-c", "-C") ends with the state word 1 unless the report was
+// closed and the batch line appended, so that the program's exit status
+// tells a series of runs which task failed.
+void runCalculation(int startButton, int viewerWindow, int viewerText, int viewerTree);
+
+// "Test der Eingabedaten": the input check with messages recorded and the
+// input listing headed by them (none when the task is clean) in the viewer.
+// The results of the last run (MessageLog.resultsWritten) stay as they were.
+void testInputData(int viewerWindow, int viewerText, int viewerTree);
+
+// Puts runCalculation into the calculate command's hook (startCalculation).
+void installCalculationRun();
