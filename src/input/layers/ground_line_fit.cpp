@@ -123,9 +123,12 @@ void fitGroundLinesToWall() {
   SoilLayersRecord& s = SoilLayers;
   const int n = s.boundaryPointCount[0];
   const int l = WallModel.lastWallPoint;
+  const int outline = WallModel.outlineCount;
+  const bool wall = outline >= 2 && outline <= kOutlineCapacity && WallModel.firstWallPoint >= 1 &&
+                    WallModel.firstWallPoint <= outline && l >= 1 && l <= outline;
   int jB = 0;
   int jF = 0;
-  for (int j = 1; j <= n; ++j) {
+  for (int j = 1; wall && j <= n; ++j) {
     if (jB == 0 && s.boundaryX(0, j) > outlineX(1)) jB = j;
     if (s.boundaryX(0, j) < outlineX(l)) jF = j;
   }

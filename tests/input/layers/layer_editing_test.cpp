@@ -306,6 +306,41 @@ class LayerEditing : public ::testing::Test {
   gui::BoxHandler previousBox_;
 };
 
+// The master window at a readable size with its layout done.
+QWidget* shownMasterWindow() {
+  QWidget* window = gui::detail::widgetOf(WidgetIds.masterWindow);
+  if (!window) return nullptr;
+  window->show();
+  window->resize(1280, 960);
+  QApplication::processEvents();
+  while (gui::pendingActions() > 0) runMainLoopPass();  // the layout after the resize
+  return window;
+}
+
+void saveLayerView(const std::string& file) {
+  QWidget* window = shownMasterWindow();
+  ASSERT_NE(window, nullptr);
+  gui::setWidgetStatus(WidgetIds.layersPage, 2);
+  // The first page of the layer tab box is "GOK, GW" with the ground-line table.
+  if (auto* tabs = qobject_cast<QTabWidget*>(gui::detail::widgetOf(CallbackWidgetIds.layersTabBox)))
+    tabs->setCurrentIndex(0);
+  QApplication::processEvents();
+  drawLayerView();
+  QApplication::processEvents();
+  const QImage shot = window->grab().toImage();
+  EXPECT_TRUE(shot.save(QString::fromStdString((screenshotDir() / file).string())));
+}
+
+// The page "Listen" with the layer tables and the XK list.
+void saveListsPage(const std::string& file) {
+  QWidget* window = shownMasterWindow();
+  ASSERT_NE(window, nullptr);
+  gui::setWidgetStatus(PageWidgetIds.listsPage, 2);
+  QApplication::processEvents();
+  const QImage shot = window->grab().toImage();
+  EXPECT_TRUE(shot.save(QString::fromStdString((screenshotDir() / file).string())));
+}
+
 // ---- point tables ----------------------------------------------------------------
 
 TEST_F(LayerEditing, GroundAndWaterTablesEndByTheListEndRule) {
@@ -664,13 +699,16 @@ TEST_F(LayerEditing, SampleTasksXkListReadBackUnchangedWithoutUndoEntry) {
     const Line waterBefore = water();
     const int columns = XkListWork.columnCount;
     ASSERT_GT(columns, 1);
-    readXkList();
+    // A click into the list reads it back.
+    clickCell(CallbackWidgetIds.xkListTable, 2, kXkRowGround);
+    EXPECT_EQ(ProgramControl.currentSelection, 0);
     EXPECT_EQ(UndoBuffer.entryCount, 0);
     EXPECT_EQ(MessageLog.inputModified, 0);
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(XkListWork.columnCount, columns);
     for (int b = 0; b <= SoilLayers.layerCount; ++b) EXPECT_TRUE(sameLine(boundary(b), before[b])) << "boundary " << b;
     EXPECT_TRUE(sameLine(water(), waterBefore));
+    if (std::string(name) == "schichten-grundwasser-lasten.lmv") saveListsPage("layeredit_lists_schichten.png");
   }
 }
 
@@ -746,24 +784,6 @@ TEST_F(LayerEditing, StraightBoundaryPointsAreDroppedWithinAMillimetre) {
   setBoundary(1, {{0, 1}, {5, 1.002f}, {10, 1}});
   dropStraightBoundaryPoints(1);
   EXPECT_EQ(SoilLayers.boundaryPointCount[1], 3);
-}
-
-void saveLayerView(const std::string& file) {
-  QWidget* window = gui::detail::widgetOf(WidgetIds.masterWindow);
-  ASSERT_NE(window, nullptr);
-  window->show();
-  window->resize(1280, 960);
-  QApplication::processEvents();
-  while (gui::pendingActions() > 0) runMainLoopPass();  // the layout after the resize
-  gui::setWidgetStatus(WidgetIds.layersPage, 2);
-  // The first page of the layer tab box is "GOK, GW" with the ground-line table.
-  if (auto* tabs = qobject_cast<QTabWidget*>(gui::detail::widgetOf(CallbackWidgetIds.layersTabBox)))
-    tabs->setCurrentIndex(0);
-  QApplication::processEvents();
-  drawLayerView();
-  QApplication::processEvents();
-  const QImage shot = window->grab().toImage();
-  EXPECT_TRUE(shot.save(QString::fromStdString((screenshotDir() / file).string())));
 }
 
 TEST_F(LayerEditing, FitOnTheSampleTasksThreadsTheGroundLineThroughTheWall) {
