@@ -6,6 +6,8 @@
 #include <QImage>
 
 #include "input/editing/editing_fixture.h"
+#include "draw/world_window.h"
+#include "input/rows/active_cell.h"
 #include "input/rows/row_shading.h"
 #include "input/rows/table_rows.h"
 #include "input/rows/text_lines.h"
@@ -218,6 +220,59 @@ TEST_F(TableRows, TextLinesMoveWithLineTwentyFiveEmptyAndStayWhenItIsFull) {
   EXPECT_EQ(replayNewestGroup(), 25);
   EXPECT_EQ(cellText(t, 1, 1), "");
   EXPECT_EQ(cellText(t, 1, 25), "Zeile 24");
+}
+
+TEST_F(TableRows, TheGroundLineButtonInsertsBeforeTheCellTheUserClicked) {
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  const int t = c.groundLineTable;
+  for (int r = 1; r <= 4; ++r) putRow(t, r, {2.0f * r, 0.5f * r});
+  SoilLayers.groundLinePointCount = 4;
+  gui::setWidgetStatus(WidgetIds.layersPage, 2);
+  gui::setWidgetStatus(WorldWindow.helpPaneIds[1], 2);
+  QTableWidget* q = table(t);
+  ASSERT_NE(q, nullptr);
+  q->window()->show();
+  QApplication::processEvents();
+  // The user clicks cell (1, 3), then the button below the table.
+  const QRect cell = q->visualRect(q->model()->index(2, 0));
+  QTest::mouseClick(q->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  runPending();
+  trackActiveCell();
+  EXPECT_EQ(ProgramControl.activeRow, 3);
+  EXPECT_EQ(ProgramControl.activeColumn, 1);
+  EXPECT_EQ(ProgramControl.activeWidget, t);
+  QWidget* button = gui::detail::widgetOf(c.insertGroundPointButton);
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  runPending();
+  EXPECT_EQ(SoilLayers.groundLinePointCount, 5);
+  const float wantX[] = {2, 4, 6, 6, 8};
+  for (int r = 1; r <= 5; ++r) EXPECT_EQ(cellValue(t, 1, r), wantX[r - 1]) << r;
+  EXPECT_EQ(UndoBuffer.recordingSuspended, 0);
+  EXPECT_EQ(MessageLog.inputModified, 1);
+  // The Tab key leaves the active cell as the last table action left it.
+  gui::postCallbackWithState(kKeyValueBase + kKeyTab, gui::ActionState{});
+  runMainLoopPass();
+  EXPECT_EQ(ProgramControl.activeRow, 3);
+}
+
+TEST_F(TableRows, TheTextButtonInsertsALineBeforeTheActiveLine) {
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  const int t = c.generalTextTable;
+  for (int j = 1; j <= 3; ++j) gui::setCellText(t, 1, j, "Zeile " + std::to_string(j));
+  gui::setWidgetStatus(c.textsPage, 2);
+  gui::setActiveCell(t, 1, 2);
+  QWidget* button = gui::detail::widgetOf(c.insertTextLineButton);
+  ASSERT_NE(button, nullptr);
+  button->window()->show();
+  QApplication::processEvents();
+  QTest::mouseClick(button, Qt::LeftButton);
+  runPending();
+  EXPECT_EQ(cellText(t, 1, 1), "Zeile 1");
+  EXPECT_EQ(cellText(t, 1, 2), "");
+  EXPECT_EQ(cellText(t, 1, 3), "Zeile 2");
+  EXPECT_EQ(cellText(t, 1, 4), "Zeile 3");
+  EXPECT_EQ(TaskTexts.generalLines[4].str(), "Zeile 3");
 }
 
 // Background and text colour of every cell of a row.
