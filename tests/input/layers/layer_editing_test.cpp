@@ -407,6 +407,25 @@ TEST_F(LayerEditing, PolygonOnAPageBeyondTheLastLayerAddsTheLayersUpToIt) {
   EXPECT_TRUE(tableRows(t).empty());
 }
 
+TEST_F(LayerEditing, PointButtonsOfAPolygonTableMoveTheRowsAndTheBoundaryFollows) {
+  threeLayers();
+  showLayers();
+  const int t = polygonTable(3);
+  clickCell(t, 1, 2);
+  clickButton(PageWidgetIds.deleteLayerPointButtons[3]);
+  EXPECT_TRUE(sameLine(boundary(3), {{0, 3}, {15, 2}, {20, 1}}));
+  EXPECT_TRUE(emptyFrom(t, 4));
+  // The XK list no longer has the column x = 5 (no other line has a point there).
+  for (int c = 1; c <= XkListWork.columnCount; ++c) EXPECT_NE(cellValue(CallbackWidgetIds.xkListTable, c, kXkRowX), 5.0f);
+  undoOnce();
+  EXPECT_TRUE(sameLine(boundary(3), {{0, 3}, {5, 2.5f}, {15, 2}, {20, 1}}));
+
+  clickCell(t, 1, 3);
+  clickButton(PageWidgetIds.insertLayerPointButtons[3]);
+  EXPECT_EQ(SoilLayers.boundaryPointCount[3], 5);
+  EXPECT_TRUE(sameLine(tableRows(t), boundary(3)));
+}
+
 // ---- inserting and deleting layers ------------------------------------------------------
 
 TEST_F(LayerEditing, InsertBeforeLayerTwoOfThreeMovesPagesWithoutStaleRows) {
