@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,7 @@
 #include "model/defaults/task_defaults.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "model/records/run_results.h"
 #include "model/records/widget_ids.h"
 #include "model/outline/wall_outline.h"
 #include "model/taskfile/task_file.h"
@@ -259,6 +261,90 @@ TEST_F(ResultsReport, EveryOutputChoiceOfBothSamplesMatchesItsGolden) {
       closeSlipCircleScratchFile();
     }
   }
+}
+
+// Wall type 3, a panel on the foundation, from the sample with all its
+// loads: the joint chapter has no slip circles, the load-variant flag is put
+// back after the report.
+TEST_F(ResultsReport, WallTypeThreeMatchesItsGolden) {
+  calculate("beispiel.lmv", [] {
+    longPrint();
+    OutputOptions.reportSwitch[59] = kPrint;
+    WallModel.wallType = kWallTypeNoise;
+    buildWallOutline();  // as the wall page does after the entry
+  });
+  if (HasFatalFailure()) return;
+  const int variant = RunIndices.variantFlag;
+  const std::string before = taskRecordBytes();
+  const std::vector<std::string> lines = writeResults();
+  EXPECT_TRUE(taskRecordBytes() == before);
+  EXPECT_EQ(RunIndices.variantFlag, variant);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(has(lines, "Ergebnisse Fuge Fundament-Elementreihe 1"));
+  expectGolden(lines, "beispiel-wandtyp3");
+
+  // Hand check of the golden's base pressures: a flat base 1 m wide, the
+  // resultant V = 40.03 kN/m at x = 9.518 m, 0.018 m behind the middle 9.50,
+  // inside the kern: sigma = V/b (1 -/+ 6 e/b) = 35.8 and 44.3 kN/m2, and the
+  // mean over the effective width V/(b - 2 e) = 41.5 kN/m2 (to 0.1 kN/m2).
+  const SetResultsRecord& R = RunResults.set[2];
+  const float b = R.basePressure[6] - R.basePressure[1];
+  const float e = R.baseResultantX - (R.basePressure[1] + R.basePressure[6]) / 2.0f;
+  ASSERT_NEAR(b, 1.0f, 1e-4f);
+  ASSERT_LT(std::fabs(e), b / 6.0f);
+  EXPECT_NEAR(R.basePressure[4], R.baseResultantV / b * (1.0f - 6.0f * e / b), 0.1f);
+  EXPECT_NEAR(R.basePressure[9], R.baseResultantV / b * (1.0f + 6.0f * e / b), 0.1f);
+  EXPECT_NEAR(R.basePressure[11], R.baseResultantV / (b - 2.0f * e), 0.1f);
+  EXPECT_NEAR(R.basePressure[4], 35.8f, 0.1f);
+  EXPECT_NEAR(R.basePressure[9], 44.3f, 0.1f);
+}
+
+// The layered sample with its groundwater line raised 1 m, from 9.5 m at
+// x = 0 to 10.0 m at x = 15 m: it stands in the foundation and at the foot
+// of the wall, below the ground in front. The water section is pinned, and
+// checked by hand: on each wetted segment the pressure is gamma_w (h - y) with
+// gamma_w = 10 kN/m3 and h the groundwater height at the point (at x = 10.0,
+// y = 9.5: 10 (9.5 + 0.5 * 10.0 / 15 - 9.5) = 3.33 kN/m2), and the force is
+// the trapezoid's area (to 0.01 kN/m2 and 0.01 kN/m).
+TEST_F(ResultsReport, GroundwaterAtTheWallMatchesItsGoldenAndTheHydrostaticLaw) {
+  calculate("schichten-grundwasser-lasten.lmv", [] {
+    longPrint();
+    for (int i = 1; i <= WaterLines.gwPointCount; ++i) WaterLines.gwY[i] += 1.0f;
+  });
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(WaterLines.gwPointCount, 2);
+  const float x1 = WaterLines.gwX[1], y1 = WaterLines.gwY[1], x2 = WaterLines.gwX[2], y2 = WaterLines.gwY[2];
+  ASSERT_NEAR(y1, 9.5f, 1e-4f);
+  ASSERT_NEAR(y2, 10.0f, 1e-4f);
+  auto head = [&](float x) { return y1 + (y2 - y1) * (x - x1) / (x2 - x1); };
+  const std::vector<std::string> lines = writeResults();
+  EXPECT_TRUE(boxes.empty());
+  expectGolden(lines, "schichten-wasser");
+
+  const WaterPressureTableRecord& W = RunResults.set[1].WaterPressureTable;
+  ASSERT_GE(W.waterSegmentCount, 3);
+  float largest = 0.0f;
+  for (int i = 1; i <= W.waterSegmentCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(W.pStart[i], 10.0f * std::max(0.0f, head(W.xStart[i]) - W.yStart[i]), 0.01f);
+    EXPECT_NEAR(W.pEnd[i], 10.0f * std::max(0.0f, head(W.xEnd[i]) - W.yEnd[i]), 0.01f);
+    const float length = std::hypot(W.xEnd[i] - W.xStart[i], W.yEnd[i] - W.yStart[i]);
+    EXPECT_NEAR(std::hypot(W.forceX[i], W.forceY[i]), (W.pStart[i] + W.pEnd[i]) / 2.0f * length, 0.01f);
+    largest = std::max({largest, W.pStart[i], W.pEnd[i]});
+  }
+  EXPECT_GT(largest, 3.0f);
+
+  // The water section's pages for a person to look at.
+  if (!office::missingTools().empty()) return;
+  const std::string dir = testenv::tempPath("pdf-wasser");
+  std::string pdf, log;
+  ASSERT_TRUE(office::convertRtfToPdf(cp1252::toUtf8(TaskPaths.reportPath.trimmed()), dir, pdf, log)) << log;
+  const std::vector<std::string> pages = office::renderPdfPages(pdf, dir + "/page", 60);
+  const std::string out = office::testOutputDir() + "results/";
+  std::filesystem::create_directories(out);
+  for (size_t i = 0; i < pages.size(); ++i)
+    std::filesystem::copy_file(pages[i], out + "wasser-" + std::to_string(i + 1) + ".png",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(ResultsReport, LeastSafeCircleAgreesWithTheKeptResult) {
