@@ -8,10 +8,14 @@
 // test-timeout: 120
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "input/task_commands.h"
@@ -172,6 +176,29 @@ TEST_F(OutsidePrograms, PrintingOrShowingBeforeAnyCalculationShowsTheErrorBox) {
     EXPECT_NE(b.text.find("Die gewünschte Datei ist nicht verfügbar."), std::string::npos);
   }
   EXPECT_TRUE(launches_.empty());
+}
+
+TEST_F(OutsidePrograms, TheRealStartHandsTheProgramItsArgumentsUnchanged) {
+  // A stub program that writes each argument followed by NUL; no shell
+  // stands between the program and it, so nothing in the path is expanded.
+  const std::string out = (folder_ / "stub-args.bin").string();
+  const std::string stub = (folder_ / "stub.sh").string();
+  ASSERT_TRUE(testenv::writeFile(stub, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"" + out +
+                                           ".part\"\nmv \"" + out + ".part\" \"" + out + "\"\n"));
+  ::chmod(stub.c_str(), 0755);
+  setSetting("RtfCommand", "1");
+  setSetting("RtfOpen", stub + " --read %1");
+  const std::string report = openHostileTask();
+  MessageLog.resultsWritten = 1;
+  gui::setSysCommandLauncher({});
+  showReport();
+  std::string bytes;
+  for (int i = 0; i < 200 && bytes.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    bytes = testenv::readFile(out);
+  }
+  EXPECT_EQ(bytes, std::string("--read") + '\0' + report + '\0');
+  EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(OutsidePrograms, PrintingWithNoOpenTaskDoesNothing) {
