@@ -76,7 +76,7 @@ TEST_F(RichText, AnchorIsFoundAndItsLineBecomesTheTopLine) {
 
   int anchors[4] = {};
   for (int k = 1; k <= 3; ++k) {
-    char name[8];
+    char name[16];  // room for any int, as the compiler cannot bound k at -O1
     std::snprintf(name, sizeof name, "HEAD%03d", k);
     anchors[k] = gui::findText(viewer, name);
     ASSERT_NE(anchors[k], gui::kTextNotFound) << name;

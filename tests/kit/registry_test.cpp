@@ -204,6 +204,29 @@ TEST_F(Registry, AGroupOfWritesWritesTheFileOnceAtItsEnd) {
   EXPECT_EQ(gfx::endRegistryWrites(), 0);
 }
 
+// Loading all settings at once (each opened task does) reads the file once:
+// what another program writes meanwhile is seen after the group, and the
+// group itself writes nothing.
+TEST_F(Registry, AGroupOfReadsReadsTheFileOnceAndWritesNothing) {
+  ASSERT_TRUE(testenv::writeFile(path_, kHandFile));
+  constexpr char kChanged[] = "[software]\ntornvik\\farben=0\n";
+  gfx::beginRegistryReads();
+  EXPECT_EQ(read("Farben"), "1");
+  ASSERT_TRUE(testenv::writeFile(path_, kChanged));
+  EXPECT_EQ(read("Farben"), "1");
+  EXPECT_EQ(read("RTFOPEN"), "swriter");
+  int missing = 0;
+  EXPECT_EQ(read("FontSize", &missing), "");
+  EXPECT_EQ(missing, -1);
+  gfx::endRegistryReads();
+  EXPECT_EQ(testenv::readFile(path_), kChanged);
+  EXPECT_EQ(read("Farben"), "0");
+  EXPECT_EQ(read("RtfOpen"), "");
+  // an end without a begin does nothing
+  gfx::endRegistryReads();
+  EXPECT_EQ(read("Farben"), "0");
+}
+
 TEST_F(Registry, AGroupThatCannotBeWrittenSaysSoAtItsEnd) {
   const std::string plain = testenv::tempPath("group-not-a-folder");
   ASSERT_TRUE(testenv::writeFile(plain, "x"));

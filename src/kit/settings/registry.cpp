@@ -120,6 +120,10 @@ int endRegistryWrites() {
   return result;
 }
 
+void beginRegistryReads() { beginRegistryWrites(); }
+
+void endRegistryReads() { endRegistryWrites(); }  // nothing changed, nothing is written
+
 int enqRegistryValue(int /*root*/, std::string_view key, std::string_view name, char* value, int len) {
   std::unique_ptr<QSettings> own;
   const QSettings& s = *openSettings(settingsPath(), own);

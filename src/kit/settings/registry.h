@@ -32,6 +32,14 @@ int createRegistryValue(int root, std::string_view key, std::string_view name, s
 void beginRegistryWrites();
 int endRegistryWrites();
 
+// Groups the reads of one command (all settings loaded at once): the file is
+// read at the begin, and every read until the matching endRegistryReads is
+// answered from that one reading instead of opening the file again. A read
+// group is a group of writes that writes nothing of its own; groups of either
+// kind nest.
+void beginRegistryReads();
+void endRegistryReads();
+
 // A run that must not change the settings file (a batch calculation: several
 // may run at once) turns the writes off for the whole process.
 void setRegistryWritesOff(bool off);

@@ -102,6 +102,9 @@ void fitMainWindow() {
 }  // namespace
 
 void loadSettingsFromRegistry() {
+  // One reading of the settings file for all values: every opened task comes
+  // here.
+  gfx::beginRegistryReads();
   readValue("progRoot", InstallFolders.progRoot);
   readValue("helpRoot", InstallFolders.helpRoot);
   readValue("dataRoot", InstallFolders.dataRoot);
@@ -112,5 +115,6 @@ void loadSettingsFromRegistry() {
   readValue("RtfOpen", RegistryFolders.rtfOpenCommand);
   readValue("RtfPrnt", RegistryFolders.rtfPrintCommand);
   readScreenSize();
+  gfx::endRegistryReads();
   fitMainWindow();
 }

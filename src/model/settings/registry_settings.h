@@ -17,7 +17,8 @@ constexpr int kRoot = 0;
 // the screen size, and fits the main window into the screen. Sets
 // InstallFolders, WidgetFont, RegistryFolders, UiState.widgetFontSize,
 // WindowSettings (screen size, main-window x and y) and the device size of
-// ProgramControl.
+// ProgramControl. The settings file is read once for all the values (each
+// opened task comes here through initTaskDefaults).
 //  - "FontSize": one or two characters give the size, anything else keeps it;
 //    then a size outside 4..32 becomes 8.
 //  - "ScreenRes": " <width> X <height>". A missing value, one without "X", or
