@@ -288,6 +288,37 @@ TEST_F(TrackedReaders, SetRealCellTrackedAndSyncValueAndCellAreUndoable) {
   EXPECT_EQ(UndoBuffer.oldValue[3], 4.5f);
 }
 
+TEST_F(TrackedReaders, ListsAndIntegerCellsRecordTheirOldContentForReplay) {
+  const int combo = CallbackWidgetIds.wallTypeCombo;
+  gui::setListEntry(combo, gui::kListSelect, 1, "");
+  int selection = 1;
+  gui::setListEntry(combo, gui::kListSelect, 3, "");
+  readListTracked(combo, selection, 1);
+  EXPECT_EQ(selection, 3);
+  ASSERT_EQ(UndoBuffer.entryCount, 1);
+  EXPECT_EQ(UndoBuffer.entryKind[1], kUndoList);
+  EXPECT_EQ(UndoBuffer.oldValue[1], 1.0f);
+  restoreUndoEntry(1);
+  EXPECT_EQ(gui::enqListSelection(combo), 1);
+
+  // A count in a cell: truncated toward zero, the old integer kept as a real.
+  const int t = CallbackWidgetIds.wallInclinationTable;
+  gui::setCellValue(t, 1, 3, -2.7f);
+  int whole = 4;
+  readIntegerCellTracked(t, 1, 3, whole, 1);
+  EXPECT_EQ(whole, -2);
+  ASSERT_EQ(UndoBuffer.entryCount, 2);
+  EXPECT_EQ(UndoBuffer.entryKind[2], kUndoIntegerCell);
+  EXPECT_EQ(UndoBuffer.oldValue[2], 4.0f);
+  EXPECT_EQ(UndoBuffer.cellCode[2], 3 * 10000 + 1);
+  restoreUndoEntry(2);
+  EXPECT_EQ(cellValue(t, 1, 3), 4.0f);
+  // -2.2 truncates to -2 as well: no change.
+  gui::setCellValue(t, 1, 3, -2.2f);
+  readIntegerCellTracked(t, 1, 3, whole, 1);
+  EXPECT_EQ(UndoBuffer.entryCount, 2);
+}
+
 TEST(RoundToShownDecimals, HalvesAwayFromZeroInFloat) {
   struct Case {
     float old;
