@@ -181,6 +181,41 @@ TEST_F(GuiTables, UserEditsReportSelectAndChangeWithTheActiveCell) {
   gui::defineKeyCallback(9, 0);
 }
 
+// A value table's text cell (a name column) keeps what the user types and
+// reports the change; the attribute survives a later attribute write that
+// enquires first, as the row shading does.
+TEST_F(GuiTables, TextCellOfAValueTableKeepsTypedText) {
+  const int t = gui::createValueArray(master, 10, 10, 300, 200, 2, 5, 30, 25, "Name|B", "*", "");
+  gui::defineChangeCallback(t, t + 200000);
+  gui::CellAttribs a;
+  gui::enqCellAttribs(t, 1, 2, a);
+  EXPECT_EQ(a.textCell, 0);
+  a.textCell = 1;
+  gui::setCellAttribs(t, 1, 2, a);
+  gui::enqCellAttribs(t, 1, 2, a);
+  a.background = 0xEEEEEE;
+  gui::setCellAttribs(t, 1, 2, a);
+  gui::enqCellAttribs(t, 1, 2, a);
+  EXPECT_EQ(a.textCell, 1);
+
+  QTableWidget* q = qtable(t);
+  q->setItem(1, 0, new QTableWidgetItem);
+  gui::setCellAttribs(t, 1, 2, a);
+  q->item(1, 0)->setText("Block 60/40");
+  EXPECT_EQ(gui::action(), t + 200000);
+  float v = -1;
+  std::string s;
+  gui::enqCellSetting(t, 1, 2, v, s);
+  EXPECT_EQ(s, "Block 60/40");
+  EXPECT_EQ(v, 0.0f);
+  // The other cells of the column stay value cells: a text is refused there.
+  gui::setCellValue(t, 1, 1, 5.0f);
+  q->item(0, 0)->setText("abc");
+  gui::enqCellSetting(t, 1, 1, v, s);
+  EXPECT_EQ(s, "5,00");
+  gui::flushCallbackQueue();
+}
+
 TEST_F(GuiTables, MarkedBlock) {
   const int t = gui::createValueArray(master, 10, 10, 300, 200, 3, 10, 30, 25, "a|b|c", "*", "");
   int c0, r0, nc, nr;
