@@ -167,3 +167,10 @@ void setValueTracked(int entry, float value) {
   gui::setValueSetting(entry, value);
   readValueTracked(entry, scratch, kTrack);
 }
+
+void clearRealCellTracked(int table, int column, int row) {
+  float scratch = 0.0f;
+  readRealCellTracked(table, column, row, scratch, 0);
+  gui::clearArrayCell(table, column, row);
+  readRealCellTracked(table, column, row, scratch, kTrack);
+}

@@ -63,3 +63,7 @@ void syncValueAndCell(int entry, float& value, int table, int row, int column);
 // read tracked); the entry's old value goes into the undo buffer when it
 // shows a change.
 void setValueTracked(int entry, float value);
+
+// Empties a value cell from code, undoably (read untracked, clear, read
+// tracked): a cell that held a value other than 0 records it.
+void clearRealCellTracked(int table, int column, int row);

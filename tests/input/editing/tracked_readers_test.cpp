@@ -286,6 +286,15 @@ TEST_F(TrackedReaders, SetRealCellTrackedAndSyncValueAndCellAreUndoable) {
   EXPECT_EQ(cellValue(t, 2, 5), 2.25f);
   EXPECT_EQ(UndoBuffer.entryCount, 3);  // the entry and the cell
   EXPECT_EQ(UndoBuffer.oldValue[3], 4.5f);
+
+  clearRealCellTracked(t, 2, 5);
+  EXPECT_EQ(cellText(t, 2, 5), "");
+  ASSERT_EQ(UndoBuffer.entryCount, 4);
+  EXPECT_EQ(UndoBuffer.oldValue[4], 2.25f);
+  restoreUndoEntry(4);
+  EXPECT_EQ(cellValue(t, 2, 5), 2.25f);
+  clearRealCellTracked(t, 1, 5);  // an empty cell stays so: no entry
+  EXPECT_EQ(UndoBuffer.entryCount, 4);
 }
 
 TEST_F(TrackedReaders, ListsAndIntegerCellsRecordTheirOldContentForReplay) {
