@@ -128,6 +128,29 @@ TEST_F(PageSwitching, LayerPagesSelectTheirLayerAndShowItsHelp) {
   EXPECT_EQ(ProgramControl.shownSketchNumber, 6);
 }
 
+TEST_F(PageSwitching, SubPagesCheckTheirMainPageEachTimeAndQuietMessagesShowNothing) {
+  CalcOptions.bearingMethod = 1;
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  clickTab(c.inputTabBox, c.checksPage);
+  for (int page : {WidgetIds.bearingPage, WidgetIds.slopePage, WidgetIds.earthPressurePage}) {
+    resetShownMessages(1);
+    boxes().clear();
+    clickTab(c.checksTabBox, page);
+    EXPECT_EQ(boxesTitled(kWarningTitle), 1) << page;
+    EXPECT_EQ(WindowSettings.currentMainTab, c.checksPage);
+  }
+  EXPECT_EQ(HelpState.lastHelpKey.str(), "[HELP Ber1]");
+
+  // Messages off (a new, empty task): a fault shows nothing, the new page stays.
+  CalcParameters.earthPressureStripWidth = 0.0f;
+  resetShownMessages(0);
+  boxes().clear();
+  clickTab(c.inputTabBox, WidgetIds.outputPage);
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ(shownPage(c.inputTabBox), WidgetIds.outputPage);
+  EXPECT_EQ(WindowSettings.currentMainTab, WidgetIds.outputPage);
+}
+
 // Whether a widget is in view (tab pages: their tab).
 bool shown(int widget) {
   gui::WidgetInfo info;
