@@ -129,6 +129,7 @@ TEST_F(WallLoadPages, LongNameKeepsItsFirst35Characters) {
   ASSERT_EQ(typed.size(), 40u);
   editCell(table(), 1, 2, typed.c_str());
   EXPECT_EQ(ElementCatalogueNames.names[2].sub(1, 35), typed.substr(0, 35));
+  EXPECT_EQ(cellText(table(), 1, 2), typed.substr(0, 34));  // the cell shows what is kept
   EXPECT_EQ(ElementCatalogueNames.names[2].sub(36, 80), std::string(45, ' '));
   editCell(table(), 4, 2, "41");  // a value: the file is written
   EXPECT_EQ(catalogueFileLine(2).substr(0, 35), typed.substr(0, 35));
@@ -233,6 +234,23 @@ TEST_F(WallLoadPages, CatalogueValueChangeIsUndone) {
   EXPECT_EQ(testenv::readFile(elementCataloguePath()).substr(0, 4), "  1\n");
   undoLastChange();
   EXPECT_EQ(WallModel.catalogueCount, 4);
+}
+
+TEST_F(WallLoadPages, ScreenshotOfTheCataloguePage) {
+  QWidget* window = qt(WidgetIds.masterWindow);
+  ASSERT_NE(window, nullptr);
+  window->show();
+  showPage(WidgetIds.wallPage, WidgetIds.generalWallPage);
+  click(CallbackWidgetIds.editElementSystemsToggle);  // the page takes input only with editing on
+  showCataloguePage();
+  gui::setActiveCell(table(), 1, 2);
+  click(CallbackWidgetIds.insertCatalogueRowButton);
+  editCell(table(), 1, 3, "Block B mit Nut und Feder, 60/40 cm lang");
+  editCell(table(), 3, 3, "62,5");
+  ASSERT_EQ(WallModel.catalogueCount, 5);
+  QApplication::processEvents();
+  EXPECT_TRUE(window->grab().toImage().save(
+      QString::fromStdString((screenshotDir() / "catalogue_page_edit.png").string())));
 }
 
 }  // namespace

@@ -78,6 +78,16 @@ void takeWorkRows(const CatalogueWork& work, int n, int column, int row) {
   writeElementCatalogue();
 }
 
+// A longer name typed into the table shows what the catalogue keeps of it.
+void showKeptName(int row, const FixedText<kCatalogueNameUsed>& kept) {
+  float value = 0.0f;
+  std::string text;
+  gui::enqCellSetting(table(), kCatalogueNameColumn, row, value, text);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+  if (static_cast<int>(text.size()) > kCatalogueNameUsed)
+    gui::setCellText(table(), kCatalogueNameColumn, row, std::string(kept.trimmed()));
+}
+
 // The table's active cell, 0 counting as 1.
 void activeCell(int& column, int& row) {
   gui::enqActiveCell(table(), column, row);
@@ -97,6 +107,7 @@ void readCatalogueTable() {
     name = ElementCatalogueNames.names[i].sub(1, kCatalogueNameUsed);
     readTextCellTracked(table(), kCatalogueNameColumn, i, name, kTrack);
     ElementCatalogueNames.names[i] = name.view();
+    showKeptName(i, name);
     for (int column = kCatalogueCountColumn; column <= kCatalogueVoidColumn; ++column) {
       const float old = catalogueValue(i, column);
       float value = old;
