@@ -11,7 +11,6 @@
 #include "model/records/run_results.h"
 #include "views/report_figure_parts.h"
 #include "wall/records/earth_pressure_results.h"
-#include "wall/records/joint_work_arrays.h"
 #include "wall/records/resistance_face.h"
 #include "wall/records/resultant_results.h"
 
@@ -21,16 +20,13 @@ constexpr int kBaseHatchStyle = 2;
 
 }  // namespace
 
-void drawPressurePolygon(float h, bool secondTickUp) {
-  const JointWorkArraysRecord& J = JointWorkArrays;
-  const int k = std::clamp(J.figurePolygonCount, 0, kFigurePolygonCapacity);
+void drawPressurePolygon(const float* x, const float* y, int count, float x1, float y1, float x2, float y2, float h,
+                         bool secondTickUp) {
   const int colour = slotColour(7);
-  if (k >= 1) {
-    movePenTo(J.figurePolygonX[1], J.figurePolygonY[1]);
-    for (int i = 2; i <= k; ++i) drawLineTo(J.figurePolygonX[i], J.figurePolygonY[i], colour);
+  if (count >= 1) {
+    movePenTo(x[0], y[0]);
+    for (int i = 1; i < count; ++i) drawLineTo(x[i], y[i], colour);
   }
-  const float x1 = J.figurePolygonX[k + 1], y1 = J.figurePolygonY[k + 1];
-  const float x2 = J.figurePolygonX[k + 2], y2 = J.figurePolygonY[k + 2];
   movePenTo(x1, y1);
   drawLineTo(x1, y1 + h, colour);
   movePenTo(x2, y2);

@@ -8,11 +8,12 @@
 
 #include "views/front_face.h"
 
-// The pressure polygon of JointWorkArrays (points 1..count, the base line's
-// ends behind them) in slot 7, with ticks h high at both ends labelled 1 and
-// 2 ("2" only when end 2 does not lie left of end 1). The tick at end 2 goes
-// down, or up as well when secondTickUp.
-void drawPressurePolygon(float h, bool secondTickUp);
+// The pressure polygon through points x[0..count-1], y[0..count-1] in slot 7,
+// with ticks h high at the ends of its base line, (x1, y1) labelled 1 and
+// (x2, y2) labelled 2 ("2" only when end 2 does not lie left of end 1). The
+// tick at end 2 goes down, or up as well when secondTickUp.
+void drawPressurePolygon(const float* x, const float* y, int count, float x1, float y1, float x2, float y2, float h,
+                         bool secondTickUp);
 
 // Pressure blocks on the wall-back steps of result set s (slot 9), the
 // largest mean pressure drawn L long, and the line of thrust through the

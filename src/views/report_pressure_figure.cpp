@@ -74,7 +74,10 @@ void drawJointResultsFigure(const int& p) {
   const int first = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
   const float d = GroundPoints.outlineY[1] - GroundPoints.outlineY[first];
   const float L = d / 2.0f, h = d / 20.0f;
-  drawPressurePolygon(h, false);
+  const JointWorkArraysRecord& J = JointWorkArrays;
+  const int k = std::clamp(J.figurePolygonCount, 0, kFigurePolygonCapacity);
+  drawPressurePolygon(J.figurePolygonX.data(), J.figurePolygonY.data(), k, J.figurePolygonX[k + 1],
+                      J.figurePolygonY[k + 1], J.figurePolygonX[k + 2], J.figurePolygonY[k + 2], h, false);
   const float m = drawPressureBlocks(with, L);
 
   WallForceSums.sumVx = WallForceSums.sumHy = WallForceSums.sumV = WallForceSums.sumH = 0.0f;

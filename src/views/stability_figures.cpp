@@ -214,15 +214,22 @@ void drawFailureBodyFigure(int& row) {
 }
 
 void drawAppendixFigure() {
+  // The frame fits its window to the pressure polygon of the work arrays:
+  // for this figure that of result set 1, put there only while the frame is
+  // built, so the work arrays are the earth-pressure figures' again after it.
   const EarthPressureSetRecord& E1 = EarthPressureResults.set[1];
-  JointWorkArraysRecord& J = JointWorkArrays;
-  const int n = std::clamp(E1.envelopeOutCount, 0, kFigurePolygonCapacity);
-  J.figurePolygonCount = n;
-  for (int i = 1; i <= n; ++i) J.figurePolygonX[i] = E1.envelopeOutX[i], J.figurePolygonY[i] = E1.envelopeOutY[i];
-  J.figurePolygonX[n + 1] = E1.wedgeTopX, J.figurePolygonY[n + 1] = E1.wedgeTopY;
-  J.figurePolygonX[n + 2] = E1.wedgeFarX, J.figurePolygonY[n + 2] = E1.wedgeFarY;
-
-  drawViewFrameAndSoilLayers(kFrameAppendix, slotColour(2), slotColour(4), slotColour(3));
+  const int n = std::clamp(E1.envelopeOutCount, 0, std::min(kEnvelopeOutCapacity, kFigurePolygonCapacity));
+  {
+    static JointWorkArraysRecord kept;
+    JointWorkArraysRecord& J = JointWorkArrays;
+    kept = J;
+    J.figurePolygonCount = n;
+    for (int i = 1; i <= n; ++i) J.figurePolygonX[i] = E1.envelopeOutX[i], J.figurePolygonY[i] = E1.envelopeOutY[i];
+    J.figurePolygonX[n + 1] = E1.wedgeTopX, J.figurePolygonY[n + 1] = E1.wedgeTopY;
+    J.figurePolygonX[n + 2] = E1.wedgeFarX, J.figurePolygonY[n + 2] = E1.wedgeFarY;
+    drawViewFrameAndSoilLayers(kFrameAppendix, slotColour(2), slotColour(4), slotColour(3));
+    J = kept;
+  }
   const int outline = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
   drawHatchedPolyline(GroundPoints.outlineX.data(), GroundPoints.outlineY.data(), outline, WallModel.firstWallPoint,
                       WallModel.lastWallPoint, slotColour(10), -1);
@@ -232,7 +239,8 @@ void drawAppendixFigure() {
   const int first = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
   const float d = GroundPoints.outlineY[1] - GroundPoints.outlineY[first];
   const float L = d / 2.0f, h = d / 20.0f;
-  drawPressurePolygon(h, true);
+  drawPressurePolygon(E1.envelopeOutX.data(), E1.envelopeOutY.data(), n, E1.wedgeTopX, E1.wedgeTopY, E1.wedgeFarX,
+                      E1.wedgeFarY, h, true);
   const float m = drawPressureBlocks(2, L);
 
   // Earth resistance in front of the foundation, scaled like the pressure
@@ -249,16 +257,16 @@ void drawAppendixFigure() {
       drawResistanceDiagram(face, 2, L, m > 0.0f ? m : 1.0f);
       drawResistanceSlipSurface(2);
     }
-    const SetResultsRecord& R = RunResults.set[2];
-    WallForceSums.sumH = R.resistanceForceH;
-    WallForceSums.sumV = R.resistanceForceV;
-    resistance = std::sqrt(R.resistanceForceH * R.resistanceForceH + R.resistanceForceV * R.resistanceForceV);
-    if (resistance > 0.0f && std::isfinite(resistance)) {
-      float ex = 0.0f, ey = 0.0f;
-      drawFigureForceArrow(R.resistanceForceX, R.resistanceForceY, R.resistanceForceH, R.resistanceForceV, la,
-                           slotColour(8), ex, ey);
-      arrow = true;
-    }
+  }
+  const SetResultsRecord& F = RunResults.set[2];
+  WallForceSums.sumH = F.resistanceForceH;
+  WallForceSums.sumV = F.resistanceForceV;
+  resistance = std::sqrt(F.resistanceForceH * F.resistanceForceH + F.resistanceForceV * F.resistanceForceV);
+  if (resistance > 0.0f && std::isfinite(resistance)) {
+    float ex = 0.0f, ey = 0.0f;
+    drawFigureForceArrow(F.resistanceForceX, F.resistanceForceY, F.resistanceForceH, F.resistanceForceV, la,
+                         slotColour(8), ex, ey);
+    arrow = true;
   }
   if (m > 0.0f) drawScaleBar(50, 50, m, L, kUnitPressure, kPressureLabel, slotColour(9));
   if (arrow) drawScaleBar(50, 90, resistance, la, kUnitForce, kResistanceForceLabel, slotColour(8));

@@ -34,5 +34,6 @@ void drawFailureBodyFigure(int& row);
 // lies higher, else set 1), the hatched base pressure and the resultant in
 // the base of set 2, each with its scale bar. The bearing-input cells of
 // FoundationLoad receive that resultant, the WallForceSums H and V cells the
-// resistance resultant. A diagram without a nonzero value is left out.
+// resistance resultant; the polygon work arrays are as they were. A diagram
+// without a nonzero value is left out.
 void drawAppendixFigure();
