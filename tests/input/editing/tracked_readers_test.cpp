@@ -147,6 +147,21 @@ TEST_F(TrackedReaders, ToggleInChoiceModeKeepsOneOrTwoAndReplaySwitchesOnOnlyFor
   restoreUndoEntry(1);  // old 2: off
   EXPECT_EQ(gui::enqToggleSwitch(toggle), 0);
 
+  // refreshToggleStatus: selectable, and an "on" toggle stays on (status 2).
+  gui::setWidgetStatus(toggle, 0);
+  refreshToggleStatus(toggle, 0);  // any other apply does nothing
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(toggle, info);
+  EXPECT_EQ(info.status, 0);
+  refreshToggleStatus(toggle, 1);
+  gui::enqWidgetInfo(toggle, info);
+  EXPECT_EQ(info.status, 1);
+  EXPECT_EQ(gui::enqToggleSwitch(toggle), 0);
+  gui::setToggleSwitch(toggle, 1);
+  refreshToggleStatus(toggle, 1);
+  EXPECT_EQ(gui::enqToggleSwitch(toggle), 1);
+  gui::setToggleSwitch(toggle, 0);
+
   // Outside choice mode the variable is the state itself.
   int state = 0;
   gui::setToggleSwitch(toggle, 1);
