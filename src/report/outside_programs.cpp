@@ -1,6 +1,9 @@
 // The report in the user's word processor (outside_programs.h).
 #include "report/outside_programs.h"
 
+#include <algorithm>
+#include <string>
+
 #include "kit/base/cp1252.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/file_browser.h"

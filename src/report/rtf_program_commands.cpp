@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <initializer_list>
+#include <utility>
 
 #include "report/report_streams.h"
 
