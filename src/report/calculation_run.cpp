@@ -63,6 +63,7 @@ struct TaskAsSaved {
   float earthResistanceFactorRun;
   int showCalculation;
   int reportSwitchInRun;
+  float wallHeight;  // the listing derives it from the outline for its figures
 };
 
 TaskAsSaved takeTaskAsSaved() {
@@ -77,7 +78,8 @@ TaskAsSaved takeTaskAsSaved() {
           PartialFactors,
           CalcParameters.earthResistanceFactorRun,
           CalcOptions.showCalculation,
-          OutputOptions.reportSwitch[kReportSwitchInRun]};
+          OutputOptions.reportSwitch[kReportSwitchInRun],
+          WallElements.wallHeight};
 }
 
 void putBackTaskAsSaved(const TaskAsSaved& t) {
@@ -93,6 +95,7 @@ void putBackTaskAsSaved(const TaskAsSaved& t) {
   CalcParameters.earthResistanceFactorRun = t.earthResistanceFactorRun;
   CalcOptions.showCalculation = t.showCalculation;
   OutputOptions.reportSwitch[kReportSwitchInRun] = t.reportSwitchInRun;
+  WallElements.wallHeight = t.wallHeight;
 }
 
 // The bar of the calculation page at `value`, drawn; remembered for the page.

@@ -61,7 +61,8 @@ extern CalculationRunRecord CalculationRun;
 // as saved: the groundwater points (moved by 1 mm on a crossing retry),
 // WallModel.firstOverhangRow, ProgramControl.currentSelection, the world
 // window, PartialFactors, CalcParameters.earthResistanceFactorRun,
-// CalcOptions.showCalculation and OUT(40).
+// CalcOptions.showCalculation, OUT(40) and WallElements.wallHeight (which the
+// listing derives from the outline).
 //
 // A batch run ("-c", "-C") ends with the state word 1 unless the report was
 // closed and the batch line appended, so that the program's exit status

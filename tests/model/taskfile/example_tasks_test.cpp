@@ -33,13 +33,22 @@ struct Example {
 
 void simpleWall() { fixtures::simpleWall(5, 1); }
 
-// What the input check of a calculation would otherwise repair in the task:
-// the ground line through the top of the wall back, the single wall
-// inclination equal to the angle of the last inclination section. A run of
-// these leaves the task as it was saved.
+// What a calculation would otherwise change in the task: the ground line
+// through the top of the wall back (or the input check refuses the task);
+// the repairs of the check (the single wall inclination is the angle of the
+// last inclination section, no zero friction angle, the variable-loads
+// switch off without any load). A run of these leaves the task as it was
+// saved.
 void asChecked() {
   fixtures::groundLineThroughWallTop();
-  WallElements.wallInclination = WallElements.sectionAngle[WallModel.inclinationSectionCount];
+  WallElementsRecord& e = WallElements;
+  e.wallInclination = e.sectionAngle[WallModel.inclinationSectionCount];
+  for (int i = 1; i <= SoilLayers.layerCount; ++i)
+    for (int k : {kSoilPhi, kSoilDela, kSoilDel0})
+      if (SoilLayers.parameters(i, k) == 0.0f) SoilLayers.parameters(i, k) = 0.0001f;
+  const LoadTablesRecord& l = LoadTables;
+  if (l.lineLoadCount + l.surfaceLoadCount + l.wallLoadCount + l.windLoadCount == 0)
+    CalcOptions.variableLoadsOn = kNo;
 }
 void runnableSimpleWall() {
   simpleWall();
