@@ -32,24 +32,24 @@ void installLayerEditing() {
 }
 
 void showLayerInputInWidgets() {
+  // Showing the task is no change of it.
   const int suspended = UndoBuffer.recordingSuspended;
+  const int modified = MessageLog.inputModified;
   UndoBuffer.recordingSuspended = 1;
   fillGroundLineTables(0);
   const PageWidgetIdsRecord& p = PageWidgetIds;
   for (int i = 1; i <= kLayerCapacity; ++i) {
     const bool shown = SoilLayers.boundaryPointCount[i] >= 1;
-    gui::setTextSetting(p.layerNameEntries[i], shown ? SoilLayers.layerName[i].str() : std::string());
-    for (int k = 1; k <= kSoilParameters; ++k) {
-      if (shown)
-        gui::setValueSetting(p.layerPropertyEntries(i, k), SoilLayers.parameters(i, k));
-      else
-        gui::clearValueEntry(p.layerPropertyEntries(i, k));
-    }
+    // A page without a polygon shows a blank name and zeros, as built.
+    gui::setTextSetting(p.layerNameEntries[i], shown ? SoilLayers.layerName[i].str() : std::string(" "));
+    for (int k = 1; k <= kSoilParameters; ++k)
+      gui::setValueSetting(p.layerPropertyEntries(i, k), shown ? SoilLayers.parameters(i, k) : 0.0f);
     setLayerPageTitle(i);
   }
   fillLayerTables(0);
   rebuildXkList(0);
   UndoBuffer.recordingSuspended = suspended;
+  MessageLog.inputModified = modified;
   refreshInputTableRows(1);
   refreshInputTableRows(3);
   refreshInputTableRows(4);

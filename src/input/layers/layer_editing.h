@@ -9,10 +9,11 @@
 void installLayerEditing();
 
 // The layer input of the task records shown in the widgets, recording
-// nothing for undo: the ground-line, groundwater and polygon tables, the
-// layer pages (name and properties only where the layer has a polygon) with
-// their titles, the two layer tables and the XK list, with the used rows
-// shaded.
+// nothing for undo and leaving the input-modified flag as it was: the
+// ground-line, groundwater and polygon tables, the layer pages (name and
+// properties only where the layer has a polygon, else a blank name and
+// zeros) with their titles, the two layer tables and the XK list, with the
+// used rows shaded.
 void showLayerInputInWidgets();
 
 // The layer widgets read back into the records, as every page is read
