@@ -147,7 +147,7 @@ void onDeleteClickedLayer() {
   showLayersInTables();
   const int row = SoilLayers.layerCount + 1;
   if (row <= kLayerCapacity) {
-    gui::setCellText(CallbackWidgetIds.layerNameTable, 1, row, " ");
+    gui::setCellText(CallbackWidgetIds.layerNameTable, 1, row, "");
     for (int k = 1; k <= kSoilParameters; ++k) gui::clearArrayCell(CallbackWidgetIds.layerPropertyTable, k, row);
   }
   refreshInputTableRows(kShadeLayerTables);

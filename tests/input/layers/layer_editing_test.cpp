@@ -417,6 +417,14 @@ TEST_F(LayerEditing, PointButtonsOfAPolygonTableMoveTheRowsAndTheBoundaryFollows
   EXPECT_TRUE(emptyFrom(t, 4));
   // The XK list no longer has the column x = 5 (no other line has a point there).
   for (int c = 1; c <= XkListWork.columnCount; ++c) EXPECT_NE(cellValue(CallbackWidgetIds.xkListTable, c, kXkRowX), 5.0f);
+  // No value of the list before the deletion is left to be read back as a point.
+  for (int c = XkListWork.columnCount + 1; c <= kXkColumns; ++c)
+    for (int r = 1; r <= kXkRows; ++r) ASSERT_EQ(cellText(CallbackWidgetIds.xkListTable, c, r), "") << c << ", " << r;
+  const int entries = UndoBuffer.entryCount;
+  clickCell(CallbackWidgetIds.xkListTable, 1, kXkFirstBoundaryRow + 2);
+  EXPECT_TRUE(sameLine(boundary(3), {{0, 3}, {15, 2}, {20, 1}}));
+  EXPECT_TRUE(sameLine(boundary(1), {{0, 8}, {10, 7.5f}, {20, 8}}));
+  EXPECT_EQ(UndoBuffer.entryCount, entries);
   undoOnce();
   EXPECT_TRUE(sameLine(boundary(3), {{0, 3}, {5, 2.5f}, {15, 2}, {20, 1}}));
 
@@ -555,6 +563,33 @@ TEST_F(LayerEditing, DeleteInTheMiddleMovesTheLayersUpAndUndoes) {
   EXPECT_TRUE(sameLine(boundary(1), {{0, 8}, {10, 7.5f}, {20, 8}}));
   EXPECT_TRUE(sameLine(boundary(3), {{0, 3}, {5, 2.5f}, {15, 2}, {20, 1}}));
   EXPECT_TRUE(sameLine(tableRows(polygonTable(2)), {{0, 6}, {20, 5}}));
+}
+
+TEST_F(LayerEditing, DeleteFromTheListsPageActsOnTheClickedRow) {
+  threeLayers();
+  showLayers();
+  clickCell(CallbackWidgetIds.layerPropertyTable, 3, 2);
+  EXPECT_EQ(ProgramControl.currentSelection, 2);
+  clickButton(CallbackWidgetIds.deleteLayerButton);
+  EXPECT_TRUE(boxes().empty());
+  EXPECT_EQ(SoilLayers.layerCount, 2);
+  EXPECT_EQ(cellText(CallbackWidgetIds.layerNameTable, 1, 2), "Ton");
+  EXPECT_FLOAT_EQ(cellValue(CallbackWidgetIds.layerPropertyTable, 1, 2), 31.0f);
+  EXPECT_EQ(cellText(CallbackWidgetIds.layerNameTable, 1, 3), "");
+  EXPECT_EQ(cellText(CallbackWidgetIds.layerPropertyTable, 1, 3), "");
+  EXPECT_EQ(title(2), "Ton");
+}
+
+TEST_F(LayerEditing, ANameTypedOnAPageWithoutPolygonIsNotTaken) {
+  threeLayers();
+  showLayers();
+  const int entry = PageWidgetIds.layerNameEntries[6];
+  gui::setTextSetting(entry, "Fels");
+  gui::postCallbackWithState(entry, gui::ActionState{});
+  runPending();
+  EXPECT_TRUE(SoilLayers.layerName[6].isBlank());
+  EXPECT_EQ(title(6), " 6");
+  EXPECT_EQ(UndoBuffer.entryCount, 0);
 }
 
 TEST_F(LayerEditing, APressAboveTheLayerCountIsRefused) {
