@@ -32,6 +32,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
+#include "model/outline/wall_outline.h"
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_fixtures.h"
 #include "report/calculation_run.h"
@@ -229,6 +230,21 @@ TEST_F(CalculationRunTest, EdgeCases) {
        }},
       {"slope method 3 passes unchanged", "examples/", "beispiel.lmv", [] { CalcParameters.slopeMethod = 3; },
        [](CalculationRunTest&) { EXPECT_EQ(CalcParameters.slopeMethod, 3); }},
+      {"a noise barrier: no slope phase of situation 2, its progress set all the same", "examples/", "beispiel.lmv",
+       [] {
+         // The barrier's slab stands on the foundation at the reference
+         // point, the ground is level: the automatic search of slip circles
+         // has no slope to start from (error 4516), so the check is off.
+         WallModel.wallType = kWallTypeNoise;
+         buildWallOutline();
+         fixtures::groundLineThroughWallTop();
+         CalcOptions.slopeCheckOn = kNo;
+       },
+       [](CalculationRunTest& t) {
+         EXPECT_EQ(CalculationRun.endState, kRunComplete);
+         EXPECT_EQ(t.progress(), kAllProgress);
+         EXPECT_NE(SlopeResults.kept[2], 1);
+       }},
       {"a horizontal load towards the earth: the bearing phases of situations 2 and 3 are skipped", "examples/",
        "schichten-grundwasser-lasten.lmv",
        [] {
