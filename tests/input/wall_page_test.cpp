@@ -278,6 +278,25 @@ TEST_F(WallLoadPages, InclinationSectionsEndAtTheFirstZeroElevation) {
   EXPECT_EQ(WallModel.inclinationSectionCount, 4);
 }
 
+TEST_F(WallLoadPages, ElementRowsKeepTheirValuesThroughTheTable) {
+  // Values with more decimals than the table shows come back bit for bit
+  // when nobody touched them; an edited cell takes what was typed.
+  WallElements.elementRows(2, kRowFriction) = 0.675f;
+  WallElements.elementRows(3, kRowWeight) = 120.125f;
+  WallElements.elementRows(3, kRowElementCount) = 1.0f / 3.0f;
+  loadPages();
+  EXPECT_EQ(UndoBuffer.entryCount, 0);
+  EXPECT_EQ(MessageLog.inputModified, 0);
+  EXPECT_EQ(row(2, kRowFriction), 0.675f);
+  EXPECT_EQ(row(3, kRowWeight), 120.125f);
+  EXPECT_EQ(row(3, kRowElementCount), 1.0f / 3.0f);
+  EXPECT_EQ(cellText(CallbackWidgetIds.elementRowTable, kRowFriction, 2), "0,68");
+  editCell(CallbackWidgetIds.elementRowTable, kRowFriction, 2, "0,7");
+  EXPECT_FLOAT_EQ(row(2, kRowFriction), 0.7f);
+  undoLastChange();
+  EXPECT_FLOAT_EQ(row(2, kRowFriction), 0.68f);  // undo puts back what the cell showed
+}
+
 TEST_F(WallLoadPages, ScreenshotOfTheChangedWall) {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   QWidget* window = qt(WidgetIds.masterWindow);

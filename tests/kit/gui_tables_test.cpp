@@ -216,6 +216,29 @@ TEST_F(GuiTables, TextCellOfAValueTableKeepsTypedText) {
   gui::flushCallbackQueue();
 }
 
+// A text table shows a value rounded to its decimals but gives back the
+// value set while the cell still shows it; a typed text counts as typed.
+TEST_F(GuiTables, TextTableGivesBackTheValueSet) {
+  const int t = gui::createTextArray(master, 10, 10, 300, 200, 2, 5, 30, 25, "a|b", "*", "");
+  gui::setCellValue(t, 1, 1, 1.2345f);
+  float v = 0;
+  std::string s;
+  gui::enqCellSetting(t, 1, 1, v, s);
+  EXPECT_EQ(s, "1,23");
+  EXPECT_EQ(v, 1.2345f);
+  qtable(t)->item(0, 0)->setText("1,5");
+  gui::enqCellSetting(t, 1, 1, v, s);
+  EXPECT_EQ(v, 1.5f);
+  gui::setCellText(t, 2, 1, "0,25");
+  gui::enqCellSetting(t, 2, 1, v, s);
+  EXPECT_EQ(v, 0.25f);
+  gui::clearArrayCell(t, 1, 1);
+  gui::enqCellSetting(t, 1, 1, v, s);
+  EXPECT_EQ(v, 0.0f);
+  EXPECT_EQ(s, "");
+  gui::flushCallbackQueue();
+}
+
 TEST_F(GuiTables, MarkedBlock) {
   const int t = gui::createValueArray(master, 10, 10, 300, 200, 3, 10, 30, 25, "a|b|c", "*", "");
   int c0, r0, nc, nr;

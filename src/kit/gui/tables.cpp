@@ -269,10 +269,14 @@ void setCellValue(int table, int column, int row, float value) {
   QTableWidgetItem* item = cell(t, column, row);
   if (!item) return;
   KitWrite guard;
-  if (e->kind == Kind::ValueTable)
+  if (e->kind == Kind::ValueTable) {
     showCellValue(item, value);
-  else
+  } else {
+    // A text table shows the value rounded but keeps it, so that reading the
+    // untouched cell gives the value back unchanged (element rows).
     item->setText(detail::toQ(formatValue(value, item->data(kDecimalsRole).toInt())));
+    item->setData(kValueRole, value);
+  }
 }
 
 void setCellText(int table, int column, int row, const std::string& text) {
@@ -294,6 +298,9 @@ bool enqCellSetting(int table, int column, int row, float& value, std::string& t
   text = detail::fromQ(item->text());
   if (e->kind == Kind::ValueTable) {
     value = item->data(kValueRole).toFloat();
+  } else if (item->data(kValueRole).isValid() &&
+             text == formatValue(item->data(kValueRole).toFloat(), item->data(kDecimalsRole).toInt())) {
+    value = item->data(kValueRole).toFloat();  // the value set, while the cell still shows it
   } else if (!parseValue(text, value)) {
     value = 0;
   }
