@@ -175,6 +175,15 @@ class ResultsReport : public ReportTest {
     }
   }
 
+  // The task as the program saves it, into the test's folder.
+  std::string savedTask(const std::string& name) {
+    const FixedText<512> path = TaskPaths.taskPath;
+    TaskPaths.taskPath = testenv::tempPath(name);
+    EXPECT_TRUE(writeTaskFile());
+    TaskPaths.taskPath = path;
+    return testenv::readFile(testenv::tempPath(name));
+  }
+
   // A picture of the viewer window into the build folder.
   void screenshot(const std::string& name) {
     gui::manage(master);
@@ -509,11 +518,19 @@ TEST_F(ResultsReport, FullReportOfBothSamplesConvertsWithLibreOffice) {
     const std::string before = taskRecordBytes();
     makeViewer();
     writeInputListing(kListingInRun, viewer, tree);
+    // The listing's wall figure derives the wall height afresh; from here on
+    // nothing may change what a save writes.
+    const std::string savedBefore = savedTask("vorher.lmv");
     writeResultsReport(viewer);
     EXPECT_EQ(gui::enqProgressValue(PageWidgetIds.progressBar), 100);
     finishReport(viewer, 5, 4);
     closeReportStreams();
     EXPECT_TRUE(taskRecordBytes() == before);
+    const std::string savedAfter = savedTask("nachher.lmv");
+    size_t at = 0;
+    while (at < savedBefore.size() && at < savedAfter.size() && savedBefore[at] == savedAfter[at]) ++at;
+    EXPECT_EQ(at, savedBefore.size()) << "writing the results changed the saved task from byte " << at;
+    EXPECT_EQ(savedAfter.size(), savedBefore.size());
     EXPECT_GT(ReportHeadings.headingCount, 40);
     expectEveryAnchorFound();
     screenshot(std::string("viewer-") + sample[1]);
