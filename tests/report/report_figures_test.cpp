@@ -459,3 +459,42 @@ TEST_F(ReportFigures, EarthPressureFigureDrawsTheKeptSlipSurface) {
   ResultSets.resistanceSlipSurface[2].status = kFaceValid;
   EXPECT_EQ(bytesOf(ResultSets.resistanceSlipSurface[2]), bytesOf(kept));
 }
+
+// The summary's overview figure: a scale bar for each diagram it drew, none
+// for a diagram without values (no water on the wall, base pressures 0); no
+// resistance strips with the earth resistance off; no point or text that is
+// not a finite number when the base results have none; the polygon work
+// arrays as they were.
+TEST_F(ReportFigures, OverviewFigureShowsTheDiagramsThatHaveValues) {
+  const Figure overview = {"uebersicht", 0, [] { drawAppendixFigure(); }};
+  auto text = [](const char* utf8) { return cp1252::fromUtf8(utf8); };
+  auto count = [](const gfx::Recording& rec) { return static_cast<int>(rec.primitives.size()); };
+
+  prepareSample(kSamples[0]);
+  const JointWorkArraysRecord polygons = JointWorkArrays;
+  const gfx::Recording full = drawPicture(overview, kLargePicture);
+  EXPECT_EQ(std::memcmp(&polygons, &JointWorkArrays, sizeof polygons), 0);
+  for (const char* label : {"Erddruck (kN/m2)", "Erdwiderstand (kN/m)", "Sohlspannung (kN/m2)", "Resultierende (kN/m)"})
+    EXPECT_TRUE(anyTextContaining(full, text(label))) << label;
+  EXPECT_FALSE(anyTextContaining(full, text("Wasserdruck (kN/m2)")));  // the water stays below the wall
+
+  const int resistance = CalcOptions.earthResistance;
+  ASSERT_NE(resistance, 1);
+  CalcOptions.earthResistance = 1;
+  EXPECT_LE(count(drawPicture(overview, kLargePicture)), count(full) - 3 * kResistanceStrips);
+  CalcOptions.earthResistance = resistance;
+
+  RunResults.set[2].basePressure.fill(0.0f);
+  EXPECT_FALSE(anyTextContaining(drawPicture(overview, kLargePicture), text("Sohlspannung (kN/m2)")));
+
+  const float nan = std::nanf("");
+  RunResults.set[2].baseResultantH = nan;
+  RunResults.set[2].basePressure[4] = nan;
+  RunResults.set[2].resistanceForceV = nan;
+  const gfx::Recording rec = drawPicture(overview, kLargePicture);
+  EXPECT_FALSE(anyTextContaining(rec, text("Resultierende (kN/m)")));
+  for (const gfx::Primitive& p : rec.primitives) {
+    for (const gfx::Point2& q : p.points) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+    EXPECT_EQ(p.text.find("nan"), std::string::npos) << p.text;
+  }
+}
