@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QProgressBar>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -164,6 +165,15 @@ class ResultsReport : public ReportTest {
     PageWidgetIds.progressBar = gui::createProgressBar(master, 0, 745, 200, 12);
   }
 
+  // Records every value the progress bar takes until stopSteps().
+  void recordSteps() {
+    steps.clear();
+    auto* bar = qobject_cast<QProgressBar*>(gui::detail::widgetOf(PageWidgetIds.progressBar));
+    ASSERT_NE(bar, nullptr);
+    stepConnection = QObject::connect(bar, &QProgressBar::valueChanged, [this](int v) { steps.push_back(v); });
+  }
+  void stopSteps() { QObject::disconnect(stepConnection); }
+
   // Every heading written so far has its anchor in the viewer, in order.
   void expectEveryAnchorFound() {
     const int count = std::min(ReportHeadings.headingCount, kReportHeadingCapacity);
@@ -196,6 +206,8 @@ class ResultsReport : public ReportTest {
   }
 
   int master = 0, tree = 0, viewer = 0;
+  std::vector<int> steps;
+  QMetaObject::Connection stepConnection;
 
   // Reads the sample and calculates it; the scratch file stays open for the report.
   void calculate(const std::string& sample, void (*adjust)() = nullptr) {
@@ -378,7 +390,10 @@ TEST_F(ResultsReport, AllResultSwitchesOffGiveNoChapterButTheSummaryStill) {
   EXPECT_FALSE(resultChaptersWanted());
   makeViewer();
   gui::setProgressValue(PageWidgetIds.progressBar, 50);  // where the calculation left it
+  recordSteps();
   const std::vector<std::string> lines = writeResults();
+  stopSteps();
+  EXPECT_TRUE(steps.empty());
   EXPECT_EQ(gui::enqProgressValue(PageWidgetIds.progressBar), 50);
   EXPECT_FALSE(has(lines, "Ergebnisse Gesamtmauer"));
   EXPECT_FALSE(has(lines, "\\page"));
@@ -521,8 +536,11 @@ TEST_F(ResultsReport, FullReportOfBothSamplesConvertsWithLibreOffice) {
     // The listing's wall figure derives the wall height afresh; from here on
     // nothing may change what a save writes.
     const std::string savedBefore = savedTask("vorher.lmv");
+    gui::setProgressValue(PageWidgetIds.progressBar, 50);
+    recordSteps();
     writeResultsReport(viewer);
-    EXPECT_EQ(gui::enqProgressValue(PageWidgetIds.progressBar), 100);
+    stopSteps();
+    EXPECT_EQ(steps, (std::vector<int>{55, 60, 65, 70, 75, 80, 85, 90, 95, 100}));
     finishReport(viewer, 5, 4);
     closeReportStreams();
     EXPECT_TRUE(taskRecordBytes() == before);
