@@ -16,7 +16,6 @@
 #include <QTreeWidget>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
