@@ -7,7 +7,9 @@
 // (picture data left out; regenerate with LMV_UPDATE_GOLDEN=1 and say why in
 // the commit message). The full report (input listing, results, messages)
 // of each sample is converted by LibreOffice into
-// <build>/test-output/results/<sample>-N.png for a person to look at.
+// <build>/test-output/results/<sample>-N.png for a person to look at, beside
+// the viewer with its contents tree (viewer-<sample>.png) and the pages of
+// the layered sample with its groundwater in the foundation (wasser-N.png).
 #include <gtest/gtest.h>
 
 #include <QApplication>
