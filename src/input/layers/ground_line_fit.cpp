@@ -188,9 +188,9 @@ void fitGroundLinesToWall() {
                            &s.boundaryY(i, 1), &s.layerPageX(i, 1), &s.layerPageY(i, 1));
   }
   refreshInputTableRows(3);
-  readGokTableCells();
-  readGwTableInGroup();
-  for (int i = 1; i <= layers; ++i) readLayerPolygonCells(PageWidgetIds.layerPolygonTables[i], i);
+  readGokTableUngrouped();
+  readGwTableUngrouped();
+  for (int i = 1; i <= layers; ++i) readLayerPolygonUngrouped(PageWidgetIds.layerPolygonTables[i], i);
   rebuildXkList(0);
   endUndoGroup();
 }

@@ -34,7 +34,7 @@ float* pageY(int layer) { return &SoilLayers.layerPageY(layer, 1); }
 
 }  // namespace
 
-void readGokTableCells() {
+void readGokTableUngrouped() {
   const int before = SoilLayers.boundaryPointCount[0];
   SoilLayers.groundLinePointCount = 0;
   const int count = readPointTableTracked(CallbackWidgetIds.groundLineTable, SoilLayers.groundLineX.data(),
@@ -48,7 +48,7 @@ void readGokTableCells() {
 
 void readGokTable() {
   beginUndoGroup();
-  readGokTableCells();
+  readGokTableUngrouped();
   endUndoGroup();
 }
 
@@ -58,7 +58,7 @@ void readGwTableCells(int table, float* x, float* y, int& count, int& groundwate
   groundwaterSwitch = count >= 1 ? 1 : 2;
 }
 
-void readGwTableInGroup() {
+void readGwTableUngrouped() {
   const int before = WaterLines.gwPointCount;
   readGwTableCells(CallbackWidgetIds.waterLineTable, WaterLines.gwX.data(), WaterLines.gwY.data(),
                    WaterLines.gwPointCount, CalcOptions.groundwaterOn);
@@ -68,11 +68,11 @@ void readGwTableInGroup() {
 
 void readGwTable() {
   beginUndoGroup();
-  readGwTableInGroup();
+  readGwTableUngrouped();
   endUndoGroup();
 }
 
-void readLayerPolygonCells(int table, int layer) {
+void readLayerPolygonUngrouped(int table, int layer) {
   if (layer < 1 || layer > kLayerCapacity) return;
   const int before = SoilLayers.boundaryPointCount[layer];
   const int count = readPointTableTracked(table, pageX(layer), pageY(layer));
@@ -90,7 +90,7 @@ void readLayerPolygonCells(int table, int layer) {
 
 void readLayerPolygonTable(int table, int layer) {
   beginUndoGroup();
-  readLayerPolygonCells(table, layer);
+  readLayerPolygonUngrouped(table, layer);
   endUndoGroup();
   refreshInputTableRows(kShadeLayerTables);
 }
@@ -113,7 +113,7 @@ void copyPreviousLayerPolygon(int previous) {
   beginUndoGroup();
   writePointTableTracked(table, count, x, y, pageX(target), pageY(target));
   pushUndoEntry(0, kUndoBoundaryCount, 0, target, static_cast<float>(formerCount));
-  readLayerPolygonCells(table, target);
+  readLayerPolygonUngrouped(table, target);
   endUndoGroup();
   refreshInputTableRows(kShadeLayerTables);
   refreshInputTableRows(kShadeLayerPolygons);

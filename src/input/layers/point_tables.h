@@ -29,9 +29,9 @@ void readLayerPolygonTable(int table, int layer);
 
 // The same three readers without an undo group of their own, for callers
 // that hold one action in one group.
-void readGokTableCells();
-void readGwTableInGroup();
-void readLayerPolygonCells(int table, int layer);
+void readGokTableUngrouped();
+void readGwTableUngrouped();
+void readLayerPolygonUngrouped(int table, int layer);
 
 // "Polygon kopieren" of layer page previous + 1: that boundary takes the
 // points of boundary `previous` (for page 1 the ground line); the page's
