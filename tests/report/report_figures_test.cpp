@@ -27,6 +27,7 @@
 #include "kit/graphics/recording.h"
 #include "kit/graphics/wmf_player.h"
 #include "model/geometry/ground_model.h"
+#include "model/geometry/segment_tables.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
@@ -497,4 +498,38 @@ TEST_F(ReportFigures, OverviewFigureShowsTheDiagramsThatHaveValues) {
     for (const gfx::Point2& q : p.points) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
     EXPECT_EQ(p.text.find("nan"), std::string::npos) << p.text;
   }
+}
+
+// The overview shows the water pressure of result set 2 (with the variable
+// loads) only where the second groundwater line lies above the first at one
+// of its points; otherwise that of set 1. The scale bar names the largest
+// pressure of the set drawn.
+TEST_F(ReportFigures, OverviewWaterPressureFollowsTheSecondGroundwaterLine) {
+  const Figure overview = {"uebersicht", 0, [] { drawAppendixFigure(); }};
+  prepareSample(kSamples[0]);
+  CalcOptions.groundwaterOn = kYes;
+  CalcOptions.variableLoadsOn = kYes;
+  WaterLines.gwPointCount = 2;
+  WaterLines.gwX[1] = 0.0f, WaterLines.gwY[1] = 9.6f;
+  WaterLines.gwX[2] = 20.0f, WaterLines.gwY[2] = 9.6f;
+  WaterLines.workingCounts[kWaterLineB] = 2;
+  WaterLines.workingX[1] = 0.0f, WaterLines.workingX[2] = 20.0f;
+  for (int s : {1, 2}) {
+    WaterPressureTableRecord& W = RunResults.set[s].WaterPressureTable;
+    W.waterSegmentCount = 1;
+    W.xStart[1] = 10.0f, W.yStart[1] = 9.6f, W.xEnd[1] = 10.0f, W.yEnd[1] = 9.5f;
+    W.pStart[1] = 0.0f, W.pEnd[1] = s == 1 ? 10.0f : 20.0f;
+  }
+  auto shows = [&](const char* value) {
+    return anyTextContaining(drawPicture(overview, kLargePicture), cp1252::fromUtf8(value));
+  };
+  WaterLines.workingY[1] = WaterLines.workingY[2] = 9.8f;  // the second line higher
+  EXPECT_TRUE(shows("20,0 kN/m2"));
+  EXPECT_FALSE(shows("10,0 kN/m2"));
+  WaterLines.workingY[1] = WaterLines.workingY[2] = 9.4f;  // lower
+  EXPECT_TRUE(shows("10,0 kN/m2"));
+  EXPECT_FALSE(shows("20,0 kN/m2"));
+  CalcOptions.variableLoadsOn = kNo;
+  WaterLines.workingY[1] = WaterLines.workingY[2] = 9.8f;
+  EXPECT_TRUE(shows("10,0 kN/m2"));
 }
