@@ -24,8 +24,13 @@ constexpr int kAssemblyCapacity = kPolylinePoints + kPolylinePoints + kInclinati
 float outlineX(int k) { return GroundPoints.outlineX[k]; }
 float outlineY(int k) { return GroundPoints.outlineY[k]; }
 
-// A coordinate on the 0.01 m grid: value * 100 + 0.5 truncated.
-float roundToCentimetre(float value) { return static_cast<float>(static_cast<int>(value * 100.0f + 0.5f)) / 100.0f; }
+// A coordinate on the 0.01 m grid: value * 100 + 0.5 truncated. A value too
+// large for the integer step (far beyond any wall) is kept as it is.
+float roundToCentimetre(float value) {
+  const float scaled = value * 100.0f + 0.5f;
+  if (!(std::fabs(scaled) < 2.0e9f)) return value;
+  return static_cast<float>(static_cast<int>(scaled)) / 100.0f;
+}
 
 float elementRowWidth(int row) {
   if (row < 1 || row > kElementRowCapacity) return 0.0f;
