@@ -32,6 +32,7 @@
 #include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
 #include "model/catalogue/element_catalogue_file.h"
+#include "model/hooks/task_ui_hooks.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "model/records/shell_state.h"
@@ -103,6 +104,9 @@ class InputPages : public ::testing::Test {
     installViewHooks();
     installShellHooks();
     installInputHooks();
+    // The widgets as the forms build them: the task defaults of start-up stay
+    // out of them (tests/input/settings_pages_test.cpp shows a task loaded).
+    taskUiHooks.loadTaskIntoWidgets = nullptr;
     installInputHandlers();
     installRecordingFormHandlers();
     ASSERT_TRUE(requireMessageCatalogue());

@@ -69,7 +69,10 @@ void readEarthPressure() {
   float divisor = 0.0f;
   if (p.earthPressureStripWidth != 0.0f && height != 0.0f) divisor = height / 100.0f / p.earthPressureStripWidth;
   readValueTracked(id(&C::stripDivisorEntry), divisor, kTrack);
-  if (divisor != 0.0f && height != 0.0f) p.earthPressureStripWidth = height / 100.0f / divisor;
+  if (divisor != 0.0f && height != 0.0f)
+    p.earthPressureStripWidth = height / 100.0f / divisor;
+  else  // the width stays: the entry shows its divisor again, as for a refused value
+    gui::setValueSetting(id(&C::stripDivisorEntry), stripDivisorShown(p.earthPressureStripWidth, height));
 
   readValueTracked(id(&C::activePressureEntry), p.activeShare, kTrack);
   if (p.activeShare == 0.0f) p.activeShare = kSmallestActiveShare;

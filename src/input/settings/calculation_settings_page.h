@@ -11,7 +11,8 @@
 // input modified. Besides storing:
 //  - the strip-width entry shows the divisor n of the selected element's
 //    height H (cm): the width stored is H / 100 / n; with n or H 0 the stored
-//    width stays (a zero width would stop the earth-pressure check);
+//    width stays (a zero width would stop the earth-pressure check) and the
+//    entry shows its divisor again;
 //  - an active earth-pressure share of 0 % is stored as 0.001 %;
 //  - when the earth resistance stored before the read is "keiner", its
 //    coefficient becomes 0 (entry included, undoable);
@@ -24,8 +25,10 @@
 //  - the slope class lists and factors are read only for the slope methods
 //    that use them (2: load-case class; 3: consequence class and situation;
 //    4: situation; 2 to 4: the seven factors, water into both water factors).
-// The widget states follow (updateInputWidgetStates, mode 3; mode 4 where a
-// check switch changed). Reports nothing.
+// While undo re-reads the page (UndoBuffer.undoRunning) none of these own
+// changes is made: the widgets show what undo restored. The widget states
+// follow (updateInputWidgetStates, mode 3; mode 4 where a check switch
+// changed). Reports nothing.
 void readCalculationSettingsPage();
 
 // Handler of every plain and select callback of the page: makes `widget`
