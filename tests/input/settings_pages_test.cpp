@@ -515,6 +515,8 @@ TEST_F(SettingsPages, FoundationChecksShowTheirMethodAndFactorPanel) {
   click(c.slidingCheckToggle);
   EXPECT_EQ(CalcOptions.bearingCheckOn, kNo);
   EXPECT_EQ(shown(entry[3]), -1);
+  EXPECT_EQ(shown(c.bearingFactorsToggle), 0);  // the output page follows at once
+  EXPECT_EQ(shown(c.failureBodyLargeToggle), -1);
   EXPECT_EQ(shown(c.bearingMethodCombo), 1);  // overturning is still checked
   click(c.overturningCheckToggle);
   EXPECT_EQ(shown(c.bearingMethodCombo), -1);
@@ -529,6 +531,8 @@ TEST_F(SettingsPages, FoundationChecksShowTheirMethodAndFactorPanel) {
   EXPECT_EQ(shown(c.sliceWidthEntry), -1);
   EXPECT_EQ(shown(c.slopeMethodCombo), -1);
   EXPECT_EQ(shown(c.slopeCheckToggle), 1);
+  EXPECT_EQ(shown(c.slipCircleListCombo), 0);
+  EXPECT_EQ(shown(c.settlementResultToggle), 0);
 }
 
 TEST_F(SettingsPages, ATaskReadShowsItsSettingsAndReadsBackUnchanged) {
