@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "input/loads/load_choice_cells.h"
+#include "input/page_states/calculation_frame.h"
 #include "input/page_states/widget_states.h"
 #include "input/rows/row_shading.h"
 #include "input/tracking/tracked_readers.h"
@@ -153,7 +154,7 @@ void readGroundLoadTables() {
                     T.surfaceLoadCount);
 
   if (flagsChanged) updateInputWidgetStates(kStatesChecksPage);
-  clearCalculationGraphics();
+  clearCalculationPicture();
   closeReaderGroup(group);
 }
 
@@ -211,6 +212,6 @@ void readWallLoadTables() {
     switchToggleTracked(c.wallForceDataToggle, OutputOptions.reportSwitch[kWallForceReportSwitch], 0);
     OutputOptions.reportSwitch[kWallForceReportSwitch] = kOmit;
   }
-  clearCalculationGraphics();
+  clearCalculationPicture();
   closeReaderGroup(group);
 }

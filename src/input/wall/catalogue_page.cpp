@@ -6,6 +6,7 @@
 
 #include "input/help_sketch.h"
 #include "input/help_text.h"
+#include "input/page_states/calculation_frame.h"
 #include "input/page_states/widget_states.h"
 #include "input/rows/active_cell.h"
 #include "input/rows/row_shading.h"
@@ -136,7 +137,7 @@ void readCatalogueTable() {
     buildWallOutline();
     redrawWallView(ProgramControl.currentSelection, ProgramControl.currentSubSelection);
   }
-  clearCalculationGraphics();
+  clearCalculationPicture();
   closeReaderGroup(group);
 }
 

@@ -4,6 +4,7 @@
 
 #include "input/help_sketch.h"
 #include "input/help_text.h"
+#include "input/page_states/calculation_frame.h"
 #include "input/rows/active_cell.h"
 #include "input/rows/row_shading.h"
 #include "input/rows/table_rows.h"
@@ -81,7 +82,7 @@ void generateFromCountEntry() {
   const int shown = rowsShownInTable();
   for (int i = n + 1; i <= shown; ++i) {
     for (int k = 1; k <= kElementRowValues; ++k) {
-      clearValueCellTracked(table(), k, i);
+      clearRealCellTracked(table(), k, i);
       WallElements.elementRows(i, k) = 0.0f;
     }
   }
@@ -136,7 +137,7 @@ void readElementRowTable() {
     buildWallOutline();
     redrawWallView(ProgramControl.currentSelection, ProgramControl.currentSubSelection);
   }
-  clearCalculationGraphics();
+  clearCalculationPicture();
   closeReaderGroup(group);
 }
 

@@ -8,15 +8,6 @@
 bool openReaderGroup();
 void closeReaderGroup(bool opened);
 
-// Empties a table cell so that undo can put its content back: read
-// untracked, clear, read tracked (the old value is recorded when it was not
-// 0). The cell-writing counterpart is setRealCellTracked.
-void clearValueCellTracked(int table, int column, int row);
-
 // The wall view drawn again with the given selection (element row) and
 // second selection (inclination section), and the graphics flushed.
 void redrawWallView(int selection, int subSelection);
-
-// Clears the frame "Graphik der Berechnung" (its picture no longer matches
-// the input).
-void clearCalculationGraphics();

@@ -112,7 +112,7 @@ void readElementRowCount() {
       for (int i = n + 1; i <= c; ++i)
         for (int k = 1; k <= kElementRowValues; ++k) {
           WallElements.elementRows(i, k) = 0.0f;
-          clearValueCellTracked(table, k, i);
+          clearRealCellTracked(table, k, i);
         }
     }
     WallModel.elementRowCount = n;
