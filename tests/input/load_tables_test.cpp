@@ -156,7 +156,9 @@ TEST_F(WallLoadPages, MarkTurnedJaSwitchesTheVariableLoadsOn) {
     ASSERT_EQ(c.flags[0], kPermanentLoad);
     CalcOptions.variableLoadsOn = 2;
     gui::setToggleSwitch(C().variableLoadsToggle, 0);
+    ProgramControl.currentView = 0;
     click(c.toggles[0]);
+    EXPECT_EQ(ProgramControl.currentView, 0);  // a mark reads its page and draws nothing
     EXPECT_EQ(c.flags[0], kVariableLoad);
     EXPECT_EQ(toggleText(c.toggles[0]), "ja");
     EXPECT_EQ(CalcOptions.variableLoadsOn, 1);

@@ -297,6 +297,34 @@ TEST_F(WallLoadPages, ElementRowsKeepTheirValuesThroughTheTable) {
   EXPECT_FLOAT_EQ(row(2, kRowFriction), 0.68f);  // undo puts back what the cell showed
 }
 
+TEST_F(WallLoadPages, InclinationButtonsInsertAndDeleteSections) {
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  const int table = c.wallInclinationTable;
+  showGeneralPage();
+  editCell(table, 1, 1, "0,5");
+  editCell(table, 2, 1, "5");
+  editCell(table, 1, 2, "1,5");
+  editCell(table, 2, 2, "10");
+  ASSERT_EQ(WallModel.inclinationSectionCount, 2);
+  clickCell(table, 1, 2);
+  EXPECT_EQ(ProgramControl.currentSubSelection, 2);  // the section clicked is marked in the view
+  click(c.insertInclinationButton);
+  ASSERT_EQ(WallModel.inclinationSectionCount, 3);
+  EXPECT_FLOAT_EQ(WallElements.sectionElevation[2], 1.5f);
+  EXPECT_FLOAT_EQ(WallElements.sectionElevation[3], 1.5f);
+  EXPECT_FLOAT_EQ(WallElements.sectionAngle[3], 10.0f);
+  undoLastChange();
+  EXPECT_EQ(WallModel.inclinationSectionCount, 2);
+  gui::setActiveCell(table, 1, 1);
+  click(c.deleteInclinationButton);
+  ASSERT_EQ(WallModel.inclinationSectionCount, 1);
+  EXPECT_FLOAT_EQ(WallElements.sectionElevation[1], 1.5f);
+  EXPECT_FLOAT_EQ(WallElements.sectionAngle[1], 10.0f);
+  undoLastChange();
+  EXPECT_EQ(WallModel.inclinationSectionCount, 2);
+  EXPECT_FLOAT_EQ(WallElements.sectionElevation[1], 0.5f);
+}
+
 TEST_F(WallLoadPages, ScreenshotOfTheChangedWall) {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   QWidget* window = qt(WidgetIds.masterWindow);
