@@ -71,6 +71,31 @@ TEST_F(WallLoadPages, CatalogueRowsInsertedAndDeleted) {
   EXPECT_EQ(name(3), "Block B");
 }
 
+TEST_F(WallLoadPages, SelectedElementFollowsItsRow) {
+  showCataloguePage();
+  WallModel.selectedElement = 3;  // "Hohlblock 80/40"
+  fillElementChoiceList();
+  gui::setActiveCell(table(), 1, 1);
+  click(CallbackWidgetIds.insertCatalogueRowButton);
+  EXPECT_EQ(WallModel.selectedElement, 4);
+  EXPECT_EQ(name(WallModel.selectedElement), "Hohlblock 80/40");
+  EXPECT_EQ(gui::enqListSelection(CallbackWidgetIds.elementSystemCombo), 4);
+  gui::setActiveCell(table(), 1, 2);
+  click(CallbackWidgetIds.deleteCatalogueRowButton);
+  gui::setActiveCell(table(), 1, 2);
+  click(CallbackWidgetIds.deleteCatalogueRowButton);
+  EXPECT_EQ(WallModel.selectedElement, 2);
+  EXPECT_EQ(name(2), "Hohlblock 80/40");
+  // The element itself deleted: the one after it takes its place.
+  click(CallbackWidgetIds.deleteCatalogueRowButton);
+  EXPECT_EQ(WallModel.selectedElement, 2);
+  EXPECT_EQ(name(2), "Vollblock 50/20");
+  gui::setActiveCell(table(), 1, 2);
+  click(CallbackWidgetIds.deleteCatalogueRowButton);
+  EXPECT_EQ(WallModel.catalogueCount, 1);
+  EXPECT_EQ(WallModel.selectedElement, 1);
+}
+
 TEST_F(WallLoadPages, HundredElementsRefuseAnInsertion) {
   showCataloguePage();
   for (int i = 1; i <= kCatalogueCapacity; ++i) {

@@ -173,6 +173,8 @@ void insertCatalogueRow() {
     work.rows[1] = WorkRow{};
     work.rows[1].name.blank();
   }
+  // The task's element moves down with the rows below the insertion.
+  if (row < WallModel.selectedElement && WallModel.selectedElement <= n) ++WallModel.selectedElement;
   takeWorkRows(work, n + 1, column, row);
 }
 
@@ -186,5 +188,12 @@ void deleteCatalogueRow() {
   for (int i = row + 1; i <= n; ++i) work.rows[i - 1] = work.rows[i];
   work.rows[n] = WorkRow{};
   work.rows[n].name.blank();
+  // The task's element moves up with the rows below the deleted one; when
+  // the element itself goes, the one after it (or the new last) takes its
+  // place.
+  int& selected = WallModel.selectedElement;
+  const int removed = std::min(row, n);
+  if (removed < selected) --selected;
+  selected = std::min(selected, n - 1);
   takeWorkRows(work, n - 1, column, row);
 }

@@ -21,6 +21,7 @@ void readCatalogueTable();
 // 100 elements refuse with the box "Eingabefehler". "Element löschen":
 // removes the active element (below the last: the last one; an empty
 // catalogue stays). Both rewrite the table without undo entries, set the
-// modified flag and write the catalogue file.
+// modified flag and write the catalogue file; the task's selected element
+// (WallModel.selectedElement) follows its row, so the task keeps its element.
 void insertCatalogueRow();
 void deleteCatalogueRow();
