@@ -158,7 +158,7 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
 // read leaves none.
 TEST(BatchCalculation, RunsAppendAndFailuresLeaveNoLine) {
   const fs::path folder = freshFolder("zwei");
-  const std::string task = example("beispiel.lmv");
+  const std::string task = copyInto(example("beispiel.lmv"), folder);
   ASSERT_EQ(calculate(task, folder).exitCode, 0);
   const std::string first = testenv::readFile((folder / "lmvaerge.dat").string());
   ASSERT_EQ(calculate(task, folder).exitCode, 0);

@@ -60,7 +60,14 @@ ProgramRun calculate(const std::string& task, const std::string& dataDir = {}) {
   return r;
 }
 
-std::string example(const std::string& name) { return testenv::sourceDir() + "examples/" + name; }
+// A copy of an example in the temporary folder: a run writes its report next
+// to the task.
+std::string example(const std::string& name) {
+  const std::string copy = testenv::tempPath(name);
+  std::filesystem::copy_file(testenv::sourceDir() + "examples/" + name, copy,
+                             std::filesystem::copy_options::overwrite_existing);
+  return copy;
+}
 
 // The numbers of the "Warnung N" / "Fehler N" lines of the summary, in order
 // (warnings negative, as the message log keeps them).

@@ -23,8 +23,11 @@ int calculate(const std::filesystem::path& folder, const std::filesystem::path& 
   env.insert("LOMAVERA_SETTINGS", QString::fromStdString(settings.string()));
   p.setProcessEnvironment(env);
   p.setWorkingDirectory(QString::fromStdString(folder.string()));
-  p.start(QString::fromUtf8(LMV_PROGRAM),
-          QStringList{QString::fromStdString(testenv::sourceDir() + "examples/beispiel.lmv-c")});
+  // A copy in the folder: the run writes its report next to the task.
+  const std::filesystem::path task = folder / "beispiel.lmv";
+  std::filesystem::copy_file(testenv::sourceDir() + "examples/beispiel.lmv", task,
+                             std::filesystem::copy_options::overwrite_existing);
+  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task.string() + "-c")});
   if (!p.waitForFinished(240000)) return -1;
   return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }

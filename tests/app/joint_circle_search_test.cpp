@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -100,7 +101,10 @@ TEST(JointCircleSearch, GridCircleBelowTheSearchResultCutsThroughTheElements) {
   const float rowHeight = WallElements.elementRows(2, kRowHeight) / 100.0f;
   ASSERT_EQ(CalcOptions.centreDefinition, 2);  // the sample searches automatically
 
-  const Circle searched = jointCircle(testenv::sourceDir() + kSample);
+  // A copy in the temporary folder: the run writes its report next to it.
+  const std::string copy = testenv::tempPath("schichten.lmv");
+  std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
+  const Circle searched = jointCircle(copy);
   EXPECT_NEAR(searched.eta, 0.905f, 0.0005f);
   EXPECT_NEAR(searched.x, 9.54f, 0.005f);
   EXPECT_NEAR(searched.y, 13.60f, 0.005f);

@@ -90,7 +90,11 @@ ProgramRun runProgram(const std::vector<std::string>& args) {
 }
 
 TEST(CommandLine, ProgramRunsTheTaskOfItsCommandLine) {
-  const std::string example = testenv::sourceDir() + "examples/beispiel.lmv";
+  // A copy in the temporary folder: a calculation writes its report next to
+  // the task.
+  const std::string example = testenv::tempPath("beispiel.lmv");
+  std::filesystem::copy_file(testenv::sourceDir() + "examples/beispiel.lmv", example,
+                             std::filesystem::copy_options::overwrite_existing);
   ASSERT_TRUE(std::filesystem::exists(example));
   ASSERT_TRUE(std::filesystem::exists(programPath())) << programPath();
   const std::string copy = testenv::tempPath("beispiel kopie.lmv");
