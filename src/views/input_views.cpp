@@ -10,6 +10,7 @@
 #include "kit/graphics/graphics.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/records.h"
+#include "model/records/shell_state.h"
 #include "views/input_polylines.h"
 #include "views/load_arrows.h"
 #include "views/view_editor_hooks.h"
@@ -95,7 +96,11 @@ void drawChecksView() {
 
 void drawGroundLoadsView() {
   ProgramControl.currentView = kGroundLoadsView;
+  // The editor's set-up chooses a selection of its own; while the editor is
+  // closed the view keeps the load the user clicked in a table.
+  const int clickedLoad = selection();
   configureEditorForView();
+  if (UiState.editorOpen != 1) selection() = clickedLoad;
   if (CalcOptions.lineLoadsOn == kNo && CalcOptions.surfaceLoadsOn == kNo) return;
   frameView(kExtentsSystem, 1504);
   // The selection names a load here, not a layer boundary: the boundaries
