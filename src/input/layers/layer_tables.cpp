@@ -5,6 +5,7 @@
 #include "input/layers/layer_widgets.h"
 #include "input/layers/xk_list.h"
 #include "input/layers/xk_list_work.h"
+#include "input/page_states/calculation_frame.h"
 #include "input/rows/active_cell.h"
 #include "input/tracking/tracked_readers.h"
 #include "input/tracking/undo_buffer.h"
@@ -96,7 +97,7 @@ void readLayerTables() {
       SoilLayers.parameters(i, k) = value;
       endUndoGroup();
     }
-  clearCalculationFrame();
+  clearCalculationPicture();
 }
 
 void fillLayerTables(int mode) {
@@ -114,7 +115,7 @@ void fillLayerTables(int mode) {
   // Rows of layers no longer counted show nothing a later reading could take.
   for (int row = n + 1; row <= kNameTableRows; ++row) {
     writeTextCellTracked(names, 1, row, "");
-    for (int k = 1; k <= kSoilParameters; ++k) clearCellTracked(properties, k, row);
+    for (int k = 1; k <= kSoilParameters; ++k) clearRealCellTracked(properties, k, row);
   }
 }
 

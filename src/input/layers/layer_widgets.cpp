@@ -8,13 +8,11 @@
 #include "kit/base/cp1252.h"
 #include "kit/base/fixed_text.h"
 #include "kit/gui/boxes.h"
-#include "kit/gui/frames.h"
 #include "kit/gui/tables.h"
 #include "kit/gui/widgets.h"
 #include "model/messages/message_catalogue.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
-#include "model/records/shell_state.h"
 #include "model/records/widget_ids.h"
 
 void writeTextCellTracked(int table, int column, int row, std::string_view text) {
@@ -35,13 +33,6 @@ void writeTextFieldTracked(int entry, std::string_view text) {
   readTextFieldTracked(entry, shown, 1);
 }
 
-void clearCellTracked(int table, int column, int row) {
-  float shown = 0.0f;
-  readRealCellTracked(table, column, row, shown, 0);
-  gui::clearArrayCell(table, column, row);
-  readRealCellTracked(table, column, row, shown, 1);
-}
-
 void writePointTableTracked(int table, int count, const float* x, const float* y, float* copyX, float* copyY) {
   for (int row = 1; row <= kPointTableRows; ++row) {
     const bool used = row <= count;
@@ -49,8 +40,8 @@ void writePointTableTracked(int table, int count, const float* x, const float* y
       setRealCellTracked(table, 1, row, x[row - 1]);
       setRealCellTracked(table, 2, row, y[row - 1]);
     } else {
-      clearCellTracked(table, 1, row);
-      clearCellTracked(table, 2, row);
+      clearRealCellTracked(table, 1, row);
+      clearRealCellTracked(table, 2, row);
     }
     if (copyX) copyX[row - 1] = used ? x[row - 1] : 0.0f;
     if (copyY) copyY[row - 1] = used ? y[row - 1] : 0.0f;
@@ -110,10 +101,6 @@ void showLayerEditingBox(int number) {
 void showNoLayerChosenBox(bool insert) {
   gui::displayErrorBox(insert ? W("Fehler beim Schicht einfügen") : W("Fehler beim Schicht löschen"),
                        W("Es muss zuerst ein Element angeklickt werden,||das einer Schicht zugeordnet werden kann"));
-}
-
-void clearCalculationFrame() {
-  if (GraphicsFrames.calcFrame != 0) gui::clearGraphicsFrame(GraphicsFrames.calcFrame);
 }
 
 void rebuildXkListKeepingFlag(int mode) {

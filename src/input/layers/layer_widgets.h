@@ -23,8 +23,6 @@ constexpr int kMsgXkListNotRead = 7215;       // an incomplete list is not read 
 // differs (and MessageLog.inputModified is set).
 void writeTextCellTracked(int table, int column, int row, std::string_view text);
 void writeTextFieldTracked(int entry, std::string_view text);
-// Empties a value cell; a cell that held a value other than 0 records it.
-void clearCellTracked(int table, int column, int row);
 
 // Writes points 1 to count into rows 1 to count of a point table (x in
 // column 1, y in column 2) and empties rows count + 1 to 30, all tracked.
@@ -53,10 +51,6 @@ void showLayerEditingBox(int number);
 // buttons, and the page buttons above the layer count). insert: true for
 // "Schicht einfügen".
 void showNoLayerChosenBox(bool insert);
-
-// Clears the graphics frame of the calculation page (results of an earlier
-// calculation no longer match the lines).
-void clearCalculationFrame();
 
 // Runs rebuildXkList(mode) without counting it as a change of the input.
 void rebuildXkListKeepingFlag(int mode);

@@ -2,6 +2,7 @@
 
 #include "input/layers/ground_line_fit.h"
 #include "input/layers/layer_widgets.h"
+#include "input/page_states/calculation_frame.h"
 #include "input/rows/active_cell.h"
 #include "input/rows/row_shading.h"
 #include "input/tracking/undo_buffer.h"
@@ -41,7 +42,7 @@ void readGokTableUngrouped() {
                                           SoilLayers.groundLineY.data());
   SoilLayers.groundLinePointCount = count;
   setBoundary(0, count, SoilLayers.groundLineX.data(), SoilLayers.groundLineY.data());
-  clearCalculationFrame();
+  clearCalculationPicture();
   if (count != before) refreshInputTableRows(kShadePointTables);
   rebuildXkListKeepingFlag(1);
 }
@@ -83,7 +84,7 @@ void readLayerPolygonUngrouped(int table, int layer) {
     pushUndoEntry(0, kUndoLayerCount, 0, 0, static_cast<float>(SoilLayers.layerCount));
     SoilLayers.layerCount = layer;
   }
-  clearCalculationFrame();
+  clearCalculationPicture();
   if (count != before) refreshInputTableRows(kShadeLayerPolygons);
   rebuildXkListKeepingFlag(1);
 }

@@ -5,6 +5,7 @@
 #include "input/layers/layer_widgets.h"
 #include "input/layers/point_tables.h"
 #include "input/layers/xk_list_work.h"
+#include "input/page_states/calculation_frame.h"
 #include "input/tracking/tracked_readers.h"
 #include "input/tracking/undo_buffer.h"
 #include "kit/gui/tables.h"
@@ -215,12 +216,12 @@ void readXkList() {
         WaterLines.gwY.fill(0.0f);
         CalcOptions.groundwaterOn = 2;
         for (int row = 1; row <= kPointTableRows; ++row) {
-          clearCellTracked(CallbackWidgetIds.waterLineTable, 1, row);
-          clearCellTracked(CallbackWidgetIds.waterLineTable, 2, row);
+          clearRealCellTracked(CallbackWidgetIds.waterLineTable, 1, row);
+          clearRealCellTracked(CallbackWidgetIds.waterLineTable, 2, row);
         }
         rebuildXkListKeepingFlag(1);
         endUndoGroup();
-        clearCalculationFrame();
+        clearCalculationPicture();
         showLayerEditingBox(kMsgGroundwaterRemoved);
         return;
       }
@@ -229,5 +230,5 @@ void readXkList() {
     rebuildXkListKeepingFlag(0);
   }
   endUndoGroup();
-  clearCalculationFrame();
+  clearCalculationPicture();
 }
