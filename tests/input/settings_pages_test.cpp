@@ -21,6 +21,7 @@
 
 #include "input/settings/calculation_settings_page.h"
 #include "input/settings/output_options_page.h"
+#include "input/settings/output_items.h"
 #include "input/settings/settings_pages.h"
 #include "input/task_commands.h"
 #include "input/task_widgets.h"
@@ -571,6 +572,72 @@ TEST_F(SettingsPages, ATaskReadShowsItsSettingsAndReadsBackUnchanged) {
   EXPECT_FLOAT_EQ(PartialFactors.slopeFrictionFactor, 1.33f);  // method 2 keeps its own factors
   EXPECT_FLOAT_EQ(PartialFactors.brgPermanentFactor, factors.brgPermanentFactor);
   EXPECT_EQ(OutputOptions.figureScale[kFigureEarthPressure], 75);
+}
+
+// The sample tasks as the program reads them: every setting the pages show
+// comes back unchanged from the page readers, but for what the readers are
+// there to change (the strip width to H / 100 over the shown divisor, the
+// shear-parameter factors outside method 4, words 0 of switches whose toggle
+// shows on or off).
+TEST_F(SettingsPages, SampleTasksReadBackAsTheTaskHoldsThem) {
+  for (const char* sample : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"}) {
+    SCOPED_TRACE(sample);
+    const std::string copy = testenv::tempPath(sample);
+    ASSERT_TRUE(testenv::writeFile(copy, testenv::readFile(testenv::sourceDir() + "examples/" + sample)));
+    TaskPaths.taskPath = copy;
+    readTaskFile();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    const CalcOptionsRecord o = CalcOptions;
+    const CalcParametersRecord p = CalcParameters;
+    const PartialFactorsRecord f = PartialFactors;
+    const OutputOptionsRecord out = OutputOptions;
+    MessageLog.inputModified = 0;
+    readCalculationSettingsPage();
+    readOutputOptionsPage();
+
+    const CalcOptionsRecord read = CalcOptions;
+    for (int n = 1; n <= kCalcOptionsWords; ++n) {
+      CalcOptions = o;
+      const int stored = calcOptionsWord(n);
+      CalcOptions = read;
+      EXPECT_EQ(calcOptionsWord(n), stored) << "word " << n;
+    }
+    EXPECT_EQ(CalcOptions.designSituation, o.designSituation);
+    if (p.slopeMethod == 2) { EXPECT_EQ(CalcOptions.slopeLoadCase, o.slopeLoadCase); }
+    if (p.slopeMethod >= 3) { EXPECT_EQ(CalcOptions.slopeDesignSituation, o.slopeDesignSituation); }
+    const float height = selectedElementHeight();
+    const float divisor = stripDivisorShown(p.earthPressureStripWidth, height);
+    EXPECT_FLOAT_EQ(CalcParameters.earthPressureStripWidth,
+                    divisor == 0.0f ? p.earthPressureStripWidth : height / 100.0f / divisor);
+    for (auto field : {&CalcParametersRecord::failurePlaneFactor, &CalcParametersRecord::activeShare,
+                       &CalcParametersRecord::atRestShare, &CalcParametersRecord::horizontalSliceWidth,
+                       &CalcParametersRecord::earthResistanceFactor, &CalcParametersRecord::passiveReductionFactor,
+                       &CalcParametersRecord::centreSpacing, &CalcParametersRecord::verticalSliceWidth})
+      EXPECT_EQ(CalcParameters.*field, p.*field);
+    EXPECT_EQ(CalcParameters.gridCornerX[1], p.gridCornerX[1]);
+    EXPECT_EQ(CalcParameters.gridCornerY[3], p.gridCornerY[3]);
+    EXPECT_EQ(CalcParameters.gridDivisionsX, p.gridDivisionsX);
+    EXPECT_EQ(CalcParameters.slopeMethod, p.slopeMethod);
+    EXPECT_EQ(CalcParameters.endWedges, p.endWedges);
+    for (auto field : {&PartialFactorsRecord::brgPermanentFactor, &PartialFactorsRecord::brgVariableFactor,
+                       &PartialFactorsRecord::brgWaterFactor, &PartialFactorsRecord::brgResistanceFactor,
+                       &PartialFactorsRecord::brgSlidingFactor})
+      EXPECT_EQ(PartialFactors.*field, f.*field);
+    if (o.bearingMethod == 4) { EXPECT_EQ(PartialFactors.brgFrictionFactor, f.brgFrictionFactor); }
+    if (p.slopeMethod >= 2) { EXPECT_EQ(PartialFactors.slopeFrictionFactor, f.slopeFrictionFactor); }
+    for (int k = 1; k <= kReportSwitches; ++k) {
+      const int word = out.reportSwitch[k];
+      if (outputSwitchWidget(k) != 0 && (word == kPrint || word == kOmit || k == 19 || k == 47)) {
+        EXPECT_EQ(OutputOptions.reportSwitch[k], word) << "OUT(" << k << ")";
+      }
+    }
+    for (int j = 1; j <= kReportFigures; ++j) {
+      if (out.figureFullSize[j] == 1 || out.figureFullSize[j] == 2) {
+        EXPECT_EQ(OutputOptions.figureFullSize[j], out.figureFullSize[j]) << j;
+      }
+      EXPECT_EQ(OutputOptions.figureScale[j], out.figureScale[j]) << j;
+    }
+  }
 }
 
 TEST_F(SettingsPages, EachWidgetShowsItsHelp) {
