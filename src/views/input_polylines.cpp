@@ -58,7 +58,9 @@ void drawLayerName(const Boundaries& B, int i, const char* name, int nameLength)
   if (!(range > 0.0f) || !std::isfinite(range)) return;  // a ground line without extent has no scan
   const float s = range / 100.0f;
   if (!(s > 0.0f)) return;  // an extent so small that its hundredth is no step
-  const int positions = static_cast<int>((range + s) / s);
+  const float span = range + s;
+  if (!std::isfinite(span)) return;  // an extent at the float maximum: its last step overflows
+  const int positions = static_cast<int>(span / s);
   float sumX = 0.0f, sumY = 0.0f, yTop = 0.0f, yBottom = 0.0f;
   int count = 0;
   for (int j = 0; j < positions; ++j) {

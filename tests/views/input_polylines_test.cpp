@@ -152,14 +152,15 @@ TEST(LayerBoundaries, LayerNamesWhereTheLayerHasThickness) {
   EXPECT_TRUE(textsStarting("Sand").empty());
 }
 
-// A ground line whose extent is not finite, or so small that a hundredth of
-// it is no step, has no scan for the names: the layers are drawn, unnamed.
-// (The sanitized build catches the cast of a step count that is no number.)
+// A ground line whose extent is not finite, so small that a hundredth of it
+// is no step, or so large that one step more overflows, has no scan for the
+// names: the layers are drawn, unnamed. (The sanitized build catches the cast
+// of a step count that is no number.)
 TEST(LayerBoundaries, NoNamesOverAGroundLineWithoutAUsableExtent) {
   const float tiny = 10.0f * std::numeric_limits<float>::denorm_min();
   const float big = std::numeric_limits<float>::max();
   const float inf = std::numeric_limits<float>::infinity();
-  const std::pair<float, float> extents[] = {{0.0f, tiny}, {0.0f, inf}, {-big, big}};
+  const std::pair<float, float> extents[] = {{0.0f, tiny}, {0.0f, inf}, {-big, big}, {0.0f, big}};
   for (const auto& [left, right] : extents) {
     SCOPED_TRACE(right);
     setUp();
