@@ -123,7 +123,9 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
 
     const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
     const std::string golden = testenv::sourceDir() + "tests/app/golden/lmvaerge-" + stem + ".txt";
-    if (updatingGoldens()) ASSERT_TRUE(testenv::writeFile(golden, line));
+    if (updatingGoldens()) {
+        ASSERT_TRUE(testenv::writeFile(golden, line));
+    }
     EXPECT_EQ(line, testenv::readFile(golden)) << "regenerate with LMV_UPDATE_GOLDEN=1 when intended";
     ASSERT_EQ(line.size(), 111u) << line;
 
