@@ -28,6 +28,7 @@ HelpStateRecord HelpState;
 ProductFilesRecord ProductFiles;
 UiStateRecord UiState;
 WindowSettingsRecord WindowSettings;
+RecentTaskPathsRecord RecentTaskPaths;
 GraphicsFramesRecord GraphicsFrames;
 UndoBufferRecord UndoBuffer;
 EditPointsRecord EditPoints;

@@ -3,6 +3,7 @@
 // graphics frames.
 #pragma once
 
+#include "kit/base/fixed_text.h"
 #include "kit/base/offset_array.h"
 
 constexpr int kRecentTaskCapacity = 50;
@@ -43,6 +44,13 @@ struct WindowSettingsRecord {
   Arr<int, 1, kRecentTaskCapacity> recentDialogEntryIds;  // tree entries of the recent-task dialog
   Arr<int, 1, 2> recentTrees;    // tree views of recent-task lists 1 (the panel) and 2 (the dialog)
   Arr<int, 1, 2> recentToggles;  // their toggles "ganzen Pfad anzeigen"
+  int recentPathDisplay;         // recent-task labels: 1 full paths, anything else the short form
+};
+
+// The task files used last, newest first; entries beyond
+// WindowSettings.recentCount are blank.
+struct RecentTaskPathsRecord {
+  Arr<FixedText<512>, 1, kRecentTaskCapacity> paths;
 };
 
 struct GraphicsFramesRecord {
@@ -55,3 +63,4 @@ struct GraphicsFramesRecord {
 extern UiStateRecord UiState;
 extern WindowSettingsRecord WindowSettings;
 extern GraphicsFramesRecord GraphicsFrames;
+extern RecentTaskPathsRecord RecentTaskPaths;

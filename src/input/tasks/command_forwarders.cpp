@@ -1,0 +1,82 @@
+#include "input/tasks/command_forwarders.h"
+
+#include "input/tasks/compute_command.h"
+#include "input/tasks/recent_tasks.h"
+#include "input/tasks/task_file_commands.h"
+#include "input/tasks/task_transfer.h"
+#include "input/tasks/text_commands.h"
+#include "input/tasks/undo_command.h"
+#include "kit/gui/widgets.h"
+#include "model/hooks/task_ui_hooks.h"
+#include "model/records/records.h"
+#include "model/records/widget_ids.h"
+#include "shell/input_handlers.h"
+
+namespace {
+constexpr int kFrontStatus = 2;
+void showTextsPage() { gui::setWidgetStatus(CallbackWidgetIds.textsPage, kFrontStatus); }
+}  // namespace
+
+void onNewTask() {
+  createNewTask();
+  showTextsPage();
+}
+
+void onOpenTask(int mode) {
+  openTask(mode);
+  showTextsPage();
+}
+
+void onSaveTask() {
+  const FixedText<80> name = TaskTexts.projectName;
+  saveTask();
+  TaskTexts.projectName = name;
+}
+
+void onSaveTaskAs() { saveTaskAs(); }
+
+void onDeleteTask() {
+  deleteTask();
+  showTextsPage();
+  if (TaskPaths.taskPath.isBlank()) disableTaskWidgets();
+}
+
+void onComputeTask() { computeTask(); }
+
+void onEmptyMenuEntry() {}
+
+void onOpenRecentTaskFromDialog(int entry) {
+  openRecentTaskFromDialog(entry);
+  showTextsPage();
+}
+
+void onOpenRecentTaskFromPanel(int entry) {
+  openRecentTaskFromPanel(entry);
+  showTextsPage();
+}
+
+void installTaskCommands() {
+  InputHandlerTable& h = inputHandlers;
+  h.onNewTask = &onNewTask;
+  h.onOpenTask = &onOpenTask;
+  h.onSaveTask = &onSaveTask;
+  h.onSaveTaskAs = &onSaveTaskAs;
+  h.onDeleteTask = &onDeleteTask;
+  h.onComputeTask = &onComputeTask;
+  h.onEmptyMenuEntry = &onEmptyMenuEntry;
+  h.onOpenRecentTaskFromDialog = &onOpenRecentTaskFromDialog;
+  h.onOpenRecentTaskFromPanel = &onOpenRecentTaskFromPanel;
+  h.undoLastChange = &undoLastChange;
+  h.onEditGeneralText = &editGeneralText;
+  h.onEditProjectText = &editProjectText;
+  h.readPauseAfterGraphicsToggle = &readPauseAfterGraphicsToggle;
+  h.readRecentTaskList = &readRecentTaskList;
+  h.rebuildRecentTaskTree = &rebuildRecentTaskTree;
+  h.enableTaskWidgets = &enableTaskWidgets;
+  h.disableTaskWidgets = &disableTaskWidgets;
+  // The whole task between the records and the pages, composed of the
+  // pages' own loaders and readers.
+  taskUiHooks.loadTaskIntoWidgets = &loadWholeTaskIntoWidgets;
+  taskUiHooks.readAllInputPages = &readEveryInputPage;
+  taskUiHooks.showFooterLinesRtf = &showFooterLinesInWindow;
+}

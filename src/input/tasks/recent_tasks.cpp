@@ -1,0 +1,217 @@
+#include "input/tasks/recent_tasks.h"
+
+#include <fstream>
+
+#include "input/tasks/task_file_commands.h"
+#include "input/tasks/task_status.h"
+#include "input/tracking/tracked_readers.h"
+#include "kit/gui/actions.h"
+#include "kit/gui/controls.h"
+#include "kit/gui/trees.h"
+#include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
+#include "kit/settings/folders.h"
+#include "model/records/records.h"
+#include "model/records/shell_state.h"
+#include "model/records/widget_ids.h"
+
+namespace {
+
+constexpr int kPanelList = 1;
+constexpr int kDialogList = 2;
+constexpr int kPanelMinimumWidth = 1300;
+constexpr size_t kLineLength = 512;
+constexpr int kFullPaths = 1;
+constexpr int kShortPaths = 2;
+
+int listCount() {
+  int n = WindowSettings.recentCount;
+  return n < 0 ? 0 : (n > kRecentTaskCapacity ? kRecentTaskCapacity : n);
+}
+
+void rebuildPanelWhenShown() {
+  if (ProgramControl.deviceWidth >= kPanelMinimumWidth) rebuildRecentTaskTree(kPanelList);
+}
+
+int findListedTask(std::string_view path) {
+  for (int i = 1; i <= listCount(); ++i)
+    if (RecentTaskPaths.paths[i].trimmed() == path) return i;
+  return 0;
+}
+
+// Reads one integer as list-directed input does; false when the line holds none.
+bool parseDisplayMode(const std::string& line, int& mode) {
+  size_t i = line.find_first_not_of(' ');
+  if (i == std::string::npos) return false;
+  size_t j = i;
+  if (line[j] == '+' || line[j] == '-') ++j;
+  const size_t digits = j;
+  while (j < line.size() && line[j] >= '0' && line[j] <= '9') ++j;
+  if (j == digits || j - digits > 9) return false;
+  if (j < line.size() && line[j] != ' ' && line[j] != ',' && line[j] != '\r') return false;
+  mode = std::stoi(line.substr(i, j - i));
+  return true;
+}
+
+}  // namespace
+
+std::string recentTaskFilePath() {
+  return folders::machineDataDir() + std::string(ProductFiles.productCode.trimmed()) + "file.txt";
+}
+
+std::string recentTaskFileLine(const std::string& path) {
+  std::string quoted = "\"";
+  for (char c : path) {
+    quoted += c;
+    if (c == '"') quoted += '"';
+  }
+  quoted += '"';
+  if (quoted.size() < kLineLength) quoted.insert(0, kLineLength - quoted.size(), ' ');
+  return quoted;
+}
+
+bool parseRecentTaskValue(const std::string& line, std::string& value) {
+  value.clear();
+  size_t i = line.find_first_not_of(' ');
+  if (i == std::string::npos) return false;
+  if (line[i] == '"' || line[i] == '\'') {
+    const char quote = line[i];
+    for (size_t k = i + 1; k < line.size(); ++k) {
+      if (line[k] != quote) {
+        value += line[k];
+      } else if (k + 1 < line.size() && line[k + 1] == quote) {
+        value += quote;
+        ++k;
+      } else {
+        return true;
+      }
+    }
+    return false;  // no closing quote
+  }
+  const size_t end = line.find_first_of(" ,/\r", i);
+  value = line.substr(i, end == std::string::npos ? std::string::npos : end - i);
+  return !value.empty();
+}
+
+void readRecentTaskList() {
+  WindowSettings.recentCount = 0;
+  std::ifstream file(recentTaskFilePath(), std::ios::binary);
+  std::string line;
+  int mode = 0;
+  if (file && std::getline(file, line) && parseDisplayMode(line, mode)) {
+    WindowSettings.recentPathDisplay = mode;
+    std::string path;
+    while (WindowSettings.recentCount < kRecentTaskCapacity && std::getline(file, line)) {
+      if (!parseRecentTaskValue(line, path) || path.size() >= sizeof(RecentTaskPaths.paths[1].c)) break;
+      RecentTaskPaths.paths[++WindowSettings.recentCount] = path;
+    }
+  }
+  for (int i = WindowSettings.recentCount + 1; i <= kRecentTaskCapacity; ++i) RecentTaskPaths.paths[i].blank();
+  rebuildPanelWhenShown();
+}
+
+void writeRecentTaskList(int checkFiles) {
+  if (checkFiles != 0 && listCount() > 0) {
+    int kept = 0;
+    for (int i = 1; i <= listCount(); ++i) {
+      if (RecentTaskPaths.paths[i].isBlank() || !taskFileExists(RecentTaskPaths.paths[i].str())) continue;
+      RecentTaskPaths.paths[++kept] = RecentTaskPaths.paths[i];
+    }
+    for (int i = kept + 1; i <= kRecentTaskCapacity; ++i) RecentTaskPaths.paths[i].blank();
+    WindowSettings.recentCount = kept;
+  }
+  const std::string target = recentTaskFilePath();
+  std::ofstream file(target, std::ios::binary | std::ios::trunc);
+  if (file) {
+    file << ' ' << WindowSettings.recentPathDisplay << "\r\n";
+    for (int i = 1; i <= listCount(); ++i) file << recentTaskFileLine(RecentTaskPaths.paths[i].str()) << "\r\n";
+    file.flush();
+  }
+  if (!file) showTaskCommandBox(kRecentListNotWrittenMessage, target);
+}
+
+void addTaskToRecentList(int checkFiles) {
+  const std::string path = TaskPaths.taskPath.str();
+  if (path.empty()) return;
+  int found = findListedTask(path);
+  if (found == 0) {
+    found = listCount() < kRecentTaskCapacity ? listCount() + 1 : kRecentTaskCapacity;
+    WindowSettings.recentCount = found;
+  }
+  for (int i = found; i > 1; --i) RecentTaskPaths.paths[i] = RecentTaskPaths.paths[i - 1];
+  RecentTaskPaths.paths[1] = path;
+  writeRecentTaskList(checkFiles);
+  rebuildPanelWhenShown();
+}
+
+void removeTaskFromRecentList() {
+  const int found = findListedTask(TaskPaths.taskPath.trimmed());
+  if (found > 0) {
+    for (int i = found; i < listCount(); ++i) RecentTaskPaths.paths[i] = RecentTaskPaths.paths[i + 1];
+    RecentTaskPaths.paths[listCount()].blank();
+    --WindowSettings.recentCount;
+  }
+  writeRecentTaskList(1);
+  rebuildPanelWhenShown();
+}
+
+std::string recentTaskLabel(const std::string& path, int mode) {
+  if (mode == kFullPaths) return path;
+  const size_t cut = path.rfind(folders::kSeparator);
+  if (cut == std::string::npos || cut + 1 < 4) return path;
+  return path.substr(0, 3) + ".." + path.substr(cut);
+}
+
+void rebuildRecentTaskTree(int list) {
+  if (list != kPanelList && list != kDialogList) return;
+  auto& entries = list == kPanelList ? WindowSettings.recentPanelEntryIds : WindowSettings.recentDialogEntryIds;
+  for (int i = 1; i <= kRecentTaskCapacity; ++i) {
+    if (entries[i] != 0) gui::eraseWidget(entries[i]);
+    entries[i] = 0;
+  }
+  const int tree = WindowSettings.recentTrees[list];
+  if (tree == 0) return;
+  for (int i = 1; i <= listCount(); ++i) {
+    entries[i] = gui::createTreeEntry(tree, gui::kTreeAppend,
+                                      recentTaskLabel(RecentTaskPaths.paths[i].str(), WindowSettings.recentPathDisplay));
+    gui::defineCallback(entries[i], entries[i]);
+  }
+  const int toggle = WindowSettings.recentToggles[list];
+  if (WindowSettings.recentPathDisplay == kFullPaths) gui::setToggleSwitch(toggle, 1);
+  if (WindowSettings.recentPathDisplay == kShortPaths) gui::setToggleSwitch(toggle, 0);
+}
+
+namespace {
+
+// The toggle "ganzen Pfad anzeigen" of a tree: the labels of both trees and
+// line 1 of the file follow it. It is no task data: read without tracking,
+// so neither the modified flag nor the undo buffer changes.
+void takeFullPathToggle(int toggle) {
+  int mode = WindowSettings.recentPathDisplay;
+  readToggleTracked(toggle, mode, 1, 0);
+  if (mode == WindowSettings.recentPathDisplay) return;
+  WindowSettings.recentPathDisplay = mode;
+  rebuildRecentTaskTree(kPanelList);
+  rebuildRecentTaskTree(kDialogList);
+  writeRecentTaskList(1);
+}
+
+}  // namespace
+
+void openRecentTaskFromDialog(int entry) {
+  if (entry == 0) {
+    takeFullPathToggle(CallbackWidgetIds.recentDialogFullPathToggle);
+    return;
+  }
+  if (entry < 1 || entry > listCount()) return;
+  if (openListedTask(RecentTaskPaths.paths[entry].str(), true)) gui::removeWindow(WidgetIds.recentWindow);
+}
+
+void openRecentTaskFromPanel(int entry) {
+  if (entry == 0) {
+    takeFullPathToggle(PageWidgetIds.recentPanelFullPathToggle);
+    return;
+  }
+  if (entry < 1 || entry > listCount()) return;
+  openListedTask(RecentTaskPaths.paths[entry].str(), false);
+}

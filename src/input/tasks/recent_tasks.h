@@ -1,0 +1,53 @@
+// The recent-task list: up to 50 task paths, newest first (RecentTaskPaths,
+// WindowSettings.recentCount), kept in "LMVAfile.txt" in the machine data
+// folder and shown in two trees, the panel of the main window (list 1,
+// maintained only while the main window is at least 1300 pixels wide) and
+// the dialog "Aufgaben zuletzt verwendet" (list 2).
+//
+// The file: line 1 the label mode (WindowSettings.recentPathDisplay) as an
+// integer; then one path per line, quoted (a quote inside doubled), right-
+// aligned in 512 characters where it fits. Reading takes list-directed
+// values: leading blanks skipped, a quoted value without its quotes, an
+// unquoted one up to a blank, comma or slash.
+#pragma once
+
+#include <string>
+
+// The list from the file (the panel rebuilt when wide enough). A missing
+// file or a first line without an integer gives an empty list and leaves
+// the label mode; an unreadable path line ends the reading.
+void readRecentTaskList();
+
+// Writes the file; checkFiles non-zero first drops the entries whose file is
+// gone. A file that cannot be written is reported (message 7242), the list
+// in memory stays.
+void writeRecentTaskList(int checkFiles);
+
+// The open task's path to the top (moved up when listed, else inserted;
+// the 51st falls off), the file written, the panel rebuilt.
+void addTaskToRecentList(int checkFiles);
+
+// The open task's path taken out, the file written with the existence
+// check, the panel rebuilt.
+void removeTaskFromRecentList();
+
+// The tree of list 1 (panel) or 2 (dialog) built anew from the list.
+void rebuildRecentTaskTree(int list);
+
+// The label of a path: itself in mode 1; otherwise the first three
+// characters, "..", and the path from its last separator on, when that
+// separator stands at position 4 or later.
+std::string recentTaskLabel(const std::string& path, int mode);
+
+// One line of the file for a path, and the value read from a line (false:
+// no value).
+std::string recentTaskFileLine(const std::string& path);
+bool parseRecentTaskValue(const std::string& line, std::string& value);
+
+// The path of "LMVAfile.txt" (native).
+std::string recentTaskFilePath();
+
+// A click into a tree (entry number from 1) or on its "ganzen Pfad
+// anzeigen" toggle (entry 0).
+void openRecentTaskFromDialog(int entry);
+void openRecentTaskFromPanel(int entry);

@@ -1,0 +1,359 @@
+#include "input/tasks/task_file_commands.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "draw/frame_services.h"
+#include "draw/world_window.h"
+#include "input/tasks/recent_tasks.h"
+#include "input/tasks/task_status.h"
+#include "input/tasks/task_transfer.h"
+#include "kit/base/cp1252.h"
+#include "kit/gui/boxes.h"
+#include "kit/gui/file_browser.h"
+#include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
+#include "kit/settings/folders.h"
+#include "model/defaults/task_defaults.h"
+#include "model/hooks/task_ui_hooks.h"
+#include "model/records/editing_state.h"
+#include "model/records/records.h"
+#include "model/records/shell_state.h"
+#include "model/records/widget_ids.h"
+#include "model/settings/registry_settings.h"
+#include "model/taskfile/task_file.h"
+#include "report/report_streams.h"
+#include "views/system_view.h"
+
+TaskBrowserFieldsRecord TaskBrowserFields;
+
+namespace {
+
+constexpr const char* kFooterTemplate = "tvkfoot.rtf";
+constexpr int kFooterLineLength = 255;
+constexpr int kQuestionIcon = 3;
+
+std::string native(const std::string& path) { return folders::nativePath(cp1252::toUtf8(path)); }
+
+// Runs the command's browser on its own fields; false when cancelled. The
+// folder comes back in `folder`, the chosen name in `name`.
+bool browse(TaskBrowserField& field, const std::string& proposedName, const char* filter, int type,
+            const char* title, std::string& folder, std::string& name) {
+  name = proposedName;
+  folder = field.folder.str();
+  gui::fileBrowser(name, folder, filter, type, W(title));
+  field.folder = folder;
+  field.folderSet = 1;
+  if (name.empty() || name[0] == ' ') return false;
+  field.fileName = name;
+  return true;
+}
+
+void clearUndoHistory() {
+  UndoBuffer.entryCount = 0;
+  gui::setWidgetStatus(UndoBuffer.undoButton, 0);
+}
+
+void blankViewer() {
+  TaskPaths.viewerPath.blank();
+  if (WidgetIds.viewerText != 0) {
+    gui::setTextSetting(WidgetIds.viewerText, "  ");
+    MessageLog.resultsWritten = 0;
+  }
+}
+
+void showOpenTaskInTitle() {
+  std::string folder, name;
+  splitTaskPath(TaskPaths.taskPath.str(), folder, name);
+  showTaskStatusText(folder, name);
+  setMainWindowTitle(TaskPaths.taskPath.str(), WidgetIds.masterWindow);
+}
+
+// Deletes a file when it exists; false when it exists and stays.
+bool deleteIfPresent(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path file(native(path));
+  if (!std::filesystem::exists(file, error)) return true;
+  return std::filesystem::remove(file, error) && !error;
+}
+
+// The footer template, line by line (at most 25 lines of 255 characters);
+// false when it cannot be read.
+bool readFooterTemplate(std::vector<std::string>& lines) {
+  lines.clear();
+  std::ifstream file(folders::machineDataDir() + kFooterTemplate, std::ios::binary);
+  if (!file) return false;
+  std::string line;
+  while (static_cast<int>(lines.size()) < kFooterLineCount && std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (static_cast<int>(line.size()) > kFooterLineLength) line.resize(kFooterLineLength);
+    lines.push_back(line);
+  }
+  return true;
+}
+
+void takeFooterLines(const std::vector<std::string>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i) FooterLines.lines[static_cast<int>(i) + 1] = lines[i];
+  UiState.footerLineCount = static_cast<int>(lines.size());
+  callHook(&TaskUiHooks::showFooterLinesRtf);
+}
+
+// A drawing frame made current and cleared white (the help-sketch mode).
+void clearFrameWhite(int frame) {
+  if (frame != 0) activateGraphicsFrame(frame, 2);
+}
+
+// Reads the task named in TaskPaths after the reset for it; false (and no
+// task open) when the file could not be read.
+bool readChosenTask(const std::string& folder, bool writeFolderNow) {
+  resetTaskData();
+  RegistryFolders.lastTaskFolder = folder;
+  if (writeFolderNow) saveSettingsToRegistry();
+  readTaskFile();
+  if (ProgramControl.programState == kStateError) {
+    TaskPaths.taskPath.blank();
+    return false;
+  }
+  MessageLog.inputModified = 0;
+  enableTaskWidgets();
+  gui::drawWindow(WidgetIds.masterWindow);
+  return true;
+}
+
+// After a read failed: nothing is open.
+void showNoTaskOpen() {
+  disableTaskWidgets();
+  setMainWindowTitle("", WidgetIds.masterWindow);
+  showTaskStatusText("", "");
+}
+
+}  // namespace
+
+bool settleChangedInput() {
+  if (MessageLog.inputModified == 0) return true;
+  const int answer =
+      gui::displayMessageBox("Daten speichern", W("Die Eingabedaten wurden verändert.||Sollen die Daten zuvor gespeichert werden ?"),
+                             kQuestionIcon, gui::kButtonsYesNo);
+  if (answer != gui::kAnswerYes) return true;
+  saveTask();
+  return MessageLog.inputModified == 0;
+}
+
+void saveTask() {
+  TaskBrowserField& field = TaskBrowserFields.save;
+  bool named = false;
+  if (TaskPaths.taskPath.isBlank()) {
+    std::string folder, name, path;
+    const bool chosen = browse(field, "", kTaskBrowserFilter, gui::kBrowseSave, "Aufgabe speichern", folder, name);
+    rememberTaskFolder(folder);
+    if (!chosen || !combineChosenPath(folder, name, path)) return;
+    TaskPaths.taskPath = path;
+    named = true;
+  }
+  collectInputBeforeSave();
+  if (!writeTaskFile()) {
+    if (named) TaskPaths.taskPath.blank();
+    return;
+  }
+  MessageLog.inputModified = 0;
+  clearUndoHistory();
+  if (named) {
+    enableTaskWidgets();
+    addTaskToRecentList(0);
+    showOpenTaskInTitle();
+  }
+  // No report of the former input stays next to the task.
+  MessageLog.resultsWritten = 1;
+  TaskPaths.reportPath = reportPathForTask(TaskPaths.taskPath.str());
+  if (!deleteIfPresent(TaskPaths.reportPath.str())) {
+    gui::displayErrorBox("Dateifehler", W("Die Ergebnisdatei ") + TaskPaths.reportPath.str() +
+                                            W(" ist mit einem Textprogramm (wie Word, ...) geöffnet und kann "
+                                              "nicht beschrieben werden."));
+    ProgramControl.programState = kStateError;
+    return;
+  }
+  MessageLog.resultsWritten = 0;
+}
+
+void saveTaskAs() {
+  TaskBrowserField& field = TaskBrowserFields.saveAs;
+  const std::string former = TaskPaths.taskPath.str();
+  std::string proposedFolder, proposedName;
+  splitTaskPath(former, proposedFolder, proposedName);
+  if (field.folderSet == 0 && !proposedFolder.empty()) field.folder = proposedFolder;
+  std::string folder, name, path;
+  if (browse(field, proposedName, kTaskBrowserFilter, gui::kBrowseSave, "Aufgabe speichern unter ...", folder, name) &&
+      combineChosenPath(folder, name, path)) {
+    TaskPaths.taskPath = path;
+    collectInputBeforeSave();
+    if (!writeTaskFile()) {
+      TaskPaths.taskPath = former;
+      return;
+    }
+    resetTaskData();
+    readTaskFile();
+    MessageLog.inputModified = 0;
+    clearUndoHistory();
+    enableTaskWidgets();
+    gui::drawWindow(WidgetIds.masterWindow);
+    addTaskToRecentList(0);
+  }
+  rememberTaskFolder(folder);
+  showOpenTaskInTitle();
+}
+
+void openTask(int mode) {
+  TaskBrowserField& field = TaskBrowserFields.open;
+  const bool batch = WindowSettings.batchMode != 0;
+  std::string folder, name;
+  bool given = false;
+  if (mode == 1 && !TaskPaths.taskPath.isBlank()) {
+    splitTaskPath(TaskPaths.taskPath.str(), folder, name);
+    given = true;
+  }
+  for (;;) {
+    if (!given) {
+      if (batch) return;  // a batch run never waits for a browser
+      if (field.folderSet == 0) {
+        field.folder = RegistryFolders.lastTaskFolder;
+        field.folderSet = 1;
+      }
+      if (!TaskPaths.taskPath.isBlank()) callHook(&TaskUiHooks::readAllInputPages);
+      if (!browse(field, "", kOpenBrowserFilter, gui::kBrowseOpen, "Aufgabe modifizieren", folder, name)) return;
+      if (!settleChangedInput()) return;
+      const std::string path = folder.empty() ? name : folder + folders::kSeparator + name;
+      if (path.size() >= sizeof(TaskPaths.taskPath.c)) {
+        showTaskCommandBox(kTaskPathTooLongForSaveMessage, path);
+        continue;
+      }
+      TaskPaths.taskPath = path;
+    }
+    given = false;
+    if (readChosenTask(folder, true)) break;
+    showNoTaskOpen();
+    if (batch) return;
+  }
+  if (!batch) addTaskToRecentList(1);
+  blankViewer();
+  showOpenTaskInTitle();
+  resetMessageList(1);
+  saveSettingsToRegistry();
+}
+
+bool openListedTask(const std::string& path, bool fromDialog) {
+  if (!TaskPaths.taskPath.isBlank()) callHook(&TaskUiHooks::readAllInputPages);
+  if (!settleChangedInput()) return false;
+  std::string folder, name;
+  splitTaskPath(path, folder, name);
+  TaskPaths.taskPath = path;
+  showTaskStatusText(folder, name);
+  gui::setWidgetStatus(CallbackWidgetIds.inputTabBox, 1);
+  gui::drawWidget(CallbackWidgetIds.inputTabBox);
+  if (!readChosenTask(folder, fromDialog)) {
+    showNoTaskOpen();
+    return false;
+  }
+  addTaskToRecentList(1);
+  blankViewer();
+  resetMessageList(1);
+  setMainWindowTitle(TaskPaths.taskPath.str(), WidgetIds.masterWindow);
+  return true;
+}
+
+void createNewTask() {
+  std::vector<std::string> footer;
+  const std::string templatePath = folders::machineDataDir() + kFooterTemplate;
+  if (!readFooterTemplate(footer)) {
+    // The new task goes on without footer lines.
+    gui::displayInfoBox("Fehler mit Datei", "Die Datei  " + cp1252::fromUtf8(templatePath) +
+                                                " kann nicht gelesen werden oder ist nicht vorhanden");
+  }
+  const bool taskOpen = !TaskPaths.taskPath.isBlank();
+  if (taskOpen) {
+    callHook(&TaskUiHooks::readAllInputPages);
+    if (!settleChangedInput()) return;
+  }
+  TaskBrowserField& field = TaskBrowserFields.create;
+  std::string folder, name, path;
+  const bool copy =
+      taskOpen && gui::displayMessageBox("Daten speichern",
+                                         W("Geben Sie nachfolgend einen neuen Namen für die Aufgabe ein oder "
+                                           "brechen Sie den Vorgang ab."),
+                                         kQuestionIcon, gui::kButtonsOk) == gui::kAnswerOk;
+  if (copy) {
+    // The open task, with the template's footer, under a new name.
+    if (!browse(field, TaskPaths.taskPath.str(), kTaskBrowserFilter, gui::kBrowseSave, "Aufgabe speichern", folder,
+                name) ||
+        !combineChosenPath(folder, name, path))
+      return;
+    const FixedText<512> former = TaskPaths.taskPath;
+    const FooterLinesRecord formerFooter = FooterLines;
+    const int formerCount = UiState.footerLineCount;
+    TaskPaths.taskPath = path;
+    collectInputBeforeSave();
+    takeFooterLines(footer);
+    if (!writeTaskFile()) {
+      TaskPaths.taskPath = former;
+      FooterLines = formerFooter;
+      UiState.footerLineCount = formerCount;
+      callHook(&TaskUiHooks::showFooterLinesRtf);
+      return;
+    }
+    MessageLog.inputModified = 0;
+    blankViewer();
+    addTaskToRecentList(0);
+    rememberTaskFolder(folder);
+    showOpenTaskInTitle();
+    return;
+  }
+  const char* title = taskOpen ? "Aufgabe speichern" : "Neue Aufgabe speichern unter";
+  if (!browse(field, "", kTaskBrowserFilter, gui::kBrowseSave, title, folder, name) ||
+      !combineChosenPath(folder, name, path))
+    return;
+  TaskPaths.taskPath = path;
+  addTaskToRecentList(0);
+  showOpenTaskInTitle();
+  enableTaskWidgets();
+  resetTaskData();
+  takeFooterLines(footer);
+  // As after a read: the records follow what the pages show and the derived
+  // data (layer tables, XK list, wall outline) follow the records, so the
+  // task saved now is the task read back later.
+  callHook(&TaskUiHooks::readAllInputPages);
+  MessageLog.inputModified = 0;
+  clearUndoHistory();
+  blankViewer();
+  drawSystemView();
+  rememberTaskFolder(folder);
+  resetMessageList(0);
+}
+
+void deleteTask() {
+  if (TaskPaths.taskPath.isBlank()) return;
+  if (gui::displayMessageBox("Daten löschen", W("Achtung:||Sollen die Daten witklich gelöscht werden ?"),
+                             kQuestionIcon, gui::kButtonsYesNo) != gui::kAnswerYes)
+    return;
+  const std::string path = TaskPaths.taskPath.str();
+  if (!deleteIfPresent(path)) {
+    showTaskCommandBox(kTaskFileNotDeletedMessage, path);
+    return;
+  }
+  const std::string report = reportPathForTask(path);
+  if (!deleteIfPresent(report)) showTaskCommandBox(kReportFileNotDeletedMessage, report);
+  if (WindowSettings.batchMode == 0) removeTaskFromRecentList();
+  blankViewer();
+  MessageLog.resultsWritten = 0;
+  gui::removeWindow(WidgetIds.viewerWindow);
+  TaskPaths.taskPath.blank();
+  // The user chose to drop the task: nothing of it is left to save.
+  MessageLog.inputModified = 0;
+  clearUndoHistory();
+  clearFrameWhite(GraphicsFrames.viewFrame);
+  clearFrameWhite(GraphicsFrames.sketchFrame);
+  gui::setTextSetting(WorldWindow.helpPaneIds[3], " ");
+  showTaskStatusText("", "");
+  setMainWindowTitle("", WidgetIds.masterWindow);
+  resetMessageList(1);
+}

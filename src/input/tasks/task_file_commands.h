@@ -1,0 +1,75 @@
+// The task file commands of the menu "Datei": a new task, opening a stored
+// one (also from a recent-task list), saving, saving under a new name and
+// deleting. Each brings the task records, the input pages, the window
+// title, the status bar, the recent-task list and the remembered task folder
+// up to date for the task that is open afterwards.
+//
+// Unsaved input is never lost: only a successful save or a confirmed
+// discard clears the modified flag (MessageLog.inputModified) and the undo
+// history. Opening a task and "Aufgabe neu" ask first whether changed input
+// is to be saved (Yes saves, No discards); a cancelled browser, a cancelled
+// or failed save keep the flag, the undo history and the open task.
+//
+// Each command keeps its own browser fields for the whole run
+// (TaskBrowserFields), so its browser opens where it was used last.
+#pragma once
+
+#include <string>
+
+#include "kit/base/fixed_text.h"
+
+struct TaskBrowserField {
+  FixedText<512> fileName;
+  FixedText<512> folder;
+  int folderSet;  // 1 once something was put into the folder in this run
+};
+
+struct TaskBrowserFieldsRecord {
+  TaskBrowserField open, save, saveAs, create, compute;
+};
+
+extern TaskBrowserFieldsRecord TaskBrowserFields;
+
+// The browser filters and titles of the commands.
+constexpr const char* kTaskBrowserFilter = "*.lmv|Lomavera|*.*|Alle Dateien";
+constexpr const char* kOpenBrowserFilter = "*.lmv|Lomavera";
+
+// "Aufgabe speichern": asks for a name when none is set (cancelled: nothing
+// written, the flag kept); the widgets into the records, the task file
+// written; then the flag and the undo history cleared and the task's old
+// report deleted (a report that cannot be deleted: box "Dateifehler",
+// state word 1, results-written flag left at 1).
+void saveTask();
+
+// "Aufgabe speichern unter ...": the browser proposes the current name; the
+// chosen file is written and read back as the open task (added to the
+// recent tasks). Cancelled or a failed write: the task path stays.
+void saveTaskAs();
+
+// "Aufgabe modifizieren": mode 0 asks with the browser; mode 1 opens the
+// path already in TaskPaths (the command line), as given. A file that
+// cannot be read leaves no task open and, outside batch runs, shows the
+// browser again; in a batch run the reader's message goes to standard error
+// and no browser is shown.
+void openTask(int mode);
+
+// Opens a task of a recent-task list (the path from the list). fromDialog:
+// the remembered folder is written at once. True when the task was read; a
+// file that cannot be read leaves no task open and the list as it was.
+bool openListedTask(const std::string& path, bool fromDialog);
+
+// "Aufgabe neu": the footer lines of the template "tvkfoot.rtf" (a missing
+// template: a box, the new task has no footer); without an open task a new
+// name is asked for and the defaults set (no file written); with an open
+// task a copy under a new name is written and opened.
+void createNewTask();
+
+// "Aufgabe löschen": after the question the task file and its report are
+// deleted (each checked: a task file that cannot be deleted keeps the task
+// open, message 7240; a report, message 7241), the task closed.
+void deleteTask();
+
+// Changed input before the open task is replaced: the question "Daten
+// speichern" (Yes: saveTask). False when the input is to stay (the save
+// failed or was cancelled).
+bool settleChangedInput();

@@ -1,0 +1,60 @@
+#include "input/tasks/undo_command.h"
+
+#include <cstdlib>
+
+#include "input/layers/layer_structure.h"
+#include "input/tasks/task_transfer.h"
+#include "input/tracking/undo_buffer.h"
+#include "kit/gui/widgets.h"
+#include "model/hooks/task_ui_hooks.h"
+#include "model/records/editing_state.h"
+#include "model/records/records.h"
+#include "model/records/shell_state.h"
+#include "model/records/widget_ids.h"
+#include "views/view_dispatch.h"
+
+namespace {
+constexpr int kCellRowFactor = 10000;
+constexpr int kFrontStatus = 2;
+
+bool isWidgetKind(int kind) { return kind >= kUndoRealCell && kind <= kUndoList; }
+}  // namespace
+
+void undoLastChange() {
+  UndoBufferRecord& u = UndoBuffer;
+  int lastWidget = 0;
+  while (u.entryCount > 0) {
+    const int n = u.entryCount;
+    const int kind = u.entryKind[n];
+    const int group = u.entryGroup[n];
+    u.entryWidget[n] = std::abs(u.entryWidget[n]);
+    const int slot = static_cast<int>(u.oldValue[n]);
+    if (kind == kUndoTextCell) u.textCount = slot;
+    if (kind == kUndoTextField) u.textCount = slot > 1 ? slot - 1 : 0;
+    if (isWidgetKind(kind)) {
+      restoreUndoEntry(n);
+      gui::drawWidget(u.entryWidget[n]);
+      lastWidget = u.entryWidget[n];
+    } else {
+      lastWidget = 0;
+      if (kind != 0)
+        restoreLayerUndoEntry(u.entryWidget[n], kind, u.cellCode[n] % kCellRowFactor, u.cellCode[n] / kCellRowFactor,
+                              u.oldValue[n]);
+    }
+    u.entryKind[n] = 0;
+    u.entryCount = n - 1;
+    if (group == 0 || u.entryCount == 0 || u.entryGroup[u.entryCount] != group) break;
+  }
+  const int highlighted = ProgramControl.currentSubSelection;
+  u.undoRunning = 1;
+  callHook(&TaskUiHooks::readAllInputPages);
+  // The page reader leaves the texts to their own handler: an undone text
+  // reaches the task at once all the same.
+  readTaskTexts();
+  u.undoRunning = 0;
+  if (WindowSettings.currentMainTab > 0) gui::setWidgetStatus(WindowSettings.currentMainTab, kFrontStatus);
+  if (lastWidget != 0) gui::drawWidget(lastWidget);
+  ProgramControl.currentSubSelection = highlighted;
+  redrawCurrentView();
+  gui::setWidgetStatus(u.undoButton, u.entryCount == 0 ? 0 : 1);
+}
