@@ -159,7 +159,10 @@ std::string recentTaskLabel(const std::string& path, int mode) {
   if (mode == kFullPaths) return path;
   const size_t cut = path.rfind(folders::kSeparator);
   if (cut == std::string::npos || cut + 1 < 4) return path;
-  return path.substr(0, 3) + ".." + path.substr(cut);
+  // The root of the path stays ("D:/", or "/" of a path from the root).
+  const size_t first = path.find(folders::kSeparator);
+  const std::string root = first != std::string::npos && first < 3 ? path.substr(0, first + 1) : path.substr(0, 3);
+  return root + ".." + path.substr(cut);
 }
 
 void rebuildRecentTaskTree(int list) {

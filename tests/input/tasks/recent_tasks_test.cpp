@@ -52,6 +52,7 @@ TEST(RecentTaskFile, LinesAndValuesAsListDirectedTextHasThem) {
 TEST(RecentTaskFile, ShortLabels) {
   EXPECT_EQ(recentTaskLabel("D:/Projekte/Mauer/test.lmv", 2), "D:/../test.lmv");
   EXPECT_EQ(recentTaskLabel("D:/x.lmv", 2), "D:/x.lmv");
+  EXPECT_EQ(recentTaskLabel("/home/anna/x.lmv", 2), "/../x.lmv");
   EXPECT_EQ(recentTaskLabel("x.lmv", 0), "x.lmv");
   EXPECT_EQ(recentTaskLabel("D:/Projekte/x.lmv", 1), "D:/Projekte/x.lmv");
 }
@@ -65,7 +66,7 @@ TEST_F(TaskCommands, RecentTasksNewestFirstInPanelAndDialogAndKeptOverARestart) 
   EXPECT_EQ(RecentTaskPaths.paths[2].str(), a);
   // The panel (the window is 1400 wide) in the short form.
   ASSERT_NE(WindowSettings.recentPanelEntryIds[1], 0);
-  EXPECT_EQ(label(WindowSettings.recentPanelEntryIds[1]), cp1252::toUtf8(b.substr(0, 3)) + "../zweite.lmv");
+  EXPECT_EQ(label(WindowSettings.recentPanelEntryIds[1]), "/../zweite.lmv");
   // The dialog from the menu.
   post(CallbackWidgetIds.recentTasksEntry);
   EXPECT_EQ(gui::enqTreeEntryCount(WidgetIds.recentDialogTree), 2);

@@ -81,9 +81,12 @@ inline void drain() {
   }
 }
 
-// A menu entry, toolbar button or button as the kit posts its plain callback.
+// A callback value as the kit posts it (a widget's plain callback is its
+// identifier, its select callback the identifier + kSelectOffset).
 inline void post(int value) {
-  gui::postCallback(value);
+  gui::ActionState s;
+  s.value = value;
+  gui::postCallbackWithState(value, s);
   drain();
 }
 

@@ -1,0 +1,141 @@
+// test-timeout: 900
+// The undo command from the toolbar on the pages (a single change, a group
+// of changes, an empty buffer), undo on the results page appending no batch
+// line, and "Aufgabe berechnen" from the menu on a sample task: "Rechnen"
+// in front, the progress at 100, the results page drawn.
+#include "input/tasks/task_commands_fixture.h"
+
+#include <cmath>
+
+#include "input/tracking/undo_buffer.h"
+#include "kit/gui/controls.h"
+#include "kit/gui/entries.h"
+#include "kit/gui/menus.h"
+#include "report/calculation_run.h"
+
+namespace tasktest {
+namespace {
+
+float entryValue(int entry) { return gui::enqValueSetting(entry); }
+
+// The undo button of ToolBar 4 reports its select callback.
+
+class UndoAndCompute : public TaskCommands {
+ protected:
+  // A sample task copied into the test's folder and opened from the menu.
+  std::string openSample(const std::string& name) {
+    const std::string dir = folder("rechnen");
+    fs::copy_file(example(name), dir + "/" + name, fs::copy_options::overwrite_existing);
+    openFromMenu(dir + "/" + name);
+    EXPECT_EQ(TaskPaths.taskPath.str(), dir + "/" + name);
+    return dir;
+  }
+};
+
+TEST_F(UndoAndCompute, UndoTakesBackSingleChangesAndGroups) {
+  openSample("beispiel.lmv");
+  ASSERT_EQ(UndoBuffer.entryCount, 0);
+  gui::WidgetInfo undoButton;
+  gui::enqWidgetInfo(CallbackWidgetIds.undoIcon, undoButton);
+  EXPECT_EQ(undoButton.status, 0);
+
+  // A single change of the general text.
+  typeLine(4, "eine Zeile");
+  ASSERT_EQ(TaskTexts.generalLines[4].str(), "eine Zeile");
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_TRUE(TaskTexts.generalLines[4].isBlank());
+
+  // A value of the wall page: the record follows the entry back.
+  const float width = WallElements.foundationWidth;
+  gui::setWidgetStatus(WidgetIds.wallPage, 2);
+  typeInto(CallbackWidgetIds.foundationWidthEntry, "3,5");
+  EXPECT_FLOAT_EQ(WallElements.foundationWidth, 3.5f);
+  post(CallbackWidgetIds.undoEntry);
+  EXPECT_FLOAT_EQ(WallElements.foundationWidth, width);
+  EXPECT_FLOAT_EQ(entryValue(CallbackWidgetIds.foundationWidthEntry), width);
+
+  // A group: every entry of it comes back at once, older entries stay.
+  typeLine(5, "bleibt");
+  const int before = UndoBuffer.entryCount;
+  beginUndoGroup();
+  pushUndoEntry(CallbackWidgetIds.generalTextTable, kUndoTextCell, 1, 6, 0, "alt 6");
+  pushUndoEntry(CallbackWidgetIds.generalTextTable, kUndoTextCell, 1, 7, 0, "alt 7");
+  endUndoGroup();
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(UndoBuffer.entryCount, before);
+  EXPECT_EQ(TaskTexts.generalLines[6].str(), "alt 6");
+  EXPECT_EQ(TaskTexts.generalLines[7].str(), "alt 7");
+  EXPECT_EQ(TaskTexts.generalLines[5].str(), "bleibt");
+
+  // Down to an empty buffer: the button greys out, a further undo changes
+  // nothing and still reads the pages.
+  for (int guard = 0; guard < 200 && UndoBuffer.entryCount > 0; ++guard)
+    post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  gui::enqWidgetInfo(CallbackWidgetIds.undoIcon, undoButton);
+  EXPECT_EQ(undoButton.status, 0);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_TRUE(TaskTexts.generalLines[5].isBlank());
+}
+
+TEST_F(UndoAndCompute, ComputeFromTheMenuDrawsTheResultsAndUndoThereAppendsNothing) {
+  const std::string dir = openSample("beispiel.lmv");
+  const std::string task = bytes(dir + "/beispiel.lmv");
+  const auto previous = fs::current_path();
+  fs::current_path(dir);  // a batch line would land here
+  UiState.stepOption = 1;
+  gui::setToggleSwitch(CallbackWidgetIds.pauseAfterGraphicsToggle, 1);
+  post(CallbackWidgetIds.pauseAfterGraphicsToggle);
+  EXPECT_EQ(UiState.stepOption, 1);
+  gui::setToggleSwitch(CallbackWidgetIds.pauseAfterGraphicsToggle, 0);
+  post(CallbackWidgetIds.pauseAfterGraphicsToggle);
+  EXPECT_EQ(UiState.stepOption, 2);
+
+  post(CallbackWidgetIds.computeTaskEntry);
+  EXPECT_EQ(ProgramControl.programState != kStateError, true);
+  EXPECT_EQ(gui::enqProgressValue(PageWidgetIds.progressBar), 100);
+  EXPECT_EQ(UiState.stepOption, 2);
+  EXPECT_EQ(gui::enqToggleSwitch(CallbackWidgetIds.pauseAfterGraphicsToggle), 0);
+  gui::WidgetInfo start;
+  gui::enqWidgetInfo(CallbackWidgetIds.startButton, start);
+  EXPECT_EQ(start.text, "Start Berechnung");
+  EXPECT_EQ(gui::enqStatusBarText(WidgetIds.statusBar, 1), "Bereit");
+  EXPECT_EQ(MessageLog.inputModified, 0);
+  EXPECT_EQ(firstDifference(bytes(dir + "/beispiel.lmv"), task), -1);  // unchanged input is not saved
+  EXPECT_TRUE(fs::exists(dir + "/beispiel.rtf"));
+  shelltest::saveScreenshot(WidgetIds.masterWindow, "tasks_compute_results");
+
+  // A redraw of the shown results (undo redraws the current view) appends
+  // no results line.
+  const bool lineBefore = fs::exists(dir + "/lmvaerge.dat");
+  const std::string lines = lineBefore ? bytes(dir + "/lmvaerge.dat") : "";
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(fs::exists(dir + "/lmvaerge.dat"), lineBefore);
+  if (lineBefore) EXPECT_EQ(firstDifference(bytes(dir + "/lmvaerge.dat"), lines), -1);
+  fs::current_path(previous);
+}
+
+TEST_F(UndoAndCompute, ComputeWithoutATaskAndTheBrowserCancelledDoesNothing) {
+  gui::WidgetInfo before;
+  gui::enqWidgetInfo(WidgetIds.masterWindow, before);
+  boxes.clear();
+  post(CallbackWidgetIds.computeTaskIcon);
+  ASSERT_EQ(browsers.size(), 1u);
+  EXPECT_EQ(browsers[0].title, "Aufgabe berechnen");
+  EXPECT_TRUE(boxes.empty());
+  gui::WidgetInfo after;
+  gui::enqWidgetInfo(WidgetIds.masterWindow, after);
+  EXPECT_EQ(after.text, before.text);
+  EXPECT_TRUE(TaskPaths.taskPath.isBlank());
+}
+
+TEST_F(UndoAndCompute, AnUnreadableTaskForTheComputeCommandLeavesNoPath) {
+  const std::string dir = folder("unlesbar");
+  testenv::writeFile(dir + "/x.lmv", "kaputt");
+  choices.push_back({dir, "x.lmv"});
+  post(CallbackWidgetIds.computeTaskIcon);
+  EXPECT_TRUE(TaskPaths.taskPath.isBlank());
+  EXPECT_EQ(bytes(dir + "/x.lmv"), "kaputt");
+}
+
+}  // namespace
+}  // namespace tasktest
