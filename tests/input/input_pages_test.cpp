@@ -104,10 +104,10 @@ class InputPages : public ::testing::Test {
     installViewHooks();
     installShellHooks();
     installInputHooks();
+    installInputHandlers();
     // The widgets as the forms build them: the task defaults of start-up stay
     // out of them (tests/input/settings_pages_test.cpp shows a task loaded).
     taskUiHooks.loadTaskIntoWidgets = nullptr;
-    installInputHandlers();
     installRecordingFormHandlers();
     ASSERT_TRUE(requireMessageCatalogue());
     installDefaultElementCatalogue();

@@ -22,7 +22,6 @@
 #include "input/settings/calculation_settings_page.h"
 #include "input/settings/output_options_page.h"
 #include "input/settings/output_items.h"
-#include "input/settings/settings_pages.h"
 #include "input/task_commands.h"
 #include "input/task_widgets.h"
 #include "input/tracking/undo_buffer.h"
@@ -89,7 +88,8 @@ class SettingsPages : public ::testing::Test {
     installShellHooks();
     installInputHooks();
     installInputHandlers();
-    installSettingsPages();  // installInputHandlers does it too, once its call is in
+    ASSERT_EQ(inputHandlers.onCalculationSettingsEvent, &onCalculationSettingsEvent);
+    ASSERT_EQ(inputHandlers.onOutputOptionsEvent, &onOutputOptionsEvent);
     ASSERT_TRUE(requireMessageCatalogue());
     installDefaultElementCatalogue();
     previousBox_ = gui::setBoxHandler([](const gui::BoxRequest&) { return gui::kAnswerNo; });
@@ -262,6 +262,10 @@ TEST_F(SettingsPages, BearingMethodSetsItsSituationListAndFactors) {
   EXPECT_FLOAT_EQ(PartialFactors.brgFrictionFactor, 1.0f);
   EXPECT_FLOAT_EQ(PartialFactors.brgCohesionFactor, 1.0f);
   EXPECT_FLOAT_EQ(PartialFactors.brgUnitWeightFactor, 1.0f);
+  EXPECT_FLOAT_EQ(gui::enqValueSetting(entry[1]), 1.0f);  // the hidden entries follow
+  const int entriesBefore = UndoBuffer.entryCount;
+  type(c.baseFrictionEntry, "26");
+  EXPECT_EQ(UndoBuffer.entryCount, entriesBefore + 1);  // the angle only
   choose(c.bearingMethodCombo, 4);
   gui::setValueSetting(entry[1], 1.5f);
   type(entry[2], "1,6");
@@ -462,7 +466,10 @@ TEST_F(SettingsPages, VariableLoadsNeedAVariableOrWindLoad) {
   EXPECT_EQ(shown(c.variableLoadsToggle), 0);
   EXPECT_EQ(shown(w.variableLoadsHeading), 0);
 
-  openTask([] { fixture::setLineLoad(1, 12.0f, 10.0f, kVariableLoad); });
+  openTask([] {
+    fixture::setLineLoad(1, 12.0f, 10.0f, kVariableLoad);
+    CalcOptions.variableLoadsOn = kYes;
+  });
   front(c.checksPage, w.earthPressurePage);
   type(c.slipPlaneFactorEntry, "1,2");
   EXPECT_EQ(shown(c.variableLoadsToggle), 1);

@@ -105,6 +105,10 @@ void readBearingFactors() {
     f.brgUnitWeightFactor = 1.0f;
     f.brgFrictionFactor = 1.0f;
     f.brgCohesionFactor = 1.0f;
+    // The hidden entries follow, or every later pass would read their old
+    // values as a change (an undo entry and the modified flag each time).
+    setValueTracked(entry[1], 1.0f);
+    setValueTracked(entry[2], 1.0f);
   }
 }
 

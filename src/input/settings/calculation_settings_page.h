@@ -20,7 +20,8 @@
 //    factors; a new slope method above 1, or a new slope class or situation,
 //    loads the standard's slope factors (fillDesignSituationCombo);
 //  - bearing methods other than 4 set the factors on the friction angle, the
-//    cohesion and the unit weight of the bearing check to 1.0;
+//    cohesion and the unit weight of the bearing check to 1.0 (the two hidden
+//    entries too, as a tracked set);
 //  - grid divisions keep the integer part of their entries;
 //  - the slope class lists and factors are read only for the slope methods
 //    that use them (2: load-case class; 3: consequence class and situation;
