@@ -1,5 +1,6 @@
 #include "input/editing_core.h"
 
+#include "input/grapheditor/graphics_editor.h"
 #include "input/page_states/page_switching.h"
 #include "input/page_states/widget_states.h"
 #include "input/rows/active_cell.h"
@@ -28,4 +29,7 @@ void installEditingCore() {
   h.trackActiveCellFromAction = &trackActiveCellFromAction;
   h.onInputPageChanged = &onInputPageChanged;
   h.updateInputWidgetStates = &updateInputWidgetStates;
+  // The graphics editor, the clipboard of table cells and the display
+  // settings dialogs work on the same tracked widgets.
+  installGraphicsEditor();
 }

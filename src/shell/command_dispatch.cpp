@@ -147,8 +147,9 @@ void toolDeleteSelect() {
 void toolCutMove() {
   if (MainLoopState.cutState != kIconIdle) return;
   callHandler(&H::copyCellBlock, MainLoopState.markedBlock);
-  MainLoopState.clipboardRows = MainLoopState.savedRows = MainLoopState.markedBlock[2];
-  MainLoopState.clipboardColumns = MainLoopState.savedColumns = MainLoopState.markedBlock[3];
+  // The block is first column, first row, columns, rows.
+  MainLoopState.clipboardColumns = MainLoopState.savedColumns = MainLoopState.markedBlock[2];
+  MainLoopState.clipboardRows = MainLoopState.savedRows = MainLoopState.markedBlock[3];
   MainLoopState.copyState = kIconIdle;
   MainLoopState.cutState = kIconPrepared;
 }

@@ -167,6 +167,10 @@ void runRecentTaskSteps(int value) {
 // "abbrechen" or "OK" of the graphics editor.
 void closeGraphicsEditor(int button) {
   callHandler(&H::onGraphicsEditorEvent, button);
+  // "abbrechen" answered no: the editor stays open and keeps working.
+  if (inputHandlers.onGraphicsEditorEvent != nullptr && UiState.editorOpen == 1 &&
+      button == CallbackWidgetIds.editorCancelButton)
+    return;
   callHandler(&H::zoomDrawing, 0, GraphicsFrames.editorFrame);
   WindowSettings.worldWindowLocked = 0;
   UiState.editorOpen = 0;

@@ -157,4 +157,3 @@ void onInputPageChanged() {
   enterPage(newPage);
 }
 
-void restartEditingOnPageChange(int) {}

@@ -10,6 +10,7 @@
 // page; shows the new page's help, sketch and view.
 void onInputPageChanged();
 
-// Ends point editing in the drawing frame when the page changes. Stand-in
-// until the graphics editor's point editing exists: does nothing.
+// While the graphics editor is open, a page change restarts it on the new
+// view: zoom reset, window unlocked, new snapshot and controls, refresh; a
+// pending point insertion or deletion is dropped (graphics editor).
 void restartEditingOnPageChange(int frame);

@@ -1,0 +1,59 @@
+// The graphics editor "Graphik bearbeiten": the coordinates of the current
+// input view edited in its drawing. Points are picked, dragged on a grid,
+// typed, inserted and deleted; the drawing is zoomed and panned; every change
+// goes at once into the task records and, tracked for undo, into the input
+// tables of the main window. One undo group per editor event.
+#pragma once
+
+// Builds the hidden window with its controls and callbacks (start-up).
+void buildGraphicsEditorDialog();
+
+// The editor's events: 0 start or restart, -1 press, -2 move, -3 release in
+// the frame, -99 refresh after a re-layout, or the identifier of one of its
+// controls (combos, value entries 1 to 4, undo/insert/delete icons, the two
+// buttons). Reads and writes the task records of the edited objects,
+// EditPoints, UiState's editor fields, EditorSnapshot and PointPicking.
+void onGraphicsEditorEvent(int event);
+
+// EditPoints and UiState.editPointCount from the current view's objects.
+void collectEditPoints();
+
+// The combos, labels and value entries of the window for the current view;
+// in views 3, 5 and 6 also ProgramControl.currentSelection.
+void configureEditorControls();
+
+// Small filled squares on the edit points in the current world window (the
+// selected one in the highlight colour), then a flush.
+void drawEditPointMarkers();
+
+// Zoom of the editor drawing: 1 doubles, -1 halves the zoom factor (and locks
+// the world window), 0 resets it; other values do nothing. frame unused.
+void zoomDrawing(int step, int frame);
+void resetZoomAndRedraw(int frame);
+
+// A mouse position rounded to EditPoints.gridStep (halves away from zero
+// after the offset of half a step, truncation towards zero), m.
+float snapToGrid(float value);
+
+// The pointer position of the frame's last action in world metres, through
+// the same mapping the drawing uses (margins, device origin, y upwards).
+void pointerToWorld(int px, int py, float& x, float& y);
+// The pixel of a world point in the editor's frame (the inverse).
+void worldToPointer(float x, float y, int& px, int& py);
+// Takes the current world window as the editor drawing's mapping; the
+// markers do it each time they are drawn.
+void keepEditorMapping();
+
+// Moves (mode 1), inserts after (2), writes back (0) or deletes (-2) the
+// selected edit point of the current view's object.
+void editModelPoint(int mode);
+
+// Frame events, the editor's undo/insert/delete icons, value entries 1 and 2
+// and the refresh; event becomes -99 once handled.
+void pickEditPoint(int& event);
+
+// The whole model moved by (dx, dy) m, one undo group (parallel shift).
+void shiftModelCoordinates(float dx, float dy);
+
+// Puts the editor's routines into the handler table and the view hooks.
+void installGraphicsEditor();
