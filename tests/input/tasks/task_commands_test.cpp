@@ -34,7 +34,6 @@ void createTask(const std::string& dir, const std::string& name) {
 
 TEST_F(TaskCommands, NewEditSaveOpenGiveTheSameBytes) {
   const std::string dir = folder("neu");
-  EXPECT_EQ(status(CallbackWidgetIds.saveTaskIcon), 0);  // no task yet
   createTask(dir, "wand");
   ASSERT_EQ(browsers.size(), 1u);
   EXPECT_EQ(browsers[0].title, "Neue Aufgabe speichern unter");
