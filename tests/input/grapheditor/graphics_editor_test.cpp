@@ -124,7 +124,9 @@ TEST_F(GraphicsEditor, DragInEveryViewMovesRecordAndTableSnappedAndOneUndoPutsIt
     // One undo from the editor's icon takes the whole move back.
     select(CallbackWidgetIds.editorUndoIcon);
     EXPECT_NEAR(c.recordX(), rx, 0.006f);
-    if (c.recordY) EXPECT_NEAR(c.recordY(), ry, 0.006f);
+    if (c.recordY) {
+        EXPECT_NEAR(c.recordY(), ry, 0.006f);
+    }
     EXPECT_NEAR(c.shownX(), rx, 0.006f);
     select(CallbackWidgetIds.editorOkButton);
     EXPECT_EQ(UiState.editorOpen, 0);

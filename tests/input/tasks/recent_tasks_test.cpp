@@ -45,7 +45,9 @@ TEST(RecentTaskFile, LinesAndValuesAsListDirectedTextHasThem) {
   for (const Case& c : cases) {
     std::string value;
     EXPECT_EQ(parseRecentTaskValue(c.line, value), c.ok) << c.line;
-    if (c.ok) EXPECT_EQ(value, c.value) << c.line;
+    if (c.ok) {
+        EXPECT_EQ(value, c.value) << c.line;
+    }
   }
 }
 

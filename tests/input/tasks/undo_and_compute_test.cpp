@@ -110,7 +110,9 @@ TEST_F(UndoAndCompute, ComputeFromTheMenuDrawsTheResultsAndUndoThereAppendsNothi
   const std::string lines = lineBefore ? bytes(dir + "/lmvaerge.dat") : "";
   post(CallbackWidgetIds.undoIcon + kSelectOffset);
   EXPECT_EQ(fs::exists(dir + "/lmvaerge.dat"), lineBefore);
-  if (lineBefore) EXPECT_EQ(firstDifference(bytes(dir + "/lmvaerge.dat"), lines), -1);
+  if (lineBefore) {
+    EXPECT_EQ(firstDifference(bytes(dir + "/lmvaerge.dat"), lines), -1);
+  }
   fs::current_path(previous);
 }
 
