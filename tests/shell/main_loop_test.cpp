@@ -395,7 +395,7 @@ TEST_F(MainLoop, ToolBar4CopyDeleteAndCutWorkInTwoSteps) {
       {"cut: hover copies the block, the click clears it, paste uses its extent",
        {{cutMove, {call("copyCellBlock")}, 0, 0, 1},
         {cutSelect, {call("clearCellBlock", {1, 2, 3, 4})}, 0, 0, 2},
-        {pasteSelect, {call("pasteCells", {3, 4})}, 0, 0, 0}}},
+        {pasteSelect, {call("pasteCells", {4, 3})}, 0, 0, 0}}},  // rows, then columns
       {"a hover over delete after a copy hover drops the copy",
        {{copyMove, {call("copyField", {0, 0})}, 1, 0, 0}, {deleteMove, {call("getSelectedCellBlock")}, 0, 1, 0}}},
   };

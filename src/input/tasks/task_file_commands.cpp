@@ -215,7 +215,10 @@ void openTask(int mode) {
   }
   for (;;) {
     if (!given) {
-      if (batch) return;  // a batch run never waits for a browser
+      if (batch) {  // a batch run never waits for a browser
+        showTaskCommandBox(kNoTaskForBatchRunMessage, "");
+        return;
+      }
       if (field.folderSet == 0) {
         field.folder = RegistryFolders.lastTaskFolder;
         field.folderSet = 1;

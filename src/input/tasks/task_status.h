@@ -13,6 +13,7 @@ constexpr int kTaskFileNotDeletedMessage = 7240;     // the task file stays
 constexpr int kReportFileNotDeletedMessage = 7241;   // the report next to it stays
 constexpr int kRecentListNotWrittenMessage = 7242;   // "LMVAfile.txt" could not be written
 constexpr int kTaskPathTooLongForSaveMessage = 7243; // a chosen name longer than the path field
+constexpr int kNoTaskForBatchRunMessage = 7244;      // "-c" or "-C" without a task
 
 // Title of `window`: "Tornvik Lomavera [" + path + "]", cut at 255
 // characters (the closing bracket goes first); a blank path gives the
