@@ -43,6 +43,7 @@
 #include "shell/project_name.h"
 #include "support/test_env.h"
 #include "views/system_view.h"
+#include "input/started_program.h"
 
 namespace {
 
@@ -101,10 +102,7 @@ std::filesystem::path screenshotDir() {
 class InputPages : public ::testing::Test {
  protected:
   void SetUp() override {
-    installViewHooks();
-    installShellHooks();
-    installInputHooks();
-    installInputHandlers();
+    startedprogram::installHooks();
     // The widgets as the forms build them: the task defaults of start-up stay
     // out of them (tests/input/settings_pages_test.cpp shows a task loaded).
     taskUiHooks.loadTaskIntoWidgets = nullptr;
@@ -112,18 +110,12 @@ class InputPages : public ::testing::Test {
     ASSERT_TRUE(requireMessageCatalogue());
     installDefaultElementCatalogue();
     previousBox_ = gui::setBoxHandler([](const gui::BoxRequest&) { return gui::kAnswerNo; });
-    CallbackWidgetIds = CallbackWidgetIdsRecord{};
-    WidgetIds = WidgetIdsRecord{};
-    PageWidgetIds = PageWidgetIdsRecord{};
-    WindowSettings = WindowSettingsRecord{};
+    startedprogram::clearStartUpRecords();
     startUpMainProgram("");
     ASSERT_EQ(MainLoopState.stopRequested, 0);
   }
   void TearDown() override {
-    gui::flushCallbackQueue();
-    gui::setBoxHandler(previousBox_);
-    gui::closeMenu();
-    inputHandlers = InputHandlerTable{};
+    startedprogram::release(previousBox_);
   }
 
   // Runs the two postings of start-up (command line, layout).

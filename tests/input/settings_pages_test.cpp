@@ -49,6 +49,7 @@
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 #include "views/system_view.h"
+#include "input/started_program.h"
 
 namespace {
 
@@ -84,28 +85,19 @@ std::vector<std::string> entries(int list) {
 class SettingsPages : public ::testing::Test {
  protected:
   void SetUp() override {
-    installViewHooks();
-    installShellHooks();
-    installInputHooks();
-    installInputHandlers();
+    startedprogram::installHooks();
     ASSERT_EQ(inputHandlers.onCalculationSettingsEvent, &onCalculationSettingsEvent);
     ASSERT_EQ(inputHandlers.onOutputOptionsEvent, &onOutputOptionsEvent);
     ASSERT_TRUE(requireMessageCatalogue());
     installDefaultElementCatalogue();
     previousBox_ = gui::setBoxHandler([](const gui::BoxRequest&) { return gui::kAnswerNo; });
-    CallbackWidgetIds = CallbackWidgetIdsRecord{};
-    WidgetIds = WidgetIdsRecord{};
-    PageWidgetIds = PageWidgetIdsRecord{};
-    WindowSettings = WindowSettingsRecord{};
+    startedprogram::clearStartUpRecords();
     startUpMainProgram("");
     ASSERT_EQ(MainLoopState.stopRequested, 0);
     drain();
   }
   void TearDown() override {
-    gui::flushCallbackQueue();
-    gui::setBoxHandler(previousBox_);
-    gui::closeMenu();
-    inputHandlers = InputHandlerTable{};
+    startedprogram::release(previousBox_);
   }
 
   // Runs the loop until no callback waits.

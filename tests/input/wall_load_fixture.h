@@ -54,6 +54,7 @@
 #include "model/outline/wall_outline.h"
 #include "views/system_view.h"
 #include "views/view_dispatch.h"
+#include "input/started_program.h"
 
 namespace walltest {
 
@@ -244,10 +245,7 @@ inline void setKnownWall() {
 class WallLoadPages : public ::testing::Test {
  protected:
   void SetUp() override {
-    installViewHooks();
-    installShellHooks();
-    installInputHooks();
-    installInputHandlers();
+    startedprogram::installHooks();
     ASSERT_TRUE(requireMessageCatalogue());
     ASSERT_TRUE(testenv::writeFile(elementCataloguePath(), kCatalogue));
     boxes().clear();
@@ -255,10 +253,7 @@ class WallLoadPages : public ::testing::Test {
       boxes().push_back({cp1252::toUtf8(r.caption), cp1252::toUtf8(r.text)});
       return gui::kAnswerOk;
     });
-    CallbackWidgetIds = CallbackWidgetIdsRecord{};
-    WidgetIds = WidgetIdsRecord{};
-    PageWidgetIds = PageWidgetIdsRecord{};
-    WindowSettings = WindowSettingsRecord{};
+    startedprogram::clearStartUpRecords();
     ProgramControl.programState = kStateOk;
     startUpMainProgram("");
     ASSERT_EQ(MainLoopState.stopRequested, 0);
@@ -268,10 +263,7 @@ class WallLoadPages : public ::testing::Test {
     loadPages();
   }
   void TearDown() override {
-    gui::flushCallbackQueue();
-    gui::setBoxHandler(previousBox_);
-    gui::closeMenu();
-    inputHandlers = InputHandlerTable{};
+    startedprogram::release(previousBox_);
   }
 
   gui::BoxHandler previousBox_;

@@ -34,6 +34,7 @@
 #include "shell/main_loop_state.h"
 #include "shell/project_name.h"
 #include "views/system_view.h"
+#include "input/started_program.h"
 
 namespace editing_test {
 
@@ -61,10 +62,7 @@ inline std::filesystem::path screenshotDir() {
 class EditingProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    installViewHooks();
-    installShellHooks();
-    installInputHooks();
-    installInputHandlers();
+    startedprogram::installHooks();
     ASSERT_TRUE(requireMessageCatalogue());
     installDefaultElementCatalogue();
     boxes().clear();
@@ -72,10 +70,7 @@ class EditingProgram : public ::testing::Test {
       boxes().push_back({cp1252::toUtf8(r.caption), cp1252::toUtf8(r.text)});
       return gui::defaultAnswer(r);
     });
-    CallbackWidgetIds = CallbackWidgetIdsRecord{};
-    WidgetIds = WidgetIdsRecord{};
-    PageWidgetIds = PageWidgetIdsRecord{};
-    WindowSettings = WindowSettingsRecord{};
+    startedprogram::clearStartUpRecords();
     UndoBuffer = UndoBufferRecord{};
     ProgramControl.programState = kStateOk;  // a fault of the test before is no failed start-up
     startUpMainProgram("");
@@ -86,10 +81,7 @@ class EditingProgram : public ::testing::Test {
     boxes().clear();
   }
   void TearDown() override {
-    gui::flushCallbackQueue();
-    gui::setBoxHandler(previousBox_);
-    gui::closeMenu();
-    inputHandlers = InputHandlerTable{};
+    startedprogram::release(previousBox_);
     UndoBuffer.undoRunning = 0;
     UndoBuffer.recordingSuspended = 0;
   }

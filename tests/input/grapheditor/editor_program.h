@@ -40,6 +40,7 @@
 #include "shell/project_name.h"
 #include "support/test_env.h"
 #include "views/system_view.h"
+#include "input/started_program.h"
 
 namespace editor_test {
 
@@ -69,10 +70,7 @@ inline void runPending() {
 class EditorProgram : public ::testing::Test {
  protected:
   void start(const char* sample) {
-    installViewHooks();
-    installShellHooks();
-    installInputHooks();
-    installInputHandlers();
+    startedprogram::installHooks();
     ASSERT_TRUE(requireMessageCatalogue());
     installDefaultElementCatalogue();
     previousBox_ = gui::setBoxHandler([](const gui::BoxRequest& r) {
@@ -80,10 +78,7 @@ class EditorProgram : public ::testing::Test {
       if (r.buttons == gui::kButtonsYesNo) return nextAnswer();
       return gui::defaultAnswer(r);
     });
-    CallbackWidgetIds = CallbackWidgetIdsRecord{};
-    WidgetIds = WidgetIdsRecord{};
-    PageWidgetIds = PageWidgetIdsRecord{};
-    WindowSettings = WindowSettingsRecord{};
+    startedprogram::clearStartUpRecords();
     UndoBuffer = UndoBufferRecord{};
     PointPicking = PointPickingRecord{};
     ProgramControl.programState = kStateOk;
@@ -115,10 +110,7 @@ class EditorProgram : public ::testing::Test {
     UiState.editorOpen = 0;
   }
   void TearDown() override {
-    gui::flushCallbackQueue();
-    gui::setBoxHandler(previousBox_);
-    gui::closeMenu();
-    inputHandlers = InputHandlerTable{};
+    startedprogram::release(previousBox_);
     UiState.editorOpen = 0;
     WindowSettings.worldWindowLocked = 0;
     ViewScale.zoomFactor = 1.0f;

@@ -51,6 +51,7 @@
 #include "support/test_env.h"
 #include "views/input_views.h"
 #include "views/system_view.h"
+#include "input/started_program.h"
 
 namespace {
 
@@ -120,10 +121,7 @@ void setWater(const Line& l) {
 class LayerEditing : public ::testing::Test {
  protected:
   void SetUp() override {
-    installViewHooks();
-    installShellHooks();
-    installInputHooks();
-    installInputHandlers();
+    startedprogram::installHooks();
     ASSERT_TRUE(requireMessageCatalogue());
     installDefaultElementCatalogue();
     boxes().clear();
@@ -131,10 +129,7 @@ class LayerEditing : public ::testing::Test {
       boxes().push_back({cp1252::toUtf8(r.caption), cp1252::toUtf8(r.text)});
       return gui::defaultAnswer(r);
     });
-    CallbackWidgetIds = CallbackWidgetIdsRecord{};
-    WidgetIds = WidgetIdsRecord{};
-    PageWidgetIds = PageWidgetIdsRecord{};
-    WindowSettings = WindowSettingsRecord{};
+    startedprogram::clearStartUpRecords();
     UndoBuffer = UndoBufferRecord{};
     XkListWork = XkListWorkRecord{};
     startUpMainProgram("");
@@ -146,10 +141,7 @@ class LayerEditing : public ::testing::Test {
     boxes().clear();
   }
   void TearDown() override {
-    gui::flushCallbackQueue();
-    gui::setBoxHandler(previousBox_);
-    gui::closeMenu();
-    inputHandlers = InputHandlerTable{};
+    startedprogram::release(previousBox_);
     UndoBuffer.undoRunning = 0;
     UndoBuffer.recordingSuspended = 0;
   }

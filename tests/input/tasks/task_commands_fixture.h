@@ -44,6 +44,7 @@
 #include "shell/shell_window_fixture.h"
 #include "support/test_env.h"
 #include "views/system_view.h"
+#include "input/started_program.h"
 
 namespace tasktest {
 
@@ -146,10 +147,7 @@ inline std::string example(const std::string& name) { return testenv::sourceDir(
 class TaskCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    installViewHooks();
-    installShellHooks();
-    installInputHooks();
-    installInputHandlers();
+    startedprogram::installHooks();
     installReportHooks();
     installCalculationRun();
     ASSERT_TRUE(requireMessageCatalogue());
@@ -176,10 +174,7 @@ class TaskCommands : public ::testing::Test {
       r.fileName = cp1252::fromUtf8(choices.front().name);
       choices.pop_front();
     });
-    CallbackWidgetIds = CallbackWidgetIdsRecord{};
-    WidgetIds = WidgetIdsRecord{};
-    PageWidgetIds = PageWidgetIdsRecord{};
-    WindowSettings = WindowSettingsRecord{};
+    startedprogram::clearStartUpRecords();
     RecentTaskPaths = RecentTaskPathsRecord{};
     TaskBrowserFields = TaskBrowserFieldsRecord{};
     fs::remove(recentTaskFilePath());
@@ -189,11 +184,8 @@ class TaskCommands : public ::testing::Test {
     drain();
   }
   void TearDown() override {
-    gui::flushCallbackQueue();
-    gui::setBoxHandler(previousBox_);
     gui::setFileBrowserHandler(previousBrowser_);
-    gui::closeMenu();
-    inputHandlers = InputHandlerTable{};
+    startedprogram::release(previousBox_);
     gui::setWindowsOnScreen(-1);
   }
 

@@ -1,0 +1,46 @@
+#pragma once
+// The steps every test of the started program takes around startUpMainProgram:
+// the hook and handler tables filled as at program start, the identifier
+// records a start-up fills emptied first, and afterwards the callbacks of the
+// test dropped and the box handler, menu and handler table given back.
+
+#include "input/task_commands.h"
+#include "input/task_widgets.h"
+#include "kit/gui/actions.h"
+#include "kit/gui/boxes.h"
+#include "kit/gui/windows.h"
+#include "model/records/records.h"
+#include "model/records/widget_ids.h"
+#include "shell/input_handlers.h"
+#include "shell/project_name.h"
+#include "views/system_view.h"
+
+namespace startedprogram {
+
+// Fills the view, shell and input hooks and the input handler table.
+inline void installHooks() {
+  installViewHooks();
+  installShellHooks();
+  installInputHooks();
+  installInputHandlers();
+}
+
+// Empties the widget identifier records and the window settings, so a
+// start-up in the same test process builds its widgets afresh.
+inline void clearStartUpRecords() {
+  CallbackWidgetIds = CallbackWidgetIdsRecord{};
+  WidgetIds = WidgetIdsRecord{};
+  PageWidgetIds = PageWidgetIdsRecord{};
+  WindowSettings = WindowSettingsRecord{};
+}
+
+// Drops the test's queued callbacks, puts back the box handler the test
+// replaced, closes an open menu and empties the handler table.
+inline void release(gui::BoxHandler previousBox) {
+  gui::flushCallbackQueue();
+  gui::setBoxHandler(previousBox);
+  gui::closeMenu();
+  inputHandlers = InputHandlerTable{};
+}
+
+}  // namespace startedprogram
