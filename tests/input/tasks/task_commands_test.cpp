@@ -201,7 +201,7 @@ TEST_F(TaskCommands, DeleteWithAndWithoutConsent) {
 // Off until the output options page gives back what it shows: report switch
 // 6 of beispiel.lmv (1) and 58 of schichten-grundwasser-lasten.lmv (0) come
 // back as 2.
-TEST_F(TaskCommands, DISABLED_SampleTasksComeBackFromThePagesByteForByte) {
+TEST_F(TaskCommands, SampleTasksComeBackFromThePagesByteForByte) {
   for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"}) {
     SCOPED_TRACE(name);
     const std::string dir = folder(std::string("probe-") + name);

@@ -33,7 +33,7 @@ struct Example {
 
 void simpleWall() { fixtures::simpleWall(5, 1); }
 
-// What a calculation would otherwise change in the task: the ground line
+// What a calculation or the input pages would otherwise change in the task: the ground line
 // through the top of the wall back (or the input check refuses the task);
 // the repairs of the check (the single wall inclination is the angle of the
 // last inclination section, no zero friction angle, the variable-loads
@@ -49,6 +49,12 @@ void asChecked() {
   const LoadTablesRecord& l = LoadTables;
   if (l.lineLoadCount + l.surfaceLoadCount + l.wallLoadCount + l.windLoadCount == 0)
     CalcOptions.variableLoadsOn = kNo;
+  // What the pages store when the task is read back from them: the wall-force
+  // listing is off without wall and wind loads, and a summary or colour switch
+  // never set reads as its toggle shows it, off.
+  if (l.wallLoadCount + l.windLoadCount == 0) OutputOptions.reportSwitch[6] = kOmit;
+  for (int k : {58, 59, 60})
+    if (OutputOptions.reportSwitch[k] == 0) OutputOptions.reportSwitch[k] = kOmit;
 }
 void runnableSimpleWall() {
   simpleWall();
