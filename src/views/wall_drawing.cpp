@@ -42,7 +42,11 @@ void drawWall(const int& colour, const int& mode) {
     const float x1 = ox(first) - WallElements.elementOffset / 100.0f + B / 2.0f;
     const float x2 = x1 - B;
     const float height = WallElements.wallHeight;
-    const int joints = H > 0.0f ? static_cast<int>(height / H + 0.5f) - 1 : 0;
+    // Joints of the panel at every element height; a height that is not finite
+    // or absurd against the element (a damaged task) draws none.
+    constexpr float kMostJointsDrawn = 1000.0f;
+    const float rows = H > 0.0f ? height / H + 0.5f : 0.0f;
+    const int joints = std::isfinite(rows) && rows >= 1.0f && rows <= kMostJointsDrawn ? static_cast<int>(rows) - 1 : 0;
     float y = oy(first) + WallElements.foundationHeight / 100.0f;
     for (int j = 1; j <= joints; ++j) {
       y += H;
