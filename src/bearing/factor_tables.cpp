@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -144,7 +143,13 @@ void readPreglFactorTables(int& baseCount, int& groundCount, int& loadCount) {
   {
     std::ifstream in(programRootFile("90\\trbwt.rnd"), std::ios::binary);
     if (!in) return failFactorFile();
-    records.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // one block read: the file holds 4,500 records
+    in.seekg(0, std::ios::end);
+    const std::streamoff length = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (length < 0 || !in) return failFactorFile();
+    records.bytes.resize(static_cast<size_t>(length));
+    if (length > 0 && !in.read(reinterpret_cast<char*>(records.bytes.data()), length)) return failFactorFile();
   }
 
   for (int i = 1; i <= baseCount; ++i)
