@@ -108,6 +108,9 @@ void fillLayerTables(int mode) {
       gui::clearArrayCell(names, 1, row);
       for (int k = 1; k <= kSoilParameters; ++k) gui::clearArrayCell(properties, k, row);
     }
+  const int suspended = UndoBuffer.recordingSuspended;
+  const int modified = MessageLog.inputModified;
+  if (mode == 0) UndoBuffer.recordingSuspended = 1;
   const int n = layerCountInRange();
   for (int i = 1; i <= n; ++i) writeTextCellTracked(names, 1, i, SoilLayers.layerName[i].view());
   for (int i = 1; i <= n; ++i)
@@ -116,6 +119,10 @@ void fillLayerTables(int mode) {
   for (int row = n + 1; row <= kNameTableRows; ++row) {
     writeTextCellTracked(names, 1, row, "");
     for (int k = 1; k <= kSoilParameters; ++k) clearRealCellTracked(properties, k, row);
+  }
+  if (mode == 0) {
+    UndoBuffer.recordingSuspended = suspended;
+    MessageLog.inputModified = modified;
   }
 }
 

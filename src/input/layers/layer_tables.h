@@ -26,6 +26,10 @@ void readLayerPages();
 void readLayerTables();
 
 // Names and properties of layers 1 to the layer count into the two layer
-// tables, with tracking; the rows below are emptied. Mode 0 clears both
-// tables first.
+// tables; the rows below are emptied. Mode 0 clears both tables first and
+// fills them anew: a redisplay of the records (SoilLayers), which records no
+// undo entries and leaves MessageLog.inputModified as it was (tracked, every
+// cell would count as changed from the cleared blank, and an undo would
+// write zeros into it). Mode 1 writes over what the tables show and records
+// each cell that changes, inside the caller's undo group.
 void fillLayerTables(int mode);
