@@ -10,9 +10,10 @@
 #include "input/wall/wall_page_loading.h"
 #include "model/hooks/task_ui_hooks.h"
 
-// Until every page has its loader: the pages whose readers are in place show
-// the task, so that reading them back never replaces it by what the widgets
-// showed at start-up.
+// Each page shows the task from its records, so that reading the pages back
+// never replaces it by what the widgets showed at start-up. The task
+// commands wrap this with the texts, the RTF programs and the widget states
+// (loadWholeTaskIntoWidgets).
 void loadTaskIntoWidgets(int) {
   loadWallPagesIntoWidgets();
   loadLoadTablesIntoWidgets();
@@ -20,18 +21,10 @@ void loadTaskIntoWidgets(int) {
   loadCalculationSettingsIntoWidgets();
   loadOutputOptionsIntoWidgets();
 }
-void readAllInputPages() {}
-void applyFontToAllWidgets(int) {}
-void showFooterLinesRtf() {}
-void refreshElementChoiceList() {}
 
 void installInputHooks() {
   taskUiHooks.loadTaskIntoWidgets = &loadTaskIntoWidgets;
-  taskUiHooks.readAllInputPages = &readAllInputPages;
-  taskUiHooks.applyFontToAllWidgets = &applyFontToAllWidgets;
   taskUiHooks.fillDesignSituationCombo = &fillDesignSituationCombo;
-  taskUiHooks.showFooterLinesRtf = &showFooterLinesRtf;
   taskUiHooks.showHelpText = &showHelpText;
   taskUiHooks.showHelpSketch = &showHelpSketch;
-  taskUiHooks.refreshElementChoiceList = &refreshElementChoiceList;
 }

@@ -113,6 +113,7 @@ class InputPages : public ::testing::Test {
     startedprogram::clearStartUpRecords();
     startUpMainProgram("");
     ASSERT_EQ(MainLoopState.stopRequested, 0);
+    startedprogram::enableTaskWidgets();
   }
   void TearDown() override {
     startedprogram::release(previousBox_);

@@ -34,6 +34,11 @@ inline void clearStartUpRecords() {
   WindowSettings = WindowSettingsRecord{};
 }
 
+// Makes the task widgets usable as opening a task does; start-up greys them
+// while no task is open, and tests that drive the pages without reading a
+// task call this after start-up.
+inline void enableTaskWidgets() { callHandler(&InputHandlerTable::enableTaskWidgets); }
+
 // Drops the test's queued callbacks, puts back the box handler the test
 // replaced, closes an open menu and empties the handler table.
 inline void release(gui::BoxHandler previousBox) {

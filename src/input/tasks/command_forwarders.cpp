@@ -73,9 +73,9 @@ void installTaskCommands() {
   h.readRecentTaskList = &readRecentTaskList;
   h.rebuildRecentTaskTree = &rebuildRecentTaskTree;
   h.enableTaskWidgets = &enableTaskWidgets;
-  // The start-up greying of the task widgets (disableTaskWidgets) is not
-  // installed yet: the input pages' tests drive their widgets without an
-  // open task. Deleting the open task greys them (onDeleteTask).
+  // Start-up greys the task widgets until a task is opened or made;
+  // deleting the open task greys them again (onDeleteTask).
+  h.disableTaskWidgets = &disableTaskWidgets;
   // The whole task between the records and the pages, composed of the
   // pages' own loaders and readers.
   taskUiHooks.loadTaskIntoWidgets = &loadWholeTaskIntoWidgets;

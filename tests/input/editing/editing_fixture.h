@@ -77,6 +77,7 @@ class EditingProgram : public ::testing::Test {
     ASSERT_EQ(MainLoopState.stopRequested, 0);
     // The two postings of start-up: the command line and the layout.
     while (gui::pendingActions() > 0) runMainLoopPass();
+    startedprogram::enableTaskWidgets();
     QApplication::processEvents();
     boxes().clear();
   }

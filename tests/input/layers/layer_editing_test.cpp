@@ -135,8 +135,7 @@ class LayerEditing : public ::testing::Test {
     startUpMainProgram("");
     ASSERT_EQ(MainLoopState.stopRequested, 0);
     while (gui::pendingActions() > 0) runMainLoopPass();
-    // The input widgets take input as when a task is open.
-    callHandler(&InputHandlerTable::enableTaskWidgets);
+    startedprogram::enableTaskWidgets();
     QApplication::processEvents();
     boxes().clear();
   }

@@ -198,9 +198,8 @@ TEST_F(TaskCommands, DeleteWithAndWithoutConsent) {
   for (int i = 1; i <= WindowSettings.recentCount; ++i) EXPECT_NE(RecentTaskPaths.paths[i].str(), dir + "/weg.lmv");
 }
 
-// Off until the output options page gives back what it shows: report switch
-// 6 of beispiel.lmv (1) and 58 of schichten-grundwasser-lasten.lmv (0) come
-// back as 2.
+// The samples store the report switches as the output options page gives
+// them back, so they survive the pages byte for byte.
 TEST_F(TaskCommands, SampleTasksComeBackFromThePagesByteForByte) {
   for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"}) {
     SCOPED_TRACE(name);
@@ -247,6 +246,41 @@ TEST_F(TaskCommands, FooterTemplateLinesBecomeTheNewTasksFooter) {
   UiState.footerLineCount = 1;
   FooterLines.lines[1] = "kurz";
   EXPECT_EQ(footerLinesDocument(), "{\\rtf1 {kurz" + std::string(108, ' ') + "\\par }}");
+}
+
+// Without a task the commands and pages that need one are greyed; opening a
+// task makes them usable. Reading the pages back (each open, new and undo
+// does) is no change: with a sample open, a cancelled browser and the next
+// open ask nothing and leave nothing to undo, and an undo at once changes
+// nothing, so the task saved then keeps its bytes.
+TEST_F(TaskCommands, StartUpGreysTheTaskWidgetsAndReadingThePagesBackIsNoChange) {
+  const int needTask[] = {CallbackWidgetIds.saveTaskIcon, CallbackWidgetIds.saveTaskEntry, WidgetIds.wallPage,
+                          WidgetIds.layersPage, CallbackWidgetIds.projectNameEntry, CallbackWidgetIds.testInputIcon};
+  for (int widget : needTask) EXPECT_EQ(status(widget), 0) << widget;
+  EXPECT_EQ(status(CallbackWidgetIds.openTaskEntry), 1);
+
+  const std::string dir = folder("unveraendert");
+  for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"})
+    fs::copy_file(example(name), dir + "/" + name, fs::copy_options::overwrite_existing);
+  const std::string path = dir + "/schichten-grundwasser-lasten.lmv";
+  openFromMenu(path);
+  ASSERT_EQ(TaskPaths.taskPath.str(), path);
+  for (int widget : needTask) EXPECT_EQ(status(widget), 1) << widget;
+  EXPECT_EQ(UndoBuffer.entryCount, 0);
+  EXPECT_EQ(UndoBuffer.grouping, 0);
+
+  boxes.clear();
+  post(CallbackWidgetIds.openTaskIcon);  // browser cancelled
+  EXPECT_EQ(MessageLog.inputModified, 0);
+  EXPECT_EQ(UndoBuffer.entryCount, 0);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(MessageLog.inputModified, 0);
+  post(CallbackWidgetIds.saveTaskIcon);
+  EXPECT_EQ(firstDifference(bytes(path), bytes(example("schichten-grundwasser-lasten.lmv"))), -1);
+
+  openFromMenu(dir + "/beispiel.lmv");
+  EXPECT_EQ(TaskPaths.taskPath.str(), dir + "/beispiel.lmv");
+  for (const Box& b : boxes) EXPECT_NE(b.caption, "Daten speichern") << b.text;
 }
 
 }  // namespace
