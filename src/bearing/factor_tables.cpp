@@ -49,14 +49,30 @@ void inclinationClasses(float angle, Arr<float, 1, 2>& cls, int& count) {
   cls[2] = static_cast<float>(a0 + 5);
 }
 
+// The factor records, read one at a time as from a direct-access file: a
+// calculation needs a few dozen of the file's records, not all of them.
 struct PreglRecords {
-  std::vector<unsigned char> bytes;
-  int count() const { return static_cast<int>(bytes.size() / kPreglRecordBytes); }
-  // The first three floats of record n (1-based).
-  void get(int n, float& first, float& second, float& third) const {
+  std::ifstream in;
+  int recordCount = 0;
+
+  bool open(const std::string& path) {
+    in.open(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff length = in.tellg();
+    if (length < 0 || !in) return false;
+    recordCount = static_cast<int>(length / kPreglRecordBytes);
+    return true;
+  }
+  int count() const { return recordCount; }
+  // The first three floats of record n (1-based); false when it cannot be read.
+  bool get(int n, float& first, float& second, float& third) {
+    unsigned char bytes[12];
+    in.seekg(static_cast<std::streamoff>(n - 1) * kPreglRecordBytes, std::ios::beg);
+    if (!in.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return false;
     float v[3];
     for (int i = 0; i < 3; ++i) {
-      const unsigned char* p = &bytes[static_cast<size_t>(n - 1) * kPreglRecordBytes + 4 * i];
+      const unsigned char* p = bytes + 4 * i;
       const uint32_t u = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
                          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
       std::memcpy(&v[i], &u, 4);
@@ -64,6 +80,7 @@ struct PreglRecords {
     first = v[0];
     second = v[1];
     third = v[2];
+    return true;
   }
 };
 
@@ -140,17 +157,7 @@ void readPreglFactorTables(int& baseCount, int& groundCount, int& loadCount) {
       }
   }
   PreglRecords records;
-  {
-    std::ifstream in(programRootFile("90\\trbwt.rnd"), std::ios::binary);
-    if (!in) return failFactorFile();
-    // one block read: the file holds 4,500 records
-    in.seekg(0, std::ios::end);
-    const std::streamoff length = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (length < 0 || !in) return failFactorFile();
-    records.bytes.resize(static_cast<size_t>(length));
-    if (length > 0 && !in.read(reinterpret_cast<char*>(records.bytes.data()), length)) return failFactorFile();
-  }
+  if (!records.open(programRootFile("90\\trbwt.rnd"))) return failFactorFile();
 
   for (int i = 1; i <= baseCount; ++i)
     for (int j = 1; j <= groundCount; ++j)
@@ -181,7 +188,7 @@ void readPreglFactorTables(int& baseCount, int& groundCount, int& loadCount) {
             for (;;) {
               if (r < 1 || r > records.count()) return failFactorFile();
               float first = 0, second = 0, third = 0;
-              records.get(r, first, second, third);
+              if (!records.get(r, first, second, third)) return failFactorFile();
               ++r;
               if (first / 2.0f + second + third == 0.0f) break;
               if (t == D && std::fabs(W.phiClass[l] - W.groupAngle) < 0.1f) {

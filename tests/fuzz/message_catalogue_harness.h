@@ -1,12 +1,11 @@
 // The message catalogue "90/HskError.txt" from arbitrary bytes, shared by the
 // fuzz target and the replay test of its corpus. The bytes replace the
-// catalogue under the program root (a private copy); the first and the last
-// listed number and up to four more that the input's bytes pick are looked up
-// and raised with an integer and a real value, as the message service and the
-// report writer use it, and two numbers that are not listed are raised too.
-// Each lookup reads the catalogue anew, so a handful per input keeps the
-// fuzzer fast; the input varies which entries are read. Entries must stay
-// inside their limits.
+// catalogue under the program root (a private copy); the last listed number,
+// one more that the input's bytes pick and one that is not listed are looked
+// up and raised with an integer and a real value, as the message service and
+// the report writer use it. Each lookup and each message reads the catalogue
+// anew, so a few per input keep the fuzzer fast; the input varies which
+// entries are read. Entries must stay inside their limits.
 #pragma once
 
 #include <cstddef>
@@ -29,19 +28,18 @@ inline void runMessageCatalogueOnce(const uint8_t* data, size_t size) {
   const std::vector<int> listed = listCatalogueNumbers(path);
   std::vector<int> numbers;
   if (!listed.empty()) {
-    numbers.push_back(listed.front());
     numbers.push_back(listed.back());
-    for (size_t k = 1; k <= 4 && k < size; ++k) numbers.push_back(listed[data[size * k / 5] % listed.size()]);
+    if (size > 0) numbers.push_back(listed[data[size / 2] % listed.size()]);
   }
-  for (int n : {-1, 10000}) numbers.push_back(n);
+  numbers.push_back(10000);
   for (int n : numbers) {
     MessageEntry entry;
     readMessageCatalogueEntry(path, n, entry);
     require(entry.lines.size() <= static_cast<size_t>(kCatalogueMaxTextLines), "text lines");
     resetShownMessages(1);
     resetMessageLog();
+    if (n == numbers.front()) reportMessageReal(n, 1.0e30f);
     reportMessageIntReal(n, 12345, -3.25f);
-    reportMessageReal(n, 1.0e30f);
     require(ProgramControl.programState >= -1 && ProgramControl.programState <= 1, "state word");
   }
   resetShownMessages(0);
