@@ -1,8 +1,10 @@
 #include "model/messages/messages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "kit/base/cp1252.h"
@@ -127,21 +129,29 @@ void handleMessage(Entry entry, int number, int intValue, float realValue) {
 // Writes one value with a placeholder's format into a field of 10 characters.
 // A format that does not fit its value type takes the value converted; a
 // format that cannot be applied, or a result wider than the field, gives
-// asterisks.
+// asterisks. A real value that is not finite, or too large for an integer
+// format, fills the format's width with asterisks as a value too wide for it
+// does: no message shows NaN or an infinity.
 std::string formatPlaceholderValue(const std::string& format, bool useInt, int intValue, float realValue) {
   constexpr size_t kField = 10;
+  constexpr float kIntLimit = 2147483648.0f;  // 2^31
   char letter = ' ';
   for (char ch : format)
     if (ch != '(' && ch != ' ') {
       letter = static_cast<char>(ch & ~0x20);
       break;
     }
+  const bool integer = letter == 'I';
   int status = ftn::kOk;
   std::string out;
-  if (letter == 'I')
+  if (!useInt && !(std::fabs(realValue) < (integer ? kIntLimit : std::numeric_limits<float>::infinity()))) {
+    out = integer ? ftn::format(format, {0}, &status) : ftn::format(format, {0.0f}, &status);
+    out.assign(out.size(), '*');
+  } else if (integer) {
     out = ftn::format(format, {useInt ? intValue : static_cast<int>(realValue)}, &status);
-  else
+  } else {
     out = ftn::format(format, {useInt ? static_cast<float>(intValue) : realValue}, &status);
+  }
   if (status != ftn::kOk || out.empty()) return "*";
   if (out.size() > kField) return std::string(kField, '*');
   return out;

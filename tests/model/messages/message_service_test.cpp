@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -332,6 +333,14 @@ TEST(Placeholders, ValueKindsAndOverflow) {
       // Too wide for its field: asterisks.
       {"Nr. $(I2) x", 1, 12345, 0.0f, "Nr.  **   x"},
       {"L = $(F5.2) m", 2, 0, 1000.0f, "L =  *****  m"},
+      // A real that no integer field can show, or that is not finite: the
+      // field's width in asterisks, as a value too wide for it.
+      {"Nr. $(I2) x", 2, 0, 1.0e30f, "Nr.  **   x"},
+      {"Nr. $(I2) x", 2, 0, -3.0e9f, "Nr.  **   x"},
+      {"Nr. $(I2) x", 2, 0, std::numeric_limits<float>::quiet_NaN(), "Nr.  **   x"},
+      {"L = $(F5.2) m", 2, 0, std::numeric_limits<float>::quiet_NaN(), "L =  *****  m"},
+      {"L = $(F5.2) m", 2, 0, -std::numeric_limits<float>::infinity(), "L =  *****  m"},
+      {"Nr. $(I19) x", 2, 0, 1.0e30f, "Nr.  *******"},  // 10 asterisks, cut at the used length
       // A value longer than its placeholder overwrites the text behind it.
       {"$(I1)abcdef", 1, 123456, 0.0f, " *   abcdef"},
       {"x$(I1)abc", 1, 5, 0.0f, "x 5   abc"},
