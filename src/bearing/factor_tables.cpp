@@ -54,6 +54,7 @@ void inclinationClasses(float angle, Arr<float, 1, 2>& cls, int& count) {
 struct PreglRecords {
   std::ifstream in;
   int recordCount = 0;
+  int nextRecord = 0;  // the record the stream stands at; 0 none yet
 
   bool open(const std::string& path) {
     in.open(path, std::ios::binary);
@@ -67,9 +68,11 @@ struct PreglRecords {
   int count() const { return recordCount; }
   // The first three floats of record n (1-based); false when it cannot be read.
   bool get(int n, float& first, float& second, float& third) {
-    unsigned char bytes[12];
-    in.seekg(static_cast<std::streamoff>(n - 1) * kPreglRecordBytes, std::ios::beg);
+    unsigned char bytes[kPreglRecordBytes];
+    // the records of a group follow each other: read on without a seek
+    if (n != nextRecord) in.seekg(static_cast<std::streamoff>(n - 1) * kPreglRecordBytes, std::ios::beg);
     if (!in.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return false;
+    nextRecord = n + 1;
     float v[3];
     for (int i = 0; i < 3; ++i) {
       const unsigned char* p = bytes + 4 * i;
