@@ -8,6 +8,7 @@
 #include "input/page_states/widget_states.h"
 #include "input/rows/row_shading.h"
 #include "input/task_widgets.h"
+#include "input/tracking/undo_buffer.h"
 #include "input/wall/element_rows.h"
 #include "kit/gui/controls.h"
 #include "kit/settings/registry.h"
@@ -66,7 +67,10 @@ void setTaskWidgetStatus(int status) {
 
 void enableTaskWidgets() { setTaskWidgetStatus(1); }
 
-void disableTaskWidgets() { setTaskWidgetStatus(0); }
+void disableTaskWidgets() {
+  setTaskWidgetStatus(0);
+  disableUndoCommand();  // without a task there is nothing to take back
+}
 
 void readTaskTexts() {
   readTextFieldTracked(CallbackWidgetIds.projectNameEntry, TaskTexts.projectName, kTrackingOff);

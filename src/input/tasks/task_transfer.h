@@ -16,7 +16,8 @@ void readTaskTexts();
 
 // The widgets that need an open task: menu entries, toolbar buttons, the
 // input pages and the widgets of the page "Texte". Disabled they are shown
-// greyed (status 0), enabled selectable (1).
+// greyed (status 0), the undo command with them; enabled selectable (1),
+// the undo command as its buffer says.
 void enableTaskWidgets();
 void disableTaskWidgets();
 

@@ -22,5 +22,8 @@ QWidget* placeIn(int parent, int x, int y, int width, int height, QWidget* child
 
 // Brings page `index` of a tab box forward without reporting a callback.
 void showPageQuietly(QTabWidget* box, int index);
+// Greys or enables page `index`; the page in front stays there, and no
+// callback is reported.
+void setPageEnabledQuietly(QTabWidget* box, int index, bool enabled);
 
 }  // namespace gui::detail

@@ -99,6 +99,17 @@ void showPageQuietly(QTabWidget* box, int index) {
   box->setCurrentIndex(index);
   g_kitTurnsPage = false;
 }
+
+// Greys or enables a page without turning the box: Qt moves off a current
+// page that is greyed, but the program greys the page it shows (no task
+// open), so that page stays in front, greyed, and no callback is posted.
+void setPageEnabledQuietly(QTabWidget* box, int index, bool enabled) {
+  const int current = box->currentIndex();
+  g_kitTurnsPage = true;
+  box->setTabEnabled(index, enabled);
+  if (box->currentIndex() != current) box->setCurrentIndex(current);
+  g_kitTurnsPage = false;
+}
 }  // namespace detail
 
 int createLabel(int parent, int x, int y, int width, int height, const std::string& text, bool emphasised) {

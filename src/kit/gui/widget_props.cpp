@@ -237,7 +237,7 @@ void setWidgetStatus(int widget, int status) {
     if (box) {
       const int index = box->indexOf(w);
       box->setTabVisible(index, status >= 0);
-      box->setTabEnabled(index, status != 0);
+      detail::setPageEnabledQuietly(box, index, status != 0);
       if (status == 2) detail::showPageQuietly(box, index);
     }
     return;

@@ -7,6 +7,8 @@
 // template goes on without footer lines.
 #include "input/tasks/task_commands_fixture.h"
 
+#include <QTabWidget>
+
 #include "input/tasks/task_status.h"
 #include "kit/settings/folders.h"
 #include "input/tasks/task_transfer.h"
@@ -257,7 +259,14 @@ TEST_F(TaskCommands, StartUpGreysTheTaskWidgetsAndReadingThePagesBackIsNoChange)
   const int needTask[] = {CallbackWidgetIds.saveTaskIcon, CallbackWidgetIds.saveTaskEntry, WidgetIds.wallPage,
                           WidgetIds.layersPage, CallbackWidgetIds.projectNameEntry, CallbackWidgetIds.testInputIcon};
   for (int widget : needTask) EXPECT_EQ(status(widget), 0) << widget;
+  EXPECT_EQ(status(CallbackWidgetIds.undoIcon), 0);
   EXPECT_EQ(status(CallbackWidgetIds.openTaskEntry), 1);
+  // The greyed page "Texte" stays in front; greying turned no page.
+  EXPECT_EQ(gui::pendingActions(), 0);
+  auto* tabs = qobject_cast<QTabWidget*>(qt(CallbackWidgetIds.inputTabBox));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->currentWidget(), qt(CallbackWidgetIds.textsPage));
+  shelltest::saveScreenshot(WidgetIds.masterWindow, "tasks_start_without_task");
 
   const std::string dir = folder("unveraendert");
   for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"})
