@@ -252,11 +252,15 @@ TEST(FtnFormat, StatusOfBadListsAndMismatchedValues) {
   EXPECT_EQ(ftn::format("(I3,Q5)", {1}, &st), "");
   EXPECT_EQ(st, ftn::kBadFormat);
   for (const char* bad : {"(I3", "(F8)", "(F8.)", "(E9.0)", "(I)", "((I3)", "(I3))", "(T0)", "(3'x')",
-                          "('open)", "(99999999999I3)", "(9999(9999(I1)))", "", "(/)", "(I3,,I3)"}) {
+                          "('open)", "(99999999999I3)", "(9999(9999(I1)))", "(99999I1)", "(4000I1,100I1)", "", "(/)",
+                          "(I3,,I3)"}) {
     st = -1;
     ftn::format(bad, {1}, &st);
     EXPECT_EQ(st, ftn::kBadFormat) << bad;
   }
+  // up to 4096 items is a list
+  EXPECT_EQ(ftn::format("(4095X,I1)", {7}, &st), std::string(4095, ' ') + "7");
+  EXPECT_EQ(st, ftn::kOk);
   EXPECT_EQ(ftn::format("()", {1}, &st), "");
   EXPECT_EQ(st, ftn::kTooManyItems);
   EXPECT_EQ(ftn::format("(I3,F5.1)", {1.5f, 2}, &st), "********");

@@ -395,6 +395,8 @@ class Parser {
       default:
         return false;
     }
+    // a list longer than kMaxItems is refused before it is built
+    if (static_cast<long long>(repeat) + static_cast<long long>(out.size()) > kMaxItems) return false;
     for (int r = 0; r < repeat; ++r) out.push_back(it);
     return true;
   }
