@@ -13,10 +13,6 @@
 // mean settlement the mean of the two edges in cm.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QString>
-#include <QStringList>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_run.h"
 #include "kit/base/cp1252.h"
 #include "model/records/program_control.h"
 #include "model/records/records.h"
@@ -36,37 +33,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string out, err;
-};
+using programrun::freshFolder;
+using programrun::ProgramRun;
 
-// Runs the program on `task` with the suffix "-c" in `folder`, with
-// `folder`/daten as its machine data folder.
+// Runs the program on `task` with the suffix "-c" in `folder`.
 ProgramRun calculate(const std::string& task, const fs::path& folder) {
-  QProcess p;
-  p.setWorkingDirectory(QString::fromStdString(folder.string()));
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
-  p.setProcessEnvironment(env);
-  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
-  ProgramRun r;
-  if (!p.waitForFinished(240000)) {
-    p.kill();
-    p.waitForFinished();
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = p.readAllStandardOutput().toStdString();
-  r.err = p.readAllStandardError().toStdString();
-  return r;
-}
-
-fs::path freshFolder(const std::string& name) {
-  const fs::path f = testenv::tempPath(name);
-  fs::remove_all(f);
-  fs::create_directories(f);
-  return f;
+  return programrun::runProgram(task + "-c", folder, 240000);
 }
 
 // A copy of `task` in `folder` (the report goes next to the task).

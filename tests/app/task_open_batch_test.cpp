@@ -5,51 +5,21 @@
 // message on standard error, without waiting for a file browser.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "app/program_run.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ProgramRun {
-  int exitCode = -1;
-  std::string err;
-  bool finished = false;
-};
-
-ProgramRun start(const std::string& argument, const fs::path& folder, int timeoutMs) {
-  QProcess p;
-  p.setWorkingDirectory(QString::fromStdString(folder.string()));
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  p.setProcessEnvironment(env);
-  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(argument)});
-  ProgramRun r;
-  r.finished = p.waitForFinished(timeoutMs);
-  if (!r.finished) {
-    p.kill();
-    p.waitForFinished();
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.err = p.readAllStandardError().toStdString();
-  return r;
-}
-
-fs::path freshFolder(const std::string& name) {
-  const fs::path f = testenv::tempPath(name);
-  fs::remove_all(f);
-  fs::create_directories(f);
-  return f;
-}
+using programrun::freshFolder;
+using programrun::ProgramRun;
+using programrun::runProgram;
 
 TEST(TaskOpenBatch, ComputedTaskKeepsItsBytesAndTimeAndAppendsItsLine) {
   const fs::path folder = freshFolder("mit Blank ä");
@@ -58,7 +28,7 @@ TEST(TaskOpenBatch, ComputedTaskKeepsItsBytesAndTimeAndAppendsItsLine) {
   const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(5);
   fs::last_write_time(task, old);
   const std::string before = testenv::readFile(task.string());
-  const ProgramRun r = start(task.string() + "-c", folder, 240000);
+  const ProgramRun r = runProgram(task.string() + "-c", folder, 240000);
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(testenv::readFile(task.string()), before);
@@ -69,7 +39,7 @@ TEST(TaskOpenBatch, ComputedTaskKeepsItsBytesAndTimeAndAppendsItsLine) {
 
 TEST(TaskOpenBatch, MissingTaskEndsNonZeroWithoutABrowser) {
   const fs::path folder = freshFolder("fehlt");
-  const ProgramRun r = start((folder / "gibt-es-nicht.lmv").string() + "-c", folder, 60000);
+  const ProgramRun r = runProgram((folder / "gibt-es-nicht.lmv").string() + "-c", folder, 60000);
   ASSERT_TRUE(r.finished) << "the program waited";
   EXPECT_NE(r.exitCode, 0);
   EXPECT_FALSE(r.err.empty());

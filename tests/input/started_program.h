@@ -4,10 +4,14 @@
 // records a start-up fills emptied first, and afterwards the callbacks of the
 // test dropped and the box handler, menu and handler table given back.
 
+#include <QString>
+#include <QTableWidget>
+
 #include "input/task_commands.h"
 #include "input/task_widgets.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/boxes.h"
+#include "kit/gui/registry.h"
 #include "kit/gui/windows.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
@@ -38,6 +42,22 @@ inline void clearStartUpRecords() {
 // while no task is open, and tests that drive the pages without reading a
 // task call this after start-up.
 inline void enableTaskWidgets() { callHandler(&InputHandlerTable::enableTaskWidgets); }
+
+// Puts `text` into a cell of table `table` as a user does: the cell becomes
+// the current one and takes the text; the table posts its select and change
+// callbacks, which the caller runs. False when `table` is no table.
+inline bool typeIntoCell(int table, int column, int row, const char* text) {
+  auto* t = qobject_cast<QTableWidget*>(gui::detail::widgetOf(table));
+  if (!t) return false;
+  t->setCurrentCell(row - 1, column - 1);
+  QTableWidgetItem* item = t->item(row - 1, column - 1);
+  if (!item) {
+    t->setItem(row - 1, column - 1, new QTableWidgetItem);
+    item = t->item(row - 1, column - 1);
+  }
+  item->setText(QString::fromUtf8(text));
+  return true;
+}
 
 // Drops the test's queued callbacks, puts back the box handler the test
 // replaced, closes an open menu and empties the handler table.

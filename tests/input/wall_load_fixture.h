@@ -127,15 +127,7 @@ inline void typeInto(int entry, const char* text) {
 // Edits a table cell as a user does: the cell becomes the current one and
 // takes the text; the table posts its select and change callbacks.
 inline void editCell(int table, int column, int row, const char* text) {
-  auto* t = qobject_cast<QTableWidget*>(qt(table));
-  ASSERT_NE(t, nullptr);
-  t->setCurrentCell(row - 1, column - 1);
-  QTableWidgetItem* item = t->item(row - 1, column - 1);
-  if (!item) {
-    t->setItem(row - 1, column - 1, new QTableWidgetItem);
-    item = t->item(row - 1, column - 1);
-  }
-  item->setText(QString::fromUtf8(text));
+  ASSERT_TRUE(startedprogram::typeIntoCell(table, column, row, text));
   drain();
 }
 

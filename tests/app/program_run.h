@@ -1,0 +1,54 @@
+// The program started as a user starts it, as a child process: in a folder of
+// the test's own, with `folder`/daten as its machine data folder and the
+// offscreen platform. Shared by the tests of batch runs.
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <string>
+
+#include "support/test_env.h"
+
+namespace programrun {
+
+struct ProgramRun {
+  int exitCode = -1;  // -1 when it crashed or did not end in time
+  std::string out, err;
+  bool finished = false;  // ended within the time given
+};
+
+// Runs the program with the one command-line `argument` in `folder`; a run
+// that has not ended after `timeoutMs` is killed.
+inline ProgramRun runProgram(const std::string& argument, const std::filesystem::path& folder, int timeoutMs) {
+  QProcess p;
+  p.setWorkingDirectory(QString::fromStdString(folder.string()));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(argument)});
+  ProgramRun r;
+  r.finished = p.waitForFinished(timeoutMs);
+  if (!r.finished) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = p.readAllStandardOutput().toStdString();
+  r.err = p.readAllStandardError().toStdString();
+  return r;
+}
+
+// An empty folder `name` in the test's temporary folder.
+inline std::filesystem::path freshFolder(const std::string& name) {
+  const std::filesystem::path f = testenv::tempPath(name);
+  std::filesystem::remove_all(f);
+  std::filesystem::create_directories(f);
+  return f;
+}
+
+}  // namespace programrun
