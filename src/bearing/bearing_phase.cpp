@@ -194,13 +194,17 @@ void checkElementRowJoint(const int& set) {
     if (!(std::fabs(T) < 1e-5f)) ratio = mu * N / T;
   } else if (method == 4) {
     if (!(T < 1e-5f)) ratio = (mu / F.brgFrictionFactorRun) * N / T;
-  } else if (method == 5 || method == 6) {
-    if (!(Td < 1e-5f)) ratio = N * mu / F.brgSlidingFactorRun / Td;
   } else {
+    // Methods 5 to 9 form the same ratio of the design resistance t to the
+    // design driving force Td and keep both: the report, the results page
+    // and the results line show the utilisation Td / t, and a joint whose
+    // two values are 0 carries no sliding load. A driving force of 0 (or
+    // one too small to divide by) gives the ratio 99.9, as no tangential
+    // force does.
     float t = N * mu / F.brgSlidingFactorRun;
     if (T < 1e-5f) {
       t = 0.0f;
-    } else {
+    } else if (!(Td < 1e-5f)) {
       ratio = t / Td;
     }
     J.slidingResistance(situation, variant) = t;

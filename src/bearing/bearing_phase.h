@@ -16,7 +16,7 @@ struct ElementJointChecksRecord {
   Arr2<float, 2, 3, 1, 2> overturningMoment; // z T, kNm/m
   Arr2<float, 2, 3, 1, 2> overturningRatio;  // restoring / overturning
   Arr2<float, 2, 3, 1, 2> slidingRatio;
-  // Group B (methods 7, 8 and 9).
+  // Group B (methods 5 to 9).
   Arr2<float, 2, 3, 1, 2> slidingResistance;  // design sliding resistance t
   Arr2<float, 2, 3, 1, 2> drivingForce;       // design driving force Td
   // 1 where the overturning values of the set were computed in this run.

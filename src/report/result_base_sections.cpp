@@ -152,8 +152,10 @@ void writeBearingCapacitySection(const int& p) {
   writeSectionHeading(2051, 1);
   const ElementJointChecksRecord& J = ElementJointChecks;
   const int method = CalcOptions.bearingMethod;
+  // The design sliding resistance and driving force of the joint (methods 5
+  // to 9); both 0 where the joint carries no sliding load.
   float c = 0.0f, d = 0.0f;
-  if (method >= 7) {
+  if (method >= 5) {
     c = J.slidingResistance(p, 2);
     d = J.drivingForce(p, 2);
     if (c != 0.0f) startWithRecord(1121), putChar(27, '{'), putF(28, 9, 2, c), emit(38);

@@ -260,7 +260,7 @@ void writeAppendixBearingCapacitySection(const int& p) {
   const int m = method();
   if (sliding) {
     const float c = J.slidingRatio(p, 2);
-    const float f = m >= 7 ? J.slidingResistance(p, 2) : 0.0f, e = m >= 7 ? J.drivingForce(p, 2) : 0.0f;
+    const float f = m >= 5 ? J.slidingResistance(p, 2) : 0.0f, e = m >= 5 ? J.drivingForce(p, 2) : 0.0f;
     if (m <= 4 || f != 0.0f || e != 0.0f) {
       startWithRecord(m <= 4 ? 1118 : 2058), putF(28, 9, 2, m <= 4 ? c : 1.0f / c);
       if (c < 1.0f) markFailed(39);

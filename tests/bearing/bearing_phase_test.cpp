@@ -337,6 +337,17 @@ TEST_F(BearingPhaseTest, JointChecksAgreeWithHandValues) {
   EXPECT_NEAR(J.slidingResistance(2, 2), 32.727f, 2e-3f);
   EXPECT_NEAR(J.slidingRatio(2, 2), 1.9835f, 2e-4f);
   EXPECT_NEAR(J.restoringMoment(2, 2), 0.3f * 60.0f, 1e-4f);
+  // Methods 5 and 6 form the same ratio and keep the same two values (the
+  // report and the results line read them); so does method 9.
+  for (const int method : {5, 6, 9}) {
+    SCOPED_TRACE(method);
+    CalcOptions.bearingMethod = method;
+    checkElementRowJoint(4);
+    EXPECT_NEAR(J.drivingForce(2, 2), 16.500f, 2e-3f);
+    EXPECT_NEAR(J.slidingResistance(2, 2), 32.727f, 2e-3f);
+    EXPECT_NEAR(J.slidingRatio(2, 2), 1.9835f, 2e-4f);
+  }
+  CalcOptions.bearingMethod = 7;
 
   // Set 5 (row 2): P = (-0.5 + 0.3 - 0.2, 0.4) = (-0.4, 0.4). A vertical
   // resultant at x = -1 (V = 50): no overturning values, a = pi/2 is not
