@@ -288,12 +288,11 @@ void testInputData(int viewerWindow, int viewerText, int viewerTree) {
   MessageLog.messageCount = 0;
   checkInputData(kCheckWholeTask, 0);
   ProgramControl.unitTable.outputMode = kOutputRecording;
-  // The listing closes its streams itself; the results of the last run stay
-  // as they were.
-  const int resultsWritten = MessageLog.resultsWritten;
+  // The listing closes its streams itself. It overwrites the report file,
+  // so the results of the last run no longer stand there (the listing says
+  // so in resultsWritten); a file that could not be opened keeps them.
   writeInputListing(kListingWithMessages, viewerText, viewerTree);
   abandonReportStreams();
-  MessageLog.resultsWritten = resultsWritten;
   callHook(&TaskUiHooks::placeInputResultsViewer, viewerWindow);
   gui::drawWindow(viewerWindow);
   ProgramControl.unitTable.outputMode = kOutputInteractive;

@@ -71,7 +71,9 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
 
 // "Test der Eingabedaten": the input check with messages recorded and the
 // input listing headed by them (none when the task is clean) in the viewer.
-// The results of the last run (MessageLog.resultsWritten) stay as they were.
+// The listing replaces the report file, so MessageLog.resultsWritten becomes
+// 0 ("word" and "drucken" find no results report); when the file cannot be
+// opened it keeps the results and the flag stays.
 void testInputData(int viewerWindow, int viewerText, int viewerTree);
 
 // Puts runCalculation into the calculate command's hook (startCalculation).

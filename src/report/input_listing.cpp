@@ -102,7 +102,10 @@ void writeListingFigure(void (*draw)(), int figure, int emptyParagraphs) {
 void writeInputListing(const int& mode, const int& viewerText, const int& viewerTree) {
   ProgramControl.unitTable.colourOutput = out(60);
   if (!openReportStreams()) return;
-  if (mode == kListingInRun) MessageLog.resultsWritten = 1;
+  // The report file now holds this listing: the results follow it only
+  // inside a run; otherwise no results stand in the file any more, and
+  // "word" and "drucken" must not take it for a results report.
+  MessageLog.resultsWritten = mode == kListingInRun ? 1 : 0;
   SoilLayers.layerName[0] = "GOK";
   setReportViewer(viewerText, viewerTree);
   if (!writeReportHead(versionText(), std::string(TaskTexts.projectName.trimmed()))) {

@@ -36,6 +36,7 @@
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_fixtures.h"
 #include "report/calculation_run.h"
+#include "report/outside_programs.h"
 #include "report/report_test_env.h"
 #include "report/report_writer.h"
 #include "slope/records/slope_results.h"
@@ -369,7 +370,8 @@ TEST_F(CalculationRunTest, FieldsAfterACrossingRetryAreAsSaved) {
 }
 
 // "Test der Eingabedaten" on a task without errors: the listing without
-// message chapters, the viewer shown, the results of the last run kept.
+// message chapters, the viewer shown; the listing replaced the report file,
+// so no results are marked as written.
 TEST_F(CalculationRunTest, InputTestOfACleanTaskListsWithoutMessageChapters) {
   readTask("examples/", "beispiel.lmv");
   CalcOptions.bearingMethod = 8;  // no warning of an older method
@@ -377,7 +379,7 @@ TEST_F(CalculationRunTest, InputTestOfACleanTaskListsWithoutMessageChapters) {
   MessageLog.resultsWritten = 1;
   testInputData(master, viewer, tree);
   EXPECT_EQ(MessageLog.messageCount, 0);
-  EXPECT_EQ(MessageLog.resultsWritten, 1);
+  EXPECT_EQ(MessageLog.resultsWritten, 0);
   EXPECT_EQ(viewerPlaced, 1);
   EXPECT_FALSE(reportStreamsOpen());
   EXPECT_EQ(ProgramControl.unitTable.outputMode, kOutputInteractive);
@@ -392,6 +394,40 @@ TEST_F(CalculationRunTest, InputTestOfACleanTaskListsWithoutMessageChapters) {
   testInputData(master, viewer, tree);
   EXPECT_GT(MessageLog.messageCount, 0);
   EXPECT_NE(testenv::readFile(cp1252::toUtf8(TaskPaths.reportPath.trimmed())).find("Wandkrone"), std::string::npos);
+}
+
+// A calculation writes its report and marks it; "Test der Eingabedaten"
+// afterwards overwrites the file with the input listing, so the mark goes:
+// "drucken" then refuses with its box instead of printing the listing as a
+// results report. A listing that cannot open the file (here: the report path
+// is a folder) leaves the file and the mark as they were.
+TEST_F(CalculationRunTest, InputTestAfterACalculationLeavesNoResultsMarked) {
+  readTask("examples/", "beispiel.lmv");
+  calculate();
+  ASSERT_EQ(CalculationRun.endState, kRunComplete);
+  ASSERT_EQ(MessageLog.resultsWritten, 1);
+  const std::string report = cp1252::toUtf8(TaskPaths.reportPath.trimmed());
+  ASSERT_NE(testenv::readFile(report).find("Ergebnisse Gesamtmauer"), std::string::npos);
+
+  boxes.clear();
+  testInputData(master, viewer, tree);
+  EXPECT_EQ(MessageLog.resultsWritten, 0);
+  EXPECT_EQ(testenv::readFile(report).find("Ergebnisse Gesamtmauer"), std::string::npos);
+  EXPECT_NE(testenv::readFile(report).find("Eingabedaten"), std::string::npos);
+  boxes.clear();
+  printResultReport("", ".lmv", ".LMV");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Fehler beim Word-Aufruf");
+
+  // The report file cannot be opened: the mark stays as it was.
+  MessageLog.resultsWritten = 1;
+  fs::remove(report);
+  fs::create_directories(report);
+  boxes.clear();
+  testInputData(master, viewer, tree);
+  EXPECT_EQ(MessageLog.resultsWritten, 1);
+  EXPECT_FALSE(boxes.empty());
+  fs::remove_all(report);
 }
 
 // What "-C" leaves on the calculation page: the batch page of the layered
