@@ -194,10 +194,11 @@ void addWedgeWeight(const Pass& P, const Step& T, int L, float x0, float y0, flo
   }
 }
 
-// Vertical stress at the wall from the layer's column (minimum earth pressure).
-void addColumnStress(const Pass& P, const Segment& S, int L, float y0, float yx, float& sigmaV) {
+// Vertical stress at the wall from the layer's column (minimum earth
+// pressure); bottomLayer is the layer the failure line starts in.
+void addColumnStress(const Pass& P, const Segment& S, int L, int bottomLayer, float y0, float yx, float& sigmaV) {
   const WedgeWorkRecord& w = WedgeWork;
-  const float bottom = L == S.L0 ? y0 : w.boundaryLevel[std::min(L + 1, kLayerCapacity)];
+  const float bottom = L == bottomLayer ? y0 : w.boundaryLevel[std::min(layers::bottomOfSoil(L) + 1, kLayerCapacity)];
   const float top = (RunIndices.pointFailureLineTop[S.i] == 1 || S.wallMet) ? yx : w.boundaryLevel[L];
   const float g = layers::gamma(L), gb = layers::gammaBuoyant(L);
   // Without groundwater the whole column weighs with the unit weight above water.
@@ -237,7 +238,11 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T) {
   w.failureLineX[1] = T.px;
   w.failureLineY[1] = T.py;
 
-  int L = S.L0;
+  // Layers of one soil are passed as one (wedgeLayer); belowL is the layer
+  // the failure line came from.
+  const int bottom = layers::topOfSoil(S.L0);
+  int L = bottom;
+  int belowL = bottom;
   while (L >= 0) {
     // What a retry of this layer restores.
     const float keepX0 = x0, keepY0 = y0, keepW = T.W, keepSigma = T.sigmaV, keepK1 = T.K1, keepB = T.b,
@@ -267,7 +272,7 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T) {
         ProgramControl.programState = kStateError;
         return LayerLoop::Abort;
       }
-      if (-S.alpha > w.failureAngle[L] && L == S.L0) return LayerLoop::SkipSegment;
+      if (-S.alpha > w.failureAngle[L] && L == bottom) return LayerLoop::SkipSegment;
 
       // Candidates and selection; an envelope hit re-aims the line and
       // looks again from the same start.
@@ -322,26 +327,26 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T) {
 
       if (!P.first) {
         const float th = w.failureAngle[L];
-        if (L == S.L0) {
+        if (L == bottom) {
           T.K1 = std::cos(th - S.alpha) / std::cos(S.alpha);
           T.K2 = std::sin(th - phi) / std::cos(th - S.delta - S.alpha - phi);
           float betaX = 0.0f;
-          boundaryInclinationAt(S.L0, x0, betaX);
+          boundaryInclinationAt(bottom, x0, betaX);
           T.Kc = 2.0f * std::cos(S.alpha - betaX) * std::cos(phi) /
                  ((1.0f + std::sin(S.delta + S.alpha + phi - betaX)) * std::cos(S.alpha));
           T.b = betaP;
         } else {
-          T.K1 = T.K1 * std::sin(T.b - th) / std::sin(T.b - w.failureAngle[L + 1]);
+          T.K1 = T.K1 * std::sin(T.b - th) / std::sin(T.b - w.failureAngle[belowL]);
           T.b = betaP;
         }
         if (L == 0) P.surfaceFactor = std::cos(betaP) * T.K1 / std::sin(w.failureAngle[0] - betaP);
         addWedgeWeight(P, T, L, x0, y0, xx, yx, c, dyAbs, T.W);
-        if (P.minimumOn) addColumnStress(P, S, L, y0, yx, T.sigmaV);
+        if (P.minimumOn) addColumnStress(P, S, L, bottom, y0, yx, T.sigmaV);
         if (L == 0) {
           T.Q = T.K2 * P.surfaceFactor * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
           if (P.minimumOn) T.sigmaV += T.q * static_cast<float>(w.wedgeReachesSurface);
         }
-        if (WallModel.wallType == kWallTypeLomavera && w.wedgeReachesSurface == 0 && L == S.L0 &&
+        if (WallModel.wallType == kWallTypeLomavera && w.wedgeReachesSurface == 0 && L == bottom &&
             ResultSets.overhangPressureSteep > 0.0f) {
           const int N = WallModel.outlineCount;
           if (S.i >= 2 && S.i <= N + 1) {
@@ -353,7 +358,7 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T) {
             }
           }
         }
-        if (L == S.L0) T.C = T.Kc * layers::cohesion(S.L0) * dyAbs;
+        if (L == bottom) T.C = T.Kc * layers::cohesion(S.L0) * dyAbs;
         T.Emin = 0.2f * T.sigmaV * dyAbs;
       }
 
@@ -387,7 +392,10 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T) {
         return LayerLoop::Done;
       }
     }
-    --L;
+    // The layers of the run below L share its failure-plane angle.
+    for (int k = L + 1; k <= std::min(layers::bottomOfSoil(L), kLayerCapacity); ++k) w.failureAngle[k] = w.failureAngle[L];
+    belowL = L;
+    L = L > 0 ? layers::topOfSoil(L - 1) : -1;
   }
   return LayerLoop::Done;
 }
@@ -536,8 +544,9 @@ bool setUpSegment(Pass& P, Segment& S) {
   const float phi0 = layers::phi(S.L0);
   const float alphaC = std::fabs(S.alpha) >= phi0 ? (phi0 - 0.001f) * signOf(S.alpha) : S.alpha;
   float beta = P.lastBetaPrime;
-  if (i <= 2) boundaryInclinationAt(S.L0, std::max(X[1], X[i]), beta);
-  w.boundaryAngle[S.L0] = beta;
+  const int top = layers::topOfSoil(S.L0);
+  if (i <= 2) boundaryInclinationAt(top, std::max(X[1], X[i]), beta);
+  w.boundaryAngle[top] = beta;
   if (beta > phi0) {
     if (P.first && *P.warningCount1 == 0) {
       reportMessage(kMsgWedgeBoundarySteep);

@@ -4,7 +4,11 @@
 // the ground surface or meets the wall outline; the thin wedge between two
 // neighbouring failure lines, the loads on it and the cohesion of the bottom
 // layer give the step's force. The failure lines of the steps above form an
-// envelope that a lower line may not cross.
+// envelope that a lower line may not cross. A layer's failure-plane angle
+// comes from the inclination of its upper boundary; neighbouring layers of
+// the same soil count as one layer (layers::topOfSoil), since a boundary
+// inside one soil bounds nothing and its inclination must not bend or tilt
+// the failure line (one soil split into layers gives the unsplit result).
 #pragma once
 
 // One pass of the earth pressure in design situation 1..3; firstPassFlag of

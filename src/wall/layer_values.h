@@ -14,6 +14,7 @@
 
 namespace layers {
 
+inline int count() { return std::clamp(SoilLayers.layerCount, 0, kLayerCapacity); }
 inline int soilLayer(int L) { return std::clamp(L + 1, 1, std::clamp(SoilLayers.layerCount, 1, kLayerCapacity)); }
 inline float phi(int L) { return JointWorkArrays.layerPhi[soilLayer(L)]; }
 inline float deltaA(int L) { return JointWorkArrays.layerDeltaA[soilLayer(L)]; }
@@ -21,7 +22,31 @@ inline float delta0(int L) { return JointWorkArrays.layerDelta0[soilLayer(L)]; }
 inline float gamma(int L) { return SoilLayers.parameters(soilLayer(L), kSoilGam); }
 inline float gammaBuoyant(int L) { return SoilLayers.parameters(soilLayer(L), kSoilGamb); }
 inline float cohesion(int L) { return SoilLayers.parameters(soilLayer(L), kSoilC); }
-inline int count() { return std::clamp(SoilLayers.layerCount, 0, kLayerCapacity); }
+
+// Two neighbouring layers hold the same soil when the run gives them the
+// same unit weights, cohesion, friction angle and wall friction angles (the
+// stiffness modulus plays no part in the wall checks).
+inline bool sameSoil(int upper, int lower) {
+  return phi(upper) == phi(lower) && deltaA(upper) == deltaA(lower) && delta0(upper) == delta0(lower) &&
+         gamma(upper) == gamma(lower) && gammaBuoyant(upper) == gammaBuoyant(lower) &&
+         cohesion(upper) == cohesion(lower);
+}
+
+// The uppermost and the lowest layer of the run of neighbouring layers of
+// one soil that holds layer L. A boundary inside such a run separates no
+// soils: failure and cut lines pass it straight and take their angles from
+// the run's upper boundary (in the end the ground line), so that one soil
+// split into layers gives what the unsplit soil gives.
+inline int topOfSoil(int L) {
+  L = std::clamp(L, 0, kLayerCapacity);
+  while (L > 0 && sameSoil(L - 1, L)) --L;
+  return L;
+}
+inline int bottomOfSoil(int L) {
+  L = std::clamp(L, 0, kLayerCapacity);
+  while (L + 1 < count() && sameSoil(L, L + 1)) ++L;
+  return L;
+}
 
 // Points in use of boundary j (0..20), within the table's capacity.
 inline int boundaryPoints(int j) { return std::clamp(SoilLayers.boundaryPointCount[j], 0, kPolylinePoints); }

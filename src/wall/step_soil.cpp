@@ -299,7 +299,8 @@ int buildBody(int iP, int walkPrev, float stepFromVertical, int& stepWarningCoun
 
   while (!complete && L >= 0) {
     const float phi = layers::phi(L);
-    float beta = boundaryInclinationOver(L, xs);
+    // Inside one soil the cut line takes the inclination of the soil's upper boundary.
+    float beta = boundaryInclinationOver(layers::topOfSoil(L), xs);
     if (beta >= phi) {
       if (stepWarningCount == 0) reportMessage(kMsgStepBoundarySteep);
       beta = phi - pi() / 720.0f;
@@ -514,7 +515,7 @@ void checkHeel(int& stepWarningCount) {
     L = std::clamp(L, 0, layers::count());
     const float phi = layers::phi(L);
     float beta = 0.0f;
-    if (!(X()[1] > X()[F])) boundaryInclinationAt(L, X()[F], beta);
+    if (!(X()[1] > X()[F])) boundaryInclinationAt(layers::topOfSoil(L), X()[F], beta);
     const float alpha = angleFromVertical(X()[F - 1], Y()[F - 1], X()[F], Y()[F]);
     float delta = WallForceSums.pointWallFriction[F - 1];
     const float wallAngle = alpha < -phi ? 0.0f : alpha;
@@ -568,7 +569,7 @@ void computeStepSoilLoads(int& stepWarningCount) {
     countLayerCrossingsBefore(p, L);
     L = std::clamp(L, 0, layers::count());
     float beta = 0.0f;
-    if (!(X()[p] < X()[1])) boundaryInclinationAt(L, X()[p], beta);
+    if (!(X()[p] < X()[1])) boundaryInclinationAt(layers::topOfSoil(L), X()[p], beta);
     const float phi = layers::phi(L);
     if (beta > phi) beta = phi - piValue / 720.0f;
     const float dx = X()[previous] - X()[p], dy = Y()[previous] - Y()[p];

@@ -188,6 +188,67 @@ TEST_F(EarthPressure, LayersOfEqualFrictionFollowTheOverburden) {
   EXPECT_EQ(WedgeWork.failureLineCount, 3);
 }
 
+// One soil (phi = 30, delta = 20 degrees, 20 kN/m3) behind a vertical wall
+// 5 m high under level ground, split into two layers by a boundary that
+// crosses the wall back at 2 m: horizontal, rising steeply from the wall
+// (34 degrees, steeper than phi), or falling away from it. The boundary
+// lies inside one soil, so the wedge must not see it: Coulomb's
+// Ka = cos^2 phi / (cos delta (1 + sqrt(sin(phi + delta) sin phi / cos delta))^2)
+// = 0.29731, the horizontal force Ka cos delta gamma H^2 / 2 = 69.85 kN/m as
+// without the boundary (to 0.1 %), every step force as without it, and no
+// warning of a steep boundary. Before, the lower layer took its failure plane
+// from the boundary's inclination: 7 % less force under the rising one, on
+// the unsafe side.
+TEST_F(EarthPressure, OneSoilSplitIntoLayersGivesTheUnsplitWedge) {
+  const float ka = std::pow(std::cos(deg(30.0f)), 2.0f) /
+                   (std::cos(deg(20.0f)) *
+                    std::pow(1.0f + std::sqrt(std::sin(deg(50.0f)) * std::sin(deg(30.0f)) / std::cos(deg(20.0f))), 2.0f));
+  ASSERT_NEAR(ka, 0.29731f, 1e-4f);
+  const float expected = ka * std::cos(deg(20.0f)) * 20.0f * 25.0f / 2.0f;
+
+  // The unsplit soil.
+  setOutline({{0, 5}, {0, 2}, {0, 0}, {-1, 0}, {-1, 5}}, 3, 4);
+  setOneLayer(30.0f, 20.0f);
+  setWallFriction();
+  CalcParameters.earthPressureStripWidth = 0.25f;
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_NEAR(WallForceSums.earthSumH, expected, expected * 1e-3f);
+  const EarthPressureSetRecord unsplit = set1();
+
+  struct Case {
+    const char* name;
+    Points boundary;
+  };
+  const Case cases[] = {
+      {"horizontal", {{-10, 2}, {100, 2}}},
+      {"rising", {{-10, 2}, {0, 2}, {3, 4}, {100, 4.5f}}},
+      {"falling", {{-10, 2}, {0, 2}, {3, 1}, {100, 0.5f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    setOutline({{0, 5}, {0, 2}, {0, 0}, {-1, 0}, {-1, 5}}, 3, 4);
+    RunIndices.pointKind[2] = 1;  // boundary 1 crosses the wall back at 2 m
+    setBoundary(0, {{-10, 5}, {100, 5}});
+    setBoundary(1, c.boundary);
+    setBoundary(2, {{-10, -10}, {100, -10}});
+    setSoil(1, 20.0f, 10.0f, 0.0f, 30.0f, 20.0f, 0.0f);
+    setSoil(2, 20.0f, 10.0f, 0.0f, 30.0f, 20.0f, 0.0f);
+    setWallFriction();
+    CalcParameters.earthPressureStripWidth = 0.25f;
+    MessageLog.messageCount = 0;
+    runPasses();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    EXPECT_EQ(MessageLog.messageCount, 0) << MessageLog.messageNumbers[1];
+    EXPECT_NEAR(WallForceSums.earthSumH, expected, expected * 1e-3f);
+    ASSERT_EQ(set1().stepCount, unsplit.stepCount);
+    for (int k = 1; k <= unsplit.stepCount; ++k) EXPECT_NEAR(set1().stepForce[k], unsplit.stepForce[k], 1e-4f) << k;
+    // Both layers' failure planes at the Coulomb angle of the unsplit soil.
+    EXPECT_NEAR(WedgeWork.failureAngle[1], WedgeWork.failureAngle[0], 1e-6f);
+  }
+}
+
 // A wall back leaning 20 degrees over the soil above a short vertical part:
 // the upper failure planes are flatter (50 degrees) than the lower ones (60),
 // so the lower failure lines meet the envelope of the upper ones, are bent
