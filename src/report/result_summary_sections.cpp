@@ -102,15 +102,20 @@ void writeBaseSliding() {
   writeEmptyParagraph();
 }
 
-// The eccentricity line of methods 1 to 8: its class text from record 1133 + k.
+// The eccentricity line of methods 1 to 8: its class text from record
+// 1133 + k (earth-side classes 4 to 6). The kern limits hold on both sides:
+// outside the second kern width fails, outside the first fails when the
+// variant with the variable loads is not computed (the permanent loads
+// alone), as on the results page and in the bearing section.
 void writeEccentricityLine() {
   const BearingCaseRecord& c = governingCase();
-  const int k = static_cast<int>(c.eccentricityClass) + (c.eccentricity < 0.0f ? 3 : 0);
+  const int cls = static_cast<int>(c.eccentricityClass);
+  const int k = cls + (c.eccentricity < 0.0f ? 3 : 0);
   startWithRecord(kTextEccentricity);
   putF(7, 6, 3, c.eccentricity);
   const int l = putRecord(20, kTextEccentricity + k);
   const bool variable = CalcOptions.variableLoadsOn == kYes;
-  if ((k == 3 && variable) || ((k == 2 || k == 3) && !variable)) markFailed(l + 21);
+  if (cls == 3 || (cls == 2 && !variable)) markFailed(l + 21);
   emit(l + 25);
 }
 
@@ -151,9 +156,11 @@ void writeBaseOverturning() {
     if (q.eccentricityClass != 0.0f) {
       writeNineEccentricityLine(1267, c.eccentricity, k, persistent && k > 2);
       if (overUsed) writeMarkedRecordLine(kTextSituationThree);
+      // The permanent loads: outside the first kern width fails in design
+      // situation 1, outside the second in situation 2.
       const int k2 = static_cast<int>(q.eccentricityClass);
       if (k2 >= 1) {
-        writeNineEccentricityLine(1268, q.eccentricity, k2, persistent && k2 > 1);
+        writeNineEccentricityLine(1268, q.eccentricity, k2, (situation == 1 && k2 > 1) || (situation == 2 && k2 > 2));
         if (situation == 3 && q.bearingValue > 0.0f && 1.0f / q.bearingValue > kUtilisationTolerance)
           writeMarkedRecordLine(kTextSituationThree);
       }
