@@ -17,6 +17,7 @@
 #include "model/records/program_control.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
+#include "support/office_render.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -81,7 +82,8 @@ TEST(JointCheckMethods, AJointThatSlidesUnderMethodSevenSlidesUnderFiveAndSix) {
 // The sample as it is: its joints carry a sliding load that does not make
 // them slide. Under method 6 each is printed with its utilisation, which
 // equals the driving force over the resistance printed above it (to the
-// rounding of the printed values) and the field of the results line.
+// rounding of the printed values) and the field of the results line. The
+// report goes through LibreOffice into PNG pages.
 TEST(JointCheckMethods, MethodSixPrintsTheLoadedJointsOfTheSample) {
   const fs::path folder = programrun::freshFolder("verfahren6-beispiel");
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
@@ -126,4 +128,12 @@ TEST(JointCheckMethods, MethodSixPrintsTheLoadedJointsOfTheSample) {
     EXPECT_NEAR(shown, td / t, 0.006f + td / t * 0.01f);
     EXPECT_NEAR(field(line, j.field), shown, 0.0051f);
   }
+
+  // The report's pages for a person to look at: <build>/test-output/verfahren6/.
+  if (!office::missingTools().empty()) return;
+  const std::string out = office::testOutputDir() + "verfahren6/";
+  fs::create_directories(out);
+  std::string pdf, log;
+  ASSERT_TRUE(office::convertRtfToPdf((folder / "beispiel.rtf").string(), out, pdf, log)) << log;
+  EXPECT_FALSE(office::renderPdfPages(pdf, out + "beispiel-seite", 50).empty());
 }
