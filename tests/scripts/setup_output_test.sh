@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# scripts/setup prints one line per step and keeps the package tools' output
+# in its log; a failing step prints the log's end and fails. The package
+# tools are stand-ins on PATH that report two packages missing and print
+# fifty lines per call (the install fails when FAIL is set); everything is
+# written in a temporary folder that goes at the end.
+set -uo pipefail
+setup=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/lmv-setup-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/bin"
+cat >"$work/bin/dpkg-query" <<'TOOL'
+#!/bin/sh
+case "$*" in *qt6-base-dev*|*poppler-utils*) echo "unknown" ;; *) echo "install ok installed" ;; esac
+TOOL
+cat >"$work/bin/apt-get" <<'TOOL'
+#!/bin/sh
+i=0
+while [ $i -lt 50 ]; do i=$((i + 1)); echo "Paketzeile $i: $*"; done
+if [ "$1" = install ] && [ -n "${FAIL:-}" ]; then echo "E: Paket nicht gefunden"; exit 100; fi
+exit 0
+TOOL
+# As root, so that no sudo is asked for.
+printf '#!/bin/sh\necho 0\n' >"$work/bin/id"
+chmod +x "$work/bin/"*
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+out=$(PATH="$work/bin:$PATH" LMV_SETUP_LOG="$work/ok.log" "$setup" 2>&1)
+rc=$?
+echo "$out"
+[ "$rc" = 0 ] || fail "exit $rc on success"
+[ "$(printf '%s\n' "$out" | wc -l)" -le 5 ] || fail "more than five lines on success"
+printf '%s\n' "$out" | grep -q "log: $work/ok.log" || fail "the log's path is not printed"
+printf '%s\n' "$out" | grep -q Paketzeile && fail "package output on the terminal"
+[ "$(grep -c Paketzeile "$work/ok.log")" = 100 ] || fail "the log lacks the package output"
+
+out=$(PATH="$work/bin:$PATH" LMV_SETUP_LOG="$work/fail.log" FAIL=1 "$setup" 2>&1)
+rc=$?
+echo "$out"
+[ "$rc" != 0 ] || fail "exit 0 on a failed install"
+printf '%s\n' "$out" | grep -q "E: Paket nicht gefunden" || fail "the log's end is not printed on failure"
+[ "$(printf '%s\n' "$out" | grep -c Paketzeile)" -le 30 ] || fail "more than the log's end printed"
+[ "$failures" = 0 ]
