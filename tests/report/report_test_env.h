@@ -1,10 +1,14 @@
 // What the report writer's tests share: records at their start state, a task
-// in the test's temporary folder, boxes recorded instead of shown, and the
-// two report streams read back line by line.
+// in the test's temporary folder, a machine data folder of each test's own
+// (templates a test changes or removes are not left to the next), boxes
+// recorded instead of shown, and the two report streams read back line by
+// line.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,7 @@ inline std::vector<std::string> lines(const std::string& path) {
 class ReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    useOwnDataFolder();
     zeroAllRecordsForTest();
     ProductFiles.productCode = "LMVA";
     TaskPaths.taskPath = testenv::tempPath("aufgabe.lmv");
@@ -51,6 +56,7 @@ class ReportTest : public ::testing::Test {
   void TearDown() override {
     abandonReportStreams();
     gui::setBoxHandler(previous_);
+    setenv("LOMAVERA_DATA_DIR", previousDataFolder_.c_str(), 1);
   }
 
   // Opens the streams; the lines written after this call are what
@@ -68,6 +74,22 @@ class ReportTest : public ::testing::Test {
   std::vector<std::string> report, viewer;
 
  private:
+  // An empty folder named after the test, as LOMAVERA_DATA_DIR until the
+  // test ends.
+  void useOwnDataFolder() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("data-") + info->test_suite_name() + "-" + info->name();
+    for (char& ch : name)
+      if (ch == '/') ch = '_';
+    const std::string folder = testenv::tempPath(name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const char* previous = std::getenv("LOMAVERA_DATA_DIR");
+    previousDataFolder_ = previous ? previous : "";
+    setenv("LOMAVERA_DATA_DIR", folder.c_str(), 1);
+  }
+
+  std::string previousDataFolder_;
   gui::BoxHandler previous_;
   bool handlerSet_ = false;
 };

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -64,7 +65,8 @@ struct ProgramRun {
 };
 
 // Runs the program with the arguments (offscreen, the test's settings and
-// data folders), its standard output and error collected in a file.
+// data folders, in the test's temporary folder), its standard output and
+// error collected in a file.
 ProgramRun runProgram(const std::vector<std::string>& args) {
   const std::string out = testenv::tempPath("program-output.txt");
   std::vector<char*> argv;
@@ -78,6 +80,8 @@ ProgramRun runProgram(const std::vector<std::string>& args) {
     if (!freopen(out.c_str(), "w", stdout)) _exit(127);
     dup2(fileno(stdout), fileno(stderr));
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The results line lands in the current folder: the test's own.
+    if (chdir(testenv::tempDir().c_str()) != 0) _exit(127);
     execv(program.c_str(), argv.data());
     _exit(127);
   }
@@ -114,7 +118,11 @@ TEST(CommandLine, ProgramRunsTheTaskOfItsCommandLine) {
       {{"-c"}, 1, false},
       {{std::string(600, 'a') + ".lmv -c"}, 1, false},
   };
+  const std::string lines = testenv::tempPath("lmvaerge.dat");
+  std::filesystem::remove(lines);
+  int computed = 0;
   for (const Case& k : cases) {
+    computed += k.computed ? 1 : 0;
     const ProgramRun run = runProgram(k.args);
     EXPECT_EQ(run.status, k.status) << k.args[0] << "\n" << run.output;
     EXPECT_EQ(run.output.find("Aufgabe: ") != std::string::npos, k.computed) << k.args[0] << "\n" << run.output;
@@ -123,6 +131,9 @@ TEST(CommandLine, ProgramRunsTheTaskOfItsCommandLine) {
       EXPECT_NE(run.output.find("Fehler"), std::string::npos) << k.args[0] << "\n" << run.output;
     }
   }
+  // One results line per computed task, in the test's folder.
+  const std::string written = testenv::readFile(lines);
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), computed);
 }
 
 }  // namespace
