@@ -1,5 +1,6 @@
 #include "report/batch_summary.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -15,6 +16,9 @@
 #include "views/results_values.h"
 
 namespace {
+
+// Bearing method whose overturning value is a utilisation.
+constexpr int kOverturningUtilisationMethod = 8;
 
 // The catalogue text of a recorded message on one line, its values filled in.
 std::string recordedMessageText(int i) {
@@ -70,6 +74,49 @@ void printSlopeResult(std::FILE* out, int situation, const char* where) {
                m.radius);
 }
 
+// A value of the summary, or "-" where the calculation gives none (a joint
+// without a sliding load, an overturning value out of range, a base without
+// a horizontal force). An unbounded utilisation is written as a word: the
+// summary prints no number that is not finite.
+std::string shownValue(bool exists, float value, int decimals) {
+  if (!exists) return "-";
+  if (!std::isfinite(value)) return "unbegrenzt";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+// What a value of a check is: a safety (failed below 1) or a utilisation
+// (failed above 1).
+const char* valueKind(bool utilisation) { return utilisation ? "Ausnutzung" : "Sicherheit"; }
+
+// Sliding in the base, as field 3 of the results line: bearing methods 1 to
+// 4 a safety, 5 to 9 a utilisation; no value without a horizontal force.
+void printBaseSliding(std::FILE* out) {
+  std::fprintf(out, "Gleiten Sohle: %s %s\n", valueKind(CalcOptions.bearingMethod > 4),
+               shownValue(baseHorizontalForce() > 0.0f, baseSlidingValue(), 3).c_str());
+}
+
+// Sliding and overturning of a joint, as the results line gives them: a
+// value of 0 there stands for none.
+void printJoint(std::FILE* out, int joint, const char* where) {
+  const bool sliding = CalcOptions.slidingCheckOn == kYes;
+  const bool overturning = CalcOptions.overturningCheckOn == kYes;
+  if (!sliding && !overturning) return;
+  std::string line = std::string(where) + ":";
+  if (sliding) {
+    const float v = shownJointSliding(joint);
+    line += std::string(" Gleiten ") + valueKind(CalcOptions.bearingMethod > 4) + " " + shownValue(v != 0.0f, v, 3);
+  }
+  if (overturning) {
+    const float v = shownJointOverturningInLine(joint);
+    if (sliding) line += ",";
+    line += std::string(" Kippen ") + valueKind(CalcOptions.bearingMethod == kOverturningUtilisationMethod) + " " +
+            shownValue(v != 0.0f, v, 3);
+  }
+  std::fprintf(out, "%s\n", line.c_str());
+}
+
 void printResults(std::FILE* out) {
   std::fprintf(out, "Satz  Sit. Var.   H [kN/m]   V [kN/m]   x [m]   y [m]  sigma A  sigma B [kN/m2]\n");
   for (int k = 1; k <= 6; ++k) printResultSet(out, k);
@@ -81,6 +128,7 @@ void printResults(std::FILE* out) {
     std::fprintf(out, "Grundbruch (Verfahren %d): %s %.3f\n", method, method <= 3 ? "Sicherheit" : "Ausnutzung",
                  bearingResultValue(governing, method));
   }
+  if (CalcOptions.slidingCheckOn == kYes) printBaseSliding(out);
   if (CalcOptions.slopeCheckOn == kYes) {
     printSlopeResult(out, 1, "Gesamtmauer");
     printSlopeResult(out, 2, "Fuge Fundament");
@@ -90,6 +138,8 @@ void printResults(std::FILE* out) {
     shownSettlement(left, right);
     std::fprintf(out, "Setzung: Rand 1 %.4f m, Rand 2 %.4f m\n", left, right);
   }
+  printJoint(out, kFoundationJoint, "Fuge Fundament");
+  printJoint(out, kRowJoint12, "Fuge Elementreihe 1-2");
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 // with a non-zero status.
 //
 // The golden lines (golden/lmvaerge-*.txt) are regenerated with
-// LMV_UPDATE_GOLDEN=1, and only with the reason in the commit message. Two of
-// their fields are worked by hand from the summary the run prints: the mean
-// base pressure is V / (B - 2e) over the effective width (Meyerhof), the
-// mean settlement the mean of the two edges in cm.
+// LMV_UPDATE_GOLDEN=1, and only with the reason in the commit message, as are
+// the golden summaries (golden/summary-*.txt, the run's folder written as
+// <Ordner>). Two fields of the lines are worked by hand from the summary the
+// run prints: the mean base pressure is V / (B - 2e) over the effective width
+// (Meyerhof), the mean settlement the mean of the two edges in cm; and the
+// sliding of both joints of beispiel in the summary is worked by hand from
+// its joint forces.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/program_run.h"
@@ -75,6 +79,13 @@ float summaryValue(const std::string& out, const std::string& start, const std::
 // Field f (1..11) of a results line: the value in its first seven columns.
 float field(const std::string& line, int f) { return std::stof(line.substr(static_cast<size_t>(f - 1) * 10, 7)); }
 
+// `text` with every `folder` replaced by "<Ordner>".
+std::string withFolderAsName(std::string text, const std::string& folder) {
+  for (size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+    text.replace(at, folder.size(), "<Ordner>");
+  return text;
+}
+
 bool updatingGoldens() {
   const char* v = std::getenv("LMV_UPDATE_GOLDEN");
   return v && *v && std::string(v) != "0";
@@ -101,6 +112,14 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
     EXPECT_EQ(line, testenv::readFile(golden)) << "regenerate with LMV_UPDATE_GOLDEN=1 when intended";
     ASSERT_EQ(line.size(), 111u) << line;
 
+    // The summary, its folder written as <Ordner>.
+    const std::string summary = withFolderAsName(r.out, folder.string());
+    const std::string goldenSummary = testenv::sourceDir() + "tests/app/golden/summary-" + stem + ".txt";
+    if (updatingGoldens()) {
+      ASSERT_TRUE(testenv::writeFile(goldenSummary, summary));
+    }
+    EXPECT_EQ(summary, testenv::readFile(goldenSummary)) << "regenerate with LMV_UPDATE_GOLDEN=1 when intended";
+
     // Field 1 by hand: V of result set 2 over the effective width B - 2e;
     // field 6: the mean of the two edge settlements, in cm.
     std::istringstream set2(r.out.substr(r.out.find("\n   2     1    1")));
@@ -114,6 +133,31 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
     const float s1 = summaryValue(r.out, "Setzung:", "Rand 1 ");
     const float s2 = summaryValue(r.out, "Setzung:", "Rand 2 ");
     EXPECT_NEAR(field(line, 6), 100.0f * (s1 + s2) / 2.0f, 0.006f);
+
+    // Sliding of the two joints of beispiel by hand (bearing method 4, joints
+    // practically level): the friction coefficient of the element joints
+    // 0.65 over the partial factor of friction 1.30, times V / H of the
+    // result set with the variable loads (set 4 the joint on the
+    // foundation, set 6 the joint between rows 1 and 2). H and V are printed
+    // to 0.01 kN/m, which moves the hand value by up to 0.2 %.
+    if (std::string(stem) == "beispiel") {
+      for (const auto& [set, joint, shownInLine] :
+           {std::tuple{4, "Fuge Fundament:", 7}, std::tuple{6, "Fuge Elementreihe 1-2:", 10}}) {
+        SCOPED_TRACE(joint);
+        std::istringstream row(r.out.substr(r.out.find("\n   " + std::to_string(set) + "  ")));
+        float k, sit, var, h, vert;
+        row >> k >> sit >> var >> h >> vert;
+        const float byHand = 0.65f / 1.30f * vert / h;
+        const float shown = summaryValue(r.out, joint, "Gleiten Sicherheit ");
+        EXPECT_NEAR(shown, byHand, 0.003f * byHand);
+        EXPECT_NEAR(field(line, shownInLine), shown, 0.0051f);
+      }
+      // No overturning moment in either joint: the report says so, the
+      // summary shows no value, the results line 0.00.
+      EXPECT_NE(r.out.find("Fuge Fundament: Gleiten Sicherheit 2.21"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find(", Kippen Sicherheit -\nFuge Elementreihe 1-2:"), std::string::npos) << r.out;
+      EXPECT_EQ(line.substr(70, 10), "   0.00   ");
+    }
 
     // The report next to the task, as the summary names it, read by LibreOffice.
     const fs::path report = folder / (std::string(stem) + ".rtf");
