@@ -3,8 +3,12 @@
 // time (unchanged input is not saved) and one results line is appended. A
 // task that does not exist ends the program with a non-zero status and a
 // message on standard error, without waiting for a file browser.
+// "lomavera <task>-C" calculates the same way and keeps the program running.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -44,6 +48,38 @@ TEST(TaskOpenBatch, MissingTaskEndsNonZeroWithoutABrowser) {
   EXPECT_NE(r.exitCode, 0);
   EXPECT_FALSE(r.err.empty());
   EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
+}
+
+// "-C": the summary and the results line as with "-c", then the program
+// goes on running (with a display, its window stays open for a person to
+// go on working); a script ends it itself.
+TEST(TaskOpenBatch, CapitalCCalculatesAndKeepsTheProgramRunning) {
+  const fs::path folder = freshFolder("gross-C");
+  const fs::path task = folder / "beispiel.lmv";
+  fs::copy_file(testenv::sourceDir() + "examples/beispiel.lmv", task);
+  QProcess p;
+  p.setWorkingDirectory(QString::fromStdString(folder.string()));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task.string() + "-C")});
+  ASSERT_TRUE(p.waitForStarted(60000));
+  std::string out;
+  QElapsedTimer clock;
+  clock.start();
+  while (out.find("Bericht: ") == std::string::npos && p.state() == QProcess::Running && clock.elapsed() < 240000) {
+    p.waitForReadyRead(1000);
+    out += p.readAllStandardOutput().toStdString();
+  }
+  EXPECT_NE(out.find("Bericht: " + (folder / "beispiel.rtf").string()), std::string::npos) << out;
+  // Longer than the pause "-c" makes on a screen before it ends.
+  EXPECT_FALSE(p.waitForFinished(4000)) << "the program ended, status " << p.exitCode();
+  EXPECT_EQ(p.state(), QProcess::Running);
+  p.kill();
+  p.waitForFinished();
+  const std::string lines = testenv::readFile((folder / "lmvaerge.dat").string());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1);
 }
 
 }  // namespace
