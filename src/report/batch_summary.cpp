@@ -92,13 +92,15 @@ const char* valueKind(bool utilisation) { return utilisation ? "Ausnutzung" : "S
 
 // Sliding in the base, as field 3 of the results line: bearing methods 1 to
 // 4 a safety, 5 to 9 a utilisation; no value without a horizontal force.
+// Reads CalcOptions and BearingCases record 1.
 void printBaseSliding(std::FILE* out) {
   std::fprintf(out, "Gleiten Sohle: %s %s\n", valueKind(CalcOptions.bearingMethod > 4),
                shownValue(baseHorizontalForce() > 0.0f, baseSlidingValue(), 3).c_str());
 }
 
-// Sliding and overturning of a joint, as the results line gives them: a
-// value of 0 there stands for none.
+// Sliding and overturning of a joint (kFoundationJoint, kRowJoint12) with
+// the variable loads, as the results line gives them: a value of 0 there
+// stands for none. Reads CalcOptions and ElementJointChecks.
 void printJoint(std::FILE* out, int joint, const char* where) {
   const bool sliding = CalcOptions.slidingCheckOn == kYes;
   const bool overturning = CalcOptions.overturningCheckOn == kYes;
