@@ -50,8 +50,10 @@ void checkElementRanges(bool raise) {
   if (!(n <= kMostElementsPerMetre) || !(b <= kLargestElementSize) || !(h <= kLargestElementSize) ||
       !(g <= kHeaviestElement) || !(v <= kLargestVoidVolume))
     raiseMessage(raise, kMsgElementBeyondCatalogue);
-  // Gross volume of one element in litres: B x H x (100 / n) cm3 / 1000.
-  if (n > 0.0f && b > 0.0f && h > 0.0f && v > 0.0f && !(10.0f * n * v < b * h))
+  // Gross volume of one element in litres: B x H x (100 / n) cm3 / 1000;
+  // only for an element the tests of the page let pass (an element too low
+  // has its own message).
+  if (n > 0.0f && b > 0.0f && h >= 2.0f && v > 0.0f && !(10.0f * n * v < b * h))
     raiseMessage(raise, kMsgElementVoidsAboveGross);
 }
 

@@ -239,3 +239,22 @@ TEST(BatchFrontDoor, DamagedDataFilesEndTheRunWithTheirName) {
     EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
   }
 }
+
+// A base friction angle of exactly 0 is taken as 0.001 degrees (a subnormal
+// one is refused above, 5572): the sliding check then has almost no
+// resistance and reports a failed check (message 21) with a finite value.
+TEST(BatchFrontDoor, BaseFrictionAngleZeroIsAFailedSlidingCheck) {
+  const fs::path folder = freshFolder("sohlreibung-null");
+  const std::string task = changedExample(folder, "null.lmv", [] {
+    WallModel.baseFrictionAngle = 0.0f;
+    CalcOptions.bearingMethod = 5;  // sliding as a utilisation
+  });
+  const ProgramRun r = calculate(task, folder);
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(contains(r.out, "Warnung 21 ")) << r.out;
+  const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+  ASSERT_EQ(line.size(), 111u) << line;
+  const float sliding = std::stof(field(line, 3));
+  EXPECT_TRUE(std::isfinite(sliding) && sliding > 1.0f) << line;
+}
