@@ -71,8 +71,9 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 // Warning 3522 leaves the calculation going on, as the wall checks intend
 // (the slope stability is still computed), but the bearing capacity, sliding,
 // overturning and settlement of the task were never computed: their fields
-// are blank (not asterisks, not 0.000), the summary says "-", and the exit
-// status 3 tells a script that a selected check is missing.
+// are blank (not asterisks, not 0.000), the summary says "-", the report
+// leaves them out, and the exit status 3 tells a script that a selected
+// check is missing.
 TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   const fs::path folder = freshFolder("resultierende");
   const std::string task = changedExample(folder, "flaechenlast.lmv", addHeavySurfaceLoad);
@@ -92,7 +93,12 @@ TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   for (int f : {2, 3, 4, 6, 7, 8, 10, 11}) EXPECT_EQ(field(line, f), blank) << "field " << f << "\n" << line;
   // The slope stability of the whole wall ran and keeps its value.
   EXPECT_NE(field(line, 5), blank) << line;
-  EXPECT_TRUE(fs::exists(folder / "flaechenlast.rtf"));
+  // The results report leaves the checks out that did not run (it printed a
+  // bearing resistance and a mean settlement of 0,00).
+  const std::string report = testenv::readFile((folder / "flaechenlast.rtf").string());
+  ASSERT_FALSE(report.empty());
+  EXPECT_FALSE(contains(report, "Grundbruchwiderstand"));
+  EXPECT_FALSE(contains(report, "Mittlere Setzung"));
 }
 
 namespace {
