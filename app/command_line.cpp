@@ -20,6 +20,19 @@ std::string nativeArgument(int argc, char** argv) {
 
 std::string commandLineArgument(int argc, char** argv) { return cp1252::fromUtf8(nativeArgument(argc, argv)); }
 
+bool commandLineNameEndsInBlank(int argc, char** argv) {
+  const std::string argument = nativeArgument(argc, argv);
+  size_t n = argument.size();
+  while (n > 0 && argument[n - 1] == ' ') --n;
+  // Blanks after a flag are no part of the name.
+  if (n >= 2 && argument[n - 2] == '-' && (argument[n - 1] == 'c' || argument[n - 1] == 'C')) {
+    n -= 2;
+    if (n > 0 && argument[n - 1] == ' ') --n;
+    return n > 0 && argument[n - 1] == ' ';
+  }
+  return n > 0 && n < argument.size();
+}
+
 bool commandLineRepresentable(int argc, char** argv) {
   const std::string native = nativeArgument(argc, argv);
   return cp1252::toUtf8(cp1252::fromUtf8(native)) == native;

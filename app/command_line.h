@@ -13,3 +13,9 @@ std::string commandLineArgument(int argc, char** argv);
 // Windows-1252 has: a task path is kept in that code, and a character it
 // lacks would name another file.
 bool commandLineRepresentable(int argc, char** argv);
+
+// True when the task name of the command line ends in a blank: "a.lmv "
+// alone, or before a "-c" or "-C" beyond the one blank that separates the
+// flag. The task path is kept as a text whose trailing blanks are padding,
+// so such a name would open "a.lmv" instead; it is refused.
+bool commandLineNameEndsInBlank(int argc, char** argv);

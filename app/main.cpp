@@ -53,5 +53,14 @@ int main(int argc, char** argv) {
     if (batchAndEnd) return 1;
     argument.clear();
   }
+  // Nor is a name that ends in a blank: its trailing blanks would be lost and
+  // another file ("a.lmv" for "a.lmv ") opened in its place.
+  if (commandLineNameEndsInBlank(argc, argv)) {
+    gui::displayErrorBox(W("Fehler beim Datei öffnen"),
+                         W("Der Name der Aufgabe endet mit einem Leerzeichen; das Programm würde an ihrer Stelle "
+                           "die Datei ohne das Leerzeichen öffnen.||Bitte die Datei umbenennen."));
+    if (batchAndEnd) return 1;
+    argument.clear();
+  }
   return runMainProgram(argument);
 }

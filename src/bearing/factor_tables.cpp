@@ -87,6 +87,22 @@ struct PreglRecords {
   }
 };
 
+// A record of method 1's table: angles from 0 to 90 degrees, Nc and Nd
+// positive, Nb not negative (a table of zeros gives a bearing value of 0).
+bool plausibleTableRecord(float phi, float delta, float nc, float nd, float nb) {
+  const bool angles = phi >= 0.0f && phi < 90.0f && delta >= 0.0f && delta < 90.0f;
+  return angles && nc > 0.0f && nd > 0.0f && nb >= 0.0f && std::isfinite(nc) && std::isfinite(nd) &&
+         std::isfinite(nb);
+}
+
+// A record of the Pregl file: finite values, none negative; a group may not
+// begin with the record of zeros that ends a group (a file of zeros).
+bool plausiblePreglRecord(float first, float second, float third, bool groupStart) {
+  for (float v : {first, second, third})
+    if (!(v >= 0.0f) || !std::isfinite(v)) return false;
+  return !(groupStart && first / 2.0f + second + third == 0.0f);
+}
+
 }  // namespace
 
 float interpolateFactorValue(const float& x, const float& x1, const float& x2, const float& y1, const float& y2) {
@@ -109,7 +125,8 @@ bool readBearingFactorTable() {
   BearingFactorTableRecord& T = BearingFactorTable;
   for (int k = 0; k < n; ++k) {
     float phi = 0, delta = 0, nc = 0, nd = 0, nb = 0;
-    if (!nextLine(in, line) || ftn::read(line, "(5F7.1)", {phi, delta, nc, nd, nb}) != ftn::kOk) {
+    if (!nextLine(in, line) || ftn::read(line, "(5F7.1)", {phi, delta, nc, nd, nb}) != ftn::kOk ||
+        !plausibleTableRecord(phi, delta, nc, nd, nb)) {
       T.count = 0;
       failFactorFile();
       return false;
@@ -191,7 +208,8 @@ void readPreglFactorTables(int& baseCount, int& groundCount, int& loadCount) {
             for (;;) {
               if (r < 1 || r > records.count()) return failFactorFile();
               float first = 0, second = 0, third = 0;
-              if (!records.get(r, first, second, third)) return failFactorFile();
+              if (!records.get(r, first, second, third) || !plausiblePreglRecord(first, second, third, t == 0))
+                return failFactorFile();
               ++r;
               if (first / 2.0f + second + third == 0.0f) break;
               if (t == D && std::fabs(W.phiClass[l] - W.groupAngle) < 0.1f) {

@@ -12,6 +12,7 @@
 #include "draw/world_window.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/fortran_format.h"
+#include "model/geometry/clamped_int.h"
 #include "model/texts/trimmed_length.h"
 
 namespace {
@@ -69,7 +70,7 @@ void drawDistributedLoad(const int& kind, const float& x1, const float& y1, cons
   const float width = std::fabs(x2 - x1);
   const float count = 0.5f * width / a;
   // A head width of 0 would give no spacing: two arrows then.
-  const int n = std::isfinite(count) && count < 10000.0f ? std::max(2, static_cast<int>(count)) : 2;
+  const int n = std::isfinite(count) && count < 10000.0f ? clampedInt(count, 2, 9999, 2) : 2;
   const float d = width / static_cast<float>(n - 1);
   float t1x = 0, t1y = 0, tnx = 0, tny = 0;
   for (int i = 1; i <= n; ++i) {
@@ -201,7 +202,8 @@ void drawAngleArc(const float& x0, const float& y0, const float& alpha, const in
   sum = sum + phi0;
   sum = sum - phi0;
   const float steps = sum / delta;
-  const int m = std::isfinite(steps) ? std::clamp(static_cast<int>(steps), 0, 3600) : 0;
+  // Clamped while still real: an angle of 1e30 has more steps than an int holds.
+  const int m = std::isfinite(steps) ? clampedInt(steps, 0, 3600, 0) : 0;
   for (int k = 1; k <= m; ++k) {
     const float phi = phi0 + static_cast<float>(k - 1) * delta;
     drawLineTo(cx + r * std::cos(phi), cy + r * std::sin(phi), c);

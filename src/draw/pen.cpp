@@ -5,6 +5,7 @@
 
 #include "draw/world_window.h"
 #include "kit/graphics/graphics.h"
+#include "model/geometry/clamped_int.h"
 
 PolygonBufferRecord PolygonBuffer;
 
@@ -51,7 +52,8 @@ void drawPatternedLine(const float& x1, const float& y1, const float& x2, const 
   const float w5 = mapPixelToWorldX(5) - mapPixelToWorldX(0);
   const float h = std::min(std::max((WorldWindow.xmax - WorldWindow.xmin) / 100.0f, w5), (x2 - x1) / 10.0f);
   if (!(h != 0.0f) || !std::isfinite(h)) return;  // a line without length has no strokes
-  const int n = std::max(1, static_cast<int>((x2 - x1) / h));
+  // At most 100,000 strokes: a line of 1e30 m would count more than an int holds.
+  const int n = clampedInt((x2 - x1) / h, 1, 100000, 1);
   const float s = (x2 - x1) / static_cast<float>(n);
   const float dy = (y2 - y1) / static_cast<float>(n);
   float px = x1 + h;

@@ -6,6 +6,7 @@
 #include "draw/texts.h"
 #include "draw/world_window.h"
 #include "kit/graphics/graphics.h"
+#include "model/geometry/clamped_int.h"
 #include "model/records/program_control.h"
 
 namespace {
@@ -49,8 +50,7 @@ void drawSketchDashedLineTo(const float& x, const float& y) {
       6.0f * (WorldWindow.deviceX1 - WorldWindow.deviceX0) / static_cast<float>(ProgramControl.frameWidth);
   const float length = std::hypot(ex - sx, ey - sy);
   const float pieces = length / piece;
-  int n = std::isfinite(pieces) && pieces < 100000.0f ? static_cast<int>(pieces) : 1;
-  n = std::max(n, 1);
+  const int n = std::isfinite(pieces) && pieces < 100000.0f ? clampedInt(pieces, 1, 99999, 1) : 1;
   const float stepX = (ex - sx) / static_cast<float>(n);
   const float stepY = (ey - sy) / static_cast<float>(n);
   float px = sx, py = sy;

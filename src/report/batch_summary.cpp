@@ -14,6 +14,7 @@
 #include "report/calculation_run.h"
 #include "slope/records/slope_results.h"
 #include "views/results_values.h"
+#include "wall/resultants.h"
 
 namespace {
 
@@ -122,8 +123,12 @@ void printJoint(std::FILE* out, int joint, const char* where) {
 void printResults(std::FILE* out) {
   std::fprintf(out, "Satz  Sit. Var.   H [kN/m]   V [kN/m]   x [m]   y [m]  sigma A  sigma B [kN/m2]\n");
   for (int k = 1; k <= 6; ++k) printResultSet(out, k);
+  // A check the calculation turned off (message 3522) has no value: "-".
+  const bool notComputed = foundationChecksTurnedOff();
   const BearingCaseRecord& governing = BearingCases.record[1];
-  if (CalcOptions.bearingCheckOn == kYes && governing.storedFlag == 1) {
+  if (CalcOptions.bearingCheckOn == kYes && notComputed)
+    std::fprintf(out, "Grundbruch (Verfahren %d): -\n", CalcOptions.bearingMethod);
+  else if (CalcOptions.bearingCheckOn == kYes && governing.storedFlag == 1) {
     // Methods 1 to 3 give a global safety (failed below 1), 4 to 9 a
     // utilisation (failed above 1).
     const int method = CalcOptions.bearingMethod;
@@ -135,7 +140,9 @@ void printResults(std::FILE* out) {
     printSlopeResult(out, 1, "Gesamtmauer");
     printSlopeResult(out, 2, "Fuge Fundament");
   }
-  if (CalcOptions.settlementCheckOn == kYes) {
+  if (CalcOptions.settlementCheckOn == kYes && notComputed) {
+    std::fprintf(out, "Setzung: -\n");
+  } else if (CalcOptions.settlementCheckOn == kYes) {
     float left = 0.0f, right = 0.0f;
     shownSettlement(left, right);
     std::fprintf(out, "Setzung: Rand 1 %.4f m, Rand 2 %.4f m\n", left, right);

@@ -1,6 +1,7 @@
 #include "report/calculation_run.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "bearing/bearing_phase.h"
 #include "draw/drawing_steps.h"
@@ -16,6 +17,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
+#include "model/texts/text_database.h"
 #include "report/batch_summary.h"
 #include "report/finish_report.h"
 #include "report/input_check.h"
@@ -29,6 +31,7 @@
 #include "views/input_views.h"
 #include "views/results_page.h"
 #include "wall/records/resultant_results.h"
+#include "wall/resultants.h"
 #include "wall/wall_check_sequence.h"
 
 CalculationRunRecord CalculationRun;
@@ -50,6 +53,27 @@ constexpr const char* kInputRefusedText =
     "Die Fehler werden in der Liste der Eingabedaten aufgeführt.";
 constexpr const char* kPhaseFailedText =
     "In der Berechnung traten Fehler auf. ||Die Fehler werden in der Liste der Eingabedaten aufgeführt.";
+
+constexpr const char* kChecksNotComputedText =
+    "Warnung 3522: Die Resultierende in der Sohlfuge liegt außerhalb der Fundamentsohle; "
+    "die gewählten Nachweise Grundbruch, Gleiten, Kippen und Setzung wurden nicht berechnet.";
+
+// True when message 3522 turned off a check that the task selects (the
+// switches are the user's again after the wall check sequence).
+bool selectedCheckTurnedOff() {
+  const CalcOptionsRecord& o = CalcOptions;
+  return foundationChecksTurnedOff() && (o.bearingCheckOn == kYes || o.slidingCheckOn == kYes ||
+                                         o.overturningCheckOn == kYes || o.settlementCheckOn == kYes);
+}
+
+// The box of a run whose report met a damaged text database.
+void reportDamagedTextDatabase() {
+  gui::displayErrorBox(W("Fehler mit Datei"),
+                       W("Die Datei ") + cp1252::fromUtf8(TextDatabaseMemory.path) +
+                           W(" ist beschädigt: sie enthält nicht alle Texte des Berichts in ganzen Datensätzen "
+                             "zu 320 Byte.||Der Bericht ist unvollständig, es gibt keine Ergebnisse. "
+                             "Bitte das Programm neu installieren."));
+}
 
 // The fields of the task as saved that the phases change while they work;
 // taken before the run and put back after its report.
@@ -210,6 +234,25 @@ int runPhases(int startButton) {
   return kRunComplete;
 }
 
+// The results report as the calculation ran: the checks message 3522 turned
+// off have no results and are left out, as the calculation left them out;
+// the task keeps the user's switches (the input listing shows them).
+void writeResultsReportOfTheRun(int viewerText) {
+  CalcOptionsRecord& o = CalcOptions;
+  const CalcOptionsRecord user = o;
+  if (foundationChecksTurnedOff()) {
+    o.bearingCheckOn = kNo;
+    o.slidingCheckOn = kNo;
+    o.overturningCheckOn = kNo;
+    o.settlementCheckOn = kNo;
+  }
+  writeResultsReport(viewerText);
+  o.bearingCheckOn = user.bearingCheckOn;
+  o.slidingCheckOn = user.slidingCheckOn;
+  o.overturningCheckOn = user.overturningCheckOn;
+  o.settlementCheckOn = user.settlementCheckOn;
+}
+
 // The listing and the results report into the two streams, the recorded
 // messages and the closing brace. A report that could not be begun or ended
 // leaves resultsWritten as it was before the run (the listing marks it when
@@ -225,7 +268,7 @@ int writeReport(int viewerText, int viewerTree, int resultsBefore) {
     ProgramControl.unitTable.outputMode = kOutputInteractive;
     return kRunListingFailed;
   }
-  writeResultsReport(viewerText);
+  writeResultsReportOfTheRun(viewerText);
   ProgramControl.unitTable.outputMode = kOutputInteractive;
   finishReport(viewerText, kWarningsHeading, kErrorsHeading);
   if (!closeReport()) {
@@ -257,6 +300,7 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
 
   ProgramControl.programState = kStateOk;
   MessageLog.messageCount = 0;
+  clearTextDatabaseFaults();
   ProgramControl.unitTable.outputMode = kOutputRecording;
   checkInputData(kCheckWholeTask, 0);
   ProgramControl.unitTable.outputMode = kOutputInteractive;
@@ -265,10 +309,17 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
     writeListingAfterFailure(kInputRefusedText, viewerWindow, viewerText, viewerTree);
   } else {
     CalculationRun.endState = runPhases(startButton);
-    if (CalculationRun.endState == kRunComplete)
+    if (CalculationRun.endState == kRunComplete) {
       CalculationRun.endState = writeReport(viewerText, viewerTree, resultsBefore);
-    else
+      // A report whose texts could not all be read holds no results.
+      if (CalculationRun.endState == kRunComplete && clearTextDatabaseFaults()) {
+        CalculationRun.endState = kRunTextsDamaged;
+        MessageLog.resultsWritten = resultsBefore;
+        reportDamagedTextDatabase();
+      }
+    } else {
       writeListingAfterFailure(kPhaseFailedText, viewerWindow, viewerText, viewerTree);
+    }
   }
   putBackTaskAsSaved(saved);
   UiState.editorOpen = editorOpen;
@@ -277,8 +328,12 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
   // closed and the batch line appended.
   if (batchAtStart > 0) {
     printBatchSummary(stdout);
-    ProgramControl.programState =
-        CalculationRun.endState == kRunComplete && CalculationRun.batchLineWritten == 1 ? kStateOk : kStateError;
+    const bool complete = CalculationRun.endState == kRunComplete && CalculationRun.batchLineWritten == 1;
+    ProgramControl.programState = complete ? kStateOk : kStateError;
+    if (complete && selectedCheckTurnedOff()) {
+      CalculationRun.checksNotComputed = 1;
+      std::fprintf(stderr, "%s\n", kChecksNotComputedText);
+    }
   }
 }
 

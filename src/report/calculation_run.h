@@ -29,11 +29,13 @@ constexpr int kRunInputRefused = 2;     // the input check found errors
 constexpr int kRunPhaseFailed = 3;      // a step ended with the state word 1
 constexpr int kRunListingFailed = 4;    // the report file could not be written
 constexpr int kRunReportNotClosed = 5;  // the closing brace could not be written
+constexpr int kRunTextsDamaged = 6;     // the text database was damaged: the report lacks texts
 struct CalculationRunRecord {
   int endState;       // kRun...
   int progressCount;  // values in progressValues (at most the capacity)
   int progressValues[kRunProgressCapacity];
   int batchLineWritten;  // 1 when a batch run appended its results line
+  int checksNotComputed;  // 1 when a complete run could not compute a selected check (message 3522)
 };
 extern CalculationRunRecord CalculationRun;
 
@@ -48,6 +50,9 @@ extern CalculationRunRecord CalculationRun;
 // phases between them (progress 5 to 45), the input listing and the results
 // report in the two report streams, the recorded messages, the closing brace;
 // then the results page, or in a batch run the batch line (views/batch_results.h).
+// A run that met a damaged text database (model/texts/text_database.h) ends
+// as kRunTextsDamaged after its report: its texts are missing, so it has no
+// results (no batch line), and the box named the file.
 // A refused input or a step that ends with the state word 1 shows the box
 // "Fehler in den Daten" and writes the listing headed by the recorded
 // messages instead; the batch mode word becomes 0 (no batch line). The slope
@@ -66,7 +71,10 @@ extern CalculationRunRecord CalculationRun;
 //
 // A batch run ("-c", "-C") ends with the state word 1 unless the report was
 // closed and the batch line appended, so that the program's exit status
-// tells a series of runs which task failed.
+// tells a series of runs which task failed. A complete run in which message
+// 3522 turned off a check the user selected (bearing capacity, sliding,
+// overturning, settlement) sets CalculationRun.checksNotComputed and says so
+// on standard error; the command line turns that into its own exit status.
 void runCalculation(int startButton, int viewerWindow, int viewerText, int viewerTree);
 
 // "Test der Eingabedaten": the input check with messages recorded and the

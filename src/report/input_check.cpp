@@ -16,6 +16,7 @@ void checkInputData(const int& pageCode, const int& pageWidget) {
   checkLoadInput(group(kCheckLoadPage));
   checkLineLoadsAtSurfaceStarts();
   checkCalcInput(group(kCheckCalcPage));
+  checkInputRanges(group(kCheckWallPage), group(kCheckLayerPage), group(kCheckLoadPage), group(kCheckCalcPage));
   checkVariableLoadSwitch();
   if (pageCode > 0 && ProgramControl.programState > 0 && ShownMessages.displayOn == 1)
     gui::setWidgetStatus(pageWidget, kBringPageToFront);

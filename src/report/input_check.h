@@ -18,6 +18,11 @@ constexpr int kCheckOutputPage = 6;   // only the tests every page runs
 // ProgramControl to 1, which keeps a calculation from starting; warnings set
 // -1 unless an error came first. No test stops the check.
 //
+// After the tests of the pages every stored value is held to a physical
+// range (messages 5570-5583, raised with the group of its page): a finite
+// value far beyond any wall of precast elements, or a positive one too small
+// to use (a base friction angle of 1e-45 degrees), is refused.
+//
 // The tests of a page group raise their messages only for page code 0 or
 // that page; the tests of the layer crossing (boundaries lifted) raise and
 // repair only for page code 0; the variable-load switch runs for every code.

@@ -86,3 +86,19 @@ constexpr int kMsgGridCornerBelowGround = 5544;
 constexpr int kMsgGridDivisions = 5545;
 constexpr int kMsgSettlementStrip = 5546;
 constexpr int kMsgOlderMethod = 22;              // bearing method below 8 or slope method below 3
+
+// Physical ranges of the stored values (input_check_ranges.cpp).
+constexpr int kMsgElementBeyondCatalogue = 5570;   // an element value wider than its catalogue field
+constexpr int kMsgElementVoidsAboveGross = 5571;   // void volume not below the element's gross volume
+constexpr int kMsgBaseFrictionRange = 5572;        // base friction angle outside 0.001 .. 60 degrees
+constexpr int kMsgUnitWeightRange = 5573;          // a fill or foundation unit weight above 100 kN/m3
+constexpr int kMsgFoundationRange = 5574;          // foundation width, height or offset beyond 50 m
+constexpr int kMsgFrictionCoefficientRange = 5575; // inner or outer friction coefficient above 5
+constexpr int kMsgCoordinateRange = 5576;          // a point or load more than 10 km from the origin
+constexpr int kMsgSoilWeightRange = 5577;          // "Gam", "Gamb" or "Es" positive but unusable or absurd
+constexpr int kMsgSoilStrengthRange = 5578;        // "Phi", "Dela", "Del0" or "C" positive but unusable or absurd
+constexpr int kMsgLoadRange = 5579;                // a load beyond 100,000 kN/m or kN/m2
+constexpr int kMsgShareRange = 5580;               // an earth-pressure share above 100 %
+constexpr int kMsgGridDivisionsRange = 5581;       // more than 1000 grid divisions
+constexpr int kMsgStripWidthRange = 5582;          // earth-pressure strips thinner than 1/1000 of the element
+constexpr int kMsgFoundationInclinationRange = 5583;  // a foundation inclination steeper than 60 degrees

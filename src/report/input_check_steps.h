@@ -22,6 +22,11 @@ void checkLineLoadsAtSurfaceStarts();
 // when it is off; every page code.
 void checkVariableLoadSwitch();
 
+// The physical ranges of the stored values, after the tests of the pages
+// (whose repairs of exact zeros they take as given); each flag is the
+// `raise` of its page's group.
+void checkInputRanges(bool wall, bool layers, bool loads, bool calc);
+
 // The boundary crossing test with its repair (page code 0 only).
 void repairCrossingBoundaries();
 // The ground line's table (SoilLayers.groundLineX/Y) made equal to boundary 0.

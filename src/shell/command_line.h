@@ -10,6 +10,14 @@ constexpr int kInteractive = 0;
 constexpr int kBatchAndEnd = 1;   // "-c"
 constexpr int kBatchAndStay = 2;  // "-C"
 
+// Exit status of a "-c" run: calculated, report and results line written;
+// the task could not be read or calculated (or its report or line could not
+// be written); calculated and written, but a check the task selects could
+// not be computed (message 3522: the resultant leaves the base).
+constexpr int kExitCalculated = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitCheckNotComputed = 3;
+
 // Message of a task path longer than its field.
 constexpr int kTaskPathTooLongMessage = 8100;
 

@@ -21,6 +21,7 @@
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
+#include "report/calculation_run.h"
 #include "shell/command_line.h"
 #include "shell/dialog_windows.h"
 #include "shell/help_pane.h"
@@ -122,7 +123,9 @@ void handleCommandLine() {
     computed = ProgramControl.programState != kStateError;
   }
   if (request.batchMode == kBatchAndEnd) {
-    stopProgramAtOnce(opened && computed ? 0 : 1);
+    int status = opened && computed ? kExitCalculated : kExitFailed;
+    if (status == kExitCalculated && CalculationRun.checksNotComputed == 1) status = kExitCheckNotComputed;
+    stopProgramAtOnce(status);
   }
 }
 

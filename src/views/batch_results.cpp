@@ -14,6 +14,7 @@
 #include "views/results_text.h"
 #include "views/results_values.h"
 #include "views/view_frame.h"
+#include "wall/resultants.h"
 
 namespace {
 
@@ -81,6 +82,10 @@ std::array<BatchField, kFieldCount> batchFields() {
            resultField(shownJointOverturningInLine(kRowJoint12), 2)};
   for (BatchField& field : f)
     if (!field.on) field.text = blankField();
+  // The checks a resultant beyond the base turned off have no value, whatever
+  // their switches say now.
+  if (foundationChecksTurnedOff())
+    for (int i : {1, 2, 3, 5, 6, 7, 9, 10}) f[i].text = blankField();
   return f;
 }
 

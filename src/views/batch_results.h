@@ -4,7 +4,9 @@
 // of tasks can be evaluated outside the program.
 //
 // Fields (each a value in its first seven columns, F7.2 or F7.3, then three
-// blanks; all blank while the field's check is switched off; seven asterisks
+// blanks; all blank while the field's check is switched off, and fields 2,
+// 3, 4 and 6 to 11 blank when message 3522 turned their checks off for the
+// calculation (their checks were not computed); seven asterisks
 // for a value that does not fit or is unbounded; "n.konv." for a slip circle
 // whose iteration did not converge):
 //    1 mean base pressure with the variable loads (kN/m2)          F7.2, always

@@ -16,6 +16,7 @@
 #include "views/results_text.h"
 #include "views/results_values.h"
 #include "views/view_frame.h"
+#include "wall/resultants.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ void drawSettlement(Page& p) {
 
 // Sliding and overturning of a joint.
 void drawJoint(Page& p, int joint) {
+  if (foundationChecksTurnedOff()) return;
   const int m = method();
   if (CalcOptions.slidingCheckOn == kYes) {
     p.nextLine();
@@ -209,16 +211,19 @@ void drawResultsPage() {
   p.label(kBasePressureRecord);
   p.value(kValueColumn, RunResults.set[2].basePressure[11], 2, p.c);
 
-  if (CalcOptions.bearingCheckOn == kYes) drawBearing(p);
-  if (CalcOptions.slidingCheckOn == kYes) drawBaseSliding(p);
-  if (CalcOptions.overturningCheckOn == kYes) {
+  // A resultant beyond the base turned these checks off for the calculation:
+  // they have no values to show.
+  const bool base = !foundationChecksTurnedOff();
+  if (base && CalcOptions.bearingCheckOn == kYes) drawBearing(p);
+  if (base && CalcOptions.slidingCheckOn == kYes) drawBaseSliding(p);
+  if (base && CalcOptions.overturningCheckOn == kYes) {
     if (method() <= 8)
       drawEccentricity(p);
     else
       drawMethod9Eccentricity(p);
   }
   if (CalcOptions.slopeCheckOn == kYes) p.slope(kSlopeRecord, 1);
-  if (CalcOptions.settlementCheckOn == kYes) drawSettlement(p);
+  if (base && CalcOptions.settlementCheckOn == kYes) drawSettlement(p);
 
   p.heading("ERGEBNISSE (Fuge Fundament)");
   drawJoint(p, kFoundationJoint);

@@ -10,6 +10,7 @@
 #include "model/records/records.h"
 
 namespace {
+constexpr int kMostDrawnGridDivisions = 1000;  // the calculation page's entries take no more
 float ox(int k) { return GroundPoints.outlineX[k]; }
 float oy(int k) { return GroundPoints.outlineY[k]; }
 }  // namespace
@@ -137,6 +138,9 @@ void drawBaseResultantAndCentreGrid(const int& colour, const int& mode) {
   drawLineTo(right, top, colour);
   drawLineTo(left, top, colour);
   drawLineTo(left, bottom, colour);
+  // More divisions than the calculation page takes (a damaged task; the input
+  // check refuses them) would draw for hours: the frame alone then.
+  if (P.gridDivisionsX > kMostDrawnGridDivisions || P.gridDivisionsY > kMostDrawnGridDivisions) return;
   for (int i = 1; i <= P.gridDivisionsX; ++i) {
     const float x = left + static_cast<float>(i) * (right - left) / static_cast<float>(P.gridDivisionsX + 1);
     movePenTo(x, bottom);

@@ -261,6 +261,7 @@ void computeBaseResultant(const int& situation) {
   if (situation == 1 && !inside) {
     reportMessage(kMsgResultantBeyondBase);
     SwitchedOffChecksRecord& K = SwitchedOffChecks;
+    K.turnedOff = 1;
     if (K.saved != 1) {
       K.saved = 1;
       K.bearingCheckOn = CalcOptions.bearingCheckOn;
@@ -274,6 +275,8 @@ void computeBaseResultant(const int& situation) {
     CalcOptions.settlementCheckOn = kNo;
   }
 }
+
+bool foundationChecksTurnedOff() { return SwitchedOffChecks.turnedOff == 1; }
 
 void restoreSwitchedOffChecks() {
   SwitchedOffChecksRecord& K = SwitchedOffChecks;

@@ -26,6 +26,12 @@ void addWallPointAndWindLoads(const int& situation);
 // of action to the reference level of the wall type.
 void computeBaseResultant(const int& situation);
 
+// True when the last calculation turned the bearing-capacity, sliding,
+// overturning and settlement checks off (message 3522): whatever the user's
+// switches say, those checks have no result. Reads SwitchedOffChecks; the
+// wall check sequence clears it when it begins.
+bool foundationChecksTurnedOff();
+
 // Puts back the check switches that computeBaseResultant turned off; the
 // calculation calls it when it ends, so that a task saved afterwards keeps
 // the user's switches.

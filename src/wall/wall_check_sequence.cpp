@@ -14,6 +14,7 @@ int runWallCheckSequence(int pauseControl, SituationPhases afterSituation) {
   resetResultSets();
   clearPressureResults();
   ResultantResults = ResultantResultsRecord{};
+  SwitchedOffChecks.turnedOff = 0;
   CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactor;
   int completed = 0;
   const int reset = kFactorReset, working = kFactorModeWorking;

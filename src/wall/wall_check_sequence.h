@@ -8,7 +8,8 @@
 // the wall working factors reset, state word 0, variant 0, stop when the
 // state word is 1; reset, state word 0, variant 1, stop when it is 1; reset.
 // At the end the check switches that a resultant beyond the base turned off
-// for this calculation are put back. Returns the number of calls that ran to
+// for this calculation are put back; that they were turned off stays known
+// (foundationChecksTurnedOff) until the next sequence begins. Returns the number of calls that ran to
 // their end without the state word 1 (6 for a complete wall check);
 // pauseControl goes to every drawing pause of the calls.
 //

@@ -7,8 +7,11 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/test_env.h"
 
@@ -21,15 +24,21 @@ struct ProgramRun {
 };
 
 // Runs the program with the one command-line `argument` in `folder`; a run
-// that has not ended after `timeoutMs` is killed.
-inline ProgramRun runProgram(const std::string& argument, const std::filesystem::path& folder, int timeoutMs) {
+// that has not ended after `timeoutMs` is killed. `environment` adds or
+// replaces variables of the child's environment (name, value).
+inline ProgramRun runProgram(const std::string& argument, const std::filesystem::path& folder, int timeoutMs,
+                             const std::vector<std::pair<std::string, std::string>>& environment = {}) {
   QProcess p;
   p.setWorkingDirectory(QString::fromStdString(folder.string()));
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
   env.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const auto& [name, value] : environment) env.insert(QString::fromStdString(name), QString::fromStdString(value));
   p.setProcessEnvironment(env);
-  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(argument)});
+  // LMV_TEST_PROGRAM starts another build instead (an older one, to see a
+  // test fail before its fix).
+  const char* other = std::getenv("LMV_TEST_PROGRAM");
+  p.start(QString::fromUtf8(other && *other ? other : LMV_PROGRAM), QStringList{QString::fromStdString(argument)});
   ProgramRun r;
   r.finished = p.waitForFinished(timeoutMs);
   if (!r.finished) {

@@ -177,3 +177,19 @@ TEST(AngleArc, NegativeCodeRunsClockwiseAndCodeThreeNegatesAndTurns) {
   EXPECT_EQ(t[0].angle, 90.0f);
   EXPECT_EQ(trimmed(t[0].text).substr(0, 5), "-11,5");  // -0.2 rad, negated, times -1
 }
+
+// An angle far beyond a full turn (a foundation inclination of 1e30 from a
+// damaged task) draws at most 3600 arc steps; its step count was cast to an
+// int before it was clamped (undefined behaviour, caught by the sanitized
+// build). A load whose arrow count overflows draws two arrows.
+TEST(AngleArc, AbsurdAnglesDrawABoundedArc) {
+  for (float alpha : {1.0e30f, -1.0e30f, 3.0e9f}) {
+    for (int code : {1, -1, 3}) {
+      window();
+      drawAngleArc(50, 50, alpha, code, 1.0f);
+      const auto lines = primsOf(PrimKind::Line);
+      EXPECT_LE(lines.size(), 1u + 3600u + 1u) << alpha << " " << code;
+      EXPECT_GE(lines.size(), 2u) << alpha << " " << code;
+    }
+  }
+}

@@ -151,6 +151,14 @@ TEST(PatternedLine, StrokesWithCrossStrokesEveryThird) {
   EXPECT_EQ(primsOf(PrimKind::Line).size(), 80u + 26u * 3u);
 }
 
+// A line far longer than the window (1e30 m, from a damaged task) draws at
+// most 100,000 strokes; its stroke count was cast to an int unbounded.
+TEST(PatternedLine, AbsurdLengthDrawsABoundedNumberOfStrokes) {
+  screen();
+  drawPatternedLine(0, 0, 1.0e30f, 0, 0);
+  EXPECT_LE(primsOf(PrimKind::Line).size(), 4u * 100000u);
+}
+
 TEST(ClipHatchLine, PicksAndNoCut) {
   zeroAllRecordsForTest();
   // A zigzag part 1 (points 1..4) and part 2 (points 5..6).

@@ -573,6 +573,35 @@ TEST_F(SettingsPages, ATaskReadShowsItsSettingsAndReadsBackUnchanged) {
   EXPECT_EQ(OutputOptions.figureScale[kFigureEarthPressure], 75);
 }
 
+// Stored values the entries cannot hold come back from the pages unchanged:
+// a grid division of 2^31 - 1 is shown as the real 2^31 and was read back
+// as INT_MIN; a strip width of 1e-45 m gave an infinite divisor cast to int
+// (undefined behaviour) and the width of that divisor; a figure scale of
+// 2^31 - 1 the same as the division. The entry shows the strip divisor's
+// limit; the input check refuses such values.
+TEST_F(SettingsPages, ValuesBeyondTheEntriesReadBackUnchanged) {
+  constexpr int kLargest = 2147483647;
+  openTask([] {
+    CalcParameters.gridDivisionsX = kLargest;
+    CalcParameters.gridDivisionsY = -kLargest - 1;
+    CalcParameters.earthPressureStripWidth = 1.0e-45f;
+    OutputOptions.figureScale[kFigureEarthPressure] = kLargest;
+  });
+  EXPECT_FLOAT_EQ(gui::enqValueSetting(c.stripDivisorEntry), static_cast<float>(kStripDivisorLimit));
+  MessageLog.inputModified = 0;
+  readCalculationSettingsPage();
+  readOutputOptionsPage();
+  EXPECT_EQ(CalcParameters.gridDivisionsX, kLargest);
+  EXPECT_EQ(CalcParameters.gridDivisionsY, -kLargest - 1);
+  EXPECT_EQ(CalcParameters.earthPressureStripWidth, 1.0e-45f);
+  EXPECT_EQ(OutputOptions.figureScale[kFigureEarthPressure], kLargest);
+  EXPECT_EQ(MessageLog.inputModified, 0);
+  EXPECT_EQ(UndoBuffer.entryCount, 0);
+
+  EXPECT_FLOAT_EQ(stripDivisorShown(1.0e-45f, 60.0f), static_cast<float>(kStripDivisorLimit));
+  EXPECT_FLOAT_EQ(stripDivisorShown(-1.0e-45f, 60.0f), -static_cast<float>(kStripDivisorLimit));
+}
+
 // The sample tasks as the program reads them: every setting the pages show
 // comes back unchanged from the page readers, but for what the readers are
 // there to change (the strip width to H / 100 over the shown divisor, the

@@ -130,6 +130,24 @@ TEST_F(ResultsPageTest, AllChecksOff) {
   EXPECT_NE(findText(all, "ERGEBNISSE (Fuge Elementreihe 1-2)"), nullptr);
 }
 
+// A calculation in which the resultant left the base (message 3522) turned
+// the bearing-capacity, sliding, overturning and settlement checks off: the
+// page shows none of their values although the user's switches are on again
+// (only the slope stability, which ran, and the base pressure).
+TEST_F(ResultsPageTest, ChecksTurnedOffByTheResultantShowNoValue) {
+  typicalResults();
+  CalcOptionsRecord& o = CalcOptions;
+  o.slopeCheckOn = kNo;
+  SwitchedOffChecks.turnedOff = 1;
+  drawResultsPage();
+  SwitchedOffChecks.turnedOff = 0;
+  const auto all = texts();
+  EXPECT_EQ(all.size(), 7u);
+  EXPECT_NE(findText(all, " 123,25"), nullptr);
+  EXPECT_EQ(findText(all, "Grundbruch (Ausnutzung)"), nullptr);
+  EXPECT_EQ(findText(all, "Grundbruch (Sicherheit)"), nullptr);
+}
+
 // No page without written results (a failed run, a task opened since).
 TEST_F(ResultsPageTest, NothingWithoutWrittenResults) {
   typicalResults();

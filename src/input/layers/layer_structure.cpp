@@ -1,5 +1,7 @@
 #include "input/layers/layer_structure.h"
 
+#include <limits>
+
 #include "input/layers/layer_tables.h"
 #include "input/layers/layer_widgets.h"
 #include "input/layers/xk_list.h"
@@ -11,6 +13,7 @@
 #include "kit/gui/boxes.h"
 #include "kit/gui/tables.h"
 #include "kit/gui/widgets.h"
+#include "model/geometry/clamped_int.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "views/input_views.h"
@@ -155,7 +158,7 @@ void onDeleteClickedLayer() {
 }
 
 void restoreLayerUndoEntry(int index, int kind, int /*column*/, int row, float value) {
-  const int v = static_cast<int>(value);
+  const int v = clampedInt(value, -1, std::numeric_limits<int>::max(), -1);
   SoilLayersRecord& s = SoilLayers;
   switch (kind) {
     case kUndoLayerCount:

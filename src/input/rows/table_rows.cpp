@@ -12,6 +12,7 @@
 #include "kit/gui/controls.h"
 #include "kit/gui/tables.h"
 #include "kit/gui/widgets.h"
+#include "model/geometry/clamped_int.h"
 #include "model/records/message_records.h"
 
 RowEditWorkRecord RowEditWork;
@@ -104,7 +105,7 @@ void recordChangedCells(const RowTable& t, int first, int last) {
     for (int c = 1; c <= t.columns; ++c) {
       const float old = RowEditWork.preImage(r, c);
       if (t.isToggleCell(c, r)) {
-        int choice = static_cast<int>(old);
+        int choice = clampedInt(old, 0, 2, 0);
         readToggleTracked(t.toggleOf(r), choice, 1, 1);
         continue;
       }

@@ -1,5 +1,8 @@
 #include "input/settings/calculation_settings_page.h"
 
+#include <cmath>
+#include <limits>
+
 #include "input/help_sketch.h"
 #include "input/help_text.h"
 #include "input/page_states/widget_states.h"
@@ -9,6 +12,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
+#include "model/geometry/clamped_int.h"
 #include "model/records/calc_options.h"
 #include "model/records/editing_state.h"
 #include "model/records/element_catalogue.h"
@@ -53,10 +57,15 @@ bool readChoiceList(int C::* list, int stored, int& read) {
 }
 
 // An integer field shown in a value entry: read as a real, integer part kept.
+// An entry that still shows the stored value leaves the field as it is (a
+// large integer comes back from a real rounded, 2^31 - 1 as 2^31); a typed
+// value beyond the int range is kept at the range's end.
 void readIntegerEntry(int C::* entry, int& field) {
-  float value = static_cast<float>(field);
+  const float shown = static_cast<float>(field);
+  float value = shown;
   readValueTracked(id(entry), value, kTrack);
-  field = static_cast<int>(value);
+  if (value == shown) return;
+  field = clampedInt(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), field);
 }
 
 void readEarthPressure() {
@@ -68,8 +77,15 @@ void readEarthPressure() {
   // The divisor as the stored width gives it (the entry shows it rounded).
   float divisor = 0.0f;
   if (p.earthPressureStripWidth != 0.0f && height != 0.0f) divisor = height / 100.0f / p.earthPressureStripWidth;
+  // A width too small for the entry (1e-45 m) shows the entry's limit; while
+  // the entry still shows it the stored width stays (the input check refuses it).
+  const bool beyondEntry = !(std::fabs(divisor) <= static_cast<float>(kStripDivisorLimit));
+  if (beyondEntry) divisor = stripDivisorShown(p.earthPressureStripWidth, height);
+  const float shownLimit = divisor;
   readValueTracked(id(&C::stripDivisorEntry), divisor, kTrack);
-  if (divisor != 0.0f && height != 0.0f)
+  if (beyondEntry && divisor == shownLimit) {
+    // unchanged
+  } else if (divisor != 0.0f && height != 0.0f)
     p.earthPressureStripWidth = height / 100.0f / divisor;
   else  // the width stays: the entry shows its divisor again, as for a refused value
     gui::setValueSetting(id(&C::stripDivisorEntry), stripDivisorShown(p.earthPressureStripWidth, height));
@@ -331,7 +347,9 @@ float selectedElementHeight() {
 
 float stripDivisorShown(float width, float elementHeight) {
   if (width == 0.0f || elementHeight == 0.0f) return 0.0f;
-  return static_cast<float>(static_cast<int>(elementHeight / 100.0f / width + 0.5f));
+  // A width far too small for the element (1e-45 m) shows the entry's limit.
+  return static_cast<float>(clampedInt(elementHeight / 100.0f / width + 0.5f, -kStripDivisorLimit,
+                                       kStripDivisorLimit, 0));
 }
 
 void readCalculationSettingsPage() {

@@ -46,9 +46,12 @@ void onCalculationSettingsEvent(int widget, int kind);
 // situation and factors only for the slope methods that use them.
 void loadCalculationSettingsIntoWidgets();
 
+// The largest divisor the strip-width entry shows (its limit on the page).
+constexpr int kStripDivisorLimit = 1000;
+
 // The divisor the strip-width entry shows for a stored width (m) and an
 // element height (cm): H / 100 / w rounded to a whole number, 0 when w or H
-// is 0.
+// is 0; beyond the entry's limit (either sign) the limit.
 float stripDivisorShown(float width, float elementHeight);
 
 // Height (cm) of the catalogue element selected in WallModel; 0 when none.

@@ -1,5 +1,7 @@
 #include "input/settings/output_options_page.h"
 
+#include <limits>
+
 #include "input/help_text.h"
 #include "input/page_states/widget_states.h"
 #include "input/settings/output_items.h"
@@ -8,6 +10,7 @@
 #include "input/tracking/undo_buffer.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
+#include "model/geometry/clamped_int.h"
 #include "model/records/output_options.h"
 #include "model/records/program_control.h"
 #include "model/records/widget_ids.h"
@@ -30,9 +33,14 @@ void readItem(const OutputItem& item) {
     readToggleTracked(outputItemWidget(item), out.reportSwitch[item.out], kChoiceMode, kTrack);
   if (item.figure == 0) return;
   readToggleTracked(figureLargeToggle(item.figure), out.figureFullSize[item.figure], kChoiceMode, kTrack);
-  float scale = static_cast<float>(out.figureScale[item.figure]);
+  // An entry that still shows the stored scale leaves it as it is; a typed
+  // value beyond the int range is kept at the range's end.
+  const float shown = static_cast<float>(out.figureScale[item.figure]);
+  float scale = shown;
   readValueTracked(figureScaleEntry(item.figure), scale, kTrack);
-  out.figureScale[item.figure] = static_cast<int>(scale);
+  if (scale != shown)
+    out.figureScale[item.figure] = clampedInt(scale, std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max(), out.figureScale[item.figure]);
 }
 
 // Stores a report switch and shows it in its widget as a tracked set

@@ -1,11 +1,13 @@
 #include "input/tasks/undo_command.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include "input/layers/layer_structure.h"
 #include "input/tasks/task_transfer.h"
 #include "input/tracking/undo_buffer.h"
 #include "kit/gui/widgets.h"
+#include "model/geometry/clamped_int.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/records/editing_state.h"
 #include "model/records/records.h"
@@ -28,7 +30,8 @@ void undoLastChange() {
     const int kind = u.entryKind[n];
     const int group = u.entryGroup[n];
     u.entryWidget[n] = std::abs(u.entryWidget[n]);
-    const int slot = static_cast<int>(u.oldValue[n]);
+    const int slot =
+        clampedInt(u.oldValue[n], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0);
     if (kind == kUndoTextCell) u.textCount = slot;
     if (kind == kUndoTextField) u.textCount = slot > 1 ? slot - 1 : 0;
     if (isWidgetKind(kind)) {

@@ -1,5 +1,6 @@
 #include "input/tracking/undo_buffer.h"
 
+#include <limits>
 #include <string>
 
 #include "kit/base/cp1252.h"
@@ -8,6 +9,7 @@
 #include "kit/gui/entries.h"
 #include "kit/gui/tables.h"
 #include "kit/gui/widgets.h"
+#include "model/geometry/clamped_int.h"
 #include "model/records/editing_state.h"
 #include "model/records/message_records.h"
 
@@ -103,7 +105,8 @@ void restoreUndoEntry(int n) {
   const int column = u.cellCode[n] % kCellCodeRowFactor;
   const int row = u.cellCode[n] / kCellCodeRowFactor;
   const float old = u.oldValue[n];
-  const int slot = static_cast<int>(old);
+  // The old value of a real cell may be any real; only a text kind's is a slot.
+  const int slot = clampedInt(old, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0);
   const bool slotValid = slot >= 1 && slot <= kUndoTextCapacity;
   switch (kind) {
     case kUndoRealCell:

@@ -12,6 +12,7 @@
 #include "input/wall/page_reading.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/widgets.h"
+#include "model/geometry/clamped_int.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/editing_state.h"
 #include "model/records/records.h"
@@ -76,7 +77,7 @@ void generateFromCountEntry() {
   const bool group = openReaderGroup();
   float count = static_cast<float>(WallModel.elementRowCount);
   readValueTracked(CallbackWidgetIds.elementRowCountEntry, count, kTrack);
-  const int n = std::clamp(static_cast<int>(count), 0, kElementRowCapacity);
+  const int n = clampedInt(count, 0, kElementRowCapacity, 0);
   // Rows the table shows below the new count go, so the table and the
   // count agree when the table is read next.
   const int shown = rowsShownInTable();

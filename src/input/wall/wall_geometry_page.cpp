@@ -15,6 +15,7 @@
 #include "input/wall/value_refusal.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/widgets.h"
+#include "model/geometry/clamped_int.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/editing_state.h"
 #include "model/records/records.h"
@@ -95,7 +96,8 @@ void readElementRowCount() {
   const int c = WallModel.elementRowCount;
   float value = static_cast<float>(c);
   readValueTracked(CallbackWidgetIds.elementRowCountEntry, value, kTrack);
-  const int n = std::clamp(static_cast<int>(value), 0, kElementRowCapacity);
+  if (value == static_cast<float>(c)) return;
+  const int n = clampedInt(value, 0, kElementRowCapacity, c);
   if (n == c) return;
   const int table = CallbackWidgetIds.elementRowTable;
   const bool undoing = UndoBuffer.undoRunning == 1;
@@ -231,9 +233,11 @@ void readWallGeometryPage() {
   if (outline) buildWallOutline();
 
   readChanged(&C::elementOffsetEntry, WallElements.elementOffset);
-  float doubleRows = static_cast<float>(WallModel.doubleElementRows);
+  const float doubleShown = static_cast<float>(WallModel.doubleElementRows);
+  float doubleRows = doubleShown;
   readValueTracked(c.doubleRowCountEntry, doubleRows, kTrack);
-  WallModel.doubleElementRows = static_cast<int>(std::clamp(doubleRows, 0.0f, 1000.0f));
+  if (doubleRows != doubleShown)
+    WallModel.doubleElementRows = clampedInt(doubleRows, 0, 1000, WallModel.doubleElementRows);
 
   float old = WallElements.innerFriction;
   if (readChanged(&C::innerFrictionEntry, WallElements.innerFriction))

@@ -54,6 +54,7 @@ void readTextRecord(int recordNumber, FixedText<kTextRecordLength>& text, int& l
   const bool inFile = recordNumber >= 1 && static_cast<std::uint64_t>(recordNumber - 1) * kTextRecordBytes +
                                                    kTextRecordLength <=
                                                bytes.size();
+  if (recordNumber >= 1 && (!inFile || bytes.size() % kTextRecordBytes != 0)) ++TextDatabaseMemory.damagedLookups;
   if (!inFile) {
     text.blank();
     length = 0;
@@ -62,6 +63,12 @@ void readTextRecord(int recordNumber, FixedText<kTextRecordLength>& text, int& l
   const size_t offset = static_cast<size_t>(recordNumber - 1) * kTextRecordBytes;
   std::memcpy(text.c, bytes.data() + offset, kTextRecordLength);
   length = forwardTrimmedLength(text.c, kTextRecordLength);
+}
+
+bool clearTextDatabaseFaults() {
+  const bool met = TextDatabaseMemory.damagedLookups > 0;
+  TextDatabaseMemory.damagedLookups = 0;
+  return met;
 }
 
 std::string textRecord(int recordNumber) {

@@ -20,6 +20,9 @@ struct TextDatabaseMemoryRecord {
   std::uintmax_t size = 0;
   std::int64_t changed = 0;  // time of last change, ns since 1970
   std::string bytes;
+  // Look-ups that met a damaged file since the count was last cleared
+  // (clearTextDatabaseFaults); the first of them showed the box.
+  int damagedLookups = 0;
 };
 extern TextDatabaseMemoryRecord TextDatabaseMemory;
 
@@ -30,7 +33,17 @@ extern TextDatabaseMemoryRecord TextDatabaseMemory;
 //    state word of ProgramControl becomes 1, text and length stay as they were.
 //  - A record number below 1, or a record that the file does not hold in full:
 //    text blank and length 0, no box, the state word unchanged.
+//  - A record number of 1 or more that the file does not hold in full, or a
+//    file whose size is no whole number of records, is a damaged database:
+//    besides the above, TextDatabaseMemory.damagedLookups counts the look-up,
+//    so that a calculation can tell that its report lacks texts and say so
+//    (the shipped file holds every record the program asks for).
 void readTextRecord(int recordNumber, FixedText<kTextRecordLength>& text, int& length);
+
+// Clears TextDatabaseMemory.damagedLookups (a calculation does, when it
+// begins and ends); true when a look-up since the last clearing met a
+// damaged file.
+bool clearTextDatabaseFaults();
 
 // The text of a record on its own (blank when it cannot be read); for callers
 // that only want the used text.

@@ -48,6 +48,7 @@ struct BaseLineWorkRecord {
 // holds them off for the rest of a calculation.
 struct SwitchedOffChecksRecord {
   int saved;  // 1 while the values below wait to be put back
+  int turnedOff;  // 1 from message 3522 until the next wall check sequence begins
   int bearingCheckOn;
   int slidingCheckOn;
   int overturningCheckOn;

@@ -1,0 +1,167 @@
+// Physical ranges of the stored input. The tests of the pages refuse values
+// of the wrong sign; a finite value far beyond anything a wall of precast
+// elements meets (a million elements per metre, a void volume of millions of
+// litres, a friction angle of 1e-45 degrees) would pass them and give results
+// without meaning. Each test raises its message once per check. A comparison
+// written as !(value <= limit) refuses a value that is not a number as well.
+#include <algorithm>
+
+#include "model/records/records.h"
+#include "report/input_check_messages.h"
+#include "report/input_check_steps.h"
+
+namespace {
+
+// The widest values the catalogue file's fields hold (lmvael.dat).
+constexpr float kMostElementsPerMetre = 99.99f;
+constexpr float kLargestElementSize = 999.99f;     // B and H, cm
+constexpr float kHeaviestElement = 99999.9f;       // G, kg
+constexpr float kLargestVoidVolume = 9999.9f;      // V, litres
+
+// Angles: the least value the check's repairs of an exact 0 leave (a smaller
+// positive one has no usable tangent), and the steepest friction of a soil
+// or a foundation base.
+constexpr float kLeastBaseFrictionAngle = 0.001f;  // degrees
+constexpr float kLeastSoilAngle = 0.0001f;         // degrees
+constexpr float kSteepestFrictionAngle = 60.0f;    // degrees
+constexpr float kSteepestFoundation = 60.0f;       // degrees, top and base of the foundation
+constexpr float kLeastUnitWeight = 0.001f;         // kN/m3 and kN/m2 (Es), as repaired
+
+constexpr float kHeaviestUnitWeight = 100.0f;      // kN/m3: fill, foundation, soil
+constexpr float kLargestFoundation = 5000.0f;      // cm: width, height, element offset
+constexpr float kLargestFrictionCoefficient = 5.0f;
+constexpr float kLargestCoordinate = 10000.0f;     // m: outline, lines, loads, grid
+constexpr float kLargestCohesion = 10000.0f;       // kN/m2
+constexpr float kLargestStiffness = 1.0e7f;        // kN/m2
+constexpr float kLargestLoad = 1.0e5f;             // kN/m, kN/m2
+constexpr float kLargestShare = 100.0f;            // per cent
+constexpr int kMostGridDivisions = 1000;           // the calculation page's entries
+constexpr float kMostStripsPerElement = 1000.0f;   // element height / strip width, as the page shows it
+
+bool within(float value, float least, float most) { return value >= least && value <= most; }
+bool coordinate(float value) { return within(value, -kLargestCoordinate, kLargestCoordinate); }
+
+void checkElementRanges(bool raise) {
+  const int e = WallModel.selectedElement;
+  if (e < 1 || e > kCatalogueCapacity) return;  // refused by the element tests
+  const ElementCatalogueRecord& c = ElementCatalogue;
+  const float n = c.elementCount[e], b = c.elementWidth[e], h = c.elementHeight[e];
+  const float g = c.elementWeight[e], v = c.elementVoidVolume[e];
+  if (!(n <= kMostElementsPerMetre) || !(b <= kLargestElementSize) || !(h <= kLargestElementSize) ||
+      !(g <= kHeaviestElement) || !(v <= kLargestVoidVolume))
+    raiseMessage(raise, kMsgElementBeyondCatalogue);
+  // Gross volume of one element in litres: B x H x (100 / n) cm3 / 1000;
+  // only for an element the tests of the page let pass (an element too low
+  // has its own message).
+  if (n > 0.0f && b > 0.0f && h >= 2.0f && v > 0.0f && !(10.0f * n * v < b * h))
+    raiseMessage(raise, kMsgElementVoidsAboveGross);
+}
+
+void checkWallRanges(bool raise) {
+  const WallElementsRecord& w = WallElements;
+  const float angle = WallModel.baseFrictionAngle;
+  // 0 is repaired to the least value before; a negative angle has its own message.
+  if (!(angle < 0.0f) && !within(angle, kLeastBaseFrictionAngle, kSteepestFrictionAngle))
+    raiseMessage(raise, kMsgBaseFrictionRange);
+  if (!(w.fillUnitWeight <= kHeaviestUnitWeight) || !(w.fillUnitWeightBuoyant <= kHeaviestUnitWeight) ||
+      !(WallModel.foundationUnitWeight <= kHeaviestUnitWeight))
+    raiseMessage(raise, kMsgUnitWeightRange);
+  if (!(w.foundationWidth <= kLargestFoundation) || !(w.foundationHeight <= kLargestFoundation) ||
+      !within(w.elementOffset, -kLargestFoundation, kLargestFoundation))
+    raiseMessage(raise, kMsgFoundationRange);
+  if (!within(w.foundationTopInclination, -kSteepestFoundation, kSteepestFoundation) ||
+      !within(w.foundationBaseInclination, -kSteepestFoundation, kSteepestFoundation))
+    raiseMessage(raise, kMsgFoundationInclinationRange);
+  if (!(w.innerFriction <= kLargestFrictionCoefficient) || !(w.outerFriction <= kLargestFrictionCoefficient))
+    raiseMessage(raise, kMsgFrictionCoefficientRange);
+  const int k = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
+  bool outside = !coordinate(w.referenceX) || !coordinate(w.referenceY);
+  for (int i = 1; i <= k; ++i)
+    outside = outside || !coordinate(GroundPoints.outlineX[i]) || !coordinate(GroundPoints.outlineY[i]);
+  if (outside) raiseMessage(raise, kMsgCoordinateRange);
+}
+
+void checkLayerRanges(bool raise) {
+  const int layers = checkedLayerCount();
+  bool outside = false;
+  for (int i = 0; i <= std::max(layers, 0); ++i) {
+    const int m = checkedPointCount(i);
+    for (int j = 1; j <= m; ++j)
+      outside = outside || !coordinate(SoilLayers.boundaryX(i, j)) || !coordinate(SoilLayers.boundaryY(i, j));
+  }
+  if (CalcOptions.groundwaterOn == kYes) {
+    const int g = std::clamp(WaterLines.gwPointCount, 0, kWaterPoints);
+    for (int j = 1; j <= g; ++j) outside = outside || !coordinate(WaterLines.gwX[j]) || !coordinate(WaterLines.gwY[j]);
+  }
+  if (outside) raiseMessage(raise, kMsgCoordinateRange);
+  for (int i = 1; i <= layers; ++i) {
+    auto p = [i](int k) { return SoilLayers.parameters(i, k); };
+    // Negative values have their messages; a positive one must be usable.
+    auto positive = [](float value, float least, float most) { return value < 0.0f || within(value, least, most); };
+    if (!positive(p(kSoilGam), kLeastUnitWeight, kHeaviestUnitWeight) ||
+        !positive(p(kSoilGamb), kLeastUnitWeight, kHeaviestUnitWeight) ||
+        !positive(p(kSoilEs), kLeastUnitWeight, kLargestStiffness))
+      raiseMessage(raise, kMsgSoilWeightRange);
+    if (!positive(p(kSoilPhi), kLeastSoilAngle, kSteepestFrictionAngle) ||
+        !positive(p(kSoilDela), kLeastSoilAngle, kSteepestFrictionAngle) ||
+        !positive(p(kSoilDel0), kLeastSoilAngle, kSteepestFrictionAngle) || !(p(kSoilC) <= kLargestCohesion))
+      raiseMessage(raise, kMsgSoilStrengthRange);
+  }
+}
+
+void checkLoadRanges(bool raise) {
+  const LoadTablesRecord& L = LoadTables;
+  const CalcOptionsRecord& o = CalcOptions;
+  bool large = false, outside = false;
+  if (o.lineLoadsOn == kYes)
+    for (int i = 1; i <= std::clamp(L.lineLoadCount, 0, kLineLoadCapacity); ++i) {
+      large = large || !(L.lineLoadValue[i] <= kLargestLoad);
+      outside = outside || !coordinate(L.lineLoadX[i]);
+    }
+  if (o.surfaceLoadsOn == kYes)
+    for (int i = 1; i <= std::clamp(L.surfaceLoadCount, 0, kSurfaceLoadCapacity); ++i) {
+      large = large || !(L.surfaceLoadValue(i, 1) <= kLargestLoad) || !(L.surfaceLoadValue(i, 2) <= kLargestLoad);
+      outside = outside || !coordinate(L.surfaceLoadX(i, 1)) || !coordinate(L.surfaceLoadX(i, 2));
+    }
+  if (o.wallLoadsOn == kYes)
+    for (int i = 1; i <= std::clamp(L.wallLoadCount, 0, kWallLoadCapacity); ++i) {
+      large = large || !within(L.wallLoadForce(i, 1), -kLargestLoad, kLargestLoad) ||
+              !within(L.wallLoadForce(i, 2), -kLargestLoad, kLargestLoad);
+      outside = outside || !coordinate(L.wallLoadX[i]) || !coordinate(L.wallLoadY[i]);
+    }
+  if (o.windLoadsOn == kYes)
+    for (int i = 1; i <= std::clamp(L.windLoadCount, 0, kWindLoadCapacity); ++i) {
+      large = large || !within(L.windTopPressure[i], -kLargestLoad, kLargestLoad) ||
+              !within(L.windBottomPressure[i], -kLargestLoad, kLargestLoad);
+      outside = outside || !coordinate(L.windTopY[i]) || !coordinate(L.windBottomY[i]);
+    }
+  if (large) raiseMessage(raise, kMsgLoadRange);
+  if (outside) raiseMessage(raise, kMsgCoordinateRange);
+}
+
+void checkCalcRanges(bool raise) {
+  const CalcParametersRecord& P = CalcParameters;
+  if (!(P.activeShare <= kLargestShare) || !(P.atRestShare <= kLargestShare)) raiseMessage(raise, kMsgShareRange);
+  // The page shows the strip width as the element height's divisor.
+  const int e = WallModel.selectedElement;
+  const float height = e >= 1 && e <= kCatalogueCapacity ? ElementCatalogue.elementHeight[e] / 100.0f : 0.0f;
+  if (P.earthPressureStripWidth > 0.0f && height > 0.0f && !(height / P.earthPressureStripWidth <= kMostStripsPerElement))
+    raiseMessage(raise, kMsgStripWidthRange);
+  if (CalcOptions.slopeCheckOn == kYes && CalcOptions.centreDefinition == kSlipCentresGrid) {
+    if (P.gridDivisionsX > kMostGridDivisions || P.gridDivisionsY > kMostGridDivisions)
+      raiseMessage(raise, kMsgGridDivisionsRange);
+    bool outside = false;
+    for (int k = 1; k <= 4; ++k) outside = outside || !coordinate(P.gridCornerX[k]) || !coordinate(P.gridCornerY[k]);
+    if (outside) raiseMessage(raise, kMsgCoordinateRange);
+  }
+}
+
+}  // namespace
+
+void checkInputRanges(bool wall, bool layers, bool loads, bool calc) {
+  checkElementRanges(wall);
+  checkWallRanges(wall);
+  checkLayerRanges(layers);
+  checkLoadRanges(loads);
+  checkCalcRanges(calc);
+}
