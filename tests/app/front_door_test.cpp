@@ -264,7 +264,9 @@ TEST(FrontDoor, PipesAndFoldersInPlaceOfFilesNeverBlock) {
       EXPECT_NE(r.exitCode, 0) << r.out;
       EXPECT_NE((r.out + r.err).find(c.said), std::string::npos) << r.out << r.err;
     }
-    if (c.folderInstead) EXPECT_TRUE(fs::is_directory(target));
+    if (c.folderInstead) {
+      EXPECT_TRUE(fs::is_directory(target));
+    }
   }
 }
 
