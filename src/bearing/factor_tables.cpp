@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bearing/records/bearing_records.h"
+#include "kit/base/data_file.h"
 #include "kit/base/fortran_format.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
@@ -57,8 +58,7 @@ struct PreglRecords {
   int nextRecord = 0;  // the record the stream stands at; 0 none yet
 
   bool open(const std::string& path) {
-    in.open(path, std::ios::binary);
-    if (!in) return false;
+    if (!datafile::openStream(in, path)) return false;
     in.seekg(0, std::ios::end);
     const std::streamoff length = in.tellg();
     if (length < 0 || !in) return false;
@@ -111,9 +111,9 @@ float interpolateFactorValue(const float& x, const float& x1, const float& x2, c
 }
 
 bool readBearingFactorTable() {
-  std::ifstream in(programRootFile("90\\oenorm.bwt"), std::ios::binary);
+  std::ifstream in;
   std::string line;
-  if (!in || !nextLine(in, line)) {
+  if (!datafile::openStream(in, programRootFile("90\\oenorm.bwt")) || !nextLine(in, line)) {
     failFactorFile();
     return false;
   }
@@ -166,8 +166,8 @@ void readPreglFactorTables(int& baseCount, int& groundCount, int& loadCount) {
   // The index, base-inclination class outer, ground-inclination class inner.
   int idx[9][9] = {};
   {
-    std::ifstream in(programRootFile("90\\trbwt.seq"), std::ios::binary);
-    if (!in) return failFactorFile();
+    std::ifstream in;
+    if (!datafile::openStream(in, programRootFile("90\\trbwt.seq"))) return failFactorFile();
     std::string line;
     for (int m = 1; m <= 8; ++m)
       for (int n = 1; n <= 8; ++n) {

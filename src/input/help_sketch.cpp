@@ -7,6 +7,7 @@
 #include "draw/sketch.h"
 #include "draw/world_window.h"
 #include "kit/base/cp1252.h"
+#include "kit/base/data_file.h"
 #include "kit/base/fortran_format.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/boxes.h"
@@ -36,11 +37,11 @@ bool isPictLine(const std::string& line) { return line.compare(0, 4, "PICT") == 
 // Opens the sketch file; a file that cannot be read is reported once per run.
 std::FILE* openSketchFile() {
   const std::string path(ProductFiles.helpSketchPath.trimmed());
-  std::FILE* file = std::fopen(cp1252::toUtf8(path).c_str(), "rb");
+  datafile::Check cause = datafile::Check::kRegular;
+  std::FILE* file = datafile::openRead(cp1252::toUtf8(path), datafile::kMaxDataFileBytes, &cause);
   if (!file && HelpState.sketchFileReported == 0) {
     HelpState.sketchFileReported = 1;
-    gui::displayInfoBox(W("Fehler mit Datei"),
-                        "Die Datei  " + path + " kann nicht gelesen werden oder ist nicht vorhanden");
+    gui::displayInfoBox(W("Fehler mit Datei"), "Die Datei  " + path + " " + datafile::causeText(cause));
   }
   return file;
 }

@@ -6,6 +6,7 @@
 
 #include "draw/world_window.h"
 #include "kit/base/cp1252.h"
+#include "kit/base/data_file.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/widgets.h"
 #include "model/records/records.h"
@@ -17,7 +18,7 @@ constexpr int kHelpLineLength = 512;
 // The help file's lines as the reader takes them: at most 512 characters,
 // trailing blanks (and a carriage return) dropped.
 bool readHelpLines(const char* path, std::vector<std::string>& lines) {
-  std::FILE* file = std::fopen(cp1252::toUtf8(path).c_str(), "rb");
+  std::FILE* file = datafile::openRead(cp1252::toUtf8(path));
   if (!file) return false;
   std::string line;
   int c;

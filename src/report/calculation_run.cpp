@@ -193,8 +193,7 @@ void writeListingAfterFailure(const char* text, int viewerWindow, int viewerText
 // The report streams end with "}" and close, then the scratch file; false
 // when a closing write failed (the report is not complete).
 bool closeReport() {
-  if (!writeReportFileLine("}") || !writeViewerLine("}")) return false;
-  abandonReportStreams();
+  if (!writeReportFileLine("}") || !writeViewerLine("}") || !finishReportStreams()) return false;
   closeSlipCircleScratchFile();
   return true;
 }

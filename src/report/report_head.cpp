@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/data_file.h"
 #include "kit/gui/boxes.h"
 #include "kit/settings/folders.h"
 #include "model/records/records.h"
@@ -19,8 +20,8 @@ constexpr const char* kTemplateSourceFolder = "templates";
 
 // The lines of a text file, each cut at 1024 characters, without line ends.
 bool readLines(const std::string& path, std::vector<std::string>& lines) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  std::ifstream in;
+  if (!datafile::openStream(in, path)) return false;
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -154,6 +155,7 @@ int installReportTemplates() {
     std::error_code ec;
     if (std::filesystem::exists(target, ec)) continue;
     const std::string source = programRootFolder() + kTemplateSourceFolder + folders::kSeparator + name;
+    if (datafile::inspect(source) != datafile::Check::kRegular) continue;  // a pipe would block the copy
     if (std::filesystem::copy_file(source, target, std::filesystem::copy_options::skip_existing, ec)) ++copied;
   }
   return copied;
@@ -171,7 +173,10 @@ bool writeReportHead(const std::string& versionText, const std::string& projectN
     const std::string path = reportTemplatePath(kReportTemplateNames[i]);
     std::vector<std::string> lines;
     if (!readLines(path, lines)) {
-      if (i == 1)
+      const datafile::Check cause = datafile::inspect(path);
+      if (cause != datafile::Check::kMissing)
+        headFailure("Die Datei " + shownPath(path) + " " + datafile::causeText(cause));
+      else if (i == 1)
         headFailure(W("Die Datei für die Kopfzeilen wurde nicht gefunden: ") + shownPath(path));
       else if (i == 3)
         headFailure(W("Die Datei für die Fußzeilen wurde nicht gefunden: ") + shownPath(path));

@@ -1,11 +1,10 @@
 #include "report/report_pictures.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "draw/world_window.h"
 #include "kit/base/cp1252.h"
+#include "kit/base/data_file.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/boxes.h"
 #include "model/records/records.h"
@@ -92,12 +91,10 @@ void openFigureWmf(const int& h, const int& kind) {
 void embedPictureInReport(const int&, const int& kind) {
   const bool full = fullPagePicture(kind);
   const std::string path = picturePath(kind);
-  std::ifstream in(path, std::ios::binary);
   std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (path.empty() || !in.is_open() || in.bad()) {
-    gui::displayInfoBox("Fehler mit Datei",
-                        "Die Datei " + cp1252::fromUtf8(path) + " kann nicht gelesen werden oder ist nicht vorhanden");
+  datafile::Check cause = datafile::Check::kMissing;
+  if (path.empty() || !datafile::readWhole(path, bytes, datafile::kMaxDataFileBytes, &cause)) {
+    gui::displayInfoBox("Fehler mit Datei", "Die Datei " + cp1252::fromUtf8(path) + " " + datafile::causeText(cause));
     ProgramControl.programState = kStateError;
     return;
   }

@@ -1,11 +1,18 @@
 #include "report/report_streams.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/data_file.h"
+#include "kit/base/scratch_files.h"
 #include "kit/gui/boxes.h"
 #include "kit/settings/folders.h"
 #include "model/records/records.h"
@@ -16,6 +23,8 @@ namespace {
 constexpr int kNameAttempts = 20;
 
 bool hasScratchStem() { return !ReportFiles.scratchStem.isBlank(); }
+
+std::string smallPictureName(const std::string& s);
 
 // Reserves "LMVA-<token>.rtf" in the machine data folder by exclusive
 // creation; the two pictures take the same token.
@@ -33,6 +42,10 @@ bool reserveScratchStem() {
     if (std::FILE* f = std::fopen((stem + ".rtf").c_str(), "wbx")) {
       std::fclose(f);
       ReportFiles.scratchStem = stem;
+      // A run ended by a signal removes them too.
+      scratchfiles::hold(stem + ".rtf");
+      scratchfiles::hold(stem + ".wmf");
+      scratchfiles::hold(smallPictureName(stem));
       if (!ReportFiles.exitCleanupRegistered) {
         std::atexit(&removeReportScratchFiles);
         ReportFiles.exitCleanupRegistered = 1;
@@ -58,10 +71,16 @@ std::string smallPictureName(const std::string& s) {
 // A stream that can no longer be written ends the report: the box names the
 // file, the program state becomes kStateError, both streams are closed (later
 // lines go nowhere, without further boxes).
-void streamFailed(const FixedText<512>& path) {
-  gui::displayErrorBox("Dateifehler", "Die Ergebnisdatei " + std::string(path.trimmed()) +
-                                          W(" ist mit einem Textprogramm (wie Word, ...) geöffnet und kann nicht "
-                                            "beschrieben werden."));
+// A full disk (or a file size limit) says so; any other failure keeps the
+// text about a file held open by a word processor.
+void streamFailed(const FixedText<512>& path, int cause) {
+  const std::string name = "Die Ergebnisdatei " + std::string(path.trimmed());
+  if (cause == ENOSPC || cause == EDQUOT || cause == EFBIG)
+    gui::displayErrorBox("Dateifehler", name + W(" kann nicht zu Ende geschrieben werden: der Datenträger ist voll. "
+                                                 "Der vorige Bericht bleibt erhalten."));
+  else
+    gui::displayErrorBox("Dateifehler", name + W(" ist mit einem Textprogramm (wie Word, ...) geöffnet und kann "
+                                                 "nicht beschrieben werden."));
   ProgramControl.programState = kStateError;
   abandonReportStreams();
 }
@@ -72,9 +91,10 @@ bool writeTo(std::FILE* f, const std::string& line, const FixedText<512>& path) 
   if (!f) return false;
   size_t n = line.size();
   while (n > 0 && line[n - 1] == ' ') --n;
+  errno = 0;
   const bool written = (n == 0 || std::fwrite(line.data(), 1, n, f) == n) && std::fwrite("\r\n", 1, 2, f) == 2 &&
                        std::fflush(f) == 0 && !std::ferror(f);
-  if (!written) streamFailed(path);
+  if (!written) streamFailed(path, errno);
   return written;
 }
 
@@ -84,6 +104,35 @@ void closeFile(std::FILE*& f) {
 }
 
 std::string nativeOf(const FixedText<512>& path) { return folders::nativePath(cp1252::toUtf8(path.trimmed())); }
+
+// The new report: "<report>.neu" beside the report, created or emptied,
+// never followed through a link and never a pipe or device; null when it
+// cannot be made.
+std::FILE* createPartialReport(const std::string& partial) {
+  int fd = -1;
+  do {
+    fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) ::close(fd);
+  return f;
+}
+
+// The report would take the task's place: the report name leads to the
+// task file itself (a link to it, or the same name).
+void refuseTaskAsReport(const std::string& shownPath) {
+  gui::displayErrorBox(W("Fehler beim Datei öffenen"),
+                       W("Die Word-Datei ") + shownPath +
+                           W(" ist die Aufgabe selbst (ein Verweis auf die Aufgabendatei) und wird nicht "
+                             "überschrieben."));
+  ProgramControl.programState = kStateError;
+}
 
 void cannotWrite(const std::string& shownPath) {
   gui::displayErrorBox(W("Fehler beim Datei öffenen"),
@@ -120,11 +169,27 @@ bool openReportStreams() {
     cannotWrite(shownReport);
     return false;
   }
-  ReportFiles.reportFile = std::fopen(nativeOf(TaskPaths.reportPath).c_str(), "wb");
+  // The report is written beside its place and renamed into it when it is
+  // complete: a failed run leaves the previous report, and a report name
+  // that is a link is replaced, never written through.
+  const std::string report = nativeOf(TaskPaths.reportPath);
+  const std::string task = nativeOf(TaskPaths.taskPath);
+  if (datafile::sameFile(report, task)) {
+    refuseTaskAsReport(shownReport);
+    return false;
+  }
+  if (!datafile::writableTarget(report)) {
+    cannotWrite(shownReport);
+    return false;
+  }
+  const std::string partial = report + ".neu";
+  ReportFiles.reportFile = datafile::sameFile(partial, task) ? nullptr : createPartialReport(partial);
   if (!ReportFiles.reportFile) {
     cannotWrite(shownReport);
     return false;
   }
+  ReportFiles.partialPath = partial;
+  scratchfiles::hold(partial);
   const std::string viewer = viewerCopyPath();
   TaskPaths.viewerPath = cp1252::fromUtf8(viewer);
   ReportFiles.viewerFile = viewer.empty() ? nullptr : std::fopen(viewer.c_str(), "wb");
@@ -139,14 +204,47 @@ bool openReportStreams() {
 bool reportStreamsOpen() { return ReportFiles.reportFile && ReportFiles.viewerFile; }
 
 void closeReportStreams() {
-  if (writeTo(ReportFiles.reportFile, "}", TaskPaths.reportPath))
-    writeTo(ReportFiles.viewerFile, "}", TaskPaths.viewerPath);
+  if (writeTo(ReportFiles.reportFile, "}", TaskPaths.reportPath) && writeTo(ReportFiles.viewerFile, "}", TaskPaths.viewerPath))
+    finishReportStreams();
   abandonReportStreams();
+}
+
+bool finishReportStreams() {
+  if (!ReportFiles.reportFile) {
+    abandonReportStreams();
+    return false;
+  }
+  std::FILE* f = ReportFiles.reportFile;
+  ReportFiles.reportFile = nullptr;
+  errno = 0;
+  bool ok = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+  const int cause = errno;
+  ok = std::fclose(f) == 0 && ok;
+  const std::string partial(ReportFiles.partialPath.trimmed());
+  if (ok) ok = std::rename(partial.c_str(), nativeOf(TaskPaths.reportPath).c_str()) == 0;
+  scratchfiles::release(partial);
+  if (!ok) {
+    std::remove(partial.c_str());
+    ReportFiles.partialPath.blank();
+    closeFile(ReportFiles.viewerFile);
+    streamFailed(TaskPaths.reportPath, cause);
+    return false;
+  }
+  ReportFiles.partialPath.blank();
+  closeFile(ReportFiles.viewerFile);
+  return true;
 }
 
 void abandonReportStreams() {
   closeFile(ReportFiles.reportFile);
   closeFile(ReportFiles.viewerFile);
+  // A report not finished is dropped; the previous one stays.
+  if (!ReportFiles.partialPath.isBlank()) {
+    const std::string partial(ReportFiles.partialPath.trimmed());
+    std::remove(partial.c_str());
+    scratchfiles::release(partial);
+    ReportFiles.partialPath.blank();
+  }
 }
 
 bool writeReportFileLine(const std::string& line) { return writeTo(ReportFiles.reportFile, line, TaskPaths.reportPath); }
@@ -179,5 +277,8 @@ void removeReportScratchFiles() {
   std::remove((s + ".rtf").c_str());
   std::remove((s + ".wmf").c_str());
   std::remove(smallPictureName(s).c_str());
+  scratchfiles::release(s + ".rtf");
+  scratchfiles::release(s + ".wmf");
+  scratchfiles::release(smallPictureName(s));
   ReportFiles.scratchStem.blank();
 }

@@ -4,7 +4,11 @@
 // first; the primitives of report_writer.h are the only writers.
 //
 // Files:
-//  - report file: reportPathForTask(taskPath), kept in TaskPaths.reportPath;
+//  - report file: reportPathForTask(taskPath), kept in TaskPaths.reportPath.
+//    It is written as "<report>.neu" beside it and renamed into place only
+//    when it is complete (finishReportStreams), so a failed run keeps the
+//    previous report; a report name that leads to the task file itself is
+//    refused;
 //  - viewer copy: "LMVA-<token>.rtf" in the machine data folder, kept in
 //    TaskPaths.viewerPath. The token is drawn once per program instance and
 //    the name reserved by exclusive creation, so two instances never share a
@@ -34,10 +38,18 @@ bool openReportStreams();
 bool reportStreamsOpen();
 
 // Writes the closing "}" of the document to the report file and then the
-// viewer copy and closes both. Safe to call when they are not open.
+// viewer copy and finishes both (finishReportStreams). Safe to call when they
+// are not open.
 void closeReportStreams();
 
-// Closes both streams without writing (after a failure).
+// Ends a complete report: the new report is handed to the disk, closed and
+// renamed over the task's report, and the viewer copy is closed. False when
+// that fails: the box "Dateifehler" (a full disk says so), program state
+// kStateError, the new file removed and the previous report left as it was.
+bool finishReportStreams();
+
+// Closes both streams without finishing (after a failure): the new report
+// is removed and the previous report stays as it was.
 void abandonReportStreams();
 
 // One line to one stream or to both (report file first). Trailing blanks of

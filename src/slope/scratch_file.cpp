@@ -6,6 +6,7 @@
 #include <random>
 #include <system_error>
 
+#include "kit/base/scratch_files.h"
 #include "kit/settings/folders.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
@@ -37,6 +38,7 @@ bool reserveScratchName() {
     if (f) {
       std::fclose(f);
       scratchPath = path;
+      scratchfiles::hold(path);
       return true;
     }
   }
@@ -108,6 +110,7 @@ void closeSlipCircleScratchFile() {
   if (!scratchPath.empty()) {
     std::error_code ec;
     std::filesystem::remove(scratchPath, ec);
+    scratchfiles::release(scratchPath);
     scratchPath.clear();
   }
 }

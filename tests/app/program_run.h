@@ -7,6 +7,9 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,18 +26,34 @@ struct ProgramRun {
   bool finished = false;  // ended within the time given
 };
 
+// What a run may get besides the usual: more environment variables, and a
+// file size limit (RLIMIT_FSIZE, bytes; 0 none) that stands in for a full
+// disk: a write beyond it fails as on a full disk (SIGXFSZ is ignored in the
+// child, so the write comes back short instead of ending the program).
+struct RunOptions {
+  std::vector<std::pair<std::string, std::string>> env;
+  rlim_t fileSizeLimit = 0;
+};
+
 // Runs the program with the one command-line `argument` in `folder`; a run
-// that has not ended after `timeoutMs` is killed. `environment` adds or
-// replaces variables of the child's environment (name, value).
+// that has not ended after `timeoutMs` is killed.
 inline ProgramRun runProgram(const std::string& argument, const std::filesystem::path& folder, int timeoutMs,
-                             const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+                             const RunOptions& options = {}) {
   QProcess p;
   p.setWorkingDirectory(QString::fromStdString(folder.string()));
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
   env.insert("QT_QPA_PLATFORM", "offscreen");
-  for (const auto& [name, value] : environment) env.insert(QString::fromStdString(name), QString::fromStdString(value));
+  for (const auto& [name, value] : options.env) env.insert(QString::fromStdString(name), QString::fromStdString(value));
   p.setProcessEnvironment(env);
+  if (options.fileSizeLimit > 0) {
+    const rlim_t limit = options.fileSizeLimit;
+    p.setChildProcessModifier([limit] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const struct rlimit r {limit, limit};
+      ::setrlimit(RLIMIT_FSIZE, &r);
+    });
+  }
   // LMV_TEST_PROGRAM starts another build instead (an older one, to see a
   // test fail before its fix).
   const char* other = std::getenv("LMV_TEST_PROGRAM");

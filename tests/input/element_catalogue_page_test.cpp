@@ -245,6 +245,27 @@ TEST_F(WallLoadPages, FailedWriteKeepsTheOldFileAndTheModifiedFlag) {
   EXPECT_FALSE(fs::exists(elementCataloguePath()));
 }
 
+// A catalogue that did not read cleanly is never written back from what was
+// read: reading the pages back leaves it alone, and a value the user types
+// is refused with the box that names the damaged line.
+TEST_F(WallLoadPages, DamagedCatalogueIsNeverWrittenBack) {
+  std::string damaged = kCatalogue;
+  damaged.replace(damaged.find("1.00  80.00"), 4, "1,00");
+  ASSERT_TRUE(testenv::writeFile(elementCataloguePath(), damaged));
+  readElementCatalogue();
+  ASSERT_EQ(CatalogueFile.damagedLine, 4);
+  ASSERT_EQ(WallModel.catalogueCount, 2);
+  loadPages();  // fills the pages and reads them back, as opening a task does
+  EXPECT_EQ(testenv::readFile(elementCataloguePath()), damaged);
+  showCataloguePage();
+  boxes().clear();
+  editCell(table(), 3, 2, "65");
+  EXPECT_EQ(testenv::readFile(elementCataloguePath()), damaged);
+  ASSERT_FALSE(boxes().empty());
+  EXPECT_EQ(boxes().back().title, "Fehler in Datei");
+  EXPECT_NE(boxes().back().text.find("Zeile 4"), std::string::npos) << boxes().back().text;
+}
+
 TEST_F(WallLoadPages, CatalogueValueChangeIsUndone) {
   showCataloguePage();
   editCell(table(), 3, 3, "85");

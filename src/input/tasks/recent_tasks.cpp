@@ -5,6 +5,7 @@
 #include "input/tasks/task_file_commands.h"
 #include "input/tasks/task_status.h"
 #include "input/tracking/tracked_readers.h"
+#include "kit/base/data_file.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/trees.h"
@@ -95,7 +96,8 @@ bool parseRecentTaskValue(const std::string& line, std::string& value) {
 
 void readRecentTaskList() {
   WindowSettings.recentCount = 0;
-  std::ifstream file(recentTaskFilePath(), std::ios::binary);
+  std::ifstream file;
+  datafile::openStream(file, recentTaskFilePath());
   std::string line;
   int mode = 0;
   if (file && std::getline(file, line) && parseDisplayMode(line, mode)) {
@@ -121,7 +123,8 @@ void writeRecentTaskList(int checkFiles) {
     WindowSettings.recentCount = kept;
   }
   const std::string target = recentTaskFilePath();
-  std::ofstream file(target, std::ios::binary | std::ios::trunc);
+  std::ofstream file;
+  if (datafile::writableTarget(target)) file.open(target, std::ios::binary | std::ios::trunc);
   if (file) {
     file << ' ' << WindowSettings.recentPathDisplay << "\r\n";
     for (int i = 1; i <= listCount(); ++i) file << recentTaskFileLine(RecentTaskPaths.paths[i].str()) << "\r\n";

@@ -11,6 +11,7 @@
 #include "input/tasks/task_status.h"
 #include "input/tasks/task_transfer.h"
 #include "kit/base/cp1252.h"
+#include "kit/base/data_file.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/file_browser.h"
 #include "kit/gui/widgets.h"
@@ -83,8 +84,8 @@ bool deleteIfPresent(const std::string& path) {
 // false when it cannot be read.
 bool readFooterTemplate(std::vector<std::string>& lines) {
   lines.clear();
-  std::ifstream file(folders::machineDataDir() + kFooterTemplate, std::ios::binary);
-  if (!file) return false;
+  std::ifstream file;
+  if (!datafile::openStream(file, folders::machineDataDir() + kFooterTemplate)) return false;
   std::string line;
   while (static_cast<int>(lines.size()) < kFooterLineCount && std::getline(file, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -270,8 +271,8 @@ void createNewTask() {
   const std::string templatePath = folders::machineDataDir() + kFooterTemplate;
   if (!readFooterTemplate(footer)) {
     // The new task goes on without footer lines.
-    gui::displayInfoBox("Fehler mit Datei", "Die Datei  " + cp1252::fromUtf8(templatePath) +
-                                                " kann nicht gelesen werden oder ist nicht vorhanden");
+    gui::displayInfoBox("Fehler mit Datei", "Die Datei  " + cp1252::fromUtf8(templatePath) + " " +
+                                                datafile::causeText(datafile::inspect(templatePath)));
   }
   const bool taskOpen = !TaskPaths.taskPath.isBlank();
   if (taskOpen) {

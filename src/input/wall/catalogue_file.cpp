@@ -1,11 +1,10 @@
 #include "input/wall/catalogue_file.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <string>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/data_file.h"
 #include "kit/base/fortran_format.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/controls.h"
@@ -26,6 +25,16 @@ const Field& fieldOf(int column) { return kFields[column - kCatalogueCountColumn
 
 void refuseWrite() {
   gui::displayErrorBox(W("Fehler beim Datei öffenen"), "Die Datei lmvael.dat wird gerade verwendet.");
+  ProgramControl.programState = kStateError;
+}
+
+// The catalogue on disk did not read cleanly: writing it from the records
+// would drop the entries from the damaged line on, so the file stays as the
+// user left it until it is mended.
+void refuseDamaged() {
+  gui::displayErrorBox("Fehler in Datei", "Die Datei " + elementCataloguePath() + " kann in Zeile " +
+                                              std::to_string(CatalogueFile.damagedLine) +
+                                              W(" nicht gelesen werden; sie wird nicht verändert."));
   ProgramControl.programState = kStateError;
 }
 
@@ -70,10 +79,12 @@ std::string catalogueFileLine(int element) {
 }
 
 void writeElementCatalogue() {
-  namespace fs = std::filesystem;
-  const fs::path target = elementCataloguePath();
-  std::error_code ec;
-  if (!fs::is_regular_file(target, ec)) {
+  const std::string target = elementCataloguePath();
+  if (CatalogueFile.damagedLine != 0) {
+    refuseDamaged();
+    return;
+  }
+  if (datafile::inspect(target, kCatalogueMaxBytes) != datafile::Check::kRegular) {
     refuseWrite();
     return;
   }
@@ -88,22 +99,8 @@ void writeElementCatalogue() {
     }
     content += catalogueFileLine(i) + "\n";
   }
-
-  fs::path partial = target;
-  partial += ".neu";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (out) out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) {
-      fs::remove(partial, ec);
-      refuseWrite();
-      return;
-    }
-  }
-  fs::rename(partial, target, ec);
-  if (ec) {
-    fs::remove(partial, ec);
+  // Written beside the catalogue, handed to the disk and renamed into place.
+  if (!datafile::replaceWhole(target, content)) {
     refuseWrite();
     return;
   }

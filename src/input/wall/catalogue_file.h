@@ -34,7 +34,10 @@ std::string catalogueFileLine(int element);
 // list stay as they were, the records keep the user's values and
 // MessageLog.inputModified is left alone. The new content goes into a file
 // beside the catalogue and replaces it by renaming, so a failed write
-// never leaves half a catalogue. Values that do not fit their fields are
+// never leaves half a catalogue; it is handed to the disk before the
+// rename. A catalogue that did not read cleanly (CatalogueFile.damagedLine)
+// is never written: the box "Fehler in Datei" names it and its line and the
+// state word becomes 1. Values that do not fit their fields are
 // refused before (catalogueValueFits); should one get here all the same,
 // nothing is written and the same box is shown.
 void writeElementCatalogue();

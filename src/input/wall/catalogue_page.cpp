@@ -125,10 +125,13 @@ void readCatalogueTable() {
     if (ElementCatalogue.elementCount[i] == 0.0f) break;
     WallModel.catalogueCount = i;
   }
+  // The file is written only for a value the user changed in the table (a
+  // count typed or cleared comes with one). A table that holds fewer entries
+  // than the records, as when the pages are read back on opening a task
+  // after a catalogue entry read as a count of 0, leaves the file alone.
   if (WallModel.catalogueCount != before) {
     ProgramControl.currentSelection = std::min(WallModel.catalogueCount + 1, kCatalogueCapacity);
     refreshInputTableRows(kCatalogueShading);
-    writeElementCatalogue();
   }
   if (valueChanged) {
     updateInputWidgetStates(kStatesElementSystems);

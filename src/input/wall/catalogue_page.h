@@ -11,9 +11,11 @@ void onCatalogueTableEvent(int widget, int kind);
 // first row whose count is 0; a name keeps its first 35 characters. A value
 // that does not fit its field of the catalogue file is refused with message
 // 7200 and the cell shows the old value again. A changed count shades the
-// table and writes the catalogue file; a changed value also updates the
-// element states, brings the page to the front and rebuilds the outline.
-// A changed name alone writes nothing.
+// table; a changed value writes the catalogue file, updates the element
+// states, brings the page to the front and rebuilds the outline. Only a
+// value changed in the table writes the file: a changed name alone, or a
+// count that differs because the table was filled from records it cannot
+// show (reading the pages back on opening a task), writes nothing.
 void readCatalogueTable();
 
 // "Element einfügen": a copy of the active element goes in before it (an

@@ -1,17 +1,44 @@
 #include "kit/base/append_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <string>
 
 namespace appendfile {
 
 bool appendRecord(const std::string& path, std::string_view bytes) {
   int fd = -1;
+  // Opened without waiting (for reading too, to see the last byte): a named
+  // pipe, a device or a folder is refused below, never waited on.
   do {
-    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, O_APPEND) != 0) {
+    ::close(fd);
+    return false;
+  }
+  // A record starts on a line of its own: after a last line that was cut
+  // short (by an earlier program, or by hand) a line end goes first.
+  std::string record;
+  char last = '\n';
+  if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') {
+    record.reserve(bytes.size() + 1);
+    record += '\n';
+    record += bytes;
+    bytes = record;
+  }
+  // A write beyond the process's file size limit must come back as a short
+  // write, not end the program.
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  const bool swapped = ::sigaction(SIGXFSZ, &ignore, &previous) == 0;
   // O_APPEND moves to the end and writes in one step: a second process
   // appending at the same time writes before or after this record, never
   // into it.
@@ -19,7 +46,17 @@ bool appendRecord(const std::string& path, std::string_view bytes) {
   do {
     written = ::write(fd, bytes.data(), bytes.size());
   } while (written < 0 && errno == EINTR);
+  if (swapped) ::sigaction(SIGXFSZ, &previous, nullptr);
   const bool complete = written == static_cast<ssize_t>(bytes.size());
+  if (!complete && written > 0) {
+    // The write ended at the file offset; it began `written` bytes before.
+    // The partial record is cut off when it still ends the file (a parallel
+    // run that appended after it in the meantime is left alone).
+    const off_t after = ::lseek(fd, 0, SEEK_CUR);
+    struct stat now {};
+    if (after >= written && ::fstat(fd, &now) == 0 && now.st_size == after)
+      (void)::ftruncate(fd, after - static_cast<off_t>(written));
+  }
   const bool closed = ::close(fd) == 0;
   return complete && closed;
 }

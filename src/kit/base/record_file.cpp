@@ -39,8 +39,20 @@ RecordFile::~RecordFile() { close(); }
 
 bool RecordFile::create(const std::string& path) {
   close();
-  file_ = std::fopen(path.c_str(), "w+b");
-  if (!file_) return false;
+  // Opened without waiting and refused unless it is a regular file, so that
+  // a named pipe or a device under the name cannot block the program.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+    ::close(fd);
+    return false;
+  }
+  file_ = ::fdopen(fd, "w+b");
+  if (!file_) {
+    ::close(fd);
+    return false;
+  }
   mode_ = Mode::kWrite;
   return true;
 }

@@ -48,7 +48,8 @@ class RecordFile {
   RecordFile& operator=(const RecordFile&) = delete;
 
   // Creates or replaces the file for writing (it can be read back after
-  // rewind()). False when it cannot be opened.
+  // rewind()). False when it cannot be opened or something other than a
+  // regular file stands under the name (a named pipe, a device, a folder).
   bool create(const std::string& path);
   // Opens an existing regular file for reading. False when it cannot be
   // opened or is no regular file (a named pipe, a device, a folder).

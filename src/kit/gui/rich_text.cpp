@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "kit/base/data_file.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/control_events.h"
 #include "kit/gui/registry.h"
@@ -113,6 +114,7 @@ bool getTextFromFile(int widget, const std::string& path) {
   detail::RichTextEntry* entry = detail::richTextEntry(widget);
   if (!entry) return false;
   // Opened for reading only: the writer may still hold the file open.
+  if (datafile::inspect(path) != datafile::Check::kRegular) return false;  // a pipe would block the read
   QFile file(detail::toQ(path));
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.read(detail::kMaxFileBytes);

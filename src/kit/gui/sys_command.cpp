@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/data_file.h"
 #include "kit/gui/registry.h"
 
 namespace gui {
@@ -93,8 +94,8 @@ std::string trim(const std::string& s) {
 
 // The value of `key` in [section] of an INI-like file; false when none.
 bool readKey(const std::string& path, const std::string& section, const std::string& key, std::string& value) {
-  std::ifstream in(path);
-  if (!in) return false;
+  std::ifstream in;
+  if (!datafile::openStream(in, path)) return false;
   std::string line;
   bool inSection = false;
   int lines = 0;

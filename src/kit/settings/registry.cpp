@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "kit/base/data_file.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/fixed_text.h"
 
@@ -63,9 +64,18 @@ Writes& writes() {
 
 // The settings of path to read or change: those of an open group on the same
 // file, else a fresh object (which reads the file).
+// A settings file that is missing or a regular file within the data file
+// bound; anything else under its name (a named pipe, a device, a folder) is
+// neither read nor written, so it can never block the program.
+bool usableSettingsFile(const QString& path) {
+  const datafile::Check c = datafile::inspect(path.toStdString());
+  return c == datafile::Check::kRegular || c == datafile::Check::kMissing;
+}
+
 QSettings* openSettings(const QString& path, std::unique_ptr<QSettings>& own) {
   Writes& w = writes();
   if (w.group && w.groupPath == path) return w.group.get();
+  if (!usableSettingsFile(path)) return nullptr;
   own = std::make_unique<QSettings>(path, QSettings::IniFormat);
   return own.get();
 }
@@ -102,10 +112,11 @@ void beginRegistryWrites() {
   Writes& w = writes();
   if (w.groupDepth++ > 0) return;
   w.groupPath = settingsPath();
+  w.groupChanged = false;
+  if (!usableSettingsFile(w.groupPath)) return;  // read as missing, not written
   w.group = std::make_unique<QSettings>(w.groupPath, QSettings::IniFormat);
   w.group->allKeys();  // reads the file
   w.groupUnparsable = w.group->status() == QSettings::FormatError;
-  w.groupChanged = false;
 }
 
 int endRegistryWrites() {
@@ -126,7 +137,9 @@ void endRegistryReads() { endRegistryWrites(); }  // nothing changed, nothing is
 
 int enqRegistryValue(int /*root*/, std::string_view key, std::string_view name, char* value, int len) {
   std::unique_ptr<QSettings> own;
-  const QSettings& s = *openSettings(settingsPath(), own);
+  const QSettings* settings = openSettings(settingsPath(), own);
+  if (!settings) return -1;
+  const QSettings& s = *settings;
   const QString entry = storedEntry(s, entryName(key, name));
   if (entry.isEmpty()) return -1;
   const QVariant v = s.value(entry);
@@ -144,7 +157,9 @@ int createRegistryValue(int /*root*/, std::string_view key, std::string_view nam
   if (w.off) return 0;  // a batch run leaves the file alone
   const QString path = settingsPath();
   std::unique_ptr<QSettings> own;
-  QSettings& s = *openSettings(path, own);
+  QSettings* settings = openSettings(path, own);
+  if (!settings) return 1;
+  QSettings& s = *settings;
   const QStringList keys = s.allKeys();  // reads the file
   // a file that could not be parsed leaves FormatError standing; Qt still
   // rewrites it, but then no longer records an access error

@@ -1,10 +1,11 @@
 #include "model/catalogue/element_catalogue_file.h"
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/data_file.h"
 #include "kit/base/fortran_format.h"
 #include "kit/gui/boxes.h"
 #include "kit/settings/folders.h"
@@ -18,13 +19,15 @@ constexpr const char* kCatalogueName = "lmvael.dat";
 constexpr const char* kEntryFormat = "(A35,1X,F5.2,1X,F6.2,F6.2,F7.1,F6.1)";
 
 // One line of the file without its line end (LF or CR LF); false at the end.
-bool nextLine(std::ifstream& in, std::string& line) {
+bool nextLine(std::istream& in, std::string& line) {
   if (!std::getline(in, line)) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }
 
 }  // namespace
+
+CatalogueFileRecord CatalogueFile;
 
 std::string elementCataloguePath() { return folders::machineDataDir() + kCatalogueName; }
 
@@ -36,7 +39,8 @@ bool installDefaultElementCatalogue() {
   const fs::path target = elementCataloguePath();
   if (fs::exists(target, ec)) return true;
   const fs::path source = defaultElementCataloguePath();
-  if (!fs::exists(source, ec)) return false;
+  // Only a regular file is copied: a pipe under its name would block the copy.
+  if (datafile::inspect(source.string(), kCatalogueMaxBytes) != datafile::Check::kRegular) return false;
   // Copy beside the target and rename, so that a half-written catalogue never
   // stands under the real name.
   fs::path partial = target;
@@ -51,20 +55,47 @@ bool installDefaultElementCatalogue() {
   return true;
 }
 
+namespace {
+
+void cannotOpen(datafile::Check cause) {
+  std::string text = W("Die Datei lmvael.dat wurde im Programmpfad nicht gefunden.");
+  if (cause == datafile::Check::kNotRegular)
+    text = W("Die Datei lmvael.dat kann nicht gelesen werden: unter ihrem Namen steht keine gewöhnliche Datei.");
+  else if (cause == datafile::Check::kTooLarge)
+    text = W("Die Datei lmvael.dat kann nicht gelesen werden: sie ist zu groß für einen Elementkatalog.");
+  else if (cause == datafile::Check::kUnreadable)
+    text = W("Die Datei lmvael.dat kann nicht gelesen werden.");
+  gui::displayErrorBox(W("Fehler beim Datei öffenen"), text);
+  ProgramControl.programState = kStateError;
+  MessageLog.inputModified = 0;
+}
+
+void damaged(int line) {
+  CatalogueFile.damagedLine = line;
+  gui::displayErrorBox("Fehler in Datei", "Die Datei " + elementCataloguePath() + " kann in Zeile " +
+                                              std::to_string(line) +
+                                              W(" nicht gelesen werden; sie wird nicht verändert."));
+  ProgramControl.programState = kStateError;
+}
+
+}  // namespace
+
 void readElementCatalogue() {
   installDefaultElementCatalogue();
-  std::ifstream in(elementCataloguePath(), std::ios::binary);
-  if (!in) {
-    gui::displayErrorBox(W("Fehler beim Datei öffenen"), W("Die Datei lmvael.dat wurde im Programmpfad nicht gefunden."));
-    ProgramControl.programState = kStateError;
-    MessageLog.inputModified = 0;
+  std::string bytes;
+  datafile::Check cause = datafile::Check::kRegular;
+  if (!datafile::readWhole(elementCataloguePath(), bytes, kCatalogueMaxBytes, &cause)) {
+    cannotOpen(cause);
     return;
   }
+  CatalogueFile.damagedLine = 0;
+  std::istringstream in(bytes);
 
   std::string line;
   int count = 0;
-  if (nextLine(in, line)) {
-    if (ftn::read(line, "(I3)", {count}) != ftn::kOk) count = 0;
+  if (nextLine(in, line) && ftn::read(line, "(I3)", {count}) != ftn::kOk) {
+    count = 0;
+    damaged(1);
   }
   // The catalogue holds 100 entries; a larger count reads the first 100.
   if (count < 0) count = 0;
@@ -76,8 +107,11 @@ void readElementCatalogue() {
     FixedText<kCatalogueNameUsed> name;
     name.blank();
     float n = 0.0f, b = 0.0f, h = 0.0f, g = 0.0f, v = 0.0f;
-    // A field that does not hold a number reads as 0, like a blank one.
-    ftn::read(line, kEntryFormat, {name, n, b, h, g, v});
+    // A blank field reads as 0; a field that holds no number ends the reading.
+    if (ftn::read(line, kEntryFormat, {name, n, b, h, g, v}) != ftn::kOk) {
+      damaged(i + 1);
+      break;
+    }
     ElementCatalogueNames.names[i].setSub(1, kCatalogueNameUsed, name.view());
     ElementCatalogue.elementCount[i] = n;
     ElementCatalogue.elementWidth[i] = b;

@@ -22,11 +22,28 @@ std::string defaultElementCataloguePath();
 // catalogue is there afterwards. An existing catalogue is never touched.
 bool installDefaultElementCatalogue();
 
+// What the last reading of the catalogue file found.
+struct CatalogueFileRecord {
+  int damagedLine;  // the line of lmvael.dat that did not read; 0 when the file read cleanly
+};
+extern CatalogueFileRecord CatalogueFile;
+
+// The largest catalogue file read: 100 entries of 67 characters and their
+// line ends take less than 8 KB; a file beyond this bound is refused unread.
+constexpr unsigned kCatalogueMaxBytes = 256u * 1024u;
+
 // Loads the catalogue into ElementCatalogue and ElementCatalogueNames, sets the
 // catalogue count of WallModel and refreshes the wall page's element list.
 // Entry i takes line i + 1. A count of 0 empties the list and leaves the
 // values in memory; at most 100 entries are read; a file that ends early gives
 // the entries read so far. A catalogue that cannot be opened gives the error
 // box "Fehler beim Datei öffenen", sets the state word to 1 and the
-// input-modified flag to 0, and changes nothing else.
+// input-modified flag to 0, and changes nothing else; so does a file that is
+// no regular file or is larger than kCatalogueMaxBytes (the box says which).
+// A line that does not read cleanly (a value with a decimal comma, a count
+// that is not a number, a byte-order mark, any other byte a field cannot
+// take) ends the reading: the entries before it are kept, the box "Fehler
+// in Datei" names the file and the line, the state word becomes 1 and
+// CatalogueFile.damagedLine keeps the line, so that the catalogue is
+// never written back from what was read (writeElementCatalogue refuses).
 void readElementCatalogue();

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <istream>
 
+#include "kit/base/data_file.h"
 #include "model/messages/messages.h"
 
 namespace {
@@ -32,10 +33,9 @@ int headerNumber(const Line& line) {
   return n;
 }
 
-bool openCatalogue(const std::string& path, std::ifstream& in) {
-  in.open(path, std::ios::binary);
-  return static_cast<bool>(in);
-}
+// Only a regular file within the data file bound is read: a named pipe
+// under the catalogue's name never blocks the program.
+bool openCatalogue(const std::string& path, std::ifstream& in) { return datafile::openStream(in, path); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/data_file.h"
 #include "kit/base/fortran_format.h"
 #include "kit/gui/boxes.h"
 #include "model/messages/message_catalogue.h"
@@ -249,9 +250,9 @@ std::string messageCataloguePath() { return programRootFile("90\\HskError.txt");
 
 bool requireMessageCatalogue() {
   const std::string path = messageCataloguePath();
-  std::ifstream in(path, std::ios::binary);
-  if (in) return true;
-  gui::displayInfoBox(W("Fehler mit Datei"),
-                      W("Die Datei  ") + W(path) + W(" kann nicht gelesen werden oder ist nicht vorhanden"));
+  std::ifstream in;
+  datafile::Check cause = datafile::Check::kRegular;
+  if (datafile::openStream(in, path, datafile::kMaxDataFileBytes, &cause)) return true;
+  gui::displayInfoBox(W("Fehler mit Datei"), W("Die Datei  ") + W(path) + " " + datafile::causeText(cause));
   gui::exitProgram(1);
 }

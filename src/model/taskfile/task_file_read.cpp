@@ -1,9 +1,11 @@
 // Reading the task file.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/data_file.h"
 #include "kit/base/record_file.h"
 #include "kit/gui/boxes.h"
 #include "model/defaults/task_defaults.h"
@@ -410,6 +412,13 @@ void readTaskFile() {
 
   recfile::RecordFile file;
   if (!file.openRead(taskFileNativePath())) {
+    // A folder, a pipe or a file this user may not read is there: say so.
+    const datafile::Check cause = datafile::inspect(taskFileNativePath(), std::numeric_limits<std::uintmax_t>::max());
+    if (cause != datafile::Check::kMissing && cause != datafile::Check::kRegular) {
+      gui::displayErrorBox(W("Fehler beim Datei öffenen"), "Die Datei " + datafile::causeText(cause) + ".");
+      ProgramControl.programState = kStateError;
+      return;
+    }
     refuseFile("Fehler beim Datei öffenen", "Die Datei ist nicht vorhanden.||Geben Sie den Dateinamen nochmals an.");
     return;
   }

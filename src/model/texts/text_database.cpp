@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/data_file.h"
 #include "kit/gui/boxes.h"
 #include "model/records/program_control.h"
 #include "model/settings/program_root.h"
@@ -23,15 +24,15 @@ bool loadTextDatabase(const std::string& path) {
   // One look at the file's size and time of change (a look-up costs no more).
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return false;
+  // Only a regular file within the data file bound: a named pipe would block,
+  // a huge file would be read whole into memory.
+  if (!S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > datafile::kMaxDataFileBytes) return false;
   const auto size = static_cast<std::uintmax_t>(info.st_size);
   const std::int64_t changed =
       static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + static_cast<std::int64_t>(info.st_mtim.tv_nsec);
   if (!m.path.empty() && m.path == path && m.size == size && m.changed == changed) return true;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string bytes(static_cast<size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  bytes.resize(static_cast<size_t>(in.gcount()));
+  std::string bytes;
+  if (!datafile::readWhole(path, bytes)) return false;
   m.path = path;
   m.size = size;
   m.changed = changed;

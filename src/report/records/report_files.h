@@ -6,7 +6,8 @@
 #include "kit/base/fixed_text.h"
 
 struct ReportFilesRecord {
-  std::FILE* reportFile;              // the report next to the task; null when closed
+  std::FILE* reportFile;              // the new report beside the task's report; null when closed
+  FixedText<520> partialPath;         // native path of that new report ("<report>.neu"); blank when closed
   std::FILE* viewerFile;              // the viewer copy; null when closed
   FixedText<512> scratchStem;         // "<data folder>LMVA-<token>" once reserved (native path); blank before
   int exitCleanupRegistered;          // 1 once the scratch files are removed at program exit

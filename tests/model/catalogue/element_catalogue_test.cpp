@@ -70,7 +70,14 @@ TEST_F(ElementCatalogueTest, ColumnsShortLinesAndBadNumbers) {
                  entry("Ohne Punkt", "  150   5000  4000   8000   600") +  // implied decimals
                  entry("Kaputt", " 1.00  x0.00 40.00  800.0  60.0"));
   readElementCatalogue();
-  ASSERT_EQ(WallModel.catalogueCount, 4);
+  // The entry that holds no number ends the reading: the entries before it
+  // stay, the box names the file and the line, the file is marked damaged.
+  ASSERT_EQ(WallModel.catalogueCount, 3);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Fehler in Datei");
+  EXPECT_NE(boxes[0].text.find("lmvael.dat kann in Zeile 5 nicht gelesen werden"), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(ProgramControl.programState, kStateError);
+  EXPECT_EQ(CatalogueFile.damagedLine, 5);
   EXPECT_EQ(ElementCatalogueNames.names[1].sub(1, 35), std::string("Element A") + std::string(26, ' '));
   EXPECT_FLOAT_EQ(ElementCatalogue.elementVoidVolume[1], 60.0f);
   EXPECT_FLOAT_EQ(ElementCatalogue.elementWidth[2], 70.0f);
@@ -79,8 +86,55 @@ TEST_F(ElementCatalogueTest, ColumnsShortLinesAndBadNumbers) {
   EXPECT_FLOAT_EQ(ElementCatalogue.elementCount[3], 1.5f);
   EXPECT_FLOAT_EQ(ElementCatalogue.elementWidth[3], 50.0f);
   EXPECT_FLOAT_EQ(ElementCatalogue.elementWeight[3], 800.0f);
-  EXPECT_FLOAT_EQ(ElementCatalogue.elementWidth[4], 0.0f);  // not a number: 0, no crash
-  EXPECT_FLOAT_EQ(ElementCatalogue.elementHeight[4], 0.0f);
+
+  // A decimal comma, a byte-order mark and a header that is no number: each
+  // is named with its line. A clean file read again clears the mark.
+  struct Case {
+    std::string text;
+    int line;
+    int count;
+  } cases[] = {
+      {"  2\n" + entry("Element A", " 1.00  50.00 40.00  800.0  60.0") +
+           entry("Komma", " 1,00  50.00 40.00  800.0  60.0"),
+       3, 1},
+      {"\xEF\xBB\xBF  1\n" + entry("Element A", " 1.00  50.00 40.00  800.0  60.0"), 1, 0},
+      {"zwei\n", 1, 0},
+  };
+  for (const Case& c : cases) {
+    boxes.clear();
+    writeCatalogue(c.text);
+    readElementCatalogue();
+    EXPECT_EQ(CatalogueFile.damagedLine, c.line) << c.text;
+    EXPECT_EQ(WallModel.catalogueCount, c.count) << c.text;
+    ASSERT_EQ(boxes.size(), 1u) << c.text;
+    EXPECT_NE(boxes[0].text.find("Zeile " + std::to_string(c.line)), std::string::npos) << boxes[0].text;
+  }
+  boxes.clear();
+  writeCatalogue("  1\n" + entry("Element A", " 1.00  50.00 40.00  800.0  60.0"));
+  readElementCatalogue();
+  EXPECT_EQ(CatalogueFile.damagedLine, 0);
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A catalogue beyond the bound, or no regular file, is refused unread with a
+// box that says so, not that the file is missing.
+TEST_F(ElementCatalogueTest, OversizedOrIrregularCatalogueIsRefusedUnread) {
+  writeCatalogue("  1\n" + entry("Element A", " 1.00  50.00 40.00  800.0  60.0"));
+  std::filesystem::resize_file(elementCataloguePath(), kCatalogueMaxBytes + 1);
+  WallModel.catalogueCount = 3;
+  readElementCatalogue();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find(W("zu groß")), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(WallModel.catalogueCount, 3);
+  EXPECT_EQ(ProgramControl.programState, kStateError);
+
+  boxes.clear();
+  std::filesystem::remove(elementCataloguePath());
+  std::filesystem::create_directory(elementCataloguePath());
+  readElementCatalogue();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find(W("keine gewöhnliche Datei")), std::string::npos) << boxes[0].text;
+  std::filesystem::remove(elementCataloguePath());
 }
 
 TEST_F(ElementCatalogueTest, CountsOutsideTheCapacityAndEarlyEnds) {

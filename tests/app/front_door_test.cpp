@@ -1,0 +1,309 @@
+// The files around a batch run ("lomavera <task>-c"), as an unlucky user or
+// an attacker leaves them: a damaged element catalogue, a report name that
+// leads to the task, a disk that fills up while the report or the results
+// line is written, and named pipes or folders where the program expects its
+// files. A run never rewrites a user's file from a bad read, never writes
+// through a link onto its task, never leaves a partial results line or half
+// a report in place of the previous one, and never waits on a pipe.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/program_run.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using programrun::freshFolder;
+using programrun::ProgramRun;
+using programrun::RunOptions;
+
+constexpr int kRunLimitMs = 120000;
+// A run that meets a pipe must end well before this.
+constexpr int kPipeLimitMs = 60000;
+
+std::string example(const std::string& name) { return testenv::sourceDir() + "examples/" + name; }
+
+// The installed program data beside the executable (share/lomavera).
+fs::path programRoot() { return fs::path(LMV_PROGRAM).parent_path().parent_path() / "share" / "lomavera"; }
+
+// A folder with a copy of the sample task "beispiel.lmv" and an empty data
+// folder; the task's path.
+std::string taskIn(const fs::path& folder) {
+  fs::create_directories(folder / "daten");
+  const fs::path task = folder / "beispiel.lmv";
+  fs::copy_file(example("beispiel.lmv"), task, fs::copy_options::overwrite_existing);
+  return task.string();
+}
+
+ProgramRun calculate(const std::string& task, const fs::path& folder, const RunOptions& options = {},
+                     int limitMs = kRunLimitMs) {
+  return programrun::runProgram(task + "-c", folder, limitMs, options);
+}
+
+std::string shippedCatalogue() { return testenv::readFile((programRoot() / "lmvael.dat").string()); }
+
+bool makeFifo(const fs::path& path) {
+  fs::remove_all(path);
+  return ::mkfifo(path.c_str(), 0644) == 0;
+}
+
+// The number of lines of a results file, and whether each is whole (111
+// characters with its line end).
+bool wholeLines(const std::string& bytes) {
+  size_t at = 0;
+  while (at < bytes.size()) {
+    const size_t end = bytes.find('\n', at);
+    if (end == std::string::npos || end - at != 110) return false;
+    at = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A catalogue that does not read cleanly is named with its line and stays
+// byte for byte as it was; before, the entries from the damaged line on were
+// dropped from the file (a BOM left "  0").
+TEST(FrontDoor, DamagedCatalogueIsReportedWithItsLineAndLeftAsItIs) {
+  const std::string shipped = shippedCatalogue();
+  ASSERT_FALSE(shipped.empty());
+  std::string comma = shipped;
+  const size_t third = comma.find("1.00", comma.find("Hohlblock 100/40"));
+  ASSERT_NE(third, std::string::npos);
+  comma.replace(third, 4, "1,00");
+  std::string garbage = shipped;
+  const size_t second = garbage.find("Hohlblock 80/40");
+  garbage.replace(second + 40, 3, "\x01\xff?");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* line;
+  } cases[] = {
+      {"decimal-comma", comma, "Zeile 4"},
+      {"byte-order-mark", "\xEF\xBB\xBF" + shipped, "Zeile 1"},
+      {"garbage", garbage, "Zeile 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = freshFolder(std::string("catalogue-") + c.name);
+    const std::string task = taskIn(folder);
+    const std::string catalogue = (folder / "daten" / "lmvael.dat").string();
+    ASSERT_TRUE(testenv::writeFile(catalogue, c.bytes));
+    const ProgramRun r = calculate(task, folder);
+    ASSERT_TRUE(r.finished);
+    EXPECT_GE(r.exitCode, 0) << r.err;
+    EXPECT_EQ(testenv::readFile(catalogue), c.bytes) << "the catalogue was rewritten";
+    EXPECT_NE((r.out + r.err).find(c.line), std::string::npos) << r.out << r.err;
+    EXPECT_NE((r.out + r.err).find("lmvael.dat"), std::string::npos) << r.err;
+  }
+}
+
+// A catalogue far beyond any the program writes is refused unread and left
+// alone (a 2 GB file was read for a minute and then rewritten as "  0").
+TEST(FrontDoor, OversizedCatalogueIsRefusedAtOnce) {
+  const fs::path folder = freshFolder("catalogue-huge");
+  const std::string task = taskIn(folder);
+  const fs::path catalogue = folder / "daten" / "lmvael.dat";
+  ASSERT_TRUE(testenv::writeFile(catalogue.string(), shippedCatalogue()));
+  fs::resize_file(catalogue, 512u * 1024u * 1024u);  // sparse: takes no disk
+  const auto start = std::chrono::steady_clock::now();
+  const ProgramRun r = calculate(task, folder);
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(r.finished);
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.err.find("zu gro"), std::string::npos) << r.err;
+  EXPECT_EQ(fs::file_size(catalogue), 512u * 1024u * 1024u);
+  EXPECT_LT(seconds, 60.0);
+}
+
+// A report name that leads to the task (a symbolic or a hard link) is
+// refused: the task stays as it was, and the run says so and fails.
+TEST(FrontDoor, ReportIsNeverWrittenOverTheTask) {
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    const fs::path folder = freshFolder(symbolic ? "report-symlink" : "report-hardlink");
+    const std::string task = taskIn(folder);
+    const std::string before = testenv::readFile(task);
+    if (symbolic)
+      fs::create_symlink("beispiel.lmv", folder / "beispiel.rtf");
+    else
+      fs::create_hard_link(task, folder / "beispiel.rtf");
+    const ProgramRun r = calculate(task, folder);
+    ASSERT_TRUE(r.finished);
+    EXPECT_NE(r.exitCode, 0) << r.out;
+    EXPECT_EQ(testenv::readFile(task), before) << "the task was overwritten by its report";
+    EXPECT_NE(r.err.find("beispiel.rtf"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
+  }
+}
+
+// A disk that fills up while the report is written: the box says so, the run
+// fails, and the previous good report stays whole (it was cut to a partial
+// file before, with a text about a word processor holding it open).
+TEST(FrontDoor, FullDiskKeepsThePreviousReportAndSaysSo) {
+  const fs::path folder = freshFolder("report-full-disk");
+  const std::string task = taskIn(folder);
+  const ProgramRun good = calculate(task, folder);
+  ASSERT_EQ(good.exitCode, 0) << good.err;
+  const std::string report = testenv::readFile((folder / "beispiel.rtf").string());
+  ASSERT_GT(report.size(), 20000u);
+  RunOptions full;
+  full.fileSizeLimit = 20000;
+  const ProgramRun r = calculate(task, folder, full);
+  ASSERT_TRUE(r.finished);
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_EQ(testenv::readFile((folder / "beispiel.rtf").string()), report);
+  EXPECT_FALSE(fs::exists(folder / "beispiel.rtf.neu"));
+  EXPECT_NE(r.err.find("voll"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("Textprogramm"), std::string::npos) << r.err;
+}
+
+// The results line goes out whole or not at all: a file that can take only
+// part of it is cut back to what it held, and the next run's line starts on
+// a line of its own.
+TEST(FrontDoor, ResultsFileNeverHoldsAPartialLine) {
+  const fs::path folder = freshFolder("results-full-disk");
+  const std::string task = taskIn(folder);
+  const ProgramRun first = calculate(task, folder);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+  ASSERT_EQ(line.size(), 111u);
+  // Every file of the run but the results file fits under the limit; the
+  // results file is filled with whole lines to 40 bytes below it.
+  std::uintmax_t largest = 0;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) largest = std::max<std::uintmax_t>(largest, e.file_size());
+  const std::uintmax_t limit = 2 * largest + 111 * 100;
+  std::string filled;
+  while (filled.size() + 111 <= limit - 40) filled += line;
+  filled.append(limit - 40 - filled.size(), ' ');
+  filled.back() = '\n';
+  ASSERT_TRUE(testenv::writeFile((folder / "lmvaerge.dat").string(), filled));
+  RunOptions full;
+  full.fileSizeLimit = static_cast<rlim_t>(limit);
+  const ProgramRun r = calculate(task, folder, full);
+  ASSERT_TRUE(r.finished);
+  EXPECT_NE(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("4640"), std::string::npos) << r.out << r.err;
+  EXPECT_EQ(testenv::readFile((folder / "lmvaerge.dat").string()), filled) << "a partial line was left";
+
+  // With room again the next line is whole.
+  ASSERT_TRUE(testenv::writeFile((folder / "lmvaerge.dat").string(), line));
+  const ProgramRun again = calculate(task, folder);
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  const std::string two = testenv::readFile((folder / "lmvaerge.dat").string());
+  EXPECT_EQ(two.size(), 222u);
+  EXPECT_TRUE(wholeLines(two));
+}
+
+// A named pipe or a folder where the program reads or writes one of its files
+// is refused at once with the file's message; the run never waits on it.
+TEST(FrontDoor, PipesAndFoldersInPlaceOfFilesNeverBlock) {
+  const fs::path root = programRoot();
+  struct Case {
+    const char* name;
+    bool folderInstead;  // a folder rather than a named pipe
+    const char* inData;  // the file under the data folder, or
+    const char* inRoot;  // under a copy of the program root, or
+    bool settings;       // the settings file, or
+    bool results;        // the results file beside the task
+    const char* said;    // what the run says (standard output or error)
+  } cases[] = {
+      {"results-pipe", false, nullptr, nullptr, false, true, "4640"},
+      {"results-folder", true, nullptr, nullptr, false, true, "4640"},
+      {"catalogue-pipe", false, "lmvael.dat", nullptr, false, false, "lmvael.dat"},
+      {"catalogue-folder", true, "lmvael.dat", nullptr, false, false, "lmvael.dat"},
+      {"template-pipe", false, "tvkhead.rtf", nullptr, false, false, "tvkhead.rtf"},
+      {"settings-pipe", false, nullptr, nullptr, true, false, nullptr},
+      {"messages-pipe", false, nullptr, "90/HskError.txt", false, false, "HskError.txt"},
+      {"texts-pipe", false, nullptr, "90/hsktexte.rnd", false, false, "hsktexte.rnd"},
+      {"factors-pipe", false, nullptr, "90/oenorm.bwt", false, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = freshFolder(std::string("pipe-") + c.name);
+    const std::string task = taskIn(folder);
+    RunOptions options;
+    fs::path target;
+    if (c.inData) {
+      // The program copies its catalogue and templates into the data folder
+      // only when they are missing: a pipe there is what it meets.
+      target = folder / "daten" / c.inData;
+    } else if (c.inRoot) {
+      const fs::path copy = folder / "programm";
+      fs::copy(root, copy, fs::copy_options::recursive);
+      target = copy / c.inRoot;
+      options.env.push_back({"LOMAVERA_PROGRAM_ROOT", copy.string()});
+    } else if (c.settings) {
+      target = folder / "Tornvik.conf";
+      options.env.push_back({"LOMAVERA_SETTINGS", target.string()});
+    } else {
+      target = folder / "lmvaerge.dat";
+    }
+    if (c.folderInstead) {
+      fs::remove_all(target);
+      fs::create_directories(target);
+    } else {
+      ASSERT_TRUE(makeFifo(target));
+    }
+    const ProgramRun r = calculate(task, folder, options, kPipeLimitMs);
+    ASSERT_TRUE(r.finished) << "the run waited on " << target;
+    EXPECT_GE(r.exitCode, 0) << r.err;
+    if (c.said) {
+      EXPECT_NE(r.exitCode, 0) << r.out;
+      EXPECT_NE((r.out + r.err).find(c.said), std::string::npos) << r.out << r.err;
+    }
+    if (c.folderInstead) {
+      EXPECT_TRUE(fs::is_directory(target));
+    }
+  }
+}
+
+// A run ended by a signal (a time limit sends SIGTERM) removes its viewer
+// copy and pictures from the data folder and the unfinished report beside
+// the task.
+TEST(FrontDoor, RunEndedBySignalLeavesNoScratchFiles) {
+  const fs::path folder = freshFolder("terminated");
+  const std::string task = taskIn(folder);
+  QProcess p;
+  p.setWorkingDirectory(QString::fromStdString(folder.string()));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
+  ASSERT_TRUE(p.waitForStarted());
+  auto scratch = [&] {
+    std::vector<std::string> left;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder / "daten", ec)) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind("lmva-", 0) == 0 || name.rfind("LMVA", 0) == 0) left.push_back(name);
+    }
+    if (fs::exists(folder / "beispiel.rtf.neu")) left.push_back("beispiel.rtf.neu");
+    return left;
+  };
+  // Wait for the run's scratch files to appear, then end it.
+  bool seen = false;
+  for (int i = 0; i < 6000 && !seen && p.state() != QProcess::NotRunning; ++i) {
+    seen = !scratch().empty();
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(seen) << "the run ended before it made a scratch file";
+  p.terminate();
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+  const std::vector<std::string> left = scratch();
+  EXPECT_TRUE(left.empty()) << left.front();
+}
