@@ -62,11 +62,13 @@ int addTreeEntry(int k, int parent, const std::string& label) {
   return entry;
 }
 
-// The hidden anchor line of heading k at the given size (half-points).
+// The hidden anchor line of heading k at the given size (half-points). It
+// opens the heading's paragraph, so it sets the paragraph's keep-with-next:
+// LibreOffice takes no \\keepn from a group after the hidden one.
 bool writeAnchor(int k, int size) {
   if (k == 0) return true;
   char line[64];
-  std::snprintf(line, sizeof line, "{\\b0\\v\\f2\\fs%d\\cf11 %s}", size, headingAnchorText(k).c_str());
+  std::snprintf(line, sizeof line, "\\keepn{\\b0\\v\\f2\\fs%d\\cf11 %s}", size, headingAnchorText(k).c_str());
   return writeReportLine(line);
 }
 

@@ -86,11 +86,12 @@ float clearLabelHeight(float x, float preferred, float low, float high, float wi
     return y >= low && y + height <= high && !boxMeetsDrawnLines(x, y, x + width, y + height);
   };
   if (!(height > 0.0f) || clear(preferred)) return preferred;
+  // Downwards first: above a layer's middle the wall figure draws its
+  // inclination marks and dimensions, which the check does not know.
   const float step = height / 2.0f;
-  for (int k = 1; k <= kLabelSteps; ++k) {
-    const float offset = static_cast<float>(k) * step;
-    if (clear(preferred - offset)) return preferred - offset;
-    if (clear(preferred + offset)) return preferred + offset;
-  }
+  for (int k = 1; k <= kLabelSteps; ++k)
+    if (clear(preferred - static_cast<float>(k) * step)) return preferred - static_cast<float>(k) * step;
+  for (int k = 1; k <= kLabelSteps; ++k)
+    if (clear(preferred + static_cast<float>(k) * step)) return preferred + static_cast<float>(k) * step;
   return preferred;
 }

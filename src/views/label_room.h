@@ -18,6 +18,6 @@ float axisLabelBandTop();
 
 // A height for a text box of the given size at x (its lower left corner)
 // between `low` and `high` that covers no boundary and no outline segment:
-// `preferred` when it is clear, else the nearest clear height in steps of
-// half the box height; `preferred` when none is clear.
+// `preferred` when it is clear, else the nearest clear height below it, else
+// above it, in steps of half the box height; `preferred` when none is clear.
 float clearLabelHeight(float x, float preferred, float low, float high, float width, float height);

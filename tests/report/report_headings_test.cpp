@@ -45,17 +45,17 @@ TEST_F(Headings, ChapterSectionSubsectionAndCaptionLines) {
   writeBodyLine("x", 1);
   closeAndRead();
   const std::vector<std::string> expected = {
-      "{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}",
       // Headings and captions, and the empty paragraphs that open them, are
-      // kept with the paragraph after them.
+      // kept with the paragraph after them (the anchor opens the paragraph).
+      "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}",
       "{\\keepn\\b\\f1\\fs28\\uldb\\cf2Eingabedaten\\par }",
       "\\pard\\plain\\nowidctlpar\\widctlpar\\adjustright",
       "{\\f2\\fs22\\keepn  \\par}",
-      "{\\b0\\v\\f2\\fs26\\cf11 [HEAD002]}",
+      "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD002]}",
       "\\keepn{\\b0\\f1\\ul\\fs24\\cf2 Allgemeine Angaben}\\par",
       "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright",
       "{\\f2\\fs22\\keepn  \\par}",
-      "{\\b0\\v\\f2\\fs22\\cf11 [HEAD003]}",
+      "\\keepn{\\b0\\v\\f2\\fs22\\cf11 [HEAD003]}",
       "{\\keepn\\f1\\fs24\\cf2 Wand\\par }",
       "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright",
       "{\\f2\\fs22\\keepn  \\par}",
@@ -91,8 +91,8 @@ TEST_F(Headings, TreeEntriesHangUnderTheirChapterAndSection) {
   EXPECT_EQ(ReportHeadings.lastChapterEntry, ReportHeadings.treeEntryIds[6]);
   EXPECT_EQ(ReportHeadings.lastSubsectionEntry, ReportHeadings.treeEntryIds[5]);
   // The subsection without entry keeps its anchor; the next one is one higher.
-  EXPECT_NE(std::find(report.begin(), report.end(), "{\\b0\\v\\f2\\fs22\\cf11 [HEAD004]}"), report.end());
-  EXPECT_NE(std::find(report.begin(), report.end(), "{\\b0\\v\\f2\\fs22\\cf11 [HEAD005]}"), report.end());
+  EXPECT_NE(std::find(report.begin(), report.end(), "\\keepn{\\b0\\v\\f2\\fs22\\cf11 [HEAD004]}"), report.end());
+  EXPECT_NE(std::find(report.begin(), report.end(), "\\keepn{\\b0\\v\\f2\\fs22\\cf11 [HEAD005]}"), report.end());
 
   // A new report erases the old tree through the hook.
   installReportHooks();
