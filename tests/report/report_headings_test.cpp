@@ -67,7 +67,7 @@ TEST_F(Headings, ChapterSectionSubsectionAndCaptionLines) {
   EXPECT_EQ(report, expected);
   EXPECT_EQ(viewer, expected);
   EXPECT_EQ(ReportHeadings.headingCount, 3);
-  EXPECT_EQ(report[0].size(), 30u);
+  EXPECT_EQ(report[0].size(), 36u);  // the keep mark and the hidden anchor group
 }
 
 TEST_F(Headings, TreeEntriesHangUnderTheirChapterAndSection) {
