@@ -94,7 +94,8 @@ void drawBearingSystemSketch(const int& /*mode*/, const int& /*arrowSelector*/, 
                            std::sqrt(F.variableH * F.variableH + F.variableV * F.variableV));
   const float scale = L > 0.0f ? ((Y2 - Y1) / 6.0f) / L : 0.0f;
 
-  if (!(B.leftX == 0.0f || B.leftY == 0.0f || B.rightX == 0.0f || B.rightY == 0.0f)) {
+  const bool structureDrawn = !(B.leftX == 0.0f || B.leftY == 0.0f || B.rightX == 0.0f || B.rightY == 0.0f);
+  if (structureDrawn) {
     for (int j = 2; j <= ng; ++j) {
       const float xa = SoilLayers.boundaryX(0, j - 1), xb = SoilLayers.boundaryX(0, j);
       if (xa <= B.leftX && B.leftX <= xb)
@@ -122,8 +123,22 @@ void drawBearingSystemSketch(const int& /*mode*/, const int& /*arrowSelector*/, 
   const int k = static_cast<int>(text.size());
   char buffer[31] = {};
   text.copy(buffer, 30);
-  drawTextAt(0, 0, xe - static_cast<float>(k) * dx / 1.5f, ye + dx * 0.5f, kTextAtWorldPoint, buffer, k, loadColour,
-             kTextSmall, kTextHorizontal);
+  const float labelWidth = static_cast<float>(k) * dx / 1.5f;
+  float labelX = xe - labelWidth;
+  const float labelY = ye + dx * 0.5f;
+  // The wall is drawn solid: a label on it could not be read, so it moves
+  // beside the wall, ending half a step before the wall's leftmost point.
+  const int n = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
+  if (structureDrawn && n >= 3) {
+    float left = GroundPoints.outlineX[1], right = left, low = GroundPoints.outlineY[1], high = low;
+    for (int i = 2; i <= n; ++i) {
+      left = std::min(left, GroundPoints.outlineX[i]), right = std::max(right, GroundPoints.outlineX[i]);
+      low = std::min(low, GroundPoints.outlineY[i]), high = std::max(high, GroundPoints.outlineY[i]);
+    }
+    const bool onWall = labelX < right && labelX + labelWidth > left && labelY < high && labelY + dx > low;
+    if (onWall) labelX = left - labelWidth - dx * 0.5f;
+  }
+  drawTextAt(0, 0, labelX, labelY, kTextAtWorldPoint, buffer, k, loadColour, kTextSmall, kTextHorizontal);
   if (xs != xe || ys != ye) {
     movePenTo(xs, ys);
     drawLineTo(xe, ye, loadColour);

@@ -192,10 +192,12 @@ void writeBearingResultReport(const int& printFlag, const char& letter, int& cas
   if (r.eccentricity < 0.0f && -2.0f * r.eccentricity > 0.5f * (r.baseLeftX - r.xP))
     reportMessage(kMessageEccentricityNearExit);
 
-  if (CalcParameters.earthResistanceFactor > 0.0f && CalcOptions.earthResistance > 1)
-    writeEarthResistance(r, method, letterBlank);
+  const bool earthResistance = CalcParameters.earthResistanceFactor > 0.0f && CalcOptions.earthResistance > 1;
+  if (earthResistance) writeEarthResistance(r, method, letterBlank);
 
-  if (method == 5 || method == 6 || method == 8) {
+  // The note that the resultant holds the earth resistance stands only where
+  // an earth resistance was added to it.
+  if ((method == 5 || method == 6 || method == 8) && earthResistance && r.earthDesignH > 0.0f) {
     writeRecordLine(1077);
     writeEmptyParagraph();
   }

@@ -20,6 +20,9 @@ namespace {
 const char* const kParagraphReset = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright";
 const char* const kChapterReset = "\\pard\\plain\\nowidctlpar\\widctlpar\\adjustright";
 const char* const kEmptyParagraph = "{\\f2\\fs22  \\par}";
+// A heading, and the empty paragraph that opens it, is kept on the page of
+// the paragraph after it, so that no heading stands alone at a page foot.
+const char* const kKeptEmptyParagraph = "{\\f2\\fs22\\keepn  \\par}";
 
 // Text record n, trimmed.
 std::string recordText(int n) {
@@ -59,11 +62,13 @@ int addTreeEntry(int k, int parent, const std::string& label) {
   return entry;
 }
 
-// The hidden anchor line of heading k at the given size (half-points).
+// The hidden anchor line of heading k at the given size (half-points). It
+// opens the heading's paragraph, so it sets the paragraph's keep-with-next:
+// LibreOffice takes no \\keepn from a group after the hidden one.
 bool writeAnchor(int k, int size) {
   if (k == 0) return true;
   char line[64];
-  std::snprintf(line, sizeof line, "{\\b0\\v\\f2\\fs%d\\cf11 %s}", size, headingAnchorText(k).c_str());
+  std::snprintf(line, sizeof line, "\\keepn{\\b0\\v\\f2\\fs%d\\cf11 %s}", size, headingAnchorText(k).c_str());
   return writeReportLine(line);
 }
 
@@ -88,6 +93,18 @@ void bodyLine(const char* text, int n, int size, bool commas, bool literal) {
   const int used = forwardTrimmedLength(buffer, m);
   const std::string marked = literal ? literalBodyText(buffer, used) : applyRtfMarkup(buffer, used);
   writeMarkedBodyLine(marked, n < 0, size);
+}
+
+// An empty paragraph (`line`) into the viewer and, unless a skip is
+// pending, into the report file.
+void writeEmptyParagraphLine(const char* line) {
+  if (!writeViewerLine(line)) return;
+  if (UiState.emptyParagraphSkips > 0) {
+    --UiState.emptyParagraphSkips;
+    return;
+  }
+  writeReportFileLine(line);
+  UiState.emptyParagraphSkips = -1;
 }
 
 }  // namespace
@@ -117,7 +134,7 @@ void writeChapterHeading(const int& n) {
   // No blank after \cf2 unless the text could run into its number.
   const std::string body = rtfLiteral(text);
   const bool delimiter = !body.empty() && (std::isdigit(static_cast<unsigned char>(body[0])) || body[0] == ' ');
-  writeReportLine(std::string("{\\b\\f1\\fs28\\uldb\\cf2") + (delimiter ? " " : "") + body + "\\par }");
+  writeReportLine(std::string("{\\keepn\\b\\f1\\fs28\\uldb\\cf2") + (delimiter ? " " : "") + body + "\\par }");
   writeReportLine(kChapterReset);
 }
 
@@ -126,9 +143,11 @@ void writeSectionHeading(const int& n, const int& style) {
   const int k = nextHeadingNumber();
   const int entry = addTreeEntry(k, ReportHeadings.lastChapterEntry, text);
   if (entry != 0) ReportHeadings.lastSectionEntry = entry;
-  writeEmptyParagraph();
+  writeEmptyParagraphLine(kKeptEmptyParagraph);
   if (!writeAnchor(k, 26)) return;
-  std::string line = style >= 0 ? "{\\b0\\f1\\ul\\fs24\\cf2 " : "{\\b0\\f1\\ul\\fs24\\cf6 ";
+  // A heading without its paragraph end runs on into the text after it.
+  std::string line = style != 0 ? "\\keepn" : "";
+  line += style >= 0 ? "{\\b0\\f1\\ul\\fs24\\cf2 " : "{\\b0\\f1\\ul\\fs24\\cf6 ";
   line += rtfLiteral(text);
   line += style != 0 ? "}\\par" : "}";
   writeReportLine(line);
@@ -144,9 +163,9 @@ void writeSubsectionHeading(const int& n, const int&) {
     const int entry = addTreeEntry(k, ReportHeadings.lastSectionEntry, text);
     if (entry != 0) ReportHeadings.lastSubsectionEntry = entry;
   }
-  writeEmptyParagraph();
+  writeEmptyParagraphLine(kKeptEmptyParagraph);
   if (writeAnchor(k, 22)) {
-    writeReportLine("{\\f1\\fs24\\cf2 " + rtfLiteral(text) + "\\par }");
+    writeReportLine("{\\keepn\\f1\\fs24\\cf2 " + rtfLiteral(text) + "\\par }");
     writeReportLine(kParagraphReset);
   }
   UiState.paragraphClosed = 1;
@@ -155,8 +174,8 @@ void writeSubsectionHeading(const int& n, const int&) {
 void writeCaption(const int& n, const int&) {
   if (n != 0) InstallFolders.reportLine = recordText(n);
   const std::string text = lineBufferWithSuffix(false);
-  writeEmptyParagraph();
-  writeReportLine("{\\b0\\fs22\\cf2 " + rtfLiteral(text) + "\\par }");
+  writeEmptyParagraphLine(kKeptEmptyParagraph);
+  writeReportLine("{\\keepn\\b0\\fs22\\cf2 " + rtfLiteral(text) + "\\par }");
   writeReportLine(kParagraphReset);
   UiState.paragraphClosed = 1;
 }
@@ -179,15 +198,7 @@ void writeBodyLine(const char* text, const int& n, const int& bufferSize) {
 
 void writeSmallBodyLine(const char* text, const int& n) { bodyLine(text, n, 18, false, false); }
 
-void writeEmptyParagraph() {
-  if (!writeViewerLine(kEmptyParagraph)) return;
-  if (UiState.emptyParagraphSkips > 0) {
-    --UiState.emptyParagraphSkips;
-    return;
-  }
-  writeReportFileLine(kEmptyParagraph);
-  UiState.emptyParagraphSkips = -1;
-}
+void writeEmptyParagraph() { writeEmptyParagraphLine(kEmptyParagraph); }
 
 void writePageBreak() { writeMarkedBodyLine("\\page ", false, 22); }
 

@@ -56,7 +56,7 @@ bool settlementWithVariableLoadsComputed() {
 // The settlement lines of entry v; false when the settlements are equal.
 void writeSettlementBlock(int v, bool repetition) {
   const auto& S = SettlementResults.settlementSums;
-  const float s1 = S(v, 1) * 100.0f, s2 = S(v, 2) * 100.0f, ds = s1 - s2;
+  const float s1 = S(v, 1) * 100.0f, s2 = S(v, 2) * 100.0f;
   const int first = WallModel.firstWallPoint, last = WallModel.lastWallPoint;
   const float width = GroundPoints.outlineX[first] - GroundPoints.outlineX[last];
   writeRecordLine(5007);
@@ -66,12 +66,7 @@ void writeSettlementBlock(int v, bool repetition) {
   startWithRecord(5004), putF(30, 8, 2, s2), putF(41, 8, 2, S(v, 4) * 100.0f), putF(53, 8, 2, S(v, 6) * 100.0f);
   emit(60);
   startWithRecord(5005), putF(30, 8, 2, (s1 + s2) / 2.0f), emit(37);
-  if (std::fabs(ds) > 0.001f && width != 0.0f) {
-    const float tilt = (ds / 100.0f) / width;
-    const float n = 1.0f / tilt;
-    // A tilt too small for an integer shows as asterisks, never as garbage.
-    startWithRecord(5006), putI(19, 15, std::fabs(n) < 2e9f ? static_cast<int>(n) : 2000000000), emit(37);
-  } else if (repetition) {
+  if (!resultsline::writeSettlementTiltLine(s1, s2, width) && repetition) {
     writeRecordLine(5009);
   }
 }

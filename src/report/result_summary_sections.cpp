@@ -246,15 +246,12 @@ void writeAppendixSettlementDetails() {
   writeSubsectionHeading(4619);
   const int v = settlementWithVariableLoadsComputed() ? 1 : 2;
   const auto& S = SettlementResults.settlementSums;
-  const float s1 = S(v, 1) * 100.0f, s2 = S(v, 2) * 100.0f, ds = s1 - s2;
+  const float s1 = S(v, 1) * 100.0f, s2 = S(v, 2) * 100.0f;
   const float width = GroundPoints.outlineX[WallModel.firstWallPoint] - GroundPoints.outlineX[WallModel.lastWallPoint];
   startWithRecord(5003), putF(30, 8, 2, s1), emit(37);
   startWithRecord(5004), putF(30, 8, 2, s2), emit(37);
   startWithRecord(5005), putF(30, 8, 2, (s1 + s2) / 2.0f), emit(37);
-  if (std::fabs(ds) > 0.001f && width != 0.0f) {
-    const float n = 1.0f / ((ds / 100.0f) / width);
-    startWithRecord(5006), putI(19, 15, std::fabs(n) < 2e9f ? static_cast<int>(n) : 2000000000), emit(37);
-  }
+  resultsline::writeSettlementTiltLine(s1, s2, width);
   writeEmptyParagraph();
 }
 

@@ -113,7 +113,9 @@ void writeEarthResistance(int p) {
     listing::clearLine();
     putF(1, 7, 2, x);
     putF(9, 7, 2, y);
-    putF(17, 8, 2, std::sqrt(h * h + v * v));
+    // Resistance and wall friction each end before the next column starts,
+    // as in the strip table of the earth pressure.
+    putF(17, 7, 2, std::sqrt(h * h + v * v));
     putF(24, 8, 2, delta);
     emit(66);
   }

@@ -1,5 +1,8 @@
 #include "report/results_report_line.h"
 
+#include <cmath>
+#include <string>
+
 #include "model/geometry/ground_model.h"
 #include "model/records/records.h"
 #include "report/bearing_report_line.h"
@@ -30,6 +33,23 @@ void writePairLine(int text, float a, float b, int colA, int colB, int w, int d,
   bearingline::putF(colA, w, d, a);
   bearingline::putF(colB, w, d, b);
   bearingline::emit(length);
+}
+
+bool writeSettlementTiltLine(float s1, float s2, float width) {
+  constexpr int kTiltText = 5006, kTowardsAir = 5010, kTowardsEarth = 5011;
+  constexpr float kLargestShown = 2e9f;
+  const float ds = s1 - s2;
+  if (!(std::fabs(ds) > 0.001f) || width == 0.0f) return false;
+  const float n = width / (ds / 100.0f);
+  // A tilt too small for an integer shows the largest one, never garbage.
+  const float shown = std::fabs(n);
+  const int value = shown < kLargestShown ? static_cast<int>(shown) : static_cast<int>(kLargestShown);
+  const int digits = static_cast<int>(std::to_string(value).size());
+  const int length = bearingline::startWithRecord(kTiltText);
+  bearingline::putI(length + 2, digits, value);
+  const int end = bearingline::putRecord(length + digits + 3, n > 0.0f ? kTowardsAir : kTowardsEarth);
+  bearingline::emit(length + digits + 2 + end);
+  return true;
 }
 
 }  // namespace resultsline

@@ -19,5 +19,14 @@ bool repeatWithoutVariableLoads();
 void writeResultFigure(void (*draw)(), int figure);
 // Text record n from column 1 and values a line: x and y, or H and V.
 void writePairLine(int text, float a, float b, int colA, int colB, int w, int d, int length);
+// The tilt line of the settlement: "Schiefstellung 1 : n" (record 5006) with
+// n the magnitude of width / (s1 - s2) and the side the wall leans to in
+// words (record 5010 towards the air side, 5011 towards the earth side).
+// s1, s2 are the settlements of the edges at the smaller and the larger x
+// (cm); width is the earth-side minus the air-side x of the foundation base
+// (m), so that a positive ratio leans to the air side whichever way the task
+// faces. Nothing is written when the settlements differ by 0,001 cm or less
+// or the width is 0. True when the line was written.
+bool writeSettlementTiltLine(float s1, float s2, float width);
 
 }  // namespace resultsline

@@ -10,6 +10,7 @@
 #include "kit/base/fortran_format.h"
 #include "model/records/records.h"
 #include "views/input_polylines.h"
+#include "views/label_room.h"
 #include "views/view_frame.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/run_drawing.h"
@@ -17,8 +18,10 @@
 namespace {
 
 constexpr int kLegendHeadRecord = 2069;
-constexpr int kFigureCaptionRecord = 712;
+constexpr int kFigureCaptionRecord = 712;  // "Eingabe": figures of the input
+constexpr int kResultCaptionRecord = 7;    // "Berechnungssystem": figures of results
 constexpr int kLegendText = 80;
+constexpr float kNoFloor = 1e30f;
 
 int titleRecord(int type) {
   switch (type) {
@@ -110,17 +113,25 @@ void figureBox(int type, float& xmin, float& xmax, float& ymin, float& ymax) {
   }
 }
 
-void drawPlainBoundaries(int colour) {
+// The layer boundaries as lines, each cut off below `floor` (the labels of
+// the x axis stand there in a figure with axes).
+void drawPlainBoundaries(int colour, float floor) {
   const int n = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
   for (int i = 0; i <= n; ++i) {
     const int m = std::clamp(SoilLayers.boundaryPointCount[i], 0, kPolylinePoints);
-    if (m < 2) continue;
-    movePenTo(SoilLayers.boundaryX(i, 1), SoilLayers.boundaryY(i, 1));
-    for (int j = 2; j <= m; ++j) drawLineTo(SoilLayers.boundaryX(i, j), SoilLayers.boundaryY(i, j), colour);
+    for (int j = 2; j <= m; ++j) {
+      float ax = SoilLayers.boundaryX(i, j - 1), ay = SoilLayers.boundaryY(i, j - 1);
+      float bx = SoilLayers.boundaryX(i, j), by = SoilLayers.boundaryY(i, j);
+      if (ay < floor && by < floor) continue;
+      if (ay < floor) ax = ax + (bx - ax) * (floor - ay) / (by - ay), ay = floor;
+      if (by < floor) bx = bx + (ax - bx) * (floor - by) / (ay - by), by = floor;
+      movePenTo(ax, ay);
+      drawLineTo(bx, by, colour);
+    }
   }
 }
 
-void drawFigureAxes(int textColour) {
+void drawFigureAxes(int textColour, int captionRecord) {
   const float wx1 = WorldWindow.xmin, wx2 = WorldWindow.xmax, wy1 = WorldWindow.ymin, wy2 = WorldWindow.ymax;
   const float dx = (wx2 - wx1) / 80.0f;
   float dy = (wy2 - wy1) / 40.0f;
@@ -128,8 +139,8 @@ void drawFigureAxes(int textColour) {
   drawAxes(kXAxis, x1, x2, y1, y2, dx, dy, textColour);
   x1 = wx1, x2 = wx2, y1 = wy1, y2 = wy2 - (wy2 - wy1) / 5.0f, dy = (wy2 - wy1) / 40.0f;
   drawAxes(kYAxis, x1, x2, y1, y2, dx, dy, textColour);
-  drawTextRecordAt(0, 0, wx1 + dx / 2.0f, wy1 + (wy2 - wy1) / 40.0f, kTextAtWorldPoint, kFigureCaptionRecord,
-                   textColour, kTextNormal, kTextHorizontal);
+  drawTextRecordAt(0, 0, wx1 + dx / 2.0f, wy1 + (wy2 - wy1) / 40.0f, kTextAtWorldPoint, captionRecord, textColour,
+                   kTextNormal, kTextHorizontal);
 }
 
 // One row per layer: "Gam" .. "Es" and a swatch of the layer's colour
@@ -190,8 +201,9 @@ void drawViewFrameAndSoilLayers(const int& type, const int& titleColour, const i
   if (withAxes(type)) {
     ProgramControl.currentSelection = -1;
     if (type == kFrameSystem || type == kFrameGraphicsPage) drawLayerBoundaries(lineColour, textColour);
-    drawFigureAxes(textColour);
+    drawFigureAxes(textColour, type == kFrameFailureBody ? kResultCaptionRecord : kFigureCaptionRecord);
   }
-  if (type >= 2 && type <= 13) drawPlainBoundaries(lineColour);
+  if (type >= 2 && type <= 13)
+    drawPlainBoundaries(lineColour, withAxes(type) ? axisLabelBandTop() : -kNoFloor);
   if (type == kFrameGraphicsPage) drawLayerLegend(textColour);
 }

@@ -29,9 +29,10 @@ constexpr int kFrameGraphicsPage = 14;   // record 9, axes, layers with names an
 //  - the title at text-grid cell (10, 15), large;
 //  - types 1, 9, 12, 14: the selection of ProgramControl -1, axes over the
 //    window (the vertical one ending a fifth below the top) and caption
-//    record 712; types 1 and 14 the layers filled with their names
-//    (drawLayerBoundaries), the others each boundary of two or more points as
-//    a plain line;
+//    record 712 (type 12, a figure of results: record 7); types 1 and 14 the
+//    layers filled with their names (drawLayerBoundaries), the others each
+//    boundary of two or more points as a plain line, cut off where the labels
+//    of the x axis stand in types 9 and 12;
 //  - type 14: the legend of "Gam" .. "Es" per layer with colour swatches.
 // Colours are drawing colours (title, boundary lines, texts). Reads the task
 // records and JointWorkArrays; writes only the world window and the selection.

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kCaptionMetres = 7;    // caption of the pressure figures
-constexpr int kCaptionAxes = 712;
+constexpr int kCaptionAxes = 7;     // "Berechnungssystem": these figures show results, not the input
 constexpr int kUnitPressure = 17;    // kN/m2
 constexpr int kUnitForce = 18;       // kN/m
 constexpr int kWaterPressureLabel = 3374;

@@ -12,11 +12,13 @@
 #include "kit/base/fortran_format.h"
 #include "model/geometry/interpolate_linear.h"
 #include "model/records/records.h"
+#include "views/label_room.h"
 
 namespace {
 
 constexpr int kDimensionText = 40;
 constexpr int kNameLength = 80;
+constexpr float kSmallestDimension = 0.0005f;  // m; below it F6.3 shows 0,000
 
 int outlineCount() { return std::clamp(WallModel.outlineCount, 0, kOutlineCapacity); }
 bool hasPoint(int k) { return k >= 1 && k <= outlineCount(); }
@@ -25,7 +27,10 @@ float Y(int k) { return GroundPoints.outlineY[k]; }
 
 float radians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
+// A dimension line with its value in m; a dimension that would read 0,000
+// is left out.
 void dimension(int kind, float x1, float y1, float x2, float y2, float level, int colour, float value) {
+  if (!(std::fabs(value) >= kSmallestDimension)) return;
   char text[kDimensionText];
   std::memset(text, ' ', sizeof text);
   const std::string v = ftn::writeF(value, 6, 3) + " (m)";
@@ -108,10 +113,12 @@ void drawInclinationMarks(float B1, float c, float s) {
 }
 
 // The layer names at three x beside the wall; a layer named in the first two
-// passes is not named again in the third.
+// passes is not named again in the third. A name stands above the labels of
+// the x axis and, where its middle height would put it on a boundary or the
+// wall outline, at the nearest height in its layer that is clear of them.
 void drawLayerNames(float xFront, float xBack, float xMiddle, int colour) {
   const int n = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
-  const float wy1 = WorldWindow.ymin;
+  const float wy1 = std::max(WorldWindow.ymin, axisLabelBandTop());
   bool named[kLayerCapacity + 1] = {};
   const float passes[3] = {xFront, xBack, xMiddle};
   for (int pass = 0; pass < 3; ++pass) {
@@ -124,8 +131,11 @@ void drawLayerNames(float xFront, float xBack, float xMiddle, int colour) {
       if (upper - lower < 0.01f || upper < wy1) continue;
       char name[kNameLength];
       std::memcpy(name, SoilLayers.layerName[i].c, kNameLength);
-      drawTextAt(0, 0, x, (upper + std::max(lower, wy1)) / 2.0f, kTextAtWorldPoint, name, kNameLength, colour,
-                 kTextNormal, kTextHorizontal);
+      const float floor = std::max(lower, wy1);
+      float width = 0.0f, height = 0.0f;
+      textBoxInWorld(kTextNormal, SoilLayers.layerName[i].trimmedLength(), width, height);
+      const float y = clearLabelHeight(x, (upper + floor) / 2.0f, floor, upper, width, height);
+      drawTextAt(0, 0, x, y, kTextAtWorldPoint, name, kNameLength, colour, kTextNormal, kTextHorizontal);
       if (pass < 2) named[i] = true;
     }
   }

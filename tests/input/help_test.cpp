@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,7 @@
 #include "model/records/records.h"
 #include "model/records/shell_state.h"
 #include "model/records/widget_ids.h"
+#include "model/texts/text_database.h"
 #include "shell/input_handlers.h"
 #include "shell/main_loop.h"
 #include "shell/main_loop_state.h"
@@ -230,6 +232,92 @@ TEST_F(Help, EveryKeyOfTheProgramHasItsSectionInTheHelpFile) {
     EXPECT_GT(text.size(), 200u);
     EXPECT_LT(text.size(), static_cast<size_t>(kHelpTextCapacity));
   }
+}
+
+// The rows of the table of input fields in docs/help-fields.md: field,
+// unit, help key.
+struct FieldRow {
+  std::string field, unit, key;
+};
+
+std::vector<FieldRow> fieldTable() {
+  std::vector<FieldRow> rows;
+  const std::regex row(R"(^\| ([^|]+) \| ([^|]+) \| ([A-Za-z0-9]+) \|$)");
+  for (const auto& l : linesOf(testenv::sourceDir() + "docs/help-fields.md")) {
+    std::smatch m;
+    if (std::regex_match(l, m, row) && m[1] != "Field") rows.push_back({m[1], m[2], m[3]});
+  }
+  return rows;
+}
+
+// A help section as plain UTF-8: the RTF escapes \'xx turned back into their
+// Windows-1252 characters.
+std::string plainSection(const std::string& rtf) {
+  std::string bytes;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf.compare(i, 2, "\\'") == 0 && i + 3 < rtf.size()) {
+      bytes.push_back(static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16)));
+      i += 3;
+    } else {
+      bytes.push_back(rtf[i]);
+    }
+  }
+  return cp1252::toUtf8(bytes);
+}
+
+// Whether the text names the unit as a word of its own ("m" not inside "cm"
+// or "kN/m²", "cm" not inside "cm²").
+bool namesUnit(const std::string& text, const std::string& unit) {
+  const auto partOfUnit = [](const std::string& s, size_t at, bool before) {
+    if (before ? at == 0 : at >= s.size()) return false;
+    const unsigned char c = static_cast<unsigned char>(before ? s[at - 1] : s[at]);
+    return std::isalpha(c) || c == '/' || c >= 0x80;  // letters, "/" and the bytes of "²", "³", "ß"
+  };
+  for (size_t at = text.find(unit); at != std::string::npos; at = text.find(unit, at + 1))
+    if (!partOfUnit(text, at, true) && !partOfUnit(text, at + unit.size(), false)) return true;
+  return false;
+}
+
+TEST_F(Help, EveryHelpSectionNamesTheUnitsOfItsFields) {
+  const std::vector<FieldRow> rows = fieldTable();
+  ASSERT_GE(rows.size(), 60u);
+  for (const FieldRow& r : rows) {
+    SCOPED_TRACE(r.field + " / " + r.key);
+    std::string rtf;
+    ASSERT_TRUE(readHelpSection(shippedHelpFile().c_str(), ("[HELP " + r.key + "]").c_str(), rtf));
+    const std::string text = plainSection(rtf.substr(rtf.find("[HELP " + r.key + "]")));
+    if (r.unit == "Text") continue;
+    EXPECT_TRUE(namesUnit(text, r.unit)) << "the help does not name " << r.unit;
+  }
+  // The checks of the table itself: "m" found as a word, not inside "cm".
+  EXPECT_TRUE(namesUnit("Breite in m.", "m"));
+  EXPECT_FALSE(namesUnit("Breite in cm, Last in kN/m²", "m"));
+  EXPECT_FALSE(namesUnit("Fläche in cm²", "cm"));
+  EXPECT_TRUE(namesUnit("(kN/m²)", "kN/m²"));
+}
+
+// The stiffness modulus is stored and computed in kN/m2: the report's layer
+// table, the help text and the help sketch name that unit, and none of them
+// MN/m2 (a user who typed the MN/m2 figure got settlements a thousand times
+// too large).
+TEST_F(Help, StiffnessModulusIsInKilonewtonsPerSquareMetreEverywhere) {
+  FixedText<kTextRecordLength> head;
+  head.blank();
+  int length = 0;
+  readTextRecord(1523, head, length);
+  const std::string units(head.trimmed());
+  EXPECT_EQ(units.substr(units.rfind(' ') + 1), "kN/m2") << units;
+  std::string rtf;
+  ASSERT_TRUE(readHelpSection(shippedHelpFile().c_str(), "[HELP Kennw1]", rtf));
+  const std::string text = plainSection(rtf.substr(rtf.find("[HELP Kennw1]")));
+  EXPECT_NE(text.find("Es: Steifemodul für die Setzung in kN/m²"), std::string::npos) << text;
+  EXPECT_EQ(text.find("MN/m² für"), std::string::npos);
+  bool sketch = false;
+  for (const auto& l : linesOf(shippedSketchFile())) {
+    EXPECT_EQ(l.find("MN/m"), std::string::npos) << l;
+    sketch = sketch || cp1252::toUtf8(l).find("Es (kN/m²)") != std::string::npos;
+  }
+  EXPECT_TRUE(sketch);
 }
 
 TEST_F(Help, HelpFileKeepsTheRulesOfItsReader) {

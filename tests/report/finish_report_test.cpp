@@ -57,8 +57,8 @@ TEST_F(FinishReport, WarningsChapterThenErrorsChapter) {
   finishReport(0, 5, 4);
   closeAndRead();
   const auto at = [&](const std::string& line) { return std::find(report.begin(), report.end(), line) - report.begin(); };
-  const auto warnings = at("{\\b\\f1\\fs28\\uldb\\cf2Hinweise und Warnungen\\par }");
-  const auto errors = at("{\\b\\f1\\fs28\\uldb\\cf2Fehler\\par }");
+  const auto warnings = at("{\\keepn\\b\\f1\\fs28\\uldb\\cf2Hinweise und Warnungen\\par }");
+  const auto errors = at("{\\keepn\\b\\f1\\fs28\\uldb\\cf2Fehler\\par }");
   EXPECT_LT(warnings, errors);
   EXPECT_LT(errors, static_cast<long>(report.size()));
   EXPECT_EQ(count("\\par {\\f2\\fs22 Der Bruchk\\'f6rper tritt innerhalb der L\\'e4nge 2,50   m nicht}"), 2);
@@ -74,7 +74,7 @@ TEST_F(FinishReport, OnlyWarningsLeaveTheStateAtZero) {
   finishReport(0, 5, 4);
   closeAndRead();
   EXPECT_EQ(count(bold("Nachweis nicht erf\\'fcllt")), 1);
-  EXPECT_EQ(count("{\\b\\f1\\fs28\\uldb\\cf2Fehler\\par }"), 0);
+  EXPECT_EQ(count("{\\keepn\\b\\f1\\fs28\\uldb\\cf2Fehler\\par }"), 0);
   EXPECT_EQ(ProgramControl.programState, kStateOk);
 }
 

@@ -137,7 +137,7 @@ TEST_F(InputListingSamples, GoldenBodyViewerAnchorsAndLibreOfficePages) {
     auto* qtree = static_cast<QTreeWidget*>(gui::detail::widgetOf(tree));
     ASSERT_NE(qtree, nullptr);
     int chapters = 0;
-    for (const std::string& l : report) chapters += l.rfind("{\\b\\f1\\fs28\\uldb\\cf2", 0) == 0;
+    for (const std::string& l : report) chapters += l.rfind("{\\keepn\\b\\f1\\fs28\\uldb\\cf2", 0) == 0;
     // Input data, the two message chapters of the check (one per kind), graphics pages.
     EXPECT_GE(chapters, 2);
     EXPECT_EQ(qtree->topLevelItemCount(), chapters);

@@ -83,9 +83,13 @@ TEST_F(ListingTables, LayerBoundariesThreeSideBySideInGroups) {
   };
   EXPECT_EQ(written([] { writeLayerBoundaryTable(kPrint); }), expected);
   // Each group ends with an empty paragraph.
-  int empty = 0;
-  for (const std::string& l : report) empty += l == "{\\f2\\fs22  \\par}";
-  EXPECT_EQ(empty, 3);  // one before the subsection heading, one per group
+  int empty = 0, kept = 0;
+  for (const std::string& l : report) {
+    empty += l == "{\\f2\\fs22  \\par}";
+    kept += l == "{\\f2\\fs22\\keepn  \\par}";
+  }
+  EXPECT_EQ(empty, 2);  // one per group
+  EXPECT_EQ(kept, 1);   // the one before the subsection heading, kept with it
 }
 
 TEST_F(ListingTables, BoundaryWithEveryPointFitsItsGroup) {

@@ -56,10 +56,20 @@ inline std::vector<std::string> bodyLines(const std::vector<std::string>& lines)
   return out;
 }
 
+// A heading line without its keep-with-next mark (before its group or at
+// the group's start).
+inline std::string withoutKeepMark(std::string l) {
+  const std::string mark = "\\keepn";
+  if (l.rfind(mark, 0) == 0) l.erase(0, mark.size());
+  if (l.rfind("{" + mark, 0) == 0) l.erase(1, mark.size());
+  return l;
+}
+
 // Heading texts (sections, subsections, chapters) in the order written.
 inline std::vector<std::string> headingLines(const std::vector<std::string>& lines) {
   std::vector<std::string> out;
-  for (const std::string& l : lines)
+  for (const std::string& marked : lines) {
+    const std::string l = withoutKeepMark(marked);
     for (const char* open : {"{\\b\\f1\\fs28\\uldb\\cf2", "{\\b0\\f1\\ul\\fs24\\cf2 ", "{\\b0\\f1\\ul\\fs24\\cf6 ",
                              "{\\f1\\fs24\\cf2 ", "{\\b0\\fs22\\cf2 "}) {
       const std::string o(open);
@@ -76,6 +86,7 @@ inline std::vector<std::string> headingLines(const std::vector<std::string>& lin
       out.push_back(plainText(t));
       break;
     }
+  }
   return out;
 }
 

@@ -45,19 +45,21 @@ TEST_F(Headings, ChapterSectionSubsectionAndCaptionLines) {
   writeBodyLine("x", 1);
   closeAndRead();
   const std::vector<std::string> expected = {
-      "{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}",
-      "{\\b\\f1\\fs28\\uldb\\cf2Eingabedaten\\par }",
+      // Headings and captions, and the empty paragraphs that open them, are
+      // kept with the paragraph after them (the anchor opens the paragraph).
+      "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}",
+      "{\\keepn\\b\\f1\\fs28\\uldb\\cf2Eingabedaten\\par }",
       "\\pard\\plain\\nowidctlpar\\widctlpar\\adjustright",
-      "{\\f2\\fs22  \\par}",
-      "{\\b0\\v\\f2\\fs26\\cf11 [HEAD002]}",
-      "{\\b0\\f1\\ul\\fs24\\cf2 Allgemeine Angaben}\\par",
+      "{\\f2\\fs22\\keepn  \\par}",
+      "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD002]}",
+      "\\keepn{\\b0\\f1\\ul\\fs24\\cf2 Allgemeine Angaben}\\par",
       "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright",
-      "{\\f2\\fs22  \\par}",
-      "{\\b0\\v\\f2\\fs22\\cf11 [HEAD003]}",
-      "{\\f1\\fs24\\cf2 Wand\\par }",
+      "{\\f2\\fs22\\keepn  \\par}",
+      "\\keepn{\\b0\\v\\f2\\fs22\\cf11 [HEAD003]}",
+      "{\\keepn\\f1\\fs24\\cf2 Wand\\par }",
       "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright",
-      "{\\f2\\fs22  \\par}",
-      "{\\b0\\fs22\\cf2 Systemskizze\\par }",
+      "{\\f2\\fs22\\keepn  \\par}",
+      "{\\keepn\\b0\\fs22\\cf2 Systemskizze\\par }",
       "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright",
       // After a caption the body line opens without a paragraph mark.
       "{\\f2\\fs22 x}",
@@ -65,7 +67,7 @@ TEST_F(Headings, ChapterSectionSubsectionAndCaptionLines) {
   EXPECT_EQ(report, expected);
   EXPECT_EQ(viewer, expected);
   EXPECT_EQ(ReportHeadings.headingCount, 3);
-  EXPECT_EQ(report[0].size(), 30u);
+  EXPECT_EQ(report[0].size(), 36u);  // the keep mark and the hidden anchor group
 }
 
 TEST_F(Headings, TreeEntriesHangUnderTheirChapterAndSection) {
@@ -89,8 +91,8 @@ TEST_F(Headings, TreeEntriesHangUnderTheirChapterAndSection) {
   EXPECT_EQ(ReportHeadings.lastChapterEntry, ReportHeadings.treeEntryIds[6]);
   EXPECT_EQ(ReportHeadings.lastSubsectionEntry, ReportHeadings.treeEntryIds[5]);
   // The subsection without entry keeps its anchor; the next one is one higher.
-  EXPECT_NE(std::find(report.begin(), report.end(), "{\\b0\\v\\f2\\fs22\\cf11 [HEAD004]}"), report.end());
-  EXPECT_NE(std::find(report.begin(), report.end(), "{\\b0\\v\\f2\\fs22\\cf11 [HEAD005]}"), report.end());
+  EXPECT_NE(std::find(report.begin(), report.end(), "\\keepn{\\b0\\v\\f2\\fs22\\cf11 [HEAD004]}"), report.end());
+  EXPECT_NE(std::find(report.begin(), report.end(), "\\keepn{\\b0\\v\\f2\\fs22\\cf11 [HEAD005]}"), report.end());
 
   // A new report erases the old tree through the hook.
   installReportHooks();
@@ -118,10 +120,10 @@ TEST_F(Headings, SectionStylesAndSuffixes) {
   EXPECT_EQ(report[2], "{\\b0\\f1\\ul\\fs24\\cf2 " + loads + " (k) }");
   // Style 0 leaves the paragraph to the next body line.
   EXPECT_EQ(report[4], "\\par {\\f2\\fs22 a}");
-  EXPECT_EQ(report[7], "{\\b0\\f1\\ul\\fs24\\cf6 " + loads + " (d) }\\par");
-  EXPECT_EQ(report[11], "{\\f1\\fs24\\cf2 Bruchk\\'f6rper (k)\\par }");
-  EXPECT_EQ(report[14], "{\\b0\\fs22\\cf2 Ohne ver\\'e4nderliche Lasten: (d)\\par }");
-  EXPECT_EQ(report[17], "{\\b0\\fs22\\cf2 Ohne ver\\'e4nderliche Lasten: (d)\\par }");
+  EXPECT_EQ(report[7], "\\keepn{\\b0\\f1\\ul\\fs24\\cf6 " + loads + " (d) }\\par");
+  EXPECT_EQ(report[11], "{\\keepn\\f1\\fs24\\cf2 Bruchk\\'f6rper (k)\\par }");
+  EXPECT_EQ(report[14], "{\\keepn\\b0\\fs22\\cf2 Ohne ver\\'e4nderliche Lasten: (d)\\par }");
+  EXPECT_EQ(report[17], "{\\keepn\\b0\\fs22\\cf2 Ohne ver\\'e4nderliche Lasten: (d)\\par }");
   EXPECT_EQ(RegistryFolders.pendingValueKind, 'x');
 }
 
@@ -165,7 +167,7 @@ TEST_F(Headings, WithoutATreeHeadingsAreStillWritten) {
   writeChapterHeading(4);
   writeSectionHeading(6, 1);
   closeAndRead();
-  EXPECT_EQ(report[1], "{\\b\\f1\\fs28\\uldb\\cf2Fehler\\par }");
+  EXPECT_EQ(report[1], "{\\keepn\\b\\f1\\fs28\\uldb\\cf2Fehler\\par }");
   EXPECT_EQ(ReportHeadings.headingCount, 2);
   EXPECT_EQ(ReportHeadings.treeEntryIds[1], 0);
 }

@@ -58,6 +58,11 @@
 #include "slope/settlement.h"
 #include "slope/slip_circle_reload.h"
 #include "slope/slope_phase.h"
+#include "slope/records/settlement_results.h"
+#include "slope/records/slip_circle_read_back.h"
+#include "model/texts/text_database.h"
+#include "model/geometry/ground_model.h"
+#include "model/records/geometry_constants.h"
 #include "support/office_render.h"
 #include "wall/records/resultant_results.h"
 #include "wall/records/run_indices.h"
@@ -572,3 +577,168 @@ TEST_F(ResultsReport, FullReportOfBothSamplesConvertsWithLibreOffice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text of a body line of the report as the line buffer held it: the
+// line's group opening and closing dropped, the RTF escapes of its umlauts
+// turned back into one character each (so columns count as in the buffer).
+// Empty for a line that is not a plain body line.
+std::string bufferText(const std::string& line) {
+  const std::string open = "{\\f2\\fs22 ";
+  size_t from = line.rfind("\\par ", 0) == 0 ? 5 : 0;
+  if (line.compare(from, open.size(), open) != 0 || line.back() != '}') return {};
+  from += open.size();
+  std::string text;
+  for (size_t i = from; i + 1 < line.size(); ++i) {
+    if (line.compare(i, 2, "\\'") == 0) {
+      text.push_back('?');
+      i += 3;
+    } else {
+      text.push_back(line[i]);
+    }
+  }
+  return text;
+}
+
+std::string recordText(int n) {
+  FixedText<kTextRecordLength> text;
+  text.blank();
+  int length = 0;
+  readTextRecord(n, text, length);
+  return std::string(text.trimmed());
+}
+
+// Index of the first line whose buffer text is the record's text.
+size_t lineOfRecord(const std::vector<std::string>& lines, int record, size_t from = 0) {
+  const std::string head = recordText(record);
+  for (size_t i = from; i < lines.size(); ++i)
+    if (bufferText(lines[i]) == head) return i;
+  return lines.size();
+}
+
+// The number in columns first..first+width-1 (1-based) of a buffer text,
+// decimal comma read as a point; NaN when there is none.
+float fieldAt(const std::string& text, int first, int width) {
+  if (static_cast<int>(text.size()) < first) return std::nanf("");
+  std::string field = text.substr(static_cast<size_t>(first - 1), static_cast<size_t>(width));
+  for (char& c : field)
+    if (c == ',') c = '.';
+  try {
+    return std::stof(field);
+  } catch (...) {
+    return std::nanf("");
+  }
+}
+
+// The head text in columns first..last of a head line, trailing blanks dropped.
+std::string headAt(const std::string& head, int first, int last) {
+  if (static_cast<int>(head.size()) < first) return {};
+  std::string text = head.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+// Each column of the slice table and of the settlement block stands under a
+// head that names what it prints: the head at the column's first position
+// is checked, and every value of the column against the record field it
+// prints and against an independent hand rule (the slice base lies on the
+// circle, its angle is that of the radius, the water force on the base is
+// gamma_w times the head over the base times the slice width, the total
+// settlement is the sum of its parts). The layered sample with its
+// groundwater raised 1 m, so that the water columns are not all zero.
+TEST_F(ResultsReport, SliceTableAndSettlementColumnsPrintWhatTheirHeadsName) {
+  calculate("schichten-grundwasser-lasten.lmv", [] {
+    longPrint();
+    for (int i = 1; i <= WaterLines.gwPointCount; ++i) WaterLines.gwY[i] += 1.0f;
+  });
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(CalcParameters.slopeMethod, 1);  // no colour braces in the slice lines
+  std::vector<std::string> lines = writeResults();
+
+  // The slice table of the whole wall, as the report read it.
+  ASSERT_TRUE(reloadSlipCircleData(kBeforeSlicesOfWall) && readSlipCircleSlices());
+  const SliceTable& T = SlipCircleReadBack.slices;
+  const float xc = T.centreX, yc = T.centreY, r = T.summary(3), b = T.sliceWidth;
+  ASSERT_GT(T.sliceCount, 5);
+  ASSERT_GT(r, 0.0f);
+  const size_t head = lineOfRecord(lines, 4078);
+  ASSERT_LT(head + 3 + static_cast<size_t>(T.sliceCount), lines.size());
+  const std::string names = bufferText(lines[head]), units = bufferText(lines[head + 1]);
+  struct Column {
+    int first, width, field;
+    const char* head;
+    const char* second;
+  };
+  // Each head runs from its column's first position to the blank before the next.
+  const Column columns[] = {{5, 8, 8, "x (m)", "Mitte"},           {14, 8, 9, "y (m)", "Sohle"},
+                            {24, 9, 1, "G (kN/m)", "Gewicht"},     {35, 9, 2, "W (kN/m)", "Freiwasser"},
+                            {46, 9, 4, "U (kN/m)", "Wasserdr."},   {57, 6, 5, "alpha", "(Grad)"}};
+  for (size_t k = 0; k < std::size(columns); ++k) {
+    const Column& c = columns[k];
+    const int last = k + 1 < std::size(columns) ? columns[k + 1].first - 2 : 80;
+    EXPECT_EQ(headAt(names, c.first, last), c.head);
+    EXPECT_EQ(headAt(units, c.first, last), c.second);
+    EXPECT_EQ(names[static_cast<size_t>(c.first - 2)], ' ');
+    EXPECT_EQ(units[static_cast<size_t>(c.first - 2)], ' ');
+  }
+  auto head1 = [](float x, float y1, float x1, float y2, float x2) { return y1 + (y2 - y1) * (x - x1) / (x2 - x1); };
+  int wetted = 0;
+  for (int i = 1; i <= T.sliceCount; ++i) {
+    SCOPED_TRACE(i);
+    const std::string row = bufferText(lines[head + 2 + static_cast<size_t>(i)]);
+    for (const Column& c : columns) {
+      const float printed = fieldAt(row, c.first, c.width);
+      const float stored = c.field == 5 ? T.slice(i, 5) * 180.0f / GeometryConstants.pi : T.slice(i, c.field);
+      // F fields to their last decimal, E9.3 fields to their third digit.
+      EXPECT_NEAR(printed, stored, 0.006f + 0.005f * std::fabs(stored)) << c.head << " in: " << row;
+    }
+    // The base of the slice lies on the circle below its centre, inclined as
+    // the radius to it (from the stored x, which the table rounds to 1 cm).
+    const float x = T.slice(i, 8);
+    EXPECT_NEAR(fieldAt(row, 14, 8), yc - std::sqrt(r * r - (x - xc) * (x - xc)), 0.006f);
+    EXPECT_NEAR(fieldAt(row, 57, 6), std::asin((x - xc) / r) * 180.0f / 3.14159265f, 0.006f);
+    // The water force on the base: 10 kN/m3 times the groundwater head over it times the width.
+    const float hw = head1(x, WaterLines.gwY[1], WaterLines.gwX[1], WaterLines.gwY[2], WaterLines.gwX[2]);
+    const float U = fieldAt(row, 46, 9);
+    EXPECT_NEAR(U, 10.0f * b * std::max(0.0f, hw - T.slice(i, 9)), 0.01f + 0.01f * U);
+    if (U > 0.0f) ++wetted;
+    EXPECT_GT(fieldAt(row, 24, 9), 0.0f);  // every slice has a weight
+  }
+  EXPECT_GT(wetted, 0) << "no slice base below the raised groundwater";
+
+  // The settlement block: total, the part of the vertical pressure and the
+  // part of the shear, for both edges.
+  int flagged = 0;
+  hasFlaggedLoads(flagged);
+  const int v = flagged == 1 && CalcOptions.variableLoadsOn == kYes ? 1 : 2;
+  const size_t block = lineOfRecord(lines, 5008);
+  ASSERT_LT(block + 2, lines.size());
+  const std::string settlementHeads = bufferText(lines[block]);
+  EXPECT_EQ(headAt(settlementHeads, 30, 39), "gesamt");
+  EXPECT_EQ(headAt(settlementHeads, 41, 51), "aus Druck");
+  EXPECT_EQ(headAt(settlementHeads, 53, 80), "aus Schub");
+  const auto& S = SettlementResults.settlementSums;
+  for (int edge = 1; edge <= 2; ++edge) {
+    SCOPED_TRACE(edge);
+    const std::string row = bufferText(lines[block + static_cast<size_t>(edge)]);
+    EXPECT_EQ(row.rfind("Rand " + std::to_string(edge) + " (cm)", 0), 0u) << row;
+    const float total = fieldAt(row, 30, 8), pressure = fieldAt(row, 41, 8), shear = fieldAt(row, 53, 8);
+    EXPECT_NEAR(total, S(v, edge) * 100.0f, 0.006f);
+    EXPECT_NEAR(pressure, S(v, edge + 2) * 100.0f, 0.006f);
+    EXPECT_NEAR(shear, S(v, edge + 4) * 100.0f, 0.006f);
+    EXPECT_NEAR(total, pressure + shear, 0.011f);
+    EXPECT_GT(pressure, 0.0f);
+  }
+  // The tilt in words: the edge at the larger x (the earth side here) settles
+  // more, so the wall leans back; 1 : n with n = width / difference.
+  const float s1 = S(v, 1) * 100.0f, s2 = S(v, 2) * 100.0f;
+  ASSERT_GT(s2, s1);
+  const float width = GroundPoints.outlineX[WallModel.firstWallPoint] - GroundPoints.outlineX[WallModel.lastWallPoint];
+  ASSERT_GT(width, 0.0f);
+  const std::string tilt = bufferText(lines[block + 4]);
+  EXPECT_EQ(tilt, "Schiefstellung 1 : " + std::to_string(static_cast<int>(width / ((s2 - s1) / 100.0f))) +
+                      " nach hinten (zur Erdseite)");
+}
