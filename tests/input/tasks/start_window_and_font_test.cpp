@@ -8,14 +8,19 @@
 // and every dialog at the start font with no text cut (screenshots of each
 // in <build>/screenshots/startfont_*.png).
 #include <QWidget>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include <QTabWidget>
 
+#include "draw/world_window.h"
 #include "input/tasks/task_commands_fixture.h"
 #include "input/text_fit.h"
+#include "kit/graphics/graphics.h"
+#include "kit/graphics/recording.h"
 #include "kit/settings/registry.h"
+#include "views/results_page.h"
 
 namespace tasktest {
 namespace {
@@ -28,6 +33,14 @@ std::string value(const char* name) {
   char buf[256];
   const int n = gfx::enqRegistryValue(0, "software\\Tornvik", name, buf, 256);
   return n < 0 ? "<missing>" : std::string(buf, static_cast<size_t>(n));
+}
+
+// A sample task copied into the test's folder (a calculation writes its
+// report beside the task).
+std::string copiedExample(const std::string& name) {
+  const std::string copy = folder("beispiele") + "/" + name;
+  fs::copy_file(example(name), copy, fs::copy_options::overwrite_existing);
+  return copy;
 }
 
 class StartUp : public TaskCommands {
@@ -91,7 +104,7 @@ TEST_F(StartUp, FirstStartFontSizeAndTheSizeChosenWithTheIconsIsKept) {
   EXPECT_EQ(value("FontSize"), " 9");
   // Opening a task reads the settings again: the size stays.
   post(CallbackWidgetIds.fontSmallerIcon + kSelectOffset);
-  openFromMenu(example("beispiel.lmv"));
+  openFromMenu(copiedExample("beispiel.lmv"));
   ASSERT_FALSE(TaskPaths.taskPath.isBlank());
   EXPECT_EQ(UiState.widgetFontSize, 8);
   EXPECT_EQ(labelFontSize(), 8);
@@ -106,7 +119,7 @@ TEST_F(StartUp, MainWindowStaysOnTheScreenAtTheStartAndWhenATaskIsOpened) {
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(w->isMaximized());
   expectOnScreen("start");
-  openFromMenu(example("beispiel.lmv"));
+  openFromMenu(copiedExample("beispiel.lmv"));
   ASSERT_FALSE(TaskPaths.taskPath.isBlank());
   expectOnScreen("task opened");
   EXPECT_EQ(w->frameGeometry().width(), 1400);
@@ -153,23 +166,69 @@ void visitPages(QTabWidget* box, const std::string& name, std::string& cuts) {
       for (QTabWidget* t : inner) visitPages(t, pageName, cuts);
       continue;
     }
-    shelltest::saveScreenshot(WidgetIds.masterWindow, "startfont_page" + pageName);
+    shelltest::saveScreenshot(WidgetIds.masterWindow, "startfont" + pageName);
     const std::vector<textfit::Cut> found = textfit::cutTexts(qt(WidgetIds.masterWindow));
     if (!found.empty()) cuts += "page" + pageName + " (" + box->tabText(i).toStdString() + "):\n" + textfit::describe(found);
   }
 }
 
+// The texts drawn into a frame `width` device units wide: each one wholly in
+// the frame, and none running into another of its line. Blanks around a
+// text are not part of it.
+std::string drawnTextsCut(const gfx::Recording& rec, float width) {
+  struct Span {
+    std::string text;
+    float left, right, y, height;
+  };
+  std::vector<Span> spans;
+  for (const gfx::Primitive& p : rec.primitives) {
+    if (p.kind != gfx::PrimKind::Text || p.points.empty()) continue;
+    const std::size_t first = p.text.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    const std::size_t last = p.text.find_last_not_of(' ');
+    const float x = p.points[0].x;
+    spans.push_back({cp1252::toUtf8(p.text.substr(first, last - first + 1)),
+                     x + gfx::enqStrWidth(std::string_view(p.text).substr(0, first), p.charHeight),
+                     x + gfx::enqStrWidth(std::string_view(p.text).substr(0, last + 1), p.charHeight), p.points[0].y,
+                     p.charHeight});
+  }
+  std::string cuts;
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const Span& a = spans[i];
+    if (a.right > width || a.left < 0.0f)
+      cuts += "  \"" + a.text + "\" reaches " + std::to_string(a.right) + " of " + std::to_string(width) + "\n";
+    for (std::size_t j = i + 1; j < spans.size(); ++j) {
+      const Span& b = spans[j];
+      const bool sameLine = std::fabs(a.y - b.y) < 0.7f * std::max(a.height, b.height);
+      if (sameLine && a.left < b.right && b.left < a.right)
+        cuts += "  \"" + a.text + "\" runs into \"" + b.text + "\"\n";
+    }
+  }
+  return cuts;
+}
+
 TEST_F(StartUp, EveryPageAndDialogAtTheStartFontShowsItsTextsWhole) {
   startWithSettings({{"winsize", "         0         0      1280       960"}, {"wintype", "0"}});
   ASSERT_EQ(UiState.widgetFontSize, 8);
-  openFromMenu(example("beispiel.lmv"));
-  ASSERT_FALSE(TaskPaths.taskPath.isBlank());
-  post(CallbackWidgetIds.computeTaskEntry);
-  ASSERT_EQ(MessageLog.resultsWritten, 1);
   std::string cuts;
-  auto* top = qobject_cast<QTabWidget*>(qt(CallbackWidgetIds.inputTabBox));
-  ASSERT_NE(top, nullptr);
-  visitPages(top, "", cuts);
+  for (const char* sample : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"}) {
+    SCOPED_TRACE(sample);
+    const std::string name = std::string(sample).substr(0, 9);
+    openFromMenu(copiedExample(sample));
+    ASSERT_FALSE(TaskPaths.taskPath.isBlank());
+    post(CallbackWidgetIds.computeTaskEntry);
+    ASSERT_EQ(MessageLog.resultsWritten, 1);
+    // The results page as the calculation left it, drawn once more for the
+    // record: its texts in the frame and clear of each other.
+    gfx::startRecording();
+    drawResultsPage();
+    gfx::stopRecording();
+    const std::string drawn = drawnTextsCut(gfx::recording(), WorldWindow.deviceX1);
+    if (!drawn.empty()) cuts += name + " results page:\n" + drawn;
+    auto* top = qobject_cast<QTabWidget*>(qt(CallbackWidgetIds.inputTabBox));
+    ASSERT_NE(top, nullptr);
+    visitPages(top, "_" + name, cuts);
+  }
 
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   const WidgetIdsRecord& w = WidgetIds;
