@@ -19,6 +19,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -91,6 +93,19 @@ inline std::vector<Cut> cutTexts(QWidget* top) {
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       if (c->currentText().isEmpty()) continue;
       check(cuts, "choice", c->currentText(), advance(c, c->currentText()) + 26, c->width());
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+      for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QTreeWidgetItem* item = *it;
+        int depth = 0;
+        bool shown = !item->isHidden();
+        for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent()) {
+          ++depth;
+          shown = shown && up->isExpanded();
+        }
+        if (!shown) continue;  // under a closed entry
+        const int indent = tree->indentation() * (depth + (tree->rootIsDecorated() ? 1 : 0));
+        check(cuts, "tree entry", item->text(0), indent + advance(tree, item->text(0)) + 4, tree->columnWidth(0));
+      }
     } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
       checkTable(cuts, t);
     } else if (auto* bar = qobject_cast<QTabBar*>(w); bar && bar->count() <= 10) {

@@ -213,7 +213,7 @@ TEST_F(StartUp, EveryPageAndDialogAtTheStartFontShowsItsTextsWhole) {
   std::string cuts;
   for (const char* sample : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"}) {
     SCOPED_TRACE(sample);
-    const std::string name = std::string(sample).substr(0, 9);
+    const std::string name = std::string(sample).substr(0, std::string(sample).find_first_of(".-"));
     openFromMenu(copiedExample(sample));
     ASSERT_FALSE(TaskPaths.taskPath.isBlank());
     post(CallbackWidgetIds.computeTaskEntry);
