@@ -114,6 +114,21 @@ inline std::vector<Cut> cutTexts(QWidget* top) {
             bar->parentWidget() ? bar->parentWidget()->width() : 0);
     }
   }
+  // Buttons of one panel lying on each other hide each other's text or
+  // picture.
+  QList<QAbstractButton*> buttons = top->findChildren<QAbstractButton*>();
+  for (int i = 0; i < buttons.size(); ++i)
+    for (int j = i + 1; j < buttons.size(); ++j) {
+      QAbstractButton* a = buttons[i];
+      QAbstractButton* b = buttons[j];
+      if (a->parentWidget() != b->parentWidget() || !a->isVisibleTo(top) || !b->isVisibleTo(top)) continue;
+      if (qobject_cast<QCheckBox*>(a) || qobject_cast<QCheckBox*>(b)) continue;
+      if (qobject_cast<QTabBar*>(a->parentWidget())) continue;  // a tab row's scroll arrows
+      if (a->geometry().intersects(b->geometry()))
+        cuts.push_back({"button \"" + a->text().toStdString() + "\" " + a->toolTip().toStdString() + " on button \"" +
+                            b->text().toStdString() + "\" " + b->toolTip().toStdString(),
+                        0, 0});
+    }
   return cuts;
 }
 
