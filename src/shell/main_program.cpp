@@ -44,7 +44,7 @@ constexpr int kReportUnit = 12;
 constexpr int kScratchUnit = 13;
 constexpr int kPictureUnit = 14;
 constexpr int kViewerUnit = 20;
-constexpr int kStartFontSize = 12;
+constexpr int kStartFontSize = 8;  // until the settings say otherwise
 
 void flushDenormalsToZero() {
 #if defined(__SSE__) || defined(__x86_64__)

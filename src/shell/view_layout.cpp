@@ -14,6 +14,10 @@
 namespace {
 
 constexpr int kUnset = gui::kUnset;
+// The graphics editor's toolbar ends at 510 (its last icon at 480, 30 wide):
+// its buttons start right of it, and the window is wide enough for them.
+constexpr int kEditorButtonsLeast = 520;
+constexpr int kEditorLeastWidth = 730;
 
 // The derived sizes of the master window's views.
 struct MainSizes {
@@ -85,7 +89,10 @@ void layOutDrawingPanels(const MainSizes& s, const ViewWidgets& v) {
     const int screenHeight = WindowSettings.screenHeight;
     const float k = std::max(0.6f, static_cast<float>(frameHeight) / static_cast<float>(frameWidth));
     const int height = std::min(static_cast<int>(static_cast<float>(screenWidth - 680) * k), screenHeight - 100);
-    place(v.w[5], 680, 70, screenWidth - 690, height);
+    // On a screen narrower than 1420 pixels the editor keeps its least width
+    // and moves left to stay on the screen.
+    const int width = std::max(screenWidth - 690, kEditorLeastWidth);
+    place(v.w[5], std::max(0, std::min(680, screenWidth - width)), 70, width, height);
   }
   place(v.w[3], kUnset, s.half + 30, s.panelWidth, s.half);
   place(v.w[4], 10, 30, frameWidth, frameHeight);
@@ -182,8 +189,10 @@ void layOutGraphicsEditor(const gui::WidgetProp& size, const ViewWidgets& v) {
   place(v.window, ProgramControl.deviceWidth - w, 50, kUnset, kUnset);
   place(v.w[1], kUnset, kUnset, w - 200, h - 50);
   place(v.w[2], 10, 30, w - 220, h - 90);
-  place(v.w[3], w - 210, kUnset, kUnset, kUnset);
-  place(v.w[4], w - 90, kUnset, kUnset, kUnset);
+  // The buttons never lie on the toolbar, also in a window the user made
+  // narrower.
+  place(v.w[3], std::max(w - 210, kEditorButtonsLeast), kUnset, kUnset, kUnset);
+  place(v.w[4], std::max(w - 90, kEditorButtonsLeast + 120), kUnset, kUnset, kUnset);
   redrawCurrentView();
 }
 

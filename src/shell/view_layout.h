@@ -14,7 +14,9 @@
 // H = 600, H - 390 up to 790 and 310 above, and the input tab box's height
 // T = 480 + (H - 543 - c) when H - 543 > c, else 480:
 //   1  drawing panels: upper panel, view frame, lower panel, sketch frame,
-//      graphics editor window (then the help sketch is drawn again)
+//      graphics editor window (screen width - 690 wide, at least 730 and
+//      then moved left to stay on the screen; then the help sketch is drawn
+//      again)
 //   2  help pane: its panel and text (below the pane's heading)
 //   3  input tab box: tab box, "Texte" panel, its table and two buttons
 //      (first the main window's placement is kept, see window_placement.h)
@@ -25,5 +27,6 @@
 //   11 two load tables: upper panel, table, lower panel, table
 //   21 recent-task panel: panel, heading, tree (hidden below W = 1300)
 // The other windows: 7 the viewer (text, tree), 8 the graphics editor
-// (panel, frame, two buttons), 22 the recent-task dialog (tree).
+// (panel, frame, two buttons, which stay right of its toolbar at 520 and
+// 640 at least), 22 the recent-task dialog (tree).
 void layoutViewWidgets(int view, const int* widgets, int count);

@@ -51,11 +51,18 @@ void writeValue(const char* name, const std::string& value) {
 
 void loadWindowPlacement(int& x, int& y, int& width, int& height) {
   Placement p;
-  if (!readStoredPlacement(p)) p = Placement{};
-  x = std::max(p.x, kLeastX);
-  y = std::max(p.y, kLeastY);
-  WindowSettings.mainWindowX = x;
-  WindowSettings.mainWindowY = y;
+  if (!readStoredPlacement(p)) {
+    // A first start: the window takes the room the primary screen offers
+    // (without one, the smallest size at the least position).
+    int ax = 0, ay = 0, aw = 0, ah = 0;
+    gui::enqAvailableScreenArea(0, 0, 0, 0, 0, ax, ay, aw, ah);
+    p = aw >= kLeastWidth && ah >= kLeastHeight ? Placement{ax, ay, aw, ah} : Placement{kLeastX, kLeastY, 0, 0};
+    x = p.x;
+    y = p.y;
+  } else {
+    x = std::max(p.x, kLeastX);
+    y = std::max(p.y, kLeastY);
+  }
   ProgramControl.deviceWidth = p.width;
   ProgramControl.deviceHeight = p.height;
   if (p.width < kLeastWidth || p.height < kLeastHeight) {
@@ -65,6 +72,11 @@ void loadWindowPlacement(int& x, int& y, int& width, int& height) {
     width = p.width;
     height = p.height;
   }
+  // The whole window on the screen, whatever was stored (a smaller screen
+  // since, or a placement written by hand).
+  gui::fitPlacementIntoScreen(0, x, y, width, height);
+  WindowSettings.mainWindowX = x;
+  WindowSettings.mainWindowY = y;
 }
 
 void applyWindowType(int masterWindow) {

@@ -4,12 +4,15 @@
 // the program's settings key.
 #pragma once
 
-// The main window's placement for its creation. Reads "winsize"; a missing
-// or unreadable value counts as four zeros. x and y are at least 50 and 100
-// and are kept in WindowSettings.mainWindowX/Y; the size as read goes to
-// ProgramControl.deviceWidth/Height; a size below 640 x 480 gives 640 x 480.
-// The kit reports a window's position as it was given, so the position is
-// taken as stored (no frame correction), and restore-save-restore keeps it.
+// The main window's placement for its creation. Reads "winsize": x and y are
+// at least 50 and 100, a size below 640 x 480 gives 640 x 480. A missing or
+// unreadable value (a first start) gives the available area of the primary
+// screen. Either way the placement is then fitted wholly into the screen
+// (gui::fitPlacementIntoScreen) and x and y are kept in
+// WindowSettings.mainWindowX/Y; the size as read (or the screen's) goes to
+// ProgramControl.deviceWidth/Height. The kit reports a window's position as
+// it was given, so the position is taken as stored (no frame correction), and
+// restore-save-restore keeps it.
 void loadWindowPlacement(int& x, int& y, int& width, int& height);
 
 // Applies "wintype" to the master window: "1", blank or missing maximises,

@@ -1,5 +1,6 @@
 #include "views/results_page.h"
 
+#include <algorithm>
 #include <string>
 
 #include "bearing/bearing_cases.h"
@@ -28,6 +29,9 @@ constexpr int kSecondLabelColumn = 170;
 constexpr int kValueColumn = 255;
 constexpr int kSecondValueColumn = 285;
 constexpr int kLineStep = 15;
+constexpr int kLegendColumn = 235;
+constexpr int kLastColumn = 316;  // the frame's right edge, less a margin
+constexpr int kGap = 3;           // columns between two texts of a line
 
 // Text records.
 constexpr int kSafetyLegendRecord = 39;
@@ -55,12 +59,18 @@ struct Page {
   int c = 0;  // colour slot 2: values given as safeties
 
   void nextLine() { row += kLineStep; }
-  void label(int record) { drawResultRecord(kLabelColumn, row, record, c, kTextLarge); }
-  void labelText(const char* utf8) { drawResultText(kLabelColumn, row, W(utf8), c, kTextLarge); }
-  void secondLabel(int record) { drawResultRecord(kSecondLabelColumn, row, record, c, kTextNormal); }
+  // A label ends before the value of its line, or before the second label
+  // when the line has one.
+  void label(int record, int lastColumn = kValueColumn - kGap) {
+    drawResultTextWithin(kLabelColumn, row, textRecord(record), c, kTextLarge, lastColumn);
+  }
+  void labelText(const char* utf8) { drawResultTextWithin(kLabelColumn, row, W(utf8), c, kTextLarge, kValueColumn - kGap); }
+  void secondLabel(int record) {
+    drawResultTextWithin(kSecondLabelColumn, row, textRecord(record), c, kTextNormal, kValueColumn - kGap);
+  }
   void heading(const char* utf8) {
     nextLine();
-    drawResultText(kHeadingColumn, row, W(utf8), c, kTextLarge);
+    drawResultTextWithin(kHeadingColumn, row, W(utf8), c, kTextLarge, kLastColumn);
   }
   void value(int column, float v, int decimals, int colour) {
     drawResultText(column, row, resultField(v, decimals), colour, kTextLarge);
@@ -101,8 +111,10 @@ void drawBearing(Page& p) {
 void drawBaseSliding(Page& p) {
   const int m = method();
   p.nextLine();
-  p.label(m <= 4 ? kSlidingSafetyRecord : kSlidingUtilisationRecord);
-  if (m == 4 || m == 7) p.secondLabel(kTwoValuesRecord);
+  const bool twoValues = m == 4 || m == 7;
+  p.label(m <= 4 ? kSlidingSafetyRecord : kSlidingUtilisationRecord,
+          twoValues ? kSecondLabelColumn - kGap : kValueColumn - kGap);
+  if (twoValues) p.secondLabel(kTwoValuesRecord);
   if (!(baseHorizontalForce() > 0.0f)) return;
   if (m <= 4) {
     p.safety(kValueColumn, baseSlidingValue());
@@ -119,7 +131,7 @@ void drawEccentricity(Page& p) {
   const int cls = static_cast<int>(r.eccentricityClass);
   const int k = cls + (r.eccentricity < 0.0f ? 3 : 0);
   p.nextLine();
-  p.label(kEccentricityRecord + k);
+  p.label(kEccentricityRecord + k, kSecondLabelColumn - kGap);
   p.secondLabel(kEccentricityRecord);
   // Outside the second kern width fails on either side; outside the first
   // fails under the permanent loads alone.
@@ -133,7 +145,7 @@ void method9Line(Page& p, const char* literal, int column, int cls, float e, boo
   text.resize(static_cast<std::size_t>(column - 1), ' ');
   text += textRecord(kMethod9ClassRecord + cls);
   p.nextLine();
-  drawResultText(kLabelColumn, p.row, text, p.c, kTextLarge);
+  drawResultTextWithin(kLabelColumn, p.row, text, p.c, kTextLarge, kValueColumn - kGap);
   p.value(kValueColumn, e, 3, failed ? kFailedCheckColour : p.c);
 }
 
@@ -162,7 +174,7 @@ void drawSettlement(Page& p) {
   float left = 0.0f, right = 0.0f;
   shownSettlement(left, right);
   p.nextLine();
-  p.label(kSettlementRecord);
+  p.label(kSettlementRecord, kSecondLabelColumn - kGap);
   p.secondLabel(kSettlementEdgesRecord);
   p.value(kValueColumn, left * 100.0f, 2, p.c);
   p.value(kSecondValueColumn, right * 100.0f, 2, p.c);
@@ -192,6 +204,16 @@ void drawJoint(Page& p, int joint) {
   }
 }
 
+// A line of the legend of the two colours beside the heading: from column
+// 235 where the frame is wide enough; else moved left until it ends at the
+// frame's edge, but not onto the heading, and smaller as far as it must be.
+void drawLegend(int record, int row, int colour, int headingEnd) {
+  const std::string text = textRecord(record);
+  const int width = static_cast<int>(resultTextColumns(text, kTextNormal)) + 1;
+  const int column = std::max(std::min(kLegendColumn, kLastColumn - width), headingEnd);
+  drawResultTextWithin(column, row, text, colour, kTextNormal, kLastColumn);
+}
+
 }  // namespace
 
 void drawResultsPage() {
@@ -205,9 +227,11 @@ void drawResultsPage() {
 
   Page p;
   p.c = viewColour(2);
-  drawResultText(kHeadingColumn, 15, W("ERGEBNISSE (Gesamtmauer)"), p.c, kTextLarge);
-  drawResultRecord(235, 10, kSafetyLegendRecord, p.c, kTextNormal);
-  drawResultRecord(235, 20, kUtilisationLegendRecord, kUtilisationColour, kTextNormal);
+  const std::string heading = W("ERGEBNISSE (Gesamtmauer)");
+  drawResultText(kHeadingColumn, 15, heading, p.c, kTextLarge);
+  const int headingEnd = kHeadingColumn + static_cast<int>(resultTextColumns(heading, kTextLarge)) + kGap;
+  drawLegend(kSafetyLegendRecord, 10, p.c, headingEnd);
+  drawLegend(kUtilisationLegendRecord, 20, kUtilisationColour, headingEnd);
   p.label(kBasePressureRecord);
   p.value(kValueColumn, RunResults.set[2].basePressure[11], 2, p.c);
 

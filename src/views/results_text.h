@@ -18,3 +18,13 @@ void drawResultText(int col, int row, const std::string& text, int colour, int s
 // Text record `record` at the cell (col, row); with `characters` > 0 only its
 // first that many characters.
 void drawResultRecord(int col, int row, int record, int colour, int sizeClass, int characters = 0);
+
+// The columns of the text grid (320 across the frame) that a text takes when
+// drawn in size class sizeClass, its trailing blanks not counted.
+float resultTextColumns(const std::string& text, int sizeClass);
+
+// drawResultText for a text that must end before column lastColumn (the next
+// text of its line, or the frame's edge): one that would reach further is
+// drawn as much smaller as it must be. The frame's width sets the grid, the
+// frame's height the letters, so a narrow frame would cut or overlap them.
+void drawResultTextWithin(int col, int row, const std::string& text, int colour, int sizeClass, int lastColumn);

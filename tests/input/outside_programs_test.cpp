@@ -118,12 +118,14 @@ class OutsidePrograms : public ::testing::Test {
   }
 
   // Starts the program as a user would, with `argument` on the command line,
-  // and runs the two passes of start-up (the command line, the layout).
+  // and runs the passes of start-up (the command line, the layout).
   void startProgram(const std::string& argument) {
     startUpMainProgram(argument);
     ASSERT_EQ(MainLoopState.stopRequested, 0);
     runMainLoopPass();
     runMainLoopPass();
+    // A first start sizes the window to the screen: its layout pass too.
+    for (int guard = 0; guard < 10 && gui::pendingActions() > 0; ++guard) runMainLoopPass();
     boxes_.clear();
     launches_.clear();
   }

@@ -21,6 +21,18 @@
 
 namespace {
 
+// Before main: the offscreen screen of this process is 1920 x 1200 pixels,
+// larger than the screens the settings name in "ScreenRes" below (the main
+// window is fitted onto the real screen last).
+struct ScreenOf1920x1200 {
+  ScreenOf1920x1200() {
+    const std::string path = testenv::tempPath("offscreen-screen.json");
+    testenv::writeFile(path, "{\"screens\": [{\"name\": \"Bildschirm\", \"x\": 0, \"y\": 0, \"width\": 1920, "
+                             "\"height\": 1200, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1);
+  }
+} const kScreen;
+
 constexpr std::string_view kKey = "software\\Tornvik";
 
 void setValue(std::string_view name, std::string_view value) {
@@ -198,6 +210,34 @@ TEST_F(RegistrySettings, MainWindowIsFittedIntoTheScreen) {
     EXPECT_EQ(p.y, c.fitY);
     gui::closeMenu();
   }
+}
+
+// "ScreenRes" naming a larger screen than the real one: the window the
+// stored size leaves is cut to the real screen and lies wholly on it; saving
+// keeps x and y at least 15 and 100 only as far as the window stays on it.
+TEST_F(RegistrySettings, TheWholeMainWindowStaysOnTheRealScreen) {
+  setValue("ScreenRes", " 2560 X 1440");
+  makeMainWindow(10, 10, 2000, 1300);
+  WindowSettings.mainWindowX = 300;
+  WindowSettings.mainWindowY = 200;
+  loadSettingsFromRegistry();
+  gui::WidgetProp p = gui::enqWidgetProp(gui::kMasterWindow);
+  EXPECT_EQ(p.width, 1920);
+  EXPECT_EQ(p.height, 1200);
+  EXPECT_EQ(p.x, 0);
+  EXPECT_EQ(p.y, 0);
+  EXPECT_EQ(WindowSettings.mainWindowX, 0);
+  EXPECT_EQ(WindowSettings.mainWindowY, 0);
+  EXPECT_EQ(ProgramControl.deviceWidth, 1920);
+  EXPECT_EQ(ProgramControl.deviceHeight, 1200);
+  setValue("wintype", "0");
+  gui::WidgetProp lower;
+  lower.height = 1150;
+  gui::setWidgetProp(gui::kMasterWindow, lower);
+  saveSettingsToRegistry();
+  EXPECT_EQ(value("winsize"), "         0        50      1920      1150");
+  p = gui::enqWidgetProp(gui::kMasterWindow);
+  EXPECT_EQ(p.y + p.height, 1200);
 }
 
 TEST_F(RegistrySettings, MissingScreenResFitsIntoTheRealScreen) {

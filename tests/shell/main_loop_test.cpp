@@ -179,7 +179,7 @@ TEST_F(MainLoop, StartUpBuildsTheWindowAndItsRecords) {
   EXPECT_EQ(UndoBuffer.undoButton, CallbackWidgetIds.undoIcon);
   EXPECT_EQ(UiState.lastInputPage, WorldWindow.helpPaneIds[1]);
   EXPECT_NE(WorldWindow.helpPaneIds[3], 0);
-  EXPECT_EQ(UiState.widgetFontSize, 12);
+  EXPECT_EQ(UiState.widgetFontSize, 8);
   EXPECT_EQ(ProgramControl.taskUnit, 10);
   EXPECT_EQ(ProgramControl.unitTable.reportUnit, 12);
   EXPECT_EQ(ProgramControl.unitTable.scratchUnit, 13);

@@ -1,5 +1,5 @@
 // The main window's placement in the settings: "winsize" read with its
-// bounds, kept through restore - save - restore, "wintype" maximising when
+// bounds and fitted onto the screen (a first start taking the screen), kept through restore - save - restore, "wintype" maximising when
 // missing, a resize of the maximised window writing "1" and leaving
 // "winsize", an offscreen run writing neither; and the viewer placed on
 // screens of 1024, 1280 and 1920 pixels.
@@ -51,8 +51,12 @@ TEST_F(WindowPlacement, StoredPlacementIsReadWithItsBounds) {
       {"        20        30       800       600", 50, 100, 800, 600},
       // the position as stored (no frame correction), the size at least 640 x 480
       {"       200       300       600       400", 200, 300, 640, 480},
-      {nullptr, 50, 100, 640, 480},
-      {"kein Fenster", 50, 100, 640, 480},
+      // a first start: the available area of the 1920 x 1200 screen
+      {nullptr, 0, 0, 1920, 1200},
+      {"kein Fenster", 0, 0, 1920, 1200},
+      // wider or higher than the screen, or beyond its edge: all of it on it
+      {"       600       500      1600      1000", 320, 200, 1600, 1000},
+      {"        50       100      2400      1300", 0, 0, 1920, 1200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "missing");

@@ -68,6 +68,16 @@ float snapToGrid(float value) {
   return step * std::trunc(value / step + 0.5f);
 }
 
+void dragTarget(float wx, float wy, float px, float py, float& x, float& y) {
+  const PointPickingRecord& p = PointPicking;
+  const float tx = (EditorMapping.xmax - EditorMapping.xmin) / 300.0f;
+  const float ty = (EditorMapping.ymax - EditorMapping.ymin) / 200.0f;
+  // The pixel grid alone moves a pointer that went straight up by a fraction
+  // of a pixel's width: such a coordinate is the user's, not the pointer's.
+  x = std::fabs(wx - p.pressX) < tx ? px : snapToGrid(wx);
+  y = std::fabs(wy - p.pressY) < ty ? py : snapToGrid(wy);
+}
+
 EditorMappingRecord EditorMapping;
 
 void keepEditorMapping() {
@@ -242,7 +252,9 @@ void editLine(int b, int mode, float nx, float ny) {
     --m;
   }
   if (mode != -2) {
-    if ((s == 1 || s == m) && (mode == 1 || mode == 2)) {
+    // An end point dragged up or down keeps its x: nothing to ask.
+    const bool endMovedSideways = mode == 2 || (mode == 1 && nx != x[s - 1]);
+    if ((s == 1 || s == m) && endMovedSideways) {
       const char* question =
           b < 0 ? "Der Anfangspunkt oder der Endpunkt der GW-Linie hat nicht mehr || die x-Koordinate des "
                   "Anfangspunktes oder des Endpunktes der GOK.|| Soll dies korrigiert werden ?"
@@ -351,9 +363,14 @@ void editModelPoint(int mode) {
   float nx = EditPoints.pointX[s], ny = EditPoints.pointY[s];
   if (mode == 1 || mode == 2) {
     const gui::ActionState a = gui::enqActionState();
-    pointerToWorld(a.x, a.y, nx, ny);
-    nx = snapToGrid(nx);
-    ny = snapToGrid(ny);
+    float wx = 0.0f, wy = 0.0f;
+    pointerToWorld(a.x, a.y, wx, wy);
+    if (mode == 1) {
+      dragTarget(wx, wy, nx, ny, nx, ny);
+    } else {
+      nx = snapToGrid(wx);
+      ny = snapToGrid(wy);
+    }
   }
   if (mode == 2 && n < kEditPointCapacity) {
     for (int i = n; i > s; --i) {

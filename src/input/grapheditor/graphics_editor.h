@@ -35,6 +35,13 @@ void resetZoomAndRedraw(int frame);
 // after the offset of half a step, truncation towards zero), m.
 float snapToGrid(float value);
 
+// Where a point dragged with the pointer from the press of PointPicking to
+// the world position (wx, wy) lands: each coordinate on the grid, but one
+// along which the pointer stayed within the pick tolerance of the press
+// (1/300 of the drawing's width, 1/200 of its height) keeps the point's
+// value (px, py) exactly: a vertical drag keeps x, a horizontal one y. m.
+void dragTarget(float wx, float wy, float px, float py, float& x, float& y);
+
 // The pointer position of the frame's last action in world metres, through
 // the same mapping the drawing uses (margins, device origin, y upwards).
 void pointerToWorld(int px, int py, float& x, float& y);

@@ -95,8 +95,11 @@ void onMove() {
   float wx = 0, wy = 0;
   pointerToWorld(a.x, a.y, wx, wy);
   const int e1 = CallbackWidgetIds.editorValueEntries[1], e2 = CallbackWidgetIds.editorValueEntries[2];
-  gui::setValueSetting(e1, snapToGrid(wx));
-  gui::setValueSetting(e2, snapToGrid(wy));
+  float x = snapToGrid(wx), y = snapToGrid(wy);
+  const int s = UiState.selectedEditPoint;
+  if (s > 0) dragTarget(wx, wy, EditPoints.pointX[s], EditPoints.pointY[s], x, y);
+  gui::setValueSetting(e1, x);
+  gui::setValueSetting(e2, y);
   gui::drawWidget(e1);
   gui::drawWidget(e2);
 }

@@ -162,6 +162,12 @@ void setStrAngle(float degrees);
 void displayStr(const char* text, int length);
 void displayStr(std::string_view text);
 
+// The advance of a text (Windows-1252) drawn with the em height charHeight
+// (device units) in the current font weight, in the same units: how far
+// displayStr's letters reach from the pen. Without a GUI application (no
+// fonts to measure) 0.55 em a character.
+float enqStrWidth(std::string_view text, float charHeight);
+
 // GFLUSHGRAPHICS: makes what was drawn visible. On the screen repaints are
 // coalesced: the frame is asked to repaint when the event loop next runs,
 // and shown at once at most every flushInterval milliseconds.

@@ -1,13 +1,17 @@
 #include "kit/graphics/painter_render.h"
 
 #include <QColor>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
 #include <algorithm>
 
 #include "kit/base/cp1252.h"
+#include "kit/graphics/graphics.h"
 #include "kit/graphics/patterns.h"
+#include "kit/graphics/state.h"
 
 namespace gfx {
 
@@ -82,6 +86,15 @@ QFont kitFont(int weight, int pixelSize) {
   f.setPixelSize(std::max(1, pixelSize));
   f.setBold(weight == 1 || weight >= 600);
   return f;
+}
+
+float enqStrWidth(std::string_view text, float charHeight) {
+  if (!(charHeight > 0.0f) || text.empty()) return 0.0f;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    return 0.55f * charHeight * static_cast<float>(text.size());
+  constexpr int kBase = 100;  // measured as drawn: at 100 px, scaled
+  const QFontMetricsF metrics(kitFont(state().weight, kBase));
+  return static_cast<float>(metrics.horizontalAdvance(fromCp1252(text)) * charHeight / kBase);
 }
 
 QString fromCp1252(std::string_view bytes) { return QString::fromStdString(cp1252::toUtf8(bytes)); }

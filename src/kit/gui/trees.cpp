@@ -1,4 +1,5 @@
 // Tree views (kit/gui/trees.h).
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -32,6 +33,11 @@ int createTreeViewBox(int parent, int x, int y, int width, int height) {
   auto* tree = new QTreeWidget;
   tree->setHeaderHidden(true);
   tree->setColumnCount(1);
+  // Entries are shown whole: the column is as wide as its longest entry and
+  // the box scrolls sideways when that is wider than the box.
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   detail::placeIn(parent, x, y, width, height, tree);
   const int id = detail::add(detail::Kind::TreeView, tree, parent);
   QObject::connect(tree, &QTreeWidget::itemClicked, tree, [](QTreeWidgetItem* item) {
@@ -48,6 +54,7 @@ int createTreeEntry(int parent, int position, const std::string& label) {
   QTreeWidgetItem* under = p->kind == detail::Kind::TreeEntry ? detail::treeItem(parent) : nullptr;
   if (p->kind == detail::Kind::TreeEntry && !under) return 0;
   auto* item = new QTreeWidgetItem(QStringList(detail::toQ(label)));
+  item->setToolTip(0, detail::toQ(label));  // the whole entry also where the box is scrolled
   const int count = under ? under->childCount() : tree->topLevelItemCount();
   const int at = (position >= 1 && position <= count) ? position - 1 : count;
   if (under)

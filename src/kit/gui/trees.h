@@ -9,6 +9,8 @@ namespace gui {
 // Position argument of createTreeEntry: append at the end of the level.
 constexpr int kTreeAppend = -2;
 
+// A tree view box. Its entries are shown whole: the box scrolls sideways
+// where an entry is wider than the box (and an entry's tool tip shows it).
 int createTreeViewBox(int parent, int x, int y, int width, int height);
 
 // An entry under `parent` (the tree view for a top-level entry, or another

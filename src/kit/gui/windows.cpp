@@ -1,4 +1,6 @@
 // Master window and dialog windows (kit/gui/windows.h).
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -144,6 +146,45 @@ void enqScreenSize(int& width, int& height) {
   if (!s) return;
   width = s->geometry().width();
   height = s->geometry().height();
+}
+
+namespace {
+const QScreen* screenFor(QWidget* w, const QRect& placement) {
+  if (placement.isValid())
+    if (const QScreen* s = QGuiApplication::screenAt(placement.center())) return s;
+  if (w && w->screen()) return w->screen();
+  return QGuiApplication::primaryScreen();
+}
+}  // namespace
+
+void enqAvailableScreenArea(int window, int x, int y, int width, int height, int& areaX, int& areaY,
+                            int& areaWidth, int& areaHeight) {
+  areaX = areaY = areaWidth = areaHeight = 0;
+  if (!detail::haveApplication()) return;
+  const QScreen* s = screenFor(detail::widgetOf(window), QRect(x, y, width, height));
+  if (!s) return;
+  const QRect a = s->availableGeometry();
+  areaX = a.x();
+  areaY = a.y();
+  areaWidth = a.width();
+  areaHeight = a.height();
+}
+
+void fitPlacementIntoScreen(int window, int& x, int& y, int& width, int& height) {
+  int ax = 0, ay = 0, aw = 0, ah = 0;
+  enqAvailableScreenArea(window, x, y, width, height, ax, ay, aw, ah);
+  if (aw <= 0 || ah <= 0) return;
+  // The frame as the window system reports it: the frame's size less the
+  // window's (nothing for a window that has never been framed).
+  int frameWidth = 0, frameHeight = 0;
+  if (QWidget* w = detail::widgetOf(window); w && w->isWindow()) {
+    frameWidth = std::max(0, w->frameGeometry().width() - w->width());
+    frameHeight = std::max(0, w->frameGeometry().height() - w->height());
+  }
+  width = std::max(1, std::min(width, aw - frameWidth));
+  height = std::max(1, std::min(height, ah - frameHeight));
+  x = std::max(ax, std::min(x, ax + aw - width - frameWidth));
+  y = std::max(ay, std::min(y, ay + ah - height - frameHeight));
 }
 
 namespace {

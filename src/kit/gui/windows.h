@@ -45,6 +45,23 @@ void removeWindow(int window);
 // Size of the primary screen in pixels (0 x 0 without an application).
 void enqScreenSize(int& width, int& height);
 
+// The part of a screen that windows may cover (the screen less its task bars
+// and docks), in pixels: of the screen under the middle of the rectangle
+// x, y, width, height, else of the screen that `window` is on, else of the
+// primary screen. All zero without an application or a screen.
+void enqAvailableScreenArea(int window, int x, int y, int width, int height, int& areaX, int& areaY,
+                            int& areaWidth, int& areaHeight);
+
+// Fits a placement of `window` (x, y of its frame's top left corner, width and
+// height of the window without the frame the window system draws around it)
+// wholly into the available area of its screen (enqAvailableScreenArea):
+// a size larger than the area less that frame is cut to it, then the window
+// is moved the least distance that brings its far edges onto the area, and
+// its near edges stay on it. The frame counts as far as the window system has
+// told it (nothing before a window manager framed the window). Unchanged
+// without a screen.
+void fitPlacementIntoScreen(int window, int& x, int& y, int& width, int& height);
+
 // True when the windows appear on a real screen (not on the offscreen or
 // minimal platform of batch runs and tests): only then does the program keep
 // the main window's placement. setWindowsOnScreen(1 or 0) overrides what the

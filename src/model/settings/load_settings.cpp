@@ -89,6 +89,11 @@ void fitMainWindow() {
   } else if (WindowSettings.mainWindowY < 60) {
     WindowSettings.mainWindowY = 60;
   }
+  // The settings' screen size may be another than the real one (or the
+  // minimum position may push the window off it): the whole window stays on
+  // the screen it is on.
+  gui::fitPlacementIntoScreen(gui::kMasterWindow, WindowSettings.mainWindowX, WindowSettings.mainWindowY, width,
+                              height);
   gui::WidgetProp prop;
   prop.x = WindowSettings.mainWindowX;
   prop.y = WindowSettings.mainWindowY;

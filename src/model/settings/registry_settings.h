@@ -24,12 +24,19 @@ constexpr int kRoot = 0;
 //  - "ScreenRes": " <width> X <height>". A missing value, one without "X", or
 //    a part that is not a number or below 100 pixels: the real screen size
 //    (1280 x 1024 when the GUI kit knows none).
-//  - Without a main window (batch runs, tests) nothing is fitted.
+//  - The main window: wider than the screen less 50 pixels gives the screen's
+//    width at x 1, as high as the screen less 80 or more gives that height at
+//    y 60 (else y at least 60); then the whole window is fitted into the
+//    real screen it is on (gui::fitPlacementIntoScreen), which the stored
+//    screen size need not match. Without a main window (batch runs, tests)
+//    nothing is fitted.
 void loadSettingsFromRegistry();
 
 // Writes the folders, the font size and face, the last task folder, the
 // main-window placement ("winsize", not when "wintype" is "1", no main
-// window exists or the windows are not on a screen, gui::windowsOnScreen) and the report programs: as one group, so the settings file
+// window exists or the windows are not on a screen, gui::windowsOnScreen;
+// x at least 15 and y at least 100 as far as the whole window stays on its
+// screen) and the report programs: as one group, so the settings file
 // is written once at most and not at all when no value changed (nor in a run
 // with the settings writes off, a batch calculation).
 void saveSettingsToRegistry();

@@ -31,8 +31,10 @@ void saveWindowPlacement() {
   // no main window (batch runs, tests): nothing to save, and a zero size
   // must not reach the settings
   if (prop.width == gui::kUnset || prop.height == gui::kUnset || prop.width <= 0 || prop.height <= 0) return;
-  const int x = std::max(prop.x, 15);
-  const int y = std::max(prop.y, 100);
+  int x = std::max(prop.x, 15);
+  int y = std::max(prop.y, 100);
+  // The least position must not push the window off its screen.
+  gui::fitPlacementIntoScreen(gui::kMasterWindow, x, y, prop.width, prop.height);
 
   FixedText<255> windowType;
   windowType.blank();

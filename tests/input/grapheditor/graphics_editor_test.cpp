@@ -5,6 +5,10 @@
 // and buttons clicked through their callbacks, boxes answered by a handler.
 #include "input/grapheditor/editor_program.h"
 
+#include <QAbstractButton>
+#include <cmath>
+#include <vector>
+
 namespace {
 
 using namespace editor_test;
@@ -340,6 +344,95 @@ TEST_F(GraphicsEditor, ParallelShiftKeepsEveryPointLoadInItsRow) {
   select(CallbackWidgetIds.undoIcon);
   EXPECT_NEAR(WallElements.referenceX, wallX, 0.006f);
   EXPECT_NEAR(cell(CallbackWidgetIds.wallPointLoadTable, 1, 1), 0.1f, 0.006f);
+}
+
+}  // namespace
+
+namespace {
+
+// A drag straight up or down keeps the point's x to the last digit, and one
+// to the side keeps its y: the pixel under the pointer alone would move the
+// other coordinate by a fraction of a pixel, on a fine grid by millimetres,
+// and an end point of the ground line moved off its x asks whether the
+// layers should follow.
+TEST_F(GraphicsEditor, DragAlongOneAxisKeepsTheOtherCoordinateExactly) {
+  start("schichten-grundwasser-lasten.lmv");
+  EditPoints.gridStep = 0.001f;
+  openEditor(3, 0);
+  const int last = UiState.editPointCount;
+  ASSERT_GE(last, 3);
+  struct Case {
+    int point;
+    float dx, dy;
+  } cases[] = {{1, 0.0f, -0.75f}, {2, 0.0f, 0.6f}, {last, 0.0f, 0.45f}, {2, 0.9f, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point);
+    boxes().clear();
+    const float x0 = SoilLayers.boundaryX(0, c.point), y0 = SoilLayers.boundaryY(0, c.point);
+    ASSERT_NEAR(EditPoints.pointX[c.point], x0, kTol);
+    float ex = 0, ey = 0;
+    expectedDrop(x0 + c.dx, y0 + c.dy, ex, ey);
+    drag(x0, y0, x0 + c.dx, y0 + c.dy);
+    ASSERT_EQ(UiState.selectedEditPoint, c.point);
+    if (c.dx == 0.0f) {
+      EXPECT_EQ(SoilLayers.boundaryX(0, c.point), x0);
+      EXPECT_NEAR(SoilLayers.boundaryY(0, c.point), ey, kTol);
+      // on the grid
+      EXPECT_NEAR(SoilLayers.boundaryY(0, c.point) * 1000.0f, std::round(ey * 1000.0f), 0.01f);
+    } else {
+      EXPECT_EQ(SoilLayers.boundaryY(0, c.point), y0);
+      EXPECT_NEAR(SoilLayers.boundaryX(0, c.point), ex, kTol);
+    }
+    EXPECT_EQ(gui::enqValueSetting(CallbackWidgetIds.editorValueEntries[1]), SoilLayers.boundaryX(0, c.point));
+    for (const Box& b : boxes()) EXPECT_EQ(b.text.find("Anfangspunkt oder der Endpunkt"), std::string::npos) << b.text;
+  }
+  select(CallbackWidgetIds.editorOkButton);
+}
+
+}  // namespace
+
+namespace {
+
+// Two pictures alike to the rounding of a premultiplied alpha.
+bool alike(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      if (std::abs(p.alpha() - q.alpha()) > 3) return false;
+      if (p.alpha() > 40 && (std::abs(p.red() - q.red()) > 6 || std::abs(p.green() - q.green()) > 6 ||
+                             std::abs(p.blue() - q.blue()) > 6))
+        return false;
+    }
+  return true;
+}
+
+// The editor's eight toolbar icons show the pictograms drawn for them in the
+// program's data (scripts/draw-icons), not the kit's lettered stand-in, and
+// no two of them look alike (insert and delete, zoom in and out above all).
+TEST_F(GraphicsEditor, ToolbarIconsShowTheirOwnPictures) {
+  start(nullptr);
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  const struct {
+    int widget;
+    const char* picture;
+  } icons[] = {{c.editorUndoIcon, "undo"},     {c.editorPointAddIcon, "pktp"}, {c.editorPointRemoveIcon, "pktm"},
+               {c.editorZoomInIcon, "lupp"},   {c.editorZoomOutIcon, "lupm"},  {c.editorZoomResetIcon, "org0"},
+               {c.editorAllPointsIcon, "bepu"}, {c.editorGridIcon, "rast"}};
+  std::vector<QImage> shown;
+  for (const auto& icon : icons) {
+    SCOPED_TRACE(icon.picture);
+    auto* button = qobject_cast<QAbstractButton*>(gui::detail::widgetOf(icon.widget));
+    ASSERT_NE(button, nullptr);
+    const QString file = QString::fromStdString(std::string(LMV_DATA_DIR) + "/icons/" + icon.picture + ".png");
+    const QImage drawn(file);
+    ASSERT_FALSE(drawn.isNull()) << file.toStdString();
+    const QImage image = button->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(alike(image, drawn.convertToFormat(QImage::Format_ARGB32)));
+    for (const QImage& other : shown) EXPECT_FALSE(alike(image, other));
+    shown.push_back(image);
+  }
+  screenshot(WidgetIds.graphicsEditorWindow, "grapheditor_toolbar.png");
 }
 
 }  // namespace
