@@ -311,7 +311,8 @@ TEST_F(GraphicsEditor, ParallelShiftKeepsEveryPointLoadInItsRow) {
   start("schichten-grundwasser-lasten.lmv");
   LoadTablesRecord& L = LoadTables;
   ASSERT_GE(L.wallLoadCount, 1);
-  // Three point loads, the middle one marked 1.
+  // Three point loads, the middle one variable ("veränd. Last" ja, flag 1):
+  // the flag says nothing of the place, and every load moves with the model.
   L.wallLoadCount = 3;
   for (int i = 1; i <= 3; ++i) {
     L.wallLoadX[i] = 0.1f * static_cast<float>(i);
@@ -328,7 +329,7 @@ TEST_F(GraphicsEditor, ParallelShiftKeepsEveryPointLoadInItsRow) {
   EXPECT_NEAR(WallElements.referenceX, wallX + 1.5f, kTol);
   EXPECT_NEAR(SoilLayers.boundaryX(0, 1), gx + 1.5f, kTol);
   EXPECT_FLOAT_EQ(CalcParameters.gridCornerX[2], corner2);
-  const float expectX[] = {1.6f, 0.2f, 1.8f}, expectY[] = {1.5f, 3.0f, 3.5f};
+  const float expectX[] = {1.6f, 1.7f, 1.8f}, expectY[] = {1.5f, 2.5f, 3.5f};
   for (int i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(L.wallLoadX[i], expectX[i - 1], kTol);
