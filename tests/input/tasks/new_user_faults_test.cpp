@@ -142,8 +142,13 @@ struct TaskRecords {
   SoilLayersRecord soil;
   LoadTablesRecord loads;
   OutputOptionsRecord output;
+  // The outline header of OutputOptions is what the last file transfer
+  // wrote or read, no value of the task: left out.
   static TaskRecords now() {
-    return {CalcOptions, CalcParameters, PartialFactors, WallModel, WallElements, SoilLayers, LoadTables, OutputOptions};
+    TaskRecords r{CalcOptions, CalcParameters, PartialFactors, WallModel, WallElements, SoilLayers, LoadTables,
+                  OutputOptions};
+    r.output.outlineCount = r.output.firstWallPoint = r.output.lastWallPoint = 0;
+    return r;
   }
 };
 

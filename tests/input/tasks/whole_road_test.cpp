@@ -7,6 +7,7 @@
 // run reports no error, and the file holds only what the pages show.
 #include "input/tasks/task_commands_fixture.h"
 
+#include <QAbstractButton>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cstdio>
@@ -64,7 +65,8 @@ std::string lastLine(const std::string& text) {
 }
 
 void typeGroundLine() {
-  const char* points[4][2] = {{"0", "10"}, {"9,3", "10"}, {"10,72", "13"}, {"18", "13"}};
+  // In front of the wall on the foundation, behind it at the wall's top.
+  const char* points[4][2] = {{"0", "10"}, {"9,2", "10"}, {"9,8", "12"}, {"18", "12"}};
   for (int r = 1; r <= 4; ++r) {
     editCell(CallbackWidgetIds.groundLineTable, 1, r, points[r - 1][0]);
     editCell(CallbackWidgetIds.groundLineTable, 2, r, points[r - 1][1]);
@@ -98,10 +100,13 @@ TEST_F(TaskCommands, NewWallTypedComputedSavedReopenedAndRunInBatchGivesTheSameR
   choices.push_back({dir, "wand"});
   post(CallbackWidgetIds.newTaskEntry);
   ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/wand.lmv");
+  // The wall: five element rows made by "Anfangswerte setzen", then the
+  // friction of the lowest one.
+  typeInto(CallbackWidgetIds.elementRowCountEntry, "5");
+  QTest::mouseClick(qobject_cast<QAbstractButton*>(qt(CallbackWidgetIds.initialValuesButton)), Qt::LeftButton);
+  drain();
   const int elementRows = WallModel.elementRowCount;
-  ASSERT_GE(elementRows, 1);
-
-  // The wall: the friction of the lowest element row.
+  ASSERT_EQ(elementRows, 5);
   editCell(CallbackWidgetIds.elementRowTable, kRowFriction, 1, "0,6");
   typeGroundLine();
   // One layer: its name, its friction angle and its lower boundary.
@@ -120,6 +125,9 @@ TEST_F(TaskCommands, NewWallTypedComputedSavedReopenedAndRunInBatchGivesTheSameR
   boxAnswers = {gui::kAnswerNo};  // "Daten speichern" before the run: not yet
   post(CallbackWidgetIds.computeTaskEntry);
   for (const Box& b : boxes) EXPECT_EQ(b.caption.find("Fehler"), std::string::npos) << b.caption << ": " << b.text;
+  for (int i = 1; i <= std::min(MessageLog.messageCount, kMessageCapacity); ++i)
+    EXPECT_LT(MessageLog.messageNumbers[i], 0) << "error " << MessageLog.messageNumbers[i] << " value "
+                                               << MessageLog.messageInts[i];
   ASSERT_NE(ProgramControl.programState, kStateError);
   const std::string first = composeBatchResultsLine();
   const std::string firstSummary = summaryOfLastRun();
@@ -142,6 +150,11 @@ TEST_F(TaskCommands, NewWallTypedComputedSavedReopenedAndRunInBatchGivesTheSameR
   ASSERT_EQ(batch.exitCode, 0) << batch.out;
   const std::string third = lastLine(bytes((batchFolder / kBatchResultsFile).string()));
 
+  // The run computed what the summary shows: joint resultants, bearing, slope
+  // and settlement.
+  EXPECT_NE(firstSummary.find("Grundbruch"), std::string::npos) << firstSummary;
+  EXPECT_NE(firstSummary.find("Setzung"), std::string::npos) << firstSummary;
+  EXPECT_EQ(first.size(), static_cast<size_t>(kBatchLineLength));
   EXPECT_EQ(first, second);
   EXPECT_EQ(second, third);
   EXPECT_EQ(firstSummary, secondSummary);
