@@ -5,6 +5,11 @@
 // and buttons clicked through their callbacks, boxes answered by a handler.
 #include "input/grapheditor/editor_program.h"
 
+#include <sstream>
+#include <vector>
+
+#include "views/batch_results.h"
+
 namespace {
 
 using namespace editor_test;
@@ -341,6 +346,38 @@ TEST_F(GraphicsEditor, ParallelShiftKeepsEveryPointLoadInItsRow) {
   select(CallbackWidgetIds.undoIcon);
   EXPECT_NEAR(WallElements.referenceX, wallX, 0.006f);
   EXPECT_NEAR(cell(CallbackWidgetIds.wallPointLoadTable, 1, 1), 0.1f, 0.006f);
+}
+
+// The fields of a results line that hold a value.
+std::vector<float> resultValues(const std::string& line) {
+  std::vector<float> values;
+  for (size_t at = 0; at + 7 <= line.size(); at += 10) {
+    std::istringstream field(line.substr(at, 7));
+    float v = 0;
+    if (field >> v) values.push_back(v);
+  }
+  return values;
+}
+
+// Moving the whole model moves every load with it: the results stay as they
+// were (here the sample with its point load marked variable; within 1 % for
+// the float rounding of the moved coordinates).
+TEST_F(GraphicsEditor, ParallelShiftLeavesTheResultsOfTheSampleAsTheyWere) {
+  start("schichten-grundwasser-lasten.lmv");
+  ASSERT_GE(LoadTables.wallLoadCount, 1);
+  nextAnswer() = gui::kAnswerNo;  // not saved before the runs
+  plain(CallbackWidgetIds.computeTaskEntry);
+  ASSERT_NE(ProgramControl.programState, kStateError);
+  const std::vector<float> before = resultValues(composeBatchResultsLine());
+  ASSERT_GE(before.size(), 3u);
+  gui::setValueSetting(CallbackWidgetIds.parallelShiftX0Entry, 2.0f);
+  gui::setValueSetting(CallbackWidgetIds.parallelShiftY0Entry, 0.0f);
+  select(CallbackWidgetIds.parallelShiftOkButton);
+  plain(CallbackWidgetIds.computeTaskEntry);
+  ASSERT_NE(ProgramControl.programState, kStateError);
+  const std::vector<float> after = resultValues(composeBatchResultsLine());
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(after[i], before[i], 0.01f * std::fabs(before[i]) + 0.002f) << i;
 }
 
 }  // namespace

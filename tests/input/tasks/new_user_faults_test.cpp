@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "kit/gui/entries.h"
+#include "kit/gui/menus.h"
 #include "model/records/load_tables.h"
 #include "model/records/partial_factors.h"
 #include "model/records/settings_records.h"
@@ -179,6 +181,65 @@ TEST_F(TaskCommands, ANewTaskHoldsTheValuesItsFileGivesWhenRead) {
   EXPECT_EQ(differingWords(made.soil, read.soil), std::vector<size_t>{});
   EXPECT_EQ(differingWords(made.loads, read.loads), std::vector<size_t>{});
   EXPECT_EQ(differingWords(made.output, read.output), std::vector<size_t>{});
+}
+
+}  // namespace
+}  // namespace tasktest
+
+namespace tasktest {
+namespace {
+
+std::string statusLine() { return cp1252::toUtf8(gui::enqStatusBarText(WidgetIds.statusBar, 1)); }
+
+// Entries that are refused say why in the status line; coordinates beyond
+// 10 km are refused with a box, and the view keeps its scale.
+TEST_F(TaskCommands, ValuesOutOfAnySenseAreRefusedWithTheReason) {
+  const std::string dir = folder("unsinn");
+  fs::copy_file(example("beispiel.lmv"), dir + "/beispiel.lmv", fs::copy_options::overwrite_existing);
+  openFromMenu(dir + "/beispiel.lmv");
+  const float width = WallElements.foundationWidth;
+  struct Case {
+    const char* typed;
+    const char* reason;
+  };
+  const Case cases[] = {{"abc", "\"abc\" ist keine Zahl"},
+                        {"-5", "-5 liegt nicht zwischen 0,00 und 10000,00"},
+                        {"1e30", "1e30 liegt nicht zwischen 0,00 und 10000,00"},
+                        {"1e40", "\"1e40\" ist keine Zahl"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    gui::setStatusBarText(WidgetIds.statusBar, 1, "Bereit");
+    typeInto(CallbackWidgetIds.foundationWidthEntry, c.typed);
+    EXPECT_FLOAT_EQ(WallElements.foundationWidth, width);
+    EXPECT_FLOAT_EQ(gui::enqValueSetting(CallbackWidgetIds.foundationWidthEntry), width);
+    EXPECT_NE(statusLine().find(c.reason), std::string::npos) << statusLine();
+  }
+  // Letters in a value table's cell.
+  gui::setStatusBarText(WidgetIds.statusBar, 1, "Bereit");
+  const float y2 = SoilLayers.groundLineY[2];
+  editCell(CallbackWidgetIds.groundLineTable, 2, 2, "zehn");
+  EXPECT_FLOAT_EQ(SoilLayers.groundLineY[2], y2);
+  EXPECT_NE(statusLine().find("\"zehn\" ist keine Zahl"), std::string::npos) << statusLine();
+
+  // A coordinate beyond 10 km, in the ground line and as a load's place.
+  boxes.clear();
+  editCell(CallbackWidgetIds.groundLineTable, 2, 2, "99999999");
+  EXPECT_FLOAT_EQ(SoilLayers.groundLineY[2], y2);
+  float shown = 0;
+  std::string text;
+  gui::enqCellSetting(CallbackWidgetIds.groundLineTable, 2, 2, shown, text);
+  EXPECT_FLOAT_EQ(shown, y2);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Eingabefehler");
+  EXPECT_NE(boxes[0].text.find("10000 m"), std::string::npos) << boxes[0].text;
+  EXPECT_NE(statusLine().find("10000 m"), std::string::npos) << statusLine();
+  editCell(CallbackWidgetIds.lineLoadTable, 1, 1, "-20000");
+  EXPECT_EQ(boxes.size(), 2u);
+  EXPECT_GT(LoadTables.lineLoadX[1], -10000.0f);
+  // Within the bound a value is taken.
+  editCell(CallbackWidgetIds.groundLineTable, 2, 2, "9999");
+  EXPECT_FLOAT_EQ(SoilLayers.groundLineY[2], 9999.0f);
+  EXPECT_EQ(boxes.size(), 2u);
 }
 
 }  // namespace
