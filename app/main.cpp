@@ -1,8 +1,9 @@
 // lomavera: design and verification of gravity retaining walls of dry-stacked
 // precast elements.
 //
-// Start-up: the application, the hooks of the subsystems, the message
-// catalogue, the element catalogue and the report templates; then the main
+// Start-up: the application, then the program's routines and data
+// (installProgram: the routine tables, the message catalogue, the element
+// catalogue and the report templates); then the main
 // program, which builds the main window, takes the task of the command line and runs until the
 // program ends. With "-c" the task is calculated and the program ends; its
 // exit status is 0 only when the task was read and calculated, its report
@@ -11,22 +12,13 @@
 #include <string>
 
 #include "command_line.h"
-#include "input/task_commands.h"
-#include "input/task_widgets.h"
+#include "input/program_routines.h"
 #include "kit/base/cp1252.h"
 #include "kit/gui/application.h"
 #include "kit/gui/boxes.h"
-#include "model/catalogue/element_catalogue_file.h"
-#include "model/hooks/task_ui_hooks.h"
-#include "model/messages/messages.h"
 #include "model/records/program_control.h"
-#include "report/calculation_run.h"
-#include "report/report_head.h"
-#include "report/report_writer.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
-#include "shell/project_name.h"
-#include "views/system_view.h"
 
 int main(int argc, char** argv) {
   std::string argument = commandLineArgument(argc, argv);
@@ -34,15 +26,7 @@ int main(int argc, char** argv) {
   gui::setBatchMode(batchAndEnd);
   gui::startApplication(argc, argv);
 
-  installViewHooks();
-  installShellHooks();
-  installInputHooks();
-  installInputHandlers();
-  installReportHooks();
-  installCalculationRun();
-  if (!requireMessageCatalogue()) return 1;
-  installDefaultElementCatalogue();
-  installReportTemplates();
+  if (!installProgram()) return 1;
   // A task path with a character Windows-1252 lacks cannot be kept: say so
   // rather than look for a file of another name; the program starts without
   // the task (a batch run ends).

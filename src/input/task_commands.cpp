@@ -8,6 +8,7 @@
 #include "input/settings/settings_pages.h"
 #include "input/tasks/command_forwarders.h"
 #include "input/wall_load_pages.h"
+#include "model/settings/registry_settings.h"
 #include "report/input_listing.h"
 #include "shell/input_handlers.h"
 
@@ -19,6 +20,8 @@ void installInputHandlers() {
   inputHandlers.buildLayerPages = &buildLayerPages;
   inputHandlers.redrawHelpSketch = &redrawHelpSketch;
   inputHandlers.openManualPage = &openManualPage;
+  inputHandlers.saveRtfOpenProgram = &saveRtfOpenProgram;
+  inputHandlers.saveRtfPrintProgram = &saveRtfPrintProgram;
   installEditingCore();
   installWallAndLoadPages();
   installLayerEditing();

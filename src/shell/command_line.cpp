@@ -1,5 +1,10 @@
 #include "shell/command_line.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "kit/base/cp1252.h"
+#include "kit/settings/folders.h"
 #include "model/records/task_paths.h"
 
 CommandLineRequest parseCommandLineArgument(std::string_view argument) {
@@ -18,4 +23,13 @@ CommandLineRequest parseCommandLineArgument(std::string_view argument) {
   }
   request.taskPath = std::string(path);
   return request;
+}
+
+std::string absoluteTaskPath(const std::string& path) {
+  if (path.find_first_not_of(' ') == std::string::npos) return path;
+  std::error_code ec;
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(std::filesystem::path(folders::nativePath(cp1252::toUtf8(path))), ec);
+  if (ec) return path;
+  return cp1252::fromUtf8(absolute.lexically_normal().string());
 }

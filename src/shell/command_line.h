@@ -31,3 +31,9 @@ struct CommandLineRequest {
 // has at least two characters) sets the batch mode and is cut with at most one
 // blank before it; the rest is the task path.
 CommandLineRequest parseCommandLineArgument(std::string_view argument);
+
+// The task path of the command line made absolute against the working folder
+// (Windows-1252 in and out, native separators), so that the recent-task list
+// and the folder of the file browsers find the task again from any folder. A
+// blank path stays blank; one that cannot be made absolute stays as given.
+std::string absoluteTaskPath(const std::string& path);

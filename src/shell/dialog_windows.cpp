@@ -10,6 +10,7 @@
 #include "kit/gui/entries.h"
 #include "kit/gui/trees.h"
 #include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
 #include "model/records/widget_ids.h"
 #include "shell/dialog_parts.h"
 
@@ -110,6 +111,8 @@ void buildFooterDialog() {
   WidgetIds.footerText = gui::createTextEntry(base, 10, 10, 540, 440, kEmptyFooterRtf, kFooterTextCapacity,
                                               gui::kEntryRichText + gui::kEntryDisplayOnly, "");
 }
+
+void removeFooterLinesWindow() { gui::removeWindow(WidgetIds.footerWindow); }
 
 void buildRecentTasksDialog() {
   int base = 0;

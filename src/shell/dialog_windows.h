@@ -52,6 +52,9 @@ void buildGridStepDialog();
 // "Fußzeilen": one display-only rich-text entry (WidgetIds.footerText) of up
 // to 32767 characters showing the task's footer lines; empty at first.
 void buildFooterDialog();
+// Hides the "Fußzeilen" window (a new or another task has other footer
+// lines); its text stays until the next task is loaded.
+void removeFooterLinesWindow();
 
 // "Aufgaben zuletzt verwendet": the full-path toggle and the task tree
 // (WidgetIds.recentDialogTree).

@@ -97,7 +97,9 @@ bool taskIsOpen() { return !TaskPaths.taskPath.isBlank() && ProgramControl.progr
 
 void handleCommandLine() {
   const CommandLineRequest request = parseCommandLineArgument(MainLoopState.commandLineArgument.trimmed());
-  const bool tooLong = request.pathTooLong || MainLoopState.commandLineTooLong == 1;
+  const std::string path = request.pathTooLong ? std::string() : absoluteTaskPath(request.taskPath);
+  const bool tooLong = request.pathTooLong || MainLoopState.commandLineTooLong == 1 ||
+                       path.size() > sizeof(TaskPaths.taskPath.c);
   MainLoopState.commandLineArgument.blank();
   TaskPaths.taskPath.blank();
   if (request.batchMode != kInteractive) WindowSettings.batchMode = request.batchMode;
@@ -108,7 +110,7 @@ void handleCommandLine() {
     ShownMessages.shownCount = 0;
     reportMessage(kTaskPathTooLongMessage);
   } else {
-    TaskPaths.taskPath = request.taskPath;
+    TaskPaths.taskPath = path;
     ProgramControl.programState = kStateOk;
     callHandler(&H::onOpenTask, 1);
     opened = taskIsOpen();

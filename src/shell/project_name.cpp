@@ -9,6 +9,7 @@
 #include "model/hooks/task_ui_hooks.h"
 #include "model/records/records.h"
 #include "draw/world_window.h"
+#include "shell/dialog_windows.h"
 #include "shell/window_placement.h"
 
 void deriveProjectNameFromPath(char* name, int length) {
@@ -32,4 +33,5 @@ void installShellHooks() {
   taskUiHooks.deriveProjectNameFromPath = &deriveProjectNameFromPath;
   taskUiHooks.initGraphicsStyle = &initGraphicsStyle;
   taskUiHooks.placeInputResultsViewer = &placeInputResultsViewer;
+  taskUiHooks.removeFooterLinesWindow = &removeFooterLinesWindow;
 }

@@ -26,6 +26,7 @@
 #include "input/help_sketch.h"
 #include "input/help_text.h"
 #include "input/manual_page.h"
+#include "input/program_routines.h"
 #include "input/task_commands.h"
 #include "input/task_widgets.h"
 #include "kit/base/cp1252.h"
@@ -130,12 +131,7 @@ std::map<int, std::set<int>> sketchGroups(const std::string& path) {
 class Help : public ::testing::Test {
  protected:
   void SetUp() override {
-    installViewHooks();
-    installShellHooks();
-    installInputHooks();
-    installInputHandlers();
-    ASSERT_TRUE(requireMessageCatalogue());
-    installDefaultElementCatalogue();
+    ASSERT_TRUE(installProgram());
     previousBox_ = gui::setBoxHandler([this](const gui::BoxRequest& r) {
       boxes_.push_back(cp1252::toUtf8(r.caption));
       return gui::kAnswerNo;

@@ -102,13 +102,13 @@ std::filesystem::path screenshotDir() {
 class InputPages : public ::testing::Test {
  protected:
   void SetUp() override {
-    startedprogram::installHooks();
-    // The widgets as the forms build them: the task defaults of start-up stay
-    // out of them (tests/input/settings_pages_test.cpp shows a task loaded).
+    ASSERT_TRUE(installProgram());
+    // Replaced after the real install: the task loader (the widgets stay as
+    // the forms build them, without the task defaults of start-up;
+    // tests/input/settings_pages_test.cpp shows a task loaded) and the form
+    // handlers of the pages, by recorders of their calls.
     taskUiHooks.loadTaskIntoWidgets = nullptr;
     installRecordingFormHandlers();
-    ASSERT_TRUE(requireMessageCatalogue());
-    installDefaultElementCatalogue();
     previousBox_ = gui::setBoxHandler([](const gui::BoxRequest&) { return gui::kAnswerNo; });
     startedprogram::clearStartUpRecords();
     startUpMainProgram("");

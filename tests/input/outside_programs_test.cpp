@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "input/program_routines.h"
 #include "input/task_commands.h"
 #include "input/task_widgets.h"
 #include "kit/base/cp1252.h"
@@ -76,12 +77,7 @@ class OutsidePrograms : public ::testing::Test {
     setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
     setenv("XDG_DATA_DIRS", "/usr/share", 1);
 
-    installViewHooks();
-    installShellHooks();
-    installInputHooks();
-    installInputHandlers();
-    ASSERT_TRUE(requireMessageCatalogue());
-    installDefaultElementCatalogue();
+    ASSERT_TRUE(installProgram());
     previousBox_ = gui::setBoxHandler([this](const gui::BoxRequest& r) {
       boxes_.push_back({cp1252::toUtf8(r.caption), cp1252::toUtf8(r.text)});
       return gui::kAnswerNo;

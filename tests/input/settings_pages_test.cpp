@@ -85,11 +85,9 @@ std::vector<std::string> entries(int list) {
 class SettingsPages : public ::testing::Test {
  protected:
   void SetUp() override {
-    startedprogram::installHooks();
+    ASSERT_TRUE(installProgram());
     ASSERT_EQ(inputHandlers.onCalculationSettingsEvent, &onCalculationSettingsEvent);
     ASSERT_EQ(inputHandlers.onOutputOptionsEvent, &onOutputOptionsEvent);
-    ASSERT_TRUE(requireMessageCatalogue());
-    installDefaultElementCatalogue();
     previousBox_ = gui::setBoxHandler([](const gui::BoxRequest&) { return gui::kAnswerNo; });
     startedprogram::clearStartUpRecords();
     startUpMainProgram("");

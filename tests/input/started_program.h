@@ -1,14 +1,15 @@
 #pragma once
 // The steps every test of the started program takes around startUpMainProgram:
-// the hook and handler tables filled as at program start, the identifier
+// the routine tables and the program's data put in place by the routine main
+// calls (installProgram, input/program_routines.h; a test that needs a
+// recorder sets it after that call and says which entry it replaces), the identifier
 // records a start-up fills emptied first, and afterwards the callbacks of the
 // test dropped and the box handler, menu and handler table given back.
 
 #include <QString>
 #include <QTableWidget>
 
-#include "input/task_commands.h"
-#include "input/task_widgets.h"
+#include "input/program_routines.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/registry.h"
@@ -16,18 +17,8 @@
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "shell/input_handlers.h"
-#include "shell/project_name.h"
-#include "views/system_view.h"
 
 namespace startedprogram {
-
-// Fills the view, shell and input hooks and the input handler table.
-inline void installHooks() {
-  installViewHooks();
-  installShellHooks();
-  installInputHooks();
-  installInputHandlers();
-}
 
 // Empties the widget identifier records and the window settings, so a
 // start-up in the same test process builds its widgets afresh.

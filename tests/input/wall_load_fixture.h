@@ -237,8 +237,7 @@ inline void setKnownWall() {
 class WallLoadPages : public ::testing::Test {
  protected:
   void SetUp() override {
-    startedprogram::installHooks();
-    ASSERT_TRUE(requireMessageCatalogue());
+    ASSERT_TRUE(installProgram());
     ASSERT_TRUE(testenv::writeFile(elementCataloguePath(), kCatalogue));
     boxes().clear();
     previousBox_ = gui::setBoxHandler([](const gui::BoxRequest& r) {

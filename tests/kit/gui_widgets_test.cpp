@@ -193,6 +193,38 @@ TEST_F(GuiWidgets, TabPagesTakeTitlesAndStatusTwoBringsOneForward) {
   EXPECT_FALSE(tabs->isTabEnabled(1));
 }
 
+// A widget on a greyed page, and a page in a greyed box, report their own
+// state: writing the information back (a new title or text) leaves them
+// usable once the page or box is enabled again.
+TEST_F(GuiWidgets, InformationReportsAndRestoresTheWidgetsOwnState) {
+  const int master = gui::createMasterWindow(0, 0, 700, 500, "T");
+  const int outer = gui::createTabBox(master, 10, 0, 650, 480);
+  const int layers = gui::createPanel(outer, 40, 10, 600, 400, "Schichten", "");
+  const int inner = gui::createTabBox(layers, 10, 10, 580, 380);
+  const int page = gui::createPanel(inner, 40, 10, 500, 300, " 1", "");
+  const int toggle = gui::createToggleButton(page, 10, 10, 100, 20, "nein", 0, "");
+  gui::setWidgetStatus(layers, 0);
+  ASSERT_FALSE(gui::detail::widgetOf(page)->isEnabled());
+  for (int id : {page, toggle}) {
+    gui::WidgetInfo info;
+    gui::enqWidgetInfo(id, info);
+    EXPECT_EQ(info.status, 1) << id;
+    info.text = id == page ? "Sand" : "ja";
+    gui::setWidgetInfo(id, info);
+  }
+  gui::setWidgetStatus(layers, 1);
+  EXPECT_TRUE(gui::detail::widgetOf(page)->isEnabled());
+  EXPECT_TRUE(static_cast<QTabWidget*>(gui::detail::widgetOf(inner))->isTabEnabled(0));
+  EXPECT_TRUE(gui::detail::widgetOf(toggle)->isEnabled());
+  // Greyed itself, it says so and stays greyed.
+  gui::setWidgetStatus(toggle, 0);
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(toggle, info);
+  EXPECT_EQ(info.status, 0);
+  gui::setWidgetInfo(toggle, info);
+  EXPECT_FALSE(gui::detail::widgetOf(toggle)->isEnabled());
+}
+
 TEST_F(GuiWidgets, ValueEntriesShowTheirDecimalsWithAComma) {
   struct Case {
     float value;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "input/program_routines.h"
 #include "kit/base/cp1252.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/boxes.h"
@@ -56,8 +57,10 @@ void record(const std::string& name, std::initializer_list<int> args = {}) {
 #define RECROW(name) \
   inputHandlers.name = [](int t, int cap, int& n, int cols, const int*, int cc) { record(#name, {t, cap, n, cols, cc}); }
 
+// They replace, after the real install, every entry of the handler table that
+// the command chain and the steps after it call; the start-up builders and
+// the task widgets' greying stay the program's own.
 void installRecordingHandlers() {
-  inputHandlers = InputHandlerTable{};
   REC0(onNewTask); REC1(onOpenTask); REC0(onComputeTask); REC0(onDeleteTask); REC0(onSaveTask);
   REC0(onSaveTaskAs); REC0(onPrintResultReport); REC0(onShowInputAndResults); REC0(onEmptyMenuEntry);
   REC1(onOpenRecentTaskFromPanel); REC1(onOpenRecentTaskFromDialog);
@@ -103,11 +106,8 @@ struct Box {
 class MainLoop : public ::testing::Test {
  protected:
   void SetUp() override {
-    installViewHooks();
-    installShellHooks();
+    ASSERT_TRUE(installProgram());
     installRecordingHandlers();
-    ASSERT_TRUE(requireMessageCatalogue());
-    installDefaultElementCatalogue();
     previousBox_ = gui::setBoxHandler([this](const gui::BoxRequest& r) {
       boxes_.push_back({cp1252::toUtf8(r.caption), boxAnswer_});
       return boxAnswer_;

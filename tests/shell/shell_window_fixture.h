@@ -1,5 +1,5 @@
-// The program's real start-up for the shell's window tests: the view hooks,
-// the message and element catalogues, every window built, no task; the
+// The program's real start-up for the shell's window tests: the routines and
+// data main installs (installProgram), every window built, no task; the
 // queued start-up callbacks run. Tests of a screen size start the process
 // with a bigger offscreen screen (ScreenOfSize).
 #pragma once
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "input/program_routines.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/widgets.h"
@@ -54,11 +55,7 @@ inline void runQueuedPasses() {
 }
 
 inline void startProgram() {
-  installViewHooks();
-  installShellHooks();
-  inputHandlers = InputHandlerTable{};
-  ASSERT_TRUE(requireMessageCatalogue());
-  installDefaultElementCatalogue();
+  ASSERT_TRUE(installProgram());
   CallbackWidgetIds = CallbackWidgetIdsRecord{};
   WidgetIds = WidgetIdsRecord{};
   PageWidgetIds = PageWidgetIdsRecord{};

@@ -170,14 +170,17 @@ TEST_F(NewTaskWallCheck, CalculationStartsWithoutTheLastResults) {
 
 namespace {
 
-// The new task as the program makes it at start-up, before any element row
-// is entered: the outline is the foundation alone, with the ground line as
-// the calculation reads it from the input pages. Situation 1 computes the
-// foundation; situations 2 and 3 have no joint above it and leave their sets
-// empty instead of forces of an empty outline (0/0).
+// A new task whose element rows were all deleted (a new task comes with the
+// rows its element gives, as a read task does): the outline is the
+// foundation alone, with the ground line as the calculation reads it from the
+// input pages. Situation 1 computes the foundation; situations 2 and 3 have
+// no joint above it and leave their sets empty instead of forces of an empty
+// outline (0/0).
 TEST_F(NewTaskWallCheck, NewTaskWithoutRowsLeavesTheJointSituationsEmpty) {
   resetTaskData();
-  ASSERT_EQ(WallModel.elementRowCount, 0);
+  ASSERT_GT(WallModel.elementRowCount, 0);
+  WallModel.elementRowCount = 0;
+  buildWallOutline();
   ASSERT_EQ(WallModel.outlineCount, 4);
   for (int i = 1; i <= SoilLayers.groundLinePointCount; ++i) {
     SoilLayers.boundaryX(0, i) = SoilLayers.groundLineX[i];

@@ -73,10 +73,10 @@ void shiftModelCoordinates(float dx, float dy) {
     shiftTableRow(c.surfaceLoadTable, i, L.surfaceLoadX(i, kLoadStart), L.surfaceLoadX(i, kLoadEnd));
   }
 
-  // Point loads marked 1 stay where they are; every moved load keeps its own
-  // row, the row the task transfer and the editor give it.
+  // Every point load moves with the model, whatever its "veränd. Last" flag
+  // (the flag says permanent or variable, nothing of the place); each keeps
+  // its own row, the row the task transfer and the editor give it.
   for (int i = 1; i <= L.wallLoadCount; ++i) {
-    if (L.wallLoadFlag[i] == 1) continue;
     L.wallLoadX[i] += dx;
     L.wallLoadY[i] += dy;
     if (i <= kWallLoadChoiceRows) shiftTableRow(c.wallPointLoadTable, i, L.wallLoadX[i], L.wallLoadY[i]);

@@ -52,8 +52,8 @@ int readPointTableTracked(int table, float* x, float* y) {
   int count = 0;
   bool ended = false;
   for (int row = 1; row <= kPointTableRows; ++row) {
-    readRealCellTracked(table, 1, row, x[row - 1], 1);
-    readRealCellTracked(table, 2, row, y[row - 1], 1);
+    readCoordinateCellTracked(table, 1, row, x[row - 1], 1);
+    readCoordinateCellTracked(table, 2, row, y[row - 1], 1);
     if (ended) continue;
     if (x[row - 1] != 0.0f)
       count = row;

@@ -119,7 +119,7 @@ void readGroundLoadTables() {
   int before = T.lineLoadCount;
   T.lineLoadCount = 0;
   for (int r = 1; r <= kLineLoadCapacity; ++r) {
-    readRealCellTracked(c.lineLoadTable, 1, r, T.lineLoadX[r], kTrack);
+    readCoordinateCellTracked(c.lineLoadTable, 1, r, T.lineLoadX[r], kTrack);
     readRealCellTracked(c.lineLoadTable, 2, r, T.lineLoadValue[r], kTrack);
     if (T.lineLoadX[r] == 0.0f && T.lineLoadValue[r] == 0.0f) break;
     flagsChanged = readRowFlag(p.lineLoadChoiceCells[r], T.lineLoadFlag[r], true) || flagsChanged;
@@ -135,8 +135,8 @@ void readGroundLoadTables() {
   before = T.surfaceLoadCount;
   T.surfaceLoadCount = 0;
   for (int r = 1; r <= kSurfaceLoadCapacity; ++r) {
-    readRealCellTracked(c.surfaceLoadTable, 1, r, T.surfaceLoadX(r, kLoadStart), kTrack);
-    readRealCellTracked(c.surfaceLoadTable, 2, r, T.surfaceLoadX(r, kLoadEnd), kTrack);
+    readCoordinateCellTracked(c.surfaceLoadTable, 1, r, T.surfaceLoadX(r, kLoadStart), kTrack);
+    readCoordinateCellTracked(c.surfaceLoadTable, 2, r, T.surfaceLoadX(r, kLoadEnd), kTrack);
     readRealCellTracked(c.surfaceLoadTable, 3, r, T.surfaceLoadValue(r, kLoadStart), kTrack);
     readRealCellTracked(c.surfaceLoadTable, 4, r, T.surfaceLoadValue(r, kLoadEnd), kTrack);
     if (T.surfaceLoadX(r, kLoadStart) == 0.0f && T.surfaceLoadX(r, kLoadEnd) == 0.0f &&
@@ -177,8 +177,8 @@ void readWallLoadTables() {
   }
   int shown = 0;
   for (int r = 1; r <= kWallLoadChoiceRows; ++r) {
-    readRealCellTracked(c.wallPointLoadTable, 1, r, T.wallLoadX[r], kTrack);
-    readRealCellTracked(c.wallPointLoadTable, 2, r, T.wallLoadY[r], kTrack);
+    readCoordinateCellTracked(c.wallPointLoadTable, 1, r, T.wallLoadX[r], kTrack);
+    readCoordinateCellTracked(c.wallPointLoadTable, 2, r, T.wallLoadY[r], kTrack);
     readRealCellTracked(c.wallPointLoadTable, 3, r, T.wallLoadForce(r, kLoadH), kTrack);
     readRealCellTracked(c.wallPointLoadTable, 4, r, T.wallLoadForce(r, kLoadV), kTrack);
     if (T.wallLoadX[r] == 0.0f && T.wallLoadY[r] == 0.0f) break;
@@ -194,8 +194,8 @@ void readWallLoadTables() {
   const int windBefore = T.windLoadCount;
   T.windLoadCount = 0;
   for (int r = 1; r <= kWindLoadCapacity; ++r) {
-    readRealCellTracked(c.windLoadTable, 1, r, T.windTopY[r], kTrack);
-    readRealCellTracked(c.windLoadTable, 2, r, T.windBottomY[r], kTrack);
+    readCoordinateCellTracked(c.windLoadTable, 1, r, T.windTopY[r], kTrack);
+    readCoordinateCellTracked(c.windLoadTable, 2, r, T.windBottomY[r], kTrack);
     readRealCellTracked(c.windLoadTable, 3, r, T.windTopPressure[r], kTrack);
     readRealCellTracked(c.windLoadTable, 4, r, T.windBottomPressure[r], kTrack);
     if (T.windTopY[r] == 0.0f && T.windBottomY[r] == 0.0f) break;

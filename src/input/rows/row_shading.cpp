@@ -27,22 +27,33 @@ constexpr int kLineLoadRows = 20;
 constexpr int kSurfaceLoadRows = 50;
 constexpr int kWallLoadRows = 20;
 
-// Gives one cell its row colours; writes only when something changes.
-void colourCell(int table, int column, int row, int background, int text) {
+constexpr int kKeepEditable = -1;
+
+// Gives one cell its row colours and, unless kKeepEditable, whether it takes
+// typing; writes only when something changes.
+void colourCell(int table, int column, int row, int background, int text, int editable) {
   gui::CellAttribs a;
   gui::enqCellAttribs(table, column, row, a);
-  const bool textChanged = a.textColour != text;
+  const bool changed = a.textColour != text || a.background != background ||
+                       (editable != kKeepEditable && a.editable != editable);
+  if (!changed) return;
   a.textColour = text;
-  if (a.background != background) {
-    a.background = background;
-    gui::setCellAttribs(table, column, row, a);
-  } else if (textChanged) {
-    gui::setCellAttribs(table, column, row, a);
-  }
+  a.background = background;
+  if (editable != kKeepEditable) a.editable = editable;
+  gui::setCellAttribs(table, column, row, a);
 }
 
 void shadeRow(int table, int row, int columnCount, bool white) {
   for (int c = 1; c <= columnCount; ++c) white ? setCellWhite(table, c, row) : setCellGrey(table, c, row);
+}
+
+// A row of a load table: its used rows and the next one take typing, a
+// spare row below them is grey and takes none (a value typed there would
+// stand in grey on grey, unseen, and come into the task as a load once rows
+// above it are inserted or deleted).
+void shadeFilledRow(int table, int row, int columnCount, bool white) {
+  for (int c = 1; c <= columnCount; ++c)
+    colourCell(table, c, row, white ? kRowWhite : kRowGrey, white ? kTextBlack : kRowGrey, white ? 1 : 0);
 }
 
 // Decimals of a block of cells, the rest of their attributes kept.
@@ -81,9 +92,11 @@ void shadeLayerLists() {
 
 }  // namespace
 
-void setCellWhite(int table, int column, int row) { colourCell(table, column, row, kRowWhite, kTextBlack); }
+void setCellWhite(int table, int column, int row) {
+  colourCell(table, column, row, kRowWhite, kTextBlack, kKeepEditable);
+}
 
-void setCellGrey(int table, int column, int row) { colourCell(table, column, row, kRowGrey, kRowGrey); }
+void setCellGrey(int table, int column, int row) { colourCell(table, column, row, kRowGrey, kRowGrey, kKeepEditable); }
 
 void shadeTableRows(int table, int rowLimit, int rowCount, int columnCount, int firstRow) {
   const int e = std::min(rowCount + 1, rowLimit);
@@ -93,6 +106,11 @@ void shadeTableRows(int table, int rowLimit, int rowCount, int columnCount, int 
   }
   shadeRow(table, firstRow, columnCount, true);
   if (e + 1 <= rowLimit) shadeRow(table, e + 1, columnCount, false);
+}
+
+void shadeLoadTableRows(int table, int rowLimit, int rowCount, int columnCount) {
+  const int e = std::min(rowCount + 1, rowLimit);
+  for (int r = 1; r <= rowLimit; ++r) shadeFilledRow(table, r, columnCount, r <= e);
 }
 
 void refreshInputTableRows(int kind) {
@@ -119,16 +137,16 @@ void refreshInputTableRows(int kind) {
       shadeTableRows(c.waterLineTable, kPointTableRows, WaterLines.gwPointCount, kPointTableColumns, selection);
       break;
     case 5:
-      shadeTableRows(c.lineLoadTable, kLineLoadRows, LoadTables.lineLoadCount, 3, selection);
+      shadeLoadTableRows(c.lineLoadTable, kLineLoadRows, LoadTables.lineLoadCount, 3);
       break;
     case 6:
-      shadeTableRows(c.surfaceLoadTable, kSurfaceLoadRows, LoadTables.surfaceLoadCount, 5, selection);
+      shadeLoadTableRows(c.surfaceLoadTable, kSurfaceLoadRows, LoadTables.surfaceLoadCount, 5);
       break;
     case 7:
-      shadeTableRows(c.wallPointLoadTable, kWallLoadRows, LoadTables.wallLoadCount, 5, selection);
+      shadeLoadTableRows(c.wallPointLoadTable, kWallLoadRows, LoadTables.wallLoadCount, 5);
       break;
     case 8:
-      shadeTableRows(c.windLoadTable, kWallLoadRows, LoadTables.windLoadCount, 4, selection);
+      shadeLoadTableRows(c.windLoadTable, kWallLoadRows, LoadTables.windLoadCount, 4);
       break;
     case 9:
       shadeTableRows(c.elementRowTable, kElementTableRows, WallModel.elementRowCount, kElementTableColumns, 0);

@@ -14,14 +14,20 @@ constexpr int kTextBlack = 0x000000;
 // 2 element catalogue; 3 the 20 layer polygons; 4 ground line (full) and
 //   groundwater line (from ProgramControl.currentSelection);
 // 5 line loads, 6 surface loads, 7 point loads on the wall, 8 wind loads
-//   (each from ProgramControl.currentSelection as firstRow);
+//   (every row, shadeLoadTableRows);
 // 9 element rows. Any other kind does nothing.
 void refreshInputTableRows(int kind);
 
-// One table, e = min(rowCount + 1, rowLimit): firstRow <= 0 shades rows 1..e
-// white and e+1..rowLimit grey; firstRow > 0 only row firstRow white and row
-// e + 1 grey (when it exists).
+// One table, e = min(rowCount + 1, rowLimit): rows 1..e white and taking
+// typing, e+1..rowLimit grey and taking none, so nothing can be typed where
+// the user cannot see it. firstRow (the selection of the load tables) no
+// longer narrows the shading: every row is set.
 void shadeTableRows(int table, int rowLimit, int rowCount, int columnCount, int firstRow);
+
+// A load table (kinds 5 to 8 of refreshInputTableRows): rows 1..e white and
+// taking typing, every row e+1..rowLimit grey and taking none, so that nothing
+// is typed where the user cannot see it and the table's reader never reads it.
+void shadeLoadTableRows(int table, int rowLimit, int rowCount, int columnCount);
 
 // One cell in the white or grey row colours.
 void setCellWhite(int table, int column, int row);

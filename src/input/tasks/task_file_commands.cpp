@@ -306,6 +306,8 @@ void createNewTask() {
       return;
     }
     MessageLog.inputModified = 0;
+    // The footer window showed the lines the copy no longer has.
+    callHook(&TaskUiHooks::removeFooterLinesWindow);
     blankViewer();
     addTaskToRecentList(0);
     rememberTaskFolder(folder);
@@ -336,7 +338,7 @@ void createNewTask() {
 
 void deleteTask() {
   if (TaskPaths.taskPath.isBlank()) return;
-  if (gui::displayMessageBox("Daten löschen", W("Achtung:||Sollen die Daten witklich gelöscht werden ?"),
+  if (gui::displayMessageBox(W("Daten löschen"), W("Achtung:||Sollen die Daten witklich gelöscht werden ?"),
                              kQuestionIcon, gui::kButtonsYesNo) != gui::kAnswerYes)
     return;
   const std::string path = TaskPaths.taskPath.str();

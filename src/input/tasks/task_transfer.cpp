@@ -117,7 +117,7 @@ void loadTaskTexts() {
 
 // "RtfCommand" 0: the desktop's program (toggle on, the two commands greyed);
 // 1: the user's commands (toggle off, editable); anything else leaves the
-// toggle and enables the commands.
+// toggle as it is, and the commands follow it.
 void loadRtfProgramsIntoDialog() {
   FixedText<512> command;
   command.blank();
@@ -130,7 +130,9 @@ void loadRtfProgramsIntoDialog() {
   if (first == '1') gui::setToggleSwitch(c.rtfStandardToggle, 0);
   gui::setTextSetting(c.rtfOpenEntry, RegistryFolders.rtfOpenCommand.str());
   gui::setTextSetting(c.rtfPrintEntry, RegistryFolders.rtfPrintCommand.str());
-  const int status = first == '0' ? 0 : 1;
+  // The commands take typing only while the standard program is not used;
+  // without the setting (a first start) the toggle keeps its built state.
+  const int status = gui::enqToggleSwitch(c.rtfStandardToggle) == 1 ? 0 : 1;
   for (int widget : {WidgetIds.rtfOpenLabel, WidgetIds.rtfPrintLabel, c.rtfOpenEntry, c.rtfPrintEntry})
     gui::setWidgetStatus(widget, status);
   if (status == 1) {

@@ -4,11 +4,15 @@
 #include <string>
 
 #include "input/tracking/undo_buffer.h"
+#include "kit/base/cp1252.h"
+#include "kit/gui/boxes.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/tables.h"
+#include "kit/gui/menus.h"
 #include "kit/gui/widgets.h"
 #include "model/records/message_records.h"
+#include "model/records/widget_ids.h"
 
 namespace {
 
@@ -68,6 +72,20 @@ void readRealCellTracked(int table, int column, int row, float& value, int track
     }
   }
   value = current;
+}
+
+void readCoordinateCellTracked(int table, int column, int row, float& value, int track) {
+  float current = 0.0f;
+  std::string text;
+  gui::enqCellSetting(table, column, row, current, text);
+  if (std::fabs(current) > kCoordinateLimit && std::fabs(value) <= kCoordinateLimit) {
+    gui::setCellValue(table, column, row, value);
+    const std::string why = W("Die Koordinate ") + gui::formatValue(current, 2) +
+                            W(" m liegt weiter als 10000 m vom Ursprung entfernt und wird nicht übernommen.");
+    gui::setStatusBarText(WidgetIds.statusBar, 1, why);
+    gui::displayErrorBox(W("Eingabefehler"), why);
+  }
+  readRealCellTracked(table, column, row, value, track);
 }
 
 void readIntegerCellTracked(int table, int column, int row, int& value, int track) {

@@ -19,6 +19,14 @@ float roundToShownDecimals(float old, int decimals);
 
 // Table cells, (column, row) from 1.
 void readRealCellTracked(int table, int column, int row, float& value, int track);
+
+// Coordinates (m) farther from the origin than this are no sensible input.
+constexpr float kCoordinateLimit = 10000.0f;
+// readRealCellTracked for a coordinate (m): a typed value beyond
+// +-kCoordinateLimit is refused; the cell shows `value` again, a box and the
+// status line say why, and `value` stays. A value already beyond the limit
+// (from a task file) is read as it is.
+void readCoordinateCellTracked(int table, int column, int row, float& value, int track);
 // The cell's value truncated toward zero.
 void readIntegerCellTracked(int table, int column, int row, int& value, int track);
 // The cell's text (up to 255 characters), cut or blank-padded to `length`.

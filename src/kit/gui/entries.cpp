@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "kit/gui/actions.h"
 #include "kit/gui/control_events.h"
@@ -45,10 +46,13 @@ bool acceptTyped(int id) {
   const float previous = edit->property(kValue).toFloat();
   const float lower = edit->property(kLower).toFloat();
   const float upper = edit->property(kUpper).toFloat();
-  bool ok = parseValue(detail::fromQ(edit->text()), typed);
-  if (ok && lower != upper && (typed < std::min(lower, upper) || typed > std::max(lower, upper))) ok = false;
-  if (!ok) {
+  const std::string text = detail::fromQ(edit->text());
+  const bool number = parseValue(text, typed);
+  const bool outside =
+      number && lower != upper && (typed < std::min(lower, upper) || typed > std::max(lower, upper));
+  if (!number || outside) {
     showValue(edit, previous, e->decimals);
+    reportValueRefusal({id, text, outside, std::min(lower, upper), std::max(lower, upper)});
     return false;
   }
   showValue(edit, typed, e->decimals);
@@ -102,8 +106,26 @@ bool parseValue(const std::string& text, float& value) {
   char* end = nullptr;
   const double v = std::strtod(t.c_str(), &end);
   if (end == t.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
   value = static_cast<float>(v);
   return true;
+}
+
+namespace {
+ValueRefusalHandler& refusalSlot() {
+  static ValueRefusalHandler handler;
+  return handler;
+}
+}  // namespace
+
+ValueRefusalHandler setValueRefusalHandler(ValueRefusalHandler handler) {
+  ValueRefusalHandler old = std::move(refusalSlot());
+  refusalSlot() = std::move(handler);
+  return old;
+}
+
+void reportValueRefusal(const ValueRefusal& refusal) {
+  if (refusalSlot()) refusalSlot()(refusal);
 }
 
 int createTextEntry(int parent, int x, int y, int width, int height, const std::string& text, int maxLength,

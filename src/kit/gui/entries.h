@@ -3,6 +3,7 @@
 // has changed it and leaves it or presses Return. Texts are Windows-1252.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace gui {
@@ -42,7 +43,25 @@ void clearValueEntry(int widget);
 // The text a value shows with `decimals` decimals and a decimal comma.
 std::string formatValue(float value, int decimals);
 
-// Reads a number with a decimal comma or point; false when it is none.
+// Reads a number with a decimal comma or point; false when it is none or
+// beyond the range of a float.
 bool parseValue(const std::string& text, float& value);
+
+// A value entry or a cell of a value table that put back what it showed
+// instead of what the user typed: the typed text (Windows-1252) is no number,
+// or (outsideLimits) a number outside the entry's limits lower..upper.
+struct ValueRefusal {
+  int widget = 0;
+  std::string typed;
+  bool outsideLimits = false;
+  float lower = 0, upper = 0;
+};
+using ValueRefusalHandler = std::function<void(const ValueRefusal&)>;
+
+// Installs the routine told of every refusal (the program says why in its
+// status line); returns the one before. None is installed at first.
+ValueRefusalHandler setValueRefusalHandler(ValueRefusalHandler handler);
+// Tells the installed routine of a refusal (the entries and tables call it).
+void reportValueRefusal(const ValueRefusal& refusal);
 
 }  // namespace gui

@@ -153,7 +153,10 @@ void enqWidgetInfo(int widget, WidgetInfo& info) {
   info.y = pos.y();
   info.width = w->width();
   info.height = w->height();
-  info.status = w->isEnabled() ? 1 : 0;
+  // The widget's own state: a widget on a greyed page or in a greyed box is
+  // reported as enabled when it was not greyed itself, so that writing the
+  // information back (setWidgetInfo) does not grey it for good.
+  info.status = w->testAttribute(Qt::WA_ForceDisabled) ? 0 : 1;
   info.visible = !w->isHidden();
   if (isWindowKind(e->kind)) {
     const Qt::WindowStates st = w->windowState();
@@ -179,6 +182,11 @@ void setWidgetInfo(int widget, const WidgetInfo& info) {
   }
   place(*e, info.x, info.y, info.width, info.height);
   QWidget* w = e->widget;
+  if (QTabWidget* box = tabBoxOf(*e)) {
+    // A page is greyed with its tab, and the box stays on the page it shows.
+    detail::setPageEnabledQuietly(box, box->indexOf(w), info.status != 0);
+    return;
+  }
   w->setEnabled(info.status != 0);
   // Windows are shown and hidden by drawWindow and removeWindow only.
   if (!w->isWindow() && e->kind != Kind::TabPage) w->setVisible(info.visible);

@@ -16,6 +16,7 @@
 #include "model/records/widget_ids.h"
 #include "model/settings/program_root.h"
 #include "model/settings/registry_settings.h"
+#include "model/taskfile/task_file_layout.h"
 
 namespace {
 
@@ -264,6 +265,9 @@ void initTaskDefaults(const int& newTask) {
   // A new task.
   if (newTask != 0) {
     setNewTaskValues();
+    // What the command leaves open gets the values a read of the task's
+    // file would give.
+    taskfile::settleNewTaskSettings();
     buildWallOutline();
     callHook(&TaskUiHooks::loadTaskIntoWidgets, 1);
     callHook(&TaskUiHooks::eraseReportTree);

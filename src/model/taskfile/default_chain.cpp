@@ -136,6 +136,33 @@ void generateElementRows(int element) {
   }
 }
 
+void settleNewTaskSettings() {
+  CalcOptionsRecord& o = CalcOptions;
+  if (o.earthPressureStandard == 0) o.earthPressureStandard = 1;
+  for (int* check : {&o.bearingCheckOn, &o.slidingCheckOn, &o.overturningCheckOn, &o.slopeCheckOn, &o.settlementCheckOn})
+    if (*check == 0) *check = 2;
+  if (o.switch17 == 0) o.switch17 = 2;
+  if (o.switch18 == 0) o.switch18 = 2;
+  if (o.switch19 == 0) o.switch19 = 1;
+  if (o.earthResistance == 0) o.earthResistance = 1;
+  if (o.slopeDesignSituation == 0) o.slopeDesignSituation = 1;
+  if (o.consequenceClass == 0) o.consequenceClass = 3;
+
+  PartialFactorsRecord& f = PartialFactors;
+  for (float* factor : {&f.brgActionFactor, &f.brgUnitWeightFactor, &f.brgFrictionFactor, &f.brgCohesionFactor,
+                        &f.brgPermanentFactor, &f.brgVariableFactor, &f.brgResistanceFactor, &f.brgSlidingFactor,
+                        &f.slopePermanentFactor, &f.slopeVariableFactor, &f.slopeFrictionFactor, &f.slopeCohesionFactor,
+                        &f.slopeInternalForceFactor, &f.slopeAnchorFactor})
+    if (*factor == 0.0f) *factor = 1.0f;
+  if (f.brgWaterFactor == 0.0f) f.brgWaterFactor = f.brgPermanentFactor;
+  if (f.slopeWaterFactor == 0.0f) f.slopeWaterFactor = 1.0f;
+
+  if (WallModel.inclinationFace == 0) WallModel.inclinationFace = kInclinationBack;
+  if (CalcParameters.passiveReductionFactor == 0.0f) CalcParameters.passiveReductionFactor = 1.0f;
+  // What every read file gets: element rows from the selected element.
+  completeAfterPartB();
+}
+
 void completeAfterPartB() {
   for (int j = 1; j <= kReportFigures; ++j)
     if (OutputOptions.figureFullSize[j] == 0) OutputOptions.figureFullSize[j] = 2;

@@ -15,6 +15,20 @@ void applyDefaultChain(int from);
 // task without element rows gets rows generated from the selected element.
 void completeAfterPartB();
 
+// The settings a new task ("Aufgabe neu") would otherwise leave at 0, set
+// as a read of a task file sets them, so that the window, the task opened
+// again and "-c" compute alike: the codes and check switches the reader turns
+// from 0 (earth-pressure code 1, earth resistance 1, checks 2, switches 17
+// and 18 to 2, 19 to 1), the partial factors it reads as 1 when 0 (bearing
+// and slope), and where still 0 the values of the default chain: the
+// inclination side "hinten", the passive reduction 1, slope situation 1 and
+// consequence class 3, the water factors (bearing as the permanent one, slope
+// 1); then what every read file gets (completeAfterPartB: element rows made
+// from the selected element when there are none). Reads and writes
+// CalcOptions, CalcParameters, PartialFactors, WallModel, WallElements,
+// OutputOptions.
+void settleNewTaskSettings();
+
 // Rows for a file without element rows, from catalogue entry `element`
 // (1..100): the number of rows that fills the wall height (or 4 m when the
 // height is 0.1 m or less), at most the rows an outline can hold. No row is

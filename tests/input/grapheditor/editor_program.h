@@ -70,9 +70,7 @@ inline void runPending() {
 class EditorProgram : public ::testing::Test {
  protected:
   void start(const char* sample) {
-    startedprogram::installHooks();
-    ASSERT_TRUE(requireMessageCatalogue());
-    installDefaultElementCatalogue();
+    ASSERT_TRUE(installProgram());
     previousBox_ = gui::setBoxHandler([](const gui::BoxRequest& r) {
       boxes().push_back({cp1252::toUtf8(r.caption), cp1252::toUtf8(r.text)});
       if (r.buttons == gui::kButtonsYesNo) return nextAnswer();

@@ -7,7 +7,10 @@
 
 #include <QAbstractButton>
 #include <cmath>
+#include <sstream>
 #include <vector>
+
+#include "views/batch_results.h"
 
 namespace {
 
@@ -315,7 +318,8 @@ TEST_F(GraphicsEditor, ParallelShiftKeepsEveryPointLoadInItsRow) {
   start("schichten-grundwasser-lasten.lmv");
   LoadTablesRecord& L = LoadTables;
   ASSERT_GE(L.wallLoadCount, 1);
-  // Three point loads, the middle one marked 1.
+  // Three point loads, the middle one variable ("veränd. Last" ja, flag 1):
+  // the flag says nothing of the place, and every load moves with the model.
   L.wallLoadCount = 3;
   for (int i = 1; i <= 3; ++i) {
     L.wallLoadX[i] = 0.1f * static_cast<float>(i);
@@ -332,7 +336,7 @@ TEST_F(GraphicsEditor, ParallelShiftKeepsEveryPointLoadInItsRow) {
   EXPECT_NEAR(WallElements.referenceX, wallX + 1.5f, kTol);
   EXPECT_NEAR(SoilLayers.boundaryX(0, 1), gx + 1.5f, kTol);
   EXPECT_FLOAT_EQ(CalcParameters.gridCornerX[2], corner2);
-  const float expectX[] = {1.6f, 0.2f, 1.8f}, expectY[] = {1.5f, 3.0f, 3.5f};
+  const float expectX[] = {1.6f, 1.7f, 1.8f}, expectY[] = {1.5f, 2.5f, 3.5f};
   for (int i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(L.wallLoadX[i], expectX[i - 1], kTol);
@@ -344,6 +348,38 @@ TEST_F(GraphicsEditor, ParallelShiftKeepsEveryPointLoadInItsRow) {
   select(CallbackWidgetIds.undoIcon);
   EXPECT_NEAR(WallElements.referenceX, wallX, 0.006f);
   EXPECT_NEAR(cell(CallbackWidgetIds.wallPointLoadTable, 1, 1), 0.1f, 0.006f);
+}
+
+// The fields of a results line that hold a value.
+std::vector<float> resultValues(const std::string& line) {
+  std::vector<float> values;
+  for (size_t at = 0; at + 7 <= line.size(); at += 10) {
+    std::istringstream field(line.substr(at, 7));
+    float v = 0;
+    if (field >> v) values.push_back(v);
+  }
+  return values;
+}
+
+// Moving the whole model moves every load with it: the results stay as they
+// were (here the sample with its point load marked variable; within 1 % for
+// the float rounding of the moved coordinates).
+TEST_F(GraphicsEditor, ParallelShiftLeavesTheResultsOfTheSampleAsTheyWere) {
+  start("schichten-grundwasser-lasten.lmv");
+  ASSERT_GE(LoadTables.wallLoadCount, 1);
+  nextAnswer() = gui::kAnswerNo;  // not saved before the runs
+  plain(CallbackWidgetIds.computeTaskEntry);
+  ASSERT_NE(ProgramControl.programState, kStateError);
+  const std::vector<float> before = resultValues(composeBatchResultsLine());
+  ASSERT_GE(before.size(), 3u);
+  gui::setValueSetting(CallbackWidgetIds.parallelShiftX0Entry, 2.0f);
+  gui::setValueSetting(CallbackWidgetIds.parallelShiftY0Entry, 0.0f);
+  select(CallbackWidgetIds.parallelShiftOkButton);
+  plain(CallbackWidgetIds.computeTaskEntry);
+  ASSERT_NE(ProgramControl.programState, kStateError);
+  const std::vector<float> after = resultValues(composeBatchResultsLine());
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(after[i], before[i], 0.01f * std::fabs(before[i]) + 0.002f) << i;
 }
 
 }  // namespace

@@ -121,9 +121,7 @@ void setWater(const Line& l) {
 class LayerEditing : public ::testing::Test {
  protected:
   void SetUp() override {
-    startedprogram::installHooks();
-    ASSERT_TRUE(requireMessageCatalogue());
-    installDefaultElementCatalogue();
+    ASSERT_TRUE(installProgram());
     boxes().clear();
     previousBox_ = gui::setBoxHandler([](const gui::BoxRequest& r) {
       boxes().push_back({cp1252::toUtf8(r.caption), cp1252::toUtf8(r.text)});

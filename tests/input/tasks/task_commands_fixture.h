@@ -139,12 +139,7 @@ inline std::string example(const std::string& name) { return testenv::sourceDir(
 class TaskCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    startedprogram::installHooks();
-    installReportHooks();
-    installCalculationRun();
-    ASSERT_TRUE(requireMessageCatalogue());
-    installDefaultElementCatalogue();
-    installReportTemplates();
+    ASSERT_TRUE(installProgram());
     boxes.clear();
     boxAnswers.clear();
     browsers.clear();

@@ -171,7 +171,11 @@ TEST_F(TaskCommands, DeleteWithAndWithoutConsent) {
   post(CallbackWidgetIds.saveTaskIcon);
   testenv::writeFile(dir + "/weg.rtf", "{\\rtf1 alt}");
   boxAnswers = {gui::kAnswerNo};
+  boxes.clear();
   post(CallbackWidgetIds.deleteTaskIcon);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Daten löschen");
+  EXPECT_EQ(boxes[0].text, "Achtung:||Sollen die Daten witklich gelöscht werden ?");
   EXPECT_TRUE(fs::exists(dir + "/weg.lmv"));
   EXPECT_EQ(status(CallbackWidgetIds.saveTaskIcon), 1);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -323,11 +324,19 @@ TEST_F(TaskDefaultsTest, NewTaskValuesFieldByField) {
   for (int i = 1; i <= 53; ++i) EXPECT_EQ(OutputOptions.reportSwitch[i], 1) << i;
   EXPECT_EQ(OutputOptions.reportSwitch[54], kOldInt);
 
-  // No element rows and face 0, as at program start: the foundation alone,
-  // with the wall height of an empty stack.
-  EXPECT_EQ(WallModel.outlineCount, 4);
-  EXPECT_FLOAT_EQ(GroundPoints.outlineX[3], 9.0f);
-  EXPECT_FLOAT_EQ(GroundPoints.outlineY[3], 9.5f);
+  // As a read of its file: the inclination side "hinten" and the rows of
+  // catalogue entry 1 (40 cm high) for the 3 m wall, 0.5 + 3 / 0.4 = 8 rows;
+  // the foundation 1 m wide from x = 9 to 10 at y = 9.5 below them.
+  EXPECT_EQ(WallModel.inclinationFace, kInclinationBack);
+  EXPECT_EQ(WallModel.elementRowCount, 8);
+  EXPECT_GT(WallModel.outlineCount, 4);
+  float lowest = 1e9f, left = 1e9f;
+  for (int i = 1; i <= WallModel.outlineCount; ++i) {
+    lowest = std::min(lowest, GroundPoints.outlineY[i]);
+    left = std::min(left, GroundPoints.outlineX[i]);
+  }
+  EXPECT_FLOAT_EQ(lowest, 9.5f);
+  EXPECT_FLOAT_EQ(left, 9.0f);
   EXPECT_EQ(MessageLog.inputModified, 0);
   EXPECT_EQ(ReportHeadings.headingCount, 0);
   EXPECT_EQ(UiState.editPointCount, 0);

@@ -1,0 +1,33 @@
+#include "input/program_routines.h"
+
+#include "input/task_commands.h"
+#include "input/task_widgets.h"
+#include "model/catalogue/element_catalogue_file.h"
+#include "model/messages/messages.h"
+#include "report/calculation_run.h"
+#include "report/report_head.h"
+#include "report/report_writer.h"
+#include "shell/project_name.h"
+#include "shell/refusal_notice.h"
+#include "views/system_view.h"
+
+// The input's hooks come after the shell's and before the handler table: the
+// task commands (installed last by installInputHandlers) replace the page
+// loader of installInputHooks by the whole-task loader.
+void installProgramRoutines() {
+  installViewHooks();
+  installShellHooks();
+  installInputHooks();
+  installInputHandlers();
+  installReportHooks();
+  installCalculationRun();
+  installValueRefusalNotice();
+}
+
+bool installProgram() {
+  installProgramRoutines();
+  if (!requireMessageCatalogue()) return false;
+  installDefaultElementCatalogue();
+  installReportTemplates();
+  return true;
+}

@@ -1,0 +1,25 @@
+#include "shell/refusal_notice.h"
+
+#include "kit/base/cp1252.h"
+#include "kit/gui/menus.h"
+#include "model/records/widget_ids.h"
+
+namespace {
+constexpr size_t kShownTypedLength = 40;
+constexpr int kStatusPart = 1;
+}  // namespace
+
+std::string valueRefusalText(const gui::ValueRefusal& refusal) {
+  std::string typed = refusal.typed;
+  if (typed.size() > kShownTypedLength) typed = typed.substr(0, kShownTypedLength) + "...";
+  if (refusal.outsideLimits)
+    return W("Eingabe nicht übernommen: ") + typed + W(" liegt nicht zwischen ") + gui::formatValue(refusal.lower, 2) +
+           " und " + gui::formatValue(refusal.upper, 2) + W("; der vorige Wert gilt.");
+  return W("Eingabe nicht übernommen: \"") + typed + W("\" ist keine Zahl; der vorige Wert gilt.");
+}
+
+void showValueRefusal(const gui::ValueRefusal& refusal) {
+  gui::setStatusBarText(WidgetIds.statusBar, kStatusPart, valueRefusalText(refusal));
+}
+
+void installValueRefusalNotice() { gui::setValueRefusalHandler(&showValueRefusal); }

@@ -1,0 +1,165 @@
+// test-timeout: 600
+// The whole road of a new user, in the started program with its real
+// routines and real events: "Aufgabe neu", a simple wall typed into the
+// pages, computed from the menu, saved, opened again and computed again, and
+// the saved file calculated by the program itself with "-c". The three
+// results lines and the three summaries of the main values agree, the first
+// run reports no error, and the file holds only what the pages show.
+#include "input/tasks/task_commands_fixture.h"
+
+#include <QAbstractButton>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <cstdio>
+
+#include "model/records/load_tables.h"
+#include "report/batch_summary.h"
+#include "views/batch_results.h"
+
+namespace tasktest {
+namespace {
+
+// The batch summary of the last run, as "-c" prints it.
+std::string summaryOfLastRun() {
+  std::FILE* f = std::tmpfile();
+  if (!f) return {};
+  printBatchSummary(f);
+  std::rewind(f);
+  std::string s;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+  std::fclose(f);
+  return s;
+}
+
+struct ChildRun {
+  int exitCode = -1;
+  std::string out;
+};
+
+// The program itself on the command line "<task>-c" in `folder`.
+ChildRun calculateInChild(const std::string& task, const fs::path& folder) {
+  QProcess p;
+  p.setWorkingDirectory(QString::fromStdString(folder.string()));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
+  ChildRun r;
+  if (!p.waitForFinished(240000)) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = p.readAllStandardOutput().toStdString();
+  return r;
+}
+
+std::string lastLine(const std::string& text) {
+  std::string s = text;
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  const size_t n = s.rfind('\n');
+  return n == std::string::npos ? s : s.substr(n + 1);
+}
+
+void typeGroundLine() {
+  // In front of the wall on the foundation, behind it at the wall's top.
+  const char* points[4][2] = {{"0", "10"}, {"9,2", "10"}, {"9,8", "12"}, {"18", "12"}};
+  for (int r = 1; r <= 4; ++r) {
+    editCell(CallbackWidgetIds.groundLineTable, 1, r, points[r - 1][0]);
+    editCell(CallbackWidgetIds.groundLineTable, 2, r, points[r - 1][1]);
+  }
+}
+
+// Only what the pages showed and the user typed: one layer, one line load,
+// the four ground points, the wall's element rows.
+void expectOnlyWhatWasTyped(int elementRows) {
+  EXPECT_EQ(SoilLayers.groundLinePointCount, 4);
+  EXPECT_FLOAT_EQ(SoilLayers.groundLineX[4], 18.0f);
+  EXPECT_EQ(SoilLayers.layerCount, 1);
+  EXPECT_EQ(SoilLayers.layerName[1].trimmed(), "Kies");
+  EXPECT_FLOAT_EQ(SoilLayers.parameters(1, 4), 32.5f);
+  EXPECT_FLOAT_EQ(SoilLayers.boundaryX(1, 2), 18.0f);
+  EXPECT_EQ(LoadTables.lineLoadCount, 1);
+  EXPECT_FLOAT_EQ(LoadTables.lineLoadX[1], 14.0f);
+  EXPECT_FLOAT_EQ(LoadTables.lineLoadValue[1], 10.0f);
+  EXPECT_EQ(LoadTables.surfaceLoadCount, 0);
+  EXPECT_EQ(LoadTables.wallLoadCount, 0);
+  EXPECT_EQ(LoadTables.windLoadCount, 0);
+  EXPECT_EQ(WallModel.elementRowCount, elementRows);
+  EXPECT_FLOAT_EQ(WallElements.elementRows(1, kRowFriction), 0.6f);
+}
+
+TEST_F(TaskCommands, NewWallTypedComputedSavedReopenedAndRunInBatchGivesTheSameResults) {
+  const std::string dir = folder("ganzer-weg");
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir);  // where a results line of the window would land
+
+  choices.push_back({dir, "wand"});
+  post(CallbackWidgetIds.newTaskEntry);
+  ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/wand.lmv");
+  // The wall: five element rows made by "Anfangswerte setzen", then the
+  // friction of the lowest one.
+  typeInto(CallbackWidgetIds.elementRowCountEntry, "5");
+  QTest::mouseClick(qobject_cast<QAbstractButton*>(qt(CallbackWidgetIds.initialValuesButton)), Qt::LeftButton);
+  drain();
+  const int elementRows = WallModel.elementRowCount;
+  ASSERT_EQ(elementRows, 5);
+  editCell(CallbackWidgetIds.elementRowTable, kRowFriction, 1, "0,6");
+  typeGroundLine();
+  // One layer: its name, its friction angle and its lower boundary.
+  typeInto(PageWidgetIds.layerNameEntries[1], "Kies");
+  typeInto(PageWidgetIds.layerPropertyEntries(1, 4), "32,5");
+  editCell(PageWidgetIds.layerPolygonTables[1], 1, 1, "0");
+  editCell(PageWidgetIds.layerPolygonTables[1], 2, 1, "0");
+  editCell(PageWidgetIds.layerPolygonTables[1], 1, 2, "18");
+  editCell(PageWidgetIds.layerPolygonTables[1], 2, 2, "0");
+  // One line load.
+  editCell(CallbackWidgetIds.lineLoadTable, 1, 1, "14");
+  editCell(CallbackWidgetIds.lineLoadTable, 2, 1, "10");
+  expectOnlyWhatWasTyped(elementRows);
+
+  boxes.clear();
+  boxAnswers = {gui::kAnswerNo};  // "Daten speichern" before the run: not yet
+  post(CallbackWidgetIds.computeTaskEntry);
+  for (const Box& b : boxes) EXPECT_EQ(b.caption.find("Fehler"), std::string::npos) << b.caption << ": " << b.text;
+  for (int i = 1; i <= std::min(MessageLog.messageCount, kMessageCapacity); ++i)
+    EXPECT_LT(MessageLog.messageNumbers[i], 0) << "error " << MessageLog.messageNumbers[i] << " value "
+                                               << MessageLog.messageInts[i];
+  ASSERT_NE(ProgramControl.programState, kStateError);
+  const std::string first = composeBatchResultsLine();
+  const std::string firstSummary = summaryOfLastRun();
+  EXPECT_EQ(firstSummary.find("Fehler"), std::string::npos) << firstSummary;
+  shelltest::saveScreenshot(WidgetIds.masterWindow, "whole_road_first_run");
+
+  post(CallbackWidgetIds.saveTaskIcon);
+  ASSERT_EQ(MessageLog.inputModified, 0);
+  openFromMenu(dir + "/wand.lmv");
+  ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/wand.lmv");
+  expectOnlyWhatWasTyped(elementRows);
+  post(CallbackWidgetIds.computeTaskEntry);
+  ASSERT_NE(ProgramControl.programState, kStateError);
+  const std::string second = composeBatchResultsLine();
+  const std::string secondSummary = summaryOfLastRun();
+  fs::current_path(previous);
+
+  const fs::path batchFolder = folder("ganzer-weg-batch");
+  const ChildRun batch = calculateInChild(dir + "/wand.lmv", batchFolder);
+  ASSERT_EQ(batch.exitCode, 0) << batch.out;
+  const std::string third = lastLine(bytes((batchFolder / kBatchResultsFile).string()));
+
+  // The run computed what the summary shows: joint resultants, bearing, slope
+  // and settlement.
+  EXPECT_NE(firstSummary.find("Grundbruch"), std::string::npos) << firstSummary;
+  EXPECT_NE(firstSummary.find("Setzung"), std::string::npos) << firstSummary;
+  EXPECT_EQ(first.size(), static_cast<size_t>(kBatchLineLength));
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(second, third);
+  EXPECT_EQ(firstSummary, secondSummary);
+  EXPECT_EQ(secondSummary, batch.out);
+}
+
+}  // namespace
+}  // namespace tasktest
