@@ -14,8 +14,10 @@
 #include "input/task_commands.h"
 #include "input/task_widgets.h"
 #include "kit/base/cp1252.h"
+#include "kit/graphics/graphics.h"
 #include "kit/gui/application.h"
 #include "kit/gui/boxes.h"
+#include "kit/gui/windows.h"
 #include "model/catalogue/element_catalogue_file.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/messages/messages.h"
@@ -33,6 +35,10 @@ int main(int argc, char** argv) {
   const bool batchAndEnd = parseCommandLineArgument(argument).batchMode == kBatchAndEnd;
   gui::setBatchMode(batchAndEnd);
   gui::startApplication(argc, argv);
+  // A run that ends after its calculation, with no window on a screen,
+  // draws nothing that anyone sees: the system view of the opened task, the
+  // phases and the results page go nowhere (the report's pictures are drawn).
+  if (batchAndEnd && !gui::windowsOnScreen()) gfx::setScreenOff(true);
 
   installViewHooks();
   installShellHooks();

@@ -69,7 +69,7 @@ void writeInputChapter(const int& mode, const int& viewerText) {
 // Ends both documents with "}" and closes them; false when a write failed
 // (both are closed all the same).
 bool closeListingStreams() {
-  const bool written = writeReportFileLine("}") && writeViewerLine("}");
+  const bool written = writeReportFileLine("}") && writeViewerLine("}") && flushReportStreams();
   abandonReportStreams();
   return written;
 }

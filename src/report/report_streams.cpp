@@ -66,16 +66,27 @@ void streamFailed(const FixedText<512>& path) {
   abandonReportStreams();
 }
 
-// One line with its used length and CR LF, handed to the file system at once
-// so that a full disk shows at the line that did not fit.
+// One line with its used length and CR LF into the stream's buffer; a write
+// the file system refused shows when the buffer is handed on (a full buffer,
+// flushStream). About 2,000 lines make a report: a system call per line
+// cost a third of a calculation with its report.
 bool writeTo(std::FILE* f, const std::string& line, const FixedText<512>& path) {
   if (!f) return false;
   size_t n = line.size();
   while (n > 0 && line[n - 1] == ' ') --n;
-  const bool written = (n == 0 || std::fwrite(line.data(), 1, n, f) == n) && std::fwrite("\r\n", 1, 2, f) == 2 &&
-                       std::fflush(f) == 0 && !std::ferror(f);
+  const bool written =
+      (n == 0 || std::fwrite(line.data(), 1, n, f) == n) && std::fwrite("\r\n", 1, 2, f) == 2 && !std::ferror(f);
   if (!written) streamFailed(path);
   return written;
+}
+
+// Hands what the stream holds to the file system; false (box, error state,
+// both streams closed) when that failed, as on a full disk.
+bool flushStream(std::FILE* f, const FixedText<512>& path) {
+  if (!f) return false;
+  const bool flushed = std::fflush(f) == 0 && !std::ferror(f);
+  if (!flushed) streamFailed(path);
+  return flushed;
 }
 
 void closeFile(std::FILE*& f) {
@@ -139,9 +150,15 @@ bool openReportStreams() {
 bool reportStreamsOpen() { return ReportFiles.reportFile && ReportFiles.viewerFile; }
 
 void closeReportStreams() {
-  if (writeTo(ReportFiles.reportFile, "}", TaskPaths.reportPath))
-    writeTo(ReportFiles.viewerFile, "}", TaskPaths.viewerPath);
+  if (writeTo(ReportFiles.reportFile, "}", TaskPaths.reportPath) &&
+      writeTo(ReportFiles.viewerFile, "}", TaskPaths.viewerPath))
+    flushReportStreams();
   abandonReportStreams();
+}
+
+bool flushReportStreams() {
+  return flushStream(ReportFiles.reportFile, TaskPaths.reportPath) &&
+         flushStream(ReportFiles.viewerFile, TaskPaths.viewerPath);
 }
 
 void abandonReportStreams() {
@@ -155,8 +172,9 @@ bool writeReportLine(const std::string& line) {
   return writeReportFileLine(line) && writeViewerLine(line);
 }
 
-void flushViewerCopy() {
-  if (ReportFiles.viewerFile) std::fflush(ReportFiles.viewerFile);
+bool flushViewerCopy() {
+  if (!ReportFiles.viewerFile) return false;
+  return flushStream(ReportFiles.viewerFile, TaskPaths.viewerPath);
 }
 
 std::string viewerCopyPath() {

@@ -197,7 +197,9 @@ void applyAttribs(QTableWidget* t, QTableWidgetItem* item, int column, int row, 
   Qt::ItemFlags flags = item->flags();
   if (a.editable) flags |= Qt::ItemIsEditable;
   else flags &= ~Qt::ItemIsEditable;
-  item->setFlags(flags);
+  // Qt tells the table of every setFlags, also of one that changes nothing
+  // (the row shading sets the attributes of thousands of cells per task).
+  if (flags != item->flags()) item->setFlags(flags);
   item->setData(kTextCellRole, a.textCell);
   embed(t, item, a.widget);
 }
