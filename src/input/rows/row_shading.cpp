@@ -29,16 +29,7 @@ constexpr int kWallLoadRows = 20;
 
 // Gives one cell its row colours; writes only when something changes.
 void colourCell(int table, int column, int row, int background, int text) {
-  gui::CellAttribs a;
-  gui::enqCellAttribs(table, column, row, a);
-  const bool textChanged = a.textColour != text;
-  a.textColour = text;
-  if (a.background != background) {
-    a.background = background;
-    gui::setCellAttribs(table, column, row, a);
-  } else if (textChanged) {
-    gui::setCellAttribs(table, column, row, a);
-  }
+  gui::setCellColours(table, column, row, background, text);
 }
 
 void shadeRow(int table, int row, int columnCount, bool white) {

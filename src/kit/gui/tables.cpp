@@ -251,6 +251,19 @@ void enqCellAttribs(int table, int column, int row, CellAttribs& a) {
   a.textCell = item->data(kTextCellRole).toInt();
 }
 
+void setCellColours(int table, int column, int row, int background, int textColour) {
+  QTableWidget* t = tableOf(table);
+  QTableWidgetItem* item = cell(t, column, row);
+  if (!item) return;
+  const QBrush back = item->background(), fore = item->foreground();
+  const int backNow = back.style() == Qt::NoBrush ? 0xFFFFFF : static_cast<int>(back.color().rgb() & 0xFFFFFF);
+  const int foreNow = fore.style() == Qt::NoBrush ? 0 : static_cast<int>(fore.color().rgb() & 0xFFFFFF);
+  if (backNow == background && foreNow == textColour) return;
+  KitWrite guard;
+  item->setBackground(QColor::fromRgb(static_cast<QRgb>(background & 0xFFFFFF)));
+  item->setForeground(QColor::fromRgb(static_cast<QRgb>(textColour & 0xFFFFFF)));
+}
+
 void setCellAttribs(int table, int column, int row, const CellAttribs& a) {
   QTableWidget* t = tableOf(table);
   if (!t) return;
