@@ -14,8 +14,10 @@
 #include "command_line.h"
 #include "input/program_routines.h"
 #include "kit/base/cp1252.h"
+#include "kit/graphics/graphics.h"
 #include "kit/gui/application.h"
 #include "kit/gui/boxes.h"
+#include "kit/gui/windows.h"
 #include "model/records/program_control.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
@@ -25,6 +27,10 @@ int main(int argc, char** argv) {
   const bool batchAndEnd = parseCommandLineArgument(argument).batchMode == kBatchAndEnd;
   gui::setBatchMode(batchAndEnd);
   gui::startApplication(argc, argv);
+  // A run that ends after its calculation, with no window on a screen,
+  // draws nothing that anyone sees: the system view of the opened task, the
+  // phases and the results page go nowhere (the report's pictures are drawn).
+  if (batchAndEnd && !gui::windowsOnScreen()) gfx::setScreenOff(true);
 
   if (!installProgram()) return 1;
   // A task path with a character Windows-1252 lacks cannot be kept: say so

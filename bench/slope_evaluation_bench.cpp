@@ -2,10 +2,14 @@
 // slices, loads, the permanent case, every loaded action, the action
 // combination and the circle record in the scratch file, without drawing.
 // One iteration is the grid search of 441 centres in the pass with the
-// variable loads (the action combination on); the figure to read is the time
-// per circle (us/circle) and circles/s. ACADS 1(a) (no loads: only the
-// permanent case and the combination) and the layered sample task (loads on
-// every list, some variable). A run that ends on the error state fails.
+// variable loads (the action combination on). Only the centres whose circle
+// makes a slip body get that far (the others leave the ground beyond its end
+// and are dropped after a few intersections): the time per circle
+// (time/circle, circles/s) counts those bodies, as the records of the
+// scratch file show them, not the 441 centres. ACADS 1(a) (no loads: only
+// the permanent case and the combination) and the layered sample task
+// (loads on every list, some variable). A run that ends on the error state
+// fails.
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
@@ -41,8 +45,8 @@ void timeGridCircles(benchmark::State& state) {
     return;
   }
   if (CalcParameters.slopeMethod == 4) CalcParameters.slopeMethod = 7;  // as the phase sees it
-  long circles = 0;
-  int perGrid = 0;
+  long grids = 0;
+  int centres = 0;
   for (auto _ : state) {
     state.PauseTiming();
     openSlipCircleScratchFile();  // the file starts empty for every grid
@@ -50,16 +54,25 @@ void timeGridCircles(benchmark::State& state) {
     state.ResumeTiming();
     searchSlipCircleGrid(1, 0);
     if (benchenv::failedRun(state, "the grid search ended on the error state")) break;
-    perGrid = SlipCircleWork.evaluationCount;
-    circles += perGrid;
+    centres = SlipCircleWork.evaluationCount;
+    ++grids;
   }
+  // The bodies of the last grid (every grid is the same): one circle record
+  // each, tagged with the result set of the pass.
+  int bodies = 0;
+  SlipCircleFileRecord record{};
+  if (rewindSlipCircleScratchFile())
+    while (readSlipCircleFileRecord(record))
+      if (record.tag >= 1 && record.tag <= 6) ++bodies;
   closeSlipCircleScratchFile();
+  const long circles = grids * bodies;
   state.SetItemsProcessed(circles);
   state.counters["circles/s"] = benchmark::Counter(static_cast<double>(circles), benchmark::Counter::kIsRate);
   // Seconds per circle (printed as 8.6u for 8.6 microseconds).
   state.counters["time/circle"] = benchmark::Counter(static_cast<double>(circles),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["circles"] = perGrid;
+  state.counters["centres"] = centres;
+  state.counters["circles"] = bodies;
   state.counters["etaMin"] = SlipCircleWork.etaMin;
 }
 

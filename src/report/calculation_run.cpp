@@ -199,9 +199,9 @@ bool closeReport() {
 }
 
 // The end of every run: the viewer and the results page, or the batch page
-// and line.
-void showRunResults(int viewerWindow) {
-  if (WindowSettings.batchMode == kBatchPageOnly) {
+// and line. A batch run whose windows no one sees shows no viewer.
+void showRunResults(int viewerWindow, bool unseen) {
+  if (WindowSettings.batchMode == kBatchPageOnly || (unseen && WindowSettings.batchMode > 0)) {
     CalculationRun.batchLineWritten = drawResultsPageAndAppendSummary() ? 1 : 0;
     return;
   }
@@ -290,6 +290,16 @@ void calculateTask(int startButton, int viewerWindow, int viewerText, int viewer
 void runCalculation(int startButton, int viewerWindow, int viewerText, int viewerTree) {
   CalculationRun = CalculationRunRecord{};
   const int batchAtStart = WindowSettings.batchMode;
+  // A batch run without windows on a screen draws its phases and the results
+  // page for no one: the screen stays off and the report is not loaded into
+  // the viewer (its files and pictures are written as always).
+  const bool unseen = batchAtStart > 0 && !gui::windowsOnScreen();
+  const bool screenWasOff = gfx::screenOff();
+  if (unseen) {
+    gfx::setScreenOff(true);
+    viewerWindow = 0;
+    viewerText = 0;
+  }
   const int resultsBefore = MessageLog.resultsWritten;
   const TaskAsSaved saved = takeTaskAsSaved();
   const int editorOpen = UiState.editorOpen;
@@ -322,7 +332,8 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
   }
   putBackTaskAsSaved(saved);
   UiState.editorOpen = editorOpen;
-  showRunResults(viewerWindow);
+  showRunResults(viewerWindow, unseen);
+  gfx::setScreenOff(screenWasOff);
   // A batch run tells its caller whether the task was calculated: the report
   // closed and the batch line appended.
   if (batchAtStart > 0) {

@@ -69,6 +69,11 @@ extern CalculationRunRecord CalculationRun;
 // CalcOptions.showCalculation, OUT(40) and WallElements.wallHeight (which the
 // listing derives from the outline).
 //
+// A batch run without windows on a screen (gui::windowsOnScreen) keeps the
+// screen device off from its start to its end (gfx::setScreenOff; the
+// report pictures are drawn as always), shows no viewer and does not load
+// the report into it.
+//
 // A batch run ("-c", "-C") ends with the state word 1 unless the report was
 // closed and the batch line appended, so that the program's exit status
 // tells a series of runs which task failed. A complete run in which message

@@ -190,5 +190,6 @@ bool writeReportHead(const std::string& versionText, const std::string& projectN
     for (const std::string& line : lines)
       if (!writeReportLine(line)) return false;  // the streams showed the box and ended the report
   }
-  return true;
+  // A report file that cannot take its head shows before the body is worked.
+  return flushReportStreams();
 }

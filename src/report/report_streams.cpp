@@ -85,17 +85,29 @@ void streamFailed(const FixedText<512>& path, int cause) {
   abandonReportStreams();
 }
 
-// One line with its used length and CR LF, handed to the file system at once
-// so that a full disk shows at the line that did not fit.
+// One line with its used length and CR LF into the stream's buffer; a write
+// the file system refused shows when the buffer is handed on (a full buffer,
+// flushStream). About 2,000 lines make a report: a system call per line
+// cost a third of a calculation with its report.
 bool writeTo(std::FILE* f, const std::string& line, const FixedText<512>& path) {
   if (!f) return false;
   size_t n = line.size();
   while (n > 0 && line[n - 1] == ' ') --n;
   errno = 0;
-  const bool written = (n == 0 || std::fwrite(line.data(), 1, n, f) == n) && std::fwrite("\r\n", 1, 2, f) == 2 &&
-                       std::fflush(f) == 0 && !std::ferror(f);
+  const bool written =
+      (n == 0 || std::fwrite(line.data(), 1, n, f) == n) && std::fwrite("\r\n", 1, 2, f) == 2 && !std::ferror(f);
   if (!written) streamFailed(path, errno);
   return written;
+}
+
+// Hands what the stream holds to the file system; false (box, error state,
+// both streams closed) when that failed, as on a full disk.
+bool flushStream(std::FILE* f, const FixedText<512>& path) {
+  if (!f) return false;
+  errno = 0;
+  const bool flushed = std::fflush(f) == 0 && !std::ferror(f);
+  if (!flushed) streamFailed(path, errno);
+  return flushed;
 }
 
 void closeFile(std::FILE*& f) {
@@ -214,6 +226,8 @@ bool finishReportStreams() {
     abandonReportStreams();
     return false;
   }
+  // The viewer copy is buffered too: a write it could not finish shows here.
+  if (ReportFiles.viewerFile && !flushStream(ReportFiles.viewerFile, TaskPaths.viewerPath)) return false;
   std::FILE* f = ReportFiles.reportFile;
   ReportFiles.reportFile = nullptr;
   errno = 0;
@@ -235,6 +249,11 @@ bool finishReportStreams() {
   return true;
 }
 
+bool flushReportStreams() {
+  return flushStream(ReportFiles.reportFile, TaskPaths.reportPath) &&
+         flushStream(ReportFiles.viewerFile, TaskPaths.viewerPath);
+}
+
 void abandonReportStreams() {
   closeFile(ReportFiles.reportFile);
   closeFile(ReportFiles.viewerFile);
@@ -253,8 +272,9 @@ bool writeReportLine(const std::string& line) {
   return writeReportFileLine(line) && writeViewerLine(line);
 }
 
-void flushViewerCopy() {
-  if (ReportFiles.viewerFile) std::fflush(ReportFiles.viewerFile);
+bool flushViewerCopy() {
+  if (!ReportFiles.viewerFile) return false;
+  return flushStream(ReportFiles.viewerFile, TaskPaths.viewerPath);
 }
 
 std::string viewerCopyPath() {

@@ -56,13 +56,21 @@ void abandonReportStreams();
 // `line` are dropped. False when the stream is not open or the write failed.
 // A failed write ends the report: box "Dateifehler" (standard error in batch
 // runs), program state kStateError, both streams closed; the program goes on.
+// Lines are buffered: a write the file system refuses (a full disk) shows at
+// the latest at the next flushReportStreams, which the report head, the
+// viewer's load and every close call.
 bool writeReportFileLine(const std::string& line);
 bool writeViewerLine(const std::string& line);
 bool writeReportLine(const std::string& line);
 
+// Hands what both streams hold to the file system; false after a failure,
+// which ends the report as a failed write does (box, error state, closed).
+bool flushReportStreams();
+
 // Hands what was written to the viewer copy to the file system, so that the
-// viewer can load it while the stream is still open.
-void flushViewerCopy();
+// viewer can load it while the stream is still open; false as
+// flushReportStreams (also when the copy is not open).
+bool flushViewerCopy();
 
 // The per-instance files in the machine data folder: the viewer copy and the
 // small (viewer) and large (report file) picture. Reserved on first use.

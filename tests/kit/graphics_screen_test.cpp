@@ -35,6 +35,7 @@ class ScreenDevice : public ::testing::Test {
     gfx::setLineColour(13);
   }
   void TearDown() override {
+    gfx::setScreenOff(false);
     gfx::setTestScreen(nullptr, 0, 0, 0, 0);
     gfx::setRepaintHook({});
     gfx::setFlushInterval(100);
@@ -102,6 +103,34 @@ TEST_F(ScreenDevice, SuspendedWhileAPictureIsOpenAndBackAfterGuiWin) {
   gfx::drawLineTo2D(0, 50);
   gfx::guiWin();
   EXPECT_EQ(redInRow(image_, 50) + redInRow(image_, 49), 0);
+  gfx::moveTo2D(0, 50);
+  gfx::drawLineTo2D(200, 50);
+  EXPECT_GT(redInRow(image_, 50) + redInRow(image_, 49), 150);
+}
+
+// A screen kept off (a batch run no one sees) stays off through pictures and
+// guiWin, keeps its frame's limits for what is computed from them, and draws
+// again once it is on.
+TEST_F(ScreenDevice, KeptOffThroughPicturesUntilTurnedOn) {
+  gfx::setTestScreen(&image_, 0, 200, 0, 100);
+  gfx::setScreenOff(true);
+  EXPECT_FALSE(gfx::outputTaken());
+  float x = 0, y = 0;
+  gfx::enqDrawingLimits(x, y);
+  EXPECT_EQ(x, 200.0f);
+  EXPECT_EQ(y, 100.0f);
+  gfx::moveTo2D(0, 50);
+  gfx::drawLineTo2D(200, 50);
+  gfx::wmf(80, 640, 480);  // no file name: nothing written
+  EXPECT_TRUE(gfx::outputTaken());
+  gfx::guiWin();
+  gfx::oglWin();
+  EXPECT_FALSE(gfx::outputTaken());
+  gfx::moveTo2D(0, 50);
+  gfx::drawLineTo2D(200, 50);
+  EXPECT_EQ(redInRow(image_, 50) + redInRow(image_, 49), 0);
+  gfx::setScreenOff(false);
+  EXPECT_TRUE(gfx::outputTaken());
   gfx::moveTo2D(0, 50);
   gfx::drawLineTo2D(200, 50);
   EXPECT_GT(redInRow(image_, 50) + redInRow(image_, 49), 150);

@@ -18,6 +18,7 @@
 #include "bearing/bearing_phase.h"
 #include "draw/world_window.h"
 #include "kit/graphics/graphics.h"
+#include "kit/graphics/recording.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
@@ -276,12 +277,34 @@ TEST_F(CalculationRunTest, EdgeCases) {
          EXPECT_EQ(testenv::readFile("lmvaerge.dat").size(), 111u);
          EXPECT_EQ(ProgramControl.programState, kStateOk);
        }},
-      {"-c completes: viewer, batch page and line", "examples/", "beispiel.lmv", [] { WindowSettings.batchMode = 1; },
+      {"-c on a screen completes: viewer, batch page and line", "examples/", "beispiel.lmv",
+       [] {
+         WindowSettings.batchMode = 1;
+         gui::setWindowsOnScreen(1);
+       },
        [](CalculationRunTest&) {
          EXPECT_EQ(viewerPlaced, 1);
          EXPECT_EQ(ProgramControl.currentView, 9);
          EXPECT_EQ(testenv::readFile("lmvaerge.dat").size(), 111u);
          EXPECT_EQ(WindowSettings.batchMode, 1);
+       }},
+      // Offscreen no one sees the viewer or the drawings: the run shows no
+      // viewer and keeps the screen off until it ends.
+      {"-c without a screen completes: batch page and line, no viewer", "examples/", "beispiel.lmv",
+       [] {
+         WindowSettings.batchMode = 1;
+         gfx::startRecording();
+       },
+       [](CalculationRunTest&) {
+         gfx::stopRecording();
+         EXPECT_EQ(CalculationRun.endState, kRunComplete);
+         EXPECT_EQ(viewerPlaced, 0);
+         EXPECT_EQ(ProgramControl.currentView, 9);
+         EXPECT_EQ(testenv::readFile("lmvaerge.dat").size(), 111u);
+         EXPECT_EQ(ProgramControl.programState, kStateOk);
+         EXPECT_FALSE(gfx::screenOff());
+         // The results page was drawn for the recording tap, not for the screen.
+         EXPECT_FALSE(gfx::recording().primitives.empty());
        }},
       {"a refused batch run: no line, the viewer and the interactive results page", engineSamples.c_str(),
        "beispiel.lmv", [] { WindowSettings.batchMode = 1; },
@@ -320,6 +343,7 @@ TEST_F(CalculationRunTest, EdgeCases) {
     c.check(*this);
     WindowSettings.batchMode = 0;
     UiState.editorOpen = 0;
+    gui::setWindowsOnScreen(-1);
   }
 }
 

@@ -30,6 +30,7 @@ struct Devices {
   std::unique_ptr<PictureDevice> picture;
   RecordingDevice recorder;
   bool screenSuspended = false;
+  bool screenOff = false;  // outlasts guiWin: see setScreenOff
   bool lastWritten = false;
   std::string lastPath;
 };
@@ -43,7 +44,7 @@ Device* current() {
   Devices& d = devices();
   if (d.picture) return d.picture.get();
   if (d.recorder.open) return &d.recorder;
-  if (d.screenSuspended) return nullptr;
+  if (d.screenSuspended || d.screenOff) return nullptr;
   return &screenDevice();
 }
 
@@ -82,7 +83,12 @@ void tapPrimitive(const Primitive& p) {
 }
 
 void currentLimits(float& x, float& y) {
-  if (Device* dev = current()) {
+  // A screen kept off still has its frame's range: what is computed from
+  // the limits stays as on a screen that is shown.
+  const Devices& d = devices();
+  Device* dev = current();
+  if (!dev && d.screenOff && !d.screenSuspended) dev = &screenDevice();
+  if (dev) {
     dev->limits(x, y);
     if (x > 0 && y > 0) return;
   }
@@ -120,6 +126,8 @@ void closeGino() {
 }
 
 void suspendDevice() { devices().screenSuspended = true; }
+void setScreenOff(bool off) { devices().screenOff = off; }
+bool screenOff() { return devices().screenOff; }
 
 void wmf(float resolution, float width, float height) {
   closePicture();

@@ -38,6 +38,11 @@ void closeGino();
 
 // GSUSPENDDEVICE: the screen device stops receiving output until guiWin.
 void suspendDevice();
+// The screen device kept off (a batch run whose windows no one sees): while
+// on, nothing reaches the screen, whatever guiWin and oglWin say; pictures
+// and the recording device work as before. Off again with false.
+void setScreenOff(bool off);
+bool screenOff();
 // GWMF: makes a Windows metafile the current device. resolution is dots per
 // inch and width x height the picture's size in dots (80, 640, 480 is an
 // 8 x 6 inch picture); the drawing limits start as width x height. The

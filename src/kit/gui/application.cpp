@@ -1,6 +1,7 @@
 #include "kit/gui/application.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 
 #include "kit/gui/boxes.h"
@@ -8,10 +9,24 @@
 
 namespace gui {
 
+namespace {
+
+// A batch run's standard error carries the program's own messages only: the
+// toolkit's notes about the platform ("This plugin does not support
+// raise()", the runtime folder) are dropped; its critical and fatal
+// messages still reach standard error.
+void batchMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtCriticalMsg && type != QtFatalMsg) return;
+  std::fprintf(stderr, "Qt: %s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
 void startApplication(int& argc, char** argv) {
   // A batch run leaves the settings file alone: several may run at once.
   if (batchMode()) gfx::setRegistryWritesOff(true);
   if (QCoreApplication::instance()) return;
+  if (batchMode()) qInstallMessageHandler(&batchMessageHandler);
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");

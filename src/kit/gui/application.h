@@ -11,7 +11,9 @@ namespace gui {
 // offscreen, so batch runs work on a machine without a desktop. Started in
 // batch mode (setBatchMode, the "-c" run) the program writes no settings
 // (gfx::setRegistryWritesOff): parallel batch runs must not race on the
-// settings file.
+// settings file, and the toolkit's notes (warnings about what the platform
+// lacks) stay off standard error, which carries the program's own messages
+// only; critical toolkit messages still go there.
 void startApplication(int& argc, char** argv);
 
 // Lets the application handle what is pending (repaints, posted events).

@@ -305,6 +305,9 @@ void setWidgetFont(int widget, const std::string& family, int pointSize) {
   QFont f = w->font();
   if (!family.empty()) f.setFamily(detail::toQ(family));
   if (pointSize > 0) f.setPointSize(pointSize);
+  // Setting a font resolves it again for every child: a widget that has
+  // this very font set already is left alone.
+  if (w->testAttribute(Qt::WA_SetFont) && f == w->font() && f.resolveMask() == w->font().resolveMask()) return;
   w->setFont(f);
 }
 

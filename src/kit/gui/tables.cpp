@@ -198,7 +198,9 @@ void applyAttribs(QTableWidget* t, QTableWidgetItem* item, int column, int row, 
   Qt::ItemFlags flags = item->flags();
   if (a.editable) flags |= Qt::ItemIsEditable;
   else flags &= ~Qt::ItemIsEditable;
-  item->setFlags(flags);
+  // Qt tells the table of every setFlags, also of one that changes nothing
+  // (the row shading sets the attributes of thousands of cells per task).
+  if (flags != item->flags()) item->setFlags(flags);
   item->setData(kTextCellRole, a.textCell);
   embed(t, item, a.widget);
 }
@@ -248,6 +250,19 @@ void enqCellAttribs(int table, int column, int row, CellAttribs& a) {
   a.editable = (item->flags() & Qt::ItemIsEditable) ? 1 : 0;
   a.widget = item->data(kWidgetRole).toInt();
   a.textCell = item->data(kTextCellRole).toInt();
+}
+
+void setCellColours(int table, int column, int row, int background, int textColour) {
+  QTableWidget* t = tableOf(table);
+  QTableWidgetItem* item = cell(t, column, row);
+  if (!item) return;
+  const QBrush back = item->background(), fore = item->foreground();
+  const int backNow = back.style() == Qt::NoBrush ? 0xFFFFFF : static_cast<int>(back.color().rgb() & 0xFFFFFF);
+  const int foreNow = fore.style() == Qt::NoBrush ? 0 : static_cast<int>(fore.color().rgb() & 0xFFFFFF);
+  if (backNow == background && foreNow == textColour) return;
+  KitWrite guard;
+  item->setBackground(QColor::fromRgb(static_cast<QRgb>(background & 0xFFFFFF)));
+  item->setForeground(QColor::fromRgb(static_cast<QRgb>(textColour & 0xFFFFFF)));
 }
 
 void setCellAttribs(int table, int column, int row, const CellAttribs& a) {

@@ -41,6 +41,12 @@ int createTextArray(int parent, int x, int y, int width, int height, int columns
 // does not exist gives zeros.
 void enqCellAttribs(int table, int column, int row, CellAttribs& attribs);
 void setCellAttribs(int table, int column, int row, const CellAttribs& attribs);
+// The background and text colours (0xRRGGBB) of one cell, as enqCellAttribs
+// reads them and setCellAttribs writes them, the other attributes kept; both
+// are written when either differs, nothing when neither does. One look-up
+// instead of reading and writing every attribute: the row shading sets the
+// colours of thousands of cells per task.
+void setCellColours(int table, int column, int row, int background, int textColour);
 
 // Cell content. A value cell shows its value with the cell's decimals (decimal
 // comma); a text cell its text. enqCellSetting gives both the value (0 for an

@@ -1,0 +1,182 @@
+// What a batch run writes, byte for byte: the summary on standard output, the
+// report and the results line of "lomavera <task>-c", for both examples and
+// for beispiel with a grid of 21 x 21 slip-circle centres (the task's own
+// corners 4 / 12 and 10 / 18 m, every 0.3 m), each run as a child process in a folder of the
+// test's own. A successful run writes nothing to standard error, also where
+// the toolkit would have notes of its own (no runtime folder, a platform
+// without window raising).
+//
+// The goldens (golden/run-summary-*.txt, golden/report-*.sha256 with the
+// report's size and SHA-256, golden/lmvaerge-raster21.txt; the examples'
+// results lines are batch_calculation_test's) are regenerated with
+// LMV_UPDATE_GOLDEN=1, and only with the reason in the commit message. The
+// grid run's least circles are checked by hand: their centres are nodes of
+// the grid, and a grid circle of the whole wall passes through the corner of
+// the foundation farthest from its centre (the foundation of beispiel is
+// 1.0 m wide from x = 9.0 m, its base at 9.5 m and its top at 10.0 m), so
+// the radius is the largest distance to the four corners.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/program_run.h"
+#include "kit/base/cp1252.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using programrun::freshFolder;
+using programrun::ProgramRun;
+
+constexpr float kGridLeft = 4.0f, kGridBottom = 12.0f, kGridRight = 10.0f, kGridTop = 18.0f;
+constexpr int kGridCentres = 21;  // a side
+
+bool updatingGoldens() {
+  const char* v = std::getenv("LMV_UPDATE_GOLDEN");
+  return v && *v && std::string(v) != "0";
+}
+
+std::string goldenPath(const std::string& name) { return testenv::sourceDir() + "tests/app/golden/" + name; }
+
+// Compares `bytes` with golden `name` (or writes it when regenerating).
+void expectGolden(const std::string& name, const std::string& bytes) {
+  if (updatingGoldens()) {
+    ASSERT_TRUE(testenv::writeFile(goldenPath(name), bytes));
+  }
+  EXPECT_EQ(bytes, testenv::readFile(goldenPath(name))) << name << ": regenerate with LMV_UPDATE_GOLDEN=1 when intended";
+}
+
+std::string sizeAndHash(const std::string& bytes) {
+  const QByteArray hash =
+      QCryptographicHash::hash(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), QCryptographicHash::Sha256);
+  return std::to_string(bytes.size()) + " " + hash.toHex().toStdString() + "\n";
+}
+
+// The program on "<stem>.lmv-c" in `folder` as a user starts it there, with
+// the toolkit's runtime folder unset (it would note that on standard error).
+ProgramRun calculateInFolder(const std::string& stem, const fs::path& folder) {
+  QProcess p;
+  p.setWorkingDirectory(QString::fromStdString(folder.string()));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.remove("XDG_RUNTIME_DIR");
+  p.setProcessEnvironment(env);
+  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(stem + ".lmv-c")});
+  ProgramRun r;
+  r.finished = p.waitForFinished(240000);
+  if (!r.finished) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = p.readAllStandardOutput().toStdString();
+  r.err = p.readAllStandardError().toStdString();
+  return r;
+}
+
+// beispiel.lmv with the slope check on the grid of 21 x 21 centres, written
+// to `path` as the program writes tasks.
+bool writeGridTask(const std::string& path) {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
+  readTaskFile();
+  if (ProgramControl.programState != kStateOk) return false;
+  CalcOptions.slopeCheckOn = kYes;
+  CalcOptions.centreDefinition = kSlipCentresGrid;
+  CalcParameters.gridDivisionsX = kGridCentres - 2;
+  CalcParameters.gridDivisionsY = kGridCentres - 2;
+  CalcParameters.gridCornerX[1] = kGridLeft, CalcParameters.gridCornerY[1] = kGridBottom;
+  CalcParameters.gridCornerX[2] = kGridRight, CalcParameters.gridCornerY[2] = kGridBottom;
+  CalcParameters.gridCornerX[3] = kGridRight, CalcParameters.gridCornerY[3] = kGridTop;
+  CalcParameters.gridCornerX[4] = kGridLeft, CalcParameters.gridCornerY[4] = kGridTop;
+  TaskPaths.taskPath = cp1252::fromUtf8(path);
+  return writeTaskFile();
+}
+
+struct Circle {
+  float eta = 0, x = 0, y = 0, radius = 0;
+  bool found = false;
+};
+
+// The least circle on the summary line that starts with `start`:
+// "... Sicherheit 2.310 (Mittelpunkt 9.01 / 12.08, Radius 2.76)".
+Circle summaryCircle(const std::string& out, const std::string& start) {
+  std::istringstream in(out);
+  Circle c;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(start, 0) != 0) continue;
+    c.found = std::sscanf(line.c_str() + start.size(), " Sicherheit %f (Mittelpunkt %f / %f, Radius %f)", &c.eta, &c.x,
+                          &c.y, &c.radius) == 4;
+  }
+  return c;
+}
+
+// Whether v lies on a node of the grid axis from `low` with step `step`,
+// within the summary's rounding to 0.01 m.
+bool onGridNode(float v, float low, float step) {
+  const float i = (v - low) / step;
+  return std::fabs(i - std::round(i)) * step <= 0.0051f;
+}
+
+}  // namespace
+
+TEST(BatchGolden, SummaryReportAndResultsLineStayByteForByte) {
+  for (const char* stem : {"beispiel", "schichten-grundwasser-lasten", "raster21"}) {
+    SCOPED_TRACE(stem);
+    const fs::path folder = freshFolder(std::string("golden-") + stem);
+    const std::string task = (folder / (std::string(stem) + ".lmv")).string();
+    if (std::string(stem) == "raster21")
+      ASSERT_TRUE(writeGridTask(task));
+    else
+      fs::copy_file(testenv::sourceDir() + "examples/" + stem + ".lmv", task);
+    const ProgramRun r = calculateInFolder(stem, folder);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    // Nothing but the program's own messages, and a successful run has none.
+    EXPECT_EQ(r.err, "");
+
+    expectGolden(std::string("run-summary-") + stem + ".txt", r.out);
+    expectGolden(std::string("report-") + stem + ".sha256",
+                 sizeAndHash(testenv::readFile((folder / (std::string(stem) + ".rtf")).string())));
+    if (std::string(stem) == "raster21") {
+      expectGolden("lmvaerge-raster21.txt", testenv::readFile((folder / "lmvaerge.dat").string()));
+    }
+  }
+}
+
+// The grid run's least circles by hand: centres on grid nodes, the whole
+// wall's radius the distance to the farthest corner of the foundation.
+TEST(BatchGolden, GridRunFindsItsLeastCirclesOnTheGrid) {
+  const fs::path folder = freshFolder("raster21-hand");
+  ASSERT_TRUE(writeGridTask((folder / "raster21.lmv").string()));
+  const ProgramRun r = calculateInFolder("raster21", folder);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const float stepX = (kGridRight - kGridLeft) / (kGridCentres - 1);
+  const float stepY = (kGridTop - kGridBottom) / (kGridCentres - 1);
+  for (const char* start : {"Böschungsbruch Gesamtmauer:", "Böschungsbruch Fuge Fundament:"}) {
+    SCOPED_TRACE(start);
+    const Circle c = summaryCircle(r.out, start);
+    ASSERT_TRUE(c.found) << r.out;
+    EXPECT_TRUE(onGridNode(c.x, kGridLeft, stepX)) << c.x;
+    EXPECT_TRUE(onGridNode(c.y, kGridBottom, stepY)) << c.y;
+    EXPECT_GT(c.eta, 1.0f);
+  }
+  // The centre is printed to 0.01 m: the hand radius moves by up to 0.01 m.
+  const Circle wall = summaryCircle(r.out, "Böschungsbruch Gesamtmauer:");
+  float farthest = 0.0f;
+  for (const float cornerX : {9.0f, 10.0f})
+    for (const float cornerY : {9.5f, 10.0f}) farthest = std::max(farthest, std::hypot(wall.x - cornerX, wall.y - cornerY));
+  EXPECT_NEAR(wall.radius, farthest, 0.011f) << r.out;
+}
