@@ -201,6 +201,7 @@ bool openReportStreams() {
     return false;
   }
   ReportFiles.partialPath = partial;
+  ReportFiles.targetPath = report;
   scratchfiles::hold(partial);
   const std::string viewer = viewerCopyPath();
   TaskPaths.viewerPath = cp1252::fromUtf8(viewer);
@@ -235,7 +236,8 @@ bool finishReportStreams() {
   const int cause = errno;
   ok = std::fclose(f) == 0 && ok;
   const std::string partial(ReportFiles.partialPath.trimmed());
-  if (ok) ok = std::rename(partial.c_str(), nativeOf(TaskPaths.reportPath).c_str()) == 0;
+  // The name the report was opened under, whatever task was read since.
+  if (ok) ok = std::rename(partial.c_str(), std::string(ReportFiles.targetPath.trimmed()).c_str()) == 0;
   scratchfiles::release(partial);
   if (!ok) {
     std::remove(partial.c_str());

@@ -159,7 +159,8 @@ TEST(BatchMessages, TaskThatIsNoRegularFileIsRefusedAtOnce) {
     const ProgramRun r = calculate(task);
     EXPECT_GT(r.exitCode, 0) << task << "\n" << r.out << r.err;
     EXPECT_LT(r.seconds, 60.0) << task;
-    EXPECT_NE(r.err.find("Die Datei ist nicht vorhanden"), std::string::npos) << task << "\n" << r.err;
+    // Not "nicht vorhanden": the run says what stands under the name.
+    EXPECT_NE(r.err.find(cp1252::toUtf8(W("Die Datei ist keine gewöhnliche Datei"))), std::string::npos) << task << "\n" << r.err;
     EXPECT_EQ(r.out.find("Aufgabe: "), std::string::npos) << task << "\n" << r.out;
   }
 }

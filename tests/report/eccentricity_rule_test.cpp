@@ -22,6 +22,7 @@
 #include "kit/base/cp1252.h"
 #include "kit/base/fortran_format.h"
 #include "report/bearing_report.h"
+#include "report/records/report_files.h"
 #include "report/report_streams.h"
 #include "report/report_test_env.h"
 #include "report/results_report.h"
@@ -85,8 +86,11 @@ class EccentricityRule : public ResultsViewTest {
   std::vector<std::string> reportOf(F section) {
     EXPECT_TRUE(openReportStreams());
     section();
+    // The lines written so far stand in the unfinished report beside the
+    // report, which closing without finishing removes.
+    const std::vector<std::string> lines = reporttest::lines(std::string(ReportFiles.partialPath.trimmed()));
     abandonReportStreams();
-    return reporttest::lines(cp1252::toUtf8(TaskPaths.reportPath.trimmed()));
+    return lines;
   }
 
   // True when the line holding `text` is in the failure colour, or the note

@@ -87,7 +87,7 @@ TEST_F(Pictures, MissingPictureShowsTheBoxAndGoesOn) {
   EXPECT_EQ(ProgramControl.programState, kStateError);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Fehler mit Datei");
-  EXPECT_NE(boxes[0].text.find("kann nicht gelesen werden"), std::string::npos);
+  EXPECT_NE(boxes[0].text.find("ist nicht vorhanden"), std::string::npos);
 }
 
 TEST_F(Pictures, FramesOfTheThreeKinds) {

@@ -16,6 +16,7 @@
 #include "kit/gui/boxes.h"
 #include "model/records/records.h"
 #include "model/records/zero_records_for_test.h"
+#include "report/records/report_files.h"
 #include "report/report_streams.h"
 #include "support/test_env.h"
 
@@ -63,10 +64,13 @@ class ReportTest : public ::testing::Test {
   // reportLines() and viewerLines() give once the streams are closed.
   void open() { ASSERT_TRUE(openReportStreams()); }
 
-  // Closes the streams without the final "}" and reads both back.
+  // Reads both streams back and closes them without the final "}" (the
+  // report as written so far: the unfinished file beside the report, which
+  // closing without finishing removes).
   void closeAndRead() {
+    const std::string partial(ReportFiles.partialPath.trimmed());
+    report = lines(partial.empty() ? cp1252::toUtf8(TaskPaths.reportPath.trimmed()) : partial);
     abandonReportStreams();
-    report = lines(cp1252::toUtf8(TaskPaths.reportPath.trimmed()));
     viewer = lines(cp1252::toUtf8(TaskPaths.viewerPath.trimmed()));
   }
 

@@ -8,6 +8,7 @@
 struct ReportFilesRecord {
   std::FILE* reportFile;              // the new report beside the task's report; null when closed
   FixedText<520> partialPath;         // native path of that new report ("<report>.neu"); blank when closed
+  FixedText<520> targetPath;          // native path it is renamed to when complete (the report as opened)
   std::FILE* viewerFile;              // the viewer copy; null when closed
   FixedText<512> scratchStem;         // "<data folder>LMVA-<token>" once reserved (native path); blank before
   int exitCleanupRegistered;          // 1 once the scratch files are removed at program exit
