@@ -6,7 +6,7 @@
 // the toolkit would have notes of its own (no runtime folder, a platform
 // without window raising).
 //
-// The goldens (golden/run-summary-*.txt, golden/report-*.sha256 with the
+// The goldens (golden/summary-*.txt, shared with batch_calculation_test, golden/report-*.sha256 with the
 // report's size and SHA-256, golden/lmvaerge-raster21.txt; the examples'
 // results lines are batch_calculation_test's) are regenerated with
 // LMV_UPDATE_GOLDEN=1, and only with the reason in the commit message. The
@@ -124,6 +124,14 @@ Circle summaryCircle(const std::string& out, const std::string& start) {
   return c;
 }
 
+// `text` with every mention of the run's folder written as "<Ordner>".
+std::string withoutFolder(std::string text, const fs::path& folder) {
+  const std::string name = folder.string();
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
+    text.replace(at, name.size(), "<Ordner>");
+  return text;
+}
+
 // Whether v lies on a node of the grid axis from `low` with step `step`,
 // within the summary's rounding to 0.01 m.
 bool onGridNode(float v, float low, float step) {
@@ -147,9 +155,11 @@ TEST(BatchGolden, SummaryReportAndResultsLineStayByteForByte) {
     // Nothing but the program's own messages, and a successful run has none.
     EXPECT_EQ(r.err, "");
 
-    expectGolden(std::string("run-summary-") + stem + ".txt", r.out);
+    // The task is named with its absolute path, in the summary and in the
+    // report's head: the run's folder is written as "<Ordner>".
+    expectGolden(std::string("summary-") + stem + ".txt", withoutFolder(r.out, folder));
     expectGolden(std::string("report-") + stem + ".sha256",
-                 sizeAndHash(testenv::readFile((folder / (std::string(stem) + ".rtf")).string())));
+                 sizeAndHash(withoutFolder(testenv::readFile((folder / (std::string(stem) + ".rtf")).string()), folder)));
     if (std::string(stem) == "raster21") {
       expectGolden("lmvaerge-raster21.txt", testenv::readFile((folder / "lmvaerge.dat").string()));
     }

@@ -86,8 +86,10 @@ class EccentricityRule : public ResultsViewTest {
   std::vector<std::string> reportOf(F section) {
     EXPECT_TRUE(openReportStreams());
     section();
-    // The lines written so far stand in the unfinished report beside the
-    // report, which closing without finishing removes.
+    // The lines written so far (buffered until handed on) stand in the
+    // unfinished report beside the report, which closing without finishing
+    // removes.
+    EXPECT_TRUE(flushReportStreams());
     const std::vector<std::string> lines = reporttest::lines(std::string(ReportFiles.partialPath.trimmed()));
     abandonReportStreams();
     return lines;

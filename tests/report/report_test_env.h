@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -68,6 +69,9 @@ class ReportTest : public ::testing::Test {
   // report as written so far: the unfinished file beside the report, which
   // closing without finishing removes).
   void closeAndRead() {
+    // Report lines are buffered: hand what the streams hold to the files first.
+    if (ReportFiles.reportFile) std::fflush(ReportFiles.reportFile);
+    if (ReportFiles.viewerFile) std::fflush(ReportFiles.viewerFile);
     const std::string partial(ReportFiles.partialPath.trimmed());
     report = lines(partial.empty() ? cp1252::toUtf8(TaskPaths.reportPath.trimmed()) : partial);
     abandonReportStreams();
