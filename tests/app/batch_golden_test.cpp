@@ -67,25 +67,9 @@ std::string sizeAndHash(const std::string& bytes) {
 // The program on "<stem>.lmv-c" in `folder` as a user starts it there, with
 // the toolkit's runtime folder unset (it would note that on standard error).
 ProgramRun calculateInFolder(const std::string& stem, const fs::path& folder) {
-  QProcess p;
-  p.setWorkingDirectory(QString::fromStdString(folder.string()));
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.remove("XDG_RUNTIME_DIR");
-  p.setProcessEnvironment(env);
-  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(stem + ".lmv-c")});
-  ProgramRun r;
-  r.finished = p.waitForFinished(240000);
-  if (!r.finished) {
-    p.kill();
-    p.waitForFinished();
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = p.readAllStandardOutput().toStdString();
-  r.err = p.readAllStandardError().toStdString();
-  return r;
+  programrun::RunOptions options;
+  options.unset = {"XDG_RUNTIME_DIR"};
+  return programrun::runProgram(stem + ".lmv-c", folder, 240000, options);
 }
 
 // beispiel.lmv with the slope check on the grid of 21 x 21 centres, written

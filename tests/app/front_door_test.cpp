@@ -277,12 +277,7 @@ TEST(FrontDoor, RunEndedBySignalLeavesNoScratchFiles) {
   const fs::path folder = freshFolder("terminated");
   const std::string task = taskIn(folder);
   QProcess p;
-  p.setWorkingDirectory(QString::fromStdString(folder.string()));
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  p.setProcessEnvironment(env);
-  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
+  programrun::startProgram(p, task + "-c", folder);
   ASSERT_TRUE(p.waitForStarted());
   auto scratch = [&] {
     std::vector<std::string> left;

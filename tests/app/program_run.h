@@ -33,18 +33,19 @@ struct ProgramRun {
 struct RunOptions {
   std::vector<std::pair<std::string, std::string>> env;
   rlim_t fileSizeLimit = 0;
+  std::vector<std::string> unset;  // variables taken out of the environment
 };
 
-// Runs the program with the one command-line `argument` in `folder`; a run
-// that has not ended after `timeoutMs` is killed.
-inline ProgramRun runProgram(const std::string& argument, const std::filesystem::path& folder, int timeoutMs,
-                             const RunOptions& options = {}) {
-  QProcess p;
+// Starts the program in `p` with the one command-line `argument` in `folder`
+// (not waiting for it).
+inline void startProgram(QProcess& p, const std::string& argument, const std::filesystem::path& folder,
+                         const RunOptions& options = {}) {
   p.setWorkingDirectory(QString::fromStdString(folder.string()));
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
   env.insert("QT_QPA_PLATFORM", "offscreen");
   for (const auto& [name, value] : options.env) env.insert(QString::fromStdString(name), QString::fromStdString(value));
+  for (const std::string& name : options.unset) env.remove(QString::fromStdString(name));
   p.setProcessEnvironment(env);
   if (options.fileSizeLimit > 0) {
     const rlim_t limit = options.fileSizeLimit;
@@ -58,6 +59,14 @@ inline ProgramRun runProgram(const std::string& argument, const std::filesystem:
   // test fail before its fix).
   const char* other = std::getenv("LMV_TEST_PROGRAM");
   p.start(QString::fromUtf8(other && *other ? other : LMV_PROGRAM), QStringList{QString::fromStdString(argument)});
+}
+
+// Runs the program with the one command-line `argument` in `folder`; a run
+// that has not ended after `timeoutMs` is killed.
+inline ProgramRun runProgram(const std::string& argument, const std::filesystem::path& folder, int timeoutMs,
+                             const RunOptions& options = {}) {
+  QProcess p;
+  startProgram(p, argument, folder, options);
   ProgramRun r;
   r.finished = p.waitForFinished(timeoutMs);
   if (!r.finished) {

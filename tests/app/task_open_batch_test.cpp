@@ -58,12 +58,7 @@ TEST(TaskOpenBatch, CapitalCCalculatesAndKeepsTheProgramRunning) {
   const fs::path task = folder / "beispiel.lmv";
   fs::copy_file(testenv::sourceDir() + "examples/beispiel.lmv", task);
   QProcess p;
-  p.setWorkingDirectory(QString::fromStdString(folder.string()));
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  p.setProcessEnvironment(env);
-  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task.string() + "-C")});
+  programrun::startProgram(p, task.string() + "-C", folder);
   ASSERT_TRUE(p.waitForStarted(60000));
   std::string out;
   QElapsedTimer clock;

@@ -5,6 +5,7 @@
 // the saved file calculated by the program itself with "-c". The three
 // results lines and the three summaries of the main values agree, the first
 // run reports no error, and the file holds only what the pages show.
+#include "app/program_run.h"
 #include "input/tasks/task_commands_fixture.h"
 
 #include <QAbstractButton>
@@ -32,29 +33,9 @@ std::string summaryOfLastRun() {
   return s;
 }
 
-struct ChildRun {
-  int exitCode = -1;
-  std::string out;
-};
-
 // The program itself on the command line "<task>-c" in `folder`.
-ChildRun calculateInChild(const std::string& task, const fs::path& folder) {
-  QProcess p;
-  p.setWorkingDirectory(QString::fromStdString(folder.string()));
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("LOMAVERA_DATA_DIR", QString::fromStdString((folder / "daten").string()));
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  p.setProcessEnvironment(env);
-  p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
-  ChildRun r;
-  if (!p.waitForFinished(240000)) {
-    p.kill();
-    p.waitForFinished();
-    return r;
-  }
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = p.readAllStandardOutput().toStdString();
-  return r;
+programrun::ProgramRun calculateInChild(const std::string& task, const fs::path& folder) {
+  return programrun::runProgram(task + "-c", folder, 240000);
 }
 
 std::string lastLine(const std::string& text) {
@@ -146,7 +127,7 @@ TEST_F(TaskCommands, NewWallTypedComputedSavedReopenedAndRunInBatchGivesTheSameR
   fs::current_path(previous);
 
   const fs::path batchFolder = folder("ganzer-weg-batch");
-  const ChildRun batch = calculateInChild(dir + "/wand.lmv", batchFolder);
+  const programrun::ProgramRun batch = calculateInChild(dir + "/wand.lmv", batchFolder);
   ASSERT_EQ(batch.exitCode, 0) << batch.out;
   const std::string third = lastLine(bytes((batchFolder / kBatchResultsFile).string()));
 
