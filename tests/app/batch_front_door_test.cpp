@@ -237,7 +237,9 @@ TEST(BatchFrontDoor, DamagedDataFilesEndTheRunWithTheirName) {
     const std::string task = changedExample(folder, "aufgabe.lmv", [&c] {
       if (c.method1) CalcOptions.bearingMethod = 1;
     });
-    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000, programrun::RunOptions{environment});
+    programrun::RunOptions options;
+    options.env = environment;
+    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000, options);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
     EXPECT_TRUE(contains(r.err + r.out, c.named)) << r.out << r.err;

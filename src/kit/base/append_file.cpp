@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,19 @@ bool appendRecord(const std::string& path, std::string_view bytes) {
     ::close(fd);
     return false;
   }
+  // Runs appending to the same file at once take turns: a write that spans
+  // a page boundary shows its first part in the file's size before the rest,
+  // so another run looking at the last byte then would take a whole line for
+  // a cut one. The turn is waited for two seconds at most (a lock held by
+  // some other program never stops the run); the record then goes out as
+  // before, in one write.
+  bool locked = false;
+  for (int attempt = 0; attempt < 2000 && !locked; ++attempt) {
+    locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (!locked && errno != EWOULDBLOCK && errno != EINTR) break;
+    if (!locked) ::usleep(1000);
+  }
+  if (locked && ::fstat(fd, &st) != 0) st.st_size = 0;
   // A record starts on a line of its own: after a last line that was cut
   // short (by an earlier program, or by hand) a line end goes first.
   std::string record;
@@ -57,6 +71,7 @@ bool appendRecord(const std::string& path, std::string_view bytes) {
     if (after >= written && ::fstat(fd, &now) == 0 && now.st_size == after)
       (void)::ftruncate(fd, after - static_cast<off_t>(written));
   }
+  if (locked) ::flock(fd, LOCK_UN);
   const bool closed = ::close(fd) == 0;
   return complete && closed;
 }

@@ -136,7 +136,7 @@ void generateElementRows(int element) {
   }
 }
 
-void settleNewTaskSettings() {
+void settleZeroSwitches() {
   CalcOptionsRecord& o = CalcOptions;
   if (o.earthPressureStandard == 0) o.earthPressureStandard = 1;
   for (int* check : {&o.bearingCheckOn, &o.slidingCheckOn, &o.overturningCheckOn, &o.slopeCheckOn, &o.settlementCheckOn})
@@ -145,6 +145,11 @@ void settleNewTaskSettings() {
   if (o.switch18 == 0) o.switch18 = 2;
   if (o.switch19 == 0) o.switch19 = 1;
   if (o.earthResistance == 0) o.earthResistance = 1;
+}
+
+void settleNewTaskSettings() {
+  settleZeroSwitches();
+  CalcOptionsRecord& o = CalcOptions;
   if (o.slopeDesignSituation == 0) o.slopeDesignSituation = 1;
   if (o.consequenceClass == 0) o.consequenceClass = 3;
 

@@ -29,6 +29,11 @@ void completeAfterPartB();
 // OutputOptions.
 void settleNewTaskSettings();
 
+// The switches a stored 0 leaves unset, as a read takes them: earth-pressure
+// code 1, earth resistance 1, the five checks 2, switches 17 and 18 to 2, 19
+// to 1. Writes CalcOptions.
+void settleZeroSwitches();
+
 // Rows for a file without element rows, from catalogue entry `element`
 // (1..100): the number of rows that fills the wall height (or 4 m when the
 // height is 0.1 m or less), at most the rows an outline can hold. No row is

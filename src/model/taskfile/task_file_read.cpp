@@ -227,14 +227,8 @@ void readPartA(Reader& r) {
   }
   // A22: the twenty switches; a 0 becomes its default.
   for (int n = 1; n <= kCalcOptionsWords; ++n) calcOptionsWord(n) = r.nextInt();
+  taskfile::settleZeroSwitches();
   CalcOptionsRecord& o = CalcOptions;
-  if (o.earthPressureStandard == 0) o.earthPressureStandard = 1;
-  for (int* check : {&o.bearingCheckOn, &o.slidingCheckOn, &o.overturningCheckOn, &o.slopeCheckOn, &o.settlementCheckOn})
-    if (*check == 0) *check = 2;
-  if (o.switch17 == 0) o.switch17 = 2;
-  if (o.switch18 == 0) o.switch18 = 2;
-  if (o.switch19 == 0) o.switch19 = 1;
-  if (o.earthResistance == 0) o.earthResistance = 1;
   // A23-A26: the load lists that are switched on.
   LoadTablesRecord& l = LoadTables;
   l.lineLoadCount = 0;
