@@ -114,7 +114,8 @@ class EccentricityRule : public ResultsViewTest {
     gfx::clearRecording();
     drawResultsPage();
     gfx::flushGraphics();
-    const DrawnText* t = findText(texts(), pageField(v, 3));
+    const std::vector<DrawnText> drawn = texts();
+    const DrawnText* t = findText(drawn, pageField(v, 3));
     if (!t) return -1;
     return t->rgb == rgbOf(kFailedColour) ? 1 : 0;
   }
