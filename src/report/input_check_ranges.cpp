@@ -41,20 +41,39 @@ constexpr float kMostStripsPerElement = 1000.0f;   // element height / strip wid
 bool within(float value, float least, float most) { return value >= least && value <= most; }
 bool coordinate(float value) { return within(value, -kLargestCoordinate, kLargestCoordinate); }
 
+// One element's count per metre n, width b and height h (cm), weight g (kg)
+// and void volume v (litres) against the catalogue's fields (beyond) and the
+// element's gross volume (voids); for the selected catalogue entry and for
+// every element row of the wall, which keeps its own copy of these values.
+struct ElementFaults {
+  bool beyond = false, voids = false;
+};
+
+void checkElementValues(ElementFaults& f, float n, float b, float h, float g, float v) {
+  if (!(n <= kMostElementsPerMetre) || !(b <= kLargestElementSize) || !(h <= kLargestElementSize) ||
+      !(g <= kHeaviestElement) || !(v <= kLargestVoidVolume))
+    f.beyond = true;
+  // Gross volume of one element in litres: B x H x (100 / n) cm3 / 1000;
+  // only for an element the tests of the page let pass (an element too low
+  // has its own message).
+  if (n > 0.0f && b > 0.0f && h >= 2.0f && v > 0.0f && !(10.0f * n * v < b * h)) f.voids = true;
+}
+
 void checkElementRanges(bool raise) {
   const int e = WallModel.selectedElement;
   if (e < 1 || e > kCatalogueCapacity) return;  // refused by the element tests
   const ElementCatalogueRecord& c = ElementCatalogue;
-  const float n = c.elementCount[e], b = c.elementWidth[e], h = c.elementHeight[e];
-  const float g = c.elementWeight[e], v = c.elementVoidVolume[e];
-  if (!(n <= kMostElementsPerMetre) || !(b <= kLargestElementSize) || !(h <= kLargestElementSize) ||
-      !(g <= kHeaviestElement) || !(v <= kLargestVoidVolume))
-    raiseMessage(raise, kMsgElementBeyondCatalogue);
-  // Gross volume of one element in litres: B x H x (100 / n) cm3 / 1000;
-  // only for an element the tests of the page let pass (an element too low
-  // has its own message).
-  if (n > 0.0f && b > 0.0f && h >= 2.0f && v > 0.0f && !(10.0f * n * v < b * h))
-    raiseMessage(raise, kMsgElementVoidsAboveGross);
+  ElementFaults f;
+  checkElementValues(f, c.elementCount[e], c.elementWidth[e], c.elementHeight[e], c.elementWeight[e],
+                     c.elementVoidVolume[e]);
+  const int rows = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
+  for (int r = 1; r <= rows; ++r) {
+    auto row = [r](int k) { return WallElements.elementRows(r, k); };
+    checkElementValues(f, row(kRowElementCount), row(kRowWidth), row(kRowHeight), row(kRowWeight),
+                       row(kRowVoidVolume));
+  }
+  if (f.beyond) raiseMessage(raise, kMsgElementBeyondCatalogue);
+  if (f.voids) raiseMessage(raise, kMsgElementVoidsAboveGross);
 }
 
 void checkWallRanges(bool raise) {

@@ -137,6 +137,9 @@ TEST(BatchFrontDoor, AbsurdInputIsRefusedWithItsMessage) {
       {"anzahl", 5570, [] { ElementCatalogue.elementCount[selected()] = 1.0e6f; }},
       {"anzahl-negativ", 5500, [] { ElementCatalogue.elementCount[selected()] = -1.0e6f; }},
       {"hohlraum", 5570, [] { ElementCatalogue.elementVoidVolume[selected()] = 1.6e8f; }},
+      // An element row keeps its own copy of the element's values: a void
+      // volume of 1.65e8 l in row 2 gave a vertical force of 3.3e6 kN/m.
+      {"hohlraum-reihe", 5570, [] { WallElements.elementRows(2, kRowVoidVolume) = 1.65e8f; }},
       {"hohlraum-brutto", 5571,
        [] {
          // 60 x 40 cm, one element per metre: 240 l gross volume.
