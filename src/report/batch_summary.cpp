@@ -50,12 +50,13 @@ void printMessages(std::FILE* out) {
     std::fprintf(out, "Weitere %d Meldungen nicht aufgezeichnet.\n", MessageLog.messageCount - kMessageCapacity);
 }
 
-// The base pressures exist only for the foundation joint of situation 1.
+// The base pressures exist only for the foundation joint of situation 1,
+// and only where the resultant meets the base.
 void printResultSet(std::FILE* out, int k) {
   const auto& s = RunResults.set[k];
   std::fprintf(out, "%4d %5d %4d %10.2f %10.2f %7.3f %7.3f", k, (k + 1) / 2, (k + 1) % 2, s.baseResultantH,
                s.baseResultantV, s.baseResultantX, s.baseResultantY);
-  if (k <= 2)
+  if (k <= 2 && baseResultantMeetsBase(k))
     std::fprintf(out, " %8.2f %8.2f\n", s.basePressure[5], s.basePressure[10]);
   else
     std::fprintf(out, " %8s %8s\n", "-", "-");

@@ -14,6 +14,7 @@
 #include "report/results_report_line.h"
 #include "slope/records/settlement_results.h"
 #include "views/report_figures.h"
+#include "wall/resultants.h"
 
 namespace {
 
@@ -26,9 +27,17 @@ constexpr int kSettlementWithout = 2;
 constexpr int kOverturningUtilisationMethod = 8;
 constexpr float kUnboundedOverturning = 99.9f;
 
+// The base pressures of result set s at both foundation edges and their
+// mean; a resultant that misses the base has none: the lines say so.
 void writeBasePressureLines(int s) {
   const SetResultsRecord& R = RunResults.set[s];
   writeRecordLine(1630);
+  if (!baseResultantMeetsBase(s)) {
+    writeRecordLine(1626);
+    writeRecordLine(1627);
+    writeEmptyParagraph();
+    return;
+  }
   writeRecordLine(1631);
   for (int edge = 0; edge <= 1; ++edge) {
     const int b = 5 * edge;

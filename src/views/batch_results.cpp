@@ -65,7 +65,8 @@ std::array<BatchField, kFieldCount> batchFields() {
   const bool overturning = o.overturningCheckOn == kYes;
   const bool slope = o.slopeCheckOn == kYes;
   std::array<BatchField, kFieldCount> f{};
-  f[0] = {kBasePressureRecord, 0, true, resultField(RunResults.set[2].basePressure[11], 2)};
+  f[0] = {kBasePressureRecord, 0, true,
+          baseResultantMeetsBase(2) ? resultField(RunResults.set[2].basePressure[11], 2) : blankField()};
   f[1] = {kBearingRecord, 0, o.bearingCheckOn == kYes, resultField(shownBearingValue(), 2)};
   f[2] = {kSlidingRecord, 0, sliding,
           baseHorizontalForce() > 0.0f ? resultField(baseSlidingValue(), 2) : blankField()};

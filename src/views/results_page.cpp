@@ -232,8 +232,11 @@ void drawResultsPage() {
   const int headingEnd = kHeadingColumn + static_cast<int>(resultTextColumns(heading, kTextLarge)) + kGap;
   drawLegend(kSafetyLegendRecord, 10, p.c, headingEnd);
   drawLegend(kUtilisationLegendRecord, 20, kUtilisationColour, headingEnd);
-  p.label(kBasePressureRecord);
-  p.value(kValueColumn, RunResults.set[2].basePressure[11], 2, p.c);
+  // A resultant that misses the base leaves no base pressure to show.
+  if (baseResultantMeetsBase(2)) {
+    p.label(kBasePressureRecord);
+    p.value(kValueColumn, RunResults.set[2].basePressure[11], 2, p.c);
+  }
 
   // A resultant beyond the base turned these checks off for the calculation:
   // they have no values to show.

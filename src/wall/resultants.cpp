@@ -278,6 +278,8 @@ void computeBaseResultant(const int& situation) {
 
 bool foundationChecksTurnedOff() { return SwitchedOffChecks.turnedOff == 1; }
 
+bool baseResultantMeetsBase(int set) { return ResultantResults.set[set].baseResultantInside != 0; }
+
 void restoreSwitchedOffChecks() {
   SwitchedOffChecksRecord& K = SwitchedOffChecks;
   if (K.saved != 1) return;

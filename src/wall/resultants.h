@@ -32,6 +32,12 @@ void computeBaseResultant(const int& situation);
 // wall check sequence clears it when it begins.
 bool foundationChecksTurnedOff();
 
+// True when the resultant of result set `set` (1..6) meets the foundation
+// base; the base pressures of a set whose line of action misses the base
+// are no result (the effective width is not positive). Reads
+// ResultantResults.
+bool baseResultantMeetsBase(int set);
+
 // Puts back the check switches that computeBaseResultant turned off; the
 // calculation calls it when it ends, so that a task saved afterwards keeps
 // the user's switches.

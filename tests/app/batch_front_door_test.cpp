@@ -90,7 +90,12 @@ TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   ASSERT_EQ(line.size(), 111u) << line;
   EXPECT_FALSE(contains(line, "*")) << line;
   const std::string blank(10, ' ');
-  for (int f : {2, 3, 4, 6, 7, 8, 10, 11}) EXPECT_EQ(field(line, f), blank) << "field " << f << "\n" << line;
+  // Field 1, the mean base pressure of result set 2, has no value either:
+  // that set's resultant misses the base (x = 8.98 m, the base begins at
+  // 9.0 m), and the field printed 2364.64 kN/m2 over a width of nearly 0.
+  for (int f : {1, 2, 3, 4, 6, 7, 8, 10, 11}) EXPECT_EQ(field(line, f), blank) << "field " << f << "\n" << line;
+  // The summary shows no edge pressures for that set (it showed 3152.86 and 0.00).
+  EXPECT_TRUE(contains(r.out, "   8.981   9.500        -        -\n")) << r.out;
   // The slope stability of the whole wall ran and keeps its value.
   EXPECT_NE(field(line, 5), blank) << line;
   // The results report leaves the checks out that did not run (it printed a
@@ -98,6 +103,8 @@ TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   const std::string report = testenv::readFile((folder / "flaechenlast.rtf").string());
   ASSERT_FALSE(report.empty());
   EXPECT_FALSE(contains(report, "Grundbruchwiderstand"));
+  EXPECT_FALSE(contains(report, "3152")) << "a base pressure of a resultant that misses the base";
+  EXPECT_TRUE(contains(report, "trifft die Sohlfuge nicht"));
   EXPECT_FALSE(contains(report, "Mittlere Setzung"));
 }
 

@@ -146,6 +146,17 @@ TEST_F(ResultsPageTest, ChecksTurnedOffByTheResultantShowNoValue) {
   EXPECT_NE(findText(all, " 123,25"), nullptr);
   EXPECT_EQ(findText(all, "Grundbruch (Ausnutzung)"), nullptr);
   EXPECT_EQ(findText(all, "Grundbruch (Sicherheit)"), nullptr);
+
+  // When the resultant of the set with the variable loads misses the base
+  // as well, its base pressure is no result either.
+  ResultantResults.set[2].baseResultantInside = 0;
+  SwitchedOffChecks.turnedOff = 1;
+  gfx::clearRecording();
+  drawResultsPage();
+  SwitchedOffChecks.turnedOff = 0;
+  const auto missing = texts();
+  EXPECT_EQ(findText(missing, " 123,25"), nullptr);
+  EXPECT_EQ(findText(missing, "Sohlspannung (kN/m2)"), nullptr);
 }
 
 // No page without written results (a failed run, a task opened since).

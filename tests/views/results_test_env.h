@@ -33,6 +33,7 @@
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 #include "views/system_view.h"
+#include "wall/records/resultant_results.h"
 
 namespace resultstest {
 
@@ -54,6 +55,7 @@ inline void typicalResults() {
   CalcParameters.slopeMethod = 1;
   WallModel.wallType = kWallTypeLomavera;
   RunResults.set[2].basePressure[11] = 123.25f;
+  ResultantResults.set[2].baseResultantInside = 1;
   BearingCaseRecord& r = BearingCases.record[1];
   r.bearingValue = 2.5f;
   r.finalDesignT = 30.0f;
