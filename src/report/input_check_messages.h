@@ -102,3 +102,4 @@ constexpr int kMsgShareRange = 5580;               // an earth-pressure share ab
 constexpr int kMsgGridDivisionsRange = 5581;       // more than 1000 grid divisions
 constexpr int kMsgStripWidthRange = 5582;          // earth-pressure strips thinner than 1/1000 of the element
 constexpr int kMsgFoundationInclinationRange = 5583;  // a foundation inclination steeper than 60 degrees
+constexpr int kMsgPartialFactorRange = 5584;          // a partial safety factor outside 0.01 .. 1000

@@ -6,6 +6,7 @@
 // written as !(value <= limit) refuses a value that is not a number as well.
 #include <algorithm>
 
+#include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "report/input_check_messages.h"
 #include "report/input_check_steps.h"
@@ -37,6 +38,9 @@ constexpr float kLargestLoad = 1.0e5f;             // kN/m, kN/m2
 constexpr float kLargestShare = 100.0f;            // per cent
 constexpr int kMostGridDivisions = 1000;           // the calculation page's entries
 constexpr float kMostStripsPerElement = 1000.0f;   // element height / strip width, as the page shows it
+// Partial safety factors as the checks page takes them: two decimals, at most 1000.
+constexpr float kLeastPartialFactor = 0.01f;
+constexpr float kLargestPartialFactor = 1000.0f;
 
 bool within(float value, float least, float most) { return value >= least && value <= most; }
 bool coordinate(float value) { return within(value, -kLargestCoordinate, kLargestCoordinate); }
@@ -158,8 +162,24 @@ void checkLoadRanges(bool raise) {
   if (outside) raiseMessage(raise, kMsgCoordinateRange);
 }
 
+// The user's partial safety factors of the bearing-capacity and slope
+// checks. A factor divides a resistance or multiplies an action: a negative
+// one, or one too small for the page to show, turns the check into
+// nonsense (a factor of -20000 on the unit weight gave a bearing resistance
+// of 0 and a utilisation of -63430). The reader replaces an exact 0 by 1.
+bool partialFactorsWithinRange() {
+  const PartialFactorsRecord& f = PartialFactors;
+  for (float factor : {f.brgActionFactor, f.brgUnitWeightFactor, f.brgFrictionFactor, f.brgCohesionFactor,
+                       f.brgPermanentFactor, f.brgVariableFactor, f.brgResistanceFactor, f.brgSlidingFactor,
+                       f.brgWaterFactor, f.slopePermanentFactor, f.slopeVariableFactor, f.slopeWaterFactor,
+                       f.slopeFrictionFactor, f.slopeCohesionFactor, f.slopeInternalForceFactor, f.slopeAnchorFactor})
+    if (!within(factor, kLeastPartialFactor, kLargestPartialFactor)) return false;
+  return true;
+}
+
 void checkCalcRanges(bool raise) {
   const CalcParametersRecord& P = CalcParameters;
+  if (!partialFactorsWithinRange()) raiseMessage(raise, kMsgPartialFactorRange);
   if (!(P.activeShare <= kLargestShare) || !(P.atRestShare <= kLargestShare)) raiseMessage(raise, kMsgShareRange);
   // The page shows the strip width as the element height's divisor.
   const int e = WallModel.selectedElement;

@@ -17,6 +17,7 @@
 #include "app/program_run.h"
 #include "kit/base/cp1252.h"
 #include "model/records/program_control.h"
+#include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
 #include "support/test_env.h"
@@ -174,6 +175,10 @@ TEST(BatchFrontDoor, AbsurdInputIsRefusedWithItsMessage) {
        }},
       {"streifenbreite", 5582, [] { CalcParameters.earthPressureStripWidth = 1.0e-45f; }},
       {"fundamentneigung", 5583, [] { WallElements.foundationBaseInclination = 1.0e30f; }},
+      // A partial factor of -20000 on the unit weight gave a bearing
+      // resistance of 0 and a utilisation of -63430 (asterisks, exit 0).
+      {"teilsicherheit", 5584, [] { PartialFactors.brgUnitWeightFactor = -20000.0f; }},
+      {"teilsicherheit-winzig", 5584, [] { PartialFactors.slopeFrictionFactor = 1.0e-30f; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
