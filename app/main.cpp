@@ -19,6 +19,7 @@
 #include "kit/gui/boxes.h"
 #include "kit/gui/windows.h"
 #include "model/records/program_control.h"
+#include "model/records/shell_state.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 
@@ -30,7 +31,11 @@ int main(int argc, char** argv) {
   // A run that ends after its calculation, with no window on a screen,
   // draws nothing that anyone sees: the system view of the opened task, the
   // phases and the results page go nowhere (the report's pictures are drawn).
-  if (batchAndEnd && !gui::windowsOnScreen()) gfx::setScreenOff(true);
+  // Nor does it build the 20 soil-layer pages: they wait for a first use.
+  if (batchAndEnd && !gui::windowsOnScreen()) {
+    gfx::setScreenOff(true);
+    WindowSettings.layerPagesOnFirstUse = 1;
+  }
 
   if (!installProgram()) return 1;
   // A task path with a character Windows-1252 lacks cannot be kept: say so

@@ -8,6 +8,7 @@
 #include "kit/gui/widgets.h"
 #include "model/records/shell_state.h"
 #include "model/records/widget_ids.h"
+#include "input/layers/layer_editing.h"
 #include "shell/input_forms/form_builder.h"
 
 namespace {
@@ -157,8 +158,22 @@ const char* layerNumberText(int layer) {
 }
 
 void buildLayerPages() {
-  for (int layer = 1; layer <= kSoilLayerPageCount; ++layer) buildLayerPage(layer);
+  if (WindowSettings.layerPagesOnFirstUse != 1) {
+    for (int layer = 1; layer <= kSoilLayerPageCount; ++layer) buildLayerPage(layer);
+    WindowSettings.layerPagesBuilt = 1;
+  }
   buildBearingFactorEntries();
   buildElementDataEntries();
   buildRecentTaskPanel();
+}
+
+bool layerPagesWaiting() { return WindowSettings.layerPagesOnFirstUse == 1 && WindowSettings.layerPagesBuilt != 1; }
+
+void ensureLayerPagesBuilt() {
+  if (!layerPagesWaiting()) return;
+  for (int layer = 1; layer <= kSoilLayerPageCount; ++layer) buildLayerPage(layer);
+  WindowSettings.layerPagesBuilt = 1;
+  showLayerPagesOfTask();
+  // The new pages take their places at the window's next layout.
+  gui::postCallback(WidgetIds.masterWindow, gui::kIndicatorResized, 0, 0, 0);
 }

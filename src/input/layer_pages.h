@@ -11,7 +11,24 @@
 // factor in WidgetIds) with their labels in WidgetIds; the recent-task
 // panel in PageWidgetIds, its tree and toggle, and the dialog's, also in
 // WindowSettings as recent-task lists 1 and 2 (the list count set to 0).
+// With WindowSettings.layerPagesOnFirstUse set, the 20 layer pages are left
+// for ensureLayerPagesBuilt; the other widgets are built all the same.
 void buildLayerPages();
+
+// True while the 20 layer pages wait for their first use (they were not
+// built at start-up and nothing has asked for them yet). Meanwhile a page's
+// name and property entries show the record (SoilLayers.layerName,
+// SoilLayers.parameters) and its polygon table the page copy
+// (SoilLayers.layerPageX/Y), so that filling and reading back the pages
+// leave the records as the built pages would.
+bool layerPagesWaiting();
+
+// Builds the 20 layer pages if they wait for their first use and shows the
+// task on them as the fill of the pages would have (names, properties,
+// titles, polygon tables and their row shading; no undo entry, the input
+// stays unmodified). Every routine that shows a page, takes a user's action
+// on one or needs a page's widget calls it first; a no-op once they exist.
+void ensureLayerPagesBuilt();
 
 // The title of layer page `layer` (1..20) that shows no name: the number,
 // right-aligned in two characters.

@@ -7,6 +7,7 @@
 #include "model/geometry/ground_model.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/records/records.h"
+#include "model/records/shell_state.h"
 #include "model/records/widget_ids.h"
 #include "report/input_check.h"
 #include "report/input_check_messages.h"
@@ -54,6 +55,16 @@ void rewritePointTable(int table, int boundary) {
   }
 }
 
+// The page copy of a polygon table that waits for its first use
+// (SoilLayers.layerPageX/Y) takes what the rewritten table would show.
+void rewritePageCopy(int layer) {
+  const int m = checkedPointCount(layer);
+  for (int row = 1; row <= kPolylinePoints; ++row) {
+    SoilLayers.layerPageX(layer, row) = row <= m ? SoilLayers.boundaryX(layer, row) : 0.0f;
+    SoilLayers.layerPageY(layer, row) = row <= m ? SoilLayers.boundaryY(layer, row) : 0.0f;
+  }
+}
+
 }  // namespace
 
 void repairCrossingBoundaries() {
@@ -76,6 +87,8 @@ void repairCrossingBoundaries() {
   if (!repaired) return;
   rewritePointTable(groundLineTableWidget(), 0);
   for (int i = 1; i <= n; ++i) rewritePointTable(layerPolygonTableWidget(i), i);
+  if (WindowSettings.layerPagesOnFirstUse == 1 && WindowSettings.layerPagesBuilt != 1)
+    for (int i = 1; i <= n; ++i) rewritePageCopy(i);
   callHook(&TaskUiHooks::rebuildXkList, 0);
   callHook(&TaskUiHooks::refreshInputTableRows, 3);
   drawLayerView();

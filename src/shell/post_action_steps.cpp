@@ -134,7 +134,8 @@ void layOutMasterWindow() {
   layout(4, {master, -c.layersTabBox, w.groundWaterPanel, c.waterLineTable, c.insertWaterPointButton,
              c.deleteWaterPointButton});
   for (int i = 1; i <= kSoilLayerPageCount; ++i)
-    layout(4, {master, -c.layersTabBox, p.layerPolygonPanels[i], p.layerPolygonTables[i],
+    if (WindowSettings.layerPagesOnFirstUse != 1 || WindowSettings.layerPagesBuilt == 1)  // none built yet
+      layout(4, {master, -c.layersTabBox, p.layerPolygonPanels[i], p.layerPolygonTables[i],
                p.insertLayerPointButtons[i], p.deleteLayerPointButtons[i]});
   layout(1, {master, p.viewPanel, GraphicsFrames.viewFrame, p.sketchPanel, GraphicsFrames.sketchFrame,
              w.graphicsEditorWindow});

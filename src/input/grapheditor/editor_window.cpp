@@ -2,6 +2,7 @@
 #include <string>
 
 #include "draw/world_window.h"
+#include "input/layer_pages.h"
 #include "input/grapheditor/editor_records.h"
 #include "input/grapheditor/graphics_editor.h"
 #include "input/layers/point_tables.h"
@@ -396,6 +397,7 @@ void showSelectedPoint() {
 }
 
 void startEditor(int& event) {
+  ensureLayerPagesBuilt();
   UiState.selectedEditPoint = 0;
   // The frame reports moves at every start, also after an earlier closing.
   const int frame = GraphicsFrames.editorFrame;

@@ -1,3 +1,4 @@
+#include "input/layer_pages.h"
 #include "input/grapheditor/graphics_editor.h"
 #include "input/layers/xk_list.h"
 #include "input/tracking/tracked_readers.h"
@@ -17,6 +18,7 @@ void shiftTableRow(int table, int row, float x, float y) {
 }  // namespace
 
 void shiftModelCoordinates(float dx, float dy) {
+  ensureLayerPagesBuilt();
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   LoadTablesRecord& L = LoadTables;
   SoilLayersRecord& S = SoilLayers;

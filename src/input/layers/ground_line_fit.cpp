@@ -1,3 +1,4 @@
+#include "input/layer_pages.h"
 #include "input/layers/ground_line_fit.h"
 
 #include <cmath>
@@ -125,6 +126,7 @@ void dropStraightBoundaryPoints(int b) {
 }
 
 void fitGroundLinesToWall() {
+  ensureLayerPagesBuilt();
   SoilLayersRecord& s = SoilLayers;
   const int n = s.boundaryPointCount[0];
   const int l = WallModel.lastWallPoint;

@@ -1,5 +1,7 @@
 #include "input/layers/layer_editing.h"
 
+#include "input/layer_pages.h"
+
 #include "input/layers/layer_structure.h"
 #include "input/layers/layer_tables.h"
 #include "input/layers/layer_widgets.h"
@@ -31,12 +33,9 @@ void installLayerEditing() {
   taskUiHooks.rebuildXkList = &rebuildXkList;
 }
 
-void showLayerInputInWidgets() {
-  // Showing the task is no change of it.
-  const int suspended = UndoBuffer.recordingSuspended;
-  const int modified = MessageLog.inputModified;
-  UndoBuffer.recordingSuspended = 1;
-  fillGroundLineTables(0);
+namespace {
+
+void showLayerPageEntries() {
   const PageWidgetIdsRecord& p = PageWidgetIds;
   for (int i = 1; i <= kLayerCapacity; ++i) {
     const bool shown = SoilLayers.boundaryPointCount[i] >= 1;
@@ -46,6 +45,26 @@ void showLayerInputInWidgets() {
       gui::setValueSetting(p.layerPropertyEntries(i, k), shown ? SoilLayers.parameters(i, k) : 0.0f);
     setLayerPageTitle(i);
   }
+}
+
+// Rows of a page copy up to its last point that is not the origin: the
+// rows its table showed filled (the rest were empty, and read as zeros).
+int pageCopyRows(int layer) {
+  int rows = 0;
+  for (int row = 1; row <= kPointTableRows; ++row)
+    if (SoilLayers.layerPageX(layer, row) != 0.0f || SoilLayers.layerPageY(layer, row) != 0.0f) rows = row;
+  return rows;
+}
+
+}  // namespace
+
+void showLayerInputInWidgets() {
+  // Showing the task is no change of it.
+  const int suspended = UndoBuffer.recordingSuspended;
+  const int modified = MessageLog.inputModified;
+  UndoBuffer.recordingSuspended = 1;
+  fillGroundLineTables(0);
+  if (!layerPagesWaiting()) showLayerPageEntries();
   fillLayerTables(0);
   rebuildXkList(0);
   UndoBuffer.recordingSuspended = suspended;
@@ -63,4 +82,23 @@ void readLayerInputPages() {
   for (int i = 1; i <= last; ++i) readLayerPolygonTable(PageWidgetIds.layerPolygonTables[i], i);
   fillLayerTables(0);
   rebuildXkList(0);
+}
+
+void showLayerPagesOfTask() {
+  const int suspended = UndoBuffer.recordingSuspended;
+  const int modified = MessageLog.inputModified;
+  UndoBuffer.recordingSuspended = 1;
+  showLayerPageEntries();
+  for (int i = 1; i <= kLayerCapacity; ++i) {
+    float x[kPointTableRows];
+    float y[kPointTableRows];
+    for (int row = 1; row <= kPointTableRows; ++row) {
+      x[row - 1] = SoilLayers.layerPageX(i, row);
+      y[row - 1] = SoilLayers.layerPageY(i, row);
+    }
+    writePointTableTracked(PageWidgetIds.layerPolygonTables[i], pageCopyRows(i), x, y, nullptr, nullptr);
+  }
+  UndoBuffer.recordingSuspended = suspended;
+  MessageLog.inputModified = modified;
+  refreshInputTableRows(3);
 }

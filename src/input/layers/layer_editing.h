@@ -13,8 +13,17 @@ void installLayerEditing();
 // ground-line, groundwater and polygon tables, the layer pages (name and
 // properties only where the layer has a polygon, else a blank name and
 // zeros) with their titles, the two layer tables and the XK list, with the
-// used rows shaded.
+// used rows shaded. While the layer pages wait for their first use
+// (input/layer_pages.h) their entries are left alone and the polygon tables'
+// page copies alone are written.
 void showLayerInputInWidgets();
+
+// The 20 layer pages just built show the task: names, properties and titles
+// from the records as showLayerInputInWidgets puts them, the polygon tables
+// from the page copies (SoilLayers.layerPageX/Y, what the tables showed
+// while they waited), the used rows shaded; no undo entry, the
+// input-modified flag kept.
+void showLayerPagesOfTask();
 
 // The layer widgets read back into the records, as every page is read
 // before a save, a run or after an undo: the ground-line and groundwater

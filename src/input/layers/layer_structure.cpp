@@ -1,3 +1,4 @@
+#include "input/layer_pages.h"
 #include "input/layers/layer_structure.h"
 
 #include <limits>
@@ -65,6 +66,7 @@ void showLayersInTables() {
 }  // namespace
 
 void insertLayer(int k) {
+  ensureLayerPagesBuilt();
   const int n = SoilLayers.layerCount;
   if (n >= kLayerCapacity) {
     gui::displayErrorBox(W("Fehler beim Schicht einfügen"),
@@ -86,6 +88,7 @@ void insertLayer(int k) {
 }
 
 void deleteLayer(int k) {
+  ensureLayerPagesBuilt();
   SoilLayersRecord& s = SoilLayers;
   const PageWidgetIdsRecord& p = PageWidgetIds;
   const int n = s.layerCount;

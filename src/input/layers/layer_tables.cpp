@@ -1,5 +1,7 @@
 #include "input/layers/layer_tables.h"
 
+#include "input/layer_pages.h"
+
 #include <string>
 
 #include "input/layers/layer_widgets.h"
@@ -53,11 +55,13 @@ int layerCountInRange() {
 
 void readLayerPages() {
   const PageWidgetIdsRecord& p = PageWidgetIds;
+  // Pages that wait for their first use show the records: nothing changes.
+  const bool waiting = layerPagesWaiting();
   for (int i = 1; i <= kLayerCapacity; ++i) {
     if (SoilLayers.boundaryPointCount[i] < 1) continue;
     beginUndoGroup();
     FixedText<80> name = SoilLayers.layerName[i];
-    readTextFieldTracked(p.layerNameEntries[i], name, 1);
+    if (!waiting) readTextFieldTracked(p.layerNameEntries[i], name, 1);
     const bool changed = !(name == SoilLayers.layerName[i]);
     SoilLayers.layerName[i] = name;
     setLayerPageTitle(i);
@@ -66,7 +70,7 @@ void readLayerPages() {
     if (changed) gui::drawWidget(CallbackWidgetIds.inputTabBox);
     for (int k = 1; k <= kSoilParameters; ++k) {
       beginUndoGroup();
-      readValueTracked(p.layerPropertyEntries(i, k), SoilLayers.parameters(i, k), 1);
+      if (!waiting) readValueTracked(p.layerPropertyEntries(i, k), SoilLayers.parameters(i, k), 1);
       setRealCellTracked(CallbackWidgetIds.layerPropertyTable, k, i, SoilLayers.parameters(i, k));
       endUndoGroup();
     }
@@ -80,7 +84,8 @@ void readLayerTables() {
     beginUndoGroup();
     FixedText<80> name = SoilLayers.layerName[i];
     readTextCellTracked(CallbackWidgetIds.layerNameTable, 1, i, name, 1);
-    if (!(name == SoilLayers.layerName[i])) writeTextFieldTracked(p.layerNameEntries[i], name.view());
+    if (!(name == SoilLayers.layerName[i]) && !layerPagesWaiting())
+      writeTextFieldTracked(p.layerNameEntries[i], name.view());
     SoilLayers.layerName[i] = name;
     endUndoGroup();
   }
@@ -93,7 +98,8 @@ void readLayerTables() {
       beginUndoGroup();
       float value = SoilLayers.parameters(i, k);
       readRealCellTracked(CallbackWidgetIds.layerPropertyTable, k, i, value, 1);
-      if (value != SoilLayers.parameters(i, k)) setValueTracked(p.layerPropertyEntries(i, k), value);
+      if (value != SoilLayers.parameters(i, k) && !layerPagesWaiting())
+        setValueTracked(p.layerPropertyEntries(i, k), value);
       SoilLayers.parameters(i, k) = value;
       endUndoGroup();
     }
@@ -127,6 +133,7 @@ void fillLayerTables(int mode) {
 }
 
 void onLayerPageEvent(int widget, int /*kind*/) {
+  ensureLayerPagesBuilt();
   ProgramControl.activeWidget = widget;
   readLayerPages();
   ProgramControl.currentSelection = -1;

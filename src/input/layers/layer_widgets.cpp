@@ -49,22 +49,26 @@ void writePointTableTracked(int table, int count, const float* x, const float* y
 }
 
 int readPointTableTracked(int table, float* x, float* y) {
-  int count = 0;
-  bool ended = false;
   for (int row = 1; row <= kPointTableRows; ++row) {
     readCoordinateCellTracked(table, 1, row, x[row - 1], 1);
     readCoordinateCellTracked(table, 2, row, y[row - 1], 1);
-    if (ended) continue;
+  }
+  return shownPointCount(x);
+}
+
+int shownPointCount(const float* x) {
+  int count = 0;
+  for (int row = 1; row <= kPointTableRows; ++row) {
     if (x[row - 1] != 0.0f)
       count = row;
     else if (row >= 2)
-      ended = true;
+      break;
   }
   return count;
 }
 
 void setLayerPageTitleFrom(int layer, std::string_view name) {
-  if (layer < 1 || layer > kLayerCapacity) return;
+  if (layer < 1 || layer > kLayerCapacity || layerPagesWaiting()) return;
   FixedText<80> text;
   text = name;
   const std::string title = text.isBlank() ? std::string(layerNumberText(layer)) : text.str();

@@ -36,6 +36,9 @@ void writePointTableTracked(int table, int count, const float* x, const float* y
 // lone point at x = 0 does not count). Returns the count.
 int readPointTableTracked(int table, float* x, float* y);
 
+// The count that list end rule gives for the x of rows 1 to 30.
+int shownPointCount(const float* x);
+
 // The title of layer page `layer`: the layer's name without trailing blanks,
 // or its number in two characters when the name is blank.
 void setLayerPageTitle(int layer);

@@ -1,5 +1,6 @@
 #include "input/layers/point_tables.h"
 
+#include "input/layer_pages.h"
 #include "input/layers/ground_line_fit.h"
 #include "input/layers/layer_widgets.h"
 #include "input/page_states/calculation_frame.h"
@@ -76,7 +77,9 @@ void readGwTable() {
 void readLayerPolygonUngrouped(int table, int layer) {
   if (layer < 1 || layer > kLayerCapacity) return;
   const int before = SoilLayers.boundaryPointCount[layer];
-  const int count = readPointTableTracked(table, pageX(layer), pageY(layer));
+  // A page that waits for its first use shows its page copy.
+  const int count =
+      layerPagesWaiting() ? shownPointCount(pageX(layer)) : readPointTableTracked(table, pageX(layer), pageY(layer));
   setBoundary(layer, count, pageX(layer), pageY(layer));
   if (count >= 1 && SoilLayers.layerCount < layer) {
     // Undo takes the added layers back with the boundary's former count.
@@ -99,6 +102,7 @@ void readLayerPolygonTable(int table, int layer) {
 void copyPreviousLayerPolygon(int previous) {
   const int target = previous + 1;
   if (previous < 0 || target > kLayerCapacity) return;
+  ensureLayerPagesBuilt();
   const int formerCount = SoilLayers.boundaryPointCount[target];
   float x[kPolylinePoints];
   float y[kPolylinePoints];
@@ -150,8 +154,16 @@ void fillGroundLineTables(int mode) {
   }
   for (int k = 0; k < used; ++k) {
     const Line& line = lines[k];
-    if (line.table == 0) continue;
     const int count = line.count < 0 ? 0 : (line.count > kPointTableRows ? kPointTableRows : line.count);
+    if (line.table == 0) {
+      // A polygon table that waits for its first use: its page copy alone.
+      if (line.copyX && layerPagesWaiting())
+        for (int row = 1; row <= kPointTableRows; ++row) {
+          line.copyX[row - 1] = row <= count ? line.x[row - 1] : 0.0f;
+          line.copyY[row - 1] = row <= count ? line.y[row - 1] : 0.0f;
+        }
+      continue;
+    }
     if (mode == 0) {
       const int last = count + 1 > kPointTableRows ? kPointTableRows : count + 1;
       for (int row = 1; row <= last; ++row) {

@@ -1,3 +1,4 @@
+#include "input/layer_pages.h"
 #include "input/page_states/page_switching.h"
 
 #include "draw/world_window.h"
@@ -78,6 +79,7 @@ void show(const PageShow& s) {
 // Entering "Schichten" or one of its pages: the sub-page last selected
 // chooses help, sketch and the selected boundary.
 void enterLayerPages() {
+  ensureLayerPagesBuilt();
   ProgramControl.currentSelection = 0;
   refreshInputTableRows(kLayerPolygonShading);
   refreshInputTableRows(kPointTableShading);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "input/layer_pages.h"
 #include "kit/gui/tables.h"
 #include "model/records/load_tables.h"
 #include "model/records/program_control.h"
@@ -128,6 +129,7 @@ void refreshInputTableRows(int kind) {
       shadeTableRows(c.catalogueTable, kElementTableRows, WallModel.catalogueCount, kElementTableColumns, 0);
       break;
     case 3:
+      if (layerPagesWaiting()) break;
       for (int i = 1; i <= kSoilLayerPageCount; ++i)
         shadeTableRows(PageWidgetIds.layerPolygonTables[i], kPointTableRows, SoilLayers.boundaryPointCount[i],
                        kPointTableColumns, 0);

@@ -1,3 +1,4 @@
+#include "input/layer_pages.h"
 #include "input/tasks/undo_command.h"
 
 #include <cstdlib>
@@ -23,6 +24,7 @@ bool isWidgetKind(int kind) { return kind >= kUndoRealCell && kind <= kUndoList;
 }  // namespace
 
 void undoLastChange() {
+  ensureLayerPagesBuilt();
   UndoBufferRecord& u = UndoBuffer;
   int lastWidget = 0;
   while (u.entryCount > 0) {

@@ -259,9 +259,12 @@ void initTaskDefaults(const int& newTask) {
   setOutputBase();
   // A new or newly read task shows no results of another one.
   resetResultSets();
-  // Catalogue and widgets.
+  // Catalogue and widgets. A run that ends after its calculation with no
+  // window on a screen shows no defaults: nothing reads its widgets back
+  // before the read of its task fills them.
   readElementCatalogue();
-  callHook(&TaskUiHooks::loadTaskIntoWidgets, 0);
+  const bool showDefaults = WindowSettings.layerPagesOnFirstUse != 1;
+  if (showDefaults) callHook(&TaskUiHooks::loadTaskIntoWidgets, 0);
   // A new task.
   if (newTask != 0) {
     setNewTaskValues();
@@ -269,7 +272,7 @@ void initTaskDefaults(const int& newTask) {
     // file would give.
     taskfile::settleNewTaskSettings();
     buildWallOutline();
-    callHook(&TaskUiHooks::loadTaskIntoWidgets, 1);
+    if (showDefaults) callHook(&TaskUiHooks::loadTaskIntoWidgets, 1);
     callHook(&TaskUiHooks::eraseReportTree);
     ReportHeadings.headingCount = 0;
     MessageLog.inputModified = 0;

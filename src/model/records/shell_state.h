@@ -45,6 +45,12 @@ struct WindowSettingsRecord {
   Arr<int, 1, 2> recentTrees;    // tree views of recent-task lists 1 (the panel) and 2 (the dialog)
   Arr<int, 1, 2> recentToggles;  // their toggles "ganzen Pfad anzeigen"
   int recentPathDisplay;         // recent-task labels: 1 full paths, anything else the short form
+  // 1 in a run that ends after its calculation with no window on a screen:
+  // the 20 soil-layer pages wait for their first use (input/layer_pages.h),
+  // and the task goes into the widgets only once it is read (the defaults are
+  // not shown before; initTaskDefaults).
+  int layerPagesOnFirstUse;
+  int layerPagesBuilt;  // 1 once the 20 soil-layer pages exist
 };
 
 // The task files used last, newest first; entries beyond

@@ -1,0 +1,229 @@
+// test-timeout: 600
+// The 20 soil-layer pages of a batch run without a screen wait for their
+// first use. Started through the program's real start-up, once with the pages
+// built as an interactive start builds them and once with them waiting, a
+// task read from the command line and read back as the calculate command
+// reads its pages leaves the task records byte for byte alike: both examples
+// and a task of 20 layers with values of many decimals, names with umlauts
+// and trailing blanks, a polygon with a point at x = 0 inside (the tables'
+// list end rule cuts it there) and one of 30 points. Pages built on their
+// first use show the task as the pages built at start-up do.
+#include "input/tasks/task_commands_fixture.h"
+
+#include <cstring>
+
+#include "input/layer_pages.h"
+#include "input/layers/layer_editing.h"
+#include "input/tasks/task_transfer.h"
+#include "kit/gui/entries.h"
+#include "kit/graphics/graphics.h"
+#include "model/records/partial_factors.h"
+#include "model/taskfile/task_file.h"
+#include "report/batch_summary.h"
+
+namespace tasktest {
+namespace {
+
+template <class R>
+void append(std::string& s, const R& record) {
+  s.append(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+// Every task record a read and a run use, the footer, the input-modified
+// flag and the undo buffer's fill.
+std::string taskRecordBytes() {
+  std::string s;
+  append(s, TaskTexts);
+  append(s, FooterLines);
+  append(s, WallModel);
+  append(s, GroundPoints);
+  append(s, WallElements);
+  append(s, ElementCatalogue);
+  append(s, ElementCatalogueNames);
+  append(s, SoilLayers);
+  append(s, WaterLines);
+  append(s, LoadTables);
+  append(s, CalcOptions);
+  append(s, CalcParameters);
+  append(s, OutputOptions);
+  append(s, GeometryConstants);
+  append(s, PartialFactors);
+  append(s, MessageLog.inputModified);
+  append(s, UndoBuffer.entryCount);
+  return s;
+}
+
+std::string summaryOfLastRun() {
+  std::FILE* f = std::tmpfile();
+  if (!f) return {};
+  printBatchSummary(f);
+  std::rewind(f);
+  std::string s;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+  std::fclose(f);
+  return s;
+}
+
+// What the 20 pages show: names, properties, titles and polygon cells.
+std::string shownOnLayerPages() {
+  std::string s;
+  for (int i = 1; i <= kSoilLayerPageCount; ++i) {
+    s += gui::enqTextSetting(PageWidgetIds.layerNameEntries[i]) + "|";
+    gui::WidgetInfo info;
+    gui::enqWidgetInfo(WidgetIds.layerPages[i], info);
+    s += info.text + "|";
+    for (int k = 1; k <= kSoilParameters; ++k) {
+      const float v = gui::enqValueSetting(PageWidgetIds.layerPropertyEntries(i, k));
+      append(s, v);
+    }
+    for (int row = 1; row <= 30; ++row)
+      for (int column = 1; column <= 2; ++column) {
+        float v = 0;
+        std::string text;
+        gui::enqCellSetting(PageWidgetIds.layerPolygonTables[i], column, row, v, text);
+        append(s, v);
+        s += text + ";";
+      }
+  }
+  return s;
+}
+
+class WaitingLayerPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(installProgram());
+    previousBox_ = gui::setBoxHandler([](const gui::BoxRequest& r) {
+      boxes.push_back({cp1252::toUtf8(r.caption), cp1252::toUtf8(r.text), r.buttons});
+      return gui::defaultAnswer(r);
+    });
+    boxes.clear();
+    dir_ = folder("wartende-schichtseiten");
+  }
+  void TearDown() override {
+    gfx::setScreenOff(false);
+    startedprogram::release(previousBox_);
+  }
+
+  // The program started on `argument` as main starts it, the layer pages
+  // waiting or built; the screen device suspended while they wait, as main
+  // does for such a run.
+  void start(const std::string& argument, bool waiting) {
+    startedprogram::clearStartUpRecords();
+    RecentTaskPaths = RecentTaskPathsRecord{};
+    gfx::setScreenOff(waiting);
+    WindowSettings.layerPagesOnFirstUse = waiting ? 1 : 0;
+    ProgramControl.programState = kStateOk;
+    startUpMainProgram(argument);
+    drain();
+  }
+
+  // The task records after the task was read from the command line and its
+  // pages read back as the calculate command reads them.
+  std::string readBack(const std::string& task, bool waiting) {
+    start(task, waiting);
+    EXPECT_EQ(ProgramControl.programState, kStateOk) << task;
+    EXPECT_EQ(WindowSettings.layerPagesBuilt, waiting ? 0 : 1);
+    collectInputBeforeSave();
+    EXPECT_EQ(WindowSettings.layerPagesBuilt, waiting ? 0 : 1);
+    return taskRecordBytes();
+  }
+
+  std::string copyOf(const std::string& example_) {
+    const std::string to = dir_ + "/" + example_;
+    fs::copy_file(example(example_), to, fs::copy_options::overwrite_existing);
+    return to;
+  }
+
+  // beispiel with 20 layers of awkward values, written as a task file.
+  std::string manyLayerTask() {
+    const std::string path = copyOf("beispiel.lmv");
+    start(path, false);
+    SoilLayersRecord& s = SoilLayers;
+    s.layerCount = kLayerCapacity;
+    const char* names[4] = {"Schluff, tonig   ", "Kies ü. Grundwasser", "", "  Auffüllung ß"};
+    for (int i = 1; i <= kLayerCapacity; ++i) {
+      s.layerName[i] = W(names[i % 4]);
+      for (int k = 1; k <= kSoilParameters; ++k) s.parameters(i, k) = 0.123456f * static_cast<float>(i * k) + 1e-7f;
+      const int points = i == 20 ? 30 : 3 + i % 5;
+      s.boundaryPointCount[i] = points;
+      for (int j = 1; j <= kPolylinePoints; ++j) {
+        s.boundaryX(i, j) = j <= points ? -2.000049f + 1.337777f * static_cast<float>(j) : 0.0f;
+        s.boundaryY(i, j) = j <= points ? 9.87654f - 0.333333f * static_cast<float>(i) : 0.0f;
+      }
+    }
+    // A point at x = 0 inside a polygon ends the table's list there.
+    s.boundaryX(7, 3) = 0.0f;
+    TaskPaths.taskPath = dir_ + "/viele-schichten.lmv";
+    EXPECT_TRUE(writeTaskFile());
+    return dir_ + "/viele-schichten.lmv";
+  }
+
+  gui::BoxHandler previousBox_;
+  std::string dir_;
+};
+
+TEST_F(WaitingLayerPages, ReadingBackWithoutPagesLeavesTheRecordsAsThePagesDo) {
+  std::vector<std::string> tasks = {copyOf("beispiel.lmv"), copyOf("schichten-grundwasser-lasten.lmv"),
+                                    manyLayerTask()};
+  for (const std::string& task : tasks) {
+    const std::string built = readBack(task, false);
+    const std::string waiting = readBack(task, true);
+    ASSERT_EQ(built.size(), waiting.size());
+    EXPECT_EQ(firstDifference(built, waiting), -1) << task;
+  }
+  // The many-layer task did go through the list end rule: layer 7 ends
+  // before its point at x = 0, layer 20 keeps its 30 points.
+  EXPECT_EQ(SoilLayers.layerCount, kLayerCapacity);
+  EXPECT_EQ(SoilLayers.boundaryPointCount[7], 2);
+  EXPECT_EQ(SoilLayers.boundaryPointCount[20], 30);
+  EXPECT_EQ(SoilLayers.layerName[1].trimmed(), W("Kies ü. Grundwasser"));
+  EXPECT_EQ(SoilLayers.layerName[3].trimmed(), W("  Auffüllung ß"));
+  EXPECT_TRUE(boxes.empty()) << boxes.front().caption << ": " << boxes.front().text;
+}
+
+TEST_F(WaitingLayerPages, PagesBuiltOnFirstUseShowTheTaskAsPagesBuiltAtStartUp) {
+  const std::string task = manyLayerTask();
+  start(task, false);
+  const std::string shownBuilt = shownOnLayerPages();
+  const std::string recordsBuilt = taskRecordBytes();
+
+  start(task, true);
+  ASSERT_EQ(WindowSettings.layerPagesBuilt, 0);
+  EXPECT_EQ(PageWidgetIds.layerPolygonTables[1], 0);
+  // Entering "Schichten" is a first use.
+  ensureLayerPagesBuilt();
+  ASSERT_EQ(WindowSettings.layerPagesBuilt, 1);
+  EXPECT_NE(PageWidgetIds.layerPolygonTables[20], 0);
+  EXPECT_EQ(firstDifference(shownOnLayerPages(), shownBuilt), -1);
+  EXPECT_EQ(firstDifference(taskRecordBytes(), recordsBuilt), -1);
+  // Read back from the pages now built, the task stays as it was read.
+  collectInputBeforeSave();
+  start(task, false);
+  collectInputBeforeSave();
+  const std::string readBuilt = taskRecordBytes();
+  start(task, true);
+  ensureLayerPagesBuilt();
+  collectInputBeforeSave();
+  EXPECT_EQ(firstDifference(taskRecordBytes(), readBuilt), -1);
+}
+
+TEST_F(WaitingLayerPages, BatchRunWithWaitingPagesComputesTheSameSummary) {
+  for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"}) {
+    const std::string task = copyOf(name);
+    start(task + "-c", false);
+    ASSERT_EQ(MainLoopState.stopRequested, 1);
+    const int builtExit = MainLoopState.exitCode;
+    const std::string builtSummary = summaryOfLastRun();
+    const std::string builtRecords = taskRecordBytes();
+    start(task + "-c", true);
+    ASSERT_EQ(MainLoopState.stopRequested, 1);
+    EXPECT_EQ(WindowSettings.layerPagesBuilt, 0);
+    EXPECT_EQ(MainLoopState.exitCode, builtExit);
+    EXPECT_EQ(summaryOfLastRun(), builtSummary) << name;
+    EXPECT_EQ(firstDifference(taskRecordBytes(), builtRecords), -1) << name;
+  }
+}
+
+}  // namespace
+}  // namespace tasktest
