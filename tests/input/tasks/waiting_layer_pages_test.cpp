@@ -99,8 +99,11 @@ class WaitingLayerPages : public ::testing::Test {
     });
     boxes.clear();
     dir_ = folder("wartende-schichtseiten");
+    previousFolder_ = fs::current_path();
+    fs::current_path(dir_);  // where a run's results line lands
   }
   void TearDown() override {
+    fs::current_path(previousFolder_);
     gfx::setScreenOff(false);
     startedprogram::release(previousBox_);
   }
@@ -161,6 +164,7 @@ class WaitingLayerPages : public ::testing::Test {
 
   gui::BoxHandler previousBox_;
   std::string dir_;
+  fs::path previousFolder_;
 };
 
 TEST_F(WaitingLayerPages, ReadingBackWithoutPagesLeavesTheRecordsAsThePagesDo) {
@@ -223,6 +227,15 @@ TEST_F(WaitingLayerPages, BatchRunWithWaitingPagesComputesTheSameSummary) {
     EXPECT_EQ(summaryOfLastRun(), builtSummary) << name;
     EXPECT_EQ(firstDifference(taskRecordBytes(), builtRecords), -1) << name;
   }
+  // The four results lines: each example's two runs wrote the same line.
+  std::vector<std::string> lines;
+  std::string text = bytes(dir_ + "/lmvaerge.dat");
+  for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(text.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], lines[1]);
+  EXPECT_EQ(lines[2], lines[3]);
+  EXPECT_NE(lines[0], lines[2]);
 }
 
 }  // namespace
