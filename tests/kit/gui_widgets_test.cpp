@@ -163,6 +163,33 @@ TEST_F(GuiWidgets, ErasedWidgetsAreGoneAndTheirIdentifiersNotReused) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Every widget shows the family and size afterwards: inside a window by
+// taking the window's font, a bold label keeps its weight, a widget with a
+// family of its own gets the new one, and a second window gets it too.
+TEST_F(GuiWidgets, FontOfEveryWidgetReachesWidgetsInsideWindowsAndOwnFonts) {
+  const int master = gui::createMasterWindow(0, 0, 300, 200, "T");
+  const int panel = gui::createPanel(master, 0, 0, 300, 200, "");
+  const int plain = gui::createLabel(panel, 0, 0, 100, 20, "a");
+  const int bold = gui::createLabel(panel, 0, 30, 100, 20, "b", true);
+  const int own = gui::createLabel(panel, 0, 60, 100, 20, "c");
+  gui::setWidgetFont(own, "DejaVu Serif", 14);
+  const int window = gui::createWindow(0, 0, 200, 100, "D");
+  const int inWindow = gui::createLabel(window, 0, 0, 100, 20, "d");
+  gui::setFontOfEveryWidget("Liberation Mono", 11);
+  for (int id : {master, panel, plain, bold, own, window, inWindow}) {
+    SCOPED_TRACE(id);
+    const QFont f = gui::detail::widgetOf(id)->font();
+    EXPECT_EQ(f.family(), "Liberation Mono");
+    EXPECT_EQ(f.pointSize(), 11);
+  }
+  EXPECT_TRUE(gui::detail::widgetOf(bold)->font().bold());
+  EXPECT_FALSE(gui::detail::widgetOf(plain)->font().bold());
+  // A widget made afterwards inside the window shows it as well.
+  const int later = gui::createLabel(panel, 0, 90, 100, 20, "e");
+  EXPECT_EQ(gui::detail::widgetOf(later)->font().family(), "Liberation Mono");
+  EXPECT_EQ(gui::detail::widgetOf(later)->font().pointSize(), 11);
+}
+
 TEST_F(GuiWidgets, ScreenSizeIsTheOffscreenScreen) {
   int w = -1, h = -1;
   gui::enqScreenSize(w, h);
