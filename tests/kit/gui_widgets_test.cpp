@@ -14,6 +14,7 @@
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/frame_surface.h"
+#include "kit/gui/frame_widget.h"
 #include "kit/gui/frames.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/registry.h"
@@ -397,6 +398,41 @@ TEST_F(GuiWidgets, GraphicsFrameImageFollowsThePixelBounds) {
   EXPECT_EQ(gui::activeGraphicsFrame(), frame);
   gui::closeMenu();
   EXPECT_EQ(gui::activeGraphicsFrame(), 0);
+}
+
+// A frame holds no image until one is asked for: its bounds and clearings
+// make none (a dialog never opened, a batch run with its screen off), and
+// the image made later shows the last clearing at the frame's size then.
+TEST_F(GuiWidgets, GraphicsFrameImageIsMadeWhenFirstAskedFor) {
+  const int master = gui::createMasterWindow(0, 0, 600, 400, "T");
+  const int frame = gui::createGraphicsFrame(master, 10, 30, 320, 250);
+  auto* widget = static_cast<gui::detail::FrameWidget*>(gui::detail::widgetOf(frame));
+  float x1 = -1, x2 = -1, y1 = -1, y2 = -1;
+  gui::enqGraphicsPixelBounds(frame, x1, x2, y1, y2);
+  EXPECT_EQ(x2, 320.0f);
+  EXPECT_EQ(y2, 250.0f);
+  ASSERT_TRUE(gui::graphicsFrameBounds(frame, x1, x2, y1, y2));
+  EXPECT_EQ(x2, 320.0f);
+  EXPECT_EQ(y2, 250.0f);
+  gui::setFrameClearColourSource([] { return qRgb(128, 128, 128); });
+  gui::clearGraphicsFrame(frame);
+  gui::setFrameClearColourSource({});
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(frame, info);
+  info.width = 400;
+  gui::setWidgetInfo(frame, info);
+  EXPECT_FALSE(widget->hasImage());
+  gui::enqGraphicsPixelBounds(frame, x1, x2, y1, y2);
+  EXPECT_EQ(x2, 400.0f);
+  EXPECT_FALSE(widget->hasImage());
+  QImage* image = gui::graphicsFrameImage(frame);
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(widget->hasImage());
+  EXPECT_EQ(image->width(), 400);
+  EXPECT_EQ(image->height(), 250);
+  EXPECT_EQ(image->pixel(5, 5), qRgb(128, 128, 128));
+  EXPECT_EQ(image->pixel(399, 249), qRgb(128, 128, 128));
+  gui::closeMenu();
 }
 
 TEST_F(GuiWidgets, MenuMnemonicsAndSeparators) {
