@@ -166,7 +166,8 @@ void enqGraphicsPixelBounds(int frame, float& x1, float& x2, float& y1, float& y
   // The size the image has or will have: asking makes none.
   x2 = static_cast<float>(std::max(1, w->width()));
   y2 = static_cast<float>(std::max(1, w->height()));
-  if (!w->hasImage()) w->takeDefaultBounds();
+  // Unless set, the coordinate range follows the size (as a resized image's does).
+  w->takeDefaultBounds();
 }
 
 void activateGraphicsFrame(int frame) {
