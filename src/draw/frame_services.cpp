@@ -35,7 +35,7 @@ void activateGraphicsFrame(const int& frame, const int& mode) {
     WorldWindow.ymin = 0.0f;
     WorldWindow.ymax = WorldWindow.sketchAspect == 0.0f ? 100.0f : 100.0f / WorldWindow.sketchAspect;
   }
-  gui::clearGraphicsFrame(frame);
+  if (!gfx::screenOff() || gfx::outputTaken()) gui::clearGraphicsFrame(frame);
 }
 
 void defineStandardColours() {

@@ -6,7 +6,11 @@
 // Asks the GUI kit for the frame's pixel bounds, stores them as the device
 // window of WorldWindow and as the frame origin and size of ProgramControl,
 // activates the frame with those bounds as its coordinate range, sets the
-// background (palette entry 0) and clears the frame.
+// background (palette entry 0) and clears the frame, unless the screen is
+// kept off (gfx::screenOff: a batch run whose windows no one sees) and
+// nothing else takes the output (gfx::outputTaken), when the clearing would
+// only repaint an image nobody looks at; a grid of centres activates the
+// frame once per centre and element row.
 //  mode 1: grey 0.5 (0.4 while the graphics editor is open); the world window
 //          stays;
 //  other:  white (grey 0.7 for mode 9); the world window becomes x 0..100,

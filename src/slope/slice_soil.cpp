@@ -74,18 +74,26 @@ void computeFreeWaterOnSlices() {
   }
 }
 
-void addWallWeightToSlice(const int& j) {
-  W.wallCrossingCount = 0;
-  int count = WallModel.outlineCount;
-  if (count > kOutlineCapacity) count = kOutlineCapacity;
-  if (count < 2) return;
-  float x = W.sliceCentreX(j);
-  float least = 1e11f;
-  float greatest = 0.0f;
+namespace {
+
+// The x range of the wall outline (count points); the same for every slice
+// of every circle of a run.
+void outlineExtent(int count, float& least, float& greatest) {
+  least = 1e11f;
+  greatest = 0.0f;
   for (int i = 1; i <= count; ++i) {
     least = std::fmin(least, GroundPoints.outlineX(i));
     greatest = std::fmax(greatest, GroundPoints.outlineX(i));
   }
+}
+
+int outlineCountInUse() { return WallModel.outlineCount > kOutlineCapacity ? kOutlineCapacity : WallModel.outlineCount; }
+
+// addWallWeightToSlice with the outline's x range already known.
+void addWallWeightWithin(int j, int count, float least, float greatest) {
+  W.wallCrossingCount = 0;
+  if (count < 2) return;
+  float x = W.sliceCentreX(j);
   if (!(least < x && x < greatest)) return;
   // An odd count means the centre line passes through a vertex: move it
   // 1 mm to the left until the count is even (a bounded number of times).
@@ -120,6 +128,17 @@ void addWallWeightToSlice(const int& j) {
     sum = sum + (W.wallCrossingY(2 * m) - W.wallCrossingY(2 * m - 1)) * WallModel.foundationUnitWeight *
                     W.sliceWidth * slopeSoilFactorLeft();
   W.sliceWeight(j) = sum;
+}
+
+}  // namespace
+
+void addWallWeightToSlice(const int& j) {
+  W.wallCrossingCount = 0;
+  const int count = outlineCountInUse();
+  if (count < 2) return;
+  float least = 0.0f, greatest = 0.0f;
+  outlineExtent(count, least, greatest);
+  addWallWeightWithin(j, count, least, greatest);
 }
 
 void addSoilColumnWeight(const int& j, const int& u, const float& yLo, const float& yHi, const float& factor) {
@@ -228,8 +247,15 @@ void computeSliceBaseSoil() {
   const int nLay = layersInUse();
   const float pi = GeometryConstants.pi;
   slopeFactorSetUp();  // the same factors for every slice
+  const int count = outlineCountInUse();
+  float least = 0.0f, greatest = 0.0f;
+  outlineExtent(count, least, greatest);
+  // The base friction angle of a layer, worked out at its first slice: the
+  // same for every slice on it.
+  float friction[kLayerCapacity + 1];
+  bool frictionKnown[kLayerCapacity + 1] = {};
   for (int j = 1; j <= W.sliceCount; ++j) {
-    addWallWeightToSlice(j);
+    addWallWeightWithin(j, count, least, greatest);
     if (ProgramControl.programState == kStateError) return;
     float yb = W.circleCentreY - W.sliceLever(j) * W.sliceCosAlpha(j);
     int i = -1;
@@ -249,8 +275,11 @@ void computeSliceBaseSoil() {
     const int L = i + 1;
     if (L <= kLayerCapacity) {
       W.sliceCohesion(j) = slopeCohesionFactor() * SoilLayers.parameters(L, kSoilC);
-      W.sliceFrictionAngle(j) =
-          std::atan(slopeFrictionFactor() * std::tan(SoilLayers.parameters(L, kSoilPhi) * pi / 180.0f));
+      if (!frictionKnown[L]) {
+        friction[L] = std::atan(slopeFrictionFactor() * std::tan(SoilLayers.parameters(L, kSoilPhi) * pi / 180.0f));
+        frictionKnown[L] = true;
+      }
+      W.sliceFrictionAngle(j) = friction[L];
     }
     for (int u = i - 1; u >= 0; --u) {
       yLo = W.sliceLayerHeight(u + 1, j);

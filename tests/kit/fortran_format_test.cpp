@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "kit/base/fixed_text.h"
 
@@ -340,3 +345,47 @@ TEST(FtnFormat, WrittenLinesReadBack) {
 }
 
 }  // namespace
+
+// The numbers are rounded as printf rounds them in the C locale (the float's
+// exact value to nearest), for the halfway cases, the ends of the float range
+// and a spread of bit patterns, in fixed and exponent form.
+TEST(FtnWrite, DigitsAreThoseOfPrintfForEveryKindOfFloat) {
+  std::vector<float> values = {0.125f, 0.375f, 2.5f, 0.005f, 1.005f, 9.995f, 99.999f, 0.5f, 1.5f,
+                               1e-8f, 3.4028235e38f, 1.1754944e-38f, 1.4e-45f, 123456.789f, 16777217.0f};
+  std::uint32_t bits = 12345u;
+  for (int k = 0; k < 20000; ++k) {
+    bits = bits * 1664525u + 1013904223u;
+    float v = 0.0f;
+    const std::uint32_t b = (bits & 0x7fffffffu) % 0x7f000000u;  // finite, positive
+    std::memcpy(&v, &b, sizeof v);
+    values.push_back(v);
+    values.push_back(static_cast<float>(bits % 2000000u) / 1000.0f);
+  }
+  char buffer[512];
+  for (float v : values) {
+    for (int d : {0, 1, 2, 3, 4, 6}) {
+      std::snprintf(buffer, sizeof buffer, "%.*f", d, static_cast<double>(v));
+      std::string want = buffer;
+      if (d == 0) want += '.';
+      ASSERT_EQ(ftn::writeF(v, 0, d), want) << v << " F" << d;
+    }
+    for (int d : {1, 4, 7}) {
+      std::snprintf(buffer, sizeof buffer, "%.*e", d - 1, static_cast<double>(v));
+      const std::string s = buffer;
+      const size_t e = s.find('e');
+      std::string digits;
+      for (size_t k = 0; k < e; ++k)
+        if (s[k] != '.') digits += s[k];
+      const int exponent = std::atoi(s.c_str() + e + 1) + 1;
+      const int mag = std::abs(exponent);
+      std::string want = "0." + digits;
+      if (mag <= 99) {
+        want += std::string("E") + (exponent < 0 ? "-" : "+") + (mag < 10 ? "0" : "") + std::to_string(mag);
+      } else {
+        want += std::string(exponent < 0 ? "-" : "+") + std::to_string(mag);
+      }
+      ASSERT_EQ(ftn::writeE(v, 0, d, 0), want) << v << " E" << d;
+    }
+  }
+}
+

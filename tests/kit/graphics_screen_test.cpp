@@ -11,7 +11,9 @@
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/recording.h"
 #include "kit/gui/frame_surface.h"
+#include "kit/gui/frame_widget.h"
 #include "kit/gui/frames.h"
+#include "kit/gui/registry.h"
 #include "kit/gui/windows.h"
 
 namespace {
@@ -190,6 +192,32 @@ TEST_F(ScreenDevice, DrawsIntoTheGuiKitsActiveFrameAndClearsWithEntryZero) {
   // No frame any more: drawing goes nowhere and does not crash.
   gfx::drawLineTo2D(0, 0);
   gfx::flushGraphics();
+}
+
+// A screen kept off answers with its frame's range and size but makes no
+// image for it: drawing goes nowhere, and nothing is painted that no one sees.
+TEST_F(ScreenDevice, KeptOffTheFrameHoldsNoImageYetAnswersItsRange) {
+  gui::initializeMenu();
+  const int master = gui::createMasterWindow(0, 0, 600, 400, "Graphik");
+  const int frame = gui::createGraphicsFrame(master, 10, 30, 320, 240);
+  ASSERT_GT(frame, 0);
+  auto* widget = static_cast<gui::detail::FrameWidget*>(gui::detail::widgetOf(frame));
+  gfx::setScreenOff(true);
+  gui::activateGraphicsFrame(frame);
+  float x = 0, y = 0;
+  gfx::enqDrawingLimits(x, y);
+  EXPECT_EQ(x, 320.0f);
+  EXPECT_EQ(y, 240.0f);
+  gui::setGraphicsFrameBounds(frame, 0, 1000, 0, 750);
+  gfx::enqDrawingLimits(x, y);
+  EXPECT_EQ(x, 1000.0f);
+  EXPECT_EQ(y, 750.0f);
+  gfx::moveTo2D(10, 230);
+  gfx::drawLineTo2D(310, 230);
+  gfx::flushGraphics();
+  EXPECT_FALSE(widget->hasImage());
+  gfx::setScreenOff(false);
+  gui::closeMenu();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/frame_surface.h"
+#include "kit/gui/frame_widget.h"
 #include "kit/gui/frames.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/registry.h"
@@ -161,6 +162,33 @@ TEST_F(GuiWidgets, ErasedWidgetsAreGoneAndTheirIdentifiersNotReused) {
   gui::setGuiCursor(2, 0);
   gui::setGuiCursor(2, 0);  // one restore too many is harmless
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Every widget shows the family and size afterwards: inside a window by
+// taking the window's font, a bold label keeps its weight, a widget with a
+// family of its own gets the new one, and a second window gets it too.
+TEST_F(GuiWidgets, FontOfEveryWidgetReachesWidgetsInsideWindowsAndOwnFonts) {
+  const int master = gui::createMasterWindow(0, 0, 300, 200, "T");
+  const int panel = gui::createPanel(master, 0, 0, 300, 200, "");
+  const int plain = gui::createLabel(panel, 0, 0, 100, 20, "a");
+  const int bold = gui::createLabel(panel, 0, 30, 100, 20, "b", true);
+  const int own = gui::createLabel(panel, 0, 60, 100, 20, "c");
+  gui::setWidgetFont(own, "DejaVu Serif", 14);
+  const int window = gui::createWindow(0, 0, 200, 100, "D");
+  const int inWindow = gui::createLabel(window, 0, 0, 100, 20, "d");
+  gui::setFontOfEveryWidget("Liberation Mono", 11);
+  for (int id : {master, panel, plain, bold, own, window, inWindow}) {
+    SCOPED_TRACE(id);
+    const QFont f = gui::detail::widgetOf(id)->font();
+    EXPECT_EQ(f.family(), "Liberation Mono");
+    EXPECT_EQ(f.pointSize(), 11);
+  }
+  EXPECT_TRUE(gui::detail::widgetOf(bold)->font().bold());
+  EXPECT_FALSE(gui::detail::widgetOf(plain)->font().bold());
+  // A widget made afterwards inside the window shows it as well.
+  const int later = gui::createLabel(panel, 0, 90, 100, 20, "e");
+  EXPECT_EQ(gui::detail::widgetOf(later)->font().family(), "Liberation Mono");
+  EXPECT_EQ(gui::detail::widgetOf(later)->font().pointSize(), 11);
 }
 
 TEST_F(GuiWidgets, ScreenSizeIsTheOffscreenScreen) {
@@ -370,6 +398,41 @@ TEST_F(GuiWidgets, GraphicsFrameImageFollowsThePixelBounds) {
   EXPECT_EQ(gui::activeGraphicsFrame(), frame);
   gui::closeMenu();
   EXPECT_EQ(gui::activeGraphicsFrame(), 0);
+}
+
+// A frame holds no image until one is asked for: its bounds and clearings
+// make none (a dialog never opened, a batch run with its screen off), and
+// the image made later shows the last clearing at the frame's size then.
+TEST_F(GuiWidgets, GraphicsFrameImageIsMadeWhenFirstAskedFor) {
+  const int master = gui::createMasterWindow(0, 0, 600, 400, "T");
+  const int frame = gui::createGraphicsFrame(master, 10, 30, 320, 250);
+  auto* widget = static_cast<gui::detail::FrameWidget*>(gui::detail::widgetOf(frame));
+  float x1 = -1, x2 = -1, y1 = -1, y2 = -1;
+  gui::enqGraphicsPixelBounds(frame, x1, x2, y1, y2);
+  EXPECT_EQ(x2, 320.0f);
+  EXPECT_EQ(y2, 250.0f);
+  ASSERT_TRUE(gui::graphicsFrameBounds(frame, x1, x2, y1, y2));
+  EXPECT_EQ(x2, 320.0f);
+  EXPECT_EQ(y2, 250.0f);
+  gui::setFrameClearColourSource([] { return qRgb(128, 128, 128); });
+  gui::clearGraphicsFrame(frame);
+  gui::setFrameClearColourSource({});
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(frame, info);
+  info.width = 400;
+  gui::setWidgetInfo(frame, info);
+  EXPECT_FALSE(widget->hasImage());
+  gui::enqGraphicsPixelBounds(frame, x1, x2, y1, y2);
+  EXPECT_EQ(x2, 400.0f);
+  EXPECT_FALSE(widget->hasImage());
+  QImage* image = gui::graphicsFrameImage(frame);
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(widget->hasImage());
+  EXPECT_EQ(image->width(), 400);
+  EXPECT_EQ(image->height(), 250);
+  EXPECT_EQ(image->pixel(5, 5), qRgb(128, 128, 128));
+  EXPECT_EQ(image->pixel(399, 249), qRgb(128, 128, 128));
+  gui::closeMenu();
 }
 
 TEST_F(GuiWidgets, MenuMnemonicsAndSeparators) {

@@ -109,6 +109,33 @@ TEST_F(TextDatabase, ARecordCutShortByTheFileEndIsNotRead) {
   EXPECT_TRUE(text.isBlank());
 }
 
+// A database larger than the pieces it is read in (64 KB): records that
+// straddle a piece's end read whole (the text of record 820 begins 64 bytes
+// before the fourth piece's end), a last record cut after its text still
+// reads, and the memory keeps the texts only (80 bytes a record).
+TEST_F(TextDatabase, ALargeDatabaseKeepsOnlyTheTextOfEveryRecord) {
+  std::vector<std::string> texts;
+  for (int n = 1; n <= 850; ++n) texts.push_back("Text " + std::to_string(n) + " Ende");
+  const std::string big = makeRoot("big", texts);
+  std::string bytes = testenv::readFile(big + "90/hsktexte.rnd");
+  bytes += std::string("Letzter") + std::string(73, ' ') + "yyyy";  // record 851: its text and 4 bytes more
+  testenv::writeFile(big + "90/hsktexte.rnd", bytes);
+  InstallFolders.progRoot = big;
+  FixedText<80> text;
+  int length = -1;
+  for (int n : {1, 205, 410, 819, 820, 850}) {
+    readTextRecord(n, text, length);
+    EXPECT_EQ(text.trimmed(), "Text " + std::to_string(n) + " Ende") << n;
+  }
+  readTextRecord(851, text, length);
+  EXPECT_EQ(text.trimmed(), "Letzter");
+  EXPECT_EQ(TextDatabaseMemory.texts.size(), 851u * kTextRecordLength);
+  EXPECT_EQ(TextDatabaseMemory.fileBytes, bytes.size());
+  // The size is no whole number of records: a damaged file, counted.
+  EXPECT_TRUE(clearTextDatabaseFaults());
+  EXPECT_TRUE(boxes.seen.empty());
+}
+
 TEST_F(TextDatabase, MissingFileShowsTheBoxEveryTimeAndKeepsTheText) {
   InstallFolders.progRoot = testenv::tempPath("nowhere/");
   FixedText<80> text;

@@ -47,8 +47,7 @@ void redrawMaster() { gui::drawWidget(WidgetIds.masterWindow); }
 void applyFontToEveryWidget(int step) {
   UiState.widgetFontSize = boundedSize(UiState.widgetFontSize + step);
   const std::string face(WidgetFont.fontFace.trimmed());
-  const int highest = gui::enqHighestWidgetId();
-  for (int id = 1; id <= highest; ++id) gui::setWidgetFont(id, face, UiState.widgetFontSize);
+  gui::setFontOfEveryWidget(face, UiState.widgetFontSize);
 }
 
 void handleFontDialog(int widget) {

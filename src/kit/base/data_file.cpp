@@ -104,6 +104,11 @@ bool readWhole(const std::string& path, std::string& bytes, std::uintmax_t limit
   bytes.clear();
   std::FILE* f = openRead(path, limit, why);
   if (!f) return false;
+  // Room for the whole file at once: growing by doubling would hold up to
+  // three times its size while it is read.
+  struct stat st {};
+  if (::fstat(::fileno(f), &st) == 0 && st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) <= limit)
+    bytes.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
   size_t n = 0;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {

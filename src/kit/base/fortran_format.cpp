@@ -1,11 +1,13 @@
 #include "kit/base/fortran_format.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <vector>
 
 namespace ftn {
@@ -27,6 +29,24 @@ std::string printfDouble(const char* fmt, int precision, double x) {
   std::snprintf(s.data(), s.size(), fmt, precision, x);
   s.resize(static_cast<size_t>(n));
   return s;
+}
+
+// x with precision digits after the point ("%.*f") or in the mantissa after
+// its first digit ("%.*e"): std::to_chars gives what printf gives in the C
+// locale (the exact value, rounded to nearest), in a fraction of the time
+// (a report of an 81 x 81 grid writes some 65,000 numbers); printf where the
+// buffer is too small.
+std::string printFixed(int precision, double x) {
+  char buffer[96];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, precision);
+  if (r.ec == std::errc()) return std::string(buffer, r.ptr);
+  return printfDouble("%.*f", precision, x);
+}
+std::string printScientific(int precision, double x) {
+  char buffer[96];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, precision);
+  if (r.ec == std::errc()) return std::string(buffer, r.ptr);
+  return printfDouble("%.*e", precision, x);
 }
 
 // NaN and infinities, as they are written in any real field.
@@ -76,7 +96,7 @@ std::string writeF(float value, int w, int d) {
   if (writeSpecial(value, w, special)) return special;
   if (d < 0) d = 0;
   // the float's exact value, rounded to nearest by printf
-  std::string s = printfDouble("%.*f", d, std::fabs(static_cast<double>(value)));
+  std::string s = printFixed(d, std::fabs(static_cast<double>(value)));
   bool zero = true;
   for (char ch : s)
     if (isDigit(ch) && ch != '0') zero = false;
@@ -102,7 +122,7 @@ std::string writeE(float value, int w, int d, int e) {
   if (x == 0.0) {
     digits.assign(static_cast<size_t>(d), '0');
   } else {
-    const std::string s = printfDouble("%.*e", d - 1, x);  // "D.DDDe+XX"
+    const std::string s = printScientific(d - 1, x);  // "D.DDDe+XX"
     const size_t epos = s.find('e');
     for (size_t k = 0; k < epos; ++k)
       if (isDigit(s[k])) digits += s[k];

@@ -13,6 +13,7 @@
 #include "kit/graphics/painter_render.h"
 #include "kit/graphics/state.h"
 #include "kit/gui/frame_surface.h"
+#include "kit/gui/frames.h"
 
 namespace gfx {
 
@@ -81,11 +82,29 @@ class ScreenDevice : public Device {
   }
 
   void limits(float& x, float& y) const override {
-    Target t;
     x = y = 0;
-    if (!target(t)) return;
-    x = t.x2 - t.x1;
-    y = t.y2 - t.y1;
+    if (testImage) {
+      Target t;
+      if (!target(t)) return;
+      x = t.x2 - t.x1;
+      y = t.y2 - t.y1;
+      return;
+    }
+    // The frame's range, or its size in pixels where it has none: asking
+    // makes no image (a screen kept off still answers with its frame's range).
+    const int frame = gui::activeGraphicsFrame();
+    if (frame <= 0) return;
+    float px1 = 0, px2 = 0, py1 = 0, py2 = 0;
+    gui::enqGraphicsPixelBounds(frame, px1, px2, py1, py2);
+    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    if (!gui::graphicsFrameBounds(frame, x1, x2, y1, y2)) return;
+    if (x2 == x1 || y2 == y1) {
+      x = px2;
+      y = py2;
+      return;
+    }
+    x = x2 - x1;
+    y = y2 - y1;
   }
 
   void setLimits(float, float) override {}  // the frame's range is the GUI kit's

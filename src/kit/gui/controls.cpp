@@ -18,6 +18,7 @@
 #include "kit/gui/control_events.h"
 #include "kit/gui/icons.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/widgets.h"
 #include "kit/gui/window_widgets.h"
 
 namespace gui {
@@ -309,6 +310,24 @@ void setWidgetFont(int widget, const std::string& family, int pointSize) {
   // this very font set already is left alone.
   if (w->testAttribute(Qt::WA_SetFont) && f == w->font() && f.resolveMask() == w->font().resolveMask()) return;
   w->setFont(f);
+}
+
+void setFontOfEveryWidget(const std::string& family, int pointSize) {
+  const int highest = enqHighestWidgetId();
+  for (int id = 1; id <= highest; ++id) {
+    QWidget* w = detail::widgetOf(id);
+    if (!w) continue;
+    QFont f = w->font();
+    if (!family.empty()) f.setFamily(detail::toQ(family));
+    if (pointSize > 0) f.setPointSize(pointSize);
+    // A widget inside another takes the font of the one it is in: once a
+    // window has it, everything in the window that sets no other family or
+    // size of its own shows it already and is left alone (setting it again
+    // would resolve the font anew for every child, once per widget).
+    if (!w->isWindow() && f == w->font()) continue;
+    if (w->testAttribute(Qt::WA_SetFont) && f == w->font() && f.resolveMask() == w->font().resolveMask()) continue;
+    w->setFont(f);
+  }
 }
 
 void setActiveWidget(int widget) {

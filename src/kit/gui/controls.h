@@ -87,6 +87,10 @@ int enqProgressValue(int widget);
 // widget and everything in it (empty family / size 0 keep them).
 void setFontAttribs(int widget, bool emphasised);
 void setWidgetFont(int widget, const std::string& family, int pointSize);
+// The same for every widget there is: each shows the family and size after
+// the call. Set on every window and on each widget that shows another font;
+// the rest takes it from the window it is in.
+void setFontOfEveryWidget(const std::string& family, int pointSize);
 
 // The text colour of a label, button or entry as 0xRRGGBB.
 void setTextColour(int widget, int rgb);

@@ -10,8 +10,16 @@ class FrameWidget : public QWidget {
  public:
   explicit FrameWidget(QWidget* parent);
 
-  // The image, sized to the widget's current size.
+  // The image, sized to the widget's current size. It is made when it is
+  // first asked for (painting, drawing, reading it), filled with the colour
+  // of the last clearing before then: a frame nobody paints or draws into
+  // (a dialog never opened, a batch run with its screen off) holds none.
   QImage& image();
+  bool hasImage() const { return !image_.isNull(); }
+  // Clears the image to colour, or notes the colour for the image to come.
+  void clearTo(QRgb colour);
+  // Unless bounds were set: the widget's pixel range as its coordinate range.
+  void takeDefaultBounds();
   // Schedules one repaint for the next event-loop turn.
   void scheduleRepaint();
 
@@ -29,6 +37,7 @@ class FrameWidget : public QWidget {
   void reportMouse(QMouseEvent* event, int kind);
   void syncImage();
   QImage image_;
+  QRgb fillColour_ = qRgb(255, 255, 255);
   bool repaintPending_ = false;
 };
 

@@ -36,24 +36,41 @@ QImage& FrameWidget::image() {
   return image_;
 }
 
-void FrameWidget::resizeEvent(QResizeEvent*) { syncImage(); }
+void FrameWidget::resizeEvent(QResizeEvent*) {
+  if (!image_.isNull())
+    syncImage();
+  else
+    takeDefaultBounds();
+}
+
+void FrameWidget::takeDefaultBounds() {
+  if (boundsSet) return;
+  bx1 = 0;
+  bx2 = static_cast<float>(width());
+  by1 = 0;
+  by2 = static_cast<float>(height());
+}
+
+void FrameWidget::clearTo(QRgb colour) {
+  if (image_.isNull())
+    fillColour_ = colour;
+  else
+    image().fill(colour);
+}
 
 void FrameWidget::syncImage() {
   const QSize size(std::max(1, width()), std::max(1, height()));
   if (image_.size() == size) return;
   QImage grown(size, QImage::Format_RGB32);
-  grown.fill(Qt::white);
   if (!image_.isNull()) {
+    grown.fill(Qt::white);
     QPainter p(&grown);
     p.drawImage(0, 0, image_);
+  } else {
+    grown.fill(fillColour_);
   }
   image_ = grown;  // the same QImage object: pointers handed out stay valid
-  if (!boundsSet) {
-    bx1 = 0;
-    bx2 = static_cast<float>(width());
-    by1 = 0;
-    by2 = static_cast<float>(height());
-  }
+  takeDefaultBounds();
 }
 
 void FrameWidget::reportMouse(QMouseEvent* event, int kind) {
@@ -146,8 +163,11 @@ void enqGraphicsPixelBounds(int frame, float& x1, float& x2, float& y1, float& y
   x1 = x2 = y1 = y2 = 0;
   detail::FrameWidget* w = frameOf(frame);
   if (!w) return;
-  x2 = static_cast<float>(w->image().width());
-  y2 = static_cast<float>(w->image().height());
+  // The size the image has or will have: asking makes none.
+  x2 = static_cast<float>(std::max(1, w->width()));
+  y2 = static_cast<float>(std::max(1, w->height()));
+  // Unless set, the coordinate range follows the size (as a resized image's does).
+  w->takeDefaultBounds();
 }
 
 void activateGraphicsFrame(int frame) {
@@ -168,7 +188,7 @@ void clearGraphicsFrame(int frame) {
   detail::FrameWidget* w = frameOf(frame);
   if (!w) return;
   const QRgb colour = clearSource() ? clearSource()() : qRgb(255, 255, 255);
-  w->image().fill(colour);
+  w->clearTo(colour);
   w->scheduleRepaint();
 }
 

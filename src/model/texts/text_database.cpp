@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -31,12 +33,42 @@ bool loadTextDatabase(const std::string& path) {
   const std::int64_t changed =
       static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + static_cast<std::int64_t>(info.st_mtim.tv_nsec);
   if (!m.path.empty() && m.path == path && m.size == size && m.changed == changed) return true;
-  std::string bytes;
-  if (!datafile::readWhole(path, bytes)) return false;
+  std::FILE* f = datafile::openRead(path);
+  if (!f) return false;
+  // Only the text (the first 80 bytes) of every record is kept: a quarter of
+  // the file. The file is read in pieces, never whole.
+  std::string texts;
+  texts.reserve(static_cast<size_t>(size / kTextRecordBytes + 1) * kTextRecordLength);
+  std::uint64_t offset = 0;
+  char buffer[65536];
+  size_t n = 0;
+  bool tooLarge = false;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+    // A file that grows while it is read is held to the bound all the same.
+    if (offset + n > datafile::kMaxDataFileBytes) {
+      tooLarge = true;
+      break;
+    }
+    for (size_t i = 0; i < n;) {
+      const auto inRecord = static_cast<size_t>((offset + i) % kTextRecordBytes);
+      if (inRecord < static_cast<size_t>(kTextRecordLength)) {
+        const size_t take = std::min(n - i, static_cast<size_t>(kTextRecordLength) - inRecord);
+        texts.append(buffer + i, take);
+        i += take;
+      } else {
+        i += std::min(n - i, static_cast<size_t>(kTextRecordBytes) - inRecord);
+      }
+    }
+    offset += n;
+  }
+  const bool ok = !tooLarge && !std::ferror(f);
+  std::fclose(f);
+  if (!ok) return false;
   m.path = path;
   m.size = size;
   m.changed = changed;
-  m.bytes = std::move(bytes);
+  m.fileBytes = offset;
+  m.texts = std::move(texts);
   return true;
 }
 
@@ -50,19 +82,19 @@ void readTextRecord(int recordNumber, FixedText<kTextRecordLength>& text, int& l
     ProgramControl.programState = kStateError;
     return;
   }
-  const std::string& bytes = TextDatabaseMemory.bytes;
+  const TextDatabaseMemoryRecord& m = TextDatabaseMemory;
   // A record the file does not hold in full is not read.
   const bool inFile = recordNumber >= 1 && static_cast<std::uint64_t>(recordNumber - 1) * kTextRecordBytes +
                                                    kTextRecordLength <=
-                                               bytes.size();
-  if (recordNumber >= 1 && (!inFile || bytes.size() % kTextRecordBytes != 0)) ++TextDatabaseMemory.damagedLookups;
+                                               m.fileBytes;
+  if (recordNumber >= 1 && (!inFile || m.fileBytes % kTextRecordBytes != 0)) ++TextDatabaseMemory.damagedLookups;
   if (!inFile) {
     text.blank();
     length = 0;
     return;
   }
-  const size_t offset = static_cast<size_t>(recordNumber - 1) * kTextRecordBytes;
-  std::memcpy(text.c, bytes.data() + offset, kTextRecordLength);
+  const size_t offset = static_cast<size_t>(recordNumber - 1) * kTextRecordLength;
+  std::memcpy(text.c, m.texts.data() + offset, kTextRecordLength);
   length = forwardTrimmedLength(text.c, kTextRecordLength);
 }
 

@@ -13,13 +13,16 @@ constexpr int kTextRecordBytes = 320;
 constexpr int kTextRecordLength = 80;
 
 // The text database as last read: the file's path, its size and time of last
-// change then, and its bytes. A run looks up about 150 texts; the file is
-// read once and again only when another file is meant or it has changed.
+// change then, the number of bytes read, and the text of every record the
+// file holds in full (its first 80 bytes, one after the other: a quarter of
+// the file). A run looks up about 150 texts; the file is read once and again
+// only when another file is meant or it has changed.
 struct TextDatabaseMemoryRecord {
   std::string path;  // empty: nothing read
   std::uintmax_t size = 0;
   std::int64_t changed = 0;  // time of last change, ns since 1970
-  std::string bytes;
+  std::uint64_t fileBytes = 0;
+  std::string texts;
   // Look-ups that met a damaged file since the count was last cleared
   // (clearTextDatabaseFaults); the first of them showed the box.
   int damagedLookups = 0;

@@ -144,7 +144,8 @@ extern SlipCircleWorkRecord SlipCircleWork;
 // circle (weights, water forces, loads and their moments, the groundwater
 // levels of line 1, the spare column), both per-action arrays and the
 // unfavourable-action marks (of the per-action arrays only the rows in use,
-// actionRowsInUse, need clearing: the rest is zero). Cohesion and friction of the slice bases are
+// actionRowsInUse, of the actions marked in actionWritten need clearing: the
+// rest is zero). Cohesion and friction of the slice bases are
 // cleared too, so that a slice whose base lies above the ground line cannot
 // keep the strength of an earlier circle; the non-convergence mark as well.
 void resetSlipCircleResults();

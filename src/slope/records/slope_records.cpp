@@ -21,10 +21,16 @@ void resetSlipCircleResults() {
   w.sliceHorizontalLoad.fill(0.0f);
   w.sliceHorizontalMoment.fill(0.0f);
   for (int j = 1; j <= kSliceCapacity; ++j) w.sliceWaterLevel(1, j) = 0.0f;
-  // Only the rows a load distribution wrote can hold values.
+  // Only the rows and the actions a load distribution wrote can hold values
+  // (every write marks its action): a circle without loads clears nothing.
   const int rows = w.actionRowsInUse < kSliceCapacity ? w.actionRowsInUse : kSliceCapacity;
-  w.actionSliceLoad.fillRows(1, rows, 0.0f);
-  w.actionSliceHorizontal.fillRows(1, rows, 0.0f);
+  for (int a = 1; a <= kActionCapacity; ++a) {
+    if (w.actionWritten(a) == 0) continue;
+    for (int j = 1; j <= rows; ++j) {
+      w.actionSliceLoad(j, a) = 0.0f;
+      w.actionSliceHorizontal(j, a) = 0.0f;
+    }
+  }
   w.actionRowsInUse = 0;
   w.actionWritten.fill(0);
   w.unfavourableAction.fill(0);
