@@ -132,7 +132,7 @@ void prepareFoundationLoad(const int& code) {
   BearingWork.baseFrictionAngle = WallModel.baseFrictionAngle;
 }
 
-int bearingFactorSet(int code) { return bearingMethodTraits(code).factorSet; }
+int bearingFactorSet(int code) { return bearingFactorSetOfCode(code); }
 
 void applyDesignSituationFactors(const int& code, const int& situation) {
   const int set = bearingFactorSet(code);

@@ -19,7 +19,7 @@ constexpr int kRestoreFoundationOptions = 12;
 void prepareFoundationLoad(const int& code);
 
 // The partial-factor set of setPartialSafetyFactors for a bearing method
-// 1..9 (model/methods/bearing_methods); -1 for any other code.
+// 1..9, and the codes 10 and 11 of the input page; -1 for any other code.
 int bearingFactorSet(int code);
 
 // The input page's design-situation filler: setPartialSafetyFactors(2, 0,

@@ -261,7 +261,20 @@ constexpr BearingMethodTraits kMethods[] = {
      .factorHelp = "[HELP Wolb30]"},
 };
 
+// Two codes beyond the nine methods, which no list offers, keep factor sets
+// of their own (sets that give no factor).
+struct CodeSet {
+  int code, set;
+};
+constexpr CodeSet kUnofferedCodes[] = {{10, 5}, {11, 6}};
+
 }  // namespace
+
+int bearingFactorSetOfCode(int code) {
+  for (const CodeSet& c : kUnofferedCodes)
+    if (c.code == code) return c.set;
+  return bearingMethodTraits(code).factorSet;
+}
 
 const BearingMethodTraits& bearingMethodTraits(int method) {
   for (const BearingMethodTraits& m : kMethods)

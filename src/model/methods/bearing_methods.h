@@ -223,5 +223,8 @@ struct BearingMethodTraits {
 // The row of bearing method `method`; the row "no method" for a number
 // outside 1..9.
 const BearingMethodTraits& bearingMethodTraits(int method);
+// The factor set of a method's code: the row's, and for the two codes 10
+// and 11 beyond the list the sets 5 and 6, which give no factor.
+int bearingFactorSetOfCode(int code);
 // The row of the task's method, CalcOptions.bearingMethod.
 const BearingMethodTraits& chosenBearingMethod();
