@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "bearing/bearing_driver_work.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/calc_options.h"
 #include "model/records/partial_factors.h"
 
@@ -22,13 +23,9 @@ void clearBearingCaseRecords() {
 
 namespace {
 
-// Methods 4 and 7 keep the averaged soil as design values in the record.
-bool designSoilMethod(int method) { return method == 4 || method == 7; }
-
 void copyPass(BearingCaseRecord& r) {
   const BearingWorkRecord& W = BearingWork;
   const BearingCheckWorkRecord& K = BearingCheck;
-  const int method = CalcOptions.bearingMethod;
 
   r.combinationCount = K.combinationCount;
   r.earthH = K.earthH;
@@ -127,7 +124,7 @@ void copyPass(BearingCaseRecord& r) {
   r.S6 = K.slidingRatio[3];
   r.eccentricityClass = K.eccentricityClass;
   r.S7 = K.slidingTangential;
-  if (method == 8) {
+  if (chosenBearingMethod().code == BearingCode::kEc7Germany) {
     if (FoundationBase.leftY > FoundationBase.rightY) {
       r.M1 = K.basePlaneResistance;
       r.M2 = K.basePlaneRatio;
@@ -159,15 +156,17 @@ void storeBearingCaseResult(const int& slot) {
   }
 
   BearingWorkRecord& W = BearingWork;
-  const int method = CalcOptions.bearingMethod;
+  // A method with design soil values keeps the averaged soil as design
+  // values in the record.
+  const bool designSoil = chosenBearingMethod().designSoilStrength;
   const float phi = W.phi;
   const float c = W.c;
-  if (designSoilMethod(method)) {
+  if (designSoil) {
     W.phi = std::atan(std::tan(phi) / PartialFactors.brgFrictionFactorRun);
     W.c = c / PartialFactors.brgCohesionFactorRun;
   }
   copyPass(r);
-  if (designSoilMethod(method)) {
+  if (designSoil) {
     // Back to the characteristic values the check works with, bit for bit.
     W.phi = phi;
     W.c = c;

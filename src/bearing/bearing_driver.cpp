@@ -18,6 +18,7 @@
 #include "kit/graphics/graphics.h"
 #include "model/geometry/ground_model.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
@@ -116,7 +117,7 @@ void combineResultantWithEarthResistance() {
     K.earthV *= s;
   }
   // Method 8 takes the earth resistance horizontally, along the base only.
-  if (CalcOptions.bearingMethod == 8) {
+  if (chosenBearingMethod().basePlaneChecks) {
     K.earthH = K.earthH * std::cos(alpha);
     K.earthDesignH = K.earthDesignH * std::cos(alpha);
     K.earthV = 0.0f;
@@ -159,10 +160,8 @@ int storeBySlotRules(int method, int c, int v, float g, float e, SlotRuleState& 
     storeBearingCaseResult(slot);
     if (noted == 0) noted = slot;
   };
-  switch (method) {
-    case 1:
-    case 2:
-    case 3:
+  switch (bearingMethodTraits(method).caseSlots) {
+    case CaseSlotRule::kGlobal:
       if (c == 1 && v == 3) {
         store(1);
         s.best = g;
@@ -172,9 +171,7 @@ int storeBySlotRules(int method, int c, int v, float g, float e, SlotRuleState& 
         store(3);
       }
       break;
-    case 4:
-    case 7:
-    case 8:
+    case CaseSlotRule::kFirstOfEach:
       if (v == 1 || v == 3) {
         if (c == 1) {
           if (!s.firstStored) store(1);
@@ -189,7 +186,7 @@ int storeBySlotRules(int method, int c, int v, float g, float e, SlotRuleState& 
         s.best = g;
       }
       break;
-    case 5:
+    case CaseSlotRule::kLowestOverAll:
       if (v == 3) {
         if (g < s.best) {
           store(1);
@@ -202,7 +199,7 @@ int storeBySlotRules(int method, int c, int v, float g, float e, SlotRuleState& 
         s.best2 = g;
       }
       break;
-    case 6:
+    case CaseSlotRule::kFirstWithLevel:
       if ((v == 1 || v == 3) && !s.firstStored) {
         store(c == 1 ? 1 : 3);
         s.best = s.best2 = g;
@@ -214,7 +211,7 @@ int storeBySlotRules(int method, int c, int v, float g, float e, SlotRuleState& 
         s.best2 = g;
       }
       break;
-    default:
+    case CaseSlotRule::kNone:
       break;
   }
   if (c == 1 && e > s.largestEccentricity) {
@@ -227,12 +224,13 @@ int storeBySlotRules(int method, int c, int v, float g, float e, SlotRuleState& 
 void runBearingCapacityCheck(const int& button) {
   BearingWorkRecord& W = BearingWork;
   BearingCheckWorkRecord& K = BearingCheck;
-  const int method = CalcOptions.bearingMethod;
+  const int methodNumber = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = bearingMethodTraits(methodNumber);
   BearingCheckKeep keep{};
   SlotRuleState rules;
   CheckGroundLine ground{};
 
-  startBearingCheck(bearingFactorSet(method), keep);
+  startBearingCheck(bearingFactorSet(methodNumber), keep);
   bool stop = false;
   for (int c = 1; c <= K.combinationCount && !stop; ++c) {
     if (!prepareCombination(c, keep)) break;
@@ -263,7 +261,7 @@ void runBearingCapacityCheck(const int& button) {
       bool runs = true;
       if (v == 1) {
         runs = false;
-        if (method == 4 || method == 6 || method == 7 || method == 8) {
+        if (method.substituteSlope) {
           checkGroundSlopeBesideBase(ground);
           if (stateFailed()) {
             flags[v] = kVariantFailed;
@@ -274,7 +272,7 @@ void runBearingCapacityCheck(const int& button) {
           runs = W.slopeFlag != 0;
         }
       } else if (v == 2) {
-        runs = method == 6 && W.slopeFlag == 1;
+        runs = method.levelGroundVariant && W.slopeFlag == 1;
         if (runs) W.substituteSlopeAngle = 0.0f;
       } else {
         W.slopeFlag = 0;
@@ -309,7 +307,7 @@ void runBearingCapacityCheck(const int& button) {
       if (!failed) {
         restoreGroundLine();
         ++pass;
-        int noted = storeBySlotRules(method, c, v, K.bearingValue, K.eccentricity, rules);
+        int noted = storeBySlotRules(methodNumber, c, v, K.bearingValue, K.eccentricity, rules);
         if (noted == 0) {
           storeBearingCaseResult(4);
           noted = 4;

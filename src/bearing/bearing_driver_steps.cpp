@@ -17,6 +17,7 @@
 #include "model/geometry/ground_model.h"
 #include "model/geometry/segment_tables.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
@@ -219,8 +220,7 @@ bool prepareCombination(int c, const BearingCheckKeep& keep) {
 
   combineResultantWithEarthResistance();
   if (ProgramControl.programState > 0) return false;
-  const int method = CalcOptions.bearingMethod;
-  const BaseForce& g = (method == 5 || method == 6 || method == 8) ? K.finalDesign : K.finalCharacteristic;
+  const BaseForce& g = chosenBearingMethod().designActionsOnBase ? K.finalDesign : K.finalCharacteristic;
   W.governingH = g.H;
   W.governingV = g.V;
   W.resultantXR = K.finalCharacteristic.x;

@@ -6,6 +6,7 @@
 #include "bearing/records/bearing_records.h"
 #include "model/geometry/combine_segments.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 
@@ -42,7 +43,7 @@ void storeClosedFormCorners() {
   W.cornerNd.at(1, 1, 1, 1) = W.Nd;
 }
 
-void closedFormA(int method) {
+void closedFormA(BearingFactorForm form) {
   BearingWorkRecord& W = BearingWork;
   const float pi = GeometryConstants.pi;
   if (W.phi > kSmallPhi) {
@@ -54,7 +55,7 @@ void closedFormA(int method) {
   } else {
     // Methods 6 and 8 take the limit pi + 2 of Nc at a vanishing friction
     // angle; the formula itself has no value there.
-    W.Nc = (method == 2 || method == 5) ? 5.0f : 5.14f;
+    W.Nc = form == BearingFactorForm::kDin4017v1979 ? 5.0f : 5.14f;
     W.Nd = 1.0f;
     W.Nb = 0.0f;
   }
@@ -214,25 +215,23 @@ void preglInterpolation(int baseCount, int groundCount, int loadCount) {
 
 void computeBearingCapacityFactors() {
   BearingWorkRecord& W = BearingWork;
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   const float gammaPhi = PartialFactors.brgFrictionFactorRun;
   const float gammaC = PartialFactors.brgCohesionFactorRun;
-  const bool design = method == 4 || method == 7;
+  const bool design = method.designSoilStrength;
   if (design) {
     W.phi = std::atan(std::tan(W.phi) / gammaPhi);
     W.c = W.c / gammaC;
   }
-  switch (method) {
-    case 1:
+  switch (method.factors) {
+    case BearingFactorForm::kOnB4432Table:
       tableLookup();
       break;
-    case 2:
-    case 5:
-    case 6:
-    case 8:
-      closedFormA(method);
+    case BearingFactorForm::kDin4017v1979:
+    case BearingFactorForm::kDin4017v2006:
+      closedFormA(method.factors);
       break;
-    case 3: {
+    case BearingFactorForm::kPreglTables: {
       W.tablesRead = 0;
       int baseCount = 1, groundCount = 1, loadCount = 1;
       readPreglFactorTables(baseCount, groundCount, loadCount);
@@ -240,12 +239,11 @@ void computeBearingCapacityFactors() {
       preglInterpolation(baseCount, groundCount, loadCount);
       break;
     }
-    case 4:
-    case 7:
-    case 9:
+    case BearingFactorForm::kOnB4435:
+    case BearingFactorForm::kOnB19971:
       closedFormB();
       break;
-    default:
+    case BearingFactorForm::kNone:
       break;
   }
   W.sb = 1.0f;
@@ -420,26 +418,24 @@ void computeFactorsOnB19971() {
 }
 
 void computeCorrectionFactorsOfMethod(int method) {
-  switch (method) {
-    case 1:
+  switch (bearingMethodTraits(method).factors) {
+    case BearingFactorForm::kOnB4432Table:
       computeFactorsOnB4432();
       break;
-    case 2:
-    case 5:
+    case BearingFactorForm::kDin4017v1979:
       computeFactorsDin4017v1979();
       break;
-    case 4:
-    case 7:
+    case BearingFactorForm::kOnB4435:
       computeFactorsOnB4435();
       break;
-    case 6:
-    case 8:
+    case BearingFactorForm::kDin4017v2006:
       computeFactorsDin4017v2006();
       break;
-    case 9:
+    case BearingFactorForm::kOnB19971:
       computeFactorsOnB19971();
       break;
-    default:
+    case BearingFactorForm::kPreglTables:
+    case BearingFactorForm::kNone:
       break;
   }
 }

@@ -10,6 +10,7 @@
 #include "draw/texts.h"
 #include "kit/base/fortran_format.h"
 #include "kit/graphics/graphics.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/texts/text_database.h"
@@ -34,20 +35,23 @@ void drawBody(int colour) {
 }  // namespace
 
 float bearingResultValue(const BearingCaseRecord& r, int method) {
-  if (method >= 1 && method <= 3) return r.bearingValue;
+  const BearingMethodTraits& m = bearingMethodTraits(method);
+  if (m.globalSafety) return r.bearingValue;
   const float E =
-      method == 4 ? std::sqrt(r.finalDesignT * r.finalDesignT + r.finalDesignN * r.finalDesignN) : r.finalDesignN;
+      m.utilisationOfResultant ? std::sqrt(r.finalDesignT * r.finalDesignT + r.finalDesignN * r.finalDesignN)
+                               : r.finalDesignN;
   return E / r.designResistance;
 }
 
 void composeBearingLegend(const int& k, const int& m, FixedText<80>& line, int& colour, int& column, int& row) {
   const BearingCaseRecord& r = BearingCases.record[k];
-  const int method = CalcOptions.bearingMethod;
+  const int number = CalcOptions.bearingMethod;
+  const bool globalSafety = bearingMethodTraits(number).globalSafety;
   colour = ProgramControl.drawingColours.colour[2];
   if (secondBody(k, m)) colour = kColourSecondBody;
   line = "";
   int n = 0;
-  if (method >= 1 && method <= 3) {
+  if (globalSafety) {
     readTextRecord(m < 0 ? 7222 : 1110, line, n);
     putValue(line, n + 2, r.bearingValue);
     if (r.bearingValue < 0.995f) colour = kColourFailedCase;
@@ -56,7 +60,7 @@ void composeBearingLegend(const int& k, const int& m, FixedText<80>& line, int& 
         std::sqrt(r.governingH * r.governingH + r.governingV * r.governingV) / PartialFactors.brgResistanceFactorRun;
     BearingCheck.designResistance = r.designResistance;
     readTextRecord(m < 0 ? 7223 : 1169, line, n);
-    const float u = bearingResultValue(r, method);
+    const float u = bearingResultValue(r, number);
     putValue(line, n + 2, u);
     if (u > 1.0049f) colour = kColourFailedCase;
   }

@@ -13,6 +13,7 @@
 #include "bearing/task_guard.h"
 #include "model/geometry/intersections.h"
 #include "model/messages/finite_results.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/element_catalogue.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
@@ -70,7 +71,7 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
       BearingTaskGuard guard;
       prepareFoundationLoad(kPrepareFoundationLoad);
       if (ProgramControl.programState <= 0) {
-        if (CalcOptions.bearingMethod <= 8)
+        if (!chosenBearingMethod().limitingTerrainInclination)
           runBearingCapacityCheck(button);
         else
           runBearingCapacityCheckBetaMax(button);
@@ -177,10 +178,10 @@ void checkElementRowJoint(const int& set) {
   }
 
   // Sliding in the joint.
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   const PartialFactorsRecord& F = PartialFactors;
   float Td = 0.0f;
-  if (method >= 4) {
+  if (method.partialFactors) {
     if (variant == 1) {
       Td = F.brgPermanentFactorRun * T;
     } else {
@@ -190,9 +191,9 @@ void checkElementRowJoint(const int& set) {
     }
   }
   float ratio = 99.9f;
-  if (method <= 3) {
+  if (!method.partialFactors) {
     if (!(std::fabs(T) < 1e-5f)) ratio = mu * N / T;
-  } else if (method == 4) {
+  } else if (method.code == BearingCode::kOnB4435) {
     if (!(T < 1e-5f)) ratio = (mu / F.brgFrictionFactorRun) * N / T;
   } else {
     // Methods 5 to 9 form the same ratio of the design resistance t to the

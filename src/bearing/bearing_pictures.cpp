@@ -12,6 +12,7 @@
 #include "kit/base/fortran_format.h"
 #include "kit/graphics/graphics.h"
 #include "model/geometry/interpolate_linear.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/texts/text_database.h"
 #include "wall/view_hooks.h"
@@ -224,8 +225,7 @@ void drawBearingSystemPicture(const int& mode) {
   gfx::flushGraphics();
 
   const int saved = CalcOptions.variableLoadsOn;
-  const int method = CalcOptions.bearingMethod;
-  if (((method >= 1 && method <= 4) || method == 7) && saved == kYes && BearingWork.combination == 2)
+  if (chosenBearingMethod().secondCombinationWithoutVariable && saved == kYes && BearingWork.combination == 2)
     CalcOptions.variableLoadsOn = kNo;
   if (CalcOptions.lineLoadsOn == kYes && wallViewHooks.drawLoads) wallViewHooks.drawLoads(1, col(7), col(4));
   CalcOptions.variableLoadsOn = saved;

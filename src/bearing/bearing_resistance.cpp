@@ -13,6 +13,7 @@
 #include "model/geometry/ground_model.h"
 #include "model/geometry/segment_tables.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
@@ -132,16 +133,16 @@ void earthResistanceInFront() {
 }
 
 // Sliding ratios of the pass (step "load inclination not 0").
-bool slidingChecks(int method, float& deltaS) {
+bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
   BearingCheckWorkRecord& K = BearingCheck;
   BearingWorkRecord& W = BearingWork;
   const PartialFactorsRecord& F = PartialFactors;
   float phiL = 0.0f;
   if (!frictionUnderBase(W.xB, W.yB, phiL)) return false;
-  if (method == 4 || method == 7 || method == 9) deltaS = 89.0f;
+  if (method.frictionFromSoilBelowBase) deltaS = 89.0f;
   float ds = deltaS > 0.0f ? rad(deltaS) : phiL;
-  if (method == 4 || method == 7 || method == 9) ds = phiL;
-  if ((method == 5 || method == 6 || method == 8) && W.combination == 2 && K.combinationCount == 2 &&
+  if (method.frictionFromSoilBelowBase) ds = phiL;
+  if (method.designActionsOnBase && W.combination == 2 && K.combinationCount == 2 &&
       K.finalDesign.T == 0.0f)
     ds = phiL;
   if (!bodyValid()) {
@@ -150,14 +151,14 @@ bool slidingChecks(int method, float& deltaS) {
   const float tanSlide = std::tan(W.deltaReport);
   K.slidingRatio[1] = std::tan(ds) / tanSlide;
   if (K.slidingRatio[1] < 0.0f) K.slidingRatio[1] = 99.9f;
-  if (method == 4) {
+  if (method.sliding == SlidingCheck::kTwoSafeties) {
     const float gPhi = F.brgFrictionFactorRun;
     K.slidingRatio[1] = (std::tan(ds) / 1.2f / gPhi) / tanSlide;
     K.slidingRatio[2] = (std::tan(ds) / 1.8f / gPhi) / tanSlide;
     if (K.slidingRatio[1] < 0.0f) K.slidingRatio[1] = 99.9f;
     if (K.slidingRatio[2] < 0.0f) K.slidingRatio[2] = 99.9f;
   }
-  if (method < 5) return true;
+  if (!method.slidingAsUtilisation) return true;
 
   earthResistanceInFront();
   K.resistanceA[1] = K.earthX;
@@ -172,14 +173,15 @@ bool slidingChecks(int method, float& deltaS) {
   const float Tdes = K.finalDesign.T;
   const float ca = std::cos(W.alpha);
   const float sa = std::sin(W.alpha);
-  if (method == 5 || method == 6 || method == 8) {
+  if (method.sliding == SlidingCheck::kDesignResistance) {
     K.frictionResistance[1] = N * std::tan(ds) / gammaRh;
     K.slidingTangential = Tdes;
-    const float available = method == 8 ? K.frictionResistance[1] + K.earthDesignH * ca
-                                        : K.frictionResistance[1] + K.earthDesignH * ca - K.earthDesignV * sa;
+    const float available = method.basePlaneChecks
+                                ? K.frictionResistance[1] + K.earthDesignH * ca
+                                : K.frictionResistance[1] + K.earthDesignH * ca - K.earthDesignV * sa;
     K.slidingRatio[1] = Tdes / available;
   }
-  if (method == 8 && W.alpha > 0.0f) {
+  if (method.basePlaneChecks && W.alpha > 0.0f) {
     const FoundationBaseRecord& B = FoundationBase;
     const float A = B.rightX - B.leftX;
     float c = 0.0f, phiDeg = 0.0f;
@@ -188,7 +190,7 @@ bool slidingChecks(int method, float& deltaS) {
     K.basePlaneTangential = K.design.H;
     K.basePlaneRatio = K.basePlaneTangential / (K.basePlaneResistance + K.earthDesignH);
   }
-  if (method == 7 || method == 9) {
+  if (method.sliding == SlidingCheck::kTwoUtilisations) {
     K.frictionResistance[1] = N * std::tan(ds) / gammaRh;
     K.frictionResistance[2] = N * std::tan(ds / 3.0f * 2.0f) / gammaRh;
     K.frictionResistance[3] = N * std::tan(ds) / gammaRh;
@@ -206,27 +208,23 @@ bool slidingChecks(int method, float& deltaS) {
 float bearingPressureOfMethod(int method) {
   const BearingWorkRecord& W = BearingWork;
   const float bq = W.gamma * W.effectiveWidth;
-  switch (method) {
-    case 1:
-    case 2:
-    case 3:
-    case 5:
+  switch (bearingMethodTraits(method).pressure) {
+    case BearingPressureForm::kWithoutBaseInclination:
       return W.c * W.Nc * W.sc * W.ic * W.gc + W.surchargeQ0 * W.Nd * W.sd * W.id * W.gd + bq * W.Nb * W.sb * W.ib * W.gb;
-    case 6:
-    case 8:
+    case BearingPressureForm::kWithBaseInclination:
       return W.c * W.Nc * W.sc * W.ic * W.gc * W.ac + W.surchargeQ0 * W.Nd * W.sd * W.id * W.gd * W.ad +
              bq * W.Nb * W.sb * W.ib * W.gb * W.ab;
-    case 4:
-    case 7:
+    case BearingPressureForm::kCohesionThroughFriction:
       return (W.c / std::tan(W.phi)) * (W.Nd * W.ic * W.gc * W.ac - 1.0f / std::cos(W.alpha) / std::cos(W.delta)) *
                  W.sc +
              W.surchargeQ0 * W.Nd * W.sd * W.id * W.gd * W.ad + bq * W.Nb * W.sb * W.ib * W.gb * W.ab;
-    case 9:
+    case BearingPressureForm::kWeightTermFirst:
       return bq * W.Nb * W.sb * W.ib * W.gb * W.ab + W.surchargeQ0 * W.Nd * W.sd * W.id * W.gd * W.ad +
              W.c * W.Nc * W.sc * W.ic * W.gc * W.ac;
-    default:
-      return 0.0f;
+    case BearingPressureForm::kNone:
+      break;
   }
+  return 0.0f;
 }
 
 void classifyEccentricity(const float& baseLeftX, const float& baseRightX, const float& effectiveWidth,
@@ -243,8 +241,9 @@ void computeBearingResistance(const int&) {
   BearingWorkRecord& W = BearingWork;
   BearingCheckWorkRecord& K = BearingCheck;
   const PartialFactorsRecord& F = PartialFactors;
-  const int method = CalcOptions.bearingMethod;
-  const bool designSoil = method == 4 || method == 7;
+  const int methodNumber = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = bearingMethodTraits(methodNumber);
+  const bool designSoil = method.designSoilStrength;
   const float gammaRv = F.brgResistanceFactorRun;
 
   // Methods 4 and 7 compute with design soil values; the characteristic
@@ -269,10 +268,10 @@ void computeBearingResistance(const int&) {
     computeLoadInclination(2);
     if (ProgramControl.programState == kStateError) return finish();
     const float alpha = W.alpha;
-    computeCorrectionFactorsOfMethod(method);
+    computeCorrectionFactorsOfMethod(methodNumber);
     if (ProgramControl.programState == kStateError) return finish();
     if (bodyValid()) {
-      K.sigma = bearingPressureOfMethod(method);
+      K.sigma = bearingPressureOfMethod(methodNumber);
       float R = K.sigma * W.effectiveArea;
       float Rd = R / gammaRv;
       if (!std::isfinite(R)) {
@@ -284,23 +283,19 @@ void computeBearingResistance(const int&) {
       W.governingV = R * std::cos(W.deltaC);
       W.governingH = R * std::sin(W.deltaC);
       const BaseForce& Fk = K.finalCharacteristic;
-      switch (method) {
-        case 2:
-        case 3:
-        case 4:
+      switch (method.bearingValue) {
+        case BearingValueForm::kAgainstResultant:
           K.bearingValue = R / std::sqrt(Fk.H * Fk.H + Fk.V * Fk.V);
           break;
-        case 1:
-        case 5:
-        case 6:
+        case BearingValueForm::kAgainstNormal:
           K.bearingValue = R / Fk.N;
           break;
-        case 7:
+        case BearingValueForm::kDesignNormalInclined:
           R = R * std::cos(W.deltaC);
           Rd = Rd * std::cos(W.deltaC);
           K.bearingValue = R / gammaRv / K.finalDesign.N;
           break;
-        default:
+        case BearingValueForm::kDesignNormal:
           K.bearingValue = R / gammaRv / K.finalDesign.N;
           break;
       }
@@ -312,22 +307,22 @@ void computeBearingResistance(const int&) {
 
   if (W.delta != 0.0f) {
     if (!slidingChecks(method, deltaS)) return finish();
-  } else if (method >= 5) {
+  } else if (method.slidingAsUtilisation) {
     K.slidingRatio[1] = K.slidingRatio[2] = K.slidingRatio[3] = 0.0f;
   } else {
     K.slidingRatio[1] = K.slidingRatio[2] = 100.0f;
   }
 
-  if (method >= 5) FoundationLoad.resultantX = K.finalCharacteristic.x;
+  if (method.factorsOnActions) FoundationLoad.resultantX = K.finalCharacteristic.x;
   if (bodyValid()) {
     computeEffectiveBase();
     if (ProgramControl.programState == kStateError) return finish();
   }
 
-  const float xr = method <= 6 ? K.finalDesign.x : K.finalCharacteristic.x;
+  const float xr = method.eccentricityOfCharacteristicLoad ? K.finalCharacteristic.x : K.finalDesign.x;
   classifyEccentricity(FoundationBase.leftX, FoundationBase.rightX, W.xB - W.xA, xr, K.eccentricity,
                        K.eccentricityClass);
-  if (method == 8 && FoundationBase.rightY > FoundationBase.leftY) {
+  if (method.basePlaneChecks && FoundationBase.rightY > FoundationBase.leftY) {
     const BaseForce& Fk = K.finalCharacteristic;
     K.stabilisingMoment = Fk.V * (Fk.x - FoundationBase.leftX);
     K.overturningMoment = Fk.H * (Fk.y - FoundationBase.leftY);

@@ -13,6 +13,7 @@
 #include "model/geometry/polyline_ref.h"
 #include "model/geometry/segment_tables.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 
 namespace {
@@ -78,7 +79,7 @@ void computeEffectiveBase() {
     W.xB = B.leftX + 2.0f * (W.resultantXR - B.leftX);
     W.yB = baseHeightAt(W.xB);
   }
-  if (CalcOptions.bearingMethod == 1) {
+  if (chosenBearingMethod().baseTakenLevel) {
     const float lower = std::min(W.yA, W.yB);
     W.yA = lower;
     W.yB = lower;
@@ -91,14 +92,14 @@ void computeEffectiveBase() {
 void buildFailureGroundLine(CheckGroundLine& ground) {
   BearingWorkRecord& W = BearingWork;
   const FoundationBaseRecord& B = FoundationBase;
-  const int method = CalcOptions.bearingMethod;
+  const bool deepGroundNoted = chosenBearingMethod().deepGroundNoted;
   const int ng = groundCount();
   for (int k = 2; k <= ng; ++k) {
     if (Xg(k - 1) <= B.leftX && B.leftX <= Xg(k)) {
       W.groundLevelAtBase1 = interpolateLinear(Yg(k - 1), Yg(k), Xg(k - 1), Xg(k), B.leftX);
       const float d = W.groundLevelAtBase1 - B.leftY;
       const float reach = 4.0f * std::min(std::fabs(W.resultantXR - W.xA), std::fabs(W.resultantXR - W.xB));
-      if (d > reach && (method == 5 || method == 6 || method == 8)) reportMessage(1047);
+      if (d > reach && deepGroundNoted) reportMessage(1047);
     }
   }
 
@@ -253,7 +254,7 @@ void insertGroundPoint(const int& target, CheckGroundLine& ground, const float& 
 
 void buildSubstituteGroundLine(CheckGroundLine& ground) {
   BearingWorkRecord& W = BearingWork;
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   saveGroundLine();
   W.savedFailureGround = W.failureGround;
   GroundCopy& f = W.failureGround;
@@ -270,9 +271,9 @@ void buildSubstituteGroundLine(CheckGroundLine& ground) {
     const float phi = SoilLayers.parameters(layer, kSoilPhi) / 180.0f * GeometryConstants.pi;
     if (beta > phi) beta = phi - 0.00001f;
     W.substituteSlopeAngle = beta;
-    if (dx > (W.xA - W.xP) / 3.0f && (method == 4 || method == 7)) reportMessage(1053);
+    if (dx > (W.xA - W.xP) / 3.0f && method.factors == BearingFactorForm::kOnB4435) reportMessage(1053);
     const float h = dy + 0.8f * dx * std::tan(beta);
-    if (h > 2.0f * W.effectiveWidth && (method == 6 || method == 8)) reportMessage(1054);
+    if (h > 2.0f * W.effectiveWidth && method.depthLimitTwiceWidth) reportMessage(1054);
 
     const float p1x = W.dropX + 0.2f * dx;
     const float p1y = W.groundLevelAtBase1;

@@ -13,6 +13,7 @@
 #include "model/geometry/intersections.h"
 #include "model/geometry/polyline_ref.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 
 namespace {
@@ -43,9 +44,9 @@ void computeLoadInclination(const int& loadCase) {
   const bool first = loadCase == 1 || loadCase == 3;
   const float H = first ? W.firstH : W.governingH;
   const float V = first ? W.firstV : W.governingV;
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   W.delta = std::atan(H / V);
-  if (method == 1 || method == 2 || method == 3 || method == 5)
+  if (method.cohesionInLoadInclination)
     W.deltaC = W.phi == 0.0f ? 0.0f : std::atan(H / (V + W.effectiveArea * W.c / std::tan(W.phi)));
   else
     W.deltaC = W.delta;
@@ -60,10 +61,13 @@ void computeLoadInclination(const int& loadCase) {
   W.tangentialComponent[pair] = R * std::sin(W.delta);
   if (!std::isfinite(W.delta) || !std::isfinite(W.deltaC) || !std::isfinite(W.alpha)) return fail(1082);
   if (loadCase == 3 || loadCase == 4) return;
-  if (method == 3 && toDeg(W.alpha) > 35.0f) return fail(1034);
+  // Pregl's tables end at a base inclination of 35 and a load inclination of
+  // 40 degrees.
+  const bool preglTables = method.factors == BearingFactorForm::kPreglTables;
+  if (preglTables && toDeg(W.alpha) > 35.0f) return fail(1034);
   if (std::fabs(W.delta) < 0.000001f) W.delta = 0.0f;
-  if (W.delta < 0.0f && (method == 1 || method == 2 || method == 3 || method == 5)) return fail(1035);
-  if (method == 3 && toDeg(W.delta) > 40.0f) return fail(1036);
+  if (W.delta < 0.0f && method.cohesionInLoadInclination) return fail(1035);
+  if (preglTables && toDeg(W.delta) > 40.0f) return fail(1036);
 }
 
 void computeWedgeAngle() {
@@ -84,12 +88,11 @@ void computeWedgeAngle() {
 
 void buildActiveWedge(float& psi, float& theta1, float& theta2) {
   BearingWorkRecord& W = BearingWork;
-  const int method = CalcOptions.bearingMethod;
   const float phi = W.phi;
   psi = pi() / 4.0f - phi / 2.0f;
   theta1 = pi() / 4.0f + phi / 2.0f;
   theta2 = theta1;
-  if (method == 1 || method == 2) {
+  if (chosenBearingMethod().wedgeTipFromTheta) {
     const float mA = std::tan(-(pi() / 2.0f + phi - W.theta + W.alpha));
     const float mB = std::tan(W.theta - W.alpha);
     if (mA == mB) return fail(1023);
@@ -213,8 +216,8 @@ void clearGroundObstruction() {
 void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*theta2*/, int& restart) {
   restart = 0;
   BearingWorkRecord& W = BearingWork;
-  const int method = CalcOptions.bearingMethod;
-  const bool classic = method == 1 || method == 2 || method == 5;
+  const BearingMethodTraits& method = chosenBearingMethod();
+  const bool classic = method.plainSpiralExit;
   const float phi = W.phi;
   const float tp = std::tan(phi);
   const float r0 = std::sqrt((W.xA - W.xW) * (W.xA - W.xW) + (W.yA - W.yW) * (W.yA - W.yW));
@@ -235,7 +238,7 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
     if (!findExitPoint(Lp, lastBothRight)) {
       const GroundCopy& f = W.failureGround;
       const int m = std::clamp(f.count, 0, kFailureGroundCapacity);
-      if (method == 9 && m >= 2) {
+      if (method.limitingTerrainInclination && m >= 2) {
         W.yP = interpolateLinear(f.y[m - 1], f.y[m], f.x[m - 1], f.x[m], W.xP);
       } else if (lastBothRight) {
         return failSwitch(1027);
@@ -251,12 +254,12 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
     }
     clearGroundObstruction();
     W.beta = std::atan((W.yA - W.yP) / (W.xA - W.xP));
-    if ((method == 4 || method == 6 || method == 7 || method == 8) && W.slopeFlag == 1) {
+    if (method.substituteSlope && W.slopeFlag == 1) {
       W.beta = W.substituteSlopeAngle;
       W.xP = W.xA - Lp * std::cos(W.beta);
       W.yP = W.yA - Lp * std::sin(W.beta);
     }
-    if (method == 3 && toDeg(W.beta) > 35.0f) return failSwitch(1028);
+    if (method.factors == BearingFactorForm::kPreglTables && toDeg(W.beta) > 35.0f) return failSwitch(1028);
     if (W.beta < 0.0f) {
       W.xP = W.xA - Lp;
       W.yP = W.yA;
@@ -352,7 +355,7 @@ void buildPassiveWedge() {
     evaluateGroundLineAt(x, g, status);
     if (status != 0) continue;
     if (interpolateLinear(W.yP, W.yA, W.xP, W.xA, x) > g + 0.005f) {
-      if (CalcOptions.bearingMethod == 9) ProgramControl.programState = kStateWarnings;
+      if (chosenBearingMethod().limitingTerrainInclination) ProgramControl.programState = kStateWarnings;
       return;
     }
   }
@@ -388,7 +391,7 @@ bool passWithSoil(bool clearState) {
   if (clearState) ProgramControl.programState = kStateOk;
   computeSurchargeBesideBase();
   if (failed()) return false;
-  if (ProgramControl.programState == kStateWarnings && CalcOptions.bearingMethod == 9) return false;
+  if (ProgramControl.programState == kStateWarnings && chosenBearingMethod().limitingTerrainInclination) return false;
   averageSoilParameters();
   return !failed();
 }
@@ -430,8 +433,7 @@ void iterateFailureBody() {
   W.gamma = gamSum / static_cast<float>(count);
   W.c = cSum / static_cast<float>(count);
   W.ib = W.ic = W.id = 1.0f;
-  const int method = CalcOptions.bearingMethod;
-  const float tolerance = (method == 4 || method == 7 || method == 8 || method == 9) ? 0.1f : 3.0f;
+  const float tolerance = chosenBearingMethod().finePhiTolerance ? 0.1f : 3.0f;
 
   int i = 0;
   for (;;) {
@@ -464,12 +466,12 @@ void iterateFailureBody() {
 
 void checkGroundSlopeBesideBase(CheckGroundLine& /*ground*/) {
   BearingWorkRecord& W = BearingWork;
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   iterateFailureBody();
   if (failed()) return;
   GroundCopy& f = W.failureGround;
   const int m = std::clamp(f.count, 0, kFailureGroundCapacity);
-  if (method == 4 || method == 7) {
+  if (method.factors == BearingFactorForm::kOnB4435) {
     const float limit = std::min(W.yP, W.yA - W.bodyDepth);
     for (int k = m; k >= 2; --k) {
       if (f.y[k] <= f.y[k - 1]) continue;
@@ -477,7 +479,7 @@ void checkGroundSlopeBesideBase(CheckGroundLine& /*ground*/) {
       break;
     }
   }
-  if (method == 4 || method == 6 || method == 7 || method == 8 || method == 9) {
+  if (method.groundBesideBaseChecked) {
     int recorded = 0;
     for (int k = m; k >= 2 && f.x[k] > W.xP; --k) {
       const float a = std::atan((f.y[k] - f.y[k - 1]) / (f.x[k] - f.x[k - 1]));
@@ -494,7 +496,7 @@ void checkGroundSlopeBesideBase(CheckGroundLine& /*ground*/) {
     const float beta = std::atan((f.y[k] - f.y[k - 1]) / (f.x[k] - f.x[k - 1]));
     const float phi = SoilLayers.parameters(layer, kSoilPhi) / 180.0f * pi();
     if (phi <= 0.0001f) return fail(1050);
-    if (phi < beta && (method == 4 || method == 6 || method == 7 || method == 8 || method == 9)) return fail(1051);
+    if (phi < beta && method.groundBesideBaseChecked) return fail(1051);
   }
   int k = m - 1;
   while (k >= 1 && !(f.y[k] < f.y[m])) --k;

@@ -9,6 +9,7 @@
 #include "model/geometry/interpolate_linear.h"
 #include "model/geometry/segment_tables.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 
 namespace {
@@ -85,8 +86,7 @@ void splitTriangleByLayers(const float* x, const float* y, const float& area, co
     W.areaAboveWater[layer] += area;
   W.slipLength[layer] += edgeLength;
 
-  const int method = CalcOptions.bearingMethod;
-  if ((method == 4 || method == 7) && edgeLength > 0.0001f) {
+  if (chosenBearingMethod().phiWeightedByNormalForce && edgeLength > 0.0001f) {
     const float xe = (x[0] + x[1]) / 2.0f;
     const float ye = (y[0] + y[1]) / 2.0f;
     const float ex = x[1] - x[0];
@@ -179,13 +179,13 @@ void computeSurchargeBesideBase() {
   }
   if (q < 0.0f) q = 0.0f;
 
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   const int count = layerCount();
   float S = 0.0f, Sa = 0.0f;
   for (int s = 1; s <= 20; ++s) {
     const float xc = centre(s);
     float m = 0.0f;
-    if (method == 9)
+    if (method.limitingTerrainInclination)
       m = interpolateLinear(W.yP, W.yA, W.xP, W.xA, xc);
     else if (W.variant == 1 || W.variant == 2)
       m = groundAt(xc, status) - q;
@@ -201,7 +201,7 @@ void computeSurchargeBesideBase() {
     for (int u = 0; u <= count; ++u) {
       float Bu = 0.0f;
       if (!boundaryHeight(u, xc, Bu)) return fail(1033);
-      if ((method == 6 || method == 8) && Bu - m > 2.0f * W.effectiveWidth) {
+      if (method.depthLimitTwiceWidth && Bu - m > 2.0f * W.effectiveWidth) {
         Bu = m + 2.0f * W.effectiveWidth;
         o = Bu;
       } else if (u == 0) {
@@ -242,7 +242,7 @@ void computeSurchargeBesideBase() {
 
 void averageSoilParameters() {
   BearingWorkRecord& W = BearingWork;
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   const float pi = GeometryConstants.pi;
   float gammaSum = 0, areaSum = 0, cSum = 0, lengthSum = 0, phiSum = 0, weightSum = 0;
   for (int i = 1; i <= layerCount(); ++i) {
@@ -252,21 +252,21 @@ void averageSoilParameters() {
     areaSum += Aa + Ab;
     cSum += SoilLayers.parameters(i, kSoilC) * l;
     lengthSum += l;
-    if (method == 2 || method == 5) {
+    if (method.phiAveragedAsTangent) {
       phiSum += std::tan(phiLayer) * l;
-    } else if (method == 4 || method == 7) {
+    } else if (method.phiWeightedByNormalForce) {
       phiSum += std::tan(phiLayer) * N * l;
       weightSum += N * l;
     } else {
       phiSum += phiLayer * l;
     }
   }
-  const bool weighted = method == 4 || method == 7;
+  const bool weighted = method.phiWeightedByNormalForce;
   if (!(areaSum > 0.0f) || !(lengthSum > 0.0f) || (weighted && weightSum == 0.0f)) return fail(1082);
   W.gamma = gammaSum / areaSum;
   W.c = cSum / lengthSum;
   W.previousPhi = W.phi;
-  if (method == 2 || method == 5)
+  if (method.phiAveragedAsTangent)
     W.phi = std::atan(phiSum / lengthSum);
   else if (weighted)
     W.phi = std::atan(phiSum / weightSum);
@@ -274,10 +274,9 @@ void averageSoilParameters() {
     W.phi = phiSum / lengthSum;
 
   const float deg = W.phi / pi * 180.0f;
-  if (method == 3 && deg > 40.0f) return fail(1040);
-  if ((method == 2 || method == 5 || method == 6) && deg > 42.5f && W.alpha == 0.0f && W.beta == 0.0f)
-    return fail(1041);
-  if (std::fabs(W.beta) > W.phi && method != 6 && method != 8) return fail(1042);
+  if (method.factors == BearingFactorForm::kPreglTables && deg > 40.0f) return fail(1040);
+  if (method.phiLimitOnLevelGround && deg > 42.5f && W.alpha == 0.0f && W.beta == 0.0f) return fail(1041);
+  if (std::fabs(W.beta) > W.phi && !method.groundSteeperThanPhiAllowed) return fail(1042);
 }
 
 void averageSoilAlongBase(const float& x1, const float& y1, const float& x2, const float& y2, float& cohesion,

@@ -9,6 +9,7 @@
 #include "model/geometry/intersections.h"
 #include "model/geometry/segment_tables.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "wall/partial_safety.h"
@@ -131,10 +132,7 @@ void prepareFoundationLoad(const int& code) {
   BearingWork.baseFrictionAngle = WallModel.baseFrictionAngle;
 }
 
-int bearingFactorSet(int code) {
-  static const int kSets[12] = {-1, 0, 0, 0, 1, 2, 2, 3, 4, 3, 5, 6};
-  return code >= 1 && code <= 11 ? kSets[code] : -1;
-}
+int bearingFactorSet(int code) { return bearingFactorSetOfCode(code); }
 
 void applyDesignSituationFactors(const int& code, const int& situation) {
   const int set = bearingFactorSet(code);
@@ -157,7 +155,7 @@ void initBearingRun() {
   W.baseLeftY = FoundationBase.leftY;
   W.baseRightX = FoundationBase.rightX;
   W.baseRightY = FoundationBase.rightY;
-  if (CalcOptions.bearingMethod == 1) {
+  if (chosenBearingMethod().baseTakenLevel) {
     const float lower = std::min(W.baseLeftY, W.baseRightY);
     W.baseLeftY = lower;
     W.baseRightY = lower;

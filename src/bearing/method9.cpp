@@ -20,6 +20,7 @@
 #include "kit/graphics/graphics.h"
 #include "model/geometry/ground_model.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 
 namespace {
@@ -245,7 +246,7 @@ void buildBetaMaxGroundLine() {
 void runBearingCapacityCheckBetaMax(const int& button) {
   BearingCheckWorkRecord& K = BearingCheck;
   BearingCheckKeep keep{};
-  startBearingCheck(3, keep);
+  startBearingCheck(chosenBearingMethod().factorSet, keep);
   const FoundationBaseRecord& B = FoundationBase;
   if (groundAt(B.leftX) - B.leftY > 3.0f * (B.rightX - B.leftX)) reportMessage(kMsgTerrainHighAboveBase);
 

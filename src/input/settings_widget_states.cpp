@@ -7,6 +7,8 @@
 #include "input/tracking/tracked_readers.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/widgets.h"
+#include "model/methods/bearing_methods.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/calc_options.h"
 #include "model/records/load_tables.h"
 #include "model/records/output_options.h"
@@ -59,34 +61,34 @@ void bearingFactorStates() {
   const WidgetIdsRecord& w = WidgetIds;
   const auto& label = w.bearingFactorLabels;
   const auto& entry = PageWidgetIds.bearingFactorEntries;
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   const bool checkOn = CalcOptions.bearingCheckOn == kYes || CalcOptions.slidingCheckOn == kYes;
   const std::initializer_list<int> frame = {w.bearingFactorsHeading, w.bearingSituationLabel,
                                             c.bearingSituationCombo, c.bearingStartValuesButton};
   const std::initializer_list<int> pair = {label[1], label[2], entry[1], entry[2]};
   const std::initializer_list<int> five = {label[3], label[4], label[5], label[6], label[7],
                                            entry[3], entry[4], entry[5], entry[6], w.slidingFactorEntry};
-  const bool global = method >= 1 && method <= 3;
+  const bool global = method.globalSafety;
   if (global && !checkOn) return;
-  if (method == 4 && checkOn) {
+  if (method.shearFactorPair && checkOn) {
     setStatus(frame, kShown);
     setStatus(pair, kShown);
     setStatus(five, kHidden);
     baseFrictionHidden();
     return;
   }
-  if (method >= 5 && method <= 9 && checkOn) {
+  if (method.factorsOnActions && checkOn) {
     setStatus(frame, kShown);
     setStatus(five, kShown);
     setStatus(pair, kHidden);
     return;
   }
-  if (global || method == 4 || (method >= 5 && method <= 9)) {
+  if (method.number != 0) {
     setStatus(frame, kHidden);
     setStatus(pair, kHidden);
     setStatus(five, kHidden);
   }
-  if (method == 4) baseFrictionHidden();
+  if (method.shearFactorPair) baseFrictionHidden();
 }
 
 void foundationCheckStates() {
@@ -96,10 +98,11 @@ void foundationCheckStates() {
   const bool none = o.bearingCheckOn == kNo && o.slidingCheckOn == kNo && o.overturningCheckOn == kNo;
   setStatus({w.bearingMethodLabel, c.bearingMethodCombo, w.baseFrictionLabel, c.baseFrictionEntry},
             none ? kHidden : kShown);
-  const bool reduction = o.bearingMethod >= 5 && o.slidingCheckOn == kYes;
+  const BearingMethodTraits& method = chosenBearingMethod();
+  const bool reduction = method.passiveReductionInSliding && o.slidingCheckOn == kYes;
   setStatus({w.passiveReductionLabel, c.passiveReductionEntry}, reduction ? kShown : kHidden);
   bearingFactorStates();
-  if (o.slidingCheckOn == kNo || o.bearingMethod == 7 || o.bearingMethod == 9) baseFrictionHidden();
+  if (o.slidingCheckOn == kNo || method.frictionFromSoilBelowBase) baseFrictionHidden();
 }
 
 // The slope panels: the slip-circle search, then the method's classes and factors.
@@ -136,27 +139,22 @@ void slopeStates() {
 
   // Method 2 shows its water factor with its label: an entry without a
   // label cannot be read.
-  switch (CalcParameters.slopeMethod) {
-    case 1:
-      for (auto group : {loadCase, situation, consequence, factors}) setStatus(group, kHidden);
-      break;
-    case 2:
-      setStatus(loadCase, kShown);
-      setStatus(factors, kShown);
-      setStatus(situation, kHidden);
-      setStatus(consequence, kHidden);
-      break;
-    case 3:
-      setStatus(loadCase, kHidden);
-      for (auto group : {situation, consequence, factors}) setStatus(group, kShown);
-      break;
-    case 4:
-      setStatus(loadCase, kHidden);
-      setStatus(consequence, kHidden);
-      setStatus(situation, kShown);
-      setStatus(factors, kShown);
-      break;
-    default: break;
+  const SlopeMethodTraits& method = chosenSlopeMethod();
+  if (method.globalSafety) {
+    for (auto group : {loadCase, situation, consequence, factors}) setStatus(group, kHidden);
+  } else if (method.loadCaseList) {
+    setStatus(loadCase, kShown);
+    setStatus(factors, kShown);
+    setStatus(situation, kHidden);
+    setStatus(consequence, kHidden);
+  } else if (method.consequenceClass) {
+    setStatus(loadCase, kHidden);
+    for (auto group : {situation, consequence, factors}) setStatus(group, kShown);
+  } else if (method.designSituationList) {
+    setStatus(loadCase, kHidden);
+    setStatus(consequence, kHidden);
+    setStatus(situation, kShown);
+    setStatus(factors, kShown);
   }
 }
 

@@ -9,6 +9,8 @@
 #include "kit/base/cp1252.h"
 #include "model/messages/message_catalogue.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "report/calculation_run.h"
@@ -18,8 +20,7 @@
 
 namespace {
 
-// Bearing method whose overturning value is a utilisation.
-constexpr int kOverturningUtilisationMethod = 8;
+
 
 // The catalogue text of a recorded message on one line, its values filled in.
 std::string recordedMessageText(int i) {
@@ -72,7 +73,7 @@ void printSlopeResult(std::FILE* out, int situation, const char* where) {
     return;
   }
   std::fprintf(out, "Böschungsbruch %s: %s %.3f (Mittelpunkt %.2f / %.2f, Radius %.2f)\n", where,
-               CalcParameters.slopeMethod <= 1 ? "Sicherheit" : "Ausnutzung", m.safety, m.centreX, m.centreY,
+               chosenSlopeMethod().partialFactors ? "Ausnutzung" : "Sicherheit", m.safety, m.centreX, m.centreY,
                m.radius);
 }
 
@@ -96,7 +97,7 @@ const char* valueKind(bool utilisation) { return utilisation ? "Ausnutzung" : "S
 // 4 a safety, 5 to 9 a utilisation; no value without a horizontal force.
 // Reads CalcOptions and BearingCases record 1.
 void printBaseSliding(std::FILE* out) {
-  std::fprintf(out, "Gleiten Sohle: %s %s\n", valueKind(CalcOptions.bearingMethod > 4),
+  std::fprintf(out, "Gleiten Sohle: %s %s\n", valueKind(chosenBearingMethod().slidingAsUtilisation),
                shownValue(baseHorizontalForce() > 0.0f, baseSlidingValue(), 3).c_str());
 }
 
@@ -110,12 +111,13 @@ void printJoint(std::FILE* out, int joint, const char* where) {
   std::string line = std::string(where) + ":";
   if (sliding) {
     const float v = shownJointSliding(joint);
-    line += std::string(" Gleiten ") + valueKind(CalcOptions.bearingMethod > 4) + " " + shownValue(v != 0.0f, v, 3);
+    line += std::string(" Gleiten ") + valueKind(chosenBearingMethod().slidingAsUtilisation) + " " +
+            shownValue(v != 0.0f, v, 3);
   }
   if (overturning) {
     const float v = shownJointOverturningInLine(joint);
     if (sliding) line += ",";
-    line += std::string(" Kippen ") + valueKind(CalcOptions.bearingMethod == kOverturningUtilisationMethod) + " " +
+    line += std::string(" Kippen ") + valueKind(chosenBearingMethod().overturningAsUtilisation) + " " +
             shownValue(v != 0.0f, v, 3);
   }
   std::fprintf(out, "%s\n", line.c_str());
@@ -132,9 +134,9 @@ void printResults(std::FILE* out) {
   else if (CalcOptions.bearingCheckOn == kYes && governing.storedFlag == 1) {
     // Methods 1 to 3 give a global safety (failed below 1), 4 to 9 a
     // utilisation (failed above 1).
-    const int method = CalcOptions.bearingMethod;
-    std::fprintf(out, "Grundbruch (Verfahren %d): %s %.3f\n", method, method <= 3 ? "Sicherheit" : "Ausnutzung",
-                 bearingResultValue(governing, method));
+    const int number = CalcOptions.bearingMethod;
+    std::fprintf(out, "Grundbruch (Verfahren %d): %s %.3f\n", number,
+                 valueKind(bearingMethodTraits(number).partialFactors), bearingResultValue(governing, number));
   }
   if (CalcOptions.slidingCheckOn == kYes) printBaseSliding(out);
   if (CalcOptions.slopeCheckOn == kYes) {

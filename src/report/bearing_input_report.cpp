@@ -4,6 +4,7 @@
 // factors the method applies.
 #include <algorithm>
 
+#include "model/methods/bearing_methods.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/texts/text_database.h"
@@ -21,10 +22,9 @@ constexpr int kSentenceColumns = 66;
 // "Der Grundbruchnachweis wird geführt nach" + the method's basis + "für
 // den ebenen Fall": parts joined in the line, a part that does not fit
 // starts the next line (a part is never split).
-void writeMethodSentence(int method) {
+void writeMethodSentence(const BearingMethodTraits& method) {
   int n = startWithRecord(1008) + 1;
-  const int basis = method == 7 ? 4 : method == 8 ? 14 : method;
-  const int parts[] = {1008 + basis, 1020};
+  const int parts[] = {method.methodNameRecord, 1020};
   for (int part : parts) {
     FixedText<kTextRecordLength> text;
     text.blank();
@@ -47,10 +47,10 @@ void factorLine(int text, float value) {
   emit(36);
 }
 
-void writeDinFactors(int method) {
+void writeDinFactors(const BearingMethodTraits& method) {
   const PartialFactorsRecord& u = PartialFactors;
   writeRecordLine(1026);
-  if (method == 4) {
+  if (method.code == BearingCode::kOnB4435) {
     writeRecordLine(1027);
     InstallFolders.reportLine.blank();
     putF(2, 5, 2, u.brgActionFactor);
@@ -68,17 +68,17 @@ void writeDinFactors(int method) {
   writeEmptyParagraph();
 }
 
-void writeEurocodeFactors(int method, int situation) {
+void writeEurocodeFactors(const BearingMethodTraits& method, int situation) {
   const PartialFactorsRecord& u = PartialFactors;
   const int n = startWithRecord(1026);
-  const int t = putRecord(n + 2, (method == 8 ? 1221 : 1178) + situation);
+  const int t = putRecord(n + 2, method.situationListRecord + situation);
   emit(n + t + 1);
   factorLine(1028, u.brgPermanentFactor);
   factorLine(1029, u.brgVariableFactor);
   factorLine(8046, u.brgWaterFactor);
   factorLine(1031, u.brgFrictionFactor);
   factorLine(1032, u.brgCohesionFactor);
-  if (method != 9) factorLine(1033, u.brgUnitWeightFactor);
+  if (method.factors != BearingFactorForm::kOnB19971) factorLine(1033, u.brgUnitWeightFactor);
   factorLine(1030, u.brgResistanceFactor);
   factorLine(1171, u.brgSlidingFactor);
 }
@@ -86,16 +86,14 @@ void writeEurocodeFactors(int method, int situation) {
 }  // namespace
 
 void writeBearingInputReport(const int& factorsFlag) {
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   const int situation = CalcOptions.designSituation;
-  if (method < 1 || method > 9) return;
+  if (method.number == 0) return;
 
-  if (method >= 4 && method <= 6) writeRecordLine(1005 + CalcOptions.switch5);
-  if (method == 7) writeRecordLine(1177);
-  if (method == 8) writeRecordLine(1178);
-  if (method == 9) writeRecordLine(1196);
+  if (method.nationalPartialCode) writeRecordLine(1005 + CalcOptions.switch5);
+  if (method.codeNoteRecord != 0) writeRecordLine(method.codeNoteRecord);
 
-  if (method != 4 && method != 7 && method != 9) {
+  if (method.baseFrictionEntry) {
     const int n = startWithRecord(1516);
     putF(n + 2, 5, 2, WallModel.baseFrictionAngle);
     emit(40);
@@ -103,15 +101,15 @@ void writeBearingInputReport(const int& factorsFlag) {
 
   writeMethodSentence(method);
 
-  if (method >= 4 && method <= 6) {
-    writeRecordLine(method == 4 ? 1021 : 3200);
+  if (method.nationalPartialCode) {
+    writeRecordLine(method.code == BearingCode::kOnB4435 ? 1021 : 3200);
     startWithRecord(3201);
     putI(17, 3, situation);
     const int t = putRecord(21, 3201 + situation);
     emit(20 + t);
     if (factorsFlag == 1) writeDinFactors(method);
-  } else if (method >= 7) {
-    writeRecordLine(method == 8 ? 3207 : 3206);
+  } else if (method.eurocode7) {
+    writeRecordLine(method.code == BearingCode::kEc7Germany ? 3207 : 3206);
     if (factorsFlag == 1) writeEurocodeFactors(method, situation);
   }
   if (factorsFlag == 1) writeEmptyParagraph();

@@ -8,6 +8,7 @@
 #include "bearing/bearing_cases.h"
 #include "bearing/foundation_load.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/geometry_constants.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
@@ -50,20 +51,18 @@ void pairLine(int text, float a, float b, int d, bool withSecond, bool brace) {
   emit(66);
 }
 
-void writeEarthResistance(const BearingCaseRecord& r, int method, bool letterBlank) {
-  char kind = ' ';
-  if (letterBlank && method >= 4 && method <= 7) kind = 'd';
-  if (letterBlank && method == 8) kind = 'k';
+void writeEarthResistance(const BearingCaseRecord& r, const BearingMethodTraits& method, bool letterBlank) {
+  const char kind = letterBlank ? method.earthResistanceKind : ' ';
   titleLine(1070, kind);
   pairLine(1071, r.earthX, r.earthY, 3, true, false);
   float H = r.earthDesignH, V = r.earthDesignV;
-  if (method == 8) {
+  if (method.earthResistanceKind == 'k') {
     // Printed as the characteristic earth resistance.
     H = H / PartialFactors.brgPermanentFactor;
     V = V / PartialFactors.brgPermanentFactor;
   }
   pairLine(1072, H, V, 3, CalcParameters.verticalEarthResistanceOn == kYes,
-           letterBlank && method >= 4 && method <= 7);
+           letterBlank && method.earthResistanceKind == 'd');
   writeEmptyParagraph();
 }
 
@@ -71,25 +70,7 @@ void writeEarthResistance(const BearingCaseRecord& r, int method, bool letterBla
 
 constexpr int kRowWidth = 63;
 
-int methodHeading(int method) {
-  switch (method) {
-    case 1: return 1200;
-    case 2: case 5: return 1201;
-    case 3: return 1202;
-    case 4: case 7: return 1203;
-    case 6: case 8: return 1204;
-    default: return 1205;
-  }
-}
 
-int columnHeads(int method) {
-  switch (method) {
-    case 1: case 3: case 7: case 9: return 1152;
-    case 2: return 1153;
-    case 4: return 1154;
-    default: return 1155;
-  }
-}
 
 // The three factors of a row at columns 39, 48 and 57 (F7.3).
 void putFactors(float a, float b, float c) {
@@ -148,29 +129,32 @@ void angleRowWithFactors(const BearingCaseRecord& r, float a, float b, float c, 
   emit(kRowWidth);
 }
 
-void writeMethodBody(const BearingCaseRecord& r, int method) {
-  const bool signedLoad = method == 4 || method >= 6;
-  const bool signedBase = method == 4 || method >= 7;
-  if (method == 1) {
+void writeMethodBody(const BearingCaseRecord& r, const BearingMethodTraits& method) {
+  const bool signedLoad = method.negativeLoadInclinationRow;
+  const bool signedBase = method.negativeBaseInclinationRow;
+  // The table methods list the interpolation corners and then the factors.
+  const bool onB4432 = method.factors == BearingFactorForm::kOnB4432Table;
+  const bool pregl = method.factors == BearingFactorForm::kPreglTables;
+  if (onB4432) {
     cornerTable(r, true, true, r.resultantInclination == 0.0f || r.deltaClass[1] == r.deltaClass[2],
                 r.phiClass[1] == r.phiClass[2]);
-  } else if (method == 3) {
+  } else if (pregl) {
     cornerTable(r, r.alpha == 0.0f, terrainInclination(r) == 0.0f, r.resultantInclination == 0.0f, false);
   } else {
     angleRowWithFactors(r, r.cornerNb.at(1, 1, 1, 1), r.cornerNd.at(1, 1, 1, 1), r.cornerNc.at(1, 1, 1, 1),
-                        method == 4);
+                        method.designValuesBraced);
     textRow(1160, r.sb, r.sd, r.sc);
     if (r.loadInclination > 0.0f || (signedLoad && r.loadInclination < 0.0f)) textRow(1161, r.ib, r.id, r.ic);
     if (terrainInclination(r) > 0.0f) textRow(1162, r.gb, r.gd, r.gc);
     if (r.alpha > 0.0f || (signedBase && r.alpha < 0.0f)) textRow(1163, r.ab, r.ad, r.ac);
     writeEmptyParagraph();
   }
-  if (method == 1 || method == 3) {
+  if (onB4432 || pregl) {
     writeRecordLine(1164);
     writeEmptyParagraph();
     angleRowWithFactors(r, r.Nb, r.Nd, r.Nc, false);
     textRow(1160, r.sb, r.sd, r.sc);
-    if (method == 1 && terrainInclination(r) > 0.0f) textRow(1162, r.gb, r.gd, r.gc);
+    if (onB4432 && terrainInclination(r) > 0.0f) textRow(1162, r.gb, r.gd, r.gc);
     writeEmptyParagraph();
   }
 }
@@ -186,7 +170,7 @@ void writeBearingResultReport(const int& printFlag, const char& letter, int& cas
     writeSubsectionHeading(kHeadingBaseLoad);
   }
   const BearingCaseRecord& r = rec(caseIndex);
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   const bool letterBlank = blank(letter);
 
   if (r.eccentricity < 0.0f && -2.0f * r.eccentricity > 0.5f * (r.baseLeftX - r.xP))
@@ -197,17 +181,18 @@ void writeBearingResultReport(const int& printFlag, const char& letter, int& cas
 
   // The note that the resultant holds the earth resistance stands only where
   // an earth resistance was added to it.
-  if ((method == 5 || method == 6 || method == 8) && earthResistance && r.earthDesignH > 0.0f) {
+  if (method.designActionsOnBase && earthResistance && r.earthDesignH > 0.0f) {
     writeRecordLine(1077);
     writeEmptyParagraph();
   }
 
-  titleLine(1080, letterBlank ? (method <= 4 ? 'k' : 'd') : ' ');
+  titleLine(1080, letterBlank ? (method.factorsOnActions ? 'd' : 'k') : ' ');
   pairLine(1071, r.finalCharX, r.finalCharY, 3, true, false);
-  pairLine(1082, r.finalDesignH, r.finalDesignV, 2, true, letterBlank && method >= 4);
+  pairLine(1082, r.finalDesignH, r.finalDesignV, 2, true, letterBlank && method.partialFactors);
   writeEmptyParagraph();
 
-  if (method == 7 || method == 9) {
+  // The EC 7 methods of the Austrian annex list the characteristic load too.
+  if (method.code == BearingCode::kEc7Austria) {
     titleLine(1080, letterBlank ? 'k' : ' ');
     pairLine(1071, r.finalCharX, r.finalCharY, 3, true, false);
     pairLine(1082, r.finalCharH, r.finalCharV, 2, true, false);
@@ -225,16 +210,16 @@ void writeBearingResultReport(const int& printFlag, const char& letter, int& cas
 void writeBearingMethodReport(const int& printFlag, const int& caseIndex, const char& letter) {
   if (caseIndex < 1 || caseIndex > kBearingCaseCount) return;
   const BearingCaseRecord& r = rec(caseIndex);
-  const int method = CalcOptions.bearingMethod;
-  if (printFlag == 1 && method >= 1 && method <= 9) {
+  const BearingMethodTraits& method = chosenBearingMethod();
+  if (printFlag == 1 && method.number != 0) {
     RegistryFolders.pendingValueKind = letter;
-    writeSubsectionHeading(methodHeading(method));
-    if (method == 4 || method == 7) {
+    writeSubsectionHeading(method.methodHeadingRecord);
+    if (method.factors == BearingFactorForm::kOnB4435) {
       writeRecordLine(1150);
       writeRecordLine(1151);
       writeEmptyParagraph();
     }
-    writeTextsWithRule(columnHeads(method), 1);
+    writeTextsWithRule(method.columnHeadsRecord, 1);
     writeMethodBody(r, method);
   }
   if (r.averagingFlag == 1) {

@@ -8,6 +8,7 @@
 #include "bearing/bearing_driver_work.h"
 #include "bearing/records/bearing_records.h"
 #include "draw/drawing_steps.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/geometry_constants.h"
 #include "model/records/records.h"
 #include "report/bearing_report.h"
@@ -38,11 +39,11 @@ bool variablePartPresent() {
   return F.variableH * F.variableH + F.variableV * F.variableV > 0.0f;
 }
 
-// The action compared with the resistance: the design resultant under
-// method 4, its normal force under methods 5 to 9.
-float action(const BearingCaseRecord& r, int method) {
-  return method == 4 ? std::sqrt(r.finalDesignT * r.finalDesignT + r.finalDesignN * r.finalDesignN)
-                     : r.finalDesignN;
+// The action compared with the resistance: the design resultant, or its
+// normal force.
+float action(const BearingCaseRecord& r, const BearingMethodTraits& method) {
+  return method.utilisationOfResultant ? std::sqrt(r.finalDesignT * r.finalDesignT + r.finalDesignN * r.finalDesignN)
+                                       : r.finalDesignN;
 }
 
 void keepResistances(const BearingCaseRecord& r) {
@@ -74,15 +75,15 @@ void safetyLine(int text, float value, int& failedFlag) {
   emit(45);
 }
 
-void writeSoilBlock(const BearingCaseRecord& r, int method) {
+void writeSoilBlock(const BearingCaseRecord& r, const BearingMethodTraits& method) {
   startWithRecord(1084);
   putF(15, 5, 2, r.gamma);
-  if (method != 4) {
+  if (!method.designValuesBraced) {
     putRecord(24, 1085);
     putF(34, 7, 2, r.c);
     putRecord(46, 1086);
   } else {
-    // Design values of c and phi under method 4.
+    // Design values of c and phi.
     putRecord(22, 1087);
     putChar(33, '{');
     putF(34, 7, 2, r.c);
@@ -95,12 +96,12 @@ void writeSoilBlock(const BearingCaseRecord& r, int method) {
   writeEmptyParagraph();
 }
 
-void writeInclinedBaseBlock(const BearingCaseRecord& r, int method, char letterB) {
+void writeInclinedBaseBlock(const BearingCaseRecord& r, const BearingMethodTraits& method, char letterB) {
   writeSubsectionHeading(kHeadingInclinedBase);
   int n = startWithRecord(1090);
   if (letterB != ' ' && letterB != '\0') {
     putChar(n + 2, '(');
-    putChar(n + 3, method <= 4 ? 'k' : 'd');
+    putChar(n + 3, method.factorsOnActions ? 'd' : 'k');
     putChar(n + 4, ')');
     n += 4;
   }
@@ -110,29 +111,29 @@ void writeInclinedBaseBlock(const BearingCaseRecord& r, int method, char letterB
   for (int i = 0; i < 2; ++i) {
     startWithRecord(texts[i]);
     putF(46, 10, 2, forces[i]);
-    if (method >= 5) putChar(44, '{');
+    if (method.factorsOnActions) putChar(44, '{');
     emit(55);
   }
   writeEmptyParagraph();
 }
 
-void writeResistanceBlock(const BearingCaseRecord& r, int method, int& failedFlag) {
-  const bool m4 = method == 4;
+void writeResistanceBlock(const BearingCaseRecord& r, const BearingMethodTraits& method, int& failedFlag) {
+  const bool m4 = method.designValuesBraced;
   valueLine(m4 ? 1095 : 1094, r.sigma, m4);
   keepResistances(r);
   valueLine(m4 ? 1097 : 1096, r.resistance, m4);
-  if (method >= 5) valueLine(1097, r.designResistance, true);
+  if (method.factorsOnActions) valueLine(1097, r.designResistance, true);
   const BearingCaseRecord& second = rec(2);
   const bool secondBody =
       r.bearingValue - second.bearingValue > 0.005f && second.bearingValue > 0.0f && second.variant == 4;
-  if (method >= 4) {
+  if (method.partialFactors) {
     const float V = action(r, method);
     valueLine(1192, V, true);
     writeEmptyParagraph();
     utilisationLine(1107, V / (m4 ? r.resistance : r.designResistance), failedFlag);
     if (secondBody) {
       float Rd = second.designResistance;
-      if (method == 7) Rd = Rd * std::cos(second.loadInclination);
+      if (method.bearingValue == BearingValueForm::kDesignNormalInclined) Rd = Rd * std::cos(second.loadInclination);
       utilisationLine(1217, action(second, method) / Rd, failedFlag);
     }
   }
@@ -140,7 +141,7 @@ void writeResistanceBlock(const BearingCaseRecord& r, int method, int& failedFla
   valueLine(1108, r.exitLength, false);
   valueLine(1109, r.bodyDepth, false);
   writeEmptyParagraph();
-  if (method <= 3) {
+  if (!method.partialFactors) {
     safetyLine(1110, r.bearingValue, failedFlag);
     if (secondBody) safetyLine(1216, second.bearingValue, failedFlag);
     writeEmptyParagraph();
@@ -158,21 +159,21 @@ void writePermanentUtilisation(int& failedFlag) {
 }
 
 // Methods 1 to 4, run with the variable loads: the case without them.
-void writePermanentCase(int method, int& failedFlag) {
+void writePermanentCase(const BearingMethodTraits& method, int& failedFlag) {
   const BearingCaseRecord& r3 = rec(3);
-  const bool m4 = method == 4;
+  const bool m4 = method.designValuesBraced;
   writeCaption(kCaptionWithoutVariable);
   valueLine(m4 ? 1095 : 1094, r3.sigma, m4);
   keepResistances(r3);
   valueLine(m4 ? 1097 : 1096, r3.resistance, m4);
   if (m4) {
-    const float V = action(r3, 4);
+    const float V = action(r3, method);
     valueLine(1192, V, true);
     writeEmptyParagraph();
     utilisationLine(1107, V / r3.designResistance, failedFlag);
   }
   writeEmptyParagraph();
-  if (method <= 3) {
+  if (!method.partialFactors) {
     safetyLine(1110, r3.bearingValue, failedFlag);
     writeEmptyParagraph();
   }
@@ -192,7 +193,7 @@ void writeBearingResultText(const int& caseIndex, const char& letterA, const cha
   failedFlag = 0;
   if (caseIndex < 1 || caseIndex > kBearingCaseCount) return;
   const BearingCaseRecord& r = rec(caseIndex);
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
 
   RegistryFolders.pendingValueKind = letterA;
   writeSubsectionHeading(kHeadingSoil);
@@ -203,8 +204,8 @@ void writeBearingResultText(const int& caseIndex, const char& letterA, const cha
   writeSubsectionHeading(kHeadingResistance);
   writeResistanceBlock(r, method, failedFlag);
 
-  if (method >= 5 && variablePartPresent() && holdsCase(3)) writePermanentUtilisation(failedFlag);
-  if (RunIndices.variantFlag == 1 && method <= 4 && holdsCase(3)) writePermanentCase(method, failedFlag);
+  if (method.factorsOnActions && variablePartPresent() && holdsCase(3)) writePermanentUtilisation(failedFlag);
+  if (RunIndices.variantFlag == 1 && !method.factorsOnActions && holdsCase(3)) writePermanentCase(method, failedFlag);
 }
 
 void writeBearingPicturePages(const int& resultTextFlag, const int& caseIndex, const char& letterA,

@@ -9,6 +9,7 @@
 #include "bearing/bearing_driver_work.h"
 #include "bearing/bearing_legend.h"
 #include "bearing/records/bearing_records.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "report/bearing_report.h"
 #include "report/bearing_report_line.h"
@@ -69,26 +70,26 @@ float earthAlongBase(const BearingCaseRecord& r, bool withVertical) {
 int secondCombinationIndex() { return rec(3).S1 != 0.0f ? 3 : 1; }
 
 void writeSlidingPart(int& caseIndex, int& failedFlag) {
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   const BearingCaseRecord& r = rec(1);
   if (!(r.finalDesignT > 0.0f)) {
     writeRecordLine(1220);
     writeRecordLine(1221);
-  } else if (method >= 1 && method <= 3) {
+  } else if (method.sliding == SlidingCheck::kGlobalSafety) {
     safetyLine(1118, 20, r.S2, 26, 30, failedFlag);
-  } else if (method == 4) {
+  } else if (method.sliding == SlidingCheck::kTwoSafeties) {
     safetyLine(1185, 30, r.S2, 40, 40, failedFlag);
     safetyLine(1186, 30, r.S4, 40, 40, failedFlag);
-  } else if (method == 5 || method == 6 || method == 8) {
+  } else if (method.sliding == SlidingCheck::kDesignResistance) {
     if (r.S1 < 0.0f) {
       writeRecordLine(1193);
     } else {
       braceValueLine(1121, 35, r.S1, 44);
-      braceValueLine(1122, 35, earthAlongBase(r, method != 8), 44);
+      braceValueLine(1122, 35, earthAlongBase(r, !method.basePlaneChecks), 44);
       braceValueLine(1123, 35, r.S7, 44);
       utilisationLine(1124, 35, r.S2, 46, 50, failedFlag);
     }
-    if (method == 8 && FoundationBase.leftY > FoundationBase.rightY) {
+    if (method.basePlaneChecks && FoundationBase.leftY > FoundationBase.rightY) {
       // Inclined base: sliding in the horizontal plane through its lower edge.
       writeEmptyParagraph();
       writeRecordLine(1125);
@@ -104,7 +105,7 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
       utilisationLine(1124, 35, rec(caseIndex).S2, 46, 50, failedFlag);
       caseIndex = 1;
     }
-  } else if (method == 7 || method == 9) {
+  } else if (method.sliding == SlidingCheck::kTwoUtilisations) {
     if (r.S1 < 0.0f) {
       writeRecordLine(1193);
     } else {
@@ -116,7 +117,7 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
       writeEmptyParagraph();
       braceValueLine(1121, 45, r.S3, 54);
       utilisationLine(1188, 45, r.S4, 56, 60, failedFlag);
-      if (method == 7 && variablePartPresent()) {
+      if (method.secondCombinationWithoutVariable && variablePartPresent()) {
         caseIndex = secondCombinationIndex();
         writeEmptyParagraph();
         writeCaption(kCaptionWithoutVariable);
@@ -128,10 +129,10 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
   }
 
   writeEmptyParagraph();
-  if (RunIndices.variantFlag == 1 && method >= 1 && method <= 4 && holdsCase(3)) {
+  if (RunIndices.variantFlag == 1 && method.slidingAsSafety && holdsCase(3)) {
     caseIndex = 3;
     writeCaption(kCaptionWithoutVariable);
-    if (method <= 3) {
+    if (method.sliding == SlidingCheck::kGlobalSafety) {
       safetyLine(1118, 20, rec(3).S2, 56, 60, failedFlag);
     } else {
       safetyLine(1185, 30, rec(3).S2, 56, 60, failedFlag);
@@ -176,7 +177,7 @@ void situationThreeNote() {
 
 // Design situation 3 replaces the kern limits by the bearing utilisation.
 bool situationThreeExceeded(const BearingCaseRecord& r) {
-  return CalcOptions.designSituation == 3 && bearingResultValue(r, 9) > 1.005f;
+  return CalcOptions.designSituation == 3 && bearingResultValue(r, CalcOptions.bearingMethod) > 1.005f;
 }
 
 // The kern limits hold on both sides of the base, whatever the sign of the
@@ -204,23 +205,23 @@ void writeMethodNineLines() {
 }
 
 void writeOverturningPart() {
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   const BearingCaseRecord& r = rec(1);
-  if (method == 5 || method == 6 || method == 8) {
+  if (method.designActionsOnBase) {
     const FoundationLoadRecord& F = FoundationLoad;
     const float variable = std::sqrt(F.variableH * F.variableH + F.variableV * F.variableV);
     writeRecordLine((variable > 0.001f ? 1126 : 1129) + r.eccentricityCombination);
     writeEmptyParagraph();
   }
-  if (method >= 1 && method <= 8) {
+  if (method.eccentricityClasses) {
     const int k = eccentricityClass(r);
     const int variant = CalcOptions.variableLoadsOn;
     eccentricityLine(r, (k == 3 && variant == kYes) || ((k == 2 || k == 3) && variant == kNo), 4);
   }
-  if (method == 9) writeMethodNineLines();
+  if (method.ownEccentricityLines) writeMethodNineLines();
   writeEmptyParagraph();
 
-  if (method == 8) {
+  if (method.basePlaneChecks) {
     if (!(r.finalCharY > FoundationBase.leftY)) {
       writeRecordLine(1227);
       writeRecordLine(1228);
@@ -236,7 +237,7 @@ void writeOverturningPart() {
     writeEmptyParagraph();
   }
 
-  if (RunIndices.variantFlag <= 1 && holdsCase(3) && method != 9) {
+  if (RunIndices.variantFlag <= 1 && holdsCase(3) && !method.ownEccentricityLines) {
     writeCaption(kCaptionWithoutVariable);
     const int k = eccentricityClass(rec(3));
     eccentricityLine(rec(3), k == 2 || k == 3, 0);

@@ -14,6 +14,7 @@
 #include "kit/gui/windows.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/messages/messages.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
@@ -38,8 +39,6 @@ CalculationRunRecord CalculationRun;
 
 namespace {
 
-constexpr int kSlopeMethodEc7Germany = 4;  // "Teils., EC 7 (D)"
-constexpr int kSlopeMethodInPhase = 7;     // how the slope phase knows that method
 constexpr int kReportSwitchInRun = 40;
 constexpr int kWarningsHeading = 5;
 constexpr int kErrorsHeading = 4;
@@ -131,11 +130,12 @@ void setProgress(int value) {
     CalculationRun.progressValues[CalculationRun.progressCount++] = value;
 }
 
-// The slope phase with the stored method 4 seen as 7; the stored value is
-// back before anything else looks at the state word.
+// The slope phase with the stored method under its number in the phase; the
+// stored value is back before anything else looks at the state word.
 void runSlopePhaseWithMethod(int situation, int button) {
   const int stored = CalcParameters.slopeMethod;
-  if (stored == kSlopeMethodEc7Germany) CalcParameters.slopeMethod = kSlopeMethodInPhase;
+  const SlopeMethodTraits& method = slopeMethodTraits(stored);
+  if (method.number != 0) CalcParameters.slopeMethod = method.numberInPhase;
   runSlopeStabilityPhase(situation, button);
   CalcParameters.slopeMethod = stored;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/geometry/ground_model.h"
+#include "model/methods/bearing_methods.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "report/input_check_messages.h"
 #include "report/input_check_steps.h"
@@ -24,11 +26,12 @@ void checkEarthPressureParameters(bool raise) {
 
 void checkFoundationChecks(bool raise) {
   const CalcOptionsRecord& O = CalcOptions;
+  const BearingMethodTraits& method = chosenBearingMethod();
   if (O.earthPressureStandard == 2 && CalcParameters.earthResistanceFactor > 0.5f &&
-      (O.bearingMethod == 5 || O.bearingMethod == 6))
+      method.code == BearingCode::kDin1054v2005)
     raiseMessage(raise, kMsgResistanceFactorHigh);
-  if (O.bearingCheckOn == kYes && O.bearingMethod == 0) raiseMessage(raise, kMsgNoBearingMethod);
-  if (O.bearingMethod == 9 && O.overturningCheckOn == kYes && O.bearingCheckOn == kNo)
+  if (O.bearingCheckOn == kYes && method.number == 0) raiseMessage(raise, kMsgNoBearingMethod);
+  if (method.ownEccentricityLines && O.overturningCheckOn == kYes && O.bearingCheckOn == kNo)
     raiseMessage(raise, kMsgOverturningNeedsBearing);
 }
 
@@ -72,5 +75,5 @@ void checkCalcInput(bool raise) {
   checkSlopeParameters(raise);
   if (CalcOptions.settlementCheckOn == kYes && CalcParameters.horizontalSliceWidth <= 0.0f)
     raiseMessage(raise, kMsgSettlementStrip);
-  if (CalcOptions.bearingMethod < 8 || CalcParameters.slopeMethod < 3) raiseMessage(raise, kMsgOlderMethod);
+  if (!chosenBearingMethod().current || !chosenSlopeMethod().current) raiseMessage(raise, kMsgOlderMethod);
 }

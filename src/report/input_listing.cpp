@@ -4,6 +4,8 @@
 
 #include "draw/drawing_steps.h"
 #include "kit/gui/widgets.h"
+#include "model/methods/bearing_methods.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "report/finish_report.h"
@@ -46,7 +48,7 @@ void writeInputChapter(const int& mode, const int& viewerText) {
     writeEmptyParagraph();
     writeEmptyParagraph();
   }
-  if (CalcOptions.bearingMethod >= 4 || CalcParameters.slopeMethod >= 2) writeStandardNotes();
+  if (chosenBearingMethod().partialFactors || chosenSlopeMethod().partialFactors) writeStandardNotes();
   writeTextBlock(6, TaskTexts.generalLines);
   writeWallDataSection();
   if (out(2) == kPrint || (out(4) == kPrint && WaterLines.gwPointCount > 0)) writeSectionHeading(24, 1);

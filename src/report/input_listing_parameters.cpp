@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "model/methods/bearing_methods.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "report/bearing_report.h"
@@ -23,7 +25,7 @@ bool checkOn(int word) { return word == kYes; }
 void writeEarthResistanceLines() {
   writeRecordPair(1552, 1552 + CalcOptions.earthResistance);
   if (CalcOptions.earthResistance > 1) writeRecordWithF(1560, 35, 6, 2, CalcParameters.earthResistanceFactor, 40);
-  if (checkOn(CalcOptions.slidingCheckOn) && CalcOptions.bearingMethod > 4) {
+  if (checkOn(CalcOptions.slidingCheckOn) && chosenBearingMethod().passiveReductionInSliding) {
     // The field alone: a label longer than its column stays visible after it.
     clearLine();
     putRecord(1, 1569);
@@ -47,22 +49,14 @@ void writeVariableLoadsBlock(bool withNote) {
 // The method and class lines of the slope check; methodTwoText is the title
 // of method 2.
 void writeSlopeMethodLines(int methodTwoText) {
-  switch (CalcParameters.slopeMethod) {
-    case 2:
-      writeRecordAlone(methodTwoText);
-      writeRecordPair(3201, 3201 + CalcOptions.slopeLoadCase);
-      break;
-    case 3:
-      writeRecordPair(3215, 3681);
-      writeRecordAlone(4027 + CalcOptions.consequenceClass);
-      writeRecordAlone(1178 + CalcOptions.slopeDesignSituation);
-      break;
-    case 4:
-      writeRecordPair(3215, 3681);
-      writeRecordAlone(1221 + CalcOptions.slopeDesignSituation);
-      break;
-    default:
-      break;
+  const SlopeMethodTraits& method = chosenSlopeMethod();
+  if (method.loadCaseList) {
+    writeRecordAlone(methodTwoText);
+    writeRecordPair(3201, 3201 + CalcOptions.slopeLoadCase);
+  } else if (method.designSituationList) {
+    writeRecordPair(3215, 3681);
+    if (method.consequenceClass) writeRecordAlone(4027 + CalcOptions.consequenceClass);
+    writeRecordAlone(method.situationNamesRecord + CalcOptions.slopeDesignSituation);
   }
 }
 
@@ -115,7 +109,7 @@ void writeSlopeBlock() {
   writeEmptyParagraph();
   // Method 2 is named in full: its title alone would end in "nach".
   writeSlopeMethodLines(3205);
-  if (C.slopeMethod >= 2 && C.slopeMethod <= 4) writeSlopeFactorLines();
+  if (chosenSlopeMethod().partialFactors) writeSlopeFactorLines();
   writeRecordWithF(1546, 25, 6, 2, C.verticalSliceWidth, 30);
   writeRecordPair(4005, 4005 + C.endWedges, 3);
   writeRecordPair(4016, 4016 + CalcOptions.centreDefinition);
@@ -138,13 +132,11 @@ void appendWrapped(std::string& line, const std::string& text) {
 }
 
 void writeSummaryBearingLines() {
-  const int method = CalcOptions.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   const int situation = CalcOptions.designSituation;
   writeCaption(1576);
-  if (method == 7) writeRecordAlone(1177);
-  if (method == 8) writeRecordAlone(1178);
-  if (method == 9) writeRecordAlone(1196);
-  if (method == 1 || method == 2 || method == 3 || method == 5 || method == 6 || method == 8) {
+  if (method.codeNoteRecord != 0) writeRecordAlone(method.codeNoteRecord);
+  if (method.baseFrictionEntry) {
     clearLine();
     const std::string label = recordText(1516) + " ";
     putText(1, label);
@@ -152,12 +144,13 @@ void writeSummaryBearingLines() {
     emit(40);
   }
   std::string line = recordText(1008) + " ";
-  const int methodText = method == 7 ? 1012 : method == 8 ? 1022 : 1008 + method;
+  // Without a method the sentence's head stands at the name's place.
+  const int methodText = method.number != 0 ? method.methodNameRecord : 1008 + CalcOptions.bearingMethod;
   appendWrapped(line, recordText(methodText));
   appendWrapped(line, recordText(1020));
   writeBodyLine(line.c_str(), static_cast<int>(line.size()));
-  if (method >= 4 && method <= 6) {
-    if (method >= 5) writeRecordAlone(3200);
+  if (method.nationalPartialCode) {
+    if (method.factorsOnActions) writeRecordAlone(3200);
     const std::string caseText = recordText(3201 + situation).substr(0, 60);
     clearLine();
     putRecord(1, 3201);
@@ -165,9 +158,9 @@ void writeSummaryBearingLines() {
     putText(21, caseText);
     emit(20 + static_cast<int>(caseText.size()));
   }
-  if (method >= 7 && method <= 9) {
+  if (method.eurocode7) {
     writeRecordPair(1021, 3680);
-    writeRecordPair(1026, (method == 8 ? 1221 : 1178) + situation);
+    writeRecordPair(1026, method.situationListRecord + situation);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "report/input_listing.h"
 #include "report/listing_figures.h"
@@ -13,9 +14,7 @@ namespace {
 
 using namespace listing;
 
-bool methodUsesBaseFriction(int method) {
-  return method == 1 || method == 2 || method == 3 || method == 5 || method == 6 || method == 8;
-}
+
 
 // The selected catalogue element, or 0 when the selection names no entry.
 int selectedElement() {
@@ -117,7 +116,7 @@ void writeWallDataBlock(bool rowsDiffer) {
   writeRecordWithF(2029, 30, 6, 2, W.foundationTopInclination, 35);
   writeRecordWithF(2065, 30, 6, 2, W.foundationBaseInclination, 35);
   writeRecordWithF(2024, 30, 6, 2, WallModel.foundationUnitWeight, 35);
-  if (methodUsesBaseFriction(CalcOptions.bearingMethod))
+  if (chosenBearingMethod().baseFrictionEntry)
     writeRecordWithF(2025, 30, 6, 2, WallModel.baseFrictionAngle, 35);
   writeEmptyParagraph();
   writeRecordAlone(2026);

@@ -9,6 +9,8 @@
 #include "kit/gui/trees.h"
 #include "kit/gui/widgets.h"
 #include "model/hooks/task_ui_hooks.h"
+#include "model/methods/bearing_methods.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "model/texts/text_database.h"
 #include "model/texts/trimmed_length.h"
@@ -181,8 +183,7 @@ void writeCaption(const int& n, const int&) {
 }
 
 void setValueKindSuffix(const char& letter, char& out) {
-  const int slope = CalcParameters.slopeMethod;
-  if (CalcOptions.bearingMethod > 3 || (slope != 1 && slope != 4)) {
+  if (chosenBearingMethod().partialFactors || !chosenSlopeMethod().valuesUnmarked) {
     if (letter == 'k' || letter == 'd') RegistryFolders.pendingValueKind = letter;
   }
   out = RegistryFolders.pendingValueKind;

@@ -6,6 +6,7 @@
 
 #include "bearing/bearing_phase.h"
 #include "model/geometry/ground_model.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "report/bearing_report_line.h"
@@ -24,7 +25,7 @@ using resultsline::on;
 constexpr int kCaptionWithoutVariable = 1608;
 constexpr int kSettlementWith = 1;
 constexpr int kSettlementWithout = 2;
-constexpr int kOverturningUtilisationMethod = 8;
+
 constexpr float kUnboundedOverturning = 99.9f;
 
 // The base pressures of result set s at both foundation edges and their
@@ -84,11 +85,11 @@ float jointValue(const Arr2<float, 2, 3, 1, 2>& a, int p, int variant) { return 
 
 void writeJointSlidingLine(int p, int variant, float c, float d, bool alternative) {
   const ElementJointChecksRecord& J = ElementJointChecks;
-  const int method = CalcOptions.bearingMethod;
+  const bool safety = !chosenBearingMethod().slidingAsUtilisation;
   const float s = jointValue(J.slidingRatio, p, variant);
-  if (c != 0.0f || d != 0.0f || method <= 4) {
-    startWithRecord(method <= 4 ? 1118 : 2058);
-    putF(28, 9, 2, method <= 4 ? s : 1.0f / s);
+  if (c != 0.0f || d != 0.0f || safety) {
+    startWithRecord(safety ? 1118 : 2058);
+    putF(28, 9, 2, safety ? s : 1.0f / s);
     if (s < 1.0f) markFailed(39);
     emit(39);
   } else if (alternative) {
@@ -108,7 +109,7 @@ void writeJointOverturningLines(int p, int variant, bool parts) {
     startWithRecord(2055), putF(28, 9, 2, jointValue(J.restoringMoment, p, variant)), emit(36);
     startWithRecord(2056), putF(28, 9, 2, jointValue(J.overturningMoment, p, variant)), emit(36);
   }
-  const bool utilisation = CalcOptions.bearingMethod == kOverturningUtilisationMethod;
+  const bool utilisation = chosenBearingMethod().overturningAsUtilisation;
   const float shown = utilisation ? 1.0f / e : e;
   startWithRecord(utilisation ? 2064 : 1215);
   putF(28, 9, 2, shown);
@@ -155,11 +156,10 @@ void writeBearingCapacitySection(const int& p) {
   if (!sliding && !overturning) return;
   writeSectionHeading(2051, 1);
   const ElementJointChecksRecord& J = ElementJointChecks;
-  const int method = CalcOptions.bearingMethod;
-  // The design sliding resistance and driving force of the joint (methods 5
-  // to 9); both 0 where the joint carries no sliding load.
+  // The design sliding resistance and driving force of the joint (sliding
+  // as utilisation); both 0 where the joint carries no sliding load.
   float c = 0.0f, d = 0.0f;
-  if (method >= 5) {
+  if (chosenBearingMethod().slidingAsUtilisation) {
     c = J.slidingResistance(p, 2);
     d = J.drivingForce(p, 2);
     if (c != 0.0f) startWithRecord(1121), putChar(27, '{'), putF(28, 9, 2, c), emit(38);

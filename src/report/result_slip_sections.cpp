@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "kit/base/fortran_format.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/geometry_constants.h"
 #include "model/records/records.h"
 #include "report/bearing_report_line.h"
@@ -39,21 +40,21 @@ constexpr int kCaptionWithoutVariable = 1608;
 constexpr int kFirstMinimumTag = 10;
 constexpr const char* kNotConverged = "nicht konvergiert";
 
-int methodCode() { return CalcParameters.slopeMethod; }
+const SlopeMethodTraits& method() { return chosenSlopeMethod(); }
 bool slopeOn() { return CalcOptions.slopeCheckOn == kYes; }
 int listChoice(int p) { return out(p == 1 ? 19 : 47); }
 bool listWanted(int p) { return listChoice(p) == kListAll || listChoice(p) == kListMinimum; }
 
 char endMark(int flag, char closed) { return flag == 2 ? closed : (flag == 1 ? '-' : ' '); }
 
-float shownSafety(float eta) { return methodCode() > 1 && eta != 0.0f ? 1.0f / eta : eta; }
+float shownSafety(float eta) { return method().partialFactors && eta != 0.0f ? 1.0f / eta : eta; }
 
-bool failedSafety(float shown) { return methodCode() == 1 ? shown < 1.0f : shown > 1.0f; }
+bool failedSafety(float shown) { return method().globalSafety ? shown < 1.0f : shown > 1.0f; }
 
 // One circle line: text (0 none), the centre unless it repeats the previous
 // circle's, the moments, radius, safety and end marker.
 void writeCircleLine(const SlipCircleFileRecord& r, int text, bool withCentre, bool notConverged) {
-  const bool braces = methodCode() > 1;
+  const bool braces = method().partialFactors;
   if (text > 0)
     startWithRecord(text);
   else
@@ -141,7 +142,7 @@ void writeSlipCircleSection(const int& p) {
   if (listWanted(p) || figure) writeSectionHeading(4002, 1);
   if (listWanted(p)) {
     writeSubsectionHeading(4234);
-    writeTextsWithRule(methodCode() == 1 ? 4053 : 4054, 1);
+    writeTextsWithRule(method().globalSafety ? 4053 : 4054, 1);
   }
   const int position = p == 1 ? kBeforeListBOfWall : kBeforeListBOfJoint;
   if (!reloadSlipCircleData(position) || !writeCircleList(p)) {
@@ -152,13 +153,13 @@ void writeSlipCircleSection(const int& p) {
   const SlipCircleReadBackRecord& R = SlipCircleReadBack;
   if (WallModel.wallType != kWallTypeNoise && R.listAPresent == 1 && listWanted(p)) {
     writeCaption(kCaptionWithoutVariable);
-    writeCircleLine(R.listAMinimum, methodCode() == 2 ? 1256 : 535, true, false);
+    writeCircleLine(R.listAMinimum, method().minimumWithVariableLoads ? 1256 : 535, true, false);
     writeEmptyParagraph();
   }
   if (!figure) return;
   const int bearingOn = CalcOptions.bearingCheckOn;
   if (p == 2) CalcOptions.bearingCheckOn = kNo;
-  writeSubsectionHeading(methodCode() == 1 ? 4230 : 4231);
+  writeSubsectionHeading(method().globalSafety ? 4230 : 4231);
   if (p == 1)
     resultsline::writeResultFigure(&drawSlipCircleFigureWall, kFigureSlipCircle);
   else
@@ -169,7 +170,7 @@ void writeSlipCircleSection(const int& p) {
 void writeMinimumSlipCircleSection(const int& p) {
   if (!slopeOn() || p < 1 || p > 2) return;
   const bool wanted = on(20);
-  const bool braces = methodCode() > 1;
+  const bool braces = method().partialFactors;
   if (wanted) {
     char cell = ' ';
     setValueKindSuffix(braces ? 'd' : 'k', cell);

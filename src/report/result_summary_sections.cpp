@@ -10,6 +10,7 @@
 #include "bearing/bearing_phase.h"
 #include "bearing/records/bearing_records.h"
 #include "model/geometry/ground_model.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
@@ -28,15 +29,13 @@ namespace {
 
 using namespace bearingline;
 
-constexpr int kOverturningUtilisationMethod = 8;
-constexpr int kBasePlaneMethod = 8;  // also checks sliding in the plane through the lower base edge
 constexpr float kUnboundedOverturning = 99.9f;
 constexpr float kUtilisationTolerance = 1.005f;
 constexpr int kTextEccentricity = 1133;
 constexpr int kTextNineClass = 1260;
 constexpr int kTextSituationThree = 1291;
 
-int method() { return CalcOptions.bearingMethod; }
+const BearingMethodTraits& method() { return chosenBearingMethod(); }
 const BearingCaseRecord& governingCase() { return BearingCases.record[1]; }
 const BearingCaseRecord& permanentCase() { return BearingCases.record[3]; }
 
@@ -64,12 +63,12 @@ void writeBaseSliding() {
     writeEmptyParagraph();
     return;
   }
-  const int m = method();
-  if (m <= 3) {
+  const BearingMethodTraits& m = method();
+  if (!m.partialFactors) {
     startWithRecord(1118), putSlidingSafety(20, c.S2);
     if (c.S2 < 1.0f) markFailed(26);
     emit(30);
-  } else if (m == 4) {
+  } else if (m.sliding == SlidingCheck::kTwoSafeties) {
     const float values[2] = {c.S2, c.S4};
     for (int i = 0; i < 2; ++i) {
       startWithRecord(1185 + i), putSlidingSafety(30, values[i]);
@@ -79,13 +78,13 @@ void writeBaseSliding() {
   } else if (c.S1 < 0.0f) {
     // The sliding lines give way to a text.
     writeRecordLine(1193);
-  } else if (m == 5 || m == 6 || m == 8) {
+  } else if (m.sliding == SlidingCheck::kDesignResistance) {
     startWithRecord(1124), putF(35, 10, 2, c.S2);
     if (c.S2 > 1.0f) markFailed(46);
     emit(50);
     // An inclined base whose front edge lies higher: sliding is also checked
     // in the horizontal plane through the lower edge.
-    if (m == kBasePlaneMethod && c.baseLeftY > c.baseRightY) {
+    if (m.basePlaneChecks && c.baseLeftY > c.baseRightY) {
       writeRecordLine(1125);
       startWithRecord(1124), putF(35, 10, 2, c.M2);
       if (c.M2 > 1.0f) markFailed(46);
@@ -135,9 +134,9 @@ void writeBaseOverturning() {
   const BearingCaseRecord& c = governingCase();
   const BearingCaseRecord& q = permanentCase();
   const int situation = CalcOptions.designSituation;
-  if (method() <= 8) {
+  if (!method().ownEccentricityLines) {
     writeEccentricityLine();
-    if (method() == kOverturningUtilisationMethod) {
+    if (method().overturningAsUtilisation) {
       // The moments about the front edge are formed only where the back edge
       // of the base lies higher; otherwise the resultant cannot tip the wall
       // over that edge and the texts say so.
@@ -261,12 +260,13 @@ void writeAppendixBearingCapacitySection(const int& p) {
   if (!sliding && !overturning) return;
   writeSubsectionHeading(2074);
   const ElementJointChecksRecord& J = ElementJointChecks;
-  const int m = method();
+  const bool utilisationSliding = method().slidingAsUtilisation;
   if (sliding) {
     const float c = J.slidingRatio(p, 2);
-    const float f = m >= 5 ? J.slidingResistance(p, 2) : 0.0f, e = m >= 5 ? J.drivingForce(p, 2) : 0.0f;
-    if (m <= 4 || f != 0.0f || e != 0.0f) {
-      startWithRecord(m <= 4 ? 1118 : 2058), putF(28, 9, 2, m <= 4 ? c : 1.0f / c);
+    const float f = utilisationSliding ? J.slidingResistance(p, 2) : 0.0f;
+    const float e = utilisationSliding ? J.drivingForce(p, 2) : 0.0f;
+    if (!utilisationSliding || f != 0.0f || e != 0.0f) {
+      startWithRecord(!utilisationSliding ? 1118 : 2058), putF(28, 9, 2, !utilisationSliding ? c : 1.0f / c);
       if (c < 1.0f) markFailed(39);
       emit(39);
     } else {
@@ -279,7 +279,7 @@ void writeAppendixBearingCapacitySection(const int& p) {
     if (o >= kUnboundedOverturning || o <= 0.0f) {
       writeRecordLine(2057);
     } else {
-      const bool utilisation = m == kOverturningUtilisationMethod;
+      const bool utilisation = method().overturningAsUtilisation;
       const float shown = utilisation ? 1.0f / o : o;
       startWithRecord(utilisation ? 2064 : 1215), putF(28, 9, 2, shown);
       if (utilisation ? shown > 1.0f : shown < 1.0f) markFailed(37);

@@ -6,6 +6,7 @@
 
 #include "kit/gui/controls.h"
 #include "kit/gui/widgets.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "report/bearing_report.h"
@@ -50,16 +51,16 @@ char kind(char letter, bool blank) {
 // for the sections after it.
 void writeWallBearingSections(int& governingCase, int& caseFlag) {
   const CalcOptionsRecord& C = CalcOptions;
-  const int method = C.bearingMethod;
+  const BearingMethodTraits& method = chosenBearingMethod();
   const bool bearing = C.bearingCheckOn == kYes;
   const bool anyCheck = bearing || C.slidingCheckOn == kYes || C.overturningCheckOn == kYes;
   if (bearing && (on(17) || on(18) || on(26))) writeSectionHeading(kSectionBearing, 1);
-  if (anyCheck) writeBearingResultReport(out(18), kind('k', method > 4), governingCase);
-  if (bearing) writeBearingMethodReport(out(17), governingCase, kind('k', method == 4));
+  if (anyCheck) writeBearingResultReport(out(18), kind('k', method.factorsOnActions), governingCase);
+  if (bearing) writeBearingMethodReport(out(17), governingCase, kind('k', method.designValuesBraced));
   if (bearing) {
-    const char textKind = kind('k', method == 4);
-    const char pictureKind = kind('k', method > 3);
-    const char resultKind = kind(method <= 3 ? 'k' : 'd', false);
+    const char textKind = kind('k', method.designValuesBraced);
+    const char pictureKind = kind('k', method.partialFactors);
+    const char resultKind = kind(method.partialFactors ? 'd' : 'k', false);
     const int savedSwitch = CalcOptions.switch5;
     CalcOptions.switch5 = kBearingIterationsQuiet;
     const bool fullPage = OutputOptions.figureFullSize[kFigureFailureBodies] == 1;
@@ -73,7 +74,7 @@ void writeWallBearingSections(int& governingCase, int& caseFlag) {
   const int slidingSwitch = C.slidingCheckOn == kNo ? kOmit : out(18);
   const int overturningSwitch = C.overturningCheckOn == kNo ? kOmit : out(18);
   if (C.slidingCheckOn == kYes || C.overturningCheckOn == kYes)
-    writeSlidingOverturningReport(slidingSwitch, overturningSwitch, governingCase, kind('k', method > 3),
+    writeSlidingOverturningReport(slidingSwitch, overturningSwitch, governingCase, kind('k', method.partialFactors),
                                   kind('k', false), caseFlag);
 }
 

@@ -7,6 +7,7 @@
 #include "kit/base/fortran_format.h"
 #include "kit/graphics/graphics.h"
 #include "model/messages/messages.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
@@ -62,7 +63,7 @@ PassResult runPass(int action, float Ft, float M0, const SliceTerms& terms) {
   if (CalcOptions.wallLoadsOn == kYes) {
     int rows = LoadTables.wallLoadCount;
     if (rows > kWallLoadCopyCapacity) rows = kWallLoadCopyCapacity;
-    const int method = CalcParameters.slopeMethod;
+    const bool globalSafety = chosenSlopeMethod().globalSafety;
     for (int e = 1; e <= rows; ++e) {
       float sx = 0.0f, sy = 0.0f, d = 0.0f, T = 0.0f, beta = 0.0f;
       int k = 0, s = 0;
@@ -76,7 +77,7 @@ PassResult runPass(int action, float Ft, float M0, const SliceTerms& terms) {
       const float mk = W.sliceFrictionAngle(k) > steep ? 1e-5f : tk * W.sliceSinAlpha(k) / Ft + W.sliceCosAlpha(k);
       const float ak = W.sliceBaseAngle(k);
       const float Rk = W.sliceLever(k);
-      if (method == 1) {
+      if (globalSafety) {
         VT = VT + tk * std::cos(beta) * Te * W.circleRadius / Ft;
         const float dp = betaP + ak > pi / 2.0f ? -d : d;
         K = K - Te * dp;
@@ -126,7 +127,7 @@ void drawLabel(int colour) {
   if (W.circleEta > 99.999f) {
     text += "------";
   } else {
-    const float shown = CalcParameters.slopeMethod == 1 ? W.circleEta : 1.0f / W.circleEta;
+    const float shown = chosenSlopeMethod().globalSafety ? W.circleEta : 1.0f / W.circleEta;
     text += ftn::writeF(shown, 6, 3);
   }
   char buffer[81];
@@ -190,7 +191,7 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
     drawLabel(labelColour);
   }
   if (action <= 0) return;
-  if (CalcParameters.slopeMethod == 3) {
+  if (chosenSlopeMethod().unfavourableBySums) {
     // Method 3 compares the sums: those of the last pass (zero after a zero
     // result).
     const float M = outcome == kZero ? 0.0f : last.M;

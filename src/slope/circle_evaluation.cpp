@@ -10,6 +10,7 @@
 #include "draw/world_window.h"
 #include "kit/base/fortran_format.h"
 #include "kit/graphics/graphics.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 #include "slope/bishop.h"
@@ -76,7 +77,7 @@ void drawView(int modeB) {
     if (modeB == kSearchCircle)
       title = kTitleSearchCircle;
     else if (modeB == kPassMinimum)
-      title = CalcParameters.slopeMethod == 1 ? kTitlePassMinimumGlobal : kTitlePassMinimumPartial;
+      title = chosenSlopeMethod().globalSafety ? kTitlePassMinimumGlobal : kTitlePassMinimumPartial;
     drawTextRecordAt(10, 15, 0.0f, 0.0f, 1, title, textColour, kTextNormal, kTextHorizontal);
     drawTextRecordAt(10, 25, 0.0f, 0.0f, 1, kTitleColumns, textColour, kTextNormal, kTextHorizontal);
     ProgramControl.currentSelection = -1;

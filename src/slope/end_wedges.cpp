@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/messages/messages.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/slope_factors.h"
@@ -175,8 +176,7 @@ void computeRightEndWedge(const int&) {
     if (!found) return fail(4581);
   }
 
-  const int method = CalcParameters.slopeMethod;
-  const int formula = (method == 2 || method == 7) ? kCoefficientClosedForm : kCoefficientFromSlipPlane;
+  const int formula = chosenSlopeMethod().closedFormEndWedges ? kCoefficientClosedForm : kCoefficientFromSlipPlane;
   const float pi = GeometryConstants.pi;
   const float w1 = 1.0f / 20.0f;
   const float delta = 0.0f;

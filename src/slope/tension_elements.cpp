@@ -6,6 +6,7 @@
 #include "model/geometry/intersections.h"
 #include "model/geometry/polyline_ref.h"
 #include "model/messages/messages.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
@@ -128,8 +129,7 @@ void computeTensionElementForce(const int& e, const int& sliceCount, const float
   d = std::fabs((xc - sx) * E - (yc - sy)) / std::sqrt(1.0f + E * E);
   if (d > W.circleRadius) return;
   if (groundAt(W.bodyLeftX) >= sy + E * (W.bodyLeftX - sx)) return;
-  const int method = CalcParameters.slopeMethod;
-  beta = (method == 3 || method == 7) ? std::atan(-V / H) : std::asin(d / W.circleRadius);
+  beta = chosenSlopeMethod().tensionAngleFromForce ? std::atan(-V / H) : std::asin(d / W.circleRadius);
   if (!circleCrossing(sx, sy, E, xe, sx, x)) return;
   findSlice(x, sliceCount, sliceWidth, k, s);
 }

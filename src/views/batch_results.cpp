@@ -8,6 +8,7 @@
 #include "kit/base/append_file.h"
 #include "kit/graphics/graphics.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "views/input_views.h"
@@ -102,8 +103,9 @@ void drawPage(const std::array<BatchField, kFieldCount>& fields) {
     drawResultText(kValueColumn, row, f.text, colour, kTextLarge);
   }
   // Sliding in the base: the second value of methods 4, 7 and 9 (page only).
-  const int m = CalcOptions.bearingMethod;
-  if (fields[2].on && baseHorizontalForce() > 0.0f && (m == 4 || m == 7 || m == 9))
+  const SlidingCheck sliding = chosenBearingMethod().sliding;
+  if (fields[2].on && baseHorizontalForce() > 0.0f &&
+      (sliding == SlidingCheck::kTwoSafeties || sliding == SlidingCheck::kTwoUtilisations))
     drawResultText(kSecondValueColumn, kFirstRow + kRowStep * 2, resultField(baseSlidingSecondValue(), 2), colour,
                    kTextLarge);
 }

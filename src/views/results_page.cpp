@@ -9,6 +9,7 @@
 #include "kit/base/cp1252.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/widgets.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "model/records/widget_ids.h"
@@ -52,7 +53,7 @@ constexpr int kSettlementEdgesRecord = 4336;
 constexpr int kPageToFront = 2;
 constexpr float kMethod9Tolerance = 1.005f;
 
-int method() { return CalcOptions.bearingMethod; }
+
 
 struct Page {
   int row = 30;
@@ -109,19 +110,19 @@ void drawBearing(Page& p) {
 }
 
 void drawBaseSliding(Page& p) {
-  const int m = method();
+  const BearingMethodTraits& m = chosenBearingMethod();
   p.nextLine();
-  const bool twoValues = m == 4 || m == 7;
-  p.label(m <= 4 ? kSlidingSafetyRecord : kSlidingUtilisationRecord,
+  const bool twoValues = m.secondSlidingLabel;
+  p.label(!m.slidingAsUtilisation ? kSlidingSafetyRecord : kSlidingUtilisationRecord,
           twoValues ? kSecondLabelColumn - kGap : kValueColumn - kGap);
   if (twoValues) p.secondLabel(kTwoValuesRecord);
   if (!(baseHorizontalForce() > 0.0f)) return;
-  if (m <= 4) {
+  if (!m.slidingAsUtilisation) {
     p.safety(kValueColumn, baseSlidingValue());
-    if (m == 4) p.safety(kSecondValueColumn, baseSlidingSecondValue());
+    if (m.sliding == SlidingCheck::kTwoSafeties) p.safety(kSecondValueColumn, baseSlidingSecondValue());
   } else {
     p.utilisation(kValueColumn, baseSlidingValue());
-    if (m == 7 || m == 9) p.utilisation(kSecondValueColumn, baseSlidingSecondValue());
+    if (m.sliding == SlidingCheck::kTwoUtilisations) p.utilisation(kSecondValueColumn, baseSlidingSecondValue());
   }
 }
 
@@ -183,18 +184,18 @@ void drawSettlement(Page& p) {
 // Sliding and overturning of a joint.
 void drawJoint(Page& p, int joint) {
   if (foundationChecksTurnedOff()) return;
-  const int m = method();
+  const BearingMethodTraits& m = chosenBearingMethod();
   if (CalcOptions.slidingCheckOn == kYes) {
     p.nextLine();
-    p.labelText(m <= 4 ? "Gleitsicherheit Eta" : "Gleitsicherheit Ausnutzungsgrad My");
+    p.labelText(!m.slidingAsUtilisation ? "Gleitsicherheit Eta" : "Gleitsicherheit Ausnutzungsgrad My");
     const float shown = shownJointSliding(joint);
     const bool failed = jointSlidingSafety(joint) < 1.0f && shown != 0.0f;
-    p.value(kValueColumn, shown, 2, failed ? kFailedCheckColour : (m <= 4 ? p.c : kUtilisationColour));
+    p.value(kValueColumn, shown, 2, failed ? kFailedCheckColour : (!m.slidingAsUtilisation ? p.c : kUtilisationColour));
   }
   if (CalcOptions.overturningCheckOn == kYes) {
     p.nextLine();
     const float shown = shownJointOverturningOnPage(joint);
-    if (m == 8) {
+    if (m.overturningAsUtilisation) {
       p.labelText("Kippsicherheit Ausnutzungsgrad My");
       p.utilisation(kValueColumn, shown);
     } else {
@@ -244,7 +245,7 @@ void drawResultsPage() {
   if (base && CalcOptions.bearingCheckOn == kYes) drawBearing(p);
   if (base && CalcOptions.slidingCheckOn == kYes) drawBaseSliding(p);
   if (base && CalcOptions.overturningCheckOn == kYes) {
-    if (method() <= 8)
+    if (!chosenBearingMethod().ownEccentricityLines)
       drawEccentricity(p);
     else
       drawMethod9Eccentricity(p);

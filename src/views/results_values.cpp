@@ -8,6 +8,8 @@
 #include "bearing/bearing_phase.h"
 #include "kit/base/fortran_format.h"
 #include "model/geometry/ground_model.h"
+#include "model/methods/bearing_methods.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/calc_options.h"
 #include "model/records/wall.h"
 #include "slope/records/settlement_results.h"
@@ -20,7 +22,7 @@ namespace {
 constexpr int kWithVariableLoads = 2;
 constexpr int kSettlementWith = 1;
 constexpr int kSettlementWithout = 2;
-constexpr int kOverturningUtilisationMethod = 8;
+
 constexpr float kUnboundedOverturning = 99.9f;
 
 int method() { return CalcOptions.bearingMethod; }
@@ -48,7 +50,7 @@ std::string notConvergedField() {
 
 float shownBearingValue() { return bearingResultValue(BearingCases.record[1], method()); }
 float shownPermanentBearingValue() { return bearingResultValue(BearingCases.record[3], method()); }
-bool bearingAsUtilisation() { return method() >= 4; }
+bool bearingAsUtilisation() { return chosenBearingMethod().partialFactors; }
 
 float baseSlidingValue() { return BearingCases.record[1].S2; }
 float baseSlidingSecondValue() { return BearingCases.record[1].S4; }
@@ -67,7 +69,7 @@ float jointSlidingSafety(int joint) { return ElementJointChecks.slidingRatio(joi
 
 float shownJointSliding(int joint) {
   const float safety = jointSlidingSafety(joint);
-  if (method() <= 4) return safety;
+  if (!chosenBearingMethod().slidingAsUtilisation) return safety;
   const bool unloaded = ElementJointChecks.slidingResistance(joint, kWithVariableLoads) == 0.0f &&
                         ElementJointChecks.drivingForce(joint, kWithVariableLoads) == 0.0f;
   if (unloaded) return 0.0f;
@@ -78,14 +80,14 @@ float shownJointSliding(int joint) {
 
 float shownJointOverturningOnPage(int joint) {
   const float v = ElementJointChecks.overturningRatio(joint, kWithVariableLoads);
-  if (method() == kOverturningUtilisationMethod) return v != 0.0f ? 1.0f / v : 0.0f;
+  if (chosenBearingMethod().overturningAsUtilisation) return v != 0.0f ? 1.0f / v : 0.0f;
   return v <= 0.0f ? kUnboundedOverturning : v;
 }
 
 float shownJointOverturningInLine(int joint) {
   float v = ElementJointChecks.overturningRatio(joint, kWithVariableLoads);
   if (!(v > 0.0f && v < kUnboundedOverturning)) v = 0.0f;
-  if (method() == kOverturningUtilisationMethod) return v != 0.0f ? 1.0f / v : 0.0f;
+  if (chosenBearingMethod().overturningAsUtilisation) return v != 0.0f ? 1.0f / v : 0.0f;
   return v;
 }
 
@@ -101,4 +103,4 @@ float shownSlopeResult(int situation) {
   return situation == 1 ? SlopeResults.slopeResult : SlopeResults.slopeResultJoint;
 }
 
-bool slopeAsSafety() { return CalcParameters.slopeMethod <= 1; }
+bool slopeAsSafety() { return !chosenSlopeMethod().partialFactors; }

@@ -18,6 +18,7 @@
 #include "model/geometry/ground_model.h"
 #include "model/geometry/segment_tables.h"
 #include "model/geometry/interpolate_linear.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/geometry_constants.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
@@ -106,7 +107,7 @@ void drawCircleAndBody(int p, int kind) {
   if (!reloadSlipCircleData(position) || !skipSlipCircleList(R.listBMinimum, R.ends)) return;
   const SlipCircleFileRecord& m = R.listBMinimum;
   const float xc = m.centreX, yc = m.centreY, r = m.radius;
-  const float shown = CalcParameters.slopeMethod > 1 && m.eta != 0.0f ? 1.0f / m.eta : m.eta;
+  const float shown = chosenSlopeMethod().partialFactors && m.eta != 0.0f ? 1.0f / m.eta : m.eta;
   char label[41] = {};
   std::snprintf(label, sizeof label, "%6.2f %7.3f", static_cast<double>(r), static_cast<double>(shown));
   W.labelRow += kind == kStabilitySlipCircle ? 10 : 12;
@@ -163,13 +164,13 @@ void drawStabilityFigure(const int& p, const int& kind) {
   if (CalcOptions.groundwaterOn == kYes) drawGwLines(slotColour(5));
   drawFigureLoads(0, slotColour(4));
 
-  const bool method1 = CalcParameters.slopeMethod == 1;
+  const bool globalSafety = chosenSlopeMethod().globalSafety;
   const float none = 0.0f;
   if (circle) {
     if (kind == kStabilitySlipCircle)
-      drawTextRecordAt(10, 30, none, none, 0, method1 ? 4045 : 4046, slotColour(3), kTextNormal, kTextHorizontal);
+      drawTextRecordAt(10, 30, none, none, 0, globalSafety ? 4045 : 4046, slotColour(3), kTextNormal, kTextHorizontal);
     else
-      drawTextRecordAt(10, 35, none, none, 0, method1 ? 7220 : 7221, slotColour(3), kTextNormal, kTextHorizontal);
+      drawTextRecordAt(10, 35, none, none, 0, globalSafety ? 7220 : 7221, slotColour(3), kTextNormal, kTextHorizontal);
   }
   SlipCircleWork.labelColumn = kind == kStabilitySlipCircle ? 10 : 160;
   SlipCircleWork.labelRow = 35;

@@ -1,5 +1,6 @@
 #include "wall/partial_safety.h"
 
+#include "model/methods/bearing_methods.h"
 #include "model/records/partial_factors.h"
 
 namespace {
@@ -165,14 +166,4 @@ void setPartialSafetyFactors(const int& checkKind, const int& mode, const int& c
   }
 }
 
-int bearingCodeClass(int bearingMethod) {
-  switch (bearingMethod) {
-    case 4: return 1;
-    case 5:
-    case 6: return 2;
-    case 7:
-    case 9: return 3;
-    case 8: return 4;
-    default: return 0;
-  }
-}
+int bearingCodeClass(int bearingMethod) { return static_cast<int>(bearingMethodTraits(bearingMethod).code); }

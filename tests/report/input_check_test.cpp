@@ -344,6 +344,9 @@ TEST_F(InputCheckTest, CalculationPageTests) {
        {{5537, 0}, {22, 0}}},
       {"bearing check without a method", kCheckCalcPage,
        [] { CalcOptions.bearingCheckOn = kYes, CalcOptions.bearingMethod = 0; }, {{5538, 0}, {22, 0}}},
+      // A number the list does not offer (a task from elsewhere) names no method either.
+      {"bearing check with a method the list does not offer", kCheckCalcPage,
+       [] { CalcOptions.bearingCheckOn = kYes, CalcOptions.bearingMethod = 10; }, {{5538, 0}, {22, 0}}},
       {"method 9 overturning without the bearing check", kCheckCalcPage,
        [] {
          CalcOptions.bearingMethod = 9, CalcOptions.overturningCheckOn = kYes, CalcOptions.bearingCheckOn = kNo;

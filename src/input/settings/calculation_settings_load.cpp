@@ -2,6 +2,7 @@
 #include "input/settings/calculation_settings_page.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/calc_options.h"
 #include "model/records/partial_factors.h"
 #include "model/records/wall.h"
@@ -69,11 +70,11 @@ void loadCalculationSettingsIntoWidgets() {
   showValue(&C::gridDivisionsXEntry, static_cast<float>(p.gridDivisionsX));
   showValue(&C::gridDivisionsYEntry, static_cast<float>(p.gridDivisionsY));
   showChoice(&C::slopeMethodCombo, p.slopeMethod);
-  const int method = p.slopeMethod;
-  if (method == 2) showChoice(&C::slopeLoadCaseCombo, o.slopeLoadCase);
-  if (method == 3 || method == 4) showChoice(&C::slopeSituationCombo, o.slopeDesignSituation);
-  if (method == 3) showChoice(&C::consequenceClassCombo, o.consequenceClass);
-  if (method >= 2) {  // method 2 reads them back too: show its own, not the last task's
+  const SlopeMethodTraits& method = slopeMethodTraits(p.slopeMethod);
+  if (method.loadCaseList) showChoice(&C::slopeLoadCaseCombo, o.slopeLoadCase);
+  if (method.designSituationList) showChoice(&C::slopeSituationCombo, o.slopeDesignSituation);
+  if (method.consequenceClass) showChoice(&C::consequenceClassCombo, o.consequenceClass);
+  if (method.partialFactors) {  // method 2 reads them back too: show its own, not the last task's
     showValue(&C::slopePermanentFactorEntry, f.slopePermanentFactor);
     showValue(&C::slopeVariableFactorEntry, f.slopeVariableFactor);
     showValue(&C::slopeWaterFactorEntry, f.slopeWaterFactor);

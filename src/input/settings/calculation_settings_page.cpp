@@ -13,6 +13,8 @@
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
 #include "model/geometry/clamped_int.h"
+#include "model/methods/bearing_methods.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/calc_options.h"
 #include "model/records/editing_state.h"
 #include "model/records/element_catalogue.h"
@@ -31,7 +33,7 @@ constexpr int kChoiceMode = 1;
 constexpr int kStatesChecks = 3;
 constexpr int kStatesOutput = 4;
 constexpr int kEarthResistanceNone = 1;  // "keiner"
-constexpr int kBearingMethodFour = 4;    // the only method with factors on the shear parameters
+
 constexpr float kSmallestActiveShare = 0.001f;  // %, stands for an entered 0
 
 int id(int C::* field) { return CallbackWidgetIds.*field; }
@@ -117,7 +119,7 @@ void readBearingFactors() {
   readValueTracked(entry[5], f.brgWaterFactor, kTrack);
   readValueTracked(entry[6], f.brgResistanceFactor, kTrack);
   readValueTracked(WidgetIds.slidingFactorEntry, f.brgSlidingFactor, kTrack);
-  if (CalcOptions.bearingMethod != kBearingMethodFour) {
+  if (!chosenBearingMethod().shearFactorPair) {
     f.brgUnitWeightFactor = 1.0f;
     f.brgFrictionFactor = 1.0f;
     f.brgCohesionFactor = 1.0f;
@@ -181,16 +183,18 @@ void readSlopeMethod() {
   int chosen = 0;
   if (readChoiceList(&C::slopeMethodCombo, p.slopeMethod, chosen)) {
     p.slopeMethod = chosen;
-    if (chosen > 1 && ownChangesAllowed()) fillDesignSituationCombo(kSituationSlope, kSituationLoadFactors);
+    if (slopeMethodTraits(chosen).partialFactors && ownChangesAllowed())
+      fillDesignSituationCombo(kSituationSlope, kSituationLoadFactors);
   }
-  const int method = p.slopeMethod;
-  if (method == 2) readSlopeClassList(&C::slopeLoadCaseCombo, o.slopeLoadCase);
-  if (method == 3) {
+  const SlopeMethodTraits& method = slopeMethodTraits(p.slopeMethod);
+  if (method.loadCaseList) readSlopeClassList(&C::slopeLoadCaseCombo, o.slopeLoadCase);
+  if (method.consequenceClass) {
     readSlopeClassList(&C::consequenceClassCombo, o.consequenceClass);
     readSlopeClassList(&C::slopeSituationCombo, o.slopeDesignSituation);
+  } else if (method.designSituationList) {
+    readSlopeClassList(&C::slopeSituationCombo, o.slopeDesignSituation);
   }
-  if (method == 4) readSlopeClassList(&C::slopeSituationCombo, o.slopeDesignSituation);
-  if (method < 2 || method > 4) return;
+  if (!method.partialFactors) return;
 
   PartialFactorsRecord& f = PartialFactors;
   readValueTracked(id(&C::slopePermanentFactorEntry), f.slopePermanentFactor, kTrack);
@@ -208,27 +212,9 @@ void readSlopeMethod() {
 enum class Then { nothing, bearingFactors, slopeFactors, redraw };
 
 // A help key chosen by a method; nullptr shows none.
-const char* bearingFactorHelp() {
-  switch (CalcOptions.bearingMethod) {
-    case 5:
-    case 6: return "[HELP Wolb20]";
-    case 7:
-    case 9: return "[HELP Wolb30]";
-    case 8: return "[HELP Wolb40]";
-    default: return nullptr;
-  }
-}
-const char* slopeSituationHelp() {
-  switch (CalcParameters.slopeMethod) {
-    case 3: return "[HELP PirkEC7A]";
-    case 4: return "[HELP PirkEC7D]";
-    default: return nullptr;
-  }
-}
-const char* slopeFactorHelp() {
-  if (CalcParameters.slopeMethod == 2) return "[HELP PirkTS]";
-  return slopeSituationHelp();
-}
+const char* bearingFactorHelp() { return chosenBearingMethod().factorHelp; }
+const char* slopeSituationHelp() { return chosenSlopeMethod().situationHelp; }
+const char* slopeFactorHelp() { return chosenSlopeMethod().factorHelp; }
 int minimumPressureDetail() { return CalcParameters.minimumEarthPressureOn; }
 int earthResistanceDetail() { return CalcOptions.earthResistance == kEarthResistanceNone ? 1 : 2; }
 int centreDefinitionDetail() { return CalcOptions.centreDefinition; }

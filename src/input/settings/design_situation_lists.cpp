@@ -5,6 +5,8 @@
 #include "input/tracking/tracked_readers.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/widgets.h"
+#include "model/methods/bearing_methods.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/calc_options.h"
 #include "model/records/partial_factors.h"
 #include "model/records/widget_ids.h"
@@ -21,25 +23,24 @@ struct SituationList {
   const char* entries[3];
 };
 
-constexpr SituationList kBearingMethod4 = {"Lastfallklasse ", {"1 (Regelfall)", "2 (Ausnahmefall)", "3 (Sonderlastfall)"}};
+constexpr SituationList kBearingOnB4435 = {"Lastfallklasse ", {"1 (Regelfall)", "2 (Ausnahmefall)", "3 (Sonderlastfall)"}};
 constexpr SituationList kBearingDin1054 = {"Lastfallklasse ", {"GZ 1B, LF1", "GZ 1B, LF2", "GZ 1B, LF3"}};
 constexpr SituationList kBearingEc7Austria = {"Bemess.situation ", {"NV 2, BS 1", "NV 2, BS 2", "NV 2, BS 3"}};
 constexpr SituationList kBearingEc7Germany = {"Bemess.situation ", {"GEO-2, BS-P", "GEO-2, BS-T", "GEO-2, BS-A"}};
 constexpr SituationList kSlopeEc7Austria = {nullptr, {"NV 3, BS 1", "NV 3, BS 2", "NV 3, BS 3"}};
 constexpr SituationList kSlopeEc7Germany = {nullptr, {"GEO-3, BS-P", "GEO-3, BS-T", "GEO-3, BS-A"}};
 
-// The bearing method's list; nullptr for the global methods 1 to 3 (and any
-// value outside 1..9), whose list stays as it is.
+// The list of the bearing method's code; nullptr for the global methods 1 to
+// 3 (and any value outside 1..9), whose list stays as it is.
 const SituationList* bearingList(int method) {
-  switch (method) {
-    case 4: return &kBearingMethod4;
-    case 5:
-    case 6: return &kBearingDin1054;
-    case 7:
-    case 9: return &kBearingEc7Austria;
-    case 8: return &kBearingEc7Germany;
-    default: return nullptr;
+  switch (bearingMethodTraits(method).code) {
+    case BearingCode::kOnB4435: return &kBearingOnB4435;
+    case BearingCode::kDin1054v2005: return &kBearingDin1054;
+    case BearingCode::kEc7Austria: return &kBearingEc7Austria;
+    case BearingCode::kEc7Germany: return &kBearingEc7Germany;
+    case BearingCode::kGlobal: return nullptr;
   }
+  return nullptr;
 }
 
 // Replaces the list's entries, selects `selected` and renames the label, as
@@ -75,16 +76,13 @@ void fillBearing(int mode) {
 
 void fillSlope(int mode) {
   const CalcOptionsRecord& o = CalcOptions;
-  const int method = CalcParameters.slopeMethod;
+  const SlopeMethodTraits& method = chosenSlopeMethod();
   int situation = 0;
   int subCase = 0;
-  if (method == 2) situation = o.slopeLoadCase;
-  if (method == 3) {
-    situation = o.slopeDesignSituation;
-    subCase = o.consequenceClass;
-  }
-  if (method == 4) situation = o.slopeDesignSituation;
-  setPartialSafetyFactors(kFactorSlope, mode, method, situation, subCase);
+  if (method.loadCaseList) situation = o.slopeLoadCase;
+  if (method.designSituationList) situation = o.slopeDesignSituation;
+  if (method.consequenceClass) subCase = o.consequenceClass;
+  setPartialSafetyFactors(kFactorSlope, mode, method.factorSet, situation, subCase);
 
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   const PartialFactorsRecord& f = PartialFactors;
@@ -97,8 +95,10 @@ void fillSlope(int mode) {
   setValueTracked(c.slopeAnchorFactorEntry, f.slopeAnchorFactor);
   gui::drawWidget(WidgetIds.slopeFactorsPanel);
 
-  if (method == 3) rebuildList(c.slopeSituationCombo, 0, kSlopeEc7Austria, o.slopeDesignSituation);
-  if (method == 4) rebuildList(c.slopeSituationCombo, 0, kSlopeEc7Germany, o.slopeDesignSituation);
+  if (method.annex == SlopeAnnex::kAustria)
+    rebuildList(c.slopeSituationCombo, 0, kSlopeEc7Austria, o.slopeDesignSituation);
+  if (method.annex == SlopeAnnex::kGermany)
+    rebuildList(c.slopeSituationCombo, 0, kSlopeEc7Germany, o.slopeDesignSituation);
 }
 
 }  // namespace

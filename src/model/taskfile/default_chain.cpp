@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "model/hooks/task_ui_hooks.h"
+#include "model/methods/bearing_methods.h"
+#include "model/methods/slope_methods.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
@@ -17,13 +19,13 @@ float toRadians(float degrees) { return degrees / 180.0f * GeometryConstants.pi;
 void bearingFactorDefaults() {
   PartialFactorsRecord& f = PartialFactors;
   int& s = CalcOptions.designSituation;
-  const int m = CalcOptions.bearingMethod;
-  if (m <= 3) {
+  const BearingMethodTraits& m = chosenBearingMethod();
+  if (!m.partialFactors) {
     f.brgActionFactor = 1.0f;
     f.brgUnitWeightFactor = 1.0f;
     f.brgFrictionFactor = 1.0f;
     f.brgCohesionFactor = 1.0f;
-  } else if (m == 4) {
+  } else if (m.code == BearingCode::kOnB4435) {
     if (s == 0) {
       s = 1;
       f.brgActionFactor = 1.0f;
@@ -31,8 +33,8 @@ void bearingFactorDefaults() {
       f.brgFrictionFactor = 1.3f;
       f.brgCohesionFactor = 1.3f;
     }
-  } else if (m == 5 || m == 6) {
-    if (m == 5 && s == 0) {
+  } else if (m.code == BearingCode::kDin1054v2005) {
+    if (m.factors == BearingFactorForm::kDin4017v1979 && s == 0) {
       s = 1;
       f.brgActionFactor = 1.0f;
       f.brgUnitWeightFactor = 1.0f;
@@ -50,7 +52,7 @@ void bearingFactorDefaults() {
         f.brgPermanentFactor = 1.0f, f.brgVariableFactor = 1.0f, f.brgResistanceFactor = 1.2f, f.brgSlidingFactor = 1.1f;
       }
     }
-  } else if (m >= 7 && m <= 9) {
+  } else if (m.eurocode7) {
     f.brgFrictionFactor = 1.0f;
     f.brgCohesionFactor = 1.0f;
   }
@@ -67,7 +69,7 @@ void applyDefaultChain(int from) {
         break;
       case 2:
         if (CalcOptions.reservedSwitch == 0) CalcOptions.reservedSwitch = 1;
-        if (CalcParameters.slopeMethod == 1) {
+        if (chosenSlopeMethod().globalSafety) {
           f.slopePermanentFactor = 1.0f;
           f.slopeVariableFactor = 1.0f;
           f.slopeFrictionFactor = 1.0f;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/methods/slope_methods.h"
 #include "model/records/calc_options.h"
 #include "slope/records/slip_circle_work.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 // The preset of the pass minimum: no circle recorded yet.
 constexpr float kNoCircle = 1e11f;
-constexpr int kGlobalSafetyMethod = 1;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void keepSlopeSituationResult(const int& situation) {
   const SlipCircleWorkRecord& w = SlipCircleWork;
   if (!(w.etaMin < kNoCircle)) return;
   // The stored minimum is clamped to 1e-4 .. 100, so its reciprocal is finite.
-  const float printed = CalcParameters.slopeMethod > kGlobalSafetyMethod ? 1.0f / w.etaMin : w.etaMin;
+  const float printed = chosenSlopeMethod().partialFactors ? 1.0f / w.etaMin : w.etaMin;
   SlipMinimumRecord& m = SlopeResults.slipMinimum[situation];
   m.centreX = w.etaMinCentreX;
   m.centreY = w.etaMinCentreY;

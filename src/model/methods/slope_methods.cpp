@@ -1,0 +1,63 @@
+#include "model/methods/slope_methods.h"
+
+#include "model/records/calc_options.h"
+
+namespace {
+
+constexpr SlopeMethodTraits kNoMethod = {};
+
+constexpr SlopeMethodTraits kMethods[] = {
+    {.number = 1,
+     .numberInPhase = 1,
+     .standard = "global, klass. Methode (Bishop)",
+     .factorSet = 1,
+     .globalSafety = true,
+     .valuesUnmarked = true},
+    {.number = 2,
+     .numberInPhase = 2,
+     .standard = "Teils., DIN 4084, 1054(2005)",
+     .factorSet = 2,
+     .partialFactors = true,
+     .loadCaseList = true,
+     .closedFormEndWedges = true,
+     .minimumWithVariableLoads = true,
+     .factorHelp = "[HELP PirkTS]"},
+    {.number = 3,
+     .numberInPhase = 3,
+     .standard = "Teils., EC 7 (A)",
+     .factorSet = 3,
+     .partialFactors = true,
+     .designSituationList = true,
+     .consequenceClass = true,
+     .annex = SlopeAnnex::kAustria,
+     .current = true,
+     .tensionAngleFromForce = true,
+     .unfavourableBySums = true,
+     .situationNamesRecord = 1178,
+     .factorHelp = "[HELP PirkEC7A]",
+     .situationHelp = "[HELP PirkEC7A]"},
+    {.number = 4,
+     .numberInPhase = 7,
+     .standard = "Teils., EC 7 (D)",
+     .factorSet = 4,
+     .partialFactors = true,
+     .designSituationList = true,
+     .annex = SlopeAnnex::kGermany,
+     .current = true,
+     .closedFormEndWedges = true,
+     .tensionAngleFromForce = true,
+     .valuesUnmarked = true,
+     .situationNamesRecord = 1221,
+     .factorHelp = "[HELP PirkEC7D]",
+     .situationHelp = "[HELP PirkEC7D]"},
+};
+
+}  // namespace
+
+const SlopeMethodTraits& slopeMethodTraits(int method) {
+  for (const SlopeMethodTraits& m : kMethods)
+    if (m.number == method || m.numberInPhase == method) return m;
+  return kNoMethod;
+}
+
+const SlopeMethodTraits& chosenSlopeMethod() { return slopeMethodTraits(CalcParameters.slopeMethod); }

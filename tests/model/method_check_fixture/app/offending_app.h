@@ -1,0 +1,1 @@
+inline bool appOffends() { return CalcOptions.bearingMethod == 9; }
