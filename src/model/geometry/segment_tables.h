@@ -29,6 +29,6 @@ constexpr int kWaterLineB = 1;
 // B = Y(k) - S * X(k). Counts beyond the capacity are taken as the capacity.
 void computeLayerBoundarySegments();
 
-// The same for groundwater line A; nothing when the groundwater switch of
-// CalcOptions is 2 (no groundwater) or line A has fewer than 2 points.
+// Likewise for groundwater line A; skipped when CalcOptions has groundwater
+// switched off (value 2) or line A has fewer than 2 points.
 void computeWaterLineSegments();
