@@ -6,8 +6,9 @@
 // and it stops at the ground or where it runs into the wall. The sliver of
 // soil between the slip lines of two neighbouring steps, with its surcharge
 // and the cohesion along the bottom layer, gives that step's force from the
-// wedge equilibrium E = W * K + Q - C. Slip lines of higher steps form an
-// envelope which lower lines must not cut. A layer's failure-plane angle
+// wedge equilibrium E = W + Q - C (W the sliver's weight times the wedge
+// factors, Q the surcharge share, C the cohesion share). Slip lines of higher
+// steps form an envelope which lower lines must not cut. A layer's failure-plane angle
 // follows the slope of the boundary above it; adjacent layers holding the
 // same soil are passed as one (layers::topOfSoil), so that splitting one
 // soil into several layers neither bends nor tilts the slip line and gives
@@ -15,8 +16,10 @@
 //
 // Source: DIN 4085 (earth pressure calculation; the choice list names it
 // without an edition), active earth pressure on plane slip surfaces with the
-// Coulomb failure-plane angle and the minimum earth pressure with the
-// coefficient 0.2 (Emin = 0.2 * sigmaV * step height). The wedge search does
+// Coulomb failure-plane angle (computeFailurePlaneAngle, scaled by
+// CalcParameters.failurePlaneFactor) and the minimum earth pressure with the
+// coefficient 0.2 (Emin = 0.2 * sigmaV * step height, where
+// CalcParameters.minimumEarthPressureOn asks for it). The wedge search does
 // not depend on the earth-pressure standard of CalcOptions; the load shares
 // (surcharge_loads.h) do. No equation numbers are quoted here.
 // Units: lengths and coordinates m, angles radians, unit weights kN/m3,

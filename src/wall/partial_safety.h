@@ -7,8 +7,9 @@
 //    (gammaG 1.35, gammaQ 1.50, bearing resistance 1.40, sliding 1.10 in
 //    situation 1) and for the shear parameters of slope stability;
 //  - EN 1997-1:2004 (Eurocode 7) with the German national choices (DIN 1054)
-//    for class 4, and the Austrian ones (ON B 1997-1-1) for class 3, whose
-//    slope factors also depend on the consequence class CC 1..3;
+//    for class 4, and the Austrian ones for class 3 (the method names cite
+//    ON B 4435-2 and ON B 1997-1-2), whose slope factors also depend on the
+//    consequence class CC 1..3;
 //  - ON B 4435-2 for class 1, which factors only the shear parameters.
 // Table numbers are not quoted here.
 #pragma once
