@@ -5,7 +5,8 @@
 // The polylines: SoilLayers' boundaries (index 0 is the ground line, index i
 // lies under layer i) and the groundwater working lines of segment_tables.h,
 // each with its points sorted by x. A segment counts as covering x when x lies
-// between its end points, the ends themselves included. Coordinates in m.
+// between its end points, the ends themselves included. Plain linear
+// interpolation, no design code; coordinates and heights in m.
 #pragma once
 
 #include "model/geometry/combine_segments.h"

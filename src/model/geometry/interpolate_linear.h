@@ -1,5 +1,6 @@
 // Straight-line interpolation, the one formula every height of the ground
-// model goes through (drawing and calculation code share it).
+// model goes through (drawing and calculation code share it). Units are the
+// caller's (m throughout the ground model).
 #pragma once
 
 // Linear interpolation between (xa, ya) and (xb, yb), computed as

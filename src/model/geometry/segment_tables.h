@@ -1,7 +1,8 @@
 // Derived segment tables of the ground model: slope and intercept of every
 // segment of the layer boundaries and of groundwater line A. Entry k describes
 // the segment that ends at point k (k = 2..count); entry 1 is never written. A
-// vertical segment has an infinite or undefined slope.
+// vertical segment has an infinite or undefined slope. Plain analytic
+// geometry: slopes dimensionless (dy/dx), intercepts in m.
 //
 // Groundwater line A, the line in use, is the groundwater table of WaterLines
 // (gwPointCount, gwX, gwY); line B, the second working line, is its working

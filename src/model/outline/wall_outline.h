@@ -1,6 +1,8 @@
 // The wall outline: the element rows, the inclination sections, the
 // foundation and the reference point turned into the closed polygon
-// GroundPoints that every check, drawing and report uses.
+// GroundPoints that every check, drawing and report uses. Plain plane
+// geometry, no design code: sizes are entered in cm and angles in degrees
+// (WallElements), the outline comes out in m.
 //
 // For wall types 1 and 2 (and for every type with the front as inclination
 // face) the outline has 4n + 4 points for n element rows: point 1 the top of
