@@ -5,10 +5,10 @@
 // result set, and from then on the run outline follows the cut line instead
 // of the stepped back, with wall friction equal to phi along it. At the heel,
 // the failure-plane angle tells whether the heel point moves up.
-// Source: the cut lines follow Rankine's active slip-plane angle for a soil
-// under inclined ground (classical earth-pressure theory, as DIN 4085 uses
-// it for slip surfaces in a sloping backfill; edition and equation not
-// quoted). Units: lengths m, angles radians, weights kN/m, areas m2/m.
+// Source: the cut lines follow Rankine's active slip-plane angle under
+// inclined ground (45 degrees + phi/2 for level ground; classical
+// earth-pressure theory, no clause of a design code). Units: lengths m,
+// angles radians, weights kN/m, areas m2/m.
 #pragma once
 
 // stepWarningCount belongs to the caller, who zeroes it per run: warning 3502
