@@ -5,7 +5,8 @@
 
 // Linear interpolation between (xa, ya) and (xb, yb), computed as
 // ya + (yb - ya) / (xb - xa) * (x - xa) in exactly that order in single
-// precision (the results must match bit for bit everywhere it is used). When xa equals xb exactly the line has no value and the result is
+// precision, so that drawings and calculations get the same heights to the
+// last bit. When xa equals xb exactly the line has no value and the result is
 // -1e11 (the float -99999997952).
 float interpolateLinear(const float& ya, const float& yb, const float& xa, const float& xb, const float& x);
 
