@@ -175,7 +175,9 @@ void findCandidates(const Pass& P, const Segment& S, int L, float x0, float y0, 
   c.yb = w.layerExitY[L];
 }
 
-// The weight of the layer's part of the wedge, with the wedge factors.
+// Adds this layer's slice of the wedge to W: slice length times step height
+// times unit weight (buoyant below the groundwater line, split where the
+// water line crosses the slice), scaled by the wedge factors K1 * K2.
 void addWedgeWeight(const Pass& P, const Step& T, int L, float x0, float y0, float xx, float yx, const Candidates& c,
                     float dyAbs, float& W) {
   const float l = std::hypot(xx - x0, yx - y0);
@@ -689,8 +691,9 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
   P.minimumOn = CalcParameters.minimumEarthPressureOn == kYes;
   P.waterOn = CalcOptions.groundwaterOn == kYes;
 
-  // The task outline is closed by a copy of point 1 for the call; the slot
-  // gets its old contents back on every way out.
+  // For the length of this call the slot after the last outline point holds
+  // point 1 again, so the outline reads as a closed ring; leave() restores
+  // the slot whichever way the routine returns.
   const int N = std::clamp(WallModel.outlineCount, 1, kOutlineCapacity);
   const float keptX = GroundPoints.outlineX[N + 1], keptY = GroundPoints.outlineY[N + 1];
   GroundPoints.outlineX[N + 1] = GroundPoints.outlineX[1];
@@ -700,7 +703,8 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
     GroundPoints.outlineY[N + 1] = keptY;
   };
 
-  // A. Preparation.
+  // Clear the water sums, the envelope and the angles of every layer, and
+  // note the wall inclination and the thrust point before the first segment.
   w.backWaterX = w.frontWaterX = GroundPoints.outlineX[1];
   w.backWaterY = w.frontWaterY = GroundPoints.outlineY[1];
   for (int k = 1; k <= 4; ++k) {
@@ -727,7 +731,8 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
   }
   P.previousLineExit = P.previousStripExit = JointWorkArrays.runX[1];
 
-  // B. The segments of the wall back (the heel index moves with inserted points).
+  // Walk the segments of the wall back; runFirstFoundation (the heel) moves
+  // on when the first pass inserts points.
   for (int i = 2; i <= RunIndices.runFirstFoundation && i <= kOutlineCapacity; ++i) {
     Segment S;
     S.i = i;

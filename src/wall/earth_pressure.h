@@ -1,22 +1,38 @@
-// Earth pressure on the wall back by trial wedges through the soil layers:
-// the wall back is cut into steps; from every step point a failure line rises
-// through the layers, each with its own failure-plane angle, until it leaves
-// the ground surface or meets the wall outline; the thin wedge between two
-// neighbouring failure lines, the loads on it and the cohesion of the bottom
-// layer give the step's force. The failure lines of the steps above form an
-// envelope that a lower line may not cross. A layer's failure-plane angle
-// comes from the inclination of its upper boundary; neighbouring layers of
-// the same soil count as one layer (layers::topOfSoil), since a boundary
-// inside one soil bounds nothing and its inclination must not bend or tilt
-// the failure line (one soil split into layers gives the unsplit result).
+// Active earth pressure on the wall back, found with trial wedges that cross
+// the soil layers (a Culmann-type wedge search on plane slip lines).
+//
+// How: the back is split into short steps. Each step point sends a slip line
+// upwards; in every layer the line keeps that layer's own failure-plane angle
+// and it stops at the ground or where it runs into the wall. The sliver of
+// soil between the slip lines of two neighbouring steps, with its surcharge
+// and the cohesion along the bottom layer, gives that step's force from the
+// wedge equilibrium E = W + Q - C (W the sliver's weight times the wedge
+// factors, Q the surcharge share, C the cohesion share). Slip lines of higher
+// steps form an envelope which lower lines must not cut. A layer's failure-plane angle
+// follows the slope of the boundary above it; adjacent layers holding the
+// same soil are passed as one (layers::topOfSoil), so that splitting one
+// soil into several layers neither bends nor tilts the slip line and gives
+// the same force as the unsplit soil.
+//
+// Source: DIN 4085 (earth pressure calculation; the choice list names it
+// without an edition), active earth pressure on plane slip surfaces with the
+// Coulomb failure-plane angle (computeFailurePlaneAngle, scaled by
+// CalcParameters.failurePlaneFactor) and the minimum earth pressure with the
+// coefficient 0.2 (Emin = 0.2 * sigmaV * step height, where
+// CalcParameters.minimumEarthPressureOn asks for it). The wedge search does
+// not depend on the earth-pressure standard of CalcOptions; the load shares
+// (surcharge_loads.h) do. No equation numbers are quoted here.
+// Units: lengths and coordinates m, angles radians, unit weights kN/m3,
+// cohesion and surcharge kN/m2, forces kN/m (per metre of wall), moments
+// kNm/m.
 #pragma once
 
 // One pass of the earth pressure in design situation 1..3; firstPassFlag of
 // BaseJointWork selects the pass:
-//  1  walks the wedges without forces, inserts a wall point where a wedge's
-//     surface end passes a line load or the end of a strip load and sets the
-//     load ordinates, and measures the reach of the wedges (highestPointX of
-//     EarthPressureWork, wedgeSlope);
+//  1  traces the wedges but computes no force: where the top end of a wedge
+//     sweeps over a line load or over the edge of a strip load, a point is
+//     added to the wall back; it sets the load ordinates and records how far
+//     the wedges reach (highestPointX of EarthPressureWork, wedgeSlope);
 //  0  computes every step's force (with the at-rest share of soil and loads),
 //     the earth-pressure sums of WallForceSums, the joint resultant at the
 //     foot of each step and the step tables of the current result set.
@@ -41,10 +57,12 @@ void evaluateLayerLevelsAt(const float& x, const float& y);
 // boundary of layer L becomes that layer's exit.
 void intersectEnvelopeWithBoundary(const int& layer);
 
-// After a failure line has passed the top layer: inserts a wall point where
-// the wedge's surface end passes a line load or a strip end (first pass).
-// answer 0 go on, 1 a point was inserted (go on with the next segment), 2 the
-// step was halved (redo it).
+// First pass, once a slip line is through the top layer: a line load or the
+// edge of a strip load between this wedge's top end and the previous one
+// gets a wall point of its own. x, y, dx, dy, ds (m) are the step's point and
+// extent, previousLineExit / previousStripExit (m) the last top ends seen.
+// answer: 0 nothing changed; 1 a point was added, carry on with the segment
+// that follows it; 2 the step was cut in half and must be walked again.
 void refineWallBackAtLoads(const int& point, float& x, float& y, float& dx, float& dy, float& ds,
                            float& previousLineExit, float& previousStripExit, int& answer);
 

@@ -119,7 +119,7 @@ bool lineMeetsBoundary(int b, float xp, float yp, float m, Accept accept, float&
   return false;
 }
 
-// Segment k of boundary b with X(k-1) < x <= X(k); 0 when none.
+// Which segment of boundary b spans x (open at its left end); 0 if none.
 int segmentHolding(int b, float x) {
   const int n = pointCount(b);
   for (int k = 2; k <= n; ++k)
@@ -127,7 +127,7 @@ int segmentHolding(int b, float x) {
   return 0;
 }
 
-// Segment k of boundary b with X(k-1) <= x < X(k); 0 when none.
+// The same, but open at the segment's right end.
 int segmentHoldingLeftClosed(int b, float x) {
   const int n = pointCount(b);
   for (int k = 2; k <= n; ++k)
@@ -137,8 +137,9 @@ int segmentHoldingLeftClosed(int b, float x) {
 
 enum class Outcome { Continue, Complete, Failed };
 
-// Step f: following a lower boundary (t, the bottom of the new layer) that
-// rises towards the left more steeply than the slip plane.
+// After climbing into a new layer: where its bottom boundary (t) rises to the
+// left more steeply than the slip plane, the profile runs along that boundary
+// from vertex to vertex instead of cutting into the layer below.
 Outcome followSteepLowerBoundary(Construction& c, int t) {
   const float x = c.lastX();
   int m = segmentHolding(t, x);
@@ -162,9 +163,9 @@ Outcome followSteepLowerBoundary(Construction& c, int t) {
   return Outcome::Continue;
 }
 
-// Step h: the top point lies below the current layer's bottom boundary. The
-// point moves onto that boundary and left along it in steps of 0.1 m while it
-// stays on the same segments of both boundaries.
+// The point found on the top boundary sits under the layer's bottom boundary
+// (the layer pinches out there): put it on the bottom boundary and slide it
+// left in 0.1 m steps as long as both boundaries stay on the same segments.
 Outcome shiftLeftAlongBottom(Construction& c, int t, float groundStartX) {
   const float x0 = c.lastX();
   const int mb = segmentHoldingLeftClosed(t + 1, x0);
@@ -184,9 +185,9 @@ Outcome shiftLeftAlongBottom(Construction& c, int t, float groundStartX) {
   return Outcome::Continue;
 }
 
-// Step g: the slip line met the bottom boundary at B. Where the bottom
-// boundary is steeper than the slip plane the profile follows it vertex by
-// vertex.
+// The slip line hit the layer's bottom boundary at (gx, gy) first. While that
+// boundary climbs more steeply than the slip plane, the profile goes along it
+// from vertex to vertex; once the plane is the steeper one it leaves it.
 Outcome followBottomBoundary(Construction& c, int t, float gx, float gy, float groundStartX) {
   for (int guard = 0; guard <= kFaceProfileCapacity + kPolylinePoints; ++guard) {
     if (gx < groundStartX) return Outcome::Failed;
@@ -287,7 +288,7 @@ void buildResistanceFaceProfile(const int& mode, const int& colour) {
     const float m = -tanTheta;
     auto lineAt = [&](float x) { return yp - tanTheta * (x - xp); };
 
-    // a. The bottom boundary of the layer.
+    // Where the slip line meets the layer's bottom boundary, left of P.
     float bX = 0.0f, bY = 0.0f;
     bool haveB = lineMeetsBoundary(t + 1, xp, yp, m, [&](float xs) { return xs < xp; }, bX, bY);
     bool near = false;
@@ -295,7 +296,7 @@ void buildResistanceFaceProfile(const int& mode, const int& colour) {
       haveB = false;
       near = true;
     }
-    // b. The top boundary.
+    // Where it meets the top boundary (just right of the face if it misses).
     float tX = 0.0f, tY = 0.0f;
     const bool haveT = lineMeetsBoundary(
         t, xp, yp, m, [&](float xs) { return xs <= xp || (near && xs < xp + 0.001f); }, tX, tY);
@@ -303,11 +304,12 @@ void buildResistanceFaceProfile(const int& mode, const int& colour) {
       tX = c.refX + 0.01f;
       tY = lineAt(tX);
     }
-    // c. The next point.
+    // The nearer of the two hits is the next profile point.
     const bool bottomCase = haveB && tX < bX && bX < xp;
     const float nX = bottomCase ? bX : tX;
 
-    // d. A vertex of the top boundary between the next point and P.
+    // A kink of the top boundary lying between P and that point bends the
+    // profile first: it goes to the point under the kink.
     int vertex = 0;
     for (int k = pointCount(t); k >= 2; --k)
       if (nX <= bx(t, k) && bx(t, k) < xp) {
@@ -336,12 +338,13 @@ void buildResistanceFaceProfile(const int& mode, const int& colour) {
       continue;
     }
 
-    if (bottomCase) {  // g.
+    if (bottomCase) {  // the bottom boundary came first
       if (followBottomBoundary(c, t, bX, bY, groundStartX) == Outcome::Failed) break;
       continue;
     }
 
-    // e. The top case.
+    // The top boundary came first: the profile reaches it and, unless this is
+    // the ground line, climbs into the next layer up.
     if (tX < groundStartX) break;
     if (!c.append(tX, tY)) break;
     int tLayer = 0, tStatus = 0;

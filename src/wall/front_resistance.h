@@ -1,5 +1,8 @@
 // The earth resistance in front of the foundation in a wall-check pass, and
-// its arrow in the run's drawing.
+// its arrow in the run's drawing. The force itself comes from
+// computeEarthResistance (passive earth pressure or earth pressure at rest
+// after DIN 4085, see earth_resistance.h), multiplied by the run's
+// earth-resistance factor. Units: forces kN/m, coordinates m, angles radians.
 #pragma once
 
 // Nothing when the earth-resistance choice is 1 ("keiner"). Otherwise the

@@ -1,14 +1,17 @@
-// Groundwater on the wall: the crossings of the groundwater line with the run
-// outline, and the water pressure on every outline segment below the water
-// (unit weight of water 10 kN/m3).
+// Groundwater on the wall: where the water line cuts the run outline, and the
+// hydrostatic pressure on the submerged part of the outline, u = 10 kN/m3 *
+// depth below the water line (kN/m2), summed per segment as trapezoids into
+// forces (kN/m) and moments (kNm/m). Plain hydrostatics; no standard is
+// quoted for it. Coordinates in m.
 #pragma once
 
-// Inserts the points where the groundwater line crosses the closed run
-// outline (kind 21), records them in EarthPressureWork and sets
-// waterReachesWall of BaseJointWork (1 reached, 2 not). A line that does not
-// cross exactly twice is shifted by 1 mm once (its interior points move, in
-// the task too) and tried again; failing again raises message 3501, draws
-// the outline and the water line and sets the error state.
+// Adds the two points where the water line cuts the closed run outline as
+// points of kind 21, keeps them in EarthPressureWork and sets
+// waterReachesWall of BaseJointWork (1 the water touches the wall, 2 not).
+// With any other number of cuts the line's inner points are moved by 1 mm
+// (in the task as well) and the search runs once more; if that fails too,
+// message 3501 is raised, outline and water line are drawn and the state
+// word goes to error.
 void insertGroundwaterIntersections();
 
 // The water pressure on the outline below the water as trapezoids: forces

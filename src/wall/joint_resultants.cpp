@@ -35,7 +35,8 @@ constexpr int kThrustColour = 4;
 constexpr float kNoWater = -1e10f;
 
 
-// A resultant: force (H, V) and a point on its line of action.
+// A running resultant: its components H and V and one point its line of
+// action passes through.
 struct Resultant {
   float x = 0.0f, y = 0.0f, H = 0.0f, V = 0.0f;
 
@@ -66,9 +67,9 @@ bool horizontalCrossing(int k, float y, float& xs) {
   return flag == 1;
 }
 
-// The largest height of the task outline at x over its segments (k - 1, k),
-// k = 2 .. N + 1, that hold x in either direction. A height of 0 is a height
-// like any other: `found` tells whether a segment holds x.
+// Highest level of the task outline above x, over every outline segment
+// that spans x whichever way it runs (the ring is closed by point N + 1).
+// `found` says whether any segment spans x, since 0 is a valid level.
 bool outlineTopAt(float x, float& height) {
   const int n = taskPointCount();
   bool found = false;
@@ -254,8 +255,8 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
     }
   }
 
-  // The earth resistance in front of the foundation (situation 1), as the
-  // front-resistance step kept it for this set.
+  // Situation 1 only: the resistance of the soil in front of the foundation,
+  // as frontResistance stored it for this result set.
   const SetResultsRecord& own = RunResults.set[set];
   if (CalcOptions.earthResistance > 1 && situation == 1 && y <= own.resistanceForceY && own.resistanceForceH != 0.0f)
     R.add(own.resistanceForceX, own.resistanceForceY, -own.resistanceForceH,

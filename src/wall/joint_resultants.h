@@ -1,12 +1,14 @@
-// The resultant of everything that acts on the wall above the foot of a
-// wall-back step (self-weight, foundation, earth pressure of the steps so
-// far, loads standing on the wall, soil on the wall steps, point loads on
-// the wall, the front earth resistance and the water on both faces), and the
-// point where it crosses the joint at the step's foot: the line of thrust.
-// Runs inside the step loop of the second earth-pressure pass.
+// The line of thrust: at the foot of each wall-back step, all forces on the
+// part of the wall above that level (its own weight and the foundation's,
+// the earth pressure of the steps walked so far, loads resting on the wall,
+// the soil on its steps, point loads on it, the earth resistance in front and
+// the water on both faces) are summed, and the point where their resultant
+// cuts the horizontal joint there is found. Called from the step loop of the
+// second earth-pressure pass. Plain statics (sum of forces and moments), no
+// standard. Units: coordinates m, forces kN/m, moments kNm/m.
 #pragma once
 
-// Step point (x, y) with its increments dx, dy (dy < 0 going down) in design
+// Step point (x, y) and its extent dx, dy (m; dy < 0 going down) in design
 // situation 1..3. Writes resultantJointX, jointResultantH and jointResultantV
 // of WedgeWork and carries the water sums and face points of WedgeWork on to
 // the next step. stepIndex > 0: the step was recorded under that index in

@@ -1,7 +1,8 @@
 // Joint tables of the wall back: the per-point tables of the run outline,
 // with the crossings of the layer boundaries inserted so that every segment
 // of the wall back lies in one soil layer; and the small geometric routines
-// that the steps along the wall back share.
+// that the steps along the wall back share. Coordinates in m, angles in
+// radians.
 #pragma once
 
 // Sets up pointKind, pointWallFriction and pointFailureLineTop of the run
@@ -15,8 +16,8 @@ void prepareJointTables();
 // (0 = top) of the layer that holds the point.
 void countLayerCrossingsBefore(const int& point, int& layer);
 
-// Inclination atan(dy/dx) of the segment of a boundary with
-// x(k-1) <= x < x(k) (the last such segment); 0 when none.
+// Inclination atan(dy/dx) in radians of the boundary segment that spans x
+// (closed on the left; where several do, the last one); 0 if none does.
 void boundaryInclinationAt(const int& boundary, const float& x, float& angle);
 
 // Scanning boundaries from the bottom one up to 1: the first one that the
@@ -24,6 +25,10 @@ void boundaryInclinationAt(const int& boundary, const float& x, float& angle);
 // x; 0 when none.
 void findLowestBoundaryBelow(const int& point, int& boundary);
 
-// Coulomb failure-plane angle (radians) for the wall-back inclination alpha
-// and the terrain inclination beta; delta is lowered to phi when greater.
+// Failure-plane angle theta (radians, against the horizontal) of the active
+// Coulomb wedge for a wall back inclined by alpha under ground inclined by
+// beta, with friction angle phi and wall friction delta (all radians; delta
+// is cut back to phi if larger). Source: the closed Coulomb solution for the
+// critical slip plane as DIN 4085 gives it for active earth pressure on plane
+// slip surfaces (edition not named; equation number not quoted).
 void computeFailurePlaneAngle(const float& phi, float& delta, const float& beta, const float& alpha, float& theta);

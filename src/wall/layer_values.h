@@ -2,7 +2,9 @@
 // line), as the steps along the wall back count them: layer L has the
 // parameters of soil layer L + 1. An index beyond the layers takes the
 // nearest layer. Also the polylines those steps intersect, and one line of
-// a calculation drawing.
+// a calculation drawing. Lookups only, no formula. Units: phi and the wall
+// friction angles in radians (the run's converted copies), unit weights
+// kN/m3, cohesion kN/m2, coordinates m.
 #pragma once
 
 #include <algorithm>

@@ -78,7 +78,8 @@ void setBearingWorkingFactors(int codeClass) {
   P.brgSlidingFactorRun = partial ? P.brgSlidingFactor : 1.0f;
 }
 
-// Variable, friction, cohesion, internal force, anchor, anchor 2, pull-out 1, pull-out 2.
+// One row of the slope table; the members name the factors in the order the
+// tables list them.
 struct SlopeRow {
   float variable, friction, cohesion, internalForce, anchor, anchor2, pullOut1, pullOut2;
 };

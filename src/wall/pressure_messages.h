@@ -20,7 +20,7 @@ constexpr int kMsgSpreadBeyondWall = 3516;      // its boundary crossing lies be
 // Trial wedges.
 constexpr int kMsgWedgeBoundarySteep = 3509;  // warning: a layer boundary steeper than phi
 constexpr int kMsgBoundaryShort = 3510;       // a boundary does not cover the step's x
-constexpr int kMsgWaterLineShort = 3511;      // the groundwater line does not cover the step's x
+constexpr int kMsgWaterLineShort = 3511;      // no groundwater level at the step's x (line too short)
 constexpr int kMsgAngleReachesPhi = 3512;     // warning: wall or boundary inclination reaches phi
 constexpr int kMsgFailurePlaneSteep = 3513;   // failure-plane angle minus wall angle above pi/2
 constexpr int kMsgNoSurfaceExit = 3514;       // the failure line does not reach the ground surface

@@ -1,14 +1,16 @@
 // The force sums of a wall-check pass: the earth pressure of the wall-back
 // steps with its resultant, the loads on the wall and the wind, and the
-// resultant in the foundation joint.
+// resultant in the foundation joint. Plain statics (sums of forces and
+// moments); no design code. Units: coordinates m, forces kN/m, moments
+// kNm/m.
 #pragma once
 
 // Message of a foundation-joint resultant beyond the base (situation 1).
 constexpr int kMsgResultantBeyondBase = 3522;
 
 // Adds the earth pressure of every wall-back step of the current result set
-// to the force sums, draws its diagram (strip widths scaled by `scale`) and
-// keeps the wall-back resultant. In situation 1 the run outline is first put
+// to the force sums, draws its diagram (strip widths scaled by `scale`, m of
+// drawing per kN/m) and keeps the wall-back resultant. In situation 1 the run outline is first put
 // back to the outline kept for the figures.
 void computeResultantForces(const float& scale);
 
@@ -17,13 +19,14 @@ void computeResultantForces(const float& scale);
 // bands (in situation 3 only above the lowest element row) to the sums.
 void addWallPointAndWindLoads(const int& situation);
 
-// The resultant of the sums in the foundation joint: its point on the base,
-// its arrow, the load resultant for the bearing-capacity check and the set's
-// record. In situation 1 a point beyond the base raises message 3522 and
-// turns the bearing-capacity, sliding, overturning and settlement checks off
-// for the rest of the calculation (the user's switches are kept in
-// SwitchedOffChecks); in situations 2 and 3 the point is moved along the line
-// of action to the reference level of the wall type.
+// Where the summed forces cut the foundation joint: the point on the base,
+// the arrow, the load resultant handed to the bearing-capacity check and the
+// result set's record. Situation 1: if the point falls outside the base,
+// kMsgResultantBeyondBase is raised and the bearing-capacity, sliding,
+// overturning and settlement checks are switched off for the rest of the
+// calculation (SwitchedOffChecks remembers the user's switches). Situations 2
+// and 3: the point slides along the resultant's line to the level at which
+// this wall type is checked.
 void computeBaseResultant(const int& situation);
 
 // True when the last calculation turned the bearing-capacity, sliding,

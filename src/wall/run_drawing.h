@@ -1,7 +1,7 @@
-// Pictures of the calculation frame while the wall check runs: the wall and
-// ground outline filled, the soil layers and the loads on the ground line,
-// under a title that names the step. Nothing is drawn unless the
-// show-calculation switch of CalcOptions is 1.
+// What the calculation frame shows while the wall check runs: wall and ground
+// filled, the layer boundaries and the ground-line loads, with a title saying
+// which part of the check is being worked on. Draws only while CalcOptions'
+// show-calculation switch is 1. Coordinates in m.
 #pragma once
 
 // View codes and their titles (text records).

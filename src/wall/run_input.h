@@ -1,5 +1,10 @@
 // The working copies of one wall-check pass: the outline, the load lists that
 // are switched on, the layer angles, and the factored line and surface loads.
+// Units: coordinates m, angles radians (converted from the task's degrees),
+// line loads kN/m, surface loads kN/m2, earth-pressure shares as fractions.
+// The load factors are the wall's working factors in PartialFactors
+// (wallPermanentLoadFactor, wallVariableLoadFactor), whose code values
+// partial_safety.h traces to their standards.
 #pragma once
 
 // Copies the task outline into the run outline, the switched-on load lists

@@ -1,7 +1,8 @@
 // Editing the run outline (runX, runY of JointWorkArrays) together with its
 // per-point tables (pointKind, pointFailureLineTop of RunIndices,
 // pointWallFriction of WallForceSums), its point count and its two
-// foundation indices.
+// foundation indices. Bookkeeping only, no formula. Coordinates in m, wall
+// friction angles in radians.
 #pragma once
 
 // Inserts a point at index `at` (1 .. runPointCount + 1): the points from `at`

@@ -223,9 +223,9 @@ float meanWallInclination() {
 
 namespace {
 
-// Layer of the base point Q of a wall of type 2: the first layer whose bottom
-// boundary lies at or below Q there. A point in no layer takes the lowest
-// layer; 0 when the task has no layers.
+// Which layer holds point Q at the foot of a type-2 wall: the first one whose
+// bottom boundary passes at or below Q. Below every layer: the lowest one;
+// no layers at all: 0.
 int layerAtBasePoint(float qx, float qy) {
   const int layers = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
   for (int i = 1; i <= layers; ++i) {

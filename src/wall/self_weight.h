@@ -1,7 +1,10 @@
-// Self-weight of the wall for one run of the wall check: element rows in
-// slices of 1/100 of their height, the fill of the element voids, the
-// foundation, lever arms, cross-section area and, for the dry-stacked wall
-// ("Lomavera"), the part of an overhanging wall carried along the row beds.
+// How much the wall weighs in one pass of the wall check, and where: each
+// element row is cut into 100 horizontal slices; the elements, the fill in
+// their voids and the foundation give weights, lever arms and the cross
+// section. For the dry-stacked wall ("Lomavera") the share of an overhanging
+// wall that is carried along the row beds is split off as well.
+// Plain statics (areas times unit weights); no design code.
+// Units: weights kN/m, lever arms and levels m, areas m2/m, angles radians.
 #pragma once
 
 // Results of computeJointGeometry (kN/m, m, m2/m).
@@ -23,9 +26,9 @@ struct JointGeometry {
 // row raises message 5548 and sets the error state; the results are then not valid.
 void computeJointGeometry(const int& situation, const float& cutLevel, JointGeometry& out);
 
-// The self-weight step of a run: adds the weights to WallForceSums, stores the
-// weight results of the current result set and, for a wall of type 2, the
-// overhang pressures and the failure-plane angle at the wall base.
+// The weight stage of a pass: the weights go into WallForceSums and into the
+// current result set; a type-2 wall also gets its overhang pressures (kN/m2)
+// and the failure-plane angle (radians) at its base.
 void computeWallWeight(const int& situation);
 
 // Mean inclination of the wall's inclination sections in radians: the angle

@@ -142,7 +142,7 @@ void removeDuplicatePoints() {
   }
 }
 
-// Step 3 of a pass: the sums and work slots start empty.
+// Every pass begins with empty force sums and work slots.
 void clearPassState(int& K, int& L) {
   SegmentTables = SegmentTablesRecord{};
   clearWallForceSums();
@@ -196,10 +196,10 @@ void keepSlipSurface(int s) {
   }
 }
 
-// Step 11: the earth resistance in front of the wall. The shared face cells
-// are put back afterwards (the bearing-capacity check owns them too); the
-// wall check keeps its own copy of the profile, the last one and one per
-// result set that receives the resistance.
+// The soil in front of the wall. The face cells of ResultSets are shared with
+// the bearing-capacity check, so they are restored afterwards; the wall check
+// keeps the profile for itself, the latest one and one for each result set
+// that gets a resistance.
 bool frontResistance(int situation, const Pauser& pause) {
   const int target = situation == 2 ? 3 : ResultSets.currentSet;
   if (CalcOptions.earthResistance == kNoEarthResistance) {

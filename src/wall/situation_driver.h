@@ -1,9 +1,14 @@
-// The wall check of one design situation (1 BS-P, 2 BS-T, 3 BS-A) and load
-// variant (0 without, 1 with the variable loads): every step of the check in
-// a fixed order on working copies of the task data, with a drawing and the
-// optional pause after each step, the repeat of situation 1 while the earth
-// resistance in front of the wall has to be reduced, and the base-pressure
-// summary of situation 1. The task outline is put back on every way out.
+// Runs the wall check for design situation 1, 2 or 3 (BS-P, BS-T, BS-A) and
+// one load variant (0: permanent loads only, 1: variable loads added). It works on copies
+// of the task data and goes through the stages in a fixed order, drawing and
+// optionally pausing after each. In situation 1 the pass is run again as long
+// as the soil in front would push back harder than the wall pushes on it
+// (the resistance factor is lowered each time), and it ends with the base
+// pressures. Whatever happens, the task outline is restored before it returns.
+// Base pressure: linear distribution over the base, sigma = N/b (1 +- 6e/b)
+// while e <= b/6, otherwise a triangle of length 3 (b/2 - e) with peak
+// 2N / (3 (b/2 - e)) (gaping joint); plain statics, no design code.
+// Units: forces kN/m, stresses kN/m2, lengths m, angles radians.
 #pragma once
 
 // Warning: the repeat of situation 1 ended at its bound, with the factor reached.
@@ -15,13 +20,14 @@ constexpr int kMobilisationRepeatLimit = 50;
 // ProgramControl at 1.
 void checkWallForSituation(const int& situation, const int& variant, const int& pauseControl);
 
-// The mobilisation check of set |setIndex|: the front resistance joins the
-// force sums; when it exceeds the horizontal sum in situation 1, the run's
-// earth-resistance factor is lowered and mobilisationRepeat is 1 (the pass
-// must run again), else 0.
+// Set |setIndex|: subtracts the resistance in front of the wall from the
+// force sums. If in situation 1 (sets 1 and 2) the resistance came out larger than
+// the horizontal force it has to balance, the run's earth-resistance factor
+// is cut in proportion and mobilisationRepeat is set to 1, asking for the
+// pass to be repeated; otherwise it is 0.
 void adjustIterationFactor(const int& setIndex, int& mobilisationRepeat);
 
-// The base-pressure summary of the current set: the foundation-load values
-// for the bearing check, and the stresses at both ends of the contact zone
-// (gapFlag 0 full contact, 1 a gaping joint).
+// Base pressures of the current set: the foundation load handed to the
+// bearing check and the normal and shear stresses (kN/m2) at both ends of the
+// loaded part of the base (gapFlag 0 the whole base bears, 1 the joint gapes).
 void summariseSituation(int& gapFlag);

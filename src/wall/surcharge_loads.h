@@ -4,6 +4,15 @@
 // point); between the earth-pressure passes the load ordinates are scaled to
 // the reach of the wedges; and per step of the second pass the at-rest earth
 // pressure of the soil and of the loads.
+// Sources: the at-rest coefficient K0 for inclined ground after DIN 4085
+// (code 2, "DIN 4085") or ON B 4434 (code 1), both 1 - sin phi for level
+// ground (Jaky); the lateral stress of a strip load on an unyielding wall
+// from the elastic half-space (Boussinesq-type solution: sigma = q/pi *
+// ((a2 - a1) - (sin 2a2 - sin 2a1)/2), a1 and a2 the angles of the strip's
+// edges from the vertical), the way DIN 4085 lets surcharges act at rest.
+// Editions and equation numbers are not quoted.
+// Units: coordinates and lengths m, angles radians, line loads kN/m, strip
+// loads and stresses kN/m2, forces kN/m.
 #pragma once
 
 // Before the first earth-pressure pass. Loads standing on the wall add to
@@ -19,8 +28,8 @@ void addStripLoadOnWall(const int& j);
 // Load j of kind 2 (line) or 3 (strip) beginning behind the wall at x.
 void spreadLoadBehindWall(const int& j, const int& kind, const float& x);
 
-// Between the passes: load ordinates of loads beyond the farthest reach of
-// the wedges become 0, the others are scaled by wedgeSlope.
+// Between the two passes: a load the wedges never reach loses its ordinates
+// (set to 0); the ordinates of the others are multiplied by wedgeSlope.
 void reduceLoadOrdinates();
 
 // At-rest earth pressure of the step at (x, y) of length ds on segment i in
@@ -47,9 +56,10 @@ void computeInclinedPressureCoefficient(const int& code, const float& phi, const
 // one); top = the height of the last boundary found.
 void computeOverburdenStress(const int& n, const float& x, const float& y, float& top, float& sigma);
 
-// Adds to sum the horizontal stress at (x, y) of a line load p at xl on the
-// level yr, spread over min(1, 0.9 (xl - xr)) m; nothing when xr >= xl.
-// formulaType 4 the elastic strip formula, 3 the sin^3 formula, other 0.
+// Adds to sum the horizontal stress (kN/m2) at (x, y) of a line load p
+// (kN/m) at xl on the level yr, spread over a strip min(1, 0.9 (xl - xr)) m
+// wide; nothing when xr >= xl. formulaType 4 the elastic strip formula,
+// 3 the sin^3 form, anything else adds 0.
 void addStripLoadPressure(const float& x, const float& y, const float& xr, const float& yr, const float& xl,
                           const float& p, const int& formulaType, const float& factor, float& sum);
 

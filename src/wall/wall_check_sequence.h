@@ -1,5 +1,7 @@
 // The wall phase of a calculation: the six calls of checkWallForSituation in
-// the order the calculation run makes them.
+// the order the calculation run makes them. It only orders the calls; the
+// formulas and their sources sit in the routines they reach
+// (earth_pressure.h, earth_resistance.h, partial_safety.h, ...).
 #pragma once
 
 // At the start of the calculation: the state word 0, the result sets and the

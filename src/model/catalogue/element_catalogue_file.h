@@ -36,9 +36,9 @@ constexpr unsigned kCatalogueMaxBytes = 256u * 1024u;
 // catalogue count of WallModel and refreshes the wall page's element list.
 // Entry i takes line i + 1. A count of 0 empties the list and leaves the
 // values in memory; at most 100 entries are read; a file that ends early gives
-// the entries read so far. A catalogue that cannot be opened gives the error
-// box "Fehler beim Datei öffenen", sets the state word to 1 and the
-// input-modified flag to 0, and changes nothing else; so does a file that is
+// the entries read so far. If the file will not open, the user sees the error
+// box "Fehler beim Datei öffenen", the state word becomes 1, the
+// input-modified flag 0, and nothing else changes; so does a file that is
 // no regular file or is larger than kCatalogueMaxBytes (the box says which).
 // A line that does not read cleanly (a value with a decimal comma, a count
 // that is not a number, a byte-order mark, any other byte a field cannot

@@ -1,12 +1,12 @@
 // Two forces (or segments) as one line of action, and the plane through three
-// points.
+// points. Plain vector geometry; units are the caller's (coordinates m,
+// force components kN/m where forces are combined).
 #pragma once
 
-// Segment a starts at (Xa, Ya) with direction (DXa, DYa), segment b at
-// (Xb, Yb) with (DXb, DYb); the directions are not normalised (a force: a point
-// of its line of action and its components). The combined line has the
-// direction DX = DXa + DXb, DY = DYa + DYb (always returned) and passes through
-// a reference point (xr, yr). By mode:
+// Each input is a point plus a direction vector (for a force: any point on
+// its line of action and its two components; nothing is normalised). The
+// result's direction is the vector sum (DX, DY), always returned; the result
+// passes through the reference point (xr, yr). mode picks what x, y return:
 //   0: x = xr, y = yr;
 //   1: y = the line's height at the given x (kNoIntersection when the line is
 //      vertical, DX exactly 0);

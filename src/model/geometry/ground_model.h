@@ -2,10 +2,11 @@
 // point, a point against the ground line, and the load-list query the phases
 // share. Results come back through the arguments; nothing is reported.
 //
-// The polylines are those of SoilLayers (boundary 0 the ground line, boundary
-// i the bottom of layer i) and the groundwater working lines (segment_tables.h),
-// their points in order of increasing x. A segment covers x when
-// X(k-1) <= x <= X(k), both ends inclusive.
+// The polylines: SoilLayers' boundaries (index 0 is the ground line, index i
+// lies under layer i) and the groundwater working lines of segment_tables.h,
+// each with its points sorted by x. A segment counts as covering x when x lies
+// between its end points, the ends themselves included. Plain linear
+// interpolation, no design code; coordinates and heights in m.
 #pragma once
 
 #include "model/geometry/combine_segments.h"
@@ -28,11 +29,11 @@ void evaluateLayerBoundaryAt(const int& i, const float& x, float& y, int& status
 void evaluateWaterLinesAt(const float& x, float& yA, float& yB, int& status);
 
 // The soil layer that holds (x, y).
-//  status 1, layer 0: x outside the ground line's x range;
-//  status 0: layer = the smallest i in 1..layer count with y above boundary i
-//    at x; a point exactly on the bottom of the lowest layer belongs to it; a
-//    point above the ground line is in layer 1;
-//  status 2, layer 0: no layers, or the point lies below the lowest boundary.
+//  status 1, layer 0: the ground line does not reach x;
+//  status 0: the first layer i (counting down from 1) whose bottom boundary
+//    passes below y at x; lying exactly on the lowest boundary still counts
+//    as inside the lowest layer, and anything above the ground line as layer 1;
+//  status 2, layer 0: the task has no layers, or the point is under them all.
 // At a shared vertex the last covering segment gives the height. A boundary
 // that does not reach x takes no part in the choice.
 void findLayerAtPoint(const float& x, const float& y, int& layer, int& status);
@@ -41,9 +42,9 @@ void findLayerAtPoint(const float& x, const float& y, int& layer, int& status);
 // 1 on it (within 1e-4), 2 below it.
 void classifyPointAgainstGroundLine(const float& x, const float& y, int& result);
 
-// 1 when any row within its count of the line loads, the surface loads or the
-// wall loads of LoadTables carries the variable-load flag, else 0. The list
-// switches of CalcOptions are not looked at.
+// result 1 if one of the used rows of LoadTables (line, surface or wall
+// loads) is marked as a variable load, otherwise 0. Whether a list is
+// switched on in CalcOptions does not matter here.
 void hasFlaggedLoads(int& result);
 
 // An empty routine kept for its one caller in the bearing-capacity report.

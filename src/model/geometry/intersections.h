@@ -1,13 +1,14 @@
 // Intersections of straight lines, segments and polylines of the ground model.
+// Plain analytic geometry; coordinates in m, slopes as dy/dx.
 //
 // Results come back through the arguments with a flag; nothing is reported and
 // nothing fails otherwise. A point that does not exist is written as
 // kNoIntersection (1e10): any coordinate of 1e8 or more counts as none.
 //
 // Two families differ only in how a vertical straight line is recognised:
-//  - the plain routines take the slope value 1.5707963 itself as the mark of
-//    a vertical line (callers pass that value for "vertical"); a line of that
-//    true slope is treated as vertical too;
+//  - the plain routines treat m == kVerticalSlopeMark (pi/2 as a float) as
+//    "this line is vertical"; callers pass that number on purpose, and a line
+//    that really has a slope of 1.5707963 is taken as vertical as well;
 //  - the Alt routines take a line as vertical when atan(m) lies within 1e-4 of
 //    1.5707963, that is for slopes above about 9992 (positive only), such as
 //    tan of 90 degrees or an infinite slope.
@@ -35,9 +36,10 @@ void intersectLineWithSegment(const float& x0, const float& y0, const float& m, 
 void intersectLineWithSegmentAlt(const float& x0, const float& y0, const float& m, const float& X1, const float& Y1,
                                  const float& X2, const float& Y2, float& xs, float& ys, int& flag);
 
-// Walks the segments (k, k + step) of polyline P from point a towards point b
-// (step +1 when a < b, else -1) and stops at the first segment that the line
-// hits (flag 1): a and b are then that segment's ends and (xs, ys) the point.
+// Tries the segments of polyline P one after another, from point a towards
+// point b (forwards if a < b, else backwards); the first segment the line
+// really hits ends the search with flag 1, a and b set to that segment's end
+// points and (xs, ys) the crossing.
 // Segments with flag 0 or 2 are passed over. No hit, a = b, or an index
 // outside the polyline's capacity: flag 0, xs = ys = kNoIntersection, a and b
 // unchanged.

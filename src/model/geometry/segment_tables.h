@@ -1,7 +1,8 @@
 // Derived segment tables of the ground model: slope and intercept of every
 // segment of the layer boundaries and of groundwater line A. Entry k describes
 // the segment that ends at point k (k = 2..count); entry 1 is never written. A
-// vertical segment has an infinite or undefined slope.
+// vertical segment has an infinite or undefined slope. Plain analytic
+// geometry: slopes dimensionless (dy/dx), intercepts in m.
 //
 // Groundwater line A, the line in use, is the groundwater table of WaterLines
 // (gwPointCount, gwX, gwY); line B, the second working line, is its working
@@ -29,6 +30,6 @@ constexpr int kWaterLineB = 1;
 // B = Y(k) - S * X(k). Counts beyond the capacity are taken as the capacity.
 void computeLayerBoundarySegments();
 
-// The same for groundwater line A; nothing when the groundwater switch of
-// CalcOptions is 2 (no groundwater) or line A has fewer than 2 points.
+// Likewise for groundwater line A; skipped when CalcOptions has groundwater
+// switched off (value 2) or line A has fewer than 2 points.
 void computeWaterLineSegments();

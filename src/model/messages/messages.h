@@ -10,8 +10,8 @@
 //    information box unless warning boxes are switched off;
 //  - records it in MessageLog / MessageValues (+N error, -N warning) and sets
 //    the state word of ProgramControl (1 an error was recorded, -1 warnings
-//    only). A catalogue entry whose kind line holds neither "Warnung" nor
-//    "Fehler" is a note: neither shown nor recorded.
+//    only). Only entries whose kind line contains "Warnung" or "Fehler"
+//    count; any other entry is a note, neither shown nor recorded.
 // Placeholders $(Iw) and $(Fw.d) in the catalogue text take the values given.
 #pragma once
 

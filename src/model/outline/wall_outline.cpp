@@ -93,7 +93,9 @@ void buildWallOutline() {
   const float fh = we.foundationHeight / 100.0f;
   const Vec ref{we.referenceX, we.referenceY};
 
-  // Step 1: the rows, with the inclination section of each row's base.
+  // Row sizes in metres, and for each row the inclination of the section its
+  // base stands in: walking up the rows, the section changes once the row
+  // base passes the next section's elevation.
   static RowWork w;
   for (int i = 1; i <= n; ++i) {
     w.h[i] = we.elementRows(i, kRowHeight) / 100.0f;
@@ -125,7 +127,8 @@ void buildWallOutline() {
     w.step[i] = w.dx[i] * t;
   }
 
-  // Step 2: the wall height, unless the front is the inclination face.
+  // The wall height is the sum of the rows' vertical rises. With the front
+  // as inclination face this routine leaves the stored height alone.
   if (face != kInclinationFront) {
     float height = 0.0f;
     for (int i = 1; i <= n - 1; ++i) height = height + w.r[i];
@@ -181,8 +184,9 @@ void buildWallOutline() {
   }
 
   if (faceBack) {
-    // Step 3, the back as inclination face: the earth-side face is the
-    // reference line, double rows project one element beyond it.
+    // Back as inclination face: the rows line up along the earth side, so
+    // that face is the reference line and a double row sticks out one
+    // element further on the air side.
     Vec p = ref + (d - w.b[1] / 2.0f) * u;
     for (int i = 1; i <= n - 1; ++i) p = p + (w.up[i] + w.step[i]);
     p = p + w.up[n];
@@ -225,8 +229,8 @@ void buildWallOutline() {
     p = p + w.up[n];
     out.add(p);
   } else {
-    // Step 3, the front as inclination face: the air-side face is the
-    // reference line.
+    // Front as inclination face: here the rows line up along the air side,
+    // which becomes the reference line.
     const Vec f0 = ref + (d + w.b[1] / 2.0f) * u - w.dx[1] * t;
     Vec top = f0;
     for (int i = 1; i <= n; ++i) top = top + (w.step[i] + w.up[i]);

@@ -1,6 +1,8 @@
 // The wall outline: the element rows, the inclination sections, the
 // foundation and the reference point turned into the closed polygon
-// GroundPoints that every check, drawing and report uses.
+// GroundPoints that every check, drawing and report uses. Plain plane
+// geometry, no design code: sizes are entered in cm and angles in degrees
+// (WallElements), the outline comes out in m.
 //
 // For wall types 1 and 2 (and for every type with the front as inclination
 // face) the outline has 4n + 4 points for n element rows: point 1 the top of
@@ -16,17 +18,18 @@
 //    foundation polygon is not a parallelogram of the given height;
 //  - GroundPoints holds 400 points, so 99 element rows at most: a 100th row is
 //    refused (the row count becomes 99 and the state word 1);
-//  - a wall of type 1 or 2 without element rows is the foundation alone
-//    (4 points: the reference point, the two base corners, the air-side top
-//    corner; base points 2 and 3).
+//  - with no element rows yet, a type-1 or type-2 wall is just its foundation:
+//    4 points (reference point, both base corners, the top corner on the air
+//    side), the base running from point 2 to point 3.
 #pragma once
 
 // Element rows that an outline of 400 points can hold.
 constexpr int kOutlineRowLimit = 99;
 
-// Builds GroundPoints, the outline count and the two base points of WallModel,
-// the row section angles and (for an inclination face other than 2) the wall
-// height of WallElements, and the element-row joint points of ResultSets.
+// Writes GroundPoints, the outline count and both base point indices of
+// WallModel, each row's section angle in WallElements (and the wall height
+// there, except when the front is the inclination face), and the joint
+// points between element rows in ResultSets.
 void buildWallOutline();
 
 // Rounding of the outline's first point: to hundredths, halves away from zero

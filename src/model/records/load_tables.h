@@ -1,6 +1,6 @@
-// The loads of a task. Each list has its count here and its on/off switch in
-// CalcOptions; the variable-load flag of a row ("veränd. Last") is
-// kVariableLoad or kPermanentLoad.
+// The loads of a task, one list per kind: the number of rows is kept here,
+// whether the list takes part sits in CalcOptions; a row's variable-load flag
+// ("veränd. Last") is kVariableLoad or kPermanentLoad.
 #pragma once
 
 #include "kit/base/offset_array.h"

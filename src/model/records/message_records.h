@@ -10,7 +10,7 @@ struct MessageLogRecord {
   int reportTree;      // contents tree of the report viewer; 0 none
   int reportViewerWidget;  // rich-text entry of the report viewer; 0 none
   int inputModified;   // 1 when the input changed since it was opened, created or saved
-  int resultsWritten;  // 1 once a calculation has written its report for the task
+  int resultsWritten;  // 1 after a calculation of this task produced its report
   int messageCount;    // recorded in this run; counts on past 100, only 100 are stored
   Arr<int, 1, kMessageCapacity> messageInts;
   Arr<int, 1, kMessageCapacity> messageNumbers;     // positive an error, negative a warning

@@ -27,7 +27,7 @@ constexpr int kFigureJointSlipCircle = 12;     // OUT(52)
 struct OutputOptionsRecord {
   Arr<int, 1, kReportSwitches> reportSwitch;  // OUT(1..60): kPrint or kOmit
   int reservedWord;                           // stored, read by nothing but the task file
-  // The outline header as last transferred with the task file.
+  // Outline count and base point indices, as the task file last carried them.
   int outlineCount;
   int firstWallPoint;
   int lastWallPoint;

@@ -39,7 +39,8 @@ struct ProgramControlRecord {
   int frameY;
   int frameWidth;
   int frameHeight;
-  // Nominal size of the output device in pixels (on the screen the main window).
+  // Size in pixels the output device claims to have (for the screen: the
+  // main window).
   int deviceWidth;
   int deviceHeight;
   int viewFrameId;    // the main graphics frame
@@ -47,7 +48,7 @@ struct ProgramControlRecord {
   int shownSketchNumber;     // help sketch shown in that frame (never reset)
   int shownSketchHighlight;  // its highlight number
   DrawingColoursRecord drawingColours;
-  int currentSelection;     // selected table row, layer boundary or element row of the page; -1 none
+  int currentSelection;     // what the page has selected (table row, layer boundary, element row); -1 none
   int currentSubSelection;  // selected polyline or inclination section of the page; 0 or -1 none
   int currentView;
   // The active table cell of the last table or form action (trackActiveCell):

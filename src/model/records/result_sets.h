@@ -48,7 +48,8 @@ struct ResultSetsRecord {
   Arr<float, 0, kFaceProfileCapacity> profileY;
   int profileCount;
   int faceStatus;
-  // The wall check's copy of the face profile (m).
+  // The face profile as the wall check last saw it, kept apart from the
+  // shared one above (m).
   Arr<float, 0, kFaceProfileCapacity> wallProfileX;
   Arr<float, 0, kFaceProfileCapacity> wallProfileY;
   int wallProfileCount;

@@ -47,7 +47,7 @@ struct SetResultsRecord {
   float weightResultantY;
 
   // Groundwater.
-  int setWaterReachesWall;  // 1 the water reaches the structure, 2 it does not
+  int setWaterReachesWall;  // 1 groundwater touches the wall, 2 it stays clear
   WaterPressureTableRecord WaterPressureTable;
 };
 

@@ -11,17 +11,17 @@ constexpr int kRecentTaskCapacity = 50;
 struct UiStateRecord {
   int footerLineCount;    // footer lines in use (0..25), stored with the task
   int widgetFontSize;     // font size of all widgets (setting "FontSize")
-  int stepOption;         // 1 pause after each drawing of a calculation, 2 no pause
+  int stepOption;         // 1 the calculation waits after each of its drawings, 2 it runs through
   int editorOpen;         // 1 while the graphics editor is open
   int editorFrame;        // the graphics editor's frame
   int pointDragged;       // 1 from a press on an edit point until the release
   int editPointCount;     // valid points in EditPoints
   int selectedEditPoint;  // selected point in EditPoints; 0 none
-  int smallPicture;       // 1 while the half-size viewer copy of a report picture is drawn
+  int smallPicture;       // 1 while a report picture is drawn at half size for the viewer
   int fullPage;           // 1 while a full-page report picture is drawn
   int landscape;          // 1: the report picture is landscape
   int printScale;         // fixed scale N of 1:N of report pictures; 0 none
-  int printLayout;        // 1 while the report's picture output draws (doubles the legend's left column)
+  int printLayout;        // 1 during picture output for the report (the legend's title column then sits at 20, not 10)
   int paragraphClosed;      // 1 when the last report line ended its own paragraph (subsection heading, caption)
   int emptyParagraphSkips;  // coming empty report paragraphs that reach the viewer copy only
   int lastInputPage;        // the input page the page-change handler treats as the one shown last
@@ -33,7 +33,7 @@ struct WindowSettingsRecord {
   int screenHeight;
   int mainWindowX;              // pixels
   int mainWindowY;
-  int colourScheme;             // 0 colours from the soil properties, 1 the colour ramp
+  int colourScheme;             // 0 each soil coloured by its properties, 1 the colour ramp
   int variableFlagDisplayMode;  // display of the per-row variable-load flags
   int batchMode;                // 0 interactive, 1 "-c", 2 "-C"
   int currentMainTab;           // identifier of the main input page shown

@@ -1,4 +1,4 @@
-// The ground line, the soil layers and their parameters.
+// The ground line, the soil layers and their parameters. Coordinates in m.
 #pragma once
 
 #include "kit/base/fixed_text.h"
@@ -12,15 +12,15 @@ constexpr int kSoilParameters = 7;
 constexpr int kSoilGam = 1;   // "Gam" unit weight, kN/m³
 constexpr int kSoilGamb = 2;  // "Gamb" unit weight under buoyancy, kN/m³
 constexpr int kSoilC = 3;     // "C" cohesion, kN/m²
-constexpr int kSoilPhi = 4;   // "Phi" friction angle, degrees
-constexpr int kSoilDela = 5;  // "Dela" wall friction angle for active pressure, degrees
-constexpr int kSoilDel0 = 6;  // "Del0" wall friction angle for pressure at rest, degrees
-constexpr int kSoilEs = 7;    // "Es" stiffness modulus
+constexpr int kSoilPhi = 4;   // "Phi" angle of internal friction, degrees
+constexpr int kSoilDela = 5;  // "Dela" wall friction used with active earth pressure, degrees
+constexpr int kSoilDel0 = 6;  // "Del0" wall friction used with earth pressure at rest, degrees
+constexpr int kSoilEs = 7;    // "Es" constrained modulus for the settlement
 
 struct SoilLayersRecord {
   Arr<float, 1, kPolylinePoints> groundLineX;  // the ground line ("GOK") as entered, m
   Arr<float, 1, kPolylinePoints> groundLineY;
-  // Boundary 0 is the ground line (a copy of the table), boundary i the bottom of layer i.
+  // Row 0 repeats the ground line table; row i is the lower boundary of layer i.
   Arr2<float, 0, kLayerCapacity, 1, kPolylinePoints> boundaryX;
   Arr2<float, 0, kLayerCapacity, 1, kPolylinePoints> boundaryY;
   Arr2<float, 1, kLayerCapacity, 1, kSoilParameters> parameters;  // P(layer, kSoil...)

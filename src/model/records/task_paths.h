@@ -5,7 +5,7 @@
 #include "kit/base/fixed_text.h"
 
 struct TaskPathsRecord {
-  FixedText<512> taskPath;    // the open task file; blank when none is open
+  FixedText<512> taskPath;    // path of the task being edited; blank if there is none
   FixedText<512> reportPath;  // the report file
   FixedText<512> viewerPath;  // the report's viewer copy
 };

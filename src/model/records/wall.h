@@ -20,8 +20,8 @@ constexpr int kInclinationFront = 2;  // "vorne"
 
 struct WallModelRecord {
   int outlineCount;             // points in use in GroundPoints (at most kOutlineCapacity)
-  int firstWallPoint;           // index in GroundPoints of the earth-side end of the foundation base
-  int lastWallPoint;            // index in GroundPoints of the air-side end of the foundation base
+  int firstWallPoint;           // GroundPoints index: foundation base corner on the earth side
+  int lastWallPoint;            // GroundPoints index: foundation base corner on the air side
   int wallType;                 // kWallType...
   int doubleElementRows;        // rows 1..this are laid as two elements side by side
   int elementSystemEdit;        // on/off word of "Elementsysteme bearbeiten" (not stored)
@@ -32,15 +32,15 @@ struct WallModelRecord {
   int inclinationSectionCount;  // sections in use in WallElements (1..5)
   float foundationUnitWeight;   // "Wichte Gamma des Fundamentes", kN/m³
   float baseFrictionAngle;      // "Sohlreibungswinkel in Grad"
-  // Working field of the wall check (not stored): the element row in which
-  // the overhang of a wall of type 2 begins; kept until an overhang is found again.
+  // Set by the wall check, not stored: the first element row of a type-2
+  // wall that overhangs; it keeps its value until a later check finds one.
   int firstOverhangRow;
 };
 
-// The wall outline as one closed polygon from the top of the earth-side face
-// down the earth side, along the foundation and up the air side. One spare
-// slot behind the capacity holds the closing copy of point 1 (index count + 1)
-// that the earth-pressure step writes.
+// The wall outline, a closed polygon: it starts at the top of the face
+// towards the soil, runs down that side, across the foundation and back up
+// the free side. The slot after the last point (count + 1) is spare; the
+// earth-pressure pass puts a copy of point 1 there to close the ring.
 struct GroundPointsRecord {
   Arr<float, 1, kOutlineCapacity + 1> outlineX;  // m
   Arr<float, 1, kOutlineCapacity + 1> outlineY;  // m

@@ -1,6 +1,7 @@
-// The machine-wide settings under the key "software\Tornvik": installation
-// folders, widget font, placement of the main window, the programs that open
-// and print the report, the colour scheme and the folder of the last task.
+// The machine-wide settings under the key "software\Tornvik": where things
+// are installed, the widget font, where the main window sits, which programs
+// show and print a report, the colour scheme and the folder last used for a
+// task.
 // All values are strings; a missing value leaves its field blank.
 #pragma once
 

@@ -18,7 +18,8 @@ void writeValue(std::string_view name, std::string_view value) {
   gfx::createRegistryValue(kRoot, kKey, name, value);  // a failed write is ignored
 }
 
-// x, y, width and height as four integers right-aligned in 10 columns.
+// The stored form of the window placement: x, y, width, height, each an
+// integer padded on the left to ten characters.
 std::string windowPlacementText(int x, int y, int width, int height) {
   return ftn::format("(4I10)", {x, y, width, height});
 }

@@ -1,8 +1,8 @@
 // The task file (".lmv"): every stored field of the task records as a
 // sequence of length-framed binary records (kit/base/record_file.h), in a
 // fixed order. The file has no magic number and no version: it grew by
-// appending records at its end (part B), and the reader completes a file that
-// ends early with defaults.
+// appending records at its end (part B), so a file from an older version
+// simply stops sooner and the reader fills in defaults for what is missing.
 //
 // The file is outside input. Every count read from it is checked against the
 // capacity of its record before it is used:
@@ -17,12 +17,12 @@
 
 #include <string>
 
-// Reads the file named by the first path of TaskPaths into the task records.
+// Loads the task records from the task file whose path TaskPaths holds first.
 // The state word of ProgramControl is 0 afterwards, or 1 when the file could
 // not be opened or was refused.
 void readTaskFile();
 
-// Writes the task records into the file named by the first path of TaskPaths.
+// Saves the task records to the task file whose path TaskPaths holds first.
 // The file is written beside the target under a temporary name and renamed
 // over it, so a failed save never destroys the previous file. A file that
 // cannot be written gives the information box "Fehler mit Datei" and the state

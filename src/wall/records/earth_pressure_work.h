@@ -1,5 +1,5 @@
-// Work data of the earth pressure on the wall back in one run; the steps of
-// the wall check add the fields they use.
+// Scratch values of one wall-check pass while it computes the earth pressure
+// behind the wall; each stage of the check adds the fields it needs.
 #pragma once
 
 #include "kit/base/offset_array.h"

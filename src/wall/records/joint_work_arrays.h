@@ -17,7 +17,8 @@ struct JointWorkArraysRecord {
   // The run outline (m); index runPointCount + 1 may hold a closing copy of point 1.
   Arr<float, 1, kOutlineCopyCapacity> runX;
   Arr<float, 1, kOutlineCopyCapacity> runY;
-  // Factored line loads after merging: x (m), load (kN/m).
+  // Line loads with their factors applied, coincident ones combined: x (m),
+  // load (kN/m).
   Arr<float, 1, kRunLineLoadCapacity> runLineX;
   Arr<float, 1, kRunLineLoadCapacity> runLineLoad;
   // Factored surface-load pieces: (k, 1) start, (k, 2) end; x in m, ordinates in kN/m2.
@@ -42,8 +43,9 @@ struct JointWorkArraysRecord {
   int figurePolygonCount;
   Arr<float, 1, kFigurePolygonCapacity + 2> figurePolygonX;
   Arr<float, 1, kFigurePolygonCapacity + 2> figurePolygonY;
-  // The two end polylines of the least-safe slip circle (point 0 the end of
-  // the slip body), copied by the slip-circle section of the report.
+  // For the figure of the critical slip circle: the polyline closing each end
+  // of the slip body (point 0 where the body ends); the report's slip-circle
+  // section copies them here.
   Arr2<float, 1, 2, 0, kFigureEndPolylinePoints> figureEndPolylineX;
   Arr2<float, 1, 2, 0, kFigureEndPolylinePoints> figureEndPolylineY;
   // The circle of a slip-circle or failure-body figure: centre and radius.

@@ -17,7 +17,7 @@ constexpr int kFaceFailed = 1;  // the profile left the ground model or a messag
 constexpr int kFaceValid = 2;
 
 struct ResistanceFaceRecord {
-  float faceX1;  // foot point of the face (m), written by the caller
+  float faceX1;  // the face's bottom point (m); the calling check sets it
   float faceY1;
   float faceX2;  // a second face point some callers write; no calculation reads it
   float faceY2;

@@ -17,7 +17,7 @@ struct ResultantSetRecord {
   float backResultantH;
   float backResultantV;
   int baseResultantInside;      // 1 the foundation-joint resultant meets the base, 0 it lies beyond
-  float resistanceFactorUsed;   // earth-resistance factor of the run when the resistance was computed
+  float resistanceFactorUsed;   // the run's earth-resistance factor in force at the time the resistance was worked out
   Arr<float, 1, kResistanceStrips> resistanceDiagramLevel;
   Arr<float, 1, kResistanceStrips> resistanceDiagramH;
   Arr<float, 1, kResistanceStrips> resistanceDiagramV;

@@ -7,7 +7,7 @@
 
 // Point kinds of the run outline.
 constexpr int kPointOrdinary = -1;
-constexpr int kPointFirst = 0;       // point 1, or a cut-line point on the ground line
+constexpr int kPointFirst = 0;       // outline point 1, or where a cut line ends on the ground line
 constexpr int kPointGroundwater = 21;  // a groundwater crossing; 1..20 cross that layer boundary
 
 struct RunIndicesRecord {

@@ -1,6 +1,6 @@
-// The soil resting on the steps of the wall back, per result set: every
-// weighed part of a soil body with its centroid, its vertical force and the
-// signed area of its polygon.
+// Earth carried on the ledges of the wall back, kept per result set: each
+// weighed piece of a soil body with its centroid (m), its weight as a
+// vertical force (kN/m) and the signed area of its polygon (m2/m).
 #pragma once
 
 #include "kit/base/offset_array.h"

@@ -24,8 +24,8 @@ struct WedgeWorkRecord {
   Arr<float, 0, kLayerCapacity> failureAngle;           // failure-plane angle above the horizontal
   Arr<float, 0, kLayerCapacity> boundaryLevel;          // heights of the boundaries at the step's x
   float waterLevelAtStep;
-  // The failure line of the current step: point 1 the step point, then one
-  // exit point per layer passed.
+  // The current step's failure line, starting at the step point and adding
+  // the point where it leaves each layer it crosses.
   Arr<float, 1, kFailureLineCapacity> failureLineX;
   Arr<float, 1, kFailureLineCapacity> failureLineY;
   int failureLineCount;
