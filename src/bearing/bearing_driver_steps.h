@@ -3,6 +3,7 @@
 // divided, the characteristic and design resultants on the base), the set-up
 // of one load combination with the earth resistance in front of the
 // foundation, and the put-back of the task values on every way out.
+// Lengths in m, forces kN/m, unit weights kN/m3, angles radians.
 #pragma once
 
 #include "kit/base/offset_array.h"

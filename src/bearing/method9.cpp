@@ -186,8 +186,10 @@ void computeBetaMax(const float& startX, float& beta) {
   }
   beta = sumLength > 0.0f ? sumIncl / sumLength : 0.0f;
 
-  // 2., 3. The mean friction angle under the terrain; the line of beta must
-  // not run above the ground left of the body.
+  // Mean friction angle of the soil just under the terrain, sampled in 50
+  // steps. While the body comes out left of the start and the plane of beta
+  // would pass above the ground somewhere, beta goes up by one degree and the
+  // sampling starts over.
   W.slopeFlag = 0;
   const float h = (B.leftX - s) / 50.0f;
   const int m = static_cast<int>((B.leftX - 0.5f * h - s + h) / h);
