@@ -30,9 +30,10 @@ float boundedActiveAngle(float phiD, float beta, float pi) {
   return (t < 0.0f || t > 0.5f * pi) ? 0.0f : t;
 }
 
-// A crossing of the line through (x0, y0) with slope m and boundary b,
-// searched from the segment over x0 towards the last point; a hit left of x0
-// is followed by a second search from the end of the hit segment on.
+// Where the line through (x0, y0) with slope m meets boundary b. The search
+// runs from the segment over x0 towards the boundary's last point. A hit more
+// than a millimetre left of x0 does not count: one more search then starts
+// at the segment where it was found.
 bool searchBoundary(int b, float x0, float y0, float m, float& xs, float& ys) {
   const int np = boundaryPointsInUse(b);
   if (np < 2) return false;
