@@ -22,8 +22,8 @@ constexpr float kBearingValuePreset = 1e11f;
 
 struct BearingCaseRecord {
   int combinationCount;  // load combinations of the check: 1 or 2
-  int storedFlag;        // 2: 1 once a pass was stored in this run
-  int secondFlag;        // 3: 0 after every store
+  int storedFlag;        // 1 once a pass was stored in this run
+  int secondFlag;        // 0 after every store
   float earthH, earthV;              // earth resistance in front, characteristic
   float earthDesignH, earthDesignV;  // the same, design
   float earthX, earthY;              // its point of application

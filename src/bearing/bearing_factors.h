@@ -19,9 +19,9 @@
 // Both closed forms give Nc = (Nd - 1) / tan phi and Nb = (Nd - 1) tan phi
 // (Nb multiplies gamma b', so it is half the Eurocode's N_gamma). Where the
 // friction angle is practically 0 (phi <= 1e-5 rad) the quotients are
-// replaced by their limits Nd = 1, Nb = 0 and Nc = 5 (methods 2 and 5, as the
-// 1979 DIN 4017 tables have it) or Nc = pi + 2 = 5.14 (EN 1997-1 Annex D, D.3,
-// the other closed-form methods).
+// replaced by their limits Nd = 1, Nb = 0 and Nc = 5 (methods 2 and 5) or
+// Nc = pi + 2 = 5.14 (the other closed-form methods; the undrained case of
+// EN 1997-1:2004, Annex D, D.3).
 //
 // Every routine reads and writes BearingWork: angles in radians, cohesion in
 // kN/m2, forces in kN/m, the effective area A' in m2 per m, the factors

@@ -8,10 +8,10 @@
 // read from BearingWork.
 //
 // Sources: the three-term bearing pressure sigma = c Nc + q0 Nd + gamma b' Nb
-// with its correction factors (DIN 4017:2006-03, section 7.2.1; the 1979
-// edition without base-inclination factors for methods 2 and 5; EN 1997-1:2004,
-// Annex D, D.4, expression (D.2) for method 9; ONORM B 4435-2 writes the
-// cohesion term through (c / tan phi) for methods 4 and 7). The resistance is
+// with its correction factors (DIN 4017:2006-03, section 7.2.1, for methods 6
+// and 8; without base-inclination factors for methods 1, 2, 3 and 5;
+// EN 1997-1:2004, Annex D, D.4, expression (D.2) for method 9; for methods 4
+// and 7 ONORM B 4435-2 writes the cohesion term through c / tan phi). The resistance is
 // R = sigma A', the design resistance Rd = R / gammaRv. Sliding: friction on
 // the base, tan deltaS over the load inclination, with the partial factors of
 // DIN 1054 / EN 1997-1:2004, 6.5.3 (sliding) for the partial-factor methods.

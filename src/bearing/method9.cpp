@@ -106,8 +106,8 @@ SearchEnd searchCombination(int c, const int& button) {
     break;
   }
 
-  // The substitute inclination is lowered a degree at a time until a body
-  // gives a result or the inclination reaches 0.
+  // From there the substitute inclination goes down a degree at a time to 0,
+  // and every inclination on the way gets its own failure body.
   bool setInclination = !toLowering;
   for (;;) {
     if (setInclination) W.substituteSlopeAngle = beta;
