@@ -35,8 +35,9 @@ constexpr int kMsgFactorNotFinite = 1081;
 // Nd, Nc, Nb of the current method (and the corner values the report shows),
 // shape factors 1. Methods 4 and 7 form the factors from the design values
 // tan phi / gammaPhi and c / gammaC and put the characteristic values back
-// afterwards. Errors: 1043 and 1044 (the table of method 1 has no bracket
-// for phi and delta), the errors of the Pregl files (1015, 1080), 1081.
+// afterwards. Errors: 1043 (the table of method 1 lacks a corner record
+// around phi and delta; the corners it has are used) and 1044 (it has none of
+// them), the errors of the Pregl files (1015, 1080), 1081.
 void computeBearingCapacityFactors();
 
 // Method 1, ONORM B 4432, ground-inclination factors: gd = gb =
