@@ -1,17 +1,17 @@
-// The six case records of the bearing-capacity check. A pass of the check is
-// copied from the work records into the record of a slot; the pictures, the
+// The six case records of the bearing-capacity check. A pass worth keeping
+// is copied from the work records into one of them; the pictures, the
 // report, the results page and the batch line read them afterwards.
 //
-//   slot 1 -> record 1: the governing case (record 1 is always the governing one)
-//   slot 2 -> record 2: a second, more critical variant
-//   slot 3 -> record 3: the combination without the variable loads
-//   slot 4 -> record 4: a pass that no other rule kept
-//   slot 5 -> record 1: only the largest eccentricity of combination 1 (two
-//             fields); record 5 gets its stored flag
-//   record 6: not stored by the checks; its stored flag is read by the report
+//   slot 1 -> record 1: the governing case (always record 1)
+//   slot 2 -> record 2: a second variant that came out more critical
+//   slot 3 -> record 3: the load without its variable part
+//   slot 4 -> record 4: a pass no other rule kept
+//   slot 5 -> record 1: only the largest eccentricity of the first load
+//             combination (two fields); record 5 gets its stored flag
+//   record 6: never filled by the checks; the report reads its stored flag
 //
-// The fields keep the order of the record as the report sections number
-// them (1 .. 313); the comment of each names its number.
+// Units as in BearingWork: m, kN/m, kN/m2, kN/m3, radians unless a field
+// says otherwise; design values are marked as such.
 #pragma once
 
 #include "bearing/records/bearing_records.h"
@@ -21,70 +21,70 @@ constexpr int kBearingCaseCount = 6;
 constexpr float kBearingValuePreset = 1e11f;
 
 struct BearingCaseRecord {
-  int combinationCount;  // 1
-  int storedFlag;        // 2: 1 once a pass was stored in this run
-  int secondFlag;        // 3: 0 after every store
-  float earthH, earthV;              // 4, 5: earth resistance, characteristic
-  float earthDesignH, earthDesignV;  // 6, 7
-  float earthX, earthY;              // 8, 9
-  Arr<float, 1, 4> resistanceA;      // 10-13: A1 .. A4
-  Arr<float, 1, 2> resistanceB;      // 14, 15: B1, B2
-  float finalCharX, finalCharY, finalCharH, finalCharV;          // 16-19
-  float finalDesignX, finalDesignY, finalDesignH, finalDesignV;  // 20-23
-  float finalCharT, finalCharN;                                  // 24, 25
-  float designTangentialBeforeEarth;                             // 26
-  int dropFlag;                                                  // 27
-  float baseLeftX, baseLeftY, baseRightX, baseRightY;            // 28-31: the effective base A, B
-  float baseLength;                                              // 32
-  float effectiveWidth;                                          // 33
-  float effectiveArea;                                           // 34: E2
-  float alpha;                                                   // 35: base inclination
-  float substituteSlopeAngle;                                    // 36: method 9 the terrain inclination
-  float resultantInclination;                                    // 37
-  float loadInclination;                                         // 38
-  float xW, yW;                                                  // 39, 40: P1, P2
-  int bodyCount;                                                 // 41
-  Arr<float, 1, kSpiralPointCapacity> bodyX;                     // 42-61
-  Arr<float, 1, kSpiralPointCapacity> bodyY;                     // 62-81
-  float xP, yP;                                                  // 82, 83: P3, P4
-  float surchargeQ0;                                             // 84: P5
-  GroundCopy failureGround;                                      // 85-145
-  GroundCopy substituteGround;                                   // 146-206
-  int averagingFlag;                                             // 207: layer-difference flag
-  float gamma;                                                   // 208: averaged soil value
-  float c;                                                       // 209: design value under methods 4, 7
-  float phi;                                                     // 210: design value under methods 4, 7
-  float Nd, Nc, Nb;                                              // 211-213: F1 .. F3
-  float sd, sc, sb;                                              // 214-216: F4 .. F6
-  float id, ic, ib, gd, gc, gb, ad, ac, ab;                      // 217-225
-  Arr<float, 1, 2> alphaClass, betaClass, deltaClass, phiClass;  // 226-233
-  FactorCorners cornerNd;                                        // 234-249: T3
-  FactorCorners cornerNc;                                        // 250-265: T2
-  FactorCorners cornerNb;                                        // 266-281: T1
-  float exitLength;                                              // 282: P6
-  float bodyDepth;                                               // 283
-  float surchargeSoil;                                           // 284: P7
-  float surchargeDepth;                                          // 285: P8
-  float sigma;                                                   // 286
-  float governingH, governingV;                                  // 287, 288
-  float resistance;                                              // 289
-  float designResistance;                                        // 290
-  float finalDesignT;                                            // 291
-  float finalDesignN;                                            // 292
-  float bearingValue;                                            // 293: preset 1e11
-  float utilisation;                                             // 294: Ndes / Rd
-  int combinationIndex;                                          // 295
-  int variant;                                                   // 296
-  float S1, S2;                                                  // 297, 298
-  float M1, M2;                                                  // 299, 300
-  float S3, S4, S5, S6;                                          // 301-304
-  float eccentricityClass;                                       // 305
-  float S7;                                                      // 306
-  float M3;                                                      // 307
-  float M4, M5, M6;                                              // 308-310
-  float eccentricity;                                            // 311
-  int eccentricityCombination;                                   // 312
-  int notedCombination;                                          // 313: record 1, methods 5 and 6
+  int combinationCount;  // load combinations of the check: 1 or 2
+  int storedFlag;        // 1 once a pass was stored in this run
+  int secondFlag;        // 0 after every store
+  float earthH, earthV;              // earth resistance in front, characteristic
+  float earthDesignH, earthDesignV;  // the same, design
+  float earthX, earthY;              // its point of application
+  Arr<float, 1, 4> resistanceA;      // earth resistance the pass took: x, y, H, V
+  Arr<float, 1, 2> resistanceB;      // its H and V over gammaRv
+  float finalCharX, finalCharY, finalCharH, finalCharV;          // final characteristic resultant
+  float finalDesignX, finalDesignY, finalDesignH, finalDesignV;  // final design resultant
+  float finalCharT, finalCharN;                                  // its T and N to the base
+  float designTangentialBeforeEarth;                             // design T without the earth resistance
+  int dropFlag;                                                  // 1: ground drops below the base level
+  float baseLeftX, baseLeftY, baseRightX, baseRightY;            // the effective base A, B
+  float baseLength;                                              // 1 for the strip
+  float effectiveWidth;                                          // b'
+  float effectiveArea;                                           // A' (m2/m)
+  float alpha;                                                   // base inclination
+  float substituteSlopeAngle;                                    // method 9: slope of the substitute plane
+  float resultantInclination;                                    // atan(H / V) of the resultant
+  float loadInclination;                                         // delta against the base normal
+  float xW, yW;                                                  // apex W of the wedge under the base
+  int bodyCount;                                                 // points of the spiral
+  Arr<float, 1, kSpiralPointCapacity> bodyX;
+  Arr<float, 1, kSpiralPointCapacity> bodyY;
+  float xP, yP;                                                  // exit point P
+  float surchargeQ0;                                             // q0 beside the base, with ground loads
+  GroundCopy failureGround;
+  GroundCopy substituteGround;
+  int averagingFlag;                                             // 1: the layers in the body differ
+  float gamma;                                                   // mean over the body
+  float c;                                                       // design value under methods 4, 7
+  float phi;                                                     // design value under methods 4, 7
+  float Nd, Nc, Nb;                                              // bearing-capacity factors
+  float sd, sc, sb;                                              // shape factors
+  float id, ic, ib, gd, gc, gb, ad, ac, ab;                      // load, ground, base inclination
+  Arr<float, 1, 2> alphaClass, betaClass, deltaClass, phiClass;  // table classes, degrees
+  FactorCorners cornerNd;                                        // table corners of Nd
+  FactorCorners cornerNc;                                        // of Nc
+  FactorCorners cornerNb;                                        // of Nb
+  float exitLength;                                              // distance A to P
+  float bodyDepth;                                               // below the left base end
+  float surchargeSoil;                                           // surcharge of the soil alone
+  float surchargeDepth;                                          // mean surcharge depth
+  float sigma;                                                   // bearing pressure
+  float governingH, governingV;                                  // components of R
+  float resistance;                                              // R = sigma A'
+  float designResistance;                                        // Rd
+  float finalDesignT;
+  float finalDesignN;
+  float bearingValue;                                            // governing ratio; preset 1e11
+  float utilisation;                                             // Ndes / Rd
+  int combinationIndex;
+  int variant;                                                   // failure-body variant 1..4
+  float S1, S2;                                                  // sliding: friction resistance, ratio
+  float M1, M2;                                                  // method 8: sliding in the base plane
+  float S3, S4, S5, S6;                                          // the two further sliding pairs
+  float eccentricityClass;                                       // 1 up to b/6, 2 up to b/3, 3 beyond
+  float S7;                                                      // design T of the sliding check
+  float M3;                                                      // method 8: T in the base plane
+  float M4, M5, M6;                                              // method 8: overturning ratio, moments
+  float eccentricity;                                            // signed, m
+  int eccentricityCombination;
+  int notedCombination;                                          // record 1, methods 5 and 6
 };
 
 struct BearingCaseRecords {

@@ -323,8 +323,9 @@ void runBearingCapacityCheck(const int& button) {
     }
     if (stop || onlyResistance) continue;
 
-    // The failed variants are named; the check fails only when no variant of
-    // the combination was computed. A handled failure leaves no error behind.
+    // Each variant that failed gets its own message, but one variant that
+    // came through is enough for the combination; a failure handled this way
+    // leaves the state word clear.
     bool anyComputed = false;
     for (int v = 1; v <= 4; ++v) {
       if (flags[v] == kVariantFailed) reportMessage(kMsgVariantFailed1 + v - 1);

@@ -1,9 +1,17 @@
-// The bearing-capacity check of methods 1 to 8 in design situation 1: over at
-// most two load combinations (with and without the variable loads) and four
-// variants of the failure body each, every pass builds the effective base,
-// the failure ground line, the failure body with its averaged soil, the
-// bearing factors and the resistance; the passes that matter are kept in the
-// case records by the method's rules and drawn.
+// Driver of the bearing-capacity check for every method but 9, run for the
+// foundation base in design situation 1. It tries the load with the variable
+// part and, when there is one, the permanent load alone, and for each load
+// four shapes of the failure body (the variants). A pass builds the effective
+// base, the ground line the body comes up to, the body and the soil averaged
+// in it, the factors and the resistance; the method's rules pick the passes
+// that go into the case records, and each pass is drawn.
+//
+// Method of calculation: the strip-footing bearing resistance of DIN 4017
+// (1979 edition, Teil 1 and 2, methods 2 and 5; 2006-03 edition, section 7,
+// methods 6 and 8), ONORM B 4432 and Pregl (methods 1 and 3), ONORM B 4435-2
+// (methods 4 and 7), with the partial factors of DIN 1054:2005-01 (methods 5
+// and 6), DIN 1054:2021-04 with EN 1997-1:2004 (method 8) and EN 1997-1
+// with the Austrian national choices (method 7). Units: m, kN/m, kN/m2, radians.
 #pragma once
 
 // Messages of the check.
@@ -12,20 +20,25 @@ constexpr int kMsgResultantBeyondBase = 4058;
 constexpr int kMsgEarthResistanceOffBase = 1046;
 constexpr int kMsgVariantFailed1 = 1060;  // 1060..1063: variant 1..4 could not be computed
 
-// The check; button is the identifier that the step pause relabels. Errors
-// are left in the program state word of ProgramControl.
+// Runs the check on the records prepareFoundationLoad filled; button names
+// the widget the pause after each drawing relabels. Results go into the case
+// records (BearingCases); a failure sets the state word of ProgramControl to 1
+// and names its message (the kMsg constants above and those of the routines
+// it calls).
 void runBearingCapacityCheck(const int& button);
 
 // Adds the earth resistance in front of the foundation (result set 2 of the
-// wall checks) to the characteristic and design resultants on the base.
+// wall checks; kN/m) to the characteristic and design resultants on the base.
 // Error 1046 when the combined resultant misses the base.
 void combineResultantWithEarthResistance();
 
-// The intensity line q(x) = intercept + slope x of every load segment.
+// The intensity line q(x) = intercept + slope x (kN/m2, x in m) of every
+// load segment.
 void computeLoadSegmentLines();
 
 // The slot rules of the methods: which case records a pass of combination c,
-// variant v with governing ratio g and eccentricity e goes into. The state
+// variant v with governing ratio g (dimensionless) and eccentricity e (m) goes
+// into. The state
 // (best values, per-combination stored flags, largest eccentricity) lives in
 // SlotRuleState; returns the noted slot (0 when no rule but slot 5 stored
 // it; the caller then stores slot 4).

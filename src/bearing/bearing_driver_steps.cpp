@@ -106,14 +106,16 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep) {
   K.savedRightX = B.rightX;
   K.savedRightY = B.rightY;
 
-  // 3., 4.
+  // The load starts as the permanent resultant; the ground line is kept so
+  // that the variants can alter it and every way out can put it back.
   L.resultantX = L.permanentX;
   L.resultantY = L.permanentY;
   L.resultantH = L.permanentH;
   L.resultantV = L.permanentV;
   saveGroundLine();
 
-  // 5., 6.
+  // Partial factors of the method, then the unit weights of every layer
+  // divided by the factor on soil weight (kept for the put-back).
   setPartialSafetyFactors(kFactorBearing, kFactorModeWorking, factorSet, CalcOptions.designSituation, 0);
   const PartialFactorsRecord& F = PartialFactors;
   keep.layers = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);

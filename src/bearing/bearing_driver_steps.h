@@ -3,6 +3,11 @@
 // divided, the characteristic and design resultants on the base), the set-up
 // of one load combination with the earth resistance in front of the
 // foundation, and the put-back of the task values on every way out.
+// The loads are factored and the unit weights divided by the partial factors
+// the method's standard sets (DIN 1054:2005-01, DIN 1054:2021-04,
+// EN 1997-1:2004 with its national annex, ONORM B 4435-2; 1 throughout for
+// the global methods), taken from setPartialSafetyFactors.
+// Lengths in m, forces kN/m, unit weights kN/m3, angles radians.
 #pragma once
 
 #include "kit/base/offset_array.h"

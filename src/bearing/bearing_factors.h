@@ -1,35 +1,70 @@
-// Bearing-capacity factors Nd, Nc, Nb and the correction factors of the nine
-// bearing methods:
-//   1 "Global, ON B 4432"                    table (oenorm.bwt)        computeFactorsOnB4432
-//   2 "Global, DIN 4017(1979)"               closed form A             computeFactorsDin4017v1979
-//   3 "Global, Pregl"                        Pregl tables              none
-//   4 "Teils., ON B 4435-2"                  closed form B             computeFactorsOnB4435
-//   5 "Teils., DIN 40171979), 1054(2005)"    closed form A             computeFactorsDin4017v1979
-//   6 "Teils., DIN 4017(2006), 1054(2005)"   closed form A             computeFactorsDin4017v2006
-//   7 "Teils., EC 7 (A, ON B 4435-2)"        closed form B             computeFactorsOnB4435
-//   8 "Teils., EC 7 (D, DIN 1054:2021.04)"   closed form A             computeFactorsDin4017v2006
-//   9 "Teils., EC 7 (A, ON B 1997-1-2)"      closed form B             computeFactorsOnB19971
-// The two closed forms (Prandtl / Reissner, DIN 4017 and ONORM B 4435-2) differ
-// only in how Nd is written: A as tan^2(45 + phi/2) e^(pi tan phi), B as
-// (1 + sin phi) / (1 - sin phi) e^(pi tan phi). Nb = (Nd - 1) tan phi and
-// Nc = (Nd - 1) / tan phi follow from Nd in both. For a soil practically without
-// friction (phi <= 1e-5 rad) the limits Nd = 1, Nb = 0 and Nc = 5 (methods 2
-// and 5) or 5.14 (the other closed forms) stand in for the quotients.
+// Bearing-capacity factors of every bearing method: Nd for the surcharge
+// term, Nc for the cohesion term, Nb for the width term, and the correction
+// factors for load inclination (ib, ic, id), ground inclination (gb, gc, gd)
+// and base inclination (ab, ac, ad). The shape factors sb, sc, sd stay 1:
+// the check always works on a strip of unit length.
 //
-// Inputs and results are fields of BearingWork, angles in radians. A routine
-// that fails reports its message and leaves the state word of ProgramControl
-// at 1.
+// Where the numbers come from, by family:
+// - Table of ONORM B 4432 (method 1): Nc, Nd, Nb are interpolated between
+//   the records of oenorm.bwt, which already allow for the load inclination;
+//   computeFactorsOnB4432 adds the ground-inclination factors.
+// - Pregl's tables (method 3): Nb, Nc, Nd are interpolated in trbwt.seq and
+//   trbwt.rnd over base, ground and load inclination and friction angle; no
+//   correction factors follow.
+// - Prandtl-Reissner closed form as DIN 4017 writes it (methods 2, 5, 6, 8):
+//   Nd = tan^2(45 deg + phi/2) e^(pi tan phi).
+// - The same closed form as ONORM B 4435-2 and ONORM B 1997-1-2 write it
+//   (methods 4, 7, 9), with the tangent squared written through the sine:
+//   the same number as the Nq of EN 1997-1:2004, Annex D, D.4.
+// Both closed forms give Nc = (Nd - 1) / tan phi and Nb = (Nd - 1) tan phi
+// (Nb multiplies gamma b', so it is half the Eurocode's N_gamma). Where the
+// friction angle is practically 0 (phi <= 1e-5 rad) the quotients are
+// replaced by their limits Nd = 1, Nb = 0 and Nc = 5 (methods 2 and 5) or
+// Nc = pi + 2 = 5.14 (the other closed-form methods; the undrained case of
+// EN 1997-1:2004, Annex D, D.3).
+//
+// Every routine reads and writes BearingWork: angles in radians, cohesion in
+// kN/m2, forces in kN/m, the effective area A' in m2 per m, the factors
+// dimensionless. A routine that fails reports its message and sets the state
+// word of ProgramControl to 1.
 #pragma once
 
 // A factor that cannot be computed (a value without a finite result).
 constexpr int kMsgFactorNotFinite = 1081;
 
+// Nd, Nc, Nb of the current method (and the corner values the report shows),
+// shape factors 1. Methods 4 and 7 form the factors from the design values
+// tan phi / gammaPhi and c / gammaC and put the characteristic values back
+// afterwards. Errors: 1043 (the table of method 1 lacks a corner record
+// around phi and delta; the corners it has are used) and 1044 (it has none of
+// them), the errors of the Pregl files (1015, 1080), 1081.
 void computeBearingCapacityFactors();
 
+// Method 1, ONORM B 4432, ground-inclination factors: gd = gb =
+// (1 - tan beta)^2 and gc = gd - (1 - gd) / (Nc tan phi); without friction
+// the cohesive-soil value 1 - 0.4 tan beta of DIN 4017 stands in for gc.
 void computeFactorsOnB4432();
+// Methods 2 and 5, DIN 4017 Teil 2 (1979), load-inclination factors: ib and
+// id are cubes of 1 - k tan delta (k = 1 for the width term, 0.7 for the
+// surcharge term), ic follows from id and Nd. Without friction ic comes from
+// the ratio of H (kN/m) to A' c (m2/m times kN/m2); message 1013 (error) when
+// H exceeds A' c, 1014 when there is no cohesion either (factors unchanged).
 void computeFactorsDin4017v1979();
+// Methods 4 and 7, ONORM B 4435-2: load-, ground- and base-inclination
+// factors as powers of delta, beta and alpha (radians) with exponents that
+// depend on the design friction angle; the factors of a rectangular base
+// reduce to those of the strip.
 void computeFactorsOnB4435();
+// Methods 6 and 8, DIN 4017:2006-03, section 7.2: the load-inclination
+// factors for a load inclined across the strip (powers of 1 - tan delta when
+// delta > 0, the forms with cos delta when delta < 0), the ground-inclination
+// factors (powers of 1 - tan beta; gc from Nd) and one base-inclination
+// factor for all three terms, e^(-0.045 alpha tan phi) with alpha in degrees.
+// Without friction the cohesive-soil values; error 1013 as above.
 void computeFactorsDin4017v2006();
+// Method 9, ONORM B 1997-1-2: the load- and ground-inclination factors of the
+// DIN 4017:2006 family with the angles in radians, and the base-inclination
+// factor e^(-2.58 alpha tan phi) for all three terms. Error 1013 as above.
 void computeFactorsOnB19971();
 
 // The correction routine of a bearing method (nothing for method 3).

@@ -1,7 +1,8 @@
-// The result line of a bearing-capacity case in its picture (the global
-// safety for methods 1 to 3, the utilisation E / Rd for methods 4 to 9, in
-// the failure colour when the case fails) and the redrawing of the governing
-// case from its case record at the end of the check.
+// The line under a bearing-capacity picture that gives the case's result:
+// a safety factor for the global methods, a utilisation E / Rd (design load
+// over design resistance, both kN/m) for the partial-factor methods, drawn in
+// the failure colour when the case fails. Also the redraw of the governing
+// case from its record once the check is over.
 #pragma once
 
 #include "bearing/bearing_cases.h"

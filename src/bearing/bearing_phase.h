@@ -1,9 +1,15 @@
-// The bearing phase of the calculation run: for design situation 1 the
-// bearing-capacity check of the foundation (methods 1 to 8, or method 9),
-// with its input prepared and the option words put back afterwards; for
-// design situations 2 and 3 the overturning and sliding checks of the joint
-// over element row 1 (result sets 3 and 4) and over row 2 (sets 5 and 6)
-// from the resultants that the wall checks kept for those sets.
+// The bearing phase of a calculation run. Design situation 1 checks the
+// foundation: the input is prepared from the wall checks, the driver of the
+// method runs (method 9 has its own), and the option words are put back.
+// Design situations 2 and 3 check the joints between element rows instead:
+// the joint above row 1 (result sets 3 and 4) and above row 2 (sets 5 and 6)
+// against overturning (restoring over overturning moment about the joint's
+// front edge) and sliding (friction resistance over driving force, with the
+// partial factors of the method for methods 4 to 9), from the resultants the
+// wall checks kept. Both joint checks are rigid-body statics with the joint's
+// friction coefficient; only the partial factors come from the method's
+// standard (DIN 1054, EN 1997-1 with its national annex, ONORM B 4435-2).
+// Forces kN/m, moments kNm/m, ratios dimensionless.
 #pragma once
 
 #include "kit/base/offset_array.h"

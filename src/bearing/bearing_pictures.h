@@ -1,7 +1,7 @@
-// The pictures of the bearing-capacity check in the calculation page's frame:
-// the foundation problem (soil layers, groundwater, wall, loads, the load
-// resultant on the base) and the three parts of the failure body (active
-// wedge, log-spiral zone, passive wedge). The soil layers, the groundwater
+// What the bearing-capacity check draws in the frame of the calculation page:
+// the situation it solves (layers, groundwater, the wall, the loads, the
+// resultant on the base) and the failure body in its three parts: the wedge
+// under the base, the log-spiral fan and the wedge that comes up in front. The soil layers, the groundwater
 // line and the load strips come from the model views through the hooks of
 // wall/view_hooks.h.
 #pragma once

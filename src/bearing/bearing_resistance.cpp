@@ -132,7 +132,8 @@ void earthResistanceInFront() {
   K.earthDesignV = K.earthV / gammaRv;
 }
 
-// Sliding ratios of the pass (step "load inclination not 0").
+// Sliding ratios of the pass; called only for a load inclined to the base
+// normal (delta not 0).
 bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
   BearingCheckWorkRecord& K = BearingCheck;
   BearingWorkRecord& W = BearingWork;

@@ -6,6 +6,19 @@
 // resultant on the base with its class. Results in BearingCheck
 // (bearing/bearing_driver_work.h); the failure body, soil and factors are
 // read from BearingWork.
+//
+// Sources: the three-term bearing pressure sigma = c Nc + q0 Nd + gamma b' Nb
+// with its correction factors (DIN 4017:2006-03, section 7.2.1, for methods 6
+// and 8; without base-inclination factors for methods 1, 2, 3 and 5;
+// EN 1997-1:2004, Annex D, D.4, expression (D.2) for method 9; for methods 4
+// and 7 ONORM B 4435-2 writes the cohesion term through c / tan phi). The resistance is
+// R = sigma A', the design resistance Rd = R / gammaRv. Sliding: friction on
+// the base, tan deltaS over the load inclination, with the partial factors of
+// DIN 1054 / EN 1997-1:2004, 6.5.3 (sliding) for the partial-factor methods.
+// Eccentricity classes: the kern widths b/6 and b/3 (EN 1997-1:2004, 6.5.4,
+// takes b/3 as the limit beyond which special care is needed).
+// Units: lengths m, forces kN/m, pressures kN/m2, angles radians (the task's
+// base friction angle deltaS is kept in degrees), ratios dimensionless.
 #pragma once
 
 // Messages.
@@ -18,13 +31,13 @@ constexpr int kMsgResistanceNotFinite = 1091;  // the resistance has no finite v
 // routines). The argument is not used.
 void computeBearingResistance(const int& pass);
 
-// The bearing pressure sigma of the method from the averaged soil, the
-// surcharge, b' and the factors in BearingWork (no inclination or failure
+// The bearing pressure sigma (kN/m2) of the method from the averaged soil,
+// the surcharge, b' and the factors in BearingWork (no inclination or failure
 // tests): the sum of the cohesion, surcharge and self-weight terms.
 float bearingPressureOfMethod(int method);
 
-// Signed eccentricity of a resultant at x on the base from the effective
+// Signed eccentricity (m) of a resultant at x on the base from the effective
 // width: e = B/2 - b'/2, negative when x lies right of the base centre; and
-// its class: 1 up to B/6, 2 up to B/3, 3 beyond.
+// its class: 1 up to B/6, 2 up to B/3, 3 beyond. All arguments in m.
 void classifyEccentricity(const float& baseLeftX, const float& baseRightX, const float& effectiveWidth,
                           const float& resultantX, float& eccentricity, float& eccentricityClass);

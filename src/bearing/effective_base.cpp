@@ -207,7 +207,8 @@ void insertGroundPoint(const int& target, CheckGroundLine& ground, const float& 
     }
   };
 
-  // P1.
+  // The first point: it takes the place of a point at the same x (in the
+  // table that alone is the whole change) or goes in between.
   int p1 = 0;
   for (int k = 2; k <= line.count; ++k) {
     if (line.x[k] == x1) {
@@ -222,9 +223,9 @@ void insertGroundPoint(const int& target, CheckGroundLine& ground, const float& 
       break;
     }
   }
-  if (p1 == 0) return;  // P1 outside the line: nothing is inserted
+  if (p1 == 0) return;  // (x1, y1) beyond the line: nothing is inserted
 
-  // Points between P1 and P2 go.
+  // Points between the two go.
   for (int k = p1 + 1; k <= line.count;) {
     if (line.x[k] < x2) {
       for (int i = k; i < line.count; ++i) {
@@ -238,7 +239,7 @@ void insertGroundPoint(const int& target, CheckGroundLine& ground, const float& 
     }
   }
 
-  // P2.
+  // The second point, in the same way.
   for (int k = 2; k <= line.count; ++k) {
     if (line.x[k] == x2) {
       line.y[k] = y2;

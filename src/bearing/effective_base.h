@@ -1,23 +1,29 @@
-// The lines the failure body of the bearing check is built on: the effective
-// base A-B from the resultant's point on the base, the check's ground polyline
-// and the failure ground line through A, the altered ground line of each
-// failure-body variant, the layer at a point and the insertion of points into
-// a ground line kept in x order.
+// Geometry the bearing check's failure body stands on. The effective base
+// A-B is the part of the base centred on the point where the resultant meets
+// it, so its width is b' = b - 2 e (the reduced width of DIN 4017, the B' of
+// EN 1997-1:2004, Annex D). Two ground lines start at A: a polyline for the
+// check itself and the line the body comes up to, which each body variant
+// may alter. Besides: the layer holding a point, and points put into a
+// ground line that stays sorted by x.
 //
-// Ground heights are taken from the ground-line table (boundary 0 of
-// SoilLayers): the first segment k = 2..NG with Xg(k-1) <= x <= Xg(k).
+// A ground height at x is read from the ground line (boundary 0 of
+// SoilLayers), on the leftmost segment whose ends enclose x. Lengths in m,
+// A' in m2 per m of wall.
 #pragma once
 
 #include "bearing/records/bearing_records.h"
 
-// Base ends A and B, b', A' and the base length (1 for the strip). Error 1038
-// when the right base end lies outside the ground-line table.
+// Writes into BearingWork the ends A and B of the effective base, its width
+// b' (m), its area A' (m2/m) and the base length (1 for the strip). Error 1038
+// when the right end of the base lies beyond the ground line.
 void computeEffectiveBase();
 
-// Fills the check's ground polyline and the failure ground line, writes the
-// ground level above base end 1 and draws both lines. Warning 1047 (methods
-// 5, 6, 8: deep embedment), error 4069 (the outline in front of the base
-// never meets the ground line), error 1056 (more points than a line holds).
+// Builds both lines the body may come up to: the check's polyline in
+// `ground` and the failure ground line in BearingWork (which also gets the
+// ground height over the left base end, m), and draws them. Warning 1047
+// (methods 5, 6, 8: the base lies deeper than the failure formulas cover),
+// error 4069 (the wall outline in front of the base never reaches the ground
+// line), error 1056 (a line would need more points than it holds).
 void buildFailureGroundLine(CheckGroundLine& ground);
 
 // The ground line of the current failure-body variant (variants 1 and 2 alter
@@ -33,8 +39,8 @@ void findBearingLayerAtPoint(const float& x, const float& y, int& layer);
 constexpr int kInsertIntoGroundTable = 0;
 constexpr int kInsertIntoPolyline = 99;
 
-// Inserts P1 = (x1, y1) and P2 = (x2, y2) into a line kept in x order and
-// removes the points between them: target 0 the ground-line table (30
+// Puts the points (x1, y1) and (x2, y2) (m) into a line kept in x order and
+// drops the points between them: target 0 the ground-line table (30
 // points), 99 or more the given polyline (40 points). An insertion into a full
 // line is refused with error 1056 and leaves the line as it was.
 void insertGroundPoint(const int& target, CheckGroundLine& ground, const float& x1, const float& y1,

@@ -1,14 +1,15 @@
-// The bearing-capacity factor files of the two table methods: the factor table
-// of method 1 ("90\oenorm.bwt") and the index and records of method 3
-// ("90\trbwt.seq", "90\trbwt.rnd") under the program root, and the
-// straight-line interpolation between table values.
+// Reading the factor files of the two methods that take their factors from
+// tables, and the linear interpolation between table values. Method 1 uses
+// the bearing-capacity factors of ONORM B 4432 for an inclined load, method 3
+// the tables of Pregl over base, ground and load inclination; the files sit
+// under the program root as "90\oenorm.bwt" and "90\trbwt.seq" with
+// "90\trbwt.rnd". Angles of the files are in degrees, factors dimensionless.
 //
-// oenorm.bwt: line 1 the record count in columns 1-5 (at most 140); then one
-// line per record with five fields of 7 columns, one implied decimal place:
-// friction angle (degrees), load inclination (degrees), Nc, Nd, Nb.
-// trbwt.seq: 64 lines with one integer in columns 1-10; line 8a + b + 1 holds
-// the first record of base-inclination class 5a and ground-inclination class
-// 5b degrees.
+// Layout of the files (fixed columns, as the data files are delivered):
+// oenorm.bwt: record count in columns 1-5 (1..140); per record a line of five
+//   7-column fields with one implied decimal: phi, delta, Nc, Nd, Nb.
+// trbwt.seq: 64 lines, an integer in columns 1-10; line 8a + b + 1 points to
+//   the first record for base inclination 5a and ground inclination 5b deg.
 // trbwt.rnd: records of 48 bytes, the first three little-endian floats of each
 // being 2 Nb, Nd, Nc. From the index record on, one group per friction angle
 // (the ground-inclination class, then steps of 2.5 degrees up to 40), within a

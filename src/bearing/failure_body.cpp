@@ -142,8 +142,8 @@ void buildActiveWedge(float& psi, float& theta1, float& theta2) {
 namespace {
 
 // The exit point on the failure ground line at distance Lp from A. False
-// when no segment holds a root; lastBothRight tells whether the last roots
-// computed both lie at or right of A.
+// when no segment holds a root; lastBothRight says whether both roots of the
+// last segment tried fell at A or to its right.
 bool findExitPoint(float Lp, bool& lastBothRight) {
   BearingWorkRecord& W = BearingWork;
   const GroundCopy& f = W.failureGround;

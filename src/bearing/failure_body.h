@@ -1,10 +1,11 @@
-// The failure body of the bearing check under and in front of the effective
-// base A-B: an active wedge with its apex W under the base, a log-spiral zone
-// about A from W to the passive side, and a passive wedge up to the exit point
-// P on the failure ground line. The friction angle that shapes the body is the
-// one averaged over the soil inside it, so the body is rebuilt until that
-// average settles (iterateFailureBody). Angles in radians; the body develops
-// to the left of A.
+// The failure body of the bearing check, the Prandtl-Reissner mechanism that
+// DIN 4017 draws for a strip footing: a wedge under the effective base A-B
+// with its apex W, a fan bounded by a logarithmic spiral about A from W to
+// the front, and a wedge that reaches the surface at P, where it meets the
+// failure ground line. The body's shape depends on the friction angle, and that
+// angle is the mean over the soil the body cuts (averageSoilParameters), so
+// the body is built again until the mean stops moving (iterateFailureBody).
+// The body opens to the left of A. Lengths in m, angles in radians.
 //
 // Every routine returns at once after an error (program state word 1); the
 // ones marked "switch 2" also set the bearing-check switch of CalcOptions to 2.
@@ -14,16 +15,18 @@
 
 // Builds the body for the current case and variant: at most 200 counted
 // passes until phi changes by no more than 3 % (0.1 % for methods 4, 7, 8,
-// 9), then a final pass. Leaves phi, gamma, c and the points in BearingWork.
+// 9), then a final pass. Leaves phi (rad), gamma (kN/m3), c (kN/m2) and the
+// points (m) in BearingWork.
 void iterateFailureBody();
 
 // One pass: effective base, load inclination, wedge angle and the three parts.
 // The error state word is left as the routines set it.
 void buildFailureBodyOnce();
 
-// Load inclination delta (and deltaC with the cohesion term for methods 1, 2,
-// 3, 5), base inclination alpha and the normal and tangential components of
-// the resultant of load case k (1 and 3 the first, 2 and 4 the current).
+// Load inclination delta against the base normal, tan delta = T / N (and
+// deltaC with the cohesion term for methods 1, 2, 3, 5), base inclination
+// alpha (rad) and the normal and tangential components (kN/m) of the
+// resultant of load case k (1 and 3 the first, 2 and 4 the current).
 // Errors 1034, 1035, 1036 for load cases 1 and 2; 1082 for a resultant
 // without direction.
 void computeLoadInclination(const int& loadCase);
@@ -44,7 +47,7 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& thet
 // The passive wedge from the last spiral point to P and A.
 void buildPassiveWedge();
 
-// Depth of the body below the left base end (base copy of BearingWork).
+// Depth of the body below the left base end (base copy of BearingWork), m.
 void computeFailureBodyDepth();
 
 // Methods 4, 6, 7, 8: the ground slopes within the reach of the body against

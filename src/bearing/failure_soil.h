@@ -5,6 +5,13 @@
 // beside the base; the averaged unit weight, cohesion and friction angle of
 // the body; and the mean cohesion and friction angle along a line.
 //
+// The means stand for the uniform soil the bearing formulas assume (DIN 4017
+// lets layered soil be replaced by weighted means): unit weight weighted by
+// area, cohesion by slip-line length, the friction angle by slip-line length
+// (as tan phi for methods 2 and 5; as tan phi weighted also by the normal
+// force on the slip line for the ONORM B 4435-2 methods 4 and 7; as the
+// angle itself otherwise). Areas in m2/m, lengths in m,
+// unit weights kN/m3, cohesion and surcharge kN/m2, angles in radians.
 // Without groundwater (switch 2) no soil is submerged.
 #pragma once
 
@@ -15,12 +22,15 @@ void computeWedgeTriangleAreas();
 // length of slip line to the tables. Errors 1016, 1017, 1018.
 void splitTriangleByLayers(const float* x, const float* y, const float& area, const float& edgeLength);
 
-// q0, the surcharge of the soil alone and the mean surcharge depth between
-// the exit point and base end 1. Errors 1027, 1033.
+// q0 (kN/m2, soil and ground loads), the surcharge of the soil alone
+// (kN/m2) and the mean surcharge depth (m) between the exit point and the
+// left base end. Errors 1027, 1033.
 void computeSurchargeBesideBase();
 
-// gamma, c and phi of the body (previous phi := phi). Errors 1040, 1041,
-// 1042, and 1082 when the body holds no soil or no slip line.
+// gamma, c and phi of the body (previous phi := phi). Errors 1040 (Pregl's
+// tables end at 40 degrees), 1041 (beyond the range of the DIN 4017 factors
+// on level ground), 1042 (ground steeper than the friction angle), and 1082
+// when the body holds no soil or no slip line.
 void averageSoilParameters();
 
 // Mean cohesion (kN/m2) and friction angle (degrees) along (x1, y1)-(x2, y2),

@@ -3,7 +3,8 @@
 // from the wall checks' results of design situation 1; the option words the
 // check overwrites for its duration, put back afterwards; and the small
 // services around a bearing run (partial-factor set per method, per-run
-// initialisation, the ground line put back).
+// initialisation, the ground line put back). Lengths in m, forces kN/m,
+// ground loads kN/m2; the option words are copied bit for bit.
 #pragma once
 
 // Codes of prepareFoundationLoad.

@@ -107,8 +107,8 @@ SearchEnd searchCombination(int c, const int& button) {
     break;
   }
 
-  // The substitute inclination is lowered a degree at a time until a body
-  // gives a result or the inclination reaches 0.
+  // From there the substitute inclination goes down a degree at a time to 0,
+  // and every inclination on the way gets its own failure body.
   bool setInclination = !toLowering;
   for (;;) {
     if (setInclination) W.substituteSlopeAngle = beta;
@@ -187,8 +187,10 @@ void computeBetaMax(const float& startX, float& beta) {
   }
   beta = sumLength > 0.0f ? sumIncl / sumLength : 0.0f;
 
-  // 2., 3. The mean friction angle under the terrain; the line of beta must
-  // not run above the ground left of the body.
+  // Mean friction angle of the soil just under the terrain, sampled in 50
+  // steps. While the body comes out left of the start and the plane of beta
+  // would pass above the ground somewhere, beta goes up by one degree and the
+  // sampling starts over.
   W.slopeFlag = 0;
   const float h = (B.leftX - s) / 50.0f;
   const int m = static_cast<int>((B.leftX - 0.5f * h - s + h) / h);

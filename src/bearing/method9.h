@@ -1,9 +1,15 @@
-// Bearing method 9 ("Teils., EC 7 (A, ON B 1997-1-2)"): the ground beside the
-// base is replaced by an inclined plane through the base's left end. Its
-// inclination beta is the mean inclination of the terrain in front of the
-// base, limited by the mean friction angle of the soil just below the
-// terrain, and is searched together with the exit point of the failure body;
-// then the inclination is lowered degree by degree and every pass is checked.
+// Bearing method 9, EN 1997-1 with the Austrian rules for spread foundations
+// (ONORM B 1997-1-2): the bearing resistance of a footing beside sloping
+// ground. The real terrain in front of the base is replaced by one plane
+// through the left base end. Its slope beta is the terrain's slope averaged
+// over the stretch the failure body reaches, but never steeper than the mean
+// friction angle of the soil under that stretch; since the reach depends on
+// the body and the body on beta, both are found together. From there beta is
+// stepped down a degree at a time and the body of every step is checked; the
+// least bearing value of a load combination becomes its case. Factors and resistance as in
+// bearing_factors.h and bearing_resistance.h (ground-inclination factors of
+// ONORM B 1997-1-2, base resistance after EN 1997-1:2004, Annex D, D.4).
+// Lengths in m, forces in kN/m, angles in radians.
 #pragma once
 
 constexpr int kMsgBetaAboveFriction = 1024;    // beta above the mean friction angle after raising
@@ -18,7 +24,7 @@ constexpr int kMethod9PassLimit = 400;  // failure bodies of one combination
 void runBearingCapacityCheckBetaMax(const int& button);
 
 // The limiting terrain inclination (radians, 0 or more) for the terrain from
-// startX to the base's left end. Error 1024 (beta raised above the mean
+// startX (m) to the base's left end. Error 1024 (beta raised above the mean
 // friction angle), 1092 (no terrain in front of the base), 1093 (too many
 // raises).
 void computeBetaMax(const float& startX, float& beta);

@@ -1,9 +1,17 @@
-// The safety factor of a slip circle after Bishop for one load case: the
-// permanent loads (action 0) or the permanent loads with one variable action
-// (1..130). The ratio of the resisting to the driving moment about the centre
-// is found by a damped fixed-point iteration on the trial factor. The
-// permanent case is the reference: an action whose case comes out less safe
-// is marked unfavourable.
+// The safety factor of a slip circle for one load case: the permanent loads
+// (action 0) or the permanent loads with one variable action (1..130). The
+// factor is that of Bishop's simplified method of slices (A. W. Bishop, "The
+// use of the slip circle in the stability analysis of slopes", Geotechnique
+// 5 (1955), 7-17), the slice method DIN 4084:2009-01, section 9.2.1, uses
+// for circular slip lines: the resisting moment of the slice bases, each
+// divided by m = cos a + sin a tan phi / F, over the driving moment about the
+// centre. F appears on both sides, so it is found by a damped fixed-point
+// iteration. Tension elements (wall loads, reinforcement strips) enter the
+// moment balance as DIN 4084 treats forces in tension members (section 7.2).
+// With a partial-factor slope method the same ratio is formed with design
+// values and shown as its inverse, the utilisation. The permanent case is the
+// reference: an action whose case comes out less safe is marked
+// unfavourable. Units: m, kN/m, kNm/m, radians; F dimensionless.
 #pragma once
 
 // Passes after which the iteration counts as not converged.

@@ -107,7 +107,8 @@ void markBest(const Search& s) {
   }
 }
 
-// The greatest distance from the centre to the points of the current outline.
+// Radius that takes the circle about (x, y) past every point of the current
+// wall outline: the distance to the farthest one.
 float outlineRadius(float x, float y) {
   float r = 0.0f;
   const int n = outlineCount();
@@ -272,8 +273,9 @@ bool steepestChord(Chord& c) {
   return found;
 }
 
-// The apex of the right isosceles triangle over the chord on its upper left
-// side, and half the chord as the raw step.
+// First centre of a start: the right-angle corner of the isosceles triangle
+// standing on the chord, on the side up and to the left of it; half the
+// chord becomes the raw step.
 void startFromChord(Search& s, const Chord& c) {
   const float mx = (c.x1 + c.x2) / 2.0f;
   const float my = (c.y1 + c.y2) / 2.0f;

@@ -1,16 +1,19 @@
 // The automatic search of slip-circle centres: a pattern search that walks
-// downhill in the pass minimum etaMin. A sweep tries the base centre and its
-// eight neighbours along the step vector turned by multiples of 45 degrees,
-// moves to the best of them, halves the step once when none improves, and
-// ends the start when the halved step brings no improvement either.
+// towards lower values of the pass minimum etaMin. Each sweep evaluates the
+// current centre and eight neighbours, one step away in the directions of
+// the step vector turned by multiples of 45 degrees, and moves to the best.
+// When no neighbour is better the step is halved once; when that does not
+// help either, the start is finished.
 //
 // Situation 1 starts above the steepest chord of the ground line (half the
 // ground line long); two restarts from chords moved towards the wall follow
-// when a start evaluates no circle. Situation 2 runs one search per element
-// row from a centre in front of the wall, moving only by lifts of a fifth of
-// the wall height. The radius of situation 1 reaches the farthest point of
-// the current wall outline; in situation 2 the circle passes through the
-// row's joint point.
+// when a start evaluates no circle. Situation 2 searches once for each
+// element row, starting from a centre in front of the wall and moving only
+// upwards, a fifth of the wall height at a time. In situation 1 the radius
+// reaches the farthest point of the current wall outline; in situation 2 the
+// circle goes through the joint point of the row. No standard prescribes the
+// search; each circle is judged by Bishop's method (slope/bishop.h).
+// Coordinates and steps in m.
 #pragma once
 
 // One search pass. Messages 4516 (no rising ground line), 4517 (no circle

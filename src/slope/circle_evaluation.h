@@ -1,9 +1,10 @@
 // Evaluation of one slip circle (the one in circleCentreX, circleCentreY,
-// circleRadius of SlipCircleWork): the slip-circle view, the slip body with
-// its end wedges, the slices, the Bishop safety factor of the permanent loads
-// and of every loaded variable action, the factor of the combination of all
-// unfavourable actions, the circle record of the scratch file and, when a
-// minimum is evaluated again, its end block or its slice table.
+// circleRadius of SlipCircleWork; m): the slip-circle view, the slip body
+// with its end wedges, the slices, the Bishop safety factor (slope/bishop.h:
+// Bishop 1955, DIN 4084:2009-01, 9.2.1) of the permanent loads and of every
+// loaded variable action, the factor of the combination of all unfavourable
+// actions, the circle record of the scratch file and, when a minimum is
+// evaluated again, its end block or its slice table.
 #pragma once
 
 // Modes of evaluateSlipCircle: a goes to the classification and the action
@@ -16,8 +17,8 @@ constexpr int kFinalCircle = 2;
 
 void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB, const int& modeC);
 
-// The safety factor of the combination of all unfavourable actions (action
-// index -1): the ratio of the resisting to the driving moment by a damped
+// Bishop's factor with every action that lowered the safety applied at once
+// (action index -1): resisting over driving moment, found by a damped
 // iteration of at most 50 trials, kept in circleEta (at most 99.999) and
 // written as the circle's label into the view. Trials that end without
 // settling (or on a ratio that is not a number) keep the last ratio for the

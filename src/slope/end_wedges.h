@@ -1,9 +1,12 @@
 // End wedges that close a slip body where the circle is steeper than the
-// Coulomb slip plane: on the left (passive) side the earth resistance of the
-// soil in front of the wedge foot, on the right (active) side the earth
-// pressure on the vertical plane through the foot, integrated over 20 strips
-// of the wedge. Each acts on the body as one horizontal force at a level
-// (endWedgeForces). During a call the layers hold design values of Phi and C
+// Coulomb slip plane. At the left, passive end the wedge stands for the earth
+// resistance in front of its foot, computed by the wall checks' passive
+// earth pressure (wall/earth_resistance.h: the DIN 4085 coefficients, with
+// ONORM B 4434 or DIN 4085 for the surcharge as the task chooses); at the
+// right, active end for the earth pressure on the vertical through its foot,
+// summed over 20 strips with Coulomb's coefficients
+// (slope/wedge_coefficients.h). Either end acts on the body as one
+// horizontal force (kN/m) at a height (m), kept in endWedgeForces. During a call the layers hold design values of Phi and C
 // and a wall friction of 0; the task's soil table and earth-resistance choice
 // are put back before the routine returns, on success and on failure.
 #pragma once

@@ -30,9 +30,10 @@ float boundedActiveAngle(float phiD, float beta, float pi) {
   return (t < 0.0f || t > 0.5f * pi) ? 0.0f : t;
 }
 
-// A crossing of the line through (x0, y0) with slope m and boundary b,
-// searched from the segment over x0 towards the last point; a hit left of x0
-// is followed by a second search from the end of the hit segment on.
+// Where the line through (x0, y0) with slope m meets boundary b. The search
+// runs from the segment over x0 towards the boundary's last point. A hit more
+// than a millimetre left of x0 does not count: one more search then starts
+// at the segment where it was found.
 bool searchBoundary(int b, float x0, float y0, float m, float& xs, float& ys) {
   const int np = boundaryPointsInUse(b);
   if (np < 2) return false;
@@ -144,7 +145,8 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
   for (;;) {
     const int u = L - 1;
     const float m = std::tan(angle);
-    // 1: lower crossing.
+    // Where the line meets the bottom of its layer, ahead of the current
+    // point (or right at it).
     float xs = 0.0f, ys = 0.0f;
     bool haveLower = false;
     bool lowerAtC = false;
@@ -158,7 +160,8 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
         lowerAtC = true;
       }
     }
-    // 2: upper crossing.
+    // Where it meets the top of the layer; without such a crossing, a point
+    // just past the end of the top segment stands in.
     float xUp = 0.0f, yUp = 0.0f;
     bool haveUpper = false;
     if (searchBoundary(u, xC, yC, m, xs, ys) && (xs > xC || lowerAtC)) {
@@ -170,10 +173,11 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
       xUp = xE + 0.01f;
       yUp = yC + m * (xUp - xC);
     }
-    // 3: the next point.
+    // The nearer of the two is where the line goes next.
     const bool nextIsLower = haveLower && xLo < xUp;
     const float xN = nextIsLower ? xLo : xUp;
-    // 4: a kink of the upper boundary before the next point.
+    // A kink of the top boundary on the way bends the line there: the slip
+    // angle is taken again for the inclination of the next top segment.
     const int npu = boundaryPointsInUse(u);
     int kink = 0;
     for (int k = 1; k <= npu; ++k)
@@ -195,7 +199,9 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
       continue;
     }
     if (nextIsLower) {
-      // 5: along or over the lower boundary.
+      // The line reached the bottom of the layer: it runs along that
+      // boundary until the active angle is steeper than the boundary again
+      // or the ground is reached.
       float xNp = xLo;
       float yNp = yLo;
       bool resume = false;
@@ -251,7 +257,8 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
       }
       if (resume) continue;
     }
-    // 6: the upper crossing.
+    // Across the top crossing into the next layer up: its own friction angle
+    // and the slope of its top boundary set the new angle.
     if (!line.add(xUp, yUp)) return abandon(1);
     if (xUp > modelRightEdge) return abandon(1);
     if (u == 0) goto finish;

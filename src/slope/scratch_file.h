@@ -13,8 +13,8 @@
 // R4 a 32-bit IEEE float; no header, record types follow from their position):
 //
 //   circle record (8 fields, 32 bytes):
-//     I4 tag: result set k (1..6) for a circle of a search, 10 + k for the
-//        least-safe circle of a pass, 0 for the end of a list
+//     I4 tag: k (result set 1..6) for a searched circle, 10 + k for the
+//        pass's least-safe circle, 0 ends a list
 //     R4 centre x, R4 centre y, R4 radius (m)
 //     R4 safety factor, clamped to 1e-4 .. 100
 //     R4 resisting moment sum / radius, R4 driving moment sum / radius (kN/m)
@@ -33,7 +33,7 @@
 //         (I4 left end kind, I4 right end kind)
 //         left end kind 2 only: (I4 n), then n records (R4 x, R4 y)
 //         right end kind 2 only: (I4 n), then n records (R4 x, R4 y)
-//     slice table of the final circle (the minimum of the last pass):
+//     slice table of the final circle, which is the last pass's minimum:
 //       (I4 slice count n, R4 slice width)
 //       (R4 centre x, R4 centre y)
 //       (R4 left water thrust, R4 its lever, R4 right water thrust, R4 its lever)

@@ -1,15 +1,28 @@
-// Settlement of the two edges of the foundation base under the base pressure
-// of design situation 1: a soil profile below each edge in steps of the
-// horizontal strip width down to the lowest layer boundary, the soil-weight
-// stress and the stress increase from the base pressure (a uniform and a
-// triangular part of the vertical pressure, and the horizontal shear), and the
-// sums of stress increase x step / Es. Results in SettlementResults.
+// How far the front and rear edge of the foundation base settle under the
+// base pressure that design situation 1 leaves on it. Below each edge the soil is sampled in equal depth
+// steps (the horizontal strip width) down to the lowest layer boundary. At
+// every point the overburden from the soil's own weight is found, and the
+// added stress the base pressure causes, split into three loadings: the
+// uniform part of the trapezoidal base pressure, its triangular rest, and the
+// horizontal shear the base transmits. The settlement of an edge is the sum
+// of added stress times step over the constrained modulus Es of the layer.
 //
+// Sources: settlement by layer summation with the constrained modulus,
+// s = sum(delta sigma dz / Es), as in DIN 4019 Teil 1 (vertical central load,
+// 1979) and Teil 2 (inclined and eccentric load, 1981); the added stresses
+// are the elastic half-space (Boussinesq) closed forms for a strip under a
+// uniform load (under its edge), a triangular load on a long rectangle and a
+// horizontal shear load.
+//
+// Units: depths and widths m, stresses kN/m2, Es kN/m2 as the layer table
+// holds it, settlements m. Results in SettlementResults.
 // Variant v: 2 without the variable loads (result set 1), 1 with them (set 2).
 #pragma once
 
 // The phase: variant 2, and variant 1 when a load is flagged variable and the
 // variable-loads switch is on. Nothing when the settlement check is off.
+// Errors are those of the routines below (5000, 5001, 5002), with the state
+// word of ProgramControl set to 1.
 void runSettlementPhase();
 
 // Profiles below both edges of the result set of the variant.
@@ -18,9 +31,11 @@ void computeSettlementProfiles(const int& variant);
 // level below the lowest boundary. A boundary with fewer than 2 points or not
 // covering x: message 5000; more than 150 points: message 5001.
 void interpolateLayerProfile(const float& x, float& level, const int& edge);
-// Soil-weight stress at every profile point of both edges.
+// Overburden stress (kN/m2) at every profile point of both edges; soil below
+// the groundwater weighs with its submerged unit weight.
 void computeSoilWeightStresses();
-// Stress increases from the base pressure at every profile point.
+// Added stresses (kN/m2) from the base pressure at every profile point:
+// uniform, triangular and shear part, the vertical sum and the total.
 void computeStressIncreases(const int& variant);
 // The settlement sums of the variant. A layer with Es not above 0 at a profile
 // point: message 5002.

@@ -1,9 +1,10 @@
-// The slip circle in the soil model: its crossings with a layer boundary, the
-// arc of the slip body, the vertical slices of the body with the heights of
-// every boundary and of the groundwater line at their centre lines, and the
-// inclination and lever of every slice base. The circle is the one in
-// SlipCircleWork; failures raise a numbered message and set the state word
-// of ProgramControl to 1.
+// Cutting the slip body of the circle in SlipCircleWork into vertical slices
+// for the method of slices (Bishop 1955; DIN 4084:2009-01, section 9.2.1):
+// where the circle crosses a layer boundary, the arc of the body, the slices
+// themselves, the height of every boundary and of the groundwater at each
+// slice's centre line, and the angle and lever arm of each slice's base.
+// Lengths in m, angles in radians. A failure names its message and sets the
+// state word of ProgramControl to 1.
 #pragma once
 
 // Slices between the body ends (the wedge feet where an end wedge closes the

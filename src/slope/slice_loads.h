@@ -2,7 +2,10 @@
 // the per-slice force and moment fields, each variable load as a numbered
 // action with its own per-slice values (line load k = action k, surface load
 // k = k + 20, wall load k = k + 70, trapezoidal wall load k = k + 110), and
-// the driving moment about the circle centre of one load case.
+// the driving moment about the circle centre of one load case. Loads in
+// kN/m (line loads) and kN/m2 (surface loads) become slice forces in kN/m
+// and moments in kNm/m; partial factors on actions as slope_factors.h sets
+// them.
 #pragma once
 
 // Copies the forces of the wall-load rows into the work record when the

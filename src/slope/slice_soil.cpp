@@ -162,7 +162,9 @@ void addLayerPortionWeight(const int& j, const int& u, float& yLo, float& yHi) {
     return;
   }
   const int pairs = W.wallCrossingCount / 2;
-  // Scan 1, repeated on the shortened column: a wall pair inside the column.
+  // A piece of wall lying wholly inside the column splits it: the soil below
+  // the wall counts, and the column goes on above the wall (again, until no
+  // wall piece lies inside).
   for (int round = 0; round <= pairs; ++round) {
     bool cut = false;
     for (int m = 1; m <= pairs; ++m) {
@@ -178,7 +180,9 @@ void addLayerPortionWeight(const int& j, const int& u, float& yLo, float& yHi) {
     }
     if (!cut) break;
   }
-  // Scans 2 to 4.
+  // Then what is left of the column: wall over its top (only the soil below
+  // the wall counts), wall under its bottom (only the soil above), wall over
+  // its whole height (nothing counts), or no wall at all (all of it counts).
   for (int m = 1; m <= pairs; ++m) {
     const float wLo = W.wallCrossingY(2 * m - 1);
     const float wHi = W.wallCrossingY(2 * m);

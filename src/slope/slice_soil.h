@@ -1,9 +1,11 @@
-// What every slice of a slip body carries for the Bishop sums: the factored
-// weight of soil and wall, the weight of free water on it, the water force at
-// its base, the design cohesion and friction angle of the soil at its base,
-// and, at the two end slices, the water thrust on the end faces of the body.
-// Factors named Left apply to slices left of the circle centre, Right to the
-// others.
+// Per slice, the quantities Bishop's sums need (slope/bishop.h): the weight
+// of soil and wall in it, multiplied by the partial factor, free water
+// standing on it, the pore-water force on its base, the strength of the soil
+// its base lies in (design cohesion, design friction angle), and for the
+// first and last slice the water pushing on the body's end faces. Slices
+// left of the centre take the factors named Left, the others those named
+// Right (slope/slope_factors.h). Weights and forces kN/m, cohesion kN/m2,
+// angles radians, water 10 kN/m3.
 #pragma once
 
 // Free water above the ground line on every slice (groundwater on only).

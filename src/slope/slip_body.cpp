@@ -106,32 +106,33 @@ bool findLayerOfCirclePoint(float x, float y, int& layer, float& slope, float& s
 void classifySlipCircle(const int&, const int& colour, int& result) {
   const float xc = W.circleCentreX;
   const float yc = W.circleCentreY;
-  // 1, 2: the centre must lie over the ground line and above it.
+  // A usable centre lies within the ground line's x range and above it.
   float yg = 0.0f;
   if (boundaryPointsInUse(0) < 2 || !groundHeightFirst(xc, yg) || yg > yc) {
     result = 3;
     return;
   }
-  // 3: a circle reaching the bottom of the lowest layer.
+  // A circle that cuts the bottom of the lowest layer would run through
+  // soil the task does not describe.
   int n = 0;
   intersectCircleWithLayerLines(layersInUse(), n);
   if (n >= 1) {
     result = 3;
     return;
   }
-  // 4: ground crossings.
+  // The circle has to cut the ground line twice (or four times).
   intersectCircleWithLayerLines(0, n);
   if (n != 2 && n != 4) {
     reportMessage(4624);
     result = n;
     return;
   }
-  // 5: the first crossing above the centre.
+  // A first ground crossing above the centre is answered as such (result 1).
   if (W.circleCrossingY(1) > yc) {
     result = 1;
     return;
   }
-  // 6: a dot at the centre while a search records its circles.
+  // A dot at the centre while a search records its circles.
   const bool drawn = gfx::outputTaken();
   if (W.recordCircles == 1 && drawn) {
     if (CalcOptions.centreDefinition == kSlipCentresSearch)
@@ -139,7 +140,9 @@ void classifySlipCircle(const int&, const int& colour, int& result) {
     else
       drawCircle(xc, yc, worldPixels(2), colour, colour, 1);
   }
-  // 7: with four crossings the body may lie between crossings 3 and 4.
+  // With four crossings the body is the stretch between the first two,
+  // unless those two lie both right of the wall's first point or both left of
+  // its last point: then it lies between the third and the fourth.
   int first = 1;
   if (n == 4) {
     const int f = WallModel.firstWallPoint;

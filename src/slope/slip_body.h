@@ -1,10 +1,14 @@
 // The slip body of a trial circle: whether the circle is usable, where its
 // body begins and ends on the ground line, and where end wedges close it.
 //
-// Angles on the circle are measured from the downward vertical through the
-// centre: the point at angle t is (xc -/+ r sin t, yc - r cos t) on the
-// left/right half. The left end is the passive side, the right end the
-// active side.
+// An angle t on the circle counts from the line straight down from the
+// centre, so the circle point at t is (xc - r sin t, yc - r cos t) on the
+// left half and (xc + r sin t, yc - r cos t) on the right. The body moves
+// out to the left: its left end pushes against the soil (passive), its right
+// end is pushed (active). The slip-plane angles are Coulomb's for a plane
+// surface behind a vertical face (against the horizontal: passive 45 deg -
+// phi/2, active 45 deg + phi/2 on level ground, adjusted for the
+// inclination of the boundary above). Lengths in m, angles in radians.
 #pragma once
 
 // Result of classifySlipCircle: 1 the first ground crossing lies above the
@@ -14,8 +18,8 @@
 // crossings is returned as it is after message 4624.
 void classifySlipCircle(const int& unused, const int& colour, int& result);
 
-// The foot of the passive end wedge: the point where the circle stops being
-// steeper than the passive slip plane. Sets leftEndKind (0 or 2), point 1 of
+// The foot of the passive end wedge: from there on towards the left end the
+// circle is no steeper than the passive slip plane. Sets leftEndKind (0 or 2), point 1 of
 // the left wedge line and, for the earth resistance of the wedge, the run
 // outline of the wall check (point 1 the foot, one point). Message 4500 when
 // no boundary lies below a point of the circle.

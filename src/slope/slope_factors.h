@@ -1,5 +1,11 @@
 // The partial factors of the slope check as the slip-circle routines read
-// them after the factor set-up, and the set-up itself.
+// them after the factor set-up, and the set-up itself. The values come from
+// the factor tables of wall/partial_safety.h: 1 throughout for the global
+// method 1, DIN 1054:2005-01 for method 2 (with DIN 4084), EN 1997-1:2004
+// with the Austrian national choices for method 3 and with the German ones
+// for method 4. All factors are dimensionless; the material factors reduce
+// tan phi and c (the routines below hand them out as multipliers 1 / gamma),
+// the action factors multiply weights and loads.
 #pragma once
 
 #include "model/records/partial_factors.h"

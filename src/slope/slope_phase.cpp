@@ -66,8 +66,9 @@ float distance(float x1, float y1, float x2, float y2) {
 
 int outlineCount() { return std::clamp(WallModel.outlineCount, 0, kOutlineCapacity); }
 
-// Situation 1: the greatest distance from the centre to the outline points 1
-// to the first wall point and to the last wall point.
+// Radius of a grid circle in situation 1: long enough to reach every ground
+// point up to the wall's first point, and the wall's last point, from the
+// centre.
 float gridRadius(float xc, float yc) {
   const int n = outlineCount();
   float r = 0.0f;

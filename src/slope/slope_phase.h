@@ -1,9 +1,13 @@
-// The slope phase of one design situation: the search for the slip circle of
-// least safety after Bishop without the variable loads (result set 2p - 1)
-// and, when a load is flagged variable and the variable-loads switch is on,
-// with them (set 2p), on a grid of centres or by the automatic search; each
-// pass ends with its minimum recorded and evaluated again, and the phase with
-// the final evaluation of the minimum of the last pass. The scratch file must
+// The slope phase of one design situation: it looks for the least safe slip
+// circle, judged by Bishop's method (slope/bishop.h: Bishop 1955; DIN
+// 4084:2009-01, section 9.2.1; partial factors of DIN 1054:2005-01 for slope
+// method 2, of EN 1997-1:2004 with the Austrian (method 3) or German (method
+// 4) national choices), first with the permanent loads only (result set
+// 2p - 1) and, when a load is flagged variable and the variable-loads switch
+// is on, with the variable loads as well (set 2p). Centres come from a grid
+// or from the automatic search. Each pass records its minimum and evaluates
+// it again; at the end of the phase the minimum of the last pass is
+// evaluated once more with its slice table. The scratch file must
 // be open (openSlipCircleScratchFile) before the phase runs. Situation 1
 // clears the kept slope results (SlopeResults); every pass keeps its minimum
 // there for its situation, so that the last pass's stands after the phase.
@@ -22,6 +26,6 @@ void searchSlipCircleGrid(const int& situation, const int& button);
 // file, and the minimum circle evaluated again (its end block).
 void finishSearchPass(const int& situation, const int& button);
 
-// The final circle (the minimum of the last pass) evaluated again with its
-// slice table. No minimum found by the grid: message 4517.
+// Evaluates the last pass's minimum once more, this time writing its slice
+// table. No minimum found by the grid: message 4517.
 void evaluateMinimumSlipCircle(const int& situation);

@@ -28,8 +28,8 @@ constexpr int kAutomaticSearchView = 3;
 // Frame 6 made current; the extents of the view kind widened to the left and
 // downwards by 1/16 and 1/8 of their width and height when the frame takes
 // more than three quarters of the device in either direction, else by 1/8
-// and 1/4; the result set as the world window. The room gained at the lower
-// left holds the labels of the view.
+// and 1/4; the result set as the world window. The circle labels are
+// written into the margin this adds at the bottom and left.
 void setSlopeViewWindow(int viewKind);
 // The widening alone, with the frame and device sizes of ProgramControl.
 void widenSlopeView(float& xMin, float& xMax, float& yMin, float& yMax);
@@ -42,5 +42,5 @@ void slopeDrawWall(int colour, int viewCode);
 void slopeDrawLoads(int kind, int colour, int secondColour);
 void slopeDrawBaseResultantAndCentreGrid(int colour, int mode);
 
-// Drawing colour COL(n) of the task.
+// Colour n of the task's drawing-colour table.
 int slopeColour(int n);

@@ -1,6 +1,11 @@
 // Tension elements in the moment balance of a slip circle: the wall loads
 // taken as straight elements along their line of action, and horizontal
-// reinforcement strips with their pull-out resistance.
+// reinforcement strips with their pull-out resistance. They enter Bishop's
+// sums as forces of tension members (DIN 4084:2009-01, section 7.2): the
+// smaller of pull-out resistance beyond the slip line and the strip's design
+// tensile resistance Rk / (f1 f2 f3 f4 f5), the five reduction factors being
+// entered by the user (factors of the kind EBGEO tabulates for geosynthetics).
+// Forces kN/m, lengths m, angles radians.
 #pragma once
 
 // States of computeTensionElementForce.

@@ -1,7 +1,13 @@
-// The vertical soil stress along a reinforcement strip and the skin friction
-// it gives: the weight of the soil above a point (split at the groundwater
-// level), the vertical stress of the load strips on the ground, and the
-// friction angle at the point. Read-only on the task data.
+// Skin friction along a reinforcement strip, from the vertical stress in the
+// soil around it: the overburden above a point (submerged below the
+// groundwater), the share of the surface load strips (the elastic half-space
+// solution for a uniform strip load after Boussinesq / Flamant, q / pi
+// (d + sin d cos(b1 + b2)) with b1, b2 the angles from the vertical to the
+// strip's edges and d = b2 - b1), and the local friction angle; the strip carries
+// sigma tan phi times its friction multiplier per metre. The pull-out
+// resistance enters the slip-circle balance as a tension-member force (DIN
+// 4084:2009-01, section 7.2). Read-only on the task data. Stresses kN/m2,
+// forces kN/m, lengths m, angles in degrees where named so.
 #pragma once
 
 #include "kit/base/offset_array.h"
@@ -17,10 +23,11 @@ void integrateVerticalStressAlongLine(const int& i, const float& x1, const float
 // Height of every boundary at x, not below y (0 where a boundary does not
 // reach x).
 void layerBoundaryHeightsAt(const float& x, const float& y, BoundaryHeights& heights);
-// Vertical stress from the soil above the point. Soil below the groundwater
-// level weighs Gamb; without groundwater nothing is submerged.
+// Vertical stress (kN/m2) from the soil above the point. Soil below the
+// groundwater level weighs Gamb; without groundwater nothing is submerged.
 void overburdenStressAt(const float& x, const BoundaryHeights& heights, float& sigma);
-// Vertical stress at (x, y) from the load strips (uniform strip formula).
+// Vertical stress (kN/m2) at (x, y) from the load strips, each taken as a
+// uniform strip load of its mean intensity.
 void stripLoadStressAt(const float& x, const float& y, float& sigma);
 // Friction angle (degrees) at the point; the mean of two layers on their
 // common boundary.

@@ -2,18 +2,18 @@
 // it, the ground loads in front of the wall as strips, and the work record the
 // whole check shares (effective base, failure body, averaged soil, factors).
 //
-// Conventions of the check: lengths in m, forces in kN/m, intensities in
-// kN/m2, angles in radians inside the computation (the task stores degrees).
-// The retained soil lies on the right; the failure body comes up on the free
-// side of the wall, to the left (smaller x).
+// Units inside the check: m; kN/m for forces per metre of wall; kN/m2 for
+// pressures and cohesion; kN/m3 for unit weights; radians for angles, which
+// the task itself keeps in degrees and the check converts on entry. The
+// retained soil is on the right, so the failure body opens on the wall's
+// free side, towards smaller x.
 #pragma once
 
 #include "kit/base/offset_array.h"
 #include "model/records/soil_layers.h"
 
 // The foundation base: end 1 is the left (front) end, end 2 the right (rear)
-// end. A point lies before the start of the base when its x is less than
-// leftX, beyond its end when its x is greater than rightX.
+// end. "Before the base" means x < leftX, "beyond the base" x > rightX.
 struct FoundationBaseRecord {
   float leftX;   // outline point at the last wall point
   float leftY;
@@ -26,8 +26,8 @@ constexpr int kLoadSegmentCapacity = 70;  // 20 line loads and 50 surface loads
 
 // The load on the foundation base.
 struct FoundationLoadRecord {
-  // The resultant of the design situation being checked: a point of its line
-  // of action and its components.
+  // The resultant of the situation under check: any point on its line of
+  // action, then H and V.
   float resultantX;
   float resultantY;
   float resultantH;
@@ -37,8 +37,8 @@ struct FoundationLoadRecord {
   float permanentY;
   float permanentH;
   float permanentV;
-  // The variable part of the load: its point on the base line and components
-  // (H and V are 0 when the task has no variable loads).
+  // The share of the variable loads, placed on the base line like the
+  // permanent one; H and V stay 0 for a task without variable loads.
   float variableX;
   float variableY;
   float variableH;
@@ -46,8 +46,8 @@ struct FoundationLoadRecord {
   int segmentCount;  // entries in use in LoadSegments (0..70)
 };
 
-// The permanent ground loads in front of the wall as strips on the x axis:
-// q(x) = intercept + slope * x between xStart and xEnd.
+// Permanent loads on the ground in front of the wall, each a strip from
+// xStart to xEnd (m) carrying q(x) = intercept + slope * x (kN/m2).
 struct LoadSegmentsRecord {
   Arr<float, 1, kLoadSegmentCapacity> xStart;
   Arr<float, 1, kLoadSegmentCapacity> xEnd;
@@ -90,8 +90,8 @@ struct BearingWorkRecord {
   // Copy of FoundationBase at the start of a run (method 1: both y take the lower).
   float baseLeftX, baseLeftY, baseRightX, baseRightY;
   int method;  // copy of the bearing method (1..9)
-  // Base friction angle deltaS of the task (degrees; 0: the friction angle of
-  // the soil under the base is used); the resistance step reads it.
+  // Base friction angle deltaS of the task in degrees, read by the
+  // resistance step; 0 means "take phi of the layer under the base".
   float baseFrictionAngle;
   // The 20 option words of CalcOptions from the groundwater switch on, kept
   // while the check runs and written back afterwards.

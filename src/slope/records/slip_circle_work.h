@@ -1,8 +1,10 @@
-// The work fields and results of the slip circle under evaluation, the minima
-// of a search pass and the search state. Everything of the circle is rebuilt
-// for every circle (resetSlipCircleResults and the evaluation's own clearing);
-// the minima, the trail and the counters persist across the circles of a pass.
-// Lengths in m, forces in kN/m, moments in kNm/m, angles in radians.
+// Working record of the slope check: the circle being evaluated with its
+// slip body, slices and results, the least safe circle found so far in the
+// search pass, and the state of the search. What belongs to one circle is
+// cleared for each new one (resetSlipCircleResults and the evaluation's own
+// clearing); the pass minimum, the trail of visited centres and the counters
+// live as long as the pass.
+// Units: m; kN/m for forces and kNm/m for moments per metre of wall; radians.
 #pragma once
 
 #include "kit/base/offset_array.h"
@@ -53,7 +55,7 @@ struct SlipCircleWorkRecord {
   float permanentDrivingSum;
   Arr<int, 1, kActionCapacity> unfavourableAction;  // 1 = the action lowered the safety
 
-  // Least recorded safety factor of the pass and its circle.
+  // The pass minimum: smallest safety factor recorded so far, with its circle.
   float etaMin;
   float etaMinCentreX;
   float etaMinCentreY;
@@ -67,7 +69,7 @@ struct SlipCircleWorkRecord {
 
   int recordCircles;    // 1 = circle records go to the scratch file
   int evaluationCount;  // evaluations since the pass began
-  int labelColumn;      // text-grid cell of the next label of the view
+  int labelColumn;      // where the view's next label goes (text grid)
   int labelRow;
   int searchTrailCount;
   Arr<float, 1, kSearchTrailCapacity> searchTrailX;
@@ -140,12 +142,12 @@ struct SlipCircleWorkRecord {
 
 extern SlipCircleWorkRecord SlipCircleWork;
 
-// Sets the water unit weight to 10 and clears every per-slice array of the
-// circle (weights, water forces, loads and their moments, the groundwater
-// levels of line 1, the spare column), both per-action arrays and the
-// unfavourable-action marks (of the per-action arrays only the rows in use,
-// actionRowsInUse, of the actions marked in actionWritten need clearing: the
-// rest is zero). Cohesion and friction of the slice bases are
+// Gets the work record ready for a new circle: water unit weight 10 kN/m3,
+// all per-slice values zero (slice weights and water forces, the loads with
+// their moments, the water levels, the unused column), the per-action
+// arrays and unfavourable marks zero as well; of the per-action arrays only
+// the rows up to actionRowsInUse of the actions marked in actionWritten can
+// hold values, so only those are cleared. Base cohesion and friction are
 // cleared too, so that a slice whose base lies above the ground line cannot
-// keep the strength of an earlier circle; the non-convergence mark as well.
+// inherit strength from an earlier circle, and so is the non-convergence mark.
 void resetSlipCircleResults();

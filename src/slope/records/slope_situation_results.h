@@ -1,5 +1,6 @@
 // Slope-stability results of design situation 2 (the wall joints as points
-// of slip circles) that outlive one grid pass.
+// of slip circles) that outlive one grid pass. Centre and radius in m, the
+// two moment sums divided by the radius in kN/m, the safety dimensionless.
 #pragma once
 
 struct SlopeSituationResultsRecord {
@@ -15,7 +16,7 @@ struct SlopeSituationResultsRecord {
   // Outline point through which a situation-2 circle passes.
   float jointPointX;
   float jointPointY;
-  int circleFound;  // 1 = a circle was recorded in the current grid pass
+  int circleFound;  // 1 once this grid pass has written a circle record
 };
 
 extern SlopeSituationResultsRecord SlopeSituationResults;

@@ -24,8 +24,8 @@ constexpr int kReinMu = 12;       // skin-friction multiplier
 constexpr int kReinColumns = 12;
 
 struct TensionInputRecord {
-  // Per wall-load row: free length (m), kind word, and the mark whose value 1
-  // keeps the row out of the slice loads.
+  // Per wall-load row: free length (m), kind word, and an exclusion mark
+  // (1: the slice loads leave this row out).
   Arr<float, 1, kWallLoadCapacity> wallLoadFreeLength;
   Arr<int, 1, kWallLoadCapacity> wallLoadKind;
   Arr<int, 1, kWallLoadCapacity> wallLoadExcluded;
