@@ -164,15 +164,3 @@ void setPartialSafetyFactors(const int& checkKind, const int& mode, const int& c
     else if (mode == kFactorModeWorking) setSlopeWorkingFactors(codeClass);
   }
 }
-
-int bearingCodeClass(int bearingMethod) {
-  switch (bearingMethod) {
-    case 4: return 1;
-    case 5:
-    case 6: return 2;
-    case 7:
-    case 9: return 3;
-    case 8: return 4;
-    default: return 0;
-  }
-}

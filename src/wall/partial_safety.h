@@ -19,10 +19,8 @@ constexpr int kFactorModeWorking = 1;  // working factors from the user factors
 //   from the user factors by codeClass.
 // Any other combination changes nothing. Bearing code class: 0 global (methods
 // 1-3), 1 ON B 4435-2 (method 4), 2 DIN 1054:2005 (methods 5, 6), 3 EC 7
-// Austria (methods 7, 9), 4 EC 7 Germany (method 8). Slope code class = the
+// Austria (methods 7, 9), 4 EC 7 Germany (method 8); bearingFactorSet
+// (bearing/foundation_load.h) gives a method's class. Slope code class = the
 // slope method (1-4); its sub-case is the consequence class for class 3.
 void setPartialSafetyFactors(const int& checkKind, const int& mode, const int& codeClass = 0,
                              const int& situation = 0, const int& subCase = 0);
-
-// Bearing code class of a bearing method 1..9 (0 for any other value).
-int bearingCodeClass(int bearingMethod);

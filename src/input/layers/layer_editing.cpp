@@ -61,6 +61,4 @@ void readLayerInputPages() {
   readLayerPages();
   const int last = SoilLayers.layerCount + 1 < kLayerCapacity ? SoilLayers.layerCount + 1 : kLayerCapacity;
   for (int i = 1; i <= last; ++i) readLayerPolygonTable(PageWidgetIds.layerPolygonTables[i], i);
-  fillLayerTables(0);
-  rebuildXkList(0);
 }
