@@ -185,16 +185,7 @@ void drawBearingSystemPicture(const int& mode) {
   selectGraphicsWindow(kCalcViewWindow, 0);
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   computeBearingPictureExtents(2, xmin, xmax, ymin, ymax);
-  float fx = 8.0f, fy = 4.0f;
-  const float wShare = static_cast<float>(ProgramControl.frameWidth) / static_cast<float>(ProgramControl.deviceWidth);
-  const float hShare =
-      static_cast<float>(ProgramControl.frameHeight) / static_cast<float>(ProgramControl.deviceHeight);
-  if (wShare > 0.75f || hShare > 0.75f) {
-    fx = 16.0f;
-    fy = 8.0f;
-  }
-  xmin = xmin - (xmax - xmin) / fx;
-  ymin = ymin - (ymax - ymin) / fy;
+  addPictureMargins(xmin, xmax, ymin, ymax, 8.0f, 4.0f);
   BearingWork.pictureLeft = xmin;
   BearingWork.pictureBottom = ymin;
   setWorldWindow(xmin, xmax, ymin, ymax);

@@ -11,16 +11,16 @@
 // nothing else takes the output (gfx::outputTaken), when the clearing would
 // only repaint an image nobody looks at; a grid of centres activates the
 // frame once per centre and element row.
-//  mode 1: grey 0.5 (0.4 while the graphics editor is open); the world window
-//          stays;
-//  other:  white (grey 0.7 for mode 9); the world window becomes x 0..100,
-//          y 0..100 / sketch aspect (0..100 when the aspect is 0).
+//  mode 1: grey 0.5, or 0.4 with the graphics editor open; the world window
+//          is kept;
+//  other:  white (grey 0.7 for mode 9) and a fresh world window of x 0..100,
+//          y 0..100 / sketch aspect (0..100 for an aspect of 0).
 void activateGraphicsFrame(const int& frame, const int& mode);
 
 // Palette entries 20 and 22 grey (0.74902), 21 dark blue (0, 0, 0.627451).
 void defineStandardColours();
 
-// Moves the characters among the first n of text that are not blanks to the
-// front, in their order, and fills the rest of the first n with blanks;
-// characters behind n are untouched (a NUL is a character, not a blank).
+// Squeezes the blanks out of text[0..min(n, length)): what is left keeps its
+// order at the front, and blanks pad the freed tail. Nothing past that range
+// changes; a NUL is kept like any other character.
 void removeBlanks(char* text, const int& n, const int& length);

@@ -1,6 +1,7 @@
-// Engineering symbols of the drawings, sized as fractions of the current world
-// window so that they look the same at every scale: loads as arrows under a
-// load line, dimension lines and angle arcs, with their numbers as labels.
+// Engineering symbols of the drawings: load arrows below a load line,
+// dimension lines and angle arcs, each labelled with its number. Their sizes
+// are shares of the current world window, so a symbol keeps its look whatever
+// the scale.
 #pragma once
 
 // Load kinds of drawDistributedLoad.

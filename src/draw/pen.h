@@ -1,9 +1,8 @@
-// The line-drawing layer in world coordinates: a pen moved and drawn from,
-// solid and dashed lines, circles, rectangles and polygons with outline, fill
-// colour and fill or hatch style, the shaded wall outline and the row of
-// slanted strokes of the wall dimensions. Every point is mapped through the
-// world window (draw/world_window.h), so the same call draws on the screen or
-// into a report picture.
+// Drawing in world coordinates with a pen: lines (solid or broken), circles,
+// rectangles, filled or hatched polygons, the shaded wall outline and the
+// slanted strokes that mark the wall's dimensions. Points go through the
+// world window's mapping (draw/world_window.h), which decides whether a call
+// lands on the screen or in a report picture.
 #pragma once
 
 #include "kit/base/offset_array.h"
@@ -29,8 +28,8 @@ void movePenTo(const float& x, const float& y);
 // A line from the pen to (x, y) in drawing colour c; the pen moves there
 // (a zero-length line is still drawn).
 void drawLineTo(const float& x, const float& y, const int& c);
-// A broken line (style 1 or 2; any other style solid) from the pen to (x, y);
-// the pen moves there first; a zero-length line draws nothing.
+// A dashed line (style 1 or 2; other styles draw it solid) ending at (x, y),
+// where the pen then stands; nothing is drawn when it has no length.
 void drawDashedLine(const float& x, const float& y, const int& style, const int& c);
 // A row of slanted strokes along the line (x1, y1)-(x2, y2), every third with
 // three short cross strokes (the wall dimensions).
@@ -53,12 +52,13 @@ void drawRectangle(const float& xc, const float& yc, const float& hx, const floa
 void drawHatchedPolyline(const float* X, const float* Y, const int& n, const int& f, const int& l, const int& c,
                          const int& style);
 
-// Cuts the horizontal line at height y with one part of the outline of
-// GroundPoints: part 1 points 1..first wall point, part 2 last wall point..
-// outline count; direction 1 walks part 1 from point 1 and part 2 from its
-// last point towards the wall, direction 2 the other way. Several hits: part
-// 1 pick 2 takes the largest x, other picks the smallest; part 2 pick 1 the
-// largest, other picks the smallest (of equal x the first found).
-// flag 0 with (xs, ys), or flag 1 and xs = ys = 1e10 when there is none.
+// Where a level line at height y meets one piece of the GroundPoints
+// outline: piece 1 runs from point 1 to the first wall point, piece 2 on
+// from the last wall point to the outline's end. Direction 1 searches piece 1
+// from point 1 and piece 2 from its end, both towards the wall; direction 2
+// searches away from it. With several crossings, piece 1 with pick 2 keeps
+// the greatest x and piece 2 with pick 1 the greatest x; every other pick
+// keeps the least (the first found among equal x). Found: flag 0 and
+// (xs, ys); none: flag 1 and xs = ys = 1e10.
 void clipHatchLine(const float& y, const int& part, const int& direction, const int& pick, float& xs, float& ys,
                    int& flag);

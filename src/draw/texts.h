@@ -10,14 +10,15 @@ constexpr int kTextAtWorldPoint = 2;  // any other value: the grid cell (col, ro
 constexpr int kTextSmall = 0;
 constexpr int kTextNormal = 1;
 constexpr int kTextLarge = 2;
-// Angle codes: 2 = 90, 3 = 180, 4 = 270 degrees, anything else 0.
+// Text directions: code 2 turns the text by 90 degrees, 3 by 180, 4 by 270;
+// every other code leaves it level.
 constexpr int kTextHorizontal = 1;
 constexpr int kTextUpward = 2;
 
-// The grid has 320 columns and 250 rows over the device window on the screen
-// (rows from the top), 640 by 350 over the report picture. The text is changed
-// in place: the characters behind its used length become blanks and decimal
-// points become commas; all `length` characters are displayed.
+// Text-grid cells: 320 x 250 spread over the screen's device window (row 1
+// at the top), 640 x 350 over a report picture. The text itself is edited:
+// blanks past its used length, commas for decimal points; then all `length`
+// characters are shown.
 void drawTextAt(const int& col, const int& row, const float& x, const float& y, const int& mode, char* text,
                 const int& length, const int& colour, const int& sizeClass, const int& angleCode);
 

@@ -122,6 +122,19 @@ void fitWorldToDeviceAspect() {
   ViewScale.secondScale = w.scale;
 }
 
+void addPictureMargins(float& xmin, const float& xmax, float& ymin, const float& ymax, float xDivisor,
+                       float yDivisor) {
+  const float wShare = static_cast<float>(ProgramControl.frameWidth) / static_cast<float>(ProgramControl.deviceWidth);
+  const float hShare =
+      static_cast<float>(ProgramControl.frameHeight) / static_cast<float>(ProgramControl.deviceHeight);
+  if (wShare > 0.75f || hShare > 0.75f) {
+    xDivisor = 2.0f * xDivisor;
+    yDivisor = 2.0f * yDivisor;
+  }
+  xmin = xmin - (xmax - xmin) / xDivisor;
+  ymin = ymin - (ymax - ymin) / yDivisor;
+}
+
 void fitWorldWindowToPage(float& xmin, float& xmax, float& ymin, float& ymax) {
   float T = inReportMode()
                 ? static_cast<float>(ProgramControl.frameHeight) / static_cast<float>(ProgramControl.frameWidth)

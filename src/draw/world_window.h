@@ -2,12 +2,11 @@
 // frame (screen) or report picture, the palette of drawing colours, and the
 // choice of the current graphics frame.
 //
-// Output mode word of ProgramControl: 0 draws on the screen (device
-// coordinates of the frame, uniform scale with centring margins); 2 (a
-// calculation or report in progress) draws into the report picture, onto
-// which the world window is stretched without margins. Every routine that maps
-// a point or sets a colour asks the word itself, so drawing code above it is
-// the same for both.
+// ProgramControl's output mode word picks the target: 0 the screen (the
+// frame's device coordinates, one scale for x and y, margins centring the
+// picture); 2, while a calculation or report runs, the report picture, which
+// the world window fills edge to edge. The mapping and colour routines read
+// the word on each call, so the drawing code above them never asks.
 #pragma once
 
 #include "kit/base/offset_array.h"
@@ -15,8 +14,8 @@
 struct WorldWindowRecord {
   Arr<int, 1, 3> helpPaneIds;  // widgets of the help pane (application shell)
   float xmin, xmax, ymin, ymax;  // the world window, m
-  // The device window: the current graphics frame's bounds in its pixel units
-  // (x1 = x0 + width, y1 = y0 + height).
+  // The current graphics frame in pixels: corner (x0, y0) and its far corner
+  // x1 = x0 + width, y1 = y0 + height.
   float deviceX0, deviceX1, deviceY0, deviceY1;
   // The pen in world coordinates (in device coordinates while a help sketch
   // is drawn).
@@ -65,6 +64,15 @@ void fitWorldToDeviceAspect();
 // picture scale of a landscape report picture, and makes it the world window
 // (without a new fit). The values are written back.
 void fitWorldWindowToPage(float& xmin, float& xmax, float& ymin, float& ymax);
+
+// Room for the axes and their labels: xmin moves left by the width over
+// xDivisor, ymin down by the height over yDivisor; both divisors double (the
+// margins halve) when the frame takes more than three quarters of the
+// screen's width or height (ProgramControl frame and device sizes, pixels).
+// The calculation page's and the report's bearing pictures and the slope
+// view frame their extents so.
+void addPictureMargins(float& xmin, const float& xmax, float& ymin, const float& ymax, float xDivisor,
+                       float yDivisor);
 
 float mapWorldToDeviceX(const float& x);
 float mapWorldToDeviceY(const float& y);

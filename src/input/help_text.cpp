@@ -186,10 +186,12 @@ bool buildSection(const std::vector<std::string>& lines, const char* key, Sectio
 
 }  // namespace
 
-bool readHelpSection(const char* path, const char* key, std::string& text) {
+bool readHelpSection(const char* path, const char* key, std::string& text, bool* fileOpened) {
   text.clear();
   std::vector<std::string> lines;
-  if (!readHelpLines(path, lines)) return false;
+  const bool opened = readHelpLines(path, lines);
+  if (fileOpened) *fileOpened = opened;
+  if (!opened) return false;
   SectionBuffer section;
   if (!buildSection(lines, key, section)) return false;
   text = section.text;
@@ -199,14 +201,14 @@ bool readHelpSection(const char* path, const char* key, std::string& text) {
 void showHelpText(const char* key) {
   if (sameKey(std::string(HelpState.lastHelpKey.trimmed()), key)) return;
   HelpState.lastHelpKey = key;
-  std::vector<std::string> lines;
   const std::string path(ProductFiles.helpTextPath.trimmed());
-  if (!readHelpLines(path.c_str(), lines)) {
-    gui::displayErrorBox(W("Fehler beim Datei öffenen"),
-                         W("Die Hilfedatei ist nicht vorhanden oder wird gerade verwendet."));
+  std::string text;
+  bool opened = false;
+  if (!readHelpSection(path.c_str(), key, text, &opened)) {
+    if (!opened)
+      gui::displayErrorBox(W("Fehler beim Datei öffenen"),
+                           W("Die Hilfedatei ist nicht vorhanden oder wird gerade verwendet."));
     return;
   }
-  SectionBuffer section;
-  if (!buildSection(lines, key, section)) return;
-  gui::setTextSetting(WorldWindow.helpPaneIds[3], section.text);
+  gui::setTextSetting(WorldWindow.helpPaneIds[3], text);
 }

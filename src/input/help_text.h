@@ -23,7 +23,8 @@ constexpr int kHelpTextCapacity = 515000;
 //  - Header and section beyond kHelpTextCapacity characters are cut there.
 void showHelpText(const char* key);
 
-// The text showHelpText would hand the pane for key, read from path (false
-// when the file cannot be opened or the key is not in it). For tests and the
-// check of the shipped file.
-bool readHelpSection(const char* path, const char* key, std::string& text);
+// The text showHelpText hands the pane for key, read from path: false when
+// the file cannot be opened or the key is not in it (text empty then);
+// fileOpened, when given, tells the two apart. showHelpText reads its section
+// through it, and so do the tests and the check of the shipped file.
+bool readHelpSection(const char* path, const char* key, std::string& text, bool* fileOpened = nullptr);

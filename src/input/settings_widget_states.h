@@ -1,9 +1,9 @@
 // Widget states of the "Nachweise" page (checks and calculation options) and
 // of the "Ausgabeumf." pages (report contents): which entries, lists and
 // labels show, grey out or hide by the stored choices. Status -1 hides a
-// widget, 0 greys it, 1 shows it; a toggle made selectable gets 2 when it is
-// on and 1 when it is off (refreshToggleStatus). The rules run in a fixed
-// order, a later one overriding an earlier one for the same widget.
+// widget, 0 greys it, 1 shows it; an enabled toggle takes 2 while set and 1
+// while clear (refreshToggleStatus). The rules run in a fixed order, and for
+// one widget the last rule that touches it wins.
 #pragma once
 
 // The "Nachweise" page by CalcOptions, CalcParameters and LoadTables: the

@@ -52,16 +52,7 @@ void computeReportSketchExtents(const int& /*kind*/, const int& frameColour, con
   float ymin = y1 - 2.0f * b;
   float ymax = GroundPoints.outlineY[1];
 
-  float fx = 8.0f, fy = 2.0f;
-  const float wShare = static_cast<float>(ProgramControl.frameWidth) / static_cast<float>(ProgramControl.deviceWidth);
-  const float hShare =
-      static_cast<float>(ProgramControl.frameHeight) / static_cast<float>(ProgramControl.deviceHeight);
-  if (wShare > 0.75f || hShare > 0.75f) {
-    fx = 16.0f;
-    fy = 4.0f;
-  }
-  xmin = xmin - (xmax - xmin) / fx;
-  ymin = ymin - (ymax - ymin) / fy;
+  addPictureMargins(xmin, xmax, ymin, ymax, 8.0f, 2.0f);
   fitWorldWindowToPage(xmin, xmax, ymin, ymax);
   const float X1 = xmin, X2 = xmax, Y1 = ymin, Y2 = ymax;
   const float dx = (X2 - X1) / 80.0f;

@@ -12,9 +12,9 @@ constexpr int kCaptionColour = 0x0000A0;
 constexpr int kLinkColour = 0x0000FF;
 constexpr int kWarningColour = 0xC00000;
 
-// A hidden dialog window of the master window at (x, y) on the screen with
-// its title and icon; basePanel receives its panel at 0, 0 of the window's
-// full size. Texts are UTF-8 source text.
+// Builds a dialog window owned by the master window, hidden, placed at
+// (x, y) on the screen, with title and icon; basePanel gets the panel that
+// fills the whole window from its corner. Texts are UTF-8 source text.
 int createDialogWindow(int x, int y, int width, int height, const char* title, const char* icon, int& basePanel);
 
 // A label: the text is stored with one trailing blank.

@@ -126,5 +126,3 @@ void buildRecentTasksDialog() {
 }
 
 void setProgramVersionText() { gui::setTextSetting(CallbackWidgetIds.versionEntry, kProgramVersionFieldText); }
-
-int getMasterWindowId() { return WidgetIds.masterWindow; }

@@ -1,6 +1,6 @@
-// The secondary windows of the program. Each is built once at start-up,
-// hidden, and afterwards only shown (gui::drawWindow) and hidden
-// (gui::removeWindow); its widgets keep their values between showings. The
+// The program's secondary windows. Start-up builds each of them hidden; from
+// then on they are just shown (gui::drawWindow) and hidden again
+// (gui::removeWindow), so their widgets remember their values. The
 // builders store every identifier in CallbackWidgetIds, WidgetIds or
 // PageWidgetIds and register the callback values the main loop compares:
 // plain = identifier, select = identifier + 50000; a window's own value (its
@@ -67,6 +67,3 @@ void buildRtfCommandDialog();
 
 // Puts the program's version into the information window's version field.
 void setProgramVersionText();
-
-// The master window's identifier.
-int getMasterWindowId();

@@ -2,9 +2,8 @@
 // editing and in the parts of the shell, the report and the outside-program
 // commands that come later in the link order. The input library fills this
 // table at start-up (installInputHandlers); a routine nobody set does
-// nothing. The shell's own window layout, the stand-ins of its dialogs'
-// handlers and the report commands (report_commands.h) are the entries'
-// defaults. Tests install recording routines.
+// nothing. The shell's own window layout and the report commands
+// (report_commands.h) are the entries' defaults. Tests install recording routines.
 //
 // Handler kinds of the form handlers: 1 plain, 0 select, 2 change callback
 // (the element-row table: 0 plain, 1 select and its buttons; the per-row
@@ -12,7 +11,6 @@
 #pragma once
 
 #include "report/calculation_run.h"
-#include "shell/dialog_stand_ins.h"
 #include "shell/report_commands.h"
 #include "shell/view_layout.h"
 #include "shell/window_placement.h"
@@ -81,14 +79,15 @@ struct InputHandlerTable {
   void (*deleteLayer)(int layer) = nullptr;
 
   // Dialogs.
-  void (*onParallelShiftDialog)(int widget) = &hideParallelShiftDialog;
-  void (*onTextSizeDialog)(int widget) = &hideFontSizeDialog;
-  void (*onFontDialog)(int widget) = &hideFontDialog;
-  void (*onGridSpacingDialog)(int which) = &hideGridStepDialog;  // 1 the value entry, 2 "OK"
+  void (*onParallelShiftDialog)(int widget) = nullptr;
+  void (*onTextSizeDialog)(int widget) = nullptr;
+  void (*onFontDialog)(int widget) = nullptr;
+  void (*onGridSpacingDialog)(int which) = nullptr;  // 1 the value entry, 2 "OK"
   void (*readPauseAfterGraphicsToggle)(int toggle) = nullptr;
 
-  // Graphics editor: event 0 start, -1 frame select, -2 frame move, -3 frame
-  // plain, -99 after a re-layout, or a widget of the editor.
+  // Graphics editor. The event is a widget of the editor, or 0 when it
+  // opens, -1/-2/-3 for a select, move or plain event of its frame, and -99
+  // once the windows were laid out again.
   void (*onGraphicsEditorEvent)(int event) = nullptr;
   void (*zoomDrawing)(int step, int frame) = nullptr;  // 1 in, -1 out, 0 reset, 10 all points
   void (*resetZoomAndRedraw)(int frame) = nullptr;

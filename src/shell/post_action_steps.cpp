@@ -1,8 +1,8 @@
-// The steps of a loop pass after the command chain: the widgets that have no
-// place in the chain (soil-layer pages, bearing factors, per-row load
-// controls), the layout after a resize, the report viewer's sections, the
-// recent tasks, the graphics editor, the modified-data watcher, the command
-// line, the RTF-command dialog and dialog close boxes.
+// What a pass of the main loop does once the command chain had its turn:
+// widgets the chain cannot name (soil-layer pages, bearing factors, the
+// per-row load controls), layout after a resize, the viewer's section tree,
+// the recent tasks, the graphics editor, the watch on changed input, the
+// command line, the RTF-command dialog and the close boxes of dialogs.
 #include <filesystem>
 #include <string>
 

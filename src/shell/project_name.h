@@ -1,10 +1,10 @@
 // The project name of a task that has none, from the folder of its file.
 #pragma once
 
-// When the field name[0..length) is blank and the full path of the open task
-// file (first path of TaskPaths, made absolute) has more than two separators,
-// fills it with the part of that path between its second and its last
-// separator, blank-padded or cut to the field; otherwise leaves it alone.
+// A blank name[0..length) is filled from the open task's absolute path
+// (the first path of TaskPaths) when that has three or more separators: the
+// text after the second separator up to the last one, padded with blanks or
+// cut to the field. A name already given, or a shorter path, is left alone.
 // The root "/" counts as the first separator, as the drive's backslash does
 // in "c:\Projekte\Mauer\a.lmv" (which gives "Mauer").
 void deriveProjectNameFromPath(char* name, int length);

@@ -8,11 +8,11 @@
 // whose size the view reads), 0 a widget that does not exist (skipped).
 // Sizes the formulas make zero or negative (a very low window) become 0.
 //
-// The master window's views, with W x H its size, R = 684 below a width of
-// 1300, 904 up to 1799 and 1154 from 1800, d = W - R the width of the
-// drawing panels, half = (H - 83) / 2, the help pane's cap c = 0 up to
-// H = 600, H - 390 up to 790 and 310 above, and the input tab box's height
-// T = 480 + (H - 543 - c) when H - 543 > c, else 480:
+// The master window's views, for a window of W x H pixels: the input and
+// help keep R = 684 below W = 1300, 904 up to 1799 and 1154 from 1800 on; the
+// drawing panels get the rest, d = W - R, each of them half = (H - 83) / 2
+// high; the help pane's cap is c = 0 up to H = 600, H - 390 up to 790 and
+// 310 above; the input tab box is T = 480 + max(0, H - 543 - c) high:
 //   1  drawing panels: upper panel, view frame, lower panel, sketch frame,
 //      graphics editor window (screen width - 690 wide, at least 730 and
 //      then moved left to stay on the screen; then the help sketch is drawn

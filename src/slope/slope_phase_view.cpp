@@ -45,13 +45,7 @@ void slopeViewExtents(int kind, float& xMin, float& xMax, float& yMin, float& yM
 }
 
 void widenSlopeView(float& xMin, float& xMax, float& yMin, float& yMax) {
-  const float rw = static_cast<float>(ProgramControl.frameWidth) / static_cast<float>(ProgramControl.deviceWidth);
-  const float rh = static_cast<float>(ProgramControl.frameHeight) / static_cast<float>(ProgramControl.deviceHeight);
-  const bool large = rw > 0.75f || rh > 0.75f;
-  const float dx = large ? 16.0f : 8.0f;
-  const float dy = large ? 8.0f : 4.0f;
-  xMin = xMin - (xMax - xMin) / dx;
-  yMin = yMin - (yMax - yMin) / dy;
+  addPictureMargins(xMin, xMax, yMin, yMax, 8.0f, 4.0f);
 }
 
 void setSlopeViewWindow(int viewKind) {

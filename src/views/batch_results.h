@@ -1,7 +1,7 @@
-// The results of a batch calculation: the batch page in the calculation frame
-// (view 9) and the batch results line, one line of eleven 10-column fields
-// appended per run to "lmvaerge.dat" in the current folder, so that a series
-// of tasks can be evaluated outside the program.
+// What a batch calculation leaves: the batch page in the calculation frame
+// (view 9), and a results line of eleven fields of 10 columns that each run
+// adds to "lmvaerge.dat" in the current folder; the file gathers the runs of
+// many tasks for a spreadsheet or a script.
 //
 // Fields (each a value in its first seven columns, F7.2 or F7.3, then three
 // blanks; all blank while the field's check is switched off, and fields 2,

@@ -28,6 +28,6 @@ void drawLayerPolygons(const int& boundaryColour, const int& labelColour, const 
                        const int& pointCapacity, const int& layerCount, const int* counts, const float* x,
                        const float* y, const float* phi, const float* c, const char* names, const int& nameLength);
 
-// A dot of 2 pixels' radius with the number 1 at the outline point just
-// before the wall's first point.
+// Marks the outline point that precedes the first wall point with a dot
+// (radius 2 pixels) and the number 1.
 void drawOutlinePointMarker(const int& colour);

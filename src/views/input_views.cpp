@@ -27,7 +27,8 @@ void configureEditorForView() {
 
 namespace {
 
-// Framing steps 1 to 8 with the tick divisors of the input views.
+// An input view's frame: the world window around the view's extents, axes
+// with the input views' tick lengths and caption, and the heading.
 void frameView(int code, int headingRecord) {
   frameViewWindow(code);
   drawViewAxesAndCaption(50.0f, 40.0f, 6.0f);

@@ -1,5 +1,6 @@
-// The loads of the task as arrows in the current world window, scaled so that
-// the largest load has a fixed share of the window's height.
+// The task's loads drawn as arrows into the current world window; one scale
+// for all of them, set by the largest load, which gets a fixed part of the
+// window's height.
 #pragma once
 
 // Load kinds of drawLoads.
@@ -8,8 +9,8 @@ constexpr int kGroundLoads = 2;       // line and surface loads on the ground li
 constexpr int kWallLoads = -5;        // point loads and trapezoidal (wind) loads on the wall
 constexpr int kReinforcementLoads = 7;  // draws nothing
 
-// Kinds 1 and 2 draw the loads in the load colour (kind 1 the ground line in
-// the ground-line colour); kind -5 in the load colour.
+// Kinds 1, 2 and -5 draw their loads in loadColour; kind 1 adds the ground
+// line in groundColour.
 void drawLoads(const int& kind, const int& loadColour, const int& groundColour);
 
 // Puts drawLoads into the drawing hooks of the wall and bearing checks.

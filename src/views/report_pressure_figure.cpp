@@ -1,7 +1,7 @@
-// The earth-pressure figure of a check situation: the pressure polygon, the
-// pressure blocks on the wall-back steps with the line of thrust, and the
-// earth resistance in front of the foundation with its slip surface and its
-// resultant.
+// The earth-pressure figure of one check situation: the pressure polygon;
+// on each step of the wall's back its pressure block, with the line of
+// thrust through them; and before the foundation the passive wedge's slip surface with
+// the resisting pressure and its resultant.
 #include <algorithm>
 #include <cmath>
 

@@ -24,8 +24,8 @@ void widenBy(float x, float y, float& xmin, float& xmax, float& ymin, float& yma
 
 float ratio(int a, int b) { return b != 0 ? static_cast<float>(a) / static_cast<float>(b) : 0.0f; }
 
-// The caption: "M 1:" and the scale (digits ended by a NUL) while a report
-// figure is drawn to a fixed scale, else the text record.
+// The caption: for a report figure at a set scale, "M 1:" and that scale
+// (its digits ended by a NUL); for any other picture the text record.
 void captionText(int record, char (&text)[kTextRecordLength]) {
   std::memset(text, ' ', sizeof text);
   if (UiState.printLayout == 1 && UiState.printScale != 0) {

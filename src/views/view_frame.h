@@ -25,10 +25,11 @@ void computeViewExtents(const int& code, float& xmin, float& xmax, float& ymin, 
 // device's width or height, else 8 (a device size of 0 counts as small).
 int viewMarginDivisor();
 
-// The axes (ticks of 1/50 of the window's width and 1/40 of its height; the
-// vertical axis ends 1/6 of the height below the top) and the caption in the
-// current world window: "M 1:" and the scale while a report figure is drawn to
-// a fixed scale, else the text record, at (xmin + dx/2, ymin + dy).
+// Axes and caption in the current world window. Tick sizes are a fiftieth of
+// the width and a fortieth of the height; the vertical axis stops a sixth of
+// the height short of the top. The caption, at (xmin + dx/2, ymin + dy), is
+// "M 1:" with the scale for a report figure at a set scale, else the text
+// record.
 void drawViewFrame(const int& captionRecord, const int& colour);
 
 // Orders ymin and ymax, lowers xmin by 1/d of the width and ymin by 2/d of the
@@ -37,7 +38,7 @@ void drawViewFrame(const int& captionRecord, const int& colour);
 void drawViewFrameFitted(float& xmin, float& xmax, float& ymin, float& ymax, const int& captionRecord,
                          const int& colour);
 
-// The framing steps of the input views, in parts:
+// An input view's frame, in the three parts the views call in turn:
 // the main frame made current, the extents of the code with the margins of
 // viewMarginDivisor, set as the world window;
 void frameViewWindow(const int& code);

@@ -166,5 +166,3 @@ void setPartialSafetyFactors(const int& checkKind, const int& mode, const int& c
     else if (mode == kFactorModeWorking) setSlopeWorkingFactors(codeClass);
   }
 }
-
-int bearingCodeClass(int bearingMethod) { return static_cast<int>(bearingMethodTraits(bearingMethod).code); }

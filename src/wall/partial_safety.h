@@ -31,10 +31,8 @@ constexpr int kFactorModeWorking = 1;  // working factors from the user factors
 //   consequence class where codeClass is 3.
 // Other combinations do nothing. Bearing code class: 0 global safety factor
 // (methods 1-3), 1 ON B 4435-2 (method 4), 2 DIN 1054:2005 (methods 5, 6),
-// 3 EC 7 Austria (methods 7, 9), 4 EC 7 Germany (method 8). The slope code
-// class is the slope method itself (1-4).
+// 3 EC 7 Austria (methods 7, 9), 4 EC 7 Germany (method 8). A method's class
+// is its traits' code (model/methods/bearing_methods.h). The slope code class
+// is the slope method itself (1-4).
 void setPartialSafetyFactors(const int& checkKind, const int& mode, const int& codeClass = 0,
                              const int& situation = 0, const int& subCase = 0);
-
-// Bearing code class of a bearing method 1..9 (0 for any other value).
-int bearingCodeClass(int bearingMethod);

@@ -118,15 +118,7 @@ void computeResultantForces(const float& scale) {
     if (sH != 0.0f || sV != 0.0f) {
       x0 = sV != 0.0f ? sVx / sV : GroundPoints.outlineX[1];
       y0 = sH != 0.0f ? sHy / sH : GroundPoints.outlineY[1];
-      int a = 1, b = first;
-      float xs = 0.0f, ys = 0.0f;
-      int flag = 0;
-      const float m = sV / sH;
-      intersectLineWithPolylineAlt(x0, y0, m, a, b, polyline(J.runX, J.runY), xs, ys, flag);
-      if (flag == 1) {
-        x0 = xs;
-        y0 = ys;
-      }
+      moveOntoPolylineAlt(x0, y0, sV / sH, 1, first, polyline(J.runX, J.runY), x0, y0);
     }
     own.backResultantX = x0;
     own.backResultantY = y0;

@@ -292,18 +292,11 @@ void summariseSituation(int& gapFlag) {
   LoadResultant.loadResultantV = V;
   const int f = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
   const int l = std::clamp(WallModel.lastWallPoint, 1, kOutlineCapacity);
-  if (H != 0.0f) {
-    int a = f, b = l;
-    float xs = 0.0f, ys = 0.0f;
-    int flag = 0;
-    const float m = V / H;
-    intersectLineWithPolylineAlt(xr, yr, m, a, b, polyline(GroundPoints.outlineX, GroundPoints.outlineY), xs, ys, flag);
-    if (flag == 1) {
-      xr = xs;
-      yr = ys;
-      LoadResultant.loadResultantX = xr;
-      LoadResultant.loadResultantY = yr;
-    }
+  // The point of action moves along the resultant's line onto the wall's outline.
+  const PolylineRef outline = polyline(GroundPoints.outlineX, GroundPoints.outlineY);
+  if (H != 0.0f && moveOntoPolylineAlt(xr, yr, V / H, f, l, outline, xr, yr)) {
+    LoadResultant.loadResultantX = xr;
+    LoadResultant.loadResultantY = yr;
   }
   const float x1 = GroundPoints.outlineX[f], y1 = GroundPoints.outlineY[f];
   const float x2 = GroundPoints.outlineX[l], y2 = GroundPoints.outlineY[l];

@@ -47,6 +47,33 @@ TEST(FitWorldToDeviceAspect, ZeroSizesGiveScaleOneWithoutDivision) {
   }
 }
 
+// Margins at the left and the bottom: a share 1/xDivisor of the width and
+// 1/yDivisor of the height, halved once the frame takes more than three
+// quarters of the screen in either direction. Worked by hand on a window of
+// 0..16 by 0..8: divisors 8 and 4 give xmin -2 and ymin -2; doubled, -1 and -1.
+TEST(AddPictureMargins, HalvedForAFrameThatFillsMostOfTheScreen) {
+  struct Case {
+    int frameW, frameH, deviceW, deviceH;
+    float xmin, ymin;
+  } cases[] = {
+      {600, 400, 1000, 800, -2.0f, -2.0f},  // 0.6 and 0.5 of the screen
+      {750, 600, 1000, 800, -2.0f, -2.0f},  // exactly three quarters: not more
+      {800, 400, 1000, 800, -1.0f, -1.0f},  // wider than three quarters
+      {600, 700, 1000, 800, -1.0f, -1.0f},  // higher than three quarters
+  };
+  zeroAllRecordsForTest();
+  for (const Case& c : cases) {
+    ProgramControl.frameWidth = c.frameW;
+    ProgramControl.frameHeight = c.frameH;
+    ProgramControl.deviceWidth = c.deviceW;
+    ProgramControl.deviceHeight = c.deviceH;
+    float xmin = 0.0f, ymin = 0.0f;
+    addPictureMargins(xmin, 16.0f, ymin, 8.0f, 8.0f, 4.0f);
+    EXPECT_EQ(xmin, c.xmin) << c.frameW << "x" << c.frameH;
+    EXPECT_EQ(ymin, c.ymin) << c.frameW << "x" << c.frameH;
+  }
+}
+
 TEST(SetWorldWindow, LockKeepsTheWindowButRefits) {
   setUpScreen(400, 200, 0, 40, 0, 10);
   WindowSettings.worldWindowLocked = 1;

@@ -410,7 +410,11 @@ TEST_F(Help, SectionsAsTheReaderCutsThem) {
   // the key alone on its line after a "{" line; the last section runs to the end of the file
   EXPECT_EQ(section(path.c_str(), "[HELP Letzt]"), header + "{[HELP Letzt]}Letzter Abschnitt\\par}");
   std::string text;
-  EXPECT_FALSE(readHelpSection(path.c_str(), "[HELP Fehlt]", text));
+  bool opened = false;
+  EXPECT_FALSE(readHelpSection(path.c_str(), "[HELP Fehlt]", text, &opened));
+  EXPECT_TRUE(opened);  // a missing key is no missing file: no box
+  EXPECT_FALSE(readHelpSection((path + ".fehlt").c_str(), "[HELP Eins]", text, &opened));
+  EXPECT_FALSE(opened);
   // in the pane: formatted, the key hidden
   showHelpText("[HELP MauerElem]");
   EXPECT_NE(paneText().find("Geteilter Schluessel"), std::string::npos);

@@ -133,7 +133,7 @@ class SettingsPages : public ::testing::Test {
     auto* box = qobject_cast<QComboBox*>(gui::detail::widgetOf(list));
     ASSERT_NE(box, nullptr);
     box->setCurrentIndex(entry - 1);
-    emit box->activated(entry - 1);
+    Q_EMIT box->activated(entry - 1);
     drain();
   }
 

@@ -481,7 +481,7 @@ TEST_F(GuiWidgets, TreeEntriesCarryTheirOwnIdentifiers) {
   gui::defineCallback(first, first);
   gui::flushCallbackQueue();
   auto* qtree = static_cast<QTreeWidget*>(gui::detail::widgetOf(tree));
-  emit qtree->itemClicked(qtree->topLevelItem(0), 0);
+  Q_EMIT qtree->itemClicked(qtree->topLevelItem(0), 0);
   EXPECT_EQ(gui::pendingActions(), 1);
   gui::flushCallbackQueue();
   // Erasing a chapter takes its sections with it; the tree stays.

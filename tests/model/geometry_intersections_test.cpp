@@ -125,6 +125,39 @@ TEST(IntersectLineWithPolyline, NoHitLeavesIndicesAndGivesNoPoint) {
   }
 }
 
+// The point moves along its line onto the polyline when the line meets it,
+// and stays where it was otherwise; the walk is the Alt family's (a slope of
+// 1e6 is vertical), from a towards b.
+TEST(MoveOntoPolylineAlt, MovesOnlyOnAHit) {
+  const PolylineRef P = polyline(kZigX, kZigY, 4);
+  struct Case {
+    const char* what;
+    float x, y, m;
+    int a, b;
+    bool hit;
+    float xe, ye;
+  } cases[] = {
+      {"level line, first segment from point 1", 0.0f, 0.5f, 0.0f, 1, 4, true, 0.5f, 0.5f},
+      {"level line, walked backwards: last segment", 0.0f, 0.5f, 0.0f, 4, 1, true, 2.5f, 0.5f},
+      {"steep line taken as vertical", 1.5f, -7.0f, 1e6f, 1, 4, true, 1.5f, 0.5f},
+      {"line above the polyline: the point stays", 9.0f, 5.0f, 0.0f, 1, 4, false, 9.0f, 5.0f},
+      {"a = b: no walk, the point stays", 0.0f, 0.5f, 0.0f, 2, 2, false, 0.0f, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    float x = c.x, y = c.y;
+    EXPECT_EQ(moveOntoPolylineAlt(x, y, c.m, c.a, c.b, P, x, y), c.hit);
+    EXPECT_FLOAT_EQ(x, c.xe);
+    EXPECT_FLOAT_EQ(y, c.ye);
+  }
+  // Into other variables: the start point is not touched.
+  float x0 = 0.0f, y0 = 0.5f, xs = -1.0f, ys = -1.0f;
+  EXPECT_TRUE(moveOntoPolylineAlt(x0, y0, 0.0f, 1, 4, P, xs, ys));
+  EXPECT_EQ(x0, 0.0f);
+  EXPECT_FLOAT_EQ(xs, 0.5f);
+  EXPECT_FLOAT_EQ(ys, 0.5f);
+}
+
 TEST(IntersectPolylines, RejectsHitsBeyondTheSegmentAndSearchesOn) {
   // Polyline 2 is one segment on the line y = x - 2, from x = 3 to 4. Its line
   // meets polyline 1 at (1, -1) and (2, 0) first, both beyond the segment.

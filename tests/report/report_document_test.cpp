@@ -199,7 +199,7 @@ TEST_F(ReportDocument, LibreOfficeRendersTheReportAndTheViewerFindsEveryHeading)
   ASSERT_NE(qtree, nullptr);
   ASSERT_EQ(qtree->topLevelItemCount(), 4);  // input, results, warnings, errors
   gui::flushCallbackQueue();
-  emit qtree->itemClicked(qtree->topLevelItem(1), 0);
+  Q_EMIT qtree->itemClicked(qtree->topLevelItem(1), 0);
   const int value = gui::action();
   int k = 0;
   for (int i = 1; i <= count; ++i)

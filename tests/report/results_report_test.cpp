@@ -48,6 +48,7 @@
 #include "model/taskfile/task_fixtures.h"
 #include "report/finish_report.h"
 #include "report/input_listing.h"
+#include "report/listing_line.h"
 #include "report/report_head.h"
 #include "report/report_streams.h"
 #include "report/report_test_env.h"
@@ -601,17 +602,9 @@ std::string bufferText(const std::string& line) {
   return text;
 }
 
-std::string recordText(int n) {
-  FixedText<kTextRecordLength> text;
-  text.blank();
-  int length = 0;
-  readTextRecord(n, text, length);
-  return std::string(text.trimmed());
-}
-
 // Index of the first line whose buffer text is the record's text.
 size_t lineOfRecord(const std::vector<std::string>& lines, int record, size_t from = 0) {
-  const std::string head = recordText(record);
+  const std::string head = listing::recordText(record);
   for (size_t i = from; i < lines.size(); ++i)
     if (bufferText(lines[i]) == head) return i;
   return lines.size();

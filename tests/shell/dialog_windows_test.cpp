@@ -67,7 +67,6 @@ TEST_F(DialogWindows, EveryWindowExistsHiddenWithItsTitle) {
     EXPECT_FALSE(shelltest::visible(w.id));
   }
   EXPECT_NE(WidgetIds.hiddenGraphicsPanel, 0);
-  EXPECT_EQ(getMasterWindowId(), WidgetIds.masterWindow);
 }
 
 TEST_F(DialogWindows, ScreenshotsOfEveryWindow) {

@@ -70,11 +70,6 @@ TEST(PartialFactors, BearingCodeValuesCellByCell) {
   }
 }
 
-TEST(PartialFactors, BearingMethodsMapToCodeClasses) {
-  const int expected[] = {0, 0, 0, 0, 1, 2, 2, 3, 4, 3, 0};  // methods 0..10
-  for (int m = 0; m <= 10; ++m) EXPECT_EQ(bearingCodeClass(m), expected[m]) << m;
-}
-
 TEST(PartialFactors, BearingWorkingFactorsByClass) {
   struct Case {
     int codeClass;

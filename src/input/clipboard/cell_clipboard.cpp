@@ -212,8 +212,3 @@ void cutField(int& rows, int& columns) {
   gui::drawWidget(w);
   readWidgetIntoTask(w);
 }
-
-void setFieldText(int widget, const char* text, int length) {
-  std::string t(text, static_cast<size_t>(length > 0 ? length : 0));
-  gui::setTextSetting(widget, t);
-}

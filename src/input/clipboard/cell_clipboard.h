@@ -18,5 +18,3 @@ void deleteSelection();
 void copyCellBlock(int* block);
 void getSelectedCellBlock(int* block);
 void clearCellBlock(const int* block);
-// Sets the text of a text entry.
-void setFieldText(int widget, const char* text, int length);

@@ -1,6 +1,6 @@
-// Records of the graphics editor that outlive one event: the coordinates as
-// they were when the editor was last started (what "abbrechen" puts back),
-// and the state of the mouse in the editor's frame.
+// What the graphics editor keeps between events: a snapshot of the task's
+// coordinates taken when it opened, which "abbrechen" restores, and the
+// mouse's state in its frame.
 #pragma once
 
 #include "kit/base/offset_array.h"
@@ -31,9 +31,10 @@ struct EditorSnapshotRecord {
   int undoGroupCounter;
 };
 
-// pointRequest: 0 none, 1 insertion wanted, 2 insertion armed, -1 deletion
-// wanted (a point must be marked first). Times are milliseconds of a steady
-// clock taken when the press and the release are handled.
+// pointRequest: 0 nothing pending; 1 an insertion asked for, 2 ready to
+// insert at the next click; -1 a deletion asked for, which waits for a
+// marked point. Press and release times are steady-clock milliseconds taken
+// when each is handled.
 struct PointPickingRecord {
   float pressX, pressY;          // world position of the last press, m
   float pressPointX, pressPointY;  // position of the point the press hit, m

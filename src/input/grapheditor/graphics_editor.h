@@ -55,8 +55,8 @@ void keepEditorMapping();
 // selected edit point of the current view's object.
 void editModelPoint(int mode);
 
-// Frame events, the editor's undo/insert/delete icons, value entries 1 and 2
-// and the refresh; event becomes -99 once handled.
+// Handles the editor's frame events, its icons (undo, insert, delete), its
+// two value entries and its refresh; a handled event is set to -99.
 void pickEditPoint(int& event);
 
 // The whole model moved by (dx, dy) m, one undo group (parallel shift).

@@ -8,10 +8,10 @@
 // (enforceLayerBoundaryOrder) and their tables. One undo group.
 #pragma once
 
-// Refused, with nothing changed: without a ground point on both sides of the
-// wall (error box "Fehler bei GOK-Punkten"), when no front-face segment
-// holds the ground in front of the wall (message 7210), and when the new
-// line would pass 30 points (message 7211).
+// Changes nothing and says why when the ground line lacks a point left or
+// right of the wall (error box "Fehler bei GOK-Punkten"), when the ground in
+// front meets no segment of the front face (message 7210), or when the
+// fitted line would need more than 30 points (message 7211).
 void fitGroundLinesToWall();
 
 // Drops every inner point of boundary b that lies within 0.001 m in y of the

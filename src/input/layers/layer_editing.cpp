@@ -80,8 +80,6 @@ void readLayerInputPages() {
   readLayerPages();
   const int last = SoilLayers.layerCount + 1 < kLayerCapacity ? SoilLayers.layerCount + 1 : kLayerCapacity;
   for (int i = 1; i <= last; ++i) readLayerPolygonTable(PageWidgetIds.layerPolygonTables[i], i);
-  fillLayerTables(0);
-  rebuildXkList(0);
 }
 
 void showLayerPagesOfTask() {

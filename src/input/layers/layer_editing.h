@@ -25,8 +25,9 @@ void showLayerInputInWidgets();
 // input-modified flag kept.
 void showLayerPagesOfTask();
 
-// The layer widgets read back into the records, as every page is read
-// before a save, a run or after an undo: the ground-line and groundwater
-// tables, the layer pages, the polygon tables up to one page beyond the
-// last layer; then the layer tables and the XK list rewritten.
+// The layer widgets read back into the records, the layer part of reading
+// every page before a save, a run or after an undo (collectInputBeforeSave,
+// readEveryInputPage): the ground-line and groundwater tables, the layer
+// pages, the polygon tables up to one page beyond the last layer. The layer
+// tables and the XK list are left for the caller to rewrite.
 void readLayerInputPages();

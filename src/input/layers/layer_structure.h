@@ -5,17 +5,17 @@
 // restoreLayerUndoEntry takes back.
 #pragma once
 
-// Inserts a layer before layer k (1 to the layer count): layers k to n move
-// one place down and the new layer k is a copy of the old one. With 20
-// layers: error box "Fehler beim Schicht einfügen" / "Die maximale Anzahl der
-// Schichten wird bereits verwendet."; with k outside 1 to n the box of the
-// "Listen" buttons (no layer chosen). Nothing changes then.
+// A new layer k (1 to n, the layer count) as a copy of layer k, the layers
+// from k on shifted one place down. When all 20 layers are used the box
+// "Fehler beim Schicht einfügen" says so; a k outside 1..n gets the box the
+// "Listen" buttons show when no layer is chosen. Either way the task stays
+// as it was.
 void insertLayer(int k);
 
-// Deletes layer k (1 to n): layers k + 1 to n move one place up, the last
-// page is emptied and gets its number as title. Without a layer: error box
-// "Fehler beim Schicht löschen" / "Keine Schicht vorhanden."; with k above n
-// the box of the "Listen" buttons. Nothing changes then.
+// Removes layer k (1 to n); the layers after it close the gap, and the page
+// that falls free is blanked with its number as its title. A task without
+// layers gets the box "Fehler beim Schicht löschen", a k beyond n the box of
+// the "Listen" buttons; the task then stays as it was.
 void deleteLayer(int k);
 
 // Select callbacks of "Schicht einfügen" and "Schicht löschen" on the page

@@ -4,17 +4,18 @@
 // keep both in step with SoilLayers; each field is one undo group.
 #pragma once
 
-// Plain and select callback of the name entry and the property entries of
-// every layer page (kind not used): reads the pages, selects no boundary,
-// redraws the layer view and shows the entry's help and sketch.
+// What a layer page's name or property entry does on a plain or select
+// callback (kind is ignored): the pages are read back, no boundary stays
+// selected, the layer view is drawn again and the entry's help and sketch
+// are shown.
 void onLayerPageEvent(int widget, int kind);
 
-// Plain, select and change callback of the layer-name table, the layer-
-// property table and the XK list (kind not used); with widget 0 it only
-// sets ProgramControl.activeWidget to 0. Reads the table, selects the row's
-// layer (the XK list: row - 3, so "x" gives -2, "GW" -1, "GOK" 0), redraws
-// the layer view (the groundwater view for the row "GW") and shows help and
-// sketch.
+// Callbacks (plain, select, change; kind is ignored) of the two layer
+// tables of "Listen" and of the XK list. Widget 0 only clears
+// ProgramControl.activeWidget. Otherwise the table is read back and its row
+// picks the layer shown (in the XK list the row less 3: "x" -2, "GW" -1,
+// "GOK" 0); the layer view, or for "GW" the groundwater view, is drawn again
+// with the help and sketch of the table.
 void onLayerTableEvent(int widget, int kind);
 
 // The pages of the layers with a bottom polygon into SoilLayers (names and

@@ -30,10 +30,10 @@ void writeTextFieldTracked(int entry, std::string_view text);
 // so the next reading of the table finds no change. Either may be nullptr.
 void writePointTableTracked(int table, int count, const float* x, const float* y, float* copyX, float* copyY);
 
-// Rows 1 to 30 of a point table read tracked into x and y (arrays of 30),
-// with the list end rule: a row whose x is not 0 makes the count its row
-// number; counting stops at the first row from row 2 on whose x is 0 (a
-// lone point at x = 0 does not count). Returns the count.
+// Reads a point table's 30 rows, tracked, into x and y (30 entries each)
+// and returns how many points the line has: the last row with x other than
+// 0, looking no further than the first row after row 1 with x = 0. A single
+// point at x = 0 is no point.
 int readPointTableTracked(int table, float* x, float* y);
 
 // The count that list end rule gives for the x of rows 1 to 30.

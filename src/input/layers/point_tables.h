@@ -1,7 +1,7 @@
-// The point tables of the layer input: the ground-line table ("GOK") and the
-// groundwater table of the page "GOK, GW", and the bottom polygon of each
-// layer page. The tables are the editing surface; the lines of SoilLayers
-// and WaterLines follow them whenever a table is read back.
+// The point tables of the layer input: on the page "GOK, GW" the ground line
+// ("GOK") and the groundwater line, on each layer page the layer's bottom
+// polygon. Users edit the tables; reading a table back rewrites its line in
+// SoilLayers or WaterLines.
 #pragma once
 
 // The ground-line table into the table's own points (SoilLayers.groundLineX,
@@ -39,16 +39,16 @@ void readLayerPolygonUngrouped(int table, int layer);
 // former point count.
 void copyPreviousLayerPolygon(int previous);
 
-// The ground line, the groundwater line and boundaries 1 to 20 into their
-// tables, with tracking; every table ends below its line's last point (rows
-// below are emptied). Mode 0 first clears the rows in use and one more. The
-// ground-line table's own points and the pages' copies follow the lines.
+// Writes the ground line, the groundwater line and the 20 boundaries into
+// their tables, tracked, emptying the rows past each line's last point. In
+// mode 0 the used rows and the row after them are blanked beforehand. The
+// copies of the lines on the pages are brought up to date as well.
 void fillGroundLineTables(int mode);
 
-// Callback of the ground-line table, the groundwater table, the button "GOK
-// in Mauer generieren" and the 20 polygon tables (kind 1 plain, 0 select, 2
-// change): reads the table (the button fits the ground line on its plain
-// callback only, as one click reports both), shows the help and sketch of the table
-// and redraws the layer view, for the groundwater table the groundwater
-// view.
+// Callbacks of the point tables (ground line, groundwater, the 20 layer
+// polygons) and of the button "GOK in Mauer generieren"; kind 1 plain, 0
+// select, 2 change. A table is read back, its help and sketch shown and the
+// layer view drawn again (the groundwater view for the groundwater table).
+// The button fits the ground line on its plain callback alone, since one
+// click sends both.
 void onGroundLineTableEvent(int widget, int kind);

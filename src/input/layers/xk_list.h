@@ -1,8 +1,8 @@
-// The XK list of the page "Listen": every line of the layer input side by
-// side, one column per distinct x (ascending), row 1 the x, row 2 the
-// groundwater line, row 3 the ground line, rows 4 to 23 boundaries 1 to 20.
-// A cell holds a value only where its line has a point at that x. Work data
-// in XkListWork.
+// The XK list on the page "Listen" sets all lines of the layer input side by
+// side: a column for each x that occurs (rising), the x in row 1, then the
+// groundwater line, the ground line and the boundaries 1..20 in rows 2 to 23.
+// A line without a point at a column's x leaves its cell empty. Its work
+// data lie in XkListWork.
 #pragma once
 
 // Builds the list from the lines through fillXkListCells; mode 1 writes over

@@ -1,7 +1,6 @@
-// The per-row "veränd. Last" toggles of the line-load, surface-load and
-// point-load tables: one toggle per row, shown in the row's last cell while
-// the row is in use; on shows "ja" (a variable load, flag 1), off "nein"
-// (a permanent load, flag 2).
+// The "veränd. Last" toggle in the last cell of each used row of the
+// tables of line, surface and point loads: "ja" marks a variable load
+// (flag 1), "nein" a permanent one (flag 2).
 #pragma once
 
 // Creates the 20 + 50 + 20 toggles inside their tables (off, label one

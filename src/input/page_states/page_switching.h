@@ -1,13 +1,13 @@
-// Changing pages of the input tab boxes: the input check of the main page
-// being left, the new current main page (WindowSettings.currentMainTab), and
-// the new page's help text, help sketch and drawing.
+// Turning pages in the input tab boxes: the main page left behind is
+// checked, the one entered is remembered (WindowSettings.currentMainTab),
+// and its help, sketch and view are shown.
 #pragma once
 
-// Handler of every callback of the main input tab box and of the tab boxes
-// of "Mauer", "Schichten", "Lasten", "Nachweise" and "Ausgabeumf.". Clears
-// the world-window lock and the zoom; runs checkInputData for the current
-// main page (state word reset to 0 first); remembers a newly entered main
-// page; shows the new page's help, sketch and view.
+// Takes every callback of the outer input tab box and of the inner ones
+// ("Mauer", "Schichten", "Lasten", "Nachweise", "Ausgabeumf."). It drops the
+// world-window lock and the zoom, sets the state word to 0 and runs
+// checkInputData on the main page in front, records a main page just
+// entered, and shows help, sketch and view of the page now in front.
 void onInputPageChanged();
 
 // While the graphics editor is open, a page change restarts it on the new

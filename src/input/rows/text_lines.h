@@ -12,7 +12,6 @@ using GeneralTextLines = Arr<FixedText<80>, 1, kGeneralLineCount>;
 // Deletes the table's active line (0 counts as 1); line 25 becomes blank.
 void deleteTextLine(int table, GeneralTextLines& lines);
 
-// Inserts a blank line before the active line. When line 25 holds text:
-// the error box "Eingabefehler" / "Die Zeile 25 ist nicht leer, daher kann
-// keine Zeile eingefügt werden", and nothing moves.
+// Opens a blank line above the active one. Nothing moves when the last
+// line, 25, is not blank: the error box "Eingabefehler" tells the user.
 void insertTextLine(int table, GeneralTextLines& lines);

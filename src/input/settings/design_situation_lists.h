@@ -2,8 +2,8 @@
 // safety factors of the chosen standard.
 #pragma once
 
-// Which check: kind 2 the bearing check, kind 3 the slope check; any other
-// kind does nothing.
+// The check whose design situations are listed: 2 bearing capacity, 3
+// slope stability. Other values leave the lists alone.
 constexpr int kSituationBearing = 2;
 constexpr int kSituationSlope = 3;
 // Mode 0 loads the standard's factors; mode 1 (bearing) only refills the list.

@@ -6,8 +6,8 @@
 
 // Makes sure a task is open (asks for one in the browser and reads it; a
 // file that cannot be read leaves no task open and nothing runs), takes the
-// widgets into the records, offers to save changed input (a batch run saves
-// without asking), shows the page "Rechnen" with its help, marks the run on
+// widgets into the records, offers to save changed input (saved unasked in
+// a batch run), brings the page "Rechnen" and its help to the front, marks the run on
 // the start button and in the status bar, runs the calculation
 // (startCalculation) and puts the controls back; the step option is 2 and
 // the pause toggle off afterwards. After a run the input counts as

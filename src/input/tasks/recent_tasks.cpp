@@ -189,9 +189,10 @@ void rebuildRecentTaskTree(int list) {
 
 namespace {
 
-// The toggle "ganzen Pfad anzeigen" of a tree: the labels of both trees and
-// line 1 of the file follow it. It is no task data: read without tracking,
-// so neither the modified flag nor the undo buffer changes.
+// The toggle "ganzen Pfad anzeigen" beside either tree sets how both trees
+// label their paths and what the list file stores in its first line. Being
+// no part of the task, it is read untracked: no undo entry, no change to the
+// modified flag.
 void takeFullPathToggle(int toggle) {
   int mode = WindowSettings.recentPathDisplay;
   readToggleTracked(toggle, mode, 1, 0);

@@ -1,8 +1,8 @@
-// The recent-task list: up to 50 task paths, newest first (RecentTaskPaths,
-// WindowSettings.recentCount), kept in "LMVAfile.txt" in the machine data
-// folder and shown in two trees, the panel of the main window (list 1,
-// maintained only while the main window is at least 1300 pixels wide) and
-// the dialog "Aufgaben zuletzt verwendet" (list 2).
+// The recent-task list: at most 50 task paths, the newest first
+// (RecentTaskPaths, WindowSettings.recentCount), stored in "LMVAfile.txt" in
+// the machine data folder. Two trees show it: list 1 in the main window's
+// panel, kept up to date only while that window is 1300 pixels wide or
+// wider, and list 2 in the dialog "Aufgaben zuletzt verwendet".
 //
 // The file: line 1 the label mode (WindowSettings.recentPathDisplay) as an
 // integer; then one path per line, quoted (a quote inside doubled), right-

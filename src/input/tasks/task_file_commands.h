@@ -1,8 +1,8 @@
 // The task file commands of the menu "Datei": a new task, opening a stored
 // one (also from a recent-task list), saving, saving under a new name and
-// deleting. Each brings the task records, the input pages, the window
-// title, the status bar, the recent-task list and the remembered task folder
-// up to date for the task that is open afterwards.
+// deleting. Afterwards the task records, the input pages, the title and
+// status bar, the recent tasks and the remembered folder all describe the
+// task then open.
 //
 // Unsaved input is never lost: only a successful save or a confirmed
 // discard clears the modified flag (MessageLog.inputModified) and the undo

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input/layers/layer_editing.h"
 #include "input/layers/layer_tables.h"
 #include "input/layers/xk_list.h"
 #include "input/page_states/calculation_frame.h"
@@ -86,11 +87,7 @@ void collectInputBeforeSave() {
   readTaskTexts();
   readWallGeometryPage();
   readCatalogueTable();
-  readGokTable();
-  readGwTable();
-  readLayerPages();
-  const int last = SoilLayers.layerCount + 1 < kLayerCapacity ? SoilLayers.layerCount + 1 : kLayerCapacity;
-  for (int i = 1; i <= last; ++i) readLayerPolygonTable(PageWidgetIds.layerPolygonTables[i], i);
+  readLayerInputPages();
   readGroundLoadTables();
   readWallLoadTables();
   readCalculationSettingsPage();
@@ -156,11 +153,7 @@ void readEveryInputPage() {
   readWallGeometryPage();
   readElementRowTable();
   readCatalogueTable();
-  readGokTable();
-  readGwTable();
-  readLayerPages();
-  const int last = SoilLayers.layerCount + 1 < kLayerCapacity ? SoilLayers.layerCount + 1 : kLayerCapacity;
-  for (int i = 1; i <= last; ++i) readLayerPolygonTable(PageWidgetIds.layerPolygonTables[i], i);
+  readLayerInputPages();
   if (UndoBuffer.undoRunning == 1) {
     const int layer = ProgramControl.currentSelection;
     if (layer > 0 && layer <= kSoilLayerPageCount) gui::setWidgetStatus(WidgetIds.layerPages[layer], 2);

@@ -27,10 +27,9 @@ std::string catalogueFileLine(int element);
 
 // Writes the catalogue file from ElementCatalogue, ElementCatalogueNames and
 // WallModel.catalogueCount, then refills the wall page's element list.
-// The file must exist already (it is never created here): a missing file,
-// or a write that cannot be completed, shows the error box "Fehler beim
-// Datei öffenen" / "Die Datei lmvael.dat wird gerade verwendet." and sets
-// the state word of ProgramControl to 1; the file on disk and the element
+// The file is never created here. When it is missing or the write fails,
+// the error box "Fehler beim Datei öffenen" names the catalogue file and
+// ProgramControl's state word becomes 1; the file on disk and the element
 // list stay as they were, the records keep the user's values and
 // MessageLog.inputModified is left alone. The new content goes into a file
 // beside the catalogue and replaces it by renaming, so a failed write

@@ -1,7 +1,7 @@
-// The page "Mauerelemente": the element rows of the wall (count, B, H, G, V
-// and the friction coefficient of the joint under the row), generated from
-// the selected catalogue element and kept in step when that element or a
-// friction coefficient changes.
+// The page "Mauerelemente": one row per element row of the wall with its
+// count, B, H, G, V and the friction coefficient of the joint below it. The
+// rows are made from the catalogue element chosen and follow it, and the
+// friction coefficients, when those change.
 #pragma once
 
 // Callback of the element-row table and of its buttons "Element einfügen",
@@ -13,8 +13,8 @@
 void onElementRowTableEvent(int widget, int kind);
 
 // Reads the element-row table into WallElements.elementRows and
-// WallModel.elementRowCount (one undo group): rows end at the first row
-// whose element count is 0. A changed count moves the selection past the
+// WallModel.elementRowCount (one undo group); the first row with a count of
+// 0 ends the rows. A changed count moves the selection past the
 // last row, shades the table and shows the new count in "Anzahl
 // Elementreihen " (tracked, so that the next reading of the wall page does
 // not take the old count for a change); a changed width or height rebuilds

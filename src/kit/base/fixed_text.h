@@ -16,8 +16,9 @@
 
 #include "kit/base/checked.h"
 
-// Position of the last character among the first declaredLength that is
-// neither a blank nor a NUL; 0 when there is none or declaredLength <= 0.
+// The used length of text[0..declaredLength): the 1-based position of its
+// last character other than blank and NUL, or 0 for an empty or blank field
+// (and for declaredLength <= 0).
 int getTrimmedLength(const char* text, int declaredLength);
 
 // Blank-padded comparison of two texts of any lengths.

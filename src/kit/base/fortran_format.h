@@ -38,8 +38,8 @@
 //    field of blanks reads as 0.
 //  - A field shorter than its width (a line shorter than the format) reads the
 //    missing characters as blanks.
-//  - A real written with its own decimal point is read as written; Fw.d
-//    without a point has d implied decimals ("  150" read as F5.2 is 1.5). An
+//  - A real that carries a decimal point keeps it and ignores d; Fw.d without
+//    a point places one d digits from the right ("  150" as F5.2 is 1.5). An
 //    exponent may follow: "1.5E3", "1.5D3", "1.5e-3", "1.5+3", "1.5-3".
 //  - Iw takes an optional sign and digits only.
 //  - Errors (a character that does not belong to a number, a bare sign, an

@@ -2,9 +2,9 @@
 // scratch file.
 //
 // Every record is a 4-byte little-endian signed length L, L bytes of data and
-// the same 4-byte length again. Inside a record the items follow each other
-// without padding: integers as 4-byte little-endian two's complement, reals as
-// 4-byte little-endian IEEE single precision, texts as their bytes.
+// the same 4-byte length again. The data are the items packed back to back:
+// integers as 4-byte little-endian two's complement, reals as 4-byte
+// little-endian IEEE single precision, texts as their bytes.
 //
 // Writing:  f.create(path); f.beginRecord(); f.putInt(n); f.putFloat(x);
 //           f.putText(name); f.endRecord(); ... f.close();

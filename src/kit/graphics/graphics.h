@@ -139,7 +139,7 @@ void setErrorMode(int mode);
 
 // GMOVETO2D: the pen moves to (x, y).
 void moveTo2D(float x, float y);
-// GDRAWLINETO2D: a line from the pen to (x, y); the pen moves there.
+// GDRAWLINETO2D: draws to (x, y) and leaves the pen at that point.
 void drawLineTo2D(float x, float y);
 // GDRAWPOLYLINETO2D: lines from the pen through the n points; the pen ends
 // at the last point. n < 1 draws nothing.

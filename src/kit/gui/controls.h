@@ -50,8 +50,8 @@ int createRadioButton(int parent, int x, int y, int width, int height, const std
 void setToggleSwitch(int widget, int state);
 int enqToggleSwitch(int widget);
 
-// A combo box; height is the height with the list dropped down (closed, the
-// box takes one line).
+// A combo box. height counts the opened list as well; shut, the box is one
+// line high.
 int createComboBox(int parent, int x, int y, int width, int height, const std::string& helpText);
 
 // A combo box listing the font families installed on the machine (entries

@@ -1,6 +1,6 @@
-// Widgets of the GUI kit: every widget has a positive, sequential integer
-// identifier (the master window is 1). Positions and sizes are pixels,
-// relative to the parent widget.
+// Widgets of the GUI kit, known by integer identifiers handed out in
+// sequence from 1, the master window. Geometry is in pixels, measured from
+// the parent's corner.
 #pragma once
 
 #include <string>

@@ -100,33 +100,35 @@ void setWallBase() {
   WallElements.sectionAngle.fill(0.0f);
 }
 
-void setCalculationBase() {
+// The calculation parameters a task starts from and a new task sets again:
+// the three that differ between the two come as arguments (strip width in
+// m, earth-resistance factor, vertical slice width in m).
+void setEarthPressureParameters(float stripWidth, float earthResistanceFactor, float verticalSliceWidth) {
   CalcParametersRecord& p = CalcParameters;
-  p.earthPressureStripWidth = 4.0f;
+  p.earthPressureStripWidth = stripWidth;
   p.failurePlaneFactor = 1.0f;
   p.activeShare = 100.0f;
   p.atRestShare = 0.0f;
   p.horizontalSliceWidth = 0.5f;
-  p.earthResistanceFactor = 1.0f;
+  p.earthResistanceFactor = earthResistanceFactor;
   p.verticalEarthResistanceOn = kNo;
-  p.slopeMethod = 1;
   p.minimumEarthPressureOn = kYes;
-  p.verticalSliceWidth = 0.25f;
-  p.endWedges = 1;
+  p.verticalSliceWidth = verticalSliceWidth;
+}
 
+// The switches a task starts from and a new task sets again: no groundwater,
+// line, surface or wall loads, bearing method 4, the slip centres searched,
+// every check on. The wind loads, switch 16 and the earth resistance differ
+// between the two and are left to the caller.
+void setCheckSwitches() {
   CalcOptionsRecord& o = CalcOptions;
-  o.designSituation = 1;
   o.reservedSwitch = 1;
-  o.calculationType = 7;
-  o.variableLoadsOn = kYes;
-  o.showCalculation = kNo;
   o.groundwaterOn = kNo;
   o.lineLoadsOn = kNo;
   o.surfaceLoadsOn = kNo;
   o.bearingMethod = 4;
   o.centreDefinition = kSlipCentresSearch;
   o.wallLoadsOn = kNo;
-  o.windLoadsOn = kNo;
   o.switch10 = 1;
   o.bearingCheckOn = kYes;
   o.slidingCheckOn = kYes;
@@ -136,6 +138,20 @@ void setCalculationBase() {
   o.switch17 = 2;
   o.switch18 = 2;
   o.switch19 = 1;
+}
+
+void setCalculationBase() {
+  setEarthPressureParameters(4.0f, 1.0f, 0.25f);
+  CalcParameters.slopeMethod = 1;
+  CalcParameters.endWedges = 1;
+
+  CalcOptionsRecord& o = CalcOptions;
+  o.designSituation = 1;
+  o.calculationType = 7;
+  o.variableLoadsOn = kYes;
+  o.showCalculation = kNo;
+  setCheckSwitches();
+  o.windLoadsOn = kNo;
   o.earthResistance = 1;
 
   PartialFactors.brgFrictionFactor = 1.3f;
@@ -192,37 +208,12 @@ void setNewTaskValues() {
   const float sand[kSoilParameters] = {20.0f, 10.0f, 5.0f, 30.0f, 20.0f, 20.0f, 10000.0f};
   for (int k = 1; k <= kSoilParameters; ++k) s.parameters(1, k) = sand[k - 1];
 
-  CalcOptionsRecord& o = CalcOptions;
-  o.reservedSwitch = 1;
-  o.groundwaterOn = kNo;
-  o.lineLoadsOn = kNo;
-  o.surfaceLoadsOn = kNo;
-  o.bearingMethod = 4;
-  o.centreDefinition = kSlipCentresSearch;
-  o.wallLoadsOn = kNo;
-  o.windLoadsOn = kYes;
-  o.switch10 = 1;
-  o.bearingCheckOn = kYes;
-  o.slidingCheckOn = kYes;
-  o.overturningCheckOn = kYes;
-  o.slopeCheckOn = kYes;
-  o.settlementCheckOn = kYes;
-  o.switch16 = 1;
-  o.switch17 = 2;
-  o.switch18 = 2;
-  o.switch19 = 1;
-  o.earthResistance = 2;
-
-  CalcParametersRecord& p = CalcParameters;
-  p.earthPressureStripWidth = 0.25f * ElementCatalogue.elementHeight[1] / 100.0f;
-  p.failurePlaneFactor = 1.0f;
-  p.activeShare = 100.0f;
-  p.atRestShare = 0.0f;
-  p.horizontalSliceWidth = 0.5f;
-  p.earthResistanceFactor = 0.5f;
-  p.verticalEarthResistanceOn = kNo;
-  p.minimumEarthPressureOn = kYes;
-  p.verticalSliceWidth = 0.5f;
+  setCheckSwitches();
+  CalcOptions.windLoadsOn = kYes;
+  CalcOptions.switch16 = 1;
+  CalcOptions.earthResistance = 2;
+  // The strip a quarter of the first catalogue element's height (cm).
+  setEarthPressureParameters(0.25f * ElementCatalogue.elementHeight[1] / 100.0f, 0.5f, 0.5f);
 
   for (int i = 1; i <= 53; ++i) OutputOptions.reportSwitch[i] = kPrint;
 }

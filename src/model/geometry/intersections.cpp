@@ -158,6 +158,16 @@ void intersectLineWithPolylineAlt(const float& x0, const float& y0, const float&
   lineWithPolyline(Family::Alt, x0, y0, m, a, b, P, xs, ys, flag);
 }
 
+bool moveOntoPolylineAlt(float x0, float y0, float m, int a, int b, const PolylineRef& P, float& x, float& y) {
+  float xs = 0.0f, ys = 0.0f;
+  int flag = 0;
+  lineWithPolyline(Family::Alt, x0, y0, m, a, b, P, xs, ys, flag);
+  if (flag != 1) return false;
+  x = xs;
+  y = ys;
+  return true;
+}
+
 void intersectPolylines(int& a1, int& b1, const PolylineRef& P1, int& a2, int& b2, const PolylineRef& P2, float& xs,
                         float& ys, int& flag) {
   polylines(Family::Plain, a1, b1, P1, a2, b2, P2, xs, ys, flag);

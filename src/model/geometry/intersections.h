@@ -48,6 +48,14 @@ void intersectLineWithPolyline(const float& x0, const float& y0, const float& m,
 void intersectLineWithPolylineAlt(const float& x0, const float& y0, const float& m, int& a, int& b,
                                   const PolylineRef& P, float& xs, float& ys, int& flag);
 
+// Where the line of slope m through (x0, y0) first meets polyline P, walked
+// from point a towards point b as intersectLineWithPolylineAlt walks it: the
+// point is written into (x, y) when the line meets P (true), and (x, y) are
+// left as they are when it does not (false). (x, y) may be the variables that
+// hold x0 and y0: the point then moves along its line onto P, as a
+// resultant's point of action is moved onto the wall's outline.
+bool moveOntoPolylineAlt(float x0, float y0, float m, int a, int b, const PolylineRef& P, float& x, float& y);
+
 // First intersection of polyline 1 (walked from a1 towards b1) with the
 // segments of polyline 2 taken in order from a2 towards b2. A hit of the line
 // of a polyline-2 segment on polyline 1 is accepted when it lies on that

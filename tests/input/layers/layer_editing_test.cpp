@@ -22,6 +22,7 @@
 #include "input/layers/ground_line_fit.h"
 #include "input/layers/layer_editing.h"
 #include "input/layers/layer_structure.h"
+#include "input/layers/layer_tables.h"
 #include "input/layers/layer_widgets.h"
 #include "input/layers/xk_list.h"
 #include "input/layers/xk_list_work.h"
@@ -282,6 +283,8 @@ class LayerEditing : public ::testing::Test {
     }
     u.undoRunning = 1;
     readLayerInputPages();
+    fillLayerTables(0);
+    rebuildXkList(0);
     u.undoRunning = 0;
   }
 
