@@ -9,6 +9,7 @@
 #include "model/texts/text_database.h"
 #include "report/bearing_report.h"
 #include "report/bearing_report_line.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 
 namespace {
@@ -22,9 +23,9 @@ constexpr int kSentenceColumns = 66;
 // den ebenen Fall": parts joined in the line, a part that does not fit
 // starts the next line (a part is never split).
 void writeMethodSentence(int method) {
-  int n = startWithRecord(1008) + 1;
+  int n = startWithRecord(kTextBearingSentenceStart) + 1;
   const int basis = method == 7 ? 4 : method == 8 ? 14 : method;
-  const int parts[] = {1008 + basis, 1020};
+  const int parts[] = {kTextBearingSentenceStart + basis, kTextBearingSentencePlane};
   for (int part : parts) {
     FixedText<kTextRecordLength> text;
     text.blank();
@@ -49,9 +50,9 @@ void factorLine(int text, float value) {
 
 void writeDinFactors(int method) {
   const PartialFactorsRecord& u = PartialFactors;
-  writeRecordLine(1026);
+  writeRecordLine(kTextPartialFactors);
   if (method == 4) {
-    writeRecordLine(1027);
+    writeRecordLine(kTextActionResistanceFactors);
     InstallFolders.reportLine.blank();
     putF(2, 5, 2, u.brgActionFactor);
     putF(12, 5, 2, u.brgUnitWeightFactor);
@@ -59,28 +60,28 @@ void writeDinFactors(int method) {
     putF(32, 5, 2, u.brgCohesionFactor);
     emit(41);
   } else {
-    factorLine(1028, u.brgPermanentFactor);
-    factorLine(1029, u.brgVariableFactor);
-    factorLine(8046, u.brgWaterFactor);
-    factorLine(1030, u.brgResistanceFactor);
-    factorLine(1171, u.brgSlidingFactor);
+    factorLine(kTextPermanentActions, u.brgPermanentFactor);
+    factorLine(kTextVariableActions, u.brgVariableFactor);
+    factorLine(kTextWaterFactor, u.brgWaterFactor);
+    factorLine(kTextResistanceFactor, u.brgResistanceFactor);
+    factorLine(kTextSlidingFactor, u.brgSlidingFactor);
   }
   writeEmptyParagraph();
 }
 
 void writeEurocodeFactors(int method, int situation) {
   const PartialFactorsRecord& u = PartialFactors;
-  const int n = startWithRecord(1026);
-  const int t = putRecord(n + 2, (method == 8 ? 1221 : 1178) + situation);
+  const int n = startWithRecord(kTextPartialFactors);
+  const int t = putRecord(n + 2, (method == 8 ? kTextGeoSituationBase : kTextNationalSituationBase) + situation);
   emit(n + t + 1);
-  factorLine(1028, u.brgPermanentFactor);
-  factorLine(1029, u.brgVariableFactor);
-  factorLine(8046, u.brgWaterFactor);
-  factorLine(1031, u.brgFrictionFactor);
-  factorLine(1032, u.brgCohesionFactor);
-  if (method != 9) factorLine(1033, u.brgUnitWeightFactor);
-  factorLine(1030, u.brgResistanceFactor);
-  factorLine(1171, u.brgSlidingFactor);
+  factorLine(kTextPermanentActions, u.brgPermanentFactor);
+  factorLine(kTextVariableActions, u.brgVariableFactor);
+  factorLine(kTextWaterFactor, u.brgWaterFactor);
+  factorLine(kTextFrictionFactor, u.brgFrictionFactor);
+  factorLine(kTextCohesionFactor, u.brgCohesionFactor);
+  if (method != 9) factorLine(kTextUnitWeightFactor, u.brgUnitWeightFactor);
+  factorLine(kTextResistanceFactor, u.brgResistanceFactor);
+  factorLine(kTextSlidingFactor, u.brgSlidingFactor);
 }
 
 }  // namespace
@@ -90,13 +91,13 @@ void writeBearingInputReport(const int& factorsFlag) {
   const int situation = CalcOptions.designSituation;
   if (method < 1 || method > 9) return;
 
-  if (method >= 4 && method <= 6) writeRecordLine(1005 + CalcOptions.switch5);
-  if (method == 7) writeRecordLine(1177);
-  if (method == 8) writeRecordLine(1178);
-  if (method == 9) writeRecordLine(1196);
+  if (method >= 4 && method <= 6) writeRecordLine(kTextPartialConceptBase + CalcOptions.switch5);
+  if (method == 7) writeRecordLine(kTextEc7Austria);
+  if (method == 8) writeRecordLine(kTextEc7Germany);
+  if (method == 9) writeRecordLine(kTextEc7AustriaNational);
 
   if (method != 4 && method != 7 && method != 9) {
-    const int n = startWithRecord(1516);
+    const int n = startWithRecord(kTextBaseFrictionAngle);
     putF(n + 2, 5, 2, WallModel.baseFrictionAngle);
     emit(40);
   }
@@ -104,14 +105,14 @@ void writeBearingInputReport(const int& factorsFlag) {
   writeMethodSentence(method);
 
   if (method >= 4 && method <= 6) {
-    writeRecordLine(method == 4 ? 1021 : 3200);
-    startWithRecord(3201);
+    writeRecordLine(method == 4 ? kTextPartialFactorsAre : kTextDin1054Check);
+    startWithRecord(kTextLoadCaseBase);
     putI(17, 3, situation);
-    const int t = putRecord(21, 3201 + situation);
+    const int t = putRecord(21, kTextLoadCaseBase + situation);
     emit(20 + t);
     if (factorsFlag == 1) writeDinFactors(method);
   } else if (method >= 7) {
-    writeRecordLine(method == 8 ? 3207 : 3206);
+    writeRecordLine(method == 8 ? kTextEc7Din1054Factors : kTextEc7Factors);
     if (factorsFlag == 1) writeEurocodeFactors(method, situation);
   }
   if (factorsFlag == 1) writeEmptyParagraph();

@@ -13,13 +13,13 @@
 #include "model/records/records.h"
 #include "report/bearing_report.h"
 #include "report/bearing_report_line.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 
 namespace {
 
 using namespace bearingline;
 
-constexpr int kHeadingBaseLoad = 1638;
 constexpr int kMessageEccentricityNearExit = 7112;
 
 const BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
@@ -54,15 +54,15 @@ void writeEarthResistance(const BearingCaseRecord& r, int method, bool letterBla
   char kind = ' ';
   if (letterBlank && method >= 4 && method <= 7) kind = 'd';
   if (letterBlank && method == 8) kind = 'k';
-  titleLine(1070, kind);
-  pairLine(1071, r.earthX, r.earthY, 3, true, false);
+  titleLine(kTextEarthResistanceInFront, kind);
+  pairLine(kTextEarthResistancePoint, r.earthX, r.earthY, 3, true, false);
   float H = r.earthDesignH, V = r.earthDesignV;
   if (method == 8) {
     // Printed as the characteristic earth resistance.
     H = H / PartialFactors.brgPermanentFactor;
     V = V / PartialFactors.brgPermanentFactor;
   }
-  pairLine(1072, H, V, 3, CalcParameters.verticalEarthResistanceOn == kYes,
+  pairLine(kTextEarthResistanceForces, H, V, 3, CalcParameters.verticalEarthResistanceOn == kYes,
            letterBlank && method >= 4 && method <= 7);
   writeEmptyParagraph();
 }
@@ -73,21 +73,21 @@ constexpr int kRowWidth = 63;
 
 int methodHeading(int method) {
   switch (method) {
-    case 1: return 1200;
-    case 2: case 5: return 1201;
-    case 3: return 1202;
-    case 4: case 7: return 1203;
-    case 6: case 8: return 1204;
-    default: return 1205;
+    case 1: return kTextFactorsOenorm4432;
+    case 2: case 5: return kTextFactorsDin4017;
+    case 3: return kTextFactorsPregl;
+    case 4: case 7: return kTextFactorsOenorm4435;
+    case 6: case 8: return kTextFactorsDin4017Of2006;
+    default: return kTextFactorsOenorm1997;
   }
 }
 
 int columnHeads(int method) {
   switch (method) {
-    case 1: case 3: case 7: case 9: return 1152;
-    case 2: return 1153;
-    case 4: return 1154;
-    default: return 1155;
+    case 1: case 3: case 7: case 9: return kTextFactorColumnsOenorm;
+    case 2: return kTextFactorColumnsDin4017;
+    case 4: return kTextFactorColumnsDin1054;
+    default: return kTextFactorColumnsDin4017Of2006;
   }
 }
 
@@ -159,18 +159,19 @@ void writeMethodBody(const BearingCaseRecord& r, int method) {
   } else {
     angleRowWithFactors(r, r.cornerNb.at(1, 1, 1, 1), r.cornerNd.at(1, 1, 1, 1), r.cornerNc.at(1, 1, 1, 1),
                         method == 4);
-    textRow(1160, r.sb, r.sd, r.sc);
-    if (r.loadInclination > 0.0f || (signedLoad && r.loadInclination < 0.0f)) textRow(1161, r.ib, r.id, r.ic);
-    if (terrainInclination(r) > 0.0f) textRow(1162, r.gb, r.gd, r.gc);
-    if (r.alpha > 0.0f || (signedBase && r.alpha < 0.0f)) textRow(1163, r.ab, r.ad, r.ac);
+    textRow(kTextShapeFactors, r.sb, r.sd, r.sc);
+    if (r.loadInclination > 0.0f || (signedLoad && r.loadInclination < 0.0f))
+      textRow(kTextLoadInclinationFactors, r.ib, r.id, r.ic);
+    if (terrainInclination(r) > 0.0f) textRow(kTextGroundInclinationFactors, r.gb, r.gd, r.gc);
+    if (r.alpha > 0.0f || (signedBase && r.alpha < 0.0f)) textRow(kTextBaseInclinationFactors, r.ab, r.ad, r.ac);
     writeEmptyParagraph();
   }
   if (method == 1 || method == 3) {
-    writeRecordLine(1164);
+    writeRecordLine(kTextInterpolatedFactors);
     writeEmptyParagraph();
     angleRowWithFactors(r, r.Nb, r.Nd, r.Nc, false);
-    textRow(1160, r.sb, r.sd, r.sc);
-    if (method == 1 && terrainInclination(r) > 0.0f) textRow(1162, r.gb, r.gd, r.gc);
+    textRow(kTextShapeFactors, r.sb, r.sd, r.sc);
+    if (method == 1 && terrainInclination(r) > 0.0f) textRow(kTextGroundInclinationFactors, r.gb, r.gd, r.gc);
     writeEmptyParagraph();
   }
 }
@@ -183,7 +184,7 @@ void writeBearingResultReport(const int& printFlag, const char& letter, int& cas
   if (CalcOptions.bearingCheckOn == kNo) return;
   if (printFlag == 1) {
     RegistryFolders.pendingValueKind = letter;
-    writeSubsectionHeading(kHeadingBaseLoad);
+    writeSubsectionHeading(kTextBaseLoadHeading);
   }
   const BearingCaseRecord& r = rec(caseIndex);
   const int method = CalcOptions.bearingMethod;
@@ -198,24 +199,24 @@ void writeBearingResultReport(const int& printFlag, const char& letter, int& cas
   // The note that the resultant holds the earth resistance stands only where
   // an earth resistance was added to it.
   if ((method == 5 || method == 6 || method == 8) && earthResistance && r.earthDesignH > 0.0f) {
-    writeRecordLine(1077);
+    writeRecordLine(kTextResultantWithResistance);
     writeEmptyParagraph();
   }
 
-  titleLine(1080, letterBlank ? (method <= 4 ? 'k' : 'd') : ' ');
-  pairLine(1071, r.finalCharX, r.finalCharY, 3, true, false);
-  pairLine(1082, r.finalDesignH, r.finalDesignV, 2, true, letterBlank && method >= 4);
+  titleLine(kTextBaseResultantTitle, letterBlank ? (method <= 4 ? 'k' : 'd') : ' ');
+  pairLine(kTextEarthResistancePoint, r.finalCharX, r.finalCharY, 3, true, false);
+  pairLine(kTextBaseResultantForces, r.finalDesignH, r.finalDesignV, 2, true, letterBlank && method >= 4);
   writeEmptyParagraph();
 
   if (method == 7 || method == 9) {
-    titleLine(1080, letterBlank ? 'k' : ' ');
-    pairLine(1071, r.finalCharX, r.finalCharY, 3, true, false);
-    pairLine(1082, r.finalCharH, r.finalCharV, 2, true, false);
+    titleLine(kTextBaseResultantTitle, letterBlank ? 'k' : ' ');
+    pairLine(kTextEarthResistancePoint, r.finalCharX, r.finalCharY, 3, true, false);
+    pairLine(kTextBaseResultantForces, r.finalCharH, r.finalCharV, 2, true, false);
     writeEmptyParagraph();
   }
 
   if (r.surchargeQ0 > 0.0f) {
-    startWithRecord(1284);
+    startWithRecord(kTextSurchargeBesideBase);
     putF(45, 9, 2, r.surchargeQ0);
     emit(66);
     writeEmptyParagraph();
@@ -230,16 +231,16 @@ void writeBearingMethodReport(const int& printFlag, const int& caseIndex, const 
     RegistryFolders.pendingValueKind = letter;
     writeSubsectionHeading(methodHeading(method));
     if (method == 4 || method == 7) {
-      writeRecordLine(1150);
-      writeRecordLine(1151);
+      writeRecordLine(kTextAustrianFactorsFirst);
+      writeRecordLine(kTextAustrianFactorsSecond);
       writeEmptyParagraph();
     }
     writeTextsWithRule(columnHeads(method), 1);
     writeMethodBody(r, method);
   }
   if (r.averagingFlag == 1) {
-    writeRecordLine(1165);
-    writeRecordLine(1166);
+    writeRecordLine(kTextAveragedSoilFirst);
+    writeRecordLine(kTextAveragedSoilSecond);
     writeEmptyParagraph();
   }
 }
