@@ -42,5 +42,5 @@ void slopeDrawWall(int colour, int viewCode);
 void slopeDrawLoads(int kind, int colour, int secondColour);
 void slopeDrawBaseResultantAndCentreGrid(int colour, int mode);
 
-// Drawing colour COL(n) of the task.
+// Colour of drawing element n of the task (ProgramControl.drawingColours).
 int slopeColour(int n);
