@@ -277,8 +277,10 @@ TEST(MessageCatalogue, EveryRaisedNumberHasAnEntry) {
        {"raise", 0}},
       false);
   EXPECT_GT(raised.size(), 150u);
-  for (const auto& [n, path] : raised)  // 0: a local routine that only sets the state word
-    if (n != 0) EXPECT_TRUE(inCatalogue.count(n)) << "message " << n << " raised in " << path;
+  for (const auto& [n, path] : raised) {
+    if (n == 0) continue;  // a local routine that only sets the state word
+    EXPECT_TRUE(inCatalogue.count(n)) << "message " << n << " raised in " << path;
+  }
 }
 
 TEST(MessageCatalogue, EntriesAreWellFormed) {
