@@ -12,8 +12,9 @@
 // widget states; toggles are shown in used rows only.
 void readGroundLoadTables();
 
-// Point loads (20 rows; a row is used when x or y is not 0) and wind loads (20
-// rows; used when yo or yu is not 0), as one undo group, the same way. The
+// Point loads (20 rows, each taken when its x or y differs from 0) and wind
+// loads (20 rows, each taken when yo or yu differs from 0), as one undo group,
+// the same way. The
 // wall-load list holds 100 loads: loads behind those the table showed at its
 // last reading (a task file may hold more than 20) are kept behind the table's
 // rows, never dropped. With both wall lists empty the report switch

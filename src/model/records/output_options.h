@@ -86,8 +86,8 @@ constexpr int kFigureJointSlipCircle = 12;     // kSwitchJointSlipCircleFigure
 
 struct OutputOptionsRecord {
   Arr<int, 1, kReportSwitches> reportSwitch;  // switches 1..60: kPrint or kOmit (kSwitch names)
-  int reservedWord;                           // stored, read by nothing but the task file
-  // The outline header as last transferred with the task file.
+  int reservedWord;                           // kept in the task file, used nowhere else
+  // Count and wall points of the outline, as the task file last carried them.
   int outlineCount;
   int firstWallPoint;
   int lastWallPoint;
