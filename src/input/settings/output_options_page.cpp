@@ -73,10 +73,10 @@ void applyPreset(int parts, int circles, int summaries, int firstFigure, int las
   beginUndoGroup();
   for (int k = 1; k <= kReportSwitches; ++k)
     if (presetPart(k)) presetSwitch(k, parts);
-  presetSwitch(19, circles);
-  presetSwitch(47, circles);
-  presetSwitch(58, summaries);
-  presetSwitch(59, summaries);
+  presetSwitch(kSwitchSlipCircleList, circles);
+  presetSwitch(kSwitchJointSlipCircleList, circles);
+  presetSwitch(kSwitchInputSummary, summaries);
+  presetSwitch(kSwitchResultsSummary, summaries);
   for (int j = firstFigure; j <= lastFigure; ++j) presetFullSize(j, kNormalSize);
   endUndoGroup();
   updateInputWidgetStates(kStatesOutput);
