@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bearing/bearing_messages.h"
 #include "bearing/factor_tables.h"
 #include "bearing/records/bearing_records.h"
 #include "model/geometry/combine_segments.h"
@@ -30,7 +31,7 @@ bool finite(float v) { return std::isfinite(v); }
 void checkFinite(std::initializer_list<float> values) {
   for (float v : values)
     if (!finite(v)) {
-      reportMessage(1081);
+      reportMessage(kMsgFactorNotFinite);
       ProgramControl.programState = kStateError;
       return;
     }
@@ -144,7 +145,7 @@ void tableLookup() {
         result[f] = interpolateFactorValue(W.phi, phiLow, phiHigh, f1, f2);
       }
     } else {
-      reportMessage(1043);
+      reportMessage(kMsgOenormFactorsExtrapolated);
       ProgramControl.programState = kStateError;
       if (hasLL && !hasHL && !hasHH) {
         result[f] = ll[f];
@@ -160,7 +161,7 @@ void tableLookup() {
         result[f] = interpolateFactorValue(W.delta, deltaLow, deltaHigh, hl[f], hh[f]);
       } else {
         // No corner of the current table supplied a value: the factor is 0.
-        reportMessage(1044);
+        reportMessage(kMsgOenormFactorsMissing);
         ProgramControl.programState = kStateError;
         result[f] = 0.0f;
       }
@@ -282,7 +283,7 @@ void computeFactorsDin4017v1979() {
   } else if (W.c != 0.0f) {
     const float r = W.governingH / W.effectiveArea / W.c;
     if (r > 1.0f) {
-      reportMessage(1013);
+      reportMessage(kMsgSmallPhiHorizontalLoad);
       ProgramControl.programState = kStateError;
       return;
     }
@@ -290,7 +291,7 @@ void computeFactorsDin4017v1979() {
     W.ib = 1.0f;
     W.id = 1.0f;
   } else {
-    reportMessage(1014);
+    reportMessage(kMsgNoFrictionNoCohesion);
     return;
   }
   checkFinite({W.ib, W.ic, W.id});
@@ -327,7 +328,7 @@ bool cohesiveInclination(float& ic) {
   const BearingWorkRecord& W = BearingWork;
   const float r = W.tangentialTk / (W.effectiveArea * W.c);
   if (!(r <= 1.0f)) {
-    reportMessage(1013);
+    reportMessage(kMsgSmallPhiHorizontalLoad);
     ProgramControl.programState = kStateError;
     return false;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bearing/bearing_messages.h"
 #include "bearing/bearing_pictures.h"
 #include "bearing/foundation_load.h"
 #include "draw/numeric_helpers.h"
@@ -38,7 +39,7 @@ int colour(int slot) { return ProgramControl.drawingColours.colour[slot]; }
 // `drop`. False (and error 1056) when k exceeds the line's capacity.
 bool copyInto(GroundCopy& line, const CheckGroundLine& ground, int k, float drop) {
   if (k > kFailureGroundCapacity) {
-    reportMessage(1056);
+    reportMessage(kMsgGroundLineFull);
     ProgramControl.programState = kStateError;
     return false;
   }
@@ -66,7 +67,7 @@ void computeEffectiveBase() {
   const int ng = groundCount();
   bool found = false;
   for (int k = 2; k <= ng && !found; ++k) found = Xg(k - 1) <= B.rightX && B.rightX <= Xg(k);
-  if (!found) return fail(1038);
+  if (!found) return fail(kMsgBaseEndBeyondGround);
 
   if ((W.resultantXS - B.leftX) > (B.rightX - W.resultantXR)) {
     W.xB = B.rightX;
@@ -99,7 +100,7 @@ void buildFailureGroundLine(CheckGroundLine& ground) {
       W.groundLevelAtBase1 = interpolateLinear(Yg(k - 1), Yg(k), Xg(k - 1), Xg(k), B.leftX);
       const float d = W.groundLevelAtBase1 - B.leftY;
       const float reach = 4.0f * std::min(std::fabs(W.resultantXR - W.xA), std::fabs(W.resultantXR - W.xB));
-      if (d > reach && deepGroundNoted) reportMessage(1047);
+      if (d > reach && deepGroundNoted) reportMessage(kMsgEmbedmentDeep);
     }
   }
 
@@ -113,7 +114,7 @@ void buildFailureGroundLine(CheckGroundLine& ground) {
   if (a1 >= 1 && a1 < b1 && ng >= 2)
     intersectPolylines(a1, b1, polyline(GroundPoints.outlineX.data(), GroundPoints.outlineY.data(), kOutlineCapacity),
                        a2, b2, polylineRow(SoilLayers.boundaryX, SoilLayers.boundaryY, 0), xi, yi, flag);
-  if (flag != 1) return fail(4069);
+  if (flag != 1) return fail(kMsgFrontMissesGround);
   const int s = std::min(a2, b2);
 
   // The polyline: the table up to the crossed segment, then A and the far end.
@@ -158,13 +159,14 @@ void findBearingLayerAtPoint(const float& x, const float& y, int& layer) {
       if (!(xa <= x && x <= xb)) continue;
       const float h = interpolateLinear(SoilLayers.boundaryY(i, j - 1), SoilLayers.boundaryY(i, j), xa, xb, x);
       if (h > y) {
-        if (i + 1 > count) return fail(1018);  // below the lowest layer: no soil parameters there
+        if (i + 1 > count)
+          return fail(kMsgBodyBelowLowestBoundary);  // below the lowest layer: no soil parameters there
         layer = i + 1;
         return;
       }
     }
   }
-  fail(1032);
+  fail(kMsgBodyPointInNoLayer);
 }
 
 void insertGroundPoint(const int& target, CheckGroundLine& ground, const float& x1, const float& y1,
@@ -218,7 +220,7 @@ void insertGroundPoint(const int& target, CheckGroundLine& ground, const float& 
       break;
     }
     if (line.x[k - 1] < x1 && x1 < line.x[k]) {
-      if (!insertAt(k, x1, y1)) return fail(1056);
+      if (!insertAt(k, x1, y1)) return fail(kMsgGroundLineFull);
       p1 = k;
       break;
     }
@@ -246,7 +248,7 @@ void insertGroundPoint(const int& target, CheckGroundLine& ground, const float& 
       break;
     }
     if (line.x[k - 1] < x2 && x2 < line.x[k]) {
-      if (!insertAt(k, x2, y2)) return fail(1056);
+      if (!insertAt(k, x2, y2)) return fail(kMsgGroundLineFull);
       break;
     }
   }
@@ -262,7 +264,7 @@ void buildSubstituteGroundLine(CheckGroundLine& ground) {
 
   if (W.variant == 1 && W.slopeFlag == 1) {
     const int d = W.dropIndex;
-    if (d < 2 || d > f.count) return fail(1082);
+    if (d < 2 || d > f.count) return fail(kMsgBodyUndetermined);
     const float dx = W.xA - W.dropX;
     const float dy = W.groundLevelAtBase1 - W.yA;
     float beta = std::atan((f.y[d] - f.y[d - 1]) / (f.x[d] - f.x[d - 1]));
@@ -272,9 +274,10 @@ void buildSubstituteGroundLine(CheckGroundLine& ground) {
     const float phi = SoilLayers.parameters(layer, kSoilPhi) / 180.0f * GeometryConstants.pi;
     if (beta > phi) beta = phi - 0.00001f;
     W.substituteSlopeAngle = beta;
-    if (dx > (W.xA - W.xP) / 3.0f && method.factors == BearingFactorForm::kOnB4435) reportMessage(1053);
+    if (dx > (W.xA - W.xP) / 3.0f && method.factors == BearingFactorForm::kOnB4435)
+      reportMessage(kMsgSubstituteSlopeFar);
     const float h = dy + 0.8f * dx * std::tan(beta);
-    if (h > 2.0f * W.effectiveWidth && method.depthLimitTwiceWidth) reportMessage(1054);
+    if (h > 2.0f * W.effectiveWidth && method.depthLimitTwiceWidth) reportMessage(kMsgSubstituteSlopeHigh);
 
     const float p1x = W.dropX + 0.2f * dx;
     const float p1y = W.groundLevelAtBase1;
@@ -310,7 +313,7 @@ void buildSubstituteGroundLine(CheckGroundLine& ground) {
     int m = 0;
     for (int k = 1; k <= ground.count; ++k) {
       if (!(ground.x[k] <= W.xA)) continue;
-      if (m >= kFailureGroundCapacity) return fail(1056);
+      if (m >= kFailureGroundCapacity) return fail(kMsgGroundLineFull);
       ++m;
       f.x[m] = ground.x[k];
       f.y[m] = ground.y[k] - h;
@@ -339,7 +342,7 @@ void buildSubstituteGroundLine(CheckGroundLine& ground) {
       for (int j = 2; j <= ng; ++j) {
         if (Xg(j - 1) < W.xA && W.xA < Xg(j)) {
           // The table is full: the point cannot be inserted.
-          if (ng >= kPolylinePoints) return fail(1056);
+          if (ng >= kPolylinePoints) return fail(kMsgGroundLineFull);
           for (int i = ng; i >= j; --i) {
             SoilLayers.boundaryX(0, i + 1) = Xg(i);
             SoilLayers.boundaryY(0, i + 1) = Yg(i);

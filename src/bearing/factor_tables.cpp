@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bearing/bearing_messages.h"
 #include "bearing/records/bearing_records.h"
 #include "kit/base/data_file.h"
 #include "kit/base/fortran_format.h"
@@ -22,7 +23,7 @@ constexpr int kPreglRecordBytes = 48;
 constexpr int kIndexLines = 64;
 
 void failFactorFile() {
-  reportMessage(1080);
+  reportMessage(kMsgFactorFileMissing);
   ProgramControl.programState = kStateError;
 }
 
@@ -195,7 +196,7 @@ void readPreglFactorTables(int& baseCount, int& groundCount, int& loadCount) {
                 break;
               }
           if (cellM == 0) {
-            reportMessage(1015);
+            reportMessage(kMsgPreglClassOutside);
             ProgramControl.programState = kStateError;
             return;
           }

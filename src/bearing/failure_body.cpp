@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bearing/bearing_messages.h"
 #include "bearing/bearing_pictures.h"
 #include "bearing/effective_base.h"
 #include "bearing/failure_soil.h"
@@ -59,15 +60,15 @@ void computeLoadInclination(const int& loadCase) {
   const int pair = first ? 1 : 2;
   W.normalComponent[pair] = R * std::cos(W.delta);
   W.tangentialComponent[pair] = R * std::sin(W.delta);
-  if (!std::isfinite(W.delta) || !std::isfinite(W.deltaC) || !std::isfinite(W.alpha)) return fail(1082);
+  if (!std::isfinite(W.delta) || !std::isfinite(W.deltaC) || !std::isfinite(W.alpha)) return fail(kMsgBodyUndetermined);
   if (loadCase == 3 || loadCase == 4) return;
   // Pregl's tables end at a base inclination of 35 and a load inclination of
   // 40 degrees.
   const bool preglTables = method.factors == BearingFactorForm::kPreglTables;
-  if (preglTables && toDeg(W.alpha) > 35.0f) return fail(1034);
+  if (preglTables && toDeg(W.alpha) > 35.0f) return fail(kMsgPreglBaseAbove35);
   if (std::fabs(W.delta) < 0.000001f) W.delta = 0.0f;
-  if (W.delta < 0.0f && method.cohesionInLoadInclination) return fail(1035);
-  if (preglTables && toDeg(W.delta) > 40.0f) return fail(1036);
+  if (W.delta < 0.0f && method.cohesionInLoadInclination) return fail(kMsgLoadAgainstFailure);
+  if (preglTables && toDeg(W.delta) > 40.0f) return fail(kMsgPreglLoadAbove40);
 }
 
 void computeWedgeAngle() {
@@ -75,7 +76,7 @@ void computeWedgeAngle() {
   if (W.phi == 0.0f) {
     W.theta = pi() / 4.0f;
   } else {
-    if (W.deltaC > W.phi) return fail(1045);
+    if (W.deltaC > W.phi) return fail(kMsgWedgeAboveFriction);
     const float cd = std::cos(W.deltaC), cp = std::cos(W.phi);
     const float sd = std::sin(W.deltaC), sp = std::sin(W.phi);
     // deltaC just below phi may round the difference below 0.
@@ -95,18 +96,18 @@ void buildActiveWedge(float& psi, float& theta1, float& theta2) {
   if (chosenBearingMethod().wedgeTipFromTheta) {
     const float mA = std::tan(-(pi() / 2.0f + phi - W.theta + W.alpha));
     const float mB = std::tan(W.theta - W.alpha);
-    if (mA == mB) return fail(1023);
+    if (mA == mB) return fail(kMsgWedgeSidesParallel);
     W.xW = (W.xA * mA - W.xB * mB + W.yB - W.yA) / (mA - mB);
     W.yW = mA * (W.xW - W.xA) + W.yA;
   } else {
     float s = W.effectiveWidth / (2.0f * std::cos(pi() / 4.0f + phi / 2.0f));
     if ((W.beta != 0.0f || W.delta != 0.0f || W.alpha != 0.0f) && phi != 0.0f) {
-      if (W.beta > phi) return failSwitch(1024);
+      if (W.beta > phi) return failSwitch(kMsgTerrainSteeperThanPhi);
       const float e1 = std::asin(std::max(-1.0f, -std::sin(W.beta) / std::sin(phi)));
-      if (W.delta > phi) return failSwitch(1025);
+      if (W.delta > phi) return failSwitch(kMsgLoadSteeperThanPhi);
       // A load inclined backwards by more than phi leaves asin without a value.
       const float r2 = -std::sin(W.delta) / std::sin(phi);
-      if (!(r2 >= -1.0f && r2 <= 1.0f)) return failSwitch(1082);
+      if (!(r2 >= -1.0f && r2 <= 1.0f)) return failSwitch(kMsgBodyUndetermined);
       const float e2 = std::asin(r2);
       psi = pi() / 4.0f - phi / 2.0f - (e1 + W.beta) / 2.0f;
       theta1 = pi() / 4.0f + phi / 2.0f - (e2 - W.delta) / 2.0f;
@@ -116,8 +117,8 @@ void buildActiveWedge(float& psi, float& theta1, float& theta2) {
     W.xW = W.xA + s * std::cos(W.alpha + theta1);
     W.yW = W.yA - s * std::sin(W.alpha + theta1);
   }
-  if (!std::isfinite(W.xW) || !std::isfinite(W.yW)) return failSwitch(1082);
-  if (!(W.xW > W.pictureLeft && W.yW > W.pictureBottom)) return fail(1022);
+  if (!std::isfinite(W.xW) || !std::isfinite(W.yW)) return failSwitch(kMsgBodyUndetermined);
+  if (!(W.xW > W.pictureLeft && W.yW > W.pictureBottom)) return fail(kMsgWedgeTipOutside);
 
   for (int i = 1; i <= layerCount(); ++i) {
     W.areaAboveWater[i] = 0.0f;
@@ -241,12 +242,12 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
       if (method.limitingTerrainInclination && m >= 2) {
         W.yP = interpolateLinear(f.y[m - 1], f.y[m], f.x[m - 1], f.x[m], W.xP);
       } else if (lastBothRight) {
-        return failSwitch(1027);
+        return failSwitch(kMsgExitBeyondGround);
       } else if (W.variant == 4) {
-        reportMessage(1064);
+        reportMessage(kMsgNoExitOnRealGround);
         return;
       } else {
-        reportMessageReal(1026, Lp);
+        reportMessageReal(kMsgBodyNoExit, Lp);
         ProgramControl.programState = kStateError;
         CalcOptions.bearingCheckOn = kNo;
         return;
@@ -259,7 +260,8 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
       W.xP = W.xA - Lp * std::cos(W.beta);
       W.yP = W.yA - Lp * std::sin(W.beta);
     }
-    if (method.factors == BearingFactorForm::kPreglTables && toDeg(W.beta) > 35.0f) return failSwitch(1028);
+    if (method.factors == BearingFactorForm::kPreglTables && toDeg(W.beta) > 35.0f)
+      return failSwitch(kMsgPreglTerrainAbove35);
     if (W.beta < 0.0f) {
       W.xP = W.xA - Lp;
       W.yP = W.yA;
@@ -269,14 +271,14 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
       Theta = pi() / 4.0f - phi / 2.0f + W.theta - W.alpha - W.beta;
     else
       Theta = pi() - W.alpha - W.beta - psi - theta1;
-    if (p > kMaxOpeningPasses) return failSwitch(1029);
+    if (p > kMaxOpeningPasses) return failSwitch(kMsgSpiralNotConverging);
     if (std::fabs(theta0 - Theta) > pi() / 180.0f) {
       theta0 = Theta;
       continue;
     }
     break;
   }
-  if (theta0 < 0.0f) return failSwitch(1030);
+  if (theta0 < 0.0f) return failSwitch(kMsgSpiralAngleNegative);
   W.spiralOpening = Theta;
 
   // The spiral in steps of 10 degrees, the last step ending at Theta.
@@ -294,7 +296,7 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
     float w = a0 + t;
     const int wholeDegrees = static_cast<int>(std::fabs(w) / pi() * 180.0f);
     if (wholeDegrees == 90 || wholeDegrees == 270) w = w + pi() / 180.0f;
-    if (n >= kSpiralPointCapacity) return fail(1031);
+    if (n >= kSpiralPointCapacity) return fail(kMsgSpiralTooManyPoints);
     ++n;
     W.spiralX[n] = W.xA + r * std::cos(w);
     W.spiralY[n] = W.yA - r * std::fabs(std::sin(w));
@@ -410,7 +412,7 @@ void iterateFailureBody() {
     gamSum += SoilLayers.parameters(i, kSoilGam);
     cSum += SoilLayers.parameters(i, kSoilC);
   }
-  if (count < 1) return fail(1018);
+  if (count < 1) return fail(kMsgBodyBelowLowestBoundary);
   W.phi = phiSum / static_cast<float>(count) / 180.0f * pi();
 
   // The layer under the middle of the base gives the start value.
@@ -475,7 +477,7 @@ void checkGroundSlopeBesideBase(CheckGroundLine& /*ground*/) {
     const float limit = std::min(W.yP, W.yA - W.bodyDepth);
     for (int k = m; k >= 2; --k) {
       if (f.y[k] <= f.y[k - 1]) continue;
-      if (f.y[k - 1] > limit) reportMessage(1059);
+      if (f.y[k - 1] > limit) reportMessage(kMsgDropEndsAboveLimit);
       break;
     }
   }
@@ -485,7 +487,7 @@ void checkGroundSlopeBesideBase(CheckGroundLine& /*ground*/) {
       const float a = std::atan((f.y[k] - f.y[k - 1]) / (f.x[k] - f.x[k - 1]));
       if (std::fabs(a) > 0.0001f || recorded > 0) ++recorded;
     }
-    if (recorded > 1) reportMessage(1048);
+    if (recorded > 1) reportMessage(kMsgTerrainNotPlane);
   }
   for (int k = 2; k <= m; ++k) {
     if (!(f.x[k] > W.xP)) continue;
@@ -495,8 +497,8 @@ void checkGroundSlopeBesideBase(CheckGroundLine& /*ground*/) {
     if (ProgramControl.programState >= 1 && ProgramControl.programState <= 999) return;
     const float beta = std::atan((f.y[k] - f.y[k - 1]) / (f.x[k] - f.x[k - 1]));
     const float phi = SoilLayers.parameters(layer, kSoilPhi) / 180.0f * pi();
-    if (phi <= 0.0001f) return fail(1050);
-    if (phi < beta && method.groundBesideBaseChecked) return fail(1051);
+    if (phi <= 0.0001f) return fail(kMsgZeroPhiInBody);
+    if (phi < beta && method.groundBesideBaseChecked) return fail(kMsgFrontSteeperThanPhi);
   }
   int k = m - 1;
   while (k >= 1 && !(f.y[k] < f.y[m])) --k;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "bearing/bearing_messages.h"
 #include "bearing/records/bearing_records.h"
 #include "model/geometry/ground_model.h"
 #include "model/geometry/interpolate_linear.h"
@@ -64,19 +65,19 @@ void splitTriangleByLayers(const float* x, const float* y, const float& area, co
   const float xc = (x[0] + x[1] + x[2]) / 3.0f;
   const float yc = (y[0] + y[1] + y[2]) / 3.0f;
   float water = kNoWater;
-  if (groundwaterOn() && !waterHeight(xc, water)) return fail(1016);
+  if (groundwaterOn() && !waterHeight(xc, water)) return fail(kMsgWaterShortOfBody);
 
   const int count = layerCount();
   int layer = -1;
   for (int i = 0; i <= count; ++i) {
     float h = 0;
-    if (!boundaryHeight(i, xc, h)) return fail(1017);
+    if (!boundaryHeight(i, xc, h)) return fail(kMsgBoundaryShortOfBody);
     if (h < yc) {
       layer = i;
       break;
     }
   }
-  if (layer < 0) return fail(1018);
+  if (layer < 0) return fail(kMsgBodyBelowLowestBoundary);
   if (layer == 0) return;  // above the ground line
 
   BearingWorkRecord& W = BearingWork;
@@ -157,7 +158,7 @@ void computeSurchargeBesideBase() {
   computeLayerBoundarySegments();
   int status = 0;
   const float groundP = groundAt(W.xP, status);
-  if (status != 0) return fail(1027);
+  if (status != 0) return fail(kMsgExitBeyondGround);
   const float x1 = FoundationBase.leftX, y1 = FoundationBase.leftY;
   const float width = x1 - W.xP;
   if (!(width > 0.0f)) {
@@ -200,7 +201,7 @@ void computeSurchargeBesideBase() {
     float o = 0.0f;
     for (int u = 0; u <= count; ++u) {
       float Bu = 0.0f;
-      if (!boundaryHeight(u, xc, Bu)) return fail(1033);
+      if (!boundaryHeight(u, xc, Bu)) return fail(kMsgBoundaryShortOfSurcharge);
       if (method.depthLimitTwiceWidth && Bu - m > 2.0f * W.effectiveWidth) {
         Bu = m + 2.0f * W.effectiveWidth;
         o = Bu;
@@ -262,7 +263,7 @@ void averageSoilParameters() {
     }
   }
   const bool weighted = method.phiWeightedByNormalForce;
-  if (!(areaSum > 0.0f) || !(lengthSum > 0.0f) || (weighted && weightSum == 0.0f)) return fail(1082);
+  if (!(areaSum > 0.0f) || !(lengthSum > 0.0f) || (weighted && weightSum == 0.0f)) return fail(kMsgBodyUndetermined);
   W.gamma = gammaSum / areaSum;
   W.c = cSum / lengthSum;
   W.previousPhi = W.phi;
@@ -274,9 +275,10 @@ void averageSoilParameters() {
     W.phi = phiSum / lengthSum;
 
   const float deg = W.phi / pi * 180.0f;
-  if (method.factors == BearingFactorForm::kPreglTables && deg > 40.0f) return fail(1040);
-  if (method.phiLimitOnLevelGround && deg > 42.5f && W.alpha == 0.0f && W.beta == 0.0f) return fail(1041);
-  if (std::fabs(W.beta) > W.phi && !method.groundSteeperThanPhiAllowed) return fail(1042);
+  if (method.factors == BearingFactorForm::kPreglTables && deg > 40.0f) return fail(kMsgPreglMeanPhiAbove40);
+  if (method.phiLimitOnLevelGround && deg > 42.5f && W.alpha == 0.0f && W.beta == 0.0f)
+    return fail(kMsgDinMeanPhiAbove42);
+  if (std::fabs(W.beta) > W.phi && !method.groundSteeperThanPhiAllowed) return fail(kMsgTerrainSteeperThanMeanPhi);
 }
 
 void averageSoilAlongBase(const float& x1, const float& y1, const float& x2, const float& y2, float& cohesion,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bearing/bearing_messages.h"
 #include "bearing/records/bearing_records.h"
 #include "model/geometry/combine_segments.h"
 #include "model/geometry/interpolate_linear.h"
@@ -88,7 +89,7 @@ void prepareFoundationLoad(const int& code) {
   const int first = WallModel.firstWallPoint;
   const int last = WallModel.lastWallPoint;
   if (first < 1 || first > kOutlineCapacity || last < 1 || last > kOutlineCapacity) {
-    reportMessage(1083);
+    reportMessage(kMsgBaseNotInOutline);
     ProgramControl.programState = kStateError;
     return;
   }

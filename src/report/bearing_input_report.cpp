@@ -10,6 +10,7 @@
 #include "model/texts/text_database.h"
 #include "report/bearing_report.h"
 #include "report/bearing_report_line.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 
 namespace {
@@ -23,8 +24,8 @@ constexpr int kSentenceColumns = 66;
 // den ebenen Fall": parts joined in the line, a part that does not fit
 // starts the next line (a part is never split).
 void writeMethodSentence(const BearingMethodTraits& method) {
-  int n = startWithRecord(1008) + 1;
-  const int parts[] = {method.methodNameRecord, 1020};
+  int n = startWithRecord(kTextBearingSentenceStart) + 1;
+  const int parts[] = {method.methodNameRecord, kTextBearingSentencePlane};
   for (int part : parts) {
     FixedText<kTextRecordLength> text;
     text.blank();
@@ -49,9 +50,9 @@ void factorLine(int text, float value) {
 
 void writeDinFactors(const BearingMethodTraits& method) {
   const PartialFactorsRecord& u = PartialFactors;
-  writeRecordLine(1026);
+  writeRecordLine(kTextPartialFactors);
   if (method.code == BearingCode::kOnB4435) {
-    writeRecordLine(1027);
+    writeRecordLine(kTextActionResistanceFactors);
     InstallFolders.reportLine.blank();
     putF(2, 5, 2, u.brgActionFactor);
     putF(12, 5, 2, u.brgUnitWeightFactor);
@@ -59,28 +60,28 @@ void writeDinFactors(const BearingMethodTraits& method) {
     putF(32, 5, 2, u.brgCohesionFactor);
     emit(41);
   } else {
-    factorLine(1028, u.brgPermanentFactor);
-    factorLine(1029, u.brgVariableFactor);
-    factorLine(8046, u.brgWaterFactor);
-    factorLine(1030, u.brgResistanceFactor);
-    factorLine(1171, u.brgSlidingFactor);
+    factorLine(kTextPermanentActions, u.brgPermanentFactor);
+    factorLine(kTextVariableActions, u.brgVariableFactor);
+    factorLine(kTextWaterFactor, u.brgWaterFactor);
+    factorLine(kTextResistanceFactor, u.brgResistanceFactor);
+    factorLine(kTextSlidingFactor, u.brgSlidingFactor);
   }
   writeEmptyParagraph();
 }
 
 void writeEurocodeFactors(const BearingMethodTraits& method, int situation) {
   const PartialFactorsRecord& u = PartialFactors;
-  const int n = startWithRecord(1026);
+  const int n = startWithRecord(kTextPartialFactors);
   const int t = putRecord(n + 2, method.situationListRecord + situation);
   emit(n + t + 1);
-  factorLine(1028, u.brgPermanentFactor);
-  factorLine(1029, u.brgVariableFactor);
-  factorLine(8046, u.brgWaterFactor);
-  factorLine(1031, u.brgFrictionFactor);
-  factorLine(1032, u.brgCohesionFactor);
-  if (method.factors != BearingFactorForm::kOnB19971) factorLine(1033, u.brgUnitWeightFactor);
-  factorLine(1030, u.brgResistanceFactor);
-  factorLine(1171, u.brgSlidingFactor);
+  factorLine(kTextPermanentActions, u.brgPermanentFactor);
+  factorLine(kTextVariableActions, u.brgVariableFactor);
+  factorLine(kTextWaterFactor, u.brgWaterFactor);
+  factorLine(kTextFrictionFactor, u.brgFrictionFactor);
+  factorLine(kTextCohesionFactor, u.brgCohesionFactor);
+  if (method.factors != BearingFactorForm::kOnB19971) factorLine(kTextUnitWeightFactor, u.brgUnitWeightFactor);
+  factorLine(kTextResistanceFactor, u.brgResistanceFactor);
+  factorLine(kTextSlidingFactor, u.brgSlidingFactor);
 }
 
 }  // namespace
@@ -90,11 +91,11 @@ void writeBearingInputReport(const int& factorsFlag) {
   const int situation = CalcOptions.designSituation;
   if (method.number == 0) return;
 
-  if (method.nationalPartialCode) writeRecordLine(1005 + CalcOptions.switch5);
+  if (method.nationalPartialCode) writeRecordLine(kTextPartialConceptBase + CalcOptions.switch5);
   if (method.codeNoteRecord != 0) writeRecordLine(method.codeNoteRecord);
 
   if (method.baseFrictionEntry) {
-    const int n = startWithRecord(1516);
+    const int n = startWithRecord(kTextBaseFrictionAngle);
     putF(n + 2, 5, 2, WallModel.baseFrictionAngle);
     emit(40);
   }
@@ -102,14 +103,14 @@ void writeBearingInputReport(const int& factorsFlag) {
   writeMethodSentence(method);
 
   if (method.nationalPartialCode) {
-    writeRecordLine(method.code == BearingCode::kOnB4435 ? 1021 : 3200);
-    startWithRecord(3201);
+    writeRecordLine(method.code == BearingCode::kOnB4435 ? kTextPartialFactorsAre : kTextDin1054Check);
+    startWithRecord(kTextLoadCaseBase);
     putI(17, 3, situation);
-    const int t = putRecord(21, 3201 + situation);
+    const int t = putRecord(21, kTextLoadCaseBase + situation);
     emit(20 + t);
     if (factorsFlag == 1) writeDinFactors(method);
   } else if (method.eurocode7) {
-    writeRecordLine(method.code == BearingCode::kEc7Germany ? 3207 : 3206);
+    writeRecordLine(method.code == BearingCode::kEc7Germany ? kTextEc7Din1054Factors : kTextEc7Factors);
     if (factorsFlag == 1) writeEurocodeFactors(method, situation);
   }
   if (factorsFlag == 1) writeEmptyParagraph();

@@ -16,11 +16,12 @@
 //
 // Names used elsewhere for the same stored words:
 //   the bearing output switch of CalcOptions  = CalcOptions.switch5, the
-//       option word after the surface-load switch (the bearing preparation
-//       sets it to 1 for the check and puts the user's word back; the input
-//       section titles methods 4 to 6 with text 1005 + this word);
+//       option word after the surface-load switch (while the bearing check
+//       runs it holds 1, afterwards the user's word again; the input
+//       section titles methods 4 to 6 with kTextPartialConceptBase plus it);
 //   the base sliding sign                      = record[1].S1, the design
-//       sliding resistance (below 0: the sliding lines give way to text 1193);
+//       sliding resistance (below 0: the sliding lines give way to
+//       kTextSlidingResistanceNegative);
 //   the third base sliding value (method 8)    = record[1].M2, the sliding
 //       utilisation in the horizontal plane through the lower base edge;
 //   the base overturning value (method 8)      = record[1].M4, overturning
@@ -37,11 +38,11 @@
 // design situation, switch5), WallModel.baseFrictionAngle, PartialFactors.
 void writeBearingInputReport(const int& factorsFlag);
 
-// The load on the foundation base of the governing case: subsection 1638
-// (when printFlag is 1, with `letter` pending), the earth resistance in
-// front of the foundation, the resultant in the base (characteristic point,
-// design components) and, for methods 7 and 9, the characteristic
-// components, and the surcharge q0 beside the base. caseIndex is set to the
+// The load on the foundation base of the governing case: the subsection
+// kTextBaseLoadHeading (when printFlag is 1, with `letter` pending), the
+// passive resistance before the base, the base resultant (its point from
+// the characteristic values, its design components, and for methods 7 and 9
+// also the characteristic ones) and the surcharge q0 beside the base. caseIndex is set to the
 // governing record (1), also when the bearing check is switched off and
 // nothing is written. Message 7112 (recorded for the report) when a
 // negative eccentricity exceeds a quarter of the distance from the base's
@@ -66,7 +67,7 @@ void writeBearingMethodReport(const int& printFlag, const int& caseIndex, const 
 void writeBearingResultText(const int& caseIndex, const char& letterA, const char& letterB, int& failedFlag);
 
 // The result text (resultTextFlag 1) and the failure-body picture
-// (pictureFlag 1) under subsection 1191 with pictureLetter pending: the
+// (pictureFlag 1) under kTextFailureBodyHeading with pictureLetter pending: the
 // small copy into the viewer in colour, the large copy into the report file
 // in colourOption, as a full page when fullPageFlag is 1, lying across the
 // page when landscapeFlag is also 1. While the pictures draw,
@@ -77,9 +78,9 @@ void writeBearingPicturePages(const int& resultTextFlag, const int& caseIndex, c
                               const int& fullPageFlag, const int& landscapeFlag, const char& pictureLetter,
                               int& failedFlag);
 
-// The sliding check in the base (section 1117, when slidingSwitch is 1) and
-// the position of the resultant with overturning (section 1126, when
-// overturningSwitch is 1), each with its letter pending. caseIndex is 1 on
+// The sliding check in the base (kTextSlidingSection, when slidingSwitch is
+// 1) and the position of the resultant with overturning
+// (kTextOverturningSection, when overturningSwitch is 1), each with its letter pending. caseIndex is 1 on
 // return. failedFlag becomes 1 when a sliding line fails (it is not
 // cleared here); overturning lines never set it. A sliding safety of 100 or
 // more (no horizontal load) prints as ">100.00".
@@ -95,9 +96,10 @@ void writeSlidingOverturningReport(const int& slidingSwitch, const int& overturn
 void drawBearingReportPicture(const int& k);
 
 // Frame of the report sketch (kind 7): five base widths in front of the
-// base and two below it, fitted to the page; title 1168, soil layers in the
-// frame colour, axes and the scale label (text 8 with UiState.printScale
-// when printLayout is 1 and a scale is set, else text 7). The world window
+// base and two below it, fitted to the page; the title
+// kTextFailureBodyTitle, soil layers in the frame colour, axes and the scale
+// label (kTextScalePrefix with UiState.printScale when printLayout is 1 and
+// a scale is set, else kTextDrawingCaption). The world window
 // stays set. The spare colour is not used.
 void computeReportSketchExtents(const int& kind, const int& frameColour, const int& axisColour,
                                 const int& spareColour);

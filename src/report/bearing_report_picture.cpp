@@ -1,7 +1,7 @@
-// The failure body of a bearing-capacity case as a report picture: built
-// from the pieces of the calculation page's picture, but framed around the
-// wall and base, drawn from the case record, with the surcharge band beside
-// the base and a more critical second body.
+// A report picture of one bearing case's failure body. It reuses what the
+// calculation page draws, framed instead around wall and base and drawn
+// from the stored case record, with the surcharge band beside the base and
+// a more critical second body where one was found.
 #include <algorithm>
 #include <string>
 
@@ -18,14 +18,12 @@
 #include "model/records/records.h"
 #include "model/texts/text_database.h"
 #include "report/bearing_report.h"
+#include "report/report_texts.h"
 #include "views/input_polylines.h"
 #include "views/load_arrows.h"
 
 namespace {
 
-constexpr int kTitleRecord = 1168;
-constexpr int kScaleRecord = 8;       // "M 1:" before the scale
-constexpr int kNoScaleRecord = 7;
 constexpr int kSecondBodyColour = 8;
 
 int col(int slot) { return ProgramControl.drawingColours.colour[slot]; }
@@ -59,7 +57,7 @@ void computeReportSketchExtents(const int& /*kind*/, const int& frameColour, con
   const float dy = (Y2 - Y1) / 40.0f;
 
   const int titleColumn = UiState.printLayout == 1 ? 20 : 10;
-  drawTextRecordAt(titleColumn, 20, 0.0f, 0.0f, 0, kTitleRecord, frameColour, kTextLarge, kTextHorizontal);
+  drawTextRecordAt(titleColumn, 20, 0.0f, 0.0f, 0, kTextFailureBodyTitle, frameColour, kTextLarge, kTextHorizontal);
 
   ProgramControl.currentSelection = -1;
   drawLayerBoundaries(frameColour, frameColour);
@@ -78,12 +76,12 @@ void computeReportSketchExtents(const int& /*kind*/, const int& frameColour, con
   text.blank();
   int length = 0;
   if (UiState.printLayout == 1 && UiState.printScale != 0) {
-    readTextRecord(kScaleRecord, text, length);
+    readTextRecord(kTextScalePrefix, text, length);
     std::string digits = ftn::writeI(UiState.printScale, 10);
     digits.erase(0, digits.find_first_not_of(' '));
     for (size_t i = 0; i < digits.size() && length < kTextRecordLength; ++i) text.c[length++] = digits[i];
   } else {
-    readTextRecord(kNoScaleRecord, text, length);
+    readTextRecord(kTextDrawingCaption, text, length);
   }
   std::copy(text.c, text.c + kTextRecordLength, label);
   drawTextAt(0, 0, X1 + dx, Y1 + dy, kTextAtWorldPoint, label, kTextRecordLength, axisColour, kTextSmall,

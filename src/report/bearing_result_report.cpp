@@ -14,13 +14,13 @@
 #include "model/records/records.h"
 #include "report/bearing_report.h"
 #include "report/bearing_report_line.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 
 namespace {
 
 using namespace bearingline;
 
-constexpr int kHeadingBaseLoad = 1638;
 constexpr int kMessageEccentricityNearExit = 7112;
 
 const BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
@@ -53,15 +53,15 @@ void pairLine(int text, float a, float b, int d, bool withSecond, bool brace) {
 
 void writeEarthResistance(const BearingCaseRecord& r, const BearingMethodTraits& method, bool letterBlank) {
   const char kind = letterBlank ? method.earthResistanceKind : ' ';
-  titleLine(1070, kind);
-  pairLine(1071, r.earthX, r.earthY, 3, true, false);
+  titleLine(kTextEarthResistanceInFront, kind);
+  pairLine(kTextEarthResistancePoint, r.earthX, r.earthY, 3, true, false);
   float H = r.earthDesignH, V = r.earthDesignV;
   if (method.earthResistanceKind == 'k') {
     // Printed as the characteristic earth resistance.
     H = H / PartialFactors.brgPermanentFactor;
     V = V / PartialFactors.brgPermanentFactor;
   }
-  pairLine(1072, H, V, 3, CalcParameters.verticalEarthResistanceOn == kYes,
+  pairLine(kTextEarthResistanceForces, H, V, 3, CalcParameters.verticalEarthResistanceOn == kYes,
            letterBlank && method.earthResistanceKind == 'd');
   writeEmptyParagraph();
 }
@@ -143,18 +143,19 @@ void writeMethodBody(const BearingCaseRecord& r, const BearingMethodTraits& meth
   } else {
     angleRowWithFactors(r, r.cornerNb.at(1, 1, 1, 1), r.cornerNd.at(1, 1, 1, 1), r.cornerNc.at(1, 1, 1, 1),
                         method.designValuesBraced);
-    textRow(1160, r.sb, r.sd, r.sc);
-    if (r.loadInclination > 0.0f || (signedLoad && r.loadInclination < 0.0f)) textRow(1161, r.ib, r.id, r.ic);
-    if (terrainInclination(r) > 0.0f) textRow(1162, r.gb, r.gd, r.gc);
-    if (r.alpha > 0.0f || (signedBase && r.alpha < 0.0f)) textRow(1163, r.ab, r.ad, r.ac);
+    textRow(kTextShapeFactors, r.sb, r.sd, r.sc);
+    if (r.loadInclination > 0.0f || (signedLoad && r.loadInclination < 0.0f))
+      textRow(kTextLoadInclinationFactors, r.ib, r.id, r.ic);
+    if (terrainInclination(r) > 0.0f) textRow(kTextGroundInclinationFactors, r.gb, r.gd, r.gc);
+    if (r.alpha > 0.0f || (signedBase && r.alpha < 0.0f)) textRow(kTextBaseInclinationFactors, r.ab, r.ad, r.ac);
     writeEmptyParagraph();
   }
   if (onB4432 || pregl) {
-    writeRecordLine(1164);
+    writeRecordLine(kTextInterpolatedFactors);
     writeEmptyParagraph();
     angleRowWithFactors(r, r.Nb, r.Nd, r.Nc, false);
-    textRow(1160, r.sb, r.sd, r.sc);
-    if (onB4432 && terrainInclination(r) > 0.0f) textRow(1162, r.gb, r.gd, r.gc);
+    textRow(kTextShapeFactors, r.sb, r.sd, r.sc);
+    if (onB4432 && terrainInclination(r) > 0.0f) textRow(kTextGroundInclinationFactors, r.gb, r.gd, r.gc);
     writeEmptyParagraph();
   }
 }
@@ -167,7 +168,7 @@ void writeBearingResultReport(const int& printFlag, const char& letter, int& cas
   if (CalcOptions.bearingCheckOn == kNo) return;
   if (printFlag == 1) {
     RegistryFolders.pendingValueKind = letter;
-    writeSubsectionHeading(kHeadingBaseLoad);
+    writeSubsectionHeading(kTextBaseLoadHeading);
   }
   const BearingCaseRecord& r = rec(caseIndex);
   const BearingMethodTraits& method = chosenBearingMethod();
@@ -182,25 +183,25 @@ void writeBearingResultReport(const int& printFlag, const char& letter, int& cas
   // The note that the resultant holds the earth resistance stands only where
   // an earth resistance was added to it.
   if (method.designActionsOnBase && earthResistance && r.earthDesignH > 0.0f) {
-    writeRecordLine(1077);
+    writeRecordLine(kTextResultantWithResistance);
     writeEmptyParagraph();
   }
 
-  titleLine(1080, letterBlank ? (method.factorsOnActions ? 'd' : 'k') : ' ');
-  pairLine(1071, r.finalCharX, r.finalCharY, 3, true, false);
-  pairLine(1082, r.finalDesignH, r.finalDesignV, 2, true, letterBlank && method.partialFactors);
+  titleLine(kTextBaseResultantTitle, letterBlank ? (method.factorsOnActions ? 'd' : 'k') : ' ');
+  pairLine(kTextEarthResistancePoint, r.finalCharX, r.finalCharY, 3, true, false);
+  pairLine(kTextBaseResultantForces, r.finalDesignH, r.finalDesignV, 2, true, letterBlank && method.partialFactors);
   writeEmptyParagraph();
 
   // The EC 7 methods of the Austrian annex list the characteristic load too.
   if (method.code == BearingCode::kEc7Austria) {
-    titleLine(1080, letterBlank ? 'k' : ' ');
-    pairLine(1071, r.finalCharX, r.finalCharY, 3, true, false);
-    pairLine(1082, r.finalCharH, r.finalCharV, 2, true, false);
+    titleLine(kTextBaseResultantTitle, letterBlank ? 'k' : ' ');
+    pairLine(kTextEarthResistancePoint, r.finalCharX, r.finalCharY, 3, true, false);
+    pairLine(kTextBaseResultantForces, r.finalCharH, r.finalCharV, 2, true, false);
     writeEmptyParagraph();
   }
 
   if (r.surchargeQ0 > 0.0f) {
-    startWithRecord(1284);
+    startWithRecord(kTextSurchargeBesideBase);
     putF(45, 9, 2, r.surchargeQ0);
     emit(66);
     writeEmptyParagraph();
@@ -215,16 +216,16 @@ void writeBearingMethodReport(const int& printFlag, const int& caseIndex, const 
     RegistryFolders.pendingValueKind = letter;
     writeSubsectionHeading(method.methodHeadingRecord);
     if (method.factors == BearingFactorForm::kOnB4435) {
-      writeRecordLine(1150);
-      writeRecordLine(1151);
+      writeRecordLine(kTextAustrianFactorsFirst);
+      writeRecordLine(kTextAustrianFactorsSecond);
       writeEmptyParagraph();
     }
     writeTextsWithRule(method.columnHeadsRecord, 1);
     writeMethodBody(r, method);
   }
   if (r.averagingFlag == 1) {
-    writeRecordLine(1165);
-    writeRecordLine(1166);
+    writeRecordLine(kTextAveragedSoilFirst);
+    writeRecordLine(kTextAveragedSoilSecond);
     writeEmptyParagraph();
   }
 }

@@ -1,7 +1,8 @@
-// The bearing-capacity result of the governing case and the pages of its
-// failure-body picture: averaged soil, forces on an inclined base, the
-// bearing resistance and the utilisation E / R (methods 4 to 9, failed
-// above 1) or the global safety (methods 1 to 3, failed below 1).
+// What the governing bearing case gave, as report text, and the pages with
+// the picture of its failure body: the averaged soil, the forces on an
+// inclined base, the resistance, and either the utilisation E / R (methods
+// 4 to 9, failed above 1) or the global safety (methods 1 to 3, failed
+// below 1).
 #include <cmath>
 
 #include "bearing/bearing_cases.h"
@@ -14,19 +15,13 @@
 #include "report/bearing_report.h"
 #include "report/bearing_report_line.h"
 #include "report/report_pictures.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "wall/records/run_indices.h"
 
 namespace {
 
 using namespace bearingline;
-
-constexpr int kHeadingSoil = 1210;
-constexpr int kHeadingInclinedBase = 1211;
-constexpr int kHeadingResistance = 1212;
-constexpr int kHeadingPicture = 1191;
-constexpr int kCaptionWithoutVariable = 1608;
-constexpr int kPictureHeightCode = 23;
 
 const BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
 
@@ -76,19 +71,19 @@ void safetyLine(int text, float value, int& failedFlag) {
 }
 
 void writeSoilBlock(const BearingCaseRecord& r, const BearingMethodTraits& method) {
-  startWithRecord(1084);
+  startWithRecord(kTextAveragedUnitWeight);
   putF(15, 5, 2, r.gamma);
   if (!method.designValuesBraced) {
-    putRecord(24, 1085);
+    putRecord(24, kTextAveragedCohesion);
     putF(34, 7, 2, r.c);
-    putRecord(46, 1086);
+    putRecord(46, kTextAveragedPhi);
   } else {
     // Design values of c and phi.
-    putRecord(22, 1087);
+    putRecord(22, kTextDesignCohesion);
     putChar(33, '{');
     putF(34, 7, 2, r.c);
     putChar(41, '}');
-    putRecord(44, 1088);
+    putRecord(44, kTextDesignPhi);
     putChar(56, '{');
   }
   putF(57, 5, 2, std::fabs(degrees(r.phi)));
@@ -97,8 +92,8 @@ void writeSoilBlock(const BearingCaseRecord& r, const BearingMethodTraits& metho
 }
 
 void writeInclinedBaseBlock(const BearingCaseRecord& r, const BearingMethodTraits& method, char letterB) {
-  writeSubsectionHeading(kHeadingInclinedBase);
-  int n = startWithRecord(1090);
+  writeSubsectionHeading(kTextInclinedBaseHeading);
+  int n = startWithRecord(kTextInclinedBase);
   if (letterB != ' ' && letterB != '\0') {
     putChar(n + 2, '(');
     putChar(n + 3, method.factorsOnActions ? 'd' : 'k');
@@ -107,7 +102,7 @@ void writeInclinedBaseBlock(const BearingCaseRecord& r, const BearingMethodTrait
   }
   emit(n);
   const float forces[] = {r.finalDesignT, r.finalDesignN};
-  const int texts[] = {1091, 1092};
+  const int texts[] = {kTextTangentialForce, kTextNormalForce};
   for (int i = 0; i < 2; ++i) {
     startWithRecord(texts[i]);
     putF(46, 10, 2, forces[i]);
@@ -119,31 +114,31 @@ void writeInclinedBaseBlock(const BearingCaseRecord& r, const BearingMethodTrait
 
 void writeResistanceBlock(const BearingCaseRecord& r, const BearingMethodTraits& method, int& failedFlag) {
   const bool m4 = method.designValuesBraced;
-  valueLine(m4 ? 1095 : 1094, r.sigma, m4);
+  valueLine(m4 ? kTextDesignBearingPressure : kTextBearingPressure, r.sigma, m4);
   keepResistances(r);
-  valueLine(m4 ? 1097 : 1096, r.resistance, m4);
-  if (method.factorsOnActions) valueLine(1097, r.designResistance, true);
+  valueLine(m4 ? kTextBearingResistance : kTextCharacteristicResistance, r.resistance, m4);
+  if (method.factorsOnActions) valueLine(kTextBearingResistance, r.designResistance, true);
   const BearingCaseRecord& second = rec(2);
   const bool secondBody =
       r.bearingValue - second.bearingValue > 0.005f && second.bearingValue > 0.0f && second.variant == 4;
   if (method.partialFactors) {
     const float V = action(r, method);
-    valueLine(1192, V, true);
+    valueLine(kTextBearingAction, V, true);
     writeEmptyParagraph();
-    utilisationLine(1107, V / (m4 ? r.resistance : r.designResistance), failedFlag);
+    utilisationLine(kTextBearingUtilisation, V / (m4 ? r.resistance : r.designResistance), failedFlag);
     if (secondBody) {
       float Rd = second.designResistance;
       if (method.bearingValue == BearingValueForm::kDesignNormalInclined) Rd = Rd * std::cos(second.loadInclination);
-      utilisationLine(1217, action(second, method) / Rd, failedFlag);
+      utilisationLine(kTextSecondBodyUtilisation, action(second, method) / Rd, failedFlag);
     }
   }
   writeEmptyParagraph();
-  valueLine(1108, r.exitLength, false);
-  valueLine(1109, r.bodyDepth, false);
+  valueLine(kTextFailureBodyLength, r.exitLength, false);
+  valueLine(kTextFailureBodyDepth, r.bodyDepth, false);
   writeEmptyParagraph();
   if (!method.partialFactors) {
-    safetyLine(1110, r.bearingValue, failedFlag);
-    if (secondBody) safetyLine(1216, second.bearingValue, failedFlag);
+    safetyLine(kTextBearingSafety, r.bearingValue, failedFlag);
+    if (secondBody) safetyLine(kTextSecondBodySafety, second.bearingValue, failedFlag);
     writeEmptyParagraph();
   }
 }
@@ -153,8 +148,8 @@ void writePermanentUtilisation(int& failedFlag) {
   const BearingCaseRecord& r3 = rec(3);
   keepResistances(r3);
   BearingCheck.designResistance = r3.designResistance * std::cos(r3.resultantInclination);
-  writeCaption(kCaptionWithoutVariable);
-  utilisationLine(1107, r3.finalDesignN / BearingCheck.designResistance, failedFlag);
+  writeCaption(kTextWithoutVariableLoads);
+  utilisationLine(kTextBearingUtilisation, r3.finalDesignN / BearingCheck.designResistance, failedFlag);
   writeEmptyParagraph();
 }
 
@@ -162,19 +157,19 @@ void writePermanentUtilisation(int& failedFlag) {
 void writePermanentCase(const BearingMethodTraits& method, int& failedFlag) {
   const BearingCaseRecord& r3 = rec(3);
   const bool m4 = method.designValuesBraced;
-  writeCaption(kCaptionWithoutVariable);
-  valueLine(m4 ? 1095 : 1094, r3.sigma, m4);
+  writeCaption(kTextWithoutVariableLoads);
+  valueLine(m4 ? kTextDesignBearingPressure : kTextBearingPressure, r3.sigma, m4);
   keepResistances(r3);
-  valueLine(m4 ? 1097 : 1096, r3.resistance, m4);
+  valueLine(m4 ? kTextBearingResistance : kTextCharacteristicResistance, r3.resistance, m4);
   if (m4) {
     const float V = action(r3, method);
-    valueLine(1192, V, true);
+    valueLine(kTextBearingAction, V, true);
     writeEmptyParagraph();
-    utilisationLine(1107, V / r3.designResistance, failedFlag);
+    utilisationLine(kTextBearingUtilisation, V / r3.designResistance, failedFlag);
   }
   writeEmptyParagraph();
   if (!method.partialFactors) {
-    safetyLine(1110, r3.bearingValue, failedFlag);
+    safetyLine(kTextBearingSafety, r3.bearingValue, failedFlag);
     writeEmptyParagraph();
   }
 }
@@ -182,7 +177,7 @@ void writePermanentCase(const BearingMethodTraits& method, int& failedFlag) {
 // One copy of the failure-body picture: drawn into the picture file of
 // `kind` and embedded into its stream.
 void drawPictureCopy(int caseIndex, int kind) {
-  openFigureWmf(kPictureHeightCode, kind);
+  openFigureWmf(kFigureHeightCode, kind);
   drawBearingReportPicture(caseIndex);
   finishDrawingStep(0, 0);
 }
@@ -196,12 +191,12 @@ void writeBearingResultText(const int& caseIndex, const char& letterA, const cha
   const BearingMethodTraits& method = chosenBearingMethod();
 
   RegistryFolders.pendingValueKind = letterA;
-  writeSubsectionHeading(kHeadingSoil);
+  writeSubsectionHeading(kTextSoilHeading);
   writeSoilBlock(r, method);
   if (r.alpha > 0.0f) writeInclinedBaseBlock(r, method, letterB);
 
   RegistryFolders.pendingValueKind = letterB;
-  writeSubsectionHeading(kHeadingResistance);
+  writeSubsectionHeading(kTextResistanceHeading);
   writeResistanceBlock(r, method, failedFlag);
 
   if (method.factorsOnActions && variablePartPresent() && holdsCase(3)) writePermanentUtilisation(failedFlag);
@@ -216,7 +211,7 @@ void writeBearingPicturePages(const int& resultTextFlag, const int& caseIndex, c
   if (pictureFlag != 1) return;
 
   RegistryFolders.pendingValueKind = pictureLetter;
-  writeSubsectionHeading(kHeadingPicture);
+  writeSubsectionHeading(kTextFailureBodyHeading);
   const int savedLayout = UiState.printLayout;
   UiState.printLayout = 1;
 

@@ -13,19 +13,13 @@
 #include "model/records/records.h"
 #include "report/bearing_report.h"
 #include "report/bearing_report_line.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "wall/records/run_indices.h"
 
 namespace {
 
 using namespace bearingline;
-
-constexpr int kHeadingSliding = 1117;
-constexpr int kHeadingOverturning = 1126;
-constexpr int kCaptionWithoutVariable = 1608;
-constexpr int kTextEccentricity = 1133;  // 1134..1139 the classes, +3 earth side
-constexpr int kTextNinePermanentClass = 1260;  // 1261..1263
-constexpr int kTextSituationThree = 1291;
 
 const BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
 
@@ -73,56 +67,56 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
   const BearingMethodTraits& method = chosenBearingMethod();
   const BearingCaseRecord& r = rec(1);
   if (!(r.finalDesignT > 0.0f)) {
-    writeRecordLine(1220);
-    writeRecordLine(1221);
+    writeRecordLine(kTextNoSlidingLoad);
+    writeRecordLine(kTextTangentialNotPositive);
   } else if (method.sliding == SlidingCheck::kGlobalSafety) {
-    safetyLine(1118, 20, r.S2, 26, 30, failedFlag);
+    safetyLine(kTextSlidingSafety, 20, r.S2, 26, 30, failedFlag);
   } else if (method.sliding == SlidingCheck::kTwoSafeties) {
-    safetyLine(1185, 30, r.S2, 40, 40, failedFlag);
-    safetyLine(1186, 30, r.S4, 40, 40, failedFlag);
+    safetyLine(kTextSlidingSafetyFirst, 30, r.S2, 40, 40, failedFlag);
+    safetyLine(kTextSlidingSafetySecond, 30, r.S4, 40, 40, failedFlag);
   } else if (method.sliding == SlidingCheck::kDesignResistance) {
     if (r.S1 < 0.0f) {
-      writeRecordLine(1193);
+      writeRecordLine(kTextSlidingResistanceNegative);
     } else {
-      braceValueLine(1121, 35, r.S1, 44);
-      braceValueLine(1122, 35, earthAlongBase(r, !method.basePlaneChecks), 44);
-      braceValueLine(1123, 35, r.S7, 44);
-      utilisationLine(1124, 35, r.S2, 46, 50, failedFlag);
+      braceValueLine(kTextSlidingResistance, 35, r.S1, 44);
+      braceValueLine(kTextSlidingEarthResistance, 35, earthAlongBase(r, !method.basePlaneChecks), 44);
+      braceValueLine(kTextSlidingDrivingForce, 35, r.S7, 44);
+      utilisationLine(kTextSlidingUtilisationPlain, 35, r.S2, 46, 50, failedFlag);
     }
     if (method.basePlaneChecks && FoundationBase.leftY > FoundationBase.rightY) {
       // Inclined base: sliding in the horizontal plane through its lower edge.
       writeEmptyParagraph();
-      writeRecordLine(1125);
-      braceValueLine(1121, 35, r.M1, 44);
-      braceValueLine(1122, 35, r.resistanceA[3], 44);
-      braceValueLine(1123, 35, r.M3, 44);
-      utilisationLine(1124, 35, r.M2, 46, 50, failedFlag);
+      writeRecordLine(kTextSlidingLowerEdgePlane);
+      braceValueLine(kTextSlidingResistance, 35, r.M1, 44);
+      braceValueLine(kTextSlidingEarthResistance, 35, r.resistanceA[3], 44);
+      braceValueLine(kTextSlidingDrivingForce, 35, r.M3, 44);
+      utilisationLine(kTextSlidingUtilisationPlain, 35, r.M2, 46, 50, failedFlag);
     }
     if (variablePartPresent()) {
       caseIndex = secondCombinationIndex();
       writeEmptyParagraph();
-      writeCaption(kCaptionWithoutVariable);
-      utilisationLine(1124, 35, rec(caseIndex).S2, 46, 50, failedFlag);
+      writeCaption(kTextWithoutVariableLoads);
+      utilisationLine(kTextSlidingUtilisationPlain, 35, rec(caseIndex).S2, 46, 50, failedFlag);
       caseIndex = 1;
     }
   } else if (method.sliding == SlidingCheck::kTwoUtilisations) {
     if (r.S1 < 0.0f) {
-      writeRecordLine(1193);
+      writeRecordLine(kTextSlidingResistanceNegative);
     } else {
-      braceValueLine(1123, 45, r.S7, 54);
-      braceValueLine(1122, 45, earthAlongBase(r, true), 54);
+      braceValueLine(kTextSlidingDrivingForce, 45, r.S7, 54);
+      braceValueLine(kTextSlidingEarthResistance, 45, earthAlongBase(r, true), 54);
       writeEmptyParagraph();
-      braceValueLine(1121, 45, r.S1, 54);
-      utilisationLine(1187, 45, r.S2, 55, 55, failedFlag);
+      braceValueLine(kTextSlidingResistance, 45, r.S1, 54);
+      utilisationLine(kTextSlidingUtilisation, 45, r.S2, 55, 55, failedFlag);
       writeEmptyParagraph();
-      braceValueLine(1121, 45, r.S3, 54);
-      utilisationLine(1188, 45, r.S4, 56, 60, failedFlag);
+      braceValueLine(kTextSlidingResistance, 45, r.S3, 54);
+      utilisationLine(kTextSlidingUtilisationTwoThirds, 45, r.S4, 56, 60, failedFlag);
       if (method.secondCombinationWithoutVariable && variablePartPresent()) {
         caseIndex = secondCombinationIndex();
         writeEmptyParagraph();
-        writeCaption(kCaptionWithoutVariable);
-        utilisationLine(1187, 45, rec(caseIndex).S2, 56, 60, failedFlag);
-        utilisationLine(1188, 45, rec(caseIndex).S4, 56, 60, failedFlag);
+        writeCaption(kTextWithoutVariableLoads);
+        utilisationLine(kTextSlidingUtilisation, 45, rec(caseIndex).S2, 56, 60, failedFlag);
+        utilisationLine(kTextSlidingUtilisationTwoThirds, 45, rec(caseIndex).S4, 56, 60, failedFlag);
         caseIndex = 1;
       }
     }
@@ -131,12 +125,12 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
   writeEmptyParagraph();
   if (RunIndices.variantFlag == 1 && method.slidingAsSafety && holdsCase(3)) {
     caseIndex = 3;
-    writeCaption(kCaptionWithoutVariable);
+    writeCaption(kTextWithoutVariableLoads);
     if (method.sliding == SlidingCheck::kGlobalSafety) {
-      safetyLine(1118, 20, rec(3).S2, 56, 60, failedFlag);
+      safetyLine(kTextSlidingSafety, 20, rec(3).S2, 56, 60, failedFlag);
     } else {
-      safetyLine(1185, 30, rec(3).S2, 56, 60, failedFlag);
-      safetyLine(1186, 30, rec(3).S4, 56, 60, failedFlag);
+      safetyLine(kTextSlidingSafetyFirst, 30, rec(3).S2, 56, 60, failedFlag);
+      safetyLine(kTextSlidingSafetySecond, 30, rec(3).S4, 56, 60, failedFlag);
     }
     writeEmptyParagraph();
     caseIndex = 1;
@@ -170,7 +164,7 @@ void nineClassLine(int text, const BearingCaseRecord& r, bool failed) {
 // Method 9, design situation 3: the note on a utilisation above 1 with a
 // positive eccentricity.
 void situationThreeNote() {
-  const int n = startWithRecord(kTextSituationThree);
+  const int n = startWithRecord(kTextSituationThreeOverused);
   markFailed(n + 1);
   emit(n + 1);
 }
@@ -191,15 +185,15 @@ void writeMethodNineLines() {
   const BearingCaseRecord& r3 = rec(3);
   const int k1 = eccentricityClass(r1), k3 = eccentricityClass(r3);
   if (BearingCheck.combinationCount == 2) {
-    nineClassLine(1267, r1, s <= 2 && k1 > 2);
+    nineClassLine(kTextEccentricityAllLoads, r1, s <= 2 && k1 > 2);
     if (situationThreeExceeded(r1)) situationThreeNote();
     if (r3.eccentricityClass >= 1.0f) {
       const bool classFailed = (s == 1 && k3 > 1) || (s == 2 && k3 > 2);
-      nineClassLine(1268, r3, classFailed);
+      nineClassLine(kTextEccentricityPermanent, r3, classFailed);
       if (classFailed || situationThreeExceeded(r3)) situationThreeNote();
     }
   } else if (BearingCheck.combinationCount == 1) {
-    nineClassLine(1268, r1, s <= 2 && k1 > 1);
+    nineClassLine(kTextEccentricityPermanent, r1, s <= 2 && k1 > 1);
     if (situationThreeExceeded(r1)) situationThreeNote();
   }
 }
@@ -210,7 +204,8 @@ void writeOverturningPart() {
   if (method.designActionsOnBase) {
     const FoundationLoadRecord& F = FoundationLoad;
     const float variable = std::sqrt(F.variableH * F.variableH + F.variableV * F.variableV);
-    writeRecordLine((variable > 0.001f ? 1126 : 1129) + r.eccentricityCombination);
+    writeRecordLine((variable > 0.001f ? kTextGoverningVariableBase : kTextGoverningPermanentBase) +
+                    r.eccentricityCombination);
     writeEmptyParagraph();
   }
   if (method.eccentricityClasses) {
@@ -223,13 +218,13 @@ void writeOverturningPart() {
 
   if (method.basePlaneChecks) {
     if (!(r.finalCharY > FoundationBase.leftY)) {
-      writeRecordLine(1227);
-      writeRecordLine(1228);
-      writeRecordLine(1229);
+      writeRecordLine(kTextResultantInsideEdge);
+      writeRecordLine(kTextMomentCheckFirst);
+      writeRecordLine(kTextMomentCheckSecond);
     } else {
-      braceValueLine(1225, 35, r.M5, 44);
-      braceValueLine(1226, 35, r.M6, 44);
-      startWithRecord(1169);
+      braceValueLine(kTextOverturningMoment, 35, r.M5, 44);
+      braceValueLine(kTextStabilisingMoment, 35, r.M6, 44);
+      startWithRecord(kTextUtilisation);
       putF(35, 10, 2, r.M4);
       if (r.M4 > 1.0f) markFailed(46);
       emit(50);
@@ -238,7 +233,7 @@ void writeOverturningPart() {
   }
 
   if (RunIndices.variantFlag <= 1 && holdsCase(3) && !method.ownEccentricityLines) {
-    writeCaption(kCaptionWithoutVariable);
+    writeCaption(kTextWithoutVariableLoads);
     const int k = eccentricityClass(rec(3));
     eccentricityLine(rec(3), k == 2 || k == 3, 0);
     writeEmptyParagraph();
@@ -252,12 +247,12 @@ void writeSlidingOverturningReport(const int& slidingSwitch, const int& overturn
   caseIndex = 1;
   if (slidingSwitch == 1) {
     RegistryFolders.pendingValueKind = slidingLetter;
-    writeSectionHeading(kHeadingSliding, 1);
+    writeSectionHeading(kTextSlidingSection, 1);
     writeSlidingPart(caseIndex, failedFlag);
   }
   if (overturningSwitch == 1) {
     RegistryFolders.pendingValueKind = overturningLetter;
-    writeSectionHeading(kHeadingOverturning, 1);
+    writeSectionHeading(kTextOverturningSection, 1);
     writeOverturningPart();
   }
   caseIndex = 1;

@@ -24,6 +24,7 @@
 #include "report/input_check.h"
 #include "report/input_listing.h"
 #include "report/report_streams.h"
+#include "report/report_texts.h"
 #include "report/results_report.h"
 #include "slope/scratch_file.h"
 #include "slope/settlement.h"
@@ -39,9 +40,6 @@ CalculationRunRecord CalculationRun;
 
 namespace {
 
-constexpr int kReportSwitchInRun = 40;
-constexpr int kWarningsHeading = 5;
-constexpr int kErrorsHeading = 4;
 constexpr int kBatchPageOnly = 2;  // "-C": the batch page and line, no viewer
 constexpr int kBatchAndViewer = 1;  // "-c"
 constexpr int kBatchWaitSeconds = 2;
@@ -101,7 +99,7 @@ TaskAsSaved takeTaskAsSaved() {
           PartialFactors,
           CalcParameters.earthResistanceFactorRun,
           CalcOptions.showCalculation,
-          OutputOptions.reportSwitch[kReportSwitchInRun],
+          OutputOptions.reportSwitch[kSwitchComputedResults],
           WallElements.wallHeight};
 }
 
@@ -117,7 +115,7 @@ void putBackTaskAsSaved(const TaskAsSaved& t) {
   PartialFactors = t.factors;
   CalcParameters.earthResistanceFactorRun = t.earthResistanceFactorRun;
   CalcOptions.showCalculation = t.showCalculation;
-  OutputOptions.reportSwitch[kReportSwitchInRun] = t.reportSwitchInRun;
+  OutputOptions.reportSwitch[kSwitchComputedResults] = t.reportSwitchInRun;
   WallElements.wallHeight = t.wallHeight;
 }
 
@@ -140,8 +138,8 @@ void runSlopePhaseWithMethod(int situation, int button) {
   CalcParameters.slopeMethod = stored;
 }
 
-// The horizontal force of the foundation-joint resultant that the last wall
-// check of the situation left; a NaN is not 0 or more.
+// Whether the base resultant left by the situation's wall checks pushes
+// towards the air side or not at all (H >= 0); a NaN counts as negative.
 bool baseForceNotNegative() { return LoadResultant.loadResultantH >= 0.0f; }
 
 // One step after the wall checks of a situation: state word 0, the call
@@ -257,7 +255,7 @@ void writeResultsReportOfTheRun(int viewerText) {
 // leaves resultsWritten as it was before the run (the listing marks it when
 // it begins).
 int writeReport(int viewerText, int viewerTree, int resultsBefore) {
-  OutputOptions.reportSwitch[kReportSwitchInRun] = kPrint;
+  OutputOptions.reportSwitch[kSwitchComputedResults] = kPrint;
   ProgramControl.unitTable.outputMode = kOutputRecording;
   writeInputListing(kListingInRun, viewerText, viewerTree);
   setProgress(kProgressListing);
@@ -269,7 +267,7 @@ int writeReport(int viewerText, int viewerTree, int resultsBefore) {
   }
   writeResultsReportOfTheRun(viewerText);
   ProgramControl.unitTable.outputMode = kOutputInteractive;
-  finishReport(viewerText, kWarningsHeading, kErrorsHeading);
+  finishReport(viewerText, kTextWarningsChapter, kTextErrorsChapter);
   if (!closeReport()) {
     MessageLog.resultsWritten = resultsBefore;
     return kRunReportNotClosed;

@@ -60,14 +60,14 @@ extern CalculationRunRecord CalculationRun;
 //
 // Records: reads the task; writes ProgramControl (state word, output mode,
 // device size), MessageLog (messageCount emptied, resultsWritten 1 only after
-// a complete report), the result records of the phases, UiState.editorOpen
-// (0 during the run), WindowSettings.batchMode and CalculationRun. In every
-// end state the run puts back, after the report, what it changed of the task
-// as saved: the groundwater points (moved by 1 mm on a crossing retry),
+// a complete report), the result records of the phases, UiState.editorOpen (0
+// during the run), WindowSettings.batchMode and CalculationRun. In every end
+// state the run puts back, after the report, what it changed of the task as
+// saved: the groundwater points (moved by 1 mm on a crossing retry),
 // WallModel.firstOverhangRow, ProgramControl.currentSelection, the world
 // window, PartialFactors, CalcParameters.earthResistanceFactorRun,
-// CalcOptions.showCalculation, OUT(40) and WallElements.wallHeight (which the
-// listing derives from the outline).
+// CalcOptions.showCalculation, kSwitchComputedResults and
+// WallElements.wallHeight (which the listing derives from the outline).
 //
 // A batch run without windows on a screen (gui::windowsOnScreen) keeps the
 // screen device off from its start to its end (gfx::setScreenOff; the

@@ -27,7 +27,7 @@ constexpr int kCheckOutputPage = 6;   // only the tests every page runs
 // that page; the tests of the layer crossing (boundaries lifted) raise and
 // repair only for page code 0; the variable-load switch runs for every code.
 // Every loop runs within the record capacities, also where a count is out of
-// range. The repairs stay in the task and are saved with it:
+// range. What the check repairs becomes part of the task, saved with it:
 //  - WallElements.wallInclination takes the angle of the last inclination section;
 //  - an exact 0 of the foundation unit weight or base friction angle becomes
 //    0.001, of "Gam", "Gamb", "Es" 0.001 and of "Phi", "Dela", "Del0" 0.0001;
@@ -35,7 +35,8 @@ constexpr int kCheckOutputPage = 6;   // only the tests every page runs
 //    are separated by 0.001 (the ground line's table follows boundary 0);
 //  - boundaries lying above the one over them lift that one (page code 0),
 //    with the layer tables, the x-position list and the layer view refreshed;
-//  - corners 2 and 4 of the slip-circle centre grid from corners 1 and 3;
+//  - the grid of circle centres gets its other two corners (2, 4) from the
+//    two given ones (1, 3);
 //  - CalcOptions.variableLoadsOn becomes 2 when no load is variable.
 // With a page code above 0 and an error raised while messages are on, the
 // page widget is brought to the front (the run passes 0 for it).

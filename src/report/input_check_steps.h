@@ -37,9 +37,9 @@ void copyBoundaryZeroToGroundTable();
 // i within the record size (0 for a boundary outside 0..20).
 int checkedLayerCount();
 int checkedPointCount(int boundary);
-// Height of boundary i at x by straight-line interpolation in the segment
-// whose ends enclose x (a later such segment wins); 0 when the boundary has
-// fewer than 2 points or no segment holds x.
+// Height of boundary i at x, interpolated linearly in the segment whose ends
+// enclose x (a later such segment wins); 0 for a boundary of one point or
+// none, and for an x that no segment covers.
 float boundaryHeightOrZero(int boundary, float x);
 
 inline void raiseMessage(bool raise, int number) {

@@ -13,6 +13,7 @@
 #include "report/report_head.h"
 #include "report/report_pictures.h"
 #include "report/report_streams.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "views/report_figures.h"
 
@@ -20,10 +21,11 @@ namespace {
 
 int out(int n) { return OutputOptions.reportSwitch[n]; }
 
-// Whether the input chapter is written: any of the data switches (the load
-// switch 5 alone does not open it).
+// Whether the input chapter is written: any of the data switches (the
+// ground-load switch alone does not open it).
 bool inputChapterWanted() {
-  for (int n : {1, 2, 4, 6, 7, 10})
+  for (int n : {kSwitchWallData, kSwitchLayerData, kSwitchGroundwaterData, kSwitchWallLoadData, kSwitchCheckData,
+                kSwitchGeometryFigure})
     if (out(n) == kPrint) return true;
   return false;
 }
@@ -38,7 +40,7 @@ std::string versionText() {
 }
 
 void writeInputChapter(const int& mode, const int& viewerText) {
-  writeChapterHeading(2);
+  writeChapterHeading(kTextInputChapter);
   if (mode == kListingWithMessages) {
     // The message chapters stand between the chapter heading and its
     // sections; in the contents tree the sections stay under the input data.
@@ -49,21 +51,22 @@ void writeInputChapter(const int& mode, const int& viewerText) {
     writeEmptyParagraph();
   }
   if (chosenBearingMethod().partialFactors || chosenSlopeMethod().partialFactors) writeStandardNotes();
-  writeTextBlock(6, TaskTexts.generalLines);
+  writeTextBlock(kTextGeneralSection, TaskTexts.generalLines);
   writeWallDataSection();
-  if (out(2) == kPrint || (out(4) == kPrint && WaterLines.gwPointCount > 0)) writeSectionHeading(24, 1);
-  writeLayerBoundaryTable(out(2));
-  writeSoilLayerTable(out(2));
-  writeGroundwaterLineTable(CalcOptions.groundwaterOn, out(4));
+  if (out(kSwitchLayerData) == kPrint || (out(kSwitchGroundwaterData) == kPrint && WaterLines.gwPointCount > 0))
+    writeSectionHeading(kTextLayersSection, 1);
+  writeLayerBoundaryTable(out(kSwitchLayerData));
+  writeSoilLayerTable(out(kSwitchLayerData));
+  writeGroundwaterLineTable(CalcOptions.groundwaterOn, out(kSwitchGroundwaterData));
   const LoadTablesRecord& L = LoadTables;
-  if ((out(5) == kPrint && (L.lineLoadCount > 0 || L.surfaceLoadCount > 0)) ||
-      (out(6) == kPrint && (L.wallLoadCount > 0 || L.windLoadCount > 0))) {
+  if ((out(kSwitchGroundLoadData) == kPrint && (L.lineLoadCount > 0 || L.surfaceLoadCount > 0)) ||
+      (out(kSwitchWallLoadData) == kPrint && (L.wallLoadCount > 0 || L.windLoadCount > 0))) {
     char pending = ' ';
     setValueKindSuffix('k', pending);
-    writeSectionHeading(28, 1);
+    writeSectionHeading(kTextLoadsSection, 1);
   }
-  writeLineAndSurfaceLoadTables(CalcOptions.lineLoadsOn, CalcOptions.surfaceLoadsOn, out(5));
-  writeWallAndTrapezoidLoadTables(CalcOptions.wallLoadsOn, CalcOptions.windLoadsOn, out(6));
+  writeLineAndSurfaceLoadTables(CalcOptions.lineLoadsOn, CalcOptions.surfaceLoadsOn, out(kSwitchGroundLoadData));
+  writeWallAndTrapezoidLoadTables(CalcOptions.wallLoadsOn, CalcOptions.windLoadsOn, out(kSwitchWallLoadData));
   writeCalculationParametersSection();
   writeSystemPictureSection();
 }
@@ -81,17 +84,17 @@ bool closeListingStreams() {
 void writeListingFigure(void (*draw)(), int figure, int emptyParagraphs) {
   UiState.smallPicture = 1;
   ProgramControl.unitTable.colourOutput = 1;
-  openFigureWmf(23, kSmallPicture);
+  openFigureWmf(kFigureHeightCode, kSmallPicture);
   draw();
   finishDrawingStep(0, 0);
   embedPictureInReport(0, kSmallPicture);
 
-  ProgramControl.unitTable.colourOutput = out(60);
+  ProgramControl.unitTable.colourOutput = out(kSwitchColourFigures);
   UiState.smallPicture = 0;
   const bool large = figure >= 1 && figure <= kReportFigures && OutputOptions.figureFullSize[figure] == 1;
   UiState.fullPage = large ? 1 : 0;
   UiState.printScale = large ? OutputOptions.figureScale[figure] : 0;
-  openFigureWmf(23, kLargePicture);
+  openFigureWmf(kFigureHeightCode, kLargePicture);
   draw();
   UiState.printScale = 0;
   finishDrawingStep(0, 0);
@@ -102,7 +105,7 @@ void writeListingFigure(void (*draw)(), int figure, int emptyParagraphs) {
 }
 
 void writeInputListing(const int& mode, const int& viewerText, const int& viewerTree) {
-  ProgramControl.unitTable.colourOutput = out(60);
+  ProgramControl.unitTable.colourOutput = out(kSwitchColourFigures);
   if (!openReportStreams()) return;
   // The report file now holds this listing: the results follow it only
   // inside a run; otherwise no results stand in the file any more, and
@@ -119,31 +122,31 @@ void writeInputListing(const int& mode, const int& viewerText, const int& viewer
   // Without an input chapter the recorded messages still head the report:
   // a failed check must not look like a clean listing.
   if (!chapter && mode == kListingWithMessages) finishReport(viewerText, 5, 4);
-  if (out(58) == kPrint) writeGraphicsPages(chapter ? 1 : 0);
+  if (out(kSwitchInputSummary) == kPrint) writeGraphicsPages(chapter ? 1 : 0);
   if (mode != kListingInRun && !closeListingStreams()) return;
   loadReportIntoViewer(viewerText);
 }
 
 void writeSystemPictureSection() {
-  if (out(10) != kPrint) return;
-  writeSectionHeading(16, 1);
+  if (out(kSwitchGeometryFigure) != kPrint) return;
+  writeSectionHeading(kTextSystemSketchSection, 1);
   writeListingFigure(&drawSystemFigure, kFigureGeometry, 2);
 }
 
 void writeWallFigurePage() {
-  writeSectionHeading(-2068, 1);
-  writeListingFigure(&drawWallFigure, 0, 1);
+  writeSectionHeading(-kTextWallSummarySection, 1);
+  writeListingFigure(&drawWallFigure, kFigureWithoutOptions, 1);
 }
 
 void writeSystemFigurePage() {
-  writeSectionHeading(-36, 1);
-  writeListingFigure(&drawGraphicsPageFigure, 0, 0);
+  writeSectionHeading(-kTextSystemWithLayersSection, 1);
+  writeListingFigure(&drawGraphicsPageFigure, kFigureWithoutOptions, 0);
 }
 
 void writeGraphicsPages(const int& listingWritten) {
   if (listingWritten == 1) writePageBreak();
-  writeChapterHeading(34);
-  writeTextBlock(-37, TaskTexts.generalLines);
+  writeChapterHeading(kTextInputSummaryChapter);
+  writeTextBlock(-kTextGeneralTextSection, TaskTexts.generalLines);
   writeWallFigurePage();
   writeSystemFigurePage();
   writeParameterSummaryPage();

@@ -6,9 +6,9 @@
 // Every routine reads the task records (TaskTexts, WallModel, WallElements,
 // ElementCatalogue, SoilLayers, WaterLines, LoadTables, CalcOptions,
 // CalcParameters, PartialFactors) and the report switches of OutputOptions
-// (OUT(n) = OutputOptions.reportSwitch[n], 1 print); each body line is built
-// in InstallFolders.reportLine at fixed columns (report/listing_line.h) and
-// goes through the primitives of report_writer.h. Lengths in m, cm, kN.
+// (OutputOptions.reportSwitch, named in output_options.h); each body line is
+// built in InstallFolders.reportLine at fixed columns (report/listing_line.h)
+// and goes through the primitives of report_writer.h. Lengths in m, cm, kN.
 #pragma once
 
 // Modes of writeInputListing.
@@ -24,9 +24,10 @@ constexpr const char* kProgramVersionText = "Version 8.26.08, 5.11.2026";
 // Opens the report streams (the report next to the task, never the task
 // itself; the viewer copy of this instance), resets the contents tree of the
 // viewer (viewerText, viewerTree; 0 for none), writes the report head and,
-// when one of OUT(1, 2, 4, 6, 7, 10) is 1, the input chapter; with OUT(58)
-// the graphics pages. Modes 1 and 3 close both streams with "}". In every
-// mode the viewer copy is loaded into viewerText with its anchors.
+// when one of the input-data switches prints, the input chapter; with
+// kSwitchInputSummary the graphics pages. Modes 1 and 3 close both streams
+// with "}". In every mode the viewer copy is loaded into viewerText with its
+// anchors.
 // Sets WallElements.wallHeight for wall types 1 and 2, SoilLayers.layerName[0]
 // to "GOK", and once the streams are open MessageLog.resultsWritten to 1 in
 // mode 2 and to 0 in modes 1 and 3 (the file holds no results any more).
@@ -36,12 +37,13 @@ constexpr const char* kProgramVersionText = "Version 8.26.08, 5.11.2026";
 // kStateError, the streams are closed without a listing.
 void writeInputListing(const int& mode, const int& viewerText, const int& viewerTree);
 
-// Section "Wanddaten" (OUT(1) the data, OUT(31) the wall figure): wall type,
+// Section "Wanddaten" (kSwitchWallData, figure kSwitchWallFigure): wall type,
 // height (wall types 1 and 2: derived from the outline first), inclination
 // sections of wall type 2, the catalogue element or the element-row table
 // when the rows differ from it, the foundation and friction values.
 void writeWallDataSection();
-// Section "Systemskizze" with the system figure (OUT(10)); nothing otherwise.
+// Section "Systemskizze" with the system figure (kSwitchGeometryFigure);
+// nothing otherwise.
 void writeSystemPictureSection();
 // The graphics pages (chapter "Zusammenfassung Angaben"): a page break when
 // listingWritten is 1, the general text, the wall and system figure pages and
@@ -52,7 +54,8 @@ void writeSystemFigurePage();
 
 // The tables of the input chapter; each writes nothing unless its output
 // switch is 1.
-// Points of the ground line and of every layer boundary, three side by side.
+// The point lists of the ground line and the layer boundaries, three lists
+// side by side.
 void writeLayerBoundaryTable(const int& layerSwitch);
 // The seven soil parameters of every layer.
 void writeSoilLayerTable(const int& layerSwitch);
@@ -63,10 +66,10 @@ void writeLineAndSurfaceLoadTables(const int& lineLoadsOn, const int& surfaceLoa
 // Point loads and trapezoidal (wind) loads on the wall, each when its list is on.
 void writeWallAndTrapezoidLoadTables(const int& wallLoadsOn, const int& trapezoidLoadsOn, const int& wallForceSwitch);
 
-// Section "Berechnungsparameter" (OUT(9)): earth pressure, the bearing and
-// sliding input (writeBearingInputReport with the factors), the slope check
-// with its factors and centre grid, the settlement strip and the variable
-// loads, one value a line.
+// Section "Berechnungsparameter" (kSwitchCalculationParameters): earth
+// pressure, the bearing and sliding input (writeBearingInputReport with the
+// factors), the slope check with its factors and centre grid, the settlement
+// strip and the variable loads, one value a line.
 void writeCalculationParametersSection();
 // The compact parameter page of the graphics pages: two values a line, no
 // grid, no factors, no settlement.

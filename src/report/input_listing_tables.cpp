@@ -6,14 +6,12 @@
 #include "model/records/records.h"
 #include "report/input_listing.h"
 #include "report/listing_line.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 
 namespace {
 
 using namespace listing;
-
-// Text records of the load flags: 13 + flag (14 variable, 15 permanent).
-constexpr int kLoadFlagTextBase = 13;
 
 // Boundaries side by side in the layer-boundary table, and their start columns.
 constexpr int kBoundarySlots = 3;
@@ -25,7 +23,7 @@ constexpr int kGroupLines = kPolylinePoints + 3;
 // (a used length shorter than the text would cut the word).
 int putLoadFlag(int col, int flag, int used) {
   if (flag != kVariableLoad && flag != kPermanentLoad) return used;
-  const std::string text = recordText(kLoadFlagTextBase + flag);
+  const std::string text = recordText(kTextLoadKindBase + flag);
   putText(col, text);
   return std::max(used, std::min(80, col + static_cast<int>(text.size()) - 1));
 }
@@ -36,7 +34,7 @@ int clampCount(int count, int capacity) { return std::clamp(count, 0, capacity);
 
 void writeLayerBoundaryTable(const int& layerSwitch) {
   if (layerSwitch != kPrint) return;
-  writeSubsectionHeading(25);
+  writeSubsectionHeading(kTextBoundaryPointsHeading);
   const int last = clampCount(SoilLayers.layerCount, kLayerCapacity);
   FixedText<80> page[kGroupLines + 1];
   for (FixedText<80>& l : page) l.blank();
@@ -79,8 +77,8 @@ void writeSoilLayerTable(const int& layerSwitch) {
   if (layerSwitch != kPrint) return;
   char pending = ' ';
   setValueKindSuffix('k', pending);
-  writeSubsectionHeading(26);
-  writeTextsWithRule(1521, 3);
+  writeSubsectionHeading(kTextSoilParametersHeading);
+  writeTextsWithRule(kTextSoilParametersHead, 3);
   const int layers = clampCount(SoilLayers.layerCount, kLayerCapacity);
   for (int i = 1; i <= layers; ++i) {
     clearLine();
@@ -99,8 +97,8 @@ void writeSoilLayerTable(const int& layerSwitch) {
 
 void writeGroundwaterLineTable(const int& groundwaterOn, const int& waterSwitch) {
   if (groundwaterOn != kYes || waterSwitch != kPrint) return;
-  writeSubsectionHeading(27);
-  writeTextsWithRule(13, 1);
+  writeSubsectionHeading(kTextGroundwaterHeading);
+  writeTextsWithRule(kTextPointColumnsHead, 1);
   const int points = clampCount(WaterLines.gwPointCount, kWaterPoints);
   for (int i = 1; i <= points; ++i) {
     clearLine();
@@ -116,8 +114,8 @@ void writeLineAndSurfaceLoadTables(const int& lineLoadsOn, const int& surfaceLoa
   if (loadSwitch != kPrint) return;
   const LoadTablesRecord& L = LoadTables;
   if (lineLoadsOn == kYes) {
-    writeSubsectionHeading(1525);
-    writeTextsWithRule(1526, 2);
+    writeSubsectionHeading(kTextLineLoads);
+    writeTextsWithRule(kTextLineLoadsHead, 2);
     for (int i = 1; i <= clampCount(L.lineLoadCount, kLineLoadCapacity); ++i) {
       clearLine();
       putF(6, 8, 2, L.lineLoadX[i]);
@@ -127,8 +125,8 @@ void writeLineAndSurfaceLoadTables(const int& lineLoadsOn, const int& surfaceLoa
     writeEmptyParagraph();
   }
   if (surfaceLoadsOn == kYes) {
-    writeSubsectionHeading(1528);
-    writeTextsWithRule(1706, 2);
+    writeSubsectionHeading(kTextSurfaceLoads);
+    writeTextsWithRule(kTextSurfaceLoadsHead, 2);
     for (int i = 1; i <= clampCount(L.surfaceLoadCount, kSurfaceLoadCapacity); ++i) {
       clearLine();
       putF(8, 8, 2, L.surfaceLoadX(i, kLoadStart));
@@ -147,12 +145,12 @@ void writeWallAndTrapezoidLoadTables(const int& wallLoadsOn, const int& trapezoi
   if (wallLoadsOn == kYes || trapezoidLoadsOn == kYes) {
     char pending = ' ';
     setValueKindSuffix('k', pending);
-    writeSectionHeading(1531, 1);
+    writeSectionHeading(kTextWallLoadsSection, 1);
   }
   const int wallLoads = clampCount(L.wallLoadCount, kWallLoadCapacity);
   if (wallLoadsOn == kYes && wallLoads > 0) {
-    writeSubsectionHeading(1532);
-    writeTextsWithRule(1533, 2);
+    writeSubsectionHeading(kTextWallForces);
+    writeTextsWithRule(kTextWallForcesHead, 2);
     for (int i = 1; i <= wallLoads; ++i) {
       clearLine();
       putF(1, 8, 2, L.wallLoadX[i]);
@@ -164,8 +162,8 @@ void writeWallAndTrapezoidLoadTables(const int& wallLoadsOn, const int& trapezoi
     writeEmptyParagraph();
   }
   if (trapezoidLoadsOn == kYes) {
-    writeSubsectionHeading(2032);
-    writeTextsWithRule(2033, 2);
+    writeSubsectionHeading(kTextTrapezoidLoads);
+    writeTextsWithRule(kTextTrapezoidLoadsHead, 2);
     for (int i = 1; i <= clampCount(L.windLoadCount, kWindLoadCapacity); ++i) {
       clearLine();
       putF(3, 8, 2, L.windTopY[i]);

@@ -7,6 +7,7 @@
 #include "report/input_listing.h"
 #include "report/listing_figures.h"
 #include "report/listing_line.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "views/report_figures.h"
 
@@ -55,8 +56,8 @@ bool someVoidVolumeDiffers() {
 }
 
 void writeInclinationSections() {
-  writeSubsectionHeading(2077);
-  writeTextsWithRule(2078, 1);
+  writeSubsectionHeading(kTextInclinationSections);
+  writeTextsWithRule(kTextInclinationSectionsHead, 1);
   const int sections = std::clamp(WallModel.inclinationSectionCount, 0, kInclinationSectionCapacity);
   for (int j = 1; j <= sections; ++j) {
     clearLine();
@@ -66,69 +67,69 @@ void writeInclinationSections() {
     emit(34);
   }
   writeEmptyParagraph();
-  writeRecordAlone(2065 + WallModel.inclinationFace);
+  writeRecordAlone(kTextInclinationBase + WallModel.inclinationFace);
 }
 
 void writeCatalogueElement() {
   const int s = selectedElement();
   std::string name(ElementCatalogueNames.names[s].view().substr(0, kCatalogueNameUsed));
   while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
-  const std::string line = recordText(2012) + "  " + name;
+  const std::string line = recordText(kTextElementSystem) + "  " + name;
   writeBodyLine(line.c_str(), static_cast<int>(line.size()));
-  writeRecordWithF(2013, 30, 6, 2, ElementCatalogue.elementCount[s], 35);
-  writeRecordWithF(2014, 30, 6, 2, ElementCatalogue.elementWidth[s], 35);
-  writeRecordWithF(2015, 30, 6, 2, ElementCatalogue.elementHeight[s], 35);
-  writeRecordWithF(2016, 28, 8, 2, ElementCatalogue.elementWeight[s], 35);
-  writeRecordWithF(2017, 28, 8, 2, ElementCatalogue.elementVoidVolume[s], 35);
+  writeRecordWithF(kTextElementsPerMetre, 30, 6, 2, ElementCatalogue.elementCount[s], 35);
+  writeRecordWithF(kTextElementWidth, 30, 6, 2, ElementCatalogue.elementWidth[s], 35);
+  writeRecordWithF(kTextElementHeight, 30, 6, 2, ElementCatalogue.elementHeight[s], 35);
+  writeRecordWithF(kTextElementWeight, 28, 8, 2, ElementCatalogue.elementWeight[s], 35);
+  writeRecordWithF(kTextElementVoids, 28, 8, 2, ElementCatalogue.elementVoidVolume[s], 35);
   writeEmptyParagraph();
 }
 
 void writeWallDataBlock(bool rowsDiffer) {
   WallElementsRecord& W = WallElements;
-  writeSubsectionHeading(2035);
-  writeRecordPair(2003, 2003 + WallModel.wallType, 3);
+  writeSubsectionHeading(kTextWallBuildUp);
+  writeRecordPair(kTextWallTypeBase, kTextWallTypeBase + WallModel.wallType, 3);
   clearLine();
-  putRecord(1, 2062);
+  putRecord(1, kTextElementRowCount);
   putI(33, 3, WallModel.elementRowCount);
   emit(35);
   if (WallModel.wallType == kWallTypeRetaining || WallModel.wallType == kWallTypeLomavera)
     W.wallHeight = GroundPoints.outlineY[1] - W.referenceY;
-  writeRecordWithF(2010, 30, 6, 2, W.wallHeight, 35);
+  writeRecordWithF(kTextWallHeight, 30, 6, 2, W.wallHeight, 35);
   writeEmptyParagraph();
   if (WallModel.wallType == kWallTypeLomavera) writeInclinationSections();
   writeEmptyParagraph();
   if (!rowsDiffer && selectedElement() > 0) writeCatalogueElement();
   if (someVoidVolumeDiffers()) {
-    writeRecordAlone(2012);
-    writeRecordWithF(2018, 50, 6, 2, W.fillUnitWeight, 55);
-    writeRecordWithF(2019, 50, 6, 2, W.fillUnitWeightBuoyant, 55);
+    writeRecordAlone(kTextElementSystem);
+    writeRecordWithF(kTextFillUnitWeight, 50, 6, 2, W.fillUnitWeight, 55);
+    writeRecordWithF(kTextFillBuoyantWeight, 50, 6, 2, W.fillUnitWeightBuoyant, 55);
     writeEmptyParagraph();
   }
-  writeRecordAlone(1190);
+  writeRecordAlone(kTextFoundationData);
   clearLine();
-  putRecord(1, 2020);
+  putRecord(1, kTextWallReferencePoint);
   putF(48, 8, 2, W.referenceX);
   putF(57, 8, 2, W.referenceY);
   emit(64);
-  writeRecordWithF(2021, 50, 6, 2, W.elementOffset, 55);
-  writeRecordWithF(2022, 30, 6, 2, W.foundationWidth, 35);
-  writeRecordWithF(2023, 30, 6, 2, W.foundationHeight, 35);
-  writeRecordWithF(2029, 30, 6, 2, W.foundationTopInclination, 35);
-  writeRecordWithF(2065, 30, 6, 2, W.foundationBaseInclination, 35);
-  writeRecordWithF(2024, 30, 6, 2, WallModel.foundationUnitWeight, 35);
+  writeRecordWithF(kTextElementOffset, 50, 6, 2, W.elementOffset, 55);
+  writeRecordWithF(kTextFoundationWidth, 30, 6, 2, W.foundationWidth, 35);
+  writeRecordWithF(kTextFoundationHeight, 30, 6, 2, W.foundationHeight, 35);
+  writeRecordWithF(kTextFoundationTopInclination, 30, 6, 2, W.foundationTopInclination, 35);
+  writeRecordWithF(kTextInclinationBase, 30, 6, 2, W.foundationBaseInclination, 35);
+  writeRecordWithF(kTextFoundationUnitWeight, 30, 6, 2, WallModel.foundationUnitWeight, 35);
   if (chosenBearingMethod().baseFrictionEntry)
-    writeRecordWithF(2025, 30, 6, 2, WallModel.baseFrictionAngle, 35);
+    writeRecordWithF(kTextFoundationFrictionAngle, 30, 6, 2, WallModel.baseFrictionAngle, 35);
   writeEmptyParagraph();
-  writeRecordAlone(2026);
-  writeRecordWithF(2027, 50, 6, 2, W.innerFriction, 55);
-  writeRecordWithF(2028, 50, 6, 2, W.outerFriction, 55);
+  writeRecordAlone(kTextRowFrictionHeading);
+  writeRecordWithF(kTextInnerFriction, 50, 6, 2, W.innerFriction, 55);
+  writeRecordWithF(kTextOuterFriction, 50, 6, 2, W.outerFriction, 55);
   writeEmptyParagraph();
 }
 
 void writeElementRowTable() {
   static constexpr int kColumns[kElementRowValues] = {7, 16, 25, 34, 43, 52};
-  writeSubsectionHeading(2059);
-  writeTextsWithRule(2060, 2);
+  writeSubsectionHeading(kTextElementRows);
+  writeTextsWithRule(kTextElementRowsHead, 2);
   for (int r = 1; r <= elementRows(); ++r) {
     clearLine();
     putI(2, 3, r);
@@ -141,17 +142,17 @@ void writeElementRowTable() {
 }  // namespace
 
 void writeWallDataSection() {
-  const int data = OutputOptions.reportSwitch[1];
-  const int figure = OutputOptions.reportSwitch[31];
+  const int data = OutputOptions.reportSwitch[kSwitchWallData];
+  const int figure = OutputOptions.reportSwitch[kSwitchWallFigure];
   if (data != kPrint && figure != kPrint) return;
-  writeSectionHeading(2002, 1);
+  writeSectionHeading(kTextWallSection, 1);
   const bool differ = rowsDifferFromCatalogue();
   if (data == kPrint) {
     writeWallDataBlock(differ);
     if (differ) writeElementRowTable();
   }
   if (figure == kPrint) {
-    writeSubsectionHeading(2030);
+    writeSubsectionHeading(kTextWallFigureSubsection);
     writeListingFigure(&drawWallFigure, kFigureWall, 2);
   }
 }

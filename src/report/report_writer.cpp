@@ -16,6 +16,7 @@
 #include "model/texts/trimmed_length.h"
 #include "report/report_lines.h"
 #include "report/report_streams.h"
+#include "report/report_texts.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ void writeTextBlock(const int& n, const Arr<FixedText<80>, 1, 25>& lines) {
 }
 
 void writeStandardNotes() {
-  for (int r = 20; r <= 23; ++r) {
+  for (int r = kTextFirstStandardNote; r <= kTextLastStandardNote; ++r) {
     const std::string text = recordText(r);
     writeBodyLine(text.c_str(), static_cast<int>(text.size()));
   }

@@ -1,8 +1,9 @@
 // The report writer's primitives. Every section of the report (input
 // listing, results, bearing sections, messages) composes its lines with
-// these routines and never writes RTF control words itself; the primitives
-// fix fonts, sizes and colours, number the headings, build the viewer's
-// contents tree and plant a hidden anchor "[HEADnnn]" before every heading.
+// these routines and never writes RTF control words itself. Fonts, sizes and
+// colours are theirs; so are the heading numbers, the entries of the
+// viewer's contents tree and the hidden anchor "[HEADnnn]" that precedes
+// each heading.
 //
 // All lines go to the report file and then the viewer copy
 // (report_streams.h); a failed write ends the call without a message.
@@ -101,8 +102,8 @@ void writePageBreak();
 // are the user's own: braces come out as characters, not as colour.
 void writeTextBlock(const int& n, const Arr<FixedText<80>, 1, 25>& lines);
 
-// The notes on characteristic and design values: text records 20 to 23 and
-// an empty paragraph.
+// The notes on characteristic and design values (the text records
+// kTextFirstStandardNote to kTextLastStandardNote) and an empty paragraph.
 void writeStandardNotes();
 
 // Column heads of a table: text records |first| .. |first| + count - 1 as

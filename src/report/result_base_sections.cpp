@@ -10,6 +10,7 @@
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "report/bearing_report_line.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "report/results_report.h"
 #include "report/results_report_line.h"
@@ -22,7 +23,6 @@ namespace {
 using namespace bearingline;
 using resultsline::on;
 
-constexpr int kCaptionWithoutVariable = 1608;
 constexpr int kSettlementWith = 1;
 constexpr int kSettlementWithout = 2;
 
@@ -32,17 +32,17 @@ constexpr float kUnboundedOverturning = 99.9f;
 // mean; a resultant that misses the base has none: the lines say so.
 void writeBasePressureLines(int s) {
   const SetResultsRecord& R = RunResults.set[s];
-  writeRecordLine(1630);
+  writeRecordLine(kTextEdgePressures);
   if (!baseResultantMeetsBase(s)) {
-    writeRecordLine(1626);
-    writeRecordLine(1627);
+    writeRecordLine(kTextLineOfActionFirst);
+    writeRecordLine(kTextLineOfActionSecond);
     writeEmptyParagraph();
     return;
   }
-  writeRecordLine(1631);
+  writeRecordLine(kTextEdgePressuresHead);
   for (int edge = 0; edge <= 1; ++edge) {
     const int b = 5 * edge;
-    startWithRecord(1632 + edge);
+    startWithRecord(kTextEdgeBase + edge);
     putF(18, 8, 2, R.basePressure[b + 1]);
     putF(27, 8, 2, R.basePressure[b + 2]);
     putF(37, 9, 2, R.basePressure[b + 3]);
@@ -51,7 +51,7 @@ void writeBasePressureLines(int s) {
     emit(65);
   }
   writeEmptyParagraph();
-  startWithRecord(1634), putF(57, 9, 2, R.basePressure[11]), emit(65);
+  startWithRecord(kTextBasePressureLabel), putF(57, 9, 2, R.basePressure[11]), emit(65);
   writeEmptyParagraph();
 }
 
@@ -63,21 +63,26 @@ bool settlementWithVariableLoadsComputed() {
   return flagged == 1 && CalcOptions.variableLoadsOn == kYes;
 }
 
-// The settlement lines of entry v; false when the settlements are equal.
+// The settlement lines of entry v of SettlementResults (cm): both edges with
+// their parts, the mean and the tilt. Where no tilt line is written (equal
+// settlements or a base of no width), a repetition says that the settlements
+// are equal instead.
 void writeSettlementBlock(int v, bool repetition) {
   const auto& S = SettlementResults.settlementSums;
   const float s1 = S(v, 1) * 100.0f, s2 = S(v, 2) * 100.0f;
   const int first = WallModel.firstWallPoint, last = WallModel.lastWallPoint;
   const float width = GroundPoints.outlineX[first] - GroundPoints.outlineX[last];
-  writeRecordLine(5007);
-  writeRecordLine(5008);
-  startWithRecord(5003), putF(30, 8, 2, s1), putF(41, 8, 2, S(v, 3) * 100.0f), putF(53, 8, 2, S(v, 5) * 100.0f);
+  writeRecordLine(kTextEdgeSettlements);
+  writeRecordLine(kTextEdgeSettlementsHead);
+  startWithRecord(kTextSettlementFirstEdge);
+  putF(30, 8, 2, s1), putF(41, 8, 2, S(v, 3) * 100.0f), putF(53, 8, 2, S(v, 5) * 100.0f);
   emit(60);
-  startWithRecord(5004), putF(30, 8, 2, s2), putF(41, 8, 2, S(v, 4) * 100.0f), putF(53, 8, 2, S(v, 6) * 100.0f);
+  startWithRecord(kTextSettlementSecondEdge);
+  putF(30, 8, 2, s2), putF(41, 8, 2, S(v, 4) * 100.0f), putF(53, 8, 2, S(v, 6) * 100.0f);
   emit(60);
-  startWithRecord(5005), putF(30, 8, 2, (s1 + s2) / 2.0f), emit(37);
+  startWithRecord(kTextMeanSettlement), putF(30, 8, 2, (s1 + s2) / 2.0f), emit(37);
   if (!resultsline::writeSettlementTiltLine(s1, s2, width) && repetition) {
-    writeRecordLine(5009);
+    writeRecordLine(kTextEqualSettlements);
   }
 }
 
@@ -88,13 +93,13 @@ void writeJointSlidingLine(int p, int variant, float c, float d, bool alternativ
   const bool safety = !chosenBearingMethod().slidingAsUtilisation;
   const float s = jointValue(J.slidingRatio, p, variant);
   if (c != 0.0f || d != 0.0f || safety) {
-    startWithRecord(safety ? 1118 : 2058);
+    startWithRecord(safety ? kTextSlidingSafety : kTextJointSlidingUtilisation);
     putF(28, 9, 2, safety ? s : 1.0f / s);
     if (s < 1.0f) markFailed(39);
     emit(39);
   } else if (alternative) {
-    writeRecordLine(1220);
-    writeRecordLine(1221);
+    writeRecordLine(kTextNoSlidingLoad);
+    writeRecordLine(kTextTangentialNotPositive);
   }
 }
 
@@ -102,16 +107,16 @@ void writeJointOverturningLines(int p, int variant, bool parts) {
   const ElementJointChecksRecord& J = ElementJointChecks;
   const float e = jointValue(J.overturningRatio, p, variant);
   if (e >= kUnboundedOverturning || e <= 0.0f) {
-    writeRecordLine(2057);
+    writeRecordLine(kTextNoOverturningMoment);
     return;
   }
   if (parts) {
-    startWithRecord(2055), putF(28, 9, 2, jointValue(J.restoringMoment, p, variant)), emit(36);
-    startWithRecord(2056), putF(28, 9, 2, jointValue(J.overturningMoment, p, variant)), emit(36);
+    startWithRecord(kTextJointOverturningFirst), putF(28, 9, 2, jointValue(J.restoringMoment, p, variant)), emit(36);
+    startWithRecord(kTextJointOverturningSecond), putF(28, 9, 2, jointValue(J.overturningMoment, p, variant)), emit(36);
   }
   const bool utilisation = chosenBearingMethod().overturningAsUtilisation;
   const float shown = utilisation ? 1.0f / e : e;
-  startWithRecord(utilisation ? 2064 : 1215);
+  startWithRecord(utilisation ? kTextOverturningUtilisation : kTextOverturningSafety);
   putF(28, 9, 2, shown);
   if (utilisation ? shown > 1.0f : shown < 1.0f) markFailed(37);
   emit(37);
@@ -120,41 +125,41 @@ void writeJointOverturningLines(int p, int variant, bool parts) {
 }  // namespace
 
 void writeBasePressureSection() {
-  if (!on(40) || !(on(16) || on(25))) return;
+  if (!on(kSwitchComputedResults) || !(on(kSwitchBasePressure) || on(kSwitchBasePressureFigure))) return;
   resultsline::kindLetter();
-  writeSectionHeading(2049, 1);
-  if (on(16)) {
-    writeSubsectionHeading(1586);
+  writeSectionHeading(kTextBasePressureSection, 1);
+  if (on(kSwitchBasePressure)) {
+    writeSubsectionHeading(kTextBasePressureValues);
     writeBasePressureLines(2);
     if (resultsline::repeatWithoutVariableLoads()) {
-      writeCaption(kCaptionWithoutVariable);
+      writeCaption(kTextWithoutVariableLoads);
       writeBasePressureLines(1);
     }
   }
-  if (!on(25)) return;
-  writeSubsectionHeading(2050);
+  if (!on(kSwitchBasePressureFigure)) return;
+  writeSubsectionHeading(kTextBasePressureFigure);
   resultsline::writeResultFigure(&drawBasePressureFigure, kFigureBasePressure);
 }
 
 void writeSettlementSection() {
-  if (!on(21) || CalcOptions.settlementCheckOn != kYes) return;
+  if (!on(kSwitchSettlement) || CalcOptions.settlementCheckOn != kYes) return;
   resultsline::kindLetter();
-  writeSectionHeading(5002, 1);
+  writeSectionHeading(kTextSettlementSection, 1);
   const bool typeWithRepetition = WallModel.wallType != kWallTypeNoise && CalcOptions.variableLoadsOn == kYes;
   const bool withComputed = typeWithRepetition && settlementWithVariableLoadsComputed();
   writeSettlementBlock(withComputed ? kSettlementWith : kSettlementWithout, false);
   writeEmptyParagraph();
   if (!withComputed) return;
-  writeCaption(kCaptionWithoutVariable);
+  writeCaption(kTextWithoutVariableLoads);
   writeSettlementBlock(kSettlementWithout, true);
   writeEmptyParagraph();
 }
 
 void writeBearingCapacitySection(const int& p) {
-  if (!((p == 2 && on(46)) || (p == 3 && on(53)))) return;
+  if (!((p == 2 && on(kSwitchJointStability)) || (p == 3 && on(kSwitchUpperJointStability)))) return;
   const bool sliding = CalcOptions.slidingCheckOn == kYes, overturning = CalcOptions.overturningCheckOn == kYes;
   if (!sliding && !overturning) return;
-  writeSectionHeading(2051, 1);
+  writeSectionHeading(kTextJointStabilitySection, 1);
   const ElementJointChecksRecord& J = ElementJointChecks;
   // The design sliding resistance and driving force of the joint (sliding
   // as utilisation); both 0 where the joint carries no sliding load.
@@ -162,15 +167,15 @@ void writeBearingCapacitySection(const int& p) {
   if (chosenBearingMethod().slidingAsUtilisation) {
     c = J.slidingResistance(p, 2);
     d = J.drivingForce(p, 2);
-    if (c != 0.0f) startWithRecord(1121), putChar(27, '{'), putF(28, 9, 2, c), emit(38);
-    startWithRecord(1123);
+    if (c != 0.0f) startWithRecord(kTextSlidingResistance), putChar(27, '{'), putF(28, 9, 2, c), emit(38);
+    startWithRecord(kTextSlidingDrivingForce);
     if (d != 0.0f) putChar(27, '{'), putF(28, 9, 2, d);
     emit(38);
   }
   if (sliding) writeJointSlidingLine(p, 2, c, d, true);
   if (overturning) writeJointOverturningLines(p, 2, true);
   if (resultsline::repeatWithoutVariableLoads()) {
-    writeCaption(kCaptionWithoutVariable);
+    writeCaption(kTextWithoutVariableLoads);
     if (sliding) writeJointSlidingLine(p, 1, c, d, false);
     if (overturning) writeJointOverturningLines(p, 1, false);
   }

@@ -18,6 +18,7 @@
 #include "report/bearing_report_line.h"
 #include "report/finish_report.h"
 #include "report/listing_line.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "report/results_report.h"
 #include "report/results_report_line.h"
@@ -34,16 +35,13 @@ using namespace bearingline;
 using resultsline::on;
 using resultsline::out;
 
-constexpr int kListAll = 1;
-constexpr int kListMinimum = 2;
-constexpr int kCaptionWithoutVariable = 1608;
 constexpr int kFirstMinimumTag = 10;
 constexpr const char* kNotConverged = "nicht konvergiert";
 
 const SlopeMethodTraits& method() { return chosenSlopeMethod(); }
 bool slopeOn() { return CalcOptions.slopeCheckOn == kYes; }
-int listChoice(int p) { return out(p == 1 ? 19 : 47); }
-bool listWanted(int p) { return listChoice(p) == kListAll || listChoice(p) == kListMinimum; }
+int listChoice(int p) { return out(p == 1 ? kSwitchSlipCircleList : kSwitchJointSlipCircleList); }
+bool listWanted(int p) { return listChoice(p) == kCircleListAll || listChoice(p) == kCircleListMinimum; }
 
 char endMark(int flag, char closed) { return flag == 2 ? closed : (flag == 1 ? '-' : ' '); }
 
@@ -109,7 +107,7 @@ void keepEndPolylines(const SlipBodyEndBlock& b) {
 // them for "alle"), the least-safe circle and its slip-body ends.
 bool writeCircleList(int p) {
   SlipCircleReadBackRecord& R = SlipCircleReadBack;
-  const bool all = listChoice(p) == kListAll;
+  const bool all = listChoice(p) == kCircleListAll;
   SlipCircleFileRecord r{};
   float lastX = 0.0f, lastY = 0.0f;
   bool first = true;
@@ -126,7 +124,7 @@ bool writeCircleList(int p) {
   }
   if (!readSlipCircleListEnd(R.listBMinimum, R.ends)) return false;
   if (R.listBMinimum.tag > kFirstMinimumTag && listWanted(p))
-    writeCircleLine(R.listBMinimum, 4057, true, SlopeResults.notConverged[p] == 1);
+    writeCircleLine(R.listBMinimum, kTextCircleMinimum, true, SlopeResults.notConverged[p] == 1);
   keepEndPolylines(R.ends);
   return true;
 }
@@ -138,11 +136,11 @@ void drawSlipCircleFigureJoint() { drawStabilityFigure(2, kStabilitySlipCircle);
 
 void writeSlipCircleSection(const int& p) {
   if (!slopeOn() || p < 1 || p > 2) return;
-  const bool figure = (p == 1 && on(27)) || (p == 2 && on(52));
-  if (listWanted(p) || figure) writeSectionHeading(4002, 1);
+  const bool figure = (p == 1 && on(kSwitchSlipCircleFigure)) || (p == 2 && on(kSwitchJointSlipCircleFigure));
+  if (listWanted(p) || figure) writeSectionHeading(kTextSlipCirclesSection, 1);
   if (listWanted(p)) {
-    writeSubsectionHeading(4234);
-    writeTextsWithRule(method().globalSafety ? 4053 : 4054, 1);
+    writeSubsectionHeading(kTextSlipCircleListSummary);
+    writeTextsWithRule(method().globalSafety ? kTextCircleListHead : kTextCircleListHeadPartial, 1);
   }
   const int position = p == 1 ? kBeforeListBOfWall : kBeforeListBOfJoint;
   if (!reloadSlipCircleData(position) || !writeCircleList(p)) {
@@ -152,14 +150,15 @@ void writeSlipCircleSection(const int& p) {
   if (listWanted(p)) writeEmptyParagraph();
   const SlipCircleReadBackRecord& R = SlipCircleReadBack;
   if (WallModel.wallType != kWallTypeNoise && R.listAPresent == 1 && listWanted(p)) {
-    writeCaption(kCaptionWithoutVariable);
-    writeCircleLine(R.listAMinimum, method().minimumWithVariableLoads ? 1256 : 535, true, false);
+    writeCaption(kTextWithoutVariableLoads);
+    writeCircleLine(R.listAMinimum, method().minimumWithVariableLoads ? kTextWithVariableShort : kTextWithoutVariableShort,
+                    true, false);
     writeEmptyParagraph();
   }
   if (!figure) return;
   const int bearingOn = CalcOptions.bearingCheckOn;
   if (p == 2) CalcOptions.bearingCheckOn = kNo;
-  writeSubsectionHeading(method().globalSafety ? 4230 : 4231);
+  writeSubsectionHeading(method().globalSafety ? kTextSlipCircleList : kTextSlipCircleListPartial);
   if (p == 1)
     resultsline::writeResultFigure(&drawSlipCircleFigureWall, kFigureSlipCircle);
   else
@@ -169,12 +168,12 @@ void writeSlipCircleSection(const int& p) {
 
 void writeMinimumSlipCircleSection(const int& p) {
   if (!slopeOn() || p < 1 || p > 2) return;
-  const bool wanted = on(20);
+  const bool wanted = on(kSwitchSliceValues);
   const bool braces = method().partialFactors;
   if (wanted) {
     char cell = ' ';
     setValueKindSuffix(braces ? 'd' : 'k', cell);
-    writeSubsectionHeading(braces ? 4233 : 4232);
+    writeSubsectionHeading(braces ? kTextSlicesHeadingBraced : kTextSlicesHeading);
   }
   const SlipCircleReadBackRecord& R = SlipCircleReadBack;
   const bool read = reloadSlipCircleData(p == 1 ? kBeforeSlicesOfWall : kBeforeSlicesOfJoint) && readSlipCircleSlices();
@@ -184,7 +183,7 @@ void writeMinimumSlipCircleSection(const int& p) {
     return;
   }
   const SliceTable& T = R.slices;
-  startWithRecord(4071);
+  startWithRecord(kTextGoverningCircle);
   putF(20, 7, 2, T.centreX);
   putF(28, 7, 2, T.centreY);
   if (SlopeResults.notConverged[p] == 1) {
@@ -205,18 +204,18 @@ void writeMinimumSlipCircleSection(const int& p) {
   };
   const float f1 = T.endWaterForces(1), z1 = T.endWaterForces(2), f2 = T.endWaterForces(3), z2 = T.endWaterForces(4);
   if (f1 != 0.0f || f2 != 0.0f) {
-    writeRecordLine(4072);
-    braceValues(4073, f1, T.centreY - z1);
-    braceValues(4074, f2, T.centreY - z2);
+    writeRecordLine(kTextEndForces);
+    braceValues(kTextLeftEndForce, f1, T.centreY - z1);
+    braceValues(kTextRightEndForce, f2, T.centreY - z2);
     writeEmptyParagraph();
   }
   if (R.ends.leftCount != 0 || R.ends.rightCount != 0) {
-    writeRecordLine(4075);
-    braceValues(4076, std::fabs(T.endWedgeForces(2)), T.endWedgeForces(1));
-    braceValues(4077, std::fabs(T.endWedgeForces(4)), T.endWedgeForces(3));
+    writeRecordLine(kTextEndWedges);
+    braceValues(kTextLeftEndWedge, std::fabs(T.endWedgeForces(2)), T.endWedgeForces(1));
+    braceValues(kTextRightEndWedge, std::fabs(T.endWedgeForces(4)), T.endWedgeForces(3));
     writeEmptyParagraph();
   }
-  writeTextsWithRule(4078, 2);
+  writeTextsWithRule(kTextSlicesHead, 2);
   const float pi = GeometryConstants.pi;
   const int n = std::clamp(T.sliceCount, 0, kScratchSliceCapacity);
   bool lateral = false;
@@ -236,7 +235,7 @@ void writeMinimumSlipCircleSection(const int& p) {
   }
   writeEmptyParagraph();
   if (!lateral) return;
-  writeTextsWithRule(4080, 2);
+  writeTextsWithRule(kTextEndWedgesHead, 2);
   for (int i = 1; i <= n; ++i) {
     if (T.slice(i, 6) == 0.0f && T.slice(i, 7) == 0.0f) continue;
     listing::clearLine();

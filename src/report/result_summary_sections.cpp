@@ -1,8 +1,8 @@
-// The results summary: the governing results of the three check situations
-// in compact form, without the per-section report switches: resultants,
-// one figure of all diagrams of the whole wall, the failure bodies, sliding
-// and overturning of the base (safeties for bearing methods 1 to 4,
-// utilisations for 5 to 9) and of the joints, and the settlement.
+// The results summary: what governs in each of the three check situations,
+// condensed and printed whatever the single sections' switches say:
+// resultants, one figure of all diagrams of the whole wall, the failure
+// bodies, sliding and overturning of the base (safeties for bearing methods 1
+// to 4, utilisations for 5 to 9) and of the joints, and the settlement.
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +17,7 @@
 #include "report/bearing_report_line.h"
 #include "report/listing_figures.h"
 #include "report/listing_line.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "report/results_report.h"
 #include "report/results_report_line.h"
@@ -31,9 +32,6 @@ using namespace bearingline;
 
 constexpr float kUnboundedOverturning = 99.9f;
 constexpr float kUtilisationTolerance = 1.005f;
-constexpr int kTextEccentricity = 1133;
-constexpr int kTextNineClass = 1260;
-constexpr int kTextSituationThree = 1291;
 
 const BearingMethodTraits& method() { return chosenBearingMethod(); }
 const BearingCaseRecord& governingCase() { return BearingCases.record[1]; }
@@ -55,54 +53,54 @@ void putSlidingSafety(int col, float value) {
 }
 
 void writeBaseSliding() {
-  writeSubsectionHeading(1118);
+  writeSubsectionHeading(kTextSlidingSafety);
   const BearingCaseRecord& c = governingCase();
   if (!(c.finalDesignT > 0.0f)) {
-    writeRecordLine(1220);
-    writeRecordLine(1221);
+    writeRecordLine(kTextNoSlidingLoad);
+    writeRecordLine(kTextTangentialNotPositive);
     writeEmptyParagraph();
     return;
   }
   const BearingMethodTraits& m = method();
   if (!m.partialFactors) {
-    startWithRecord(1118), putSlidingSafety(20, c.S2);
+    startWithRecord(kTextSlidingSafety), putSlidingSafety(20, c.S2);
     if (c.S2 < 1.0f) markFailed(26);
     emit(30);
   } else if (m.sliding == SlidingCheck::kTwoSafeties) {
     const float values[2] = {c.S2, c.S4};
     for (int i = 0; i < 2; ++i) {
-      startWithRecord(1185 + i), putSlidingSafety(30, values[i]);
+      startWithRecord(kTextSlidingSafetyFirst + i), putSlidingSafety(30, values[i]);
       if (values[i] < 1.0f) markFailed(40);
       emit(40);
     }
   } else if (c.S1 < 0.0f) {
     // The sliding lines give way to a text.
-    writeRecordLine(1193);
+    writeRecordLine(kTextSlidingResistanceNegative);
   } else if (m.sliding == SlidingCheck::kDesignResistance) {
-    startWithRecord(1124), putF(35, 10, 2, c.S2);
+    startWithRecord(kTextSlidingUtilisationPlain), putF(35, 10, 2, c.S2);
     if (c.S2 > 1.0f) markFailed(46);
     emit(50);
     // An inclined base whose front edge lies higher: sliding is also checked
     // in the horizontal plane through the lower edge.
     if (m.basePlaneChecks && c.baseLeftY > c.baseRightY) {
-      writeRecordLine(1125);
-      startWithRecord(1124), putF(35, 10, 2, c.M2);
+      writeRecordLine(kTextSlidingLowerEdgePlane);
+      startWithRecord(kTextSlidingUtilisationPlain), putF(35, 10, 2, c.M2);
       if (c.M2 > 1.0f) markFailed(46);
       emit(50);
     }
   } else {
-    startWithRecord(1187), putF(45, 10, 2, c.S2);
+    startWithRecord(kTextSlidingUtilisation), putF(45, 10, 2, c.S2);
     if (c.S2 > 1.0f) markFailed(55);
     emit(55);
-    startWithRecord(1188), putF(45, 10, 2, c.S4);
+    startWithRecord(kTextSlidingUtilisationTwoThirds), putF(45, 10, 2, c.S4);
     if (c.S4 > 1.0f) markFailed(56);
     emit(60);
   }
   writeEmptyParagraph();
 }
 
-// The eccentricity line of methods 1 to 8: its class text from record
-// 1133 + k (earth-side classes 4 to 6). The kern limits hold on both sides:
+// The eccentricity line of methods 1 to 8: its class text is
+// kTextEccentricity + k (earth-side classes 4 to 6). The kern limits hold on both sides:
 // outside the second kern width fails, outside the first fails when the
 // variant with the variable loads is not computed (the permanent loads
 // alone), as on the results page and in the bearing section.
@@ -119,18 +117,18 @@ void writeEccentricityLine() {
 }
 
 // Method 9: a line of text record `text` with eccentricity e and the class
-// text 1260 + k; failed when `failed`.
+// kTextNinePermanentClass + k; failed when `failed`.
 void writeNineEccentricityLine(int text, float e, int k, bool failed) {
   startWithRecord(text);
   putF(32, 6, 3, e);
   putChar(38, ',');
-  const int l = putRecord(40, kTextNineClass + k);
+  const int l = putRecord(40, kTextNinePermanentClass + k);
   if (failed) markFailed(l + 40);
   emit(l + 40);
 }
 
 void writeBaseOverturning() {
-  writeSubsectionHeading(1215);
+  writeSubsectionHeading(kTextOverturningSafety);
   const BearingCaseRecord& c = governingCase();
   const BearingCaseRecord& q = permanentCase();
   const int situation = CalcOptions.designSituation;
@@ -141,9 +139,10 @@ void writeBaseOverturning() {
       // of the base lies higher; otherwise the resultant cannot tip the wall
       // over that edge and the texts say so.
       if (c.baseLeftY >= c.baseRightY) {
-        for (int text : {1227, 1228, 1229}) writeRecordLine(text);
+        for (int text : {kTextResultantInsideEdge, kTextMomentCheckFirst, kTextMomentCheckSecond})
+          writeRecordLine(text);
       } else {
-        startWithRecord(1169), putF(35, 10, 2, c.M4);
+        startWithRecord(kTextUtilisation), putF(35, 10, 2, c.M4);
         if (c.M4 > 1.0f) markFailed(46);
         emit(50);
       }
@@ -153,18 +152,19 @@ void writeBaseOverturning() {
     const bool persistent = situation == 1 || situation == 2;
     const bool overUsed = situation == 3 && c.bearingValue > 0.0f && 1.0f / c.bearingValue > kUtilisationTolerance;
     if (q.eccentricityClass != 0.0f) {
-      writeNineEccentricityLine(1267, c.eccentricity, k, persistent && k > 2);
-      if (overUsed) writeMarkedRecordLine(kTextSituationThree);
+      writeNineEccentricityLine(kTextEccentricityAllLoads, c.eccentricity, k, persistent && k > 2);
+      if (overUsed) writeMarkedRecordLine(kTextSituationThreeOverused);
       // The permanent loads: outside the first kern width fails in design
       // situation 1, outside the second in situation 2.
       const int k2 = static_cast<int>(q.eccentricityClass);
       if (k2 >= 1) {
-        writeNineEccentricityLine(1268, q.eccentricity, k2, (situation == 1 && k2 > 1) || (situation == 2 && k2 > 2));
+        writeNineEccentricityLine(kTextEccentricityPermanent, q.eccentricity, k2,
+                                  (situation == 1 && k2 > 1) || (situation == 2 && k2 > 2));
         if (situation == 3 && q.bearingValue > 0.0f && 1.0f / q.bearingValue > kUtilisationTolerance)
-          writeMarkedRecordLine(kTextSituationThree);
+          writeMarkedRecordLine(kTextSituationThreeOverused);
       }
     } else {
-      writeNineEccentricityLine(1268, c.eccentricity, k, (persistent && k >= 2) || overUsed);
+      writeNineEccentricityLine(kTextEccentricityPermanent, c.eccentricity, k, (persistent && k >= 2) || overUsed);
     }
   }
   writeEmptyParagraph();
@@ -185,22 +185,22 @@ void writeAppendixJointTable(const int& p) {
   if (p < 1 || p > 3) return;
   ResultSets.currentSet = 2 * p - 1;
   const ResultantSetRecord& R = ResultantResults.set[2 * p];
-  writeSubsectionHeading(1605);
+  writeSubsectionHeading(kTextPressureResultant);
   WallForceSums.sumH = R.backResultantH;
   WallForceSums.sumV = R.backResultantV;
-  resultsline::writePairLine(1606, R.backResultantX, R.backResultantY, 40, 50, 8, 2, 57);
-  resultsline::writePairLine(1607, R.backResultantH, R.backResultantV, 40, 50, 8, 2, 57);
+  resultsline::writePairLine(kTextResultantPoint, R.backResultantX, R.backResultantY, 40, 50, 8, 2, 57);
+  resultsline::writePairLine(kTextResultantForces, R.backResultantH, R.backResultantV, 40, 50, 8, 2, 57);
   writeEmptyParagraph();
 }
 
 void writeAppendixFigure() {
-  writeSubsectionHeading(1680);
-  writeListingFigure(&drawAppendixFigure, 0, 1);
+  writeSubsectionHeading(kTextLoadCaseOverview);
+  writeListingFigure(&drawAppendixFigure, kFigureWithoutOptions, 1);
 }
 
 void writeAppendixFoundationJointSection(const int& p) {
   if (p < 1 || p > 2) return;
-  writeSubsectionHeading(p == 1 ? 2045 : 2073);
+  writeSubsectionHeading(p == 1 ? kTextResultantValues : kTextJointResultantValues);
   const SetResultsRecord& R = RunResults.set[2 * p];
   FoundationLoad.resultantX = R.baseResultantX;
   FoundationLoad.resultantY = R.baseResultantY;
@@ -208,11 +208,11 @@ void writeAppendixFoundationJointSection(const int& p) {
   FoundationLoad.resultantV = R.baseResultantV;
   WallForceSums.sumH = R.baseResultantH;
   WallForceSums.sumV = R.baseResultantV;
-  resultsline::writePairLine(1606, R.baseResultantX, R.baseResultantY, 35, 50, 10, 3, 59);
-  resultsline::writePairLine(1607, R.baseResultantH, R.baseResultantV, 35, 50, 10, 2, 59);
+  resultsline::writePairLine(kTextResultantPoint, R.baseResultantX, R.baseResultantY, 35, 50, 10, 3, 59);
+  resultsline::writePairLine(kTextResultantForces, R.baseResultantH, R.baseResultantV, 35, 50, 10, 2, 59);
   if (ResultantResults.set[2 * p].baseResultantInside == 0) {
-    writeMarkedRecordLine(1626);
-    writeMarkedRecordLine(1627);
+    writeMarkedRecordLine(kTextLineOfActionFirst);
+    writeMarkedRecordLine(kTextLineOfActionSecond);
   }
   writeEmptyParagraph();
 }
@@ -224,13 +224,13 @@ void writeAppendixFailureBodyFigure(const int& p) {
   if (p > 1) CalcOptions.bearingCheckOn = kNo;
   const bool bearingNow = CalcOptions.bearingCheckOn == kYes;
   if (p == 1) {
-    if (bearingNow && !slope) writeSubsectionHeading(1685);
-    if (bearingNow && slope) writeSubsectionHeading(7219);
-    if (!bearingNow && slope) writeSubsectionHeading(4003);
+    if (bearingNow && !slope) writeSubsectionHeading(kTextFailureBodySummary);
+    if (bearingNow && slope) writeSubsectionHeading(kTextBearingAndSlopeSummary);
+    if (!bearingNow && slope) writeSubsectionHeading(kTextSlopeOnlySummary);
   } else if (slope) {
-    writeSubsectionHeading(4234);
+    writeSubsectionHeading(kTextSlipCircleListSummary);
   }
-  writeListingFigure(p == 1 ? &drawFailureBodyWall : &drawFailureBodyJoint, 0, 1);
+  writeListingFigure(p == 1 ? &drawFailureBodyWall : &drawFailureBodyJoint, kFigureWithoutOptions, 1);
   CalcOptions.bearingCheckOn = bearingOn;
 }
 
@@ -242,14 +242,14 @@ void writeAppendixBearingCapacityDetails() {
 void writeAppendixSettlementDetails() {
   if (CalcOptions.settlementCheckOn != kYes) return;
   resultsline::kindLetter();
-  writeSubsectionHeading(4619);
+  writeSubsectionHeading(kTextSettlementSummary);
   const int v = settlementWithVariableLoadsComputed() ? 1 : 2;
   const auto& S = SettlementResults.settlementSums;
   const float s1 = S(v, 1) * 100.0f, s2 = S(v, 2) * 100.0f;
   const float width = GroundPoints.outlineX[WallModel.firstWallPoint] - GroundPoints.outlineX[WallModel.lastWallPoint];
-  startWithRecord(5003), putF(30, 8, 2, s1), emit(37);
-  startWithRecord(5004), putF(30, 8, 2, s2), emit(37);
-  startWithRecord(5005), putF(30, 8, 2, (s1 + s2) / 2.0f), emit(37);
+  startWithRecord(kTextSettlementFirstEdge), putF(30, 8, 2, s1), emit(37);
+  startWithRecord(kTextSettlementSecondEdge), putF(30, 8, 2, s2), emit(37);
+  startWithRecord(kTextMeanSettlement), putF(30, 8, 2, (s1 + s2) / 2.0f), emit(37);
   resultsline::writeSettlementTiltLine(s1, s2, width);
   writeEmptyParagraph();
 }
@@ -258,7 +258,7 @@ void writeAppendixBearingCapacitySection(const int& p) {
   if (p < 2 || p > 3) return;
   const bool sliding = CalcOptions.slidingCheckOn == kYes, overturning = CalcOptions.overturningCheckOn == kYes;
   if (!sliding && !overturning) return;
-  writeSubsectionHeading(2074);
+  writeSubsectionHeading(kTextJointsStability);
   const ElementJointChecksRecord& J = ElementJointChecks;
   const bool utilisationSliding = method().slidingAsUtilisation;
   if (sliding) {
@@ -266,22 +266,23 @@ void writeAppendixBearingCapacitySection(const int& p) {
     const float f = utilisationSliding ? J.slidingResistance(p, 2) : 0.0f;
     const float e = utilisationSliding ? J.drivingForce(p, 2) : 0.0f;
     if (!utilisationSliding || f != 0.0f || e != 0.0f) {
-      startWithRecord(!utilisationSliding ? 1118 : 2058), putF(28, 9, 2, !utilisationSliding ? c : 1.0f / c);
+      startWithRecord(!utilisationSliding ? kTextSlidingSafety : kTextJointSlidingUtilisation),
+          putF(28, 9, 2, !utilisationSliding ? c : 1.0f / c);
       if (c < 1.0f) markFailed(39);
       emit(39);
     } else {
-      writeRecordLine(1220);
-      writeRecordLine(1221);
+      writeRecordLine(kTextNoSlidingLoad);
+      writeRecordLine(kTextTangentialNotPositive);
     }
   }
   if (overturning) {
     const float o = J.overturningRatio(p, 2);
     if (o >= kUnboundedOverturning || o <= 0.0f) {
-      writeRecordLine(2057);
+      writeRecordLine(kTextNoOverturningMoment);
     } else {
       const bool utilisation = method().overturningAsUtilisation;
       const float shown = utilisation ? 1.0f / o : o;
-      startWithRecord(utilisation ? 2064 : 1215), putF(28, 9, 2, shown);
+      startWithRecord(utilisation ? kTextOverturningUtilisation : kTextOverturningSafety), putF(28, 9, 2, shown);
       if (utilisation ? shown > 1.0f : shown < 1.0f) markFailed(37);
       emit(37);
     }

@@ -1,9 +1,9 @@
 // The wall results of one check situation: self-weight and soil on the wall,
 // earth pressure per strip with the line of thrust (kern class of the thrust
 // line in its joint: 6 within b/6 of the joint's middle, 3 within b/3, 1
-// within b/2, 0 beyond), the resultant earth pressure, the earth resistance
-// in front of the foundation, the water pressure and the resultant in the
-// base joint, each with its figure.
+// within b/2, 0 beyond), the earth pressure's resultant, the passive
+// resistance before the base, the water pressure and the base resultant,
+// each with its figure.
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +15,7 @@
 #include "model/records/soil_layers.h"
 #include "report/bearing_report_line.h"
 #include "report/listing_line.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "report/results_report.h"
 #include "report/results_report_line.h"
@@ -34,8 +35,6 @@ namespace {
 using namespace bearingline;
 using resultsline::on;
 
-constexpr int kCaptionWithoutVariable = 1608;
-
 // The stored word that gates the wall sections (1 by default, no input page
 // changes it).
 bool earthPressureResultsOn() { return CalcOptions.switch10 == kYes; }
@@ -52,8 +51,8 @@ int kernClass(float thrustX, float middleX, float width) {
 void writeStripTable(int p) {
   const EarthPressureSetRecord& E = EarthPressureResults.set[2 * p];
   const float pi = GeometryConstants.pi;
-  writeSubsectionHeading(1601);
-  writeTextsWithRule(1602, 3);
+  writeSubsectionHeading(kTextPressurePerStrip);
+  writeTextsWithRule(kTextPressurePerStripHead, 3);
   const int n = std::clamp(E.stepCount, 0, kStepCapacity);
   for (int i = 1; i <= n; ++i) {
     if (E.stepDy[i] == 0.0f) continue;
@@ -75,18 +74,18 @@ void writeStripTable(int p) {
 
 void writeEarthResultant(int p) {
   const ResultantSetRecord& R = ResultantResults.set[2 * p];
-  writeSubsectionHeading(1605);
-  resultsline::writePairLine(1606, R.backResultantX, R.backResultantY, 40, 50, 8, 2, 57);
-  resultsline::writePairLine(1607, R.backResultantH, R.backResultantV, 40, 50, 8, 2, 57);
+  writeSubsectionHeading(kTextPressureResultant);
+  resultsline::writePairLine(kTextResultantPoint, R.backResultantX, R.backResultantY, 40, 50, 8, 2, 57);
+  resultsline::writePairLine(kTextResultantForces, R.backResultantH, R.backResultantV, 40, 50, 8, 2, 57);
   WallForceSums.sumH = R.backResultantH;
   WallForceSums.sumV = R.backResultantV;
   writeEmptyParagraph();
   const float extra = EarthPressureResults.set[2 * p].overhangReduction;
   if (extra > 0.0f) {
-    startWithRecord(2052), putF(40, 8, 2, extra), emit(49);
-    startWithRecord(2053), putF(40, 8, 2, extra + R.backResultantH), emit(49);
+    startWithRecord(kTextExtraHorizontalForce), putF(40, 8, 2, extra), emit(49);
+    startWithRecord(kTextTotalHorizontalForce), putF(40, 8, 2, extra + R.backResultantH), emit(49);
   }
-  startWithRecord(2054), putF(40, 8, 2, RunResults.set[2 * p].wallWeightTotal), emit(49);
+  startWithRecord(kTextJointWeight), putF(40, 8, 2, RunResults.set[2 * p].wallWeightTotal), emit(49);
   writeEmptyParagraph();
 }
 
@@ -97,8 +96,8 @@ void writeEarthResistance(int p) {
   if (face.count == 2 && !(face.y[1] < face.y[2])) return;
   const ResultantSetRecord& R = ResultantResults.set[p + 1];
   const SetResultsRecord& S = RunResults.set[p + 1];
-  writeSubsectionHeading(1711);
-  writeTextsWithRule(1712, 3);
+  writeSubsectionHeading(kTextResistancePerStrip);
+  writeTextsWithRule(kTextResistancePerStripHead, 3);
   const float top = face.y[face.count];
   const float hs = (top - face.y[1]) / static_cast<float>(kResistanceStrips);
   const int parameter = CalcOptions.earthResistance == 2 ? kSoilDela : kSoilDel0;
@@ -120,16 +119,16 @@ void writeEarthResistance(int p) {
     emit(66);
   }
   writeEmptyParagraph();
-  writeSubsectionHeading(1609);
+  writeSubsectionHeading(kTextResistanceResultant);
   if (S.resistanceForceY == 0.0f && S.resistanceForceH == 0.0f) {
-    writeRecordLine(1610);
-    writeRecordLine(1611);
+    writeRecordLine(kTextNoResistanceFirst);
+    writeRecordLine(kTextNoResistanceSecond);
   } else {
     if (CalcParameters.earthResistanceFactorRun != CalcParameters.earthResistanceFactor) {
-      startWithRecord(1637), putF(41, 7, 2, CalcParameters.earthResistanceFactorRun), emit(48);
+      startWithRecord(kTextResistanceFactorUsed), putF(41, 7, 2, CalcParameters.earthResistanceFactorRun), emit(48);
     }
-    resultsline::writePairLine(1606, S.resistanceForceX, S.resistanceForceY, 40, 50, 8, 2, 57);
-    resultsline::writePairLine(1607, S.resistanceForceH, S.resistanceForceV, 40, 50, 8, 2, 57);
+    resultsline::writePairLine(kTextResultantPoint, S.resistanceForceX, S.resistanceForceY, 40, 50, 8, 2, 57);
+    resultsline::writePairLine(kTextResultantForces, S.resistanceForceH, S.resistanceForceV, 40, 50, 8, 2, 57);
   }
   writeEmptyParagraph();
 }
@@ -147,15 +146,16 @@ void copyPressurePolygon(int p) {
 }
 
 void writeDistributionFigure(int p) {
-  writeSubsectionHeading(2046);
+  writeSubsectionHeading(kTextPressureDistribution);
   copyPressurePolygon(p);
   const EarthPressureSetRecord& E = EarthPressureResults.set[2 * p];
-  writeRecordLine(1613);
+  writeRecordLine(kTextWedgeEnds);
   writeEmptyParagraph();
-  const int l1 = recordLength(1614);
-  startWithRecord(1614), putF(l1 + 5, 8, 2, E.wedgeTopX), putF(l1 + 15, 8, 2, E.wedgeTopY), emit(l1 + 22);
-  const int l2 = recordLength(1615);
-  startWithRecord(1615), putF(l2 + 5, 8, 2, E.wedgeFarX), putF(l2 + 15, 8, 2, E.wedgeFarY), emit(l2 + 22);
+  const int l1 = recordLength(kTextWedgeAtWallTop);
+  startWithRecord(kTextWedgeAtWallTop), putF(l1 + 5, 8, 2, E.wedgeTopX), putF(l1 + 15, 8, 2, E.wedgeTopY),
+      emit(l1 + 22);
+  const int l2 = recordLength(kTextWedgeEnd);
+  startWithRecord(kTextWedgeEnd), putF(l2 + 5, 8, 2, E.wedgeFarX), putF(l2 + 15, 8, 2, E.wedgeFarY), emit(l2 + 22);
   writeEmptyParagraph();
   if (p == 1)
     resultsline::writeResultFigure([] { drawJointResultsFigure(1); }, kFigureEarthPressure);
@@ -169,8 +169,8 @@ void writeBaseResultantLines(int s) {
   FoundationLoad.resultantY = R.baseResultantY;
   FoundationLoad.resultantH = R.baseResultantH;
   FoundationLoad.resultantV = R.baseResultantV;
-  resultsline::writePairLine(1606, R.baseResultantX, R.baseResultantY, 35, 50, 10, 3, 59);
-  resultsline::writePairLine(1607, R.baseResultantH, R.baseResultantV, 35, 50, 10, 2, 59);
+  resultsline::writePairLine(kTextResultantPoint, R.baseResultantX, R.baseResultantY, 35, 50, 10, 3, 59);
+  resultsline::writePairLine(kTextResultantForces, R.baseResultantH, R.baseResultantV, 35, 50, 10, 2, 59);
   writeEmptyParagraph();
 }
 
@@ -179,13 +179,14 @@ void writeBaseResultantLines(int s) {
 void writeSituationHeaderSection(const int& p) {
   if (p >= 1 && p <= 3) ResultSets.currentSet = 2 * p - 1;
   if (p == 3 || !earthPressureResultsOn()) return;
-  if (!((p == 1 && on(11)) || (p == 2 && on(41)))) return;
+  if (!((p == 1 && on(kSwitchAreaWeight)) || (p == 2 && on(kSwitchJointAreaWeight)))) return;
   const SetResultsRecord& R = RunResults.set[2 * p - 1];
   resultsline::kindLetter();
-  writeSectionHeading(2039, 1);
-  writeSubsectionHeading(2040);
-  startWithRecord(1594), putF(40, 10, 2, std::fabs(R.wallAreaTotal)), emit(49);
-  startWithRecord(CalcOptions.groundwaterOn == kYes ? 2076 : 1595), putF(40, 10, 2, R.wallWeightTotal), emit(49);
+  writeSectionHeading(kTextOwnWeightSection, 1);
+  writeSubsectionHeading(kTextAreaWeightHeading);
+  startWithRecord(kTextWallArea), putF(40, 10, 2, std::fabs(R.wallAreaTotal)), emit(49);
+  startWithRecord(CalcOptions.groundwaterOn == kYes ? kTextWallWeightDry : kTextWallWeight),
+      putF(40, 10, 2, R.wallWeightTotal), emit(49);
   writeEmptyParagraph();
   if (noiseWall() && p != 1) return;
   const StepSoilLoadListRecord& L = StepSoilLoads.set[2 * p - 1];
@@ -195,9 +196,9 @@ void writeSituationHeaderSection(const int& p) {
     weight += L.stepLoadForce[i];
   }
   if (area == 0.0f) return;
-  writeSubsectionHeading(2041);
-  startWithRecord(1597), putF(45, 10, 2, area), emit(54);
-  startWithRecord(1598), putF(45, 10, 2, weight), emit(54);
+  writeSubsectionHeading(kTextSoilOnWallHeading);
+  startWithRecord(kTextSoilOnWallArea), putF(45, 10, 2, area), emit(54);
+  startWithRecord(kTextSoilOnWallWeight), putF(45, 10, 2, weight), emit(54);
   writeEmptyParagraph();
 }
 
@@ -206,19 +207,19 @@ void writeJointResultsSection(const int& p) {
   if (p < 1 || p > 2 || (noiseWall() && p > 1)) return;
   WallForceSums.sumH = WallForceSums.sumV = WallForceSums.sumHy = WallForceSums.sumVx = 0.0f;
   if (!earthPressureResultsOn()) return;
-  const bool table = (p == 1 && on(12)) || (p == 2 && on(42));
-  const bool figure = (p == 1 && on(22)) || (p == 2 && on(49));
+  const bool table = (p == 1 && on(kSwitchStripPressure)) || (p == 2 && on(kSwitchJointStripPressure));
+  const bool figure = (p == 1 && on(kSwitchPressureFigure)) || (p == 2 && on(kSwitchJointPressureFigure));
   if (!table && !figure) return;
   resultsline::kindLetter();
-  writeSectionHeading(1600, 1);
+  writeSectionHeading(kTextEarthPressureSection, 1);
   if (table) writeStripTable(p);
   if (!figure) return;
   writeEarthResultant(p);
-  if (on(13) && resultsline::repeatWithoutVariableLoads()) {
+  if (on(kSwitchResultantPressure) && resultsline::repeatWithoutVariableLoads()) {
     const ResultantSetRecord& R = ResultantResults.set[2 * p - 1];
-    writeCaption(kCaptionWithoutVariable);
-    resultsline::writePairLine(1606, R.backResultantX, R.backResultantY, 40, 50, 8, 2, 57);
-    resultsline::writePairLine(1607, R.backResultantH, R.backResultantV, 40, 50, 8, 2, 57);
+    writeCaption(kTextWithoutVariableLoads);
+    resultsline::writePairLine(kTextResultantPoint, R.backResultantX, R.backResultantY, 40, 50, 8, 2, 57);
+    resultsline::writePairLine(kTextResultantForces, R.backResultantH, R.backResultantV, 40, 50, 8, 2, 57);
     writeEmptyParagraph();
   }
   if (CalcOptions.earthResistance == 2 || CalcOptions.earthResistance == 3) writeEarthResistance(p);
@@ -229,16 +230,18 @@ void writeSituationResultsSection(const int& p) {
   if (p >= 1 && p <= 3) ResultSets.currentSet = 2 * p - 1;
   if (p < 1 || p > 2 || (noiseWall() && p > 1)) return;
   const SetResultsRecord& S = RunResults.set[2 * p - 1];
-  if (CalcOptions.groundwaterOn != kYes || !earthPressureResultsOn() || !on(40) || S.setWaterReachesWall != 1) return;
-  const bool table = (p == 1 && on(14)) || (p == 2 && on(44));
-  const bool figure = (p == 1 && on(23)) || (p == 2 && on(50));
+  if (CalcOptions.groundwaterOn != kYes || !earthPressureResultsOn() || !on(kSwitchComputedResults) ||
+      S.setWaterReachesWall != 1)
+    return;
+  const bool table = (p == 1 && on(kSwitchWaterPressure)) || (p == 2 && on(kSwitchJointWaterPressure));
+  const bool figure = (p == 1 && on(kSwitchWaterFigure)) || (p == 2 && on(kSwitchJointWaterFigure));
   if (!table && !figure) return;
   resultsline::kindLetter();
-  writeSectionHeading(2042, 1);
+  writeSectionHeading(kTextWaterPressureSection, 1);
   if (table) {
     const WaterPressureTableRecord& W = S.WaterPressureTable;
-    writeSubsectionHeading(2043);
-    writeTextsWithRule(1620, 2);
+    writeSubsectionHeading(kTextWaterForces);
+    writeTextsWithRule(kTextWaterForcesHead, 2);
     for (int i = 1; i <= std::clamp(W.waterSegmentCount, 0, kWaterSegmentCapacity); ++i) {
       listing::clearLine();
       putF(1, 8, 2, W.xAct[i]);
@@ -250,7 +253,7 @@ void writeSituationResultsSection(const int& p) {
     writeEmptyParagraph();
   }
   if (!figure) return;
-  writeSubsectionHeading(2047);
+  writeSubsectionHeading(kTextWaterPressure);
   if (p == 1)
     resultsline::writeResultFigure([] { drawSituationResultsFigure(1); }, kFigureWaterPressure);
   else
@@ -258,28 +261,28 @@ void writeSituationResultsSection(const int& p) {
 }
 
 void writeFoundationJointSection(const int& p) {
-  if (p < 1 || p > 2 || !on(40)) return;
-  const bool values = (p == 1 && on(15)) || (p == 2 && on(45));
-  const bool figure = (p == 1 && on(24)) || (p == 2 && on(51));
+  if (p < 1 || p > 2 || !on(kSwitchComputedResults)) return;
+  const bool values = (p == 1 && on(kSwitchBaseResultant)) || (p == 2 && on(kSwitchJointResultant));
+  const bool figure = (p == 1 && on(kSwitchBaseResultantFigure)) || (p == 2 && on(kSwitchJointResultantFigure));
   if (values || figure) {
     resultsline::kindLetter();
-    writeSectionHeading(2044, 1);
+    writeSectionHeading(kTextBaseResultantSection, 1);
   }
   if (values) {
-    writeSubsectionHeading(2045);
+    writeSubsectionHeading(kTextResultantValues);
     writeBaseResultantLines(2 * p);
     if (resultsline::repeatWithoutVariableLoads()) {
-      writeCaption(kCaptionWithoutVariable);
+      writeCaption(kTextWithoutVariableLoads);
       writeBaseResultantLines(2 * p - 1);
     }
   }
   if (p == 1 && ResultantResults.set[2 * p - 1].baseResultantInside == 0) {
-    writeRecordLine(1626);
-    writeRecordLine(1627);
+    writeRecordLine(kTextLineOfActionFirst);
+    writeRecordLine(kTextLineOfActionSecond);
     writeEmptyParagraph();
   }
   if (!figure) return;
-  writeSubsectionHeading(2048);
+  writeSubsectionHeading(kTextResultantFigure);
   if (p == 1)
     resultsline::writeResultFigure([] { drawFoundationJointFigure(1); }, kFigureResultant);
   else

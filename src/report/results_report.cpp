@@ -11,6 +11,7 @@
 #include "model/records/widget_ids.h"
 #include "report/bearing_report.h"
 #include "report/finish_report.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "report/results_report_line.h"
 #include "wall/records/run_indices.h"
@@ -20,15 +21,6 @@ namespace {
 using resultsline::on;
 using resultsline::out;
 
-constexpr int kChapterWall = 2036;
-constexpr int kChapterFoundationJoint = 2037;
-constexpr int kChapterRowJoint = 2038;
-constexpr int kChapterSummary = 35;
-constexpr int kSectionBearing = 1093;
-constexpr int kSummaryWall = 2070;
-constexpr int kSummaryFoundationJoint = 2071;
-constexpr int kSummaryRowJoint = 2072;
-constexpr int kListNone = 3;
 constexpr int kBearingIterationsQuiet = 1;
 
 void progress(int value) {
@@ -54,9 +46,11 @@ void writeWallBearingSections(int& governingCase, int& caseFlag) {
   const BearingMethodTraits& method = chosenBearingMethod();
   const bool bearing = C.bearingCheckOn == kYes;
   const bool anyCheck = bearing || C.slidingCheckOn == kYes || C.overturningCheckOn == kYes;
-  if (bearing && (on(17) || on(18) || on(26))) writeSectionHeading(kSectionBearing, 1);
-  if (anyCheck) writeBearingResultReport(out(18), kind('k', method.factorsOnActions), governingCase);
-  if (bearing) writeBearingMethodReport(out(17), governingCase, kind('k', method.designValuesBraced));
+  if (bearing && (on(kSwitchBearingFactors) || on(kSwitchStability) || on(kSwitchFailureBodyFigure)))
+    writeSectionHeading(kTextBearingSection, 1);
+  if (anyCheck) writeBearingResultReport(out(kSwitchStability), kind('k', method.factorsOnActions), governingCase);
+  if (bearing)
+    writeBearingMethodReport(out(kSwitchBearingFactors), governingCase, kind('k', method.designValuesBraced));
   if (bearing) {
     const char textKind = kind('k', method.designValuesBraced);
     const char pictureKind = kind('k', method.partialFactors);
@@ -66,13 +60,13 @@ void writeWallBearingSections(int& governingCase, int& caseFlag) {
     const bool fullPage = OutputOptions.figureFullSize[kFigureFailureBodies] == 1;
     const int savedScale = UiState.printScale;
     if (fullPage) UiState.printScale = OutputOptions.figureScale[kFigureFailureBodies];
-    writeBearingPicturePages(out(18), governingCase, textKind, pictureKind, out(26), out(60), fullPage ? 1 : 2,
-                             fullPage ? 1 : 0, resultKind, caseFlag);
+    writeBearingPicturePages(out(kSwitchStability), governingCase, textKind, pictureKind, out(kSwitchFailureBodyFigure),
+                             out(kSwitchColourFigures), fullPage ? 1 : 2, fullPage ? 1 : 0, resultKind, caseFlag);
     UiState.printScale = savedScale;
     CalcOptions.switch5 = savedSwitch;
   }
-  const int slidingSwitch = C.slidingCheckOn == kNo ? kOmit : out(18);
-  const int overturningSwitch = C.overturningCheckOn == kNo ? kOmit : out(18);
+  const int slidingSwitch = C.slidingCheckOn == kNo ? kOmit : out(kSwitchStability);
+  const int overturningSwitch = C.overturningCheckOn == kNo ? kOmit : out(kSwitchStability);
   if (C.slidingCheckOn == kYes || C.overturningCheckOn == kYes)
     writeSlidingOverturningReport(slidingSwitch, overturningSwitch, governingCase, kind('k', method.partialFactors),
                                   kind('k', false), caseFlag);
@@ -81,10 +75,18 @@ void writeWallBearingSections(int& governingCase, int& caseFlag) {
 }  // namespace
 
 bool resultChaptersWanted() {
-  for (int k : {11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27, 31, 41, 42, 43, 44, 45, 46, 48, 49,
-                50, 51, 52, 53})
+  for (int k : {kSwitchAreaWeight,          kSwitchStripPressure,          kSwitchResultantPressure,
+                kSwitchWaterPressure,       kSwitchBaseResultant,          kSwitchBasePressure,
+                kSwitchBearingFactors,      kSwitchStability,              kSwitchSliceValues,
+                kSwitchSettlement,          kSwitchPressureFigure,         kSwitchWaterFigure,
+                kSwitchBaseResultantFigure, kSwitchBasePressureFigure,     kSwitchFailureBodyFigure,
+                kSwitchSlipCircleFigure,    kSwitchWallFigure,             kSwitchJointAreaWeight,
+                kSwitchJointStripPressure,  kSwitchJointResultantPressure, kSwitchJointWaterPressure,
+                kSwitchJointResultant,      kSwitchJointStability,         kSwitchJointSliceValues,
+                kSwitchJointPressureFigure, kSwitchJointWaterFigure,       kSwitchJointResultantFigure,
+                kSwitchJointSlipCircleFigure, kSwitchUpperJointStability})
     if (on(k)) return true;
-  return out(19) < kListNone || out(47) < kListNone;
+  return out(kSwitchSlipCircleList) < kCircleListNone || out(kSwitchJointSlipCircleList) < kCircleListNone;
 }
 
 void writeResultsReport(const int& viewerText) {
@@ -94,7 +96,7 @@ void writeResultsReport(const int& viewerText) {
   bool variantChanged = false;
   if (resultsWritten == 1) {
     writePageBreak();
-    writeChapterHeading(kChapterWall);
+    writeChapterHeading(kTextWallChapter);
     writeSituationHeaderSection(1);
     writeJointResultsSection(1);
     progress(55);
@@ -118,7 +120,7 @@ void writeResultsReport(const int& viewerText) {
 
     writeEmptyParagraph();
     writeEmptyParagraph();
-    writeChapterHeading(kChapterFoundationJoint);
+    writeChapterHeading(kTextFoundationJointChapter);
     writeSituationHeaderSection(2);
     writeJointResultsSection(2);
     progress(85);
@@ -131,35 +133,35 @@ void writeResultsReport(const int& viewerText) {
       writeSlipCircleSection(2);
       writeMinimumSlipCircleSection(2);
     }
-    if (on(53)) {
+    if (on(kSwitchUpperJointStability)) {
       writeEmptyParagraph();
       writeEmptyParagraph();
-      writeChapterHeading(kChapterRowJoint);
+      writeChapterHeading(kTextRowJointChapter);
       writeEmptyParagraph();
     }
     writeBearingCapacitySection(3);
     progress(100);
   }
-  if (on(59)) writeAppendix(resultsWritten);
+  if (on(kSwitchResultsSummary)) writeAppendix(resultsWritten);
   loadReportIntoViewer(viewerText);
   if (noiseWall && variantChanged) RunIndices.variantFlag = savedVariant;
 }
 
 void writeAppendix(int& resultsWritten) {
   if (resultsWritten == 1) writePageBreak();
-  writeChapterHeading(kChapterSummary);
-  writeSectionHeading(kSummaryWall, 1);
+  writeChapterHeading(kTextResultsSummaryChapter);
+  writeSectionHeading(kTextWallSummary, 1);
   writeAppendixJointTable(1);
   writeAppendixFigure();
   writeAppendixFoundationJointSection(1);
   writeAppendixFailureBodyFigure(1);
   writeAppendixBearingCapacityDetails();
   writeAppendixSettlementDetails();
-  writeSectionHeading(kSummaryFoundationJoint, 1);
+  writeSectionHeading(kTextFoundationJointSummary, 1);
   writeAppendixJointTable(2);
   writeAppendixFoundationJointSection(2);
   writeAppendixBearingCapacitySection(2);
   if (WallModel.wallType != kWallTypeNoise) writeAppendixFailureBodyFigure(2);
-  writeSectionHeading(kSummaryRowJoint, 1);
+  writeSectionHeading(kTextRowJointSummary, 1);
   writeAppendixBearingCapacitySection(3);
 }

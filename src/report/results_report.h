@@ -1,14 +1,14 @@
 // The results part of the report: after the input listing of a calculation
-// run, one chapter per check situation p (1 the whole wall on its
-// foundation, result sets 1/2; 2 the joint between the foundation and element
-// row 1, sets 3/4; 3 the joint between element rows 1 and 2, sets 5/6; the
-// odd set without, the even set with the variable loads), the bearing
-// sections of the whole wall, the slip-circle lists, the settlement and the
-// results summary. Every value comes from the result records of the run
-// (RunResults, EarthPressureResults, ResultantResults, StepSoilLoads,
-// BearingCases, ElementJointChecks, SettlementResults, SlopeResults and the
-// slip-circle scratch file); what each section prints is chosen by the
-// report switches OUT(n) = OutputOptions.reportSwitch[n] (1 print).
+// run, one chapter per check situation p: 1 the whole wall on its foundation
+// (result sets 1 and 2), 2 the joint of the foundation with the first element
+// row (sets 3 and 4), 3 the joint of the first and second element rows (sets 5
+// and 6); an odd set leaves the variable loads out, an even one has them. Then
+// the bearing sections of the whole wall, the slip-circle lists, the
+// settlement and the results summary. Every value comes from the result
+// records of the run (RunResults, EarthPressureResults, ResultantResults,
+// StepSoilLoads, BearingCases, ElementJointChecks, SettlementResults,
+// SlopeResults and the slip-circle scratch file); what each section prints is
+// chosen by the report switches of OutputOptions (named in output_options.h).
 //
 // Lines are built in InstallFolders.reportLine at fixed columns (Fortran
 // fields; lengths m, forces kN/m, pressures kN/m2, settlements cm) and
@@ -17,28 +17,28 @@
 #pragma once
 
 // Writes the result chapters, advances the calculation page's progress bar
-// from 55 to 100, adds the results summary (OUT(59)) and loads the viewer copy
-// into viewerText (0: none) with every heading's anchor. Call after
-// writeInputListing in mode 2 while both report streams are open; they stay
-// open. RunIndices.variantFlag and CalcOptions.switch5 are changed around the
-// bearing sections and put back (wall types 1 and 2 leave the variant flag
+// from 55 to 100, adds the results summary (kSwitchResultsSummary) and loads
+// the viewer copy into viewerText (0: none) with every heading's anchor. Call
+// after writeInputListing in mode 2 while both report streams are open; they
+// stay open. RunIndices.variantFlag and CalcOptions.switch5 are changed around
+// the bearing sections and put back (wall types 1 and 2 leave the variant flag
 // at CalcOptions.variableLoadsOn).
 void writeResultsReport(const int& viewerText);
 
 // True when any result switch asks for a result chapter.
 bool resultChaptersWanted();
 
-// The results summary chapter (heading 35); a page break before it when
-// resultsWritten is 1.
+// The results summary chapter (kTextResultsSummaryChapter); a page break
+// before it when resultsWritten is 1.
 void writeAppendix(int& resultsWritten);
 
 // ---- wall results of situation p (1 to 3; situation 3 writes nothing) ----
 
 // Area and weight of the wall and of the soil resting on it.
 void writeSituationHeaderSection(const int& p);
-// Earth pressure per strip with the line of thrust, the resultant earth
-// pressure, the earth resistance in front of the foundation and the
-// distribution figure. Fills JointWorkArrays.figurePolygon* from the
+// The earth pressure strip by strip with its line of thrust, its
+// resultant, the passive resistance before the base and the figure of the
+// distribution. Fills JointWorkArrays.figurePolygon* from the
 // envelope of set 2p.
 void writeJointResultsSection(const int& p);
 // Water pressure on the wall with its figure.
@@ -58,11 +58,13 @@ void writeBearingCapacitySection(const int& p);
 
 // ---- slip circles (situation 1, and 2 for wall types 1 and 2) ----
 
-// The circle list (OUT(19)/OUT(47): 1 all, 2 the least-safe only, 3 none),
-// the least-safe circle and its figure. A short or damaged scratch file ends
-// the section with message 7140.
+// The circle list (kSwitchSlipCircleList, of the joint
+// kSwitchJointSlipCircleList: all, the least-safe only or none), the
+// least-safe circle and its figure. A short or damaged scratch file ends the
+// section with message 7140.
 void writeSlipCircleSection(const int& p);
-// The governing circle with its end forces and slice table (OUT(20)).
+// The governing circle with its end forces and slice table
+// (kSwitchSliceValues).
 void writeMinimumSlipCircleSection(const int& p);
 
 // ---- results summary ----

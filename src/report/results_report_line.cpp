@@ -7,6 +7,7 @@
 #include "model/records/records.h"
 #include "report/bearing_report_line.h"
 #include "report/listing_figures.h"
+#include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "wall/records/run_indices.h"
 
@@ -36,7 +37,6 @@ void writePairLine(int text, float a, float b, int colA, int colB, int w, int d,
 }
 
 bool writeSettlementTiltLine(float s1, float s2, float width) {
-  constexpr int kTiltText = 5006, kTowardsAir = 5010, kTowardsEarth = 5011;
   constexpr float kLargestShown = 2e9f;
   const float ds = s1 - s2;
   if (!(std::fabs(ds) > 0.001f) || width == 0.0f) return false;
@@ -45,9 +45,9 @@ bool writeSettlementTiltLine(float s1, float s2, float width) {
   const float shown = std::fabs(n);
   const int value = shown < kLargestShown ? static_cast<int>(shown) : static_cast<int>(kLargestShown);
   const int digits = static_cast<int>(std::to_string(value).size());
-  const int length = bearingline::startWithRecord(kTiltText);
+  const int length = bearingline::startWithRecord(kTextSettlementTilt);
   bearingline::putI(length + 2, digits, value);
-  const int end = bearingline::putRecord(length + digits + 3, n > 0.0f ? kTowardsAir : kTowardsEarth);
+  const int end = bearingline::putRecord(length + digits + 3, n > 0.0f ? kTextTiltTowardsAir : kTextTiltTowardsEarth);
   bearingline::emit(length + digits + 2 + end);
   return true;
 }

@@ -5,7 +5,7 @@
 
 namespace resultsline {
 
-// OUT(n): report switch n of OutputOptions (1 print).
+// Report switch n of OutputOptions (a kSwitch name), and whether it prints.
 int out(int n);
 bool on(int n);
 // Arms the value-kind suffix "k" before a section heading.
@@ -19,9 +19,9 @@ bool repeatWithoutVariableLoads();
 void writeResultFigure(void (*draw)(), int figure);
 // Text record n from column 1 and values a line: x and y, or H and V.
 void writePairLine(int text, float a, float b, int colA, int colB, int w, int d, int length);
-// The tilt line of the settlement: "Schiefstellung 1 : n" (record 5006) with
-// n the magnitude of width / (s1 - s2) and the side the wall leans to in
-// words (record 5010 towards the air side, 5011 towards the earth side).
+// The tilt line of the settlement: "Schiefstellung 1 : n" (kTextSettlementTilt)
+// with n the magnitude of width / (s1 - s2) and the side the wall leans to in
+// words (kTextTiltTowardsAir or kTextTiltTowardsEarth).
 // s1, s2 are the settlements of the edges at the smaller and the larger x
 // (cm); width is the earth-side minus the air-side x of the foundation base
 // (m), so that a positive ratio leans to the air side whichever way the task

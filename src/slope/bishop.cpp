@@ -12,6 +12,7 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
 #include "slope/slope_factors.h"
+#include "slope/slope_messages.h"
 #include "slope/tension_elements.h"
 
 namespace {
@@ -206,5 +207,5 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
 
 void markSlipCircleNotConverged() {
   W.circleNotConverged = 1;
-  reportMessage(4627);
+  reportMessage(kMsgBishopNotConverging);
 }

@@ -11,6 +11,7 @@
 #include "slope/circle_evaluation.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
+#include "slope/slope_messages.h"
 #include "slope/slope_phase_view.h"
 
 namespace {
@@ -216,7 +217,7 @@ StartEnd runStart(Search& s) {
     }
     return StartEnd::kFinished;
   }
-  reportMessage(4631);
+  reportMessage(kMsgSearchStepLimit);
   if (ProgramControl.programState > 0) return StartEnd::kError;
   return StartEnd::kBounded;
 }
@@ -287,7 +288,7 @@ void startFromChord(Search& s, const Chord& c) {
 void searchSituation1(Search& s, int button) {
   Chord c;
   if (!steepestChord(c)) {
-    raise(4516);
+    raise(kMsgNoRisingGround);
     return;
   }
   const int n = outlineCount();
@@ -315,7 +316,7 @@ void searchSituation1(Search& s, int button) {
       c.x2 = xw + d;
       c.y2 = y0;
     } else {
-      raise(4517);
+      raise(kMsgNoGoverningCircle);
       return;
     }
   }
@@ -348,7 +349,7 @@ void searchSituation2(Search& s, int button) {
   }
   // Nothing evaluated in the whole pass: no minimum to report on. (A last row
   // without a circle after earlier rows with circles keeps their minimum.)
-  if (W.etaMin >= kNone) raise(4517);
+  if (W.etaMin >= kNone) raise(kMsgNoGoverningCircle);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/slope_factors.h"
+#include "slope/slope_messages.h"
 #include "slope/soil_counts.h"
 #include "slope/wedge_coefficients.h"
 #include "model/geometry/segment_tables.h"
@@ -124,7 +125,7 @@ void computeRightEndWedge(const int&) {
 
   // Geometry of the wedge.
   const int nw = W.rightWedgeCount > kWedgePointCapacity ? kWedgePointCapacity : W.rightWedgeCount;
-  if (nw < 2) return fail(4581);
+  if (nw < 2) return fail(kMsgEndWedgeStripOutside);
   const float x1 = W.rightWedgeA(1);
   const float y1 = W.rightWedgeB(1);
   const float xn = W.rightWedgeA(nw);
@@ -150,7 +151,7 @@ void computeRightEndWedge(const int&) {
           H(b, i) = SegmentTables.boundarySlope(b, k) * xs(i) + SegmentTables.boundaryIntercept(b, k);
           found = true;
         }
-      if (!found) return fail(4579);
+      if (!found) return fail(kMsgEndWedgeOutsideBoundary);
     }
   }
   const bool water = CalcOptions.groundwaterOn == kYes;
@@ -163,7 +164,7 @@ void computeRightEndWedge(const int&) {
           yw(i) = SegmentTables.waterSlope(k) * xs(i) + SegmentTables.waterIntercept(k);
           found = true;
         }
-      if (!found) return fail(4580);
+      if (!found) return fail(kMsgEndWedgeOutsideWater);
     }
   }
   for (int i = 1; i <= kWedgeStripCount; ++i) {
@@ -173,7 +174,7 @@ void computeRightEndWedge(const int&) {
         zS(i) = interpolate(W.rightWedgeB(k - 1), W.rightWedgeB(k), W.rightWedgeA(k - 1), W.rightWedgeA(k), xs(i));
         found = true;
       }
-    if (!found) return fail(4581);
+    if (!found) return fail(kMsgEndWedgeStripOutside);
   }
 
   const int formula = chosenSlopeMethod().closedFormEndWedges ? kCoefficientClosedForm : kCoefficientFromSlipPlane;

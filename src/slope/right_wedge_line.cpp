@@ -14,6 +14,7 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/slip_body.h"
 #include "slope/slope_factors.h"
+#include "slope/slope_messages.h"
 #include "slope/soil_counts.h"
 
 namespace {
@@ -105,7 +106,7 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
     yC = yc - r * std::cos(theta);
     float s = 0.0f;
     if (!findLayerOfCirclePoint(xC, yC, L, s, xE)) {
-      reportMessage(4504);
+      reportMessage(kMsgNoBoundaryUnderRightEnd);
       ProgramControl.programState = kStateError;
       return;
     }
@@ -221,7 +222,7 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
           }
         if (j == 0) {
           W.rightWedgeCount = line.count;
-          return error(4505);
+          return error(kMsgRightWedgeOverNoBoundary);
         }
         const float thetaNew = boundedActiveAngle(phiD, beta, pi);
         const float gamma = std::atan(S(L, j));
@@ -247,7 +248,7 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
             }
           if (jp == 0) {
             W.rightWedgeCount = line.count;
-            return error(4506);
+            return error(kMsgRightWedgeUnderNoBoundary);
           }
           beta = std::fmin(phiD, std::atan(S(u, jp)));
           xE = X(u, jp);

@@ -46,7 +46,7 @@ bool reserveScratchName() {
 }
 
 void fail() {
-  reportMessage(4630);
+  reportMessage(kScratchFileMessage);
   ProgramControl.programState = kStateError;
 }
 

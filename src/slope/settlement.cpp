@@ -10,6 +10,7 @@
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "slope/records/settlement_results.h"
+#include "slope/slope_messages.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void interpolateLayerProfile(const float& x, float& level, const int& edge) {
       }
     }
     if (!found) {
-      raise(5000);
+      raise(kMsgSettlementBoundary);
       return;
     }
   }
@@ -116,7 +117,7 @@ void interpolateLayerProfile(const float& x, float& level, const int& edge) {
     // Each turn adds a point, so the capacity also ends a step of 0 or less.
     if (k + added > kProfilePointCapacity) {
       S.profilePointCount[edge] = k;
-      raise(5001);
+      raise(kMsgSettlementProfileFull);
       return;
     }
     if (added == 2) {
@@ -222,7 +223,7 @@ void sumSettlements(const int& variant) {
       const int L = static_cast<int>(S.profileLayer(e, k));
       const float Es = SoilLayers.parameters(L, kSoilEs);
       if (!(Es > 0.0f)) {
-        raise(5002);
+        raise(kMsgSettlementNoStiffness);
         return;
       }
       total = total + S.stressIncrease(e, k) * dz / Es;

@@ -8,6 +8,7 @@
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
+#include "slope/slope_messages.h"
 #include "slope/soil_counts.h"
 
 namespace {
@@ -42,13 +43,13 @@ void buildSliceGrid() {
   const float s = CalcParameters.verticalSliceWidth;
   const float w = xr - xl;
   if (!(s > 0.0f)) {
-    reportMessage(4625);
+    reportMessage(kMsgSliceWidthNotPositive);
     fail(0);
     return;
   }
   if (!(w > 0.0f)) {
     W.sliceCount = 0;
-    reportMessage(4626);
+    reportMessage(kMsgSlipBodyNoWidth);
     return;
   }
   int n;
@@ -81,7 +82,7 @@ void computeLayerHeightsAtSlices() {
         }
       }
       if (!found) {
-        reportMessage(4508);
+        reportMessage(kMsgSliceOutsideBoundary);
         fail(0);
         return;
       }
@@ -104,7 +105,7 @@ void computeWaterLevelsAtSlices() {
       }
     }
     if (!found) {
-      reportMessage(4509);
+      reportMessage(kMsgSliceOutsideWater);
       fail(0);
       return;
     }
@@ -200,7 +201,7 @@ void intersectCircleWithLayerLines(const int& b, int& count) {
       }
     }
   }
-  if (count > kCrossingCapacity) reportMessage(4628);
+  if (count > kCrossingCapacity) reportMessage(kMsgCircleCutsBoundaryOften);
 }
 
 void drawSlipBodyArc(const int& colour) {

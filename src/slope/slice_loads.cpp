@@ -9,6 +9,7 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
 #include "slope/slope_factors.h"
+#include "slope/slope_messages.h"
 #include "wall/records/run_indices.h"
 
 namespace {
@@ -126,7 +127,7 @@ void distributeStripLoadsOnSlices(const int&) {
     int rows = clampCount(T.wallLoadCount, kWallLoadCopyCapacity);
     const int actionRows = kFirstTrapezoidAction - kFirstWallLoadAction - 20;  // 20
     if (rows > actionRows) {
-      reportMessage(4629);
+      reportMessage(kMsgTooManyWallLoads);
       rows = actionRows;
     }
     for (int k = 1; k <= rows; ++k) {

@@ -7,6 +7,7 @@
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/slope_factors.h"
+#include "slope/slope_messages.h"
 #include "slope/soil_counts.h"
 
 namespace {
@@ -99,7 +100,7 @@ void addWallWeightWithin(int j, int count, float least, float greatest) {
   // 1 mm to the left until the count is even (a bounded number of times).
   for (int attempt = 0;; ++attempt) {
     if (!collectWallCrossings(x, count)) {
-      reportMessage(4513);
+      reportMessage(kMsgSliceCutsWallOften);
       ProgramControl.programState = kStateError;
       W.wallCrossingCount = 0;
       return;

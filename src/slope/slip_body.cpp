@@ -12,6 +12,7 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/slice_grid.h"
 #include "slope/slope_factors.h"
+#include "slope/slope_messages.h"
 #include "slope/soil_counts.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
@@ -123,7 +124,7 @@ void classifySlipCircle(const int&, const int& colour, int& result) {
   // The circle has to cut the ground line twice (or four times).
   intersectCircleWithLayerLines(0, n);
   if (n != 2 && n != 4) {
-    reportMessage(4624);
+    reportMessage(kMsgCircleCrossingCount);
     result = n;
     return;
   }
@@ -188,7 +189,7 @@ void findSlipBodyLeftEnd(const int&) {
     float s = 0.0f;
     float segEnd = 0.0f;
     if (!findLayerOfCirclePoint(xP, yP, L, s, segEnd)) {
-      reportMessage(4500);
+      reportMessage(kMsgNoBoundaryUnderLeftEnd);
       ProgramControl.programState = kStateError;
       return;
     }

@@ -14,6 +14,7 @@
 #include "slope/records/slope_results.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/scratch_file.h"
+#include "slope/slope_messages.h"
 #include "slope/slope_phase_view.h"
 #include "wall/records/run_indices.h"
 
@@ -39,7 +40,7 @@ void search(int situation, int button) {
 // damaged file: an error of the run.
 bool scratchFileLost() {
   if (!slipCircleScratchFileWriteFailed()) return false;
-  raise(4630);
+  raise(kScratchFileMessage);
   return true;
 }
 
@@ -113,7 +114,7 @@ void runSlopeStabilityPhase(const int& situation, const int& button) {
   if (situation == 1) clearSlopeResults();
   if (CalcOptions.slopeCheckOn == kNo) return;
   if (!slipCircleScratchFileIsOpen()) {
-    raise(4630);
+    raise(kScratchFileMessage);
     return;
   }
   CalcOptions.showCalculation = 1;
@@ -168,7 +169,7 @@ void searchSlipCircleGrid(const int& situation, const int& button) {
       return;
     }
   }
-  raise(5551);
+  raise(kMsgNoCircleComputed);
 }
 
 void finishSearchPass(const int& situation, const int& button) {
@@ -197,7 +198,7 @@ void evaluateMinimumSlipCircle(const int& situation) {
   W.circleCentreY = W.etaMinCentreY;
   W.circleRadius = W.etaMinRadius;
   if (W.etaMinCentreX == 0.0f && W.etaMinCentreY == 0.0f && CalcOptions.centreDefinition == kSlipCentresGrid) {
-    raise(4517);
+    raise(kMsgNoGoverningCircle);
     return;
   }
   setSlopeViewWindow(kGridSearchView);

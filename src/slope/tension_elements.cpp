@@ -11,6 +11,7 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
 #include "slope/slope_factors.h"
+#include "slope/slope_messages.h"
 #include "slope/tension_stress.h"
 
 namespace {
@@ -138,7 +139,7 @@ bool computeTensionElementEnds(const int& i, float& x1a, float& y1a, float& x1b,
                                float& x2b, float& y2b) {
   x1a = y1a = x1b = y1b = x2a = y2a = x2b = y2b = 0.0f;
   if (TensionInput.firstFacePoint == 0 || TensionInput.lastFacePoint == 0) {
-    reportMessage(4604);
+    reportMessage(kMsgTensionElementNotInFront);
     return false;
   }
   if (i < 1 || i > kReinforcementCapacity) return false;

@@ -20,6 +20,18 @@ namespace {
 constexpr int kLegendHeadRecord = 2069;
 constexpr int kFigureCaptionRecord = 712;  // "Eingabe": figures of the input
 constexpr int kResultCaptionRecord = 7;    // "Berechnungssystem": figures of results
+// Titles of the report figures, by frame type.
+constexpr int kTitleSystem = 9;
+constexpr int kTitleSlipCircles = 2031;
+constexpr int kTitleForcesOnWall = 1588;
+constexpr int kTitleWaterPressure = 1584;
+constexpr int kTitleBaseResultant = 1585;
+constexpr int kTitleBasePressure = 1586;
+constexpr int kTitleWall = 2030;
+constexpr int kTitleOverview = 1680;
+constexpr int kTitleBearingBodies = 1685;     // the bearing check alone
+constexpr int kTitleBearingAndSlope = 7219;
+constexpr int kTitleSlopeCircles = 4003;      // the slope check alone
 constexpr int kLegendText = 80;
 constexpr float kNoFloor = 1e30f;
 
@@ -27,27 +39,27 @@ int titleRecord(int type) {
   switch (type) {
     case kFrameSystem:
     case kFrameGraphicsPage:
-      return 9;
+      return kTitleSystem;
     case kFrameSlipCircle:
-      return 2031;
+      return kTitleSlipCircles;
     case kFrameEarthPressure:
-      return 1588;
+      return kTitleForcesOnWall;
     case kFrameWaterPressure:
-      return 1584;
+      return kTitleWaterPressure;
     case kFrameBaseResultant:
-      return 1585;
+      return kTitleBaseResultant;
     case kFrameBasePressure:
-      return 1586;
+      return kTitleBasePressure;
     case kFrameWall:
-      return 2030;
+      return kTitleWall;
     case kFrameAppendix:
-      return 1680;
+      return kTitleOverview;
     case kFrameFailureBody: {
       // By the checks shown; no title when neither check is on.
       const int bearing = CalcOptions.bearingCheckOn, slope = CalcOptions.slopeCheckOn;
-      if (bearing == kYes && slope == kNo) return 1685;
-      if (bearing == kYes && slope == kYes) return 7219;
-      if (bearing == kNo && slope == kYes) return 4003;
+      if (bearing == kYes && slope == kNo) return kTitleBearingBodies;
+      if (bearing == kYes && slope == kYes) return kTitleBearingAndSlope;
+      if (bearing == kNo && slope == kYes) return kTitleSlopeCircles;
       return 0;
     }
     default:

@@ -52,6 +52,11 @@ constexpr int kLegendLastRow = 65;
 constexpr int kResistanceForceLabel = 1617;
 constexpr int kWaterPressureLabel = 3374;
 constexpr int kBasePressureLabel = 1635;
+// Captions of the circle's safety or utilisation in the slip-circle figures.
+constexpr int kCircleSafetyCaption = 4045;       // the slip-circle figure
+constexpr int kCircleUtilisationCaption = 4046;
+constexpr int kSummarySafetyCaption = 7220;      // the summary's figure
+constexpr int kSummaryUtilisationCaption = 7221;
 constexpr int kNoEarthResistance = 1;
 constexpr int kFrontFaceColour = 5;  // a drawing colour, not a slot
 constexpr int kBaseFillColour = 91;  // fill of the base-pressure diagram in colour
@@ -168,9 +173,11 @@ void drawStabilityFigure(const int& p, const int& kind) {
   const float none = 0.0f;
   if (circle) {
     if (kind == kStabilitySlipCircle)
-      drawTextRecordAt(10, 30, none, none, 0, globalSafety ? 4045 : 4046, slotColour(3), kTextNormal, kTextHorizontal);
+      drawTextRecordAt(10, 30, none, none, 0, globalSafety ? kCircleSafetyCaption : kCircleUtilisationCaption,
+                       slotColour(3), kTextNormal, kTextHorizontal);
     else
-      drawTextRecordAt(10, 35, none, none, 0, globalSafety ? 7220 : 7221, slotColour(3), kTextNormal, kTextHorizontal);
+      drawTextRecordAt(10, 35, none, none, 0, globalSafety ? kSummarySafetyCaption : kSummaryUtilisationCaption,
+                       slotColour(3), kTextNormal, kTextHorizontal);
   }
   SlipCircleWork.labelColumn = kind == kStabilitySlipCircle ? 10 : 160;
   SlipCircleWork.labelRow = 35;

@@ -31,9 +31,6 @@ constexpr int kWindLoadRows = 8;
 constexpr int kStatesChecksPage = 3;
 constexpr int kStatesOutputPage = 4;
 
-// The report switch of "Mauerkräfte, Windlasten".
-constexpr int kWallForceReportSwitch = 6;
-
 int onOff(int count) { return count >= 1 ? kOn : kOff; }
 
 // Program-made toggle changes that undo can take back: read untracked, set,
@@ -209,8 +206,8 @@ void readWallLoadTables() {
   }
 
   if (CalcOptions.wallLoadsOn == kOff && CalcOptions.windLoadsOn == kOff) {
-    switchToggleTracked(c.wallForceDataToggle, OutputOptions.reportSwitch[kWallForceReportSwitch], 0);
-    OutputOptions.reportSwitch[kWallForceReportSwitch] = kOmit;
+    switchToggleTracked(c.wallForceDataToggle, OutputOptions.reportSwitch[kSwitchWallLoadData], 0);
+    OutputOptions.reportSwitch[kSwitchWallLoadData] = kOmit;
   }
   clearCalculationPicture();
   closeReaderGroup(group);

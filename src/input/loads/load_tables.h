@@ -18,8 +18,8 @@ void readGroundLoadTables();
 // The wall-load list holds 100 loads: loads behind those the table showed
 // at its last reading (a task file may hold more than 20) are kept behind
 // the table's rows, never dropped. With both wall lists empty the report
-// switch "Mauerkräfte, Windlasten" (OUT(6)) becomes 2 and its toggle goes
-// off (undoably).
+// switch "Mauerkräfte, Windlasten" (kSwitchWallLoadData) becomes kOmit and
+// its toggle goes off (undoably).
 void readWallLoadTables();
 
 // Callbacks of the two tables of a load page, their buttons "Last

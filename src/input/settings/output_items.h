@@ -1,5 +1,5 @@
 // The items of the "Ausgabeumf." pages in the order the page reader reads
-// them: report switch OUT(k) with its widget, and for the twelve report
+// them: report switch k with its widget, and for the twelve report
 // figures their number j, whose "groß" toggle and scale entry follow the
 // switch.
 #pragma once
@@ -18,11 +18,11 @@ struct OutputItem {
 
 std::span<const OutputItem> outputItems();
 
-// The item of OUT(k); nullptr when OUT(k) has no widget.
+// The item of report switch k; nullptr when the switch has no widget.
 const OutputItem* outputItemOf(int k);
 
 int outputItemWidget(const OutputItem& item);
-// The switch widget of OUT(k); 0 when it has none.
+// The widget of report switch k; 0 when it has none.
 int outputSwitchWidget(int k);
 
 // The "groß" toggle and the scale entry of figure j (1..12); 0 otherwise.

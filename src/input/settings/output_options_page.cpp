@@ -44,7 +44,7 @@ void readItem(const OutputItem& item) {
 }
 
 // Stores a report switch and shows it in its widget as a tracked set
-// (OUT(3) has no widget).
+// (kSwitchPresetOnly has no widget).
 void presetSwitch(int k, int value) {
   OutputOptions.reportSwitch[k] = value;
   const OutputItem* item = outputItemOf(k);
@@ -66,17 +66,17 @@ bool presetPart(int k) {
          (k >= 41 && k <= 46) || (k >= 48 && k <= 53);
 }
 
-// Both presets: parts and figures (OUT(3), which has no widget, with them),
-// the two slip-circle lists, the two summaries, and normal size for the
-// figures `firstFigure` to `lastFigure`.
+// Both presets: parts and figures (kSwitchPresetOnly, which has no widget,
+// with them), the two slip-circle lists, the two summaries, and normal size
+// for the figures `firstFigure` to `lastFigure`.
 void applyPreset(int parts, int circles, int summaries, int firstFigure, int lastFigure) {
   beginUndoGroup();
   for (int k = 1; k <= kReportSwitches; ++k)
     if (presetPart(k)) presetSwitch(k, parts);
-  presetSwitch(19, circles);
-  presetSwitch(47, circles);
-  presetSwitch(58, summaries);
-  presetSwitch(59, summaries);
+  presetSwitch(kSwitchSlipCircleList, circles);
+  presetSwitch(kSwitchJointSlipCircleList, circles);
+  presetSwitch(kSwitchInputSummary, summaries);
+  presetSwitch(kSwitchResultsSummary, summaries);
   for (int j = firstFigure; j <= lastFigure; ++j) presetFullSize(j, kNormalSize);
   endUndoGroup();
   updateInputWidgetStates(kStatesOutput);

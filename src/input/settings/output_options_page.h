@@ -1,4 +1,4 @@
-// The "Ausgabeumf." pages: the report switches OUT(k) of OutputOptions, the
+// The "Ausgabeumf." pages: the report switches of OutputOptions, the
 // "groß" switch and scale of the twelve report figures, and the presets
 // "Kurzausdruck" and "Langausdruck". Widgets from the main-window builder
 // (shell/input_forms/output_pages.cpp).

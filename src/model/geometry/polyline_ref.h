@@ -29,8 +29,8 @@ PolylineRef polyline(const Arr<float, 1, N>& x, const Arr<float, 1, N>& y) {
   return PolylineRef{x.data(), y.data(), N};
 }
 
-// Row i of a pair of two-dimensional point tables X(i, 1..N), Y(i, 1..N), as the
-// layer boundaries are kept (the second index varies fastest, so a row is
+// Row i of a pair of two-dimensional point tables x and y (points 1..N of
+// row i), as the layer boundaries are kept (the second index varies fastest, so a row is
 // contiguous).
 template <int Lo1, int Hi1, int N>
 PolylineRef polylineRow(const Arr2<float, Lo1, Hi1, 1, N>& x, const Arr2<float, Lo1, Hi1, 1, N>& y, int i) {

@@ -14,10 +14,10 @@
 #include "model/records/water_lines.h"
 
 struct SegmentTablesRecord {
-  Arr2<float, 0, kLayerCapacity, 1, kPolylinePoints> boundarySlope;      // S(i, k)
-  Arr2<float, 0, kLayerCapacity, 1, kPolylinePoints> boundaryIntercept;  // B(i, k)
-  Arr<float, 1, kWaterPoints> waterSlope;                                // line A: S(k)
-  Arr<float, 1, kWaterPoints> waterIntercept;                            // line A: B(k)
+  Arr2<float, 0, kLayerCapacity, 1, kPolylinePoints> boundarySlope;      // boundary i, segment k
+  Arr2<float, 0, kLayerCapacity, 1, kPolylinePoints> boundaryIntercept;  // boundary i, segment k
+  Arr<float, 1, kWaterPoints> waterSlope;                                // line A, segment k
+  Arr<float, 1, kWaterPoints> waterIntercept;                            // line A, segment k
 };
 
 extern SegmentTablesRecord SegmentTables;
@@ -26,8 +26,9 @@ extern SegmentTablesRecord SegmentTables;
 constexpr int kWaterLineB = 1;
 
 // Fills slope and intercept of every boundary 0..layer count of SoilLayers
-// (a boundary with fewer than 2 points is skipped): S = dy / dx and
-// B = Y(k) - S * X(k). Counts beyond the capacity are taken as the capacity.
+// (a boundary with fewer than 2 points is skipped): the slope dy / dx of the
+// segment ending at point (x, y), and the intercept y - slope * x. Counts
+// beyond the capacity are taken as the capacity.
 void computeLayerBoundarySegments();
 
 // Likewise for groundwater line A; skipped when CalcOptions has groundwater

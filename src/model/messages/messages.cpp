@@ -241,7 +241,7 @@ void markFailedCheckLine(char* line, int lineLength, int position) {
   if (position + 1 >= 1 && position + 1 <= lineLength) line[position] = '\x02';
   const int savedMode = ProgramControl.unitTable.outputMode;
   ProgramControl.unitTable.outputMode = kOutputRecording;
-  reportMessage(21);
+  reportMessage(kMsgFailedCheckLine);
   ProgramControl.programState = kStateOk;
   ProgramControl.unitTable.outputMode = savedMode;
 }

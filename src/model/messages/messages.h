@@ -20,6 +20,9 @@
 
 #include "kit/base/fixed_text.h"
 
+// The message that markFailedCheckLine records: a check of the report failed.
+constexpr int kMsgFailedCheckLine = 21;
+
 // Value kinds recorded with every message.
 constexpr int kMessageNoValue = 0;
 constexpr int kMessageInt = 1;
@@ -62,8 +65,8 @@ bool containsSubstring(std::string_view text, std::string_view word);
 
 // Marks a report line as a failed check: the byte 1 at `position` (1-based)
 // and the byte 2 at position + 1 of the line (positions beyond the line are
-// skipped), then records message 21 without a box and leaves the state word at
-// 0; the output mode word is restored.
+// skipped), then records kMsgFailedCheckLine without a box and leaves the
+// state word at 0; the output mode word is restored.
 void markFailedCheckLine(char* line, int lineLength, int position);
 template <int N>
 void markFailedCheckLine(FixedText<N>& line, int position) {

@@ -17,7 +17,7 @@ constexpr int kDrawingColourCount = 10;
 
 // Colour number per drawing element; colour c is drawn with palette entry c + 1.
 struct DrawingColoursRecord {
-  Arr<int, 1, kDrawingColourCount> colour;  // COL(1..10)
+  Arr<int, 1, kDrawingColourCount> colour;  // colours of drawing elements 1..10
 };
 
 struct UnitTableRecord {

@@ -29,8 +29,8 @@ struct SoilLayersRecord {
   Arr2<float, 1, kLayerCapacity, 1, kPolylinePoints> layerPageY;
   int groundLinePointCount;                              // 0..30
   int layerCount;                                        // 0..20
-  Arr<int, 0, kLayerCapacity> boundaryPointCount;        // NPTS(0:20)
-  Arr<FixedText<80>, 0, kLayerCapacity> layerName;       // NAME(0:20); NAME(0) is "GOK"
+  Arr<int, 0, kLayerCapacity> boundaryPointCount;        // points of boundary 0..20 (0: the ground line)
+  Arr<FixedText<80>, 0, kLayerCapacity> layerName;       // names of layers 0..20; layer 0 is "GOK"
 };
 
 extern SoilLayersRecord SoilLayers;

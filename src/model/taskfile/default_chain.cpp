@@ -15,7 +15,8 @@ namespace {
 
 float toRadians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
-// D1: the bearing-capacity factors by method M and design situation S.
+// The first step of the chain: the bearing-capacity factors by method m and
+// design situation s.
 void bearingFactorDefaults() {
   PartialFactorsRecord& f = PartialFactors;
   int& s = CalcOptions.designSituation;

@@ -7,7 +7,7 @@
 namespace taskfile {
 
 // Part B of the file can be missing from any record on; the reader then takes
-// the defaults of the default chain from step D(from) to D9.
+// the defaults of the default chain from step `from` to its last step, 9.
 void applyDefaultChain(int from);
 
 // What every read file gets after part B or the default chain: full-page

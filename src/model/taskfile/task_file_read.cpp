@@ -107,8 +107,8 @@ class Reader {
 
 float oneIfZero(float v) { return v == 0.0f ? 1.0f : v; }
 
-// A10: wall type and selected element (0 is taken as 1; the element indexes
-// the catalogue, so it must name an entry).
+// The record of wall type and selected element (an element 0 is taken as 1;
+// the element indexes the catalogue, so it must name an entry).
 void readWallType(Reader& r) {
   r.next();
   WallModel.wallType = r.i4();
@@ -118,7 +118,8 @@ void readWallType(Reader& r) {
   WallModel.selectedElement = e;
 }
 
-// A12 to A17.
+// The records of the selected element and the wall: its name, size,
+// foundation, friction and fill.
 void readWallRecords(Reader& r) {
   const int e = WallModel.selectedElement;
   char name[kCatalogueNameUsed];
@@ -149,7 +150,7 @@ void readWallRecords(Reader& r) {
 }
 
 void readPartA(Reader& r) {
-  // A1-A2: footer lines; more than 25 are read and dropped.
+  // The footer lines; more than 25 are read and dropped.
   int footer = r.nextInt();
   if (footer < 0) throw Unreadable{};
   for (int i = 1; i <= footer; ++i) {
@@ -158,10 +159,10 @@ void readPartA(Reader& r) {
   }
   UiState.footerLineCount = footer > kFooterLineCount ? kFooterLineCount : footer;
   callHook(&TaskUiHooks::showFooterLinesRtf);
-  // A3-A4.
+  // The project name and the general text.
   r.next().text(TaskTexts.projectName.c, 80);
   for (int i = 1; i <= kGeneralLineCount; ++i) r.next().text(TaskTexts.generalLines[i].c, 80);
-  // A5: the ground line, also boundary 0.
+  // The ground line, also boundary 0.
   const int m = r.next().count(kPolylinePoints);
   SoilLayers.groundLinePointCount = m;
   for (int i = 1; i <= m; ++i) {
@@ -171,7 +172,7 @@ void readPartA(Reader& r) {
     SoilLayers.boundaryX(0, i) = SoilLayers.groundLineX[i];
     SoilLayers.boundaryY(0, i) = SoilLayers.groundLineY[i];
   }
-  // A6: the groundwater line.
+  // The groundwater line.
   const int g = r.next().count(kWaterPoints);
   WaterLines.gwPointCount = g;
   for (int i = 1; i <= g; ++i) {
@@ -179,7 +180,7 @@ void readPartA(Reader& r) {
     WaterLines.gwX[i] = r.r4();
     WaterLines.gwY[i] = r.r4();
   }
-  // A7-A9: foundation values and the outline.
+  // Foundation values and the outline.
   r.next();
   WallModel.foundationUnitWeight = r.r4();
   WallModel.baseFrictionAngle = r.r4();
@@ -198,13 +199,14 @@ void readPartA(Reader& r) {
     GeometryConstants.outlineX[i] = GroundPoints.outlineX[i];
     GeometryConstants.outlineY[i] = GroundPoints.outlineY[i];
   }
-  // A10-A17; the wall height follows point 1 of the outline (not for type 3).
+  // Wall type, element and wall; the wall height follows point 1 of the
+  // outline (not for type 3).
   readWallType(r);
   WallModel.doubleElementRows = r.nextInt();
   readWallRecords(r);
   if (WallModel.wallType != kWallTypeNoise && k >= 1)
     WallElements.wallHeight = GroundPoints.outlineY[1] - WallElements.referenceY;
-  // A18-A21: the layers.
+  // The layers: names, boundaries, soil parameters.
   const int layers = r.nextInt();
   if (layers > kLayerCapacity) throw Unreadable{};
   SoilLayers.layerCount = layers > 0 ? layers : 0;  // 0 or less: no layers
@@ -225,11 +227,11 @@ void readPartA(Reader& r) {
       for (int c = 1; c <= kSoilParameters; ++c) SoilLayers.parameters(i, c) = r.r4();
     }
   }
-  // A22: the twenty switches; a 0 becomes its default.
+  // The twenty switches; a 0 becomes its default.
   for (int n = 1; n <= kCalcOptionsWords; ++n) calcOptionsWord(n) = r.nextInt();
   taskfile::settleZeroSwitches();
   CalcOptionsRecord& o = CalcOptions;
-  // A23-A26: the load lists that are switched on.
+  // The load lists that are switched on.
   LoadTablesRecord& l = LoadTables;
   l.lineLoadCount = 0;
   if (o.lineLoadsOn == kYes) {
@@ -279,7 +281,7 @@ void readPartA(Reader& r) {
     }
     l.windLoadCount = n;
   }
-  // A27-A39.
+  // Calculation parameters and report switches.
   CalcParametersRecord& p = CalcParameters;
   r.next();
   p.earthPressureStripWidth = r.r4();
@@ -305,10 +307,10 @@ void readPartA(Reader& r) {
   p.centreSpacing = r.nextFloat();
   p.earthResistanceFactor = r.nextFloat();
   p.verticalEarthResistanceOn = r.nextInt();
-  // A40: the wall records once more, read over the first copy.
+  // The wall records once more, read over the first copy.
   readWallType(r);
   readWallRecords(r);
-  // A41-A50.
+  // Design situation, partial factors, switches and figure words.
   PartialFactorsRecord& f = PartialFactors;
   o.designSituation = r.nextInt();
   r.next();
@@ -339,42 +341,43 @@ void readPartA(Reader& r) {
   }
 }
 
-// Part B; returns the step of the default chain to take (0: the file is complete).
+// Part B, the records later versions appended, in the order they were added;
+// returns the step of the default chain to take (0: the file is complete).
 int readPartB(Reader& r) {
   int chainFrom = 1;
   try {
-    const float sliding = r.nextFloat();                                          // B1
+    const float sliding = r.nextFloat();
     PartialFactors.brgSlidingFactor = oneIfZero(sliding);
-    WallElements.foundationTopInclination = r.nextFloat();                       // B2
+    WallElements.foundationTopInclination = r.nextFloat();
     if (WallModel.wallType == kWallTypeNoise) WallElements.foundationTopInclination = 0.0f;
-    const int rows = r.next().count(kElementRowCapacity);                        // B3
-    for (int i = 1; i <= rows; ++i) {                                            // B4
+    const int rows = r.next().count(kElementRowCapacity);
+    for (int i = 1; i <= rows; ++i) {
       r.next();
       for (int k = 1; k <= kElementRowValues; ++k) WallElements.elementRows(i, k) = r.r4();
     }
     WallModel.elementRowCount = rows;
     chainFrom = 3;
-    WallElements.foundationBaseInclination = r.nextFloat();                      // B5
+    WallElements.foundationBaseInclination = r.nextFloat();
     chainFrom = 4;
-    WallModel.inclinationFace = r.nextInt();                                     // B6
+    WallModel.inclinationFace = r.nextInt();
     chainFrom = 5;
-    CalcParameters.passiveReductionFactor = r.nextFloat();                       // B7
+    CalcParameters.passiveReductionFactor = r.nextFloat();
     chainFrom = 6;
-    r.next();                                                                    // B8
+    r.next();
     CalcOptions.slopeDesignSituation = r.i4();
     CalcOptions.consequenceClass = r.i4();
     chainFrom = 7;
-    if (CalcOptions.surfaceLoadsOn == kYes) {                                    // B9
+    if (CalcOptions.surfaceLoadsOn == kYes) {
       for (int i = 1; i <= LoadTables.surfaceLoadCount; ++i)
         LoadTables.surfaceLoadValue(i, kLoadEnd) = r.nextFloat();
     }
     chainFrom = 8;
-    r.next();                                                                    // B10
+    r.next();
     PartialFactors.brgWaterFactor = r.r4();
     PartialFactors.slopeWaterFactor = r.r4();
     chainFrom = 9;
-    const int sections = r.next().count(kInclinationSectionCapacity);            // B11
-    for (int i = 1; i <= sections; ++i) {                                        // B12
+    const int sections = r.next().count(kInclinationSectionCapacity);
+    for (int i = 1; i <= sections; ++i) {
       r.next();
       WallElements.sectionElevation[i] = r.r4();
       WallElements.sectionAngle[i] = r.r4();

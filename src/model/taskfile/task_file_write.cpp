@@ -45,12 +45,13 @@ void putText(recfile::RecordFile& f, const T& text) {
   f.endRecord();
 }
 
-// A10: wall type and selected element.
+// The record of wall type and selected element.
 void putWallType(recfile::RecordFile& f) {
   putInts(f, WallModel.wallType, WallModel.selectedElement);
 }
 
-// A12 to A17: the selected element and the wall (written twice, with A10).
+// The records of the selected element and the wall (written twice, each time
+// after the wall type).
 void putWallRecords(recfile::RecordFile& f) {
   const int e = selectedEntry();
   putText(f, ElementCatalogueNames.names[e].sub(1, kCatalogueNameUsed));
@@ -69,17 +70,17 @@ void putPoints(recfile::RecordFile& f, int count, const float* x, const float* y
 }
 
 void putPartA(recfile::RecordFile& f) {
-  // A1-A4: footer, project name, general text.
+  // Footer, project name, general text.
   const int footer = clampCount(UiState.footerLineCount, kFooterLineCount);
   putInts(f, footer);
   for (int i = 1; i <= footer; ++i) putText(f, FooterLines.lines[i]);
   putText(f, TaskTexts.projectName);
   for (int i = 1; i <= kGeneralLineCount; ++i) putText(f, TaskTexts.generalLines[i]);
-  // A5-A6: ground line and groundwater line.
+  // Ground line and groundwater line.
   putPoints(f, clampCount(SoilLayers.groundLinePointCount, kPolylinePoints), SoilLayers.groundLineX.data(),
             SoilLayers.groundLineY.data());
   putPoints(f, clampCount(WaterLines.gwPointCount, kWaterPoints), WaterLines.gwX.data(), WaterLines.gwY.data());
-  // A7-A9: foundation values and the outline.
+  // Foundation values and the outline.
   putFloats(f, WallModel.foundationUnitWeight, WallModel.baseFrictionAngle);
   const int k = clampCount(WallModel.outlineCount, kOutlineCapacity);
   putInts(f, k, WallModel.firstWallPoint, WallModel.lastWallPoint);
@@ -91,11 +92,11 @@ void putPartA(recfile::RecordFile& f) {
     GeometryConstants.outlineX[i] = GroundPoints.outlineX[i];
     GeometryConstants.outlineY[i] = GroundPoints.outlineY[i];
   }
-  // A10-A17.
+  // Wall type, element and wall.
   putWallType(f);
   putInts(f, WallModel.doubleElementRows);
   putWallRecords(f);
-  // A18-A21: layers.
+  // Layers: names, boundaries, soil parameters.
   const int layers = clampCount(SoilLayers.layerCount, kLayerCapacity);
   putInts(f, layers);
   for (int i = 1; i <= layers; ++i) putText(f, SoilLayers.layerName[i]);
@@ -109,13 +110,13 @@ void putPartA(recfile::RecordFile& f) {
     for (int k2 = 1; k2 <= kSoilParameters; ++k2) f.putFloat(SoilLayers.parameters(i, k2));
     f.endRecord();
   }
-  // A22: the twenty switches; then the same replacements as the reader.
+  // The twenty switches; then the same replacements as the reader.
   for (int n = 1; n <= kCalcOptionsWords; ++n) putInts(f, calcOptionsWord(n));
   if (CalcOptions.switch17 == 0) CalcOptions.switch17 = 2;
   if (CalcOptions.switch18 == 0) CalcOptions.switch18 = 2;
   if (CalcOptions.switch19 == 0) CalcOptions.switch19 = 1;
   if (CalcOptions.earthResistance == 0) CalcOptions.earthResistance = 1;
-  // A23-A26: the load lists that are switched on.
+  // The load lists that are switched on.
   const LoadTablesRecord& l = LoadTables;
   if (CalcOptions.lineLoadsOn == kYes) {
     const int n = clampCount(l.lineLoadCount, kLineLoadCapacity);
@@ -155,7 +156,7 @@ void putPartA(recfile::RecordFile& f) {
       putFloats(f, l.windTopY[i], l.windBottomY[i], l.windTopPressure[i], l.windBottomPressure[i]);
     }
   }
-  // A27-A39: parameters and report switches.
+  // Calculation parameters and report switches.
   const CalcParametersRecord& p = CalcParameters;
   putFloats(f, p.earthPressureStripWidth, p.verticalSliceWidth, p.horizontalSliceWidth);
   putFloats(f, p.failurePlaneFactor);
@@ -170,10 +171,10 @@ void putPartA(recfile::RecordFile& f) {
   putFloats(f, p.centreSpacing);
   putFloats(f, p.earthResistanceFactor);
   putInts(f, p.verticalEarthResistanceOn);
-  // A40: the wall records once more.
+  // The wall records once more.
   putWallType(f);
   putWallRecords(f);
-  // A41-A50: design situation, partial factors, switches, figure words.
+  // Design situation, partial factors, switches, figure words.
   const PartialFactorsRecord& pf = PartialFactors;
   putInts(f, CalcOptions.designSituation);
   putFloats(f, pf.brgActionFactor, pf.brgUnitWeightFactor, pf.brgFrictionFactor, pf.brgCohesionFactor);
@@ -193,29 +194,30 @@ void putPartA(recfile::RecordFile& f) {
   }
 }
 
+// Part B, the records later versions appended, in the order they were added.
 void putPartB(recfile::RecordFile& f) {
   const PartialFactorsRecord& pf = PartialFactors;
-  putFloats(f, pf.brgSlidingFactor);                                           // B1
-  putFloats(f, WallElements.foundationTopInclination);                         // B2
+  putFloats(f, pf.brgSlidingFactor);
+  putFloats(f, WallElements.foundationTopInclination);
   const int rows = clampCount(WallModel.elementRowCount, kElementRowCapacity);
-  putInts(f, rows);                                                            // B3
-  for (int i = 1; i <= rows; ++i) {                                            // B4
+  putInts(f, rows);
+  for (int i = 1; i <= rows; ++i) {
     f.beginRecord();
     for (int k = 1; k <= kElementRowValues; ++k) f.putFloat(WallElements.elementRows(i, k));
     f.endRecord();
   }
-  putFloats(f, WallElements.foundationBaseInclination);                        // B5
-  putInts(f, WallModel.inclinationFace);                                       // B6
-  putFloats(f, CalcParameters.passiveReductionFactor);                         // B7
-  putInts(f, CalcOptions.slopeDesignSituation, CalcOptions.consequenceClass);  // B8
-  if (CalcOptions.surfaceLoadsOn == kYes) {                                    // B9
+  putFloats(f, WallElements.foundationBaseInclination);
+  putInts(f, WallModel.inclinationFace);
+  putFloats(f, CalcParameters.passiveReductionFactor);
+  putInts(f, CalcOptions.slopeDesignSituation, CalcOptions.consequenceClass);
+  if (CalcOptions.surfaceLoadsOn == kYes) {
     const int n = clampCount(LoadTables.surfaceLoadCount, kSurfaceLoadCapacity);
     for (int i = 1; i <= n; ++i) putFloats(f, LoadTables.surfaceLoadValue(i, kLoadEnd));
   }
-  putFloats(f, pf.brgWaterFactor, pf.slopeWaterFactor);                        // B10
+  putFloats(f, pf.brgWaterFactor, pf.slopeWaterFactor);
   const int sections = clampCount(WallModel.inclinationSectionCount, kInclinationSectionCapacity);
-  putInts(f, sections);                                                        // B11
-  for (int i = 1; i <= sections; ++i) {                                        // B12
+  putInts(f, sections);
+  for (int i = 1; i <= sections; ++i) {
     putFloats(f, WallElements.sectionElevation[i], WallElements.sectionAngle[i]);
   }
 }

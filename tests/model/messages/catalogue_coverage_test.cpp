@@ -93,24 +93,70 @@ std::vector<std::vector<std::string>> callArguments(const std::string& text, con
   return calls;
 }
 
-// An integer literal (optionally negative) as the whole argument.
-bool literalNumber(std::string arg, int& value) {
+std::string withoutBlanks(std::string arg) {
   arg.erase(std::remove_if(arg.begin(), arg.end(), [](unsigned char c) { return std::isspace(c); }), arg.end());
+  return arg;
+}
+
+// An integer literal (optionally negative) as the whole argument.
+bool literalNumber(const std::string& arg, int& value) {
   static const std::regex number("-?[0-9]+");
-  if (!std::regex_match(arg, number)) return false;
-  value = std::stoi(arg);
+  const std::string a = withoutBlanks(arg);
+  if (!std::regex_match(a, number)) return false;
+  value = std::stoi(a);
   return true;
 }
 
-// Literal first (or n-th) arguments of the given calls across the sources.
+// The integer constants (constexpr int kName = N;) a source file sees: its
+// own and those of the headers it includes, followed through their own
+// includes (paths relative to src/).
+using Constants = std::map<std::string, int>;
+Constants visibleConstants(const std::string& path, const std::map<std::string, std::string>& files) {
+  static const std::regex constant("constexpr\\s+int\\s+(k\\w+)\\s*=\\s*(-?[0-9]+)\\s*;");
+  static const std::regex include("#include\\s+\"([^\"]+)\"");
+  const std::string srcRoot = (fs::path(testenv::sourceDir()) / "src").string() + "/";
+  Constants found;
+  std::set<std::string> seen;
+  std::vector<std::string> todo{path};
+  while (!todo.empty()) {
+    const std::string file = todo.back();
+    todo.pop_back();
+    const auto it = files.find(file);
+    if (!seen.insert(file).second || it == files.end()) continue;
+    const std::string& text = it->second;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), constant); m != std::sregex_iterator(); ++m)
+      found.emplace((*m)[1], std::stoi((*m)[2]));
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), include); m != std::sregex_iterator(); ++m)
+      todo.push_back(srcRoot + (*m)[1].str());
+  }
+  return found;
+}
+
+// A literal or a named constant (either optionally negated) as the whole
+// argument.
+bool numberOrConstant(const std::string& arg, const Constants& constants, int& value) {
+  if (literalNumber(arg, value)) return true;
+  std::string a = withoutBlanks(arg);
+  const bool negative = !a.empty() && a[0] == '-';
+  if (negative) a.erase(0, 1);
+  const auto it = constants.find(a);
+  if (it == constants.end()) return false;
+  value = negative ? -it->second : it->second;
+  return true;
+}
+
+// First (or n-th) arguments of the given calls across the sources that are a
+// literal or a named constant, with the value the constant stands for.
 std::map<int, std::string> literalArguments(const std::vector<std::pair<std::string, size_t>>& calls, bool absolute) {
   std::map<int, std::string> found;  // number -> first file that uses it
-  for (const auto& [path, raw] : sourceFiles()) {
+  const auto files = sourceFiles();
+  for (const auto& [path, raw] : files) {
     const std::string text = withoutComments(raw);
+    const Constants constants = visibleConstants(path, files);
     for (const auto& [name, index] : calls) {
       for (const auto& args : callArguments(text, name)) {
         int n = 0;
-        if (index < args.size() && literalNumber(args[index], n)) {
+        if (index < args.size() && numberOrConstant(args[index], constants, n)) {
           if (absolute) n = std::abs(n);
           found.emplace(n, path);
         }
@@ -118,6 +164,25 @@ std::map<int, std::string> literalArguments(const std::vector<std::pair<std::str
     }
   }
   return found;
+}
+
+// Calls of the given routines across the sources whose argument is a bare
+// number; each as "file: call".
+std::vector<std::string> bareNumberCalls(const std::vector<std::pair<std::string, size_t>>& calls,
+                                         const std::string& under) {
+  std::vector<std::string> bare;
+  for (const auto& [path, raw] : sourceFiles()) {
+    if (path.find(under) == std::string::npos) continue;
+    const std::string text = withoutComments(raw);
+    for (const auto& [name, index] : calls) {
+      for (const auto& args : callArguments(text, name)) {
+        int n = 0;
+        if (index < args.size() && literalNumber(args[index], n))
+          bare.push_back(path + ": " + name + "(" + withoutBlanks(args[index]) + ")");
+      }
+    }
+  }
+  return bare;
 }
 
 std::string cataloguePath() { return testenv::dataDir() + "90/HskError.txt"; }
@@ -141,14 +206,81 @@ TEST(SourceScanner, FindsEveryCallForm) {
   EXPECT_EQ(draw[0][5], " 712");
 }
 
+TEST(SourceScanner, ResolvesNamedConstantsThroughIncludes) {
+  const std::string root = (fs::path(testenv::sourceDir()) / "src").string() + "/";
+  const std::map<std::string, std::string> files = {
+      {root + "a/a.cpp", "#include \"a/a.h\"\nconstexpr int kOwn = 7;\n"},
+      {root + "a/a.h", "#include \"b/b.h\"\nconstexpr int kMsgA = 4630;\n"},
+      {root + "b/b.h", "constexpr int kTextB = 1608;  // a caption\n"},
+      {root + "c/c.h", "constexpr int kNotSeen = 5;\n"}};
+  const Constants seen = visibleConstants(root + "a/a.cpp", files);
+  EXPECT_EQ(seen, (Constants{{"kOwn", 7}, {"kMsgA", 4630}, {"kTextB", 1608}}));
+  int n = 0;
+  EXPECT_TRUE(numberOrConstant(" -kTextB", seen, n));
+  EXPECT_EQ(n, -1608);
+  EXPECT_FALSE(numberOrConstant("kTextB + k", seen, n));
+  EXPECT_FALSE(numberOrConstant("kNotSeen", seen, n));
+}
+
+// Message numbers and the text records of the report are named where they
+// are used: no routine that raises a message gets a bare number, and no
+// report routine that writes a text record does.
+TEST(SourceScanner, MessageAndReportTextCallsNameTheirNumbers) {
+  const auto messages = bareNumberCalls({{"reportMessage", 0},
+                                         {"reportMessageInt", 0},
+                                         {"reportMessageIntReal", 0},
+                                         {"reportMessageReal", 0},
+                                         {"raiseMessage", 1},
+                                         {"raiseMessageInt", 1},
+                                         {"writeMessageTextToReport", 0},
+                                         {"failSwitch", 0},
+                                         {"error", 0},
+                                         {"raise", 0}},
+                                        "");
+  EXPECT_TRUE(messages.empty()) << messages.size() << " bare message numbers, first " << messages.front();
+  const auto texts = bareNumberCalls({{"readTextRecord", 0},
+                                      {"drawTextRecordAt", 5},
+                                      {"writeChapterHeading", 0},
+                                      {"writeSectionHeading", 0},
+                                      {"writeSubsectionHeading", 0},
+                                      {"writeCaption", 0},
+                                      {"writeTextsWithRule", 0},
+                                      {"startWithRecord", 0},
+                                      {"writeRecordLine", 0},
+                                      {"writeRecordAlone", 0},
+                                      {"writeRecordWithF", 0},
+                                      {"writeRecordPair", 0},
+                                      {"writeRecordPair", 1},
+                                      {"putRecord", 1},
+                                      {"recordText", 0},
+                                      {"on", 0},
+                                      {"out", 0}},
+                                     "/src/report/");
+  EXPECT_TRUE(texts.empty()) << texts.size() << " bare text records or switches, first " << texts.front();
+}
+
 TEST(MessageCatalogue, EveryRaisedNumberHasAnEntry) {
   const std::vector<int> listed = listCatalogueNumbers(cataloguePath());
   ASSERT_FALSE(listed.empty()) << "catalogue not built: " << cataloguePath();
   const std::set<int> inCatalogue(listed.begin(), listed.end());
   const auto raised = literalArguments(
-      {{"reportMessage", 0}, {"reportMessageInt", 0}, {"reportMessageIntReal", 0}, {"reportMessageReal", 0}}, false);
-  EXPECT_FALSE(raised.empty());
-  for (const auto& [n, path] : raised) EXPECT_TRUE(inCatalogue.count(n)) << "message " << n << " raised in " << path;
+      {{"reportMessage", 0},
+       {"reportMessageInt", 0},
+       {"reportMessageIntReal", 0},
+       {"reportMessageReal", 0},
+       {"raiseMessage", 1},
+       {"raiseMessageInt", 1},
+       // the local raising routines of the bearing and slope checks
+       {"fail", 0},
+       {"failSwitch", 0},
+       {"error", 0},
+       {"raise", 0}},
+      false);
+  EXPECT_GT(raised.size(), 150u);
+  for (const auto& [n, path] : raised) {
+    if (n == 0) continue;  // a local routine that only sets the state word
+    EXPECT_TRUE(inCatalogue.count(n)) << "message " << n << " raised in " << path;
+  }
 }
 
 TEST(MessageCatalogue, EntriesAreWellFormed) {
@@ -233,8 +365,14 @@ TEST(TextDatabase, EveryRecordReadInTheSourcesExistsAndIsNotBlank) {
                                          {"writeChapterHeading", 0},
                                          {"writeSectionHeading", 0},
                                          {"writeSubsectionHeading", 0},
-                                         {"writeCaption", 0}},
+                                         {"writeCaption", 0},
+                                         {"startWithRecord", 0},
+                                         {"writeRecordLine", 0},
+                                         {"writeRecordAlone", 0},
+                                         {"writeRecordWithF", 0},
+                                         {"putRecord", 1}},
                                         true);
+  EXPECT_GT(records.size(), 150u);
   for (const auto& [n, path] : records) {
     const std::string text = textRecordBytes(db, n);
     EXPECT_NE(text.find_first_not_of(std::string(" \0", 2)), std::string::npos)
