@@ -8,7 +8,7 @@
 // OutputOptions through the tracked readers, in one undo group: a toggle
 // that is on stores 1, off 2; the two slip-circle lists their entry (1
 // "alle", 2 "Eta-min", 3 "keine"); a scale its integer part. "Querschnitt der
-// Geometrie" is reportSwitch[10] (CalcOptions.switch10 is not touched). The
+// Geometrie" is kSwitchGeometryFigure (CalcOptions.switch10 is not touched). The
 // widget states follow (updateInputWidgetStates, mode 4). Reports nothing.
 void readOutputOptionsPage();
 

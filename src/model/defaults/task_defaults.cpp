@@ -160,11 +160,11 @@ void setCalculationBase() {
 
 void setOutputBase() {
   OutputOptionsRecord& out = OutputOptions;
-  for (int i = 1; i <= 18; ++i) out.reportSwitch[i] = kPrint;
-  out.reportSwitch[19] = 2;  // "Eta-min"
-  out.reportSwitch[20] = kOmit;
-  for (int i = 21; i <= 27; ++i) out.reportSwitch[i] = kPrint;
-  out.reportSwitch[40] = kPrint;
+  for (int i = kSwitchWallData; i <= kSwitchStability; ++i) out.reportSwitch[i] = kPrint;
+  out.reportSwitch[kSwitchSlipCircleList] = kCircleListMinimum;  // "Eta-min"
+  out.reportSwitch[kSwitchSliceValues] = kOmit;
+  for (int i = kSwitchSettlement; i <= kSwitchSlipCircleFigure; ++i) out.reportSwitch[i] = kPrint;
+  out.reportSwitch[kSwitchComputedResults] = kPrint;
   out.figureFullSize.fill(2);
   out.figureScale.fill(0);
 }
@@ -215,7 +215,7 @@ void setNewTaskValues() {
   // The strip a quarter of the first catalogue element's height (cm).
   setEarthPressureParameters(0.25f * ElementCatalogue.elementHeight[1] / 100.0f, 0.5f, 0.5f);
 
-  for (int i = 1; i <= 53; ++i) OutputOptions.reportSwitch[i] = kPrint;
+  for (int i = kSwitchWallData; i <= kSwitchUpperJointStability; ++i) OutputOptions.reportSwitch[i] = kPrint;
 }
 
 }  // namespace
