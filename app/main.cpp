@@ -17,6 +17,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/gui/application.h"
 #include "kit/gui/boxes.h"
+#include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
 #include "model/records/program_control.h"
 #include "model/records/shell_state.h"
@@ -31,10 +32,12 @@ int main(int argc, char** argv) {
   // A run that ends after its calculation, with no window on a screen,
   // draws nothing that anyone sees: the system view of the opened task, the
   // phases and the results page go nowhere (the report's pictures are drawn).
-  // Nor does it build the 20 soil-layer pages: they wait for a first use.
+  // Nor does it build the 20 soil-layer pages (they wait for a first use),
+  // and its widgets are plain: they hold the task as the pages would.
   if (batchAndEnd && !gui::windowsOnScreen()) {
     gfx::setScreenOff(true);
     WindowSettings.layerPagesOnFirstUse = 1;
+    gui::setPlainWidgets(true);
   }
 
   if (!installProgram()) return 1;

@@ -95,8 +95,10 @@ void checkWallRanges(bool raise) {
   if (!within(w.foundationTopInclination, -kSteepestFoundation, kSteepestFoundation) ||
       !within(w.foundationBaseInclination, -kSteepestFoundation, kSteepestFoundation))
     raiseMessage(raise, kMsgFoundationInclinationRange);
-  if (!(w.innerFriction <= kLargestFrictionCoefficient) || !(w.outerFriction <= kLargestFrictionCoefficient))
-    raiseMessage(raise, kMsgFrictionCoefficientRange);
+  bool friction = !(w.innerFriction <= kLargestFrictionCoefficient) || !(w.outerFriction <= kLargestFrictionCoefficient);
+  for (int r = 1; r <= std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity); ++r)
+    friction = friction || !(w.elementRows(r, kRowFriction) <= kLargestFrictionCoefficient);
+  if (friction) raiseMessage(raise, kMsgFrictionCoefficientRange);
   const int k = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
   bool outside = !coordinate(w.referenceX) || !coordinate(w.referenceY);
   for (int i = 1; i <= k; ++i)

@@ -8,22 +8,44 @@
 
 namespace {
 
-// The chosen catalogue element; an entry outside the catalogue counts as an
-// element of zeros, which fails every test of it.
+// One element's count per metre, width and height (cm), weight (kg) and void
+// volume (litres): the faults the element tests find in them.
+struct ElementSigns {
+  bool count = false, width = false, height = false, weight = false, voids = false;
+};
+
+void testElement(ElementSigns& f, float count, float width, float height, float weight, float voids) {
+  f.count = f.count || !(count > 0.0f);
+  f.width = f.width || !(width > 0.0f);
+  f.height = f.height || !(height >= 2.0f);
+  f.weight = f.weight || !(weight > 0.0f);
+  f.voids = f.voids || voids < 0.0f;
+}
+
+// The chosen catalogue element, and every element row of the wall, which
+// keeps its own copy of the element's values (a row with a negative weight
+// would carry the wall up); an entry outside the catalogue counts as an
+// element of zeros, which fails every test of it. Each message once.
 void checkElement(bool raise) {
   const int e = WallModel.selectedElement;
   const bool known = e >= 1 && e <= kCatalogueCapacity;
   const ElementCatalogueRecord& c = ElementCatalogue;
-  const float count = known ? c.elementCount[e] : 0.0f;
-  const float width = known ? c.elementWidth[e] : 0.0f;
-  const float height = known ? c.elementHeight[e] : 0.0f;
-  const float weight = known ? c.elementWeight[e] : 0.0f;
-  const float voids = known ? c.elementVoidVolume[e] : 0.0f;
-  if (count <= 0.0f) raiseMessage(raise, kMsgElementCount);
-  if (width <= 0.0f) raiseMessage(raise, kMsgElementWidth);
-  if (height < 2.0f) raiseMessage(raise, kMsgElementHeight);
-  if (weight <= 0.0f) raiseMessage(raise, kMsgElementWeight);
-  if (voids < 0.0f) raiseMessage(raise, kMsgElementVoids);
+  ElementSigns f;
+  if (known)
+    testElement(f, c.elementCount[e], c.elementWidth[e], c.elementHeight[e], c.elementWeight[e],
+                c.elementVoidVolume[e]);
+  else
+    testElement(f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+  const int rows = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
+  for (int r = 1; r <= rows; ++r) {
+    auto row = [r](int k) { return WallElements.elementRows(r, k); };
+    testElement(f, row(kRowElementCount), row(kRowWidth), row(kRowHeight), row(kRowWeight), row(kRowVoidVolume));
+  }
+  if (f.count) raiseMessage(raise, kMsgElementCount);
+  if (f.width) raiseMessage(raise, kMsgElementWidth);
+  if (f.height) raiseMessage(raise, kMsgElementHeight);
+  if (f.weight) raiseMessage(raise, kMsgElementWeight);
+  if (f.voids) raiseMessage(raise, kMsgElementVoids);
 }
 
 // The inclination sections; the wall angle ends as the last section's angle.
@@ -56,7 +78,12 @@ void checkFoundation(bool raise) {
   if (WallModel.foundationUnitWeight < 0.0f) raiseMessage(raise, kMsgFoundationUnitWeight);
   if (WallModel.baseFrictionAngle == 0.0f) WallModel.baseFrictionAngle = 0.001f;
   if (WallModel.baseFrictionAngle < 0.0f) raiseMessage(raise, kMsgBaseFrictionAngle);
-  if (w.innerFriction < 0.001f || w.outerFriction < 0.001f) raiseMessage(raise, kMsgRowFriction);
+  // The rows keep their own friction coefficient (the first row's joint with
+  // the foundation, the others' with the row below).
+  bool rowFriction = !(w.innerFriction >= 0.001f) || !(w.outerFriction >= 0.001f);
+  for (int r = 1; r <= std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity); ++r)
+    rowFriction = rowFriction || !(w.elementRows(r, kRowFriction) >= 0.001f);
+  if (rowFriction) raiseMessage(raise, kMsgRowFriction);
   const int type = WallModel.wallType;
   if ((type == kWallTypeRetaining || type == kWallTypeLomavera) && w.foundationTopInclination > w.wallInclination)
     raiseMessage(raise, kMsgTopInclinationAboveWall);

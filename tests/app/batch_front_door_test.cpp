@@ -148,6 +148,14 @@ TEST(BatchFrontDoor, AbsurdInputIsRefusedWithItsMessage) {
       // An element row keeps its own copy of the element's values: a void
       // volume of 1.65e8 l in row 2 gave a vertical force of 3.3e6 kN/m.
       {"hohlraum-reihe", 5570, [] { WallElements.elementRows(2, kRowVoidVolume) = 1.65e8f; }},
+      // A weight of -3.7e17 kg in row 1 lifted the wall: V = -3.7e15 kN/m,
+      // a base pressure of 3.7e15 kN/m2 and asterisks with exit status 0.
+      {"gewicht-reihe-negativ", 5503, [] { WallElements.elementRows(1, kRowWeight) = -3.715e17f; }},
+      {"hoehe-reihe", 5502, [] { WallElements.elementRows(2, kRowHeight) = 0.5f; }},
+      // A friction coefficient of -20000 in row 1 gave the foundation joint a
+      // sliding safety of -68099.7: asterisks with exit status 0.
+      {"reibung-reihe-negativ", 5515, [] { WallElements.elementRows(1, kRowFriction) = -20000.0f; }},
+      {"reibung-reihe-gross", 5575, [] { WallElements.elementRows(2, kRowFriction) = 1.0e6f; }},
       {"hohlraum-brutto", 5571,
        [] {
          // 60 x 40 cm, one element per metre: 240 l gross volume.

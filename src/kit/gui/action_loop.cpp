@@ -72,6 +72,12 @@ void wakeLoops() {
 bool anyWindowShown() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && detail::idOf(w) != 0) return true;
+  // Plain windows count as shown once drawn, as toolkit windows do.
+  for (int id = 1; id <= detail::count(); ++id) {
+    const detail::Entry* e = detail::find(id);
+    if (e && e->plain && !e->plain->hidden && (e->kind == detail::Kind::MasterWindow || e->kind == detail::Kind::Window))
+      return true;
+  }
   return false;
 }
 

@@ -21,10 +21,14 @@
 #include "kit/gui/widgets.h"
 #include "kit/gui/window_widgets.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace gui {
 namespace {
 using detail::Entry;
 using detail::Kind;
+using detail::Plain;
 
 // Set while the kit itself changes a tab box's page: no callback then.
 bool g_kitTurnsPage = false;
@@ -34,6 +38,83 @@ T* widgetAs(int id, Kind kind) {
   Entry* e = detail::find(id);
   if (!e || e->kind != kind) return nullptr;
   return static_cast<T*>(e->widget.data());
+}
+
+// A plain button, toggle or label with its text as the toolkit's shows it.
+int addPlainControl(Kind kind, int parent, int x, int y, int width, int height, const std::string& text,
+                    int checked = 0) {
+  Plain* p = nullptr;
+  const int id = detail::addPlainIn(kind, parent, x, y, width, height, &p);
+  if (id == 0) return 0;
+  p->text = text;
+  p->checked = checked;
+  return id;
+}
+
+// The plain radio buttons of one parent, `id` among them.
+std::vector<Plain*> radiosBeside(int id) {
+  std::vector<Plain*> radios;
+  Entry* e = detail::find(id);
+  if (!e) return radios;
+  for (int other = e->parent + 1; other <= detail::count(); ++other) {
+    Entry* o = detail::find(other);
+    if (o && o->kind == Kind::RadioButton && o->parent == e->parent && o->plain) radios.push_back(o->plain.get());
+  }
+  return radios;
+}
+
+// Radio buttons of one parent as the toolkit's: switching one on switches
+// off one that was on; the only one on cannot be switched off by itself.
+void setPlainRadio(int id, Plain& radio, bool on) {
+  if ((radio.checked == 1) == on) return;
+  const std::vector<Plain*> radios = radiosBeside(id);
+  if (!on) {
+    const bool anotherOn =
+        std::any_of(radios.begin(), radios.end(), [&](const Plain* r) { return r != &radio && r->checked == 1; });
+    if (radios.size() > 1 && !anotherOn) return;
+    radio.checked = 0;
+    return;
+  }
+  radio.checked = 1;
+  for (Plain* r : radios)
+    if (r != &radio && r->checked == 1) {
+      r->checked = 0;
+      break;
+    }
+}
+
+// Moves a plain box's selection as the toolkit's list and combo boxes move
+// theirs when an entry goes in or out.
+void insertPlainItem(Plain& p, Kind kind, int at, const std::string& text) {
+  const bool wasEmpty = p.items.empty();
+  p.items.insert(p.items.begin() + at, text);
+  if (p.current >= at) ++p.current;
+  if (kind == Kind::ComboBox && wasEmpty && p.current < 0) p.current = 0;
+}
+
+void removePlainItem(Plain& p, Kind kind, int at) {
+  p.items.erase(p.items.begin() + at);
+  const int n = static_cast<int>(p.items.size());
+  if (n == 0) {
+    p.current = -1;
+  } else if (p.current > at) {
+    --p.current;
+  } else if (p.current == at) {
+    if (kind == Kind::ComboBox) p.current = std::min(n - 1, at);
+    else p.current = at > 0 ? at - 1 : 0;
+  }
+}
+
+void setPlainListEntry(Plain& p, Kind kind, int mode, int index, const std::string& text) {
+  const int n = static_cast<int>(p.items.size());
+  if (mode == kListAppend) insertPlainItem(p, kind, n, text);
+  else if (mode == kListInsert && index >= 1 && index <= n + 1) insertPlainItem(p, kind, index - 1, text);
+  else if (mode == kListDelete && index >= 1 && index <= n) removePlainItem(p, kind, index - 1);
+  else if (mode == kListSelect) p.current = index >= 1 && index <= n ? index - 1 : -1;
+  else if (mode == kListClear) {
+    p.items.clear();
+    p.current = -1;
+  }
 }
 
 int addButton(Kind kind, QAbstractButton* b, int parent, int x, int y, int w, int h, const std::string& help) {
@@ -52,6 +133,19 @@ int createPanel(int parent, int x, int y, int width, int height, const std::stri
                 const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
   Entry* p = detail::find(parent);
+  if (detail::plainMode()) {
+    if (p && p->kind == Kind::TabBox && p->plain) {
+      Plain* page = nullptr;
+      const int id = detail::addPlain(Kind::TabPage, parent, &page);
+      if (id == 0) return 0;
+      page->text = title;
+      Plain* box = detail::plainOf(parent);
+      box->pages.push_back(id);
+      if (box->current < 0) box->current = 0;
+      return id;
+    }
+    return addPlainControl(Kind::Panel, parent, x, y, width, height, title);
+  }
   if (p && p->kind == Kind::TabBox) {
     auto* box = static_cast<QTabWidget*>(p->widget.data());
     auto* page = new QWidget;
@@ -77,6 +171,7 @@ int createPanel(int parent, int x, int y, int width, int height, const std::stri
 
 int createTabBox(int parent, int x, int y, int width, int height) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode()) return addPlainControl(Kind::TabBox, parent, x, y, width, height, {});
   auto* box = new QTabWidget;
   detail::placeIn(parent, x, y, width, height, box);
   const int id = detail::add(Kind::TabBox, box, parent);
@@ -115,6 +210,7 @@ void setPageEnabledQuietly(QTabWidget* box, int index, bool enabled) {
 
 int createLabel(int parent, int x, int y, int width, int height, const std::string& text, bool emphasised) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode()) return addPlainControl(Kind::Label, parent, x, y, width, height, text);
   auto* label = new QLabel(detail::toQ(text));
   label->setTextFormat(Qt::PlainText);
   if (emphasised) {
@@ -129,6 +225,9 @@ int createLabel(int parent, int x, int y, int width, int height, const std::stri
 int createPushButton(int parent, int x, int y, int width, int height, const std::string& text, int accelerator,
                      const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode())
+    return addPlainControl(Kind::PushButton, parent, x, y, width, height,
+                           detail::fromQ(detail::withMnemonic(text, accelerator)));
   auto* b = new QPushButton(detail::withMnemonic(text, accelerator));
   b->setAutoDefault(false);
   return addButton(Kind::PushButton, b, parent, x, y, width, height, helpText);
@@ -137,6 +236,9 @@ int createPushButton(int parent, int x, int y, int width, int height, const std:
 int createToggleButton(int parent, int x, int y, int width, int height, const std::string& text, int state,
                        const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode())
+    return addPlainControl(Kind::ToggleButton, parent, x, y, width, height,
+                           detail::fromQ(detail::withMnemonic(text, 0)), state == 1 ? 1 : 0);
   auto* b = new QCheckBox(detail::withMnemonic(text, 0));
   b->setChecked(state == 1);
   return addButton(Kind::ToggleButton, b, parent, x, y, width, height, helpText);
@@ -145,6 +247,10 @@ int createToggleButton(int parent, int x, int y, int width, int height, const st
 int createRadioButton(int parent, int x, int y, int width, int height, const std::string& text, int state,
                       const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode()) {
+    return addPlainControl(Kind::RadioButton, parent, x, y, width, height,
+                           detail::fromQ(detail::withMnemonic(text, 0)), state == 1 ? 1 : 0);
+  }
   auto* b = new QRadioButton(detail::withMnemonic(text, 0));
   b->setChecked(state == 1);
   return addButton(Kind::RadioButton, b, parent, x, y, width, height, helpText);
@@ -153,6 +259,7 @@ int createRadioButton(int parent, int x, int y, int width, int height, const std
 int createIcon(int parent, int x, int y, int width, int height, const std::string& iconName,
                const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode()) return addPlainControl(Kind::PushButton, parent, x, y, width, height, {});
   auto* b = new QToolButton;
   b->setAutoRaise(true);
   b->setIcon(detail::kitIcon(iconName));
@@ -162,6 +269,7 @@ int createIcon(int parent, int x, int y, int width, int height, const std::strin
 
 int createIconLabel(int parent, int x, int y, int width, int height, const std::string& iconName) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode()) return addPlainControl(Kind::Label, parent, x, y, width, height, {});
   auto* label = new QLabel;
   label->setPixmap(detail::kitIcon(iconName).pixmap(std::max(1, width - 2), std::max(1, height - 2)));
   label->setAlignment(Qt::AlignCenter);
@@ -172,17 +280,24 @@ int createIconLabel(int parent, int x, int y, int width, int height, const std::
 void setToggleSwitch(int widget, int state) {
   Entry* e = detail::find(widget);
   if (!e || (e->kind != Kind::ToggleButton && e->kind != Kind::RadioButton)) return;
+  if (Plain* p = e->plain.get()) {
+    if (e->kind == Kind::RadioButton) setPlainRadio(widget, *p, state == 1);
+    else p->checked = state == 1 ? 1 : 0;
+    return;
+  }
   static_cast<QAbstractButton*>(e->widget.data())->setChecked(state == 1);
 }
 
 int enqToggleSwitch(int widget) {
   Entry* e = detail::find(widget);
   if (!e || (e->kind != Kind::ToggleButton && e->kind != Kind::RadioButton)) return 0;
+  if (const Plain* p = e->plain.get()) return p->checked;
   return static_cast<QAbstractButton*>(e->widget.data())->isChecked() ? 1 : 0;
 }
 
 int createComboBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode()) return addPlainControl(Kind::ComboBox, parent, x, y, width, height, {});
   auto* box = new QComboBox;
   box->setMaxVisibleItems(std::max(3, height / 18));
   const int closed = std::min(height, box->sizeHint().height());
@@ -196,6 +311,7 @@ int createComboBox(int parent, int x, int y, int width, int height, const std::s
 
 int createFontComboBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode()) return addPlainControl(Kind::ComboBox, parent, x, y, width, height, {});
   auto* box = new QFontComboBox;
   box->setEditable(false);
   box->setMaxVisibleItems(std::max(3, height / 18));
@@ -210,6 +326,7 @@ int createFontComboBox(int parent, int x, int y, int width, int height, const st
 
 int createListBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode()) return addPlainControl(Kind::ListBox, parent, x, y, width, height, {});
   auto* list = new QListWidget;
   detail::placeIn(parent, x, y, width, height, list);
   if (!helpText.empty()) list->setToolTip(detail::toQ(helpText));
@@ -224,6 +341,10 @@ int createListBox(int parent, int x, int y, int width, int height, const std::st
 void setListEntry(int widget, int mode, int index, const std::string& text) {
   Entry* e = detail::find(widget);
   if (!e) return;
+  if (Plain* p = e->plain.get()) {
+    if (e->kind == Kind::ComboBox || e->kind == Kind::ListBox) setPlainListEntry(*p, e->kind, mode, index, text);
+    return;
+  }
   const QString t = detail::toQ(text);
   if (e->kind == Kind::ComboBox) {
     auto* box = static_cast<QComboBox*>(e->widget.data());
@@ -249,6 +370,8 @@ void setListEntry(int widget, int mode, int index, const std::string& text) {
 int enqListSelection(int widget) {
   Entry* e = detail::find(widget);
   if (!e) return 0;
+  if (const Plain* p = e->plain.get())
+    return e->kind == Kind::ComboBox || e->kind == Kind::ListBox ? p->current + 1 : 0;
   if (e->kind == Kind::ComboBox) return static_cast<QComboBox*>(e->widget.data())->currentIndex() + 1;
   if (e->kind == Kind::ListBox) return static_cast<QListWidget*>(e->widget.data())->currentRow() + 1;
   return 0;
@@ -257,6 +380,8 @@ int enqListSelection(int widget) {
 int enqListCount(int widget) {
   Entry* e = detail::find(widget);
   if (!e) return 0;
+  if (const Plain* p = e->plain.get())
+    return e->kind == Kind::ComboBox || e->kind == Kind::ListBox ? static_cast<int>(p->items.size()) : 0;
   if (e->kind == Kind::ComboBox) return static_cast<QComboBox*>(e->widget.data())->count();
   if (e->kind == Kind::ListBox) return static_cast<QListWidget*>(e->widget.data())->count();
   return 0;
@@ -265,12 +390,22 @@ int enqListCount(int widget) {
 std::string enqListEntry(int widget, int index) {
   Entry* e = detail::find(widget);
   if (!e || index < 1 || index > enqListCount(widget)) return {};
+  if (const Plain* p = e->plain.get()) return p->items[static_cast<size_t>(index - 1)];
   if (e->kind == Kind::ComboBox) return detail::fromQ(static_cast<QComboBox*>(e->widget.data())->itemText(index - 1));
   return detail::fromQ(static_cast<QListWidget*>(e->widget.data())->item(index - 1)->text());
 }
 
 int createProgressBar(int parent, int x, int y, int width, int height, int minimum, int maximum) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode()) {
+    Plain* p = nullptr;
+    const int id = detail::addPlainIn(Kind::ProgressBar, parent, x, y, width, height, &p);
+    if (id == 0) return 0;
+    p->minimum = minimum;
+    p->maximum = std::max(minimum, maximum);
+    p->progress = minimum;
+    return id;
+  }
   auto* bar = new QProgressBar;
   if (height > width) {  // a bar standing upright fills upwards
     bar->setOrientation(Qt::Vertical);
@@ -283,11 +418,16 @@ int createProgressBar(int parent, int x, int y, int width, int height, int minim
 }
 
 void setProgressValue(int widget, int value) {
+  if (Entry* e = detail::find(widget); e && e->kind == Kind::ProgressBar && e->plain) {
+    e->plain->progress = std::clamp(value, e->plain->minimum, e->plain->maximum);
+    return;
+  }
   if (auto* bar = widgetAs<QProgressBar>(widget, Kind::ProgressBar))
     bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
 }
 
 int enqProgressValue(int widget) {
+  if (Entry* e = detail::find(widget); e && e->kind == Kind::ProgressBar && e->plain) return e->plain->progress;
   auto* bar = widgetAs<QProgressBar>(widget, Kind::ProgressBar);
   return bar ? bar->value() : 0;
 }

@@ -70,6 +70,17 @@ void connectEditing(QLineEdit* edit, int id, bool isValue) {
 }
 int createRichTextEntry(int parent, int x, int y, int width, int height, const std::string& text, int maxLength,
                         int mode, const std::string& helpText) {
+  if (detail::plainMode()) {
+    detail::Plain* p = nullptr;
+    const int id = detail::addPlainIn(Kind::TextEntry, parent, x, y, width, height, &p);
+    if (id == 0) return 0;
+    p->rich = true;
+    p->maxLength = maxLength;
+    std::string initial = text;
+    std::replace(initial.begin(), initial.end(), '|', '\n');
+    p->text = detail::richPlainText(initial, maxLength);
+    return id;
+  }
   auto* edit = new detail::RichTextEntry(maxLength);
   std::string initial = text;
   std::replace(initial.begin(), initial.end(), '|', '\n');
@@ -133,6 +144,14 @@ int createTextEntry(int parent, int x, int y, int width, int height, const std::
   if (!detail::haveApplication()) return 0;
   if (mode >= kEntryRichText) return createRichTextEntry(parent, x, y, width, height, text, maxLength,
                                                          mode - kEntryRichText, helpText);
+  if (detail::plainMode()) {
+    detail::Plain* p = nullptr;
+    const int id = detail::addPlainIn(Kind::TextEntry, parent, x, y, width, height, &p);
+    if (id == 0) return 0;
+    if (maxLength > 0) p->maxLength = maxLength;
+    p->text = text.substr(0, static_cast<size_t>(p->maxLength));
+    return id;
+  }
   auto* edit = new QLineEdit;
   if (maxLength > 0) edit->setMaxLength(maxLength);
   edit->setText(detail::toQ(text));
@@ -147,6 +166,17 @@ int createTextEntry(int parent, int x, int y, int width, int height, const std::
 int createValueEntry(int parent, int x, int y, int width, int height, float value, int decimals, int mode,
                      float lower, float upper, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode()) {
+    detail::Plain* p = nullptr;
+    const int id = detail::addPlainIn(Kind::ValueEntry, parent, x, y, width, height, &p);
+    if (id == 0) return 0;
+    detail::find(id)->decimals = std::clamp(decimals, 0, 9);
+    p->lower = lower;
+    p->upper = upper;
+    p->value = value;
+    p->text = formatValue(value, decimals);
+    return id;
+  }
   auto* edit = new QLineEdit;
   edit->setAlignment(Qt::AlignRight);
   edit->setReadOnly(mode == kEntryDisplayOnly);
@@ -162,11 +192,18 @@ int createValueEntry(int parent, int x, int y, int width, int height, float valu
 }
 
 void setValueSetting(int widget, float value) {
+  if (Entry* plain = detail::find(widget); plain && plain->kind == Kind::ValueEntry && plain->plain) {
+    plain->plain->value = value;
+    plain->plain->text = formatValue(value, plain->decimals);
+    return;
+  }
   Entry* e = nullptr;
   if (QLineEdit* edit = valueEntry(widget, &e)) showValue(edit, value, e->decimals);
 }
 
 float enqValueSetting(int widget) {
+  if (Entry* plain = detail::find(widget); plain && plain->kind == Kind::ValueEntry && plain->plain)
+    return plain->plain->value;
   QLineEdit* edit = valueEntry(widget);
   if (!edit) return 0.0f;
   // Typed but not yet confirmed: the text on show is what the user means.
@@ -178,6 +215,11 @@ float enqValueSetting(int widget) {
 }
 
 void clearValueEntry(int widget) {
+  if (Entry* plain = detail::find(widget); plain && plain->kind == Kind::ValueEntry && plain->plain) {
+    plain->plain->value = 0;
+    plain->plain->text.clear();
+    return;
+  }
   if (QLineEdit* edit = valueEntry(widget)) {
     edit->setProperty(kValue, 0.0f);
     edit->clear();

@@ -1,4 +1,5 @@
 // Graphics frames (kit/gui/frames.h, kit/gui/frame_surface.h).
+#include <memory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -123,6 +124,18 @@ int createGraphicsFrame(int parent, int x, int y, int width, int height) {
   auto* w = new detail::FrameWidget(p);
   w->setGeometry(x, y, std::max(1, width), std::max(1, height));
   const int id = detail::add(detail::Kind::GraphicsFrame, w, parent);
+  // Among plain widgets a frame keeps its image (never shown) and holds its
+  // placement and state as the plain widgets do.
+  if (id != 0 && detail::plainMode()) {
+    detail::Entry* e = detail::find(id);
+    e->plain = std::make_shared<detail::Plain>();
+    e->plain->x = x;
+    e->plain->y = y;
+    e->plain->width = std::max(1, width);
+    e->plain->height = std::max(1, height);
+    e->plain->hidden = detail::find(parent) == nullptr;
+    return id;
+  }
   if (p && p->isVisible()) w->show();
   return id;
 }

@@ -46,13 +46,40 @@ QStatusBar* statusBarOf(int id) {
 }
 }  // namespace
 
+namespace {
+// Plain menus, toolbars and status bars hold the texts the toolkit's show.
+int addPlainPart(Kind kind, int parent, const std::string& text) {
+  detail::Plain* p = nullptr;
+  const int id = detail::addPlain(kind, parent, &p);
+  if (id == 0) return 0;
+  p->text = text;
+  if (kind == Kind::PulldownMenu) {
+    p->hidden = true;  // it opens from its title
+  } else if (kind == Kind::MenuBar || kind == Kind::ToolBar || kind == Kind::StatusBar) {
+    // A bar appears with its window when made before the window was drawn.
+    const detail::Plain* window = detail::plainOf(parent);
+    p->hidden = true;
+    p->followsWindow = window && !window->everShown;
+  }
+  return id;
+}
+
+bool plainParent(int id, Kind kind) {
+  Entry* e = detail::find(id);
+  return e && e->plain && (kind == Kind::None || e->kind == kind);
+}
+}  // namespace
+
 int createMenuBar(int window) {
+  if (plainParent(window, Kind::MasterWindow)) return addPlainPart(Kind::MenuBar, window, {});
   QMainWindow* w = mainWindowOf(window);
   if (!w) return 0;
   return detail::add(Kind::MenuBar, w->menuBar(), window);
 }
 
 int createMenuEntry(int parent, const std::string& text, int mnemonic, const std::string& helpText) {
+  if (plainParent(parent, Kind::None))
+    return addPlainPart(Kind::MenuEntry, parent, detail::fromQ(detail::withMnemonic(text, mnemonic)));
   Entry* p = detail::find(parent);
   if (!p || !p->widget) return 0;
   QWidget* owner = p->widget;
@@ -68,6 +95,7 @@ int createMenuEntry(int parent, const std::string& text, int mnemonic, const std
 }
 
 int createPulldownMenu(int titleEntry) {
+  if (plainParent(titleEntry, Kind::MenuEntry)) return addPlainPart(Kind::PulldownMenu, titleEntry, {});
   Entry* t = detail::find(titleEntry);
   if (!t || !t->action) return 0;
   QWidget* bar = detail::widgetOf(t->parent);
@@ -78,6 +106,7 @@ int createPulldownMenu(int titleEntry) {
 }
 
 int createMenuSeparator(int menu) {
+  if (plainParent(menu, Kind::PulldownMenu)) return addPlainPart(Kind::MenuSeparator, menu, {});
   Entry* m = detail::find(menu);
   if (!m || m->kind != Kind::PulldownMenu) return 0;
   QAction* a = static_cast<QMenu*>(m->widget.data())->addSeparator();
@@ -85,6 +114,7 @@ int createMenuSeparator(int menu) {
 }
 
 int createToolBar(int window, const std::string& name) {
+  if (plainParent(window, Kind::MasterWindow)) return addPlainPart(Kind::ToolBar, window, name);
   QMainWindow* w = mainWindowOf(window);
   if (!w) return 0;
   auto* bar = new QToolBar(detail::toQ(name), w);
@@ -96,6 +126,8 @@ int createToolBar(int window, const std::string& name) {
 }
 
 int createToolBarButton(int toolBar, const std::string& iconName, const std::string& helpText) {
+  if (plainParent(toolBar, Kind::ToolBar))
+    return addPlainPart(Kind::ToolBarButton, toolBar, helpText.empty() ? iconName : helpText);
   Entry* t = detail::find(toolBar);
   if (!t || t->kind != Kind::ToolBar) return 0;
   auto* bar = static_cast<QToolBar*>(t->widget.data());
@@ -110,6 +142,11 @@ int createToolBarButton(int toolBar, const std::string& iconName, const std::str
 }
 
 int createStatusBar(int window, const std::vector<int>& rightEdges) {
+  if (plainParent(window, Kind::MasterWindow)) {
+    const int id = addPlainPart(Kind::StatusBar, window, {});
+    if (id != 0) detail::plainOf(id)->items.resize(std::max<size_t>(1, std::min<size_t>(rightEdges.size(), 16)));
+    return id;
+  }
   QMainWindow* w = mainWindowOf(window);
   if (!w) return 0;
   QStatusBar* bar = w->statusBar();
@@ -133,10 +170,20 @@ static QLabel* statusPart(int statusBar, int part) {
 }
 
 void setStatusBarText(int statusBar, int part, const std::string& text) {
+  if (plainParent(statusBar, Kind::StatusBar)) {
+    detail::Plain* p = detail::plainOf(statusBar);
+    if (part >= 1 && part <= static_cast<int>(p->items.size())) p->items[static_cast<size_t>(part - 1)] = text;
+    return;
+  }
   if (QLabel* l = statusPart(statusBar, part)) l->setText(detail::toQ(text));
 }
 
 std::string enqStatusBarText(int statusBar, int part) {
+  if (plainParent(statusBar, Kind::StatusBar)) {
+    const detail::Plain* p = detail::plainOf(statusBar);
+    return part >= 1 && part <= static_cast<int>(p->items.size()) ? p->items[static_cast<size_t>(part - 1)]
+                                                                  : std::string();
+  }
   QLabel* l = statusPart(statusBar, part);
   return l ? detail::fromQ(l->text()) : std::string();
 }

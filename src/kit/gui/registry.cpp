@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "kit/base/cp1252.h"
@@ -27,9 +28,15 @@ Entry* find(int id) {
   if (id <= 0 || id >= static_cast<int>(t.size())) return nullptr;
   Entry& e = t[static_cast<size_t>(id)];
   if (e.kind == Kind::None) return nullptr;
-  if (e.widget.isNull() && e.action.isNull()) return nullptr;
+  if (e.widget.isNull() && e.action.isNull() && !e.plain) return nullptr;
   return &e;
 }
+
+namespace {
+bool g_plain = false;  // new widgets are made plain
+}  // namespace
+
+bool plainMode() { return g_plain; }
 
 static int push(Entry e) {
   auto& t = table();
@@ -59,6 +66,36 @@ int addAction(Kind kind, QAction* action, int parent) {
   return id;
 }
 
+int addPlain(Kind kind, int parent, Plain** plain) {
+  Entry e;
+  e.kind = kind;
+  e.plain = std::make_shared<Plain>();
+  e.parent = parent;
+  Plain* p = e.plain.get();
+  const int id = push(std::move(e));
+  if (plain) *plain = id != 0 ? p : nullptr;
+  return id;
+}
+
+int addPlainIn(Kind kind, int parent, int x, int y, int width, int height, Plain** plain) {
+  Plain* p = nullptr;
+  const bool inWidget = find(parent) != nullptr;
+  const int id = addPlain(kind, parent, &p);
+  if (id == 0) return 0;
+  p->x = x;
+  p->y = y;
+  p->width = std::max(0, width);
+  p->height = std::max(0, height);
+  p->hidden = !inWidget;
+  if (plain) *plain = p;
+  return id;
+}
+
+Plain* plainOf(int id) {
+  Entry* e = find(id);
+  return e ? e->plain.get() : nullptr;
+}
+
 QWidget* widgetOf(int id) {
   Entry* e = find(id);
   return e ? e->widget.data() : nullptr;
@@ -82,6 +119,15 @@ void clear() {
   for (auto& w : windows)
     if (w) delete w.data();
 }
+
+}  // namespace gui::detail
+
+namespace gui {
+void setPlainWidgets(bool on) { detail::g_plain = on; }
+bool plainWidgets() { return detail::g_plain; }
+}  // namespace gui
+
+namespace gui::detail {
 
 QString toQ(const std::string& text) { return QString::fromStdString(cp1252::toUtf8(text)); }
 std::string fromQ(const QString& text) { return cp1252::fromUtf8(text.toStdString()); }

@@ -6,7 +6,9 @@
 
 #include <QPointer>
 #include <QString>
+#include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
 class QObject;
@@ -46,10 +48,53 @@ enum class Kind {
   TreeEntry = 27,  // widget = its tree view; the item carries the identifier
 };
 
+// A table cell of a plain widget, with what the toolkit's cell would hold.
+struct PlainCell {
+  std::string text;
+  float value = 0;
+  bool hasValue = false;  // a value was set (written, typed or cleared)
+  int decimals = 2;
+  int background = 0xFFFFFF;
+  int textColour = 0x000000;
+  int editable = 1;
+  int widget = 0;
+  int textCell = 0;
+};
+
+// A widget kept by the kit alone, without a toolkit object (widgets.h,
+// setPlainWidgets): what the program writes into it and reads back, as the
+// toolkit's widget of its kind keeps it. Nothing is drawn.
+struct Plain {
+  int x = 0, y = 0, width = 0, height = 0;
+  std::string text;       // title, label, button or entry text, tab text
+  bool enabled = true;    // not greyed itself
+  bool hidden = false;    // hidden itself (a window until it is shown)
+  bool maximised = false;
+  bool everShown = false;      // windows: drawn once
+  bool followsWindow = false;  // bars made before their window was first drawn: shown with it
+  int maxLength = 32767;  // text entries; rich-text entries: characters
+  bool rich = false;      // a rich-text entry: `text` is the plain text it shows
+  float value = 0, lower = 0, upper = 0;  // value entries
+  int checked = 0;                        // toggles and radio buttons
+  std::vector<std::string> items;         // combo and list boxes, status bar parts
+  int current = -1;                       // their selection; a tab box's page (its index)
+  std::vector<int> pages;                 // a tab box's pages; a tree's or entry's entries
+  int minimum = 0, maximum = 100, progress = 0;  // progress bars
+  int columns = 0, rows = 0;              // tables
+  std::vector<PlainCell> cells;           // row by row
+  std::vector<int> columnWidths, rowHeights;
+  int activeColumn = 1, activeRow = 1;
+  PlainCell* cell(int column, int row) {
+    if (column < 1 || row < 1 || column > columns || row > rows) return nullptr;
+    return &cells[static_cast<size_t>(row - 1) * static_cast<size_t>(columns) + static_cast<size_t>(column - 1)];
+  }
+};
+
 struct Entry {
   Kind kind = Kind::None;
   QPointer<QWidget> widget;  // the widget itself (pages, panels, buttons ...)
   QPointer<QAction> action;  // menu entries and toolbar buttons
+  std::shared_ptr<Plain> plain;  // a plain widget: no toolkit object
   int parent = 0;
   int decimals = 0;  // value entries
   int callback = 0;        // plain callback value, 0 = none
@@ -69,6 +114,18 @@ Entry* find(int id);
 // Adds a widget and returns its identifier (0 when the table is full).
 int add(Kind kind, QWidget* widget, int parent);
 int addAction(Kind kind, QAction* action, int parent);
+
+// True while new widgets are made plain (widgets.h, setPlainWidgets).
+bool plainMode();
+// Adds a plain widget and returns its identifier (0 when the table is full);
+// `plain` receives its record.
+int addPlain(Kind kind, int parent, Plain** plain = nullptr);
+// The plain record of `id`, or nullptr when `id` names no plain widget.
+Plain* plainOf(int id);
+// A plain widget placed in `parent` at x, y with its size, shown with its
+// window as a toolkit widget placed there is (hidden when `parent` names no
+// widget). Returns its identifier, 0 when the table is full.
+int addPlainIn(Kind kind, int parent, int x, int y, int width, int height, Plain** plain = nullptr);
 
 // The Qt widget of `id` (nullptr when none).
 QWidget* widgetOf(int id);

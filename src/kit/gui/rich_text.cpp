@@ -102,6 +102,15 @@ void RichTextEntry::focusOutEvent(QFocusEvent* event) {
   report(idOf(this), &Entry::callback, kEventPlain);
 }
 
+std::string richPlainText(std::string_view text, int maxChars) {
+  rtf::Document doc;
+  rtf::Limits limits;
+  limits.maxChars = maxChars > 0 ? maxChars : kDefaultMaxChars;
+  rtf::Result result;
+  rtf::read(text, doc, result, limits);
+  return fromQ(doc.toPlainText());
+}
+
 RichTextEntry* richTextEntry(int id) {
   Entry* e = find(id);
   if (!e || e->kind != Kind::TextEntry) return nullptr;

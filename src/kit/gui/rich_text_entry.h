@@ -43,4 +43,9 @@ class RichTextEntry : public QTextEdit {
 // The rich-text entry of `id`, or nullptr when `id` names none.
 RichTextEntry* richTextEntry(int id);
 
+// The plain text (Windows-1252, line ends '\n') an entry of at most
+// `maxChars` characters shows of an RTF text or a plain one: what a plain
+// rich-text entry holds.
+std::string richPlainText(std::string_view text, int maxChars);
+
 }  // namespace gui::detail

@@ -34,6 +34,47 @@ struct KitWrite {
   bool before;
 };
 
+// Plain tables: the cells keep what a toolkit table's items keep, the header
+// sizes are the toolkit's defaults until set.
+constexpr int kPlainColumnWidth = 100;
+constexpr int kPlainRowHeight = 30;
+
+using detail::Plain;
+using detail::PlainCell;
+
+Plain* plainTableOf(int id, Entry** entry = nullptr) {
+  Entry* e = detail::find(id);
+  if (!e || !e->plain || (e->kind != Kind::ValueTable && e->kind != Kind::TextTable)) return nullptr;
+  if (entry) *entry = e;
+  Plain* p = e->plain.get();
+  if (p->cells.empty()) p->cells.resize(static_cast<size_t>(p->rows) * static_cast<size_t>(p->columns));
+  return p;
+}
+
+void showPlainValue(PlainCell& c, float value) {
+  c.value = value;
+  c.hasValue = true;
+  c.text = formatValue(value, c.decimals);
+}
+
+void applyPlainAttribs(Plain& t, PlainCell& c, int column, int row, const CellAttribs& a) {
+  if (a.width > 0) t.columnWidths[static_cast<size_t>(column - 1)] = a.width;
+  if (a.height > 0) t.rowHeights[static_cast<size_t>(row - 1)] = a.height;
+  const int oldDecimals = c.decimals;
+  c.decimals = std::clamp(a.decimals, 0, 9);
+  if (oldDecimals != a.decimals && !c.text.empty() && c.hasValue) showPlainValue(c, c.value);
+  c.background = a.background & 0xFFFFFF;
+  c.textColour = a.textColour & 0xFFFFFF;
+  c.editable = a.editable ? 1 : 0;
+  c.textCell = a.textCell;
+  // A widget shown in a cell is shown; one taken out is hidden.
+  if (c.widget == a.widget) return;
+  if (Plain* old = detail::plainOf(c.widget)) old->hidden = true;
+  Plain* shown = detail::plainOf(a.widget);
+  c.widget = detail::find(a.widget) ? a.widget : 0;
+  if (shown) shown->hidden = false;
+}
+
 QTableWidget* tableOf(int id, Entry** entry = nullptr) {
   Entry* e = detail::find(id);
   if (!e || (e->kind != Kind::ValueTable && e->kind != Kind::TextTable)) return nullptr;
@@ -100,6 +141,16 @@ int createArray(Kind kind, int parent, int x, int y, int width, int height, int 
   if (!detail::haveApplication()) return 0;
   columns = std::clamp(columns, 1, 1000);
   rows = std::clamp(rows, 1, 100000);
+  if (detail::plainMode()) {
+    Plain* p = nullptr;
+    const int id = detail::addPlainIn(kind, parent, x, y, width, height, &p);
+    if (id == 0) return 0;
+    p->columns = columns;
+    p->rows = rows;
+    p->columnWidths.assign(static_cast<size_t>(columns), kPlainColumnWidth);
+    p->rowHeights.assign(static_cast<size_t>(rows), kPlainRowHeight);
+    return id;  // the cells are made when first used
+  }
   auto* t = new QTableWidget(rows, columns);
   t->setHorizontalHeaderLabels(splitBars(heads));
   if (rowLabels.size() > 1 && rowLabels[0] == '*') {
@@ -236,6 +287,20 @@ int createTextArray(int parent, int x, int y, int width, int height, int columns
 
 void enqCellAttribs(int table, int column, int row, CellAttribs& a) {
   a = CellAttribs{0, 0, 0, 0, 0, 0, 0};
+  if (Plain* p = plainTableOf(table)) {
+    if (column == 0 && row == 0) column = row = 1;
+    const PlainCell* c = p->cell(column, row);
+    if (!c) return;
+    a.width = p->columnWidths[static_cast<size_t>(column - 1)];
+    a.height = p->rowHeights[static_cast<size_t>(row - 1)];
+    a.decimals = c->decimals;
+    a.background = c->background;
+    a.textColour = c->textColour;
+    a.editable = c->editable;
+    a.widget = c->widget;
+    a.textCell = c->textCell;
+    return;
+  }
   QTableWidget* t = tableOf(table);
   if (column == 0 && row == 0) column = row = 1;
   QTableWidgetItem* item = cell(t, column, row);
@@ -253,6 +318,13 @@ void enqCellAttribs(int table, int column, int row, CellAttribs& a) {
 }
 
 void setCellColours(int table, int column, int row, int background, int textColour) {
+  if (Plain* p = plainTableOf(table)) {
+    if (PlainCell* c = p->cell(column, row)) {
+      c->background = background & 0xFFFFFF;
+      c->textColour = textColour & 0xFFFFFF;
+    }
+    return;
+  }
   QTableWidget* t = tableOf(table);
   QTableWidgetItem* item = cell(t, column, row);
   if (!item) return;
@@ -266,6 +338,17 @@ void setCellColours(int table, int column, int row, int background, int textColo
 }
 
 void setCellAttribs(int table, int column, int row, const CellAttribs& a) {
+  if (Plain* p = plainTableOf(table)) {
+    if (column == 0 && row == 0) {
+      CellAttribs all = a;
+      all.widget = 0;  // one widget cannot sit in every cell
+      for (int r = 1; r <= p->rows; ++r)
+        for (int c = 1; c <= p->columns; ++c) applyPlainAttribs(*p, *p->cell(c, r), c, r, all);
+      return;
+    }
+    if (PlainCell* c = p->cell(column, row)) applyPlainAttribs(*p, *c, column, row, a);
+    return;
+  }
   QTableWidget* t = tableOf(table);
   if (!t) return;
   KitWrite guard;
@@ -280,6 +363,12 @@ void setCellAttribs(int table, int column, int row, const CellAttribs& a) {
 }
 
 void setCellValue(int table, int column, int row, float value) {
+  // Both kinds show the value rounded and keep it (a text table, so that
+  // reading the untouched cell gives the value back unchanged).
+  if (Plain* p = plainTableOf(table)) {
+    if (PlainCell* c = p->cell(column, row)) showPlainValue(*c, value);
+    return;
+  }
   Entry* e = nullptr;
   QTableWidget* t = tableOf(table, &e);
   QTableWidgetItem* item = cell(t, column, row);
@@ -296,6 +385,15 @@ void setCellValue(int table, int column, int row, float value) {
 }
 
 void setCellText(int table, int column, int row, const std::string& text) {
+  if (Plain* p = plainTableOf(table)) {
+    if (PlainCell* c = p->cell(column, row)) {
+      c->text = text;
+      float v = 0;
+      c->value = parseValue(text, v) ? v : 0.0f;
+      c->hasValue = true;
+    }
+    return;
+  }
   QTableWidgetItem* item = cell(tableOf(table), column, row);
   if (!item) return;
   KitWrite guard;
@@ -308,6 +406,15 @@ bool enqCellSetting(int table, int column, int row, float& value, std::string& t
   value = 0;
   text.clear();
   Entry* e = nullptr;
+  if (Plain* p = plainTableOf(table, &e)) {
+    const PlainCell* c = p->cell(column, row);
+    if (!c) return false;
+    text = c->text;
+    if (e->kind == Kind::ValueTable) value = c->hasValue ? c->value : 0.0f;
+    else if (c->hasValue && text == formatValue(c->value, c->decimals)) value = c->value;
+    else if (!parseValue(text, value)) value = 0;
+    return true;
+  }
   QTableWidget* t = tableOf(table, &e);
   QTableWidgetItem* item = cell(t, column, row);
   if (!item) return false;
@@ -324,6 +431,14 @@ bool enqCellSetting(int table, int column, int row, float& value, std::string& t
 }
 
 void clearArrayCell(int table, int column, int row) {
+  if (Plain* p = plainTableOf(table)) {
+    if (PlainCell* c = p->cell(column, row)) {
+      c->text.clear();
+      c->value = 0;
+      c->hasValue = true;
+    }
+    return;
+  }
   QTableWidgetItem* item = cell(tableOf(table), column, row);
   if (!item) return;
   KitWrite guard;
@@ -332,6 +447,12 @@ void clearArrayCell(int table, int column, int row) {
 }
 
 void setActiveCell(int table, int column, int row) {
+  if (Plain* p = plainTableOf(table)) {
+    if (!p->cell(column, row)) return;
+    p->activeColumn = column;
+    p->activeRow = row;
+    return;
+  }
   QTableWidget* t = tableOf(table);
   if (!t || column < 1 || row < 1 || column > t->columnCount() || row > t->rowCount()) return;
   KitWrite guard;
@@ -340,6 +461,11 @@ void setActiveCell(int table, int column, int row) {
 
 void enqActiveCell(int table, int& column, int& row) {
   column = row = 0;
+  if (Plain* p = plainTableOf(table)) {
+    column = p->activeColumn;
+    row = p->activeRow;
+    return;
+  }
   if (QTableWidget* t = tableOf(table)) {
     column = t->currentColumn() + 1;
     row = t->currentRow() + 1;
@@ -348,6 +474,13 @@ void enqActiveCell(int table, int& column, int& row) {
 
 void enqArrayCells(int table, int& firstColumn, int& firstRow, int& columns, int& rows) {
   firstColumn = firstRow = columns = rows = 0;
+  // A plain table has no block marked: the active cell is the one taken.
+  if (Plain* p = plainTableOf(table)) {
+    firstColumn = p->activeColumn;
+    firstRow = p->activeRow;
+    columns = rows = 1;
+    return;
+  }
   QTableWidget* t = tableOf(table);
   if (!t) return;
   const QList<QTableWidgetSelectionRange> ranges = t->selectedRanges();
@@ -368,6 +501,28 @@ void enqArrayCells(int table, int& firstColumn, int& firstRow, int& columns, int
 void setTextArray(int table, int firstColumn, int firstRow, int columns, int rows,
                   const std::vector<std::string>& texts) {
   Entry* e = nullptr;
+  if (Plain* p = plainTableOf(table, &e)) {
+    if (columns <= 0 || rows <= 0) return;
+    size_t k = 0;
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns; ++c, ++k) {
+        if (k >= texts.size()) return;
+        PlainCell* item = p->cell(firstColumn + c, firstRow + r);
+        if (!item) continue;
+        std::string text = texts[k];
+        text.erase(text.find_last_not_of(' ') + 1);
+        float v = 0;
+        if (e->kind == Kind::ValueTable) {
+          if (parseValue(text, v)) showPlainValue(*item, v);  // no number: the cell stays as it was
+        } else {
+          item->text = text;
+          item->value = parseValue(text, v) ? v : 0.0f;
+          item->hasValue = true;
+        }
+      }
+    }
+    return;
+  }
   QTableWidget* t = tableOf(table, &e);
   if (!t || columns <= 0 || rows <= 0) return;
   KitWrite guard;
@@ -395,21 +550,31 @@ std::vector<std::string> enqTextArray(int table, int firstColumn, int firstRow, 
   if (columns <= 0 || rows <= 0) return texts;
   texts.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
   Entry* e = nullptr;
-  QTableWidget* t = tableOf(table, &e);
-  if (!t) return texts;
+  Plain* p = plainTableOf(table, &e);
+  QTableWidget* t = p ? nullptr : tableOf(table, &e);
+  if (!t && !p) return texts;
   size_t k = 0;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c, ++k) {
       const int column = firstColumn + c, row = firstRow + r;
-      if (column < 1 || row < 1 || column > t->columnCount() || row > t->rowCount()) continue;
-      QTableWidgetItem* item = t->item(row - 1, column - 1);
-      if (!item || item->text().isEmpty()) continue;
-      texts[k] = detail::fromQ(item->text());
+      float value = 0;
+      if (p) {
+        const PlainCell* c = p->cell(column, row);
+        if (!c || c->text.empty()) continue;
+        texts[k] = c->text;
+        value = c->hasValue ? c->value : 0.0f;
+      } else {
+        if (column < 1 || row < 1 || column > t->columnCount() || row > t->rowCount()) continue;
+        QTableWidgetItem* item = t->item(row - 1, column - 1);
+        if (!item || item->text().isEmpty()) continue;
+        texts[k] = detail::fromQ(item->text());
+        value = item->data(kValueRole).toFloat();
+      }
       float shown = 0;
       if (e->kind != Kind::ValueTable || !parseValue(texts[k], shown)) continue;  // a text cell
       // The value itself, in the fewest digits that give it back exactly.
       char buf[32];
-      const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, item->data(kValueRole).toFloat());
+      const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
       std::string text(buf, ec == std::errc() ? end : buf);
       std::replace(text.begin(), text.end(), '.', ',');
       texts[k] = text;

@@ -17,7 +17,7 @@ constexpr int kIdRole = Qt::UserRole + 1;
 
 QTreeWidgetItem* treeItem(int id) {
   Entry* e = find(id);
-  if (!e || e->kind != Kind::TreeEntry) return nullptr;
+  if (!e || e->kind != Kind::TreeEntry || !e->widget) return nullptr;
   auto* tree = static_cast<QTreeWidget*>(e->widget.data());
   for (QTreeWidgetItemIterator it(tree); *it; ++it)
     if ((*it)->data(0, kIdRole).toInt() == id) return *it;
@@ -30,6 +30,7 @@ static void setItemId(QTreeWidgetItem* item, int id) { item->setData(0, kIdRole,
 
 int createTreeViewBox(int parent, int x, int y, int width, int height) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode()) return detail::addPlainIn(detail::Kind::TreeView, parent, x, y, width, height);
   auto* tree = new QTreeWidget;
   tree->setHeaderHidden(true);
   tree->setColumnCount(1);
@@ -50,6 +51,17 @@ int createTreeViewBox(int parent, int x, int y, int width, int height) {
 int createTreeEntry(int parent, int position, const std::string& label) {
   detail::Entry* p = detail::find(parent);
   if (!p || (p->kind != detail::Kind::TreeView && p->kind != detail::Kind::TreeEntry)) return 0;
+  if (detail::Plain* under = p->plain.get()) {
+    detail::Plain* entry = nullptr;
+    const int id = detail::addPlain(detail::Kind::TreeEntry, parent, &entry);
+    if (id == 0) return 0;
+    entry->text = label;
+    under = detail::plainOf(parent);  // the table may have grown
+    const int count = static_cast<int>(under->pages.size());
+    const int at = (position >= 1 && position <= count) ? position - 1 : count;
+    under->pages.insert(under->pages.begin() + at, id);
+    return id;
+  }
   auto* tree = static_cast<QTreeWidget*>(p->widget.data());
   QTreeWidgetItem* under = p->kind == detail::Kind::TreeEntry ? detail::treeItem(parent) : nullptr;
   if (p->kind == detail::Kind::TreeEntry && !under) return 0;
@@ -82,6 +94,9 @@ void selectTreeEntry(int entry) {
 int enqTreeEntryCount(int widget) {
   detail::Entry* e = detail::find(widget);
   if (!e) return 0;
+  if (e->plain)
+    return e->kind == detail::Kind::TreeView || e->kind == detail::Kind::TreeEntry ? static_cast<int>(e->plain->pages.size())
+                                                                                   : 0;
   if (e->kind == detail::Kind::TreeView) return static_cast<QTreeWidget*>(e->widget.data())->topLevelItemCount();
   QTreeWidgetItem* item = detail::treeItem(widget);
   return item ? item->childCount() : 0;

@@ -1,5 +1,7 @@
 // Placement, text, status and visibility of any widget (kit/gui/widgets.h).
 #include <QAbstractButton>
+#include <algorithm>
+#include <vector>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,12 +22,23 @@ namespace gui {
 namespace {
 using detail::Entry;
 using detail::Kind;
+using detail::Plain;
 
 bool isWindowKind(Kind k) { return k == Kind::MasterWindow || k == Kind::Window; }
 
 QTabWidget* tabBoxOf(const Entry& e) {
   if (e.kind != Kind::TabPage) return nullptr;
   return qobject_cast<QTabWidget*>(detail::widgetOf(e.parent));
+}
+
+bool isActionKind(Kind k) { return k == Kind::MenuEntry || k == Kind::MenuSeparator || k == Kind::ToolBarButton; }
+
+// A plain tab page is shown while it is its box's page in front.
+bool plainPageInFront(const Entry& e) {
+  const Plain* box = detail::plainOf(e.parent);
+  if (!box) return false;
+  const auto at = std::find(box->pages.begin(), box->pages.end(), e.id);
+  return at != box->pages.end() && at - box->pages.begin() == box->current;
 }
 
 QString textOf(const Entry& e) {
@@ -75,11 +88,21 @@ void setTextOf(const Entry& e, const QString& text) {
 
 // Tab pages are placed by their tab box, tree entries by their tree;
 // everything else where it is told.
-bool placeable(const Entry& e) { return e.widget && e.kind != Kind::TabPage && e.kind != Kind::TreeEntry; }
+bool placeable(const Entry& e) {
+  return (e.widget || (e.plain && !isActionKind(e.kind))) && e.kind != Kind::TabPage && e.kind != Kind::TreeEntry;
+}
 
 void place(const Entry& e, int x, int y, int width, int height) {
-  QWidget* w = e.widget;
   if (!placeable(e)) return;
+  if (Plain* p = e.plain.get()) {
+    if (x != kUnset) p->x = x;
+    if (y != kUnset) p->y = y;
+    if (width != kUnset) p->width = std::max(0, width);
+    if (height != kUnset) p->height = std::max(0, height);
+    if (e.widget) e.widget->setGeometry(p->x, p->y, p->width, p->height);  // a frame's image follows
+    return;
+  }
+  QWidget* w = e.widget;
   const QRect g = w->geometry();
   const QPoint p = w->isWindow() ? w->pos() : g.topLeft();
   const int nx = x == kUnset ? p.x() : x;
@@ -100,7 +123,17 @@ WidgetProp enqWidgetProp(int widget) {
   p.x = p.y = p.width = p.height = 0;
   p.state = 0;
   Entry* e = detail::find(widget);
-  if (!e || !e->widget || e->kind == Kind::TreeEntry) return p;
+  if (!e || e->kind == Kind::TreeEntry) return p;
+  if (const Plain* q = e->plain.get()) {
+    if (isActionKind(e->kind)) return p;
+    p.x = q->x;
+    p.y = q->y;
+    p.width = q->width;
+    p.height = q->height;
+    if (isWindowKind(e->kind)) p.state = q->maximised ? kStateMaximised : kStateNormal;
+    return p;
+  }
+  if (!e->widget) return p;
   QWidget* w = e->widget;
   const QPoint pos = w->isWindow() ? w->pos() : w->geometry().topLeft();
   p.x = pos.x();
@@ -113,7 +146,13 @@ WidgetProp enqWidgetProp(int widget) {
 
 void setWidgetProp(int widget, const WidgetProp& prop) {
   Entry* e = detail::find(widget);
-  if (!e || !e->widget) return;
+  if (!e) return;
+  if (Plain* p = e->plain.get()) {
+    place(*e, prop.x, prop.y, prop.width, prop.height);
+    if (isWindowKind(e->kind) && prop.state != kUnset) p->maximised = prop.state == kStateMaximised;
+    return;
+  }
+  if (!e->widget) return;
   place(*e, prop.x, prop.y, prop.width, prop.height);
   if (isWindowKind(e->kind) && prop.state != kUnset) {
     QWidget* w = e->widget;
@@ -134,6 +173,23 @@ void enqWidgetInfo(int widget, WidgetInfo& info) {
   }
   info.kind = static_cast<int>(e->kind);
   info.decimals = e->decimals;
+  if (const Plain* p = e->plain.get()) {
+    info.text = e->kind == Kind::ComboBox ? enqTextSetting(widget) : p->rich ? std::string() : p->text;
+    // A toolkit action out of view is not enabled either.
+    info.status = p->enabled && !(isActionKind(e->kind) && p->hidden) ? 1 : 0;
+    if (e->kind == Kind::TabPage) {
+      info.visible = plainPageInFront(*e);
+      return;
+    }
+    info.visible = !p->hidden;
+    if (e->kind == Kind::TreeEntry || isActionKind(e->kind)) return;
+    info.x = p->x;
+    info.y = p->y;
+    info.width = p->width;
+    info.height = p->height;
+    if (isWindowKind(e->kind)) info.state = p->maximised ? kInfoMaximised : kInfoNormal;
+    return;
+  }
   info.text = detail::fromQ(textOf(*e));
   if (e->kind == Kind::TreeEntry) {
     QTreeWidgetItem* item = detail::treeItem(widget);
@@ -167,6 +223,21 @@ void enqWidgetInfo(int widget, WidgetInfo& info) {
 void setWidgetInfo(int widget, const WidgetInfo& info) {
   Entry* e = detail::find(widget);
   if (!e) return;
+  if (Plain* p = e->plain.get()) {
+    if (e->kind != Kind::ComboBox && !p->rich) p->text = info.text;
+    p->enabled = info.status != 0;
+    if (e->kind == Kind::TabPage) return;  // a page is greyed with its tab and stays where it is
+    if (e->kind == Kind::TreeEntry || isActionKind(e->kind)) {
+      p->hidden = !info.visible;
+      return;
+    }
+    place(*e, info.x, info.y, info.width, info.height);
+    if (!isWindowKind(e->kind)) {
+      p->hidden = !info.visible;
+      p->followsWindow = false;
+    }
+    return;
+  }
   setTextOf(*e, detail::toQ(info.text));
   if (e->kind == Kind::TreeEntry) {
     if (QTreeWidgetItem* item = detail::treeItem(widget)) {
@@ -194,7 +265,12 @@ void setWidgetInfo(int widget, const WidgetInfo& info) {
 
 void drawWidget(int widget) {
   Entry* e = detail::find(widget);
-  if (!e || !e->widget) return;
+  if (!e) return;
+  if (Plain* p = e->plain.get()) {
+    if (isWindowKind(e->kind)) p->hidden = false;
+    return;
+  }
+  if (!e->widget) return;
   QWidget* w = e->widget;
   if (w->isWindow() && w->isHidden()) {
     w->show();
@@ -205,7 +281,15 @@ void drawWidget(int widget) {
 
 std::string enqTextSetting(int widget) {
   Entry* e = detail::find(widget);
-  if (!e || !e->widget) return {};
+  if (!e) return {};
+  if (const Plain* p = e->plain.get()) {
+    if (e->kind == Kind::TextEntry || e->kind == Kind::ValueEntry || e->kind == Kind::Label) return p->text;
+    if (e->kind == Kind::ComboBox)
+      return p->current >= 0 && p->current < static_cast<int>(p->items.size()) ? p->items[static_cast<size_t>(p->current)]
+                                                                               : std::string();
+    return {};
+  }
+  if (!e->widget) return {};
   if (auto* l = qobject_cast<QLineEdit*>(e->widget.data())) return detail::fromQ(l->text());
   if (auto* c = qobject_cast<QComboBox*>(e->widget.data())) return detail::fromQ(c->currentText());
   if (auto* r = dynamic_cast<detail::RichTextEntry*>(e->widget.data())) return detail::fromQ(r->toPlainText());
@@ -215,7 +299,17 @@ std::string enqTextSetting(int widget) {
 
 void setTextSetting(int widget, const std::string& text) {
   Entry* e = detail::find(widget);
-  if (!e || !e->widget) return;
+  if (!e) return;
+  if (Plain* p = e->plain.get()) {
+    if (p->rich)
+      p->text = detail::richPlainText(text, p->maxLength);
+    else if (e->kind == Kind::TextEntry || e->kind == Kind::ValueEntry)
+      p->text = text.substr(0, static_cast<size_t>(std::max(0, p->maxLength)));
+    else if (e->kind == Kind::Label)
+      p->text = text;
+    return;
+  }
+  if (!e->widget) return;
   if (auto* l = qobject_cast<QLineEdit*>(e->widget.data())) l->setText(detail::toQ(text));
   if (auto* r = dynamic_cast<detail::RichTextEntry*>(e->widget.data())) r->load(text);
   if (e->kind == Kind::Label) static_cast<QLabel*>(e->widget.data())->setText(detail::toQ(text));
@@ -227,6 +321,21 @@ namespace gui {
 void setWidgetStatus(int widget, int status) {
   detail::Entry* e = detail::find(widget);
   if (!e) return;
+  if (detail::Plain* p = e->plain.get()) {
+    p->enabled = status != 0;
+    if (e->kind == detail::Kind::TabPage) {
+      detail::Plain* box = detail::plainOf(e->parent);
+      const auto at = box ? std::find(box->pages.begin(), box->pages.end(), widget) : std::vector<int>::iterator{};
+      if (status == 2 && box && at != box->pages.end()) box->current = static_cast<int>(at - box->pages.begin());
+      return;
+    }
+    if (e->kind != detail::Kind::MasterWindow && e->kind != detail::Kind::Window) {
+      p->hidden = status < 0;
+      p->followsWindow = false;  // shown or hidden by the program itself
+    }
+    if (status == 2 && e->kind == detail::Kind::ToggleButton) p->checked = 1;
+    return;
+  }
   if (e->kind == detail::Kind::TreeEntry) {
     if (QTreeWidgetItem* item = detail::treeItem(widget)) {
       item->setHidden(status < 0);
@@ -261,6 +370,17 @@ namespace gui {
 void eraseWidget(int widget) {
   detail::Entry* e = detail::find(widget);
   if (!e) return;
+  if (e->plain) {
+    if (e->kind == detail::Kind::TreeEntry) {
+      if (detail::Plain* parent = detail::plainOf(e->parent)) std::erase(parent->pages, widget);
+      const std::vector<int> entries = e->plain->pages;
+      for (int child : entries) eraseWidget(child);  // with its child entries
+      e = detail::find(widget);
+    }
+    if (e && e->widget) e->widget->deleteLater();  // a frame's image
+    if (e) *e = detail::Entry{};
+    return;
+  }
   if (e->kind == detail::Kind::TreeEntry) {
     delete detail::treeItem(widget);  // with its child entries
   } else if (e->action) {

@@ -45,6 +45,16 @@ constexpr int kKindValueEntry = 11;
 constexpr int kKindValueTable = 23;
 constexpr int kKindTextTable = 24;
 
+// Plain widgets: while on, every widget made is kept by the kit alone, with
+// no toolkit object behind it. It holds what the program writes into it and
+// gives it back as the toolkit's widget of its kind would (texts, values,
+// table cells and their attributes, selections, states, placement), draws
+// nothing and reports no user action. For a run whose windows nobody sees (a
+// batch calculation without a screen), set before its first widget is made.
+// Graphics frames stay toolkit widgets (never shown) for the screen device.
+void setPlainWidgets(bool on);
+bool plainWidgets();
+
 // All of these accept any identifier: one that names no widget enquires as
 // zeros and sets nothing (the task model calls them before a window exists,
 // in batch runs and in tests).

@@ -97,8 +97,21 @@ void closeMenu() {
   detail::resetActions();
 }
 
+namespace {
+// A plain window: hidden until drawn, as a toolkit window is.
+int addPlainWindow(detail::Kind kind, int owner, int x, int y, int width, int height, const std::string& title) {
+  detail::Plain* p = nullptr;
+  const int id = detail::addPlainIn(kind, owner, x, y, std::max(1, width), std::max(1, height), &p);
+  if (id == 0) return 0;
+  p->text = title;
+  p->hidden = true;
+  return id;
+}
+}  // namespace
+
 int createMasterWindow(int x, int y, int width, int height, const std::string& title) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode()) return addPlainWindow(detail::Kind::MasterWindow, 0, x, y, width, height, title);
   auto* w = new detail::MasterWindow;
   w->setAttribute(Qt::WA_DeleteOnClose, false);
   w->setWindowTitle(detail::toQ(title));
@@ -109,6 +122,9 @@ int createMasterWindow(int x, int y, int width, int height, const std::string& t
 
 int createWindow(int x, int y, int width, int height, const std::string& title) {
   if (!detail::haveApplication()) return 0;
+  if (detail::plainMode())
+    return addPlainWindow(detail::Kind::Window, detail::find(kMasterWindow) ? kMasterWindow : 0, x, y, width, height,
+                          title);
   QWidget* owner = detail::widgetOf(kMasterWindow);
   auto* w = new detail::DialogWindow(owner);
   w->setWindowTitle(detail::toQ(title));
@@ -118,6 +134,20 @@ int createWindow(int x, int y, int width, int height, const std::string& title) 
 }
 
 void drawWindow(int window) {
+  if (detail::Entry* e = detail::find(window); e && e->plain) {
+    if (e->kind != detail::Kind::MasterWindow && e->kind != detail::Kind::Window) return;
+    e->plain->hidden = false;
+    if (e->plain->everShown) return;
+    e->plain->everShown = true;
+    // What was made in the window without being shown by itself (its bars)
+    // appears with it the first time.
+    for (int id = window + 1; id <= detail::count(); ++id)
+      if (detail::Plain* p = detail::plainOf(id); p && p->followsWindow && detail::find(id)->parent == window) {
+        p->hidden = false;
+        p->followsWindow = false;
+      }
+    return;
+  }
   QWidget* w = detail::widgetOf(window);
   if (!w) return;
   if (!w->isWindow()) {
@@ -135,6 +165,10 @@ void drawWindow(int window) {
 }
 
 void removeWindow(int window) {
+  if (detail::Entry* e = detail::find(window); e && e->plain) {
+    if (e->kind == detail::Kind::MasterWindow || e->kind == detail::Kind::Window) e->plain->hidden = true;
+    return;
+  }
   QWidget* w = detail::widgetOf(window);
   if (w && w->isWindow()) w->hide();
 }

@@ -8,6 +8,9 @@
 // and trailing blanks, a polygon with a point at x = 0 inside (the tables'
 // list end rule cuts it there) and one of 30 points. Pages built on their
 // first use show the task as the pages built at start-up do.
+// Such a run's widgets are plain (no toolkit objects): filled with a task
+// they tell everything the toolkit's widgets tell, line by line, and the
+// records read back from them are the same bytes.
 #include "input/tasks/task_commands_fixture.h"
 
 #include <cstring>
@@ -20,6 +23,7 @@
 #include "model/records/partial_factors.h"
 #include "model/taskfile/task_file.h"
 #include "report/batch_summary.h"
+#include "support/widget_dump.h"
 
 namespace tasktest {
 namespace {
@@ -105,20 +109,38 @@ class WaitingLayerPages : public ::testing::Test {
   void TearDown() override {
     fs::current_path(previousFolder_);
     gfx::setScreenOff(false);
+    gui::setPlainWidgets(false);
     startedprogram::release(previousBox_);
   }
 
   // The program started on `argument` as main starts it, the layer pages
   // waiting or built; the screen device suspended while they wait, as main
-  // does for such a run.
-  void start(const std::string& argument, bool waiting) {
+  // does for such a run; its widgets plain or the toolkit's.
+  // Plain widgets report nothing a window system does: `withoutWindowEvents`
+  // drops what the toolkit's windows report as they appear (their resize),
+  // so that both runs take the same actions.
+  void start(const std::string& argument, bool waiting, bool plain = false, bool withoutWindowEvents = false) {
     startedprogram::clearStartUpRecords();
     RecentTaskPaths = RecentTaskPathsRecord{};
     gfx::setScreenOff(waiting);
     WindowSettings.layerPagesOnFirstUse = waiting ? 1 : 0;
+    gui::setPlainWidgets(plain);
     ProgramControl.programState = kStateOk;
     startUpMainProgram(argument);
-    drain();
+    if (!withoutWindowEvents) {
+      drain();
+      return;
+    }
+    for (int guard = 0; guard < 50; ++guard) {
+      QApplication::processEvents();
+      for (int n = gui::pendingActions(); n > 0; --n) {
+        const int value = gui::action();
+        const gui::ActionState state = gui::enqActionState();
+        if (state.event != gui::kEventResize) gui::postCallbackWithState(value, state);
+      }
+      if (gui::pendingActions() == 0) break;
+      runMainLoopPass();
+    }
   }
 
   // The task records after the task was read from the command line and its
@@ -212,6 +234,41 @@ TEST_F(WaitingLayerPages, PagesBuiltOnFirstUseShowTheTaskAsPagesBuiltAtStartUp) 
   EXPECT_EQ(firstDifference(taskRecordBytes(), readBuilt), -1);
 }
 
+TEST_F(WaitingLayerPages, PlainWidgetsHoldTheTaskAsToolkitWidgets) {
+  std::vector<std::string> tasks = {copyOf("beispiel.lmv"), copyOf("schichten-grundwasser-lasten.lmv"),
+                                    manyLayerTask()};
+  for (const std::string& task : tasks) {
+    SCOPED_TRACE(task);
+    // Both runs start from the records a run of this task leaves (a read
+    // keeps what lies beyond a table's rows), with windows numbered from 1.
+    start(task, false, false, true);
+    gui::closeMenu();
+    start(task, false, false, true);
+    std::vector<std::string> toolkit = widgetdump::allWidgets();
+    collectInputBeforeSave();
+    const std::string toolkitRecords = taskRecordBytes();
+    gui::closeMenu();
+    start(task, false, true, true);
+    std::vector<std::string> plain = widgetdump::allWidgets();
+    collectInputBeforeSave();
+    EXPECT_EQ(plain.size(), toolkit.size());
+    // The font dialog's list holds the fonts the toolkit finds on the system,
+    // chosen from when the dialog opens: a plain one stays empty.
+    const auto fonts = static_cast<size_t>(CallbackWidgetIds.fontCombo - 1);
+    ASSERT_LT(fonts, plain.size());
+    EXPECT_NE(toolkit[fonts].find("Sans"), std::string::npos);
+    plain[fonts] = toolkit[fonts] = "";
+    int differing = 0;
+    for (size_t i = 0; i < std::min(plain.size(), toolkit.size()) && differing < 10; ++i)
+      if (plain[i] != toolkit[i]) {
+        ++differing;
+        ADD_FAILURE() << "plain:   " << cp1252::toUtf8(plain[i]) << "\ntoolkit: " << cp1252::toUtf8(toolkit[i]);
+      }
+    EXPECT_EQ(firstDifference(taskRecordBytes(), toolkitRecords), -1);
+  }
+  EXPECT_TRUE(boxes.empty()) << boxes.front().caption << ": " << boxes.front().text;
+}
+
 TEST_F(WaitingLayerPages, BatchRunWithWaitingPagesComputesTheSameSummary) {
   for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"}) {
     const std::string task = copyOf(name);
@@ -226,16 +283,24 @@ TEST_F(WaitingLayerPages, BatchRunWithWaitingPagesComputesTheSameSummary) {
     EXPECT_EQ(MainLoopState.exitCode, builtExit);
     EXPECT_EQ(summaryOfLastRun(), builtSummary) << name;
     EXPECT_EQ(firstDifference(taskRecordBytes(), builtRecords), -1) << name;
+    // As main starts a batch run without a screen: pages waiting, widgets plain.
+    start(task + "-c", true, true);
+    ASSERT_EQ(MainLoopState.stopRequested, 1);
+    EXPECT_EQ(MainLoopState.exitCode, builtExit);
+    EXPECT_EQ(summaryOfLastRun(), builtSummary) << name;
+    EXPECT_EQ(firstDifference(taskRecordBytes(), builtRecords), -1) << name;
   }
-  // The four results lines: each example's two runs wrote the same line.
+  // The six results lines: each example's three runs wrote the same line.
   std::vector<std::string> lines;
   std::string text = bytes(dir_ + "/lmvaerge.dat");
   for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
     lines.push_back(text.substr(at, end - at));
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], lines[1]);
-  EXPECT_EQ(lines[2], lines[3]);
-  EXPECT_NE(lines[0], lines[2]);
+  EXPECT_EQ(lines[0], lines[2]);
+  EXPECT_EQ(lines[3], lines[4]);
+  EXPECT_EQ(lines[3], lines[5]);
+  EXPECT_NE(lines[0], lines[3]);
 }
 
 }  // namespace
