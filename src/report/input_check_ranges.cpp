@@ -170,12 +170,8 @@ void checkLoadRanges(bool raise) {
 // nonsense (a factor of -20000 on the unit weight gave a bearing resistance
 // of 0 and a utilisation of -63430). The reader replaces an exact 0 by 1.
 bool partialFactorsWithinRange() {
-  const PartialFactorsRecord& f = PartialFactors;
-  for (float factor : {f.brgActionFactor, f.brgUnitWeightFactor, f.brgFrictionFactor, f.brgCohesionFactor,
-                       f.brgPermanentFactor, f.brgVariableFactor, f.brgResistanceFactor, f.brgSlidingFactor,
-                       f.brgWaterFactor, f.slopePermanentFactor, f.slopeVariableFactor, f.slopeWaterFactor,
-                       f.slopeFrictionFactor, f.slopeCohesionFactor, f.slopeInternalForceFactor, f.slopeAnchorFactor})
-    if (!within(factor, kLeastPartialFactor, kLargestPartialFactor)) return false;
+  for (const auto factor : kUserPartialFactors)
+    if (!within(PartialFactors.*factor, kLeastPartialFactor, kLargestPartialFactor)) return false;
   return true;
 }
 

@@ -70,3 +70,16 @@ struct PartialFactorsRecord {
 };
 
 extern PartialFactorsRecord PartialFactors;
+
+// The 16 factors a user sets for bearing capacity and slope stability (the
+// checks page and the task file): the new-task defaults and the input
+// check's range go through this one list.
+inline constexpr float PartialFactorsRecord::*kUserPartialFactors[] = {
+    &PartialFactorsRecord::brgActionFactor,       &PartialFactorsRecord::brgUnitWeightFactor,
+    &PartialFactorsRecord::brgFrictionFactor,     &PartialFactorsRecord::brgCohesionFactor,
+    &PartialFactorsRecord::brgPermanentFactor,    &PartialFactorsRecord::brgVariableFactor,
+    &PartialFactorsRecord::brgResistanceFactor,   &PartialFactorsRecord::brgSlidingFactor,
+    &PartialFactorsRecord::brgWaterFactor,        &PartialFactorsRecord::slopePermanentFactor,
+    &PartialFactorsRecord::slopeVariableFactor,   &PartialFactorsRecord::slopeWaterFactor,
+    &PartialFactorsRecord::slopeFrictionFactor,   &PartialFactorsRecord::slopeCohesionFactor,
+    &PartialFactorsRecord::slopeInternalForceFactor, &PartialFactorsRecord::slopeAnchorFactor};

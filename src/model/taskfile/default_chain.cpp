@@ -156,14 +156,12 @@ void settleNewTaskSettings() {
   if (o.slopeDesignSituation == 0) o.slopeDesignSituation = 1;
   if (o.consequenceClass == 0) o.consequenceClass = 3;
 
+  // A factor left at 0 is 1; the bearing check's water factor follows its
+  // permanent one.
   PartialFactorsRecord& f = PartialFactors;
-  for (float* factor : {&f.brgActionFactor, &f.brgUnitWeightFactor, &f.brgFrictionFactor, &f.brgCohesionFactor,
-                        &f.brgPermanentFactor, &f.brgVariableFactor, &f.brgResistanceFactor, &f.brgSlidingFactor,
-                        &f.slopePermanentFactor, &f.slopeVariableFactor, &f.slopeFrictionFactor, &f.slopeCohesionFactor,
-                        &f.slopeInternalForceFactor, &f.slopeAnchorFactor})
-    if (*factor == 0.0f) *factor = 1.0f;
-  if (f.brgWaterFactor == 0.0f) f.brgWaterFactor = f.brgPermanentFactor;
-  if (f.slopeWaterFactor == 0.0f) f.slopeWaterFactor = 1.0f;
+  if (f.brgWaterFactor == 0.0f) f.brgWaterFactor = f.brgPermanentFactor != 0.0f ? f.brgPermanentFactor : 1.0f;
+  for (const auto factor : kUserPartialFactors)
+    if (f.*factor == 0.0f) f.*factor = 1.0f;
 
   if (WallModel.inclinationFace == 0) WallModel.inclinationFace = kInclinationBack;
   if (CalcParameters.passiveReductionFactor == 0.0f) CalcParameters.passiveReductionFactor = 1.0f;
