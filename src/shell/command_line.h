@@ -17,6 +17,9 @@ constexpr int kBatchAndStay = 2;  // "-C"
 constexpr int kExitCalculated = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitCheckNotComputed = 3;
+// Calculated and written, but a value of the results line is wider than its
+// field (asterisks there; warning 4641 names the field).
+constexpr int kExitValueTooWide = 4;
 
 // Message of a task path longer than its field.
 constexpr int kTaskPathTooLongMessage = 8100;

@@ -22,6 +22,7 @@
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "report/calculation_run.h"
+#include "views/batch_results.h"
 #include "shell/command_line.h"
 #include "shell/dialog_windows.h"
 #include "shell/help_pane.h"
@@ -127,6 +128,8 @@ void handleCommandLine() {
   if (request.batchMode == kBatchAndEnd) {
     int status = opened && computed ? kExitCalculated : kExitFailed;
     if (status == kExitCalculated && CalculationRun.checksNotComputed == 1) status = kExitCheckNotComputed;
+    if (status == kExitCalculated && CalculationRun.batchLineWritten == 1 && !batchFieldsTooWide().empty())
+      status = kExitValueTooWide;
     stopProgramAtOnce(status);
   }
 }

@@ -132,10 +132,23 @@ std::string composeBatchResultsLine() {
 
 void drawBatchResultsPage() { drawPageOfLastCalculation(); }
 
+std::vector<int> batchFieldsTooWide() {
+  std::vector<int> fields;
+  int k = 0;
+  for (const BatchField& f : batchFields()) {
+    ++k;
+    if (f.text.find('*') != std::string::npos) fields.push_back(k);
+  }
+  return fields;
+}
+
 bool drawResultsPageAndAppendSummary() {
   if (!drawPageOfLastCalculation()) return false;
   const std::string record = composeBatchResultsLine() + "\n";
-  if (appendfile::appendRecord(kBatchResultsFile, record)) return true;
-  reportMessage(kResultsFileMessage);
-  return false;
+  if (!appendfile::appendRecord(kBatchResultsFile, record)) {
+    reportMessage(kResultsFileMessage);
+    return false;
+  }
+  for (const int field : batchFieldsTooWide()) reportMessageInt(kResultsValueTooWideMessage, field);
+  return true;
 }

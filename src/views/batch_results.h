@@ -7,7 +7,7 @@
 // blanks; all blank while the field's check is switched off, and fields 2,
 // 3, 4 and 6 to 11 blank when message 3522 turned their checks off for the
 // calculation (their checks were not computed); seven asterisks
-// for a value that does not fit or is unbounded; "n.konv." for a slip circle
+// for a value that does not fit (warning 4641); "n.konv." for a slip circle
 // whose iteration did not converge):
 //    1 mean base pressure with the variable loads (kN/m2)          F7.2, always
 //    2 bearing: safety (methods 1-3) or utilisation (4-9)         F7.2
@@ -24,15 +24,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 constexpr int kBatchLineLength = 110;
 inline constexpr char kBatchResultsFile[] = "lmvaerge.dat";
 
 // Message of a results file that cannot be written.
 constexpr int kResultsFileMessage = 4640;
+// Warning of a value wider than its field of the results line (the field's
+// number in the text).
+constexpr int kResultsValueTooWideMessage = 4641;
 
 // The line of the last calculation, 110 characters without the newline.
 std::string composeBatchResultsLine();
+
+// The fields (1 to 11) of the last calculation's line that hold asterisks:
+// a value wider than its field, or one without bound.
+std::vector<int> batchFieldsTooWide();
 
 // The batch page: ProgramControl.currentView becomes 9; when the last
 // calculation wrote its results (MessageLog.resultsWritten 1) the labels of
@@ -47,5 +55,7 @@ void drawBatchResultsPage();
 // (created when missing), so that runs in parallel in one folder never mix
 // their lines. Only after a calculation that wrote its results; then true
 // when the line was appended. A file that cannot be written: message 4640
-// (a box naming the file, standard error in batch mode) and false.
+// (a box naming the file, standard error in batch mode) and false. A line
+// appended with asterisks in a field: warning 4641 for each such field
+// (the value stands in the summary and the report).
 bool drawResultsPageAndAppendSummary();

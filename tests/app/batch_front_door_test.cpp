@@ -39,8 +39,9 @@ ProgramRun calculate(const std::string& task, const fs::path& folder) {
 
 // examples/beispiel.lmv changed by `change`, written as `name` into `folder`
 // through the program's own task-file routines.
-std::string changedExample(const fs::path& folder, const std::string& name, const std::function<void()>& change) {
-  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
+std::string changedExample(const fs::path& folder, const std::string& name, const std::function<void()>& change,
+                           const std::string& example = "beispiel.lmv") {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + example);
   readTaskFile();
   EXPECT_EQ(ProgramControl.programState, kStateOk);
   change();
@@ -274,6 +275,26 @@ TEST(BatchFrontDoor, DamagedDataFilesEndTheRunWithTheirName) {
 // A base friction angle of exactly 0 is taken as 0.001 degrees (a subnormal
 // one is refused above, 5572): the sliding check then has almost no
 // resistance and reports a failed check (message 21) with a finite value.
+// A surface load of 20000 kN/m2 (inside the input's range) gives a base
+// pressure of 17113 kN/m2, wider than the line's F7.2: the run ended with
+// asterisks in field 1 and status 0. The line keeps its format; the status
+// and a warning naming the field say that the line does not hold the value.
+TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
+  const fs::path folder = freshFolder("zu-breit");
+  const std::string task = changedExample(
+      folder, "breit.lmv", [] { LoadTables.surfaceLoadValue(2, 2) = 20000.0f; }, "schichten-grundwasser-lasten.lmv");
+  const ProgramRun r = calculate(task, folder);
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+  EXPECT_TRUE(contains(r.out, "Warnung 4641 Ergebniszeile: Der Wert im Feld  1 ")) << r.out;
+  const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+  ASSERT_EQ(line.size(), 111u) << line;
+  EXPECT_EQ(field(line, 1), "*******   ");
+  EXPECT_EQ(line.find('*', 10), std::string::npos) << line;
+  // The summary holds the value: sigma B of set 1 above 10000 kN/m2.
+  EXPECT_TRUE(contains(r.out, "17113.")) << r.out;
+}
+
 TEST(BatchFrontDoor, BaseFrictionAngleZeroIsAFailedSlidingCheck) {
   const fs::path folder = freshFolder("sohlreibung-null");
   const std::string task = changedExample(folder, "null.lmv", [] {
