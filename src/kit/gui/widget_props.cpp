@@ -1,7 +1,5 @@
 // Placement, text, status and visibility of any widget (kit/gui/widgets.h).
 #include <QAbstractButton>
-#include <algorithm>
-#include <vector>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,12 +9,15 @@
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "kit/gui/control_events.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/rich_text_entry.h"
 #include "kit/gui/tree_items.h"
 #include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
 
 namespace gui {
 namespace {
@@ -266,8 +267,8 @@ void setWidgetInfo(int widget, const WidgetInfo& info) {
 void drawWidget(int widget) {
   Entry* e = detail::find(widget);
   if (!e) return;
-  if (Plain* p = e->plain.get()) {
-    if (isWindowKind(e->kind)) p->hidden = false;
+  if (e->plain) {
+    if (isWindowKind(e->kind)) drawWindow(widget);  // shown, with its bars the first time
     return;
   }
   if (!e->widget) return;
