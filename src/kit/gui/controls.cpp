@@ -133,7 +133,7 @@ int createPanel(int parent, int x, int y, int width, int height, const std::stri
                 const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
   Entry* p = detail::find(parent);
-  if (detail::plainMode()) {
+  if (plainWidgets()) {
     if (p && p->kind == Kind::TabBox && p->plain) {
       Plain* page = nullptr;
       const int id = detail::addPlain(Kind::TabPage, parent, &page);
@@ -171,7 +171,7 @@ int createPanel(int parent, int x, int y, int width, int height, const std::stri
 
 int createTabBox(int parent, int x, int y, int width, int height) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode()) return addPlainControl(Kind::TabBox, parent, x, y, width, height, {});
+  if (plainWidgets()) return addPlainControl(Kind::TabBox, parent, x, y, width, height, {});
   auto* box = new QTabWidget;
   detail::placeIn(parent, x, y, width, height, box);
   const int id = detail::add(Kind::TabBox, box, parent);
@@ -210,7 +210,7 @@ void setPageEnabledQuietly(QTabWidget* box, int index, bool enabled) {
 
 int createLabel(int parent, int x, int y, int width, int height, const std::string& text, bool emphasised) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode()) return addPlainControl(Kind::Label, parent, x, y, width, height, text);
+  if (plainWidgets()) return addPlainControl(Kind::Label, parent, x, y, width, height, text);
   auto* label = new QLabel(detail::toQ(text));
   label->setTextFormat(Qt::PlainText);
   if (emphasised) {
@@ -225,7 +225,7 @@ int createLabel(int parent, int x, int y, int width, int height, const std::stri
 int createPushButton(int parent, int x, int y, int width, int height, const std::string& text, int accelerator,
                      const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode())
+  if (plainWidgets())
     return addPlainControl(Kind::PushButton, parent, x, y, width, height,
                            detail::fromQ(detail::withMnemonic(text, accelerator)));
   auto* b = new QPushButton(detail::withMnemonic(text, accelerator));
@@ -236,7 +236,7 @@ int createPushButton(int parent, int x, int y, int width, int height, const std:
 int createToggleButton(int parent, int x, int y, int width, int height, const std::string& text, int state,
                        const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode())
+  if (plainWidgets())
     return addPlainControl(Kind::ToggleButton, parent, x, y, width, height,
                            detail::fromQ(detail::withMnemonic(text, 0)), state == 1 ? 1 : 0);
   auto* b = new QCheckBox(detail::withMnemonic(text, 0));
@@ -247,7 +247,7 @@ int createToggleButton(int parent, int x, int y, int width, int height, const st
 int createRadioButton(int parent, int x, int y, int width, int height, const std::string& text, int state,
                       const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode()) {
+  if (plainWidgets()) {
     return addPlainControl(Kind::RadioButton, parent, x, y, width, height,
                            detail::fromQ(detail::withMnemonic(text, 0)), state == 1 ? 1 : 0);
   }
@@ -259,7 +259,7 @@ int createRadioButton(int parent, int x, int y, int width, int height, const std
 int createIcon(int parent, int x, int y, int width, int height, const std::string& iconName,
                const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode()) return addPlainControl(Kind::PushButton, parent, x, y, width, height, {});
+  if (plainWidgets()) return addPlainControl(Kind::PushButton, parent, x, y, width, height, {});
   auto* b = new QToolButton;
   b->setAutoRaise(true);
   b->setIcon(detail::kitIcon(iconName));
@@ -269,7 +269,7 @@ int createIcon(int parent, int x, int y, int width, int height, const std::strin
 
 int createIconLabel(int parent, int x, int y, int width, int height, const std::string& iconName) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode()) return addPlainControl(Kind::Label, parent, x, y, width, height, {});
+  if (plainWidgets()) return addPlainControl(Kind::Label, parent, x, y, width, height, {});
   auto* label = new QLabel;
   label->setPixmap(detail::kitIcon(iconName).pixmap(std::max(1, width - 2), std::max(1, height - 2)));
   label->setAlignment(Qt::AlignCenter);
@@ -297,7 +297,7 @@ int enqToggleSwitch(int widget) {
 
 int createComboBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode()) return addPlainControl(Kind::ComboBox, parent, x, y, width, height, {});
+  if (plainWidgets()) return addPlainControl(Kind::ComboBox, parent, x, y, width, height, {});
   auto* box = new QComboBox;
   box->setMaxVisibleItems(std::max(3, height / 18));
   const int closed = std::min(height, box->sizeHint().height());
@@ -311,7 +311,7 @@ int createComboBox(int parent, int x, int y, int width, int height, const std::s
 
 int createFontComboBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode()) return addPlainControl(Kind::ComboBox, parent, x, y, width, height, {});
+  if (plainWidgets()) return addPlainControl(Kind::ComboBox, parent, x, y, width, height, {});
   auto* box = new QFontComboBox;
   box->setEditable(false);
   box->setMaxVisibleItems(std::max(3, height / 18));
@@ -326,7 +326,7 @@ int createFontComboBox(int parent, int x, int y, int width, int height, const st
 
 int createListBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode()) return addPlainControl(Kind::ListBox, parent, x, y, width, height, {});
+  if (plainWidgets()) return addPlainControl(Kind::ListBox, parent, x, y, width, height, {});
   auto* list = new QListWidget;
   detail::placeIn(parent, x, y, width, height, list);
   if (!helpText.empty()) list->setToolTip(detail::toQ(helpText));
@@ -397,7 +397,7 @@ std::string enqListEntry(int widget, int index) {
 
 int createProgressBar(int parent, int x, int y, int width, int height, int minimum, int maximum) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode()) {
+  if (plainWidgets()) {
     Plain* p = nullptr;
     const int id = detail::addPlainIn(Kind::ProgressBar, parent, x, y, width, height, &p);
     if (id == 0) return 0;

@@ -11,6 +11,7 @@
 #include "kit/gui/actions.h"
 #include "kit/gui/control_events.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/widgets.h"
 #include "kit/gui/rich_text_entry.h"
 
 namespace gui {
@@ -70,7 +71,7 @@ void connectEditing(QLineEdit* edit, int id, bool isValue) {
 }
 int createRichTextEntry(int parent, int x, int y, int width, int height, const std::string& text, int maxLength,
                         int mode, const std::string& helpText) {
-  if (detail::plainMode()) {
+  if (plainWidgets()) {
     detail::Plain* p = nullptr;
     const int id = detail::addPlainIn(Kind::TextEntry, parent, x, y, width, height, &p);
     if (id == 0) return 0;
@@ -144,7 +145,7 @@ int createTextEntry(int parent, int x, int y, int width, int height, const std::
   if (!detail::haveApplication()) return 0;
   if (mode >= kEntryRichText) return createRichTextEntry(parent, x, y, width, height, text, maxLength,
                                                          mode - kEntryRichText, helpText);
-  if (detail::plainMode()) {
+  if (plainWidgets()) {
     detail::Plain* p = nullptr;
     const int id = detail::addPlainIn(Kind::TextEntry, parent, x, y, width, height, &p);
     if (id == 0) return 0;
@@ -166,7 +167,7 @@ int createTextEntry(int parent, int x, int y, int width, int height, const std::
 int createValueEntry(int parent, int x, int y, int width, int height, float value, int decimals, int mode,
                      float lower, float upper, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode()) {
+  if (plainWidgets()) {
     detail::Plain* p = nullptr;
     const int id = detail::addPlainIn(Kind::ValueEntry, parent, x, y, width, height, &p);
     if (id == 0) return 0;

@@ -9,6 +9,7 @@
 #include "kit/gui/frame_widget.h"
 #include "kit/gui/frames.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/widgets.h"
 
 namespace gui {
 namespace detail {
@@ -126,7 +127,7 @@ int createGraphicsFrame(int parent, int x, int y, int width, int height) {
   const int id = detail::add(detail::Kind::GraphicsFrame, w, parent);
   // Among plain widgets a frame keeps its image (never shown) and holds its
   // placement and state as the plain widgets do.
-  if (id != 0 && detail::plainMode()) {
+  if (id != 0 && plainWidgets()) {
     detail::Entry* e = detail::find(id);
     e->plain = std::make_shared<detail::Plain>();
     e->plain->x = x;

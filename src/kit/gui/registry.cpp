@@ -33,10 +33,8 @@ Entry* find(int id) {
 }
 
 namespace {
-bool g_plain = false;  // new widgets are made plain
+bool g_plain = false;  // new widgets are made plain (widgets.h, setPlainWidgets)
 }  // namespace
-
-bool plainMode() { return g_plain; }
 
 static int push(Entry e) {
   auto& t = table();

@@ -115,8 +115,6 @@ Entry* find(int id);
 int add(Kind kind, QWidget* widget, int parent);
 int addAction(Kind kind, QAction* action, int parent);
 
-// True while new widgets are made plain (widgets.h, setPlainWidgets).
-bool plainMode();
 // Adds a plain widget and returns its identifier (0 when the table is full);
 // `plain` receives its record.
 int addPlain(Kind kind, int parent, Plain** plain = nullptr);

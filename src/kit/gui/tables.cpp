@@ -13,6 +13,7 @@
 #include "kit/gui/control_events.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/widgets.h"
 #include "kit/gui/table_cells.h"
 
 namespace gui {
@@ -141,7 +142,7 @@ int createArray(Kind kind, int parent, int x, int y, int width, int height, int 
   if (!detail::haveApplication()) return 0;
   columns = std::clamp(columns, 1, 1000);
   rows = std::clamp(rows, 1, 100000);
-  if (detail::plainMode()) {
+  if (plainWidgets()) {
     Plain* p = nullptr;
     const int id = detail::addPlainIn(kind, parent, x, y, width, height, &p);
     if (id == 0) return 0;

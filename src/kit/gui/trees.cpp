@@ -6,6 +6,7 @@
 #include "kit/gui/actions.h"
 #include "kit/gui/control_events.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/widgets.h"
 #include "kit/gui/tree_items.h"
 #include "kit/gui/trees.h"
 
@@ -30,7 +31,7 @@ static void setItemId(QTreeWidgetItem* item, int id) { item->setData(0, kIdRole,
 
 int createTreeViewBox(int parent, int x, int y, int width, int height) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode()) return detail::addPlainIn(detail::Kind::TreeView, parent, x, y, width, height);
+  if (plainWidgets()) return detail::addPlainIn(detail::Kind::TreeView, parent, x, y, width, height);
   auto* tree = new QTreeWidget;
   tree->setHeaderHidden(true);
   tree->setColumnCount(1);

@@ -34,12 +34,16 @@ QTabWidget* tabBoxOf(const Entry& e) {
 
 bool isActionKind(Kind k) { return k == Kind::MenuEntry || k == Kind::MenuSeparator || k == Kind::ToolBarButton; }
 
+// Where page `id` stands in its plain tab box (from 0); -1 when it is none of its.
+int plainPageIndex(const Plain& box, int id) {
+  const auto at = std::find(box.pages.begin(), box.pages.end(), id);
+  return at == box.pages.end() ? -1 : static_cast<int>(at - box.pages.begin());
+}
+
 // A plain tab page is shown while it is its box's page in front.
 bool plainPageInFront(const Entry& e) {
   const Plain* box = detail::plainOf(e.parent);
-  if (!box) return false;
-  const auto at = std::find(box->pages.begin(), box->pages.end(), e.id);
-  return at != box->pages.end() && at - box->pages.begin() == box->current;
+  return box && box->current >= 0 && plainPageIndex(*box, e.id) == box->current;
 }
 
 QString textOf(const Entry& e) {
@@ -326,8 +330,8 @@ void setWidgetStatus(int widget, int status) {
     p->enabled = status != 0;
     if (e->kind == detail::Kind::TabPage) {
       detail::Plain* box = detail::plainOf(e->parent);
-      const auto at = box ? std::find(box->pages.begin(), box->pages.end(), widget) : std::vector<int>::iterator{};
-      if (status == 2 && box && at != box->pages.end()) box->current = static_cast<int>(at - box->pages.begin());
+      const int at = box ? plainPageIndex(*box, widget) : -1;
+      if (status == 2 && at >= 0) box->current = at;
       return;
     }
     if (e->kind != detail::Kind::MasterWindow && e->kind != detail::Kind::Window) {

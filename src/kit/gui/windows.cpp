@@ -111,7 +111,7 @@ int addPlainWindow(detail::Kind kind, int owner, int x, int y, int width, int he
 
 int createMasterWindow(int x, int y, int width, int height, const std::string& title) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode()) return addPlainWindow(detail::Kind::MasterWindow, 0, x, y, width, height, title);
+  if (plainWidgets()) return addPlainWindow(detail::Kind::MasterWindow, 0, x, y, width, height, title);
   auto* w = new detail::MasterWindow;
   w->setAttribute(Qt::WA_DeleteOnClose, false);
   w->setWindowTitle(detail::toQ(title));
@@ -122,7 +122,7 @@ int createMasterWindow(int x, int y, int width, int height, const std::string& t
 
 int createWindow(int x, int y, int width, int height, const std::string& title) {
   if (!detail::haveApplication()) return 0;
-  if (detail::plainMode())
+  if (plainWidgets())
     return addPlainWindow(detail::Kind::Window, detail::find(kMasterWindow) ? kMasterWindow : 0, x, y, width, height,
                           title);
   QWidget* owner = detail::widgetOf(kMasterWindow);

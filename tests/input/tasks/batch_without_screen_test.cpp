@@ -57,18 +57,6 @@ std::string taskRecordBytes() {
   return s;
 }
 
-std::string summaryOfLastRun() {
-  std::FILE* f = std::tmpfile();
-  if (!f) return {};
-  printBatchSummary(f);
-  std::rewind(f);
-  std::string s;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
-  std::fclose(f);
-  return s;
-}
-
 // What the 20 pages show: names, properties, titles and polygon cells.
 std::string shownOnLayerPages() {
   std::string s;

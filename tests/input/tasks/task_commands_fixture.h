@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -34,6 +35,7 @@
 #include "model/records/records.h"
 #include "model/records/shell_state.h"
 #include "model/records/widget_ids.h"
+#include "report/batch_summary.h"
 #include "report/calculation_run.h"
 #include "report/report_head.h"
 #include "report/report_writer.h"
@@ -124,6 +126,19 @@ inline std::string folder(const std::string& name) {
 }
 
 inline std::string bytes(const std::string& path) { return testenv::readFile(path); }
+
+// The batch summary of the last run, as "-c" prints it.
+inline std::string summaryOfLastRun() {
+  std::FILE* f = std::tmpfile();
+  if (!f) return {};
+  printBatchSummary(f);
+  std::rewind(f);
+  std::string s;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+  std::fclose(f);
+  return s;
+}
 
 // Where two files' bytes first differ: -1 when they are the same (a
 // difference in length counts at the shorter one's end).

@@ -20,19 +20,6 @@
 namespace tasktest {
 namespace {
 
-// The batch summary of the last run, as "-c" prints it.
-std::string summaryOfLastRun() {
-  std::FILE* f = std::tmpfile();
-  if (!f) return {};
-  printBatchSummary(f);
-  std::rewind(f);
-  std::string s;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
-  std::fclose(f);
-  return s;
-}
-
 // The program itself on the command line "<task>-c" in `folder`.
 programrun::ProgramRun calculateInChild(const std::string& task, const fs::path& folder) {
   return programrun::runProgram(task + "-c", folder, 240000);
