@@ -20,8 +20,6 @@
 
 namespace {
 
-
-
 // The catalogue text of a recorded message on one line, its values filled in.
 std::string recordedMessageText(int i) {
   const int number = std::abs(MessageLog.messageNumbers[i]);
@@ -94,11 +92,24 @@ std::string shownValue(bool exists, float value, int decimals) {
 const char* valueKind(bool utilisation) { return utilisation ? "Ausnutzung" : "Sicherheit"; }
 
 // Sliding in the base, as field 3 of the results line: bearing methods 1 to
-// 4 a safety, 5 to 9 a utilisation; no value without a horizontal force.
-// Reads CalcOptions and BearingCases record 1.
+// 4 a safety, 5 to 9 a utilisation; no value without a horizontal force or
+// when the check was not computed (message 3522). Reads CalcOptions,
+// SwitchedOffChecks and BearingCases record 1.
 void printBaseSliding(std::FILE* out) {
+  const bool computed = baseCheckComputed(CalcOptions.slidingCheckOn);
   std::fprintf(out, "Gleiten Sohle: %s %s\n", valueKind(chosenBearingMethod().slidingAsUtilisation),
-               shownValue(baseHorizontalForce() > 0.0f, baseSlidingValue(), 3).c_str());
+               shownValue(computed && baseHorizontalForce() > 0.0f, baseSlidingValue(), 3).c_str());
+}
+
+// Overturning in the base, as field 4 of the results line: the eccentricity
+// of the resultant in the base (m), "-" when the check was not computed
+// (message 3522). Reads CalcOptions, SwitchedOffChecks and BearingCases
+// record 1.
+void printBaseOverturning(std::FILE* out) {
+  if (!baseCheckComputed(CalcOptions.overturningCheckOn))
+    std::fprintf(out, "Kippen Sohle: -\n");
+  else
+    std::fprintf(out, "Kippen Sohle: Exzentrizität %.3f m\n", BearingCases.record[1].eccentricity);
 }
 
 // Sliding and overturning of a joint (kFoundationJoint, kRowJoint12) with
@@ -139,6 +150,7 @@ void printResults(std::FILE* out) {
                  valueKind(bearingMethodTraits(number).partialFactors), bearingResultValue(governing, number));
   }
   if (CalcOptions.slidingCheckOn == kYes) printBaseSliding(out);
+  if (CalcOptions.overturningCheckOn == kYes) printBaseOverturning(out);
   if (CalcOptions.slopeCheckOn == kYes) {
     printSlopeResult(out, 1, "Gesamtmauer");
     printSlopeResult(out, 2, "Fuge Fundament");

@@ -53,7 +53,7 @@ constexpr const char* kPhaseFailedText =
 
 constexpr const char* kChecksNotComputedText =
     "Warnung 3522: Die Resultierende in der Sohlfuge liegt außerhalb der Fundamentsohle; "
-    "die gewählten Nachweise Grundbruch, Gleiten, Kippen und Setzung wurden nicht berechnet.";
+    "die gewählten Nachweise der Sohle (Grundbruch, Gleiten, Kippen, Setzung) wurden nicht berechnet.";
 
 // True when message 3522 turned off a check that the task selects (the
 // switches are the user's again after the wall check sequence).
@@ -231,25 +231,6 @@ int runPhases(int startButton) {
   return kRunComplete;
 }
 
-// The results report as the calculation ran: the checks message 3522 turned
-// off have no results and are left out, as the calculation left them out;
-// the task keeps the user's switches (the input listing shows them).
-void writeResultsReportOfTheRun(int viewerText) {
-  CalcOptionsRecord& o = CalcOptions;
-  const CalcOptionsRecord user = o;
-  if (foundationChecksTurnedOff()) {
-    o.bearingCheckOn = kNo;
-    o.slidingCheckOn = kNo;
-    o.overturningCheckOn = kNo;
-    o.settlementCheckOn = kNo;
-  }
-  writeResultsReport(viewerText);
-  o.bearingCheckOn = user.bearingCheckOn;
-  o.slidingCheckOn = user.slidingCheckOn;
-  o.overturningCheckOn = user.overturningCheckOn;
-  o.settlementCheckOn = user.settlementCheckOn;
-}
-
 // The listing and the results report into the two streams, the recorded
 // messages and the closing brace. A report that could not be begun or ended
 // leaves resultsWritten as it was before the run (the listing marks it when
@@ -265,7 +246,7 @@ int writeReport(int viewerText, int viewerTree, int resultsBefore) {
     ProgramControl.unitTable.outputMode = kOutputInteractive;
     return kRunListingFailed;
   }
-  writeResultsReportOfTheRun(viewerText);
+  writeResultsReport(viewerText);
   ProgramControl.unitTable.outputMode = kOutputInteractive;
   finishReport(viewerText, kTextWarningsChapter, kTextErrorsChapter);
   if (!closeReport()) {

@@ -237,6 +237,9 @@ constexpr int kTextMomentCheckSecond = 1229;
 constexpr int kTextJointOverturningFirst = 2055;
 constexpr int kTextJointOverturningSecond = 2056;
 constexpr int kTextNoOverturningMoment = 2057;
+// A check of the base that the resultant beyond the base left out (message
+// 3522), under the check's heading.
+constexpr int kTextBaseCheckNotComputed = 2181;
 
 // Results: the wall, its earth and water pressure and its resultants.
 constexpr int kTextWallChapter = 2036;
@@ -252,7 +255,9 @@ constexpr int kTextSoilOnWallArea = 1597;
 constexpr int kTextSoilOnWallWeight = 1598;
 constexpr int kTextEarthPressureSection = 1600;
 constexpr int kTextPressurePerStrip = 1601;
-constexpr int kTextPressurePerStripHead = 1602;
+constexpr int kTextPressurePerStripHead = 1602;    // three lines
+constexpr int kTextPressurePerStripLegend = 2186;  // three lines: the inclined pressure, the kern class
+constexpr int kPressurePerStripLegendLines = 3;
 constexpr int kTextPressureDistribution = 2046;
 constexpr int kTextPressureResultant = 1605;
 constexpr int kTextResultantPoint = 1606;

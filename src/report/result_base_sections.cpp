@@ -137,12 +137,24 @@ void writeBasePressureSection() {
     }
   }
   if (!on(kSwitchBasePressureFigure)) return;
+  // The figure draws the pressure of the set with the variable loads; where
+  // its resultant misses the base there is none to draw, and the lines say
+  // why (also when the values are not printed).
+  if (!baseResultantMeetsBase(2)) {
+    if (!on(kSwitchBasePressure)) writeBasePressureLines(2);
+    return;
+  }
   writeSubsectionHeading(kTextBasePressureFigure);
   resultsline::writeResultFigure(&drawBasePressureFigure, kFigureBasePressure);
 }
 
 void writeSettlementSection() {
-  if (!on(kSwitchSettlement) || CalcOptions.settlementCheckOn != kYes) return;
+  if (!on(kSwitchSettlement)) return;
+  if (baseCheckLeftOut(CalcOptions.settlementCheckOn)) {
+    resultsline::writeLeftOutBaseCheck(kTextSettlementSection, false);
+    return;
+  }
+  if (CalcOptions.settlementCheckOn != kYes) return;
   resultsline::kindLetter();
   writeSectionHeading(kTextSettlementSection, 1);
   const bool typeWithRepetition = WallModel.wallType != kWallTypeNoise && CalcOptions.variableLoadsOn == kYes;
@@ -155,10 +167,14 @@ void writeSettlementSection() {
   writeEmptyParagraph();
 }
 
+bool jointChecksWritten(const int& p) {
+  if (!((p == 2 && on(kSwitchJointStability)) || (p == 3 && on(kSwitchUpperJointStability)))) return false;
+  return CalcOptions.slidingCheckOn == kYes || CalcOptions.overturningCheckOn == kYes;
+}
+
 void writeBearingCapacitySection(const int& p) {
-  if (!((p == 2 && on(kSwitchJointStability)) || (p == 3 && on(kSwitchUpperJointStability)))) return;
+  if (!jointChecksWritten(p)) return;
   const bool sliding = CalcOptions.slidingCheckOn == kYes, overturning = CalcOptions.overturningCheckOn == kYes;
-  if (!sliding && !overturning) return;
   writeSectionHeading(kTextJointStabilitySection, 1);
   const ElementJointChecksRecord& J = ElementJointChecks;
   // The design sliding resistance and driving force of the joint (sliding

@@ -25,6 +25,7 @@
 #include "views/stability_figures.h"
 #include "wall/records/resultant_results.h"
 #include "wall/records/wall_force_sums.h"
+#include "wall/resultants.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void putSlidingSafety(int col, float value) {
 }
 
 void writeBaseSliding() {
-  writeSubsectionHeading(kTextSlidingSafety);
+  writeSubsectionHeading(method().slidingSummaryHeadRecord);
   const BearingCaseRecord& c = governingCase();
   if (!(c.finalDesignT > 0.0f)) {
     writeRecordLine(kTextNoSlidingLoad);
@@ -128,7 +129,7 @@ void writeNineEccentricityLine(int text, float e, int k, bool failed) {
 }
 
 void writeBaseOverturning() {
-  writeSubsectionHeading(kTextOverturningSafety);
+  writeSubsectionHeading(method().overturningSummaryHeadRecord);
   const BearingCaseRecord& c = governingCase();
   const BearingCaseRecord& q = permanentCase();
   const int situation = CalcOptions.designSituation;
@@ -218,10 +219,14 @@ void writeAppendixFoundationJointSection(const int& p) {
 }
 
 void writeAppendixFailureBodyFigure(const int& p) {
-  const bool bearing = CalcOptions.bearingCheckOn == kYes, slope = CalcOptions.slopeCheckOn == kYes;
+  // A bearing capacity that the resultant beyond the base left out has no
+  // failure body: the line that says so stands where the figure would.
+  if (p == 1 && baseCheckLeftOut(CalcOptions.bearingCheckOn))
+    resultsline::writeLeftOutBaseCheck(kTextBearingSection, true);
+  const bool bearing = baseCheckComputed(CalcOptions.bearingCheckOn), slope = CalcOptions.slopeCheckOn == kYes;
   if (!bearing && !slope) return;
   const int bearingOn = CalcOptions.bearingCheckOn;
-  if (p > 1) CalcOptions.bearingCheckOn = kNo;
+  if (p > 1 || !bearing) CalcOptions.bearingCheckOn = kNo;
   const bool bearingNow = CalcOptions.bearingCheckOn == kYes;
   if (p == 1) {
     if (bearingNow && !slope) writeSubsectionHeading(kTextFailureBodySummary);
@@ -235,11 +240,19 @@ void writeAppendixFailureBodyFigure(const int& p) {
 }
 
 void writeAppendixBearingCapacityDetails() {
-  if (CalcOptions.slidingCheckOn == kYes) writeBaseSliding();
-  if (CalcOptions.overturningCheckOn == kYes) writeBaseOverturning();
+  const CalcOptionsRecord& C = CalcOptions;
+  if (baseCheckLeftOut(C.slidingCheckOn)) resultsline::writeLeftOutBaseCheck(method().slidingSummaryHeadRecord, true);
+  if (baseCheckLeftOut(C.overturningCheckOn))
+    resultsline::writeLeftOutBaseCheck(method().overturningSummaryHeadRecord, true);
+  if (baseCheckComputed(C.slidingCheckOn)) writeBaseSliding();
+  if (baseCheckComputed(C.overturningCheckOn)) writeBaseOverturning();
 }
 
 void writeAppendixSettlementDetails() {
+  if (baseCheckLeftOut(CalcOptions.settlementCheckOn)) {
+    resultsline::writeLeftOutBaseCheck(kTextSettlementSummary, true);
+    return;
+  }
   if (CalcOptions.settlementCheckOn != kYes) return;
   resultsline::kindLetter();
   writeSubsectionHeading(kTextSettlementSummary);
@@ -254,10 +267,13 @@ void writeAppendixSettlementDetails() {
   writeEmptyParagraph();
 }
 
+bool appendixJointChecksWritten() {
+  return CalcOptions.slidingCheckOn == kYes || CalcOptions.overturningCheckOn == kYes;
+}
+
 void writeAppendixBearingCapacitySection(const int& p) {
-  if (p < 2 || p > 3) return;
+  if (p < 2 || p > 3 || !appendixJointChecksWritten()) return;
   const bool sliding = CalcOptions.slidingCheckOn == kYes, overturning = CalcOptions.overturningCheckOn == kYes;
-  if (!sliding && !overturning) return;
   writeSubsectionHeading(kTextJointsStability);
   const ElementJointChecksRecord& J = ElementJointChecks;
   const bool utilisationSliding = method().slidingAsUtilisation;

@@ -69,6 +69,9 @@ void writeStripTable(int p) {
     putI(66, 1, kernClass(E.jointResultantX[i], E.jointMidX[i], E.jointWidth[i]));
     emit(66);
   }
+  // The legend of the pressure and of the kern class.
+  writeEmptyParagraph();
+  for (int k = 0; k < kPressurePerStripLegendLines; ++k) writeRecordLine(kTextPressurePerStripLegend + k);
   writeEmptyParagraph();
 }
 

@@ -15,6 +15,7 @@
 #include "report/report_writer.h"
 #include "report/results_report_line.h"
 #include "wall/records/run_indices.h"
+#include "wall/resultants.h"
 
 namespace {
 
@@ -39,9 +40,26 @@ char kind(char letter, bool blank) {
   return blank ? ' ' : cell;
 }
 
+// The checks of the base that a resultant beyond the base left out (message
+// 3522): each at its place, under its heading, with the line that says so
+// where its section would stand.
+void writeLeftOutWallBearingSections() {
+  const CalcOptionsRecord& C = CalcOptions;
+  if (baseCheckLeftOut(C.bearingCheckOn) &&
+      (on(kSwitchBearingFactors) || on(kSwitchStability) || on(kSwitchFailureBodyFigure)))
+    resultsline::writeLeftOutBaseCheck(kTextBearingSection, false);
+  if (!on(kSwitchStability)) return;
+  if (baseCheckLeftOut(C.slidingCheckOn)) resultsline::writeLeftOutBaseCheck(kTextSlidingSection, false);
+  if (baseCheckLeftOut(C.overturningCheckOn)) resultsline::writeLeftOutBaseCheck(kTextOverturningSection, false);
+}
+
 // The bearing sections of the whole wall. Returns with the variant flag set
 // for the sections after it.
 void writeWallBearingSections(int& governingCase, int& caseFlag) {
+  if (foundationChecksTurnedOff()) {
+    writeLeftOutWallBearingSections();
+    return;
+  }
   const CalcOptionsRecord& C = CalcOptions;
   const BearingMethodTraits& method = chosenBearingMethod();
   const bool bearing = C.bearingCheckOn == kYes;
@@ -133,7 +151,9 @@ void writeResultsReport(const int& viewerText) {
       writeSlipCircleSection(2);
       writeMinimumSlipCircleSection(2);
     }
-    if (on(kSwitchUpperJointStability)) {
+    // The joint between the element rows has only its sliding and
+    // overturning: no chapter without them.
+    if (jointChecksWritten(3)) {
       writeEmptyParagraph();
       writeEmptyParagraph();
       writeChapterHeading(kTextRowJointChapter);
@@ -162,6 +182,6 @@ void writeAppendix(int& resultsWritten) {
   writeAppendixFoundationJointSection(2);
   writeAppendixBearingCapacitySection(2);
   if (WallModel.wallType != kWallTypeNoise) writeAppendixFailureBodyFigure(2);
-  writeSectionHeading(kTextRowJointSummary, 1);
+  if (appendixJointChecksWritten()) writeSectionHeading(kTextRowJointSummary, 1);
   writeAppendixBearingCapacitySection(3);
 }

@@ -10,6 +10,11 @@
 // SlopeResults and the slip-circle scratch file); what each section prints is
 // chosen by the report switches of OutputOptions (named in output_options.h).
 //
+// A check of the foundation base that the task selects but that the
+// resultant beyond the base left out (message 3522, foundationChecksTurnedOff)
+// has no result: its section holds one line that says so, under the
+// check's heading.
+//
 // Lines are built in InstallFolders.reportLine at fixed columns (Fortran
 // fields; lengths m, forces kN/m, pressures kN/m2, settlements cm) and
 // written through the primitives of report_writer.h. A failed check is
@@ -53,8 +58,13 @@ void writeBasePressureSection();
 // Settlements of both foundation edges and the tilt; the block with the
 // variable loads only where the settlement phase computed it.
 void writeSettlementSection();
-// Sliding and overturning of the joint of situation p (2 or 3).
+// Sliding and overturning of the joint of situation p (2 or 3). The joints
+// above the foundation do not need the base: they are written also when a
+// resultant beyond the base left the checks of the base out (message 3522).
 void writeBearingCapacitySection(const int& p);
+// True when writeBearingCapacitySection(p) writes anything: its report
+// switch prints and sliding or overturning is switched on.
+bool jointChecksWritten(const int& p);
 
 // ---- slip circles (situation 1, and 2 for wall types 1 and 2) ----
 
@@ -76,3 +86,6 @@ void writeAppendixFailureBodyFigure(const int& p);
 void writeAppendixBearingCapacityDetails();
 void writeAppendixSettlementDetails();
 void writeAppendixBearingCapacitySection(const int& p);
+// True when writeAppendixBearingCapacitySection writes anything (sliding or
+// overturning switched on).
+bool appendixJointChecksWritten();

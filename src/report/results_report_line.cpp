@@ -52,4 +52,14 @@ bool writeSettlementTiltLine(float s1, float s2, float width) {
   return true;
 }
 
+void writeLeftOutBaseCheck(int heading, bool subsection) {
+  RegistryFolders.pendingValueKind = ' ';
+  if (subsection)
+    writeSubsectionHeading(heading);
+  else
+    writeSectionHeading(heading, 1);
+  bearingline::writeRecordLine(kTextBaseCheckNotComputed);
+  writeEmptyParagraph();
+}
+
 }  // namespace resultsline

@@ -29,4 +29,11 @@ void writePairLine(int text, float a, float b, int colA, int colB, int w, int d,
 // or the width is 0. True when the line was written.
 bool writeSettlementTiltLine(float s1, float s2, float width);
 
+// A check of the foundation base that the task selects but the calculation
+// left out because the resultant missed the base (message 3522): the
+// check's heading (text record `heading`, a section heading at level 1 or,
+// with `subsection`, a subsection heading; no value-kind letter) and one
+// line that says it was not computed and why (kTextBaseCheckNotComputed).
+void writeLeftOutBaseCheck(int heading, bool subsection);
+
 }  // namespace resultsline

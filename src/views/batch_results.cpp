@@ -84,10 +84,10 @@ std::array<BatchField, kFieldCount> batchFields() {
            resultField(shownJointOverturningInLine(kRowJoint12), 2)};
   for (BatchField& field : f)
     if (!field.on) field.text = blankField();
-  // The checks a resultant beyond the base turned off have no value, whatever
-  // their switches say now.
+  // The checks of the base that a resultant beyond the base turned off have
+  // no value; the joints above the foundation were computed.
   if (foundationChecksTurnedOff())
-    for (int i : {1, 2, 3, 5, 6, 7, 9, 10}) f[i].text = blankField();
+    for (int i : {1, 2, 3, 5}) f[i].text = blankField();
   return f;
 }
 

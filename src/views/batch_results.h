@@ -4,12 +4,14 @@
 // many tasks for a spreadsheet or a script.
 //
 // Fields (each a value in its first seven columns, F7.2 or F7.3, then three
-// blanks; all blank while the field's check is switched off, and fields 2,
-// 3, 4 and 6 to 11 blank when message 3522 turned their checks off for the
-// calculation (their checks were not computed); seven asterisks
+// blanks; blank while the field's check is switched off; seven asterisks
 // for a value that does not fit (warning 4641); "n.konv." for a slip circle
-// whose iteration did not converge):
-//    1 mean base pressure with the variable loads (kN/m2)          F7.2, always
+// whose iteration did not converge). When the resultant in the foundation
+// joint leaves the base (message 3522), the checks of the base were not
+// computed: fields 2, 3, 4 and 6 are blank. The joints above the foundation
+// do not need the base: fields 7, 8, 10 and 11 hold their values as always.
+//    1 mean base pressure with the variable loads (kN/m2); blank when the
+//      resultant of that set misses the base                     F7.2
 //    2 bearing: safety (methods 1-3) or utilisation (4-9)         F7.2
 //    3 sliding in the base (only with a horizontal base force > 0) F7.2
 //    4 eccentricity of the resultant (m)                           F7.3

@@ -13,6 +13,7 @@
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/resistance_face.h"
 #include "wall/records/resultant_results.h"
+#include "wall/resultants.h"
 
 namespace {
 
@@ -138,6 +139,9 @@ float drawWaterPressureDiagram(int s, float L, int c) {
 }
 
 float drawBasePressureDiagram(float L, int c, int fill) {
+  // A resultant that misses the base leaves no base pressure: its cells
+  // hold the pressures of a width of nearly nothing.
+  if (!baseResultantMeetsBase(2)) return 0.0f;
   const Arr<float, 1, kBasePressureFields>& B = RunResults.set[2].basePressure;
   const float x1 = B[1], y1 = B[2], h1 = B[3], v1 = B[4];
   const float x2 = B[6], y2 = B[7], h2 = B[8], v2 = B[9];

@@ -44,5 +44,6 @@ float drawWaterPressureDiagram(int s, float L, int c);
 // edge value drawn L long, in drawing colour c; when fill is not 0 the four
 // points also go into PolygonBuffer and are filled with fill colour `fill`
 // (hatch style 2). Returns that larger vertical value in kN/m2 (0, and
-// nothing drawn, when it is 0 or a value is not finite).
+// nothing drawn, when it is 0, a value is not finite, or the resultant of
+// set 2 misses the base: ResultantResults).
 float drawBasePressureDiagram(float L, int c, int fill);

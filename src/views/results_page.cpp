@@ -181,9 +181,12 @@ void drawSettlement(Page& p) {
   p.value(kSecondValueColumn, right * 100.0f, 2, p.c);
 }
 
-// Sliding and overturning of a joint.
+// Sliding and overturning of a joint. The joints above the foundation do not
+// need the base: they stand also when a resultant beyond the base left the
+// checks of the base out. A utilisation of overturning stands only where the
+// joint has an overturning moment; otherwise the label has no value, as the
+// report's "kein kippendes Moment in der Fuge" and the summary's "-" say.
 void drawJoint(Page& p, int joint) {
-  if (foundationChecksTurnedOff()) return;
   const BearingMethodTraits& m = chosenBearingMethod();
   if (CalcOptions.slidingCheckOn == kYes) {
     p.nextLine();
@@ -197,7 +200,7 @@ void drawJoint(Page& p, int joint) {
     const float shown = shownJointOverturningOnPage(joint);
     if (m.overturningAsUtilisation) {
       p.labelText("Kippsicherheit Ausnutzungsgrad My");
-      p.utilisation(kValueColumn, shown);
+      if (jointOverturningExists(joint)) p.utilisation(kValueColumn, shown);
     } else {
       p.labelText("Kippsicherheit Eta");
       p.safety(kValueColumn, shown);

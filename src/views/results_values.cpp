@@ -78,6 +78,11 @@ float shownJointSliding(int joint) {
   return safety == 0.0f ? std::numeric_limits<float>::infinity() : 1.0f / safety;
 }
 
+bool jointOverturningExists(int joint) {
+  const float v = ElementJointChecks.overturningRatio(joint, kWithVariableLoads);
+  return v > 0.0f && v < kUnboundedOverturning;
+}
+
 float shownJointOverturningOnPage(int joint) {
   const float v = ElementJointChecks.overturningRatio(joint, kWithVariableLoads);
   if (chosenBearingMethod().overturningAsUtilisation) return v != 0.0f ? 1.0f / v : 0.0f;

@@ -58,9 +58,14 @@ float shownJointSliding(int joint);
 // The joint's sliding safety itself (a shown value fails when it is below 1
 // and is not shown as 0).
 float jointSlidingSafety(int joint);
+// True when the joint has an overturning moment: its overturning value lies
+// strictly between 0 and 99.9 (otherwise the report writes "kein kippendes
+// Moment in der Fuge" and the summary "-").
+bool jointOverturningExists(int joint);
 // Overturning of a joint on the results page: method 8 the reciprocal of a
-// value that is not 0 (a utilisation, 0 stays 0); other methods the value,
-// 99.9 for a value of 0 or less.
+// value that is not 0 (a utilisation, 0 stays 0; the page shows it only
+// where jointOverturningExists); other methods the value, 99.9 for a value
+// of 0 or less.
 float shownJointOverturningOnPage(int joint);
 // Overturning of a joint in the batch line and on the batch page: a value
 // not strictly between 0 and 99.9 counts as 0; method 8 then the reciprocal

@@ -270,6 +270,10 @@ void computeBaseResultant(const int& situation) {
 
 bool foundationChecksTurnedOff() { return SwitchedOffChecks.turnedOff == 1; }
 
+bool baseCheckComputed(int taskSwitch) { return taskSwitch == kYes && !foundationChecksTurnedOff(); }
+
+bool baseCheckLeftOut(int taskSwitch) { return taskSwitch == kYes && foundationChecksTurnedOff(); }
+
 bool baseResultantMeetsBase(int set) { return ResultantResults.set[set].baseResultantInside != 0; }
 
 void restoreSwitchedOffChecks() {

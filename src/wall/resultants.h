@@ -35,6 +35,17 @@ void computeBaseResultant(const int& situation);
 // wall check sequence clears it when it begins.
 bool foundationChecksTurnedOff();
 
+// What became of a check of the foundation base (bearing capacity, sliding
+// or overturning in the base, settlement) whose task switch, a CalcOptions
+// word, is `taskSwitch`: computed when it is switched on and message 3522
+// did not turn it off; left out when it is switched on but was turned off,
+// so that it has no result and every output says so. The checks of the
+// joints above the foundation do not need the base and are always computed
+// as their switches say. Call after the calculation, when the switches are
+// the task's again. Reads SwitchedOffChecks.
+bool baseCheckComputed(int taskSwitch);
+bool baseCheckLeftOut(int taskSwitch);
+
 // True when the resultant of result set `set` (1..6) meets the foundation
 // base; the base pressures of a set whose line of action misses the base
 // are no result (the effective width is not positive). Reads

@@ -212,6 +212,12 @@ struct BearingMethodTraits {
   int methodHeadingRecord = 0;   // heading of the method section of the report
   int columnHeadsRecord = 0;     // column heads of its factor table
   int situationListRecord = 0;   // first record of the design-situation names, 0 for none
+  // Heads of the results summary over the sliding and the overturning in the
+  // base: they name what the lines below them hold (a safety or a
+  // utilisation of sliding; the eccentricity, with method 8 the utilisation
+  // of the moments).
+  int slidingSummaryHeadRecord = 0;
+  int overturningSummaryHeadRecord = 0;
 
   // The checks page (input/settings).
   // The pair of factors on the shear parameters is offered (the others offer
