@@ -71,11 +71,13 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 }  // namespace
 
 // Warning 3522 leaves the calculation going on, as the wall checks intend
-// (the slope stability is still computed), but the bearing capacity, sliding,
-// overturning and settlement of the task were never computed: their fields
-// are blank (not asterisks, not 0.000), the summary says "-", the report
-// leaves them out, and the exit status 3 tells a script that a selected
-// check is missing.
+// (the slope stability and the joints above the foundation are still
+// computed), but the bearing capacity, sliding, overturning and settlement
+// of the base were never computed: their fields are blank (not asterisks,
+// not 0.000), the summary says "-", the report gives no value for them, and
+// the exit status 3 tells a script that a selected check is missing
+// (tests/app/resultant_beyond_base_test.cpp follows each check through the
+// three outputs).
 TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   const fs::path folder = freshFolder("resultierende");
   const std::string task = changedExample(folder, "flaechenlast.lmv", addHeavySurfaceLoad);
@@ -95,7 +97,10 @@ TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   // Field 1, the mean base pressure of result set 2, has no value either:
   // that set's resultant misses the base (x = 8.98 m, the base begins at
   // 9.0 m), and the field printed 2364.64 kN/m2 over a width of nearly 0.
-  for (int f : {1, 2, 3, 4, 6, 7, 8, 10, 11}) EXPECT_EQ(field(line, f), blank) << "field " << f << "\n" << line;
+  for (int f : {1, 2, 3, 4, 6}) EXPECT_EQ(field(line, f), blank) << "field " << f << "\n" << line;
+  // The joints above the foundation do not need the base: their fields hold
+  // the values the summary shows (they were blank while the summary showed them).
+  for (int f : {7, 8, 10, 11}) EXPECT_NE(field(line, f), blank) << "field " << f << "\n" << line;
   // The summary shows no edge pressures for that set (it showed 3152.86 and 0.00).
   EXPECT_TRUE(contains(r.out, "   8.981   9.500        -        -\n")) << r.out;
   // The slope stability of the whole wall ran and keeps its value.

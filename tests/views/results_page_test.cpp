@@ -131,9 +131,11 @@ TEST_F(ResultsPageTest, AllChecksOff) {
 }
 
 // A calculation in which the resultant left the base (message 3522) turned
-// the bearing-capacity, sliding, overturning and settlement checks off: the
-// page shows none of their values although the user's switches are on again
-// (only the slope stability, which ran, and the base pressure).
+// the bearing-capacity, sliding, overturning and settlement checks of the
+// base off: the page shows none of their values although the user's
+// switches are on again (only the slope stability, which ran, and the base
+// pressure). The joints above the foundation do not need the base: their
+// sliding and overturning stand as always.
 TEST_F(ResultsPageTest, ChecksTurnedOffByTheResultantShowNoValue) {
   typicalResults();
   CalcOptionsRecord& o = CalcOptions;
@@ -142,10 +144,22 @@ TEST_F(ResultsPageTest, ChecksTurnedOffByTheResultantShowNoValue) {
   drawResultsPage();
   SwitchedOffChecks.turnedOff = 0;
   const auto all = texts();
-  EXPECT_EQ(all.size(), 7u);
   EXPECT_NE(findText(all, " 123,25"), nullptr);
   EXPECT_EQ(findText(all, "Grundbruch (Ausnutzung)"), nullptr);
   EXPECT_EQ(findText(all, "Grundbruch (Sicherheit)"), nullptr);
+  EXPECT_EQ(findText(all, "Gleiten (Sicherheit)"), nullptr);
+  EXPECT_EQ(findText(all, "e (m)"), nullptr);
+  EXPECT_EQ(findText(all, "   1,75"), nullptr);  // the base sliding
+  EXPECT_EQ(findText(all, "   1,20"), nullptr);  // the settlement of edge 1 (cm)
+  // The joints: sliding 1.5 and 3.0, overturning 2.25 and 4.5.
+  for (const char* value : {"   1,50", "   2,25", "   3,00", "   4,50"}) EXPECT_NE(findText(all, value), nullptr) << value;
+  int slidingLabels = 0, overturningLabels = 0;
+  for (const DrawnText& t : all) {
+    slidingLabels += t.text == "Gleitsicherheit Eta" ? 1 : 0;
+    overturningLabels += t.text == "Kippsicherheit Eta" ? 1 : 0;
+  }
+  EXPECT_EQ(slidingLabels, 2);
+  EXPECT_EQ(overturningLabels, 2);
 
   // When the resultant of the set with the variable loads misses the base
   // as well, its base pressure is no result either.
@@ -174,14 +188,17 @@ struct JointCase {
   float sliding, testA, overturning;
   const char* slidingText;  // what the foundation joint shows
   int slidingColour;        // 0: colour slot 2
-  const char* overturningText;
+  const char* overturningText;  // nullptr: the label without a value
   int overturningColour;
 };
 
 // The joint rules: sliding as the safety (methods 1 to 4) or its reciprocal
 // (5 to 9), 0 when the joint carries no sliding load, asterisks for an
 // unbounded utilisation; overturning 99.90 for a value of 0 or less, the
-// reciprocal under method 8 (0 stays 0); colour 4 where the check fails.
+// reciprocal under method 8, where a joint without an overturning moment
+// (a value of 0 or less, or of 99.9 or more) shows no value, as the report
+// ("kein kippendes Moment in der Fuge") and the summary ("-") say; colour 4
+// where the check fails.
 TEST_F(ResultsPageTest, JointValuesAndColours) {
   const JointCase cases[] = {
       {"method 2 holds", 2, 1.5f, 45.0f, 2.25f, "   1,50", 0, "   2,25", 0},
@@ -192,7 +209,9 @@ TEST_F(ResultsPageTest, JointValuesAndColours) {
       {"method 9, safety 0 under load", 9, 0.0f, 45.0f, 2.0f, "*******", 4, "   2,00", 0},
       {"method 8 utilisation", 8, 2.0f, 45.0f, 4.0f, "   0,50", 11, "   0,25", 11},
       {"method 8 fails", 8, 2.0f, 45.0f, 0.8f, "   0,50", 11, "   1,25", 4},
-      {"method 8, overturning 0", 8, 2.0f, 45.0f, 0.0f, "   0,50", 11, "   0,00", 11},
+      {"method 8, overturning 0", 8, 2.0f, 45.0f, 0.0f, "   0,50", 11, nullptr, 11},
+      {"method 8, overturning 99.9", 8, 2.0f, 45.0f, 99.9f, "   0,50", 11, nullptr, 11},
+      {"method 8, overturning below 0", 8, 2.0f, 45.0f, -3.0f, "   0,50", 11, nullptr, 11},
   };
   for (const JointCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,9 +229,22 @@ TEST_F(ResultsPageTest, JointValuesAndColours) {
     const DrawnText* s = findText(all, c.slidingText);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->rgb, rgbOf(c.slidingColour == 0 ? viewColour(2) : c.slidingColour));
-    const DrawnText* o = findText(all, c.overturningText);
-    ASSERT_NE(o, nullptr);
-    EXPECT_EQ(o->rgb, rgbOf(c.overturningColour == 0 ? viewColour(2) : c.overturningColour));
+    if (c.overturningText != nullptr) {
+      const DrawnText* o = findText(all, c.overturningText);
+      ASSERT_NE(o, nullptr);
+      EXPECT_EQ(o->rgb, rgbOf(c.overturningColour == 0 ? viewColour(2) : c.overturningColour));
+    } else {
+      // The label of the foundation joint is followed by the next label,
+      // not by a value.
+      size_t label = all.size();
+      for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].text == "Kippsicherheit Ausnutzungsgrad My") {
+          label = i;
+          break;
+        }
+      ASSERT_LT(label + 1, all.size());
+      EXPECT_EQ(all[label + 1].text.find(','), std::string::npos) << all[label + 1].text;
+    }
     EXPECT_NE(findText(all, c.method <= 4 ? "Gleitsicherheit Eta" : "Gleitsicherheit Ausnutzungsgrad My"), nullptr);
     EXPECT_NE(findText(all, c.method == 8 ? "Kippsicherheit Ausnutzungsgrad My" : "Kippsicherheit Eta"), nullptr);
   }

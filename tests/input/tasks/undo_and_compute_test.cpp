@@ -5,12 +5,16 @@
 // in front, the progress at 100, the results page drawn.
 #include "input/tasks/task_commands_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "input/tracking/undo_buffer.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/menus.h"
+#include "kit/graphics/recording.h"
+#include "model/taskfile/task_file.h"
 #include "report/calculation_run.h"
 
 namespace tasktest {
@@ -112,6 +116,104 @@ TEST_F(UndoAndCompute, ComputeFromTheMenuDrawsTheResultsAndUndoThereAppendsNothi
   EXPECT_EQ(fs::exists(dir + "/lmvaerge.dat"), lineBefore);
   if (lineBefore) {
     EXPECT_EQ(firstDifference(bytes(dir + "/lmvaerge.dat"), lines), -1);
+  }
+  fs::current_path(previous);
+}
+
+namespace {
+
+// The texts of the results page that the calculation `compute` draws at its
+// end: what the recording of the graphics kit holds from the page's first
+// heading on.
+template <class Compute>
+std::vector<std::string> resultsPageTexts(Compute compute) {
+  gfx::startRecording();
+  gfx::clearRecording();
+  compute();
+  std::vector<std::string> texts;
+  for (const auto& p : gfx::recording().primitives)
+    if (p.kind == gfx::PrimKind::Text) texts.push_back(p.text);
+  gfx::stopRecording();
+  const auto heading = std::find(texts.rbegin(), texts.rend(), std::string("ERGEBNISSE (Gesamtmauer)"));
+  if (heading == texts.rend()) return {};
+  return std::vector<std::string>(std::prev(heading.base()), texts.end());
+}
+
+// What follows each text `label` of the page: the value drawn after it, or
+// the next label or heading (nothing at the page's end) when the page shows
+// no value there.
+std::vector<std::string> textsAfter(const std::vector<std::string>& texts, const std::string& label) {
+  std::vector<std::string> after;
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (texts[i] == label) after.push_back(i + 1 < texts.size() ? texts[i + 1] : std::string());
+  return after;
+}
+
+bool isValue(const std::string& text) { return text.find(',') != std::string::npos; }
+
+}  // namespace
+
+// The results page says what the report and the summary say, calculated
+// from the menu on sample tasks written into the test's folder:
+// - bearing method 8 on the sample, whose joints have no overturning moment
+//   (the report: "kein kippendes Moment in der Fuge", the summary "-"): the
+//   overturning label of each joint stands without a value (it showed a
+//   utilisation of 0,00), the sliding utilisations with theirs;
+// - a variable surface load of 100 kN/m2 that pushes the resultant beyond
+//   the base (message 3522): the checks of the base have no line, the
+//   joints above the foundation keep their sliding and overturning values
+//   (the page dropped them).
+TEST_F(UndoAndCompute, TheResultsPageShowsWhatTheReportSays) {
+  struct Case {
+    const char* name;
+    int method;
+    bool heavyLoad;
+    const char* slidingLabel;
+    const char* overturningLabel;
+    bool overturningValues;
+  } cases[] = {
+      {"verfahren8", 8, false, "Gleitsicherheit Ausnutzungsgrad My", "Kippsicherheit Ausnutzungsgrad My", false},
+      {"resultierende", 4, true, "Gleitsicherheit Eta", "Kippsicherheit Eta", true},
+  };
+  const auto previous = fs::current_path();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = folder(c.name);
+    fs::current_path(dir);  // the batch line of the run would land here
+    TaskPaths.taskPath = cp1252::fromUtf8(example("beispiel.lmv"));
+    readTaskFile();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    CalcOptions.bearingMethod = c.method;
+    if (c.heavyLoad) {
+      CalcOptions.surfaceLoadsOn = kYes;
+      CalcOptions.variableLoadsOn = kYes;
+      LoadTables.surfaceLoadCount = 1;
+      LoadTables.surfaceLoadX(1, 1) = 10.2f;
+      LoadTables.surfaceLoadX(1, 2) = 15.0f;
+      LoadTables.surfaceLoadValue(1, 1) = 100.0f;
+      LoadTables.surfaceLoadValue(1, 2) = 100.0f;
+      LoadTables.surfaceLoadFlag[1] = 1;
+    }
+    const std::string task = dir + "/aufgabe.lmv";
+    TaskPaths.taskPath = cp1252::fromUtf8(task);
+    ASSERT_TRUE(writeTaskFile());
+    openFromMenu(task);
+    ASSERT_EQ(TaskPaths.taskPath.str(), task);
+    const std::vector<std::string> texts = resultsPageTexts([] { post(CallbackWidgetIds.computeTaskEntry); });
+    ASSERT_EQ(MessageLog.resultsWritten, 1);
+    ASSERT_FALSE(texts.empty());
+    const auto sliding = textsAfter(texts, c.slidingLabel);
+    const auto overturning = textsAfter(texts, c.overturningLabel);
+    ASSERT_EQ(sliding.size(), 2u);
+    ASSERT_EQ(overturning.size(), 2u);
+    for (int joint = 0; joint < 2; ++joint) {
+      EXPECT_TRUE(isValue(sliding[joint])) << sliding[joint];
+      EXPECT_EQ(isValue(overturning[joint]), c.overturningValues) << overturning[joint];
+    }
+    const bool bearingShown = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
+                                return t.rfind("Grundbruch", 0) == 0;
+                              }) != texts.end();
+    EXPECT_EQ(bearingShown, !c.heavyLoad);
   }
   fs::current_path(previous);
 }

@@ -1,0 +1,422 @@
+// A run whose resultant leaves the base tells one story in its three outputs,
+// started as a user starts it ("lomavera <task>-c" in a folder of the test's
+// own): the sample task with a variable surface load of 100 kN/m2 behind the
+// wall, which pushes the resultant in the foundation joint beyond the base
+// (warning 3522, exit status 3). The checks of the base (bearing capacity,
+// sliding, overturning, settlement) were not computed: the summary shows
+// "-", the results line leaves their fields blank, and the report says at
+// each of them, in its results chapter and in its results summary, that it
+// was not computed and why. The joints above the foundation do not need the
+// base: their sliding and overturning were computed, and the summary, the
+// line and the report name the same values, the failed ones marked in the
+// report (warning 21). No figure draws a base pressure that does not exist.
+//
+// The results summary of the sample under every bearing method heads the
+// sliding and the overturning in the base with what the lines below hold,
+// and the strip table of the earth pressure explains its kern class.
+//
+// The reports go through LibreOffice into PNG pages in
+// <build>/test-output/resultierende-<method>/ and beispiel-verfahren-<method>/.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "kit/base/cp1252.h"
+#include "model/records/output_options.h"
+#include "model/records/program_control.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/office_render.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using programrun::ProgramRun;
+
+constexpr int kExitCheckNotComputed = 3;
+const std::string kNotComputed = "Nicht berechnet: Resultierende au\xc3\x9f" "erhalb der Sohle (Warnung 3522).";
+
+// The sample with bearing method `method` and the results summary printed,
+// written through the program's task-file routines as `name` into `folder`;
+// `heavyLoad` adds the variable surface load of 100 kN/m2 from x = 10.2 m
+// to 15 m.
+std::string sampleTask(const fs::path& folder, const std::string& name, int method, bool heavyLoad) {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
+  readTaskFile();
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  CalcOptions.bearingMethod = method;
+  OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
+  if (heavyLoad) {
+    CalcOptions.surfaceLoadsOn = kYes;
+    CalcOptions.variableLoadsOn = kYes;
+    LoadTables.surfaceLoadCount = 1;
+    LoadTables.surfaceLoadX(1, 1) = 10.2f;
+    LoadTables.surfaceLoadX(1, 2) = 15.0f;
+    LoadTables.surfaceLoadValue(1, 1) = 100.0f;
+    LoadTables.surfaceLoadValue(1, 2) = 100.0f;
+    LoadTables.surfaceLoadFlag[1] = 1;
+  }
+  const std::string path = (folder / name).string();
+  TaskPaths.taskPath = cp1252::fromUtf8(path);
+  EXPECT_TRUE(writeTaskFile());
+  return path;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Field f (1..11) of the results line, its ten columns.
+std::string field(const std::string& line, int f) { return line.substr(static_cast<size_t>(f - 1) * 10, 10); }
+
+// A number as the report prints it (decimal comma) or the summary and the
+// line do (point).
+float number(std::string text) {
+  for (char& c : text)
+    if (c == ',') c = '.';
+  return std::stof(text);
+}
+
+// The last number of a text.
+float lastNumber(const std::string& text) {
+  const size_t end = text.find_last_of("0123456789");
+  const size_t start = text.find_last_of(' ', end);
+  return number(text.substr(start + 1, end - start));
+}
+
+bool isHexLine(const std::string& l) {
+  return l.size() >= 16 && l.find_first_not_of("0123456789abcdefABCDEF\r") == std::string::npos;
+}
+
+// The report's paragraphs as a reader sees them, one per line of the file:
+// control words, groups and the hidden anchors of the headings taken out,
+// escapes undone, Windows-1252 turned into UTF-8, blanks at the ends
+// trimmed; the lines of picture data and the empty ones left out.
+std::vector<std::string> readerLines(const std::string& rtf) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at < rtf.size()) {
+    size_t end = rtf.find('\n', at);
+    if (end == std::string::npos) end = rtf.size();
+    const std::string l = rtf.substr(at, end - at);
+    at = end + 1;
+    if (isHexLine(l) || contains(l, "\\v\\") || contains(l, "\\pict")) continue;
+    std::string t;
+    for (size_t i = 0; i < l.size(); ++i) {
+      const char c = l[i];
+      if (c == '{' || c == '}' || c == '\r') continue;
+      if (c != '\\' || i + 1 >= l.size()) {
+        t += c;
+        continue;
+      }
+      const char next = l[i + 1];
+      if (next == '\'' && i + 3 < l.size()) {
+        t += static_cast<char>(std::strtol(l.substr(i + 2, 2).c_str(), nullptr, 16));
+        i += 3;
+      } else if (next == '\\' || next == '{' || next == '}') {
+        t += next;
+        ++i;
+      } else {
+        size_t j = i + 1;
+        while (j < l.size() && std::isalpha(static_cast<unsigned char>(l[j]))) ++j;
+        while (j < l.size() && (l[j] == '-' || std::isdigit(static_cast<unsigned char>(l[j])))) ++j;
+        if (j < l.size() && l[j] == ' ') ++j;
+        i = j - 1;
+      }
+    }
+    const size_t first = t.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    out.push_back(cp1252::toUtf8(t.substr(first, t.find_last_not_of(' ') - first + 1)));
+  }
+  return out;
+}
+
+// The reader lines from the first line `from` on (after `after`, when
+// given) up to the next of the `ends` (the end of the report when none).
+std::vector<std::string> part(const std::vector<std::string>& lines, const std::string& from,
+                              const std::vector<std::string>& ends, const std::string& after = "") {
+  size_t i = 0;
+  if (!after.empty())
+    while (i < lines.size() && lines[i] != after) ++i;
+  while (i < lines.size() && lines[i] != from) ++i;
+  std::vector<std::string> out;
+  for (; i < lines.size(); ++i) {
+    if (!out.empty())
+      for (const std::string& e : ends)
+        if (lines[i] == e) return out;
+    out.push_back(lines[i]);
+  }
+  return out;
+}
+
+// The first line of `lines` that starts with `label`; empty when none.
+std::string lineOf(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& l : lines)
+    if (l.rfind(label, 0) == 0) return l;
+  return {};
+}
+
+// How often `heading` stands in `lines` with the line that the check was
+// not computed right after it.
+int leftOutAt(const std::vector<std::string>& lines, const std::string& heading) {
+  int n = 0;
+  for (size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i] == heading && lines[i + 1] == kNotComputed) ++n;
+  return n;
+}
+
+// How many pictures of the report draw `text` (the pictures are metafiles
+// whose texts stand in their bytes).
+int picturesWith(const std::string& rtf, const std::string& text) {
+  int n = 0;
+  std::string bytes;
+  size_t at = 0;
+  while (at <= rtf.size()) {
+    size_t end = rtf.find('\n', at);
+    if (end == std::string::npos) end = rtf.size();
+    const std::string l = rtf.substr(at, end - at);
+    at = end + 1;
+    if (isHexLine(l)) {
+      for (size_t i = 0; i + 1 < l.size() && l[i] != '\r'; i += 2)
+        bytes += static_cast<char>(std::strtol(l.substr(i, 2).c_str(), nullptr, 16));
+      continue;
+    }
+    if (!bytes.empty() && contains(bytes, text)) ++n;
+    bytes.clear();
+    if (end == rtf.size()) break;
+  }
+  return n;
+}
+
+// The report's pages as PNG files for a person to look at.
+void renderPages(const fs::path& rtf, const std::string& name) {
+  if (!office::missingTools().empty()) return;
+  const std::string out = office::testOutputDir() + name + "/";
+  fs::create_directories(out);
+  std::string pdf, log;
+  ASSERT_TRUE(office::convertRtfToPdf(rtf.string(), out, pdf, log)) << log;
+  EXPECT_FALSE(office::renderPdfPages(pdf, out + "seite", 60).empty());
+}
+
+// The words a bearing method gives its values in: the labels of the joint
+// lines in the report and the value kinds of the summary.
+struct MethodWords {
+  int method;
+  const char* slidingKind;       // summary
+  const char* overturningKind;   // summary
+  const char* slidingLabel;      // report, joint sections
+  const char* overturningLabel;  // report, joint sections
+  const char* slidingHead;       // report, results summary
+  const char* overturningHead;   // report, results summary
+  bool utilisation;              // sliding told as a utilisation
+  bool overturningUtilisation;
+};
+
+const MethodWords kWords[] = {
+    {4, "Sicherheit", "Sicherheit", "Gleitsicherheit", "Kippsicherheit", "Gleitsicherheit in der Sohlfuge",
+     "Kippen: Lage der Resultierenden (Exzentrizit\xc3\xa4t)", false, false},
+    {8, "Ausnutzung", "Ausnutzung", "Ausnutzung Gleiten", "Kippen Ausnutzung",
+     "Gleiten in der Sohlfuge: Ausnutzungsgrad", "Kippen: Exzentrizit\xc3\xa4t und Ausnutzungsgrad der Momente", true,
+     true},
+};
+
+}  // namespace
+
+TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
+  for (const MethodWords& w : kWords) {
+    SCOPED_TRACE(w.method);
+    const fs::path folder = programrun::freshFolder("resultierende" + std::to_string(w.method));
+    const std::string task = sampleTask(folder, "flaechenlast.lmv", w.method, true);
+    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    ASSERT_EQ(r.exitCode, kExitCheckNotComputed) << r.out << r.err;
+    EXPECT_TRUE(contains(r.out, "Warnung 3522")) << r.out;
+    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+    ASSERT_EQ(line.size(), 111u) << line;
+    const fs::path rtfPath = folder / "flaechenlast.rtf";
+    const std::string rtf = testenv::readFile(rtfPath.string());
+    ASSERT_FALSE(rtf.empty());
+    const std::vector<std::string> report = readerLines(rtf);
+    const std::string blank(10, ' ');
+    const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer",
+                                               "Ergebnisse Fuge Fundament-Elementreihe 1",
+                                               "Ergebnisse Fuge Elementreihe 1 - Elementreihe 2",
+                                               "Zusammenfassung Ergebnisse", "Hinweise und Warnungen"};
+    const auto wall = part(report, chapters[0], chapters);
+    const auto summary = part(report, chapters[3], chapters);
+    ASSERT_FALSE(wall.empty());
+    ASSERT_FALSE(summary.empty());
+
+    // The base pressure of the set with the variable loads: none. The
+    // summary's set 2 has no edge pressures, field 1 is blank, the report
+    // says why and draws no base pressure, neither in its figure of the
+    // base pressure nor in the summary's overview (both drew one scaled to
+    // 4000 kN/m2 under the words that there is none).
+    EXPECT_TRUE(contains(r.out, "   8.981   9.500        -        -\n")) << r.out;
+    EXPECT_EQ(field(line, 1), blank) << line;
+    EXPECT_TRUE(contains(rtf, "trifft die Sohlfuge nicht"));
+    EXPECT_TRUE(lineOf(report, "Sohlspannungsverteilung").empty());
+    EXPECT_EQ(picturesWith(rtf, "Sohlspannung (kN/m2)"), 0);
+
+    // The checks of the base: "-", blank, and the line that says so at the
+    // check's place in the results chapter and in the results summary.
+    struct BaseCheck {
+      std::string summaryLine;
+      int field;
+      std::string wallHeading, summaryHeading;
+    } base[] = {
+        {"Grundbruch (Verfahren " + std::to_string(w.method) + "): -\n", 2, "Grundbruch", "Grundbruch"},
+        {std::string("Gleiten Sohle: ") + w.slidingKind + " -\n", 3, "Gleiten in der Sohlfuge", w.slidingHead},
+        {"Kippen Sohle: -\n", 4, "Lage der Resultierenden und Kippen", w.overturningHead},
+        {"Setzung: -\n", 6, "Setzung", "Setzung"},
+    };
+    for (const BaseCheck& b : base) {
+      SCOPED_TRACE(b.wallHeading);
+      EXPECT_TRUE(contains(r.out, b.summaryLine)) << r.out;
+      EXPECT_EQ(field(line, b.field), blank) << line;
+      EXPECT_EQ(leftOutAt(wall, b.wallHeading), 1);
+      EXPECT_EQ(leftOutAt(summary, b.summaryHeading), 1);
+    }
+    int leftOut = 0;
+    for (const std::string& l : report) leftOut += l == kNotComputed ? 1 : 0;
+    EXPECT_EQ(leftOut, 8);
+    EXPECT_TRUE(lineOf(report, "Grundbruchwiderstand").empty());
+    EXPECT_TRUE(lineOf(report, "Mittlere Setzung").empty());
+
+    // The slope stability ran: the summary, the line and the report's least
+    // circle of the whole wall and of the circles through the joint.
+    struct Slope {
+      const char* summaryLabel;
+      int field;
+      std::string chapter;
+    } slopes[] = {{"B\xc3\xb6schungsbruch Gesamtmauer: Sicherheit ", 5, chapters[0]},
+                  {"B\xc3\xb6schungsbruch Fuge Fundament: Sicherheit ", 9, chapters[1]}};
+    for (const Slope& s : slopes) {
+      SCOPED_TRACE(s.summaryLabel);
+      const size_t at = r.out.find(s.summaryLabel);
+      ASSERT_NE(at, std::string::npos) << r.out;
+      const float shown = number(r.out.substr(at + std::string(s.summaryLabel).size(), 6));
+      EXPECT_NEAR(number(field(line, s.field)), shown, 0.0006f) << line;
+      const std::string minimum = lineOf(part(report, s.chapter, chapters), "Minimum");
+      ASSERT_FALSE(minimum.empty());
+      EXPECT_NEAR(lastNumber(minimum), shown, 0.0006f) << minimum;
+    }
+
+    // The joints above the foundation: computed, the same values in the
+    // summary, the line, the joint chapter and the results summary; every
+    // one of them fails here, is marked in the report's failure colour and
+    // raises warning 21.
+    struct Joint {
+      const char* summaryLabel;
+      int slidingField, overturningField;
+      std::string chapter, summaryHeading;
+    } joints[] = {{"\nFuge Fundament: ", 7, 8, chapters[1], "Fuge Fundament-Elementreihe 1"},
+                  {"\nFuge Elementreihe 1-2: ", 10, 11, chapters[2], "Fuge Elementreihe 1 - Elementreihe 2"}};
+    for (const Joint& j : joints) {
+      SCOPED_TRACE(j.summaryLabel);
+      const size_t at = r.out.find(j.summaryLabel);
+      ASSERT_NE(at, std::string::npos) << r.out;
+      const std::string s = r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
+      const std::string slidingWords = std::string("Gleiten ") + w.slidingKind + " ";
+      const std::string overturningWords = std::string("Kippen ") + w.overturningKind + " ";
+      ASSERT_TRUE(contains(s, slidingWords) && contains(s, overturningWords)) << s;
+      const float sliding = number(s.substr(s.find(slidingWords) + slidingWords.size(), 6));
+      const float overturning = number(s.substr(s.find(overturningWords) + overturningWords.size(), 6));
+      EXPECT_NEAR(number(field(line, j.slidingField)), sliding, 0.0051f) << line;
+      EXPECT_NEAR(number(field(line, j.overturningField)), overturning, 0.0051f) << line;
+      EXPECT_TRUE(w.utilisation ? sliding > 1.0f : sliding < 1.0f) << sliding;
+      EXPECT_TRUE(w.overturningUtilisation ? overturning > 1.0f : overturning < 1.0f) << overturning;
+
+      const auto chapter = part(report, j.chapter, chapters);
+      const auto section = part(chapter, "Gleiten und Kippen in der Fuge", {"Ohne ver\xc3\xa4nderliche Lasten:"});
+      const auto summarySection = part(summary, "Gleiten und Kippen in den Fugen", {}, j.summaryHeading);
+      for (const auto* lines : {&section, &summarySection}) {
+        const std::string s1 = lineOf(*lines, w.slidingLabel), o1 = lineOf(*lines, w.overturningLabel);
+        ASSERT_FALSE(s1.empty());
+        ASSERT_FALSE(o1.empty());
+        EXPECT_NEAR(lastNumber(s1), sliding, 0.0051f) << s1;
+        EXPECT_NEAR(lastNumber(o1), overturning, 0.0051f) << o1;
+      }
+      // The chapter of the upper joint holds its checks (it was an empty
+      // heading): the line after it is the joint section's heading.
+      ASSERT_GE(chapter.size(), 2u);
+      if (j.chapter == chapters[2]) {
+        EXPECT_EQ(chapter[1], "Gleiten und Kippen in der Fuge");
+      }
+    }
+    for (const char* label : {w.slidingLabel, w.overturningLabel})
+      EXPECT_NE(rtf.find(std::string("{\\cf6 ") + label), std::string::npos) << label;
+    EXPECT_TRUE(contains(r.out, "Warnung 21 ")) << r.out;
+
+    renderPages(rtfPath, "resultierende-" + std::to_string(w.method));
+  }
+}
+
+// The sample as it is under every bearing method: the results summary heads
+// the base sliding and overturning with what its lines hold (it headed a
+// utilisation "Gleitsicherheit" and the eccentricity "Kippsicherheit"), and
+// the strip table of the earth pressure heads its kern class and explains
+// it and the inclined pressure below the table. The base pressure of the
+// sample is drawn in its figure and in the overview. Methods 5 and 8 go
+// through LibreOffice into PNG pages.
+TEST(ResultantBeyondBase, SummaryHeadsNameWhatTheirLinesHold) {
+  for (int method = 1; method <= 9; ++method) {
+    SCOPED_TRACE(method);
+    const fs::path folder = programrun::freshFolder("verfahren" + std::to_string(method));
+    const std::string task = sampleTask(folder, "beispiel.lmv", method, false);
+    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const fs::path rtfPath = folder / "beispiel.rtf";
+    const std::string rtf = testenv::readFile(rtfPath.string());
+    const std::vector<std::string> report = readerLines(rtf);
+    const auto summary = part(report, "Zusammenfassung Ergebnisse", {"Hinweise und Warnungen"});
+    ASSERT_FALSE(summary.empty());
+    const bool utilisation = method >= 5;
+    const std::string slidingHead =
+        utilisation ? "Gleiten in der Sohlfuge: Ausnutzungsgrad" : "Gleitsicherheit in der Sohlfuge";
+    const std::string overturningHead = method == 8 ? "Kippen: Exzentrizit\xc3\xa4t und Ausnutzungsgrad der Momente"
+                                                    : "Kippen: Lage der Resultierenden (Exzentrizit\xc3\xa4t)";
+    // Each head stands over the lines it names.
+    const auto sliding = part(summary, slidingHead, {overturningHead});
+    ASSERT_GE(sliding.size(), 2u) << slidingHead;
+    EXPECT_EQ(sliding[1].rfind(utilisation ? "Ausnutzung" : "Gleitsicherheit", 0), 0u) << sliding[1];
+    const auto overturning = part(summary, overturningHead, {"Setzung (k)"});
+    ASSERT_GE(overturning.size(), 2u) << overturningHead;
+    // Methods 1 to 8: "e (m)" with the class; method 9: the eccentricity
+    // ("Ausmitte") of the permanent and of all loads.
+    EXPECT_TRUE(overturning[1].rfind("e (m)", 0) == 0 || overturning[1].rfind("Ausmitte", 0) == 0) << overturning[1];
+    for (const std::string& l : summary) {
+      EXPECT_NE(l, "Gleitsicherheit");
+      EXPECT_NE(l, "Kippsicherheit");
+    }
+
+    // The strip table: "Kern" over the class, "geneigt" under "Druck", and
+    // the legend after the rows (once per situation with a strip table).
+    int heads = 0, legends = 0;
+    for (size_t i = 0; i + 1 < report.size(); ++i) {
+      if (report[i].rfind("x       y       Druck  Winkel", 0) == 0) {
+        ++heads;
+        EXPECT_EQ(report[i].substr(report[i].size() - 4), "Kern") << report[i];
+        EXPECT_TRUE(contains(report[i + 1], "geneigt")) << report[i + 1];
+      }
+      if (report[i].rfind("Druck: Erddruck je m H\xc3\xb6he, um den Winkel gegen die Waagrechte geneigt", 0) == 0) {
+        ++legends;
+        ASSERT_LT(i + 2, report.size());
+        EXPECT_EQ(report[i + 1], "Kern: Lage der St\xc3\xbctzlinie zur Fugenmitte (b Fugenbreite): 6 bis b/6,");
+        EXPECT_EQ(report[i + 2], "3 bis b/3, 1 bis b/2, 0 au\xc3\x9f" "erhalb der Fuge");
+      }
+    }
+    EXPECT_EQ(heads, 2);
+    EXPECT_EQ(legends, heads);
+    // A base pressure that exists is drawn: in its figure and in the overview.
+    EXPECT_EQ(picturesWith(rtf, "Sohlspannung (kN/m2)"), 2);
+
+    if (method == 5 || method == 8) renderPages(rtfPath, "beispiel-verfahren-" + std::to_string(method));
+  }
+}
