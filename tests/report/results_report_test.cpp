@@ -419,6 +419,24 @@ TEST_F(ResultsReport, JointBetweenElementRowsOnlyWithItsSwitch) {
   EXPECT_TRUE(has(lines, "Fuge Elementreihe 1 - Elementreihe 2"));  // the summary's section
 }
 
+// The joint between the element rows has nothing but its sliding and
+// overturning: with both checks switched off there is neither its chapter
+// nor its section of the summary (both stood as empty headings).
+TEST_F(ResultsReport, NoEmptyChapterOfTheUpperJointWithoutItsChecks) {
+  calculate("beispiel.lmv", [] {
+    longPrint();
+    OutputOptions.reportSwitch[53] = kPrint;
+    OutputOptions.reportSwitch[59] = kPrint;
+    CalcOptions.slidingCheckOn = kNo;
+    CalcOptions.overturningCheckOn = kNo;
+  });
+  const std::vector<std::string> lines = writeResults();
+  EXPECT_TRUE(has(lines, "Ergebnisse Fuge Fundament-Elementreihe 1"));
+  EXPECT_TRUE(has(lines, "Zusammenfassung Ergebnisse"));
+  EXPECT_FALSE(has(lines, "Elementreihe 1 - Elementreihe 2"));
+  EXPECT_FALSE(has(lines, "Gleiten und Kippen"));
+}
+
 // Bearing method 8 in the summary: a base inclined to the front adds sliding
 // in the horizontal plane through its lower edge; the moments about the
 // front edge are shown only where the back edge lies higher, otherwise the
