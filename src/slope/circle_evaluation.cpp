@@ -255,13 +255,16 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
   bool jointFound = false;
   float jointMoment = 0.0f;
   if (situation == 2) {
+    // The joint force of the pass's own load variant: the pass without the
+    // variable loads must not carry them in its joint friction.
+    const int variant = loadVariantOfFlag(RunIndices.variantFlag);
     const float yP = SlopeSituationResults.jointPointY;
     const int joints = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
     for (int j = 1; j <= joints; ++j) {
-      if (std::fabs(ResultSets.rowJointLevel[j] - yP) > 0.02f) continue;
+      if (std::fabs(ResultSets.rowJointLevel(variant, j) - yP) > 0.02f) continue;
       const float mu = j == joints ? WallElements.outerFriction : WallElements.innerFriction;
       const float alpha1 = n >= 1 ? W.sliceBaseAngle(1) : 0.0f;
-      jointMoment = (yc - yP) * ResultSets.rowJointNormalForce[j] / std::cos(-alpha1 - thetaW) * mu;
+      jointMoment = (yc - yP) * ResultSets.rowJointNormalForce(variant, j) / std::cos(-alpha1 - thetaW) * mu;
       jointFound = true;
       break;
     }
