@@ -532,38 +532,6 @@ void readExample(const std::string& stem) {
   ASSERT_EQ(ProgramControl.programState, kStateOk) << stem;
 }
 
-// Every variable load out of the task: the rows flagged variable leave their
-// tables (the others move up), and the wind loads go.
-void removeVariableLoads() {
-  LoadTablesRecord& t = LoadTables;
-  int n = 0;
-  for (int k = 1; k <= t.lineLoadCount; ++k)
-    if (t.lineLoadFlag[k] != kVariableLoad) {
-      ++n;
-      t.lineLoadX[n] = t.lineLoadX[k], t.lineLoadValue[n] = t.lineLoadValue[k], t.lineLoadFlag[n] = t.lineLoadFlag[k];
-    }
-  t.lineLoadCount = n;
-  n = 0;
-  for (int k = 1; k <= t.surfaceLoadCount; ++k)
-    if (t.surfaceLoadFlag[k] != kVariableLoad) {
-      ++n;
-      for (int e = 1; e <= 2; ++e)
-        t.surfaceLoadX(n, e) = t.surfaceLoadX(k, e), t.surfaceLoadValue(n, e) = t.surfaceLoadValue(k, e);
-      t.surfaceLoadFlag[n] = t.surfaceLoadFlag[k];
-    }
-  t.surfaceLoadCount = n;
-  n = 0;
-  for (int k = 1; k <= t.wallLoadCount; ++k)
-    if (t.wallLoadFlag[k] != kVariableLoad) {
-      ++n;
-      t.wallLoadX[n] = t.wallLoadX[k], t.wallLoadY[n] = t.wallLoadY[k], t.wallLoadFlag[n] = t.wallLoadFlag[k];
-      for (int c = 1; c <= 2; ++c) t.wallLoadForce(n, c) = t.wallLoadForce(k, c);
-    }
-  t.wallLoadCount = n;
-  t.windLoadCount = 0;
-  CalcOptions.windLoadsOn = kNo;
-}
-
 // A task of two soils on beispiel's wall: sand down to 8.8 m, a stiff silt
 // below, groundwater under the foundation, a permanent surface load and a
 // variable line and surface load, bearing method 8 and slope method 3.
@@ -622,32 +590,6 @@ const Base kBases[] = {
      1, 9.3f, nullptr, nullptr, nullptr},
 };
 
-// Layer L split at the level y into two layers of its soil: a boundary from
-// the first to the last x of the ground line; the layers below move down.
-void splitLayerAt(int L, float y) {
-  SoilLayersRecord& s = SoilLayers;
-  const int n = s.layerCount;
-  ASSERT_LT(n, kLayerCapacity);
-  for (int b = n; b >= L; --b) {
-    s.boundaryPointCount[b + 1] = s.boundaryPointCount[b];
-    for (int k = 1; k <= s.boundaryPointCount[b]; ++k) {
-      s.boundaryX(b + 1, k) = s.boundaryX(b, k);
-      s.boundaryY(b + 1, k) = s.boundaryY(b, k);
-    }
-    for (int c = 1; c <= kSoilParameters; ++c) s.parameters(b + 1, c) = s.parameters(b, c);
-    s.layerName[b + 1] = s.layerName[b];
-  }
-  const float x0 = s.boundaryX(0, 1), x1 = s.boundaryX(0, s.boundaryPointCount[0]);
-  s.boundaryPointCount[L] = 2;
-  s.boundaryX(L, 1) = x0, s.boundaryY(L, 1) = y;
-  s.boundaryX(L, 2) = x1, s.boundaryY(L, 2) = y;
-  s.layerCount = n + 1;
-  // The level lies within the layer everywhere.
-  for (int b : {L - 1, L + 1})
-    for (int k = 1; k <= s.boundaryPointCount[b]; ++k)
-      EXPECT_EQ(s.boundaryY(b, k) > y, b == L - 1) << "boundary " << b << " point " << k;
-}
-
 std::string writeVariant(const fs::path& folder, const std::string& name) {
   const std::string path = (folder / (name + ".lmv")).string();
   TaskPaths.taskPath = cp1252::fromUtf8(path);
@@ -668,7 +610,7 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
   auto full = [&] {
     if (base.addVariable) base.addVariable();
   };
-  const Outputs without = calculate(folder, variant("ohne", [] { removeVariableLoads(); }));
+  const Outputs without = calculate(folder, variant("ohne", [] { fixture::removeVariableLoads(); }));
   const Outputs off = calculate(folder, variant("aus", [&] {
     full();
     CalcOptions.variableLoadsOn = kNo;
@@ -678,12 +620,12 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
     CalcOptions.variableLoadsOn = kYes;
   }));
   const Outputs zero = calculate(folder, variant("null", [&] {
-    removeVariableLoads();
+    fixture::removeVariableLoads();
     base.addZero();
   }));
   const Outputs split = calculate(folder, variant("geteilt", [&] {
-    removeVariableLoads();
-    splitLayerAt(base.splitLayer, base.splitLevel);
+    fixture::removeVariableLoads();
+    fixture::splitLayerAt(base.splitLayer, base.splitLevel);
   }));
   std::vector<Outputs> runs = {without, off, on, zero, split};
 
