@@ -19,7 +19,6 @@
 // grundwasser-lasten.lmv with variable loads of every kind) and a task of
 // two soils with groundwater, variable ground loads, bearing method 8 and
 // slope method 3 built on beispiel's wall.
-// test-timeout: 600
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -590,6 +589,9 @@ const Base kBases[] = {
      1, 9.3f, nullptr, nullptr, nullptr},
 };
 
+// gtest names a failed case by its task.
+void PrintTo(const Base& base, std::ostream* out) { *out << base.name; }
+
 std::string writeVariant(const fs::path& folder, const std::string& name) {
   const std::string path = (folder / (name + ".lmv")).string();
   TaskPaths.taskPath = cp1252::fromUtf8(path);
@@ -652,6 +654,9 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
   writeVariant(folder, "wieder");
   EXPECT_EQ(testenv::readFile((folder / "wieder.lmv").string()), testenv::readFile((folder / "an.lmv").string()));
 
+  // A variable load whose resultant leaves the base (warning 3522, exit 3):
+  // the sets without the variable loads and list A are still those of the
+  // task without it.
   if (base.addHeavy) {
     const Outputs heavy = calculate(folder, variant("schwer", [&] {
       base.addHeavy();
