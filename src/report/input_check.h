@@ -47,3 +47,9 @@ void checkInputData(const int& pageCode, const int& pageWidget);
 // ground line downwards; SoilLayers only (the ground line's table follows
 // boundary 0). Nothing happens when the ground line has no points.
 void enforceLayerBoundaryOrder();
+
+// Whether the task has a variable load: a row flagged variable in a switched-on
+// table of line, surface or wall point loads (LoadTables, CalcOptions), or
+// wind loads switched on with a row (wind counts as variable whatever its
+// rows say).
+bool taskHasVariableLoads();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/records/records.h"
+#include "report/input_check.h"
 #include "report/input_check_messages.h"
 #include "report/input_check_steps.h"
 
@@ -114,7 +115,7 @@ void checkLineLoadsAtSurfaceStarts() {
       }
 }
 
-void checkVariableLoadSwitch() {
+bool taskHasVariableLoads() {
   const LoadTablesRecord& L = LoadTables;
   bool variable = false;
   if (CalcOptions.lineLoadsOn == kYes)
@@ -125,7 +126,11 @@ void checkVariableLoadSwitch() {
     for (int i = 1; i <= wallLoads(); ++i) variable = variable || L.wallLoadFlag[i] == kVariableLoad;
   // Wind counts as a variable load whatever its rows say.
   if (CalcOptions.windLoadsOn == kYes && L.windLoadCount > 0) variable = true;
-  if (!variable)
+  return variable;
+}
+
+void checkVariableLoadSwitch() {
+  if (!taskHasVariableLoads())
     CalcOptions.variableLoadsOn = kNo;
   else if (CalcOptions.variableLoadsOn == kNo)
     reportMessage(kMsgVariableLoadsOff);

@@ -8,6 +8,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "report/bearing_report.h"
+#include "report/input_check.h"
 #include "report/input_listing.h"
 #include "report/listing_line.h"
 #include "report/report_texts.h"
@@ -40,11 +41,16 @@ void writeMinimumEarthPressureLine() {
   writeRecordAlone(CalcParameters.minimumEarthPressureOn == kYes ? kTextMinimumPressureOn : kTextMinimumPressureOff);
 }
 
+// The switch of the variable loads; with the note, what it does: switched
+// on, every check is made with and without them; switched off in a task
+// that has them, only slope stability and settlement leave them out (the
+// wall, joint and foundation checks keep them).
 void writeVariableLoadsBlock(bool withNote) {
   writeSubsectionHeading(kTextVariableLoadsHeading);
   const int answer = CalcOptions.variableLoadsOn == kYes ? kTextYes : kTextNo;
   writeRecordPair(kTextVariableLoadsChoice, answer);
   if (withNote && CalcOptions.variableLoadsOn == kYes) writeRecordAlone(kTextWithAndWithoutVariable);
+  if (withNote && CalcOptions.variableLoadsOn != kYes && taskHasVariableLoads()) writeRecordAlone(kTextVariableLeftOut);
   writeEmptyParagraph();
 }
 

@@ -173,15 +173,19 @@ bool evaluateBody(int situation, int modeA, int modeB, int modeC, int k, int col
 }
 
 // The wall loads shown in the slice table: each row's forces on the slice
-// whose window (centre - width/2, centre + width/2] holds its x.
+// whose window (centre - width/2, centre + width/2] holds its x. A variable
+// load is shown only by a pass with the variable loads: the pass without
+// them (the only one while they are switched off) did not apply it.
 void addWallLoadsToSliceTable() {
   if (CalcOptions.wallLoadsOn != kYes) return;
   const int rows = std::clamp(LoadTables.wallLoadCount, 0, kWallLoadCopyCapacity);
   const int n = std::clamp(W.sliceCount, 0, kSliceCapacity);
+  const bool variableApplied = loadVariantOfFlag(RunIndices.variantFlag) == 1;
   for (int i = 1; i <= n; ++i) {
     const float lo = W.sliceCentreX(i) - W.sliceWidth / 2.0f;
     const float hi = W.sliceCentreX(i) + W.sliceWidth / 2.0f;
     for (int e = 1; e <= rows; ++e) {
+      if (LoadTables.wallLoadFlag[e] == kVariableLoad && !variableApplied) continue;
       const float x = LoadTables.wallLoadX[e];
       if (x > lo && x <= hi) {
         W.sliceHorizontalLoad(i) = W.sliceHorizontalLoad(i) + W.wallLoadForce(e, kLoadH);
@@ -255,13 +259,16 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
   bool jointFound = false;
   float jointMoment = 0.0f;
   if (situation == 2) {
+    // The joint force of the pass's own load variant: the pass without the
+    // variable loads must not carry them in its joint friction.
+    const int variant = loadVariantOfFlag(RunIndices.variantFlag);
     const float yP = SlopeSituationResults.jointPointY;
     const int joints = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
     for (int j = 1; j <= joints; ++j) {
-      if (std::fabs(ResultSets.rowJointLevel[j] - yP) > 0.02f) continue;
+      if (std::fabs(ResultSets.rowJointLevel(variant, j) - yP) > 0.02f) continue;
       const float mu = j == joints ? WallElements.outerFriction : WallElements.innerFriction;
       const float alpha1 = n >= 1 ? W.sliceBaseAngle(1) : 0.0f;
-      jointMoment = (yc - yP) * ResultSets.rowJointNormalForce[j] / std::cos(-alpha1 - thetaW) * mu;
+      jointMoment = (yc - yP) * ResultSets.rowJointNormalForce(variant, j) / std::cos(-alpha1 - thetaW) * mu;
       jointFound = true;
       break;
     }

@@ -19,7 +19,10 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
 
 // Bishop's factor with every action that lowered the safety applied at once
 // (action index -1): resisting over driving moment, found by a damped
-// iteration of at most 50 trials, kept in circleEta (at most 99.999) and
+// iteration of at most 50 trials; a circle of situation 2 through an
+// element-row joint adds the joint's friction from the joint normal force of
+// the pass's load variant (ResultSets.rowJointNormalForce, RunIndices.
+// variantFlag). The factor is kept in circleEta (at most 99.999) and
 // written as the circle's label into the view. Trials that end without
 // settling (or on a ratio that is not a number) keep the last ratio for the
 // search and mark the circle as not converged (markSlipCircleNotConverged).

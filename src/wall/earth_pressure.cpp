@@ -514,16 +514,17 @@ bool updateEnvelope() {
 }
 
 // Situation 2: the normal force in every element-row joint at the level of
-// the segment's end point.
+// the segment's end point, kept for the load variant of the pass.
 void storeRowJointForces(int i) {
   const float yi = JointWorkArrays.runY[i];
   const float H = WedgeWork.jointResultantH, V = WedgeWork.jointResultantV;
   const float angle = V != 0.0f ? std::atan(H / V) : GeometryConstants.pi / 2.0f;
+  const int variant = loadVariantOfFlag(RunIndices.variantFlag);
   const int n = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
   for (int r = 1; r <= n; ++r) {
     if (!(std::fabs(ResultSets.rowJointY[r] - yi) < 0.02f)) continue;
-    ResultSets.rowJointNormalForce[r] = std::sqrt(H * H + V * V) * std::cos(angle - WedgeWork.wallInclination);
-    ResultSets.rowJointLevel[r] = yi;
+    ResultSets.rowJointNormalForce(variant, r) = std::sqrt(H * H + V * V) * std::cos(angle - WedgeWork.wallInclination);
+    ResultSets.rowJointLevel(variant, r) = yi;
   }
 }
 

@@ -35,6 +35,11 @@ void factorLineLoads() {
     f = loadFactor(LoadTables.lineLoadFlag[i]);
     const float x = LoadTables.lineLoadX[i];
     const float load = LoadTables.lineLoadValue[i];
+    // A load that is 0 in this variant is no load of the pass: as a run
+    // entry it would still make the first pass split the wall back where
+    // its wedge line ends, and the variant without the variable loads
+    // would differ from the task without them.
+    if (load * f == 0.0f) continue;
     int k = 1;
     while (k <= m && J.runLineX[k] != x) ++k;
     if (k <= m) {
@@ -109,14 +114,20 @@ void factorSurfaceLoads() {
   J.runStripX.fill(0.0f);
   J.runStripLoad.fill(0.0f);
   Strip scratch[kSurfaceLoadCapacity] = {};
-  const int n = limited(LoadTables.surfaceLoadCount, kSurfaceLoadCapacity);
+  const int rows = limited(LoadTables.surfaceLoadCount, kSurfaceLoadCapacity);
   PieceList out;
-  if (n > 0) {
+  // Only the loads that are not 0 in this variant take part: a load of 0
+  // would split the others where it overlaps them, and the pieces would
+  // make the first pass split the wall back at their ends (see
+  // factorLineLoads).
+  int n = 0;
+  if (rows > 0) {
     float f = 0.0f;
-    for (int k = 1; k <= n; ++k) {
+    for (int k = 1; k <= rows; ++k) {
       f = loadFactor(LoadTables.surfaceLoadFlag[k]);
-      scratch[k - 1] = {LoadTables.surfaceLoadX(k, kLoadStart), LoadTables.surfaceLoadX(k, kLoadEnd),
-                        LoadTables.surfaceLoadValue(k, kLoadStart) * f, LoadTables.surfaceLoadValue(k, kLoadEnd) * f};
+      const Strip s = {LoadTables.surfaceLoadX(k, kLoadStart), LoadTables.surfaceLoadX(k, kLoadEnd),
+                       LoadTables.surfaceLoadValue(k, kLoadStart) * f, LoadTables.surfaceLoadValue(k, kLoadEnd) * f};
+      if (s.qa != 0.0f || s.qe != 0.0f) scratch[n++] = s;
     }
     PartialFactors.currentLoadFactor = f;
     for (int k = 1; k <= n; ++k) {

@@ -448,7 +448,11 @@ void checkWallForSituation(const int& situation, const int& variant, const int& 
         break;
       }
       draw(3, kViewEarthPressure, 2);
-      if (LoadTables.lineLoadCount + LoadTables.surfaceLoadCount != 0 && CalcParameters.activeShare != 0.0f) {
+      // The first pass finds where the loads' wedge lines end; it runs when
+      // the pass has a load, not for table rows that are 0 in this variant
+      // (a variable load without the variable loads, a load of 0), which
+      // would leave the second pass other angles to start from.
+      if (RunIndices.lineLoadCount + RunIndices.stripLoadCount != 0 && CalcParameters.activeShare != 0.0f) {
         computeEarthPressure(p, K, L);
         if (failed()) {
           pause();

@@ -280,8 +280,8 @@ TEST(BatchFrontDoor, DamagedDataFilesEndTheRunWithTheirName) {
 // A base friction angle of exactly 0 is taken as 0.001 degrees (a subnormal
 // one is refused above, 5572): the sliding check then has almost no
 // resistance and reports a failed check (message 21) with a finite value.
-// A surface load of 20000 kN/m2 (inside the input's range) gives a base
-// pressure of 17113 kN/m2, wider than the line's F7.2: the run ended with
+// A surface load of 20000 kN/m2 (inside the input's range) gives base
+// pressures above 17000 kN/m2, wider than the line's F7.2: the run ended with
 // asterisks in field 1 and status 0. The line keeps its format; the status
 // and a warning naming the field say that the line does not hold the value.
 TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
@@ -297,7 +297,7 @@ TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
   EXPECT_EQ(field(line, 1), "*******   ");
   EXPECT_EQ(line.find('*', 10), std::string::npos) << line;
   // The summary holds the value: sigma B of set 1 above 10000 kN/m2.
-  EXPECT_TRUE(contains(r.out, "17113.")) << r.out;
+  EXPECT_TRUE(contains(r.out, "17704.")) << r.out;
 }
 
 TEST(BatchFrontDoor, BaseFrictionAngleZeroIsAFailedSlidingCheck) {

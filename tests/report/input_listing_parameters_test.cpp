@@ -168,6 +168,26 @@ TEST_F(ListingParameters, EndWedgesAndSwitches) {
   expected.push_back("veränd. Lasten berücksichtigen: nein");
   EXPECT_EQ(written([] { writeCalculationParametersSection(); }), expected);
   EXPECT_EQ(headingLines(report), (Lines{"Berechnungsparameter", "Erddruck", "Veränderliche Lasten"}));
+  // A variable line load with the switch off: a line names the checks that
+  // leave it out. In a table that is switched off it is no load of the task,
+  // and so is wind without its switch.
+  LoadTables.lineLoadCount = 1;
+  LoadTables.lineLoadX[1] = 12.0f, LoadTables.lineLoadValue[1] = 10.0f, LoadTables.lineLoadFlag[1] = kVariableLoad;
+  CalcOptions.lineLoadsOn = kYes;
+  Lines leftOut = expected;
+  leftOut.push_back("Nur Böschungsbruch und Setzung werden ohne sie gerechnet.");
+  EXPECT_EQ(written([] { writeCalculationParametersSection(); }), leftOut);
+  CalcOptions.lineLoadsOn = kNo;
+  LoadTables.windLoadCount = 1;
+  EXPECT_EQ(written([] { writeCalculationParametersSection(); }), expected);
+  CalcOptions.windLoadsOn = kYes;
+  EXPECT_EQ(written([] { writeCalculationParametersSection(); }), leftOut);
+  // The compact page keeps to the switch.
+  const Lines compact = written([] { writeParameterSummaryPage(); });
+  ASSERT_FALSE(compact.empty());
+  EXPECT_EQ(compact.back(), "veränd. Lasten berücksichtigen: nein");
+  CalcOptions.windLoadsOn = kNo;
+  LoadTables.windLoadCount = 0;
   // Switch 9 off: no section at all; the summary page is written all the same.
   OutputOptions.reportSwitch[9] = kOmit;
   EXPECT_TRUE(written([] { writeCalculationParametersSection(); }).empty());

@@ -175,4 +175,63 @@ void setLineLoad(int k, float x, float p, int flag) {
   l.lineLoadFlag(k) = flag;
 }
 
+void removeVariableLoads() {
+  LoadTablesRecord& t = LoadTables;
+  int n = 0;
+  for (int k = 1; k <= t.lineLoadCount; ++k) {
+    if (t.lineLoadFlag[k] == kVariableLoad) continue;
+    ++n;
+    t.lineLoadX[n] = t.lineLoadX[k];
+    t.lineLoadValue[n] = t.lineLoadValue[k];
+    t.lineLoadFlag[n] = t.lineLoadFlag[k];
+  }
+  t.lineLoadCount = n;
+  n = 0;
+  for (int k = 1; k <= t.surfaceLoadCount; ++k) {
+    if (t.surfaceLoadFlag[k] == kVariableLoad) continue;
+    ++n;
+    for (int e = kLoadStart; e <= kLoadEnd; ++e) {
+      t.surfaceLoadX(n, e) = t.surfaceLoadX(k, e);
+      t.surfaceLoadValue(n, e) = t.surfaceLoadValue(k, e);
+    }
+    t.surfaceLoadFlag[n] = t.surfaceLoadFlag[k];
+  }
+  t.surfaceLoadCount = n;
+  n = 0;
+  for (int k = 1; k <= t.wallLoadCount; ++k) {
+    if (t.wallLoadFlag[k] == kVariableLoad) continue;
+    ++n;
+    t.wallLoadX[n] = t.wallLoadX[k];
+    t.wallLoadY[n] = t.wallLoadY[k];
+    t.wallLoadForce(n, kLoadH) = t.wallLoadForce(k, kLoadH);
+    t.wallLoadForce(n, kLoadV) = t.wallLoadForce(k, kLoadV);
+    t.wallLoadFlag[n] = t.wallLoadFlag[k];
+  }
+  t.wallLoadCount = n;
+  t.windLoadCount = 0;
+  CalcOptions.windLoadsOn = kNo;
+}
+
+void splitLayerAt(int L, float y) {
+  SoilLayersRecord& s = SoilLayers;
+  const int n = s.layerCount;
+  if (L < 1 || L > n || n >= kLayerCapacity) throw std::invalid_argument("task fixture: no layer to split");
+  for (int k = 1; k <= s.boundaryPointCount[L - 1]; ++k)
+    if (!(s.boundaryY(L - 1, k) > y)) throw std::invalid_argument("task fixture: the level is not below the layer's top");
+  for (int k = 1; k <= s.boundaryPointCount[L]; ++k)
+    if (!(s.boundaryY(L, k) < y)) throw std::invalid_argument("task fixture: the level is not above the layer's bottom");
+  for (int b = n; b >= L; --b) {
+    s.boundaryPointCount[b + 1] = s.boundaryPointCount[b];
+    for (int k = 1; k <= s.boundaryPointCount[b]; ++k) {
+      s.boundaryX(b + 1, k) = s.boundaryX(b, k);
+      s.boundaryY(b + 1, k) = s.boundaryY(b, k);
+    }
+    for (int c = 1; c <= kSoilParameters; ++c) s.parameters(b + 1, c) = s.parameters(b, c);
+    s.layerName[b + 1] = s.layerName[b];
+  }
+  const float x0 = s.boundaryX(0, 1), x1 = s.boundaryX(0, s.boundaryPointCount[0]);
+  boundary(L, std::vector<Point>{{x0, y}, {x1, y}});
+  s.layerCount = n + 1;
+}
+
 }  // namespace fixture

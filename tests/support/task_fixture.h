@@ -78,4 +78,16 @@ void setSurfaceLoad(int k, float xa, float xe, float pa, float pe, int flag);
 // on and their count raised to k.
 void setLineLoad(int k, float x, float p, int flag);
 
+// Every variable load out of the task: the rows flagged variable leave the
+// tables of line, surface and wall loads (the rows after them move up), and
+// the wind loads go with their switch.
+void removeVariableLoads();
+
+// Layer L split at the level y into two layers of its soil (parameters and
+// name): a horizontal boundary from the first to the last x of the ground
+// line becomes boundary L, the boundaries and layers from L on move down
+// one. A level that is not strictly below boundary L - 1 and above boundary
+// L at their points, or a full layer table, throws std::invalid_argument.
+void splitLayerAt(int L, float y);
+
 }  // namespace fixture

@@ -139,13 +139,40 @@ TEST_F(RunInput, ThreeSurfaceLoadsInTableOrder) {
   expectPieces({{0, 2, 10, 10}, {2, 4, 15, 15}, {4, 10, 10, 10}, {0, 3, 0, 0}, {3, 5, 1, 1}, {5, 10, 0, 0}});
 }
 
+// Without the variable loads a variable load around a permanent one takes no
+// part: the permanent load stays one piece, as in the task without the
+// variable load (pieces of 0 at its sides would split the wall back in the
+// first pass where their wedge lines end).
 TEST_F(RunInput, VariableSurfaceLoadAroundAPermanentOneWithoutVariableLoads) {
   addSurface(0, 10, 8, 8, kVariableLoad);
   addSurface(2, 4, 5, 5, kPermanentLoad);
   RunIndices.variantFlag = 2;
   applyLoadFactors();
-  expectPieces({{0, 2, 0, 0}, {2, 4, 5, 5}, {4, 10, 0, 0}});
+  expectPieces({{2, 4, 5, 5}});
   EXPECT_EQ(PartialFactors.currentLoadFactor, 1.0f);
+  RunIndices.variantFlag = 1;
+  applyLoadFactors();
+  expectPieces({{0, 2, 8, 8}, {2, 4, 13, 13}, {4, 10, 8, 8}});
+}
+
+// A load that is 0 in the variant is no load of the pass: loads of 0 and
+// variable loads without the variable loads leave no run entry, so a pass
+// whose loads are all 0 has none (and runs no first pass).
+TEST_F(RunInput, LoadsOfZeroInTheVariantTakeNoPart) {
+  addLine(3.0f, 0.0f, kPermanentLoad);
+  addLine(5.0f, 10.0f, kVariableLoad);
+  addSurface(2, 6, 0, 0, kPermanentLoad);
+  addSurface(4, 8, 5, 5, kVariableLoad);
+  RunIndices.variantFlag = 2;
+  applyLoadFactors();
+  EXPECT_EQ(RunIndices.lineLoadCount, 0);
+  EXPECT_EQ(RunIndices.stripLoadCount, 0);
+  RunIndices.variantFlag = 1;
+  applyLoadFactors();
+  ASSERT_EQ(RunIndices.lineLoadCount, 1);
+  EXPECT_EQ(JointWorkArrays.runLineX[1], 5.0f);
+  EXPECT_EQ(JointWorkArrays.runLineLoad[1], 10.0f);
+  expectPieces({{4, 8, 5, 5}});
 }
 
 TEST_F(RunInput, SurfaceLoadsApartOrTouchingStayUnchanged) {

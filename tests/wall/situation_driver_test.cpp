@@ -179,11 +179,11 @@ struct Golden {
 };
 
 const Golden kGolden[6] = {
-    {9.81070423f, 9.50000191f, 18.5237827f, 121.281761f, 7.13516569f, 0.00000000f, 31, 1},
+    {9.80574703f, 9.50000191f, 19.0749092f, 122.408661f, 7.13516569f, 0.00000000f, 31, 1},
     {9.71685028f, 9.50000191f, 32.8293228f, 146.071823f, 7.13516569f, 0.00000000f, 31, 1},
-    {9.95174026f, 10.0000019f, 24.4419575f, 107.411392f, 0.00000000f, 0.00000000f, 26, 1},
+    {9.94798660f, 10.0000019f, 24.9205589f, 108.406090f, 0.00000000f, 0.00000000f, 26, 1},
     {9.87979031f, 10.0000019f, 38.5795441f, 131.505035f, 0.00000000f, 0.00000000f, 26, 1},
-    {9.57974434f, 10.4000015f, 12.5008297f, 48.4748802f, 0.00000000f, 0.00000000f, 21, 1},
+    {9.57534695f, 10.4000015f, 12.6937799f, 48.5516663f, 0.00000000f, 0.00000000f, 21, 1},
     {9.49564552f, 10.4000015f, 16.5772400f, 54.3011894f, 0.00000000f, 0.00000000f, 21, 1},
 };
 
@@ -230,6 +230,56 @@ TEST_F(WallCheckEndToEnd, LayeredSampleSixResultSets) {
   EXPECT_GE(bp[10], 0.0f);
   const float contact = std::fabs(bp[6] - bp[1]);
   EXPECT_NEAR((bp[5] + bp[10]) / 2.0f * contact, RunResults.set[2].baseResultantV, 0.01f * RunResults.set[2].baseResultantV);
+}
+
+// The sets without the variable loads (1, 3, 5) are those of the task
+// without them, and loads of 0 change no set: a load that is 0 in a pass
+// takes no part in it. The layered sample has variable line, surface, wall
+// and wind loads; as loads of 0 in the sets without them they used to make
+// the first pass split the wall back where their wedge lines end, and set 1
+// had H = 18.52 kN/m against 19.07 kN/m without them. Also the earth
+// pressure's steps are the same (the joint forces of the slip circles
+// through a joint come from them).
+TEST_F(WallCheckEndToEnd, SetsWithoutTheVariableLoadsAreThoseOfTheTaskWithoutThem) {
+  struct Sets {
+    SetResultsRecord set[7];
+    int steps[7];
+  };
+  auto run = [this](void (*edit)()) {
+    SetUp();
+    read("schichten-grundwasser-lasten.lmv");
+    edit();
+    EXPECT_EQ(runWallCheckSequence(), 6);
+    Sets s{};
+    for (int k = 1; k <= 6; ++k) {
+      s.set[k] = RunResults.set[k];
+      s.steps[k] = EarthPressureResults.set[k].stepCount;
+    }
+    return s;
+  };
+  auto same = [](const SetResultsRecord& a, const SetResultsRecord& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  };
+  const Sets with = run([] {});
+  const Sets without = run([] { fixture::removeVariableLoads(); });
+  const Sets zero = run([] {
+    fixture::removeVariableLoads();
+    fixture::setLineLoad(LoadTables.lineLoadCount + 1, 12.0f, 0.0f, kPermanentLoad);
+    fixture::setSurfaceLoad(LoadTables.surfaceLoadCount + 1, 11.0f, 15.0f, 0.0f, 0.0f, kPermanentLoad);
+  });
+  for (int k : {1, 3, 5}) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(same(with.set[k], without.set[k]))
+        << "H " << with.set[k].baseResultantH << " against " << without.set[k].baseResultantH;
+    EXPECT_EQ(with.steps[k], without.steps[k]);
+  }
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(same(zero.set[k], without.set[k]))
+        << "H " << zero.set[k].baseResultantH << " against " << without.set[k].baseResultantH;
+  }
+  // With the variable loads they act.
+  EXPECT_GT(with.set[2].baseResultantH, without.set[2].baseResultantH + 1.0f);
 }
 
 // The soil on the wall steps weighs what it weighs: no body of the layered

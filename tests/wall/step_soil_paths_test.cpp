@@ -155,16 +155,19 @@ TEST_F(StepSoilPaths, BendStraightAboveTheStepEndKinksJustLeftOfIt) {
 }
 
 // The normal forces in the element-row joints are written in situation 2
-// only (sets 3 and 4 share them; set 4, the variant with the variable loads,
-// is written last), at the end of every wall-back segment whose lower point
-// lies within 0.02 of a joint level: the joint resultant (H, V) of the
-// segment's last step resolved normal to a row bed inclined at a0,
-// N = sqrt(H2 + V2) cos(atan(H/V) - a0) (for a0 = 0 simply V).
-// A joint at which no segment ends keeps 0. Both samples are dry-stacked
-// walls (wall type 2); the simple one is run once more with its rows
-// inclined at 3 degrees (more would make it overhang in a double row).
-Arr<float, 1, kElementRowJointCapacity> forcesAfter[4];
-Arr<float, 1, kElementRowJointCapacity> levelsAfter[4];
+// only, per load variant: set 3 (without the variable loads) writes variant
+// 0, set 4 (with them) variant 1. Each is written at the end of every
+// wall-back segment whose lower point lies within 0.02 of a joint level: the
+// joint resultant (H, V) of the segment's last step resolved normal to a row
+// bed inclined at a0, N = sqrt(H2 + V2) cos(atan(H/V) - a0) (for a0 = 0
+// simply V). A joint at which no segment ends keeps 0. Both samples are
+// dry-stacked walls (wall type 2); the simple one is run once more with its
+// rows inclined at 3 degrees (more would make it overhang in a double row).
+// The layered sample has variable loads: its two variants differ, so a
+// variant that read the other's forces would fail here.
+using JointForces = Arr2<float, 0, 1, 1, kElementRowJointCapacity>;
+JointForces forcesAfter[4];
+JointForces levelsAfter[4];
 void keepJointForces(int situation, int) {
   forcesAfter[situation] = ResultSets.rowJointNormalForce;
   levelsAfter[situation] = ResultSets.rowJointLevel;
@@ -190,52 +193,63 @@ TEST_F(RowJoints, NormalForcesOfSituationTwoAtTheSegmentEnds) {
     ASSERT_EQ(done, 6);
     const int n = ResultSets.rowJointCount;
     ASSERT_GE(n, 3);
-    for (int r = 1; r <= n; ++r) {
-      SCOPED_TRACE(r);
-      // Situation 1 writes none, situation 3 changes none.
-      EXPECT_EQ(forcesAfter[1][r], 0.0f);
-      EXPECT_EQ(levelsAfter[1][r], 0.0f);
-      EXPECT_EQ(forcesAfter[3][r], ResultSets.rowJointNormalForce[r]);
-      EXPECT_EQ(levelsAfter[3][r], ResultSets.rowJointLevel[r]);
-    }
-    // Each recorded step of set 4 whose lower end is a joint level within
-    // 0.02, and after which the next step starts a new segment, gives that
-    // joint its force.
-    const EarthPressureSetRecord& s = EarthPressureResults.set[4];
-    int matched = 0;
-    for (int k = 1; k <= s.stepCount; ++k) {
-      const float bottom = s.stepY[k] + s.stepDy[k] / 2.0f;
-      const bool segmentEnd = k == s.stepCount || s.stepDx[k + 1] != s.stepDx[k] || s.stepDy[k + 1] != s.stepDy[k] ||
-                              std::fabs(s.stepY[k + 1] - s.stepDy[k + 1] / 2.0f - bottom) > 1e-3f ||
-                              std::fabs(s.stepX[k + 1] - s.stepDx[k + 1] / 2.0f - (s.stepX[k] + s.stepDx[k] / 2.0f)) > 1e-3f;
-      if (!segmentEnd) continue;
+    for (int variant = 0; variant <= 1; ++variant)
       for (int r = 1; r <= n; ++r) {
-        if (!(std::fabs(ResultSets.rowJointY[r] - bottom) < 0.0199f)) continue;
-        SCOPED_TRACE(testing::Message() << "joint " << r << " step " << k);
-        const float H = s.jointH[k], V = s.jointV[k];
-        // The component of (H, V) normal to a bed inclined at a0 (V > 0):
-        // V cos a0 + H sin a0; e.g. beispiel at a0 = 3, joint 2:
-        // 10.7852 * 0.99863 + 0.7007 * 0.05234 = 10.807.
-        const float expected = V * std::cos(a0) + H * std::sin(a0);
-        EXPECT_NEAR(ResultSets.rowJointNormalForce[r], expected, 1e-4f * (1.0f + std::fabs(expected)));
-        EXPECT_NEAR(ResultSets.rowJointLevel[r], bottom, 1e-3f);
-        if (a0 == 0.0f) {
-          EXPECT_NEAR(ResultSets.rowJointNormalForce[r], V, 1e-3f);
+        SCOPED_TRACE(testing::Message() << "variant " << variant << " joint " << r);
+        // Situation 1 writes none, situation 3 changes none.
+        EXPECT_EQ(forcesAfter[1](variant, r), 0.0f);
+        EXPECT_EQ(levelsAfter[1](variant, r), 0.0f);
+        EXPECT_EQ(forcesAfter[3](variant, r), ResultSets.rowJointNormalForce(variant, r));
+        EXPECT_EQ(levelsAfter[3](variant, r), ResultSets.rowJointLevel(variant, r));
+      }
+    int matched = 0;
+    for (int variant = 0; variant <= 1; ++variant) {
+      // Each recorded step of the variant's set whose lower end is a joint
+      // level within 0.02, and after which the next step starts a new
+      // segment, gives that joint its force.
+      const EarthPressureSetRecord& s = EarthPressureResults.set[3 + variant];
+      for (int k = 1; k <= s.stepCount; ++k) {
+        const float bottom = s.stepY[k] + s.stepDy[k] / 2.0f;
+        const bool segmentEnd = k == s.stepCount || s.stepDx[k + 1] != s.stepDx[k] || s.stepDy[k + 1] != s.stepDy[k] ||
+                                std::fabs(s.stepY[k + 1] - s.stepDy[k + 1] / 2.0f - bottom) > 1e-3f ||
+                                std::fabs(s.stepX[k + 1] - s.stepDx[k + 1] / 2.0f - (s.stepX[k] + s.stepDx[k] / 2.0f)) > 1e-3f;
+        if (!segmentEnd) continue;
+        for (int r = 1; r <= n; ++r) {
+          if (!(std::fabs(ResultSets.rowJointY[r] - bottom) < 0.0199f)) continue;
+          SCOPED_TRACE(testing::Message() << "variant " << variant << " joint " << r << " step " << k);
+          const float H = s.jointH[k], V = s.jointV[k];
+          // The component of (H, V) normal to a bed inclined at a0 (V > 0):
+          // V cos a0 + H sin a0; e.g. beispiel at a0 = 3, joint 2:
+          // 10.7852 * 0.99863 + 0.7007 * 0.05234 = 10.807.
+          const float expected = V * std::cos(a0) + H * std::sin(a0);
+          EXPECT_NEAR(ResultSets.rowJointNormalForce(variant, r), expected, 1e-4f * (1.0f + std::fabs(expected)));
+          EXPECT_NEAR(ResultSets.rowJointLevel(variant, r), bottom, 1e-3f);
+          if (a0 == 0.0f) {
+            EXPECT_NEAR(ResultSets.rowJointNormalForce(variant, r), V, 1e-3f);
+          }
+          ++matched;
         }
-        ++matched;
       }
     }
-    EXPECT_GE(matched, c.minMatched);
+    EXPECT_GE(matched, 2 * c.minMatched);
+    // The layered sample's variable loads press on the joints of set 4 only.
+    if (std::string(c.name) == "schichten-grundwasser-lasten.lmv") {
+      bool differ = false;
+      for (int r = 1; r <= n; ++r)
+        differ = differ || ResultSets.rowJointNormalForce(1, r) > ResultSets.rowJointNormalForce(0, r) + 1.0f;
+      EXPECT_TRUE(differ);
+    }
     // A joint with a level has a force; one without keeps both at 0.
-    for (int r = 1; r <= n; ++r) {
-      SCOPED_TRACE(r);
-      if (ResultSets.rowJointLevel[r] == 0.0f) {
-        EXPECT_EQ(ResultSets.rowJointNormalForce[r], 0.0f);
-      } else {
-        EXPECT_LT(std::fabs(ResultSets.rowJointLevel[r] - ResultSets.rowJointY[r]), 0.02f);
-        EXPECT_GT(ResultSets.rowJointNormalForce[r], 0.0f);
+    for (int variant = 0; variant <= 1; ++variant)
+      for (int r = 1; r <= n; ++r) {
+        SCOPED_TRACE(testing::Message() << "variant " << variant << " joint " << r);
+        if (ResultSets.rowJointLevel(variant, r) == 0.0f) {
+          EXPECT_EQ(ResultSets.rowJointNormalForce(variant, r), 0.0f);
+        } else {
+          EXPECT_LT(std::fabs(ResultSets.rowJointLevel(variant, r) - ResultSets.rowJointY[r]), 0.02f);
+          EXPECT_GT(ResultSets.rowJointNormalForce(variant, r), 0.0f);
+        }
       }
-    }
   }
 }
 

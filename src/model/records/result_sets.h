@@ -20,6 +20,10 @@ constexpr int kFaceProfileCapacity = 200;  // face profile entries 0..200
 // the variable loads).
 constexpr int resultSetNumber(int situation, int variant) { return 2 * situation - 1 + (variant == 1 ? 1 : 0); }
 
+// The load variant (0 without, 1 with the variable loads) of a run's variant
+// flag (RunIndices.variantFlag: 2 without, 1 with them).
+constexpr int loadVariantOfFlag(int variantFlag) { return variantFlag == 1 ? 1 : 0; }
+
 // A slip surface of the earth resistance: the profile from the foot point of
 // the face up to the ground line (m, points 1..count) and the face status it
 // ended with (0 none, 1 failed, 2 valid: only a valid one is drawn).
@@ -39,9 +43,13 @@ struct ResultSetsRecord {
   Arr<float, 1, kElementRowJointCapacity> rowJointX;
   Arr<float, 1, kElementRowJointCapacity> rowJointY;
   int rowJointCount;
-  // Design situation 2: normal force and level per element-row joint.
-  Arr<float, 1, kElementRowJointCapacity> rowJointNormalForce;
-  Arr<float, 1, kElementRowJointCapacity> rowJointLevel;
+  // Design situation 2: normal force (kN/m) and level (m) per element-row
+  // joint, (load variant, joint): variant 0 without, 1 with the variable
+  // loads, each written by the wall check of its own variant (sets 3 and
+  // 4), so that the slope pass of a variant reads the joint force of that
+  // variant. A joint no segment of the variant ends at keeps 0.
+  Arr2<float, 0, 1, 1, kElementRowJointCapacity> rowJointNormalForce;
+  Arr2<float, 0, 1, 1, kElementRowJointCapacity> rowJointLevel;
 
   // The earth-resistance face, shared with the other checks.
   Arr<float, 0, kFaceProfileCapacity> profileX;

@@ -1,0 +1,675 @@
+// Relations that every batch run must keep, whatever the task: each base
+// task is calculated with "lomavera <task>-c" in a few variants made with the
+// program's own task-file reader and writer, and the variants' summaries,
+// results lines and reports are compared with each other:
+//  - a variable load with "veränd. Lasten berücksichtigen" off gives the
+//    slope stability and the settlement of the task without that load;
+//  - with the switch on it gives, in the result sets without the variable
+//    loads (1, 3, 5) and in list A of the slip circles (the circles without
+//    the variable loads), the values of the task without it;
+//  - a load of 0 gives the results of the task without it;
+//  - one soil split by a horizontal boundary into two identical layers gives
+//    the results of the unsplit soil (a boundary below the wall: the earth
+//    pressure on a wall back that a boundary crosses is computed in steps
+//    ending at the boundary, see layer_split_test.cpp);
+//  - a task saved and reopened gives the same summary and results line;
+//  - and in every run the summary, the results line and the report name the
+//    same value for every check.
+// Base tasks: both examples (beispiel.lmv without variable loads, schichten-
+// grundwasser-lasten.lmv with variable loads of every kind) and a task of
+// two soils with groundwater, variable ground loads, bearing method 8 and
+// slope method 3 built on beispiel's wall.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "kit/base/cp1252.h"
+#include "model/records/program_control.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/task_fixture.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Edit = std::function<void()>;
+
+// ---------------------------------------------------------------- a run
+
+// What a run leaves: exit status, summary (its folder as "<Ordner>", the
+// lines naming the task and the report left out), results line (without its
+// end of line; empty when none) and the report's text lines.
+struct Outputs {
+  std::string name;
+  int exitCode = -1;
+  std::string summary;
+  std::string line;
+  Lines report;
+};
+
+Lines splitLines(const std::string& text) {
+  Lines out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+bool startsWith(const std::string& s, const std::string& start) { return s.rfind(start, 0) == 0; }
+
+Outputs calculate(const fs::path& folder, const std::string& name) {
+  Outputs o;
+  o.name = name;
+  const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, 240000);
+  EXPECT_TRUE(r.finished) << name;
+  o.exitCode = r.exitCode;
+  for (const std::string& l : splitLines(r.out))
+    if (!startsWith(l, "Aufgabe: ") && !startsWith(l, "Bericht: ")) o.summary += l + "\n";
+  const fs::path results = folder / "lmvaerge.dat";
+  o.line = testenv::readFile(results.string());
+  fs::remove(results);
+  if (!o.line.empty() && o.line.back() == '\n') o.line.pop_back();
+  o.report = reporttext::lines(testenv::readFile((folder / (name + ".rtf")).string()));
+  EXPECT_TRUE(o.exitCode == 0 || o.exitCode == 3) << name << "\n" << r.out << r.err;
+  EXPECT_FALSE(o.line.empty()) << name;
+  EXPECT_FALSE(o.report.empty()) << name;
+  return o;
+}
+
+// --------------------------------------------------------- the outputs
+
+// The first line of the summary that starts with `start` ("" when none).
+std::string summaryLine(const Outputs& o, const std::string& start) {
+  for (const std::string& l : splitLines(o.summary))
+    if (startsWith(l, start)) return l;
+  return {};
+}
+
+// Row k of the summary's table of result sets.
+std::string setRow(const Outputs& o, int k) {
+  for (const std::string& l : splitLines(o.summary)) {
+    std::istringstream in(l);
+    int set = 0, situation = 0;
+    if (in >> set >> situation && set == k && situation == (k + 1) / 2) return l;
+  }
+  return {};
+}
+
+// Field f (1..11) of the results line, blanks cut ("" for a blank field).
+std::string field(const Outputs& o, int f) {
+  const size_t at = static_cast<size_t>(f - 1) * 10;
+  if (o.line.size() < at + 10) return {};
+  std::string s = o.line.substr(at, 10);
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// A number as the outputs print it: "2.21", "2,21", ">100,00" (a bound:
+// atLeast), "0,905," (a trailing comma).
+struct Shown {
+  bool valid = false;
+  bool atLeast = false;
+  float value = 0.0f;
+};
+
+Shown number(std::string text) {
+  Shown s;
+  if (!text.empty() && text.front() == '>') {
+    s.atLeast = true;
+    text.erase(0, 1);
+  }
+  while (!text.empty() && text.back() == ',') text.pop_back();
+  std::replace(text.begin(), text.end(), ',', '.');
+  char* end = nullptr;
+  s.value = std::strtof(text.c_str(), &end);
+  s.valid = !text.empty() && end && *end == '\0' && std::isfinite(s.value);
+  return s;
+}
+
+Lines tokens(const std::string& text) {
+  Lines out;
+  std::istringstream in(text);
+  for (std::string t; in >> t;) out.push_back(t);
+  return out;
+}
+
+// Index of the first report line from `from` on that equals "# " + title
+// (the report's heading of that name), or -1.
+int heading(const Lines& report, const std::string& title, int from = 0) {
+  for (int i = std::max(from, 0); i < static_cast<int>(report.size()); ++i)
+    if (report[static_cast<size_t>(i)] == "# " + title) return i;
+  return -1;
+}
+
+// The lines of the section under the heading at `at`, up to the next heading.
+Lines section(const Lines& report, int at) {
+  Lines out;
+  if (at < 0) return out;
+  for (size_t i = static_cast<size_t>(at) + 1; i < report.size() && !startsWith(report[i], "# "); ++i)
+    out.push_back(report[i]);
+  return out;
+}
+
+// Where the results begin: the input listing before them holds labels too.
+int resultsStart(const Lines& report) { return heading(report, "Ergebnisse Gesamtmauer"); }
+
+// The first of `lines` that starts with one of `labels` ("" when none).
+std::string firstLine(const Lines& lines, std::initializer_list<const char*> labels, size_t from = 0) {
+  for (size_t i = from; i < lines.size(); ++i)
+    for (const char* label : labels)
+      if (startsWith(lines[i], label)) return lines[i];
+  return {};
+}
+
+// The first number after the label that `line` starts with.
+Shown afterLabel(const std::string& line, std::initializer_list<const char*> labels) {
+  for (const char* label : labels)
+    if (startsWith(line, label)) {
+      const Lines t = tokens(line.substr(std::string(label).size()));
+      if (!t.empty()) return number(t.front());
+    }
+  return {};
+}
+
+Lines fromResults(const Outputs& o) {
+  const int at = resultsStart(o.report);
+  return at < 0 ? Lines{} : Lines(o.report.begin() + at, o.report.end());
+}
+
+// Every report line starting with `label` in the results, in order.
+Lines reportLinesStarting(const Outputs& o, const std::string& label) {
+  Lines out;
+  for (const std::string& l : fromResults(o))
+    if (startsWith(l, label)) out.push_back(l);
+  return out;
+}
+
+// The tokens after the label of a slip-circle line ("Minimum", "ohne vL",
+// "Maßgebender Kreis"): centre, moments, radius and safety as printed.
+Lines circleValues(const std::string& line) {
+  Lines t = tokens(line);
+  while (!t.empty() && !number(t.front()).valid) t.erase(t.begin());
+  return t;
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------- the three outputs of a run
+
+// A value of three decimals (summary) against its rounding to two (line,
+// report), and one printed twice from the same value.
+constexpr float kThreeToTwo = 0.0051f;
+constexpr float kSamePrint = 1e-4f;
+// Settlement: the summary's metres with four decimals against the report's
+// centimetres with two.
+constexpr float kSettlementPrint = 0.0101f;
+
+void expectValuesAgree(const std::string& s, const std::string& l, const std::string& r) {
+  const Shown sv = number(s), lv = number(l), rv = number(r);
+  ASSERT_TRUE(sv.valid && lv.valid && rv.valid) << "summary " << s << ", line " << l << ", report " << r;
+  if (rv.atLeast) {
+    // The report shows a bound (">100,00").
+    EXPECT_GE(sv.value, rv.value - kSamePrint);
+    EXPECT_GE(lv.value, rv.value - kSamePrint);
+    return;
+  }
+  EXPECT_NEAR(sv.value, lv.value, kThreeToTwo) << "summary " << s << ", line " << l;
+  EXPECT_NEAR(lv.value, rv.value, kSamePrint) << "line " << l << ", report " << r;
+}
+
+// The value after the kind ("Sicherheit"/"Ausnutzung") in a summary line.
+std::string summaryValue(const std::string& line, const std::string& after) {
+  const size_t at = line.find(after);
+  if (at == std::string::npos) return {};
+  for (const char* kind : {"Sicherheit ", "Ausnutzung "}) {
+    const size_t k = line.find(kind, at);
+    if (k == std::string::npos) continue;
+    const Lines t = tokens(line.substr(k + std::string(kind).size()));
+    if (t.empty()) return {};
+    std::string v = t.front();
+    while (!v.empty() && v.back() == ',') v.pop_back();
+    return v;
+  }
+  return {};
+}
+
+// The first token after the label a report line starts with.
+std::string reportValue(const std::string& line, std::initializer_list<const char*> labels) {
+  for (const char* label : labels)
+    if (startsWith(line, label)) {
+      const Lines t = tokens(line.substr(std::string(label).size()));
+      return t.empty() ? std::string() : t.front();
+    }
+  return {};
+}
+
+void bearingAgrees(const Outputs& o) {
+  SCOPED_TRACE("Grundbruch");
+  const std::string s = summaryLine(o, "Grundbruch (Verfahren");
+  const std::string r = firstLine(fromResults(o), {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"});
+  if (s.empty() || s.back() == '-') {  // switched off, or not computed
+    EXPECT_EQ(field(o, 2), "");
+    EXPECT_EQ(r, "");
+    return;
+  }
+  expectValuesAgree(summaryValue(s, "):"), field(o, 2), reportValue(r, {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}));
+}
+
+void baseSlidingAgrees(const Outputs& o) {
+  SCOPED_TRACE("Gleiten Sohle");
+  const std::string s = summaryLine(o, "Gleiten Sohle:");
+  if (s.empty() || s.back() == '-') {
+    EXPECT_EQ(field(o, 3), "");
+    return;
+  }
+  const Lines sec = section(o.report, heading(o.report, "Gleiten in der Sohlfuge", resultsStart(o.report)));
+  const auto labels = {"Gleitsicherheit 1", "Gleitsicherheit", "Ausnutzung Gleiten"};
+  expectValuesAgree(summaryValue(s, ":"), field(o, 3), reportValue(firstLine(sec, labels), labels));
+}
+
+// The eccentricity stands in the line and the report only.
+void eccentricityAgrees(const Outputs& o) {
+  SCOPED_TRACE("Ausmitte");
+  if (field(o, 4).empty()) return;
+  const auto labels = {"e (m)", "Ausmitte alle Lasten (m)", "Ausmitte ständige Lasten (m)"};
+  const std::string r = reportValue(firstLine(fromResults(o), labels), labels);
+  expectValuesAgree(field(o, 4), field(o, 4), r);
+}
+
+// The mean base pressure (field 1) and the edge pressures of set 2.
+void basePressureAgrees(const Outputs& o) {
+  SCOPED_TRACE("Sohlspannung");
+  if (field(o, 1).empty()) return;
+  const Lines results = fromResults(o);
+  expectValuesAgree(field(o, 1), field(o, 1),
+                    reportValue(firstLine(results, {"Sohlspannung (kN/m2)"}), {"Sohlspannung (kN/m2)"}));
+  const Lines row = tokens(setRow(o, 2));
+  ASSERT_EQ(row.size(), 9u) << setRow(o, 2);
+  if (row[7] == "-") return;  // the resultant leaves the base: no pressures
+  const Lines sec = section(o.report, heading(o.report, "Sohlspannungen", resultsStart(o.report)));
+  for (int edge = 1; edge <= 2; ++edge) {
+    const Lines r = tokens(firstLine(sec, {edge == 1 ? "Rand 1" : "Rand 2"}));
+    ASSERT_FALSE(r.empty()) << "Rand " << edge;
+    expectValuesAgree(row[static_cast<size_t>(6 + edge)], row[static_cast<size_t>(6 + edge)], r.back());
+  }
+}
+
+// The least circle of situation p: summary, field 5 or 9, the report's
+// governing circle and the minimum of its list.
+void slopeAgrees(const Outputs& o, int p) {
+  SCOPED_TRACE(p == 1 ? "Böschungsbruch Gesamtmauer" : "Böschungsbruch Fuge Fundament");
+  const std::string s = summaryLine(o, p == 1 ? "Böschungsbruch Gesamtmauer:" : "Böschungsbruch Fuge Fundament:");
+  const int f = p == 1 ? 5 : 9;
+  if (s.empty()) {
+    EXPECT_EQ(field(o, f), "");
+    return;
+  }
+  const Lines governing = reportLinesStarting(o, "Maßgebender Kreis");
+  const Lines minima = reportLinesStarting(o, "Minimum");
+  ASSERT_GE(governing.size(), static_cast<size_t>(p));
+  ASSERT_GE(minima.size(), static_cast<size_t>(p));
+  const std::string& g = governing[static_cast<size_t>(p - 1)];
+  if (s.find("nicht konvergiert") != std::string::npos) {
+    EXPECT_EQ(field(o, f), "n.konv.");
+    EXPECT_NE(g.find("nicht konvergiert"), std::string::npos) << g;
+    return;
+  }
+  // "Sicherheit 2.310 (Mittelpunkt 9.01 / 12.08, Radius 2.76)"
+  const std::string eta = summaryValue(s, ":");
+  const Lines centre = tokens(s.substr(s.find("Mittelpunkt ") + 12));
+  ASSERT_GE(centre.size(), 5u) << s;
+  const std::string x = centre[0], y = centre[2], r = centre[4];
+  const Lines gv = circleValues(g), mv = circleValues(minima[static_cast<size_t>(p - 1)]);
+  ASSERT_EQ(gv.size(), 3u) << g;
+  ASSERT_EQ(mv.size(), 6u) << minima[static_cast<size_t>(p - 1)];
+  expectValuesAgree(eta, field(o, f), gv[2]);
+  expectValuesAgree(eta, field(o, f), mv[5]);
+  expectValuesAgree(x, x, gv[0]);
+  expectValuesAgree(y, y, gv[1]);
+  expectValuesAgree(x, x, mv[0]);
+  expectValuesAgree(y, y, mv[1]);
+  expectValuesAgree(r.substr(0, r.find(')')), r.substr(0, r.find(')')), mv[4]);
+}
+
+void settlementAgrees(const Outputs& o) {
+  SCOPED_TRACE("Setzung");
+  const std::string s = summaryLine(o, "Setzung:");
+  if (s.empty() || s.back() == '-') {
+    EXPECT_EQ(field(o, 6), "");
+    return;
+  }
+  // "Setzung: Rand 1 0.0078 m, Rand 2 0.0080 m"
+  const Lines t = tokens(s);
+  ASSERT_EQ(t.size(), 9u) << s;
+  const float left = number(t[3]).value * 100.0f, right = number(t[7]).value * 100.0f;
+  const Lines results = fromResults(o);
+  const Shown r1 = afterLabel(firstLine(results, {"Rand 1 (cm)"}), {"Rand 1 (cm)"});
+  const Shown r2 = afterLabel(firstLine(results, {"Rand 2 (cm)"}), {"Rand 2 (cm)"});
+  const Shown mean = afterLabel(firstLine(results, {"Mittlere Setzung (cm)"}), {"Mittlere Setzung (cm)"});
+  const Shown line = number(field(o, 6));
+  ASSERT_TRUE(r1.valid && r2.valid && mean.valid && line.valid);
+  EXPECT_NEAR(left, r1.value, kSettlementPrint);
+  EXPECT_NEAR(right, r2.value, kSettlementPrint);
+  EXPECT_NEAR((left + right) / 2.0f, mean.value, kSettlementPrint);
+  EXPECT_NEAR(line.value, mean.value, kSamePrint);
+}
+
+// One value of a joint: the summary's "-" (no value) is 0.00 in the line and
+// no value in the report (a text, or a safety beyond the range shown).
+void jointValueAgrees(const std::string& s, const std::string& l, const std::string& reportLine,
+                      std::initializer_list<const char*> labels) {
+  SCOPED_TRACE(reportLine);
+  if (s == "-") {
+    EXPECT_EQ(l, "0.00");
+    const Shown r = number(reportValue(reportLine, labels));
+    EXPECT_TRUE(!r.valid || r.value >= 99.9f);
+    return;
+  }
+  if (s == "unbegrenzt") {
+    EXPECT_EQ(l, "*******");
+    return;
+  }
+  expectValuesAgree(s, l, reportValue(reportLine, labels));
+}
+
+void jointAgrees(const Outputs& o, int joint) {
+  SCOPED_TRACE(joint == 1 ? "Fuge Fundament" : "Fuge Elementreihe 1-2");
+  // A run whose resultant leaves the base (exit 3) prints the joint checks
+  // in its summary but leaves them out of the results line and the report;
+  // one rule for all three outputs is made on branch h50b. Until it has
+  // landed, the joints of such a run are left out of this comparison.
+  if (o.exitCode == 3) return;
+  const std::string s = summaryLine(o, joint == 1 ? "Fuge Fundament:" : "Fuge Elementreihe 1-2:");
+  const int f = joint == 1 ? 7 : 10;
+  if (s.empty()) {
+    EXPECT_EQ(field(o, f), "");
+    EXPECT_EQ(field(o, f + 1), "");
+    return;
+  }
+  const int chapter = heading(o.report, joint == 1 ? "Ergebnisse Fuge Fundament-Elementreihe 1"
+                                                   : "Ergebnisse Fuge Elementreihe 1 - Elementreihe 2");
+  ASSERT_GE(chapter, 0);
+  const Lines sec = section(o.report, heading(o.report, "Gleiten und Kippen in der Fuge", chapter));
+  const auto sliding = {"Gleitsicherheit", "Ausnutzung Gleiten", "Keine Gleitbeanspruchung"};
+  const auto overturning = {"Kippsicherheit", "Kippen Ausnutzung", "Kippen:"};
+  if (s.find("Gleiten ") != std::string::npos)
+    jointValueAgrees(summaryValue(s, "Gleiten "), field(o, f), firstLine(sec, sliding), sliding);
+  if (s.find("Kippen ") != std::string::npos)
+    jointValueAgrees(summaryValue(s, "Kippen "), field(o, f + 1), firstLine(sec, overturning), overturning);
+}
+
+// The resultant of the situation's lowest joint: summary sets 2p (with the
+// variable loads) and 2p - 1 against the report's values of the resultant
+// (the second block, written with the switch on, without the variable loads).
+void resultantAgrees(const Outputs& o, int p) {
+  SCOPED_TRACE(testing::Message() << "Resultierende Situation " << p);
+  const int chapter = heading(o.report, p == 1 ? "Ergebnisse Gesamtmauer" : "Ergebnisse Fuge Fundament-Elementreihe 1");
+  const Lines sec = section(o.report, heading(o.report, "Werte der Resultierenden", chapter));
+  Lines forces, points;
+  for (const std::string& l : sec) {
+    if (startsWith(l, "Kraft H, V (kN/m)")) forces.push_back(l);
+    if (startsWith(l, "Angriffspunkt x, y (m)")) points.push_back(l);
+  }
+  ASSERT_FALSE(forces.empty());
+  ASSERT_EQ(forces.size(), points.size());
+  for (size_t b = 0; b < forces.size(); ++b) {
+    const Lines row = tokens(setRow(o, 2 * p - static_cast<int>(b)));
+    ASSERT_EQ(row.size(), 9u);
+    const Lines f = tokens(forces[b].substr(17)), x = tokens(points[b].substr(22));
+    ASSERT_EQ(f.size(), 2u) << forces[b];
+    ASSERT_EQ(x.size(), 2u) << points[b];
+    for (size_t k = 0; k < 2; ++k) {
+      expectValuesAgree(row[3 + k], row[3 + k], f[k]);
+      EXPECT_NEAR(number(row[5 + k]).value, number(x[k]).value, 0.0051f) << row[5 + k] << " " << x[k];
+    }
+  }
+}
+
+void expectOutputsAgree(const Outputs& o) {
+  SCOPED_TRACE(o.name + ": summary, results line and report");
+  bearingAgrees(o);
+  baseSlidingAgrees(o);
+  eccentricityAgrees(o);
+  basePressureAgrees(o);
+  slopeAgrees(o, 1);
+  slopeAgrees(o, 2);
+  settlementAgrees(o);
+  jointAgrees(o, 1);
+  jointAgrees(o, 2);
+  resultantAgrees(o, 1);
+  resultantAgrees(o, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------- the relations
+
+// The report's lines under every heading of the results that starts with
+// one of `titles`.
+Lines resultSections(const Outputs& o, std::initializer_list<const char*> titles) {
+  Lines out;
+  const int start = resultsStart(o.report);
+  for (int i = std::max(start, 0); i < static_cast<int>(o.report.size()); ++i)
+    for (const char* title : titles)
+      if (startsWith(o.report[static_cast<size_t>(i)], std::string("# ") + title)) {
+        out.push_back(o.report[static_cast<size_t>(i)]);
+        const Lines sec = section(o.report, i);
+        out.insert(out.end(), sec.begin(), sec.end());
+      }
+  return out;
+}
+
+// The least circles of the passes without the variable loads (list A), one
+// per situation: the line under the caption "Ohne veränderliche Lasten:" in
+// a run that had a pass with them, else the list's own minimum.
+Lines listAMinima(const Outputs& o) {
+  const Lines lists = resultSections(o, {"Liste der Gleitkreise"});
+  Lines captioned, minima;
+  for (size_t i = 0; i < lists.size(); ++i) {
+    if (lists[i] == "Ohne veränderliche Lasten:" && i + 1 < lists.size()) captioned.push_back(lists[i + 1]);
+    if (startsWith(lists[i], "Minimum")) minima.push_back(lists[i]);
+  }
+  Lines out;
+  for (const std::string& l : captioned.empty() ? minima : captioned) out.push_back(l.substr(l.find_first_of("0123456789-")));
+  return out;
+}
+
+// The summary and the results line of two runs alike.
+void expectSameResults(const Outputs& a, const Outputs& b) {
+  SCOPED_TRACE(a.name + " / " + b.name);
+  EXPECT_EQ(a.summary, b.summary);
+  EXPECT_EQ(a.line, b.line);
+}
+
+// A variable load with the switch off: slope stability and settlement of the
+// task without it, in the summary, the line (fields 5, 6, 9) and the report
+// (the lists of circles, the governing circles with their slices, the
+// settlement); warning 5547 and the listing say so.
+void expectOffLikeWithout(const Outputs& off, const Outputs& without) {
+  SCOPED_TRACE(off.name + " / " + without.name + ": slope stability and settlement");
+  for (const char* start : {"Böschungsbruch Gesamtmauer:", "Böschungsbruch Fuge Fundament:", "Setzung:"})
+    EXPECT_EQ(summaryLine(off, start), summaryLine(without, start));
+  for (int f : {5, 6, 9}) EXPECT_EQ(field(off, f), field(without, f)) << "field " << f;
+  const auto slopeAndSettlement = {"Liste der Gleitkreise", "Maßgebender Gleitkreis", "Setzung"};
+  EXPECT_EQ(resultSections(off, slopeAndSettlement), resultSections(without, slopeAndSettlement));
+  const std::string warning = summaryLine(off, "Warnung 5547 ");
+  EXPECT_NE(warning.find("Böschungsbruch und Setzung werden ohne die veränderlichen Lasten berechnet"), std::string::npos)
+      << warning;
+  EXPECT_NE(std::find(off.report.begin(), off.report.end(), "Nur Böschungsbruch und Setzung werden ohne sie gerechnet."),
+            off.report.end());
+}
+
+// A variable load with the switch on: the sets without the variable loads
+// and list A of the slip circles are those of the task without it.
+void expectOnWithoutLikeWithout(const Outputs& on, const Outputs& without) {
+  SCOPED_TRACE(on.name + " / " + without.name + ": sets 1, 3, 5 and list A");
+  for (int k : {1, 3, 5}) EXPECT_EQ(setRow(on, k), setRow(without, k)) << "set " << k;
+  EXPECT_EQ(listAMinima(on), listAMinima(without));
+  EXPECT_EQ(listAMinima(on).size(), 2u);
+}
+
+// ------------------------------------------------------------ the tasks
+
+void readExample(const std::string& stem) {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + stem + ".lmv");
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk) << stem;
+}
+
+// A task of two soils on beispiel's wall: sand down to 8.8 m, a stiff silt
+// below, groundwater under the foundation, a permanent surface load and a
+// variable line and surface load, bearing method 8 and slope method 3.
+void buildLayeredTask() {
+  readExample("beispiel");
+  fixture::setBoundary(1, "(0 8.8, 15 8.8)");
+  fixture::setLayer(2, "(0 0, 15 0)", {19.0f, 9.5f, 10.0f, 25.0f});
+  SoilLayers.parameters(2, kSoilDela) = 16.7f;
+  SoilLayers.parameters(2, kSoilDel0) = 0.0f;
+  SoilLayers.parameters(2, kSoilEs) = 6000.0f;
+  SoilLayers.layerName[2] = W("Schluff, steif");
+  fixture::setWater("(0 9.0, 15 9.1)");
+  fixture::setSurfaceLoad(1, 11.0f, 15.0f, 5.0f, 5.0f, kPermanentLoad);
+  fixture::setSurfaceLoad(2, 13.0f, 15.0f, 10.0f, 10.0f, kVariableLoad);
+  fixture::setLineLoad(1, 12.5f, 20.0f, kVariableLoad);
+  CalcOptions.variableLoadsOn = kYes;
+  CalcOptions.bearingMethod = 8;
+  CalcParameters.slopeMethod = 3;
+}
+
+// A base task and the edits that make its variants.
+struct Base {
+  const char* name;
+  Edit start;        // the task into the records
+  Edit addVariable;  // variable loads on top of it (none: the task's own)
+  Edit addZero;      // loads of 0 on the task without its variable loads
+  int splitLayer;    // layer split by a horizontal boundary at splitLevel (m)
+  float splitLevel;
+  const char* example;  // the example file whose own bytes are run, or nullptr
+  const char* asFile;   // the variant that is the example read and written unchanged
+  Edit addHeavy;        // a variable load whose resultant leaves the base (exit 3), or none
+};
+
+const Base kBases[] = {
+    {"beispiel", [] { readExample("beispiel"); },
+     // The load of the report on the joint circles: 10 kN/m2 behind the wall.
+     [] { fixture::setSurfaceLoad(1, 10.2f, 15.0f, 10.0f, 10.0f, kVariableLoad); },
+     [] {
+       fixture::setLineLoad(1, 12.0f, 0.0f, kPermanentLoad);
+       fixture::setSurfaceLoad(1, 10.5f, 15.0f, 0.0f, 0.0f, kPermanentLoad);
+     },
+     1, 8.5f, "beispiel", "ohne",
+     [] { fixture::setSurfaceLoad(1, 10.2f, 15.0f, 100.0f, 100.0f, kVariableLoad); }},
+    {"schichten", [] { readExample("schichten-grundwasser-lasten"); }, nullptr,
+     // Where its variable loads stand, with 0.
+     [] {
+       fixture::setLineLoad(1, 12.0f, 0.0f, kPermanentLoad);
+       fixture::setSurfaceLoad(2, 11.0f, 15.0f, 0.0f, 0.0f, kPermanentLoad);
+     },
+     1, 9.2f, "schichten-grundwasser-lasten", "an", nullptr},
+    {"zweischichtig", buildLayeredTask, nullptr,
+     [] {
+       fixture::setLineLoad(1, 12.5f, 0.0f, kPermanentLoad);
+       fixture::setSurfaceLoad(2, 13.0f, 15.0f, 0.0f, 0.0f, kPermanentLoad);
+     },
+     1, 9.3f, nullptr, nullptr, nullptr},
+};
+
+// gtest names a failed case by its task.
+void PrintTo(const Base& base, std::ostream* out) { *out << base.name; }
+
+std::string writeVariant(const fs::path& folder, const std::string& name) {
+  const std::string path = (folder / (name + ".lmv")).string();
+  TaskPaths.taskPath = cp1252::fromUtf8(path);
+  EXPECT_TRUE(writeTaskFile()) << path;
+  return name;
+}
+
+class RunRelations : public testing::TestWithParam<Base> {};
+
+TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
+  const Base& base = GetParam();
+  const fs::path folder = programrun::freshFolder(std::string("relationen-") + base.name);
+  auto variant = [&](const std::string& name, const std::function<void()>& edit) {
+    base.start();
+    edit();
+    return writeVariant(folder, name);
+  };
+  auto full = [&] {
+    if (base.addVariable) base.addVariable();
+  };
+  const Outputs without = calculate(folder, variant("ohne", [] { fixture::removeVariableLoads(); }));
+  const Outputs off = calculate(folder, variant("aus", [&] {
+    full();
+    CalcOptions.variableLoadsOn = kNo;
+  }));
+  const Outputs on = calculate(folder, variant("an", [&] {
+    full();
+    CalcOptions.variableLoadsOn = kYes;
+  }));
+  const Outputs zero = calculate(folder, variant("null", [&] {
+    fixture::removeVariableLoads();
+    base.addZero();
+  }));
+  const Outputs split = calculate(folder, variant("geteilt", [&] {
+    fixture::removeVariableLoads();
+    fixture::splitLayerAt(base.splitLayer, base.splitLevel);
+  }));
+  std::vector<Outputs> runs = {without, off, on, zero, split};
+
+  expectOffLikeWithout(off, without);
+  expectOnWithoutLikeWithout(on, without);
+  expectSameResults(zero, without);
+  expectSameResults(split, without);
+  // The variants differ where they must: the load acts with the switch on.
+  EXPECT_NE(setRow(on, 2), setRow(without, 2));
+  EXPECT_NE(summaryLine(on, "Böschungsbruch Gesamtmauer:"), summaryLine(without, "Böschungsbruch Gesamtmauer:"));
+
+  // Saved and reopened: the example's own bytes give what the example read
+  // and written by the program gives; a written task written again is the
+  // same file.
+  if (base.example) {
+    fs::copy_file(testenv::sourceDir() + "examples/" + base.example + ".lmv", folder / "datei.lmv");
+    const Outputs file = calculate(folder, "datei");
+    expectSameResults(file, std::string(base.asFile) == "ohne" ? without : on);
+    runs.push_back(file);
+  }
+  TaskPaths.taskPath = cp1252::fromUtf8((folder / "an.lmv").string());
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  writeVariant(folder, "wieder");
+  EXPECT_EQ(testenv::readFile((folder / "wieder.lmv").string()), testenv::readFile((folder / "an.lmv").string()));
+
+  // A variable load whose resultant leaves the base (warning 3522, exit 3):
+  // the sets without the variable loads and list A are still those of the
+  // task without it.
+  if (base.addHeavy) {
+    const Outputs heavy = calculate(folder, variant("schwer", [&] {
+      base.addHeavy();
+      CalcOptions.variableLoadsOn = kYes;
+    }));
+    EXPECT_EQ(heavy.exitCode, 3);
+    expectOnWithoutLikeWithout(heavy, without);
+    runs.push_back(heavy);
+  }
+  for (const Outputs& o : runs) expectOutputsAgree(o);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, RunRelations, testing::ValuesIn(kBases),
+                         [](const testing::TestParamInfo<Base>& info) { return std::string(info.param.name); });
+
+}  // namespace
