@@ -387,11 +387,6 @@ void jointValueAgrees(const std::string& s, const std::string& l, const std::str
 
 void jointAgrees(const Outputs& o, int joint) {
   SCOPED_TRACE(joint == 1 ? "Fuge Fundament" : "Fuge Elementreihe 1-2");
-  // A run whose resultant leaves the base (exit 3) prints the joint checks
-  // in its summary but leaves them out of the results line and the report;
-  // one rule for all three outputs is made on branch h50b. Until it has
-  // landed, the joints of such a run are left out of this comparison.
-  if (o.exitCode == 3) return;
   const std::string s = summaryLine(o, joint == 1 ? "Fuge Fundament:" : "Fuge Elementreihe 1-2:");
   const int f = joint == 1 ? 7 : 10;
   if (s.empty()) {
