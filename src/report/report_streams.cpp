@@ -146,6 +146,23 @@ void refuseTaskAsReport(const std::string& shownPath) {
   ProgramControl.programState = kStateError;
 }
 
+// True when a file stands under `path` that nobody may write: no write
+// permission bit in its mode. Judged by the mode, not by this user's
+// access, so that the owner's protection holds for every user, root too.
+bool writeProtected(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The user protected the report: it is not replaced.
+void refuseProtectedReport(const std::string& shownPath) {
+  gui::displayErrorBox(W("Fehler beim Datei öffenen"),
+                       W("Die Word-Datei ") + shownPath +
+                           W(" ist schreibgeschützt (sie hat keine Schreibberechtigung) und wird nicht ersetzt. "
+                             "Bitte den Schreibschutz aufheben oder die Datei umbenennen."));
+  ProgramControl.programState = kStateError;
+}
+
 void cannotWrite(const std::string& shownPath) {
   gui::displayErrorBox(W("Fehler beim Datei öffenen"),
                        W("Die Word-Datei ") + shownPath +
@@ -188,6 +205,10 @@ bool openReportStreams() {
   const std::string task = nativeOf(TaskPaths.taskPath);
   if (datafile::sameFile(report, task)) {
     refuseTaskAsReport(shownReport);
+    return false;
+  }
+  if (writeProtected(report)) {
+    refuseProtectedReport(shownReport);
     return false;
   }
   if (!datafile::writableTarget(report)) {
