@@ -61,7 +61,6 @@ void drawBatchResultsPage();
 // (a box naming the file, standard error in batch mode) and false. A file
 // that is the task, its report or a file the run read (a symbolic or a hard
 // link to one; device and inode compared): message 4646 and false, the file
-// left as it was. A line
-// appended with asterisks in a field: warning 4641 for each such field
-// (the value stands in the summary and the report).
+// left as it was. A line appended with asterisks in a field: warning 4641
+// for each such field (the value stands in the summary and the report).
 bool drawResultsPageAndAppendSummary();

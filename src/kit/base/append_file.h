@@ -19,9 +19,9 @@ enum class Refusal : int {
 // umask), writes `bytes` in a single write at its end and closes it. The
 // file must be a regular file: a named pipe, a device or a folder under the
 // name is refused without waiting. A file the run reads, its task or its
-// report (noted in filesinuse::FilesInUse; device and inode of the opened
-// file, so a symbolic or a hard link to one is refused too) is left as it
-// is. False when the file cannot be opened, is no regular file, is such a
+// report (a name noted in filesinuse::FilesInUse that leads to the opened
+// file's device and inode, so a symbolic or a hard link to one is refused
+// too) is left as it is. False when the file cannot be opened, is no regular file, is such a
 // file, the write is refused or falls short (a full disk, a file size
 // limit), or the close fails; the cause in *why when given. A record that
 // does not go out whole is taken back: the file is cut back to the length

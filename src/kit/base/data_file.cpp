@@ -88,7 +88,7 @@ std::FILE* openRead(const std::string& path, std::uintmax_t limit, Check* why) {
     return nullptr;
   }
   // A file the run reads is never a file it appends to.
-  filesinuse::noteOpen(fd);
+  filesinuse::notePath(path);
   tell(why, Check::kRegular);
   return f;
 }

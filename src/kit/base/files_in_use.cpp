@@ -1,14 +1,16 @@
 #include "kit/base/files_in_use.h"
 
+#include <cstring>
+
 namespace filesinuse {
 
 FilesInUseRecord FilesInUse;
 
-namespace {
-
-void note(const struct stat& st) {
-  if (!S_ISREG(st.st_mode) || noted(st)) return;
+void notePath(const std::string& path) {
   FilesInUseRecord& r = FilesInUse;
+  if (path.empty() || path.size() >= static_cast<size_t>(kPathBytes)) return;
+  for (int i = 0; i < r.count && i < kCapacity; ++i)
+    if (path == r.paths[i]) return;
   int slot = r.count;
   if (r.count < kCapacity) {
     ++r.count;
@@ -16,28 +18,15 @@ void note(const struct stat& st) {
     slot = r.next;
     r.next = (r.next + 1) % kCapacity;
   }
-  r.device[slot] = static_cast<unsigned long long>(st.st_dev);
-  r.inode[slot] = static_cast<unsigned long long>(st.st_ino);
-}
-
-}  // namespace
-
-void noteOpen(int fd) {
-  struct stat st {};
-  if (fd >= 0 && ::fstat(fd, &st) == 0) note(st);
-}
-
-void notePath(const std::string& path) {
-  struct stat st {};
-  if (!path.empty() && ::stat(path.c_str(), &st) == 0) note(st);
+  std::memcpy(r.paths[slot], path.c_str(), path.size() + 1);
 }
 
 bool noted(const struct stat& st) {
   const FilesInUseRecord& r = FilesInUse;
-  for (int i = 0; i < r.count && i < kCapacity; ++i)
-    if (r.device[i] == static_cast<unsigned long long>(st.st_dev) &&
-        r.inode[i] == static_cast<unsigned long long>(st.st_ino))
-      return true;
+  for (int i = 0; i < r.count && i < kCapacity; ++i) {
+    struct stat now {};
+    if (::stat(r.paths[i], &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino) return true;
+  }
   return false;
 }
 

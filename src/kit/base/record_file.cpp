@@ -76,7 +76,7 @@ bool RecordFile::openRead(const std::string& path) {
     return false;
   }
   // The file read (the task) is never a file the run appends to.
-  filesinuse::noteOpen(fd);
+  filesinuse::notePath(path);
   mode_ = Mode::kRead;
   return true;
 }
