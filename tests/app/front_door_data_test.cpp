@@ -202,18 +202,23 @@ TEST(FrontDoorData, ScratchFilesOfAKilledRunAreRemovedByTheNextRun) {
   const fs::path folder = freshFolder("killed");
   const std::string task = taskIn(folder);
   const fs::path data = folder / "daten";
-  QProcess p;
-  programrun::startProgram(p, task + "-c", folder);
-  ASSERT_TRUE(p.waitForStarted());
-  bool seen = false;
-  for (int i = 0; i < 6000 && !seen && p.state() != QProcess::NotRunning; ++i) {
-    seen = !scratchFiles(data).empty();
-    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // Killed while its scratch files are there; a run that ended on its own
+  // between the look and the kill is started again.
+  std::vector<std::string> left;
+  for (int attempt = 1; attempt <= 5 && left.empty(); ++attempt) {
+    QProcess p;
+    programrun::startProgram(p, task + "-c", folder);
+    ASSERT_TRUE(p.waitForStarted());
+    bool seen = false;
+    for (int i = 0; i < 6000 && !seen && p.state() != QProcess::NotRunning; ++i) {
+      seen = !scratchFiles(data).empty();
+      if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(seen) << "the run ended before it made a scratch file";
+    ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    left = scratchFiles(data);
   }
-  ASSERT_TRUE(seen) << "the run ended before it made a scratch file";
-  ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
-  ASSERT_TRUE(p.waitForFinished(30000));
-  const std::vector<std::string> left = scratchFiles(data);
   ASSERT_FALSE(left.empty());
   for (const std::string& name : left) makeOld(data / name);
 
