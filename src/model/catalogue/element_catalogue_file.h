@@ -61,9 +61,10 @@ constexpr unsigned kCatalogueMaxBytes = 256u * 1024u;
 // than kCatalogueMaxBytes (the box says which).
 // A catalogue is damaged when a line does not read cleanly (a value with a
 // decimal comma, a count that is not a number, a byte-order mark, any other
-// byte a field cannot take), when the file is empty or line 1 blank, when line 1 gives a
-// count below 1 or above the capacity of 100, when the entry lines are fewer
-// or more than the count (blank lines at the end do not count), or when the
+// byte a field cannot take), when the file is empty or line 1 blank, when
+// line 1 gives a count below 1 or above the capacity of 100, when the entry
+// lines are fewer or more than the count (blank lines after the entries do
+// not count), or when the
 // last entry is cut off (no line end and shorter than an entry's 67
 // characters). Then the entries read before the damage are kept, the box
 // "Fehler in Datei" names the file, the line and the damage
