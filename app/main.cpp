@@ -19,6 +19,7 @@
 #include "kit/gui/boxes.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
+#include "model/catalogue/element_catalogue_file.h"
 #include "model/records/program_control.h"
 #include "model/records/shell_state.h"
 #include "shell/command_line.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
   std::string argument = commandLineArgument(argc, argv);
   const bool batchAndEnd = parseCommandLineArgument(argument).batchMode == kBatchAndEnd;
   gui::setBatchMode(batchAndEnd);
+  // A run through "-c" changes no catalogue entry: it never writes lmvael.dat.
+  if (batchAndEnd) CatalogueFile.writesOff = 1;
   gui::startApplication(argc, argv);
   // A run that ends after its calculation, with no window on a screen,
   // draws nothing that anyone sees: the system view of the opened task, the

@@ -65,10 +65,13 @@ bool selectedCheckTurnedOff() {
 
 // The box of a run whose report met a damaged text database.
 void reportDamagedTextDatabase() {
+  const int record = TextDatabaseMemory.nonTextRecord;
+  const std::string damage =
+      record != 0 ? W("ihr Datensatz ") + std::to_string(record) + W(" enthält keinen Text (Steuerzeichen oder nur Nullbytes)")
+                  : W("sie enthält nicht alle Texte des Berichts in ganzen Datensätzen zu 320 Byte");
   gui::displayErrorBox(W("Fehler mit Datei"),
-                       W("Die Datei ") + cp1252::fromUtf8(TextDatabaseMemory.path) +
-                           W(" ist beschädigt: sie enthält nicht alle Texte des Berichts in ganzen Datensätzen "
-                             "zu 320 Byte.||Der Bericht ist unvollständig, es gibt keine Ergebnisse. "
+                       W("Die Datei ") + cp1252::fromUtf8(TextDatabaseMemory.path) + W(" ist beschädigt: ") + damage +
+                           W(".||Der Bericht ist unvollständig, es gibt keine Ergebnisse. "
                              "Bitte das Programm neu installieren."));
 }
 

@@ -27,7 +27,9 @@ bool hasScratchStem() { return !ReportFiles.scratchStem.isBlank(); }
 std::string smallPictureName(const std::string& s);
 
 // Reserves "LMVA-<token>.rtf" in the machine data folder by exclusive
-// creation; the two pictures take the same token.
+// creation; the two pictures take the same token. The viewer copy stays
+// locked while the run lives, which tells later runs that its files are in
+// use.
 bool reserveScratchStem() {
   if (hasScratchStem()) return true;
   std::random_device rd;
@@ -35,15 +37,20 @@ bool reserveScratchStem() {
   const std::string dir = folders::machineDataDir();
   std::string code(ProductFiles.productCode.trimmed());
   if (code.empty()) code = "LMVA";
+  // The viewer copies and pictures of runs that ended without removing
+  // them (killed): the pictures of a viewer copy that is gone or no longer
+  // locked by its run, then the viewer copies.
+  scratchfiles::removeStale(dir, code + "-", ".wmf", code + "-", ".rtf");
+  scratchfiles::removeStale(dir, code + "b-", ".wmf", code + "-", ".rtf");
+  scratchfiles::removeStale(dir, code + "-", ".rtf");
   for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
     char token[16];
     std::snprintf(token, sizeof token, "%08x", static_cast<unsigned>(gen()));
     const std::string stem = dir + code + "-" + token;
-    if (std::FILE* f = std::fopen((stem + ".rtf").c_str(), "wbx")) {
-      std::fclose(f);
+    // The viewer copy stays locked while this run lives.
+    if (scratchfiles::claim(stem + ".rtf")) {
       ReportFiles.scratchStem = stem;
       // A run ended by a signal removes them too.
-      scratchfiles::hold(stem + ".rtf");
       scratchfiles::hold(stem + ".wmf");
       scratchfiles::hold(smallPictureName(stem));
       if (!ReportFiles.exitCleanupRegistered) {
@@ -146,6 +153,23 @@ void refuseTaskAsReport(const std::string& shownPath) {
   ProgramControl.programState = kStateError;
 }
 
+// True when a file stands under `path` that nobody may write: no write
+// permission bit in its mode. Judged by the mode, not by this user's
+// access, so that the owner's protection holds for every user, root too.
+bool writeProtected(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The user protected the report: it is not replaced.
+void refuseProtectedReport(const std::string& shownPath) {
+  gui::displayErrorBox(W("Fehler beim Datei öffenen"),
+                       W("Die Word-Datei ") + shownPath +
+                           W(" ist schreibgeschützt (sie hat keine Schreibberechtigung) und wird nicht ersetzt. "
+                             "Bitte den Schreibschutz aufheben oder die Datei umbenennen."));
+  ProgramControl.programState = kStateError;
+}
+
 void cannotWrite(const std::string& shownPath) {
   gui::displayErrorBox(W("Fehler beim Datei öffenen"),
                        W("Die Word-Datei ") + shownPath +
@@ -188,6 +212,10 @@ bool openReportStreams() {
   const std::string task = nativeOf(TaskPaths.taskPath);
   if (datafile::sameFile(report, task)) {
     refuseTaskAsReport(shownReport);
+    return false;
+  }
+  if (writeProtected(report)) {
+    refuseProtectedReport(shownReport);
     return false;
   }
   if (!datafile::writableTarget(report)) {

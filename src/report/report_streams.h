@@ -8,7 +8,8 @@
 //    It is written as "<report>.neu" beside it and renamed into place only
 //    when it is complete (finishReportStreams), so a failed run keeps the
 //    previous report; a report name that leads to the task file itself is
-//    refused;
+//    refused, and so is a report the user protected (no write permission
+//    bit in its mode: it holds for every user, root included);
 //  - viewer copy: "LMVA-<token>.rtf" in the machine data folder, kept in
 //    TaskPaths.viewerPath. The token is drawn once per program instance and
 //    the name reserved by exclusive creation, so two instances never share a
@@ -29,8 +30,9 @@ std::string reportPathForTask(const std::string& taskPath);
 // Opens both streams for writing from their start. The report path is derived
 // from TaskPaths.taskPath into TaskPaths.reportPath; the viewer copy gets this
 // instance's name in TaskPaths.viewerPath. On failure an error box "Fehler
-// beim Datei öffenen" (standard error in batch runs) names the file, the
-// program state becomes kStateError, nothing stays open and false comes back.
+// beim Datei öffenen" (standard error in batch runs) names the file and the
+// cause where it is known (the task itself, write-protected), the program
+// state becomes kStateError, nothing stays open and false comes back.
 bool openReportStreams();
 
 // Whether the streams are open (between openReportStreams and

@@ -18,6 +18,8 @@ namespace {
 recfile::RecordFile scratch;
 std::string scratchPath;  // reserved name of this instance, empty before the first open
 constexpr int kNameAttempts = 20;
+constexpr const char* kScratchPrefix = "lmva-";
+constexpr const char* kScratchSuffix = ".tmp";
 
 std::string tokenText(unsigned v) {
   char b[16];
@@ -26,19 +28,18 @@ std::string tokenText(unsigned v) {
 }
 
 // Reserves a file name of this instance: exclusive creation fails when another
-// instance holds the name.
+// instance holds the name. The file stays locked while this run lives; the
+// scratch files of runs that ended without removing theirs (killed) go first.
 bool reserveScratchName() {
   if (!scratchPath.empty()) return true;
   std::random_device rd;
   std::mt19937 gen(rd());
   const std::string dir = folders::machineDataDir();
+  scratchfiles::removeStale(dir, kScratchPrefix, kScratchSuffix);
   for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
-    const std::string path = dir + "lmva-" + tokenText(static_cast<unsigned>(gen())) + ".tmp";
-    std::FILE* f = std::fopen(path.c_str(), "wbx");
-    if (f) {
-      std::fclose(f);
+    const std::string path = dir + kScratchPrefix + tokenText(static_cast<unsigned>(gen())) + kScratchSuffix;
+    if (scratchfiles::claim(path)) {
       scratchPath = path;
-      scratchfiles::hold(path);
       return true;
     }
   }

@@ -6,7 +6,10 @@
 #include "draw/texts.h"
 #include "draw/world_window.h"
 #include "kit/base/append_file.h"
+#include "kit/base/cp1252.h"
+#include "kit/base/files_in_use.h"
 #include "kit/graphics/graphics.h"
+#include "kit/settings/folders.h"
 #include "model/messages/messages.h"
 #include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
@@ -145,8 +148,16 @@ std::vector<int> batchFieldsTooWide() {
 bool drawResultsPageAndAppendSummary() {
   if (!drawPageOfLastCalculation()) return false;
   const std::string record = composeBatchResultsLine() + "\n";
-  if (!appendfile::appendRecord(kBatchResultsFile, record)) {
-    reportMessage(kResultsFileMessage);
+  // The task and its report as they stand now join the files the run reads:
+  // none of them takes the line, whatever link leads there.
+  filesinuse::notePath(folders::nativePath(cp1252::toUtf8(TaskPaths.taskPath.trimmed())));
+  filesinuse::notePath(folders::nativePath(cp1252::toUtf8(TaskPaths.reportPath.trimmed())));
+  appendfile::Refusal why = appendfile::Refusal::kNone;
+  if (!appendfile::appendRecord(kBatchResultsFile, record, &why)) {
+    if (why == appendfile::Refusal::kInUse)
+      reportMessage(kResultsFileInUseMessage);
+    else
+      reportMessage(kResultsFileMessage);
     return false;
   }
   for (const int field : batchFieldsTooWide()) reportMessageInt(kResultsValueTooWideMessage, field);

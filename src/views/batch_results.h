@@ -33,6 +33,9 @@ inline constexpr char kBatchResultsFile[] = "lmvaerge.dat";
 
 // Message of a results file that cannot be written.
 constexpr int kResultsFileMessage = 4640;
+// Message of a results file that is the task, its report or a file the run
+// reads (a link to it, or a second name).
+constexpr int kResultsFileInUseMessage = 4646;
 // Warning of a value wider than its field of the results line (the field's
 // number in the text).
 constexpr int kResultsValueTooWideMessage = 4641;
@@ -57,7 +60,9 @@ void drawBatchResultsPage();
 // (created when missing), so that runs in parallel in one folder never mix
 // their lines. Only after a calculation that wrote its results; then true
 // when the line was appended. A file that cannot be written: message 4640
-// (a box naming the file, standard error in batch mode) and false. A line
-// appended with asterisks in a field: warning 4641 for each such field
-// (the value stands in the summary and the report).
+// (a box naming the file, standard error in batch mode) and false. A file
+// that is the task, its report or a file the run read (a symbolic or a hard
+// link to one; device and inode compared): message 4646 and false, the file
+// left as it was. A line appended with asterisks in a field: warning 4641
+// for each such field (the value stands in the summary and the report).
 bool drawResultsPageAndAppendSummary();

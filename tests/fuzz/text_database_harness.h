@@ -2,7 +2,9 @@
 // by the fuzz target and the replay test of its corpus. The bytes replace the
 // file under the program root (a private copy); the first records, the
 // records just past the end and a few numbers taken from the bytes are read.
-// Every read must give a used length of 0..80 and leave the state word alone.
+// Every read must give a used length of 0..80 and leave the state word alone,
+// and a text it gives holds no control byte (a record that holds one is no
+// text and reads blank).
 #pragma once
 
 #include <cstddef>
@@ -33,6 +35,10 @@ inline void runTextDatabaseOnce(const uint8_t* data, size_t size) {
     readTextRecord(number, text, length);
     fuzzenv::require(length >= 0 && length <= kTextRecordLength, "used length");
     fuzzenv::require(ProgramControl.programState == kStateOk, "state word");
+    for (int i = 1; i <= length; ++i) {
+      const auto byte = static_cast<unsigned char>(text.at(i));
+      fuzzenv::require(byte == 0 || byte >= 0x20, "control byte in a text");
+    }
     (void)textRecord(number);
   };
   for (int n : numbers) readOne(n);

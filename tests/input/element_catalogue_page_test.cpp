@@ -266,6 +266,43 @@ TEST_F(WallLoadPages, DamagedCatalogueIsNeverWrittenBack) {
   EXPECT_NE(boxes().back().text.find("Zeile 4"), std::string::npos) << boxes().back().text;
 }
 
+// A catalogue without an entry reads as damaged, so the program never
+// writes one: deleting the last element leaves the file with its entry
+// and says why.
+TEST_F(WallLoadPages, ATableWithoutElementsIsNotWritten) {
+  showCataloguePage();
+  for (int k = 1; k <= 3; ++k) {
+    gui::setActiveCell(table(), 1, 1);
+    click(CallbackWidgetIds.deleteCatalogueRowButton);
+  }
+  ASSERT_EQ(WallModel.catalogueCount, 1);
+  const std::string one = testenv::readFile(elementCataloguePath());
+  ASSERT_EQ(one.substr(0, 4), "  1\n");
+  boxes().clear();
+  gui::setActiveCell(table(), 1, 1);
+  click(CallbackWidgetIds.deleteCatalogueRowButton);
+  EXPECT_EQ(WallModel.catalogueCount, 0);
+  EXPECT_EQ(testenv::readFile(elementCataloguePath()), one);
+  ASSERT_FALSE(boxes().empty());
+  EXPECT_NE(boxes().back().text.find("kein Element mehr"), std::string::npos) << boxes().back().text;
+}
+
+// A run through "-c" changes no catalogue entry, so nothing it reads back
+// from its pages writes the file.
+TEST_F(WallLoadPages, NoCatalogueWriteWhileWritesAreOff) {
+  showCataloguePage();
+  const std::string before = testenv::readFile(elementCataloguePath());
+  CatalogueFile.writesOff = 1;
+  boxes().clear();
+  editCell(table(), 3, 2, "65");
+  CatalogueFile.writesOff = 0;
+  EXPECT_EQ(ElementCatalogue.elementWidth[2], 65.0f);
+  EXPECT_EQ(testenv::readFile(elementCataloguePath()), before);
+  EXPECT_TRUE(boxes().empty());
+  editCell(table(), 3, 2, "66");
+  EXPECT_NE(testenv::readFile(elementCataloguePath()), before);
+}
+
 TEST_F(WallLoadPages, CatalogueValueChangeIsUndone) {
   showCataloguePage();
   editCell(table(), 3, 3, "85");

@@ -109,6 +109,33 @@ TEST_F(TextDatabase, ARecordCutShortByTheFileEndIsNotRead) {
   EXPECT_TRUE(text.isBlank());
 }
 
+// A record that holds a control byte, or nothing but NULs, holds no text (a
+// file overwritten with random bytes or zeros of the right size): it reads
+// blank, and the look-up counts as one that met a damaged file, with the
+// first such record kept. Text records around it read as before.
+TEST_F(TextDatabase, ARecordWithoutTextIsDamage) {
+  const std::string noText = makeRoot("no-text", {"Systemskizze", std::string("Erd\x01druck", 9),
+                                                  std::string(80, '\0'), std::string("\x1f") + "Last", "Ende"});
+  InstallFolders.progRoot = noText;
+  FixedText<80> text;
+  int length = -1;
+  readTextRecord(1, text, length);
+  EXPECT_FALSE(clearTextDatabaseFaults());
+  for (int n : {2, 3, 4}) {
+    text = "vorher";
+    readTextRecord(n, text, length);
+    EXPECT_EQ(length, 0) << n;
+    EXPECT_TRUE(text.isBlank()) << n;
+  }
+  EXPECT_EQ(TextDatabaseMemory.damagedLookups, 3);
+  EXPECT_EQ(TextDatabaseMemory.nonTextRecord, 2);
+  EXPECT_TRUE(clearTextDatabaseFaults());
+  EXPECT_EQ(textRecord(5), "Ende");
+  EXPECT_FALSE(clearTextDatabaseFaults());
+  EXPECT_TRUE(boxes.seen.empty());
+  EXPECT_EQ(ProgramControl.programState, 0);
+}
+
 // A database larger than the pieces it is read in (64 KB): records that
 // straddle a piece's end read whole (the text of record 820 begins 64 bytes
 // before the fourth piece's end), a last record cut after its text still

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "input/wall/value_refusal.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/data_file.h"
 #include "kit/base/fortran_format.h"
@@ -32,9 +33,7 @@ void refuseWrite() {
 // would drop the entries from the damaged line on, so the file stays as the
 // user left it until it is mended.
 void refuseDamaged() {
-  gui::displayErrorBox("Fehler in Datei", "Die Datei " + elementCataloguePath() + " kann in Zeile " +
-                                              std::to_string(CatalogueFile.damagedLine) +
-                                              W(" nicht gelesen werden; sie wird nicht verändert."));
+  gui::displayErrorBox("Fehler in Datei", catalogueDamageText());
   ProgramControl.programState = kStateError;
 }
 
@@ -80,6 +79,9 @@ std::string catalogueFileLine(int element) {
 
 void writeElementCatalogue() {
   const std::string target = elementCataloguePath();
+  // A run through "-c" changes no catalogue entry: whatever the reading
+  // back of its pages finds, the file stays as it was.
+  if (CatalogueFile.writesOff == 1) return;
   if (CatalogueFile.damagedLine != 0) {
     refuseDamaged();
     return;
@@ -89,6 +91,13 @@ void writeElementCatalogue() {
     return;
   }
   const int count = std::clamp(WallModel.catalogueCount, 0, kCatalogueCapacity);
+  // A catalogue without an entry would read as damaged: the file keeps its
+  // entries until the table holds one again.
+  if (count < 1) {
+    showRefusalBox(kMsgCatalogueWithoutEntry, 0, 0, W("Ein Elementkatalog ohne Element wird nicht gespeichert."));
+    ProgramControl.programState = kStateError;
+    return;
+  }
   std::string content = ftn::writeI(count, 3) + "\n";
   for (int i = 1; i <= count; ++i) {
     for (int column = kCatalogueCountColumn; column <= kCatalogueVoidColumn; ++column) {

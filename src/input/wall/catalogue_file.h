@@ -5,6 +5,9 @@
 
 #include <string>
 
+// The table holds no element: a catalogue file without an entry is not written.
+constexpr int kMsgCatalogueWithoutEntry = 7205;
+
 // Catalogue columns as the table "Elementsysteme" shows them: 1 the name,
 // 2 to 6 count, B, H, G, V.
 constexpr int kCatalogueNameColumn = 1;
@@ -27,18 +30,23 @@ std::string catalogueFileLine(int element);
 
 // Writes the catalogue file from ElementCatalogue, ElementCatalogueNames and
 // WallModel.catalogueCount, then refills the wall page's element list.
-// The file is never created here. When it is missing or the write fails,
-// the error box "Fehler beim Datei öffenen" names the catalogue file and
-// ProgramControl's state word becomes 1; the file on disk and the element
-// list stay as they were, the records keep the user's values and
-// MessageLog.inputModified is left alone. The new content goes into a file
-// beside the catalogue and replaces it by renaming, so a failed write
-// never leaves half a catalogue; it is handed to the disk before the
-// rename. A catalogue that did not read cleanly (CatalogueFile.damagedLine)
-// is never written: the box "Fehler in Datei" names it and its line and the
-// state word becomes 1. Values that do not fit their fields are
-// refused before (catalogueValueFits); should one get here all the same,
-// nothing is written and the same box is shown.
+// Nothing is written in a run through "-c" (CatalogueFile.writesOff): it
+// changes no entry, and the file stays byte for byte as it was. The file is
+// never created here. When it is missing or the write fails, the error box
+// "Fehler beim Datei öffenen" names the catalogue file and ProgramControl's
+// state word becomes 1; the file on disk and the element list stay as they
+// were, the records keep the user's values and MessageLog.inputModified is
+// left alone. The new content goes into a file beside the catalogue and
+// replaces it by renaming, so a failed write never leaves half a catalogue;
+// it is handed to the disk before the rename. A catalogue that did not read
+// cleanly (CatalogueFile.damagedLine) is never written: the box "Fehler in
+// Datei" names it, its line and the damage, and the state word becomes 1.
+// A table without an element is not written either (a catalogue without an
+// entry reads as damaged): the box of message kMsgCatalogueWithoutEntry,
+// state word 1.
+// Values that do not fit their fields are refused before
+// (catalogueValueFits); should one get here all the same, nothing is written
+// and the same box is shown.
 void writeElementCatalogue();
 
 // The element list "Elementsystem" of the wall page from the catalogue

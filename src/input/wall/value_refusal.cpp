@@ -8,9 +8,13 @@
 #include "model/messages/messages.h"
 
 void showRefusedValueBox(int number, int row, int column) {
+  showRefusalBox(number, row, column, W("Der Wert passt nicht in sein Feld und wird nicht übernommen."));
+}
+
+void showRefusalBox(int number, int row, int column, const std::string& fallback) {
   MessageEntry entry;
   if (readMessageCatalogueEntry(messageCataloguePath(), number, entry) != CatalogueLookup::Found) {
-    gui::displayErrorBox(W("Eingabefehler"), W("Der Wert passt nicht in sein Feld und wird nicht übernommen."));
+    gui::displayErrorBox(W("Eingabefehler"), fallback);
     return;
   }
   // Lines with a placeholder take the row, then the column.

@@ -2,6 +2,8 @@
 // back and the old value kept). Texts come from the message catalogue.
 #pragma once
 
+#include <string>
+
 // "Elementsysteme": the value in catalogue row `row`, column `column` does
 // not fit its field of the catalogue file.
 constexpr int kMsgCatalogueValueTooWide = 7200;
@@ -10,3 +12,7 @@ constexpr int kMsgCatalogueValueTooWide = 7200;
 // line taking `row` and the second `column`. Records nothing and leaves the
 // state word alone: the input is refused, not the task.
 void showRefusedValueBox(int number, int row, int column);
+
+// The same for any catalogue message; `fallback` (Windows-1252) is the text
+// when the catalogue cannot give it.
+void showRefusalBox(int number, int row, int column, const std::string& fallback);

@@ -9,9 +9,12 @@
 
 #include <string>
 
+#include "kit/base/files_in_use.h"
+
 namespace appendfile {
 
-bool appendRecord(const std::string& path, std::string_view bytes) {
+bool appendRecord(const std::string& path, std::string_view bytes, Refusal* why) {
+  if (why) *why = Refusal::kFailed;
   int fd = -1;
   // Opened without waiting (for reading too, to see the last byte): a named
   // pipe, a device or a folder is refused below, never waited on.
@@ -22,6 +25,13 @@ bool appendRecord(const std::string& path, std::string_view bytes) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, O_APPEND) != 0) {
     ::close(fd);
+    return false;
+  }
+  // The task, the report or a data file under this name (a link to it, a
+  // second name): appending would change a file the run works on.
+  if (filesinuse::noted(st)) {
+    ::close(fd);
+    if (why) *why = Refusal::kInUse;
     return false;
   }
   // Runs appending to the same file at once take turns: a write that spans
@@ -73,6 +83,7 @@ bool appendRecord(const std::string& path, std::string_view bytes) {
   }
   if (locked) ::flock(fd, LOCK_UN);
   const bool closed = ::close(fd) == 0;
+  if (why && complete && closed) *why = Refusal::kNone;
   return complete && closed;
 }
 

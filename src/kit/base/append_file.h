@@ -8,16 +8,26 @@
 
 namespace appendfile {
 
+// Why an append was refused.
+enum class Refusal : int {
+  kNone = 0,
+  kFailed = 1,  // could not be opened, no regular file, the write fell short, the close failed
+  kInUse = 2,   // the file is one the run reads or works on (filesinuse), under any name or link
+};
+
 // Opens the file for appending (created when missing, mode 0644 before the
 // umask), writes `bytes` in a single write at its end and closes it. The
 // file must be a regular file: a named pipe, a device or a folder under the
-// name is refused without waiting. False when the file cannot be opened, is
-// no regular file, the write is refused or falls short (a full disk, a file
-// size limit), or the close fails. A record that does not go out whole is
-// taken back: the file is cut back to the length it had before, so it
-// never holds a partial record. A file whose last line has no line end
-// (cut short by an older program or by hand) gets one before the record, so
-// the record stands on a line of its own.
-bool appendRecord(const std::string& path, std::string_view bytes);
+// name is refused without waiting. A file the run reads, its task or its
+// report (a name noted in filesinuse::FilesInUse that leads to the opened
+// file's device and inode, so a symbolic or a hard link to one is refused
+// too) is left as it is. False when the file cannot be opened, is no regular file, is such a
+// file, the write is refused or falls short (a full disk, a file size
+// limit), or the close fails; the cause in *why when given. A record that
+// does not go out whole is taken back: the file is cut back to the length
+// it had before, so it never holds a partial record. A file whose last line
+// has no line end (cut short by an older program or by hand) gets one
+// before the record, so the record stands on a line of its own.
+bool appendRecord(const std::string& path, std::string_view bytes, Refusal* why = nullptr);
 
 }  // namespace appendfile

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/files_in_use.h"
 
 namespace datafile {
 namespace {
@@ -86,6 +87,8 @@ std::FILE* openRead(const std::string& path, std::uintmax_t limit, Check* why) {
     tell(why, Check::kUnreadable);
     return nullptr;
   }
+  // A file the run reads is never a file it appends to.
+  filesinuse::notePath(path);
   tell(why, Check::kRegular);
   return f;
 }
@@ -95,7 +98,10 @@ bool openStream(std::ifstream& in, const std::string& path, std::uintmax_t limit
   tell(why, c);
   if (c != Check::kRegular) return false;
   in.open(path, std::ios::binary);
-  if (in) return true;
+  if (in) {
+    filesinuse::notePath(path);
+    return true;
+  }
   tell(why, Check::kUnreadable);
   return false;
 }

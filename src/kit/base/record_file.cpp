@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "kit/base/files_in_use.h"
+
 namespace recfile {
 namespace {
 
@@ -73,6 +75,8 @@ bool RecordFile::openRead(const std::string& path) {
     ::close(fd);
     return false;
   }
+  // The file read (the task) is never a file the run appends to.
+  filesinuse::notePath(path);
   mode_ = Mode::kRead;
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include "kit/base/data_file.h"
 #include "kit/base/cp1252.h"
+#include "kit/base/files_in_use.h"
 #include "kit/base/fixed_text.h"
 
 namespace gfx {
@@ -76,6 +77,8 @@ QSettings* openSettings(const QString& path, std::unique_ptr<QSettings>& own) {
   Writes& w = writes();
   if (w.group && w.groupPath == path) return w.group.get();
   if (!usableSettingsFile(path)) return nullptr;
+  // The settings file the run reads is never a file it appends to.
+  filesinuse::notePath(path.toStdString());
   own = std::make_unique<QSettings>(path, QSettings::IniFormat);
   return own.get();
 }

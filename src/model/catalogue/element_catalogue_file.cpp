@@ -1,5 +1,6 @@
 #include "model/catalogue/element_catalogue_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kCatalogueName = "lmvael.dat";
 constexpr const char* kEntryFormat = "(A35,1X,F5.2,1X,F6.2,F6.2,F7.1,F6.1)";
+// The characters of an entry line as the program writes it.
+constexpr size_t kCatalogueEntryCharacters = 67;
 
 // One line of the file without its line end (LF or CR LF); false at the end.
 bool nextLine(std::istream& in, std::string& line) {
@@ -70,12 +73,68 @@ void cannotOpen(datafile::Check cause) {
   MessageLog.inputModified = 0;
 }
 
-void damaged(int line) {
+// The reading found the catalogue damaged at `line`: the box names the file,
+// the line and the damage; the state word becomes 1.
+void damaged(int line, int damage) {
   CatalogueFile.damagedLine = line;
-  gui::displayErrorBox("Fehler in Datei", "Die Datei " + elementCataloguePath() + " kann in Zeile " +
-                                              std::to_string(line) +
-                                              W(" nicht gelesen werden; sie wird nicht verändert."));
+  CatalogueFile.damage = damage;
+  gui::displayErrorBox("Fehler in Datei", catalogueDamageText());
   ProgramControl.programState = kStateError;
+}
+
+bool blankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
+// Reads up to `wanted` entries, entry i from line i + 1; returns the number
+// read. A line a field cannot take, or a last line cut off, ends the reading
+// as damaged; a file that ends early ends it with the entries read so far.
+int readEntries(std::istream& in, int wanted) {
+  std::string line;
+  int read = 0;
+  for (int i = 1; i <= wanted; ++i) {
+    if (!nextLine(in, line)) break;
+    // Without its line end and shorter than an entry: the file was cut in it.
+    if (in.eof() && line.size() < kCatalogueEntryCharacters) {
+      damaged(i + 1, kCatalogueEntryCut);
+      break;
+    }
+    FixedText<kCatalogueNameUsed> name;
+    name.blank();
+    float n = 0.0f, b = 0.0f, h = 0.0f, g = 0.0f, v = 0.0f;
+    // A blank field reads as 0; a field that holds no number ends the reading.
+    if (ftn::read(line, kEntryFormat, {name, n, b, h, g, v}) != ftn::kOk) {
+      damaged(i + 1, kCatalogueLineUnreadable);
+      break;
+    }
+    ElementCatalogueNames.names[i].setSub(1, kCatalogueNameUsed, name.view());
+    ElementCatalogue.elementCount[i] = n;
+    ElementCatalogue.elementWidth[i] = b;
+    ElementCatalogue.elementHeight[i] = h;
+    ElementCatalogue.elementWeight[i] = g;
+    ElementCatalogue.elementVoidVolume[i] = v;
+    read = i;
+  }
+  return read;
+}
+
+// After `read` entries of the `count` line 1 gives: fewer lines than the
+// count, a count beyond the capacity, or a line that is not blank after the
+// last entry make the catalogue damaged.
+void checkCount(std::istream& in, int count, int read) {
+  CatalogueFile.entriesFound = read;
+  if (count > kCatalogueCapacity) {
+    damaged(1, kCatalogueBeyondCapacity);
+    return;
+  }
+  if (read < count) {
+    damaged(1, kCatalogueTooFewLines);
+    return;
+  }
+  std::string line;
+  for (int number = count + 2; nextLine(in, line); ++number) {
+    if (blankLine(line)) continue;
+    damaged(number, kCatalogueExtraLines);
+    return;
+  }
 }
 
 }  // namespace
@@ -89,37 +148,56 @@ void readElementCatalogue() {
     return;
   }
   CatalogueFile.damagedLine = 0;
+  CatalogueFile.damage = kCatalogueClean;
+  CatalogueFile.statedCount = 0;
+  CatalogueFile.entriesFound = 0;
   std::istringstream in(bytes);
 
   std::string line;
   int count = 0;
-  if (nextLine(in, line) && ftn::read(line, "(I3)", {count}) != ftn::kOk) {
-    count = 0;
-    damaged(1);
-  }
-  // The catalogue holds 100 entries; a larger count reads the first 100.
-  if (count < 0) count = 0;
-  if (count > kCatalogueCapacity) count = kCatalogueCapacity;
-
   int read = 0;
-  for (int i = 1; i <= count; ++i) {
-    if (!nextLine(in, line)) break;  // the file ends early: the entries read so far
-    FixedText<kCatalogueNameUsed> name;
-    name.blank();
-    float n = 0.0f, b = 0.0f, h = 0.0f, g = 0.0f, v = 0.0f;
-    // A blank field reads as 0; a field that holds no number ends the reading.
-    if (ftn::read(line, kEntryFormat, {name, n, b, h, g, v}) != ftn::kOk) {
-      damaged(i + 1);
-      break;
-    }
-    ElementCatalogueNames.names[i].setSub(1, kCatalogueNameUsed, name.view());
-    ElementCatalogue.elementCount[i] = n;
-    ElementCatalogue.elementWidth[i] = b;
-    ElementCatalogue.elementHeight[i] = h;
-    ElementCatalogue.elementWeight[i] = g;
-    ElementCatalogue.elementVoidVolume[i] = v;
-    read = i;
+  if (!nextLine(in, line)) {
+    damaged(1, kCatalogueEmpty);
+  } else if (ftn::read(line, "(I3)", {count}) != ftn::kOk) {
+    damaged(1, kCatalogueLineUnreadable);
+  } else if (blankLine(line)) {
+    damaged(1, kCatalogueNoCount);
+  } else if (CatalogueFile.statedCount = count; count < 1) {
+    damaged(1, kCatalogueNoEntry);
+  } else {
+    // The catalogue holds 100 entries; a larger count is damage, after the
+    // first 100 are read.
+    read = readEntries(in, std::min(count, kCatalogueCapacity));
+    if (CatalogueFile.damagedLine == 0) checkCount(in, count, read);
   }
   WallModel.catalogueCount = read;
   callHook(&TaskUiHooks::refreshElementChoiceList);
+}
+
+std::string catalogueDamageText() {
+  const CatalogueFileRecord& c = CatalogueFile;
+  const std::string file = "Die Datei " + elementCataloguePath();
+  const std::string line = std::to_string(c.damagedLine);
+  const std::string stated = std::to_string(c.statedCount);
+  const std::string kept = W(" Sie wird nicht verändert.");
+  switch (c.damage) {
+    case kCatalogueClean: return {};
+    case kCatalogueEmpty: return file + " ist leer: in Zeile 1 fehlt die Anzahl der Elemente." + kept;
+    case kCatalogueNoCount: return file + " nennt in Zeile 1 keine Anzahl der Elemente (die Zeile ist leer)." + kept;
+    case kCatalogueNoEntry:
+      return file + " nennt in Zeile 1 die Anzahl " + stated + W(": ein Elementkatalog enthält mindestens ein Element.") +
+             kept;
+    case kCatalogueBeyondCapacity:
+      return file + " nennt in Zeile 1 die Anzahl " + stated + W("; der Elementkatalog fasst höchstens ") +
+             std::to_string(kCatalogueCapacity) + " Elemente." + kept;
+    case kCatalogueTooFewLines:
+      return file + " nennt in Zeile 1 " + stated + W(" Elemente, enthält aber nur ") +
+             std::to_string(c.entriesFound) + W(": sie ist nach Zeile ") + std::to_string(c.entriesFound + 1) +
+             " abgeschnitten." + kept;
+    case kCatalogueExtraLines:
+      return file + W(" enthält in Zeile ") + line + " mehr Elemente, als Zeile 1 nennt (" + stated + ")." + kept;
+    case kCatalogueEntryCut:
+      return file + " endet in Zeile " + line + " mitten in einem Element (die Zeile ist abgeschnitten)." + kept;
+    default: return file + " kann in Zeile " + line + W(" nicht gelesen werden; sie wird nicht verändert.");
+  }
 }

@@ -22,11 +22,31 @@ std::string defaultElementCataloguePath();
 // catalogue is there afterwards. An existing catalogue is never touched.
 bool installDefaultElementCatalogue();
 
+// How a catalogue file that did not read cleanly is damaged.
+constexpr int kCatalogueClean = 0;
+constexpr int kCatalogueLineUnreadable = 1;  // a line a field cannot take (damagedLine)
+constexpr int kCatalogueEmpty = 2;           // no first line: no count at all
+constexpr int kCatalogueNoEntry = 3;         // line 1 gives a count below 1
+constexpr int kCatalogueBeyondCapacity = 4;  // line 1 gives more entries than the catalogue holds
+constexpr int kCatalogueTooFewLines = 5;     // the file ends before the entries line 1 gives
+constexpr int kCatalogueExtraLines = 6;      // more entry lines than line 1 gives (damagedLine the first)
+constexpr int kCatalogueEntryCut = 7;        // the last entry ends without its line end, short (damagedLine)
+constexpr int kCatalogueNoCount = 8;         // line 1 is blank
+
 // What the last reading of the catalogue file found.
 struct CatalogueFileRecord {
-  int damagedLine;  // the line of lmvael.dat that did not read; 0 when the file read cleanly
+  int damagedLine;   // the line of lmvael.dat that did not read; 0 when the file read cleanly
+  int damage;        // kCatalogue... above
+  int statedCount;   // the count of line 1 as read
+  int entriesFound;  // the entry lines the file holds after line 1 (up to the capacity)
+  int writesOff;     // 1: the catalogue is never written (a run through "-c")
 };
 extern CatalogueFileRecord CatalogueFile;
+
+// The damage of the last reading, for a box (Windows-1252): "Die Datei
+// <path> ..." naming the line and what is wrong there, ending with the
+// note that the file is left as it is. Empty when the file read cleanly.
+std::string catalogueDamageText();
 
 // The largest catalogue file read: 100 entries of 67 characters and their
 // line ends take less than 8 KB; a file beyond this bound is refused unread.
@@ -34,16 +54,21 @@ constexpr unsigned kCatalogueMaxBytes = 256u * 1024u;
 
 // Loads the catalogue into ElementCatalogue and ElementCatalogueNames, sets the
 // catalogue count of WallModel and refreshes the wall page's element list.
-// Entry i takes line i + 1. A count of 0 empties the list and leaves the
-// values in memory; at most 100 entries are read; a file that ends early gives
-// the entries read so far. If the file will not open, the user sees the error
-// box "Fehler beim Datei öffenen", the state word becomes 1, the
-// input-modified flag 0, and nothing else changes; so does a file that is
-// no regular file or is larger than kCatalogueMaxBytes (the box says which).
-// A line that does not read cleanly (a value with a decimal comma, a count
-// that is not a number, a byte-order mark, any other byte a field cannot
-// take) ends the reading: the entries before it are kept, the box "Fehler
-// in Datei" names the file and the line, the state word becomes 1 and
-// CatalogueFile.damagedLine keeps the line, so that the catalogue is
-// never written back from what was read (writeElementCatalogue refuses).
+// Entry i takes line i + 1; a short line reads as blanks (a blank field is
+// 0). If the file will not open, the user sees the error box "Fehler beim
+// Datei öffenen", the state word becomes 1, the input-modified flag 0, and
+// nothing else changes; so does a file that is no regular file or is larger
+// than kCatalogueMaxBytes (the box says which).
+// A catalogue is damaged when a line does not read cleanly (a value with a
+// decimal comma, a count that is not a number, a byte-order mark, any other
+// byte a field cannot take), when the file is empty or line 1 blank, when
+// line 1 gives a count below 1 or above the capacity of 100, when the entry
+// lines are fewer or more than the count (blank lines after the entries do
+// not count), or when the
+// last entry is cut off (no line end and shorter than an entry's 67
+// characters). Then the entries read before the damage are kept, the box
+// "Fehler in Datei" names the file, the line and the damage
+// (catalogueDamageText), the state word becomes 1 and
+// CatalogueFile.damagedLine keeps the line, so that the catalogue is never
+// written back from what was read (writeElementCatalogue refuses).
 void readElementCatalogue();

@@ -69,7 +69,20 @@ bool loadTextDatabase(const std::string& path) {
   m.changed = changed;
   m.fileBytes = offset;
   m.texts = std::move(texts);
+  m.nonTextRecord = 0;
   return true;
+}
+
+// True when the 80 bytes of a record's text are text: no control byte
+// (1 to 31) and not all NULs. NULs pad a text as blanks do.
+bool holdsText(const char* record) {
+  bool allNul = true;
+  for (int i = 0; i < kTextRecordLength; ++i) {
+    const auto byte = static_cast<unsigned char>(record[i]);
+    if (byte != 0) allNul = false;
+    if (byte != 0 && byte < 0x20) return false;
+  }
+  return !allNul;
 }
 
 }  // namespace
@@ -94,6 +107,16 @@ void readTextRecord(int recordNumber, FixedText<kTextRecordLength>& text, int& l
     return;
   }
   const size_t offset = static_cast<size_t>(recordNumber - 1) * kTextRecordLength;
+  // A record that holds a control byte, or only NULs, holds no text: the
+  // file was overwritten (random bytes, zeros). Its bytes would go into the
+  // report as they are.
+  if (!holdsText(m.texts.data() + offset)) {
+    ++TextDatabaseMemory.damagedLookups;
+    if (TextDatabaseMemory.nonTextRecord == 0) TextDatabaseMemory.nonTextRecord = recordNumber;
+    text.blank();
+    length = 0;
+    return;
+  }
   std::memcpy(text.c, m.texts.data() + offset, kTextRecordLength);
   length = forwardTrimmedLength(text.c, kTextRecordLength);
 }

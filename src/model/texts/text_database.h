@@ -26,6 +26,9 @@ struct TextDatabaseMemoryRecord {
   // Look-ups that met a damaged file since the count was last cleared
   // (clearTextDatabaseFaults); the first of them showed the box.
   int damagedLookups = 0;
+  // The first record met that holds no text (a control byte, or only NULs),
+  // since the file was read; 0 none.
+  int nonTextRecord = 0;
 };
 extern TextDatabaseMemoryRecord TextDatabaseMemory;
 
@@ -36,8 +39,11 @@ extern TextDatabaseMemoryRecord TextDatabaseMemory;
 //    state word of ProgramControl becomes 1, text and length stay as they were.
 //  - A record number below 1, or a record that the file does not hold in full:
 //    text blank and length 0, no box, the state word unchanged.
-//  - A record number of 1 or more that the file does not hold in full, or a
-//    file whose size is no whole number of records, is a damaged database:
+//  - A record number of 1 or more that the file does not hold in full, a
+//    file whose size is no whole number of records, or a record whose text
+//    holds a control byte (1 to 31) or only NULs (no text; its number kept
+//    in TextDatabaseMemory.nonTextRecord, text blank and length 0) is a
+//    damaged database:
 //    besides the above, TextDatabaseMemory.damagedLookups counts the look-up,
 //    so that a calculation can tell that its report lacks texts and say so
 //    (the shipped file holds every record the program asks for).

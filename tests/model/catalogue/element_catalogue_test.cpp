@@ -137,27 +137,62 @@ TEST_F(ElementCatalogueTest, OversizedOrIrregularCatalogueIsRefusedUnread) {
   std::filesystem::remove(elementCataloguePath());
 }
 
-TEST_F(ElementCatalogueTest, CountsOutsideTheCapacityAndEarlyEnds) {
-  ElementCatalogue.elementWidth[1] = 77.0f;
-  writeCatalogue("  0\n" + entry("Nicht gelesen", " 1.00  50.00 40.00  800.0  60.0"));
-  readElementCatalogue();
-  EXPECT_EQ(WallModel.catalogueCount, 0);
-  EXPECT_FLOAT_EQ(ElementCatalogue.elementWidth[1], 77.0f);  // values in memory stay
-
-  writeCatalogue(" -5\n");
-  readElementCatalogue();
-  EXPECT_EQ(WallModel.catalogueCount, 0);
-
-  std::string text = "150\n";
-  for (int i = 1; i <= 120; ++i) text += entry("E" + std::to_string(i), " 1.00  50.00 40.00  800.0  60.0");
-  writeCatalogue(text);
-  readElementCatalogue();
-  EXPECT_EQ(WallModel.catalogueCount, 100);
-
-  writeCatalogue("  9\r\n" + std::string("Zwei Zeilen nur") + std::string(20, ' ') + "  1.00  50.00 40.00  800.0  60.0\r\n");
-  readElementCatalogue();
-  EXPECT_EQ(WallModel.catalogueCount, 1);
-  EXPECT_FLOAT_EQ(ElementCatalogue.elementVoidVolume[1], 60.0f);  // CR LF line ends
+// A catalogue without an entry, or whose count does not match its lines, is
+// damaged: read as far as it goes, named with its line and the damage, and
+// marked so that it is never written back (a count of 0 or below read as an
+// empty catalogue, which the next write made "  0").
+TEST_F(ElementCatalogueTest, CountsThatDoNotMatchTheLinesAreDamage) {
+  const std::string a = entry("Element A", " 1.00  50.00 40.00  800.0  60.0");
+  const std::string b = entry("Element B", " 2.00  60.00 40.00  900.0  70.0");
+  std::string hundredTwenty = "150\n";
+  for (int i = 1; i <= 120; ++i) hundredTwenty += entry("E" + std::to_string(i), " 1.00  50.00 40.00  800.0  60.0");
+  struct Case {
+    const char* name;
+    std::string text;
+    int damage;
+    int line;
+    int count;         // entries kept
+    const char* says;  // in the box
+  } cases[] = {
+      {"empty", "", kCatalogueEmpty, 1, 0, "ist leer"},
+      {"blank count", "   \n" + a, kCatalogueNoCount, 1, 0, "keine Anzahl"},
+      {"count 0", "  0\n" + a, kCatalogueNoEntry, 1, 0, "die Anzahl 0:"},
+      {"count -5", " -5\n", kCatalogueNoEntry, 1, 0, "die Anzahl -5:"},
+      {"beyond the capacity", hundredTwenty, kCatalogueBeyondCapacity, 1, 100, "die Anzahl 150;"},
+      {"9999", "9999\n" + a + b, kCatalogueBeyondCapacity, 1, 2, "die Anzahl 999;"},
+      {"too few lines", "  9\r\n" + a + b, kCatalogueTooFewLines, 1, 2, "enthält aber nur 2"},
+      {"extra lines", "  1\n" + a + "\n" + b, kCatalogueExtraLines, 4, 1, "in Zeile 4 mehr Elemente"},
+      {"entry cut", "  2\n" + a + b.substr(0, 50), kCatalogueEntryCut, 3, 1, "in Zeile 3 mitten in einem Element"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.clear();
+    ProgramControl.programState = kStateOk;
+    writeCatalogue(c.text);
+    readElementCatalogue();
+    EXPECT_EQ(CatalogueFile.damage, c.damage);
+    EXPECT_EQ(CatalogueFile.damagedLine, c.line);
+    EXPECT_EQ(WallModel.catalogueCount, c.count);
+    EXPECT_EQ(ProgramControl.programState, kStateError);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Fehler in Datei");
+    EXPECT_NE(boxes[0].text.find(elementCataloguePath()), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(W(c.says)), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxes[0].text, catalogueDamageText());
+  }
+  // Blank lines after the entries, CR LF line ends and a last entry whole
+  // without its line end read cleanly.
+  for (const std::string& clean :
+       {"  2\n" + a + b + "\n  \n", "  1\r\n" + a.substr(0, a.size() - 1) + "\r\n", "  2\n" + a + b.substr(0, 67)}) {
+    boxes.clear();
+    writeCatalogue(clean);
+    readElementCatalogue();
+    EXPECT_EQ(CatalogueFile.damagedLine, 0) << clean;
+    EXPECT_EQ(CatalogueFile.damage, kCatalogueClean) << clean;
+    EXPECT_TRUE(boxes.empty()) << clean;
+    EXPECT_TRUE(catalogueDamageText().empty());
+  }
+  EXPECT_FLOAT_EQ(ElementCatalogue.elementVoidVolume[2], 70.0f);
 }
 
 TEST_F(ElementCatalogueTest, MissingCatalogueGivesTheErrorBoxAndChangesNothing) {

@@ -270,6 +270,9 @@ TEST(MessageCatalogue, EveryRaisedNumberHasAnEntry) {
        {"reportMessageReal", 0},
        {"raiseMessage", 1},
        {"raiseMessageInt", 1},
+       // the refusal boxes of the input pages
+       {"showRefusedValueBox", 0},
+       {"showRefusalBox", 0},
        // the local raising routines of the bearing and slope checks
        {"fail", 0},
        {"failSwitch", 0},

@@ -1,0 +1,287 @@
+// The files around a batch run ("lomavera <task>-c") that hold a user's data
+// or the program's own: a catalogue whose count does not match its lines, a
+// results file that is another file under a second name, a report the user
+// protected, the scratch files a killed run left behind, a text database
+// overwritten with other bytes. A run names the file and what is wrong with
+// it, changes none of these files, and a later run tidies up after a killed
+// one without touching the files of a run that still lives.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/program_run.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using programrun::freshFolder;
+using programrun::ProgramRun;
+using programrun::RunOptions;
+
+constexpr int kRunLimitMs = 120000;
+
+// The installed program data beside the executable (share/lomavera).
+fs::path programRoot() { return fs::path(LMV_PROGRAM).parent_path().parent_path() / "share" / "lomavera"; }
+
+std::string shippedCatalogue() { return testenv::readFile((programRoot() / "lmvael.dat").string()); }
+
+// A folder with a copy of the sample task "beispiel.lmv" and an empty data
+// folder; the task's path.
+std::string taskIn(const fs::path& folder) {
+  fs::create_directories(folder / "daten");
+  const fs::path task = folder / "beispiel.lmv";
+  fs::copy_file(testenv::sourceDir() + "examples/beispiel.lmv", task, fs::copy_options::overwrite_existing);
+  return task.string();
+}
+
+ProgramRun calculate(const std::string& task, const fs::path& folder, const RunOptions& options = {}) {
+  return programrun::runProgram(task + "-c", folder, kRunLimitMs, options);
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The names in the data folder of the files a run makes for itself.
+std::vector<std::string> scratchFiles(const fs::path& data) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(data, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("lmva-", 0) == 0 || name.rfind("LMVA", 0) == 0) found.push_back(name);
+  }
+  return found;
+}
+
+// Sets the time of last change of `path` an hour back.
+void makeOld(const fs::path& path) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+}  // namespace
+
+// A catalogue that holds no entry, or whose count (line 1) does not match
+// its entry lines, is damaged: the run names the file and the line, fails,
+// and leaves the catalogue byte for byte as it found it. A count of 0 or -5
+// and an empty file were read as an empty catalogue: the run failed with
+// errors 5500 to 5503 that do not name the catalogue and wrote it as "  0",
+// so every later task failed too; a count of 9999 or a catalogue cut off in
+// an entry were calculated with exit 0 and no word.
+TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
+  const std::string shipped = shippedCatalogue();
+  ASSERT_EQ(shipped.substr(0, 4), "  8\n");
+  const std::string entries = shipped.substr(4);
+  // The entries of line 2 to 6 (five of the eight).
+  size_t fiveEnd = 4;
+  for (int k = 0; k < 5; ++k) fiveEnd = shipped.find('\n', fiveEnd) + 1;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* line;  // named in the message
+  } cases[] = {
+      {"count-0", "  0\n" + entries, "Zeile 1"},
+      {"count-0-crlf", "  0\r\n", "Zeile 1"},
+      {"count-negative", " -5\n" + entries, "Zeile 1"},
+      {"count-9999", "9999\n" + entries, "Zeile 1"},
+      {"empty", "", "Zeile 1"},
+      {"blank-count", "   \n" + entries, "Zeile 1"},
+      {"entries-cut-in-a-line", shipped.substr(0, 300), "Zeile 6"},
+      {"entries-missing", shipped.substr(0, fiveEnd), "Zeile 1"},
+      {"entries-beyond-the-count", "  5\n" + entries, "Zeile 7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = freshFolder(std::string("catalogue-") + c.name);
+    const std::string task = taskIn(folder);
+    const std::string catalogue = (folder / "daten" / "lmvael.dat").string();
+    ASSERT_TRUE(testenv::writeFile(catalogue, c.bytes));
+    const ProgramRun r = calculate(task, folder);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_EQ(testenv::readFile(catalogue), c.bytes) << "the catalogue was rewritten";
+    EXPECT_TRUE(contains(r.err, catalogue)) << r.err;
+    EXPECT_TRUE(contains(r.err, c.line)) << r.err;
+    EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
+  }
+}
+
+// "lmvaerge.dat" in the working folder that is the task (a symbolic or a
+// hard link), the report or the catalogue under a second name: the run
+// refuses to append its line there, says so naming the file, and fails; the
+// file stays as it was. Through a link to the task the line and a line end
+// were appended to the task (5,560 bytes grew to 5,672) with exit 0.
+TEST(FrontDoorData, ResultsFileThatIsAnotherFileOfTheRunIsRefused) {
+  struct Case {
+    const char* name;
+    const char* target;  // relative to the task's folder
+    bool symbolic;
+  } cases[] = {
+      {"task-symlink", "beispiel.lmv", true},
+      {"task-hardlink", "beispiel.lmv", false},
+      {"report-symlink", "beispiel.rtf", true},
+      {"catalogue-symlink", "daten/lmvael.dat", true},
+      {"catalogue-hardlink", "daten/lmvael.dat", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = freshFolder(std::string("results-") + c.name);
+    const std::string task = taskIn(folder);
+    ASSERT_TRUE(testenv::writeFile((folder / "daten" / "lmvael.dat").string(), shippedCatalogue()));
+    ASSERT_TRUE(testenv::writeFile((folder / "beispiel.rtf").string(), "{\\rtf1 der vorige Bericht}\r\n"));
+    const fs::path target = folder / c.target;
+    const std::string before = testenv::readFile(target.string());
+    const std::string taskBefore = testenv::readFile(task);
+    if (c.symbolic)
+      fs::create_symlink(c.target, folder / "lmvaerge.dat");
+    else
+      fs::create_hard_link(target, folder / "lmvaerge.dat");
+    const ProgramRun r = calculate(task, folder);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_TRUE(contains(r.out, "Fehler 4646 ")) << r.out;
+    EXPECT_TRUE(contains(r.out, "lmvaerge.dat")) << r.out;
+    EXPECT_EQ(testenv::readFile(task), taskBefore) << "the line was appended to the task";
+    const std::string after = testenv::readFile(target.string());
+    if (std::string(c.target) != "beispiel.rtf") {
+      EXPECT_EQ(after, before) << "the line was appended to " << c.target;
+    } else {
+      // The run's own report replaced the previous one; it ends the document.
+      ASSERT_GE(after.size(), 3u);
+      EXPECT_EQ(after.substr(after.size() - 3), "}\r\n") << "the line was appended to the report";
+    }
+    EXPECT_EQ(fs::is_symlink(folder / "lmvaerge.dat"), c.symbolic);
+  }
+}
+
+// A report the user protected (no write permission bit, mode 444) in a
+// folder the run may write is left as it is, and the run says so and fails.
+// It was replaced without a word (the rename needs the folder's permission
+// only). Judged by the mode, so the rule holds for the owner and root too.
+TEST(FrontDoorData, WriteProtectedReportIsLeftAlone) {
+  const fs::path folder = freshFolder("report-protected");
+  const std::string task = taskIn(folder);
+  const fs::path report = folder / "beispiel.rtf";
+  const std::string previous = "{\\rtf1 der geschützte Bericht}\r\n";
+  ASSERT_TRUE(testenv::writeFile(report.string(), previous));
+  ASSERT_EQ(::chmod(report.c_str(), 0444), 0);
+  const ProgramRun r = calculate(task, folder);
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+  EXPECT_EQ(testenv::readFile(report.string()), previous);
+  struct stat st {};
+  ASSERT_EQ(::stat(report.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+  EXPECT_TRUE(contains(r.err, report.string())) << r.err;
+  EXPECT_TRUE(contains(r.err, "schreibgesch")) << r.err;
+  EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
+  EXPECT_FALSE(fs::exists(folder / "beispiel.rtf.neu"));
+  // Writable again, the report is written.
+  ASSERT_EQ(::chmod(report.c_str(), 0644), 0);
+  const ProgramRun again = calculate(task, folder);
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_NE(testenv::readFile(report.string()), previous);
+}
+
+// A run killed outright (SIGKILL) cannot remove its scratch files from the
+// data folder; the next run removes them (they stayed for ever). The files
+// of a run that still lives stay: one held locked, as a live run holds its
+// own, and one made a moment ago, which its run may not have locked yet;
+// so does a file of another name.
+TEST(FrontDoorData, ScratchFilesOfAKilledRunAreRemovedByTheNextRun) {
+  const fs::path folder = freshFolder("killed");
+  const std::string task = taskIn(folder);
+  const fs::path data = folder / "daten";
+  // Killed while its scratch files are there; a run that ended on its own
+  // between the look and the kill is started again.
+  std::vector<std::string> left;
+  for (int attempt = 1; attempt <= 5 && left.empty(); ++attempt) {
+    QProcess p;
+    programrun::startProgram(p, task + "-c", folder);
+    ASSERT_TRUE(p.waitForStarted());
+    bool seen = false;
+    for (int i = 0; i < 6000 && !seen && p.state() != QProcess::NotRunning; ++i) {
+      seen = !scratchFiles(data).empty();
+      if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(seen) << "the run ended before it made a scratch file";
+    ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    left = scratchFiles(data);
+  }
+  ASSERT_FALSE(left.empty());
+  for (const std::string& name : left) makeOld(data / name);
+
+  // A live run's scratch file: locked by this process, and old.
+  const fs::path live = data / "lmva-11111111.tmp";
+  const int liveFd = ::open(live.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(liveFd, 0);
+  ASSERT_EQ(::flock(liveFd, LOCK_EX | LOCK_NB), 0);
+  makeOld(live);
+  // A viewer copy of a live run with its picture, locked and old.
+  const fs::path liveViewer = data / "LMVA-11111111.rtf";
+  const int viewerFd = ::open(liveViewer.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(viewerFd, 0);
+  ASSERT_EQ(::flock(viewerFd, LOCK_EX | LOCK_NB), 0);
+  makeOld(liveViewer);
+  ASSERT_TRUE(testenv::writeFile((data / "LMVA-11111111.wmf").string(), "Bild"));
+  makeOld(data / "LMVA-11111111.wmf");
+  // Made a moment ago, not locked yet.
+  ASSERT_TRUE(testenv::writeFile((data / "lmva-22222222.tmp").string(), ""));
+  // Not a scratch file's name.
+  ASSERT_TRUE(testenv::writeFile((data / "lmva-notes.tmp").string(), "meins"));
+  makeOld(data / "lmva-notes.tmp");
+  // The picture of a viewer copy that is gone.
+  ASSERT_TRUE(testenv::writeFile((data / "LMVAb-33333333.wmf").string(), "Bild"));
+  // A viewer copy and its picture that nobody holds.
+  for (const char* name : {"LMVA-44444444.rtf", "LMVA-44444444.wmf"}) {
+    ASSERT_TRUE(testenv::writeFile((data / name).string(), "{\\rtf1}"));
+    makeOld(data / name);
+  }
+
+  const ProgramRun r = calculate(task, folder);
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const std::string& name : left) EXPECT_FALSE(fs::exists(data / name)) << name << " of the killed run";
+  for (const char* gone : {"LMVAb-33333333.wmf", "LMVA-44444444.rtf", "LMVA-44444444.wmf"})
+    EXPECT_FALSE(fs::exists(data / gone)) << gone;
+  for (const char* kept : {"lmva-11111111.tmp", "LMVA-11111111.rtf", "LMVA-11111111.wmf", "lmva-22222222.tmp",
+                           "lmva-notes.tmp"})
+    EXPECT_TRUE(fs::exists(data / kept)) << kept;
+  ::close(liveFd);
+  ::close(viewerFd);
+}
+
+// A text database replaced by random bytes of its size: the records the
+// report uses hold no text, so the run names the file and fails instead of
+// writing them into the report (it ended with exit 0 and no word).
+TEST(FrontDoorData, TextDatabaseOfRandomBytesEndsTheRunWithItsName) {
+  const fs::path folder = freshFolder("texts-random");
+  const std::string task = taskIn(folder);
+  const fs::path root = folder / "programm";
+  fs::copy(testenv::dataDir(), root, fs::copy_options::recursive);
+  const fs::path texts = root / "90" / "hsktexte.rnd";
+  const auto size = fs::file_size(texts);
+  std::mt19937 random(52);
+  std::string bytes(size, '\0');
+  for (char& b : bytes) b = static_cast<char>(random() & 0xff);
+  ASSERT_TRUE(testenv::writeFile(texts.string(), bytes));
+  RunOptions options;
+  options.env = {{"LOMAVERA_PROGRAM_ROOT", root.string() + "/"}};
+  const ProgramRun r = calculate(task, folder, options);
+  ASSERT_TRUE(r.finished);
+  EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+  EXPECT_TRUE(contains(r.err, "hsktexte.rnd ist besch")) << r.err;
+  EXPECT_TRUE(contains(r.err, "keinen Text")) << r.err;
+  EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
+}
