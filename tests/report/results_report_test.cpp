@@ -40,6 +40,7 @@
 #include "kit/gui/windows.h"
 #include "model/defaults/task_defaults.h"
 #include "model/messages/messages.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "model/records/widget_ids.h"
@@ -110,7 +111,7 @@ void runPhases(int situation, int button) {
                      (situation == 1 || (situation == 2 && WallModel.wallType != kWallTypeNoise));
   if (slope) {
     const int stored = CalcParameters.slopeMethod;
-    if (stored == 4) CalcParameters.slopeMethod = 7;
+    CalcParameters.slopeMethod = slopeMethodTraits(stored).number != 0 ? slopeMethodTraits(stored).numberInPhase : stored;
     runSlopeStabilityPhase(situation, button);
     CalcParameters.slopeMethod = stored;
     ProgramControl.programState = kStateOk;
