@@ -15,8 +15,9 @@
 // Text from the text database is read by record number (readTextRecord);
 // line texts are Windows-1252, as the records hold them. Every byte above
 // 127 goes out as \'hh, backslashes and braces that are no markup come out as
-// characters: a user's text (project name, general text, layer names) shows
-// as typed and cannot change the document.
+// characters, a tab as \tab and every other byte below 32 as a blank: a
+// user's text (project name, general text, layer names) shows as typed and
+// cannot change the document.
 //
 // State: ReportHeadings (heading numbers, tree entries), MessageLog.reportTree
 // (0: headings write nothing at all), UiState.paragraphClosed and
