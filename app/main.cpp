@@ -27,11 +27,12 @@
 
 int main(int argc, char** argv) {
   std::string argument = commandLineArgument(argc, argv);
-  const bool batchAndEnd = parseCommandLineArgument(argument).batchMode == kBatchAndEnd;
+  const int batchMode = parseCommandLineArgument(argument).batchMode;
+  const bool batchAndEnd = batchMode == kBatchAndEnd;
   gui::setBatchMode(batchAndEnd);
   // A run through "-c" changes no catalogue entry: it never writes lmvael.dat.
   if (batchAndEnd) CatalogueFile.writesOff = 1;
-  gui::startApplication(argc, argv);
+  gui::startApplication(argc, argv, batchMode != kInteractive);
   // A run that ends after its calculation, with no window on a screen,
   // draws nothing that anyone sees: the system view of the opened task, the
   // phases and the results page go nowhere (the report's pictures are drawn).

@@ -9,9 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "kit/graphics/graphics.h"
 #include "kit/gui/boxes.h"
@@ -22,14 +24,34 @@
 
 namespace benchenv {
 
+// The private folder of the process, removed with everything in it when the
+// process ends (its static instance is destroyed after main returns).
+struct PrivateFolder {
+  std::string root;  // empty until isolate() made it
+  ~PrivateFolder() {
+    std::error_code ignored;
+    if (!root.empty()) std::filesystem::remove_all(root, ignored);
+  }
+};
+
+inline PrivateFolder& privateFolder() {
+  static PrivateFolder folder;
+  return folder;
+}
+
 // Creates the private folder once per process and points the settings file,
 // the machine data folder, HOME and the XDG folders into it. Boxes answer
-// with their default and never wait.
+// with their default and never wait. The folder goes when the process ends.
 inline bool isolate() {
   static const bool done = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "lomavera-bench-XXXXXX").string();
     const char* dir = mkdtemp(pattern.data());
-    const std::string root = dir ? std::string(dir) : (std::filesystem::temp_directory_path() / "lomavera-bench").string();
+    if (!dir) {
+      std::perror("lomavera-bench: no private folder");
+      std::exit(1);
+    }
+    const std::string root(dir);
+    privateFolder().root = root;
     std::filesystem::create_directories(root + "/data");
     setenv("HOME", root.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);

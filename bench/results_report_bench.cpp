@@ -18,6 +18,7 @@
 #include "bearing/foundation_load.h"
 #include "bearing/records/bearing_records.h"
 #include "kit/graphics/graphics.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "model/records/zero_records_for_test.h"
 #include "report/finish_report.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int kWarningsHeading = 5;
 constexpr int kErrorsHeading = 4;
-constexpr int kSlopeMethodOfTheSearch = 7;  // method 4 searches as method 7
 
 // The phases after the wall checks of a situation, as the calculation runs them.
 void runPhases(int situation, int button) {
@@ -46,7 +46,8 @@ void runPhases(int situation, int button) {
                      (situation == 1 || (situation == 2 && WallModel.wallType != kWallTypeNoise));
   if (slope) {
     const int stored = CalcParameters.slopeMethod;
-    if (stored == 4) CalcParameters.slopeMethod = kSlopeMethodOfTheSearch;
+    // The method as the phase sees it.
+    if (slopeMethodTraits(stored).number != 0) CalcParameters.slopeMethod = slopeMethodTraits(stored).numberInPhase;
     runSlopeStabilityPhase(situation, button);
     CalcParameters.slopeMethod = stored;
     ProgramControl.programState = kStateOk;

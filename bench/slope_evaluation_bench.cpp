@@ -15,6 +15,7 @@
 #include "bench_support.h"
 #include "kit/graphics/graphics.h"
 #include "model/geometry/segment_tables.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/scratch_file.h"
@@ -44,7 +45,9 @@ void timeGridCircles(benchmark::State& state) {
     state.SkipWithError("no scratch file");
     return;
   }
-  if (CalcParameters.slopeMethod == 4) CalcParameters.slopeMethod = 7;  // as the phase sees it
+  // The method as the phase sees it.
+  if (slopeMethodTraits(CalcParameters.slopeMethod).number != 0)
+    CalcParameters.slopeMethod = slopeMethodTraits(CalcParameters.slopeMethod).numberInPhase;
   long grids = 0;
   int centres = 0;
   for (auto _ : state) {

@@ -4,6 +4,10 @@
 # Fails, naming every offending line, where a file in <root>/src or <root>/app
 #   - compares a method with a number literal (method == 4, bearingMethod >= 5,
 #     method() <= 8, 3 < slopeMethod) or with a named number (== kMethodFour),
+#   - compares a row's number with a number literal or a named number
+#     (chosenBearingMethod().number >= 5, row.number == 8, 4 != m.number,
+#     t.numberInPhase == kSeven); only the question whether a number has a row
+#     at all (.number == 0, .number != 0) is left to the code,
 #   - switches on a method's number (switch (method), case 4: ...),
 #   - keeps the method's number in a local named m or method to compare later.
 if(NOT ROOT OR NOT IS_DIRECTORY "${ROOT}/src")
@@ -16,7 +20,11 @@ set(rules
     "(bearingMethod|slopeMethod|[mM]ethod[A-Za-z0-9_]*\\(\\))[ \t]*(==|!=|<=|>=)[ \t]*k[A-Z]"
     "(==|!=)[ \t]*k[A-Za-z0-9]*Method([A-Z][a-z]+)*[0-9]*[ \t]*([)&|?]|$)"
     "switch[ \t]*\\([ \t]*[A-Za-z0-9_.]*[mM]ethod(\\(\\))?[ \t]*\\)"
-    "int[ \t]+(m|method)[ \t]*=[ \t]*[A-Za-z0-9_.]*(bearingMethod|slopeMethod)[ \t]*$")
+    "int[ \t]+(m|method)[ \t]*=[ \t]*[A-Za-z0-9_.]*(bearingMethod|slopeMethod)[ \t]*$"
+    "\\.number[A-Za-z]*[ \t]*(<=|>=|<|>)[ \t]*[0-9]"
+    "\\.number[A-Za-z]*[ \t]*(==|!=)[ \t]*([1-9]|0[0-9.xX])"
+    "\\.number[A-Za-z]*[ \t]*(==|!=|<=|>=|<|>)[ \t]*k[A-Z]"
+    "(^|[^A-Za-z0-9_.])([1-9][0-9]*|0[0-9]+)[ \t]*(==|!=|<=|>=|<|>)[ \t]*[A-Za-z0-9_.()>-]*\\.number")
 set(files "")
 foreach(folder src app)
   if(IS_DIRECTORY "${ROOT}/${folder}")
@@ -33,7 +41,7 @@ foreach(f IN LISTS files)
   endif()
   math(EXPR checked "${checked} + 1")
   # A line's semicolons would split it in a CMake list: they go first.
-  file(STRINGS "${f}" lines REGEX "[mM]ethod")
+  file(STRINGS "${f}" lines REGEX "[mM]ethod|\\.number")
   string(REPLACE "\\;" "" lines "${lines}")
   foreach(line IN LISTS lines)
     foreach(rule IN LISTS rules)

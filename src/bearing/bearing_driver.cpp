@@ -230,7 +230,7 @@ void runBearingCapacityCheck(const int& button) {
   SlotRuleState rules;
   CheckGroundLine ground{};
 
-  startBearingCheck(bearingFactorSet(methodNumber), keep);
+  startBearingCheck(method.factorSet, keep);
   bool stop = false;
   for (int c = 1; c <= K.combinationCount && !stop; ++c) {
     if (!prepareCombination(c, keep)) break;

@@ -29,7 +29,7 @@ float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 void resetFactors() { setPartialSafetyFactors(kFactorReset, kFactorModeWorking, 0, 0, 0); }
 
 void bearingFactors() {
-  setPartialSafetyFactors(kFactorBearing, kFactorModeWorking, bearingFactorSet(CalcOptions.bearingMethod),
+  setPartialSafetyFactors(kFactorBearing, kFactorModeWorking, chosenBearingMethod().factorSet,
                           CalcOptions.designSituation, 0);
 }
 

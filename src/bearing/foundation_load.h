@@ -19,8 +19,10 @@ constexpr int kRestoreFoundationOptions = 12;
 // the saved option words back, bit for bit. Any other code does nothing.
 void prepareFoundationLoad(const int& code);
 
-// The partial-factor set of setPartialSafetyFactors for a bearing method
-// 1..9, and the codes 10 and 11 of the input page; -1 for any other code.
+// The partial-factor set of setPartialSafetyFactors for a code of the input
+// page: a bearing method's is its row's (model/methods/bearing_methods.h),
+// the two unoffered codes kUnofferedBearingCode1 and 2 have the sets 5 and 6,
+// any other number -1.
 int bearingFactorSet(int code);
 
 // The input page's design-situation filler: setPartialSafetyFactors(2, 0,

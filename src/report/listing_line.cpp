@@ -13,11 +13,17 @@ namespace {
 
 FixedText<80>& line() { return InstallFolders.reportLine; }
 
+// The text into the line from column col; a control byte of a user's text
+// (a layer name) becomes a blank, so that the columns stay and no byte of it
+// is taken for a mark of the line.
 void putSpan(int col, std::string_view text, bool blankAfter) {
   FixedText<80>& l = line();
   if (col < 1 || col > l.length) return;
   const int last = std::min<int>(l.length, col + static_cast<int>(text.size()) - 1);
-  if (last >= col) l.setSub(col, last, text.substr(0, static_cast<size_t>(last - col + 1)));
+  for (int c = col; c <= last; ++c) {
+    const char ch = text[static_cast<size_t>(c - col)];
+    l.at(c) = static_cast<unsigned char>(ch) < 32 ? ' ' : ch;
+  }
   if (blankAfter)
     for (int c = std::max(last + 1, col); c <= l.length; ++c) l.at(c) = ' ';
 }

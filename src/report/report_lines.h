@@ -3,8 +3,8 @@
 
 #include <string>
 
-// A user's text as the inside of a body line: every character as it stands,
-// the highlight marks of markFailedCheckLine kept.
+// A user's text as the inside of a body line: every character as it stands
+// (a tab as \tab, other control bytes as blanks), no highlight.
 std::string literalBodyText(const char* text, int n);
 
 // Writes one body line from text already marked up: the opening that

@@ -8,10 +8,19 @@
 namespace {
 
 // One character as RTF text: backslashes and braces escaped, bytes above 127
-// as \'hh (RTF is 7-bit).
-void appendLiteral(std::string& out, char c) {
+// as \'hh (RTF is 7-bit), a tab as \tab; every other byte below 32 (NUL, a
+// line end, ...) is a blank, so that nothing a user typed reaches the file
+// raw. The highlight marks of markFailedCheckLine stay for applyHighlight
+// when `keepMarks` (a line the program composed).
+void appendLiteral(std::string& out, char c, bool keepMarks) {
   const unsigned char b = static_cast<unsigned char>(c);
-  if (c == '\\' || c == '{' || c == '}') {
+  if (keepMarks && (c == kHighlightStart || c == kHighlightEnd)) {
+    out += c;
+  } else if (c == '\t') {
+    out += "\\tab ";
+  } else if (b < 32) {
+    out += ' ';
+  } else if (c == '\\' || c == '{' || c == '}') {
     out += '\\';
     out += c;
   } else if (b > 127) {
@@ -57,7 +66,7 @@ std::string applyHighlight(const std::string& text) {
 std::string rtfLiteral(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);
-  for (char c : text) appendLiteral(out, c);
+  for (char c : text) appendLiteral(out, c, false);
   return out;
 }
 
@@ -78,7 +87,7 @@ std::string applyRtfMarkup(char* text, const int& n) {
       out += " }";
       --open;
     } else {
-      appendLiteral(out, c);
+      appendLiteral(out, c, true);
     }
   }
   out.append(static_cast<size_t>(open), '}');
@@ -89,10 +98,10 @@ std::string applyRtfMarkup(char* text, const int& n) {
   return out;
 }
 
-// The user's own text as a body text: no colour groups, only the highlight
-// marks are kept.
+// The user's own text as a body text: no colour groups and no highlight (a
+// byte of the marks is a control byte the user typed).
 std::string literalBodyText(const char* text, int n) {
   std::string out;
-  for (int i = 0; i < n; ++i) appendLiteral(out, text[i]);
-  return applyHighlight(out);
+  for (int i = 0; i < n; ++i) appendLiteral(out, text[i], false);
+  return out;
 }

@@ -27,6 +27,11 @@ const char* const kEmptyParagraph = "{\\f2\\fs22  \\par}";
 // the paragraph after it, so that no heading stands alone at a page foot.
 const char* const kKeptEmptyParagraph = "{\\f2\\fs22\\keepn  \\par}";
 
+// The first lines of a block of body lines (the lines between two empty
+// paragraphs or headings) stand on one page: a table's head with its rule and
+// first two rows, a short block whole.
+constexpr int kBlockLinesKept = 6;
+
 // Text record n, trimmed.
 std::string recordText(int n) {
   FixedText<kTextRecordLength> text;
@@ -98,6 +103,56 @@ void bodyLine(const char* text, int n, int size, bool commas, bool literal) {
   writeMarkedBodyLine(marked, n < 0, size);
 }
 
+// The paragraph words before the next body line of the block: the block's
+// first kBlockLinesKept - 1 lines are kept with the line after them
+// (\keepn, in force until a \pard), the line after them ends the keeping.
+std::string blockKeepWords() {
+  ++UiState.reportBlockLines;
+  if (UiState.reportBlockLines < kBlockLinesKept) {
+    if (UiState.reportKeepOn == 1) return {};
+    UiState.reportKeepOn = 1;
+    return "\\keepn";
+  }
+  if (UiState.reportKeepOn != 1) return {};
+  UiState.reportKeepOn = 0;
+  return kParagraphReset;
+}
+
+// The block ends where the report wrote its own paragraph reset (a heading).
+void blockEndedByReset() {
+  UiState.reportBlockLines = 0;
+  UiState.reportKeepOn = 0;
+}
+
+// Before the paragraph that ends a block's last line (an empty paragraph, a
+// heading's): the keeping stops there, so that the block is not kept with
+// what follows it. A heading's own keeping (no body line since) goes on.
+void endBlock() {
+  const bool keeping = UiState.reportKeepOn == 1;
+  if (keeping && UiState.reportBlockLines == 0) return;
+  blockEndedByReset();
+  if (keeping) writeReportLine(kParagraphReset);
+}
+
+// After a heading whose empty paragraph follows it (chapter and section
+// headings): that paragraph and the block's first lines are kept with what
+// follows, so that the heading never ends a page.
+void keepAfterHeading(const char* reset) {
+  writeReportLine(std::string(reset) + "\\keepn");
+  UiState.reportBlockLines = 0;
+  UiState.reportKeepOn = 1;
+}
+
+// Before an empty paragraph: the block ends. One empty paragraph right after
+// a heading is no end: it counts as the first line of the heading's block.
+void endBlockBeforeEmptyParagraph() {
+  if (UiState.reportKeepOn == 1 && UiState.reportBlockLines == 0) {
+    UiState.reportBlockLines = 1;
+    return;
+  }
+  endBlock();
+}
+
 // An empty paragraph (`line`) into the viewer and, unless a skip is
 // pending, into the report file.
 void writeEmptyParagraphLine(const char* line) {
@@ -119,7 +174,9 @@ std::string headingAnchorText(int k) {
 }
 
 void writeMarkedBodyLine(const std::string& marked, bool highlighted, int size) {
-  std::string line = UiState.paragraphClosed == 1 ? "{\\f2\\fs" : "\\par {\\f2\\fs";
+  std::string line = UiState.paragraphClosed == 1 ? "" : "\\par ";
+  line += blockKeepWords();
+  line += "{\\f2\\fs";
   line += std::to_string(size);
   line += highlighted ? "\\cf6 " : " ";
   line += marked;
@@ -129,6 +186,7 @@ void writeMarkedBodyLine(const std::string& marked, bool highlighted, int size) 
 }
 
 void writeChapterHeading(const int& n) {
+  endBlock();
   const std::string text = recordText(n);
   const int k = nextHeadingNumber();
   const int entry = addTreeEntry(k, MessageLog.reportTree, text);
@@ -138,7 +196,7 @@ void writeChapterHeading(const int& n) {
   const std::string body = rtfLiteral(text);
   const bool delimiter = !body.empty() && (std::isdigit(static_cast<unsigned char>(body[0])) || body[0] == ' ');
   writeReportLine(std::string("{\\keepn\\b\\f1\\fs28\\uldb\\cf2") + (delimiter ? " " : "") + body + "\\par }");
-  writeReportLine(kChapterReset);
+  keepAfterHeading(kChapterReset);
 }
 
 void writeSectionHeading(const int& n, const int& style) {
@@ -146,6 +204,7 @@ void writeSectionHeading(const int& n, const int& style) {
   const int k = nextHeadingNumber();
   const int entry = addTreeEntry(k, ReportHeadings.lastChapterEntry, text);
   if (entry != 0) ReportHeadings.lastSectionEntry = entry;
+  endBlock();
   writeEmptyParagraphLine(kKeptEmptyParagraph);
   if (!writeAnchor(k, 26)) return;
   // A heading without its paragraph end runs on into the text after it.
@@ -154,7 +213,7 @@ void writeSectionHeading(const int& n, const int& style) {
   line += rtfLiteral(text);
   line += style != 0 ? "}\\par" : "}";
   writeReportLine(line);
-  writeReportLine(kParagraphReset);
+  keepAfterHeading(kParagraphReset);
   UiState.paragraphClosed = 0;
 }
 
@@ -166,20 +225,24 @@ void writeSubsectionHeading(const int& n, const int&) {
     const int entry = addTreeEntry(k, ReportHeadings.lastSectionEntry, text);
     if (entry != 0) ReportHeadings.lastSubsectionEntry = entry;
   }
+  endBlock();
   writeEmptyParagraphLine(kKeptEmptyParagraph);
   if (writeAnchor(k, 22)) {
     writeReportLine("{\\keepn\\f1\\fs24\\cf2 " + rtfLiteral(text) + "\\par }");
     writeReportLine(kParagraphReset);
   }
+  blockEndedByReset();
   UiState.paragraphClosed = 1;
 }
 
 void writeCaption(const int& n, const int&) {
   if (n != 0) InstallFolders.reportLine = recordText(n);
   const std::string text = lineBufferWithSuffix(false);
+  endBlock();
   writeEmptyParagraphLine(kKeptEmptyParagraph);
   writeReportLine("{\\keepn\\b0\\fs22\\cf2 " + rtfLiteral(text) + "\\par }");
   writeReportLine(kParagraphReset);
+  blockEndedByReset();
   UiState.paragraphClosed = 1;
 }
 
@@ -200,9 +263,17 @@ void writeBodyLine(const char* text, const int& n, const int& bufferSize) {
 
 void writeSmallBodyLine(const char* text, const int& n) { bodyLine(text, n, 18, false, false); }
 
-void writeEmptyParagraph() { writeEmptyParagraphLine(kEmptyParagraph); }
+void writeEmptyParagraph() {
+  endBlockBeforeEmptyParagraph();
+  writeEmptyParagraphLine(kEmptyParagraph);
+}
 
-void writePageBreak() { writeMarkedBodyLine("\\page ", false, 22); }
+void writePageBreak() {
+  // The break's own paragraph ends any keeping; a new block follows it.
+  UiState.reportBlockLines = kBlockLinesKept;
+  writeMarkedBodyLine("\\page ", false, 22);
+  blockEndedByReset();
+}
 
 void writeTextBlock(const int& n, const Arr<FixedText<80>, 1, 25>& lines) {
   int last = 0;
@@ -266,6 +337,7 @@ void eraseReportTree() {
 }
 
 void setReportViewer(const int& viewerText, const int& viewerTree) {
+  blockEndedByReset();
   MessageLog.reportViewerWidget = viewerText;
   MessageLog.reportTree = viewerTree;
   eraseReportTree();

@@ -15,13 +15,20 @@
 // Text from the text database is read by record number (readTextRecord);
 // line texts are Windows-1252, as the records hold them. Every byte above
 // 127 goes out as \'hh, backslashes and braces that are no markup come out as
-// characters: a user's text (project name, general text, layer names) shows
-// as typed and cannot change the document.
+// characters, a tab as \tab and every other byte below 32 as a blank: a
+// user's text (project name, general text, layer names) shows as typed and
+// cannot change the document.
+//
+// Page breaks: a heading stays with the paragraph after it, and the first six
+// body lines of a block (the lines between two empty paragraphs or headings)
+// stand on one page (\keepn on all but the last of them): a table's head
+// stays with its rule and first rows, a short block is not split.
 //
 // State: ReportHeadings (heading numbers, tree entries), MessageLog.reportTree
-// (0: headings write nothing at all), UiState.paragraphClosed and
-// UiState.emptyParagraphSkips, RegistryFolders.pendingValueKind, the line
-// buffer InstallFolders.reportLine.
+// (0: headings write nothing at all), UiState.paragraphClosed,
+// UiState.emptyParagraphSkips, UiState.reportBlockLines and
+// UiState.reportKeepOn, RegistryFolders.pendingValueKind, the line buffer
+// InstallFolders.reportLine.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "bearing/task_guard.h"
 #include "bearing_test_env.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/partial_factors.h"
 
 namespace {
@@ -166,8 +167,13 @@ TEST_F(FoundationLoadTest, InitBearingRunSetsPiNameBaseAndFactors) {
 }
 
 TEST_F(FoundationLoadTest, FactorSetsByMethodAndTheGoverningCase) {
-  const int expected[] = {-1, 0, 0, 0, 1, 2, 2, 3, 4, 3, 5, 6, -1};
+  // The methods 1..9 have their rows' sets; 10 and 11 are no method and
+  // have none (a later method there must not run with a set that gives no
+  // factor). The two codes that are no method have theirs below zero.
+  const int expected[] = {-1, 0, 0, 0, 1, 2, 2, 3, 4, 3, -1, -1, -1};
   for (int code = 0; code <= 12; ++code) EXPECT_EQ(bearingFactorSet(code), expected[code]) << code;
+  EXPECT_EQ(bearingFactorSet(kUnofferedBearingCode1), 5);
+  EXPECT_EQ(bearingFactorSet(kUnofferedBearingCode2), 6);
   // Method 8, situation 1: the DIN 1054 factors come into the user factors.
   applyDesignSituationFactors(8, 1);
   EXPECT_EQ(PartialFactors.brgResistanceFactor, 1.4f);

@@ -1,5 +1,5 @@
 # Runs cmake/CheckMethodComparisons.cmake on the fixture tree beside this file
-# and fails unless it fails naming each of the nine offending lines of the
+# and fails unless it fails naming each of the fourteen offending lines of the
 # fixture (one per kind of comparison) and nothing of the harmless file or of
 # the method tables.
 # Usage: cmake -DSOURCE_DIR=<repository> -P method_check_fixture.cmake
@@ -12,10 +12,10 @@ if(result EQUAL 0)
 endif()
 string(REGEX MATCHALL "src/report/offending.h: |app/offending_app.h: " named "${report}")
 list(LENGTH named count)
-if(NOT count EQUAL 9)
-  message(FATAL_ERROR "The check named ${count} of the 9 offending lines:\n${report}")
+if(NOT count EQUAL 14)
+  message(FATAL_ERROR "The check named ${count} of the 14 offending lines:\n${report}")
 endif()
 if(report MATCHES "harmless|allowed")
   message(FATAL_ERROR "The check named a line that asks the traits or lies in the tables:\n${report}")
 endif()
-message(STATUS "The check named the 9 offending lines of the fixture and nothing else")
+message(STATUS "The check named the 14 offending lines of the fixture and nothing else")

@@ -198,7 +198,8 @@ TEST_F(BearingSections, BlankLetterUnderMethodFiveMarksDesignValuesAndTheirColou
   int caseIndex = 0;
   write([&] { writeBearingResultReport(2, ' ', caseIndex); });
   EXPECT_EQ(caseIndex, 1);
-  EXPECT_EQ(lineWith(report, "Resultierende in"), "\\par {\\f2\\fs22 Resultierende in der Sohlfuge (d)}");
+  // The first line of its block: kept with the lines after it.
+  EXPECT_EQ(lineWith(report, "Resultierende in"), "\\par \\keepn{\\f2\\fs22 Resultierende in der Sohlfuge (d)}");
   // The brace at column 44 opens the colour before the design components.
   const std::string p3 = lineWith(report, "Resultierende H, V");
   EXPECT_EQ(p3, "\\par {\\f2\\fs22 Resultierende H, V (kN/m)                   {\\cf2      7,21       71,83}}");

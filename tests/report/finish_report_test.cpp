@@ -23,7 +23,20 @@ class FinishReport : public ReportTest {
     MessageLog.messageValueKinds[i] = kind;
     MessageValues.messageReals[i] = real;
   }
-  int count(const std::string& line) const { return static_cast<int>(std::count(report.begin(), report.end(), line)); }
+  // How often `line` stands in the report (the words that keep a block's
+  // first lines together left aside: this test reads the messages).
+  int count(const std::string& line) const {
+    int n = 0;
+    for (const std::string& l : report)
+      if (reporttest::withoutBlockKeeping(l) == line) ++n;
+    return n;
+  }
+  // Where `line` stands first in the report, read as count() does.
+  long at(const std::string& line) const {
+    for (size_t i = 0; i < report.size(); ++i)
+      if (reporttest::withoutBlockKeeping(report[i]) == line) return static_cast<long>(i);
+    return static_cast<long>(report.size());
+  }
   static std::string bold(const std::string& title) { return "\\par {\\f2\\fs22 {\\b " + title + "}}"; }
 };
 
@@ -40,10 +53,8 @@ TEST_F(FinishReport, EachMessageOnceWithItsValue) {
   EXPECT_EQ(MessageLog.messageNumbers[3], 0);
   EXPECT_EQ(MessageLog.messageNumbers[2], -2);
   // Value 1 before value 2, as first raised.
-  const auto first = std::find(report.begin(), report.end(),
-                               "\\par {\\f2\\fs22 Die Schichtgrenze Nr. 1    hat weniger als 2 oder mehr als 30 Punkte.}");
-  const auto second = std::find(report.begin(), report.end(),
-                                "\\par {\\f2\\fs22 Die Schichtgrenze Nr. 2    hat weniger als 2 oder mehr als 30 Punkte.}");
+  const long first = at("\\par {\\f2\\fs22 Die Schichtgrenze Nr. 1    hat weniger als 2 oder mehr als 30 Punkte.}");
+  const long second = at("\\par {\\f2\\fs22 Die Schichtgrenze Nr. 2    hat weniger als 2 oder mehr als 30 Punkte.}");
   EXPECT_LT(first, second);
   EXPECT_EQ(ProgramControl.programState, kStateOk);
   EXPECT_EQ(ShownMessages.displayOn, 1);

@@ -13,6 +13,7 @@
 #include "model/records/records.h"
 #include "model/records/zero_records_for_test.h"
 #include "model/taskfile/task_file.h"
+#include "report/report_test_env.h"
 #include "support/test_env.h"
 
 namespace listingtest {
@@ -43,7 +44,8 @@ inline std::string plainText(const std::string& rtf) {
 // (headings and captions not included).
 inline std::vector<std::string> bodyLines(const std::vector<std::string>& lines) {
   std::vector<std::string> out;
-  for (const std::string& l : lines) {
+  for (const std::string& marked : lines) {
+    const std::string l = reporttest::withoutBlockKeeping(marked);
     if (l == "{\\f2\\fs22  \\par}") continue;  // an empty paragraph
     for (const char* open : {"\\par {\\f2\\fs22 ", "{\\f2\\fs22 "}) {
       const std::string o(open);

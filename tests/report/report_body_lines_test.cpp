@@ -15,9 +15,13 @@ using reporttest::ReportTest;
 
 class BodyLines : public ReportTest {
  protected:
-  // The one line writeBodyLine(text, n) puts into the report file.
+  // The one line writeBodyLine(text, n) puts into the report file, as a line
+  // well into a long block (no words that keep a block's first lines
+  // together; BlockKeeping below tests those).
   std::string bodyLine(const std::string& text, int n, int paragraphClosed = 0) {
     UiState.paragraphClosed = paragraphClosed;
+    UiState.reportBlockLines = 100;
+    UiState.reportKeepOn = 0;
     open();
     writeBodyLine(text.c_str(), n);
     closeAndRead();
@@ -92,7 +96,8 @@ TEST_F(BodyLines, SmallLinesKeepTheirPoints) {
   writeSmallBodyLine("z", -1);
   closeAndRead();
   ASSERT_EQ(report.size(), 2u);
-  EXPECT_EQ(report[0], "\\par {\\f2\\fs18 x 1.5  {\\cf2 y }}");
+  // The first line of a block keeps with the next one; the keeping holds.
+  EXPECT_EQ(report[0], "\\par \\keepn{\\f2\\fs18 x 1.5  {\\cf2 y }}");
   EXPECT_EQ(report[1], "{\\f2\\fs18\\cf6 z}");
 }
 
@@ -112,6 +117,7 @@ TEST_F(BodyLines, HostileUserTextComesOutAsTyped) {
   // Umlauts and every byte above 127 as \'hh; backslashes, control words and
   // stray braces as characters; nothing can close the document early.
   const std::string typed = W("Mauer }}} \\par\\page {\\rtf1 Öl Straße ") + "\x80\xff";
+  UiState.reportBlockLines = 100;  // well into a long block: no keep words
   open();
   writeBodyLine(typed.c_str(), static_cast<int>(typed.size()));
   closeAndRead();
@@ -129,11 +135,13 @@ TEST_F(BodyLines, GeneralTextBracesAreText) {
   open();
   writeTextBlock(0, lines);
   closeAndRead();
-  ASSERT_EQ(report.size(), 4u);
-  EXPECT_EQ(report[0], "\\par {\\f2\\fs22 Wand \\{alt\\} 2,5 m}");
+  // A short block: kept together, the keeping ended before its empty paragraph.
+  ASSERT_EQ(report.size(), 5u);
+  EXPECT_EQ(report[0], "\\par \\keepn{\\f2\\fs22 Wand \\{alt\\} 2,5 m}");
   EXPECT_EQ(report[1], "\\par {\\f2\\fs22 }");
   EXPECT_EQ(report[2], "\\par {\\f2\\fs22 C:\\\\Daten}");
-  EXPECT_EQ(report[3], "{\\f2\\fs22  \\par}");
+  EXPECT_EQ(report[3], "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright");
+  EXPECT_EQ(report[4], "{\\f2\\fs22  \\par}");
 }
 
 TEST_F(BodyLines, BlankGeneralTextWritesNothingNotEvenItsHeading) {
@@ -149,11 +157,63 @@ TEST_F(BodyLines, BlankGeneralTextWritesNothingNotEvenItsHeading) {
 
 TEST_F(BodyLines, LongLinesAreCutAtTheBufferAndStayWhole) {
   const std::string text(1200, 'x');
+  UiState.reportBlockLines = 100;  // well into a long block: no keep words
   open();
   writeBodyLine(text.c_str(), 1200);
   closeAndRead();
   ASSERT_EQ(report.size(), 1u);
   EXPECT_EQ(report[0], "\\par {\\f2\\fs22 " + std::string(kBodyLineCapacity, 'x') + "}");
+}
+
+}  // namespace
+
+namespace {
+
+// The first six body lines of a block (the lines between two empty
+// paragraphs or headings) stand on one page: the first line sets \keepn, which
+// holds for the lines after it until the sixth resets the paragraph; a short
+// block ends its keeping before the empty paragraph that closes it, so that
+// it is not kept with what follows. Right after a heading the empty
+// paragraph is kept as well, and a page break ends the keeping.
+TEST_F(BodyLines, TheFirstSixLinesOfABlockStandTogether) {
+  const std::string reset = "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright";
+  open();
+  for (const char* text : {"1", "2", "3", "4", "5", "6", "7", "8"}) writeBodyLine(text, 1);
+  writeEmptyParagraph();
+  writeBodyLine("a", 1);
+  writeBodyLine("b", 1);
+  writeEmptyParagraph();
+  writeSectionHeading(6, 1);
+  writeEmptyParagraph();
+  writeBodyLine("c", 1);
+  writePageBreak();
+  writeBodyLine("d", 1);
+  closeAndRead();
+  const std::vector<std::string> expected = {
+      "\\par \\keepn{\\f2\\fs22 1}",
+      "\\par {\\f2\\fs22 2}",
+      "\\par {\\f2\\fs22 3}",
+      "\\par {\\f2\\fs22 4}",
+      "\\par {\\f2\\fs22 5}",
+      "\\par " + reset + "{\\f2\\fs22 6}",
+      "\\par {\\f2\\fs22 7}",
+      "\\par {\\f2\\fs22 8}",
+      "{\\f2\\fs22  \\par}",
+      "\\par \\keepn{\\f2\\fs22 a}",
+      "\\par {\\f2\\fs22 b}",
+      reset,
+      "{\\f2\\fs22  \\par}",
+      "{\\f2\\fs22\\keepn  \\par}",
+      "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}",
+      "\\keepn{\\b0\\f1\\ul\\fs24\\cf2 Allgemeine Angaben}\\par",
+      reset + "\\keepn",
+      "{\\f2\\fs22  \\par}",
+      "\\par {\\f2\\fs22 c}",
+      "\\par " + reset + "{\\f2\\fs22 \\page }",
+      "\\par \\keepn{\\f2\\fs22 d}",
+  };
+  EXPECT_EQ(report, expected);
+  EXPECT_EQ(viewer, expected);
 }
 
 }  // namespace

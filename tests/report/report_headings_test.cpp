@@ -49,11 +49,12 @@ TEST_F(Headings, ChapterSectionSubsectionAndCaptionLines) {
       // kept with the paragraph after them (the anchor opens the paragraph).
       "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD001]}",
       "{\\keepn\\b\\f1\\fs28\\uldb\\cf2Eingabedaten\\par }",
-      "\\pard\\plain\\nowidctlpar\\widctlpar\\adjustright",
+      // The empty paragraph after a chapter or section heading is kept too.
+      "\\pard\\plain\\nowidctlpar\\widctlpar\\adjustright\\keepn",
       "{\\f2\\fs22\\keepn  \\par}",
       "\\keepn{\\b0\\v\\f2\\fs26\\cf11 [HEAD002]}",
       "\\keepn{\\b0\\f1\\ul\\fs24\\cf2 Allgemeine Angaben}\\par",
-      "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright",
+      "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright\\keepn",
       "{\\f2\\fs22\\keepn  \\par}",
       "\\keepn{\\b0\\v\\f2\\fs22\\cf11 [HEAD003]}",
       "{\\keepn\\f1\\fs24\\cf2 Wand\\par }",
@@ -61,8 +62,9 @@ TEST_F(Headings, ChapterSectionSubsectionAndCaptionLines) {
       "{\\f2\\fs22\\keepn  \\par}",
       "{\\keepn\\b0\\fs22\\cf2 Systemskizze\\par }",
       "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright",
-      // After a caption the body line opens without a paragraph mark.
-      "{\\f2\\fs22 x}",
+      // After a caption the body line opens without a paragraph mark; as
+      // the first line of its block it keeps with the next.
+      "\\keepn{\\f2\\fs22 x}",
   };
   EXPECT_EQ(report, expected);
   EXPECT_EQ(viewer, expected);
@@ -120,10 +122,12 @@ TEST_F(Headings, SectionStylesAndSuffixes) {
   EXPECT_EQ(report[2], "{\\b0\\f1\\ul\\fs24\\cf2 " + loads + " (k) }");
   // Style 0 leaves the paragraph to the next body line.
   EXPECT_EQ(report[4], "\\par {\\f2\\fs22 a}");
-  EXPECT_EQ(report[7], "\\keepn{\\b0\\f1\\ul\\fs24\\cf6 " + loads + " (d) }\\par");
-  EXPECT_EQ(report[11], "{\\keepn\\f1\\fs24\\cf2 Bruchk\\'f6rper (k)\\par }");
-  EXPECT_EQ(report[14], "{\\keepn\\b0\\fs22\\cf2 Ohne ver\\'e4nderliche Lasten: (d)\\par }");
-  EXPECT_EQ(report[17], "{\\keepn\\b0\\fs22\\cf2 Ohne ver\\'e4nderliche Lasten: (d)\\par }");
+  // The block of "a" ends before the next heading: its keeping stops.
+  EXPECT_EQ(report[5], "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright");
+  EXPECT_EQ(report[8], "\\keepn{\\b0\\f1\\ul\\fs24\\cf6 " + loads + " (d) }\\par");
+  EXPECT_EQ(report[12], "{\\keepn\\f1\\fs24\\cf2 Bruchk\\'f6rper (k)\\par }");
+  EXPECT_EQ(report[15], "{\\keepn\\b0\\fs22\\cf2 Ohne ver\\'e4nderliche Lasten: (d)\\par }");
+  EXPECT_EQ(report[18], "{\\keepn\\b0\\fs22\\cf2 Ohne ver\\'e4nderliche Lasten: (d)\\par }");
   EXPECT_EQ(RegistryFolders.pendingValueKind, 'x');
 }
 
@@ -155,7 +159,8 @@ TEST_F(Headings, TableHeadsGetARuleUnderTheirColumns) {
   const std::string head = textRecord(13);
   const std::string rule = " " + std::string(head.size() - 1, '-');
   ASSERT_EQ(report.size(), 4u);
-  EXPECT_EQ(report[0], "\\par {\\f2\\fs22 " + head + "}");
+  // The head opens a block: it keeps with the lines after it.
+  EXPECT_EQ(report[0], "\\par \\keepn{\\f2\\fs22 " + head + "}");
   EXPECT_EQ(report[1], "\\par {\\f2\\fs22 " + rule + "}");
   EXPECT_EQ(report[2], "\\par {\\f2\\fs18 " + head + "}");
   EXPECT_EQ(report[3], "\\par {\\f2\\fs18 " + rule + "}");

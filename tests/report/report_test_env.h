@@ -37,6 +37,18 @@ inline std::vector<std::string> lines(const std::string& path) {
   return out;
 }
 
+// A body line without the paragraph words that keep the first lines of a
+// block together (\keepn, or the reset that ends the keeping, between the
+// paragraph end and the line's group).
+inline std::string withoutBlockKeeping(std::string l) {
+  const size_t start = l.rfind("\\par ", 0) == 0 ? 5 : 0;
+  for (const char* words : {"\\keepn", "\\pard\\plain\\s15\\nowidctlpar\\widctlpar\\adjustright"}) {
+    const std::string w(words);
+    if (l.compare(start, w.size(), w) == 0 && l.compare(start + w.size(), 1, "{") == 0) l.erase(start, w.size());
+  }
+  return l;
+}
+
 class ReportTest : public ::testing::Test {
  protected:
   void SetUp() override {

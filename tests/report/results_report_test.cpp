@@ -40,6 +40,7 @@
 #include "kit/gui/windows.h"
 #include "model/defaults/task_defaults.h"
 #include "model/messages/messages.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "model/records/widget_ids.h"
@@ -110,7 +111,7 @@ void runPhases(int situation, int button) {
                      (situation == 1 || (situation == 2 && WallModel.wallType != kWallTypeNoise));
   if (slope) {
     const int stored = CalcParameters.slopeMethod;
-    if (stored == 4) CalcParameters.slopeMethod = 7;
+    CalcParameters.slopeMethod = slopeMethodTraits(stored).number != 0 ? slopeMethodTraits(stored).numberInPhase : stored;
     runSlopeStabilityPhase(situation, button);
     CalcParameters.slopeMethod = stored;
     ProgramControl.programState = kStateOk;
@@ -602,8 +603,10 @@ namespace {
 // The text of a body line of the report as the line buffer held it: the
 // line's group opening and closing dropped, the RTF escapes of its umlauts
 // turned back into one character each (so columns count as in the buffer).
-// Empty for a line that is not a plain body line.
-std::string bufferText(const std::string& line) {
+// Empty for a line that is not a plain body line. The words that keep the
+// first lines of a block together are no part of the text.
+std::string bufferText(const std::string& marked) {
+  const std::string line = reporttest::withoutBlockKeeping(marked);
   const std::string open = "{\\f2\\fs22 ";
   size_t from = line.rfind("\\par ", 0) == 0 ? 5 : 0;
   if (line.compare(from, open.size(), open) != 0 || line.back() != '}') return {};

@@ -7,6 +7,7 @@
 
 #include "search_test_env.h"
 #include "model/geometry/ground_model.h"
+#include "model/methods/slope_methods.h"
 #include "model/taskfile/task_file.h"
 #include "slope/records/slope_results.h"
 
@@ -96,7 +97,7 @@ TEST_F(SlopeResultsTest, KeptCirclesAreTheFinalListsMinimaOfTheFile) {
 // A partial-factor method keeps the utilisation 1/F, as the report prints it.
 TEST_F(SlopeResultsTest, PartialFactorMethodKeepsTheUtilisation) {
   CalcOptions.centreDefinition = kSlipCentresSearch;
-  CalcParameters.slopeMethod = 7;
+  CalcParameters.slopeMethod = slopeMethodTraits(4).numberInPhase;  // method 4 as the phase sees it
   SlipCircleFileRecord s1{}, s2{};
   runBothPhases(s1, s2);
   expectKeptEquals(1, s1, true);

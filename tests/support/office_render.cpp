@@ -72,6 +72,24 @@ std::vector<std::string> renderPdfPages(const std::string& pdfPath, const std::s
   return paths;
 }
 
+std::vector<std::string> pdfPageTexts(const std::string& pdfPath) {
+  const QString program = QStandardPaths::findExecutable("pdftotext");
+  if (program.isEmpty()) return {};
+  QProcess p;
+  p.start(program, {"-layout", QString::fromStdString(pdfPath), "-"});
+  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+  const std::string text = p.readAllStandardOutput().toStdString();
+  // Pages end with a form feed.
+  std::vector<std::string> pages;
+  size_t from = 0;
+  for (size_t at = text.find('\f'); at != std::string::npos; at = text.find('\f', from)) {
+    pages.push_back(text.substr(from, at - from));
+    from = at + 1;
+  }
+  if (from < text.size() && text.find_first_not_of(" \n", from) != std::string::npos) pages.push_back(text.substr(from));
+  return pages;
+}
+
 std::string testOutputDir() {
   const QString dir = QCoreApplication::applicationDirPath() + "/../test-output";
   QDir().mkpath(dir);

@@ -21,6 +21,10 @@ bool convertRtfToPdf(const std::string& rtfPath, const std::string& outDir, std:
 // paths in page order (empty when pdftoppm failed).
 std::vector<std::string> renderPdfPages(const std::string& pdfPath, const std::string& prefix, int dpi);
 
+// The text of every page of a PDF as pdftotext lays it out (-layout), in page
+// order; empty when pdftotext (poppler-utils) failed.
+std::vector<std::string> pdfPageTexts(const std::string& pdfPath);
+
 // The folder of the build tree where tests leave pictures for a person to
 // look at (<build>/test-output/), created on demand, ending in '/'.
 std::string testOutputDir();

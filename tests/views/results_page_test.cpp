@@ -13,6 +13,7 @@
 #include "kit/base/cp1252.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/registry.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/widget_ids.h"
 #include "results_test_env.h"
 #include "slope/scratch_file.h"
@@ -37,7 +38,7 @@ void situationPhases(int situation, int button) {
   }
   if (CalcOptions.slopeCheckOn == kYes && (situation == 1 || (situation == 2 && WallModel.wallType != kWallTypeNoise))) {
     const int stored = CalcParameters.slopeMethod;
-    if (stored == 4) CalcParameters.slopeMethod = 7;
+    CalcParameters.slopeMethod = slopeMethodTraits(stored).number != 0 ? slopeMethodTraits(stored).numberInPhase : stored;
     runSlopeStabilityPhase(situation, button);
     CalcParameters.slopeMethod = stored;
     if (ProgramControl.programState == kStateError) return;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "kit/gui/boxes.h"
 #include "kit/settings/registry.h"
@@ -20,18 +21,24 @@ void batchMessageHandler(QtMsgType type, const QMessageLogContext&, const QStrin
   std::fprintf(stderr, "Qt: %s\n", message.toLocal8Bit().constData());
 }
 
+bool filled(const char* text) { return text && *text; }
+
+// A platform that shows no window on a screen.
+bool unseenPlatform(const char* platform) {
+  return std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0;
+}
+
 }  // namespace
 
-void startApplication(int& argc, char** argv) {
+void startApplication(int& argc, char** argv, bool calculationRun) {
   // A batch run leaves the settings file alone: several may run at once.
   if (batchMode()) gfx::setRegistryWritesOff(true);
   if (QCoreApplication::instance()) return;
-  if (batchMode()) qInstallMessageHandler(&batchMessageHandler);
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((!platform || !*platform) && (!display || !*display) && (!wayland || !*wayland))
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const bool noDisplay = !filled(std::getenv("DISPLAY")) && !filled(std::getenv("WAYLAND_DISPLAY"));
+  const bool unseen = filled(platform) ? unseenPlatform(platform) : noDisplay;
+  if (batchMode() || (calculationRun && unseen)) qInstallMessageHandler(&batchMessageHandler);
+  if (!filled(platform) && noDisplay) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static QApplication* app = new QApplication(argc, argv);
   (void)app;
   QApplication::setApplicationName("Lomavera");

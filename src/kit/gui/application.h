@@ -13,8 +13,12 @@ namespace gui {
 // (gfx::setRegistryWritesOff): parallel batch runs must not race on the
 // settings file, and the toolkit's notes (warnings about what the platform
 // lacks) stay off standard error, which carries the program's own messages
-// only; critical toolkit messages still go there.
-void startApplication(int& argc, char** argv);
+// only; critical toolkit messages still go there. A calculation the command
+// line asks for that stays open afterwards (calculationRun, the "-C" run)
+// drops the toolkit's notes likewise when it runs without a screen (no
+// display, or the offscreen or minimal platform): nobody sees its windows,
+// and its standard error is the program's own too.
+void startApplication(int& argc, char** argv, bool calculationRun = false);
 
 // Lets the application handle what is pending (repaints, posted events).
 void processEvents();

@@ -285,19 +285,21 @@ constexpr BearingMethodTraits kMethods[] = {
      .factorHelp = "[HELP Wolb30]"},
 };
 
-// Two codes beyond the nine methods, which no list offers, keep factor sets
-// of their own (sets that give no factor).
+// The codes that are no method but keep factor sets of their own (sets that
+// give no factor).
 struct CodeSet {
   int code, set;
 };
-constexpr CodeSet kUnofferedCodes[] = {{10, 5}, {11, 6}};
+constexpr CodeSet kUnofferedCodes[] = {{kUnofferedBearingCode1, 5}, {kUnofferedBearingCode2, 6}};
 
 }  // namespace
 
 int bearingFactorSetOfCode(int code) {
+  const BearingMethodTraits& row = bearingMethodTraits(code);
+  if (row.number != 0) return row.factorSet;
   for (const CodeSet& c : kUnofferedCodes)
     if (c.code == code) return c.set;
-  return bearingMethodTraits(code).factorSet;
+  return kNoMethod.factorSet;
 }
 
 const BearingMethodTraits& bearingMethodTraits(int method) {

@@ -3,8 +3,9 @@
 // Code that behaves differently by method asks the row by the trait's name
 // and never compares the method's number (the test
 // model_method_numbers_only_in_tables holds the code to it); a new method, or
-// a change to what one method does, is a change to its row. Each field below
-// says what it means and where it matters.
+// a change to what one method does, is a change to its row (a method's number
+// is its position in the checks page's list; docs/conventions.md, "Where a
+// change goes"). Each field below says what it means and where it matters.
 //
 // The table lives in the task model because the partial-factor defaults of a
 // read task (taskfile/default_chain) ask it, as do the wall, bearing, slope,
@@ -229,8 +230,15 @@ struct BearingMethodTraits {
 // The row of bearing method `method`; the row "no method" for a number
 // outside 1..9.
 const BearingMethodTraits& bearingMethodTraits(int method);
-// The factor set of a method's code: the row's, and for the two codes 10
-// and 11 beyond the list the sets 5 and 6, which give no factor.
+// Two codes that are no method but have factor sets of their own, the sets
+// 5 and 6 of wall/partial_safety, which give no factor. They lie below zero:
+// the method list numbers its methods by position from 1, so no method, of
+// today or added later, can ever answer to them.
+constexpr int kUnofferedBearingCode1 = -10;
+constexpr int kUnofferedBearingCode2 = -11;
+
+// The factor set of a code: a method's is its row's factorSet, the two
+// unoffered codes have theirs, any other number has none (-1).
 int bearingFactorSetOfCode(int code);
 // The row of the task's method, CalcOptions.bearingMethod.
 const BearingMethodTraits& chosenBearingMethod();

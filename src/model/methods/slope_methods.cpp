@@ -37,7 +37,7 @@ constexpr SlopeMethodTraits kMethods[] = {
      .factorHelp = "[HELP PirkEC7A]",
      .situationHelp = "[HELP PirkEC7A]"},
     {.number = 4,
-     .numberInPhase = 7,
+     .numberInPhase = kSlopePhaseCodeEc7Germany,
      .standard = "Teils., EC 7 (D)",
      .factorSet = 4,
      .partialFactors = true,
@@ -56,7 +56,11 @@ constexpr SlopeMethodTraits kMethods[] = {
 
 const SlopeMethodTraits& slopeMethodTraits(int method) {
   for (const SlopeMethodTraits& m : kMethods)
-    if (m.number == method || m.numberInPhase == method) return m;
+    if (m.number == method) return m;
+  // A phase code is below zero: no stored number can be one.
+  if (method < 0)
+    for (const SlopeMethodTraits& m : kMethods)
+      if (m.numberInPhase == method) return m;
   return kNoMethod;
 }
 

@@ -3,10 +3,13 @@
 // behaves differently by method asks its row by the trait's name and never
 // compares the method's number.
 //
-// While the slope phase runs, method 4 is held under its own number in the
-// phase (numberInPhase; report/calculation_run sets and restores it); both
-// numbers read the same row. A number outside the table reads the row "no
-// method": every trait false or empty.
+// While the slope phase runs, the stored method is held under its number in
+// the phase (numberInPhase; report/calculation_run sets and restores it): the
+// method's own number, or for method 4 a phase code of its own. A phase code
+// lies below zero, where no position of the method list (which numbers the
+// methods from 1) can ever fall, and reads the same row as the method's
+// number. A number outside the table reads the row "no method": every trait
+// false or empty.
 //
 // The traits and where they matter:
 //   standard            the standard the method follows, as the list names it
@@ -45,9 +48,13 @@
 
 enum class SlopeAnnex { kNone, kAustria, kGermany };
 
+// The phase code of method 4 ("Teils., EC 7 (D)"), the code 7 of the slope
+// phase, kept below zero (see above).
+constexpr int kSlopePhaseCodeEc7Germany = -7;
+
 struct SlopeMethodTraits {
   int number = 0;          // 1..4, 0 for "no method"
-  int numberInPhase = 0;   // the number while the slope phase runs
+  int numberInPhase = 0;   // the number while the slope phase runs: number, or a code below 0
   const char* standard = "";
   int factorSet = 0;
   bool globalSafety = false;

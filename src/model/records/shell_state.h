@@ -24,6 +24,8 @@ struct UiStateRecord {
   int printLayout;        // 1 during picture output for the report (the legend's title column then sits at 20, not 10)
   int paragraphClosed;      // 1 when the last report line ended its own paragraph (subsection heading, caption)
   int emptyParagraphSkips;  // coming empty report paragraphs that reach the viewer copy only
+  int reportBlockLines;     // body lines of the report's block so far (since its last empty paragraph or heading)
+  int reportKeepOn;         // 1 while the report's paragraphs are kept with the next (\keepn in force)
   int lastInputPage;        // the input page the page-change handler treats as the one shown last
 };
 

@@ -21,7 +21,7 @@ Methods bearingWith(Trait has) {
 template <typename Trait>
 Methods slopeWith(Trait has) {
   Methods m;
-  for (int n = 0; n <= 8; ++n)
+  for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, kSlopePhaseCodeEc7Germany})
     if (has(slopeMethodTraits(n))) m.insert(n);
   return m;
 }
@@ -114,24 +114,53 @@ TEST(BearingMethodTraits, FactorSetsAndReportTexts) {
   }
 }
 
-// The slope methods; method 4 runs in the slope phase under the number 7 and
-// reads the same row there.
+// Every number a position of the method list can take, today's nine and any
+// later one, answers to its own row or to none: the factor set of a code is
+// then the row's, and no other code shadows it. The two unoffered codes lie
+// below zero, where no position falls.
+TEST(BearingMethodTraits, EveryListPositionAnswersOnlyToItsOwnRow) {
+  int rows = 0;
+  while (bearingMethodTraits(rows + 1).number == rows + 1) ++rows;
+  EXPECT_EQ(rows, 9);
+  for (int n = 1; n <= 999; ++n) {
+    const BearingMethodTraits& row = bearingMethodTraits(n);
+    EXPECT_EQ(row.number, n <= rows ? n : 0) << n;
+    EXPECT_EQ(bearingFactorSetOfCode(n), row.factorSet) << n;
+  }
+  EXPECT_EQ(bearingFactorSetOfCode(0), -1);
+  EXPECT_LT(kUnofferedBearingCode1, 0);
+  EXPECT_LT(kUnofferedBearingCode2, 0);
+  EXPECT_EQ(bearingMethodTraits(kUnofferedBearingCode1).number, 0);
+  EXPECT_EQ(bearingMethodTraits(kUnofferedBearingCode2).number, 0);
+  EXPECT_EQ(bearingFactorSetOfCode(kUnofferedBearingCode1), 5);
+  EXPECT_EQ(bearingFactorSetOfCode(kUnofferedBearingCode2), 6);
+}
+
+// The slope methods; method 4 runs in the slope phase under a phase code of
+// its own and reads the same row there. No phase code is a number a position
+// of the list can take.
 TEST(SlopeMethodTraits, EachTraitHoldsForTheMethodsTheCodeNamedBefore) {
   using T = const SlopeMethodTraits&;
   EXPECT_EQ(slopeWith([](T t) { return t.globalSafety; }), (Methods{1}));
-  EXPECT_EQ(slopeWith([](T t) { return t.partialFactors; }), (Methods{2, 3, 4, 7}));
+  EXPECT_EQ(slopeWith([](T t) { return t.partialFactors; }), (Methods{2, 3, 4, kSlopePhaseCodeEc7Germany}));
   EXPECT_EQ(slopeWith([](T t) { return t.loadCaseList; }), (Methods{2}));
-  EXPECT_EQ(slopeWith([](T t) { return t.designSituationList; }), (Methods{3, 4, 7}));
+  EXPECT_EQ(slopeWith([](T t) { return t.designSituationList; }), (Methods{3, 4, kSlopePhaseCodeEc7Germany}));
   EXPECT_EQ(slopeWith([](T t) { return t.consequenceClass; }), (Methods{3}));
-  EXPECT_EQ(slopeWith([](T t) { return t.current; }), (Methods{3, 4, 7}));
-  EXPECT_EQ(slopeWith([](T t) { return t.closedFormEndWedges; }), (Methods{2, 4, 7}));
-  EXPECT_EQ(slopeWith([](T t) { return t.tensionAngleFromForce; }), (Methods{3, 4, 7}));
+  EXPECT_EQ(slopeWith([](T t) { return t.current; }), (Methods{3, 4, kSlopePhaseCodeEc7Germany}));
+  EXPECT_EQ(slopeWith([](T t) { return t.closedFormEndWedges; }), (Methods{2, 4, kSlopePhaseCodeEc7Germany}));
+  EXPECT_EQ(slopeWith([](T t) { return t.tensionAngleFromForce; }), (Methods{3, 4, kSlopePhaseCodeEc7Germany}));
   EXPECT_EQ(slopeWith([](T t) { return t.unfavourableBySums; }), (Methods{3}));
-  EXPECT_EQ(slopeWith([](T t) { return t.valuesUnmarked; }), (Methods{1, 4, 7}));
+  EXPECT_EQ(slopeWith([](T t) { return t.valuesUnmarked; }), (Methods{1, 4, kSlopePhaseCodeEc7Germany}));
   EXPECT_EQ(slopeWith([](T t) { return t.minimumWithVariableLoads; }), (Methods{2}));
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(slopeMethodTraits(n).factorSet, n);
-  EXPECT_EQ(&slopeMethodTraits(7), &slopeMethodTraits(4));
-  EXPECT_EQ(slopeMethodTraits(4).numberInPhase, 7);
+  EXPECT_EQ(slopeMethodTraits(4).numberInPhase, kSlopePhaseCodeEc7Germany);
+  EXPECT_EQ(&slopeMethodTraits(kSlopePhaseCodeEc7Germany), &slopeMethodTraits(4));
   EXPECT_EQ(slopeMethodTraits(0).number, 0);
   EXPECT_EQ(slopeMethodTraits(5).number, 0);
+  for (int n = 1; n <= 999; ++n) {
+    const SlopeMethodTraits& row = slopeMethodTraits(n);
+    EXPECT_EQ(row.number, n <= 4 ? n : 0) << n;
+    EXPECT_TRUE(row.numberInPhase == n || row.numberInPhase < 0 || row.number == 0) << n;
+    EXPECT_EQ(&slopeMethodTraits(row.numberInPhase), &row) << n;
+  }
 }

@@ -9,4 +9,9 @@ inline void harmless(int method, int k, int bodies) {
   if (k <= kMethodFourPair) k = 4;
   if (++bodies <= kMethod9PassLimit) k = 5;
   const int number = CalcOptions.bearingMethod;
+  // Whether a number has a row at all, and numbers of other things.
+  if (chosenBearingMethod().number == 0) k = 6;
+  if (method.number != 0) k = 7;
+  if (font.number == number) k = 8;
+  if (page.number > bodies) k = 9;
 }

@@ -10,4 +10,9 @@ inline void offending(int method, int other) {
   }
   const int m = CalcOptions.bearingMethod;
   if (other == kOverturningUtilisationMethod) other = 6;
+  if (chosenBearingMethod().number >= 10) other = 7;
+  if (method.number == 8) other = 8;
+  if (row.number != 4) other = 9;
+  if (7 == traits.numberInPhase) other = 10;
+  if (t.number == kBearingMethodEight) other = 11;
 }
