@@ -66,7 +66,7 @@ void runLayerPageSteps(int value) {
     const bool deletePoint = p.deleteLayerPointButtons[i] != 0 && value == p.deleteLayerPointButtons[i];
     if (insertPoint || deletePoint) {
       if (insertPoint)
-        callHandler(&H::insertTableRow, table, kLayerPointRows, count, kPointColumns, nullptr, 0);
+        callHandler(&H::insertPointRow, table, count);
       else
         callHandler(&H::deleteTableRow, table, kLayerPointRows, count, kPointColumns, nullptr, 0);
       UndoBuffer.recordingSuspended = 1;

@@ -129,13 +129,12 @@ void rebuildXkList(int mode) {
 
 bool readXkListCells(int table) {
   XkListWorkRecord& w = XkListWork;
-  int columns = kXkColumns;
+  // The list ends at its last column that shows an x; an x of 0 (the left
+  // edge of a model with points left of it) is a column like any other.
+  int columns = 1;
   for (int c = 1; c <= kXkColumns; ++c) {
     readRealCellTracked(table, c, kXkRowX, w.readValues(kXkRowX, c), 1);
-    if (c >= 2 && w.readValues(kXkRowX, c) == 0.0f) {
-      columns = c - 1;
-      break;
-    }
+    if (w.readValues(kXkRowX, c) != 0.0f || cellShowsSomething(table, c, kXkRowX)) columns = c;
   }
   const int layers = layersInList();
   // The new points of every line, taken over only when every line fits.

@@ -45,7 +45,7 @@ constexpr const char* kInputHandlerNames[] = {
     "onWallGeometryEvent", "onElementRowTableEvent", "onCatalogueTableEvent", "insertCatalogueRow",
     "deleteCatalogueRow", "onGroundLineTableEvent", "onGroundLoadTableEvent", "onWallLoadTableEvent",
     "onCalculationSettingsEvent", "onOutputOptionsEvent", "onLayerTableEvent", "onLayerPageEvent",
-    "onInsertClickedLayer", "onDeleteClickedLayer", "updateInputWidgetStates", "insertTableRow", "deleteTableRow",
+    "onInsertClickedLayer", "onDeleteClickedLayer", "updateInputWidgetStates", "insertPointRow", "deleteTableRow",
     "readGokTable", "readGwTable", "readLayerPolygonTable", "rebuildXkList", "refreshInputTableRows",
     "copyPreviousLayerPolygon", "insertLayer", "deleteLayer", "onParallelShiftDialog", "onTextSizeDialog",
     "onFontDialog", "onGridSpacingDialog", "readPauseAfterGraphicsToggle", "onGraphicsEditorEvent", "zoomDrawing",
