@@ -149,11 +149,16 @@ bool readXkListCells(int table) {
       readRealCellTracked(table, c, line.row, w.readValues(line.row, c), 1);
       if (w.readValues(line.row, c) != 0.0f || w.pointFlags(line.row, c) == 1) anything = true;
     }
+    // A column gives the line a point where the line had one when the list
+    // was built or where its cell shows a value. The list's first and last
+    // columns give none of their own: a line that starts or ends elsewhere
+    // (a ground point left of the edge at x = 0) keeps its ends.
     int taken = 0;
     if (anything || *line.count > 0) {
       for (int c = 1; c <= columns; ++c) {
-        const bool end = c == 1 || c == columns;
-        if (!end && w.readValues(line.row, c) == 0.0f && w.pointFlags(line.row, c) != 1) continue;
+        if (w.readValues(line.row, c) == 0.0f && w.pointFlags(line.row, c) != 1 &&
+            !cellShowsSomething(table, c, line.row))
+          continue;
         if (taken == kPolylinePoints) {
           fits = false;
           break;

@@ -251,6 +251,29 @@ TEST_F(PointTableEdits, APointAtXZeroInsideTheListCutsNothing) {
   for (size_t j = 2; j < before.size(); ++j) EXPECT_TRUE(sameLine({after[j]}, {before[j]})) << j + 1;
 }
 
+// A ground point inserted left of the edge at x = 0 puts a column x = 0
+// inside the "Listen" list; a value typed there afterwards changes that
+// value only, and every line keeps its points.
+TEST_F(PointTableEdits, TheListKeepsAColumnAtXZeroInside) {
+  const PointTable ground{Kind::Ground, 0, "GOK"};
+  showPageOf(ground);
+  clickCell(tableOf(ground), 1, 1);
+  clickButton(insertButtonOf(ground));
+  ASSERT_LT(lineOf(ground)[0].x, 0.0f);
+  std::vector<Line> lines;
+  for (const PointTable& t : tablesOfTheSample()) lines.push_back(lineOf(t));
+  const int xk = CallbackWidgetIds.xkListTable;
+  ASSERT_EQ(cellValue(xk, 2, kXkRowX), 0.0f);
+  const float y = cellValue(xk, 1, kXkRowGround);
+  gui::setWidgetStatus(PageWidgetIds.listsPage, 2);
+  drain();
+  editCell(xk, 1, kXkRowGround, "12,5");
+  lines[0][0].y = 12.5f;
+  ASSERT_NE(y, 12.5f);
+  const std::vector<PointTable> tables = tablesOfTheSample();
+  for (size_t k = 0; k < tables.size(); ++k) EXPECT_TRUE(sameLine(lineOf(tables[k]), lines[k])) << tables[k].name;
+}
+
 // Keys typed into a grey spare row of each table do not reach the cell; an
 // insertion afterwards brings no point the user could not see.
 TEST_F(PointTableEdits, GreySpareRowsTakeNoTyping) {
