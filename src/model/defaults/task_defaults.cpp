@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <string>
 
 #include "kit/base/cp1252.h"
@@ -216,9 +218,40 @@ void setNewTaskValues() {
   setEarthPressureParameters(0.25f * ElementCatalogue.elementHeight[1] / 100.0f, 0.5f, 0.5f);
 
   for (int i = kSwitchWallData; i <= kSwitchUpperJointStability; ++i) OutputOptions.reportSwitch[i] = kPrint;
+  // The summaries and the colour of the figures as the output page starts:
+  // a new task takes none of them from the task before it.
+  OutputOptions.reportSwitch[kSwitchInputSummary] = kOmit;
+  OutputOptions.reportSwitch[kSwitchResultsSummary] = kOmit;
+  OutputOptions.reportSwitch[kSwitchColourFigures] = kPrint;
 }
 
 }  // namespace
+
+namespace {
+
+template <class R>
+void zeroRecord(R& record) {
+  static_assert(std::is_trivially_copyable_v<R> && std::is_standard_layout_v<R>, "a record is plain data");
+  std::memset(static_cast<void*>(&record), 0, sizeof(R));
+}
+
+}  // namespace
+
+void clearTaskRecords() {
+  zeroRecord(TaskTexts);
+  zeroRecord(FooterLines);
+  UiState.footerLineCount = 0;
+  zeroRecord(WallModel);
+  zeroRecord(GroundPoints);
+  zeroRecord(WallElements);
+  zeroRecord(SoilLayers);
+  zeroRecord(WaterLines);
+  zeroRecord(LoadTables);
+  zeroRecord(CalcOptions);
+  zeroRecord(CalcParameters);
+  zeroRecord(PartialFactors);
+  zeroRecord(OutputOptions);
+}
 
 float defaultPi() { return std::bit_cast<float>(std::uint32_t{0x40490FDAu}); }
 
