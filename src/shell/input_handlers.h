@@ -98,7 +98,6 @@ struct InputHandlerTable {
   void (*buildLayerPages)() = nullptr;
   void (*buildLiveLoadChoiceCells)() = nullptr;
   void (*disableTaskWidgets)() = nullptr;
-  void (*enableTaskWidgets)() = nullptr;
 
   // Window layout (the shell's own routines, view_layout.h and
   // window_placement.h) and the help sketch drawn again after it.

@@ -242,7 +242,11 @@ void runWindowSteps(int value) {
     return;
   }
   if (w.recentWindow != 0 && value == w.recentWindow && indicator == gui::kIndicatorResized) {
-    layout(22, {w.recentWindow, w.recentDialogTree});
+    layout(22, {w.recentWindow, w.recentDialogTree, w.recentDialogCloseButton});
+    return;
+  }
+  if (w.recentDialogCloseButton != 0 && value == w.recentDialogCloseButton + kSelectOffset) {
+    gui::removeWindow(w.recentWindow);
     return;
   }
   if (indicator != gui::kIndicatorCloseRequest) return;

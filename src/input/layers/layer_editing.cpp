@@ -63,7 +63,7 @@ void showLayerInputInWidgets() {
   const int suspended = UndoBuffer.recordingSuspended;
   const int modified = MessageLog.inputModified;
   UndoBuffer.recordingSuspended = 1;
-  showPointTablesOfTask();
+  fillGroundLineTables(0);
   if (!layerPagesWaiting()) showLayerPageEntries();
   fillLayerTables(0);
   rebuildXkList(0);

@@ -126,13 +126,7 @@ void copyPreviousLayerPolygon(int previous) {
   drawLayerView();
 }
 
-namespace {
-
-// The point tables written from the task: the ground-line table from the
-// ground line's own points (SoilLayers.groundLineX/Y and its count), the
-// groundwater table from the groundwater line, the polygon tables from
-// boundaries 1 to 20 (their page copies follow them).
-void writePointTablesOfTask(int mode) {
+void fillGroundLineTables(int mode) {
   struct Line {
     int table;
     int count;
@@ -141,10 +135,17 @@ void writePointTablesOfTask(int mode) {
     float* copyX;
     float* copyY;
   };
+  // The ground-line table's own points follow boundary 0.
+  const int ground = SoilLayers.boundaryPointCount[0];
+  SoilLayers.groundLinePointCount = ground;
+  for (int j = 1; j <= kPolylinePoints; ++j) {
+    SoilLayers.groundLineX[j] = SoilLayers.boundaryX(0, j);
+    SoilLayers.groundLineY[j] = SoilLayers.boundaryY(0, j);
+  }
   Line lines[2 + kLayerCapacity];
   int used = 0;
-  lines[used++] = {CallbackWidgetIds.groundLineTable, SoilLayers.groundLinePointCount, SoilLayers.groundLineX.data(),
-                   SoilLayers.groundLineY.data(), nullptr, nullptr};
+  lines[used++] = {CallbackWidgetIds.groundLineTable, ground, &SoilLayers.boundaryX(0, 1),
+                   &SoilLayers.boundaryY(0, 1), nullptr, nullptr};
   lines[used++] = {CallbackWidgetIds.waterLineTable, WaterLines.gwPointCount, WaterLines.gwX.data(),
                    WaterLines.gwY.data(), nullptr, nullptr};
   for (int i = 1; i <= kLayerCapacity; ++i) {
@@ -173,20 +174,6 @@ void writePointTablesOfTask(int mode) {
     writePointTableTracked(line.table, count, line.x, line.y, line.copyX, line.copyY);
   }
 }
-
-}  // namespace
-
-void fillGroundLineTables(int mode) {
-  // The ground-line table's own points follow boundary 0.
-  SoilLayers.groundLinePointCount = SoilLayers.boundaryPointCount[0];
-  for (int j = 1; j <= kPolylinePoints; ++j) {
-    SoilLayers.groundLineX[j] = SoilLayers.boundaryX(0, j);
-    SoilLayers.groundLineY[j] = SoilLayers.boundaryY(0, j);
-  }
-  writePointTablesOfTask(mode);
-}
-
-void showPointTablesOfTask() { writePointTablesOfTask(0); }
 
 void onGroundLineTableEvent(int widget, int kind) {
   trackActiveCell();

@@ -45,12 +45,6 @@ void copyPreviousLayerPolygon(int previous);
 // copies of the lines on the pages are brought up to date as well.
 void fillGroundLineTables(int mode);
 
-// The point tables as loading a task shows them: fillGroundLineTables in
-// mode 0, but the ground-line table shows the ground line's own points
-// (SoilLayers.groundLineX/Y), which a new task sets and boundary 0 follows
-// only when the table is read; no record changes.
-void showPointTablesOfTask();
-
 // Callbacks of the point tables (ground line, groundwater, the 20 layer
 // polygons) and of the button "GOK in Mauer generieren"; kind 1 plain, 0
 // select, 2 change. A table is read back, its help and sketch shown and the

@@ -128,9 +128,20 @@ bool readChosenTask(const std::string& folder, bool writeFolderNow) {
   return true;
 }
 
-// After a read failed: nothing is open.
+// The drawing, the help sketch and the help text of a task taken off the
+// screen (the task was deleted, or none is open after a failed read).
+void clearTaskPictureAndHelp() {
+  clearFrameWhite(GraphicsFrames.viewFrame);
+  clearFrameWhite(GraphicsFrames.sketchFrame);
+  gui::setTextSetting(WorldWindow.helpPaneIds[3], " ");
+}
+
+// After a read failed: nothing is open, and nothing of the task open before
+// stays on the screen.
 void showNoTaskOpen() {
   disableTaskWidgets();
+  blankViewer();
+  clearTaskPictureAndHelp();
   setMainWindowTitle("", WidgetIds.masterWindow);
   showTaskStatusText("", "");
 }
@@ -361,9 +372,7 @@ void deleteTask() {
   // The user chose to drop the task: nothing of it is left to save.
   MessageLog.inputModified = 0;
   clearUndoHistory();
-  clearFrameWhite(GraphicsFrames.viewFrame);
-  clearFrameWhite(GraphicsFrames.sketchFrame);
-  gui::setTextSetting(WorldWindow.helpPaneIds[3], " ");
+  clearTaskPictureAndHelp();
   showTaskStatusText("", "");
   setMainWindowTitle("", WidgetIds.masterWindow);
   resetMessageList(1);

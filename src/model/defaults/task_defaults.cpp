@@ -200,6 +200,13 @@ void setNewTaskValues() {
     s.groundLineY[i] = groundY[i - 1];
   }
   s.groundLinePointCount = 4;
+  // Boundary 0 is the ground line, as a read of the task's file makes it:
+  // the pages show it and the checks read it from there.
+  s.boundaryPointCount[0] = 4;
+  for (int i = 1; i <= 4; ++i) {
+    s.boundaryX(0, i) = groundX[i - 1];
+    s.boundaryY(0, i) = groundY[i - 1];
+  }
   s.layerCount = 1;
   s.layerName[1] = "Sand";
   s.boundaryX(1, 1) = 0.0f;

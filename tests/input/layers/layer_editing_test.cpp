@@ -333,6 +333,7 @@ void saveListsPage(const std::string& file) {
 // ---- point tables ----------------------------------------------------------------
 
 TEST_F(LayerEditing, GroundAndWaterTablesEndAtTheirLastPoint) {
+  setBoundary(0, {});  // no ground line: the table starts empty
   showLayers();
   const int gok = CallbackWidgetIds.groundLineTable;
   // Five cells filled without a reading; the sixth, typed into the first row

@@ -124,7 +124,8 @@ TEST_F(TaskCommands, ATaskNamedRelativeOnTheCommandLineIsKeptWithItsAbsolutePath
 namespace tasktest {
 namespace {
 
-std::string statusLine() { return cp1252::toUtf8(gui::enqStatusBarText(WidgetIds.statusBar, 1)); }
+// The reason of a refusal, as the notice across the status bar shows it.
+std::string statusLine() { return cp1252::toUtf8(gui::enqStatusNotice(WidgetIds.statusBar)); }
 
 // Entries that are refused say why in the status line; coordinates beyond
 // 10 km are refused with a box, and the view keeps its scale.
@@ -143,14 +144,14 @@ TEST_F(TaskCommands, ValuesOutOfAnySenseAreRefusedWithTheReason) {
                         {"1e40", "\"1e40\" ist keine Zahl"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    gui::setStatusBarText(WidgetIds.statusBar, 1, "Bereit");
+    gui::clearStatusNotice(WidgetIds.statusBar);
     typeInto(CallbackWidgetIds.foundationWidthEntry, c.typed);
     EXPECT_FLOAT_EQ(WallElements.foundationWidth, width);
     EXPECT_FLOAT_EQ(gui::enqValueSetting(CallbackWidgetIds.foundationWidthEntry), width);
     EXPECT_NE(statusLine().find(c.reason), std::string::npos) << statusLine();
   }
   // Letters in a value table's cell.
-  gui::setStatusBarText(WidgetIds.statusBar, 1, "Bereit");
+  gui::clearStatusNotice(WidgetIds.statusBar);
   const float y2 = SoilLayers.groundLineY[2];
   editCell(CallbackWidgetIds.groundLineTable, 2, 2, "zehn");
   EXPECT_FLOAT_EQ(SoilLayers.groundLineY[2], y2);
