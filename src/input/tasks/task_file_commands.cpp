@@ -7,6 +7,7 @@
 
 #include "draw/frame_services.h"
 #include "draw/world_window.h"
+#include "input/settings/output_options_page.h"
 #include "input/tasks/recent_tasks.h"
 #include "input/tasks/task_status.h"
 #include "input/tasks/task_transfer.h"
@@ -339,6 +340,8 @@ void createNewTask() {
   // Nothing of the task open or deleted before goes into the new one.
   clearTaskRecords();
   resetTaskData();
+  setNewTaskSummarySwitches();
+  loadOutputOptionsIntoWidgets();
   takeFooterLines(footer);
   // As after a read: the records follow what the pages show and the derived
   // data (layer tables, XK list, wall outline) follow the records, so the

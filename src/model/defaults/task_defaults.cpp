@@ -225,11 +225,6 @@ void setNewTaskValues() {
   setEarthPressureParameters(0.25f * ElementCatalogue.elementHeight[1] / 100.0f, 0.5f, 0.5f);
 
   for (int i = kSwitchWallData; i <= kSwitchUpperJointStability; ++i) OutputOptions.reportSwitch[i] = kPrint;
-  // The summaries and the colour of the figures as the output page starts:
-  // a new task takes none of them from the task before it.
-  OutputOptions.reportSwitch[kSwitchInputSummary] = kOmit;
-  OutputOptions.reportSwitch[kSwitchResultsSummary] = kOmit;
-  OutputOptions.reportSwitch[kSwitchColourFigures] = kPrint;
 }
 
 }  // namespace
@@ -258,6 +253,12 @@ void clearTaskRecords() {
   zeroRecord(CalcParameters);
   zeroRecord(PartialFactors);
   zeroRecord(OutputOptions);
+}
+
+void setNewTaskSummarySwitches() {
+  OutputOptions.reportSwitch[kSwitchInputSummary] = kOmit;
+  OutputOptions.reportSwitch[kSwitchResultsSummary] = kOmit;
+  OutputOptions.reportSwitch[kSwitchColourFigures] = kPrint;
 }
 
 float defaultPi() { return std::bit_cast<float>(std::uint32_t{0x40490FDAu}); }

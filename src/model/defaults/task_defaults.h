@@ -21,6 +21,13 @@ void resetTaskData();
 // task keeps the project name, the element rows and other fields).
 void clearTaskRecords();
 
+// The report switches that neither the base nor the new-task values set
+// (the two summaries and the colour of the figures), as the output page
+// shows them at program start: no summaries, figures in colour. "Aufgabe
+// neu" sets them after resetTaskData; left at 0 they would take the state the
+// page's toggles kept from the task before.
+void setNewTaskSummarySwitches();
+
 // Runs the calculation of the current task with the widgets of the
 // calculation page and of the results viewer.
 void startCalculation();
