@@ -182,7 +182,7 @@ bool insertRow(const RowTable& t, int& rowCount, int row, int column, const floa
 
 constexpr int kPointRows = 30;
 constexpr int kPointColumns = 2;
-constexpr float kLonePointStep = 1.0f;  // m, before a line's only point
+constexpr float kFirstPointStep = 1.0f;  // m: a point inserted before the first one lies this far left of it
 
 float cellValueOf(int table, int column, int row) {
   float value = 0.0f;
@@ -221,9 +221,7 @@ void insertPointRow(int table, int& pointCount) {
     point[0] = shownCentimetres((cellValueOf(table, 1, row - 1) + x) * 0.5f);
     point[1] = shownCentimetres((cellValueOf(table, 2, row - 1) + y) * 0.5f);
   } else {
-    const float next = count >= 2 ? cellValueOf(table, 1, 2) : x;
-    const float step = next > x ? next - x : kLonePointStep;
-    point[0] = shownCentimetres(x - step);
+    point[0] = shownCentimetres(x - kFirstPointStep);
   }
   insertRow(t, pointCount, row, column, point);
 }

@@ -27,8 +27,7 @@ void insertTableRow(int table, int rowLimit, int& rowCount, int columnCount, con
 // "Pkt. davor einf." of a point table (30 rows, x in column 1 and y in
 // column 2): a new point before the active row, a point of its own. Between
 // two points it lies halfway between them, so the line keeps its course;
-// before the first point it lies the first segment's length (1 m for a lone
-// point) to the left, at the first point's height. Both coordinates are
+// before the first point it lies 1 m to the left of it, at its height. Both coordinates are
 // rounded to the centimetre the table shows. pointCount + 1. The cells that
 // change are one undo group; sets MessageLog.inputModified. An active row
 // below the points inserts nothing; a full table shows the box of

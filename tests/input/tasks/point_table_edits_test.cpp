@@ -168,8 +168,8 @@ class PointTableEdits : public TaskCommands {
 
 // "Pkt. davor einf." on the first row, a middle row and the last row of each
 // table: every point stays, in its order, and one new point comes in at the
-// row: halfway between its neighbours, or before the first point at the
-// first segment's length to the left and at its height. No switch of the
+// row: halfway between its neighbours, or 1 m before the first point at
+// its height. No switch of the
 // task changes, and the saved task reads back with the same line.
 TEST_F(PointTableEdits, InsertingAPointKeepsEveryPointAndEverySwitch) {
   for (const PointTable& t : tablesOfTheSample()) {
@@ -191,7 +191,7 @@ TEST_F(PointTableEdits, InsertingAPointKeepsEveryPointAndEverySwitch) {
       for (int j = row - 1; j < n; ++j) EXPECT_TRUE(sameLine({after[j + 1]}, {before[j]})) << j + 1;
       const Pt added = after[row - 1];
       if (row == 1) {
-        EXPECT_FLOAT_EQ(added.x, before[0].x - (before[1].x - before[0].x));
+        EXPECT_FLOAT_EQ(added.x, before[0].x - 1.0f);
         EXPECT_FLOAT_EQ(added.y, before[0].y);
       } else {
         EXPECT_NEAR(added.x, (before[row - 2].x + before[row - 1].x) / 2, 0.005f);
