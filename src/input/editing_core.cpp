@@ -23,7 +23,7 @@ void installEditingCore() {
   };
   h.insertTextLine = [](int table) { insertTextLine(table, TaskTexts.generalLines); };
   h.deleteTextLine = [](int table) { deleteTextLine(table, TaskTexts.generalLines); };
-  h.insertTableRow = &insertTableRow;
+  h.insertPointRow = &insertPointRow;
   h.deleteTableRow = &deleteTableRow;
   h.refreshInputTableRows = &refreshInputTableRows;
   h.trackActiveCellFromAction = &trackActiveCellFromAction;

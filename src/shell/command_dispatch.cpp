@@ -189,8 +189,7 @@ void readProjectName() {
 }
 
 void insertGroundPoint() {
-  callHandler(&H::insertTableRow, CallbackWidgetIds.groundLineTable, kPointTableRows,
-              SoilLayers.groundLinePointCount, kPointTableColumns, nullptr, 0);
+  callHandler(&H::insertPointRow, CallbackWidgetIds.groundLineTable, SoilLayers.groundLinePointCount);
   withUndoSuspended(&H::readGokTable);
   drawLayerView();
   gfx::flushGraphics();
@@ -206,8 +205,7 @@ void deleteGroundPoint() {
 }
 
 void insertWaterPoint() {
-  callHandler(&H::insertTableRow, CallbackWidgetIds.waterLineTable, kPointTableRows, WaterLines.gwPointCount,
-              kPointTableColumns, nullptr, 0);
+  callHandler(&H::insertPointRow, CallbackWidgetIds.waterLineTable, WaterLines.gwPointCount);
   withUndoSuspended(&H::readGwTable);
   drawGwView();
   gfx::flushGraphics();

@@ -122,7 +122,11 @@ void buildRecentTasksDialog() {
   toggle = gui::createToggleButton(base, 20, 10, 300, 25, "ganzen Pfad anzeigen", 0,
                                    W("Auswahl, ob der vollständig Pfad zur Aufgabe angezeigt wird"));
   registerPlain(toggle);
-  WidgetIds.recentDialogTree = gui::createTreeViewBox(base, 20, 40, 660, 540);
+  WidgetIds.recentDialogTree = gui::createTreeViewBox(base, 20, 40, 660, 505);
+  // A click on an entry opens it; the button (and Escape, and the close box)
+  // closes the dialog without opening one.
+  WidgetIds.recentDialogCloseButton =
+      createSelectButton(base, 580, 555, 100, 25, "Schließen", 's', "Liste schließen, ohne eine Aufgabe zu öffnen");
 }
 
 void setProgramVersionText() { gui::setTextSetting(CallbackWidgetIds.versionEntry, kProgramVersionFieldText); }

@@ -63,10 +63,10 @@ struct InputHandlerTable {
   void (*onDeleteClickedLayer)() = nullptr;
   void (*updateInputWidgetStates)(int pageCode) = nullptr;
 
+  // "Pkt. davor einf." of a point table: (table, the line's point count).
+  void (*insertPointRow)(int table, int& count) = nullptr;
   // Table rows: (table, capacity in rows, count of used rows, columns,
   // per-row choice cells or nullptr, column of the choice cells or 0).
-  void (*insertTableRow)(int table, int capacity, int& count, int columns, const int* choiceCells,
-                         int choiceColumn) = nullptr;
   void (*deleteTableRow)(int table, int capacity, int& count, int columns, const int* choiceCells,
                          int choiceColumn) = nullptr;
   void (*readGokTable)() = nullptr;
@@ -98,7 +98,6 @@ struct InputHandlerTable {
   void (*buildLayerPages)() = nullptr;
   void (*buildLiveLoadChoiceCells)() = nullptr;
   void (*disableTaskWidgets)() = nullptr;
-  void (*enableTaskWidgets)() = nullptr;
 
   // Window layout (the shell's own routines, view_layout.h and
   // window_placement.h) and the help sketch drawn again after it.

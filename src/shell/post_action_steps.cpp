@@ -66,7 +66,7 @@ void runLayerPageSteps(int value) {
     const bool deletePoint = p.deleteLayerPointButtons[i] != 0 && value == p.deleteLayerPointButtons[i];
     if (insertPoint || deletePoint) {
       if (insertPoint)
-        callHandler(&H::insertTableRow, table, kLayerPointRows, count, kPointColumns, nullptr, 0);
+        callHandler(&H::insertPointRow, table, count);
       else
         callHandler(&H::deleteTableRow, table, kLayerPointRows, count, kPointColumns, nullptr, 0);
       UndoBuffer.recordingSuspended = 1;
@@ -242,7 +242,11 @@ void runWindowSteps(int value) {
     return;
   }
   if (w.recentWindow != 0 && value == w.recentWindow && indicator == gui::kIndicatorResized) {
-    layout(22, {w.recentWindow, w.recentDialogTree});
+    layout(22, {w.recentWindow, w.recentDialogTree, w.recentDialogCloseButton});
+    return;
+  }
+  if (w.recentDialogCloseButton != 0 && value == w.recentDialogCloseButton + kSelectOffset) {
+    gui::removeWindow(w.recentWindow);
     return;
   }
   if (indicator != gui::kIndicatorCloseRequest) return;

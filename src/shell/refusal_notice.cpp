@@ -6,7 +6,6 @@
 
 namespace {
 constexpr size_t kShownTypedLength = 40;
-constexpr int kStatusPart = 1;
 }  // namespace
 
 std::string valueRefusalText(const gui::ValueRefusal& refusal) {
@@ -19,7 +18,12 @@ std::string valueRefusalText(const gui::ValueRefusal& refusal) {
 }
 
 void showValueRefusal(const gui::ValueRefusal& refusal) {
-  gui::setStatusBarText(WidgetIds.statusBar, kStatusPart, valueRefusalText(refusal));
+  gui::showStatusNotice(WidgetIds.statusBar, valueRefusalText(refusal));
 }
 
-void installValueRefusalNotice() { gui::setValueRefusalHandler(&showValueRefusal); }
+void clearValueRefusal(int) { gui::clearStatusNotice(WidgetIds.statusBar); }
+
+void installValueRefusalNotice() {
+  gui::setValueRefusalHandler(&showValueRefusal);
+  gui::setValueAcceptedHandler(&clearValueRefusal);
+}

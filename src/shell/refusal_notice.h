@@ -1,6 +1,7 @@
 // Why the program did not take what the user typed: a value entry or a cell
 // of a value table that put its previous value back says so in the status
-// line of the main window, instead of reverting without a word.
+// line of the main window, instead of reverting without a word; the next
+// entry taken clears it.
 #pragma once
 
 #include <string>
@@ -12,8 +13,13 @@
 // two decimals).
 std::string valueRefusalText(const gui::ValueRefusal& refusal);
 
-// Writes valueRefusalText into part 1 of the status bar (WidgetIds.statusBar).
+// Shows valueRefusalText as the notice across the status bar
+// (WidgetIds.statusBar), whole, over its parts.
 void showValueRefusal(const gui::ValueRefusal& refusal);
 
-// Installs showValueRefusal as the kit's refusal handler (at start-up).
+// Takes the notice off again once an entry or a cell takes what was typed
+// (`widget` is not used): the status bar shows its parts again.
+void clearValueRefusal(int widget);
+
+// Installs both as the kit's refusal and acceptance handlers (at start-up).
 void installValueRefusalNotice();

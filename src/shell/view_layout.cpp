@@ -197,7 +197,8 @@ void layOutGraphicsEditor(const gui::WidgetProp& size, const ViewWidgets& v) {
 }
 
 void layOutRecentDialog(const gui::WidgetProp& size, const ViewWidgets& v) {
-  place(v.w[1], kUnset, kUnset, size.width - 40, size.height - 60);
+  place(v.w[1], kUnset, kUnset, size.width - 40, size.height - 95);
+  place(v.w[2], size.width - 120, size.height - 45, kUnset, kUnset);
 }
 
 }  // namespace

@@ -79,9 +79,7 @@ void installRecordingFormHandlers() {
   REC2(onCalculationSettingsEvent); REC2(onOutputOptionsEvent); REC2(onLayerPageEvent);
   REC1(updateInputWidgetStates); REC1(insertLayer); REC1(deleteLayer); REC1(copyPreviousLayerPolygon);
   REC1(onOpenRecentTaskFromPanel); REC1(onOpenRecentTaskFromDialog);
-  inputHandlers.insertTableRow = [](int t, int cap, int&, int cols, const int*, int cc) {
-    calls().push_back(callText("insertTableRow", {t, cap, cols, cc}));
-  };
+  inputHandlers.insertPointRow = [](int t, int&) { calls().push_back(callText("insertPointRow", {t})); };
   inputHandlers.deleteTableRow = [](int t, int cap, int&, int cols, const int*, int cc) {
     calls().push_back(callText("deleteTableRow", {t, cap, cols, cc}));
   };

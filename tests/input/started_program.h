@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "input/program_routines.h"
+#include "input/tasks/task_transfer.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/registry.h"
@@ -32,7 +33,7 @@ inline void clearStartUpRecords() {
 // Makes the task widgets usable as opening a task does; start-up greys them
 // while no task is open, and tests that drive the pages without reading a
 // task call this after start-up.
-inline void enableTaskWidgets() { callHandler(&InputHandlerTable::enableTaskWidgets); }
+inline void enableTaskWidgets() { ::enableTaskWidgets(); }
 
 // Puts `text` into a cell of table `table` as a user does: the cell becomes
 // the current one and takes the text; the table posts its select and change

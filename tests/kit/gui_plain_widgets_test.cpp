@@ -194,6 +194,7 @@ const Case kCases[] = {
        const int status = gui::createStatusBar(1, {100, 300, 500});
        gui::setStatusBarText(status, 2, W("Aufgabe geändert"));
        gui::setStatusBarText(status, 9, "nie");
+       gui::showStatusNotice(status, W("Eingabe nicht übernommen"));
        const int progress = gui::createProgressBar(1, 0, 0, 100, 10, 5, 50);
        gui::setProgressValue(progress, 70);
      }},

@@ -83,7 +83,8 @@ void installRecordingHandlers() {
   REC2(onGroundLineTableEvent); REC2(onGroundLoadTableEvent); REC2(onWallLoadTableEvent);
   REC2(onCalculationSettingsEvent); REC2(onOutputOptionsEvent); REC2(onLayerTableEvent); REC2(onLayerPageEvent);
   REC0(onInsertClickedLayer); REC0(onDeleteClickedLayer); REC1(updateInputWidgetStates);
-  RECROW(insertTableRow); RECROW(deleteTableRow);
+  inputHandlers.insertPointRow = [](int t, int& n) { record("insertPointRow", {t, n}); };
+  RECROW(deleteTableRow);
   REC0(readGokTable); REC0(readGwTable); REC2(readLayerPolygonTable); REC1(rebuildXkList);
   REC1(copyPreviousLayerPolygon); REC1(insertLayer); REC1(deleteLayer);
   REC1(onParallelShiftDialog); REC1(onTextSizeDialog); REC1(onFontDialog); REC1(onGridSpacingDialog);
@@ -281,7 +282,7 @@ TEST_F(MainLoop, EveryChainValueReachesItsRoutine) {
       {c.waterLineTable + S, call("onGroundLineTableEvent", {c.waterLineTable, 0})},
       {c.fitGroundLineButton, call("onGroundLineTableEvent", {c.fitGroundLineButton, 1})},
       {c.fitGroundLineButton + S, call("onGroundLineTableEvent", {c.fitGroundLineButton, 0})},
-      {c.insertGroundPointButton, call("insertTableRow", {c.groundLineTable, 30, SoilLayers.groundLinePointCount, 2, 0})},
+      {c.insertGroundPointButton, call("insertPointRow", {c.groundLineTable, SoilLayers.groundLinePointCount})},
       {c.deleteWaterPointButton, call("deleteTableRow", {c.waterLineTable, 30, WaterLines.gwPointCount, 2, 0})},
       {c.lineLoadTable, call("onGroundLoadTableEvent", {c.lineLoadTable, 1})},
       {c.surfaceLoadTable + X, call("onGroundLoadTableEvent", {c.surfaceLoadTable, 2})},
@@ -327,7 +328,7 @@ TEST_F(MainLoop, EveryChainValueReachesItsRoutine) {
       {PageWidgetIds.layerPropertyEntries(20, 7) + S,
        call("onLayerPageEvent", {PageWidgetIds.layerPropertyEntries(20, 7), 0})},
       {PageWidgetIds.layerPolygonTables[5] + X, call("onGroundLineTableEvent", {PageWidgetIds.layerPolygonTables[5], 2})},
-      {PageWidgetIds.insertLayerPointButtons[2], call("insertTableRow", {PageWidgetIds.layerPolygonTables[2], 30, SoilLayers.boundaryPointCount[2], 2, 0})},
+      {PageWidgetIds.insertLayerPointButtons[2], call("insertPointRow", {PageWidgetIds.layerPolygonTables[2], SoilLayers.boundaryPointCount[2]})},
       {PageWidgetIds.copyLayerPolygonButtons[4], call("copyPreviousLayerPolygon", {3})},
       {PageWidgetIds.layerPageInsertButtons[6], call("insertLayer", {6})},
       {PageWidgetIds.layerPageDeleteButtons[7], call("deleteLayer", {7})},

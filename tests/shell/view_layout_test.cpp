@@ -146,10 +146,13 @@ TEST_F(ViewLayout, ViewerAndRecentDialogFollowTheirWindow) {
   EXPECT_EQ(prop(WidgetIds.viewerTree).height, 760);
 
   gui::setWidgetProp(WidgetIds.recentWindow, p);
-  const int recent[] = {WidgetIds.recentWindow, WidgetIds.recentDialogTree};
-  layoutViewWidgets(22, recent, 2);
+  const int recent[] = {WidgetIds.recentWindow, WidgetIds.recentDialogTree, WidgetIds.recentDialogCloseButton};
+  layoutViewWidgets(22, recent, 3);
   EXPECT_EQ(prop(WidgetIds.recentDialogTree).width, 1160);
-  EXPECT_EQ(prop(WidgetIds.recentDialogTree).height, 740);
+  EXPECT_EQ(prop(WidgetIds.recentDialogTree).height, 705);
+  // "Schließen" in the lower right corner, below the list.
+  EXPECT_EQ(prop(WidgetIds.recentDialogCloseButton).x, 1080);
+  EXPECT_EQ(prop(WidgetIds.recentDialogCloseButton).y, 755);
 }
 
 TEST_F(ViewLayout, ScreenshotsOfTheMainWindow) {

@@ -84,8 +84,10 @@ inline std::string widgetLine(int id, const Options& o = {}) {
   for (int k = 1; k <= gui::enqListCount(id); ++k) s += "|" + gui::enqListEntry(id, k);
   s += " tree " + std::to_string(gui::enqTreeEntryCount(id)) + " progress " + std::to_string(gui::enqProgressValue(id));
   if (info.kind == gui::kKindValueTable || info.kind == gui::kKindTextTable) s += tableCells(id, o);
-  if (info.kind == kKindStatusBar)
+  if (info.kind == kKindStatusBar) {
     for (int part = 1; part <= 16; ++part) s += "|" + gui::enqStatusBarText(id, part);
+    s += " notice '" + gui::enqStatusNotice(id) + "'";
+  }
   return s;
 }
 

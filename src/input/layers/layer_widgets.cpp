@@ -48,22 +48,39 @@ void writePointTableTracked(int table, int count, const float* x, const float* y
   }
 }
 
+namespace {
+
+bool cellBlank(int table, int column, int row) {
+  float value = 0.0f;
+  std::string text;
+  gui::enqCellSetting(table, column, row, value, text);
+  return text.find_first_not_of(' ') == std::string::npos;
+}
+
+}  // namespace
+
 int readPointTableTracked(int table, float* x, float* y) {
   for (int row = 1; row <= kPointTableRows; ++row) {
     readCoordinateCellTracked(table, 1, row, x[row - 1], 1);
     readCoordinateCellTracked(table, 2, row, y[row - 1], 1);
   }
-  return shownPointCount(x);
+  const int count = shownPointCount(x, y);
+  // The table shows what the line holds: a left-empty cell of a point shows
+  // its 0, a row below the last point shows nothing (a 0 that undo or a
+  // deleted point left there). Neither changes a value.
+  for (int row = 1; row <= kPointTableRows; ++row)
+    for (int column = 1; column <= 2; ++column) {
+      const bool blank = cellBlank(table, column, row);
+      if (row <= count && blank) gui::setCellValue(table, column, row, 0.0f);
+      if (row > count && !blank) gui::clearArrayCell(table, column, row);
+    }
+  return count;
 }
 
-int shownPointCount(const float* x) {
+int shownPointCount(const float* x, const float* y) {
   int count = 0;
-  for (int row = 1; row <= kPointTableRows; ++row) {
-    if (x[row - 1] != 0.0f)
-      count = row;
-    else if (row >= 2)
-      break;
-  }
+  for (int row = 1; row <= kPointTableRows; ++row)
+    if (x[row - 1] != 0.0f || y[row - 1] != 0.0f) count = row;
   return count;
 }
 

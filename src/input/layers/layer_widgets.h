@@ -31,13 +31,17 @@ void writeTextFieldTracked(int entry, std::string_view text);
 void writePointTableTracked(int table, int count, const float* x, const float* y, float* copyX, float* copyY);
 
 // Reads a point table's 30 rows, tracked, into x and y (30 entries each)
-// and returns how many points the line has: the last row with x other than
-// 0, looking no further than the first row after row 1 with x = 0. A single
-// point at x = 0 is no point.
+// and returns how many points the line has (shownPointCount). Afterwards the
+// rows of the points show their values (an emptied cell its 0) and the rows
+// below them nothing; no value changes by that.
 int readPointTableTracked(int table, float* x, float* y);
 
-// The count that list end rule gives for the x of rows 1 to 30.
-int shownPointCount(const float* x);
+// The list end rule of the point tables, for the x and y of rows 1 to 30: the
+// line ends at its last row that holds a point, a row whose x or y is not 0.
+// A point at x = 0, the usual left edge, counts wherever it stands, so no row
+// the user filled is cut off; a row of two zeros is empty unless a point
+// follows it.
+int shownPointCount(const float* x, const float* y);
 
 // The title of layer page `layer`: the layer's name without trailing blanks,
 // or its number in two characters when the name is blank.

@@ -79,7 +79,7 @@ void readLayerPolygonUngrouped(int table, int layer) {
   const int before = SoilLayers.boundaryPointCount[layer];
   // A page that waits for its first use shows its page copy.
   const int count =
-      layerPagesWaiting() ? shownPointCount(pageX(layer)) : readPointTableTracked(table, pageX(layer), pageY(layer));
+      layerPagesWaiting() ? shownPointCount(pageX(layer), pageY(layer)) : readPointTableTracked(table, pageX(layer), pageY(layer));
   setBoundary(layer, count, pageX(layer), pageY(layer));
   if (count >= 1 && SoilLayers.layerCount < layer) {
     // Undo takes the added layers back with the boundary's former count.

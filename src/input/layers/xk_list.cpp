@@ -129,13 +129,12 @@ void rebuildXkList(int mode) {
 
 bool readXkListCells(int table) {
   XkListWorkRecord& w = XkListWork;
-  int columns = kXkColumns;
+  // The list ends at its last column that shows an x; an x of 0 (the left
+  // edge of a model with points left of it) is a column like any other.
+  int columns = 1;
   for (int c = 1; c <= kXkColumns; ++c) {
     readRealCellTracked(table, c, kXkRowX, w.readValues(kXkRowX, c), 1);
-    if (c >= 2 && w.readValues(kXkRowX, c) == 0.0f) {
-      columns = c - 1;
-      break;
-    }
+    if (w.readValues(kXkRowX, c) != 0.0f || cellShowsSomething(table, c, kXkRowX)) columns = c;
   }
   const int layers = layersInList();
   // The new points of every line, taken over only when every line fits.
@@ -150,11 +149,16 @@ bool readXkListCells(int table) {
       readRealCellTracked(table, c, line.row, w.readValues(line.row, c), 1);
       if (w.readValues(line.row, c) != 0.0f || w.pointFlags(line.row, c) == 1) anything = true;
     }
+    // A column gives the line a point where the line had one when the list
+    // was built or where its cell shows a value. The list's first and last
+    // columns give none of their own: a line that starts or ends elsewhere
+    // (a ground point left of the edge at x = 0) keeps its ends.
     int taken = 0;
     if (anything || *line.count > 0) {
       for (int c = 1; c <= columns; ++c) {
-        const bool end = c == 1 || c == columns;
-        if (!end && w.readValues(line.row, c) == 0.0f && w.pointFlags(line.row, c) != 1) continue;
+        if (w.readValues(line.row, c) == 0.0f && w.pointFlags(line.row, c) != 1 &&
+            !cellShowsSomething(table, c, line.row))
+          continue;
         if (taken == kPolylinePoints) {
           fits = false;
           break;

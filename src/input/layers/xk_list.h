@@ -29,9 +29,10 @@ void fillXkListCells(int table, int clearFirst);
 void readXkList();
 
 // The reader behind readXkList. Row 1 gives the columns in use (up to the
-// first column from 2 on whose x is 0, or 99). Each line row gives a point
-// in columns 1 and n and in every column between whose cell is not 0 or is
-// flagged; a row without any value or flag leaves a line that had no point
-// empty. Unchanged cells record nothing. A row that would give a line more
-// than 30 points changes no line (box 7214) and returns false.
+// last column that shows an x; an x of 0 among them counts like any other).
+// Each line row gives a point in every column whose cell shows a value or is
+// flagged (the first and last columns alike); a row without any value or
+// flag leaves a line that had no point empty. Unchanged cells record
+// nothing. A row that would give a line more than 30 points changes no line
+// (box 7214) and returns false.
 bool readXkListCells(int table);

@@ -5,7 +5,6 @@
 #include "input/layer_pages.h"
 #include "kit/gui/tables.h"
 #include "model/records/load_tables.h"
-#include "model/records/program_control.h"
 #include "model/records/soil_layers.h"
 #include "model/records/wall.h"
 #include "model/records/water_lines.h"
@@ -48,10 +47,10 @@ void shadeRow(int table, int row, int columnCount, bool white) {
   for (int c = 1; c <= columnCount; ++c) white ? setCellWhite(table, c, row) : setCellGrey(table, c, row);
 }
 
-// A row of a load table: its used rows and the next one take typing, a
-// spare row below them is grey and takes none (a value typed there would
-// stand in grey on grey, unseen, and come into the task as a load once rows
-// above it are inserted or deleted).
+// A row of a load or point table: its used rows and the next one take
+// typing, a spare row below them is grey and takes none (a value typed there
+// would stand in grey on grey, unseen, and come into the task as a load or a
+// point once rows above it are inserted or deleted).
 void shadeFilledRow(int table, int row, int columnCount, bool white) {
   for (int c = 1; c <= columnCount; ++c)
     colourCell(table, c, row, white ? kRowWhite : kRowGrey, white ? kTextBlack : kRowGrey, white ? 1 : 0);
@@ -109,14 +108,13 @@ void shadeTableRows(int table, int rowLimit, int rowCount, int columnCount, int 
   if (e + 1 <= rowLimit) shadeRow(table, e + 1, columnCount, false);
 }
 
-void shadeLoadTableRows(int table, int rowLimit, int rowCount, int columnCount) {
+void shadeRowsTakingTyping(int table, int rowLimit, int rowCount, int columnCount) {
   const int e = std::min(rowCount + 1, rowLimit);
   for (int r = 1; r <= rowLimit; ++r) shadeFilledRow(table, r, columnCount, r <= e);
 }
 
 void refreshInputTableRows(int kind) {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
-  const int selection = ProgramControl.currentSelection;
   switch (kind) {
     case 0:
       shadeTableRows(c.generalTextTable, kGeneralTextRows, kGeneralTextRows - 1, 1, 0);
@@ -131,24 +129,24 @@ void refreshInputTableRows(int kind) {
     case 3:
       if (layerPagesWaiting()) break;
       for (int i = 1; i <= kSoilLayerPageCount; ++i)
-        shadeTableRows(PageWidgetIds.layerPolygonTables[i], kPointTableRows, SoilLayers.boundaryPointCount[i],
-                       kPointTableColumns, 0);
+        shadeRowsTakingTyping(PageWidgetIds.layerPolygonTables[i], kPointTableRows, SoilLayers.boundaryPointCount[i],
+                              kPointTableColumns);
       break;
     case 4:
-      shadeTableRows(c.groundLineTable, kPointTableRows, SoilLayers.boundaryPointCount[0], kPointTableColumns, 0);
-      shadeTableRows(c.waterLineTable, kPointTableRows, WaterLines.gwPointCount, kPointTableColumns, selection);
+      shadeRowsTakingTyping(c.groundLineTable, kPointTableRows, SoilLayers.boundaryPointCount[0], kPointTableColumns);
+      shadeRowsTakingTyping(c.waterLineTable, kPointTableRows, WaterLines.gwPointCount, kPointTableColumns);
       break;
     case 5:
-      shadeLoadTableRows(c.lineLoadTable, kLineLoadRows, LoadTables.lineLoadCount, 3);
+      shadeRowsTakingTyping(c.lineLoadTable, kLineLoadRows, LoadTables.lineLoadCount, 3);
       break;
     case 6:
-      shadeLoadTableRows(c.surfaceLoadTable, kSurfaceLoadRows, LoadTables.surfaceLoadCount, 5);
+      shadeRowsTakingTyping(c.surfaceLoadTable, kSurfaceLoadRows, LoadTables.surfaceLoadCount, 5);
       break;
     case 7:
-      shadeLoadTableRows(c.wallPointLoadTable, kWallLoadRows, LoadTables.wallLoadCount, 5);
+      shadeRowsTakingTyping(c.wallPointLoadTable, kWallLoadRows, LoadTables.wallLoadCount, 5);
       break;
     case 8:
-      shadeLoadTableRows(c.windLoadTable, kWallLoadRows, LoadTables.windLoadCount, 4);
+      shadeRowsTakingTyping(c.windLoadTable, kWallLoadRows, LoadTables.windLoadCount, 4);
       break;
     case 9:
       shadeTableRows(c.elementRowTable, kElementTableRows, WallModel.elementRowCount, kElementTableColumns, 0);

@@ -1,6 +1,7 @@
 #include "input/rows/table_rows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "input/rows/row_work.h"
@@ -151,6 +152,50 @@ void deleteTableRow(int table, int rowLimit, int& rowCount, int columnCount, con
   MessageLog.inputModified = 1;
 }
 
+namespace {
+
+// Inserts a row before the table's active row: rows row..rowCount move down
+// one; the new row keeps its cells (a copy of the row it goes before), or
+// takes `newRow` (columns 1..t.columns) when given. False when nothing was
+// inserted (a full table, with its box).
+bool insertRow(const RowTable& t, int& rowCount, int row, int column, const float* newRow) {
+  const int oldCount = std::min(rowCount, t.rowLimit);
+  readRows(t, row, oldCount);
+  if (oldCount >= t.rowLimit) {
+    gui::displayErrorBox("Eingabefehler", W("Die Zeile") + ftn::writeI(t.rowLimit, 3) +
+                                              W(" wird verwendet, daher kann keine weitere eingefügt werden"));
+    return false;
+  }
+  for (int r = oldCount; r >= row; --r)
+    for (int c = 1; c <= t.columns; ++c) RowEditWork.rows(r + 1, c) = RowEditWork.rows(r, c);
+  rowCount = oldCount + 1;
+  if (newRow != nullptr)
+    for (int c = 1; c <= t.columns; ++c) RowEditWork.rows(row, c) = newRow[c - 1];
+  writeRows(t, newRow != nullptr ? row : row + 1, rowCount);
+  recordChangedCells(t, row, rowCount);
+  gui::drawWidget(t.table);
+  gui::setActiveCell(t.table, column, 1);
+  gui::setActiveCell(t.table, column, row);
+  MessageLog.inputModified = 1;
+  return true;
+}
+
+constexpr int kPointRows = 30;
+constexpr int kPointColumns = 2;
+constexpr float kFirstPointStep = 1.0f;  // m: a point inserted before the first one lies this far left of it
+
+float cellValueOf(int table, int column, int row) {
+  float value = 0.0f;
+  std::string text;
+  gui::enqCellSetting(table, column, row, value, text);
+  return value;
+}
+
+// To the centimetre the point tables show.
+float shownCentimetres(float metres) { return std::round(metres * 100.0f) / 100.0f; }
+
+}  // namespace
+
 void insertTableRow(int table, int rowLimit, int& rowCount, int columnCount, const int* rowToggles,
                     int toggleColumn) {
   const RowTable t = describe(table, rowLimit, columnCount, rowToggles, toggleColumn);
@@ -158,22 +203,27 @@ void insertTableRow(int table, int rowLimit, int& rowCount, int columnCount, con
   int column = 0;
   int row = 0;
   activeCell(table, column, row);
-  const int oldCount = std::min(rowCount, t.rowLimit);
-  readRows(t, row, oldCount);
-  if (oldCount >= t.rowLimit) {
-    gui::displayErrorBox("Eingabefehler", W("Die Zeile") + ftn::writeI(rowLimit, 3) +
-                                              W(" wird verwendet, daher kann keine weitere eingefügt werden"));
-    return;
+  insertRow(t, rowCount, row, column, nullptr);
+}
+
+void insertPointRow(int table, int& pointCount) {
+  const RowTable t = describe(table, kPointRows, kPointColumns, nullptr, 0);
+  RowEditWork.preImage.fill(0.0f);
+  int column = 0;
+  int row = 0;
+  activeCell(table, column, row);
+  const int count = std::min(pointCount, kPointRows);
+  if (row > count) return;  // no point to go before: the free row takes typing
+  const float x = cellValueOf(table, 1, row);
+  const float y = cellValueOf(table, 2, row);
+  float point[kPointColumns] = {x, y};
+  if (row >= 2) {
+    point[0] = shownCentimetres((cellValueOf(table, 1, row - 1) + x) * 0.5f);
+    point[1] = shownCentimetres((cellValueOf(table, 2, row - 1) + y) * 0.5f);
+  } else {
+    point[0] = shownCentimetres(x - kFirstPointStep);
   }
-  for (int r = oldCount; r >= row; --r)
-    for (int c = 1; c <= t.columns; ++c) RowEditWork.rows(r + 1, c) = RowEditWork.rows(r, c);
-  rowCount = oldCount + 1;
-  writeRows(t, row + 1, rowCount);
-  recordChangedCells(t, row, rowCount);
-  gui::drawWidget(table);
-  gui::setActiveCell(table, column, 1);
-  gui::setActiveCell(table, column, row);
-  MessageLog.inputModified = 1;
+  insertRow(t, pointCount, row, column, point);
 }
 
 void clearArrayCell(int table, int column, int row) { gui::clearArrayCell(table, column, row); }

@@ -24,5 +24,15 @@ void deleteTableRow(int table, int rowLimit, int& rowCount, int columnCount, con
 void insertTableRow(int table, int rowLimit, int& rowCount, int columnCount, const int* rowToggles,
                     int toggleColumn);
 
+// "Pkt. davor einf." of a point table (30 rows, x in column 1 and y in
+// column 2): a new point before the active row, a point of its own. Between
+// two points it lies halfway between them, so the line keeps its course;
+// before the first point it lies 1 m to the left of it, at its height. Both coordinates are
+// rounded to the centimetre the table shows. pointCount + 1. The cells that
+// change are one undo group; sets MessageLog.inputModified. An active row
+// below the points inserts nothing; a full table shows the box of
+// insertTableRow and changes nothing.
+void insertPointRow(int table, int& pointCount);
+
 // Empties one cell.
 void clearArrayCell(int table, int column, int row);

@@ -72,7 +72,6 @@ void installTaskCommands() {
   h.readPauseAfterGraphicsToggle = &readPauseAfterGraphicsToggle;
   h.readRecentTaskList = &readRecentTaskList;
   h.rebuildRecentTaskTree = &rebuildRecentTaskTree;
-  h.enableTaskWidgets = &enableTaskWidgets;
   // Start-up greys the task widgets until a task is opened or made;
   // deleting the open task greys them again (onDeleteTask).
   h.disableTaskWidgets = &disableTaskWidgets;

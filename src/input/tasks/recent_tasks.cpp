@@ -162,8 +162,15 @@ std::string recentTaskLabel(const std::string& path, int mode) {
   if (mode == kFullPaths) return path;
   const size_t cut = path.rfind(folders::kSeparator);
   if (cut == std::string::npos || cut + 1 < 4) return path;
-  // The root of the path stays ("D:/", or "/" of a path from the root).
   const size_t first = path.find(folders::kSeparator);
+  if (first == 0) {
+    // A path from the root has no drive to tell it by: its last folder
+    // stays with the name ("/" and ".." alone would show every task alike).
+    const size_t folder = path.rfind(folders::kSeparator, cut - 1);
+    if (folder == 0 || folder == std::string::npos) return path;
+    return "..." + path.substr(folder);
+  }
+  // The drive of the path stays ("D:/").
   const std::string root = first != std::string::npos && first < 3 ? path.substr(0, first + 1) : path.substr(0, 3);
   return root + ".." + path.substr(cut);
 }

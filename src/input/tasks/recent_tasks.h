@@ -34,10 +34,11 @@ void removeTaskFromRecentList();
 // The tree of list 1 (panel) or 2 (dialog) built anew from the list.
 void rebuildRecentTaskTree(int list);
 
-// The label of a path: itself in mode 1; otherwise its root ("D:/", or "/"
-// of a path from the root; else the first three characters), "..", and the
-// path from its last separator on, when that separator stands at position 4
-// or later.
+// The label of a path: itself in mode 1; otherwise its drive ("D:/"; else
+// the first three characters), "..", and the path from its last separator
+// on, when that separator stands at position 4 or later. A path from the
+// root ("/") shows "..." and its last folder with the name instead
+// ("/home/anna/x.lmv" as ".../anna/x.lmv"); "/a/x.lmv" stays whole.
 std::string recentTaskLabel(const std::string& path, int mode);
 
 // One line of the file for a path, and the value read from a line (false:

@@ -7,6 +7,7 @@
 
 #include "draw/frame_services.h"
 #include "draw/world_window.h"
+#include "input/settings/output_options_page.h"
 #include "input/tasks/recent_tasks.h"
 #include "input/tasks/task_status.h"
 #include "input/tasks/task_transfer.h"
@@ -35,6 +36,11 @@ namespace {
 constexpr const char* kFooterTemplate = "tvkfoot.rtf";
 constexpr int kFooterLineLength = 255;
 constexpr int kQuestionIcon = 3;
+constexpr const char* kNewTaskChoiceText =
+    "Soll die neue Aufgabe eine Kopie der offenen Aufgabe werden?||"
+    "Ja: Die offene Aufgabe wird mit den Fußzeilen der Vorlage unter einem neuen Namen gespeichert.|"
+    "Nein: Eine neue Aufgabe mit den Anfangswerten wird angelegt.||"
+    "Geben Sie nachfolgend einen neuen Namen für die Aufgabe ein oder brechen Sie den Vorgang ab.";
 
 std::string native(const std::string& path) { return folders::nativePath(cp1252::toUtf8(path)); }
 
@@ -123,9 +129,20 @@ bool readChosenTask(const std::string& folder, bool writeFolderNow) {
   return true;
 }
 
-// After a read failed: nothing is open.
+// The drawing, the help sketch and the help text of a task taken off the
+// screen (the task was deleted, or none is open after a failed read).
+void clearTaskPictureAndHelp() {
+  clearFrameWhite(GraphicsFrames.viewFrame);
+  clearFrameWhite(GraphicsFrames.sketchFrame);
+  gui::setTextSetting(WorldWindow.helpPaneIds[3], " ");
+}
+
+// After a read failed: nothing is open, and nothing of the task open before
+// stays on the screen.
 void showNoTaskOpen() {
   disableTaskWidgets();
+  blankViewer();
+  clearTaskPictureAndHelp();
   setMainWindowTitle("", WidgetIds.masterWindow);
   showTaskStatusText("", "");
 }
@@ -281,11 +298,10 @@ void createNewTask() {
   }
   TaskBrowserField& field = TaskBrowserFields.create;
   std::string folder, name, path;
-  const bool copy =
-      taskOpen && gui::displayMessageBox("Daten speichern",
-                                         W("Geben Sie nachfolgend einen neuen Namen für die Aufgabe ein oder "
-                                           "brechen Sie den Vorgang ab."),
-                                         kQuestionIcon, gui::kButtonsOk) == gui::kAnswerOk;
+  // With a task open the user chooses: a copy of it under a new name, or a
+  // new task with the initial values (No, and Escape).
+  const bool copy = taskOpen && gui::displayMessageBox("Daten speichern", W(kNewTaskChoiceText), kQuestionIcon,
+                                                       gui::kButtonsYesNo) == gui::kAnswerYes;
   if (copy) {
     // The open task, with the template's footer, under a new name.
     if (!browse(field, TaskPaths.taskPath.str(), kTaskBrowserFilter, gui::kBrowseSave, "Aufgabe speichern", folder,
@@ -314,15 +330,18 @@ void createNewTask() {
     showOpenTaskInTitle();
     return;
   }
-  const char* title = taskOpen ? "Aufgabe speichern" : "Neue Aufgabe speichern unter";
-  if (!browse(field, "", kTaskBrowserFilter, gui::kBrowseSave, title, folder, name) ||
+  if (!browse(field, "", kTaskBrowserFilter, gui::kBrowseSave, "Neue Aufgabe speichern unter", folder, name) ||
       !combineChosenPath(folder, name, path))
     return;
   TaskPaths.taskPath = path;
   addTaskToRecentList(0);
   showOpenTaskInTitle();
   enableTaskWidgets();
+  // Nothing of the task open or deleted before goes into the new one.
+  clearTaskRecords();
   resetTaskData();
+  setNewTaskSummarySwitches();
+  loadOutputOptionsIntoWidgets();
   takeFooterLines(footer);
   // As after a read: the records follow what the pages show and the derived
   // data (layer tables, XK list, wall outline) follow the records, so the
@@ -356,9 +375,7 @@ void deleteTask() {
   // The user chose to drop the task: nothing of it is left to save.
   MessageLog.inputModified = 0;
   clearUndoHistory();
-  clearFrameWhite(GraphicsFrames.viewFrame);
-  clearFrameWhite(GraphicsFrames.sketchFrame);
-  gui::setTextSetting(WorldWindow.helpPaneIds[3], " ");
+  clearTaskPictureAndHelp();
   showTaskStatusText("", "");
   setMainWindowTitle("", WidgetIds.masterWindow);
   resetMessageList(1);

@@ -59,9 +59,12 @@ void openTask(int mode);
 bool openListedTask(const std::string& path, bool fromDialog);
 
 // "Aufgabe neu": the footer lines of the template "tvkfoot.rtf" (a missing
-// template: a box, the new task has no footer); without an open task a new
-// name is asked for and the defaults set (no file written); with an open
-// task a copy under a new name is written and opened.
+// template: a box, the new task has no footer). With an open task a question
+// box ("Daten speichern", Yes/No) asks whether the new task is a copy of it:
+// Yes writes the copy under a new name and keeps it open; No (and Escape)
+// makes a new task. A new task gets a new name (no file written) and starts
+// from the task records cleared (clearTaskRecords) and the defaults, the same
+// whatever was open or deleted before.
 void createNewTask();
 
 // "Aufgabe löschen": after the question the task file and its report are

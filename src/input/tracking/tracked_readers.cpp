@@ -82,7 +82,7 @@ void readCoordinateCellTracked(int table, int column, int row, float& value, int
     gui::setCellValue(table, column, row, value);
     const std::string why = W("Die Koordinate ") + gui::formatValue(current, 2) +
                             W(" m liegt weiter als 10000 m vom Ursprung entfernt und wird nicht übernommen.");
-    gui::setStatusBarText(WidgetIds.statusBar, 1, why);
+    gui::showStatusNotice(WidgetIds.statusBar, why);
     gui::displayErrorBox(W("Eingabefehler"), why);
   }
   readRealCellTracked(table, column, row, value, track);

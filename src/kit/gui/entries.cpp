@@ -65,6 +65,7 @@ void connectEditing(QLineEdit* edit, int id, bool isValue) {
     if (!edit->isModified()) return;
     edit->setModified(false);
     if (isValue && !acceptTyped(id)) return;
+    reportValueAccepted(id);
     detail::report(id, &Entry::callback, kEventPlain);
   });
   detail::reportSelectOnFocus(edit, id);
@@ -138,6 +139,23 @@ ValueRefusalHandler setValueRefusalHandler(ValueRefusalHandler handler) {
 
 void reportValueRefusal(const ValueRefusal& refusal) {
   if (refusalSlot()) refusalSlot()(refusal);
+}
+
+namespace {
+ValueAcceptedHandler& acceptedSlot() {
+  static ValueAcceptedHandler handler;
+  return handler;
+}
+}  // namespace
+
+ValueAcceptedHandler setValueAcceptedHandler(ValueAcceptedHandler handler) {
+  ValueAcceptedHandler old = std::move(acceptedSlot());
+  acceptedSlot() = std::move(handler);
+  return old;
+}
+
+void reportValueAccepted(int widget) {
+  if (acceptedSlot()) acceptedSlot()(widget);
 }
 
 int createTextEntry(int parent, int x, int y, int width, int height, const std::string& text, int maxLength,

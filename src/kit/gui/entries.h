@@ -64,4 +64,11 @@ ValueRefusalHandler setValueRefusalHandler(ValueRefusalHandler handler);
 // Tells the installed routine of a refusal (the entries and tables call it).
 void reportValueRefusal(const ValueRefusal& refusal);
 
+// The routine told when an entry or a table cell takes what the user typed
+// (before the widget's callback is posted), so that a refusal shown before
+// can go; returns the one before. None is installed at first.
+using ValueAcceptedHandler = std::function<void(int widget)>;
+ValueAcceptedHandler setValueAcceptedHandler(ValueAcceptedHandler handler);
+void reportValueAccepted(int widget);
+
 }  // namespace gui

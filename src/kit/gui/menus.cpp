@@ -178,6 +178,28 @@ void setStatusBarText(int statusBar, int part, const std::string& text) {
   if (QLabel* l = statusPart(statusBar, part)) l->setText(detail::toQ(text));
 }
 
+void showStatusNotice(int statusBar, const std::string& text) {
+  if (plainParent(statusBar, Kind::StatusBar)) {
+    detail::plainOf(statusBar)->notice = text;
+    return;
+  }
+  if (QStatusBar* bar = statusBarOf(statusBar)) bar->showMessage(detail::toQ(text));
+}
+
+void clearStatusNotice(int statusBar) {
+  if (plainParent(statusBar, Kind::StatusBar)) {
+    detail::plainOf(statusBar)->notice.clear();
+    return;
+  }
+  if (QStatusBar* bar = statusBarOf(statusBar)) bar->clearMessage();
+}
+
+std::string enqStatusNotice(int statusBar) {
+  if (plainParent(statusBar, Kind::StatusBar)) return detail::plainOf(statusBar)->notice;
+  QStatusBar* bar = statusBarOf(statusBar);
+  return bar ? detail::fromQ(bar->currentMessage()) : std::string();
+}
+
 std::string enqStatusBarText(int statusBar, int part) {
   if (plainParent(statusBar, Kind::StatusBar)) {
     const detail::Plain* p = detail::plainOf(statusBar);

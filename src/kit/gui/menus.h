@@ -38,4 +38,10 @@ int createStatusBar(int window, const std::vector<int>& rightEdges);
 void setStatusBarText(int statusBar, int part, const std::string& text);
 std::string enqStatusBarText(int statusBar, int part);
 
+// A notice across the whole status bar, over its parts, until it is cleared
+// (the parts keep their texts and show again); "" when none is shown.
+void showStatusNotice(int statusBar, const std::string& text);
+void clearStatusNotice(int statusBar);
+std::string enqStatusNotice(int statusBar);
+
 }  // namespace gui

@@ -77,6 +77,7 @@ struct Plain {
   float value = 0, lower = 0, upper = 0;  // value entries
   int checked = 0;                        // toggles and radio buttons
   std::vector<std::string> items;         // combo and list boxes, status bar parts
+  std::string notice;                     // status bars: the notice across the bar ("" none)
   int current = -1;                       // their selection; a tab box's page (its index)
   std::vector<int> pages;                 // a tab box's pages; a tree's or entry's entries
   int minimum = 0, maximum = 100, progress = 0;  // progress bars

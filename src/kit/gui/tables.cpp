@@ -207,6 +207,7 @@ int createArray(Kind kind, int parent, int x, int y, int width, int height, int 
         return;
       }
     }
+    reportValueAccepted(id);
     reportCell(id, t, &Entry::changeCallback, kEventChange);
   });
   return id;

@@ -21,12 +21,14 @@ class MasterWindow : public QMainWindow {
   QWidget* client_;
 };
 
+// A secondary window. Escape that no widget inside takes is its close box.
 class DialogWindow : public QWidget {
  public:
   explicit DialogWindow(QWidget* owner);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 };
 

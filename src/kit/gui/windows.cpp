@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -61,6 +62,15 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
   s.event = kEventClose;
   s.indicator = kIndicatorCloseRequest;
   postCallbackWithState(e->callback, s);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();  // as the close box: the window's callback decides
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void DialogWindow::resizeEvent(QResizeEvent* event) {

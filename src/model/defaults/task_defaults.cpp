@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <string>
 
 #include "kit/base/cp1252.h"
@@ -198,6 +200,13 @@ void setNewTaskValues() {
     s.groundLineY[i] = groundY[i - 1];
   }
   s.groundLinePointCount = 4;
+  // Boundary 0 is the ground line, as a read of the task's file makes it:
+  // the pages show it and the checks read it from there.
+  s.boundaryPointCount[0] = 4;
+  for (int i = 1; i <= 4; ++i) {
+    s.boundaryX(0, i) = groundX[i - 1];
+    s.boundaryY(0, i) = groundY[i - 1];
+  }
   s.layerCount = 1;
   s.layerName[1] = "Sand";
   s.boundaryX(1, 1) = 0.0f;
@@ -219,6 +228,38 @@ void setNewTaskValues() {
 }
 
 }  // namespace
+
+namespace {
+
+template <class R>
+void zeroRecord(R& record) {
+  static_assert(std::is_trivially_copyable_v<R> && std::is_standard_layout_v<R>, "a record is plain data");
+  std::memset(static_cast<void*>(&record), 0, sizeof(R));
+}
+
+}  // namespace
+
+void clearTaskRecords() {
+  zeroRecord(TaskTexts);
+  zeroRecord(FooterLines);
+  UiState.footerLineCount = 0;
+  zeroRecord(WallModel);
+  zeroRecord(GroundPoints);
+  zeroRecord(WallElements);
+  zeroRecord(SoilLayers);
+  zeroRecord(WaterLines);
+  zeroRecord(LoadTables);
+  zeroRecord(CalcOptions);
+  zeroRecord(CalcParameters);
+  zeroRecord(PartialFactors);
+  zeroRecord(OutputOptions);
+}
+
+void setNewTaskSummarySwitches() {
+  OutputOptions.reportSwitch[kSwitchInputSummary] = kOmit;
+  OutputOptions.reportSwitch[kSwitchResultsSummary] = kOmit;
+  OutputOptions.reportSwitch[kSwitchColourFigures] = kPrint;
+}
 
 float defaultPi() { return std::bit_cast<float>(std::uint32_t{0x40490FDAu}); }
 

@@ -13,6 +13,21 @@ void initTaskDefaults(const int& newTask);
 // leaves it as it is).
 void resetTaskData();
 
+// Puts the records of the task (texts and footer, wall, outline, soil,
+// groundwater, loads, switches, parameters, partial factors, report
+// switches) back to their state at program start: every field zero, every
+// text blank. "Aufgabe neu" calls it before resetTaskData, so that a new task
+// is the same whatever task was open or deleted before (the reset for a new
+// task keeps the project name, the element rows and other fields).
+void clearTaskRecords();
+
+// The report switches that neither the base nor the new-task values set
+// (the two summaries and the colour of the figures), as the output page
+// shows them at program start: no summaries, figures in colour. "Aufgabe
+// neu" sets them after resetTaskData; left at 0 they would take the state the
+// page's toggles kept from the task before.
+void setNewTaskSummarySwitches();
+
 // Runs the calculation of the current task with the widgets of the
 // calculation page and of the results viewer.
 void startCalculation();

@@ -168,6 +168,7 @@ struct WidgetIdsRecord {
   // Windows built at start-up.
   int viewerWindow, viewerTree, viewerText, hiddenGraphicsWindow, fontSizeWindow, footerWindow, footerText,
       recentWindow, recentDialogTree;
+  int recentDialogCloseButton;  // "Schließen" of the recent-task dialog (select callback)
   int rtfCommandWindow, rtfOpenLabel, rtfPrintLabel;
   int hiddenGraphicsPanel;  // base panel of the hidden window "Graphik": host of temporary widgets
   int newTaskPromptWindow, newTaskPromptOkButton, newTaskPromptSaveButton;  // built, never shown

@@ -76,6 +76,13 @@ void fitMainWindow() {
   gui::WidgetInfo info;
   gui::enqWidgetInfo(gui::kMasterWindow, info);
   if (info.width <= 0 || info.height <= 0) return;  // no main window yet
+  if (info.state == gui::kInfoMaximised || info.state == gui::kInfoMinimised) {
+    // The window system sizes a maximised (or minimised) window; a placement
+    // put on it would take it out of that state.
+    ProgramControl.deviceWidth = info.width;
+    ProgramControl.deviceHeight = info.height;
+    return;
+  }
   const int sw = WindowSettings.screenWidth;
   const int sh = WindowSettings.screenHeight;
   int width = info.width, height = info.height;

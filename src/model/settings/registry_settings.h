@@ -30,7 +30,7 @@ constexpr int kRoot = 0;
 //    y 60 (else y at least 60); then the whole window is fitted into the
 //    real screen it is on (gui::fitPlacementIntoScreen), which the stored
 //    screen size need not match. Without a main window (batch runs, tests)
-//    nothing is fitted.
+//    nothing is fitted, and a maximised or minimised one keeps its state.
 void loadSettingsFromRegistry();
 
 // Writes the folders, the font size and face, the last task folder, the

@@ -41,6 +41,12 @@ void saveWindowPlacement() {
   windowType.blank();
   gfx::enqRegistryValue(kRoot, kKeyCapital, "wintype", windowType.c, windowType.length);
   if (windowType.at(1) == '1') return;  // maximised: the placement stays as it was
+  // A window the user maximised (or minimised) since the last placement was
+  // written keeps its state: putting the stored placement on it would take it
+  // out of that state, and its size is no placement to store.
+  gui::WidgetInfo info;
+  gui::enqWidgetInfo(gui::kMasterWindow, info);
+  if (info.state == gui::kInfoMaximised || info.state == gui::kInfoMinimised) return;
 
   const std::string placement = windowPlacementText(x, y, prop.width, prop.height);
   writeValue("winsize", placement);

@@ -246,8 +246,13 @@ TEST_F(TableRows, TheGroundLineButtonInsertsBeforeTheCellTheUserClicked) {
   QTest::mouseClick(button, Qt::LeftButton);
   runPending();
   EXPECT_EQ(SoilLayers.groundLinePointCount, 5);
-  const float wantX[] = {2, 4, 6, 6, 8};
-  for (int r = 1; r <= 5; ++r) EXPECT_EQ(cellValue(t, 1, r), wantX[r - 1]) << r;
+  // The new point lies halfway between the points before and after it.
+  const float wantX[] = {2, 4, 5, 6, 8};
+  const float wantY[] = {0.5f, 1, 1.25f, 1.5f, 2};
+  for (int r = 1; r <= 5; ++r) {
+    EXPECT_EQ(cellValue(t, 1, r), wantX[r - 1]) << r;
+    EXPECT_EQ(cellValue(t, 2, r), wantY[r - 1]) << r;
+  }
   EXPECT_EQ(UndoBuffer.recordingSuspended, 0);
   EXPECT_EQ(MessageLog.inputModified, 1);
   // The Tab key leaves the active cell as the last table action left it.
@@ -296,27 +301,28 @@ TEST_F(TableRows, ShadingOfTheLayerListsWithoutLayers) {
   for (int r = 1; r <= 23; ++r) expectRow(c.xkListTable, r, 99, r <= 3);
 }
 
-TEST_F(TableRows, ShadingOfAThreePointGroundwaterLineFullAndOneRow) {
+TEST_F(TableRows, ShadingOfAThreePointGroundwaterLine) {
   const int t = CallbackWidgetIds.waterLineTable;
   WaterLines.gwPointCount = 3;
   ProgramControl.currentSelection = 0;
   refreshInputTableRows(4);
   for (int r = 1; r <= 30; ++r) expectRow(t, r, 2, r <= 4);
 
-  // One-row mode: only rows 4 and 5 are set; the others keep their colours.
+  // The selection word no longer narrows the shading: every row takes its
+  // colours, and whether it takes typing, again.
   setCellGrey(t, 1, 1);
   setCellWhite(t, 1, 4 + 5);
   ProgramControl.currentSelection = 4;
   refreshInputTableRows(4);
-  expectRow(t, 4, 2, true);
-  expectRow(t, 5, 2, false);
+  for (int r = 1; r <= 30; ++r) expectRow(t, r, 2, r <= 4);
   gui::CellAttribs a;
-  gui::enqCellAttribs(t, 1, 1, a);
-  EXPECT_EQ(a.background, kRowGrey);
-  gui::enqCellAttribs(t, 1, 9, a);
-  EXPECT_EQ(a.background, kRowWhite);
+  gui::enqCellAttribs(t, 1, 4, a);
+  EXPECT_EQ(a.editable, 1);
+  gui::enqCellAttribs(t, 1, 5, a);
+  EXPECT_EQ(a.editable, 0);
 
   // Kinds outside 0 to 9 change nothing.
+  setCellGrey(t, 1, 1);
   for (int kind = 10; kind <= 20; ++kind) refreshInputTableRows(kind);
   gui::enqCellAttribs(t, 1, 1, a);
   EXPECT_EQ(a.background, kRowGrey);

@@ -241,17 +241,12 @@ class LayerEditing : public ::testing::Test {
     return gui::enqValueSetting(PageWidgetIds.layerPropertyEntries(layer, k));
   }
   static int polygonTable(int layer) { return PageWidgetIds.layerPolygonTables[layer]; }
-  // The points a point table shows, by the list end rule.
+  // The points a point table shows: up to its last row with a value.
   static Line tableRows(int id) {
     Line l;
     int count = 0;
-    for (int row = 1; row <= kPointTableRows; ++row) {
-      const float x = cellValue(id, 1, row);
-      if (x != 0.0f)
-        count = row;
-      else if (row >= 2)
-        break;
-    }
+    for (int row = 1; row <= kPointTableRows; ++row)
+      if (cellValue(id, 1, row) != 0.0f || cellValue(id, 2, row) != 0.0f) count = row;
     for (int row = 1; row <= count; ++row) l.push_back({cellValue(id, 1, row), cellValue(id, 2, row)});
     return l;
   }
@@ -337,30 +332,41 @@ void saveListsPage(const std::string& file) {
 
 // ---- point tables ----------------------------------------------------------------
 
-TEST_F(LayerEditing, GroundAndWaterTablesEndByTheListEndRule) {
+TEST_F(LayerEditing, GroundAndWaterTablesEndAtTheirLastPoint) {
+  setBoundary(0, {});  // no ground line: the table starts empty
   showLayers();
   const int gok = CallbackWidgetIds.groundLineTable;
+  // Five cells filled without a reading; the sixth, typed into the first row
+  // (the one an empty table takes typing in), reads them all.
   gui::setCellValue(gok, 1, 1, 0);
-  gui::setCellValue(gok, 2, 1, 5);
   gui::setCellValue(gok, 1, 2, 10);
   gui::setCellValue(gok, 2, 2, 5);
   gui::setCellValue(gok, 1, 3, 20);
-  typeIntoCell(gok, 2, 3, "4");
+  gui::setCellValue(gok, 2, 3, 4);
+  typeIntoCell(gok, 2, 1, "5");
   EXPECT_TRUE(sameLine(boundary(0), {{0, 5}, {10, 5}, {20, 4}}));
   EXPECT_EQ(SoilLayers.groundLinePointCount, 3);
   EXPECT_EQ(MessageLog.inputModified, 1);
 
-  // (3, 5), (0, 5), (10, 5): the reading ends at row 2.
+  // (3, 5), (0, 5), (20, 5): a point at x = 0 below row 1 ends nothing.
   gui::setCellValue(gok, 1, 1, 3);
   gui::setCellValue(gok, 1, 2, 0);
   typeIntoCell(gok, 2, 3, "5");
+  EXPECT_TRUE(sameLine(boundary(0), {{3, 5}, {0, 5}, {20, 5}}));
+  // A row of two zeros before the last point is a point; after it, none.
+  typeIntoCell(gok, 2, 2, "0");
+  EXPECT_TRUE(sameLine(boundary(0), {{3, 5}, {0, 0}, {20, 5}}));
+  typeIntoCell(gok, 1, 3, "0");
+  typeIntoCell(gok, 2, 3, "0");
   EXPECT_TRUE(sameLine(boundary(0), {{3, 5}}));
+  EXPECT_TRUE(emptyFrom(gok, 2));
 
-  // A lone point at x = 0 is no point: the groundwater switch follows the table.
+  // A lone point at x = 0 is a point as typed: the groundwater switch
+  // follows the table.
   const int gw = CallbackWidgetIds.waterLineTable;
   typeIntoCell(gw, 2, 1, "3");
-  EXPECT_EQ(WaterLines.gwPointCount, 0);
-  EXPECT_EQ(CalcOptions.groundwaterOn, 2);
+  EXPECT_TRUE(sameLine(water(), {{0, 3}}));
+  EXPECT_EQ(CalcOptions.groundwaterOn, 1);
   typeIntoCell(gw, 1, 1, "4");
   EXPECT_TRUE(sameLine(water(), {{4, 3}}));
   EXPECT_EQ(CalcOptions.groundwaterOn, 1);
@@ -371,12 +377,15 @@ TEST_F(LayerEditing, GroundAndWaterTablesEndByTheListEndRule) {
   // Undo of the last edit brings the groundwater line back with its switch.
   typeIntoCell(gw, 1, 1, "6");
   typeIntoCell(gw, 2, 1, "2");
-  const int before = UndoBuffer.entryCount;
   typeIntoCell(gw, 1, 1, "");
+  EXPECT_TRUE(sameLine(water(), {{0, 2}}));
+  EXPECT_EQ(cellText(gw, 1, 1), "0,00");
+  const int before = UndoBuffer.entryCount;
+  typeIntoCell(gw, 2, 1, "");
   EXPECT_EQ(CalcOptions.groundwaterOn, 2);
   EXPECT_EQ(groupsSince(before + 1), 1);
   undoOnce();
-  EXPECT_TRUE(sameLine(water(), {{6, 2}}));
+  EXPECT_TRUE(sameLine(water(), {{0, 2}}));
   EXPECT_EQ(CalcOptions.groundwaterOn, 1);
 }
 
@@ -384,10 +393,12 @@ TEST_F(LayerEditing, PolygonOnAPageBeyondTheLastLayerAddsTheLayersUpToIt) {
   threeLayers();
   showLayers();
   const int t = polygonTable(5);
+  // Three cells filled without a reading; the fourth, typed into the first
+  // row (the one that takes typing in an empty table), reads all four.
   gui::setCellValue(t, 1, 1, 0);
-  gui::setCellValue(t, 2, 1, -2);
   gui::setCellValue(t, 1, 2, 20);
-  typeIntoCell(t, 2, 2, "-3");
+  gui::setCellValue(t, 2, 2, -3);
+  typeIntoCell(t, 2, 1, "-2");
   EXPECT_EQ(SoilLayers.layerCount, 5);
   EXPECT_TRUE(sameLine(boundary(5), {{0, -2}, {20, -3}}));
   EXPECT_EQ(ProgramControl.currentSelection, 5);

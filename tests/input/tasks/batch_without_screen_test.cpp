@@ -165,7 +165,7 @@ class WaitingLayerPages : public ::testing::Test {
         s.boundaryY(i, j) = j <= points ? 9.87654f - 0.333333f * static_cast<float>(i) : 0.0f;
       }
     }
-    // A point at x = 0 inside a polygon ends the table's list there.
+    // A point at x = 0 inside a polygon: the table's list goes on after it.
     s.boundaryX(7, 3) = 0.0f;
     TaskPaths.taskPath = dir_ + "/viele-schichten.lmv";
     EXPECT_TRUE(writeTaskFile());
@@ -186,10 +186,10 @@ TEST_F(WaitingLayerPages, ReadingBackWithoutPagesLeavesTheRecordsAsThePagesDo) {
     ASSERT_EQ(built.size(), waiting.size());
     EXPECT_EQ(firstDifference(built, waiting), -1) << task;
   }
-  // The many-layer task did go through the list end rule: layer 7 ends
-  // before its point at x = 0, layer 20 keeps its 30 points.
+  // The many-layer task did go through the list end rule: layer 7 keeps its
+  // five points with the one at x = 0, layer 20 its 30 points.
   EXPECT_EQ(SoilLayers.layerCount, kLayerCapacity);
-  EXPECT_EQ(SoilLayers.boundaryPointCount[7], 2);
+  EXPECT_EQ(SoilLayers.boundaryPointCount[7], 5);
   EXPECT_EQ(SoilLayers.boundaryPointCount[20], 30);
   EXPECT_EQ(SoilLayers.layerName[1].trimmed(), W("Kies ü. Grundwasser"));
   EXPECT_EQ(SoilLayers.layerName[3].trimmed(), W("  Auffüllung ß"));

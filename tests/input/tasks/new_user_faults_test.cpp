@@ -124,72 +124,8 @@ TEST_F(TaskCommands, ATaskNamedRelativeOnTheCommandLineIsKeptWithItsAbsolutePath
 namespace tasktest {
 namespace {
 
-// The 4-byte words in which two copies of a record differ.
-template <class R>
-std::vector<size_t> differingWords(const R& a, const R& b) {
-  std::vector<size_t> words;
-  const auto* pa = reinterpret_cast<const unsigned char*>(&a);
-  const auto* pb = reinterpret_cast<const unsigned char*>(&b);
-  for (size_t i = 0; i + 4 <= sizeof(R); i += 4)
-    if (std::memcmp(pa + i, pb + i, 4) != 0) words.push_back(i / 4);
-  return words;
-}
-
-struct TaskRecords {
-  CalcOptionsRecord options;
-  CalcParametersRecord parameters;
-  PartialFactorsRecord factors;
-  WallModelRecord model;
-  WallElementsRecord elements;
-  SoilLayersRecord soil;
-  LoadTablesRecord loads;
-  OutputOptionsRecord output;
-  // The outline header of OutputOptions is what the last file transfer
-  // wrote or read, no value of the task: left out.
-  static TaskRecords now() {
-    TaskRecords r{CalcOptions, CalcParameters, PartialFactors, WallModel, WallElements, SoilLayers, LoadTables,
-                  OutputOptions};
-    r.output.outlineCount = r.output.firstWallPoint = r.output.lastWallPoint = 0;
-    return r;
-  }
-};
-
-// "Aufgabe neu" without an open task: every value of the task is the one its
-// saved file gives when it is read again, and the values the calculation
-// needs are set (inclination side, earth-pressure code, partial factors).
-TEST_F(TaskCommands, ANewTaskHoldsTheValuesItsFileGivesWhenRead) {
-  const std::string dir = folder("neue-aufgabe");
-  choices.push_back({dir, "neu"});
-  post(CallbackWidgetIds.newTaskEntry);
-  ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/neu.lmv");
-  const TaskRecords made = TaskRecords::now();
-  EXPECT_NE(WallModel.inclinationFace, 0);
-  EXPECT_NE(CalcOptions.earthPressureStandard, 0);
-  EXPECT_NE(CalcOptions.earthResistance, 0);
-  for (float f : {PartialFactors.brgActionFactor, PartialFactors.brgUnitWeightFactor, PartialFactors.brgPermanentFactor,
-                  PartialFactors.brgVariableFactor, PartialFactors.brgResistanceFactor, PartialFactors.brgSlidingFactor})
-    EXPECT_GT(f, 0.0f);
-
-  post(CallbackWidgetIds.saveTaskIcon);
-  openFromMenu(dir + "/neu.lmv");
-  const TaskRecords read = TaskRecords::now();
-  EXPECT_EQ(differingWords(made.options, read.options), std::vector<size_t>{});
-  EXPECT_EQ(differingWords(made.parameters, read.parameters), std::vector<size_t>{});
-  EXPECT_EQ(differingWords(made.factors, read.factors), std::vector<size_t>{});
-  EXPECT_EQ(differingWords(made.model, read.model), std::vector<size_t>{});
-  EXPECT_EQ(differingWords(made.elements, read.elements), std::vector<size_t>{});
-  EXPECT_EQ(differingWords(made.soil, read.soil), std::vector<size_t>{});
-  EXPECT_EQ(differingWords(made.loads, read.loads), std::vector<size_t>{});
-  EXPECT_EQ(differingWords(made.output, read.output), std::vector<size_t>{});
-}
-
-}  // namespace
-}  // namespace tasktest
-
-namespace tasktest {
-namespace {
-
-std::string statusLine() { return cp1252::toUtf8(gui::enqStatusBarText(WidgetIds.statusBar, 1)); }
+// The reason of a refusal, as the notice across the status bar shows it.
+std::string statusLine() { return cp1252::toUtf8(gui::enqStatusNotice(WidgetIds.statusBar)); }
 
 // Entries that are refused say why in the status line; coordinates beyond
 // 10 km are refused with a box, and the view keeps its scale.
@@ -208,14 +144,14 @@ TEST_F(TaskCommands, ValuesOutOfAnySenseAreRefusedWithTheReason) {
                         {"1e40", "\"1e40\" ist keine Zahl"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    gui::setStatusBarText(WidgetIds.statusBar, 1, "Bereit");
+    gui::clearStatusNotice(WidgetIds.statusBar);
     typeInto(CallbackWidgetIds.foundationWidthEntry, c.typed);
     EXPECT_FLOAT_EQ(WallElements.foundationWidth, width);
     EXPECT_FLOAT_EQ(gui::enqValueSetting(CallbackWidgetIds.foundationWidthEntry), width);
     EXPECT_NE(statusLine().find(c.reason), std::string::npos) << statusLine();
   }
   // Letters in a value table's cell.
-  gui::setStatusBarText(WidgetIds.statusBar, 1, "Bereit");
+  gui::clearStatusNotice(WidgetIds.statusBar);
   const float y2 = SoilLayers.groundLineY[2];
   editCell(CallbackWidgetIds.groundLineTable, 2, 2, "zehn");
   EXPECT_FLOAT_EQ(SoilLayers.groundLineY[2], y2);

@@ -45,12 +45,12 @@ constexpr const char* kInputHandlerNames[] = {
     "onWallGeometryEvent", "onElementRowTableEvent", "onCatalogueTableEvent", "insertCatalogueRow",
     "deleteCatalogueRow", "onGroundLineTableEvent", "onGroundLoadTableEvent", "onWallLoadTableEvent",
     "onCalculationSettingsEvent", "onOutputOptionsEvent", "onLayerTableEvent", "onLayerPageEvent",
-    "onInsertClickedLayer", "onDeleteClickedLayer", "updateInputWidgetStates", "insertTableRow", "deleteTableRow",
+    "onInsertClickedLayer", "onDeleteClickedLayer", "updateInputWidgetStates", "insertPointRow", "deleteTableRow",
     "readGokTable", "readGwTable", "readLayerPolygonTable", "rebuildXkList", "refreshInputTableRows",
     "copyPreviousLayerPolygon", "insertLayer", "deleteLayer", "onParallelShiftDialog", "onTextSizeDialog",
     "onFontDialog", "onGridSpacingDialog", "readPauseAfterGraphicsToggle", "onGraphicsEditorEvent", "zoomDrawing",
     "resetZoomAndRedraw", "drawEditPointMarkers", "buildGraphicsEditorDialog", "buildLayerPages",
-    "buildLiveLoadChoiceCells", "disableTaskWidgets", "enableTaskWidgets", "layoutViewWidgets",
+    "buildLiveLoadChoiceCells", "disableTaskWidgets", "layoutViewWidgets",
     "placeInputResultsViewer", "redrawHelpSketch", "readRecentTaskList", "rebuildRecentTaskTree", "testInputData",
     "writeInputListing", "editReportHeader", "editReportFooter", "openManualPage", "saveRtfOpenProgram",
     "saveRtfPrintProgram"};
@@ -74,17 +74,14 @@ TEST_F(TaskCommands, EveryRoutineTableEntryIsSetAfterTheRealStartUp) {
   // Entries that may stay empty, with the reason:
   // - onEmptyMenuEntry: the menu has no entry without a command; the
   //   dispatch calls it for a value it does not know, which does nothing.
-  // - the task model's refreshInputTableRows: the task model never calls
-  //   it (the row refresh goes through the handler table's entry of the
-  //   same name, which is set).
+  // Every entry of the task model's table is set: the model calls each of
+  // them (refreshInputTableRows, for one, after the boundaries were mended,
+  // report/boundary_crossing_repair.cpp).
   const std::set<std::string> allowedHandlers = {"onEmptyMenuEntry"};
-  const std::set<std::string> allowedTaskHooks = {"refreshInputTableRows"};
   std::set<std::string> handlers = emptyEntries(inputHandlers, kInputHandlerNames);
-  std::set<std::string> taskHooks = emptyEntries(taskUiHooks, kTaskUiHookNames);
   for (const std::string& name : allowedHandlers) handlers.erase(name);
-  for (const std::string& name : allowedTaskHooks) taskHooks.erase(name);
   EXPECT_EQ(handlers, std::set<std::string>{});
-  EXPECT_EQ(taskHooks, std::set<std::string>{});
+  EXPECT_EQ(emptyEntries(taskUiHooks, kTaskUiHookNames), std::set<std::string>{});
   EXPECT_EQ(emptyEntries(viewEditorHooks, kViewEditorHookNames), std::set<std::string>{});
   EXPECT_EQ(emptyEntries(wallViewHooks, kWallViewHookNames), std::set<std::string>{});
   EXPECT_EQ(emptyEntries(slopeViewHooks, kSlopeViewHookNames), std::set<std::string>{});

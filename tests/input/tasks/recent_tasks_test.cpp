@@ -54,7 +54,11 @@ TEST(RecentTaskFile, LinesAndValuesAsListDirectedTextHasThem) {
 TEST(RecentTaskFile, ShortLabels) {
   EXPECT_EQ(recentTaskLabel("D:/Projekte/Mauer/test.lmv", 2), "D:/../test.lmv");
   EXPECT_EQ(recentTaskLabel("D:/x.lmv", 2), "D:/x.lmv");
-  EXPECT_EQ(recentTaskLabel("/home/anna/x.lmv", 2), "/../x.lmv");
+  // A path from the root keeps its last folder: tasks in different folders
+  // are told apart.
+  EXPECT_EQ(recentTaskLabel("/home/anna/x.lmv", 2), ".../anna/x.lmv");
+  EXPECT_EQ(recentTaskLabel("/home/ben/x.lmv", 2), ".../ben/x.lmv");
+  EXPECT_EQ(recentTaskLabel("/home/x.lmv", 2), "/home/x.lmv");
   EXPECT_EQ(recentTaskLabel("x.lmv", 0), "x.lmv");
   EXPECT_EQ(recentTaskLabel("D:/Projekte/x.lmv", 1), "D:/Projekte/x.lmv");
 }
@@ -68,7 +72,7 @@ TEST_F(TaskCommands, RecentTasksNewestFirstInPanelAndDialogAndKeptOverARestart) 
   EXPECT_EQ(RecentTaskPaths.paths[2].str(), a);
   // The panel (the window is 1400 wide) in the short form.
   ASSERT_NE(WindowSettings.recentPanelEntryIds[1], 0);
-  EXPECT_EQ(label(WindowSettings.recentPanelEntryIds[1]), "/../zweite.lmv");
+  EXPECT_EQ(label(WindowSettings.recentPanelEntryIds[1]), ".../" + fs::path(dir).filename().string() + "/zweite.lmv");
   // The dialog from the menu.
   post(CallbackWidgetIds.recentTasksEntry);
   EXPECT_EQ(gui::enqTreeEntryCount(WidgetIds.recentDialogTree), 2);

@@ -131,7 +131,7 @@ TEST_F(TaskCommands, CancelsKeepTheChangedInputAndItsUndoHistory) {
   openFromMenu(dir + "/t.lmv");
   fs::remove_all(path);
   // "Aufgabe neu": the copy's browser cancelled.
-  boxAnswers = {gui::kAnswerNo, gui::kAnswerOk};
+  boxAnswers = {gui::kAnswerNo, gui::kAnswerYes};
   post(CallbackWidgetIds.newTaskIcon);
   // "Aufgabe berechnen" answered No: the run goes on, the input stays changed.
   boxAnswers = {gui::kAnswerNo};
