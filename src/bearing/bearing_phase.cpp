@@ -108,6 +108,13 @@ void checkElementRowJoint(const int& set) {
   J.slidingResistance(situation, variant) = 0.0f;
   J.drivingForce(situation, variant) = 0.0f;
   J.overturningComputed(situation, variant) = 0;
+  // The checks look at the air side only: a joint pressed towards the earth
+  // side (or a force that is no number) is not examined, each set on its
+  // own, so that a variable load pulling towards the earth leaves the check
+  // without it standing.
+  const bool towardsEarth = !(FoundationLoad.resultantH >= 0.0f);
+  J.towardsEarth(situation, variant) = towardsEarth ? 1 : 0;
+  if (towardsEarth) return;
 
   // Inputs (cm to m, degrees to radians).
   const WallElementsRecord& E = WallElements;

@@ -9,6 +9,9 @@
 // wall checks kept. Both joint checks are rigid-body statics with the joint's
 // friction coefficient; only the partial factors come from the method's
 // standard (DIN 1054, EN 1997-1 with its national annex, ONORM B 4435-2).
+// Both look at the air side: a joint whose horizontal force points to the
+// earth side is not examined (it is pressed against the soil behind the
+// wall), which every output says instead of showing a value.
 // Forces kN/m, moments kNm/m, ratios dimensionless.
 #pragma once
 
@@ -27,6 +30,10 @@ struct ElementJointChecksRecord {
   Arr2<float, 2, 3, 1, 2> drivingForce;       // design driving force Td
   // 1 where the overturning values of the set were computed in this run.
   Arr2<int, 2, 3, 1, 2> overturningComputed;
+  // 1 where the set's joint was not examined because its horizontal force
+  // points to the earth side (H < 0, or H not a number): all its values
+  // above are 0 and are no result.
+  Arr2<int, 2, 3, 1, 2> towardsEarth;
 };
 
 extern ElementJointChecksRecord ElementJointChecks;
@@ -39,6 +46,7 @@ void clearElementJointChecks();
 void runBearingCapacityPhase(const int& situation, const int& button);
 
 // Overturning and sliding of the element-row joint of result set 3..6 from
-// FoundationLoad fields 1 to 4 (the set's resultant). Another set changes
-// nothing.
+// FoundationLoad fields 1 to 4 (the set's resultant). A resultant whose
+// horizontal force is not 0 or more leaves the values 0 and sets
+// towardsEarth. Another set changes nothing.
 void checkElementRowJoint(const int& set);

@@ -114,22 +114,24 @@ void printBaseOverturning(std::FILE* out) {
 
 // Sliding and overturning of a joint (kFoundationJoint, kRowJoint12) with
 // the variable loads, as the results line gives them: a value of 0 there
-// stands for none. Reads CalcOptions and ElementJointChecks.
+// stands for none, and a joint pressed towards the earth side has none (it
+// was not examined). Reads CalcOptions and ElementJointChecks.
 void printJoint(std::FILE* out, int joint, const char* where) {
   const bool sliding = CalcOptions.slidingCheckOn == kYes;
   const bool overturning = CalcOptions.overturningCheckOn == kYes;
   if (!sliding && !overturning) return;
+  const bool examined = jointExamined(joint);
   std::string line = std::string(where) + ":";
   if (sliding) {
     const float v = shownJointSliding(joint);
     line += std::string(" Gleiten ") + valueKind(chosenBearingMethod().slidingAsUtilisation) + " " +
-            shownValue(v != 0.0f, v, 3);
+            shownValue(examined && v != 0.0f, v, 3);
   }
   if (overturning) {
     const float v = shownJointOverturningInLine(joint);
     if (sliding) line += ",";
     line += std::string(" Kippen ") + valueKind(chosenBearingMethod().overturningAsUtilisation) + " " +
-            shownValue(v != 0.0f, v, 3);
+            shownValue(examined && v != 0.0f, v, 3);
   }
   std::fprintf(out, "%s\n", line.c_str());
 }

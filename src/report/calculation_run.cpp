@@ -32,7 +32,6 @@
 #include "views/batch_results.h"
 #include "views/input_views.h"
 #include "views/results_page.h"
-#include "wall/records/resultant_results.h"
 #include "wall/resultants.h"
 #include "wall/wall_check_sequence.h"
 
@@ -141,10 +140,6 @@ void runSlopePhaseWithMethod(int situation, int button) {
   CalcParameters.slopeMethod = stored;
 }
 
-// Whether the base resultant left by the situation's wall checks pushes
-// towards the air side or not at all (H >= 0); a NaN counts as negative.
-bool baseForceNotNegative() { return LoadResultant.loadResultantH >= 0.0f; }
-
 // One step after the wall checks of a situation: state word 0, the call
 // unless skipped, the progress value; true when the run goes on.
 template <class Call>
@@ -156,8 +151,11 @@ bool step(bool wanted, int progress, Call call) {
 }
 
 // The phases after the two wall checks of a situation (the working factors
-// are already reset). Leaves the state word at 1 at the first step that
-// failed, which ends the wall sequence and the run.
+// are already reset). The joint checks of situations 2 and 3 run always:
+// each result set's joint decides on its own whether its force points to
+// the earth side (then it is not examined; checkElementRowJoint). Leaves the
+// state word at 1 at the first step that failed, which ends the wall
+// sequence and the run.
 void runPhasesOfSituation(int situation, int button) {
   switch (situation) {
     case 1:
@@ -168,13 +166,13 @@ void runPhasesOfSituation(int situation, int button) {
       break;
     case 2:
       step(true, kProgressSituation2Factors, [] {}) &&
-          step(baseForceNotNegative(), kProgressSituation2Bearing, [&] { runBearingCapacityPhase(2, button); }) &&
+          step(true, kProgressSituation2Bearing, [&] { runBearingCapacityPhase(2, button); }) &&
           step(WallModel.wallType <= kWallTypeLomavera, kProgressSituation2Slope,
                [&] { runSlopePhaseWithMethod(2, button); });
       break;
     default:
       step(true, kProgressSituation3Factors, [] {}) &&
-          step(baseForceNotNegative(), kProgressSituation3Bearing, [&] { runBearingCapacityPhase(3, button); });
+          step(true, kProgressSituation3Bearing, [&] { runBearingCapacityPhase(3, button); });
       break;
   }
 }

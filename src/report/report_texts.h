@@ -241,6 +241,10 @@ constexpr int kTextNoOverturningMoment = 2057;
 // A check of the base that the resultant beyond the base left out (message
 // 3522), under the check's heading.
 constexpr int kTextBaseCheckNotComputed = 2181;
+// A joint whose horizontal force points to the earth side, which the joint
+// checks do not examine: two lines in place of its sliding and overturning.
+constexpr int kTextJointNotExamined = 2189;
+constexpr int kTextJointNotExaminedSecond = 2190;
 
 // Results: the wall, its earth and water pressure and its resultants.
 constexpr int kTextWallChapter = 2036;

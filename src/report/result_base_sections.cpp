@@ -28,6 +28,10 @@ constexpr int kSettlementWithout = 2;
 
 constexpr float kUnboundedOverturning = 99.9f;
 
+// Variants of ElementJointChecks.
+constexpr int kJointWithoutVariableLoads = 1;
+constexpr int kJointWithVariableLoads = 2;
+
 // The base pressures of result set s at both foundation edges and their
 // mean; a resultant that misses the base has none: the lines say so.
 void writeBasePressureLines(int s) {
@@ -122,6 +126,35 @@ void writeJointOverturningLines(int p, int variant, bool parts) {
   emit(37);
 }
 
+// The lines of the joint of situation p in one variant: with the variable
+// loads the design sliding resistance and driving force (sliding as a
+// utilisation; both 0 where the joint carries no sliding load) and the
+// moments; without them the repetition of the checks alone. A variant whose
+// joint was pressed towards the earth side was not examined: the lines say
+// so instead.
+void writeJointVariant(int p, int variant) {
+  if (ElementJointChecks.towardsEarth(p, variant) == 1) {
+    resultsline::writeJointNotExamined();
+    return;
+  }
+  const bool sliding = CalcOptions.slidingCheckOn == kYes, overturning = CalcOptions.overturningCheckOn == kYes;
+  const bool full = variant == kJointWithVariableLoads;
+  const ElementJointChecksRecord& J = ElementJointChecks;
+  float c = 0.0f, d = 0.0f;
+  if (chosenBearingMethod().slidingAsUtilisation) {
+    c = J.slidingResistance(p, variant);
+    d = J.drivingForce(p, variant);
+    if (full) {
+      if (c != 0.0f) startWithRecord(kTextSlidingResistance), putChar(27, '{'), putF(28, 9, 2, c), emit(38);
+      startWithRecord(kTextSlidingDrivingForce);
+      if (d != 0.0f) putChar(27, '{'), putF(28, 9, 2, d);
+      emit(38);
+    }
+  }
+  if (sliding) writeJointSlidingLine(p, variant, c, d, full);
+  if (overturning) writeJointOverturningLines(p, variant, full);
+}
+
 }  // namespace
 
 void writeBasePressureSection() {
@@ -174,26 +207,11 @@ bool jointChecksWritten(const int& p) {
 
 void writeBearingCapacitySection(const int& p) {
   if (!jointChecksWritten(p)) return;
-  const bool sliding = CalcOptions.slidingCheckOn == kYes, overturning = CalcOptions.overturningCheckOn == kYes;
   writeSectionHeading(kTextJointStabilitySection, 1);
-  const ElementJointChecksRecord& J = ElementJointChecks;
-  // The design sliding resistance and driving force of the joint (sliding
-  // as utilisation); both 0 where the joint carries no sliding load.
-  float c = 0.0f, d = 0.0f;
-  if (chosenBearingMethod().slidingAsUtilisation) {
-    c = J.slidingResistance(p, 2);
-    d = J.drivingForce(p, 2);
-    if (c != 0.0f) startWithRecord(kTextSlidingResistance), putChar(27, '{'), putF(28, 9, 2, c), emit(38);
-    startWithRecord(kTextSlidingDrivingForce);
-    if (d != 0.0f) putChar(27, '{'), putF(28, 9, 2, d);
-    emit(38);
-  }
-  if (sliding) writeJointSlidingLine(p, 2, c, d, true);
-  if (overturning) writeJointOverturningLines(p, 2, true);
+  writeJointVariant(p, kJointWithVariableLoads);
   if (resultsline::repeatWithoutVariableLoads()) {
     writeCaption(kTextWithoutVariableLoads);
-    if (sliding) writeJointSlidingLine(p, 1, c, d, false);
-    if (overturning) writeJointOverturningLines(p, 1, false);
+    writeJointVariant(p, kJointWithoutVariableLoads);
   }
   writeEmptyParagraph();
 }

@@ -276,6 +276,12 @@ void writeAppendixBearingCapacitySection(const int& p) {
   const bool sliding = CalcOptions.slidingCheckOn == kYes, overturning = CalcOptions.overturningCheckOn == kYes;
   writeSubsectionHeading(kTextJointsStability);
   const ElementJointChecksRecord& J = ElementJointChecks;
+  // A joint pressed towards the earth side was not examined: no value.
+  if (J.towardsEarth(p, 2) == 1) {
+    resultsline::writeJointNotExamined();
+    writeEmptyParagraph();
+    return;
+  }
   const bool utilisationSliding = method().slidingAsUtilisation;
   if (sliding) {
     const float c = J.slidingRatio(p, 2);

@@ -62,4 +62,9 @@ void writeLeftOutBaseCheck(int heading, bool subsection) {
   writeEmptyParagraph();
 }
 
+void writeJointNotExamined() {
+  bearingline::writeRecordLine(kTextJointNotExamined);
+  bearingline::writeRecordLine(kTextJointNotExaminedSecond);
+}
+
 }  // namespace resultsline

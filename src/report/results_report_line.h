@@ -36,4 +36,10 @@ bool writeSettlementTiltLine(float s1, float s2, float width);
 // line that says it was not computed and why (kTextBaseCheckNotComputed).
 void writeLeftOutBaseCheck(int heading, bool subsection);
 
+// A joint whose horizontal force points to the earth side, which the joint
+// checks do not examine (ElementJointChecks.towardsEarth): the two lines
+// that say so (kTextJointNotExamined and the next record), in place of its
+// sliding and overturning lines.
+void writeJointNotExamined();
+
 }  // namespace resultsline

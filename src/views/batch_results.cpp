@@ -88,9 +88,12 @@ std::array<BatchField, kFieldCount> batchFields() {
   for (BatchField& field : f)
     if (!field.on) field.text = blankField();
   // The checks of the base that a resultant beyond the base turned off have
-  // no value; the joints above the foundation were computed.
+  // no value; the joints above the foundation were computed, unless their
+  // force points to the earth side.
   if (foundationChecksTurnedOff())
     for (int i : {1, 2, 3, 5}) f[i].text = blankField();
+  if (!jointExamined(kFoundationJoint)) f[6].text = f[7].text = blankField();
+  if (!jointExamined(kRowJoint12)) f[9].text = f[10].text = blankField();
   return f;
 }
 

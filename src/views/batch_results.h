@@ -10,6 +10,8 @@
 // joint leaves the base (message 3522), the checks of the base were not
 // computed: fields 2, 3, 4 and 6 are blank. The joints above the foundation
 // do not need the base: fields 7, 8, 10 and 11 hold their values as always.
+// A joint whose horizontal force points to the earth side was not examined:
+// its two fields (7 and 8, or 10 and 11) are blank.
 //    1 mean base pressure with the variable loads (kN/m2); blank when the
 //      resultant of that set misses the base                     F7.2
 //    2 bearing: safety (methods 1-3) or utilisation (4-9)         F7.2

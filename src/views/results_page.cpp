@@ -49,6 +49,7 @@ constexpr int kJointSlopeRecord = 4333;
 constexpr int kSlopeRecord = 4334;
 constexpr int kSettlementRecord = 4335;
 constexpr int kSettlementEdgesRecord = 4336;
+constexpr int kOverturningRecord = 1126;  // "Lage der Resultierenden und Kippen"
 
 constexpr int kPageToFront = 2;
 constexpr float kMethod9Tolerance = 1.005f;
@@ -76,6 +77,9 @@ struct Page {
   void value(int column, float v, int decimals, int colour) {
     drawResultText(column, row, resultField(v, decimals), colour, kTextLarge);
   }
+  // In the value column of a check that has no result: what the report
+  // says at its place in a few words.
+  void notComputed() { drawResultTextWithin(kValueColumn, row, W("nicht berechnet"), c, kTextNormal, kLastColumn); }
   // A safety (failed below 1) or a utilisation (failed above 1).
   void safety(int column, float v) { value(column, v, 2, !(v >= 1.0f) ? kFailedCheckColour : c); }
   void utilisation(int column, float v) {
@@ -181,29 +185,47 @@ void drawSettlement(Page& p) {
   p.value(kSecondValueColumn, right * 100.0f, 2, p.c);
 }
 
+// A check of the base that a resultant beyond the base left out (message
+// 3522): its label (text record `record`) with "nicht berechnet" where its
+// value would stand, as the report says at the check's place.
+void drawLeftOutBaseCheck(Page& p, int record) {
+  p.nextLine();
+  p.label(record);
+  p.notComputed();
+}
+
 // Sliding and overturning of a joint. The joints above the foundation do not
 // need the base: they stand also when a resultant beyond the base left the
-// checks of the base out. A utilisation of overturning stands only where the
-// joint has an overturning moment; otherwise the label has no value, as the
-// report's "kein kippendes Moment in der Fuge" and the summary's "-" say.
+// checks of the base out. A joint pressed towards the earth side was not
+// examined: its labels say "nicht berechnet", as the report does. An
+// overturning value stands only where the joint has an overturning moment;
+// otherwise the label has no value, as the report's "kein kippendes Moment
+// in der Fuge" and the summary's "-" say.
 void drawJoint(Page& p, int joint) {
   const BearingMethodTraits& m = chosenBearingMethod();
+  const bool examined = jointExamined(joint);
   if (CalcOptions.slidingCheckOn == kYes) {
     p.nextLine();
     p.labelText(!m.slidingAsUtilisation ? "Gleitsicherheit Eta" : "Gleitsicherheit Ausnutzungsgrad My");
     const float shown = shownJointSliding(joint);
     const bool failed = jointSlidingSafety(joint) < 1.0f && shown != 0.0f;
-    p.value(kValueColumn, shown, 2, failed ? kFailedCheckColour : (!m.slidingAsUtilisation ? p.c : kUtilisationColour));
+    if (!examined)
+      p.notComputed();
+    else
+      p.value(kValueColumn, shown, 2,
+              failed ? kFailedCheckColour : (!m.slidingAsUtilisation ? p.c : kUtilisationColour));
   }
   if (CalcOptions.overturningCheckOn == kYes) {
     p.nextLine();
-    const float shown = shownJointOverturningOnPage(joint);
-    if (m.overturningAsUtilisation) {
-      p.labelText("Kippsicherheit Ausnutzungsgrad My");
-      if (jointOverturningExists(joint)) p.utilisation(kValueColumn, shown);
-    } else {
-      p.labelText("Kippsicherheit Eta");
-      p.safety(kValueColumn, shown);
+    p.labelText(m.overturningAsUtilisation ? "Kippsicherheit Ausnutzungsgrad My" : "Kippsicherheit Eta");
+    if (!examined) {
+      p.notComputed();
+    } else if (jointOverturningExists(joint)) {
+      const float shown = shownJointOverturningOnPage(joint);
+      if (m.overturningAsUtilisation)
+        p.utilisation(kValueColumn, shown);
+      else
+        p.safety(kValueColumn, shown);
     }
   }
 }
@@ -243,18 +265,25 @@ void drawResultsPage() {
   }
 
   // A resultant beyond the base turned these checks off for the calculation:
-  // they have no values to show.
-  const bool base = !foundationChecksTurnedOff();
-  if (base && CalcOptions.bearingCheckOn == kYes) drawBearing(p);
-  if (base && CalcOptions.slidingCheckOn == kYes) drawBaseSliding(p);
-  if (base && CalcOptions.overturningCheckOn == kYes) {
-    if (!chosenBearingMethod().ownEccentricityLines)
+  // they have no values to show, their labels say so.
+  const CalcOptionsRecord& o = CalcOptions;
+  const BearingMethodTraits& m = chosenBearingMethod();
+  if (baseCheckLeftOut(o.bearingCheckOn))
+    drawLeftOutBaseCheck(p, bearingAsUtilisation() ? kBearingUtilisationRecord : kBearingSafetyRecord);
+  if (baseCheckLeftOut(o.slidingCheckOn))
+    drawLeftOutBaseCheck(p, m.slidingAsUtilisation ? kSlidingUtilisationRecord : kSlidingSafetyRecord);
+  if (baseCheckLeftOut(o.overturningCheckOn)) drawLeftOutBaseCheck(p, kOverturningRecord);
+  if (baseCheckComputed(o.bearingCheckOn)) drawBearing(p);
+  if (baseCheckComputed(o.slidingCheckOn)) drawBaseSliding(p);
+  if (baseCheckComputed(o.overturningCheckOn)) {
+    if (!m.ownEccentricityLines)
       drawEccentricity(p);
     else
       drawMethod9Eccentricity(p);
   }
-  if (CalcOptions.slopeCheckOn == kYes) p.slope(kSlopeRecord, 1);
-  if (base && CalcOptions.settlementCheckOn == kYes) drawSettlement(p);
+  if (o.slopeCheckOn == kYes) p.slope(kSlopeRecord, 1);
+  if (baseCheckLeftOut(o.settlementCheckOn)) drawLeftOutBaseCheck(p, kSettlementRecord);
+  if (baseCheckComputed(o.settlementCheckOn)) drawSettlement(p);
 
   p.heading("ERGEBNISSE (Fuge Fundament)");
   drawJoint(p, kFoundationJoint);

@@ -65,6 +65,8 @@ void shownSettlement(float& left, float& right) {
   right = SettlementResults.settlementSums(v, kSettlementTotalEdge2);
 }
 
+bool jointExamined(int joint) { return ElementJointChecks.towardsEarth(joint, kWithVariableLoads) == 0; }
+
 float jointSlidingSafety(int joint) { return ElementJointChecks.slidingRatio(joint, kWithVariableLoads); }
 
 float shownJointSliding(int joint) {
@@ -86,7 +88,7 @@ bool jointOverturningExists(int joint) {
 float shownJointOverturningOnPage(int joint) {
   const float v = ElementJointChecks.overturningRatio(joint, kWithVariableLoads);
   if (chosenBearingMethod().overturningAsUtilisation) return v != 0.0f ? 1.0f / v : 0.0f;
-  return v <= 0.0f ? kUnboundedOverturning : v;
+  return v;
 }
 
 float shownJointOverturningInLine(int joint) {

@@ -51,6 +51,12 @@ float baseHorizontalForce();
 // else the variant without them.
 void shownSettlement(float& left, float& right);
 
+// True when the joint was examined: its horizontal force with the variable
+// loads points to the air side or is 0. A joint pressed towards the earth
+// side (ElementJointChecks.towardsEarth) has no sliding or overturning value:
+// the line leaves its fields blank, the summary shows "-", the page the
+// labels with "nicht berechnet" and the report says why.
+bool jointExamined(int joint);
 // Sliding of a joint: methods 1 to 4 the safety itself; methods 5 to 9 its
 // reciprocal, a utilisation (infinite for a safety of 0), or 0 when the joint
 // carries no sliding load (both test values 0).
@@ -60,12 +66,12 @@ float shownJointSliding(int joint);
 float jointSlidingSafety(int joint);
 // True when the joint has an overturning moment: its overturning value lies
 // strictly between 0 and 99.9 (otherwise the report writes "kein kippendes
-// Moment in der Fuge" and the summary "-").
+// Moment in der Fuge", the summary "-", and the results page shows the
+// label without a value).
 bool jointOverturningExists(int joint);
-// Overturning of a joint on the results page: method 8 the reciprocal of a
-// value that is not 0 (a utilisation, 0 stays 0; the page shows it only
-// where jointOverturningExists); other methods the value, 99.9 for a value
-// of 0 or less.
+// Overturning of a joint on the results page, where jointOverturningExists:
+// method 8 the reciprocal of the value (a utilisation), other methods the
+// value itself.
 float shownJointOverturningOnPage(int joint);
 // Overturning of a joint in the batch line and on the batch page: a value
 // not strictly between 0 and 99.9 counts as 0; method 8 then the reciprocal

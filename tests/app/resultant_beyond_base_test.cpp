@@ -11,6 +11,12 @@
 // line and the report name the same values, the failed ones marked in the
 // report (warning 21). No figure draws a base pressure that does not exist.
 //
+// A joint whose horizontal force points to the earth side (a load on the
+// wall pulling towards the earth) is not examined: the joint checks look at
+// the air side only. The summary shows "-", the results line leaves the
+// joint's fields blank and the report says why at the joint, instead of a
+// failed sliding safety of 0,00 with warning 21 and 0.00 in the line.
+//
 // The results summary of the sample under every bearing method heads the
 // sliding and the overturning in the base with what the lines below hold,
 // and the strip table of the earth pressure explains its kern class.
@@ -63,6 +69,32 @@ std::string sampleTask(const fs::path& folder, const std::string& name, int meth
     LoadTables.surfaceLoadValue(1, 2) = 100.0f;
     LoadTables.surfaceLoadFlag[1] = 1;
   }
+  const std::string path = (folder / name).string();
+  TaskPaths.taskPath = cp1252::fromUtf8(path);
+  EXPECT_TRUE(writeTaskFile());
+  return path;
+}
+
+// The sample with bearing method `method`, no earth resistance in front of
+// the foundation and a load on the wall at (9.8, 10.6), above both joints,
+// of H and V (kN/m; H < 0 pulls towards the earth side), flagged variable
+// with the variant of the variable loads on when `variable`; written as
+// `name` into `folder`.
+std::string pulledTask(const fs::path& folder, const std::string& name, int method, float H, float V, bool variable) {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
+  readTaskFile();
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  CalcOptions.bearingMethod = method;
+  CalcOptions.earthResistance = 1;
+  OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
+  CalcOptions.wallLoadsOn = kYes;
+  LoadTables.wallLoadCount = 1;
+  LoadTables.wallLoadX[1] = 9.8f;
+  LoadTables.wallLoadY[1] = 10.6f;
+  LoadTables.wallLoadForce(1, kLoadH) = H;
+  LoadTables.wallLoadForce(1, kLoadV) = V;
+  LoadTables.wallLoadFlag[1] = variable ? 1 : 2;
+  if (variable) CalcOptions.variableLoadsOn = kYes;
   const std::string path = (folder / name).string();
   TaskPaths.taskPath = cp1252::fromUtf8(path);
   EXPECT_TRUE(writeTaskFile());
@@ -418,5 +450,112 @@ TEST(ResultantBeyondBase, SummaryHeadsNameWhatTheirLinesHold) {
     EXPECT_EQ(picturesWith(rtf, "Sohlspannung (kN/m2)"), 2);
 
     if (method == 5 || method == 8) renderPages(rtfPath, "beispiel-verfahren-" + std::to_string(method));
+  }
+}
+
+// A load on the wall pulling towards the earth side pushes the joints (and
+// not the base) towards the earth. Such a joint is not examined, and the
+// three outputs say so alike: the summary "-", the results line blank
+// fields, the report two lines at the joint in its chapter and in its
+// results summary, no failed value and no warning 21 (everything else of
+// these tasks holds). Cases: both joints pulled (method 4); the upper joint
+// alone (method 8), the joint on the foundation with the same sliding value
+// in all three; a variable pulling load (method 2), where the joints are
+// examined without it (the run skipped them) and the report repeats their
+// values under its caption.
+TEST(ResultantBeyondBase, AJointPressedTowardsTheEarthIsNotExaminedInAnyOutput) {
+  struct Case {
+    const char* name;
+    int method;
+    float H, V;
+    bool variable;
+    bool foundationJointExamined;
+  } cases[] = {
+      {"beide", 4, -8.0f, 0.0f, false, false},
+      {"oben", 8, -6.0f, 0.0f, false, true},
+      {"veraenderlich", 2, -8.0f, 5.0f, true, false},
+  };
+  const std::string notExamined = "Nicht berechnet: Horizontalkraft in der Fuge zur Erdseite (H < 0).";
+  const std::string notExaminedSecond = "Gleiten und Kippen werden nur zur Luftseite hin nachgewiesen.";
+  const std::string caption = "Ohne ver\xc3\xa4nderliche Lasten:";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = programrun::freshFolder(std::string("zurerde-") + c.name);
+    const std::string task = pulledTask(folder, "zug.lmv", c.method, c.H, c.V, c.variable);
+    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(contains(r.out, "Warnung 21 ")) << r.out;
+    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+    ASSERT_EQ(line.size(), 111u) << line;
+    const fs::path rtfPath = folder / "zug.rtf";
+    const std::string rtf = testenv::readFile(rtfPath.string());
+    ASSERT_FALSE(rtf.empty());
+    const std::vector<std::string> report = readerLines(rtf);
+    const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
+                                               "Ergebnisse Fuge Elementreihe 1 - Elementreihe 2",
+                                               "Zusammenfassung Ergebnisse", "Hinweise und Warnungen"};
+    const auto summary = part(report, chapters[3], chapters);
+    ASSERT_FALSE(summary.empty());
+    const bool utilisation = c.method >= 5;
+    const std::string kind = utilisation ? "Ausnutzung" : "Sicherheit";
+    const std::string slidingLabel = utilisation ? "Ausnutzung Gleiten" : "Gleitsicherheit";
+
+    struct Joint {
+      const char* summaryLabel;
+      int slidingField, overturningField;
+      std::string chapter, summaryHeading;
+      bool examined;
+    } joints[] = {{"\nFuge Fundament: ", 7, 8, chapters[1], "Fuge Fundament-Elementreihe 1", c.foundationJointExamined},
+                  {"\nFuge Elementreihe 1-2: ", 10, 11, chapters[2], "Fuge Elementreihe 1 - Elementreihe 2", false}};
+    for (const Joint& j : joints) {
+      SCOPED_TRACE(j.summaryLabel);
+      const size_t at = r.out.find(j.summaryLabel);
+      ASSERT_NE(at, std::string::npos) << r.out;
+      const std::string s = r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
+      const auto section = part(part(report, j.chapter, chapters), "Gleiten und Kippen in der Fuge", {});
+      const auto summarySection = part(summary, "Gleiten und Kippen in den Fugen", {}, j.summaryHeading);
+      ASSERT_GE(section.size(), 3u);
+      ASSERT_GE(summarySection.size(), 3u);
+      if (j.examined) {
+        // The same sliding value in the summary, the line and the report.
+        const std::string words = "Gleiten " + kind + " ";
+        ASSERT_TRUE(contains(s, words)) << s;
+        const float sliding = number(s.substr(s.find(words) + words.size(), 6));
+        EXPECT_NEAR(number(field(line, j.slidingField)), sliding, 0.0051f) << line;
+        for (const auto* lines : {&section, &summarySection}) {
+          const std::string l = lineOf(*lines, slidingLabel);
+          ASSERT_FALSE(l.empty());
+          EXPECT_NEAR(lastNumber(l), sliding, 0.0051f) << l;
+        }
+        continue;
+      }
+      EXPECT_EQ(s, std::string(j.summaryLabel + 1) + "Gleiten " + kind + " -, Kippen " + kind + " -");
+      EXPECT_EQ(field(line, j.slidingField), std::string(10, ' ')) << line;
+      EXPECT_EQ(field(line, j.overturningField), std::string(10, ' ')) << line;
+      // The two lines right under the heading, in the chapter and in the
+      // results summary; no value of the variant with the variable loads.
+      for (const auto* lines : {&section, &summarySection}) {
+        EXPECT_EQ((*lines)[1], notExamined);
+        EXPECT_EQ((*lines)[2], notExaminedSecond);
+      }
+      EXPECT_TRUE(lineOf(summarySection, slidingLabel).empty());
+      const auto withLoads = part(section, section[0], {caption});
+      EXPECT_TRUE(lineOf(withLoads, slidingLabel).empty());
+      EXPECT_TRUE(lineOf(withLoads, "Kippen").empty());
+      EXPECT_TRUE(lineOf(withLoads, "Keine Gleitbeanspruchung").empty());
+      // Without the variable load the joint pushes towards the air side:
+      // examined, its values under the caption.
+      const auto without = part(section, caption, {});
+      if (c.variable) {
+        ASSERT_FALSE(without.empty());
+        const std::string l = lineOf(without, slidingLabel);
+        ASSERT_FALSE(l.empty());
+        EXPECT_GT(lastNumber(l), 1.0f) << l;
+      } else {
+        EXPECT_TRUE(without.empty());
+      }
+    }
+    renderPages(rtfPath, std::string("zurerde-") + c.name);
   }
 }

@@ -380,4 +380,71 @@ TEST_F(BearingPhaseTest, JointChecksAgreeWithHandValues) {
   EXPECT_NEAR(J.slidingRatio(2, 1), 0.0f, 1e-5f);
 }
 
+// A joint whose horizontal force points to the earth side is not examined:
+// the checks look at the air side only. Method 2 formed a negative sliding
+// safety from it (mu N / T with T < 0), which the outputs showed as a
+// failed check. Each result set decides on its own: the set without the
+// variable loads is examined when its force points to the air side,
+// whatever the set with them does (the run skipped both).
+TEST_F(BearingPhaseTest, AJointPressedTowardsTheEarthIsNotExamined) {
+  WallElementsRecord& E = WallElements;
+  E.elementOffset = 50.0f;
+  E.elementRows(1, kRowWidth) = 60.0f;
+  E.elementRows(1, kRowHeight) = 40.0f;
+  E.elementRows(1, kRowFriction) = 0.6f;
+  E.elementRows(2, kRowWidth) = 40.0f;
+  E.elementRows(2, kRowHeight) = 40.0f;
+  E.elementRows(2, kRowFriction) = 0.5f;
+  WallModel.wallType = kWallTypeRetaining;
+  CalcOptions.bearingMethod = 2;
+  const ElementJointChecksRecord& J = ElementJointChecks;
+  const auto values = [&J](int situation, int variant) {
+    return std::vector<float>{J.restoringMoment(situation, variant),   J.overturningMoment(situation, variant),
+                              J.overturningRatio(situation, variant),  J.slidingRatio(situation, variant),
+                              J.slidingResistance(situation, variant), J.drivingForce(situation, variant)};
+  };
+
+  // The hand-checked resultant of set 3 (sliding 3, overturning 7.5), then
+  // the same with its horizontal force reversed, and one that is no number.
+  struct Case {
+    const char* name;
+    float H;
+    int towardsEarth;
+  } cases[] = {{"towards the air side", 10.0f, 0},
+               {"towards the earth side", -10.0f, 1},
+               {"no number", std::nanf(""), 1},
+               {"no horizontal force", 0.0f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FoundationLoad.resultantX = -1.0f;
+    FoundationLoad.resultantY = -2.3f;
+    FoundationLoad.resultantH = c.H;
+    FoundationLoad.resultantV = 50.0f;
+    checkElementRowJoint(3);
+    EXPECT_EQ(J.towardsEarth(2, 1), c.towardsEarth);
+    if (c.towardsEarth == 1) {
+      EXPECT_EQ(values(2, 1), std::vector<float>(6, 0.0f));
+      EXPECT_EQ(J.overturningComputed(2, 1), 0);
+    }
+  }
+  checkElementRowJoint(3);  // with H = 0: examined, T = 0 gives 99.9
+  EXPECT_EQ(J.slidingRatio(2, 1), 99.9f);
+
+  // The phase of situation 2: set 3 pushes to the air side, set 4 (a
+  // variable load pulling towards the earth) to the earth side.
+  SetResultsRecord& s3 = RunResults.set[3];
+  s3.baseResultantX = -1.0f;
+  s3.baseResultantY = -2.3f;
+  s3.baseResultantH = 10.0f;
+  s3.baseResultantV = 50.0f;
+  RunResults.set[4] = s3;
+  RunResults.set[4].baseResultantH = -4.0f;
+  runBearingCapacityPhase(2, 0);
+  EXPECT_EQ(J.towardsEarth(2, 1), 0);
+  EXPECT_NEAR(J.slidingRatio(2, 1), 3.0f, 1e-4f);
+  EXPECT_NEAR(J.overturningRatio(2, 1), 7.5f, 1e-3f);
+  EXPECT_EQ(J.towardsEarth(2, 2), 1);
+  EXPECT_EQ(values(2, 2), std::vector<float>(6, 0.0f));
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ using resultstest::typicalResults;
 
 // The phases after the wall checks of a situation, as a calculation runs them.
 void situationPhases(int situation, int button) {
-  if (CalcOptions.bearingCheckOn == kYes && (situation == 1 || LoadResultant.loadResultantH >= 0.0f)) {
+  if (CalcOptions.bearingCheckOn == kYes) {
     runBearingCapacityPhase(situation, button);
     if (ProgramControl.programState == kStateError) return;
   }
@@ -58,6 +58,16 @@ std::string pageField(float v, int decimals) {
   for (char& ch : f)
     if (ch == '.') ch = ',';
   return f;
+}
+
+// The text drawn right after the first text `label` of the page: its
+// value, or the next label or heading when it has none (empty when the
+// label is missing or last).
+template <class Texts>
+std::string textAfter(const Texts& all, const std::string& label) {
+  for (size_t i = 0; i + 1 < all.size(); ++i)
+    if (all[i].text == label) return all[i + 1].text;
+  return {};
 }
 
 class ResultsPageTest : public ResultsViewTest {
@@ -134,8 +144,10 @@ TEST_F(ResultsPageTest, AllChecksOff) {
 // A calculation in which the resultant left the base (message 3522) turned
 // the bearing-capacity, sliding, overturning and settlement checks of the
 // base off: the page shows none of their values although the user's
-// switches are on again (only the slope stability, which ran, and the base
-// pressure). The joints above the foundation do not need the base: their
+// switches are on again, but each label with "nicht berechnet" where its
+// value would stand, as the report says at the check's place (the page
+// showed no line at all). The slope stability ran, the base pressure
+// stands. The joints above the foundation do not need the base: their
 // sliding and overturning stand as always.
 TEST_F(ResultsPageTest, ChecksTurnedOffByTheResultantShowNoValue) {
   typicalResults();
@@ -143,12 +155,18 @@ TEST_F(ResultsPageTest, ChecksTurnedOffByTheResultantShowNoValue) {
   o.slopeCheckOn = kNo;
   SwitchedOffChecks.turnedOff = 1;
   drawResultsPage();
+  gfx::flushGraphics();
+  saveScreenshot("results_page_resultant_beyond_base.png");
   SwitchedOffChecks.turnedOff = 0;
   const auto all = texts();
   EXPECT_NE(findText(all, " 123,25"), nullptr);
   EXPECT_EQ(findText(all, "Grundbruch (Ausnutzung)"), nullptr);
-  EXPECT_EQ(findText(all, "Grundbruch (Sicherheit)"), nullptr);
-  EXPECT_EQ(findText(all, "Gleiten (Sicherheit)"), nullptr);
+  for (const char* label : {"Grundbruch (Sicherheit)", "Gleiten (Sicherheit)", "Lage der Resultierenden und Kippen",
+                            "Setzung"}) {
+    SCOPED_TRACE(label);
+    EXPECT_EQ(textAfter(all, W(label)), "nicht berechnet");
+  }
+  EXPECT_EQ(findText(all, "(zwei Werte)"), nullptr);
   EXPECT_EQ(findText(all, "e (m)"), nullptr);
   EXPECT_EQ(findText(all, "   1,75"), nullptr);  // the base sliding
   EXPECT_EQ(findText(all, "   1,20"), nullptr);  // the settlement of edge 1 (cm)
@@ -195,16 +213,18 @@ struct JointCase {
 
 // The joint rules: sliding as the safety (methods 1 to 4) or its reciprocal
 // (5 to 9), 0 when the joint carries no sliding load, asterisks for an
-// unbounded utilisation; overturning 99.90 for a value of 0 or less, the
-// reciprocal under method 8, where a joint without an overturning moment
-// (a value of 0 or less, or of 99.9 or more) shows no value, as the report
-// ("kein kippendes Moment in der Fuge") and the summary ("-") say; colour 4
-// where the check fails.
+// unbounded utilisation; overturning the safety, the reciprocal under
+// method 8; a joint without an overturning moment (a value of 0 or less, or
+// of 99.9 or more) shows no value under any method, as the report ("kein
+// kippendes Moment in der Fuge") and the summary ("-") say (methods 1 to 4
+// showed 99,90); colour 4 where the check fails.
 TEST_F(ResultsPageTest, JointValuesAndColours) {
   const JointCase cases[] = {
       {"method 2 holds", 2, 1.5f, 45.0f, 2.25f, "   1,50", 0, "   2,25", 0},
       {"method 2 fails", 2, 0.8f, 45.0f, 0.5f, "   0,80", 4, "   0,50", 4},
-      {"method 2, overturning 0", 2, 1.5f, 45.0f, 0.0f, "   1,50", 0, "  99,90", 0},
+      {"method 2, overturning 0", 2, 1.5f, 45.0f, 0.0f, "   1,50", 0, nullptr, 0},
+      {"method 4, overturning 99.9", 4, 1.5f, 45.0f, 99.9f, "   1,50", 0, nullptr, 0},
+      {"method 1, overturning below 0", 1, 1.5f, 45.0f, -3.0f, "   1,50", 0, nullptr, 0},
       {"method 5 utilisation", 5, 2.0f, 45.0f, 2.0f, "   0,50", 11, "   2,00", 0},
       {"method 5 unloaded", 5, 0.0f, 0.0f, 2.0f, "   0,00", 11, "   2,00", 0},
       {"method 9, safety 0 under load", 9, 0.0f, 45.0f, 2.0f, "*******", 4, "   2,00", 0},
@@ -237,17 +257,41 @@ TEST_F(ResultsPageTest, JointValuesAndColours) {
     } else {
       // The label of the foundation joint is followed by the next label,
       // not by a value.
-      size_t label = all.size();
-      for (size_t i = 0; i < all.size(); ++i)
-        if (all[i].text == "Kippsicherheit Ausnutzungsgrad My") {
-          label = i;
-          break;
-        }
-      ASSERT_LT(label + 1, all.size());
-      EXPECT_EQ(all[label + 1].text.find(','), std::string::npos) << all[label + 1].text;
+      const std::string next =
+          textAfter(all, c.method == 8 ? "Kippsicherheit Ausnutzungsgrad My" : "Kippsicherheit Eta");
+      EXPECT_EQ(next, "ERGEBNISSE (Fuge Elementreihe 1-2)");
     }
     EXPECT_NE(findText(all, c.method <= 4 ? "Gleitsicherheit Eta" : "Gleitsicherheit Ausnutzungsgrad My"), nullptr);
     EXPECT_NE(findText(all, c.method == 8 ? "Kippsicherheit Ausnutzungsgrad My" : "Kippsicherheit Eta"), nullptr);
+  }
+}
+
+// A joint whose horizontal force points to the earth side was not examined
+// (its values are 0): its sliding and overturning labels say "nicht
+// berechnet", under a safety and a utilisation method alike (methods 1 to
+// 4 showed a sliding safety of 0,00 and an overturning of 99,90). The
+// other joint keeps its values.
+TEST_F(ResultsPageTest, AJointPressedTowardsTheEarthShowsNoValue) {
+  for (const int method : {2, 8}) {
+    SCOPED_TRACE(method);
+    typicalResults();
+    CalcOptions.bearingMethod = method;
+    ElementJointChecksRecord& j = ElementJointChecks;
+    j.slidingRatio(2, 2) = j.overturningRatio(2, 2) = j.slidingResistance(2, 2) = j.drivingForce(2, 2) = 0.0f;
+    j.towardsEarth(2, 2) = 1;
+    gfx::clearRecording();
+    drawResultsPage();
+    gfx::flushGraphics();
+    saveScreenshot("results_page_joint_towards_earth_" + std::to_string(method) + ".png");
+    const auto all = texts();
+    const std::string sliding = method <= 4 ? "Gleitsicherheit Eta" : "Gleitsicherheit Ausnutzungsgrad My";
+    const std::string overturning = method == 8 ? "Kippsicherheit Ausnutzungsgrad My" : "Kippsicherheit Eta";
+    EXPECT_EQ(textAfter(all, sliding), "nicht berechnet");
+    EXPECT_EQ(textAfter(all, overturning), "nicht berechnet");
+    // The joint between the element rows: sliding 3.0, overturning 4.5.
+    EXPECT_NE(value(all, method <= 4 ? 3.0f : 1.0f / 3.0f), nullptr);
+    EXPECT_NE(value(all, method == 8 ? 1.0f / 4.5f : 4.5f), nullptr);
+    for (const DrawnText& t : all) EXPECT_NE(t.text, pageField(0.0f, 2));
   }
 }
 

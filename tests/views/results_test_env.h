@@ -84,6 +84,8 @@ inline void typicalResults() {
   j.drivingForce(3, 2) = 10.0f;
   // The values without the variable loads are not the line's.
   j.slidingRatio(2, 1) = j.overturningRatio(2, 1) = j.slidingRatio(3, 1) = j.overturningRatio(3, 1) = 7.0f;
+  // Both joints were examined (their forces point to the air side).
+  j.towardsEarth(2, 1) = j.towardsEarth(2, 2) = j.towardsEarth(3, 1) = j.towardsEarth(3, 2) = 0;
   MessageLog.resultsWritten = 1;
 }
 

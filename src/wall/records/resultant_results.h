@@ -28,8 +28,7 @@ struct ResultantResultsRecord {
 };
 
 // The foundation-joint resultant of the last pass: its point on the base (m)
-// and its components (kN/m). The bearing-capacity check reads it; the run
-// starts that check in situations 2 and 3 only when loadResultantH >= 0.
+// and its components (kN/m). The bearing-capacity check reads it.
 struct LoadResultantRecord {
   float loadResultantX;
   float loadResultantY;

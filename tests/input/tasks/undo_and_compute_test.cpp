@@ -155,26 +155,35 @@ bool isValue(const std::string& text) { return text.find(',') != std::string::np
 
 // The results page says what the report and the summary say, calculated
 // from the menu on sample tasks written into the test's folder:
-// - bearing method 8 on the sample, whose joints have no overturning moment
-//   (the report: "kein kippendes Moment in der Fuge", the summary "-"): the
-//   overturning label of each joint stands without a value (it showed a
-//   utilisation of 0,00), the sliding utilisations with theirs;
+// - bearing methods 8 and 2 on the sample, whose joints have no overturning
+//   moment (the report: "kein kippendes Moment in der Fuge", the summary
+//   "-"): the overturning label of each joint stands without a value (it
+//   showed a utilisation of 0,00 under method 8 and a safety of 99,90 under
+//   method 2), the sliding values with theirs;
 // - a variable surface load of 100 kN/m2 that pushes the resultant beyond
-//   the base (message 3522): the checks of the base have no line, the
-//   joints above the foundation keep their sliding and overturning values
-//   (the page dropped them).
+//   the base (message 3522): the checks of the base stand with their labels
+//   and "nicht berechnet" (the page drew no line for them), the joints above
+//   the foundation keep their sliding and overturning values;
+// - a load on the wall that pulls both joints towards the earth side: the
+//   joints were not examined, their labels say "nicht berechnet" (the page
+//   showed a sliding safety of 0,00 and an overturning of 99,90).
 TEST_F(UndoAndCompute, TheResultsPageShowsWhatTheReportSays) {
+  enum class Load { kNone, kBeyondBase, kTowardsEarth };
   struct Case {
     const char* name;
     int method;
-    bool heavyLoad;
+    Load load;
     const char* slidingLabel;
     const char* overturningLabel;
-    bool overturningValues;
+    bool slidingValues, overturningValues;
   } cases[] = {
-      {"verfahren8", 8, false, "Gleitsicherheit Ausnutzungsgrad My", "Kippsicherheit Ausnutzungsgrad My", false},
-      {"resultierende", 4, true, "Gleitsicherheit Eta", "Kippsicherheit Eta", true},
+      {"verfahren8", 8, Load::kNone, "Gleitsicherheit Ausnutzungsgrad My", "Kippsicherheit Ausnutzungsgrad My", true,
+       false},
+      {"verfahren2", 2, Load::kNone, "Gleitsicherheit Eta", "Kippsicherheit Eta", true, false},
+      {"resultierende", 4, Load::kBeyondBase, "Gleitsicherheit Eta", "Kippsicherheit Eta", true, true},
+      {"zurerde", 4, Load::kTowardsEarth, "Gleitsicherheit Eta", "Kippsicherheit Eta", false, false},
   };
+  const std::string notComputed = "nicht berechnet";
   const auto previous = fs::current_path();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -184,7 +193,7 @@ TEST_F(UndoAndCompute, TheResultsPageShowsWhatTheReportSays) {
     readTaskFile();
     ASSERT_EQ(ProgramControl.programState, kStateOk);
     CalcOptions.bearingMethod = c.method;
-    if (c.heavyLoad) {
+    if (c.load == Load::kBeyondBase) {
       CalcOptions.surfaceLoadsOn = kYes;
       CalcOptions.variableLoadsOn = kYes;
       LoadTables.surfaceLoadCount = 1;
@@ -193,6 +202,18 @@ TEST_F(UndoAndCompute, TheResultsPageShowsWhatTheReportSays) {
       LoadTables.surfaceLoadValue(1, 1) = 100.0f;
       LoadTables.surfaceLoadValue(1, 2) = 100.0f;
       LoadTables.surfaceLoadFlag[1] = 1;
+    }
+    if (c.load == Load::kTowardsEarth) {
+      // 8 kN/m towards the earth side above both joints; no earth
+      // resistance, so that the base still pushes towards the air side.
+      CalcOptions.earthResistance = 1;
+      CalcOptions.wallLoadsOn = kYes;
+      LoadTables.wallLoadCount = 1;
+      LoadTables.wallLoadX[1] = 9.8f;
+      LoadTables.wallLoadY[1] = 10.6f;
+      LoadTables.wallLoadForce(1, kLoadH) = -8.0f;
+      LoadTables.wallLoadForce(1, kLoadV) = 0.0f;
+      LoadTables.wallLoadFlag[1] = 2;
     }
     const std::string task = dir + "/aufgabe.lmv";
     TaskPaths.taskPath = cp1252::fromUtf8(task);
@@ -207,13 +228,35 @@ TEST_F(UndoAndCompute, TheResultsPageShowsWhatTheReportSays) {
     ASSERT_EQ(sliding.size(), 2u);
     ASSERT_EQ(overturning.size(), 2u);
     for (int joint = 0; joint < 2; ++joint) {
-      EXPECT_TRUE(isValue(sliding[joint])) << sliding[joint];
+      EXPECT_EQ(isValue(sliding[joint]), c.slidingValues) << sliding[joint];
       EXPECT_EQ(isValue(overturning[joint]), c.overturningValues) << overturning[joint];
+      if (c.load == Load::kTowardsEarth) {
+        EXPECT_EQ(sliding[joint], notComputed);
+        EXPECT_EQ(overturning[joint], notComputed);
+      } else {
+        EXPECT_NE(overturning[joint], notComputed);
+      }
     }
-    const bool bearingShown = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
-                                return t.rfind("Grundbruch", 0) == 0;
-                              }) != texts.end();
-    EXPECT_EQ(bearingShown, !c.heavyLoad);
+    // The checks of the base: their values, or under message 3522 their
+    // labels with "nicht berechnet".
+    const char* bearing = c.method <= 3 ? "Grundbruch (Sicherheit)" : "Grundbruch (Ausnutzung)";
+    const char* baseSliding = c.method <= 4 ? "Gleiten (Sicherheit)" : "Gleiten (Ausnutzung)";
+    for (const char* label : {bearing, baseSliding, "Setzung"}) {
+      SCOPED_TRACE(label);
+      const auto after = textsAfter(texts, label);
+      EXPECT_EQ(after.size(), 1u);
+      if (after.size() != 1u) continue;
+      if (c.load == Load::kBeyondBase)
+        EXPECT_EQ(after[0], notComputed);
+      else
+        EXPECT_NE(after[0], notComputed);
+    }
+    const auto overturningBase = textsAfter(texts, "Lage der Resultierenden und Kippen");
+    if (c.load == Load::kBeyondBase) {
+      EXPECT_EQ(overturningBase, std::vector<std::string>{notComputed});
+    } else {
+      EXPECT_TRUE(overturningBase.empty());
+    }
   }
   fs::current_path(previous);
 }
