@@ -160,7 +160,7 @@ TEST(BatchMessages, TaskThatIsNoRegularFileIsRefusedAtOnce) {
     EXPECT_GT(r.exitCode, 0) << task << "\n" << r.out << r.err;
     EXPECT_LT(r.seconds, 60.0) << task;
     // Not "nicht vorhanden": the run says what stands under the name.
-    EXPECT_NE(r.err.find(cp1252::toUtf8(W("Die Datei ist keine gewöhnliche Datei"))), std::string::npos) << task << "\n" << r.err;
+    EXPECT_NE(r.err.find(cp1252::toUtf8(W(" ist keine gewöhnliche Datei, sondern "))), std::string::npos) << task << "\n" << r.err;
     EXPECT_EQ(r.out.find("Aufgabe: "), std::string::npos) << task << "\n" << r.out;
   }
 }

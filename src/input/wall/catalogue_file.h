@@ -28,7 +28,7 @@ std::string catalogueFileLine(int element);
 // Writes the catalogue file from ElementCatalogue, ElementCatalogueNames and
 // WallModel.catalogueCount, then refills the wall page's element list.
 // The file is never created here. When it is missing or the write fails,
-// the error box "Fehler beim Datei öffenen" names the catalogue file and
+// the error box "Fehler beim Öffnen der Datei" names the catalogue file and
 // ProgramControl's state word becomes 1; the file on disk and the element
 // list stay as they were, the records keep the user's values and
 // MessageLog.inputModified is left alone. The new content goes into a file

@@ -37,7 +37,7 @@ constexpr unsigned kCatalogueMaxBytes = 256u * 1024u;
 // Entry i takes line i + 1. A count of 0 empties the list and leaves the
 // values in memory; at most 100 entries are read; a file that ends early gives
 // the entries read so far. If the file will not open, the user sees the error
-// box "Fehler beim Datei öffenen", the state word becomes 1, the
+// box "Fehler beim Öffnen der Datei", the state word becomes 1, the
 // input-modified flag 0, and nothing else changes; so does a file that is
 // no regular file or is larger than kCatalogueMaxBytes (the box says which).
 // A line that does not read cleanly (a value with a decimal comma, a count
