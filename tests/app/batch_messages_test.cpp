@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_run.h"
 #include "kit/base/cp1252.h"
 #include "model/records/program_control.h"
 #include "model/records/records.h"
@@ -188,29 +189,24 @@ TEST(BatchMessages, TaskNameOutsideWindows1252IsRefusedWithItsReason) {
 // does not pass as a success.
 TEST(BatchMessages, MissingScratchFileEndsTheRunBeforeItsPhases) {
   // A data folder with the program's files in which nothing can be created:
-  // not writable, and for a test run as root immutable as well.
+  // no write permission, and the run held to it (a run started by root
+  // without the capabilities that pass over permission bits).
+  namespace fs = std::filesystem;
+  const fs::path locked = testenv::tempPath("daten-gesperrt");
+  programrun::RunOptions options;
+  options.permissionBitsBind = true;
+  options.env.push_back({"LOMAVERA_DATA_DIR", locked.string()});
+  const std::string refusal = programrun::setupRefusal(options);
+  if (!refusal.empty()) GTEST_SKIP() << refusal;
   ASSERT_EQ(calculate(example("beispiel.lmv")).exitCode, 0);
   const std::string lines = testenv::readFile(testenv::tempPath("lmvaerge.dat"));
-  const std::filesystem::path locked = testenv::tempPath("daten-gesperrt");
-  std::filesystem::copy(testenv::tempPath("data"), locked);
-  namespace fs = std::filesystem;
+  fs::copy(testenv::tempPath("data"), locked);
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
-  const auto writable = [&locked] {
-    const bool made = testenv::writeFile((locked / "probe").string(), "x");
-    std::error_code ec;
-    fs::remove(locked / "probe", ec);
-    return made;
-  };
-  const auto chattr = [&locked](const char* flag) {
-    QProcess::execute("chattr", QStringList{flag, QString::fromStdString(locked.string())});
-  };
-  if (writable()) chattr("+i");
-  const bool lockedAway = !writable();
-  ProgramRun r;
-  if (lockedAway) r = calculate(example("beispiel.lmv"), locked.string());
-  chattr("-i");
+  const programrun::ProgramRun r =
+      programrun::runProgram(example("beispiel.lmv") + "-c", testenv::tempDir(), 240000, options);
   fs::permissions(locked, fs::perms::owner_all, fs::perm_options::replace);
-  if (!lockedAway) GTEST_SKIP() << "no folder can be made unwritable here";
+  ASSERT_TRUE(r.finished);
+  ASSERT_NE(r.exitCode, programrun::kSetupRefused);
   EXPECT_GT(r.exitCode, 0) << r.out << r.err;
   EXPECT_NE(r.err.find("In der Berechnung traten Fehler auf."), std::string::npos) << r.err;
   EXPECT_EQ(r.out.find("Grundbruch ("), std::string::npos) << r.out;

@@ -59,6 +59,9 @@ constexpr int kSetupRefused = 125;
 // process and every program it starts (the bounding set, so that root does
 // not get them back at exec). False when the process may not do so.
 inline bool dropPermissionOverride() {
+  // Only root gets them back at exec; another user has lost them with the
+  // ambient set.
+  if (::geteuid() != 0) return ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0 || errno == EINVAL;
   for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
     if (::prctl(PR_CAPBSET_READ, cap) == 1 && ::prctl(PR_CAPBSET_DROP, cap) != 0) return false;
   return ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0 || errno == EINVAL;
