@@ -105,8 +105,8 @@ void readRecentTaskList() {
     std::string path;
     while (WindowSettings.recentCount < kRecentTaskCapacity && std::getline(file, line)) {
       if (!parseRecentTaskValue(line, path) || path.size() >= sizeof(RecentTaskPaths.paths[1].c)) break;
-      // A blank value ('""') names no task: no entry for it.
-      if (path.find_first_not_of(' ') == std::string::npos) continue;
+      // A value of blanks and NULs ('""') names no task: no entry for it.
+      if (path.find_first_not_of(std::string_view(" \0", 2)) == std::string::npos) continue;
       RecentTaskPaths.paths[++WindowSettings.recentCount] = path;
     }
   }
