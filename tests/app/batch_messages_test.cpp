@@ -142,7 +142,7 @@ TEST(BatchMessages, ResultsThatAreNoNumbersEndTheRunWithTheirCause) {
   EXPECT_NE(zero.out.find("Fehler 5508"), std::string::npos) << zero.out;
 
   const ProgramRun nan =
-      calculate(sampleWithFoundationWidth(std::numeric_limits<float>::quiet_NaN(), "breite-nan.lmv"));
+      calculate(sampleWithFoundationWidth(std::numeric_limits<float>::quiet_NaN(), "breite-keine-zahl.lmv"));
   EXPECT_GT(nan.exitCode, 0) << nan.out << nan.err;
   EXPECT_FALSE(holdsNonNumber(nan.out + nan.err)) << nan.out << nan.err;
   EXPECT_FALSE(nan.err.empty());
