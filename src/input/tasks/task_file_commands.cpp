@@ -281,7 +281,7 @@ void createNewTask() {
   if (!readFooterTemplate(footer)) {
     // The new task goes on without footer lines.
     gui::displayInfoBox("Fehler mit Datei", "Die Datei  " + cp1252::fromUtf8(templatePath) + " " +
-                                                datafile::causeText(datafile::inspect(templatePath)));
+                                                datafile::causeText(datafile::inspect(templatePath), templatePath));
   }
   const bool taskOpen = !TaskPaths.taskPath.isBlank();
   if (taskOpen) {
