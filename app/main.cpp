@@ -14,6 +14,7 @@
 #include "command_line.h"
 #include "input/program_routines.h"
 #include "kit/base/cp1252.h"
+#include "kit/base/file_cause.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/application.h"
 #include "kit/gui/boxes.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
   // rather than look for a file of another name; the program starts without
   // the task (a batch run ends).
   if (!commandLineRepresentable(argc, argv)) {
-    gui::displayErrorBox(W("Fehler beim Datei öffnen"),
+    gui::displayErrorBox(W(datafile::kOpenFailedTitle),
                          W("Der Name der Aufgabe enthält Zeichen, die der Zeichensatz Windows-1252 nicht hat; "
                            "das Programm kann ihn nicht speichern.||Bitte die Datei oder ihren Ordner umbenennen."));
     if (batchAndEnd) return 1;
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
   // Nor is a name that ends in a blank: its trailing blanks would be lost and
   // another file ("a.lmv" for "a.lmv ") opened in its place.
   if (commandLineNameEndsInBlank(argc, argv)) {
-    gui::displayErrorBox(W("Fehler beim Datei öffnen"),
+    gui::displayErrorBox(W(datafile::kOpenFailedTitle),
                          W("Der Name der Aufgabe endet mit einem Leerzeichen; das Programm würde an ihrer Stelle "
                            "die Datei ohne das Leerzeichen öffnen.||Bitte die Datei umbenennen."));
     if (batchAndEnd) return 1;

@@ -8,6 +8,7 @@
 #include "draw/world_window.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/data_file.h"
+#include "kit/base/file_cause.h"
 #include "kit/base/fortran_format.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/boxes.h"
@@ -41,7 +42,7 @@ std::FILE* openSketchFile() {
   std::FILE* file = datafile::openRead(cp1252::toUtf8(path), datafile::kMaxDataFileBytes, &cause);
   if (!file && HelpState.sketchFileReported == 0) {
     HelpState.sketchFileReported = 1;
-    gui::displayInfoBox(W("Fehler mit Datei"), "Die Datei  " + path + " " + datafile::causeText(cause));
+    gui::displayInfoBox(W("Fehler mit Datei"), "Die Datei  " + path + " " + datafile::causeText(cause, cp1252::toUtf8(path)));
   }
   return file;
 }

@@ -6,6 +6,7 @@
 
 #include "draw/world_window.h"
 #include "kit/base/cp1252.h"
+#include "kit/base/file_cause.h"
 #include "kit/base/data_file.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/widgets.h"
@@ -206,7 +207,7 @@ void showHelpText(const char* key) {
   bool opened = false;
   if (!readHelpSection(path.c_str(), key, text, &opened)) {
     if (!opened)
-      gui::displayErrorBox(W("Fehler beim Datei öffenen"),
+      gui::displayErrorBox(W(datafile::kOpenFailedTitle),
                            W("Die Hilfedatei ist nicht vorhanden oder wird gerade verwendet."));
     return;
   }

@@ -17,7 +17,7 @@ constexpr int kHelpTextCapacity = 515000;
 // after it; a key may run on to the next line.
 //  - The key shown last (HelpState.lastHelpKey, trailing blanks ignored) is
 //    not read again; the task defaults blank it.
-//  - A file that cannot be opened: error box "Fehler beim Datei öffenen",
+//  - A file that cannot be opened: error box "Fehler beim Öffnen der Datei",
 //    the pane keeps its text (the key counts as shown).
 //  - A key missing from the file leaves the pane as it is.
 //  - Header and section beyond kHelpTextCapacity characters are cut there.

@@ -6,6 +6,7 @@
 #include "draw/texts.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/data_file.h"
+#include "kit/base/file_cause.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/rich_text.h"
 #include "kit/settings/folders.h"
@@ -70,7 +71,7 @@ void writeMessageTextToReport(const int& n, const int& valueKind, const int& int
   const CatalogueLookup found = readMessageCatalogueEntry(path, n, entry);
   if (found == CatalogueLookup::Missing) {
     gui::displayInfoBox("Fehler mit Datei",
-                        "Die Datei " + cp1252::fromUtf8(path) + " " + datafile::causeText(datafile::inspect(path)));
+                        "Die Datei " + cp1252::fromUtf8(path) + " " + datafile::causeText(datafile::inspect(path), path));
     ProgramControl.programState = kStateError;
     return;
   }

@@ -32,7 +32,7 @@ constexpr const char* kProgramVersionText = "Version 8.26.08, 5.11.2026";
 // to "GOK", and once the streams are open MessageLog.resultsWritten to 1 in
 // mode 2 and to 0 in modes 1 and 3 (the file holds no results any more).
 // Errors: a report file or viewer copy that cannot be opened gives the box
-// "Fehler beim Datei öffenen" and the program state kStateError; nothing is
+// "Fehler beim Öffnen der Datei" and the program state kStateError; nothing is
 // written. A head template that cannot be read: box "Dateifehler", state
 // kStateError, the streams are closed without a listing.
 void writeInputListing(const int& mode, const int& viewerText, const int& viewerTree);

@@ -6,6 +6,7 @@
 
 #include "kit/base/cp1252.h"
 #include "kit/base/data_file.h"
+#include "kit/base/file_cause.h"
 #include "kit/gui/boxes.h"
 #include "kit/settings/folders.h"
 #include "model/records/records.h"
@@ -175,7 +176,7 @@ bool writeReportHead(const std::string& versionText, const std::string& projectN
     if (!readLines(path, lines)) {
       const datafile::Check cause = datafile::inspect(path);
       if (cause != datafile::Check::kMissing)
-        headFailure("Die Datei " + shownPath(path) + " " + datafile::causeText(cause));
+        headFailure("Die Datei " + shownPath(path) + " " + datafile::causeText(cause, path));
       else if (i == 1)
         headFailure(W("Die Datei für die Kopfzeilen wurde nicht gefunden: ") + shownPath(path));
       else if (i == 3)

@@ -5,6 +5,7 @@
 #include "draw/world_window.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/data_file.h"
+#include "kit/base/file_cause.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/boxes.h"
 #include "model/records/records.h"
@@ -94,7 +95,7 @@ void embedPictureInReport(const int&, const int& kind) {
   std::string bytes;
   datafile::Check cause = datafile::Check::kMissing;
   if (path.empty() || !datafile::readWhole(path, bytes, datafile::kMaxDataFileBytes, &cause)) {
-    gui::displayInfoBox("Fehler mit Datei", "Die Datei " + cp1252::fromUtf8(path) + " " + datafile::causeText(cause));
+    gui::displayInfoBox("Fehler mit Datei", "Die Datei " + cp1252::fromUtf8(path) + " " + datafile::causeText(cause, path));
     ProgramControl.programState = kStateError;
     return;
   }

@@ -1,6 +1,7 @@
 #include "report/report_streams.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include "kit/base/cp1252.h"
 #include "kit/base/data_file.h"
+#include "kit/base/file_cause.h"
 #include "kit/base/scratch_files.h"
 #include "kit/gui/boxes.h"
 #include "kit/settings/folders.h"
@@ -76,18 +78,19 @@ std::string smallPictureName(const std::string& s) {
 }
 
 // A stream that can no longer be written ends the report: the box names the
-// file, the program state becomes kStateError, both streams are closed (later
-// lines go nowhere, without further boxes).
-// A full disk (or a file size limit) says so; any other failure keeps the
-// text about a file held open by a word processor.
+// file and what the system gave as the cause (a full disk or a file size
+// limit says so), the program state becomes kStateError, both streams are
+// closed (later lines go nowhere, without further boxes).
 void streamFailed(const FixedText<512>& path, int cause) {
   const std::string name = "Die Ergebnisdatei " + std::string(path.trimmed());
   if (cause == ENOSPC || cause == EDQUOT || cause == EFBIG)
     gui::displayErrorBox("Dateifehler", name + W(" kann nicht zu Ende geschrieben werden: der Datenträger ist voll. "
                                                  "Der vorige Bericht bleibt erhalten."));
   else
-    gui::displayErrorBox("Dateifehler", name + W(" ist mit einem Textprogramm (wie Word, ...) geöffnet und kann "
-                                                 "nicht beschrieben werden."));
+    gui::displayErrorBox("Dateifehler", name + W(" kann nicht zu Ende geschrieben werden: ") +
+                                            (cause != 0 ? datafile::systemCauseText(cause)
+                                                        : W("der Datenträger nahm die Daten nicht an")) +
+                                            W(". Der vorige Bericht bleibt erhalten."));
   ProgramControl.programState = kStateError;
   abandonReportStreams();
 }
@@ -124,32 +127,100 @@ void closeFile(std::FILE*& f) {
 
 std::string nativeOf(const FixedText<512>& path) { return folders::nativePath(cp1252::toUtf8(path.trimmed())); }
 
-// The new report: "<report>.neu" beside the report, created or emptied,
-// never followed through a link and never a pipe or device; null when it
-// cannot be made.
-std::FILE* createPartialReport(const std::string& partial) {
-  int fd = -1;
-  do {
-    fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return nullptr;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
-    ::close(fd);
-    return nullptr;
+// How the new report could be made, or why not.
+struct PartialReport {
+  std::FILE* file = nullptr;
+  std::string refusal;  // the cause for the box when file is null (Windows-1252)
+  bool heldByAnotherRun = false;
+};
+
+// Opens the new report "<report>.neu" beside the report: created afresh
+// (never a link followed, never an existing file emptied, so that no other
+// name of a file is cut) and locked for this run. A leftover of an ended run
+// (a regular file nobody holds) is removed first; one that another run
+// holds is left to it. Another kind of file under the name is refused.
+PartialReport createPartialReport(const std::string& partial) {
+  PartialReport made;
+  for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
+    int fd = -1;
+    do {
+      fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    const bool fresh = fd >= 0;
+    if (!fresh) {
+      if (errno != EEXIST) {
+        made.refusal = datafile::createRefusedText(partial, errno);
+        return made;
+      }
+      struct stat st {};
+      if (::lstat(partial.c_str(), &st) != 0) continue;  // gone meanwhile: try again
+      if (!S_ISREG(st.st_mode)) {
+        const std::string kind = S_ISLNK(st.st_mode) ? std::string("ein Verweis") : datafile::kindText(partial);
+        made.refusal = cp1252::fromUtf8(partial) + W(" ist keine gewöhnliche Datei, sondern ") + kind;
+        return made;
+      }
+      fd = ::open(partial.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0 && errno == ENOENT) continue;
+      if (fd < 0) {
+        made.refusal = cp1252::fromUtf8(partial) + W(" kann nicht geöffnet werden: ") + datafile::systemCauseText(errno);
+        return made;
+      }
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int cause = errno;
+      ::close(fd);
+      if (cause != EWOULDBLOCK) {
+        made.refusal = datafile::systemCauseText(cause);
+        return made;
+      }
+      made.heldByAnotherRun = true;
+      return made;
+    }
+    // The lock is on the file that stands under the name now (a run that
+    // ended just before renamed its own away).
+    struct stat held {}, named {};
+    const bool current = ::fstat(fd, &held) == 0 && ::lstat(partial.c_str(), &named) == 0 &&
+                         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    if (!fresh || !current) {
+      // A leftover nobody holds goes.
+      const bool removed = !current || ::unlink(partial.c_str()) == 0;
+      const int cause = errno;
+      ::close(fd);
+      if (!removed) {
+        made.refusal = datafile::createRefusedText(partial, cause);
+        return made;
+      }
+      continue;
+    }
+    if (::fcntl(fd, F_SETFL, 0) != 0) {
+      made.refusal = datafile::systemCauseText(errno);
+      ::unlink(partial.c_str());
+      ::close(fd);
+      return made;
+    }
+    made.file = ::fdopen(fd, "wb");
+    if (!made.file) {
+      made.refusal = datafile::systemCauseText(errno);
+      ::unlink(partial.c_str());
+      ::close(fd);
+    }
+    return made;
   }
-  std::FILE* f = ::fdopen(fd, "wb");
-  if (!f) ::close(fd);
-  return f;
+  made.refusal = cp1252::fromUtf8(partial) + W(" wird ständig neu angelegt");
+  return made;
 }
 
 // The report would take the task's place: the report name leads to the
-// task file itself (a link to it, or the same name).
-void refuseTaskAsReport(const std::string& shownPath) {
-  gui::displayErrorBox(W("Fehler beim Datei öffenen"),
-                       W("Die Word-Datei ") + shownPath +
-                           W(" ist die Aufgabe selbst (ein Verweis auf die Aufgabendatei) und wird nicht "
-                             "überschrieben."));
+// task file itself (a symbolic link to it, another name of the same file,
+// or the same name).
+void refuseTaskAsReport(const std::string& shownPath, const std::string& report) {
+  struct stat st {};
+  const bool symbolic = ::lstat(report.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  gui::displayErrorBox(W(datafile::kOpenFailedTitle),
+                       W("Die Word-Datei ") + shownPath + W(" ist die Aufgabe selbst (") +
+                           (symbolic ? W("ein symbolischer Verweis auf die Aufgabendatei ")
+                                     : W("ein zweiter Name, ein harter Verweis, der Aufgabendatei ")) +
+                           TaskPaths.taskPath.str() + W(") und wird nicht überschrieben."));
   ProgramControl.programState = kStateError;
 }
 
@@ -163,18 +234,37 @@ bool writeProtected(const std::string& path) {
 
 // The user protected the report: it is not replaced.
 void refuseProtectedReport(const std::string& shownPath) {
-  gui::displayErrorBox(W("Fehler beim Datei öffenen"),
+  gui::displayErrorBox(W(datafile::kOpenFailedTitle),
                        W("Die Word-Datei ") + shownPath +
                            W(" ist schreibgeschützt (sie hat keine Schreibberechtigung) und wird nicht ersetzt. "
                              "Bitte den Schreibschutz aufheben oder die Datei umbenennen."));
   ProgramControl.programState = kStateError;
 }
 
-void cannotWrite(const std::string& shownPath) {
-  gui::displayErrorBox(W("Fehler beim Datei öffenen"),
+// The report cannot be written; `cause` says why (Windows-1252).
+void cannotWrite(const std::string& shownPath, const std::string& cause) {
+  gui::displayErrorBox(W(datafile::kOpenFailedTitle),
                        W("Die Word-Datei ") + shownPath +
-                           W(" mit den Angaben und Ergebnissen kann nicht beschrieben werden. Sie wird "
-                             "möglicherweise gerade bearbeitet."));
+                           W(" mit den Angaben und Ergebnissen kann nicht beschrieben werden: ") + cause + ".");
+  ProgramControl.programState = kStateError;
+}
+
+// Another run of the program writes the report of the same task now.
+void heldByAnotherRun(const std::string& shownPath) {
+  gui::displayErrorBox(W(datafile::kOpenFailedTitle),
+                       W("Die Word-Datei ") + shownPath +
+                           W(" wird gerade von einem anderen Lauf des Programms mit derselben Aufgabe geschrieben "
+                             "(er hält ihre neue Fassung ") +
+                           shownPath + W(".neu). Bitte warten, bis er endet, und die Aufgabe dann erneut berechnen."));
+  ProgramControl.programState = kStateError;
+}
+
+// The complete new report could not be renamed over the previous one.
+void replaceFailed(const FixedText<512>& shownPath, const std::string& target, int cause) {
+  gui::displayErrorBox("Dateifehler", "Der Bericht " + shownPath.str() +
+                                          W(" kann nicht durch den neuen ersetzt werden: ") +
+                                          datafile::replaceRefusedText(target, cause) +
+                                          W(". Der vorige Bericht bleibt erhalten."));
   ProgramControl.programState = kStateError;
 }
 
@@ -201,8 +291,12 @@ bool openReportStreams() {
   abandonReportStreams();
   TaskPaths.reportPath = reportPathForTask(std::string(TaskPaths.taskPath.trimmed()));
   const std::string shownReport(TaskPaths.reportPath.trimmed());
-  if (shownReport.empty() || shownReport.size() >= static_cast<size_t>(TaskPaths.reportPath.length)) {
-    cannotWrite(shownReport);
+  if (shownReport.empty()) {
+    cannotWrite(shownReport, W("keine Aufgabe geöffnet"));
+    return false;
+  }
+  if (shownReport.size() >= static_cast<size_t>(TaskPaths.reportPath.length)) {
+    cannotWrite(shownReport, datafile::systemCauseText(ENAMETOOLONG));
     return false;
   }
   // The report is written beside its place and renamed into it when it is
@@ -211,7 +305,7 @@ bool openReportStreams() {
   const std::string report = nativeOf(TaskPaths.reportPath);
   const std::string task = nativeOf(TaskPaths.taskPath);
   if (datafile::sameFile(report, task)) {
-    refuseTaskAsReport(shownReport);
+    refuseTaskAsReport(shownReport, report);
     return false;
   }
   if (writeProtected(report)) {
@@ -219,24 +313,33 @@ bool openReportStreams() {
     return false;
   }
   if (!datafile::writableTarget(report)) {
-    cannotWrite(shownReport);
+    cannotWrite(shownReport, "sie " + datafile::causeText(datafile::inspect(report), report));
     return false;
   }
   const std::string partial = report + ".neu";
-  ReportFiles.reportFile = datafile::sameFile(partial, task) ? nullptr : createPartialReport(partial);
-  if (!ReportFiles.reportFile) {
-    cannotWrite(shownReport);
+  PartialReport made = createPartialReport(partial);
+  if (made.heldByAnotherRun) {
+    heldByAnotherRun(shownReport);
     return false;
   }
+  if (!made.file) {
+    cannotWrite(shownReport, made.refusal);
+    return false;
+  }
+  ReportFiles.reportFile = made.file;
   ReportFiles.partialPath = partial;
   ReportFiles.targetPath = report;
   scratchfiles::hold(partial);
   const std::string viewer = viewerCopyPath();
   TaskPaths.viewerPath = cp1252::fromUtf8(viewer);
+  errno = 0;
   ReportFiles.viewerFile = viewer.empty() ? nullptr : std::fopen(viewer.c_str(), "wb");
   if (!ReportFiles.viewerFile) {
+    const int cause = errno;
     abandonReportStreams();
-    cannotWrite(cp1252::fromUtf8(viewer.empty() ? folders::machineDataDir() : viewer));
+    const std::string place = viewer.empty() ? folders::machineDataDir() + "LMVA.rtf" : viewer;
+    cannotWrite(cp1252::fromUtf8(viewer.empty() ? folders::machineDataDir() : viewer),
+                cause != 0 ? datafile::createRefusedText(place, cause) : W("der Datenordner nimmt keine Datei an"));
     return false;
   }
   return true;
@@ -257,24 +360,26 @@ bool finishReportStreams() {
   }
   // The viewer copy is buffered too: a write it could not finish shows here.
   if (ReportFiles.viewerFile && !flushStream(ReportFiles.viewerFile, TaskPaths.viewerPath)) return false;
-  std::FILE* f = ReportFiles.reportFile;
-  ReportFiles.reportFile = nullptr;
   errno = 0;
-  bool ok = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
-  const int cause = errno;
-  ok = std::fclose(f) == 0 && ok;
-  const std::string partial(ReportFiles.partialPath.trimmed());
-  // The name the report was opened under, whatever task was read since.
-  if (ok) ok = std::rename(partial.c_str(), std::string(ReportFiles.targetPath.trimmed()).c_str()) == 0;
-  scratchfiles::release(partial);
-  if (!ok) {
-    std::remove(partial.c_str());
-    ReportFiles.partialPath.blank();
-    closeFile(ReportFiles.viewerFile);
-    streamFailed(TaskPaths.reportPath, cause);
+  const bool stored = std::fflush(ReportFiles.reportFile) == 0 && ::fsync(::fileno(ReportFiles.reportFile)) == 0;
+  if (!stored) {
+    streamFailed(TaskPaths.reportPath, errno);
     return false;
   }
+  // Renamed while this run still holds the new file, so that no other run
+  // takes the name meanwhile; the name the report was opened under, whatever
+  // task was read since.
+  const std::string partial(ReportFiles.partialPath.trimmed());
+  const std::string target(ReportFiles.targetPath.trimmed());
+  if (std::rename(partial.c_str(), target.c_str()) != 0) {
+    const int cause = errno;
+    abandonReportStreams();
+    replaceFailed(TaskPaths.reportPath, target, cause);
+    return false;
+  }
+  scratchfiles::release(partial);
   ReportFiles.partialPath.blank();
+  closeFile(ReportFiles.reportFile);
   closeFile(ReportFiles.viewerFile);
   return true;
 }
@@ -285,15 +390,16 @@ bool flushReportStreams() {
 }
 
 void abandonReportStreams() {
-  closeFile(ReportFiles.reportFile);
-  closeFile(ReportFiles.viewerFile);
-  // A report not finished is dropped; the previous one stays.
+  // A report not finished is dropped, while this run still holds it; the
+  // previous one stays.
   if (!ReportFiles.partialPath.isBlank()) {
     const std::string partial(ReportFiles.partialPath.trimmed());
     std::remove(partial.c_str());
     scratchfiles::release(partial);
     ReportFiles.partialPath.blank();
   }
+  closeFile(ReportFiles.reportFile);
+  closeFile(ReportFiles.viewerFile);
 }
 
 bool writeReportFileLine(const std::string& line) { return writeTo(ReportFiles.reportFile, line, TaskPaths.reportPath); }

@@ -29,10 +29,14 @@ std::string reportPathForTask(const std::string& taskPath);
 
 // Opens both streams for writing from their start. The report path is derived
 // from TaskPaths.taskPath into TaskPaths.reportPath; the viewer copy gets this
-// instance's name in TaskPaths.viewerPath. On failure an error box "Fehler
-// beim Datei öffenen" (standard error in batch runs) names the file and the
-// cause where it is known (the task itself, write-protected), the program
-// state becomes kStateError, nothing stays open and false comes back.
+// instance's name in TaskPaths.viewerPath. The new report is locked for this
+// run: a second run of the same task at the same time is refused. On failure
+// an error box "Fehler beim Öffnen der Datei" (standard error in batch runs)
+// names the file and the cause the system gave (a folder without write
+// permission, a read-only medium, a folder in the report's place, the task
+// itself under the report's name, write-protected, another run holding the
+// report), the program state becomes kStateError, nothing stays open and
+// false comes back.
 bool openReportStreams();
 
 // Whether the streams are open (between openReportStreams and
@@ -46,8 +50,10 @@ void closeReportStreams();
 
 // Ends a complete report: the new report is handed to the disk, closed and
 // renamed over the task's report, and the viewer copy is closed. False when
-// that fails: the box "Dateifehler" (a full disk says so), program state
-// kStateError, the new file removed and the previous report left as it was.
+// that fails: the box "Dateifehler" with the system's cause (a full disk, an
+// immutable report, a folder with the sticky bit whose report belongs to
+// another user), program state kStateError, the new file removed and the
+// previous report left as it was.
 bool finishReportStreams();
 
 // Closes both streams without finishing (after a failure): the new report

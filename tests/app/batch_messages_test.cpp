@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_run.h"
 #include "kit/base/cp1252.h"
 #include "model/records/program_control.h"
 #include "model/records/records.h"
@@ -141,7 +142,7 @@ TEST(BatchMessages, ResultsThatAreNoNumbersEndTheRunWithTheirCause) {
   EXPECT_NE(zero.out.find("Fehler 5508"), std::string::npos) << zero.out;
 
   const ProgramRun nan =
-      calculate(sampleWithFoundationWidth(std::numeric_limits<float>::quiet_NaN(), "breite-nan.lmv"));
+      calculate(sampleWithFoundationWidth(std::numeric_limits<float>::quiet_NaN(), "breite-keine-zahl.lmv"));
   EXPECT_GT(nan.exitCode, 0) << nan.out << nan.err;
   EXPECT_FALSE(holdsNonNumber(nan.out + nan.err)) << nan.out << nan.err;
   EXPECT_FALSE(nan.err.empty());
@@ -160,7 +161,7 @@ TEST(BatchMessages, TaskThatIsNoRegularFileIsRefusedAtOnce) {
     EXPECT_GT(r.exitCode, 0) << task << "\n" << r.out << r.err;
     EXPECT_LT(r.seconds, 60.0) << task;
     // Not "nicht vorhanden": the run says what stands under the name.
-    EXPECT_NE(r.err.find(cp1252::toUtf8(W("Die Datei ist keine gewöhnliche Datei"))), std::string::npos) << task << "\n" << r.err;
+    EXPECT_NE(r.err.find(cp1252::toUtf8(W(" ist keine gewöhnliche Datei, sondern "))), std::string::npos) << task << "\n" << r.err;
     EXPECT_EQ(r.out.find("Aufgabe: "), std::string::npos) << task << "\n" << r.out;
   }
 }
@@ -188,29 +189,24 @@ TEST(BatchMessages, TaskNameOutsideWindows1252IsRefusedWithItsReason) {
 // does not pass as a success.
 TEST(BatchMessages, MissingScratchFileEndsTheRunBeforeItsPhases) {
   // A data folder with the program's files in which nothing can be created:
-  // not writable, and for a test run as root immutable as well.
+  // no write permission, and the run held to it (a run started by root
+  // without the capabilities that pass over permission bits).
+  namespace fs = std::filesystem;
+  const fs::path locked = testenv::tempPath("daten-gesperrt");
+  programrun::RunOptions options;
+  options.permissionBitsBind = true;
+  options.env.push_back({"LOMAVERA_DATA_DIR", locked.string()});
+  const std::string refusal = programrun::setupRefusal(options);
+  if (!refusal.empty()) GTEST_SKIP() << refusal;
   ASSERT_EQ(calculate(example("beispiel.lmv")).exitCode, 0);
   const std::string lines = testenv::readFile(testenv::tempPath("lmvaerge.dat"));
-  const std::filesystem::path locked = testenv::tempPath("daten-gesperrt");
-  std::filesystem::copy(testenv::tempPath("data"), locked);
-  namespace fs = std::filesystem;
+  fs::copy(testenv::tempPath("data"), locked);
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
-  const auto writable = [&locked] {
-    const bool made = testenv::writeFile((locked / "probe").string(), "x");
-    std::error_code ec;
-    fs::remove(locked / "probe", ec);
-    return made;
-  };
-  const auto chattr = [&locked](const char* flag) {
-    QProcess::execute("chattr", QStringList{flag, QString::fromStdString(locked.string())});
-  };
-  if (writable()) chattr("+i");
-  const bool lockedAway = !writable();
-  ProgramRun r;
-  if (lockedAway) r = calculate(example("beispiel.lmv"), locked.string());
-  chattr("-i");
+  const programrun::ProgramRun r =
+      programrun::runProgram(example("beispiel.lmv") + "-c", testenv::tempDir(), 240000, options);
   fs::permissions(locked, fs::perms::owner_all, fs::perm_options::replace);
-  if (!lockedAway) GTEST_SKIP() << "no folder can be made unwritable here";
+  ASSERT_TRUE(r.finished);
+  ASSERT_NE(r.exitCode, programrun::kSetupRefused);
   EXPECT_GT(r.exitCode, 0) << r.out << r.err;
   EXPECT_NE(r.err.find("In der Berechnung traten Fehler auf."), std::string::npos) << r.err;
   EXPECT_EQ(r.out.find("Grundbruch ("), std::string::npos) << r.out;

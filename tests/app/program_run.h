@@ -7,8 +7,15 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +41,60 @@ struct RunOptions {
   std::vector<std::pair<std::string, std::string>> env;
   rlim_t fileSizeLimit = 0;
   std::vector<std::string> unset;  // variables taken out of the environment
+  // The run is held to the permission bits as any user is: a run started by
+  // root loses the capabilities that pass over them (reading, writing and
+  // searching against the bits, acting as a file's owner), so that a file
+  // without read permission or a folder without write permission refuses it.
+  bool permissionBitsBind = false;
+  // A folder the run sees on a read-only medium: bound read-only onto
+  // itself in a mount namespace of the run's own (the test's folder stays
+  // writable for the test).
+  std::string readOnlyFolder;
 };
+
+// Exit status of a child that could not be set up as RunOptions asks.
+constexpr int kSetupRefused = 125;
+
+// Takes the capabilities that pass over permission bits away from this
+// process and every program it starts (the bounding set, so that root does
+// not get them back at exec). False when the process may not do so.
+inline bool dropPermissionOverride() {
+  // Only root gets them back at exec; another user has lost them with the
+  // ambient set.
+  if (::geteuid() != 0) return ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0 || errno == EINVAL;
+  for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+    if (::prctl(PR_CAPBSET_READ, cap) == 1 && ::prctl(PR_CAPBSET_DROP, cap) != 0) return false;
+  return ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0 || errno == EINVAL;
+}
+
+// Binds `folder` read-only onto itself in a new mount namespace of this
+// process. False when the system refuses it.
+inline bool bindReadOnly(const std::string& folder) {
+  if (::unshare(CLONE_NEWNS) != 0) return false;
+  if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  if (::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0) return false;
+  return ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// Why this machine cannot run a child as RunOptions asks, tried in a child
+// of its own; empty when it can.
+inline std::string setupRefusal(const RunOptions& options) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (options.permissionBitsBind && !dropPermissionOverride()) ::_exit(1);
+    if (!options.readOnlyFolder.empty() && !bindReadOnly(options.readOnlyFolder)) ::_exit(2);
+    ::_exit(0);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return "fork failed";
+  switch (WEXITSTATUS(status)) {
+    case 0: return {};
+    case 1: return "root may not drop CAP_DAC_OVERRIDE here (no CAP_SETPCAP): permission bits cannot bind a run";
+    default:
+      return "no read-only bind mount can be made here (unshare or mount refused: no CAP_SYS_ADMIN in this "
+             "user namespace)";
+  }
+}
 
 // Starts the program in `p` with the one command-line `argument` in `folder`
 // (not waiting for it).
@@ -47,12 +107,18 @@ inline void startProgram(QProcess& p, const std::string& argument, const std::fi
   for (const auto& [name, value] : options.env) env.insert(QString::fromStdString(name), QString::fromStdString(value));
   for (const std::string& name : options.unset) env.remove(QString::fromStdString(name));
   p.setProcessEnvironment(env);
-  if (options.fileSizeLimit > 0) {
+  if (options.fileSizeLimit > 0 || options.permissionBitsBind || !options.readOnlyFolder.empty()) {
     const rlim_t limit = options.fileSizeLimit;
-    p.setChildProcessModifier([limit] {
-      std::signal(SIGXFSZ, SIG_IGN);
-      const struct rlimit r {limit, limit};
-      ::setrlimit(RLIMIT_FSIZE, &r);
+    const bool bind = options.permissionBitsBind;
+    const std::string readOnly = options.readOnlyFolder;
+    p.setChildProcessModifier([limit, bind, readOnly] {
+      if (limit > 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit r {limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+      }
+      if (!readOnly.empty() && !bindReadOnly(readOnly)) ::_exit(kSetupRefused);
+      if (bind && !dropPermissionOverride()) ::_exit(kSetupRefused);
     });
   }
   // LMV_TEST_PROGRAM starts another build instead (an older one, to see a

@@ -227,7 +227,7 @@ TEST_F(WallLoadPages, FailedWriteKeepsTheOldFileAndTheModifiedFlag) {
   editCell(table(), 3, 2, "65");
   fs::remove_all(blocked);
   ASSERT_FALSE(boxes().empty());
-  EXPECT_EQ(boxes().back().title, "Fehler beim Datei öffenen");
+  EXPECT_EQ(boxes().back().title, "Fehler beim Öffnen der Datei");
   EXPECT_EQ(boxes().back().text, "Die Datei lmvael.dat wird gerade verwendet.");
   EXPECT_EQ(ProgramControl.programState, kStateError);
   EXPECT_EQ(MessageLog.inputModified, 1);

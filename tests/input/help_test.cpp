@@ -441,7 +441,7 @@ TEST_F(Help, MissingHelpFileShowsTheBoxAndLeavesThePane) {
   ProductFiles.helpTextPath = testenv::tempPath("fehlt/lmva.rtf");
   showHelpText("[HELP B]");
   ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0], "Fehler beim Datei öffenen");
+  EXPECT_EQ(boxes_[0], "Fehler beim Öffnen der Datei");
   EXPECT_NE(paneText().find("Vorher"), std::string::npos);
   showHelpText("[HELP B]");  // the key counts as shown
   EXPECT_EQ(boxes_.size(), 1u);

@@ -1,9 +1,10 @@
 #include "kit/base/record_file.h"
 
 #include <gtest/gtest.h>
-
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -240,14 +241,62 @@ TEST(RecordFile, OnlyRegularFilesAreOpenedForReading) {
   EXPECT_EQ(v, 7);
 }
 
+// A file system that fills up while a task is saved: a size limit on the
+// process (RLIMIT_FSIZE, SIGXFSZ ignored so that the write comes back short)
+// stands in for the full disk, on a regular file as create() requires. A
+// record longer than the stream's buffer fails at endRecord, one that the
+// buffer still held fails when the file is closed; neither passes.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit r {bytes, before_.rlim_max};
+    set_ = ::setrlimit(RLIMIT_FSIZE, &r) == 0;
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  bool set() const { return set_; }
+
+ private:
+  struct rlimit before_ {};
+  void (*previous_)(int) = SIG_DFL;
+  bool set_ = false;
+};
+
 TEST(RecordFile, WritingToAFullDeviceIsReported) {
-  RecordFile f;
-  if (!f.create("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  f.beginRecord();
-  f.putText(std::string(100000, 'x'));  // more than the stream's buffer
-  const bool ended = f.endRecord();
-  const bool closed = f.close();
-  EXPECT_FALSE(ended && closed);
+  const std::string big = testenv::tempPath("full-big.lmv");
+  const std::string small = testenv::tempPath("full-small.lmv");
+  bool bigEnded = true, bigClosed = true, smallEnded = false, smallClosed = true, smallFailed = false;
+  {
+    const FileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.set());
+    RecordFile f;
+    ASSERT_TRUE(f.create(big));
+    f.beginRecord();
+    f.putText(std::string(100000, 'x'));  // more than the stream's buffer
+    bigEnded = f.endRecord();
+    bigClosed = f.close();
+
+    RecordFile g;
+    ASSERT_TRUE(g.create(small));
+    for (int i = 0; i < 3; ++i) {  // 3 x 408 bytes: past the limit, within the buffer
+      g.beginRecord();
+      g.putText(std::string(400, 'y'));
+      smallEnded = g.endRecord();
+    }
+    smallFailed = g.writeFailed();
+    smallClosed = g.close();
+  }
+  EXPECT_FALSE(bigEnded);
+  EXPECT_FALSE(bigClosed);
+  EXPECT_TRUE(smallEnded);  // still in the buffer
+  EXPECT_FALSE(smallFailed);
+  EXPECT_FALSE(smallClosed) << "a save that did not reach the disk passed";
+  EXPECT_LE(std::filesystem::file_size(big), 1024u);
+  EXPECT_LE(std::filesystem::file_size(small), 1024u);
 }
 
 }  // namespace

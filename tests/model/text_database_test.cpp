@@ -176,7 +176,7 @@ TEST_F(TextDatabase, MissingFileShowsTheBoxEveryTimeAndKeepsTheText) {
     EXPECT_EQ(length, 6);
     ASSERT_EQ(static_cast<int>(boxes.seen.size()), call);
     EXPECT_EQ(boxes.seen.back().kind, gui::BoxKind::Error);
-    EXPECT_EQ(boxes.seen.back().caption, W("Fehler beim Datei öffenen"));
+    EXPECT_EQ(boxes.seen.back().caption, W("Fehler beim Öffnen der Datei"));
     EXPECT_EQ(boxes.seen.back().text, "Die Datei hsktexte.rnd konnte nicht gefunden werden.");
   }
 }

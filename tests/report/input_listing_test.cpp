@@ -196,7 +196,7 @@ TEST_F(InputListing, ReportThatCannotBeWrittenStopsTheListing) {
   std::filesystem::create_directories(testenv::tempPath("gesperrt.rtf"));
   writeInputListing(kListingInRun, 0, 0);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, W("Fehler beim Datei öffenen"));
+  EXPECT_EQ(boxes[0].caption, W("Fehler beim Öffnen der Datei"));
   EXPECT_EQ(ProgramControl.programState, kStateError);
   EXPECT_FALSE(reportStreamsOpen());
   EXPECT_EQ(MessageLog.resultsWritten, 0);

@@ -151,7 +151,7 @@ TEST_F(ReportHead, FullDiskEndsTheReportWithOneBox) {
   // The report file on a device that takes nothing.
   std::fclose(ReportFiles.reportFile);
   ReportFiles.reportFile = std::fopen("/dev/full", "wb");
-  if (!ReportFiles.reportFile) GTEST_SKIP() << "no /dev/full";
+  if (!ReportFiles.reportFile) GTEST_SKIP() << "this machine has no /dev/full";
   EXPECT_FALSE(writeReportHead("Version 8.26.08, 5.11.2026", "P"));
   writeBodyLine("weiter", 6);
   writeEmptyParagraph();

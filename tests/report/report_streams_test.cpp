@@ -35,7 +35,7 @@ class ReportStreams : public ReportTest {
 // disk full.
 TEST_F(ReportStreams, FullDiskShowsWhenTheStreamsClose) {
   open();
-  if (!reportFileOnFullDevice()) GTEST_SKIP() << "no /dev/full";
+  if (!reportFileOnFullDevice()) GTEST_SKIP() << "this machine has no /dev/full";
   for (const char* line : {"{\\rtf1", "\\par Zeile 1", "\\par Zeile 2"}) writeReportLine(line);
   closeReportStreams();
   expectOneFileErrorBox();
@@ -45,7 +45,7 @@ TEST_F(ReportStreams, FullDiskShowsWhenTheStreamsClose) {
 // says so once: later lines go nowhere without further boxes.
 TEST_F(ReportStreams, FullDiskShowsWhenTheStreamsAreHandedOn) {
   open();
-  if (!reportFileOnFullDevice()) GTEST_SKIP() << "no /dev/full";
+  if (!reportFileOnFullDevice()) GTEST_SKIP() << "this machine has no /dev/full";
   writeReportLine("\\par Zeile");
   EXPECT_FALSE(flushReportStreams());
   EXPECT_FALSE(writeReportLine("\\par weiter"));
@@ -56,7 +56,7 @@ TEST_F(ReportStreams, FullDiskShowsWhenTheStreamsAreHandedOn) {
 // Many lines: the full buffer meets the full disk while lines are written.
 TEST_F(ReportStreams, FullDiskShowsOnceTheBufferIsFull) {
   open();
-  if (!reportFileOnFullDevice()) GTEST_SKIP() << "no /dev/full";
+  if (!reportFileOnFullDevice()) GTEST_SKIP() << "this machine has no /dev/full";
   bool refused = false;
   for (int i = 0; i < 100000 && !refused; ++i) refused = !writeReportLine("\\par eine Zeile des Berichts");
   EXPECT_TRUE(refused);

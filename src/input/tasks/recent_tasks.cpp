@@ -1,5 +1,6 @@
 #include "input/tasks/recent_tasks.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "input/tasks/task_file_commands.h"
@@ -105,6 +106,10 @@ void readRecentTaskList() {
     std::string path;
     while (WindowSettings.recentCount < kRecentTaskCapacity && std::getline(file, line)) {
       if (!parseRecentTaskValue(line, path) || path.size() >= sizeof(RecentTaskPaths.paths[1].c)) break;
+      // A path ends at a NUL, as the file system reads it; a blank value
+      // ('""') names no task: no entry for it.
+      path.resize(std::min(path.size(), path.find('\0')));
+      if (path.find_first_not_of(' ') == std::string::npos) continue;
       RecentTaskPaths.paths[++WindowSettings.recentCount] = path;
     }
   }

@@ -15,7 +15,8 @@
 
 // The list from the file (the panel rebuilt when wide enough). A missing
 // file or a first line without an integer gives an empty list and leaves
-// the label mode; an unreadable path line ends the reading.
+// the label mode; an unreadable path line ends the reading, a path ends at a
+// NUL, and a blank value gives no entry.
 void readRecentTaskList();
 
 // Writes the file; checkFiles non-zero first drops the entries whose file is

@@ -1,5 +1,6 @@
 #include "input/tasks/task_file_commands.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "input/tasks/task_transfer.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/data_file.h"
+#include "kit/base/file_cause.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/file_browser.h"
 #include "kit/gui/widgets.h"
@@ -79,11 +81,15 @@ void showOpenTaskInTitle() {
 }
 
 // Deletes a file when it exists; false when it exists and stays.
-bool deleteIfPresent(const std::string& path) {
+// Removes the file `path` (Windows-1252) when it is there; false when it
+// stays, with the system's error number in *cause when given.
+bool deleteIfPresent(const std::string& path, int* cause = nullptr) {
   std::error_code error;
   const std::filesystem::path file(native(path));
   if (!std::filesystem::exists(file, error)) return true;
-  return std::filesystem::remove(file, error) && !error;
+  const bool removed = std::filesystem::remove(file, error) && !error;
+  if (!removed && cause) *cause = error.value();
+  return removed;
 }
 
 // The footer template, line by line (at most 25 lines of 255 characters);
@@ -185,10 +191,13 @@ void saveTask() {
   // No report of the former input stays next to the task.
   MessageLog.resultsWritten = 1;
   TaskPaths.reportPath = reportPathForTask(TaskPaths.taskPath.str());
-  if (!deleteIfPresent(TaskPaths.reportPath.str())) {
+  int cause = 0;
+  if (!deleteIfPresent(TaskPaths.reportPath.str(), &cause)) {
+    const std::string report(native(TaskPaths.reportPath.str()));
+    const std::string why = cause == ENOTEMPTY || cause == EEXIST ? std::string("sie ist ein Ordner mit Inhalt")
+                                                                  : datafile::replaceRefusedText(report, cause);
     gui::displayErrorBox("Dateifehler", W("Die Ergebnisdatei ") + TaskPaths.reportPath.str() +
-                                            W(" ist mit einem Textprogramm (wie Word, ...) geöffnet und kann "
-                                              "nicht beschrieben werden."));
+                                            W(" der früheren Eingaben kann nicht entfernt werden: ") + why + ".");
     ProgramControl.programState = kStateError;
     return;
   }
@@ -289,7 +298,7 @@ void createNewTask() {
   if (!readFooterTemplate(footer)) {
     // The new task goes on without footer lines.
     gui::displayInfoBox("Fehler mit Datei", "Die Datei  " + cp1252::fromUtf8(templatePath) + " " +
-                                                datafile::causeText(datafile::inspect(templatePath)));
+                                                datafile::causeText(datafile::inspect(templatePath), templatePath));
   }
   const bool taskOpen = !TaskPaths.taskPath.isBlank();
   if (taskOpen) {

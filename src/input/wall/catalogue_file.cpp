@@ -5,6 +5,7 @@
 
 #include "input/wall/value_refusal.h"
 #include "kit/base/cp1252.h"
+#include "kit/base/file_cause.h"
 #include "kit/base/data_file.h"
 #include "kit/base/fortran_format.h"
 #include "kit/gui/boxes.h"
@@ -25,7 +26,7 @@ constexpr Field kFields[5] = {{5, 2}, {6, 2}, {6, 2}, {7, 1}, {6, 1}};
 const Field& fieldOf(int column) { return kFields[column - kCatalogueCountColumn]; }
 
 void refuseWrite() {
-  gui::displayErrorBox(W("Fehler beim Datei öffenen"), "Die Datei lmvael.dat wird gerade verwendet.");
+  gui::displayErrorBox(W(datafile::kOpenFailedTitle), "Die Datei lmvael.dat wird gerade verwendet.");
   ProgramControl.programState = kStateError;
 }
 

@@ -33,7 +33,7 @@ std::string catalogueFileLine(int element);
 // Nothing is written in a run through "-c" (CatalogueFile.writesOff): it
 // changes no entry, and the file stays byte for byte as it was. The file is
 // never created here. When it is missing or the write fails, the error box
-// "Fehler beim Datei öffenen" names the catalogue file and ProgramControl's
+// "Fehler beim Öffnen der Datei" names the catalogue file and ProgramControl's
 // state word becomes 1; the file on disk and the element list stay as they
 // were, the records keep the user's values and MessageLog.inputModified is
 // left alone. The new content goes into a file beside the catalogue and

@@ -103,6 +103,9 @@ class RecordFile {
   }
   // A getter passed the end of the current record since the last readRecord.
   bool overrun() const { return overrun_; }
+  // A read met the end of the file: at a record boundary (kEndOfFile) or
+  // inside a record (a file cut short, kReadError).
+  bool endReached() const { return file_ != nullptr && std::feof(file_) != 0; }
 
  private:
   enum class Mode { kClosed, kWrite, kRead };

@@ -7,6 +7,7 @@
 
 #include "kit/base/cp1252.h"
 #include "kit/base/data_file.h"
+#include "kit/base/file_cause.h"
 #include "kit/base/fortran_format.h"
 #include "kit/gui/boxes.h"
 #include "kit/settings/folders.h"
@@ -60,15 +61,23 @@ bool installDefaultElementCatalogue() {
 
 namespace {
 
+// The catalogue cannot be read: the box names the file in the data folder
+// and what stands there instead (nothing, a folder, a data folder that is a
+// file, a file this user may not read, one too large).
 void cannotOpen(datafile::Check cause) {
-  std::string text = W("Die Datei lmvael.dat wurde im Programmpfad nicht gefunden.");
-  if (cause == datafile::Check::kNotRegular)
-    text = W("Die Datei lmvael.dat kann nicht gelesen werden: unter ihrem Namen steht keine gewöhnliche Datei.");
-  else if (cause == datafile::Check::kTooLarge)
-    text = W("Die Datei lmvael.dat kann nicht gelesen werden: sie ist zu groß für einen Elementkatalog.");
-  else if (cause == datafile::Check::kUnreadable)
-    text = W("Die Datei lmvael.dat kann nicht gelesen werden.");
-  gui::displayErrorBox(W("Fehler beim Datei öffenen"), text);
+  const std::string path = elementCataloguePath();
+  std::string text = "Die Datei " + cp1252::fromUtf8(path) + " " + datafile::causeText(cause, path) + ".";
+  if (cause == datafile::Check::kTooLarge)
+    text = "Die Datei " + cp1252::fromUtf8(path) + W(" kann nicht gelesen werden: sie ist zu groß für einen Elementkatalog.");
+  // Nothing in the data folder, and the shipped catalogue was not copied there.
+  const std::string shipped = defaultElementCataloguePath();
+  if (text == "Die Datei " + cp1252::fromUtf8(path) + " ist nicht vorhanden.")
+    text = datafile::inspect(shipped, kCatalogueMaxBytes) == datafile::Check::kRegular
+               ? text + W(" Der Katalog des Programms ") + cp1252::fromUtf8(shipped) +
+                     W(" kann nicht dorthin kopiert werden.")
+               : W("Die Datei lmvael.dat wurde im Programmpfad nicht gefunden (") + cp1252::fromUtf8(shipped) + " " +
+                     datafile::causeText(datafile::inspect(shipped, kCatalogueMaxBytes), shipped) + ").";
+  gui::displayErrorBox(W(datafile::kOpenFailedTitle), text);
   ProgramControl.programState = kStateError;
   MessageLog.inputModified = 0;
 }

@@ -56,7 +56,7 @@ constexpr unsigned kCatalogueMaxBytes = 256u * 1024u;
 // catalogue count of WallModel and refreshes the wall page's element list.
 // Entry i takes line i + 1; a short line reads as blanks (a blank field is
 // 0). If the file will not open, the user sees the error box "Fehler beim
-// Datei öffenen", the state word becomes 1, the input-modified flag 0, and
+// Öffnen der Datei", the state word becomes 1, the input-modified flag 0, and
 // nothing else changes; so does a file that is no regular file or is larger
 // than kCatalogueMaxBytes (the box says which).
 // A catalogue is damaged when a line does not read cleanly (a value with a

@@ -8,7 +8,7 @@
 // capacity of its record before it is used:
 //  - a file that ends, cannot be read, or holds a count out of range inside
 //    the first part (part A, present in every version) is refused: the error
-//    box "Fehler beim Datei öffenen", the state word 1, and the task records
+//    box "Fehler beim Öffnen der Datei", the state word 1, and the task records
 //    with the base values set at the start of the read (as for a file that
 //    cannot be opened);
 //  - inside the appended part (part B) the same takes the default chain from

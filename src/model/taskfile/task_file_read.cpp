@@ -1,4 +1,6 @@
 // Reading the task file.
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -6,6 +8,7 @@
 
 #include "kit/base/cp1252.h"
 #include "kit/base/data_file.h"
+#include "kit/base/file_cause.h"
 #include "kit/base/record_file.h"
 #include "kit/gui/boxes.h"
 #include "model/defaults/task_defaults.h"
@@ -75,9 +78,14 @@ class Reader {
 
   // The next record; anything but a whole record is unreadable.
   Reader& next() {
+    ++records_;
     if (f_.readRecord() != recfile::kRecordRead) throw Unreadable{};
     return *this;
   }
+  // The number of the record read last (or that failed), counted from 1.
+  int recordNumber() const { return records_; }
+  // The file ended before the reading did.
+  bool endReached() const { return f_.endReached(); }
   int i4() {
     int32_t v = 0;
     if (!f_.getInt(v)) throw Unreadable{};
@@ -103,6 +111,7 @@ class Reader {
 
  private:
   recfile::RecordFile& f_;
+  int records_ = 0;
 };
 
 float oneIfZero(float v) { return v == 0.0f ? 1.0f : v; }
@@ -391,9 +400,26 @@ int readPartB(Reader& r) {
   return chainFrom;
 }
 
-void refuseFile(const char* caption, const char* text) {
-  gui::displayErrorBox(W(caption), W(text));
+// The box of a task file that is not read: it names the file and `cause`
+// (Windows-1252); the state word becomes 1.
+void refuseFile(const std::string& cause) {
+  gui::displayErrorBox(W(datafile::kOpenFailedTitle), "Die Datei " + TaskPaths.taskPath.str() + " " + cause);
   ProgramControl.programState = kStateError;
+}
+
+// Why a task file that opened could not be read: empty, ending inside the
+// task (a save cut short), or of another build than a task's records.
+std::string unreadableCause(const Reader& r, bool notFinite) {
+  const std::string head = W("ist keine lesbare Aufgabendatei: ");
+  const std::string record = std::to_string(r.recordNumber());
+  if (notFinite) return head + "Datensatz " + record + W(" enthält einen Wert, der keine Zahl ist.");
+  struct stat st {};
+  const long long size = ::stat(taskFileNativePath().c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+  if (size == 0) return head + "sie ist leer (0 Bytes).";
+  if (r.endReached())
+    return head + "sie ist zu kurz und endet nach " + std::to_string(size) + " Bytes in Datensatz " + record +
+           W(", mitten in der Aufgabe (unvollständig gespeichert oder abgeschnitten).");
+  return head + "ihr Inhalt hat nicht den Aufbau einer Aufgabe (Datensatz " + record + ").";
 }
 
 }  // namespace
@@ -409,32 +435,32 @@ void readTaskFile() {
 
   recfile::RecordFile file;
   if (!file.openRead(taskFileNativePath())) {
-    // A folder, a pipe or a file this user may not read is there: say so.
-    const datafile::Check cause = datafile::inspect(taskFileNativePath(), std::numeric_limits<std::uintmax_t>::max());
-    if (cause != datafile::Check::kMissing && cause != datafile::Check::kRegular) {
-      gui::displayErrorBox(W("Fehler beim Datei öffenen"), "Die Datei " + datafile::causeText(cause) + ".");
-      ProgramControl.programState = kStateError;
-      return;
-    }
-    refuseFile("Fehler beim Datei öffenen", "Die Datei ist nicht vorhanden.||Geben Sie den Dateinamen nochmals an.");
+    // Say what stands there instead: nothing, a folder, a pipe, a device, a
+    // loop of links, a file this user may not read.
+    const std::string native = taskFileNativePath();
+    const datafile::Check cause = datafile::inspect(native, std::numeric_limits<std::uintmax_t>::max());
+    std::string text = datafile::causeText(cause, native) + ".";
+    if (text == "ist nicht vorhanden.") text += "||Geben Sie den Dateinamen nochmals an.";
+    refuseFile(text);
     return;
   }
   g_before.take();
   Reader r(file);
-  auto refuseUnreadable = [&file] {
+  auto refuseUnreadable = [&file, &r](bool notFinite) {
+    const std::string cause = unreadableCause(r, notFinite);
     file.close();
     g_before.restore();
-    refuseFile("Fehler beim Datei öffenen", "Die Datei ist keine lesbare Aufgabendatei.");
+    refuseFile(cause);
   };
   int chainFrom = 0;
   try {
     readPartA(r);
     chainFrom = readPartB(r);
   } catch (const Unreadable&) {
-    refuseUnreadable();
+    refuseUnreadable(false);
     return;
   } catch (const NotFinite&) {
-    refuseUnreadable();
+    refuseUnreadable(true);
     return;
   }
   if (chainFrom != 0) taskfile::applyDefaultChain(chainFrom);

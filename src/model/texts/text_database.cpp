@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/file_cause.h"
 #include "kit/base/data_file.h"
 #include "kit/gui/boxes.h"
 #include "model/records/program_control.h"
@@ -91,7 +92,7 @@ void readTextRecord(int recordNumber, FixedText<kTextRecordLength>& text, int& l
   const std::string path = programRootFile("90\\hsktexte.rnd");
   if (!loadTextDatabase(path)) {
     TextDatabaseMemory.path.clear();
-    gui::displayErrorBox(W("Fehler beim Datei öffenen"), W("Die Datei hsktexte.rnd konnte nicht gefunden werden."));
+    gui::displayErrorBox(W(datafile::kOpenFailedTitle), W("Die Datei hsktexte.rnd konnte nicht gefunden werden."));
     ProgramControl.programState = kStateError;
     return;
   }

@@ -35,7 +35,7 @@ extern TextDatabaseMemoryRecord TextDatabaseMemory;
 // Reads record recordNumber into text and its used length into length, from
 // the database in memory (TextDatabaseMemory), which is filled from the file
 // on the first call and whenever the file differs from the one read.
-//  - The file cannot be opened: error box "Fehler beim Datei öffenen", the
+//  - The file cannot be opened: error box "Fehler beim Öffnen der Datei", the
 //    state word of ProgramControl becomes 1, text and length stay as they were.
 //  - A record number below 1, or a record that the file does not hold in full:
 //    text blank and length 0, no box, the state word unchanged.

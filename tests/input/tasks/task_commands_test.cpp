@@ -204,6 +204,26 @@ TEST_F(TaskCommands, DeleteWithAndWithoutConsent) {
   for (int i = 1; i <= WindowSettings.recentCount; ++i) EXPECT_NE(RecentTaskPaths.paths[i].str(), dir + "/weg.lmv");
 }
 
+// Saving drops the report of the former input beside the task; one that
+// cannot be removed (here a folder with content under its name) is named
+// with the cause, not taken for a file a word processor holds open.
+TEST_F(TaskCommands, ASaveSaysWhyTheFormerReportStays) {
+  const std::string dir = folder("bericht-ordner");
+  createTask(dir, "mit");
+  post(CallbackWidgetIds.saveTaskIcon);
+  fs::create_directories(dir + "/mit.rtf/inhalt");
+  typeLine(1, "geändert");
+  boxes.clear();
+  post(CallbackWidgetIds.saveTaskIcon);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Dateifehler");
+  EXPECT_EQ(boxes[0].text, "Die Ergebnisdatei " + dir +
+                               "/mit.rtf der früheren Eingaben kann nicht entfernt werden: sie ist ein Ordner mit "
+                               "Inhalt.");
+  EXPECT_NE(bytes(dir + "/mit.lmv").find(cp1252::fromUtf8("geändert")), std::string::npos);
+  EXPECT_TRUE(fs::is_directory(dir + "/mit.rtf/inhalt"));
+}
+
 // The samples store the report switches as the output options page gives
 // them back, so they survive the pages byte for byte.
 TEST_F(TaskCommands, SampleTasksComeBackFromThePagesByteForByte) {

@@ -202,8 +202,10 @@ TEST_F(ElementCatalogueTest, MissingCatalogueGivesTheErrorBoxAndChangesNothing) 
   readElementCatalogue();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].kind, gui::BoxKind::Error);
-  EXPECT_EQ(boxes[0].caption, W("Fehler beim Datei öffenen"));
-  EXPECT_EQ(boxes[0].text, W("Die Datei lmvael.dat wurde im Programmpfad nicht gefunden."));
+  EXPECT_EQ(boxes[0].caption, W("Fehler beim Öffnen der Datei"));
+  // Nothing in the data folder and nothing shipped to copy there.
+  EXPECT_EQ(boxes[0].text, W("Die Datei lmvael.dat wurde im Programmpfad nicht gefunden (/nonexistent/lomavera/"
+                             "lmvael.dat ist nicht vorhanden)."));
   EXPECT_EQ(ProgramControl.programState, kStateError);
   EXPECT_EQ(MessageLog.inputModified, 0);
   EXPECT_EQ(WallModel.catalogueCount, 3);

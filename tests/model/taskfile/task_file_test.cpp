@@ -250,7 +250,7 @@ TEST_F(TaskFileTest, EveryCutInsidePartBTakesTheChainEveryCutInsidePartAIsRefuse
       if (keep < partA) {
         EXPECT_EQ(ProgramControl.programState, kStateError) << keep;
         ASSERT_EQ(boxes.size(), 1u) << keep;
-        EXPECT_EQ(boxes[0].caption, W("Fehler beim Datei öffenen"));
+        EXPECT_EQ(boxes[0].caption, W("Fehler beim Öffnen der Datei"));
         EXPECT_EQ(WallModel.outlineCount, 0) << keep;  // base values, nothing half read
       } else {
         EXPECT_EQ(ProgramControl.programState, kStateOk) << keep;
@@ -392,8 +392,10 @@ TEST_F(TaskFileTest, NonFiniteNumbersMakeTheFileUnreadable) {
     }
     EXPECT_EQ(ProgramControl.programState, kStateError);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, W("Fehler beim Datei öffenen"));
-    EXPECT_EQ(boxes[0].text, W("Die Datei ist keine lesbare Aufgabendatei."));
+    EXPECT_EQ(boxes[0].caption, W("Fehler beim Öffnen der Datei"));
+    // The file and the record (counted from 1) that holds the value.
+    EXPECT_EQ(boxes[0].text, "Die Datei " + path("bad.lmv") + " ist keine lesbare Aufgabendatei: Datensatz " +
+                                 std::to_string(c.record + 1) + W(" enthält einen Wert, der keine Zahl ist."));
     EXPECT_EQ(WallModel.outlineCount, 0);  // base values, nothing half read
     EXPECT_TRUE(std::isfinite(WallElements.referenceX) && std::isfinite(WallElements.referenceY));
     EXPECT_TRUE(std::isfinite(PartialFactors.brgWaterFactor));
@@ -461,7 +463,8 @@ TEST_F(TaskFileTest, MissingFileSetsTheErrorStateWithItsBox) {
   EXPECT_EQ(ProgramControl.programState, kStateError);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].kind, gui::BoxKind::Error);
-  EXPECT_EQ(boxes[0].text, "Die Datei ist nicht vorhanden.||Geben Sie den Dateinamen nochmals an.");
+  EXPECT_EQ(boxes[0].text, "Die Datei " + path("nicht-da.lmv") +
+                               " ist nicht vorhanden.||Geben Sie den Dateinamen nochmals an.");
 }
 
 TEST_F(TaskFileTest, AFailedSaveKeepsTheProgramTheTaskAndThePreviousFile) {
