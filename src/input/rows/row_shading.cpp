@@ -126,7 +126,7 @@ void refreshInputTableRows(int kind) {
       shadeLayerLists();
       break;
     case 2:
-      shadeTableRows(c.catalogueTable, kElementTableRows, WallModel.catalogueCount, kElementTableColumns, 0);
+      shadeLoadTableRows(c.catalogueTable, kElementTableRows, WallModel.catalogueCount, kElementTableColumns);
       break;
     case 3:
       if (layerPagesWaiting()) break;

@@ -11,8 +11,9 @@ constexpr int kTextBlack = 0x000000;
 // Shades the tables of one kind:
 // 0 general text (all white) and the start-up cell attributes;
 // 1 layer names, layer properties and the XK list by the number of layers;
-// 2 element catalogue; 3 the 20 layer polygons; 4 ground line (full) and
-//   groundwater line (from ProgramControl.currentSelection);
+// 2 element catalogue (every row, shadeLoadTableRows); 3 the 20 layer
+//   polygons; 4 ground line (full) and groundwater line (from
+//   ProgramControl.currentSelection);
 // 5 line loads, 6 surface loads, 7 point loads on the wall, 8 wind loads
 //   (every row, shadeLoadTableRows);
 // 9 element rows. Any other kind does nothing.
@@ -24,7 +25,8 @@ void refreshInputTableRows(int kind);
 // longer narrows the shading: every row is set.
 void shadeTableRows(int table, int rowLimit, int rowCount, int columnCount, int firstRow);
 
-// A load table (kinds 5 to 8 of refreshInputTableRows): rows 1..e white and
+// A load table or the element catalogue (kinds 2 and 5 to 8 of
+// refreshInputTableRows): rows 1..e white and
 // taking typing, every row e+1..rowLimit grey and taking none, so that nothing
 // is typed where the user cannot see it and the table's reader never reads it.
 void shadeLoadTableRows(int table, int rowLimit, int rowCount, int columnCount);
