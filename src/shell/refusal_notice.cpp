@@ -9,6 +9,7 @@ constexpr size_t kShownTypedLength = 40;
 }  // namespace
 
 std::string valueRefusalText(const gui::ValueRefusal& refusal) {
+  if (!refusal.reason.empty()) return W("Eingabe nicht übernommen: ") + refusal.reason + W("; der vorige Wert gilt.");
   std::string typed = refusal.typed;
   if (typed.size() > kShownTypedLength) typed = typed.substr(0, kShownTypedLength) + "...";
   if (refusal.outsideLimits)

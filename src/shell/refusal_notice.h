@@ -10,7 +10,7 @@
 
 // The status-line text of a refusal (Windows-1252): the typed text, cut to 40
 // characters, and whether it was no number or outside the limits (shown with
-// two decimals).
+// two decimals); a refusal with a reason of the program's own gives that.
 std::string valueRefusalText(const gui::ValueRefusal& refusal);
 
 // Shows valueRefusalText as the notice across the status bar

@@ -311,12 +311,13 @@ TEST_F(WallLoadPages, CatalogueValueChangeIsUndone) {
   undoLastChange();
   EXPECT_EQ(ElementCatalogue.elementWidth[3], 80.0f);
   EXPECT_EQ(cellValue(table(), 3, 3), 80.0f);
-  // A count of 0 in the middle ends the catalogue there.
+  // A count of 0 in the middle is refused: the catalogue keeps its four
+  // entries, and the file its lines.
+  const std::string file = testenv::readFile(elementCataloguePath());
   editCell(table(), 2, 2, "0");
-  EXPECT_EQ(WallModel.catalogueCount, 1);
-  EXPECT_EQ(testenv::readFile(elementCataloguePath()).substr(0, 4), "  1\n");
-  undoLastChange();
   EXPECT_EQ(WallModel.catalogueCount, 4);
+  EXPECT_EQ(ElementCatalogue.elementCount[2], 1.0f);
+  EXPECT_EQ(testenv::readFile(elementCataloguePath()), file);
 }
 
 TEST_F(WallLoadPages, ScreenshotOfTheCataloguePage) {

@@ -124,7 +124,7 @@ void refreshInputTableRows(int kind) {
       shadeLayerLists();
       break;
     case 2:
-      shadeTableRows(c.catalogueTable, kElementTableRows, WallModel.catalogueCount, kElementTableColumns, 0);
+      shadeRowsTakingTyping(c.catalogueTable, kElementTableRows, WallModel.catalogueCount, kElementTableColumns);
       break;
     case 3:
       if (layerPagesWaiting()) break;

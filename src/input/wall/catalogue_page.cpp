@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "input/help_sketch.h"
 #include "input/help_text.h"
@@ -96,43 +97,97 @@ void activeCell(int& column, int& row) {
   row = std::max(row, 1);
 }
 
+// True when row `row` of the table shows a name or a value other than 0.
+bool rowShowsAnything(int row) {
+  float value = 0.0f;
+  std::string text;
+  gui::enqCellSetting(table(), kCatalogueNameColumn, row, value, text);
+  if (text.find_first_not_of(std::string(" \0", 2)) != std::string::npos) return true;
+  for (int column = kCatalogueCountColumn; column <= kCatalogueVoidColumn; ++column) {
+    gui::enqCellSetting(table(), column, row, value, text);
+    if (value != 0.0f) return true;
+  }
+  return false;
+}
+
+// The last row of the table that shows anything; 0 for an empty table. The
+// catalogue runs to it: a field of 0 or a blank name ends no list, only rows
+// that are wholly empty do.
+int lastRowShowingAnything() {
+  for (int row = kCatalogueCapacity; row >= 1; --row)
+    if (rowShowsAnything(row)) return row;
+  return 0;
+}
+
+void emptyEntryRecords(int element) {
+  ElementCatalogueNames.names[element].blank();
+  for (int column = kCatalogueCountColumn; column <= kCatalogueVoidColumn; ++column)
+    setCatalogueValue(element, column, 0.0f);
+}
+
+bool entryHoldsAnything(int element) {
+  const std::string_view name = ElementCatalogueNames.names[element].sub(1, kCatalogueNameUsed);
+  if (name.find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos) return true;
+  for (int column = kCatalogueCountColumn; column <= kCatalogueVoidColumn; ++column)
+    if (catalogueValue(element, column) != 0.0f) return true;
+  return false;
+}
+
+// Reads row `row` into its entry (name and five values, tracked). A value
+// its file field cannot hold (message 7200, a box) and a count of 0 or less
+// (the status line) are refused: the cell shows the old value again, or
+// nothing in a row below the list (`below`) that had none. True when a value
+// changed.
+bool readCatalogueRow(int row, bool below) {
+  FixedText<kCatalogueNameUsed> name;
+  name = ElementCatalogueNames.names[row].sub(1, kCatalogueNameUsed);
+  readTextCellTracked(table(), kCatalogueNameColumn, row, name, kTrack);
+  ElementCatalogueNames.names[row] = name.view();
+  showKeptName(row, name);
+  bool changed = false;
+  for (int column = kCatalogueCountColumn; column <= kCatalogueVoidColumn; ++column) {
+    const float old = catalogueValue(row, column);
+    float value = old;
+    float typed = 0.0f;
+    readRealCellTracked(table(), column, row, typed, 0);
+    bool refused = false;
+    if (typed != old && !catalogueValueFits(column, typed)) {
+      showRefusedValueBox(kMsgCatalogueValueTooWide, row, column);
+      refused = true;
+    } else if (column == kCatalogueCountColumn) {
+      refused = refuseCatalogueCount(table(), row, typed, old);
+    }
+    if (refused && below && old == 0.0f) clearArrayCell(table(), column, row);
+    else if (refused) gui::setCellValue(table(), column, row, old);
+    readRealCellTracked(table(), column, row, value, kTrack);
+    if (value != old) changed = true;
+    setCatalogueValue(row, column, value);
+  }
+  return changed;
+}
+
 }  // namespace
 
 void readCatalogueTable() {
   const bool group = openReaderGroup();
-  const int before = WallModel.catalogueCount;
-  WallModel.catalogueCount = 0;
+  const int before = std::clamp(WallModel.catalogueCount, 0, kCatalogueCapacity);
+  // The rows the list held or holds are read. A row below the list was never
+  // an entry: what its records kept of an earlier list is nothing to compare
+  // with (nor for undo to give back).
+  const int rows = std::max(lastRowShowingAnything(), before);
   bool valueChanged = false;
-  for (int i = 1; i <= kCatalogueCapacity; ++i) {
-    FixedText<kCatalogueNameUsed> name;
-    name = ElementCatalogueNames.names[i].sub(1, kCatalogueNameUsed);
-    readTextCellTracked(table(), kCatalogueNameColumn, i, name, kTrack);
-    ElementCatalogueNames.names[i] = name.view();
-    showKeptName(i, name);
-    for (int column = kCatalogueCountColumn; column <= kCatalogueVoidColumn; ++column) {
-      const float old = catalogueValue(i, column);
-      float value = old;
-      float typed = 0.0f;
-      readRealCellTracked(table(), column, i, typed, 0);
-      if (typed != old && !catalogueValueFits(column, typed)) {
-        showRefusedValueBox(kMsgCatalogueValueTooWide, i, column);
-        gui::setCellValue(table(), column, i, old);
-      }
-      readRealCellTracked(table(), column, i, value, kTrack);
-      if (value != old) valueChanged = true;
-      setCatalogueValue(i, column, value);
-    }
-    if (ElementCatalogue.elementCount[i] == 0.0f) break;
-    WallModel.catalogueCount = i;
+  int count = 0;
+  for (int i = 1; i <= rows; ++i) {
+    if (i > before) emptyEntryRecords(i);
+    if (readCatalogueRow(i, i > before)) valueChanged = true;
+    if (entryHoldsAnything(i)) count = i;
   }
-  // The file is written only for a value the user changed in the table (a
-  // count typed or cleared comes with one). A table that holds fewer entries
-  // than the records, as when the pages are read back on opening a task
-  // after a catalogue entry read as a count of 0, leaves the file alone.
-  if (WallModel.catalogueCount != before) {
-    ProgramControl.currentSelection = std::min(WallModel.catalogueCount + 1, kCatalogueCapacity);
-    refreshInputTableRows(kCatalogueShading);
-  }
+  WallModel.catalogueCount = count;
+  // The file is written only for a value the user changed in the table. A
+  // table that holds fewer entries than the records (a file whose last
+  // entries are blank lines, read back on opening a task) leaves it alone.
+  if (count != before) ProgramControl.currentSelection = std::min(count + 1, kCatalogueCapacity);
+  refreshInputTableRows(kCatalogueShading);
   if (valueChanged) {
     updateInputWidgetStates(kStatesElementSystems);
     gui::setWidgetStatus(WidgetIds.elementSystemsPage, 2);

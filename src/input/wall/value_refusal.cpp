@@ -4,8 +4,10 @@
 
 #include "kit/base/cp1252.h"
 #include "kit/gui/boxes.h"
+#include "kit/gui/entries.h"
 #include "model/messages/message_catalogue.h"
 #include "model/messages/messages.h"
+#include "model/records/editing_state.h"
 
 void showRefusedValueBox(int number, int row, int column) {
   showRefusalBox(number, row, column, W("Der Wert passt nicht in sein Feld und wird nicht übernommen."));
@@ -29,4 +31,15 @@ void showRefusalBox(int number, int row, int column, const std::string& fallback
     text.push_back('|');
   }
   gui::displayErrorBox(std::string(entry.title.trimmed()), text);
+}
+
+bool refuseCatalogueCount(int widget, int row, float typed, float old) {
+  if (typed > 0.0f || typed == old || UndoBuffer.undoRunning == 1) return false;
+  gui::ValueRefusal refusal;
+  refusal.widget = widget;
+  refusal.typed = gui::formatValue(typed, 2);
+  refusal.reason = W("die Anzahl der Elemente je Meter in Zeile ") + std::to_string(row) +
+                   W(" der Elementsysteme muss größer als 0 sein (ein Element entfernt \"Element löschen\")");
+  gui::reportValueRefusal(refusal);
+  return true;
 }

@@ -16,3 +16,12 @@ void showRefusedValueBox(int number, int row, int column);
 // The same for any catalogue message; `fallback` (Windows-1252) is the text
 // when the catalogue cannot give it.
 void showRefusalBox(int number, int row, int column, const std::string& fallback);
+
+// True when a count ("Anzahl", elements per metre) typed for catalogue
+// element `row` over `old` is refused: a count of 0 or less (a cleared cell
+// reads as 0) is no element a wall is built of, and an entry is removed
+// with "Element löschen", not by its count. The same count again is no
+// change, and the counts undo gives back are taken (UndoBuffer.undoRunning).
+// A refusal is told to the kit's refusal handler for `widget` (the status
+// line says why; no box); the caller puts the old value back.
+bool refuseCatalogueCount(int widget, int row, float typed, float old);

@@ -56,8 +56,9 @@ bool readChanged(int C::*entry, float& value) {
 
 // The five entries of the selected element (editing on): a changed value
 // rewrites the element rows that held the old one and is stored; a value
-// that does not fit the catalogue file is refused and the entry shows the
-// old value again.
+// that does not fit the catalogue file, and a count of 0 or less (which
+// would also give the wall's element rows that count), are refused and the
+// entry shows the old value again.
 void readElementEntries() {
   const int e = selectedElement();
   if (e == 0) return;
@@ -69,6 +70,8 @@ void readElementEntries() {
     const float typed = gui::enqValueSetting(entry);
     if (typed != old && !catalogueValueFits(column, typed)) {
       showRefusedValueBox(kMsgCatalogueValueTooWide, e, column);
+      gui::setValueSetting(entry, old);
+    } else if (column == kCatalogueCountColumn && refuseCatalogueCount(entry, e, typed, old)) {
       gui::setValueSetting(entry, old);
     }
     float value = old;

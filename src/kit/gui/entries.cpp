@@ -53,7 +53,7 @@ bool acceptTyped(int id) {
       number && lower != upper && (typed < std::min(lower, upper) || typed > std::max(lower, upper));
   if (!number || outside) {
     showValue(edit, previous, e->decimals);
-    reportValueRefusal({id, text, outside, std::min(lower, upper), std::max(lower, upper)});
+    reportValueRefusal({id, text, outside, std::min(lower, upper), std::max(lower, upper), ""});
     return false;
   }
   showValue(edit, typed, e->decimals);

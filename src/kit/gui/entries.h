@@ -49,12 +49,15 @@ bool parseValue(const std::string& text, float& value);
 
 // A value entry or a cell of a value table that put back what it showed
 // instead of what the user typed: the typed text (Windows-1252) is no number,
-// or (outsideLimits) a number outside the entry's limits lower..upper.
+// or (outsideLimits) a number outside the entry's limits lower..upper, or a
+// number the program itself does not take, for the reason it gives
+// (Windows-1252; empty for the refusals of the kit).
 struct ValueRefusal {
   int widget = 0;
   std::string typed;
   bool outsideLimits = false;
   float lower = 0, upper = 0;
+  std::string reason;
 };
 using ValueRefusalHandler = std::function<void(const ValueRefusal&)>;
 

@@ -203,7 +203,7 @@ int createArray(Kind kind, int parent, int x, int y, int width, int height, int 
         showCellValue(item, v);
       } else {  // no number: the cell shows its value again, nothing changed
         showCellValue(item, item->data(kValueRole).toFloat());
-        reportValueRefusal({id, detail::fromQ(typed), false, 0.0f, 0.0f});
+        reportValueRefusal({id, detail::fromQ(typed), false, 0.0f, 0.0f, ""});
         return;
       }
     }
