@@ -118,7 +118,19 @@ void prepareFoundationLoad(const int& code) {
   y = meanY;
   combineSegmentsIntoLine(s2.baseResultantX, s2.baseResultantY, s2.baseResultantH, s2.baseResultantV,
                           s1.baseResultantX, s1.baseResultantY, h1, v1, 2, x, y, H, V);
-  placeOnBase(x, y, H, V, FoundationLoad.variableX, FoundationLoad.variableY);
+  if (V == 0.0f && H != 0.0f) {
+    // A horizontal variable part (wind on a noise barrier, a horizontal
+    // variable load on the wall) never meets the base: it keeps a point of
+    // its line of action, whose height the combination with the permanent
+    // part needs (the check places a variable part without a vertical
+    // component at that point as it stands).
+    combineSegmentsIntoLine(s2.baseResultantX, s2.baseResultantY, s2.baseResultantH, s2.baseResultantV,
+                            s1.baseResultantX, s1.baseResultantY, h1, v1, 0, x, y, H, V);
+    FoundationLoad.variableX = x;
+    FoundationLoad.variableY = y;
+  } else {
+    placeOnBase(x, y, H, V, FoundationLoad.variableX, FoundationLoad.variableY);
+  }
   FoundationLoad.variableH = H;
   FoundationLoad.variableV = V;
 

@@ -91,14 +91,16 @@ std::string shownValue(bool exists, float value, int decimals) {
 // (failed above 1).
 const char* valueKind(bool utilisation) { return utilisation ? "Ausnutzung" : "Sicherheit"; }
 
-// Sliding in the base, as field 3 of the results line: bearing methods 1 to
-// 4 a safety, 5 to 9 a utilisation; no value without a horizontal force or
-// when the check was not computed (message 3522). Reads CalcOptions,
-// SwitchedOffChecks and BearingCases record 1.
+// Sliding in the base, as field 3 of the results line: the value that
+// decides the check (governingBaseSliding: of two safeties the smaller, of
+// two utilisations the larger), bearing methods 1 to 4 a safety, 5 to 9 a
+// utilisation; no value without a horizontal force or when the check was
+// not computed (message 3522). Reads CalcOptions, SwitchedOffChecks,
+// FoundationBase and BearingCases record 1.
 void printBaseSliding(std::FILE* out) {
   const bool computed = baseCheckComputed(CalcOptions.slidingCheckOn);
   std::fprintf(out, "Gleiten Sohle: %s %s\n", valueKind(chosenBearingMethod().slidingAsUtilisation),
-               shownValue(computed && baseHorizontalForce() > 0.0f, baseSlidingValue(), 3).c_str());
+               shownValue(computed && baseHorizontalForce() > 0.0f, governingBaseSliding(), 3).c_str());
 }
 
 // Overturning in the base, as field 4 of the results line: the eccentricity

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "bearing/bearing_phase.h"
-#include "model/geometry/ground_model.h"
 #include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
@@ -15,6 +14,7 @@
 #include "report/results_report.h"
 #include "report/results_report_line.h"
 #include "slope/records/settlement_results.h"
+#include "slope/settlement.h"
 #include "views/report_figures.h"
 #include "wall/resultants.h"
 
@@ -57,14 +57,6 @@ void writeBasePressureLines(int s) {
   writeEmptyParagraph();
   startWithRecord(kTextBasePressureLabel), putF(57, 9, 2, R.basePressure[11]), emit(65);
   writeEmptyParagraph();
-}
-
-// The entry with the variable loads stands only where the settlement phase
-// computed it (a load flagged variable and the variant switched on).
-bool settlementWithVariableLoadsComputed() {
-  int flagged = 0;
-  hasFlaggedLoads(flagged);
-  return flagged == 1 && CalcOptions.variableLoadsOn == kYes;
 }
 
 // The settlement lines of entry v of SettlementResults (cm): both edges with
@@ -190,8 +182,9 @@ void writeSettlementSection() {
   if (CalcOptions.settlementCheckOn != kYes) return;
   resultsline::kindLetter();
   writeSectionHeading(kTextSettlementSection, 1);
-  const bool typeWithRepetition = WallModel.wallType != kWallTypeNoise && CalcOptions.variableLoadsOn == kYes;
-  const bool withComputed = typeWithRepetition && settlementWithVariableLoadsComputed();
+  // The entry with the variable loads stands only where the settlement phase
+  // computed it.
+  const bool withComputed = settlementWithVariableLoads();
   writeSettlementBlock(withComputed ? kSettlementWith : kSettlementWithout, false);
   writeEmptyParagraph();
   if (!withComputed) return;

@@ -149,7 +149,7 @@ void writeSlipCircleSection(const int& p) {
   }
   if (listWanted(p)) writeEmptyParagraph();
   const SlipCircleReadBackRecord& R = SlipCircleReadBack;
-  if (WallModel.wallType != kWallTypeNoise && R.listAPresent == 1 && listWanted(p)) {
+  if (R.listAPresent == 1 && listWanted(p)) {
     writeCaption(kTextWithoutVariableLoads);
     writeCircleLine(R.listAMinimum, method().minimumWithVariableLoads ? kTextWithVariableShort : kTextWithoutVariableShort,
                     true, false);

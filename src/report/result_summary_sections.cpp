@@ -9,7 +9,6 @@
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_phase.h"
 #include "bearing/records/bearing_records.h"
-#include "model/geometry/ground_model.h"
 #include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
@@ -22,6 +21,7 @@
 #include "report/results_report.h"
 #include "report/results_report_line.h"
 #include "slope/records/settlement_results.h"
+#include "slope/settlement.h"
 #include "views/stability_figures.h"
 #include "wall/records/resultant_results.h"
 #include "wall/records/wall_force_sums.h"
@@ -171,12 +171,6 @@ void writeBaseOverturning() {
   writeEmptyParagraph();
 }
 
-bool settlementWithVariableLoadsComputed() {
-  int flagged = 0;
-  hasFlaggedLoads(flagged);
-  return flagged == 1 && CalcOptions.variableLoadsOn == kYes && WallModel.wallType != kWallTypeNoise;
-}
-
 void drawFailureBodyWall() { drawStabilityFigure(1, kStabilityFailureBody); }
 void drawFailureBodyJoint() { drawStabilityFigure(2, kStabilityFailureBody); }
 
@@ -256,7 +250,7 @@ void writeAppendixSettlementDetails() {
   if (CalcOptions.settlementCheckOn != kYes) return;
   resultsline::kindLetter();
   writeSubsectionHeading(kTextSettlementSummary);
-  const int v = settlementWithVariableLoadsComputed() ? 1 : 2;
+  const int v = settlementWithVariableLoads() ? 1 : 2;
   const auto& S = SettlementResults.settlementSums;
   const float s1 = S(v, 1) * 100.0f, s2 = S(v, 2) * 100.0f;
   const float width = GroundPoints.outlineX[WallModel.firstWallPoint] - GroundPoints.outlineX[WallModel.lastWallPoint];

@@ -58,10 +58,14 @@ void runSettlementPhase() {
   CalcOptions.showCalculation = 1;
   computeWaterLineSegments();
   runVariant(2);
+  if (settlementWithVariableLoads()) runVariant(1);
+  if (!failed()) LMV_REQUIRE_FINITE(S.settlementSums.v, 12, kFiniteSettlement, "settlement sums");
+}
+
+bool settlementWithVariableLoads() {
   int flagged = 0;
   hasFlaggedLoads(flagged);
-  if (flagged == 1 && CalcOptions.variableLoadsOn == kYes) runVariant(1);
-  if (!failed()) LMV_REQUIRE_FINITE(S.settlementSums.v, 12, kFiniteSettlement, "settlement sums");
+  return flagged == 1 && CalcOptions.variableLoadsOn == kYes;
 }
 
 void computeSettlementProfiles(const int& variant) {

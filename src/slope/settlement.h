@@ -19,11 +19,19 @@
 // Variant v: 2 without the variable loads (result set 1), 1 with them (set 2).
 #pragma once
 
-// The phase: variant 2, and variant 1 when a load is flagged variable and the
-// variable-loads switch is on. Nothing when the settlement check is off.
-// Errors are those of the routines below (5000, 5001, 5002), with the state
-// word of ProgramControl set to 1.
+// The phase: variant 2, and variant 1 when settlementWithVariableLoads says
+// so. Nothing when the settlement check is off. Errors are those of the
+// routines below (5000, 5001, 5002), with the state word of ProgramControl
+// set to 1.
 void runSettlementPhase();
+
+// True when the phase computes (and the outputs show) the variant with the
+// variable loads: a load is flagged variable or the task has wind loads
+// (hasFlaggedLoads), and "veränd. Lasten berücksichtigen" is on. The same
+// rule for every wall type: a noise barrier's wind, which only the variant
+// with the variable loads carries, is in the settlement shown. Reads
+// LoadTables, CalcOptions, WallModel.
+bool settlementWithVariableLoads();
 
 // Profiles below both edges of the result set of the variant.
 void computeSettlementProfiles(const int& variant);

@@ -11,7 +11,6 @@
 #include "kit/graphics/graphics.h"
 #include "kit/settings/folders.h"
 #include "model/messages/messages.h"
-#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "views/input_views.h"
@@ -24,11 +23,11 @@ namespace {
 
 constexpr int kFieldCount = 11;
 
-// Cells of the batch page: labels at column 30, values at 200 (a second
-// value at 250), the field rows 20 apart from row 40.
+// Cells of the batch page: labels at column 30, values at 200, the field
+// rows 20 apart from row 40. The page shows the values of the line, base
+// sliding too as the one value that decides the check.
 constexpr int kLabelColumn = 30;
 constexpr int kValueColumn = 200;
-constexpr int kSecondValueColumn = 250;
 constexpr int kFirstRow = 40;
 constexpr int kRowStep = 20;
 
@@ -73,7 +72,7 @@ std::array<BatchField, kFieldCount> batchFields() {
           baseResultantMeetsBase(2) ? resultField(RunResults.set[2].basePressure[11], 2) : blankField()};
   f[1] = {kBearingRecord, 0, o.bearingCheckOn == kYes, resultField(shownBearingValue(), 2)};
   f[2] = {kSlidingRecord, 0, sliding,
-          baseHorizontalForce() > 0.0f ? resultField(baseSlidingValue(), 2) : blankField()};
+          baseHorizontalForce() > 0.0f ? resultField(governingBaseSliding(), 2) : blankField()};
   f[3] = {kOverturningRecord, kOverturningCharacters, overturning,
           resultField(BearingCases.record[1].eccentricity, 3)};
   f[4] = {kSlopeRecord, 0, slope, slopeField(1)};
@@ -108,12 +107,6 @@ void drawPage(const std::array<BatchField, kFieldCount>& fields) {
     drawResultRecord(kLabelColumn, row, f.record, colour, kTextLarge, f.characters);
     drawResultText(kValueColumn, row, f.text, colour, kTextLarge);
   }
-  // Sliding in the base: the second value of methods 4, 7 and 9 (page only).
-  const SlidingCheck sliding = chosenBearingMethod().sliding;
-  if (fields[2].on && baseHorizontalForce() > 0.0f &&
-      (sliding == SlidingCheck::kTwoSafeties || sliding == SlidingCheck::kTwoUtilisations))
-    drawResultText(kSecondValueColumn, kFirstRow + kRowStep * 2, resultField(baseSlidingSecondValue(), 2), colour,
-                   kTextLarge);
 }
 
 // The page of the last calculation; false when there is none to show.

@@ -15,7 +15,9 @@
 //    1 mean base pressure with the variable loads (kN/m2); blank when the
 //      resultant of that set misses the base                     F7.2
 //    2 bearing: safety (methods 1-3) or utilisation (4-9)         F7.2
-//    3 sliding in the base (only with a horizontal base force > 0) F7.2
+//    3 sliding in the base (only with a horizontal base force > 0), the
+//      value that decides the check: the smaller of two safeties, the
+//      larger of two utilisations (governingBaseSliding)         F7.2
 //    4 eccentricity of the resultant (m)                           F7.3
 //    5 slope stability of the whole wall                           F7.3
 //    6 mean settlement of the two foundation edges (cm)            F7.2

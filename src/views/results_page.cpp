@@ -1,6 +1,7 @@
 #include "views/results_page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "bearing/bearing_cases.h"
@@ -121,12 +122,23 @@ void drawBaseSliding(Page& p) {
           twoValues ? kSecondLabelColumn - kGap : kValueColumn - kGap);
   if (twoValues) p.secondLabel(kTwoValuesRecord);
   if (!(baseHorizontalForce() > 0.0f)) return;
+  // The methods with two values show both, as the report does; the others
+  // the value that decides the check (with the base-plane check of an
+  // inclined base the larger utilisation, an unbounded one where the
+  // sliding resistance is negative).
+  const float governing = governingBaseSliding();
   if (!m.slidingAsUtilisation) {
-    p.safety(kValueColumn, baseSlidingValue());
-    if (m.sliding == SlidingCheck::kTwoSafeties) p.safety(kSecondValueColumn, baseSlidingSecondValue());
-  } else {
+    if (m.sliding == SlidingCheck::kTwoSafeties) {
+      p.safety(kValueColumn, baseSlidingValue());
+      p.safety(kSecondValueColumn, baseSlidingSecondValue());
+    } else {
+      p.safety(kValueColumn, governing);
+    }
+  } else if (m.sliding == SlidingCheck::kTwoUtilisations && std::isfinite(governing)) {
     p.utilisation(kValueColumn, baseSlidingValue());
-    if (m.sliding == SlidingCheck::kTwoUtilisations) p.utilisation(kSecondValueColumn, baseSlidingSecondValue());
+    p.utilisation(kSecondValueColumn, baseSlidingSecondValue());
+  } else {
+    p.utilisation(kValueColumn, governing);
   }
 }
 

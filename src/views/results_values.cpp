@@ -1,19 +1,21 @@
 #include "views/results_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_legend.h"
 #include "bearing/bearing_phase.h"
+#include "bearing/records/bearing_records.h"
 #include "kit/base/fortran_format.h"
-#include "model/geometry/ground_model.h"
 #include "model/methods/bearing_methods.h"
 #include "model/methods/slope_methods.h"
 #include "model/records/calc_options.h"
 #include "model/records/wall.h"
 #include "slope/records/settlement_results.h"
 #include "slope/records/slope_results.h"
+#include "slope/settlement.h"
 
 namespace {
 
@@ -26,12 +28,6 @@ constexpr int kSettlementWithout = 2;
 constexpr float kUnboundedOverturning = 99.9f;
 
 int method() { return CalcOptions.bearingMethod; }
-
-bool settlementWithVariableLoadsComputed() {
-  int flagged = 0;
-  hasFlaggedLoads(flagged);
-  return flagged == 1 && CalcOptions.variableLoadsOn == kYes;
-}
 
 }  // namespace
 
@@ -56,10 +52,28 @@ float baseSlidingValue() { return BearingCases.record[1].S2; }
 float baseSlidingSecondValue() { return BearingCases.record[1].S4; }
 float baseHorizontalForce() { return BearingCases.record[1].finalDesignT; }
 
+float governingBaseSliding() {
+  const BearingCaseRecord& r = BearingCases.record[1];
+  const BearingMethodTraits& m = chosenBearingMethod();
+  switch (m.sliding) {
+    case SlidingCheck::kTwoSafeties:
+      return std::min(r.S2, r.S4);
+    case SlidingCheck::kDesignResistance:
+    case SlidingCheck::kTwoUtilisations: {
+      if (r.S1 < 0.0f) return std::numeric_limits<float>::infinity();
+      float u = m.sliding == SlidingCheck::kTwoUtilisations ? std::max(r.S2, r.S4) : r.S2;
+      if (m.basePlaneChecks && FoundationBase.leftY > FoundationBase.rightY) u = std::max(u, r.M2);
+      return u;
+    }
+    default:
+      return r.S2;
+  }
+}
+
 void shownSettlement(float& left, float& right) {
   // The variant with the variable loads stands only where the phase
   // computed it; otherwise its cells hold nothing of this calculation.
-  const bool with = WallModel.wallType != kWallTypeNoise && settlementWithVariableLoadsComputed();
+  const bool with = settlementWithVariableLoads();
   const int v = with ? kSettlementWith : kSettlementWithout;
   left = SettlementResults.settlementSums(v, kSettlementTotalEdge1);
   right = SettlementResults.settlementSums(v, kSettlementTotalEdge2);

@@ -44,11 +44,21 @@ bool bearingAsUtilisation();
 float baseSlidingValue();
 float baseSlidingSecondValue();
 float baseHorizontalForce();
+// Sliding in the base as one value, the one that decides the check as the
+// report's sliding section prints it from record 1: the smaller safety of
+// the two safeties, the larger utilisation of the two utilisations (S2 with
+// the full, S4 with two thirds of the base friction angle) and of the
+// utilisation in the horizontal plane through the lower edge of an inclined
+// base (M2, where the method checks it); an unbounded utilisation (infinity)
+// where the report says that the sliding resistance is negative and sliding
+// is not verified (S1 < 0). The results line (field 3), the batch page and
+// the summary show it; the results page shows both values of the methods
+// with two.
+float governingBaseSliding();
 
 // The settlement of the left and right foundation edge (m): the variant with
-// the variable loads when the settlement phase computed it (a load flagged
-// variable, the variable-loads switch on) and the wall is no noise barrier,
-// else the variant without them.
+// the variable loads when the settlement phase computed it
+// (settlementWithVariableLoads), else the variant without them.
 void shownSettlement(float& left, float& right);
 
 // True when the joint was examined: its horizontal force with the variable

@@ -5,6 +5,7 @@
 
 #include "draw/pen.h"
 #include "kit/graphics/graphics.h"
+#include "model/geometry/ground_model.h"
 #include "model/geometry/intersections.h"
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
@@ -153,7 +154,8 @@ void addWallPointAndWindLoads(const int& situation) {
     }
   }
 
-  if (CalcOptions.windLoadsOn != kNo && CalcOptions.variableLoadsOn != kNo && WallModel.wallType == kWallTypeNoise) {
+  if (windLoadsPresent() && CalcOptions.variableLoadsOn != kNo && WallModel.wallType == kWallTypeNoise &&
+      I.variantFlag != 2) {
     const float yc = GroundPoints.outlineY[1] + elementHeight();
     const int count = std::clamp(I.windLoadCount, 0, std::min(kRunWindCapacity, kWindLoadCapacity));
     for (int j = 1; j <= count; ++j) {

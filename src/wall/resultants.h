@@ -17,6 +17,12 @@ void computeResultantForces(const float& scale);
 // Adds the loads on the wall (within the outline's x range; variable ones
 // only in the variant with them) and, for a noise-barrier wall, the wind
 // bands (in situation 3 only above the lowest element row) to the sums.
+// Wind is a variable action (windLoadsPresent): it acts only in the variant
+// with the variable loads (RunIndices.variantFlag 1, result sets 2, 4, 6)
+// and only while "veränd. Lasten berücksichtigen" is on, so that the sets 1,
+// 3, 5 and the permanent part of the foundation load that the bearing check
+// takes from set 1 hold no wind. Pressures in kN/m2 from
+// JointWorkArrays.runWindUpper/Lower, elevations in m.
 void addWallPointAndWindLoads(const int& situation);
 
 // Where the summed forces cut the foundation joint: the point on the base,

@@ -16,9 +16,11 @@
 //  - and in every run the summary, the results line and the report name the
 //    same value for every check.
 // Base tasks: both examples (beispiel.lmv without variable loads, schichten-
-// grundwasser-lasten.lmv with variable loads of every kind) and a task of
-// two soils with groundwater, variable ground loads, bearing method 8 and
-// slope method 3 built on beispiel's wall.
+// grundwasser-lasten.lmv with variable loads of every kind), a task of two
+// soils with groundwater, variable ground loads, bearing method 8 and slope
+// method 3 built on beispiel's wall, and beispiel's wall as a noise barrier
+// whose only variable load is wind (a wind load of 0 there is the task
+// without wind; with the switch off the wind acts nowhere).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -268,6 +270,34 @@ void bearingAgrees(const Outputs& o) {
   expectValuesAgree(summaryValue(s, "):"), field(o, 2), reportValue(r, {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}));
 }
 
+// The value that decides the sliding check in the base as the report's
+// section prints it with all loads (before its repetition without the
+// variable loads): the smallest safety ("Gleitsicherheit", "... 1", "... 2")
+// or the largest utilisation ("Ausnutzung Gleiten", with the full or two
+// thirds of the friction angle, in the base or in the plane through its
+// lower edge). "" when the section has none.
+std::string decidingBaseSliding(const Outputs& o, bool utilisation) {
+  const Lines sec = section(o.report, heading(o.report, "Gleiten in der Sohlfuge", resultsStart(o.report)));
+  const std::initializer_list<const char*> labels = {"Gleitsicherheit 1", "Gleitsicherheit 2", "Gleitsicherheit",
+                                                     "Ausnutzung Gleiten"};
+  std::string deciding;
+  float value = 0.0f;
+  for (const std::string& l : sec) {
+    if (l == "Ohne veränderliche Lasten:") break;
+    for (const char* label : labels) {
+      if (!startsWith(l, label)) continue;
+      for (const std::string& t : tokens(l.substr(std::string(label).size()))) {
+        const Shown v = number(t);
+        if (!v.valid) continue;
+        if (deciding.empty() || (utilisation ? v.value > value : v.value < value)) deciding = t, value = v.value;
+        break;
+      }
+      break;
+    }
+  }
+  return deciding;
+}
+
 void baseSlidingAgrees(const Outputs& o) {
   SCOPED_TRACE("Gleiten Sohle");
   const std::string s = summaryLine(o, "Gleiten Sohle:");
@@ -275,9 +305,8 @@ void baseSlidingAgrees(const Outputs& o) {
     EXPECT_EQ(field(o, 3), "");
     return;
   }
-  const Lines sec = section(o.report, heading(o.report, "Gleiten in der Sohlfuge", resultsStart(o.report)));
-  const auto labels = {"Gleitsicherheit 1", "Gleitsicherheit", "Ausnutzung Gleiten"};
-  expectValuesAgree(summaryValue(s, ":"), field(o, 3), reportValue(firstLine(sec, labels), labels));
+  const bool utilisation = s.find("Ausnutzung") != std::string::npos;
+  expectValuesAgree(summaryValue(s, ":"), field(o, 3), decidingBaseSliding(o, utilisation));
 }
 
 // The eccentricity stands in the line and the report only.
@@ -469,19 +498,27 @@ Lines resultSections(const Outputs& o, std::initializer_list<const char*> titles
   return out;
 }
 
-// The least circles of the passes without the variable loads (list A), one
-// per situation: the line under the caption "Ohne veränderliche Lasten:" in
-// a run that had a pass with them, else the list's own minimum.
-Lines listAMinima(const Outputs& o) {
+// The least circles of the lists of slip circles, one per situation, their
+// values without the label: with `captioned` the lines under the caption
+// "Ohne veränderliche Lasten:" (list A of a run that had a pass with the
+// variable loads), else the lists' own minima ("Minimum").
+Lines listMinima(const Outputs& o, bool captioned) {
   const Lines lists = resultSections(o, {"Liste der Gleitkreise"});
-  Lines captioned, minima;
-  for (size_t i = 0; i < lists.size(); ++i) {
-    if (lists[i] == "Ohne veränderliche Lasten:" && i + 1 < lists.size()) captioned.push_back(lists[i + 1]);
-    if (startsWith(lists[i], "Minimum")) minima.push_back(lists[i]);
-  }
   Lines out;
-  for (const std::string& l : captioned.empty() ? minima : captioned) out.push_back(l.substr(l.find_first_of("0123456789-")));
+  for (size_t i = 0; i < lists.size(); ++i) {
+    std::string l;
+    if (captioned && lists[i] == "Ohne veränderliche Lasten:" && i + 1 < lists.size()) l = lists[i + 1];
+    if (!captioned && startsWith(lists[i], "Minimum")) l = lists[i];
+    if (!l.empty()) out.push_back(l.substr(l.find_first_of("0123456789-")));
+  }
   return out;
+}
+
+// List A of the slip circles: the captioned circles of a run that had a
+// pass with the variable loads, else the lists' own minima.
+Lines listAMinima(const Outputs& o) {
+  const Lines captioned = listMinima(o, true);
+  return captioned.empty() ? listMinima(o, false) : captioned;
 }
 
 // The summary and the results line of two runs alike.
@@ -510,12 +547,26 @@ void expectOffLikeWithout(const Outputs& off, const Outputs& without) {
 }
 
 // A variable load with the switch on: the sets without the variable loads
-// and list A of the slip circles are those of the task without it.
+// and list A of the slip circles are those of the task without it; every
+// situation with slip circles had its pass with the variable loads (its
+// list A stands under the caption).
 void expectOnWithoutLikeWithout(const Outputs& on, const Outputs& without) {
   SCOPED_TRACE(on.name + " / " + without.name + ": sets 1, 3, 5 and list A");
   for (int k : {1, 3, 5}) EXPECT_EQ(setRow(on, k), setRow(without, k)) << "set " << k;
   EXPECT_EQ(listAMinima(on), listAMinima(without));
-  EXPECT_EQ(listAMinima(on).size(), 2u);
+  EXPECT_FALSE(listMinima(without, false).empty());
+  EXPECT_EQ(listMinima(on, true).size(), listMinima(without, false).size());
+}
+
+// The summary and the results line of two runs alike but for the warning
+// lines that start with `warning`.
+void expectSameResultsBut(const Outputs& a, const Outputs& b, const std::string& warning) {
+  SCOPED_TRACE(a.name + " / " + b.name + " but " + warning);
+  std::string summary;
+  for (const std::string& l : splitLines(a.summary))
+    if (!startsWith(l, warning)) summary += l + "\n";
+  EXPECT_EQ(summary, b.summary);
+  EXPECT_EQ(a.line, b.line);
 }
 
 // ------------------------------------------------------------ the tasks
@@ -546,6 +597,23 @@ void buildLayeredTask() {
   CalcParameters.slopeMethod = 3;
 }
 
+// beispiel's wall as a noise barrier on level ground (its top at 12 m, the
+// foundation's top at 10 m), the slip circles on a grid of centres above
+// the foundation, so that the least circle is one the wind reaches.
+void buildNoiseBarrierTask() {
+  readExample("beispiel");
+  fixture::makeNoiseBarrier();
+  CalcOptions.slopeCheckOn = kYes;
+  CalcOptions.centreDefinition = kSlipCentresGrid;
+  CalcParameters.gridDivisionsX = 9;
+  CalcParameters.gridDivisionsY = 9;
+  CalcParameters.gridCornerX[1] = 8.0f, CalcParameters.gridCornerY[1] = 11.5f;
+  CalcParameters.gridCornerX[2] = 11.0f, CalcParameters.gridCornerY[2] = 11.5f;
+  CalcParameters.gridCornerX[3] = 11.0f, CalcParameters.gridCornerY[3] = 14.0f;
+  CalcParameters.gridCornerX[4] = 8.0f, CalcParameters.gridCornerY[4] = 14.0f;
+  CalcOptions.variableLoadsOn = kYes;
+}
+
 // A base task and the edits that make its variants.
 struct Base {
   const char* name;
@@ -557,6 +625,7 @@ struct Base {
   const char* example;  // the example file whose own bytes are run, or nullptr
   const char* asFile;   // the variant that is the example read and written unchanged
   Edit addHeavy;        // a variable load whose resultant leaves the base (exit 3), or none
+  bool windOnly;        // its variable loads are wind: with the switch off they act nowhere
 };
 
 const Base kBases[] = {
@@ -568,20 +637,25 @@ const Base kBases[] = {
        fixture::setSurfaceLoad(1, 10.5f, 15.0f, 0.0f, 0.0f, kPermanentLoad);
      },
      1, 8.5f, "beispiel", "ohne",
-     [] { fixture::setSurfaceLoad(1, 10.2f, 15.0f, 100.0f, 100.0f, kVariableLoad); }},
+     [] { fixture::setSurfaceLoad(1, 10.2f, 15.0f, 100.0f, 100.0f, kVariableLoad); }, false},
     {"schichten", [] { readExample("schichten-grundwasser-lasten"); }, nullptr,
      // Where its variable loads stand, with 0.
      [] {
        fixture::setLineLoad(1, 12.0f, 0.0f, kPermanentLoad);
        fixture::setSurfaceLoad(2, 11.0f, 15.0f, 0.0f, 0.0f, kPermanentLoad);
      },
-     1, 9.2f, "schichten-grundwasser-lasten", "an", nullptr},
+     1, 9.2f, "schichten-grundwasser-lasten", "an", nullptr, false},
     {"zweischichtig", buildLayeredTask, nullptr,
      [] {
        fixture::setLineLoad(1, 12.5f, 0.0f, kPermanentLoad);
        fixture::setSurfaceLoad(2, 13.0f, 15.0f, 0.0f, 0.0f, kPermanentLoad);
      },
-     1, 9.3f, nullptr, nullptr, nullptr},
+     1, 9.3f, nullptr, nullptr, nullptr, false},
+    {"laermschutz", buildNoiseBarrierTask,
+     // Wind on the barrier from its top down to 10.5 m, 1 kN/m2.
+     [] { fixture::setWindLoad(1, 12.0f, 10.5f, 1.0f, 1.0f); },
+     // The same wind band with 0.
+     [] { fixture::setWindLoad(1, 12.0f, 10.5f, 0.0f, 0.0f); }, 1, 8.5f, nullptr, nullptr, nullptr, true},
 };
 
 // gtest names a failed case by its task.
@@ -627,6 +701,7 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
   std::vector<Outputs> runs = {without, off, on, zero, split};
 
   expectOffLikeWithout(off, without);
+  if (base.windOnly) expectSameResultsBut(off, without, "Warnung 5547 ");
   expectOnWithoutLikeWithout(on, without);
   expectSameResults(zero, without);
   expectSameResults(split, without);

@@ -3,6 +3,7 @@
 // the guard that puts the task values back on every way out.
 #include "bearing/foundation_load.h"
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -116,6 +117,30 @@ TEST_F(FoundationLoadTest, ResultantsAreComposedAndPlacedOnTheBase) {
   EXPECT_NEAR(FoundationLoad.variableV, 50.0f, 1e-4f);
   EXPECT_NEAR(FoundationLoad.variableX, 7.6f, 1e-3f);
   EXPECT_NEAR(FoundationLoad.variableY, 0.0f, 1e-6f);
+}
+
+// A variable part without a vertical component (wind on a noise barrier, a
+// horizontal variable load on the wall) never meets the base: it keeps a
+// point of its own line of action. Set 1: 10 and 100 kN/m through (7, 0.5);
+// set 2 adds 5 kN/m horizontally at y = 2: moments about the origin
+// 7 * 100 - 0.5 * 10 - 2 * 5 = 685 kNm/m, so set 2 passes (6.85, 0) with
+// 15 and 100 kN/m.
+TEST_F(FoundationLoadTest, AHorizontalVariablePartKeepsItsLineOfAction) {
+  SetResultsRecord& s1 = RunResults.set[1];
+  s1.baseResultantX = 7.0f;
+  s1.baseResultantY = 0.5f;
+  s1.baseResultantH = 10.0f;
+  s1.baseResultantV = 100.0f;
+  SetResultsRecord& s2 = RunResults.set[2];
+  s2.baseResultantX = 6.85f;
+  s2.baseResultantY = 0.0f;
+  s2.baseResultantH = 15.0f;
+  s2.baseResultantV = 100.0f;
+  prepareFoundationLoad(kPrepareFoundationLoad);
+  EXPECT_EQ(FoundationLoad.variableH, 5.0f);
+  EXPECT_EQ(FoundationLoad.variableV, 0.0f);
+  EXPECT_NEAR(FoundationLoad.variableY, 2.0f, 1e-3f);
+  EXPECT_TRUE(std::isfinite(FoundationLoad.variableX));
 }
 
 TEST_F(FoundationLoadTest, OptionWordsComeBackBitForBit) {

@@ -73,28 +73,31 @@ TEST_F(BatchSummary, SlidingAndOverturningLinesNameTheirValuesAndMarkMissingOnes
   struct Case {
     const char* what;
     int method;
-    float horizontalForce, baseSliding;
+    float horizontalForce, baseSliding, baseSecond;
     JointValues foundation, rows;
     const char* base;
     const char* foundationLine;
     const char* rowsLine;
   } cases[] = {
-      {"safeties (method 4), no overturning moment in either joint", 4, 6.4f, 136.534f,
+      // Method 4 gives two sliding safeties: the smaller decides.
+      {"safeties (method 4), no overturning moment in either joint", 4, 6.4f, 136.534f, 91.023f,
        {2.2134f, 0, 0, 0}, {2.6816f, 0, 0, 0},
-       "Gleiten Sohle: Sicherheit 136.534",
+       "Gleiten Sohle: Sicherheit 91.023",
        "Fuge Fundament: Gleiten Sicherheit 2.213, Kippen Sicherheit -",
        "Fuge Elementreihe 1-2: Gleiten Sicherheit 2.682, Kippen Sicherheit -"},
-      {"no horizontal force in the base; an overturning safety beyond 99.9 has no value", 2, 0.0f, 5.0f,
+      {"no horizontal force in the base; an overturning safety beyond 99.9 has no value", 2, 0.0f, 5.0f, 0.0f,
        {1.5f, 0, 0, 3.25f}, {1.2f, 0, 0, 120.0f},
        "Gleiten Sohle: Sicherheit -",
        "Fuge Fundament: Gleiten Sicherheit 1.500, Kippen Sicherheit 3.250",
        "Fuge Elementreihe 1-2: Gleiten Sicherheit 1.200, Kippen Sicherheit -"},
-      {"utilisations (method 8): an unloaded joint has none, a safety of 0 none without bound", 8, 2.0f, 0.45f,
+      {"utilisations (method 8): an unloaded joint has none, a safety of 0 none without bound", 8, 2.0f, 0.45f, 0.0f,
        {0.0f, 0, 0, 2.0f}, {0.0f, 3.0f, 1.5f, 4.0f},
        "Gleiten Sohle: Ausnutzung 0.450",
        "Fuge Fundament: Gleiten Ausnutzung -, Kippen Ausnutzung 0.500",
        "Fuge Elementreihe 1-2: Gleiten Ausnutzung unbegrenzt, Kippen Ausnutzung 0.250"},
-      {"utilisation of sliding (method 7), overturning a safety", 7, 3.0f, 0.8f,
+      // Method 7 gives two sliding utilisations (full and 2/3 of the friction
+      // angle): the larger decides.
+      {"utilisation of sliding (method 7), overturning a safety", 7, 3.0f, 0.8f, 0.6f,
        {2.0f, 4.0f, 2.0f, 1.8f}, {4.0f, 8.0f, 2.0f, 0.0f},
        "Gleiten Sohle: Ausnutzung 0.800",
        "Fuge Fundament: Gleiten Ausnutzung 0.500, Kippen Sicherheit 1.800",
@@ -105,6 +108,7 @@ TEST_F(BatchSummary, SlidingAndOverturningLinesNameTheirValuesAndMarkMissingOnes
     CalcOptions.bearingMethod = c.method;
     BearingCases.record[1].finalDesignT = c.horizontalForce;
     BearingCases.record[1].S2 = c.baseSliding;
+    BearingCases.record[1].S4 = c.baseSecond;
     setJoint(kFoundationJoint, c.foundation);
     setJoint(kRowJoint12, c.rows);
     const std::string text = summary();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/outline/wall_outline.h"
 #include "model/records/records.h"
 
 namespace fixture {
@@ -173,6 +174,31 @@ void setLineLoad(int k, float x, float p, int flag) {
   l.lineLoadX(k) = x;
   l.lineLoadValue(k) = p;
   l.lineLoadFlag(k) = flag;
+}
+
+void makeNoiseBarrier() {
+  const SoilLayersRecord& s = SoilLayers;
+  const int n = s.boundaryPointCount[0];
+  if (n < 2) throw std::invalid_argument("task fixture: no ground line");
+  const float first = s.boundaryX(0, 1), last = s.boundaryX(0, n);
+  WallModel.wallType = kWallTypeNoise;
+  buildWallOutline();
+  const float x = GroundPoints.outlineX[1], y = GroundPoints.outlineY[1];
+  if (!(first < x && x < last)) throw std::invalid_argument("task fixture: the wall is not on the ground line");
+  const Points level = {{first, y}, {x, y}, {last, y}};
+  setGroundLine(level);
+  setGround(level);
+}
+
+void setWindLoad(int k, float top, float bottom, float pTop, float pBottom) {
+  if (k < 1 || k > kWindLoadCapacity) throw std::invalid_argument("task fixture: no such wind load");
+  LoadTablesRecord& l = LoadTables;
+  CalcOptions.windLoadsOn = kYes;
+  if (l.windLoadCount < k) l.windLoadCount = k;
+  l.windTopY[k] = top;
+  l.windBottomY[k] = bottom;
+  l.windTopPressure[k] = pTop;
+  l.windBottomPressure[k] = pBottom;
 }
 
 void removeVariableLoads() {

@@ -78,6 +78,17 @@ void setSurfaceLoad(int k, float xa, float xe, float pa, float pe, int flag);
 // on and their count raised to k.
 void setLineLoad(int k, float x, float p, int flag);
 
+// Wind load k on the wall from `top` down to `bottom` (m) with the
+// pressures there (kN/m2); wind loads switched on and their count raised
+// to k.
+void setWindLoad(int k, float top, float bottom, float pTop, float pBottom);
+
+// The task's wall as a noise barrier: wall type 3, its outline built anew
+// from the element rows and the catalogue, and a level ground line (table
+// and boundary 0) through the top of its foundation (outline point 1), from
+// the first to the last x of the ground line as it was.
+void makeNoiseBarrier();
+
 // Every variable load out of the task: the rows flagged variable leave the
 // tables of line, surface and wall loads (the rows after them move up), and
 // the wind loads go with their switch.

@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 
+#include "bearing/records/bearing_records.h"
 #include "kit/base/append_file.h"
 #include "kit/base/cp1252.h"
 #include "results_test_env.h"
@@ -51,10 +52,62 @@ const std::vector<LineCase>& lineCases() {
       {"negative horizontal base force", [] { BearingCases.record[1].finalDesignT = -5.0f; },
        " 123.25   " "   2.50   " "          " "  0.125   " "  1.338   " "   1.50   "
        "   1.50   " "   2.25   " "  0.874   " "   3.00   " "   4.50   "},
-      // sqrt(30^2 + 40^2) / 100 = 0.50; sliding values of method 4 are safeties.
+      // sqrt(30^2 + 40^2) / 100 = 0.50; sliding values of method 4 are two
+      // safeties (1.75 and 1.25): the smaller decides.
       {"method 4", [] { CalcOptions.bearingMethod = 4; },
-       " 123.25   " "   0.50   " "   1.75   " "  0.125   " "  1.338   " "   1.50   "
+       " 123.25   " "   0.50   " "   1.25   " "  0.125   " "  1.338   " "   1.50   "
        "   1.50   " "   2.25   " "  0.874   " "   3.00   " "   4.50   "},
+      // Method 9: two utilisations (full and 2/3 of the friction angle); the
+      // larger decides, whichever of the two it is.
+      {"method 9, the larger sliding utilisation",
+       [] {
+         CalcOptions.bearingMethod = 9;
+         BearingCases.record[1].S2 = 0.46f;
+         BearingCases.record[1].S4 = 0.73f;
+       },
+       " 123.25   " "   0.40   " "   0.73   " "  0.125   " "  1.338   " "   1.50   "
+       "   0.67   " "   2.25   " "  0.874   " "   0.33   " "   4.50   "},
+      {"method 9, the larger sliding utilisation is the first",
+       [] {
+         CalcOptions.bearingMethod = 9;
+         BearingCases.record[1].S2 = 0.91f;
+         BearingCases.record[1].S4 = 0.73f;
+       },
+       " 123.25   " "   0.40   " "   0.91   " "  0.125   " "  1.338   " "   1.50   "
+       "   0.67   " "   2.25   " "  0.874   " "   0.33   " "   4.50   "},
+      // Method 8 with a base whose front edge lies higher: sliding in the
+      // plane through the lower edge (M2) decides when it is larger; on a
+      // base falling the other way that plane is not checked.
+      {"method 8, inclined base, the base-plane utilisation",
+       [] {
+         CalcOptions.bearingMethod = 8;
+         BearingCases.record[1].S2 = 0.6f;
+         BearingCases.record[1].M2 = 0.8f;
+         FoundationBase.leftY = 1.0f;
+         FoundationBase.rightY = 0.0f;
+       },
+       " 123.25   " "   0.40   " "   0.80   " "  0.125   " "  1.338   " "   1.50   "
+       "   0.67   " "   0.44   " "  0.874   " "   0.33   " "   0.22   "},
+      {"method 8, base falling to the front, no base-plane check",
+       [] {
+         CalcOptions.bearingMethod = 8;
+         BearingCases.record[1].S2 = 0.6f;
+         BearingCases.record[1].M2 = 0.8f;
+         FoundationBase.leftY = 0.0f;
+         FoundationBase.rightY = 1.0f;
+       },
+       " 123.25   " "   0.40   " "   0.60   " "  0.125   " "  1.338   " "   1.50   "
+       "   0.67   " "   0.44   " "  0.874   " "   0.33   " "   0.22   "},
+      // A negative sliding resistance: the report says sliding is not
+      // verified; the line gives no number that looks like a result.
+      {"method 5, negative sliding resistance",
+       [] {
+         CalcOptions.bearingMethod = 5;
+         BearingCases.record[1].S1 = -3.0f;
+         BearingCases.record[1].S2 = -0.5f;
+       },
+       " 123.25   " "   0.40   " "*******   " "  0.125   " "  1.338   " "   1.50   "
+       "   0.67   " "   2.25   " "  0.874   " "   0.33   " "   4.50   "},
       // 40 / 100; the joint sliding a utilisation 1/1.5 and 1/3; overturning
       // 1/2.25 and 1/4.5.
       {"method 8",
@@ -159,6 +212,7 @@ TEST_F(ResultsViewTest, GoldenBatchResultsLines) {
     SCOPED_TRACE(c.name);
     zeroAllRecordsForTest();
     fixture::zero(BearingCases);
+    fixture::zero(FoundationBase);
     fixture::zero(ElementJointChecks);
     fixture::zero(SettlementResults);
     fixture::zero(SlopeResults);
@@ -263,8 +317,8 @@ TEST_F(ResultsViewTest, ParallelRunsNeverMixTheirLines) {
 }
 
 // The batch page: the heading, the labels of the checks that are on and the
-// values of the line, with decimal commas; method 4 shows the second base
-// sliding value on the page only.
+// values of the line, with decimal commas; base sliding under method 4 as
+// the line gives it, the smaller of the two safeties (1.25, not 1.75).
 TEST_F(ResultsViewTest, BatchPage) {
   typicalResults();
   CalcOptions.bearingMethod = 4;
@@ -278,7 +332,8 @@ TEST_F(ResultsViewTest, BatchPage) {
   EXPECT_NE(findText(all, "Kippen"), nullptr);
   EXPECT_EQ(findText(all, "Kippen Ausnutzung"), nullptr);  // its first six characters only
   EXPECT_NE(findText(all, "  0,874"), nullptr);
-  EXPECT_NE(findText(all, "   1,25"), nullptr);  // the second sliding value
+  EXPECT_NE(findText(all, "   1,25"), nullptr);  // the sliding safety that decides
+  EXPECT_EQ(findText(all, "   1,75"), nullptr);
   for (const auto& t : all) {
     if (t.text.rfind("Ergebnisse", 0) != 0) {
       EXPECT_EQ(t.rgb, rgbOf(viewColour(3))) << t.text;

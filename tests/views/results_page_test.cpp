@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bearing/bearing_legend.h"
+#include "bearing/records/bearing_records.h"
 #include "kit/base/cp1252.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/registry.h"
@@ -320,6 +321,22 @@ TEST_F(ResultsPageTest, BaseSliding) {
   EXPECT_EQ(findText(all, "   0,50")->rgb, rgbOf(11));
   ASSERT_NE(findText(all, "   1,25"), nullptr);
   EXPECT_EQ(findText(all, "   1,25")->rgb, rgbOf(4));
+
+  // Method 8 with a base whose front edge lies higher shows one value, the
+  // larger of the utilisations in the base (0.50) and in the horizontal
+  // plane through its lower edge (1.25, failed), as the report checks both.
+  gfx::clearRecording();
+  CalcOptions.bearingMethod = 8;
+  BearingCases.record[1].M2 = 1.25f;
+  FoundationBase.leftY = 1.0f;
+  FoundationBase.rightY = 0.5f;
+  drawResultsPage();
+  const auto eight = texts();
+  EXPECT_EQ(findText(eight, "(zwei Werte)"), nullptr);
+  EXPECT_EQ(findText(eight, "   0,50"), nullptr);
+  ASSERT_NE(findText(eight, "   1,25"), nullptr);
+  EXPECT_EQ(findText(eight, "   1,25")->rgb, rgbOf(4));
+  FoundationBase = FoundationBaseRecord{};
 }
 
 // The slope lines: a safety below 1 and a utilisation above 1 fail; a

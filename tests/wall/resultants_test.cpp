@@ -128,11 +128,14 @@ TEST_F(ResultantsTest, ResultantBeyondTheBaseSwitchesTheChecksOffForTheRunOnly) 
 }
 
 // A wind band from yu = 2 to yo = 4 m, 1 kN/m2 at the top and 3 at the
-// bottom: rectangle 2 kN/m at 3 m and triangle 2 kN/m at 2.667 m.
+// bottom: rectangle 2 kN/m at 3 m and triangle 2 kN/m at 2.667 m. Wind is a
+// variable load: the run without the variable loads (variant flag 2) and a
+// run with "veränd. Lasten berücksichtigen" off leave it out.
 TEST_F(ResultantsTest, WindBandOnANoiseBarrier) {
   base();
   CalcOptions.windLoadsOn = kYes;
   CalcOptions.variableLoadsOn = kYes;
+  LoadTables.windLoadCount = 1;
   RunIndices.windLoadCount = 1;
   LoadTables.windTopY[1] = 4.0f;
   LoadTables.windBottomY[1] = 2.0f;
@@ -141,6 +144,14 @@ TEST_F(ResultantsTest, WindBandOnANoiseBarrier) {
   addWallPointAndWindLoads(1);
   EXPECT_EQ(WallForceSums.sumH, 0.0f);  // only for wall type 3
   WallModel.wallType = kWallTypeNoise;
+  RunIndices.variantFlag = 2;
+  addWallPointAndWindLoads(1);
+  EXPECT_EQ(WallForceSums.sumH, 0.0f);  // the run without the variable loads
+  RunIndices.variantFlag = 1;
+  CalcOptions.variableLoadsOn = kNo;
+  addWallPointAndWindLoads(1);
+  EXPECT_EQ(WallForceSums.sumH, 0.0f);  // the variable loads switched off
+  CalcOptions.variableLoadsOn = kYes;
   addWallPointAndWindLoads(1);
   EXPECT_NEAR(WallForceSums.sumH, 4.0f, 1e-5f);
   EXPECT_NEAR(WallForceSums.sumHy, 6.0f + 2.0f * (2.0f + 2.0f / 3.0f), 1e-4f);

@@ -38,7 +38,8 @@ struct FoundationLoadRecord {
   float permanentH;
   float permanentV;
   // The share of the variable loads, placed on the base line like the
-  // permanent one; H and V stay 0 for a task without variable loads.
+  // permanent one (a horizontal share, V exactly 0, at a point of its line
+  // of action instead); H and V stay 0 for a task without variable loads.
   float variableX;
   float variableY;
   float variableH;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/records/calc_options.h"
 #include "model/records/load_tables.h"
 
 namespace {
@@ -112,8 +113,12 @@ void classifyPointAgainstGroundLine(const float& x, const float& y, int& result)
   }
 }
 
+bool windLoadsPresent() {
+  return CalcOptions.windLoadsOn == kYes && LoadTables.windLoadCount > 0;
+}
+
 void hasFlaggedLoads(int& result) {
-  result = 0;
+  result = windLoadsPresent() ? 1 : 0;
   const int nLine = std::min(LoadTables.lineLoadCount, kLineLoadCapacity);
   for (int k = 1; k <= nLine; ++k)
     if (LoadTables.lineLoadFlag[k] == kVariableLoad) result = 1;

@@ -42,9 +42,19 @@ void findLayerAtPoint(const float& x, const float& y, int& layer, int& status);
 // 1 on it (within 1e-4), 2 below it.
 void classifyPointAgainstGroundLine(const float& x, const float& y, int& result);
 
+// True when the task has wind loads: their switch in CalcOptions is on and
+// LoadTables holds at least one row. Wind is a variable action wherever it
+// acts: in the slip circles of every wall type, in the wall checks of a
+// noise barrier.
+bool windLoadsPresent();
+
 // result 1 if one of the used rows of LoadTables (line, surface or wall
-// loads) is marked as a variable load, otherwise 0. Whether a list is
-// switched on in CalcOptions does not matter here.
+// loads) is marked as a variable load, or the task has wind loads
+// (windLoadsPresent), otherwise 0. Whether the line, surface or wall load
+// list is switched on in CalcOptions does not matter here. The slope and
+// settlement phases run their variant with the variable loads when this is
+// 1 and the switch "veränd. Lasten berücksichtigen" is on, and the outputs
+// ask it whether that variant was computed.
 void hasFlaggedLoads(int& result);
 
 // An empty routine kept for its one caller in the bearing-capacity report.

@@ -1,0 +1,215 @@
+// Wind loads on the wall are a variable load, through "lomavera <task>-c":
+//  - on beispiel's Lomavera wall wind alone starts the slip-circle pass with
+//    the variable loads: the least circle of the whole wall is less safe
+//    than without wind, and the list of circles repeats the least circle
+//    without the variable loads, the one of the task without wind; the wall
+//    checks of a Lomavera wall leave wind out (all six sets as without);
+//  - on beispiel's wall as a noise barrier wind acts in the wall checks'
+//    sets with the variable loads only: each of them carries the force of
+//    the wind band more than the set without them (1 kN/m2 over 1.5 m =
+//    1.50 kN/m, summed by hand), and the sets without them are those of the
+//    barrier without wind;
+//  - a noise barrier whose only variable load is horizontal (a load on the
+//    wall at the height of the wind's resultant): the run completes, and
+//    its wall checks, bearing, sliding and joints are those of the wind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "kit/base/cp1252.h"
+#include "model/records/program_control.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/task_fixture.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Outputs {
+  int exitCode = -1;
+  std::string out, line;
+  Lines report;
+};
+
+Lines splitLines(const std::string& text) {
+  Lines out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+bool startsWith(const std::string& s, const std::string& start) { return s.rfind(start, 0) == 0; }
+
+void readBeispiel() {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+}
+
+// The task in the records written as <name>.lmv and calculated there.
+Outputs calculate(const fs::path& folder, const std::string& name) {
+  TaskPaths.taskPath = cp1252::fromUtf8((folder / (name + ".lmv")).string());
+  EXPECT_TRUE(writeTaskFile()) << name;
+  const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, 240000);
+  EXPECT_TRUE(r.finished) << name;
+  Outputs run;
+  run.exitCode = r.exitCode;
+  run.out = r.out;
+  run.line = testenv::readFile((folder / "lmvaerge.dat").string());
+  fs::remove(folder / "lmvaerge.dat");
+  run.report = reporttext::lines(testenv::readFile((folder / (name + ".rtf")).string()));
+  return run;
+}
+
+// The first summary line that starts with `start` ("" when none).
+std::string summaryLine(const Outputs& r, const std::string& start) {
+  for (const std::string& l : splitLines(r.out))
+    if (startsWith(l, start)) return l;
+  return {};
+}
+
+// Row k of the summary's table of result sets, as its numbers.
+struct SetRow {
+  float H = NAN, V = NAN, x = NAN, y = NAN;
+  std::string text;
+};
+
+SetRow setRow(const Outputs& r, int k) {
+  SetRow row;
+  for (const std::string& l : splitLines(r.out)) {
+    std::istringstream in(l);
+    int set = 0, situation = 0, variant = 0;
+    if (in >> set >> situation >> variant && set == k && situation == (k + 1) / 2) {
+      in >> row.H >> row.V >> row.x >> row.y;
+      row.text = l;
+    }
+  }
+  return row;
+}
+
+// The safety of the least circle of the whole wall in the summary.
+float wallCircleSafety(const Outputs& r) {
+  const std::string l = summaryLine(r, "Böschungsbruch Gesamtmauer: Sicherheit ");
+  return l.empty() ? NAN : std::stof(l.substr(std::string("Böschungsbruch Gesamtmauer: Sicherheit ").size()));
+}
+
+// The report lines (not the empty ones) of the first list of slip circles
+// from its "Minimum" on.
+Lines afterFirstMinimum(const Outputs& r) {
+  Lines out;
+  bool in = false;
+  for (const std::string& l : r.report) {
+    if (startsWith(l, "Minimum")) in = true;
+    if (in && startsWith(l, "# ")) break;
+    if (in && !l.empty()) out.push_back(l);
+  }
+  return out;
+}
+
+// The numbers of a circle line after its label.
+std::string circleValues(const std::string& line) { return line.substr(line.find_first_of("0123456789")); }
+
+// Fields 1 to 4, 6 to 8, 10 and 11 of the results line: everything but the
+// slip circles.
+std::string fieldsWithoutSlope(const std::string& line) {
+  std::string out;
+  for (int f : {1, 2, 3, 4, 6, 7, 8, 10, 11}) out += line.substr(static_cast<size_t>(f - 1) * 10, 10);
+  return out;
+}
+
+constexpr float kWindTop = 12.0f, kWindBottom = 10.5f, kWindPressure = 1.0f;  // m, m, kN/m2
+// The band's force by hand: 1.0 kN/m2 * (12.0 - 10.5) m, its resultant at
+// half the band's height.
+constexpr float kWindForce = kWindPressure * (kWindTop - kWindBottom);
+constexpr float kWindHeight = (kWindTop + kWindBottom) / 2.0f;
+constexpr float kPrinted = 0.0051f;  // two decimals of the summary
+
+TEST(WindLoads, WindAloneStartsTheSlopePassWithTheVariableLoadsOnALomaveraWall) {
+  const fs::path folder = programrun::freshFolder("wind-lomavera");
+  readBeispiel();
+  ASSERT_EQ(WallModel.wallType, kWallTypeLomavera);
+  const Outputs without = calculate(folder, "ohne");
+  fixture::setWindLoad(1, kWindTop, kWindBottom, kWindPressure, kWindPressure);
+  CalcOptions.variableLoadsOn = kYes;
+  const Outputs wind = calculate(folder, "wind");
+  ASSERT_EQ(without.exitCode, 0) << without.out;
+  ASSERT_EQ(wind.exitCode, 0) << wind.out;
+
+  // The slip circles with the wind are less safe.
+  EXPECT_LT(wallCircleSafety(wind), wallCircleSafety(without) - 0.001f)
+      << summaryLine(wind, "Böschungsbruch Gesamtmauer") << "\n" << summaryLine(without, "Böschungsbruch Gesamtmauer");
+  // The list repeats its least circle without the variable loads: the least
+  // circle of the task without wind.
+  const Lines tail = afterFirstMinimum(wind);
+  const Lines plain = afterFirstMinimum(without);
+  ASSERT_GE(tail.size(), 3u);
+  ASSERT_FALSE(plain.empty());
+  EXPECT_EQ(tail[1], "Ohne veränderliche Lasten:");
+  EXPECT_EQ(circleValues(tail[2]), circleValues(plain[0]));
+  // A Lomavera wall's checks leave wind out.
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(setRow(wind, k).text, setRow(without, k).text) << "set " << k;
+}
+
+TEST(WindLoads, OnANoiseBarrierWindActsInTheSetsWithTheVariableLoadsOnly) {
+  const fs::path folder = programrun::freshFolder("wind-laermschutz");
+  readBeispiel();
+  fixture::makeNoiseBarrier();
+  CalcOptions.slopeCheckOn = kNo;
+  const Outputs without = calculate(folder, "ohne");
+  fixture::setWindLoad(1, kWindTop, kWindBottom, kWindPressure, kWindPressure);
+  CalcOptions.variableLoadsOn = kYes;
+  const Outputs wind = calculate(folder, "wind");
+  ASSERT_EQ(without.exitCode, 0) << without.out;
+  ASSERT_EQ(wind.exitCode, 0) << wind.out;
+  for (int p = 1; p <= 3; ++p) {
+    SCOPED_TRACE(testing::Message() << "situation " << p);
+    const SetRow with = setRow(wind, 2 * p), plain = setRow(wind, 2 * p - 1);
+    EXPECT_NEAR(with.H - plain.H, kWindForce, kPrinted) << with.text << "\n" << plain.text;
+    EXPECT_EQ(with.V, plain.V);
+    EXPECT_EQ(plain.text, setRow(without, 2 * p - 1).text);
+  }
+}
+
+TEST(WindLoads, AHorizontalVariableLoadAloneOnANoiseBarrierActsAsTheWindDoes) {
+  const fs::path folder = programrun::freshFolder("wind-horizontal");
+  readBeispiel();
+  fixture::makeNoiseBarrier();
+  CalcOptions.slopeCheckOn = kNo;
+  CalcOptions.variableLoadsOn = kYes;
+  // The wind's resultant as a load on the wall, horizontal only.
+  LoadTablesRecord& l = LoadTables;
+  CalcOptions.wallLoadsOn = kYes;
+  l.wallLoadCount = 1;
+  l.wallLoadX[1] = GroundPoints.outlineX[7];  // the barrier's face
+  l.wallLoadY[1] = kWindHeight;
+  l.wallLoadForce(1, kLoadH) = kWindForce;
+  l.wallLoadForce(1, kLoadV) = 0.0f;
+  l.wallLoadFlag[1] = kVariableLoad;
+  const Outputs load = calculate(folder, "last");
+  ASSERT_EQ(load.exitCode, 0) << load.out;
+  EXPECT_EQ(load.out.find("Fehler"), std::string::npos) << load.out;
+
+  l.wallLoadCount = 0;
+  CalcOptions.wallLoadsOn = kNo;
+  fixture::setWindLoad(1, kWindTop, kWindBottom, kWindPressure, kWindPressure);
+  const Outputs wind = calculate(folder, "wind");
+  ASSERT_EQ(wind.exitCode, 0) << wind.out;
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(setRow(load, k).text, setRow(wind, k).text) << "set " << k;
+  for (const char* start : {"Grundbruch", "Gleiten Sohle", "Kippen Sohle", "Setzung", "Fuge Fundament", "Fuge Elementreihe"})
+    EXPECT_EQ(summaryLine(load, start), summaryLine(wind, start)) << start;
+  ASSERT_GE(load.line.size(), 110u);
+  ASSERT_GE(wind.line.size(), 110u);
+  EXPECT_EQ(fieldsWithoutSlope(load.line), fieldsWithoutSlope(wind.line));
+}
+
+}  // namespace
