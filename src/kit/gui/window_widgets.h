@@ -55,8 +55,8 @@ class TabBox : public QTabWidget {
  public:
   QRect pageArea() const;
   // Its tab row measures its tabs again in the row's font (a row that was
-  // hidden while the font changed can keep the old sizes); so whenever the
-  // box is shown.
+  // hidden while the font changed can keep the old sizes, even after being
+  // measured anew); so whenever the box is shown.
   void remeasureTabs();
 
  protected:
