@@ -6,6 +6,22 @@
 // calls fitWorldToDeviceAspect before the first primitive.
 #pragma once
 
+// While `measuring` is 1 the primitives draw nothing and only widen the box
+// xmin..xmax, ymin..ymax (device units, y upwards) around what they would
+// draw: line ends, polygon points and each text's extent (its advance, one
+// em above the base line and a quarter em below). `marked` is 0 while the
+// box holds nothing. The sketch interpreter measures a sketch so before it
+// draws it, to fit it into its frame.
+struct SketchExtentRecord {
+  int measuring;
+  int marked;
+  float xmin, xmax, ymin, ymax;
+};
+extern SketchExtentRecord SketchExtent;
+
+// Empties the box and turns measuring on.
+void startSketchMeasuring();
+
 float mapSketchToDeviceX(const float& x);
 float mapSketchToDeviceY(const float& y);
 // Entry 20 := (red / 256, green / 256, blue / 256), made the line colour.

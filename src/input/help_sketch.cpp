@@ -1,5 +1,6 @@
 #include "input/help_sketch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,11 @@ namespace {
 
 constexpr int kSketchLineLength = 80;
 constexpr int kCirclePoints = 73;
+// Pixels kept free at the frame's edges, and the most measuring rounds of a
+// sketch's fit into its frame.
+constexpr float kSketchMargin = 4.0f;
+constexpr int kSketchFitRounds = 4;
+constexpr float kSketchAreaWidth = 100.0f;  // the drawing area's width in sketch units
 
 // The next line of the file, cut to 80 characters, without its line end;
 // false at the end of the file.
@@ -183,6 +189,53 @@ void drawRecord(std::FILE* file, const std::string& line) {
   }
 }
 
+// The records from `start` up to the next "PICT" measured, not drawn: the
+// box around them in device units (SketchExtent); false when they draw
+// nothing.
+bool measureSketch(std::FILE* file, long start) {
+  std::fseek(file, start, SEEK_SET);
+  startSketchMeasuring();
+  std::string line;
+  while (readSketchLine(file, line)) {
+    if (isPictLine(line)) break;
+    drawRecord(file, line);
+  }
+  SketchExtent.measuring = 0;
+  return SketchExtent.marked == 1;
+}
+
+// Fits the sketch whose records start at `start` into its frame: the world
+// window becomes the drawing area of the aspect line widened to everything
+// the records draw (a slip circle below the wall, a label past the right
+// edge), with a margin of kSketchMargin pixels, and is fitted to the frame
+// again. Text sizes follow the fit, so the sketch is measured again until
+// it lies in the frame (a few rounds at most). Reads and writes WorldWindow.
+void fitSketchIntoFrame(std::FILE* file, long start) {
+  WorldWindowRecord& w = WorldWindow;
+  const float areaRight = kSketchAreaWidth;
+  const float areaBottom = w.sketchAspect == 0.0f ? kSketchAreaWidth : kSketchAreaWidth / w.sketchAspect;
+  const float frameHeight = w.deviceY1 - w.deviceY0;
+  for (int round = 0; round < kSketchFitRounds; ++round) {
+    if (!measureSketch(file, start) || !(w.scale > 0.0f)) return;
+    const SketchExtentRecord& e = SketchExtent;
+    const bool inside = e.xmin >= w.deviceX0 + kSketchMargin && e.xmax <= w.deviceX1 - kSketchMargin &&
+                        e.ymin >= kSketchMargin && e.ymax <= frameHeight - kSketchMargin;
+    if (inside) return;
+    // The box in sketch coordinates (y downwards), the margin added.
+    const float margin = kSketchMargin / w.scale;
+    const float left = w.xmin + (e.xmin - w.deviceX0 - w.xMargin) / w.scale - margin;
+    const float right = w.xmin + (e.xmax - w.deviceX0 - w.xMargin) / w.scale + margin;
+    const float top = w.ymin + (w.deviceY1 - w.yMargin - w.deviceY0 - e.ymax) / w.scale - margin;
+    const float bottom = w.ymin + (w.deviceY1 - w.yMargin - w.deviceY0 - e.ymin) / w.scale + margin;
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return;
+    w.xmin = std::min({w.xmin, left, 0.0f});
+    w.xmax = std::max(right, areaRight);
+    w.ymin = std::min({w.ymin, top, 0.0f});
+    w.ymax = std::max(bottom, areaBottom);
+    fitWorldToDeviceAspect();
+  }
+}
+
 }  // namespace
 
 void drawSketchRecords(std::FILE* file) {
@@ -193,6 +246,11 @@ void drawSketchRecords(std::FILE* file) {
 
   activateGraphicsFrame(ProgramControl.sketchFrameId, 2);
   fitWorldToDeviceAspect();
+  const long start = std::ftell(file);
+  if (start >= 0) {
+    fitSketchIntoFrame(file, start);
+    std::fseek(file, start, SEEK_SET);
+  }
   setSketchColourRgb(0, 0, 0);
   std::string line;
   while (readSketchLine(file, line)) {

@@ -41,7 +41,9 @@ void redrawHelpSketch();
 
 // Draws the record lines of `file` from its current line up to the next
 // "PICT" line or its end into the sketch frame, fitted with the aspect of
-// WorldWindow.sketchAspect; the highlight is ProgramControl.
+// WorldWindow.sketchAspect; what the records draw beyond that area (lines,
+// circles, texts) widens it first, so that the whole sketch lies in the
+// frame, 4 pixels clear of its edges. The highlight is ProgramControl.
 // shownSketchHighlight. While the graphics editor is open with its world
 // window locked the world window, device window and pixel bounds are put
 // back afterwards.

@@ -120,10 +120,8 @@ void layOutMasterWindow() {
   const PageWidgetIdsRecord& p = PageWidgetIds;
   const WidgetIdsRecord& w = WidgetIds;
   // The full-size main panel that holds every view follows the window.
-  const gui::WidgetProp size = gui::enqWidgetProp(master);
   gui::WidgetProp panel;
-  panel.width = size.width;
-  panel.height = size.height;
+  gui::enqLayoutSize(master, panel.width, panel.height);
   gui::setWidgetProp(w.mainPanel, panel);
   layout(3, {master, c.inputTabBox, p.textsPanel, c.generalTextTable, c.insertTextLineButton,
              c.deleteTextLineButton});

@@ -6,6 +6,7 @@
 #include "kit/gui/controls.h"
 #include "kit/gui/frames.h"
 #include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
 #include "model/records/records.h"
 #include "shell/input_handlers.h"
 #include "shell/window_placement.h"
@@ -18,6 +19,12 @@ constexpr int kUnset = gui::kUnset;
 // its buttons start right of it, and the window is wide enough for them.
 constexpr int kEditorButtonsLeast = 520;
 constexpr int kEditorLeastWidth = 730;
+// The master window's views end this far above the height they are laid
+// out for (the lower drawing panel and the help pane at height - 53): the
+// room the window's bars took when the height was the whole window's. They
+// are given the client area's height plus this, so that they end at its
+// bottom, above the status bar, whatever height the bars have.
+constexpr int kBarsAllowance = 53;
 
 // The derived sizes of the master window's views.
 struct MainSizes {
@@ -186,7 +193,7 @@ void layOutViewer(const gui::WidgetProp& size, const ViewWidgets& v) {
 
 void layOutGraphicsEditor(const gui::WidgetProp& size, const ViewWidgets& v) {
   const int w = size.width, h = size.height;
-  place(v.window, ProgramControl.deviceWidth - w, 50, kUnset, kUnset);
+  place(v.window, ProgramControl.deviceWidth - measure(v.window).width, 50, kUnset, kUnset);
   place(v.w[1], kUnset, kUnset, w - 200, h - 50);
   place(v.w[2], 10, 30, w - 220, h - 90);
   // The buttons never lie on the toolbar, also in a window the user made
@@ -209,8 +216,12 @@ void layoutViewWidgets(int view, const int* widgets, int count) {
   v.window = widgets[0];
   for (int k = 1; k < count && k <= 6; ++k) v.w[k] = widgets[k];
   if (v.window == 0) return;
-  const gui::WidgetProp size = measure(v.window);
-  const MainSizes s = mainSizes(size.width, size.height);
+  // The window's client area in the units its widgets are laid out in
+  // (larger fonts magnify the layout of a window this size). The master
+  // window's views end kBarsAllowance above the height they are given.
+  gui::WidgetProp size;
+  gui::enqLayoutSize(std::abs(v.window), size.width, size.height);
+  const MainSizes s = mainSizes(size.width, size.height + kBarsAllowance);
   switch (view) {
     case 1: layOutDrawingPanels(s, v); break;
     case 2: layOutHelpPane(s, v); break;

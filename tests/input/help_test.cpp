@@ -7,9 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -27,10 +32,13 @@
 #include "input/help_text.h"
 #include "input/manual_page.h"
 #include "input/program_routines.h"
+#include "input/started_program.h"
 #include "input/task_commands.h"
 #include "input/task_widgets.h"
 #include "kit/base/cp1252.h"
+#include "kit/graphics/graphics.h"
 #include "kit/graphics/recording.h"
+#include "kit/gui/frames.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/menus.h"
@@ -126,6 +134,71 @@ std::map<int, std::set<int>> sketchGroups(const std::string& path) {
     }
   }
   return groups;
+}
+
+// One record of a sketch in the built sketch file: its kind, its numbers
+// (a LINE or POLY: its count and flag, then x, y of every point) and the
+// group it stands in (99 before the first GRUP).
+struct SketchRecord {
+  std::string kind;
+  std::vector<float> v;
+  int group = 99;
+};
+
+std::vector<SketchRecord> sketchRecords(const std::string& path, int number) {
+  const std::vector<std::string> lines = linesOf(path);
+  std::vector<SketchRecord> records;
+  bool inside = false;
+  int group = 99;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    if (l.compare(0, 4, "PICT") == 0) {
+      if (inside) break;
+      inside = std::stoi(l.substr(5, 5)) == number;
+      ++i;  // the aspect line
+      continue;
+    }
+    if (!inside || l.size() < 4) continue;
+    SketchRecord r;
+    r.kind = l.substr(0, 4);
+    std::istringstream numbers(l.substr(4));
+    for (float f; numbers >> f;) r.v.push_back(f);
+    if (r.kind == "GRUP" && !r.v.empty()) group = static_cast<int>(r.v[0]);
+    r.group = group;
+    if ((r.kind == "LINE" || r.kind == "POLY") && !r.v.empty())
+      for (int k = 0; k < static_cast<int>(r.v[0]) && i + 1 < lines.size(); ++k) {
+        std::istringstream point(lines[++i]);
+        for (float f; point >> f;) r.v.push_back(f);
+      }
+    if (r.kind == "TEXT") ++i;  // its text line
+    records.push_back(r);
+  }
+  return records;
+}
+
+// What a recorded drawing puts outside the box x1..x2, y1..y2 (device
+// units): points of lines and polygons, and texts with their advance, one em
+// above and a quarter em below their base line.
+std::string outsideOf(const gfx::Recording& rec, float x1, float x2, float y1, float y2) {
+  std::string found;
+  auto out = [&](float x, float y) { return x < x1 - 0.5f || x > x2 + 0.5f || y < y1 - 0.5f || y > y2 + 0.5f; };
+  for (const gfx::Primitive& p : rec.primitives) {
+    if (p.kind == gfx::PrimKind::Clear || p.points.empty()) continue;
+    if (p.kind == gfx::PrimKind::Text) {
+      const float x = p.points[0].x, y = p.points[0].y, h = p.charHeight;
+      const float right = x + gfx::enqStrWidth(p.text, h);
+      if (out(x, y - 0.25f * h) || out(right, y + h))
+        found += "  text \"" + cp1252::toUtf8(p.text) + "\" from " + std::to_string(x) + " to " +
+                 std::to_string(right) + " at " + std::to_string(y) + "\n";
+      continue;
+    }
+    for (const gfx::Point2& pt : p.points)
+      if (out(pt.x, pt.y)) {
+        found += "  a point at " + std::to_string(pt.x) + ", " + std::to_string(pt.y) + "\n";
+        break;
+      }
+  }
+  return found;
 }
 
 class Help : public ::testing::Test {
@@ -354,6 +427,131 @@ TEST_F(Help, EverySketchHasItsDrawingAndAGroupForEachHighlight) {
   for (const auto& l : linesOf(shippedSketchFile())) EXPECT_LE(l.size(), 80u) << l;
 }
 
+// Whatever shape the sketch frame has, everything a shipped sketch draws
+// lies inside it: a slip circle below the wall or a label past the drawing
+// area widens the fit instead of being cut at the frame's edge.
+TEST_F(Help, EveryShippedSketchLiesWhollyInsideItsFrame) {
+  const int frame = GraphicsFrames.sketchFrame;
+  ASSERT_NE(frame, 0);
+  const gui::WidgetProp laidOut = gui::enqWidgetProp(frame);
+  ASSERT_GT(laidOut.width, 100);
+  const struct {
+    int width, height;
+  } sizes[] = {{laidOut.width, laidOut.height}, {560, 220}, {260, 330}, {900, 420}, {330, 250}};
+  std::string outside;
+  for (const auto& size : sizes) {
+    gui::WidgetProp p;
+    p.width = size.width;
+    p.height = size.height;
+    gui::setWidgetProp(frame, p);
+    for (const auto& [number, details] : kPartSketches) {
+      ProgramControl.shownSketchNumber = 0;
+      gfx::startRecording();
+      gfx::clearRecording();
+      showHelpSketch(number, details.back());
+      gfx::stopRecording();
+      float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+      gui::enqGraphicsPixelBounds(frame, x1, x2, y1, y2);
+      EXPECT_FLOAT_EQ(x2 - x1, static_cast<float>(size.width));
+      const std::string found = outsideOf(gfx::recording(), x1, x2, y1, y2);
+      if (!found.empty())
+        outside += "sketch " + std::to_string(number) + " in " + std::to_string(size.width) + " x " +
+                   std::to_string(size.height) + ":\n" + found;
+    }
+  }
+  EXPECT_EQ(outside, "");
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// The sketch of the reference point marks the earth-side top corner of the
+// foundation, and the sketch of the foundation dimensions the element offset
+// from the middle of the lowest element row to the earth-side edge of the
+// foundation: where the sections of both fields put them.
+TEST_F(Help, ReferencePointAndElementOffsetAreDrawnWhereTheirSectionsPutThem) {
+  const std::string help = shippedHelpFile();
+  EXPECT_NE(section(help.c_str(), "[HELP Koo]").find("erdseitigen oberen Ecke des Fundaments"), std::string::npos);
+  EXPECT_NE(section(help.c_str(), "[HELP Fundament1]")
+                .find("Mittelpunktes der untersten Elementreihe vom erdseitigen Fundamentrand"),
+            std::string::npos);
+  for (int number : {2, 4}) {
+    SCOPED_TRACE("sketch " + std::to_string(number));
+    const std::vector<SketchRecord> records = sketchRecords(shippedSketchFile(), number);
+    // The foundation is the lowest box, the lowest element row the box on it;
+    // the earth lies on the side of the higher ground line (smaller y).
+    const SketchRecord* foundation = nullptr;
+    for (const SketchRecord& r : records)
+      if (r.kind == "RECT" && (!foundation || r.v[1] > foundation->v[1])) foundation = &r;
+    ASSERT_NE(foundation, nullptr);
+    const float fx = foundation->v[0], fy = foundation->v[1], fw = foundation->v[2];
+    const SketchRecord* row = nullptr;
+    float earthGroundY = 1e9f, earthGroundX = 0.0f;
+    for (const SketchRecord& r : records) {
+      if (r.kind == "RECT" && std::fabs(r.v[1] + r.v[3] - fy) < 0.01f) row = &r;
+      if (r.kind == "LINE" && r.v[0] == 2 && r.v[1] == 0 && r.v[3] == r.v[5] && r.v[3] < earthGroundY) {
+        earthGroundY = r.v[3];
+        earthGroundX = (r.v[2] + r.v[4]) / 2.0f;
+      }
+    }
+    ASSERT_NE(row, nullptr);
+    const float earthEdge = earthGroundX > fx + fw / 2.0f ? fx + fw : fx;
+    if (number == 2) {
+      int marks = 0;
+      for (const SketchRecord& r : records)
+        if (r.kind == "CIRC" && r.v[5] == 1) {
+          ++marks;
+          EXPECT_NEAR(r.v[0] + r.v[2] / 2.0f, earthEdge, 0.01f);
+          EXPECT_NEAR(r.v[1] + r.v[3] / 2.0f, fy, 0.01f);
+        }
+      EXPECT_EQ(marks, 1);
+    } else {
+      // The arrows of the offset (group 2, detail 3) span from the row's
+      // middle to the foundation's earth-side edge.
+      float from = 1e9f, to = -1e9f;
+      for (const SketchRecord& r : records)
+        if (r.kind == "PFEI" && r.group == 2) {
+          EXPECT_FLOAT_EQ(r.v[1], r.v[3]);  // level
+          from = std::min({from, r.v[0], r.v[2]});
+          to = std::max({to, r.v[0], r.v[2]});
+        }
+      EXPECT_NEAR(from, std::min(row->v[0] + row->v[2] / 2.0f, earthEdge), 0.01f);
+      EXPECT_NEAR(to, std::max(row->v[0] + row->v[2] / 2.0f, earthEdge), 0.01f);
+    }
+  }
+}
+
+// The page "Texte": its help, the head of its table and the cut of a longer
+// line name one length of a line, which the task file's line (80
+// characters) holds.
+TEST_F(Help, TextsPageHelpTableHeadAndTheCutAgreeOnTheLineLength) {
+  const std::regex count(R"re(je (\d+) Zeichen)re");
+  std::smatch m;
+  const std::string text = section(shippedHelpFile().c_str(), "[HELP AllgemText]");
+  ASSERT_TRUE(std::regex_search(text, m, count)) << text;
+  const int helpLength = std::stoi(m[1]);
+  auto* table = qobject_cast<QTableWidget*>(gui::detail::widgetOf(CallbackWidgetIds.generalTextTable));
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->horizontalHeaderItem(0), nullptr);
+  const std::string head = table->horizontalHeaderItem(0)->text().toStdString();
+  ASSERT_TRUE(std::regex_search(head, m, count)) << head;
+  EXPECT_EQ(std::stoi(m[1]), helpLength) << head;
+  EXPECT_LE(helpLength, TaskTexts.generalLines[1].length);
+
+  // A line one character longer is cut to that length with a word.
+  startedprogram::enableTaskWidgets();
+  const std::string line(static_cast<size_t>(helpLength) + 1, 'x');
+  ASSERT_TRUE(startedprogram::typeIntoCell(CallbackWidgetIds.generalTextTable, 1, 1, line.c_str()));
+  // moving on to the next line: the table reports its select callback, on
+  // which the page reads its lines
+  table->setCurrentCell(1, 0);
+  for (int guard = 0; guard < 20; ++guard) {
+    QApplication::processEvents();
+    if (gui::pendingActions() == 0) break;
+    runMainLoopPass();
+  }
+  EXPECT_EQ(std::count(boxes_.begin(), boxes_.end(), "Eingabefehler"), 1);
+  EXPECT_EQ(table->item(0, 0)->text().toStdString(), line.substr(0, static_cast<size_t>(helpLength)));
+}
+
 TEST_F(Help, ShippedSectionShowsInThePane) {
   initTaskDefaults(0);
   showHelpText("[HELP Kennw]");
@@ -574,7 +772,7 @@ TEST_F(Help, RedrawAfterAResizeDrawsTheSketchAgain) {
 
 std::filesystem::path screenshotDir() {
   const std::filesystem::path dir =
-      std::filesystem::path(testenv::dataDir()).parent_path().parent_path().parent_path() / "screenshots";
+      std::filesystem::path(testenv::dataDir()).parent_path().parent_path().parent_path() / "test-output";
   std::filesystem::create_directories(dir);
   return dir;
 }
@@ -597,7 +795,8 @@ TEST_F(Help, ScreenshotsOfThePaneAndThreeSketches) {
     int number, highlight;
     const char* name;
   } shots[] = {{46, 2, "help_sketch_46_2"}, {9, 4, "help_sketch_9_4"}, {35, 3, "help_sketch_35_3"},
-               {4, 1, "help_sketch_4_1"}, {32, 1, "help_sketch_32_1"}, {18, 4, "help_sketch_18_4"}};
+               {4, 1, "help_sketch_4_1"}, {32, 1, "help_sketch_32_1"}, {18, 4, "help_sketch_18_4"},
+               {2, 1, "help_sketch_2_1"},   {2, 2, "help_sketch_2_2"},   {4, 3, "help_sketch_4_3"}};
   for (const auto& s : shots) {
     showHelpSketch(s.number, s.highlight);
     grab(GraphicsFrames.sketchFrame, s.name);
@@ -643,6 +842,36 @@ TEST_F(Help, ManualIsHandedToTheOpenerAsOneArgument) {
   EXPECT_EQ(manualPagePath("lmva"), "/opt/mein programm/Doku/lmva.htm");
   InstallFolders.helpRoot.blank();
   EXPECT_TRUE(boxes_.empty());
+}
+
+// Where the manual puts a command into a menu („entry“ im Menü „menu“), the
+// program's menu bar has that menu with that entry, and every menu it names
+// is one of the bar's.
+TEST_F(Help, MenusTheManualNamesHoldTheEntriesItPutsInThem) {
+  auto* window = qobject_cast<QMainWindow*>(gui::detail::widgetOf(WidgetIds.masterWindow));
+  ASSERT_NE(window, nullptr);
+  std::map<std::string, std::set<std::string>> menus;
+  for (QAction* title : window->menuBar()->actions()) {
+    if (!title->menu()) continue;
+    std::set<std::string>& entries = menus[title->text().remove('&').toStdString()];
+    for (QAction* entry : title->menu()->actions())
+      if (!entry->isSeparator()) entries.insert(entry->text().remove('&').toStdString());
+  }
+  ASSERT_TRUE(menus.count("Datei"));
+  std::string html = testenv::readFile(folders::installedProgramRoot() + "Doku/lmva.htm");
+  ASSERT_FALSE(html.empty());
+  std::replace(html.begin(), html.end(), '\n', ' ');
+  const std::regex inMenu("„([^“]+)“ im Menü „([^“]+)“");
+  int placed = 0;
+  for (std::sregex_iterator m(html.begin(), html.end(), inMenu), end; m != end; ++m, ++placed) {
+    SCOPED_TRACE((*m)[0].str());
+    ASSERT_TRUE(menus.count((*m)[2])) << "no menu " << (*m)[2];
+    EXPECT_TRUE(menus.at((*m)[2]).count((*m)[1])) << "no entry " << (*m)[1];
+  }
+  EXPECT_GE(placed, 3);
+  const std::regex menu("Menü „([^“]+)“");
+  for (std::sregex_iterator m(html.begin(), html.end(), menu), end; m != end; ++m)
+    EXPECT_TRUE(menus.count((*m)[1])) << "no menu " << (*m)[1];
 }
 
 TEST_F(Help, EveryLocalLinkOfTheManualResolves) {

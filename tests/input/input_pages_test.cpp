@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "model/catalogue/element_catalogue_file.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/shell_state.h"
 #include "model/records/widget_ids.h"
@@ -221,7 +223,7 @@ TEST_F(InputPages, CombosToggleStatesAndTooltipsAsCreated) {
       {c.earthResistanceCombo, {"keiner", "passiver Erddr.", "Erdruhedruck"}},
       {c.bearingMethodCombo,
        {"Global, ON B 4432", "Global, DIN 4017(1979)", "Global, Pregl", "Teils., ON B 4435-2",
-        "Teils., DIN 40171979), 1054(2005)", "Teils., DIN 4017(2006), 1054(2005)", "Teils., EC 7 (A, ON B 4435-2)",
+        "Teils., DIN 4017(1979), 1054(2005)", "Teils., DIN 4017(2006), 1054(2005)", "Teils., EC 7 (A, ON B 4435-2)",
         "Teils., EC 7 (D, DIN 1054:2021.04)", "Teils., EC 7 (A, ON B 1997-1-2)"}},
       {c.endWedgesCombo, {"keine Keile", "passiver Keil", "aktiver Keil", "beide Keile"}},
       {c.slopeLoadCaseCombo, {"GZ 1C, LF1", "GZ 1C, LF2", "GZ 1C, LF3"}},
@@ -254,6 +256,33 @@ TEST_F(InputPages, CombosToggleStatesAndTooltipsAsCreated) {
             "Flächenlast vor aktueller Last einfügen");
   EXPECT_EQ(gui::detail::widgetOf(PageWidgetIds.layerNameEntries[7])->toolTip().toStdString(),
             "Schichtbezeichnung für die Schicht 7");
+}
+
+// The bearing-method list names, for each entry, the method its number
+// computes: the entry's place is the method number the task stores, an entry
+// naming DIN 4017 gives its edition as "DIN 4017(year)" and that method
+// follows that edition, and "Global" / "Teils." say whether the method works
+// with a global safety or with partial factors.
+TEST_F(InputPages, EachBearingMethodEntryNamesTheMethodOfItsNumber) {
+  const int list = CallbackWidgetIds.bearingMethodCombo;
+  ASSERT_EQ(gui::enqListCount(list), 9);
+  const std::regex edition(R"(DIN 4017\((\d{4})\))");
+  for (int n = 1; n <= 9; ++n) {
+    const std::string entry = cp1252::toUtf8(gui::enqListEntry(list, n));
+    SCOPED_TRACE(entry);
+    const BearingMethodTraits& method = bearingMethodTraits(n);
+    ASSERT_EQ(method.number, n);
+    const std::string standard = method.standard;
+    std::smatch m;
+    if (entry.find("4017") != std::string::npos) {
+      ASSERT_TRUE(std::regex_search(entry, m, edition));
+      EXPECT_NE(standard.find("DIN 4017:" + m[1].str()), std::string::npos) << standard;
+    } else {
+      EXPECT_EQ(standard.find("4017"), std::string::npos) << standard;
+    }
+    EXPECT_EQ(entry.rfind("Teils.", 0) == 0, method.partialFactors);
+    EXPECT_EQ(entry.rfind("Global", 0) == 0, method.globalSafety);
+  }
 }
 
 TEST_F(InputPages, TablesHaveTheirColumnWidthsAndRowHeights) {

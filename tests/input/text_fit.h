@@ -108,10 +108,15 @@ inline std::vector<Cut> cutTexts(QWidget* top) {
       }
     } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
       checkTable(cuts, t);
-    } else if (auto* bar = qobject_cast<QTabBar*>(w); bar && bar->count() <= 10) {
+    } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
       // (a row of more pages scrolls, as the 20 layer pages do)
-      check(cuts, "tab row", bar->tabText(0) + " ...", bar->sizeHint().width(),
-            bar->parentWidget() ? bar->parentWidget()->width() : 0);
+      if (bar->count() <= 10)
+        check(cuts, "tab row", bar->tabText(0) + " ...", bar->sizeHint().width(),
+              bar->parentWidget() ? bar->parentWidget()->width() : 0);
+      // each tab as wide and the row as high as its text in the row's font
+      for (int i = 0; i < bar->count(); ++i)
+        check(cuts, "tab", bar->tabText(i), advance(bar, bar->tabText(i)) + 8, bar->tabRect(i).width());
+      check(cuts, "tab row height", bar->tabText(0), bar->fontMetrics().height(), bar->height());
     }
   }
   // Buttons of one panel lying on each other hide each other's text or

@@ -4,6 +4,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTableWidget>
+#include <QWheelEvent>
+#include <algorithm>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -18,6 +23,7 @@
 #include "kit/gui/frames.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/tables.h"
 #include "kit/gui/trees.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
@@ -493,3 +499,92 @@ TEST_F(GuiWidgets, TreeEntriesCarryTheirOwnIdentifiers) {
   EXPECT_NE(gui::detail::widgetOf(tree), nullptr);
 }
 }  // namespace
+
+// At a widget font larger than the 8 points the forms are laid out for,
+// every widget inside a window takes its place and size times the font's
+// growth, tables their column widths, row heights and heads too, while the
+// program keeps reading and writing the sizes it gave; a dialog grows with
+// its contents; a window's contents that no longer fit it scroll; back at 8
+// points everything is where it was.
+TEST_F(GuiWidgets, WidgetsGrowWithTheFontAndTheProgramKeepsItsSizes) {
+  const int master = gui::createMasterWindow(0, 0, 700, 500, "T");
+  const int panel = gui::createPanel(master, 10, 20, 300, 200, "");
+  const int label = gui::createLabel(panel, 20, 30, 100, 25, "Wichte (kN/m3)");
+  const int table = gui::createTextArray(panel, 10, 60, 200, 120, 2, 5, 25, 25, "x|y", "*", "");
+  gui::CellAttribs a;
+  gui::enqCellAttribs(table, 1, 1, a);
+  a.width = 80;
+  a.height = 22;
+  gui::setCellAttribs(table, 1, 1, a);
+  const int dialog = gui::createWindow(0, 0, 200, 100, "D");
+  const int inDialog = gui::createLabel(dialog, 10, 10, 150, 25, "Schrittweite (m)");
+  QWidget* l = gui::detail::widgetOf(label);
+  auto* t = static_cast<QTableWidget*>(gui::detail::widgetOf(table));
+
+  gui::setFontOfEveryWidget("", 16);  // twice 8 points
+  EXPECT_EQ(l->geometry(), QRect(40, 60, 200, 50));
+  EXPECT_EQ(gui::detail::widgetOf(panel)->geometry(), QRect(20, 40, 600, 400));
+  EXPECT_EQ(t->geometry(), QRect(20, 120, 400, 240));
+  EXPECT_EQ(t->columnWidth(0), 160);
+  EXPECT_EQ(t->rowHeight(0), 44);
+  EXPECT_EQ(t->verticalHeader()->width(), 50);
+  EXPECT_EQ(gui::detail::widgetOf(inDialog)->geometry(), QRect(20, 20, 300, 50));
+  EXPECT_GE(gui::detail::widgetOf(dialog)->width(), std::min(400, gui::detail::widgetOf(dialog)->screen()->availableGeometry().width()));
+  // The program sees and sets what it gave.
+  gui::WidgetProp p = gui::enqWidgetProp(label);
+  EXPECT_EQ(QRect(p.x, p.y, p.width, p.height), QRect(20, 30, 100, 25));
+  gui::enqCellAttribs(table, 1, 1, a);
+  EXPECT_EQ(a.width, 80);
+  EXPECT_EQ(a.height, 22);
+  p = gui::WidgetProp{};
+  p.width = 120;
+  gui::setWidgetProp(label, p);
+  EXPECT_EQ(l->width(), 240);
+  EXPECT_EQ(gui::enqWidgetProp(label).width, 120);
+  // The master window lays its contents out for 1280 x 640 at least, shown
+  // magnified on a canvas that scrolls in the 700 x 500 window.
+  int width = 0, height = 0;
+  gui::enqLayoutSize(master, width, height);
+  EXPECT_EQ(width, 1280);
+  EXPECT_EQ(height, 640);
+  QWidget* canvas = gui::detail::widgetOf(panel)->parentWidget();
+  EXPECT_GE(canvas->minimumWidth(), 2560);
+  // A widget made now is placed magnified as well.
+  const int later = gui::createLabel(panel, 0, 0, 50, 10, "x");
+  EXPECT_EQ(gui::detail::widgetOf(later)->geometry(), QRect(0, 0, 100, 20));
+
+  gui::setFontOfEveryWidget("", 8);
+  EXPECT_EQ(l->geometry(), QRect(20, 30, 120, 25));
+  EXPECT_EQ(t->columnWidth(0), 80);
+  EXPECT_EQ(t->rowHeight(0), 22);
+  EXPECT_EQ(t->verticalHeader()->width(), 25);
+  gui::enqLayoutSize(master, width, height);
+  EXPECT_LT(width, 1280);  // the window's own client area again
+  EXPECT_EQ(canvas->minimumWidth(), 0);
+}
+
+// The mouse wheel turned over a choice list that does not have the focus
+// (the user scrolls the page) leaves its entry as it is.
+TEST_F(GuiWidgets, WheelOverAChoiceListWithoutTheFocusChoosesNothing) {
+  const int master = gui::createMasterWindow(0, 0, 400, 300, "T");
+  const int combo = gui::createComboBox(master, 10, 10, 150, 100, "");
+  gui::setListEntry(combo, gui::kListAppend, 0, "eins");
+  gui::setListEntry(combo, gui::kListAppend, 0, "zwei");
+  gui::setListEntry(combo, gui::kListSelect, 1, "");
+  QWidget* w = gui::detail::widgetOf(combo);
+  w->window()->show();
+  QApplication::processEvents();
+  const QPointF at(5, 5);
+  QWheelEvent down(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &down);
+  EXPECT_EQ(gui::enqListSelection(combo), 1);
+  w->setFocus();
+  QApplication::processEvents();
+  if (w->hasFocus()) {  // with the focus the wheel chooses, as always
+    QWheelEvent again(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &again);
+    EXPECT_EQ(gui::enqListSelection(combo), 2);
+  }
+}

@@ -70,7 +70,7 @@ inline void endProgram() {
   gui::setWindowsOnScreen(-1);
 }
 
-// Grabs a window into <build>/screenshots/<name>.png; its size.
+// Grabs a window into <build>/test-output/<name>.png; its size.
 inline QSize saveScreenshot(int window, const std::string& name) {
   QWidget* w = gui::detail::widgetOf(window);
   if (!w) return {};
@@ -79,10 +79,10 @@ inline QSize saveScreenshot(int window, const std::string& name) {
 #else
   const std::filesystem::path buildDir = std::filesystem::current_path();
 #endif
-  std::filesystem::create_directories(buildDir / "screenshots");
+  std::filesystem::create_directories(buildDir / "test-output");
   QApplication::processEvents();
   const QImage shot = w->grab().toImage();
-  shot.save(QString::fromStdString((buildDir / "screenshots" / (name + ".png")).string()));
+  shot.save(QString::fromStdString((buildDir / "test-output" / (name + ".png")).string()));
   return shot.size();
 }
 

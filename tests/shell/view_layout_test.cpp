@@ -10,6 +10,7 @@
 
 #include "draw/world_window.h"
 #include "kit/gui/controls.h"
+#include "kit/gui/windows.h"
 #include "shell/view_layout.h"
 
 namespace {
@@ -23,7 +24,7 @@ class ViewLayout : public ::testing::Test {
 
   // The main window in its normal state at width x height, laid out as a
   // resize lays it out.
-  static void resizeMainWindow(int width, int height) {
+  static void resizeWindow(int width, int height) {
     gui::WidgetProp p;
     p.state = gui::kStateNormal;
     gui::setWidgetProp(WidgetIds.masterWindow, p);
@@ -37,6 +38,22 @@ class ViewLayout : public ::testing::Test {
     s.indicator = gui::kIndicatorResized;
     gui::postCallbackWithState(kMasterWindowValue, s);
     runMainLoopPass();
+  }
+  // The height of the window's client area (below the menu bar and the
+  // toolbars, above the status bar).
+  static int clientHeight() {
+    int width = 0, height = 0;
+    gui::enqLayoutSize(WidgetIds.masterWindow, width, height);
+    return height;
+  }
+  // The main window sized so that its views are laid out for the height H
+  // of the formulas: its client area is H - 53 high (the views end 53
+  // above H), whatever height its bars take.
+  static void resizeMainWindow(int width, int layoutHeight) {
+    resizeWindow(width, layoutHeight);
+    const int bars = layoutHeight - clientHeight();
+    resizeWindow(width, layoutHeight - 53 + bars);
+    ASSERT_EQ(clientHeight() + 53, layoutHeight);
   }
   static gui::WidgetProp prop(int widget) { return gui::enqWidgetProp(widget); }
 };
@@ -117,6 +134,28 @@ TEST_F(ViewLayout, HelpPaneAndTabBoxFollowTheHeight) {
   }
 }
 
+// Whatever height the window's bars take, the lowest views (the lower
+// drawing panel with the help sketch, the help pane) end at the bottom of
+// the client area: nothing of them lies under the status bar.
+TEST_F(ViewLayout, LowestViewsEndAboveTheStatusBar) {
+  for (int height : {700, 900, 1024}) {
+    SCOPED_TRACE(height);
+    resizeWindow(1300, height);
+    const int bottom = clientHeight();
+    // (H - 83) / 2 twice and 30: the panel ends at H - 53 or one above
+    const int panelBottom = prop(PageWidgetIds.sketchPanel).y + prop(PageWidgetIds.sketchPanel).height;
+    EXPECT_LE(panelBottom, bottom);
+    EXPECT_GE(panelBottom, bottom - 1);
+    const gui::WidgetProp help = prop(WorldWindow.helpPaneIds[2]);
+    EXPECT_LE(help.y + help.height, bottom);
+    QWidget* frame = gui::detail::widgetOf(GraphicsFrames.sketchFrame);
+    QWidget* status = gui::detail::widgetOf(WidgetIds.statusBar);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(status, nullptr);
+    EXPECT_LT(frame->mapToGlobal(QPoint(0, frame->height())).y(), status->mapToGlobal(QPoint(0, 0)).y());
+  }
+}
+
 TEST_F(ViewLayout, ALowWindowGivesNoNegativeSize) {
   resizeMainWindow(1000, 400);
   const int ids[] = {WidgetIds.mainPanel, PageWidgetIds.viewPanel, GraphicsFrames.viewFrame,
@@ -156,7 +195,7 @@ TEST_F(ViewLayout, ViewerAndRecentDialogFollowTheirWindow) {
 }
 
 TEST_F(ViewLayout, ScreenshotsOfTheMainWindow) {
-  resizeMainWindow(1280, 1024);
+  resizeWindow(1280, 1024);
   EXPECT_EQ(shelltest::saveScreenshot(WidgetIds.masterWindow, "main_window_1280x1024"), QSize(1280, 1024));
   gui::WidgetProp p;
   p.state = gui::kStateMaximised;

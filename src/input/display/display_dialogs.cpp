@@ -105,8 +105,7 @@ void handleTextSizeDialog(int widget) {
     if (e == 1) --size;
     if (e == 2) ++size;
     UiState.widgetFontSize = boundedSize(size);
-    const int highest = gui::enqHighestWidgetId();
-    for (int id = 1; id <= highest; ++id) gui::setWidgetFont(id, "", UiState.widgetFontSize);
+    gui::setFontOfEveryWidget("", UiState.widgetFontSize);  // the face stays
     gui::removeWindow(WidgetIds.fontSizeWindow);
     redrawMaster();
     saveSettingsToRegistry();

@@ -6,6 +6,7 @@
 
 #include "kit/gui/actions.h"
 #include "kit/gui/window_widgets.h"
+#include "kit/gui/zoom.h"
 
 namespace gui::detail {
 namespace {
@@ -43,7 +44,7 @@ void reportSelectOnFocus(QWidget* watched, int id) { watched->installEventFilter
 QWidget* placeIn(int parent, int x, int y, int width, int height, QWidget* child) {
   QWidget* container = containerOf(parent);
   child->setParent(container);
-  child->setGeometry(x, y, std::max(0, width), std::max(0, height));
+  placeDesigned(child, QRect(x, y, std::max(0, width), std::max(0, height)));
   if (container) child->show();  // shown with its window
   return container;
 }

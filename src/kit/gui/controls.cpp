@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QWheelEvent>
 #include <QFontComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include "kit/gui/registry.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/window_widgets.h"
+#include "kit/gui/zoom.h"
 
 #include <algorithm>
 #include <vector>
@@ -164,7 +166,8 @@ int createPanel(int parent, int x, int y, int width, int height, const std::stri
   }
   detail::placeIn(parent, x, y, width, height, panel);
   if (!helpText.empty()) panel->setToolTip(detail::toQ(helpText));
-  if (p && p->kind == Kind::Window && x == 0 && y == 0 && p->widget && p->widget->size() == QSize(width, height))
+  if (p && p->kind == Kind::Window && x == 0 && y == 0 && p->widget &&
+      detail::layoutSizeOf(p->widget) == QSize(width, height))
     panel->setProperty(detail::kBasePanelProperty, true);
   return detail::add(Kind::Panel, panel, parent);
 }
@@ -172,7 +175,7 @@ int createPanel(int parent, int x, int y, int width, int height, const std::stri
 int createTabBox(int parent, int x, int y, int width, int height) {
   if (!detail::haveApplication()) return 0;
   if (plainWidgets()) return addPlainControl(Kind::TabBox, parent, x, y, width, height, {});
-  auto* box = new QTabWidget;
+  auto* box = new detail::TabBox;
   detail::placeIn(parent, x, y, width, height, box);
   const int id = detail::add(Kind::TabBox, box, parent);
   QObject::connect(box, &QTabWidget::currentChanged, box, [id, box](int index) {
@@ -295,10 +298,30 @@ int enqToggleSwitch(int widget) {
   return static_cast<QAbstractButton*>(e->widget.data())->isChecked() ? 1 : 0;
 }
 
+namespace {
+// A choice list that the mouse wheel turns only while it has the focus: a
+// wheel turned over a list the user is not working in scrolls the window's
+// contents instead of choosing another entry.
+template <class Box>
+class GuardedCombo : public Box {
+ public:
+  GuardedCombo() { this->setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (!this->hasFocus()) {
+      event->ignore();  // on to the widgets it lies in
+      return;
+    }
+    Box::wheelEvent(event);
+  }
+};
+}  // namespace
+
 int createComboBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
   if (plainWidgets()) return addPlainControl(Kind::ComboBox, parent, x, y, width, height, {});
-  auto* box = new QComboBox;
+  auto* box = new GuardedCombo<QComboBox>;
   box->setMaxVisibleItems(std::max(3, height / 18));
   const int closed = std::min(height, box->sizeHint().height());
   detail::placeIn(parent, x, y, width, closed, box);
@@ -312,7 +335,7 @@ int createComboBox(int parent, int x, int y, int width, int height, const std::s
 int createFontComboBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
   if (plainWidgets()) return addPlainControl(Kind::ComboBox, parent, x, y, width, height, {});
-  auto* box = new QFontComboBox;
+  auto* box = new GuardedCombo<QFontComboBox>;
   box->setEditable(false);
   box->setMaxVisibleItems(std::max(3, height / 18));
   const int closed = std::min(height, box->sizeHint().height());
@@ -468,6 +491,12 @@ void setFontOfEveryWidget(const std::string& family, int pointSize) {
     if (w->testAttribute(Qt::WA_SetFont) && f == w->font() && f.resolveMask() == w->font().resolveMask()) continue;
     w->setFont(f);
   }
+  // The windows' contents grow with the font (kit/gui/zoom.h); the status
+  // bar's parts make room for their texts.
+  if (pointSize > 0 && detail::setZoomForPointSize(pointSize)) detail::applyZoom();
+  detail::fitStatusBars();
+  for (int id = 1; id <= highest; ++id)
+    if (auto* box = dynamic_cast<detail::TabBox*>(detail::widgetOf(id))) box->remeasureTabs();
 }
 
 void setActiveWidget(int widget) {

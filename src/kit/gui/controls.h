@@ -89,7 +89,12 @@ void setFontAttribs(int widget, bool emphasised);
 void setWidgetFont(int widget, const std::string& family, int pointSize);
 // The same for every widget there is: each shows the family and size after
 // the call. Set on every window and on each widget that shows another font;
-// the rest takes it from the window it is in.
+// the rest takes it from the window it is in. The forms are laid out for 8
+// points: at a larger size every widget inside a window takes the place and
+// size it was given times the size over 8 (what the program asks and sets
+// stays in its own units), a dialog grows with its contents as far as the
+// screen allows, and a window's contents scroll where they no longer fit
+// (windows.h, enqLayoutSize); each window shown reports a resize.
 void setFontOfEveryWidget(const std::string& family, int pointSize);
 
 // The text colour of a label, button or entry as 0xRRGGBB.

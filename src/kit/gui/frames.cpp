@@ -10,6 +10,7 @@
 #include "kit/gui/frames.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/widgets.h"
+#include "kit/gui/zoom.h"
 
 namespace gui {
 namespace detail {
@@ -123,7 +124,7 @@ int createGraphicsFrame(int parent, int x, int y, int width, int height) {
   QWidget* p = detail::widgetOf(parent);
   if (!detail::haveApplication()) return 0;
   auto* w = new detail::FrameWidget(p);
-  w->setGeometry(x, y, std::max(1, width), std::max(1, height));
+  detail::placeDesigned(w, QRect(x, y, std::max(1, width), std::max(1, height)));
   const int id = detail::add(detail::Kind::GraphicsFrame, w, parent);
   // Among plain widgets a frame keeps its image (never shown) and holds its
   // placement and state as the plain widgets do.

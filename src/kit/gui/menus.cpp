@@ -11,6 +11,7 @@
 #include "kit/gui/icons.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/zoom.h"
 
 namespace gui {
 namespace {
@@ -154,8 +155,11 @@ int createStatusBar(int window, const std::vector<int>& rightEdges) {
   const size_t parts = std::max<size_t>(1, std::min<size_t>(rightEdges.size(), 16));
   for (size_t i = 0; i < parts; ++i) {
     auto* label = new QLabel(bar);
+    // A part paints its own background: a status tip shown over it while
+    // the bar changed size leaves nothing behind its text.
+    label->setAutoFillBackground(true);
     const int right = i < rightEdges.size() ? rightEdges[i] : left + 100;
-    label->setMinimumWidth(std::max(10, right - left));
+    detail::setDesignStatusPartWidth(label, std::max(10, right - left));
     label->setObjectName(QStringLiteral("part%1").arg(i + 1));
     bar->addWidget(label, i + 1 == parts ? 1 : 0);
     left = right;
@@ -175,7 +179,10 @@ void setStatusBarText(int statusBar, int part, const std::string& text) {
     if (part >= 1 && part <= static_cast<int>(p->items.size())) p->items[static_cast<size_t>(part - 1)] = text;
     return;
   }
-  if (QLabel* l = statusPart(statusBar, part)) l->setText(detail::toQ(text));
+  if (QLabel* l = statusPart(statusBar, part)) {
+    l->setText(detail::toQ(text));
+    detail::fitStatusPart(l);
+  }
 }
 
 void showStatusNotice(int statusBar, const std::string& text) {

@@ -15,6 +15,7 @@
 #include "kit/gui/registry.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/table_cells.h"
+#include "kit/gui/zoom.h"
 
 namespace gui {
 namespace {
@@ -161,8 +162,9 @@ int createArray(Kind kind, int parent, int x, int y, int width, int height, int 
   } else if (!rowLabels.empty()) {
     t->setVerticalHeaderLabels(splitBars(rowLabels));
   }
-  if (rowNumberWidth > 0) t->verticalHeader()->setFixedWidth(rowNumberWidth);
-  if (headHeight > 0) t->horizontalHeader()->setFixedHeight(headHeight);
+  detail::takeTableDesign(t);
+  if (rowNumberWidth > 0) detail::setDesignRowNumberWidth(t, rowNumberWidth);
+  if (headHeight > 0) detail::setDesignHeadHeight(t, headHeight);
   t->setSelectionMode(QAbstractItemView::ContiguousSelection);
   if (!helpText.empty()) t->setToolTip(detail::toQ(helpText));
   detail::placeIn(parent, x, y, width, height, t);
@@ -222,6 +224,7 @@ void embed(QTableWidget* t, QTableWidgetItem* item, int widgetId) {
       Entry* e = detail::find(before);
       old->hide();
       old->setParent(detail::containerOfWidget(e->parent));
+      detail::placeDesigned(old, detail::designOf(old));
     }
     t->removeCellWidget(item->row(), item->column());  // deletes only the holder
   }
@@ -240,8 +243,8 @@ void embed(QTableWidget* t, QTableWidgetItem* item, int widgetId) {
 }
 
 void applyAttribs(QTableWidget* t, QTableWidgetItem* item, int column, int row, const CellAttribs& a) {
-  if (a.width > 0) t->setColumnWidth(column - 1, a.width);
-  if (a.height > 0) t->setRowHeight(row - 1, a.height);
+  if (a.width > 0) detail::setDesignColumnWidth(t, column - 1, a.width);
+  if (a.height > 0) detail::setDesignRowHeight(t, row - 1, a.height);
   const int oldDecimals = item->data(kDecimalsRole).toInt();
   item->setData(kDecimalsRole, std::clamp(a.decimals, 0, 9));
   if (oldDecimals != a.decimals && !item->text().isEmpty() && item->data(kValueRole).isValid())
@@ -307,8 +310,8 @@ void enqCellAttribs(int table, int column, int row, CellAttribs& a) {
   if (column == 0 && row == 0) column = row = 1;
   QTableWidgetItem* item = cell(t, column, row);
   if (!item) return;
-  a.width = t->columnWidth(column - 1);
-  a.height = t->rowHeight(row - 1);
+  a.width = detail::designColumnWidth(t, column - 1);
+  a.height = detail::designRowHeight(t, row - 1);
   a.decimals = item->data(kDecimalsRole).toInt();
   a.background = item->background().style() == Qt::NoBrush ? 0xFFFFFF
                                                              : static_cast<int>(item->background().color().rgb() & 0xFFFFFF);

@@ -18,6 +18,7 @@
 #include "kit/gui/tree_items.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
+#include "kit/gui/zoom.h"
 
 namespace gui {
 namespace {
@@ -108,17 +109,18 @@ void place(const Entry& e, int x, int y, int width, int height) {
     return;
   }
   QWidget* w = e.widget;
-  const QRect g = w->geometry();
-  const QPoint p = w->isWindow() ? w->pos() : g.topLeft();
-  const int nx = x == kUnset ? p.x() : x;
-  const int ny = y == kUnset ? p.y() : y;
+  // A window is placed on the screen, everything inside one in design
+  // units (kit/gui/zoom.h).
+  const QRect g = w->isWindow() ? QRect(w->pos(), w->size()) : detail::designOf(w);
+  const int nx = x == kUnset ? g.x() : x;
+  const int ny = y == kUnset ? g.y() : y;
   const int nw = width == kUnset ? g.width() : std::max(0, width);
   const int nh = height == kUnset ? g.height() : std::max(0, height);
   if (w->isWindow()) {
     w->move(nx, ny);
     w->resize(nw, nh);
   } else {
-    w->setGeometry(nx, ny, nw, nh);
+    detail::placeDesigned(w, QRect(nx, ny, nw, nh));
   }
 }
 }  // namespace
@@ -140,11 +142,11 @@ WidgetProp enqWidgetProp(int widget) {
   }
   if (!e->widget) return p;
   QWidget* w = e->widget;
-  const QPoint pos = w->isWindow() ? w->pos() : w->geometry().topLeft();
-  p.x = pos.x();
-  p.y = pos.y();
-  p.width = w->width();
-  p.height = w->height();
+  const QRect g = w->isWindow() ? QRect(w->pos(), w->size()) : detail::designOf(w);
+  p.x = g.x();
+  p.y = g.y();
+  p.width = g.width();
+  p.height = g.height();
   if (isWindowKind(e->kind)) p.state = (w->windowState() & Qt::WindowMaximized) ? kStateMaximised : kStateNormal;
   return p;
 }
@@ -209,11 +211,11 @@ void enqWidgetInfo(int widget, WidgetInfo& info) {
     return;
   }
   QWidget* w = e->widget;
-  const QPoint pos = w->isWindow() ? w->pos() : w->geometry().topLeft();
-  info.x = pos.x();
-  info.y = pos.y();
-  info.width = w->width();
-  info.height = w->height();
+  const QRect g = w->isWindow() ? QRect(w->pos(), w->size()) : detail::designOf(w);
+  info.x = g.x();
+  info.y = g.y();
+  info.width = g.width();
+  info.height = g.height();
   // The widget's own state: a widget on a greyed page or in a greyed box is
   // reported as enabled when it was not greyed itself, so that writing the
   // information back (setWidgetInfo) does not grey it for good.

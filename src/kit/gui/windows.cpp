@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 
 #include "kit/gui/actions.h"
 #include "kit/gui/boxes_qt.h"
@@ -17,10 +19,10 @@
 #include "kit/gui/window_widgets.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
+#include "kit/gui/zoom.h"
 
 namespace gui {
 namespace detail {
-namespace {
 void reportResize(QWidget* window) {
   Entry* e = find(idOf(window));
   if (!e || e->callback == 0 || !window->isVisible()) return;
@@ -30,9 +32,33 @@ void reportResize(QWidget* window) {
   s.indicator = kIndicatorResized;
   postCallbackWithState(e->callback, s);
 }
-}  // namespace
 
-MasterWindow::MasterWindow() : client_(new QWidget(this)) { setCentralWidget(client_); }
+Canvas::Canvas() : scroller_(new QScrollArea), canvas_(new QWidget) {
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setWidgetResizable(true);  // the canvas follows the window; its least size makes it scroll
+  scroller_->setWidget(canvas_);
+}
+
+Canvas* canvasOfWindow(QWidget* window) { return dynamic_cast<Canvas*>(window); }
+
+QRect TabBox::pageArea() const {
+  QStyleOptionTabWidgetFrame option;
+  initStyleOption(&option);
+  option.rect = rect();
+  return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+}
+
+void TabBox::remeasureTabs() {
+  QEvent change(QEvent::FontChange);
+  QCoreApplication::sendEvent(tabBar(), &change);
+}
+
+void TabBox::showEvent(QShowEvent* event) {
+  remeasureTabs();
+  QTabWidget::showEvent(event);
+}
+
+MasterWindow::MasterWindow() { setCentralWidget(scroller()); }
 
 void MasterWindow::closeEvent(QCloseEvent* event) {
   // The program decides: the loop receives -1 and runs its shutdown.
@@ -45,10 +71,11 @@ void MasterWindow::closeEvent(QCloseEvent* event) {
 
 void MasterWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  fitCanvas(this);
   reportResize(this);
 }
 
-DialogWindow::DialogWindow(QWidget* owner) : QWidget(owner, Qt::Window) {}
+DialogWindow::DialogWindow(QWidget* owner) : QWidget(owner, Qt::Window) { scroller()->setParent(this); }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
   Entry* e = detail::find(idOf(this));
@@ -75,12 +102,10 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
 
 void DialogWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  // The window's base panel (a panel at 0, 0 that filled the window) keeps
-  // filling it, so that what the program lays out inside stays in view.
-  for (QObject* child : children()) {
-    auto* panel = qobject_cast<QWidget*>(child);
-    if (panel && panel->property(kBasePanelProperty).toBool()) panel->resize(event->size());
-  }
+  // The canvas fills the window, and the window's base panel (a panel at
+  // 0, 0 that filled the window) keeps filling it, so that what the
+  // program lays out inside stays in view.
+  fitCanvas(this);
   reportResize(this);
 }
 
@@ -89,7 +114,7 @@ QWidget* containerOfWidget(int id) { return containerOf(id); }
 QWidget* containerOf(int id) {
   Entry* e = find(id);
   if (!e || !e->widget) return nullptr;
-  if (e->kind == Kind::MasterWindow) return static_cast<MasterWindow*>(e->widget.data())->clientArea();
+  if (Canvas* c = canvasOfWindow(e->widget)) return c->canvas();
   return e->widget;
 }
 }  // namespace detail
@@ -102,6 +127,7 @@ void initializeMenu() {
 }
 
 void closeMenu() {
+  detail::setZoomForPointSize(detail::kDesignPointSize);  // the next windows start unmagnified
   detail::clear();
   detail::resetFrames();
   detail::resetActions();
@@ -127,6 +153,8 @@ int createMasterWindow(int x, int y, int width, int height, const std::string& t
   w->setWindowTitle(detail::toQ(title));
   w->move(x, y);
   w->resize(std::max(1, width), std::max(1, height));
+  w->madeSize = w->size();
+  detail::fitCanvas(w);
   return detail::add(detail::Kind::MasterWindow, w, 0);
 }
 
@@ -140,6 +168,8 @@ int createWindow(int x, int y, int width, int height, const std::string& title) 
   w->setWindowTitle(detail::toQ(title));
   w->move(x, y);
   w->resize(std::max(1, width), std::max(1, height));
+  w->madeSize = w->size();
+  detail::fitCanvas(w);
   return detail::add(detail::Kind::Window, w, owner ? kMasterWindow : 0);
 }
 
@@ -181,6 +211,20 @@ void removeWindow(int window) {
   }
   QWidget* w = detail::widgetOf(window);
   if (w && w->isWindow()) w->hide();
+}
+
+void enqLayoutSize(int window, int& width, int& height) {
+  width = height = 0;
+  if (detail::Entry* e = detail::find(window); e && e->plain) {
+    width = e->plain->width;
+    height = e->plain->height;
+    return;
+  }
+  QWidget* w = detail::widgetOf(window);
+  if (!w) return;
+  const QSize size = w->isWindow() ? detail::layoutSizeOf(w) : detail::designOf(w).size();
+  width = size.width();
+  height = size.height();
 }
 
 void enqScreenSize(int& width, int& height) {

@@ -13,8 +13,9 @@ namespace gui {
 void initializeMenu();
 
 // Closes every window of the kit and forgets all widgets, the queued and the
-// key callbacks; identifiers start again at 1 (the program's end, and tests
-// that build a fresh window).
+// key callbacks; identifiers start again at 1 and the magnification of a
+// larger widget font is gone (the program's end, and tests that build a
+// fresh window).
 void closeMenu();
 
 // The master window at (x, y), width x height pixels, with its title
@@ -25,6 +26,17 @@ int createMasterWindow(int x, int y, int width, int height, const std::string& t
 // in it at 0, 0 with the window's full size (its base panel) follows the
 // window's size.
 int createWindow(int x, int y, int width, int height, const std::string& title);
+
+// The size of a window's client area (the master window's below its
+// menu bar and toolbars, above its status bar) in the units its widgets are
+// placed in, for laying them out: its size in pixels while the widget font
+// is at most 8 points; at a larger font (controls.h, setFontOfEveryWidget)
+// its size over the font's size over 8, but never less than the size the
+// contents are laid out for (a dialog: the size it was made with; the master
+// window: 1280 x 640), so that they are shown magnified and scroll. Any
+// other widget: its size. Windows themselves are placed and sized in screen
+// pixels (enqWidgetProp, setWidgetProp).
+void enqLayoutSize(int window, int& width, int& height);
 
 // Positions and sizes are always pixels: the layout grid of the old kit is
 // accepted and ignored (mode 0, pixels, is the only one).

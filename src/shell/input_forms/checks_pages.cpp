@@ -62,7 +62,7 @@ const FormWidget kBearingChecks[] = {
     label(20, 150, 60, 25, "Nachweis ", &Wd.bearingMethodLabel),
     combo(&C.bearingMethodCombo, 85, 150, 200, 200,
           "Global, ON B 4432|Global, DIN 4017(1979)|Global, Pregl|Teils., ON B 4435-2|"
-          "Teils., DIN 40171979), 1054(2005)|Teils., DIN 4017(2006), 1054(2005)|Teils., EC 7 (A, ON B 4435-2)|"
+          "Teils., DIN 4017(1979), 1054(2005)|Teils., DIN 4017(2006), 1054(2005)|Teils., EC 7 (A, ON B 4435-2)|"
           "Teils., EC 7 (D, DIN 1054:2021.04)|Teils., EC 7 (A, ON B 1997-1-2)",
           "Wahl des Verfahrens/ der Tragfähigkeitsbeiwerte/ der Vorschrift"),
     label(20, 180, 170, 25, "Sohlreibungswinkel (°) ", &Wd.baseFrictionLabel),

@@ -5,8 +5,9 @@
 // when the first run ended before a task was opened; the main window wholly
 // on the screen at the start and after a task is opened, and a first start
 // without a stored placement taking the screen's available area; every page
-// and every dialog at the start font with no text cut (screenshots of each
-// in <build>/screenshots/startfont_*.png).
+// and every dialog at the start font and at the largest font "A+" gives with
+// no text cut (screenshots of each in <build>/test-output/startfont_*.png
+// and largestfont_*.png).
 #include <QWidget>
 #include <cmath>
 #include <utility>
@@ -71,6 +72,10 @@ class StartUp : public TaskCommands {
     for (const auto& [name, text] : values) setValue(name, text);
     startAgain();
   }
+  std::string openAndCalculate(const char* sample);
+  std::string cutsOnEveryPage(const std::string& tag, bool screenshots);
+  std::string cutsOnEveryDialog(const std::string& tag, bool screenshots);
+  std::string cutsOnEveryPageAndDialog(const std::string& tag);
   static int labelFontSize() {
     QWidget* label = qt(CallbackWidgetIds.projectNameEntry);
     return label ? label->font().pointSize() : -1;
@@ -148,7 +153,7 @@ TEST_F(StartUp, FirstStartWithoutAStoredPlacementTakesTheAvailableScreen) {
 
 // Every page of the tab boxes (each page of a page), shown as the user turns
 // to it: a screenshot of the main window and the texts cut on it.
-void visitPages(QTabWidget* box, const std::string& name, std::string& cuts) {
+void visitPages(QTabWidget* box, const std::string& name, std::string& cuts, bool screenshots = true) {
   for (int i = 0; i < box->count(); ++i) {
     box->setCurrentIndex(i);
     drain();
@@ -163,10 +168,10 @@ void visitPages(QTabWidget* box, const std::string& name, std::string& cuts) {
         if (up == page) inner.push_back(t);
       }
     if (!inner.empty()) {
-      for (QTabWidget* t : inner) visitPages(t, pageName, cuts);
+      for (QTabWidget* t : inner) visitPages(t, pageName, cuts, screenshots);
       continue;
     }
-    shelltest::saveScreenshot(WidgetIds.masterWindow, "startfont" + pageName);
+    if (screenshots) shelltest::saveScreenshot(WidgetIds.masterWindow, pageName);
     const std::vector<textfit::Cut> found = textfit::cutTexts(qt(WidgetIds.masterWindow));
     if (!found.empty()) cuts += "page" + pageName + " (" + box->tabText(i).toStdString() + "):\n" + textfit::describe(found);
   }
@@ -207,29 +212,36 @@ std::string drawnTextsCut(const gfx::Recording& rec, float width) {
   return cuts;
 }
 
-TEST_F(StartUp, EveryPageAndDialogAtTheStartFontShowsItsTextsWhole) {
-  startWithSettings({{"winsize", "         0         0      1280       960"}, {"wintype", "0"}});
-  ASSERT_EQ(UiState.widgetFontSize, 8);
-  std::string cuts;
-  for (const char* sample : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"}) {
-    SCOPED_TRACE(sample);
-    const std::string name = std::string(sample).substr(0, std::string(sample).find_first_of(".-"));
-    openFromMenu(copiedExample(sample));
-    ASSERT_FALSE(TaskPaths.taskPath.isBlank());
-    post(CallbackWidgetIds.computeTaskEntry);
-    ASSERT_EQ(MessageLog.resultsWritten, 1);
-    // The results page as the calculation left it, drawn once more for the
-    // record: its texts in the frame and clear of each other.
-    gfx::startRecording();
-    drawResultsPage();
-    gfx::stopRecording();
-    const std::string drawn = drawnTextsCut(gfx::recording(), WorldWindow.deviceX1);
-    if (!drawn.empty()) cuts += name + " results page:\n" + drawn;
-    auto* top = qobject_cast<QTabWidget*>(qt(CallbackWidgetIds.inputTabBox));
-    ASSERT_NE(top, nullptr);
-    visitPages(top, "_" + name, cuts);
-  }
+// The sample task opened and calculated: the texts of the results page
+// that run out of its frame or into each other.
+std::string StartUp::openAndCalculate(const char* sample) {
+  const std::string name = std::string(sample).substr(0, std::string(sample).find_first_of(".-"));
+  openFromMenu(copiedExample(sample));
+  EXPECT_FALSE(TaskPaths.taskPath.isBlank()) << sample;
+  post(CallbackWidgetIds.computeTaskEntry);
+  EXPECT_EQ(MessageLog.resultsWritten, 1) << sample;
+  // The results page as the calculation left it, drawn once more for the
+  // record: its texts in the frame and clear of each other.
+  gfx::startRecording();
+  drawResultsPage();
+  gfx::stopRecording();
+  const std::string drawn = drawnTextsCut(gfx::recording(), WorldWindow.deviceX1);
+  return drawn.empty() ? "" : name + " results page:\n" + drawn;
+}
 
+// Every page of the input tab box turned to: the texts cut on them
+// (screenshots named `tag`_...).
+std::string StartUp::cutsOnEveryPage(const std::string& tag, bool screenshots) {
+  std::string cuts;
+  auto* top = qobject_cast<QTabWidget*>(qt(CallbackWidgetIds.inputTabBox));
+  if (!top) return "no input tab box";
+  visitPages(top, tag, cuts, screenshots);
+  return cuts;
+}
+
+// Every dialog shown: the texts cut on them (screenshots `tag`_dialog_...).
+std::string StartUp::cutsOnEveryDialog(const std::string& tag, bool screenshots) {
+  std::string cuts;
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   const WidgetIdsRecord& w = WidgetIds;
   const struct {
@@ -244,14 +256,66 @@ TEST_F(StartUp, EveryPageAndDialogAtTheStartFontShowsItsTextsWhole) {
       {"new_task_prompt", w.newTaskPromptWindow}, {"modify_task_prompt", w.modifyPromptWindow},
   };
   for (const auto& d : dialogs) {
-    ASSERT_NE(d.id, 0) << d.name;
+    EXPECT_NE(d.id, 0) << d.name;
     gui::drawWindow(d.id);
     drain();
-    shelltest::saveScreenshot(d.id, std::string("startfont_dialog_") + d.name);
+    if (screenshots) shelltest::saveScreenshot(d.id, tag + "_dialog_" + d.name);
     const std::vector<textfit::Cut> found = textfit::cutTexts(qt(d.id));
     if (!found.empty()) cuts += std::string("dialog ") + d.name + ":\n" + textfit::describe(found);
     gui::removeWindow(d.id);
   }
+  return cuts;
+}
+
+// Both sample tasks opened and calculated, every page turned to and every
+// dialog shown at the widget font of the moment: the texts cut on them
+// (screenshots named `tag`_...).
+std::string StartUp::cutsOnEveryPageAndDialog(const std::string& tag) {
+  std::string cuts;
+  for (const char* sample : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"}) {
+    const std::string name = std::string(sample).substr(0, std::string(sample).find_first_of(".-"));
+    cuts += openAndCalculate(sample);
+    cuts += cutsOnEveryPage(tag + "_" + name, true);
+  }
+  return cuts + cutsOnEveryDialog(tag, true);
+}
+
+TEST_F(StartUp, EveryPageAndDialogAtTheStartFontShowsItsTextsWhole) {
+  startWithSettings({{"winsize", "         0         0      1280       960"}, {"wintype", "0"}});
+  ASSERT_EQ(UiState.widgetFontSize, 8);
+  EXPECT_EQ(cutsOnEveryPageAndDialog("startfont"), "");
+}
+
+// "A+" pressed until the size grows no more: the largest size the icons
+// offer, and every text still whole (the forms grow with the font, and a
+// window's contents that no longer fit it scroll).
+TEST_F(StartUp, EveryPageAndDialogAtTheLargestFontShowsItsTextsWhole) {
+  startWithSettings({{"winsize", "         0         0      1280       960"}, {"wintype", "0"}});
+  for (int size = 0; size != UiState.widgetFontSize;) {
+    size = UiState.widgetFontSize;
+    post(CallbackWidgetIds.fontLargerIcon + kSelectOffset);
+  }
+  ASSERT_GT(UiState.widgetFontSize, 8);
+  EXPECT_EQ(labelFontSize(), UiState.widgetFontSize);
+  EXPECT_EQ(cutsOnEveryPageAndDialog("largestfont"), "");
+}
+
+// Every size between: from 9 points on the labels lost letters. The second
+// sample (layers, groundwater, loads) calculated once, then at each press
+// of "A+" every page and dialog checked.
+TEST_F(StartUp, EverySizeTheIconsOfferShowsTheTextsWhole) {
+  startWithSettings({{"winsize", "         0         0      1280       960"}, {"wintype", "0"}});
+  std::string cuts = openAndCalculate("schichten-grundwasser-lasten.lmv");
+  int sizes = 0;
+  for (int size = UiState.widgetFontSize;; size = UiState.widgetFontSize) {
+    post(CallbackWidgetIds.fontLargerIcon + kSelectOffset);
+    if (UiState.widgetFontSize == size) break;
+    ++sizes;
+    const std::string tag = "size" + std::to_string(UiState.widgetFontSize);
+    const std::string found = cutsOnEveryPage(tag, false) + cutsOnEveryDialog(tag, false);
+    if (!found.empty()) cuts += tag + ":\n" + found;
+  }
+  EXPECT_GE(sizes, 4);
   EXPECT_EQ(cuts, "");
 }
 
