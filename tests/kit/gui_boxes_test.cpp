@@ -173,13 +173,21 @@ TEST_F(GuiBoxes, RealFileBrowserReturnsNameAndFolder) {
   QString title;
   auto* poll = new QTimer;
   poll->setInterval(20);
-  QObject::connect(poll, &QTimer::timeout, [poll, &title, dir] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  // The dialog reads its folder in the background: an accept before it knows
+  // the file can be refused with a box of its own. So the whole path is typed
+  // into the name field (it needs no folder listing), a refusal box is closed,
+  // and the choice is made again on every tick until the dialog has gone.
+  const QString path = QString::fromStdString((dir / "aufgabe.lmv").string());
+  QObject::connect(poll, &QTimer::timeout, [&title, path] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      box->reject();
+      return;
+    }
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
     if (!dialog) return;
-    poll->stop();
-    poll->deleteLater();
     title = dialog->windowTitle();
-    dialog->selectFile(QString::fromStdString((dir / "aufgabe.lmv").string()));
+    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
     QMetaObject::invokeMethod(dialog, "accept");
   });
   poll->start();
@@ -189,6 +197,8 @@ TEST_F(GuiBoxes, RealFileBrowserReturnsNameAndFolder) {
   std::string name;
   std::string folder = dir.string();
   gui::fileBrowser(name, folder, "*.lmv|Lomavera", gui::kBrowseOpen, "Aufgabe modifizieren");
+  poll->stop();
+  delete poll;
   EXPECT_EQ(title, "Aufgabe modifizieren");
   EXPECT_EQ(name, "aufgabe.lmv");
   EXPECT_EQ(std::filesystem::path(folder), dir);
