@@ -22,8 +22,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A text with control bytes, NUL included (std::string's length keeps it).
-std::string withControls(const char* text, size_t n) { return std::string(text, n); }
+// A text with control bytes, NUL included (std::string's length keeps it):
+// the literal's whole length but its closing NUL.
+template <size_t N>
+std::string withControls(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
 
 int count(const std::string& text, const std::string& part) {
   int n = 0;
@@ -51,9 +55,9 @@ std::string reportOf(const fs::path& folder, const std::string& name, Change cha
 
 TEST(ReportControlBytes, AUsersControlBytesAreWrittenAsRtfOrBlanks) {
   const fs::path folder = programrun::freshFolder("steuerzeichen");
-  const std::string project = withControls("Pro\0jekt\tA\x01" "B\x1b" "C", 14);
-  const std::string line = withControls("Zeile\teins\0mit\x02Steuer\x1fzeichen", 31);
-  const std::string layer = withControls("Sand\tKies\x01\0X", 12);
+  const std::string project = withControls("Pro\0jekt\tA\x01" "B\x1b" "C");
+  const std::string line = withControls("Zeile\teins\0mit\x02Steuer\x1fzeichen");
+  const std::string layer = withControls("Sand\tKies\x01\0X");
   const std::string plain = reportOf(folder, "ohne", [] {});
   const std::string report = reportOf(folder, "mit", [&] {
     TaskTexts.projectName = project;
