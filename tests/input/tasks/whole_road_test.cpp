@@ -164,6 +164,7 @@ TEST_F(TaskCommands, ANewTaskAsGivenComputesTheSameInTheWindowAndInBatch) {
     choices.push_back({dir, "neu"});
     post(CallbackWidgetIds.newTaskEntry);
     ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/neu.lmv");
+    shelltest::saveScreenshot(WidgetIds.masterWindow, "new_task_as_given_" + name);
 
     boxes.clear();
     post(CallbackWidgetIds.computeTaskEntry);
