@@ -8,6 +8,7 @@
 
 #include "draw/frame_services.h"
 #include "draw/world_window.h"
+#include "input/layers/ground_line_fit.h"
 #include "input/settings/output_options_page.h"
 #include "input/tasks/recent_tasks.h"
 #include "input/tasks/task_status.h"
@@ -356,6 +357,11 @@ void createNewTask() {
   // data (layer tables, XK list, wall outline) follow the records, so the
   // task saved now is the task read back later.
   callHook(&TaskUiHooks::readAllInputPages);
+  // The default ground line passes in front of the wall and below its top
+  // (the wall's height follows the catalogue's first element), which the
+  // input check refuses (5520): it is threaded through the wall as "GOK in
+  // Mauer generieren" does, so that the new task computes.
+  fitGroundLinesToWall();
   MessageLog.inputModified = 0;
   clearUndoHistory();
   blankViewer();

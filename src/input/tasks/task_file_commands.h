@@ -64,7 +64,8 @@ bool openListedTask(const std::string& path, bool fromDialog);
 // Yes writes the copy under a new name and keeps it open; No (and Escape)
 // makes a new task. A new task gets a new name (no file written) and starts
 // from the task records cleared (clearTaskRecords) and the defaults, the same
-// whatever was open or deleted before.
+// whatever was open or deleted before; its ground line is fitted to the wall
+// (fitGroundLinesToWall), so that it computes as it is.
 void createNewTask();
 
 // "Aufgabe löschen": after the question the task file and its report are

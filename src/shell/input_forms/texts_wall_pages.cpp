@@ -18,7 +18,9 @@ const FormWidget kTexts[] = {
     pushButton(&C.deleteTextLineButton, 370, 390, 180, 30, "aktuelle Zeile löschen", 'l', "aktuelle Zeile löschen",
                kPlain),
     label(220, 10, 60, 25, "Projekt ", &Wd.projectNameLabel),
-    textEntry(&C.projectNameEntry, 280, 10, 270, 25, 60, "Bezeichnung für das Projekt"),
+    // The whole name the task file holds (80), so that a longer name read
+    // from a file is not cut at the next save.
+    textEntry(&C.projectNameEntry, 280, 10, 270, 25, 80, "Bezeichnung für das Projekt"),
     heading(10, 3, 210, 25, "Allgemeine Beschreibung ", &Wd.textsHeading),
     table(Kind::TextTable, &C.generalTextTable, 80, 40, 470, 340, 1, 25, 25,
           "25 Zeilen beliebiger Text je 66 Zeichen", {422}, "", kPlainSelect),

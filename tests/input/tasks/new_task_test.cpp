@@ -2,14 +2,18 @@
 // "Aufgabe neu" through the program's real start-up and its commands: the new
 // task holds the values of a new task as the task model defines them (the
 // four-point ground line, layer "Sand" with its bottom, the reference point,
-// the switches) the moment it is made, it is the same task whether the
-// program has just started, a task was deleted or a task was open, and it
-// computes. With a task open the box asks whether the new task is a copy.
+// the switches) the moment it is made, its ground line fitted to the wall,
+// it is the same task whether the program has just started, a task was
+// deleted or a task was open, and it computes as it is. With a task open the
+// box asks whether the new task is a copy.
 #include "input/tasks/task_commands_fixture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
+#include "kit/graphics/recording.h"
 #include "model/records/partial_factors.h"
 #include "report/calculation_run.h"
 #include "report/input_check_messages.h"
@@ -74,23 +78,41 @@ float cellValue(int table, int column, int row) {
   return v;
 }
 
+// The new task's ground line: its four points (0, 10), (9.3, 10),
+// (10.72, 13), (15, 13) with the two where the fit threads it through the
+// wall, worked out by hand for the catalogue's first element (60 x 40 cm):
+// - where the ground in front meets the wall, above the foundation (its
+//   front top corner, y 10.0, is not below the ground in front, y 10): x =
+//   reference x - element offset - a quarter of the element width = 10 -
+//   0.50 - 0.15 = 9.35, y = foundation base + foundation height = 9.5 + 0.5;
+// - the top of the wall's earth-side face: x = 10 - 0.50 + 0.60 / 2 = 9.8;
+//   the 3.0 m wall takes int(3.0 / 0.40 + 0.5) = 8 rows, y = 10 + 8 x 0.40.
+constexpr Pt kFittedGround[] = {{0, 10}, {9.3f, 10}, {9.35f, 10}, {9.8f, 13.2f}, {10.72f, 13}, {15, 13}};
+constexpr int kFittedCount = 6;
+
 // The values the task model gives a new task (its new-task column), in the
 // records and, for the ground line, in its table; taken before anything is
-// saved or read back.
+// saved or read back. The ground line is the new task's fitted to the wall.
 void expectNewTaskValues() {
-  const Pt ground[] = {{0, 10}, {9.3f, 10}, {10.72f, 13}, {15, 13}};
+  ASSERT_EQ(ElementCatalogue.elementWidth[1], 60.0f);
+  ASSERT_EQ(ElementCatalogue.elementHeight[1], 40.0f);
+  const Pt* ground = kFittedGround;
   const SoilLayersRecord& s = SoilLayers;
-  ASSERT_EQ(s.groundLinePointCount, 4);
-  ASSERT_EQ(s.boundaryPointCount[0], 4);
-  for (int j = 1; j <= 4; ++j) {
+  ASSERT_EQ(s.groundLinePointCount, kFittedCount);
+  ASSERT_EQ(s.boundaryPointCount[0], kFittedCount);
+  for (int j = 1; j <= kFittedCount; ++j) {
     SCOPED_TRACE(j);
-    EXPECT_EQ(s.groundLineX[j], ground[j - 1].x);
-    EXPECT_EQ(s.groundLineY[j], ground[j - 1].y);
-    EXPECT_EQ(s.boundaryX(0, j), ground[j - 1].x);
-    EXPECT_EQ(s.boundaryY(0, j), ground[j - 1].y);
-    EXPECT_EQ(cellValue(CallbackWidgetIds.groundLineTable, 1, j), ground[j - 1].x);
-    EXPECT_EQ(cellValue(CallbackWidgetIds.groundLineTable, 2, j), ground[j - 1].y);
+    EXPECT_NEAR(s.groundLineX[j], ground[j - 1].x, 1e-5f);
+    EXPECT_NEAR(s.groundLineY[j], ground[j - 1].y, 1e-5f);
+    EXPECT_EQ(s.boundaryX(0, j), s.groundLineX[j]);
+    EXPECT_EQ(s.boundaryY(0, j), s.groundLineY[j]);
+    EXPECT_EQ(cellValue(CallbackWidgetIds.groundLineTable, 1, j), s.groundLineX[j]);
+    EXPECT_EQ(cellValue(CallbackWidgetIds.groundLineTable, 2, j), s.groundLineY[j]);
   }
+  // It meets the top of the wall, as the input check asks (5520).
+  ASSERT_GE(WallModel.outlineCount, 1);
+  EXPECT_NEAR(GroundPoints.outlineX[1], 9.8f, 1e-5f);
+  EXPECT_NEAR(GroundPoints.outlineY[1], 13.2f, 1e-5f);
   EXPECT_EQ(s.layerCount, 1);
   EXPECT_EQ(s.layerName[1].trimmed(), "Sand");
   ASSERT_EQ(s.boundaryPointCount[1], 2);
@@ -231,26 +253,80 @@ TEST_F(NewTask, ANewTaskHoldsTheValuesItsFileGivesWhenRead) {
   expectSameTask(read, made);
 }
 
-// The new task has its ground line, so a calculation does not stop for a
-// missing one; its ground line meets the wall only once "GOK in Mauer
-// generieren" has fitted it, and then the task computes, complete and
-// without an error.
-TEST_F(NewTask, ANewTaskComputesOnceItsGroundLineIsFitted) {
-  const std::string dir = folder("rechnen");
-  newTask(dir, "wand");
-  post(CallbackWidgetIds.computeTaskEntry);
-  for (int i = 1; i <= std::min(MessageLog.messageCount, kMessageCapacity); ++i)
-    EXPECT_FALSE(MessageLog.messageNumbers[i] == kMsgBoundaryPoints && MessageLog.messageInts[i] == 0);
+// The texts the graphics kit draws while `compute` runs.
+template <class Compute>
+std::vector<std::string> drawnTexts(Compute compute) {
+  gfx::startRecording();
+  gfx::clearRecording();
+  compute();
+  std::vector<std::string> texts;
+  for (const auto& p : gfx::recording().primitives)
+    if (p.kind == gfx::PrimKind::Text) texts.push_back(p.text);
+  gfx::stopRecording();
+  return texts;
+}
 
-  gui::setWidgetStatus(WidgetIds.layersPage, 2);
-  drain();
-  post(CallbackWidgetIds.fitGroundLineButton);
-  boxes.clear();
-  post(CallbackWidgetIds.computeTaskEntry);
-  EXPECT_EQ(CalculationRun.endState, kRunComplete);
-  for (const Box& b : boxes) EXPECT_EQ(b.caption.find("Fehler"), std::string::npos) << b.caption << ": " << b.text;
-  for (int i = 1; i <= std::min(MessageLog.messageCount, kMessageCapacity); ++i)
-    EXPECT_LT(MessageLog.messageNumbers[i], 0) << MessageLog.messageNumbers[i];
+// The new task computes as "Aufgabe neu" gives it, from the menu, after a
+// fresh start, after "Aufgabe löschen" and beside an open task (the box
+// answered No): the run completes without an error box or an error message
+// (warnings are results), and the results page shows the wall's values.
+// Pressing "GOK in Mauer generieren" on it changes nothing: it is fitted.
+TEST_F(NewTask, ANewTaskComputesAsItIs) {
+  enum class Before { kFreshStart, kDeletedTask, kOpenTask };
+  for (const Before before : {Before::kFreshStart, Before::kDeletedTask, Before::kOpenTask}) {
+    const std::string name = before == Before::kFreshStart    ? "frisch"
+                             : before == Before::kDeletedTask ? "nach-loeschen"
+                                                              : "neben-offener";
+    SCOPED_TRACE(name);
+    const std::string dir = folder("rechnen-" + name);
+    std::deque<int> answers;
+    if (before != Before::kFreshStart) {
+      fs::copy_file(example("schichten-grundwasser-lasten.lmv"), dir + "/alt.lmv",
+                    fs::copy_options::overwrite_existing);
+      openFromMenu(dir + "/alt.lmv");
+      ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/alt.lmv");
+      post(CallbackWidgetIds.computeTaskEntry);  // results of the task before
+      ASSERT_EQ(MessageLog.resultsWritten, 1);
+    }
+    if (before == Before::kDeletedTask) {
+      boxAnswers = {gui::kAnswerYes};
+      post(CallbackWidgetIds.deleteTaskEntry);
+      ASSERT_TRUE(TaskPaths.taskPath.isBlank());
+    }
+    if (before == Before::kOpenTask) answers = {gui::kAnswerNo};
+    newTask(dir, "wand", answers);
+    ASSERT_EQ(MessageLog.inputModified, 0);
+
+    boxes.clear();
+    const std::vector<std::string> texts = drawnTexts([] { post(CallbackWidgetIds.computeTaskEntry); });
+    EXPECT_EQ(CalculationRun.endState, kRunComplete);
+    EXPECT_NE(ProgramControl.programState, kStateError);
+    EXPECT_EQ(MessageLog.resultsWritten, 1);
+    for (const Box& b : boxes) EXPECT_EQ(b.caption.find("Fehler"), std::string::npos) << b.caption << ": " << b.text;
+    for (int i = 1; i <= std::min(MessageLog.messageCount, kMessageCapacity); ++i)
+      EXPECT_LT(MessageLog.messageNumbers[i], 0) << MessageLog.messageNumbers[i];
+    // The results page: its heading, and a value after the sliding label of
+    // each joint.
+    const auto heading = std::find(texts.rbegin(), texts.rend(), std::string("ERGEBNISSE (Gesamtmauer)"));
+    ASSERT_NE(heading, texts.rend());
+    int slidingValues = 0;
+    for (auto it = heading.base(); it != texts.end(); ++it)
+      if (*it == "Gleitsicherheit Eta" && std::next(it) != texts.end() &&
+          std::next(it)->find(',') != std::string::npos)
+        ++slidingValues;
+    EXPECT_GE(slidingValues, 1);
+
+    gui::setWidgetStatus(WidgetIds.layersPage, 2);
+    drain();
+    boxes.clear();
+    post(CallbackWidgetIds.fitGroundLineButton);
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(SoilLayers.groundLinePointCount, kFittedCount);
+    for (int j = 1; j <= kFittedCount; ++j) {
+      EXPECT_NEAR(SoilLayers.groundLineX[j], kFittedGround[j - 1].x, 1e-5f) << j;
+      EXPECT_NEAR(SoilLayers.groundLineY[j], kFittedGround[j - 1].y, 1e-5f) << j;
+    }
+  }
 }
 
 // With a task open, the box says what Yes does and a Yes writes the open

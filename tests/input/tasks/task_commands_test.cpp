@@ -7,11 +7,14 @@
 // template goes on without footer lines.
 #include "input/tasks/task_commands_fixture.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
+#include <regex>
 
 #include "input/tasks/task_status.h"
 #include "kit/settings/folders.h"
 #include "input/tasks/task_transfer.h"
+#include "model/taskfile/task_file.h"
 
 namespace tasktest {
 namespace {
@@ -68,6 +71,48 @@ TEST_F(TaskCommands, NewEditSaveOpenGiveTheSameBytes) {
   openFromMenu(dir + "/wand.lmv");
   post(CallbackWidgetIds.saveTaskEntry);
   EXPECT_EQ(firstDifference(bytes(dir + "/wand.lmv"), once), -1);
+}
+
+// The project name keeps the 80 characters the task file holds: a name of
+// 80 read from a file shows whole in its entry and stays whole after an edit
+// elsewhere and a save (the entry took 60 and the save cut the rest); typed,
+// the entry takes 80 and no more; its help names that number.
+TEST_F(TaskCommands, TheProjectNameKeepsTheEightyCharactersTheFileHolds) {
+  const std::string dir = folder("projektname");
+  std::string name = W("Stützwand Nordhang, Bauabschnitt 2, Achse 14 bis 27, Variante Hohlblöcke ");
+  for (char digit = '0'; name.size() < 80; digit = digit == '9' ? '0' : static_cast<char>(digit + 1)) name += digit;
+  ASSERT_EQ(name.size(), sizeof(TaskTexts.projectName.c));
+  // The file: the example with the long name.
+  fs::copy_file(example("beispiel.lmv"), dir + "/lang.lmv", fs::copy_options::overwrite_existing);
+  openFromMenu(dir + "/lang.lmv");
+  TaskTexts.projectName = name;
+  ASSERT_TRUE(writeTaskFile());
+
+  openFromMenu(dir + "/lang.lmv");
+  ASSERT_EQ(TaskTexts.projectName.str(), name);
+  EXPECT_EQ(gui::enqTextSetting(CallbackWidgetIds.projectNameEntry), name);
+  typeLine(1, "geändert");
+  post(CallbackWidgetIds.saveTaskIcon);
+  ASSERT_EQ(MessageLog.inputModified, 0);
+  openFromMenu(dir + "/lang.lmv");
+  EXPECT_EQ(TaskTexts.projectName.str(), name);
+  EXPECT_EQ(TaskTexts.generalLines[1].str(), W("geändert"));
+
+  // Typed: 90 characters give the first 80.
+  typeInto(CallbackWidgetIds.projectNameEntry, (std::string(80, 'a') + std::string(10, 'b')).c_str());
+  EXPECT_EQ(TaskTexts.projectName.str(), std::string(80, 'a'));
+
+  // The help says what the entry takes.
+  auto* entry = qobject_cast<QLineEdit*>(qt(CallbackWidgetIds.projectNameEntry));
+  ASSERT_NE(entry, nullptr);
+  const std::string help = bytes(testenv::sourceDir() + "data/help/lmva_rtf.txt");
+  const size_t section = help.find("@ ProjText");
+  ASSERT_NE(section, std::string::npos);
+  const std::string text = help.substr(section, help.find("\n@ ", section + 1) - section);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(bis (\d+) Zeichen)"))) << text;
+  EXPECT_EQ(std::stoi(m[1].str()), entry->maxLength());
+  EXPECT_EQ(entry->maxLength(), static_cast<int>(sizeof(TaskTexts.projectName.c)));
 }
 
 TEST_F(TaskCommands, SaveAsWritesTheNewNameAndKeepsTheOld) {

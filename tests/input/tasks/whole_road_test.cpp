@@ -4,7 +4,8 @@
 // pages, computed from the menu, saved, opened again and computed again, and
 // the saved file calculated by the program itself with "-c". The three
 // results lines and the three summaries of the main values agree, the first
-// run reports no error, and the file holds only what the pages show.
+// run reports no error, and the file holds only what the pages show. The
+// new task as given, untouched, computes the same in the window and in batch.
 #include "app/program_run.h"
 #include "input/tasks/task_commands_fixture.h"
 
@@ -33,6 +34,15 @@ std::string lastLine(const std::string& text) {
 }
 
 void typeGroundLine() {
+  // The new task's line has more points than the user's four: "Punkt
+  // löschen" on row 5 until four are left.
+  auto* table = qobject_cast<QTableWidget*>(qt(CallbackWidgetIds.groundLineTable));
+  ASSERT_NE(table, nullptr);
+  for (int guard = 0; guard < kPolylinePoints && SoilLayers.groundLinePointCount > 4; ++guard) {
+    table->setCurrentCell(4, 0);
+    post(CallbackWidgetIds.deleteGroundPointButton);
+  }
+  ASSERT_EQ(SoilLayers.groundLinePointCount, 4);
   // In front of the wall on the foundation, behind it at the wall's top.
   const char* points[4][2] = {{"0", "10"}, {"9,2", "10"}, {"9,8", "12"}, {"18", "12"}};
   for (int r = 1; r <= 4; ++r) {
@@ -127,6 +137,60 @@ TEST_F(TaskCommands, NewWallTypedComputedSavedReopenedAndRunInBatchGivesTheSameR
   EXPECT_EQ(second, third);
   EXPECT_EQ(firstSummary, secondSummary);
   EXPECT_EQ(secondSummary, batch.out);
+}
+
+// The new task as "Aufgabe neu" gives it, after a fresh start and after
+// "Aufgabe löschen", computed from the menu without a word typed, then saved
+// and calculated by the program itself with "-c": the window's run reports no
+// error, the batch run ends with a status that says it calculated (0, or 3
+// or 4 for a value it could not give; not 1, the refusal) and both write the
+// same results line and summary.
+TEST_F(TaskCommands, ANewTaskAsGivenComputesTheSameInTheWindowAndInBatch) {
+  const fs::path previous = fs::current_path();
+  for (const bool afterDeletion : {false, true}) {
+    const std::string name = afterDeletion ? "nach-loeschen" : "frisch";
+    SCOPED_TRACE(name);
+    const std::string dir = folder("neue-aufgabe-" + name);
+    fs::current_path(dir);  // where a results line of the window would land
+    if (afterDeletion) {
+      fs::copy_file(example("schichten-grundwasser-lasten.lmv"), dir + "/alt.lmv",
+                    fs::copy_options::overwrite_existing);
+      openFromMenu(dir + "/alt.lmv");
+      ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/alt.lmv");
+      boxAnswers = {gui::kAnswerYes};
+      post(CallbackWidgetIds.deleteTaskEntry);
+      ASSERT_TRUE(TaskPaths.taskPath.isBlank());
+    }
+    choices.push_back({dir, "neu"});
+    post(CallbackWidgetIds.newTaskEntry);
+    ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/neu.lmv");
+    shelltest::saveScreenshot(WidgetIds.masterWindow, "new_task_as_given_" + name);
+
+    boxes.clear();
+    post(CallbackWidgetIds.computeTaskEntry);
+    for (const Box& b : boxes) EXPECT_EQ(b.caption.find("Fehler"), std::string::npos) << b.caption << ": " << b.text;
+    for (int i = 1; i <= std::min(MessageLog.messageCount, kMessageCapacity); ++i)
+      EXPECT_LT(MessageLog.messageNumbers[i], 0) << "error " << MessageLog.messageNumbers[i];
+    ASSERT_NE(ProgramControl.programState, kStateError);
+    ASSERT_EQ(CalculationRun.endState, kRunComplete);
+    const std::string window = composeBatchResultsLine();
+    const std::string windowSummary = summaryOfLastRun();
+    EXPECT_NE(windowSummary.find("Grundbruch"), std::string::npos) << windowSummary;
+
+    post(CallbackWidgetIds.saveTaskIcon);
+    ASSERT_EQ(MessageLog.inputModified, 0);
+    ASSERT_TRUE(fs::exists(dir + "/neu.lmv"));
+    fs::current_path(previous);
+    const fs::path batchFolder = folder("neue-aufgabe-" + name + "-batch");
+    const programrun::ProgramRun batch = calculateInChild(dir + "/neu.lmv", batchFolder);
+    ASSERT_TRUE(batch.exitCode == 0 || batch.exitCode == 3 || batch.exitCode == 4)
+        << batch.exitCode << "\n" << batch.out << batch.err;
+    const std::string line = lastLine(bytes((batchFolder / kBatchResultsFile).string()));
+    EXPECT_EQ(window.size(), static_cast<size_t>(kBatchLineLength));
+    EXPECT_EQ(window, line);
+    EXPECT_EQ(windowSummary, batch.out);
+  }
+  fs::current_path(previous);
 }
 
 }  // namespace
