@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "input/layer_pages.h"
 #include "kit/gui/tables.h"
 #include "model/records/load_tables.h"
 #include "model/records/soil_layers.h"
@@ -127,9 +126,10 @@ void refreshInputTableRows(int kind) {
       shadeRowsTakingTyping(c.catalogueTable, kElementTableRows, WallModel.catalogueCount, kElementTableColumns);
       break;
     case 3:
-      if (layerPagesWaiting()) break;
+      // A polygon table not built (identifier 0) has no rows to shade.
       for (int i = 1; i <= kSoilLayerPageCount; ++i)
-        shadeRowsTakingTyping(PageWidgetIds.layerPolygonTables[i], kPointTableRows, SoilLayers.boundaryPointCount[i],
+        if (PageWidgetIds.layerPolygonTables[i] != 0)
+          shadeRowsTakingTyping(PageWidgetIds.layerPolygonTables[i], kPointTableRows, SoilLayers.boundaryPointCount[i],
                               kPointTableColumns);
       break;
     case 4:
