@@ -127,10 +127,11 @@ void refreshInputTableRows(int kind) {
       break;
     case 3:
       // A polygon table not built (identifier 0) has no rows to shade.
-      for (int i = 1; i <= kSoilLayerPageCount; ++i)
-        if (PageWidgetIds.layerPolygonTables[i] != 0)
-          shadeRowsTakingTyping(PageWidgetIds.layerPolygonTables[i], kPointTableRows, SoilLayers.boundaryPointCount[i],
-                              kPointTableColumns);
+      for (int i = 1; i <= kSoilLayerPageCount; ++i) {
+        const int table = PageWidgetIds.layerPolygonTables[i];
+        if (table != 0)
+          shadeRowsTakingTyping(table, kPointTableRows, SoilLayers.boundaryPointCount[i], kPointTableColumns);
+      }
       break;
     case 4:
       shadeRowsTakingTyping(c.groundLineTable, kPointTableRows, SoilLayers.boundaryPointCount[0], kPointTableColumns);
