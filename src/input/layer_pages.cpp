@@ -9,6 +9,7 @@
 #include "model/records/shell_state.h"
 #include "model/records/widget_ids.h"
 #include "input/layers/layer_editing.h"
+#include "input/layers/layer_widgets.h"
 #include "shell/input_forms/form_builder.h"
 
 namespace {
@@ -149,13 +150,6 @@ void buildRecentTaskPanel() {
 }
 
 }  // namespace
-
-const char* layerNumberText(int layer) {
-  static constexpr const char* kNumbers[kSoilLayerPageCount + 1] = {
-      "  ", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10",
-      "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"};
-  return layer >= 1 && layer <= kSoilLayerPageCount ? kNumbers[layer] : kNumbers[0];
-}
 
 void buildLayerPages() {
   if (WindowSettings.layerPagesOnFirstUse != 1) {

@@ -16,20 +16,20 @@
 void buildLayerPages();
 
 // True while the 20 layer pages wait for their first use (they were not
-// built at start-up and nothing has asked for them yet). Meanwhile a page's
-// name and property entries show the record (SoilLayers.layerName,
-// SoilLayers.parameters) and its polygon table the page copy
-// (SoilLayers.layerPageX/Y), so that filling and reading back the pages
-// leave the records as the built pages would.
+// built at start-up and nothing has asked for them yet). Meanwhile their
+// widgets' identifiers are 0, and the layer editors take a page's name and
+// property entries as the record (SoilLayers.layerName, SoilLayers.parameters)
+// and its polygon table as the page copy (SoilLayers.layerPageX/Y), so that
+// filling and reading back the pages leave the records as the built pages
+// would.
 bool layerPagesWaiting();
 
 // Builds the 20 layer pages if they wait for their first use and shows the
 // task on them as the fill of the pages would have (names, properties,
 // titles, polygon tables and their row shading; no undo entry, the input
-// stays unmodified). Every routine that shows a page, takes a user's action
-// on one or needs a page's widget calls it first; a no-op once they exist.
+// stays unmodified); a no-op once they exist. This first-use guard sits at
+// the entry points alone: entering a layer page (page switching), the layer
+// handlers of the main loop (input/layer_page_entries.h), undo, the graphics
+// editor and the coordinate shift. The editors below them (input/layers,
+// input/rows) never call it nor include this header.
 void ensureLayerPagesBuilt();
-
-// The title of layer page `layer` (1..20) that shows no name: the number,
-// right-aligned in two characters.
-const char* layerNumberText(int layer);

@@ -2,6 +2,7 @@
 
 #include "input/editing_core.h"
 #include "input/help_sketch.h"
+#include "input/layer_page_entries.h"
 #include "input/layer_pages.h"
 #include "input/layers/layer_editing.h"
 #include "input/manual_page.h"
@@ -25,6 +26,7 @@ void installInputHandlers() {
   installEditingCore();
   installWallAndLoadPages();
   installLayerEditing();
+  installLayerPageEntries();
   installSettingsPages();
   installTaskCommands();
 }

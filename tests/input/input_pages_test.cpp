@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "draw/world_window.h"
-#include "input/layer_pages.h"
+#include "input/layers/layer_widgets.h"
 #include "input/task_commands.h"
 #include "input/task_widgets.h"
 #include "kit/base/cp1252.h"

@@ -1,4 +1,3 @@
-#include "input/layer_pages.h"
 #include "input/layers/ground_line_fit.h"
 
 #include <cmath>
@@ -126,7 +125,6 @@ void dropStraightBoundaryPoints(int b) {
 }
 
 void fitGroundLinesToWall() {
-  ensureLayerPagesBuilt();
   SoilLayersRecord& s = SoilLayers;
   const int n = s.boundaryPointCount[0];
   const int l = WallModel.lastWallPoint;

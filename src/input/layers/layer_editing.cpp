@@ -1,7 +1,5 @@
 #include "input/layers/layer_editing.h"
 
-#include "input/layer_pages.h"
-
 #include "input/layers/layer_structure.h"
 #include "input/layers/layer_tables.h"
 #include "input/layers/layer_widgets.h"
@@ -18,18 +16,11 @@
 
 void installLayerEditing() {
   InputHandlerTable& h = inputHandlers;
-  h.onGroundLineTableEvent = &onGroundLineTableEvent;
   h.onLayerTableEvent = &onLayerTableEvent;
-  h.onLayerPageEvent = &onLayerPageEvent;
-  h.onInsertClickedLayer = &onInsertClickedLayer;
-  h.onDeleteClickedLayer = &onDeleteClickedLayer;
   h.readGokTable = &readGokTable;
   h.readGwTable = &readGwTable;
   h.readLayerPolygonTable = &readLayerPolygonTable;
   h.rebuildXkList = &rebuildXkList;
-  h.copyPreviousLayerPolygon = &copyPreviousLayerPolygon;
-  h.insertLayer = &insertLayer;
-  h.deleteLayer = &deleteLayer;
   taskUiHooks.rebuildXkList = &rebuildXkList;
 }
 
@@ -38,6 +29,8 @@ namespace {
 void showLayerPageEntries() {
   const PageWidgetIdsRecord& p = PageWidgetIds;
   for (int i = 1; i <= kLayerCapacity; ++i) {
+    // A page not built (the pages wait for their first use) is left alone.
+    if (p.layerNameEntries[i] == 0) continue;
     const bool shown = SoilLayers.boundaryPointCount[i] >= 1;
     // A page without a polygon shows a blank name and zeros, as built.
     gui::setTextSetting(p.layerNameEntries[i], shown ? SoilLayers.layerName[i].str() : std::string(" "));
@@ -64,7 +57,7 @@ void showLayerInputInWidgets() {
   const int modified = MessageLog.inputModified;
   UndoBuffer.recordingSuspended = 1;
   fillGroundLineTables(0);
-  if (!layerPagesWaiting()) showLayerPageEntries();
+  showLayerPageEntries();
   fillLayerTables(0);
   rebuildXkList(0);
   UndoBuffer.recordingSuspended = suspended;

@@ -1,4 +1,3 @@
-#include "input/layer_pages.h"
 #include "input/layers/layer_structure.h"
 
 #include <limits>
@@ -66,7 +65,6 @@ void showLayersInTables() {
 }  // namespace
 
 void insertLayer(int k) {
-  ensureLayerPagesBuilt();
   const int n = SoilLayers.layerCount;
   if (n >= kLayerCapacity) {
     gui::displayErrorBox(W("Fehler beim Schicht einfügen"),
@@ -88,7 +86,6 @@ void insertLayer(int k) {
 }
 
 void deleteLayer(int k) {
-  ensureLayerPagesBuilt();
   SoilLayersRecord& s = SoilLayers;
   const PageWidgetIdsRecord& p = PageWidgetIds;
   const int n = s.layerCount;

@@ -1,7 +1,5 @@
 #include "input/layers/layer_tables.h"
 
-#include "input/layer_pages.h"
-
 #include <string>
 
 #include "input/layers/layer_widgets.h"
@@ -55,13 +53,12 @@ int layerCountInRange() {
 
 void readLayerPages() {
   const PageWidgetIdsRecord& p = PageWidgetIds;
-  // Pages that wait for their first use show the records: nothing changes.
-  const bool waiting = layerPagesWaiting();
   for (int i = 1; i <= kLayerCapacity; ++i) {
     if (SoilLayers.boundaryPointCount[i] < 1) continue;
     beginUndoGroup();
     FixedText<80> name = SoilLayers.layerName[i];
-    if (!waiting) readTextFieldTracked(p.layerNameEntries[i], name, 1);
+    // A page not built (identifier 0) shows the record: nothing changes.
+    if (p.layerNameEntries[i] != 0) readTextFieldTracked(p.layerNameEntries[i], name, 1);
     const bool changed = !(name == SoilLayers.layerName[i]);
     SoilLayers.layerName[i] = name;
     setLayerPageTitle(i);
@@ -70,7 +67,8 @@ void readLayerPages() {
     if (changed) gui::drawWidget(CallbackWidgetIds.inputTabBox);
     for (int k = 1; k <= kSoilParameters; ++k) {
       beginUndoGroup();
-      if (!waiting) readValueTracked(p.layerPropertyEntries(i, k), SoilLayers.parameters(i, k), 1);
+      const int entry = p.layerPropertyEntries(i, k);
+      if (entry != 0) readValueTracked(entry, SoilLayers.parameters(i, k), 1);
       setRealCellTracked(CallbackWidgetIds.layerPropertyTable, k, i, SoilLayers.parameters(i, k));
       endUndoGroup();
     }
@@ -84,7 +82,7 @@ void readLayerTables() {
     beginUndoGroup();
     FixedText<80> name = SoilLayers.layerName[i];
     readTextCellTracked(CallbackWidgetIds.layerNameTable, 1, i, name, 1);
-    if (!(name == SoilLayers.layerName[i]) && !layerPagesWaiting())
+    if (!(name == SoilLayers.layerName[i]) && p.layerNameEntries[i] != 0)
       writeTextFieldTracked(p.layerNameEntries[i], name.view());
     SoilLayers.layerName[i] = name;
     endUndoGroup();
@@ -98,7 +96,7 @@ void readLayerTables() {
       beginUndoGroup();
       float value = SoilLayers.parameters(i, k);
       readRealCellTracked(CallbackWidgetIds.layerPropertyTable, k, i, value, 1);
-      if (value != SoilLayers.parameters(i, k) && !layerPagesWaiting())
+      if (value != SoilLayers.parameters(i, k) && p.layerPropertyEntries(i, k) != 0)
         setValueTracked(p.layerPropertyEntries(i, k), value);
       SoilLayers.parameters(i, k) = value;
       endUndoGroup();
@@ -133,7 +131,6 @@ void fillLayerTables(int mode) {
 }
 
 void onLayerPageEvent(int widget, int /*kind*/) {
-  ensureLayerPagesBuilt();
   ProgramControl.activeWidget = widget;
   readLayerPages();
   ProgramControl.currentSelection = -1;

@@ -19,11 +19,13 @@ void onLayerPageEvent(int widget, int kind);
 void onLayerTableEvent(int widget, int kind);
 
 // The pages of the layers with a bottom polygon into SoilLayers (names and
-// properties); the page titles and the layer tables follow.
+// properties); the page titles and the layer tables follow. An entry not
+// built (identifier 0, the pages wait for their first use) leaves its record
+// as it is.
 void readLayerPages();
 
 // The two layer tables (rows 1 to the layer count) into SoilLayers; the
-// pages follow, with tracking, where a value changed.
+// pages follow, with tracking, where a value changed and the entry is built.
 void readLayerTables();
 
 // Names and properties of layers 1 to the layer count into the two layer

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "input/layer_pages.h"
 #include "input/layers/xk_list.h"
 #include "input/tracking/tracked_readers.h"
 #include "kit/base/cp1252.h"
@@ -77,6 +76,13 @@ int readPointTableTracked(int table, float* x, float* y) {
   return count;
 }
 
+const char* layerNumberText(int layer) {
+  static constexpr const char* kNumbers[kSoilLayerPageCount + 1] = {
+      "  ", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10",
+      "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"};
+  return layer >= 1 && layer <= kSoilLayerPageCount ? kNumbers[layer] : kNumbers[0];
+}
+
 int shownPointCount(const float* x, const float* y) {
   int count = 0;
   for (int row = 1; row <= kPointTableRows; ++row)
@@ -85,7 +91,8 @@ int shownPointCount(const float* x, const float* y) {
 }
 
 void setLayerPageTitleFrom(int layer, std::string_view name) {
-  if (layer < 1 || layer > kLayerCapacity || layerPagesWaiting()) return;
+  // A page not built (identifier 0) has no title yet.
+  if (layer < 1 || layer > kLayerCapacity || WidgetIds.layerPages[layer] == 0) return;
   FixedText<80> text;
   text = name;
   const std::string title = text.isBlank() ? std::string(layerNumberText(layer)) : text.str();

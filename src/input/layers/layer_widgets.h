@@ -43,10 +43,15 @@ int readPointTableTracked(int table, float* x, float* y);
 // follows it.
 int shownPointCount(const float* x, const float* y);
 
+// The title of layer page `layer` (1..20) that shows no name: the number,
+// right-aligned in two characters.
+const char* layerNumberText(int layer);
+
 // The title of layer page `layer`: the layer's name without trailing blanks,
 // or its number in two characters when the name is blank.
 void setLayerPageTitle(int layer);
-// The same, from a name given.
+// The same, from a name given. A page not built (WidgetIds.layerPages 0) is
+// left alone.
 void setLayerPageTitleFrom(int layer, std::string_view name);
 
 // Boxes of the layer editing from the message catalogue (an error or an

@@ -1,6 +1,5 @@
 #include "input/layers/point_tables.h"
 
-#include "input/layer_pages.h"
 #include "input/layers/ground_line_fit.h"
 #include "input/layers/layer_widgets.h"
 #include "input/page_states/calculation_frame.h"
@@ -77,9 +76,9 @@ void readGwTable() {
 void readLayerPolygonUngrouped(int table, int layer) {
   if (layer < 1 || layer > kLayerCapacity) return;
   const int before = SoilLayers.boundaryPointCount[layer];
-  // A page that waits for its first use shows its page copy.
+  // A page not built (table 0) shows its page copy.
   const int count =
-      layerPagesWaiting() ? shownPointCount(pageX(layer), pageY(layer)) : readPointTableTracked(table, pageX(layer), pageY(layer));
+      table == 0 ? shownPointCount(pageX(layer), pageY(layer)) : readPointTableTracked(table, pageX(layer), pageY(layer));
   setBoundary(layer, count, pageX(layer), pageY(layer));
   if (count >= 1 && SoilLayers.layerCount < layer) {
     // Undo takes the added layers back with the boundary's former count.
@@ -102,7 +101,6 @@ void readLayerPolygonTable(int table, int layer) {
 void copyPreviousLayerPolygon(int previous) {
   const int target = previous + 1;
   if (previous < 0 || target > kLayerCapacity) return;
-  ensureLayerPagesBuilt();
   const int formerCount = SoilLayers.boundaryPointCount[target];
   float x[kPolylinePoints];
   float y[kPolylinePoints];
@@ -156,8 +154,8 @@ void fillGroundLineTables(int mode) {
     const Line& line = lines[k];
     const int count = line.count < 0 ? 0 : (line.count > kPointTableRows ? kPointTableRows : line.count);
     if (line.table == 0) {
-      // A polygon table that waits for its first use: its page copy alone.
-      if (line.copyX && layerPagesWaiting())
+      // A polygon table not built: its page copy alone.
+      if (line.copyX)
         for (int row = 1; row <= kPointTableRows; ++row) {
           line.copyX[row - 1] = row <= count ? line.x[row - 1] : 0.0f;
           line.copyY[row - 1] = row <= count ? line.y[row - 1] : 0.0f;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "input/layer_pages.h"
 #include "kit/gui/tables.h"
 #include "model/records/load_tables.h"
 #include "model/records/soil_layers.h"
@@ -127,10 +126,12 @@ void refreshInputTableRows(int kind) {
       shadeRowsTakingTyping(c.catalogueTable, kElementTableRows, WallModel.catalogueCount, kElementTableColumns);
       break;
     case 3:
-      if (layerPagesWaiting()) break;
-      for (int i = 1; i <= kSoilLayerPageCount; ++i)
-        shadeRowsTakingTyping(PageWidgetIds.layerPolygonTables[i], kPointTableRows, SoilLayers.boundaryPointCount[i],
-                              kPointTableColumns);
+      // A polygon table not built (identifier 0) has no rows to shade.
+      for (int i = 1; i <= kSoilLayerPageCount; ++i) {
+        const int table = PageWidgetIds.layerPolygonTables[i];
+        if (table != 0)
+          shadeRowsTakingTyping(table, kPointTableRows, SoilLayers.boundaryPointCount[i], kPointTableColumns);
+      }
       break;
     case 4:
       shadeRowsTakingTyping(c.groundLineTable, kPointTableRows, SoilLayers.boundaryPointCount[0], kPointTableColumns);

@@ -11,7 +11,7 @@ constexpr int kTextBlack = 0x000000;
 // Shades the tables of one kind:
 // 0 general text (all white) and the start-up cell attributes;
 // 1 layer names, layer properties and the XK list by the number of layers;
-// 2 element catalogue; 3 the 20 layer polygons; 4 ground line and
+// 2 element catalogue; 3 the 20 layer polygons (those built); 4 ground line and
 //   groundwater line; 5 line loads, 6 surface loads, 7 point loads on the
 //   wall, 8 wind loads (kinds 2 to 8 every row, shadeRowsTakingTyping);
 // 9 element rows. Any other kind does nothing.

@@ -22,6 +22,7 @@
 #include "kit/graphics/graphics.h"
 #include "model/records/partial_factors.h"
 #include "model/taskfile/task_file.h"
+#include "shell/input_handlers.h"
 #include "report/batch_summary.h"
 #include "support/widget_dump.h"
 
@@ -220,6 +221,49 @@ TEST_F(WaitingLayerPages, PagesBuiltOnFirstUseShowTheTaskAsPagesBuiltAtStartUp) 
   ensureLayerPagesBuilt();
   collectInputBeforeSave();
   EXPECT_EQ(firstDifference(taskRecordBytes(), readBuilt), -1);
+}
+
+// The main loop's handlers that need the layer pages build them on their
+// first use; those of the ground-line, groundwater and layer tables leave
+// them waiting. Each is called as the loop calls it, through inputHandlers.
+TEST_F(WaitingLayerPages, LayerHandlersThatNeedThePagesBuildThem) {
+  const std::string task = copyOf("beispiel.lmv");
+  struct Case {
+    const char* name;
+    void (*call)();
+    bool builds;
+  };
+  const Case cases[] = {
+      {"GOK table", [] { inputHandlers.onGroundLineTableEvent(CallbackWidgetIds.groundLineTable, 0); }, false},
+      {"GW table", [] { inputHandlers.onGroundLineTableEvent(CallbackWidgetIds.waterLineTable, 0); }, false},
+      {"layer name table", [] { inputHandlers.onLayerTableEvent(CallbackWidgetIds.layerNameTable, 0); }, false},
+      {"GOK in Mauer generieren",
+       [] { inputHandlers.onGroundLineTableEvent(CallbackWidgetIds.fitGroundLineButton, 1); }, true},
+      {"Polygon kopieren", [] { inputHandlers.copyPreviousLayerPolygon(1); }, true},
+      {"Schicht einfügen", [] { inputHandlers.insertLayer(1); }, true},
+      {"Schicht löschen", [] { inputHandlers.deleteLayer(1); }, true},
+      {"insert on Listen",
+       [] {
+         ProgramControl.currentSelection = 1;
+         inputHandlers.onInsertClickedLayer();
+       },
+       true},
+      {"delete on Listen",
+       [] {
+         ProgramControl.currentSelection = 1;
+         inputHandlers.onDeleteClickedLayer();
+       },
+       true},
+      {"layer page entry", [] { inputHandlers.onLayerPageEvent(0, 1); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(task, true);
+    ASSERT_EQ(WindowSettings.layerPagesBuilt, 0);
+    c.call();
+    EXPECT_EQ(WindowSettings.layerPagesBuilt, c.builds ? 1 : 0);
+    EXPECT_EQ(PageWidgetIds.layerPolygonTables[1] != 0, c.builds);
+  }
 }
 
 TEST_F(WaitingLayerPages, PlainWidgetsHoldTheTaskAsToolkitWidgets) {
