@@ -14,6 +14,7 @@
 #include "draw/frame_services.h"
 #include "kit/base/fortran_format.h"
 #include "model/records/records.h"
+#include "model/records/result_sets.h"
 #include "model/records/run_results.h"
 #include "views/input_polylines.h"
 #include "views/pressure_diagrams.h"
