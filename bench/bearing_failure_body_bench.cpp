@@ -12,7 +12,8 @@
 #include "bearing/records/bearing_records.h"
 #include "model/geometry/segment_tables.h"
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_bearing_records.h"
+#include "support/zero_records.h"
 #include "support/task_fixture.h"
 
 namespace {

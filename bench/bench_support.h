@@ -18,7 +18,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/gui/boxes.h"
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "model/taskfile/task_file.h"
 #include "support/task_fixture.h"
 

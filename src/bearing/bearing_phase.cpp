@@ -33,14 +33,6 @@ void bearingFactors() {
                           CalcOptions.designSituation, 0);
 }
 
-void copySetResultant(int set) {
-  const SetResultsRecord& s = RunResults.set[set];
-  FoundationLoad.resultantX = s.baseResultantX;
-  FoundationLoad.resultantY = s.baseResultantY;
-  FoundationLoad.resultantH = s.baseResultantH;
-  FoundationLoad.resultantV = s.baseResultantV;
-}
-
 // The governing case is what the summary, the results page and the report
 // show: none of its shown values may be a non-number.
 void requireFiniteGoverningCase() {
@@ -95,6 +87,8 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
   }
   resetFactors();
 }
+
+bool jointOverturningFound(float ratio) { return ratio > 0.0f && ratio < kUnboundedOverturning; }
 
 void checkElementRowJoint(const int& set) {
   if (set < 3 || set > 6) return;

@@ -38,6 +38,19 @@ struct ElementJointChecksRecord {
 
 extern ElementJointChecksRecord ElementJointChecks;
 
+// The variants of ElementJointChecks (the second index).
+constexpr int kJointWithoutVariableLoads = 1;
+constexpr int kJointWithVariableLoads = 2;
+
+// An overturning ratio of this or more stands for a joint without an
+// overturning moment worth the name.
+constexpr float kUnboundedOverturning = 99.9f;
+
+// True when an overturning ratio is a result: above 0 and below
+// kUnboundedOverturning (not a number is none). Every output asks this
+// before it shows a joint's overturning.
+bool jointOverturningFound(float ratio);
+
 // Clears the joint-check values (a run shows no value of an earlier run).
 void clearElementJointChecks();
 

@@ -14,6 +14,7 @@
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "wall/partial_safety.h"
+#include "wall/records/wall_force_sums.h"
 
 namespace {
 
@@ -205,4 +206,20 @@ void restoreGroundLine() {
     SoilLayers.boundaryY(0, k) = g.y[k];
   }
   computeLayerBoundarySegments();
+}
+
+void copySetResultant(int set) {
+  if (set < 1 || set > kResultSetCount) return;
+  const SetResultsRecord& s = RunResults.set[set];
+  FoundationLoad.resultantX = s.baseResultantX;
+  FoundationLoad.resultantY = s.baseResultantY;
+  FoundationLoad.resultantH = s.baseResultantH;
+  FoundationLoad.resultantV = s.baseResultantV;
+}
+
+void showSetBaseResultant(int set) {
+  if (set < 1 || set > kResultSetCount) return;
+  copySetResultant(set);
+  WallForceSums.sumH = RunResults.set[set].baseResultantH;
+  WallForceSums.sumV = RunResults.set[set].baseResultantV;
 }

@@ -19,6 +19,17 @@ constexpr int kRestoreFoundationOptions = 12;
 // the saved option words back, bit for bit. Any other code does nothing.
 void prepareFoundationLoad(const int& code);
 
+// The resultant of result set `set` (1..6, RunResults) as the load under
+// check: FoundationLoad fields 1 to 4 (point on the line of action, H, V;
+// m and kN/m). Another set changes nothing.
+void copySetResultant(int set);
+
+// The same, and its H and V as the sums H and V of WallForceSums, where the
+// force-arrow view reads them: what a figure or the report hands on after
+// showing the foundation-joint resultant of a set. Another set changes
+// nothing.
+void showSetBaseResultant(int set);
+
 // The partial-factor set of setPartialSafetyFactors for a code of the input
 // page: a bearing method's is its row's (model/methods/bearing_methods.h),
 // the two unoffered codes kUnofferedBearingCode1 and 2 have the sets 5 and 6,

@@ -16,6 +16,14 @@
 
 namespace {
 
+// The text naming the task's slope method after the heading
+// kTextSlopeMethodBase (the method row's); without a method the heading
+// stands in its place.
+int slopeMethodNameRecord() {
+  const SlopeMethodTraits& method = chosenSlopeMethod();
+  return method.number != 0 ? method.methodNameRecord : kTextSlopeMethodBase;
+}
+
 using namespace listing;
 
 // Used length of a long line on the summary page.
@@ -117,7 +125,7 @@ void writeCentreGridLines() {
 void writeSlopeBlock() {
   const CalcParametersRecord& C = CalcParameters;
   writeSubsectionHeading(kTextSlopeHeading);
-  writeRecordPair(kTextSlopeMethodBase, kTextSlopeMethodBase + C.slopeMethod);
+  writeRecordPair(kTextSlopeMethodBase, slopeMethodNameRecord());
   writeEmptyParagraph();
   // Method 2 is named in full: its title alone would end in "nach".
   writeSlopeMethodLines(kTextSlopeDin4084);
@@ -157,8 +165,7 @@ void writeSummaryBearingLines() {
   }
   std::string line = recordText(kTextBearingSentenceStart) + " ";
   // Without a method the sentence's head stands at the name's place.
-  const int methodText =
-      method.number != 0 ? method.methodNameRecord : kTextBearingSentenceStart + CalcOptions.bearingMethod;
+  const int methodText = method.number != 0 ? method.methodNameRecord : kTextBearingSentenceStart;
   appendWrapped(line, recordText(methodText));
   appendWrapped(line, recordText(kTextBearingSentencePlane));
   writeBodyLine(line.c_str(), static_cast<int>(line.size()));
@@ -231,7 +238,7 @@ void writeParameterSummaryPage() {
   if (checkOn(CalcOptions.bearingCheckOn) || checkOn(CalcOptions.slidingCheckOn)) writeSummaryBearingLines();
   if (checkOn(CalcOptions.slopeCheckOn)) {
     writeCaption(kTextSlopeHeading);
-    writeRecordPair(kTextSlopeMethodBase, kTextSlopeMethodBase + C.slopeMethod);
+    writeRecordPair(kTextSlopeMethodBase, slopeMethodNameRecord());
     writeSlopeMethodLines(kTextSlopeDin4084);
   }
   writeVariableLoadsBlock(false);

@@ -111,7 +111,7 @@ constexpr int kTextGridDivisionsX = 4023;
 constexpr int kTextGridDivisionsY = 4024;
 constexpr int kTextCentreSpacing = 4025;
 constexpr int kTextConsequenceClassBase = 4027;  // + consequence class 1..3
-constexpr int kTextSlopeMethodBase = 4032;       // + slope method 0..4: heading and method
+constexpr int kTextSlopeMethodBase = 4032;       // heading of the slope method; its name: the method row's
 constexpr int kTextSettlementHeading = 5001;
 constexpr int kTextSlopePermanentActions = 3219;   // the slope's partial factors
 constexpr int kTextSlopeVariableActions = 3220;
@@ -122,7 +122,7 @@ constexpr int kTextSlopeAnchorResistance = 3224;
 
 // Input listing and results: the bearing method and its partial factors.
 constexpr int kTextPartialConceptBase = 1005;   // + bearing output word 0..2
-constexpr int kTextBearingSentenceStart = 1008;  // + the method's basis: the standard it follows
+constexpr int kTextBearingSentenceStart = 1008;  // the sentence's head; the method's basis: the method row's
 constexpr int kTextBearingSentencePlane = 1020;  // the sentence's end: the plane case
 constexpr int kTextBasisOenorm4435Partial = 1012;  // the basis of the sentence under method 7
 constexpr int kTextBasisEc7Din1054 = 1022;         // the basis of the sentence under method 8

@@ -23,15 +23,6 @@ namespace {
 using namespace bearingline;
 using resultsline::on;
 
-constexpr int kSettlementWith = 1;
-constexpr int kSettlementWithout = 2;
-
-constexpr float kUnboundedOverturning = 99.9f;
-
-// Variants of ElementJointChecks.
-constexpr int kJointWithoutVariableLoads = 1;
-constexpr int kJointWithVariableLoads = 2;
-
 // The base pressures of result set s at both foundation edges and their
 // mean; a resultant that misses the base has none: the lines say so.
 void writeBasePressureLines(int s) {
@@ -102,7 +93,7 @@ void writeJointSlidingLine(int p, int variant, float c, float d, bool alternativ
 void writeJointOverturningLines(int p, int variant, bool parts) {
   const ElementJointChecksRecord& J = ElementJointChecks;
   const float e = jointValue(J.overturningRatio, p, variant);
-  if (e >= kUnboundedOverturning || e <= 0.0f) {
+  if (!jointOverturningFound(e)) {
     writeRecordLine(kTextNoOverturningMoment);
     return;
   }
@@ -184,12 +175,12 @@ void writeSettlementSection() {
   writeSectionHeading(kTextSettlementSection, 1);
   // The entry with the variable loads stands only where the settlement phase
   // computed it.
-  const bool withComputed = settlementWithVariableLoads();
-  writeSettlementBlock(withComputed ? kSettlementWith : kSettlementWithout, false);
+  const int shown = shownSettlementVariant();
+  writeSettlementBlock(shown, false);
   writeEmptyParagraph();
-  if (!withComputed) return;
+  if (shown != kSettlementWithVariableLoads) return;
   writeCaption(kTextWithoutVariableLoads);
-  writeSettlementBlock(kSettlementWithout, true);
+  writeSettlementBlock(kSettlementWithoutVariableLoads, true);
   writeEmptyParagraph();
 }
 

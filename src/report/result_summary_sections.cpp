@@ -8,6 +8,7 @@
 
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_phase.h"
+#include "bearing/foundation_load.h"
 #include "bearing/records/bearing_records.h"
 #include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
@@ -24,14 +25,12 @@
 #include "slope/settlement.h"
 #include "views/stability_figures.h"
 #include "wall/records/resultant_results.h"
-#include "wall/records/wall_force_sums.h"
 #include "wall/resultants.h"
 
 namespace {
 
 using namespace bearingline;
 
-constexpr float kUnboundedOverturning = 99.9f;
 constexpr float kUtilisationTolerance = 1.005f;
 
 const BearingMethodTraits& method() { return chosenBearingMethod(); }
@@ -181,8 +180,7 @@ void writeAppendixJointTable(const int& p) {
   ResultSets.currentSet = 2 * p - 1;
   const ResultantSetRecord& R = ResultantResults.set[2 * p];
   writeSubsectionHeading(kTextPressureResultant);
-  WallForceSums.sumH = R.backResultantH;
-  WallForceSums.sumV = R.backResultantV;
+  showSetBackResultant(2 * p);
   resultsline::writePairLine(kTextResultantPoint, R.backResultantX, R.backResultantY, 40, 50, 8, 2, 57);
   resultsline::writePairLine(kTextResultantForces, R.backResultantH, R.backResultantV, 40, 50, 8, 2, 57);
   writeEmptyParagraph();
@@ -197,12 +195,7 @@ void writeAppendixFoundationJointSection(const int& p) {
   if (p < 1 || p > 2) return;
   writeSubsectionHeading(p == 1 ? kTextResultantValues : kTextJointResultantValues);
   const SetResultsRecord& R = RunResults.set[2 * p];
-  FoundationLoad.resultantX = R.baseResultantX;
-  FoundationLoad.resultantY = R.baseResultantY;
-  FoundationLoad.resultantH = R.baseResultantH;
-  FoundationLoad.resultantV = R.baseResultantV;
-  WallForceSums.sumH = R.baseResultantH;
-  WallForceSums.sumV = R.baseResultantV;
+  showSetBaseResultant(2 * p);
   resultsline::writePairLine(kTextResultantPoint, R.baseResultantX, R.baseResultantY, 35, 50, 10, 3, 59);
   resultsline::writePairLine(kTextResultantForces, R.baseResultantH, R.baseResultantV, 35, 50, 10, 2, 59);
   if (ResultantResults.set[2 * p].baseResultantInside == 0) {
@@ -250,9 +243,9 @@ void writeAppendixSettlementDetails() {
   if (CalcOptions.settlementCheckOn != kYes) return;
   resultsline::kindLetter();
   writeSubsectionHeading(kTextSettlementSummary);
-  const int v = settlementWithVariableLoads() ? 1 : 2;
+  const int v = shownSettlementVariant();
   const auto& S = SettlementResults.settlementSums;
-  const float s1 = S(v, 1) * 100.0f, s2 = S(v, 2) * 100.0f;
+  const float s1 = S(v, kSettlementTotalEdge1) * 100.0f, s2 = S(v, kSettlementTotalEdge2) * 100.0f;
   const float width = GroundPoints.outlineX[WallModel.firstWallPoint] - GroundPoints.outlineX[WallModel.lastWallPoint];
   startWithRecord(kTextSettlementFirstEdge), putF(30, 8, 2, s1), emit(37);
   startWithRecord(kTextSettlementSecondEdge), putF(30, 8, 2, s2), emit(37);
@@ -271,16 +264,16 @@ void writeAppendixBearingCapacitySection(const int& p) {
   writeSubsectionHeading(kTextJointsStability);
   const ElementJointChecksRecord& J = ElementJointChecks;
   // A joint pressed towards the earth side was not examined: no value.
-  if (J.towardsEarth(p, 2) == 1) {
+  if (J.towardsEarth(p, kJointWithVariableLoads) == 1) {
     resultsline::writeJointNotExamined();
     writeEmptyParagraph();
     return;
   }
   const bool utilisationSliding = method().slidingAsUtilisation;
   if (sliding) {
-    const float c = J.slidingRatio(p, 2);
-    const float f = utilisationSliding ? J.slidingResistance(p, 2) : 0.0f;
-    const float e = utilisationSliding ? J.drivingForce(p, 2) : 0.0f;
+    const float c = J.slidingRatio(p, kJointWithVariableLoads);
+    const float f = utilisationSliding ? J.slidingResistance(p, kJointWithVariableLoads) : 0.0f;
+    const float e = utilisationSliding ? J.drivingForce(p, kJointWithVariableLoads) : 0.0f;
     if (!utilisationSliding || f != 0.0f || e != 0.0f) {
       startWithRecord(!utilisationSliding ? kTextSlidingSafety : kTextJointSlidingUtilisation),
           putF(28, 9, 2, !utilisationSliding ? c : 1.0f / c);
@@ -292,8 +285,8 @@ void writeAppendixBearingCapacitySection(const int& p) {
     }
   }
   if (overturning) {
-    const float o = J.overturningRatio(p, 2);
-    if (o >= kUnboundedOverturning || o <= 0.0f) {
+    const float o = J.overturningRatio(p, kJointWithVariableLoads);
+    if (!jointOverturningFound(o)) {
       writeRecordLine(kTextNoOverturningMoment);
     } else {
       const bool utilisation = method().overturningAsUtilisation;

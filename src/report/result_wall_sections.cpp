@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bearing/foundation_load.h"
 #include "bearing/records/bearing_records.h"
 #include "model/geometry/ground_model.h"
 #include "model/records/geometry_constants.h"
@@ -29,6 +30,7 @@
 #include "wall/records/run_indices.h"
 #include "wall/records/step_soil_loads.h"
 #include "wall/records/wall_force_sums.h"
+#include "wall/resultants.h"
 
 namespace {
 
@@ -80,8 +82,7 @@ void writeEarthResultant(int p) {
   writeSubsectionHeading(kTextPressureResultant);
   resultsline::writePairLine(kTextResultantPoint, R.backResultantX, R.backResultantY, 40, 50, 8, 2, 57);
   resultsline::writePairLine(kTextResultantForces, R.backResultantH, R.backResultantV, 40, 50, 8, 2, 57);
-  WallForceSums.sumH = R.backResultantH;
-  WallForceSums.sumV = R.backResultantV;
+  showSetBackResultant(2 * p);
   writeEmptyParagraph();
   const float extra = EarthPressureResults.set[2 * p].overhangReduction;
   if (extra > 0.0f) {
@@ -168,10 +169,7 @@ void writeDistributionFigure(int p) {
 
 void writeBaseResultantLines(int s) {
   const SetResultsRecord& R = RunResults.set[s];
-  FoundationLoad.resultantX = R.baseResultantX;
-  FoundationLoad.resultantY = R.baseResultantY;
-  FoundationLoad.resultantH = R.baseResultantH;
-  FoundationLoad.resultantV = R.baseResultantV;
+  copySetResultant(s);
   resultsline::writePairLine(kTextResultantPoint, R.baseResultantX, R.baseResultantY, 35, 50, 10, 3, 59);
   resultsline::writePairLine(kTextResultantForces, R.baseResultantH, R.baseResultantV, 35, 50, 10, 2, 59);
   writeEmptyParagraph();
@@ -208,7 +206,7 @@ void writeSituationHeaderSection(const int& p) {
 void writeJointResultsSection(const int& p) {
   if (p >= 1 && p <= 3) ResultSets.currentSet = 2 * p - 1;
   if (p < 1 || p > 2 || (noiseWall() && p > 1)) return;
-  WallForceSums.sumH = WallForceSums.sumV = WallForceSums.sumHy = WallForceSums.sumVx = 0.0f;
+  clearWallForceTotals();
   if (!earthPressureResultsOn()) return;
   const bool table = (p == 1 && on(kSwitchStripPressure)) || (p == 2 && on(kSwitchJointStripPressure));
   const bool figure = (p == 1 && on(kSwitchPressureFigure)) || (p == 2 && on(kSwitchJointPressureFigure));

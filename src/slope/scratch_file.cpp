@@ -10,13 +10,12 @@
 #include "kit/settings/folders.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "slope/records/slip_circle_scratch.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
 
 namespace {
 
-recfile::RecordFile scratch;
-std::string scratchPath;  // reserved name of this instance, empty before the first open
 constexpr int kNameAttempts = 20;
 constexpr const char* kScratchPrefix = "lmva-";
 constexpr const char* kScratchSuffix = ".tmp";
@@ -27,19 +26,25 @@ std::string tokenText(unsigned v) {
   return b;
 }
 
+recfile::RecordFile& scratch() { return SlipCircleScratch.file; }
+bool scratchNameReserved() { return !SlipCircleScratch.path.isBlank(); }
+std::string scratchPath() { return SlipCircleScratch.path.str(); }
+
 // Reserves a file name of this instance: exclusive creation fails when another
 // instance holds the name. The file stays locked while this run lives; the
 // scratch files of runs that ended without removing theirs (killed) go first.
+// A name longer than the record holds is not tried.
 bool reserveScratchName() {
-  if (!scratchPath.empty()) return true;
+  if (scratchNameReserved()) return true;
   std::random_device rd;
   std::mt19937 gen(rd());
   const std::string dir = folders::machineDataDir();
   scratchfiles::removeStale(dir, kScratchPrefix, kScratchSuffix);
   for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
     const std::string path = dir + kScratchPrefix + tokenText(static_cast<unsigned>(gen())) + kScratchSuffix;
+    if (path.size() > static_cast<size_t>(kScratchPathCapacity)) return false;
     if (scratchfiles::claim(path)) {
-      scratchPath = path;
+      SlipCircleScratch.path = path;
       return true;
     }
   }
@@ -52,44 +57,44 @@ void fail() {
 }
 
 bool recording() {
-  return CalcOptions.showCalculation == 1 && SlipCircleWork.recordCircles == 1 && scratch.isOpen();
+  return CalcOptions.showCalculation == 1 && SlipCircleWork.recordCircles == 1 && scratch().isOpen();
 }
 
 void putCircle(int tag, float x, float y, float r, float eta, float fRes, float fDrv, int code) {
-  scratch.beginRecord();
-  scratch.putInt(tag);
-  scratch.putFloat(x);
-  scratch.putFloat(y);
-  scratch.putFloat(r);
-  scratch.putFloat(eta);
-  scratch.putFloat(fRes);
-  scratch.putFloat(fDrv);
-  scratch.putInt(code);
-  scratch.endRecord();
+  scratch().beginRecord();
+  scratch().putInt(tag);
+  scratch().putFloat(x);
+  scratch().putFloat(y);
+  scratch().putFloat(r);
+  scratch().putFloat(eta);
+  scratch().putFloat(fRes);
+  scratch().putFloat(fDrv);
+  scratch().putInt(code);
+  scratch().endRecord();
 }
 
 void putPair(float a, float b) {
-  scratch.beginRecord();
-  scratch.putFloat(a);
-  scratch.putFloat(b);
-  scratch.endRecord();
+  scratch().beginRecord();
+  scratch().putFloat(a);
+  scratch().putFloat(b);
+  scratch().endRecord();
 }
 
 void putWedgeList(int count, const Arr<float, 1, kWedgePointCapacity>& A, const Arr<float, 1, kWedgePointCapacity>& B) {
   const int n = std::clamp(count, 0, kWedgePointCapacity);
-  scratch.beginRecord();
-  scratch.putInt(n);
-  scratch.endRecord();
+  scratch().beginRecord();
+  scratch().putInt(n);
+  scratch().endRecord();
   for (int i = 1; i <= n; ++i) putPair(A(i), B(i));
 }
 
-bool next() { return scratch.isOpen() && scratch.readRecord() == recfile::kRecordRead; }
+bool next() { return scratch().isOpen() && scratch().readRecord() == recfile::kRecordRead; }
 
 bool readPoints(int& count, Arr<float, 1, kScratchWedgeCapacity>& X, Arr<float, 1, kScratchWedgeCapacity>& Y) {
-  if (!next() || !scratch.getInt(count)) return false;
+  if (!next() || !scratch().getInt(count)) return false;
   if (count < 0 || count > kScratchWedgeCapacity) return false;
   for (int i = 1; i <= count; ++i)
-    if (!next() || !scratch.getFloat(X(i)) || !scratch.getFloat(Y(i))) return false;
+    if (!next() || !scratch().getFloat(X(i)) || !scratch().getFloat(Y(i))) return false;
   return true;
 }
 
@@ -98,8 +103,8 @@ bool readPoints(int& count, Arr<float, 1, kScratchWedgeCapacity>& X, Arr<float, 
 // ---- the calculation run ------------------------------------------------------
 
 bool openSlipCircleScratchFile() {
-  scratch.close();
-  if (!reserveScratchName() || !scratch.create(scratchPath)) {
+  scratch().close();
+  if (!reserveScratchName() || !scratch().create(scratchPath())) {
     fail();
     return false;
   }
@@ -107,57 +112,58 @@ bool openSlipCircleScratchFile() {
 }
 
 void closeSlipCircleScratchFile() {
-  scratch.close();
-  if (!scratchPath.empty()) {
+  scratch().close();
+  if (scratchNameReserved()) {
+    const std::string path = scratchPath();
     std::error_code ec;
-    std::filesystem::remove(scratchPath, ec);
-    scratchfiles::release(scratchPath);
-    scratchPath.clear();
+    std::filesystem::remove(path, ec);
+    scratchfiles::release(path);
+    SlipCircleScratch.path.blank();
   }
 }
 
-bool slipCircleScratchFileIsOpen() { return scratch.isOpen(); }
-bool slipCircleScratchFileWriteFailed() { return scratch.writeFailed(); }
-std::string slipCircleScratchFilePath() { return scratchPath; }
+bool slipCircleScratchFileIsOpen() { return scratch().isOpen(); }
+bool slipCircleScratchFileWriteFailed() { return scratch().writeFailed(); }
+std::string slipCircleScratchFilePath() { return scratchPath(); }
 
 // ---- the report ------------------------------------------------------------------
 
-bool rewindSlipCircleScratchFile() { return scratch.isOpen() && scratch.rewind(); }
-recfile::RecordFile& slipCircleScratchFile() { return scratch; }
+bool rewindSlipCircleScratchFile() { return scratch().isOpen() && scratch().rewind(); }
+recfile::RecordFile& slipCircleScratchFile() { return scratch(); }
 
 bool readSlipCircleFileRecord(SlipCircleFileRecord& r) {
-  return next() && scratch.getInt(r.tag) && scratch.getFloat(r.centreX) && scratch.getFloat(r.centreY) &&
-         scratch.getFloat(r.radius) && scratch.getFloat(r.eta) && scratch.getFloat(r.resistingForce) &&
-         scratch.getFloat(r.drivingForce) && scratch.getInt(r.endCode);
+  return next() && scratch().getInt(r.tag) && scratch().getFloat(r.centreX) && scratch().getFloat(r.centreY) &&
+         scratch().getFloat(r.radius) && scratch().getFloat(r.eta) && scratch().getFloat(r.resistingForce) &&
+         scratch().getFloat(r.drivingForce) && scratch().getInt(r.endCode);
 }
 
 bool readSlipBodyEndBlock(SlipBodyEndBlock& b) {
   b.leftCount = b.rightCount = 0;
-  if (!next() || !scratch.getFloat(b.bodyLeftX) || !scratch.getFloat(b.bodyRightX)) return false;
-  if (!next() || !scratch.getInt(b.leftEndKind) || !scratch.getInt(b.rightEndKind)) return false;
+  if (!next() || !scratch().getFloat(b.bodyLeftX) || !scratch().getFloat(b.bodyRightX)) return false;
+  if (!next() || !scratch().getInt(b.leftEndKind) || !scratch().getInt(b.rightEndKind)) return false;
   if (b.leftEndKind == 2 && !readPoints(b.leftCount, b.leftX, b.leftY)) return false;
   if (b.rightEndKind == 2 && !readPoints(b.rightCount, b.rightX, b.rightY)) return false;
   return true;
 }
 
 bool readSliceTable(SliceTable& t) {
-  if (!next() || !scratch.getInt(t.sliceCount) || !scratch.getFloat(t.sliceWidth)) return false;
+  if (!next() || !scratch().getInt(t.sliceCount) || !scratch().getFloat(t.sliceWidth)) return false;
   if (t.sliceCount < 0 || t.sliceCount > kScratchSliceCapacity) return false;
-  if (!next() || !scratch.getFloat(t.centreX) || !scratch.getFloat(t.centreY)) return false;
+  if (!next() || !scratch().getFloat(t.centreX) || !scratch().getFloat(t.centreY)) return false;
   if (!next()) return false;
   for (int i = 1; i <= 4; ++i)
-    if (!scratch.getFloat(t.endWaterForces(i))) return false;
+    if (!scratch().getFloat(t.endWaterForces(i))) return false;
   if (!next()) return false;
   for (int i = 1; i <= 4; ++i)
-    if (!scratch.getFloat(t.endWedgeForces(i))) return false;
+    if (!scratch().getFloat(t.endWedgeForces(i))) return false;
   for (int j = 1; j <= t.sliceCount; ++j) {
     if (!next()) return false;
     for (int v = 1; v <= kSliceTableValues; ++v)
-      if (!scratch.getFloat(t.slice(j, v))) return false;
+      if (!scratch().getFloat(t.slice(j, v))) return false;
   }
   if (!next()) return false;
   for (int i = 1; i <= 6; ++i)
-    if (!scratch.getFloat(t.summary(i))) return false;
+    if (!scratch().getFloat(t.summary(i))) return false;
   return true;
 }
 
@@ -197,62 +203,62 @@ void writeSlipCircleRecord(const int& situation, const int& k, const int&) {
 }
 
 void writeSlipCircleListEnd() {
-  if (scratch.isOpen()) putCircle(0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+  if (scratch().isOpen()) putCircle(0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
 }
 
 void writeSlipCircleMinimumRecord(const int& k) {
   const SlipCircleWorkRecord& w = SlipCircleWork;
-  if (scratch.isOpen())
+  if (scratch().isOpen())
     putCircle(10 + k, w.etaMinCentreX, w.etaMinCentreY, w.etaMinRadius, w.etaMin, w.etaMinResistingForce,
               w.etaMinDrivingForce, w.etaMinEndCode);
 }
 
 void writeSlipBodyEndBlock() {
   const SlipCircleWorkRecord& w = SlipCircleWork;
-  if (!scratch.isOpen()) return;
+  if (!scratch().isOpen()) return;
   putPair(w.bodyLeftX, w.bodyRightX);
-  scratch.beginRecord();
-  scratch.putInt(w.leftEndKind);
-  scratch.putInt(w.rightEndKind);
-  scratch.endRecord();
+  scratch().beginRecord();
+  scratch().putInt(w.leftEndKind);
+  scratch().putInt(w.rightEndKind);
+  scratch().endRecord();
   if (w.leftEndKind == 2) putWedgeList(w.leftWedgeCount, w.leftWedgeA, w.leftWedgeB);
   if (w.rightEndKind == 2) putWedgeList(w.rightWedgeCount, w.rightWedgeA, w.rightWedgeB);
 }
 
 void writeSliceTable() {
   const SlipCircleWorkRecord& w = SlipCircleWork;
-  if (!scratch.isOpen()) return;
+  if (!scratch().isOpen()) return;
   const int n = std::clamp(w.sliceCount, 0, kSliceCapacity);
-  scratch.beginRecord();
-  scratch.putInt(n);
-  scratch.putFloat(w.sliceWidth);
-  scratch.endRecord();
+  scratch().beginRecord();
+  scratch().putInt(n);
+  scratch().putFloat(w.sliceWidth);
+  scratch().endRecord();
   putPair(w.circleCentreX, w.circleCentreY);
-  scratch.beginRecord();
-  for (int i = 1; i <= 4; ++i) scratch.putFloat(w.endWaterForces(i));
-  scratch.endRecord();
-  scratch.beginRecord();
-  for (int i = 1; i <= 4; ++i) scratch.putFloat(w.endWedgeForces(i));
-  scratch.endRecord();
+  scratch().beginRecord();
+  for (int i = 1; i <= 4; ++i) scratch().putFloat(w.endWaterForces(i));
+  scratch().endRecord();
+  scratch().beginRecord();
+  for (int i = 1; i <= 4; ++i) scratch().putFloat(w.endWedgeForces(i));
+  scratch().endRecord();
   for (int i = 1; i <= n; ++i) {
-    scratch.beginRecord();
-    scratch.putFloat(w.sliceWeight(i));
-    scratch.putFloat(w.sliceFreeWaterWeight(i));
-    scratch.putFloat(w.sliceReserved(i));
-    scratch.putFloat(w.sliceBaseWaterForce(i));
-    scratch.putFloat(w.sliceBaseAngle(i));
-    scratch.putFloat(w.sliceHorizontalLoad(i));
-    scratch.putFloat(w.sliceSurcharge(i));
-    scratch.putFloat(w.sliceCentreX(i));
-    scratch.putFloat(w.circleCentreY - w.sliceCosAlpha(i) * w.sliceLever(i));
-    scratch.endRecord();
+    scratch().beginRecord();
+    scratch().putFloat(w.sliceWeight(i));
+    scratch().putFloat(w.sliceFreeWaterWeight(i));
+    scratch().putFloat(w.sliceReserved(i));
+    scratch().putFloat(w.sliceBaseWaterForce(i));
+    scratch().putFloat(w.sliceBaseAngle(i));
+    scratch().putFloat(w.sliceHorizontalLoad(i));
+    scratch().putFloat(w.sliceSurcharge(i));
+    scratch().putFloat(w.sliceCentreX(i));
+    scratch().putFloat(w.circleCentreY - w.sliceCosAlpha(i) * w.sliceLever(i));
+    scratch().endRecord();
   }
-  scratch.beginRecord();
-  scratch.putFloat(w.circleCentreX);
-  scratch.putFloat(w.circleCentreY);
-  scratch.putFloat(w.circleRadius);
-  scratch.putFloat(w.circleEta);
-  scratch.putFloat(w.resistingMomentSum);
-  scratch.putFloat(w.drivingMomentSum);
-  scratch.endRecord();
+  scratch().beginRecord();
+  scratch().putFloat(w.circleCentreX);
+  scratch().putFloat(w.circleCentreY);
+  scratch().putFloat(w.circleRadius);
+  scratch().putFloat(w.circleEta);
+  scratch().putFloat(w.resistingMomentSum);
+  scratch().putFloat(w.drivingMomentSum);
+  scratch().endRecord();
 }

@@ -23,7 +23,7 @@ void raise(int number) {
   ProgramControl.programState = kStateError;
 }
 
-int resultSetOfVariant(int variant) { return variant == 2 ? 1 : 2; }
+int resultSetOfVariant(int variant) { return variant == kSettlementWithoutVariableLoads ? 1 : 2; }
 
 // Edge e of the base-pressure summary: x, y and the normal stress.
 void edgeOfSet(int set, int e, float& x, float& y, float& p) {
@@ -57,8 +57,8 @@ void runSettlementPhase() {
   if (CalcOptions.settlementCheckOn == kNo) return;
   CalcOptions.showCalculation = 1;
   computeWaterLineSegments();
-  runVariant(2);
-  if (settlementWithVariableLoads()) runVariant(1);
+  runVariant(kSettlementWithoutVariableLoads);
+  if (settlementWithVariableLoads()) runVariant(kSettlementWithVariableLoads);
   if (!failed()) LMV_REQUIRE_FINITE(S.settlementSums.v, 12, kFiniteSettlement, "settlement sums");
 }
 
@@ -66,6 +66,10 @@ bool settlementWithVariableLoads() {
   int flagged = 0;
   hasFlaggedLoads(flagged);
   return flagged == 1 && CalcOptions.variableLoadsOn == kYes;
+}
+
+int shownSettlementVariant() {
+  return settlementWithVariableLoads() ? kSettlementWithVariableLoads : kSettlementWithoutVariableLoads;
 }
 
 void computeSettlementProfiles(const int& variant) {

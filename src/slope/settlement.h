@@ -32,6 +32,9 @@ void runSettlementPhase();
 // with the variable loads carries, is in the settlement shown. Reads
 // LoadTables, CalcOptions, WallModel.
 bool settlementWithVariableLoads();
+// The variant the outputs show first: the one with the variable loads where
+// the phase computed it (settlementWithVariableLoads), else the one without.
+int shownSettlementVariant();
 
 // Profiles below both edges of the result set of the variant.
 void computeSettlementProfiles(const int& variant);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "bearing/foundation_load.h"
 #include "bearing/records/bearing_records.h"
 #include "draw/numeric_helpers.h"
 #include "draw/pen.h"
@@ -13,6 +14,7 @@
 #include "draw/frame_services.h"
 #include "kit/base/fortran_format.h"
 #include "model/records/records.h"
+#include "model/records/result_sets.h"
 #include "model/records/run_results.h"
 #include "views/input_polylines.h"
 #include "views/pressure_diagrams.h"
@@ -20,7 +22,6 @@
 #include "views/report_figure_parts.h"
 #include "views/report_figures.h"
 #include "views/wall_drawing.h"
-#include "wall/records/wall_force_sums.h"
 
 namespace {
 
@@ -70,13 +71,9 @@ void drawFoundationJointFigure(const int& p) {
   drawFigureLoads(0, slotColour(4));
   const float d = wallDepth();
   const float la = (WallModel.wallType == kWallTypeNoise ? WallElements.wallHeight + d : d) / 1.5f;
-  const SetResultsRecord& R = RunResults.set[situationSet(p, 1)];
-  FoundationLoad.resultantX = R.baseResultantX;
-  FoundationLoad.resultantY = R.baseResultantY;
-  FoundationLoad.resultantH = R.baseResultantH;
-  FoundationLoad.resultantV = R.baseResultantV;
-  WallForceSums.sumH = R.baseResultantH;
-  WallForceSums.sumV = R.baseResultantV;
+  const int set = situationSet(p, 1);
+  const SetResultsRecord& R = RunResults.set[set];
+  showSetBaseResultant(set);
   const int colour = slotColour(8);
   float ex = 0.0f, ey = 0.0f;
   drawFigureForceArrow(R.baseResultantX, R.baseResultantY, R.baseResultantH, R.baseResultantV, la, colour, ex, ey);

@@ -19,14 +19,6 @@
 
 namespace {
 
-// Variant of ElementJointChecks with the variable loads; the settlement
-// variants of SettlementResults.
-constexpr int kWithVariableLoads = 2;
-constexpr int kSettlementWith = 1;
-constexpr int kSettlementWithout = 2;
-
-constexpr float kUnboundedOverturning = 99.9f;
-
 int method() { return CalcOptions.bearingMethod; }
 
 }  // namespace
@@ -73,21 +65,20 @@ float governingBaseSliding() {
 void shownSettlement(float& left, float& right) {
   // The variant with the variable loads stands only where the phase
   // computed it; otherwise its cells hold nothing of this calculation.
-  const bool with = settlementWithVariableLoads();
-  const int v = with ? kSettlementWith : kSettlementWithout;
+  const int v = shownSettlementVariant();
   left = SettlementResults.settlementSums(v, kSettlementTotalEdge1);
   right = SettlementResults.settlementSums(v, kSettlementTotalEdge2);
 }
 
-bool jointExamined(int joint) { return ElementJointChecks.towardsEarth(joint, kWithVariableLoads) == 0; }
+bool jointExamined(int joint) { return ElementJointChecks.towardsEarth(joint, kJointWithVariableLoads) == 0; }
 
-float jointSlidingSafety(int joint) { return ElementJointChecks.slidingRatio(joint, kWithVariableLoads); }
+float jointSlidingSafety(int joint) { return ElementJointChecks.slidingRatio(joint, kJointWithVariableLoads); }
 
 float shownJointSliding(int joint) {
   const float safety = jointSlidingSafety(joint);
   if (!chosenBearingMethod().slidingAsUtilisation) return safety;
-  const bool unloaded = ElementJointChecks.slidingResistance(joint, kWithVariableLoads) == 0.0f &&
-                        ElementJointChecks.drivingForce(joint, kWithVariableLoads) == 0.0f;
+  const bool unloaded = ElementJointChecks.slidingResistance(joint, kJointWithVariableLoads) == 0.0f &&
+                        ElementJointChecks.drivingForce(joint, kJointWithVariableLoads) == 0.0f;
   if (unloaded) return 0.0f;
   // A safety of 0 gives an unbounded utilisation: infinity, shown as
   // asterisks in the failure colour.
@@ -95,19 +86,19 @@ float shownJointSliding(int joint) {
 }
 
 bool jointOverturningExists(int joint) {
-  const float v = ElementJointChecks.overturningRatio(joint, kWithVariableLoads);
-  return v > 0.0f && v < kUnboundedOverturning;
+  const float v = ElementJointChecks.overturningRatio(joint, kJointWithVariableLoads);
+  return jointOverturningFound(v);
 }
 
 float shownJointOverturningOnPage(int joint) {
-  const float v = ElementJointChecks.overturningRatio(joint, kWithVariableLoads);
+  const float v = ElementJointChecks.overturningRatio(joint, kJointWithVariableLoads);
   if (chosenBearingMethod().overturningAsUtilisation) return v != 0.0f ? 1.0f / v : 0.0f;
   return v;
 }
 
 float shownJointOverturningInLine(int joint) {
-  float v = ElementJointChecks.overturningRatio(joint, kWithVariableLoads);
-  if (!(v > 0.0f && v < kUnboundedOverturning)) v = 0.0f;
+  float v = ElementJointChecks.overturningRatio(joint, kJointWithVariableLoads);
+  if (!jointOverturningFound(v)) v = 0.0f;
   if (chosenBearingMethod().overturningAsUtilisation) return v != 0.0f ? 1.0f / v : 0.0f;
   return v;
 }

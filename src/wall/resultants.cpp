@@ -287,3 +287,9 @@ void restoreSwitchedOffChecks() {
   CalcOptions.settlementCheckOn = K.settlementCheckOn;
   K.saved = 0;
 }
+
+void showSetBackResultant(int set) {
+  if (set < 1 || set > kResultSetCount) return;
+  WallForceSums.sumH = ResultantResults.set[set].backResultantH;
+  WallForceSums.sumV = ResultantResults.set[set].backResultantV;
+}

@@ -62,3 +62,9 @@ bool baseResultantMeetsBase(int set);
 // calculation calls it when it ends, so that a task saved afterwards keeps
 // the user's switches.
 void restoreSwitchedOffChecks();
+
+// The sums H and V of WallForceSums set to the wall-back resultant of result
+// set `set` (1..6, ResultantResults; kN/m), where the force-arrow view reads
+// them: what the report hands on after printing that resultant. Another set
+// changes nothing.
+void showSetBackResultant(int set);

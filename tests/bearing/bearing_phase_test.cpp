@@ -15,7 +15,10 @@
 #include "bearing/method9.h"
 #include "bearing_check_env.h"
 #include "model/records/element_catalogue.h"
+#include "model/records/result_sets.h"
+#include "model/records/run_results.h"
 #include "wall/partial_safety.h"
+#include "wall/records/wall_force_sums.h"
 
 namespace {
 
@@ -445,6 +448,47 @@ TEST_F(BearingPhaseTest, AJointPressedTowardsTheEarthIsNotExamined) {
   EXPECT_NEAR(J.overturningRatio(2, 1), 7.5f, 1e-3f);
   EXPECT_EQ(J.towardsEarth(2, 2), 1);
   EXPECT_EQ(values(2, 2), std::vector<float>(6, 0.0f));
+}
+
+// What every output asks before it shows a joint's overturning: a ratio above
+// 0 and below the bound; the bound itself, infinity and no number are none.
+TEST(JointOverturning, FoundOnlyBetweenZeroAndTheBound) {
+  const struct {
+    float ratio;
+    bool found;
+  } cases[] = {{1.5f, true},   {0.01f, true},  {99.89f, true},  {0.0f, false},
+               {-2.0f, false}, {kUnboundedOverturning, false}, {150.0f, false},
+               {INFINITY, false}, {NAN, false}};
+  for (const auto& c : cases) EXPECT_EQ(jointOverturningFound(c.ratio), c.found) << c.ratio;
+}
+
+// The foundation-joint resultant of a set handed on for the figures and the
+// force-arrow view: the four load fields and the two sums from that set, the
+// rest untouched; a set outside 1..6 changes nothing.
+TEST(SetBaseResultant, FillsTheLoadAndTheTwoSumsFromTheSet) {
+  for (int s = 1; s <= kResultSetCount; ++s) {
+    RunResults.set[s].baseResultantX = 1.0f * s;
+    RunResults.set[s].baseResultantY = 2.0f * s;
+    RunResults.set[s].baseResultantH = 3.0f * s;
+    RunResults.set[s].baseResultantV = 4.0f * s;
+  }
+  FoundationLoad.permanentX = 7.5f;
+  WallForceSums.sumHy = 8.5f;
+  showSetBaseResultant(4);
+  EXPECT_EQ(FoundationLoad.resultantX, 4.0f);
+  EXPECT_EQ(FoundationLoad.resultantY, 8.0f);
+  EXPECT_EQ(FoundationLoad.resultantH, 12.0f);
+  EXPECT_EQ(FoundationLoad.resultantV, 16.0f);
+  EXPECT_EQ(WallForceSums.sumH, 12.0f);
+  EXPECT_EQ(WallForceSums.sumV, 16.0f);
+  EXPECT_EQ(FoundationLoad.permanentX, 7.5f);
+  EXPECT_EQ(WallForceSums.sumHy, 8.5f);
+  const auto load = bytesOf(FoundationLoad);
+  const auto sums = bytesOf(WallForceSums);
+  showSetBaseResultant(0);
+  showSetBaseResultant(kResultSetCount + 1);
+  EXPECT_EQ(bytesOf(FoundationLoad), load);
+  EXPECT_EQ(bytesOf(WallForceSums), sums);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "fuzz/corpus_files.h"
 #include "fuzz/factor_tables_harness.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 
 TEST(FactorTablesCorpusReplay, EveryCorpusFileKeepsTheReadersInsideTheTables) {
   fuzzenv::privateProgramRoot(testenv::tempDir(), LMV_DATA_DIR);

@@ -12,7 +12,7 @@
 #include "kit/graphics/recording.h"
 #include "model/records/program_control.h"
 #include "model/records/shell_state.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 
 namespace drawtest {
 

@@ -22,7 +22,7 @@
 #include "model/records/shell_state.h"
 #include "model/records/soil_layers.h"
 #include "model/records/wall.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 
 namespace {
 

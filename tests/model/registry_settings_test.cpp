@@ -14,7 +14,7 @@
 #include "kit/settings/folders.h"
 #include "kit/settings/registry.h"
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "model/settings/program_root.h"
 #include "model/settings/registry_settings.h"
 #include "support/test_env.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 
 namespace {
 

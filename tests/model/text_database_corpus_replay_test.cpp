@@ -4,7 +4,7 @@
 
 #include "fuzz/corpus_files.h"
 #include "fuzz/text_database_harness.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 
 TEST(TextDatabaseCorpusReplay, EveryCorpusFileGivesRecordsWithinTheirLength) {
   fuzzenv::privateProgramRoot(testenv::tempDir(), LMV_DATA_DIR);

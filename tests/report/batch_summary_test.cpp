@@ -13,7 +13,7 @@
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_phase.h"
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "report/batch_summary.h"
 #include "report/calculation_run.h"
 #include "views/results_values.h"

@@ -43,6 +43,7 @@
 #include "wall/records/resultant_results.h"
 #include "wall/records/run_indices.h"
 #include "wall/wall_check_sequence.h"
+#include "support/zero_bearing_records.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "model/outline/wall_outline.h"
 #include "model/taskfile/task_file.h"
 #include "report/input_check.h"

@@ -11,7 +11,7 @@
 
 #include "kit/base/cp1252.h"
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "model/taskfile/task_file.h"
 #include "report/report_test_env.h"
 #include "support/test_env.h"

@@ -31,7 +31,7 @@
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "model/taskfile/task_file.h"
 #include "report/report_pictures.h"
 #include "report/report_streams.h"

@@ -12,7 +12,7 @@
 #include "kit/gui/boxes.h"
 #include "kit/settings/folders.h"
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/scratch_file.h"

@@ -10,7 +10,7 @@
 #include "model/geometry/segment_tables.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "slope/records/settlement_results.h"
 #include "slope/settlement.h"
 #include "support/task_fixture.h"

@@ -18,7 +18,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "slope/bishop.h"
 #include "slope/end_wedges.h"
 #include "slope/records/slip_circle_work.h"

@@ -23,7 +23,7 @@
 #include "model/defaults/task_defaults.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_fixtures.h"
 #include "support/test_env.h"

@@ -8,7 +8,8 @@
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/recording.h"
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_bearing_records.h"
+#include "support/zero_records.h"
 #include "views/wall_drawing.h"
 #include "wall/view_hooks.h"
 

@@ -25,7 +25,7 @@
 #include "model/defaults/task_defaults.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_fixtures.h"
 #include "slope/records/settlement_results.h"

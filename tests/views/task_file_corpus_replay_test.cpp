@@ -9,7 +9,7 @@
 #include "fuzz/task_file_harness.h"
 #include "kit/gui/boxes.h"
 #include "model/hooks/task_ui_hooks.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "support/test_env.h"
 
 TEST(TaskFileCorpusReplay, EveryCorpusFileOpensAndDraws) {

@@ -175,6 +175,3 @@ extern FoundationBaseRecord FoundationBase;
 extern FoundationLoadRecord FoundationLoad;
 extern LoadSegmentsRecord LoadSegments;
 extern BearingWorkRecord BearingWork;
-
-// Test support: every bearing record back to all zero.
-void zeroBearingRecordsForTest();

@@ -1,5 +1,6 @@
 #include "model/methods/bearing_methods.h"
 
+#include "model/methods/list_entries.h"
 #include "model/records/calc_options.h"
 
 namespace {
@@ -22,6 +23,7 @@ constexpr int kTextEccentricityAndMomentsHead = 2185;
 constexpr BearingMethodTraits kMethods[] = {
     {.number = 1,
      .standard = "ON B 4432, global safety",
+     .listEntry = "Global, ON B 4432",
      .code = C::kGlobal,
      .factorSet = 0,
      .factors = F::kOnB4432Table,
@@ -45,6 +47,7 @@ constexpr BearingMethodTraits kMethods[] = {
      .overturningSummaryHeadRecord = kTextEccentricityHead},
     {.number = 2,
      .standard = "DIN 4017:1979, global safety",
+     .listEntry = "Global, DIN 4017(1979)",
      .code = C::kGlobal,
      .factorSet = 0,
      .factors = F::kDin4017v1979,
@@ -69,6 +72,7 @@ constexpr BearingMethodTraits kMethods[] = {
      .overturningSummaryHeadRecord = kTextEccentricityHead},
     {.number = 3,
      .standard = "Pregl's tables, global safety",
+     .listEntry = "Global, Pregl",
      .code = C::kGlobal,
      .factorSet = 0,
      .factors = F::kPreglTables,
@@ -89,6 +93,7 @@ constexpr BearingMethodTraits kMethods[] = {
      .overturningSummaryHeadRecord = kTextEccentricityHead},
     {.number = 4,
      .standard = "ON B 4435-2, partial factors on the soil",
+     .listEntry = "Teils., ON B 4435-2",
      .code = C::kOnB4435,
      .factorSet = 1,
      .factors = F::kOnB4435,
@@ -121,6 +126,7 @@ constexpr BearingMethodTraits kMethods[] = {
      .shearFactorPair = true},
     {.number = 5,
      .standard = "DIN 4017:1979 with DIN 1054:2005",
+     .listEntry = "Teils., DIN 4017(1979), 1054(2005)",
      .code = C::kDin1054v2005,
      .factorSet = 2,
      .factors = F::kDin4017v1979,
@@ -150,6 +156,7 @@ constexpr BearingMethodTraits kMethods[] = {
      .factorHelp = "[HELP Wolb20]"},
     {.number = 6,
      .standard = "DIN 4017:2006 with DIN 1054:2005",
+     .listEntry = "Teils., DIN 4017(2006), 1054(2005)",
      .code = C::kDin1054v2005,
      .factorSet = 2,
      .factors = F::kDin4017v2006,
@@ -182,6 +189,7 @@ constexpr BearingMethodTraits kMethods[] = {
      .factorHelp = "[HELP Wolb20]"},
     {.number = 7,
      .standard = "EN 1997-1 (Austria) with ON B 4435-2",
+     .listEntry = "Teils., EC 7 (A, ON B 4435-2)",
      .code = C::kEc7Austria,
      .factorSet = 3,
      .factors = F::kOnB4435,
@@ -217,6 +225,7 @@ constexpr BearingMethodTraits kMethods[] = {
      .factorHelp = "[HELP Wolb30]"},
     {.number = 8,
      .standard = "EN 1997-1 (Germany) with DIN 1054:2021-04",
+     .listEntry = "Teils., EC 7 (D, DIN 1054:2021.04)",
      .code = C::kEc7Germany,
      .factorSet = 4,
      .factors = F::kDin4017v2006,
@@ -255,6 +264,7 @@ constexpr BearingMethodTraits kMethods[] = {
      .factorHelp = "[HELP Wolb40]"},
     {.number = 9,
      .standard = "EN 1997-1 (Austria) with ON B 1997-1-2",
+     .listEntry = "Teils., EC 7 (A, ON B 1997-1-2)",
      .code = C::kEc7Austria,
      .factorSet = 3,
      .factors = F::kOnB19971,
@@ -285,6 +295,9 @@ constexpr BearingMethodTraits kMethods[] = {
      .factorHelp = "[HELP Wolb30]"},
 };
 
+static_assert(methodsInNumberOrder(kMethods), "entry n of the method list is method n");
+constexpr auto kListEntries = joinListEntries<listEntriesLength(kMethods)>(kMethods);
+
 // The codes that are no method but keep factor sets of their own (sets that
 // give no factor).
 struct CodeSet {
@@ -309,3 +322,5 @@ const BearingMethodTraits& bearingMethodTraits(int method) {
 }
 
 const BearingMethodTraits& chosenBearingMethod() { return bearingMethodTraits(CalcOptions.bearingMethod); }
+
+const char* bearingMethodListEntries() { return kListEntries.data(); }

@@ -78,6 +78,7 @@ struct BearingMethodTraits {
   // Who the method is.
   int number = 0;                 // 1..9 as the task stores it, 0 for "no method"
   const char* standard = "";      // the standard and edition it follows (no code reads it)
+  const char* listEntry = "";     // its entry in the method list of the checks page
 
   // The safety concept: the factor set, and how results are told.
   BearingCode code = BearingCode::kGlobal;  // partial-safety code (checks page lists, defaults)
@@ -242,3 +243,7 @@ constexpr int kUnofferedBearingCode2 = -11;
 int bearingFactorSetOfCode(int code);
 // The row of the task's method, CalcOptions.bearingMethod.
 const BearingMethodTraits& chosenBearingMethod();
+// The entries of the method list of the checks page, "a|b|..." in the order
+// of the method numbers (entry n is method n), joined from the rows'
+// listEntry at compile time.
+const char* bearingMethodListEntries();

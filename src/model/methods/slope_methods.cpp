@@ -1,5 +1,6 @@
 #include "model/methods/slope_methods.h"
 
+#include "model/methods/list_entries.h"
 #include "model/records/calc_options.h"
 
 namespace {
@@ -9,13 +10,15 @@ constexpr SlopeMethodTraits kNoMethod = {};
 constexpr SlopeMethodTraits kMethods[] = {
     {.number = 1,
      .numberInPhase = 1,
-     .standard = "global, klass. Methode (Bishop)",
+     .listEntry = "global, klass. Methode (Bishop)",
+     .methodNameRecord = 4033,
      .factorSet = 1,
      .globalSafety = true,
      .valuesUnmarked = true},
     {.number = 2,
      .numberInPhase = 2,
-     .standard = "Teils., DIN 4084, 1054(2005)",
+     .listEntry = "Teils., DIN 4084, 1054(2005)",
+     .methodNameRecord = 4034,
      .factorSet = 2,
      .partialFactors = true,
      .loadCaseList = true,
@@ -24,7 +27,8 @@ constexpr SlopeMethodTraits kMethods[] = {
      .factorHelp = "[HELP PirkTS]"},
     {.number = 3,
      .numberInPhase = 3,
-     .standard = "Teils., EC 7 (A)",
+     .listEntry = "Teils., EC 7 (A)",
+     .methodNameRecord = 4035,
      .factorSet = 3,
      .partialFactors = true,
      .designSituationList = true,
@@ -38,7 +42,8 @@ constexpr SlopeMethodTraits kMethods[] = {
      .situationHelp = "[HELP PirkEC7A]"},
     {.number = 4,
      .numberInPhase = kSlopePhaseCodeEc7Germany,
-     .standard = "Teils., EC 7 (D)",
+     .listEntry = "Teils., EC 7 (D)",
+     .methodNameRecord = 4036,
      .factorSet = 4,
      .partialFactors = true,
      .designSituationList = true,
@@ -51,6 +56,9 @@ constexpr SlopeMethodTraits kMethods[] = {
      .factorHelp = "[HELP PirkEC7D]",
      .situationHelp = "[HELP PirkEC7D]"},
 };
+
+static_assert(methodsInNumberOrder(kMethods), "entry n of the method list is method n");
+constexpr auto kListEntries = joinListEntries<listEntriesLength(kMethods)>(kMethods);
 
 }  // namespace
 
@@ -65,3 +73,5 @@ const SlopeMethodTraits& slopeMethodTraits(int method) {
 }
 
 const SlopeMethodTraits& chosenSlopeMethod() { return slopeMethodTraits(CalcParameters.slopeMethod); }
+
+const char* slopeMethodListEntries() { return kListEntries.data(); }

@@ -12,8 +12,11 @@
 // false or empty.
 //
 // The traits and where they matter:
-//   standard            the standard the method follows, as the list names it
-//                       (for readers of the table; no code reads it)
+//   listEntry           the method's entry in the method list of the checks
+//                       page, which is built from the rows in their order
+//                       (slopeMethodListEntries)
+//   methodNameRecord    text record naming the method in the input listing,
+//                       after the heading kTextSlopeMethodBase
 //   factorSet           the slope factor set of setPartialSafetyFactors
 //                       (wall/partial_safety), 0 for "no method"
 //   globalSafety        the slip circle's result is a global safety eta
@@ -55,7 +58,8 @@ constexpr int kSlopePhaseCodeEc7Germany = -7;
 struct SlopeMethodTraits {
   int number = 0;          // 1..4, 0 for "no method"
   int numberInPhase = 0;   // the number while the slope phase runs: number, or a code below 0
-  const char* standard = "";
+  const char* listEntry = "";
+  int methodNameRecord = 0;
   int factorSet = 0;
   bool globalSafety = false;
   bool partialFactors = false;
@@ -79,3 +83,6 @@ struct SlopeMethodTraits {
 const SlopeMethodTraits& slopeMethodTraits(int method);
 // The row of the task's method, CalcParameters.slopeMethod.
 const SlopeMethodTraits& chosenSlopeMethod();
+// The entries of the method list, "a|b|..." in the order of the method
+// numbers (entry n is method n).
+const char* slopeMethodListEntries();

@@ -2,7 +2,10 @@
 // the foundation checks with the bearing-capacity method and situation; the
 // slip-circle search, the slope method with its classes and partial factors,
 // and the settlement calculation. The bearing partial-factor entries are
-// added to their panel later at start-up, with the soil-layer pages.
+// added to their panel later at start-up, with the soil-layer pages. The
+// method lists are built from the method rows (model/methods).
+#include "model/methods/bearing_methods.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/widget_ids.h"
 #include "shell/input_forms/form_builder.h"
 #include "shell/input_forms/input_forms.h"
@@ -60,10 +63,7 @@ const FormWidget kBearingChecks[] = {
     toggle(&C.overturningCheckToggle, 260, 120, 20, 25, "", 1, "Entscheidung, ob Kippsicherheit berechnet wird",
            kPlainSelect),
     label(20, 150, 60, 25, "Nachweis ", &Wd.bearingMethodLabel),
-    combo(&C.bearingMethodCombo, 85, 150, 200, 200,
-          "Global, ON B 4432|Global, DIN 4017(1979)|Global, Pregl|Teils., ON B 4435-2|"
-          "Teils., DIN 4017(1979), 1054(2005)|Teils., DIN 4017(2006), 1054(2005)|Teils., EC 7 (A, ON B 4435-2)|"
-          "Teils., EC 7 (D, DIN 1054:2021.04)|Teils., EC 7 (A, ON B 1997-1-2)",
+    combo(&C.bearingMethodCombo, 85, 150, 200, 200, bearingMethodListEntries(),
           "Wahl des Verfahrens/ der Tragfähigkeitsbeiwerte/ der Vorschrift"),
     label(20, 180, 170, 25, "Sohlreibungswinkel (°) ", &Wd.baseFrictionLabel),
     valueEntry(&C.baseFrictionEntry, 220, 180, 60, 25, "Sohlreibungswinkel in Grad", 2, 0, 0),
@@ -128,9 +128,7 @@ const FormWidget kSlopeFactors[] = {
     label(20, 50, 150, 25, "Bemessungssituation ", &factor[10]),
     label(20, 50, 110, 25, "Lastfallklasse ", &factor[11]),
     label(30, 200, 200, 25, "Wasser, Wasserdruck ", &factor[12]),
-    combo(&C.slopeMethodCombo, 110, 23, 180, 100,
-          "global, klass. Methode (Bishop)|Teils., DIN 4084, 1054(2005)|Teils., EC 7 (A)|Teils., EC 7 (D)",
-          "Auswahl des Berechnungsverfahren"),
+    combo(&C.slopeMethodCombo, 110, 23, 180, 100, slopeMethodListEntries(), "Auswahl des Berechnungsverfahren"),
     combo(&C.slopeSituationCombo, 185, 50, 105, 100, "NV 3, BS 1|NV 3, BS 2|NV 3, BS 3", ""),
     combo(&C.consequenceClassCombo, 225, 80, 65, 100, "CC 1|CC 2|CC 3", ""),
     combo(&C.slopeLoadCaseCombo, 165, 50, 125, 100, "GZ 1C, LF1|GZ 1C, LF2|GZ 1C, LF3", "Auswahl der Lastfallklasse"),

@@ -10,6 +10,10 @@
 
 constexpr int kProfilePointCapacity = 150;
 
+// The load variants, the first index of settlementSums.
+constexpr int kSettlementWithVariableLoads = 1;
+constexpr int kSettlementWithoutVariableLoads = 2;
+
 // Columns of settlementSums(variant, column).
 constexpr int kSettlementTotalEdge1 = 1;
 constexpr int kSettlementTotalEdge2 = 2;

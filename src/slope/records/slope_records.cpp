@@ -1,8 +1,10 @@
 // The global records of the slope check.
+#include "slope/records/slip_circle_scratch.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/records/tension_input.h"
 
+SlipCircleScratchRecord SlipCircleScratch;
 SlipCircleWorkRecord SlipCircleWork;
 SlopeSituationResultsRecord SlopeSituationResults;
 TensionInputRecord TensionInput;

@@ -20,6 +20,10 @@ void clearWallForceSums() {
   WallForceSums.earthSumYH = 0.0f;
   WallForceSums.earthSumV = 0.0f;
   WallForceSums.earthSumH = 0.0f;
+  clearWallForceTotals();
+}
+
+void clearWallForceTotals() {
   WallForceSums.sumVx = 0.0f;
   WallForceSums.sumHy = 0.0f;
   WallForceSums.sumV = 0.0f;

@@ -28,3 +28,7 @@ extern WallForceSumsRecord WallForceSums;
 
 // Sets the ten sums to 0 (the per-point list stays).
 void clearWallForceSums();
+
+// Sets the four totals of the pass (sumVx, sumHy, sumV, sumH) to 0; the
+// earth-pressure sums stay.
+void clearWallForceTotals();

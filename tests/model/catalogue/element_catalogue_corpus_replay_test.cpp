@@ -4,7 +4,7 @@
 
 #include "fuzz/corpus_files.h"
 #include "fuzz/element_catalogue_harness.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 
 TEST(ElementCatalogueCorpusReplay, EveryCorpusFileReadsWithinTheCatalogue) {
   setenv("LOMAVERA_PROGRAM_ROOT", LMV_DATA_DIR, 1);

@@ -10,7 +10,7 @@
 #include "kit/base/cp1252.h"
 #include "kit/gui/boxes.h"
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "support/test_env.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 
 namespace {
 

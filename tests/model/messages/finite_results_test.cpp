@@ -11,7 +11,7 @@
 #include "model/messages/message_catalogue.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 
 namespace {
 

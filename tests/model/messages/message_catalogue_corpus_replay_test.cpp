@@ -5,7 +5,7 @@
 
 #include "fuzz/corpus_files.h"
 #include "fuzz/message_catalogue_harness.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 
 TEST(MessageCatalogueCorpusReplay, EveryCorpusFileGivesEntriesWithinTheirLimits) {
   fuzzenv::privateProgramRoot(testenv::tempDir(), LMV_DATA_DIR);

@@ -7,7 +7,7 @@
 #include "kit/gui/boxes.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "support/test_env.h"
 
 namespace {

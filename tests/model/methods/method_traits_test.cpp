@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace {
 
@@ -163,4 +164,21 @@ TEST(SlopeMethodTraits, EachTraitHoldsForTheMethodsTheCodeNamedBefore) {
     EXPECT_TRUE(row.numberInPhase == n || row.numberInPhase < 0 || row.number == 0) << n;
     EXPECT_EQ(&slopeMethodTraits(row.numberInPhase), &row) << n;
   }
+}
+
+// The method lists of the checks page come from the rows: entry n is the
+// listEntry of method n, and the lists read as the page has always shown them.
+// The slope method's name in the input listing is its row's text record.
+TEST(MethodLists, JoinedFromTheRowsInNumberOrder) {
+  EXPECT_STREQ(bearingMethodListEntries(),
+               "Global, ON B 4432|Global, DIN 4017(1979)|Global, Pregl|Teils., ON B 4435-2|"
+               "Teils., DIN 4017(1979), 1054(2005)|Teils., DIN 4017(2006), 1054(2005)|Teils., EC 7 (A, ON B 4435-2)|"
+               "Teils., EC 7 (D, DIN 1054:2021.04)|Teils., EC 7 (A, ON B 1997-1-2)");
+  EXPECT_STREQ(slopeMethodListEntries(),
+               "global, klass. Methode (Bishop)|Teils., DIN 4084, 1054(2005)|Teils., EC 7 (A)|Teils., EC 7 (D)");
+  std::string joined;
+  for (int n = 1; n <= 9; ++n) joined += std::string(n > 1 ? "|" : "") + bearingMethodTraits(n).listEntry;
+  EXPECT_EQ(joined, bearingMethodListEntries());
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(slopeMethodTraits(n).methodNameRecord, 4032 + n) << n;
+  EXPECT_EQ(slopeMethodTraits(0).methodNameRecord, 0);
 }

@@ -8,7 +8,7 @@
 #include "kit/gui/boxes.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 
 namespace {
 

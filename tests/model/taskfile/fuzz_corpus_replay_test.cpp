@@ -8,7 +8,7 @@
 #include "fuzz/task_file_harness.h"
 #include "kit/gui/boxes.h"
 #include "model/catalogue/element_catalogue_file.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "support/test_env.h"
 
 TEST(FuzzCorpusReplay, EveryCorpusFileReadsWithoutBreakingTheRecords) {

@@ -10,7 +10,7 @@
 
 #include "kit/gui/boxes.h"
 #include "model/catalogue/element_catalogue_file.h"
-#include "model/records/zero_records_for_test.h"
+#include "support/zero_records.h"
 #include "model/taskfile/task_file_layout.h"
 #include "support/test_env.h"
 #include "model/taskfile/task_fixtures.h"
