@@ -1,5 +1,5 @@
-// The steps that the bearing check drivers of methods 1 to 8 and of method 9
-// share: the start of a check (base lowered, loads factored, unit weights
+// The steps that the common bearing check driver and the driver of the
+// method with limitingTerrainInclination share: the start of a check (base lowered, loads factored, unit weights
 // divided, the characteristic and design resultants on the base), the set-up
 // of one load combination with the earth resistance in front of the
 // foundation, and the put-back of the task values on every way out.
