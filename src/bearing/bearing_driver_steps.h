@@ -60,10 +60,10 @@ bool placeOnBaseLine(float x, float y, float H, float V, float& xb, float& yb);
 // Height of the base line at x.
 float baseHeightAt(float x);
 
-// Runs iterateFailureBody and tells apart the method-9 signal "passive wedge
-// above the ground" (returned in aboveGround) from a state word of -1 for
-// warnings: the state word the run had before comes back unless the body
-// failed (state 1).
+// Runs iterateFailureBody and tells apart the signal of
+// limitingTerrainInclination "passive wedge above the ground" (returned in
+// aboveGround) from a state word of -1 for warnings: the state word the run
+// had before comes back unless the body failed (state 1).
 void iterateFailureBodyWithSignal(bool& aboveGround);
 
 // The bearing check's own bound on the passes of a search loop, and the
