@@ -39,7 +39,7 @@ struct BearingCaseRecord {
   float effectiveWidth;                                          // b'
   float effectiveArea;                                           // A' (m2/m)
   float alpha;                                                   // base inclination
-  float substituteSlopeAngle;                                    // method 9: slope of the substitute plane
+  float substituteSlopeAngle;                                    // limitingTerrainInclination: slope of the plane
   float resultantInclination;                                    // atan(H / V) of the resultant
   float loadInclination;                                         // delta against the base normal
   float xW, yW;                                                  // apex W of the wedge under the base
@@ -52,8 +52,8 @@ struct BearingCaseRecord {
   GroundCopy substituteGround;
   int averagingFlag;                                             // 1: the layers in the body differ
   float gamma;                                                   // mean over the body
-  float c;                                                       // design value under methods 4, 7
-  float phi;                                                     // design value under methods 4, 7
+  float c;                                                       // design value under designSoilStrength
+  float phi;                                                     // design value under designSoilStrength
   float Nd, Nc, Nb;                                              // bearing-capacity factors
   float sd, sc, sb;                                              // shape factors
   float id, ic, ib, gd, gc, gb, ad, ac, ab;                      // load, ground, base inclination
@@ -76,15 +76,15 @@ struct BearingCaseRecord {
   int combinationIndex;
   int variant;                                                   // failure-body variant 1..4
   float S1, S2;                                                  // sliding: friction resistance, ratio
-  float M1, M2;                                                  // method 8: sliding in the base plane
+  float M1, M2;                                                  // basePlaneChecks: sliding in the base plane
   float S3, S4, S5, S6;                                          // the two further sliding pairs
   float eccentricityClass;                                       // 1 up to b/6, 2 up to b/3, 3 beyond
   float S7;                                                      // design T of the sliding check
-  float M3;                                                      // method 8: T in the base plane
-  float M4, M5, M6;                                              // method 8: overturning ratio, moments
+  float M3;                                                      // basePlaneChecks: T in the base plane
+  float M4, M5, M6;                                              // basePlaneChecks: overturning ratio, moments
   float eccentricity;                                            // signed, m
   int eccentricityCombination;
-  int notedCombination;                                          // record 1, methods 5 and 6
+  int notedCombination;                                          // record 1, slot rules kLowestOverAll, kFirstWithLevel
 };
 
 struct BearingCaseRecords {

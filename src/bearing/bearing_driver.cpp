@@ -116,7 +116,8 @@ void combineResultantWithEarthResistance() {
     K.earthH *= s;
     K.earthV *= s;
   }
-  // Method 8 takes the earth resistance horizontally, along the base only.
+  // With basePlaneChecks the earth resistance acts horizontally, along the base
+  // only.
   if (chosenBearingMethod().basePlaneChecks) {
     K.earthH = K.earthH * std::cos(alpha);
     K.earthDesignH = K.earthDesignH * std::cos(alpha);

@@ -7,11 +7,11 @@
 // that go into the case records, and each pass is drawn.
 //
 // Method of calculation: the strip-footing bearing resistance of DIN 4017
-// (1979 edition, Teil 1 and 2, methods 2 and 5; 2006-03 edition, section 7,
-// methods 6 and 8), ONORM B 4432 and Pregl (methods 1 and 3), ONORM B 4435-2
-// (methods 4 and 7), with the partial factors of DIN 1054:2005-01 (methods 5
-// and 6), DIN 1054:2021-04 with EN 1997-1:2004 (method 8) and EN 1997-1
-// with the Austrian national choices (method 7). Units: m, kN/m, kN/m2, radians.
+// (1979 edition, Teil 1 and 2; 2006-03 edition, section 7), ONORM B 4432,
+// Pregl and ONORM B 4435-2, as the method row's factor form says, with the
+// partial factors of its code (BearingCode: DIN 1054:2005-01, DIN 1054:2021-04
+// with EN 1997-1:2004, EN 1997-1 with the Austrian national choices). Units:
+// m, kN/m, kN/m2, radians.
 #pragma once
 
 // Messages of the check.

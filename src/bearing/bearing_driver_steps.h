@@ -1,5 +1,5 @@
-// The steps that the bearing check drivers of methods 1 to 8 and of method 9
-// share: the start of a check (base lowered, loads factored, unit weights
+// The steps that the common bearing check driver and the driver of the
+// method with limitingTerrainInclination share: the start of a check (base lowered, loads factored, unit weights
 // divided, the characteristic and design resultants on the base), the set-up
 // of one load combination with the earth resistance in front of the
 // foundation, and the put-back of the task values on every way out.
@@ -60,10 +60,10 @@ bool placeOnBaseLine(float x, float y, float H, float V, float& xb, float& yb);
 // Height of the base line at x.
 float baseHeightAt(float x);
 
-// Runs iterateFailureBody and tells apart the method-9 signal "passive wedge
-// above the ground" (returned in aboveGround) from a state word of -1 for
-// warnings: the state word the run had before comes back unless the body
-// failed (state 1).
+// Runs iterateFailureBody and tells apart the signal of
+// limitingTerrainInclination "passive wedge above the ground" (returned in
+// aboveGround) from a state word of -1 for warnings: the state word the run
+// had before comes back unless the body failed (state 1).
 void iterateFailureBodyWithSignal(bool& aboveGround);
 
 // The bearing check's own bound on the passes of a search loop, and the

@@ -54,12 +54,12 @@ struct BearingCheckWorkRecord {
   Arr<float, 1, 3> frictionResistance;
   Arr<float, 1, 3> slidingRatio;
   float eccentricityClass;       // 1, 2 or 3
-  float basePlaneOverturning;    // method 8: overturning / stabilising moment
-  float basePlaneResistance;     // method 8
-  float basePlaneRatio;          // method 8
-  float basePlaneTangential;     // method 8
-  float overturningMoment;       // method 8
-  float stabilisingMoment;       // method 8
+  float basePlaneOverturning;    // basePlaneChecks: overturning / stabilising moment
+  float basePlaneResistance;     // basePlaneChecks
+  float basePlaneRatio;          // basePlaneChecks
+  float basePlaneTangential;     // basePlaneChecks
+  float overturningMoment;       // basePlaneChecks
+  float stabilisingMoment;       // basePlaneChecks
   float slidingTangential;       // design tangential force used by the sliding check (S7)
   float eccentricity;            // signed eccentricity of the resultant on the base
 };

@@ -54,7 +54,7 @@ void closedFormA(BearingFactorForm form) {
     W.Nb = (W.Nd - 1.0f) * tp;
     W.Nc = (W.Nd - 1.0f) / tp;
   } else {
-    // Methods 6 and 8 take the limit pi + 2 of Nc at a vanishing friction
+    // The closed forms after 1979 take the limit pi + 2 of Nc at a vanishing friction
     // angle; the formula itself has no value there.
     W.Nc = form == BearingFactorForm::kDin4017v1979 ? 5.0f : 5.14f;
     W.Nd = 1.0f;
@@ -80,7 +80,7 @@ void closedFormB() {
   storeClosedFormCorners();
 }
 
-// Method 1: brackets of phi and delta among the table records, the four
+// The ON B 4432 table: brackets of phi and delta among the table records, the four
 // corner records and the interpolation between them.
 void tableLookup() {
   BearingWorkRecord& W = BearingWork;
@@ -172,7 +172,7 @@ void tableLookup() {
   W.Nb = result[2];
 }
 
-// Method 3: interpolation in the Pregl classes.
+// Pregl's tables: interpolation in the Pregl classes.
 void preglInterpolation(int baseCount, int groundCount, int loadCount) {
   BearingWorkRecord& W = BearingWork;
   const float phi = deg(W.phi);

@@ -9,9 +9,9 @@
 #include "kit/base/fixed_text.h"
 
 // Legend modes.
-constexpr int kLegendDriverPass = 0;    // driver of methods 1 to 8, after each pass
+constexpr int kLegendDriverPass = 0;    // the common driver, after each pass
 constexpr int kLegendSecondBody = 1;    // picture of a second failure body
-constexpr int kLegendGoverning = 2;     // driver of method 9; picture of the governing case
+constexpr int kLegendGoverning = 2;     // driver of limitingTerrainInclination; picture of the governing case
 constexpr int kLegendFigureSecond = -1; // figure of the results: second body
 constexpr int kLegendFigure = -2;       // figure: governing case
 constexpr int kLegendFigureLow = -3;    // figure: governing case, lower row
@@ -21,17 +21,17 @@ constexpr int kColourSecondBody = 7;
 constexpr int kColourFailureBody = 14;
 
 // The figure the result line shows for case record r under a bearing method:
-// methods 1 to 3 the global safety, which is the record's bearing value (the
-// case fails below 1); methods 4 to 9 the utilisation E / Rd (the case fails
-// above 1), E being the design resultant sqrt(Tdes^2 + Ndes^2) under method 4
-// and the design normal force Ndes under methods 5 to 9, Rd the record's
-// design bearing resistance. The bearing value that the check keeps for
-// methods 4 to 9 is a ratio of resistance to load (smaller is more
+// with globalSafety the global safety, which is the record's bearing value
+// (the case fails below 1); otherwise the utilisation E / Rd (the case fails
+// above 1), E being the design resultant sqrt(Tdes^2 + Ndes^2) with
+// utilisationOfResultant and the design normal force Ndes without it, Rd the
+// record's design bearing resistance. The bearing value that the check keeps
+// without globalSafety is a ratio of resistance to load (smaller is more
 // critical), not this utilisation; whoever shows a result reads it here.
 float bearingResultValue(const BearingCaseRecord& r, int method);
 
 // The legend line of case record k in mode m: the text, its colour and its
-// cell on the text grid. For methods 4 to 9 it also leaves in BearingCheck
+// cell on the text grid. Without globalSafety it also leaves in BearingCheck
 // the characteristic resistance sqrt(H^2 + V^2) / gammaRv of the record's
 // governing H and V and the record's design resistance.
 void composeBearingLegend(const int& k, const int& m, FixedText<80>& line, int& colour, int& column, int& row);

@@ -26,7 +26,7 @@ constexpr int kMsgFrontSteeperThanPhi = 1051;     // ground in front steeper tha
 // Geometry of the failure body.
 constexpr int kMsgWedgeTipOutside = 1022;         // the tip of the active wedge lies outside the system
 constexpr int kMsgWedgeSidesParallel = 1023;
-constexpr int kMsgTerrainSteeperThanPhi = 1024;   // the number method 9 raises as kMsgBetaAboveFriction
+constexpr int kMsgTerrainSteeperThanPhi = 1024;   // limitingTerrainInclination raises it as kMsgBetaAboveFriction
 constexpr int kMsgLoadSteeperThanPhi = 1025;
 constexpr int kMsgBodyNoExit = 1026;              // with the length searched (m)
 constexpr int kMsgExitBeyondGround = 1027;        // the exit lies left of the ground line

@@ -197,7 +197,7 @@ void checkElementRowJoint(const int& set) {
   } else if (method.code == BearingCode::kOnB4435) {
     if (!(T < 1e-5f)) ratio = (mu / F.brgFrictionFactorRun) * N / T;
   } else {
-    // Methods 5 to 9 form the same ratio of the design resistance t to the
+    // The codes with factorsOnActions form the same ratio of the design resistance t to the
     // design driving force Td and keep both: the report, the results page
     // and the results line show the utilisation Td / t, and a joint whose
     // two values are 0 carries no sliding load. A driving force of 0 (or

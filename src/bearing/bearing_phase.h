@@ -1,11 +1,12 @@
 // The bearing phase of a calculation run. Design situation 1 checks the
 // foundation: the input is prepared from the wall checks, the driver of the
-// method runs (method 9 has its own), and the option words are put back.
+// method runs (the method with limitingTerrainInclination has its own), and
+// the option words are put back.
 // Design situations 2 and 3 check the joints between element rows instead:
 // the joint above row 1 (result sets 3 and 4) and above row 2 (sets 5 and 6)
 // against overturning (restoring over overturning moment about the joint's
 // front edge) and sliding (friction resistance over driving force, with the
-// partial factors of the method for methods 4 to 9), from the resultants the
+// partial factors of the method under partialFactors), from the resultants the
 // wall checks kept. Both joint checks are rigid-body statics with the joint's
 // friction coefficient; only the partial factors come from the method's
 // standard (DIN 1054, EN 1997-1 with its national annex, ONORM B 4435-2).
@@ -25,7 +26,7 @@ struct ElementJointChecksRecord {
   Arr2<float, 2, 3, 1, 2> overturningMoment; // z T, kNm/m
   Arr2<float, 2, 3, 1, 2> overturningRatio;  // restoring / overturning
   Arr2<float, 2, 3, 1, 2> slidingRatio;
-  // Group B (methods 5 to 9).
+  // Group B (the codes with factorsOnActions).
   Arr2<float, 2, 3, 1, 2> slidingResistance;  // design sliding resistance t
   Arr2<float, 2, 3, 1, 2> drivingForce;       // design driving force Td
   // 1 where the overturning values of the set were computed in this run.

@@ -69,7 +69,7 @@ float groundHeight(float x, float fallback) {
 }
 
 // The earth resistance in front of the foundation with the failure ground
-// line as the ground (methods 5 to 9).
+// line as the ground (passiveReductionInSliding).
 void earthResistanceInFront() {
   BearingCheckWorkRecord& K = BearingCheck;
   const BearingWorkRecord& W = BearingWork;
@@ -247,8 +247,8 @@ void computeBearingResistance(const int&) {
   const bool designSoil = method.designSoilStrength;
   const float gammaRv = F.brgResistanceFactorRun;
 
-  // Methods 4 and 7 compute with design soil values; the characteristic
-  // values come back bit for bit on every way out.
+  // With designSoilStrength the pass computes with design soil values; the
+  // characteristic values come back bit for bit on every way out.
   const float phiK = W.phi;
   const float cK = W.c;
   float& deltaS = W.baseFrictionAngle;

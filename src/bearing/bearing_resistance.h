@@ -1,17 +1,19 @@
 // The end of one pass of the bearing-capacity check: the bearing resistance
-// from the factors of the pass, the governing ratio (a global safety for
-// methods 1 to 3, resistance over design load for methods 4 to 9; smaller is
+// from the factors of the pass, the governing ratio (a global safety under
+// globalSafety, resistance over design load under partialFactors; smaller is
 // more critical), the sliding checks of the base with the earth resistance in
-// front of the foundation (methods 5 to 9), and the eccentricity of the
+// front of the foundation (passiveReductionInSliding), and the eccentricity of the
 // resultant on the base with its class. Results in BearingCheck
 // (bearing/bearing_driver_work.h); the failure body, soil and factors are
 // read from BearingWork.
 //
 // Sources: the three-term bearing pressure sigma = c Nc + q0 Nd + gamma b' Nb
-// with its correction factors (DIN 4017:2006-03, section 7.2.1, for methods 6
-// and 8; without base-inclination factors for methods 1, 2, 3 and 5;
-// EN 1997-1:2004, Annex D, D.4, expression (D.2) for method 9; for methods 4
-// and 7 ONORM B 4435-2 writes the cohesion term through c / tan phi). The resistance is
+// with its correction factors, in the row's BearingPressureForm
+// (kWithBaseInclination: DIN 4017:2006-03, section 7.2.1;
+// kWithoutBaseInclination: without base-inclination factors;
+// kWeightTermFirst: EN 1997-1:2004, Annex D, D.4, expression (D.2);
+// kCohesionThroughFriction: ONORM B 4435-2 writes the cohesion term through
+// c / tan phi). The resistance is
 // R = sigma A', the design resistance Rd = R / gammaRv. Sliding: friction on
 // the base, tan deltaS over the load inclination, with the partial factors of
 // DIN 1054 / EN 1997-1:2004, 6.5.3 (sliding) for the partial-factor methods.
@@ -24,7 +26,7 @@
 // Messages.
 constexpr int kMsgBoundaryShortOfBase = 1019;  // a layer boundary does not span the base's right end
 constexpr int kMsgNoLayerUnderBase = 1020;     // no layer boundary at or below the base
-constexpr int kMsgResistanceNotFinite = 1091;  // the resistance has no finite value (phi 0 under methods 4, 7)
+constexpr int kMsgResistanceNotFinite = 1091;  // the resistance has no finite value (phi 0, c / tan phi form)
 
 // One pass: resistance, governing ratio, sliding, eccentricity. Errors set the
 // program state word to 1 (messages 1019, 1020, 1091 and those of the factor

@@ -274,7 +274,7 @@ void buildSubstituteGroundLine(CheckGroundLine& ground) {
     const float phi = SoilLayers.parameters(layer, kSoilPhi) / 180.0f * GeometryConstants.pi;
     if (beta > phi) beta = phi - 0.00001f;
     W.substituteSlopeAngle = beta;
-    if (dx > (W.xA - W.xP) / 3.0f && method.factors == BearingFactorForm::kOnB4435)
+    if (dx > (W.xA - W.xP) / 3.0f && method.dropInFrontNoted)
       reportMessage(kMsgSubstituteSlopeFar);
     const float h = dy + 0.8f * dx * std::tan(beta);
     if (h > 2.0f * W.effectiveWidth && method.depthLimitTwiceWidth) reportMessage(kMsgSubstituteSlopeHigh);

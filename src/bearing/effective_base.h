@@ -21,7 +21,7 @@ void computeEffectiveBase();
 // Builds both lines the body may come up to: the check's polyline in
 // `ground` and the failure ground line in BearingWork (which also gets the
 // ground height over the left base end, m), and draws them. Warning 1047
-// (methods 5, 6, 8: the base lies deeper than the failure formulas cover),
+// (deepGroundNoted: the base lies deeper than the failure formulas cover),
 // error 4069 (the wall outline in front of the base never reaches the ground
 // line), error 1056 (a line would need more points than it holds).
 void buildFailureGroundLine(CheckGroundLine& ground);

@@ -88,7 +88,7 @@ struct PreglRecords {
   }
 };
 
-// A record of method 1's table: angles from 0 to 90 degrees, Nc and Nd
+// A record of the ON B 4432 table: angles from 0 to 90 degrees, Nc and Nd
 // positive, Nb not negative (a table of zeros gives a bearing value of 0).
 bool plausibleTableRecord(float phi, float delta, float nc, float nd, float nb) {
   const bool angles = phi >= 0.0f && phi < 90.0f && delta >= 0.0f && delta < 90.0f;

@@ -1,6 +1,6 @@
-// Reading the factor files of the two methods that take their factors from
-// tables, and the linear interpolation between table values. Method 1 uses
-// the bearing-capacity factors of ONORM B 4432 for an inclined load, method 3
+// Reading the factor files of the two factor forms read from tables, and the
+// linear interpolation between table values. The form kOnB4432Table uses the
+// bearing-capacity factors of ONORM B 4432 for an inclined load, kPreglTables
 // the tables of Pregl over base, ground and load inclination; the files sit
 // under the program root as "90\oenorm.bwt" and "90\trbwt.seq" with
 // "90\trbwt.rnd". Angles of the files are in degrees, factors dimensionless.
@@ -19,7 +19,7 @@
 
 constexpr int kFactorTableCapacity = 140;
 
-// Method 1's table in memory: angles in radians (converted with the pi cell of
+// The ON B 4432 table in memory: angles in radians (converted with the pi cell of
 // GeometryConstants right after each record is read).
 struct BearingFactorTableRecord {
   int count;

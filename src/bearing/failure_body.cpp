@@ -62,13 +62,13 @@ void computeLoadInclination(const int& loadCase) {
   W.tangentialComponent[pair] = R * std::sin(W.delta);
   if (!std::isfinite(W.delta) || !std::isfinite(W.deltaC) || !std::isfinite(W.alpha)) return fail(kMsgBodyUndetermined);
   if (loadCase == 3 || loadCase == 4) return;
-  // Pregl's tables end at a base inclination of 35 and a load inclination of
-  // 40 degrees.
-  const bool preglTables = method.factors == BearingFactorForm::kPreglTables;
-  if (preglTables && toDeg(W.alpha) > 35.0f) return fail(kMsgPreglBaseAbove35);
+  // The factor tables end at a base inclination of 35 and a load inclination
+  // of 40 degrees.
+  const bool tableLimits = method.anglesWithinFactorTables;
+  if (tableLimits && toDeg(W.alpha) > 35.0f) return fail(kMsgPreglBaseAbove35);
   if (std::fabs(W.delta) < 0.000001f) W.delta = 0.0f;
   if (W.delta < 0.0f && method.cohesionInLoadInclination) return fail(kMsgLoadAgainstFailure);
-  if (preglTables && toDeg(W.delta) > 40.0f) return fail(kMsgPreglLoadAbove40);
+  if (tableLimits && toDeg(W.delta) > 40.0f) return fail(kMsgPreglLoadAbove40);
 }
 
 void computeWedgeAngle() {
@@ -260,7 +260,7 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
       W.xP = W.xA - Lp * std::cos(W.beta);
       W.yP = W.yA - Lp * std::sin(W.beta);
     }
-    if (method.factors == BearingFactorForm::kPreglTables && toDeg(W.beta) > 35.0f)
+    if (method.anglesWithinFactorTables && toDeg(W.beta) > 35.0f)
       return failSwitch(kMsgPreglTerrainAbove35);
     if (W.beta < 0.0f) {
       W.xP = W.xA - Lp;
@@ -473,7 +473,7 @@ void checkGroundSlopeBesideBase(CheckGroundLine& /*ground*/) {
   if (failed()) return;
   GroundCopy& f = W.failureGround;
   const int m = std::clamp(f.count, 0, kFailureGroundCapacity);
-  if (method.factors == BearingFactorForm::kOnB4435) {
+  if (method.dropInFrontNoted) {
     const float limit = std::min(W.yP, W.yA - W.bodyDepth);
     for (int k = m; k >= 2; --k) {
       if (f.y[k] <= f.y[k - 1]) continue;

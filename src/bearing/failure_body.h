@@ -14,8 +14,8 @@
 #include "bearing/records/bearing_records.h"
 
 // Builds the body for the current case and variant: at most 200 counted
-// passes until phi changes by no more than 3 % (0.1 % for methods 4, 7, 8,
-// 9), then a final pass. Leaves phi (rad), gamma (kN/m3), c (kN/m2) and the
+// passes until phi changes by no more than 3 % (0.1 % with
+// finePhiTolerance), then a final pass. Leaves phi (rad), gamma (kN/m3), c (kN/m2) and the
 // points (m) in BearingWork.
 void iterateFailureBody();
 
@@ -24,7 +24,7 @@ void iterateFailureBody();
 void buildFailureBodyOnce();
 
 // Load inclination delta against the base normal, tan delta = T / N (and
-// deltaC with the cohesion term for methods 1, 2, 3, 5), base inclination
+// deltaC with the cohesion term under cohesionInLoadInclination), base inclination
 // alpha (rad) and the normal and tangential components (kN/m) of the
 // resultant of load case k (1 and 3 the first, 2 and 4 the current).
 // Errors 1034, 1035, 1036 for load cases 1 and 2; 1082 for a resultant
@@ -50,7 +50,7 @@ void buildPassiveWedge();
 // Depth of the body below the left base end (base copy of BearingWork), m.
 void computeFailureBodyDepth();
 
-// Methods 4, 6, 7, 8: the ground slopes within the reach of the body against
+// The methods with substituteSlope: the ground slopes within the reach of the body against
 // the friction angle of the soil (warnings 1059, 1048; errors 1050, 1051) and
 // the drop of the ground below the base level in front of it (slope flag).
 void checkGroundSlopeBesideBase(CheckGroundLine& ground);

@@ -275,7 +275,7 @@ void averageSoilParameters() {
     W.phi = phiSum / lengthSum;
 
   const float deg = W.phi / pi * 180.0f;
-  if (method.factors == BearingFactorForm::kPreglTables && deg > 40.0f) return fail(kMsgPreglMeanPhiAbove40);
+  if (method.anglesWithinFactorTables && deg > 40.0f) return fail(kMsgPreglMeanPhiAbove40);
   if (method.phiLimitOnLevelGround && deg > 42.5f && W.alpha == 0.0f && W.beta == 0.0f)
     return fail(kMsgDinMeanPhiAbove42);
   if (std::fabs(W.beta) > W.phi && !method.groundSteeperThanPhiAllowed) return fail(kMsgTerrainSteeperThanMeanPhi);

@@ -1,16 +1,16 @@
 // The soil inside the failure body of the bearing check: every triangle of
 // the body is cut into 2,500 small triangles of equal area, each counted in
 // the layer and on the water side of its centroid (areas, slip-line lengths
-// and, for methods 4 and 7, normal-force weights per layer); the surcharge
+// and, with phiWeightedByNormalForce, normal-force weights per layer); the surcharge
 // beside the base; the averaged unit weight, cohesion and friction angle of
 // the body; and the mean cohesion and friction angle along a line.
 //
 // The means stand for the uniform soil the bearing formulas assume (DIN 4017
 // lets layered soil be replaced by weighted means): unit weight weighted by
 // area, cohesion by slip-line length, the friction angle by slip-line length
-// (as tan phi for methods 2 and 5; as tan phi weighted also by the normal
-// force on the slip line for the ONORM B 4435-2 methods 4 and 7; as the
-// angle itself otherwise). Areas in m2/m, lengths in m,
+// (as tan phi with phiAveragedAsTangent; as tan phi weighted also by the
+// normal force on the slip line with phiWeightedByNormalForce, ONORM B
+// 4435-2; as the angle itself otherwise). Areas in m2/m, lengths in m,
 // unit weights kN/m3, cohesion and surcharge kN/m2, angles in radians.
 // Without groundwater (switch 2) no soil is submerged.
 #pragma once

@@ -45,7 +45,7 @@ void getGoverningCaseIndex(int& index);
 
 // Per-run initialisation of BearingWork (after the partial factors are set):
 // "GOK" as the name of boundary 0, the bearing pi (3.1415927) into
-// GeometryConstants, the base copy (method 1: both ends at the lower height),
+// GeometryConstants, the base copy (baseTakenLevel: both ends at the lower height),
 // the governing load from FoundationLoad, the correction factors 1, the work
 // values and table classes 0, the method.
 void initBearingRun();

@@ -83,8 +83,9 @@ void buildLayerPage(int layer) {
                                               0, "aktuellen Punkt löschen", kPlain)));
 }
 
-// The bearing partial factors: friction angle and cohesion (method 4) stand
-// where permanent and variable actions (methods 5 to 9) stand.
+// The bearing partial factors: friction angle and cohesion (shearFactorPair)
+// stand where permanent and variable actions (the other partial-factor
+// methods) stand.
 struct BearingFactor {
   const char* label;
   int y, labelWidth;
@@ -102,7 +103,7 @@ constexpr BearingFactor kBearingFactors[kBearingFactorEntryCount + 1] = {
 };
 
 // Only one of the two groups is ever in view; until the task's method
-// decides, the pair of method 4 stays out of view.
+// decides, the shear-parameter pair stays out of view.
 void buildBearingFactorEntries() {
   constexpr int kMethodFourPair = 2;
   const int panel = WidgetIds.bearingFactorsPanel;

@@ -54,8 +54,9 @@ void baseFrictionHidden() {
   setStatus({WidgetIds.baseFrictionLabel, CallbackWidgetIds.baseFrictionEntry}, kHidden);
 }
 
-// The bearing factor panel: the shear-parameter pair (method 4) or the
-// five factors on actions, water and resistances (methods 5 to 9).
+// The bearing factor panel: the shear-parameter pair (shearFactorPair) or
+// the five factors on actions, water and resistances (the other
+// partial-factor methods).
 void bearingFactorStates() {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   const WidgetIdsRecord& w = WidgetIds;
@@ -137,8 +138,8 @@ void slopeStates() {
     setStatus(grid, kHidden);
   }
 
-  // Method 2 shows its water factor with its label: an entry without a
-  // label cannot be read.
+  // The method with a loadCaseList shows its water factor with its label: an
+  // entry without a label cannot be read.
   const SlopeMethodTraits& method = chosenSlopeMethod();
   if (method.globalSafety) {
     for (auto group : {loadCase, situation, consequence, factors}) setStatus(group, kHidden);

@@ -93,8 +93,8 @@ const char* valueKind(bool utilisation) { return utilisation ? "Ausnutzung" : "S
 
 // Sliding in the base, as field 3 of the results line: the value that
 // decides the check (governingBaseSliding: of two safeties the smaller, of
-// two utilisations the larger), bearing methods 1 to 4 a safety, 5 to 9 a
-// utilisation; no value without a horizontal force or when the check was
+// two utilisations the larger), a safety under slidingAsSafety, a
+// utilisation under slidingAsUtilisation; no value without a horizontal force or when the check was
 // not computed (message 3522). Reads CalcOptions, SwitchedOffChecks,
 // FoundationBase and BearingCases record 1.
 void printBaseSliding(std::FILE* out) {
@@ -147,7 +147,7 @@ void printResults(std::FILE* out) {
   if (CalcOptions.bearingCheckOn == kYes && notComputed)
     std::fprintf(out, "Grundbruch (Verfahren %d): -\n", CalcOptions.bearingMethod);
   else if (CalcOptions.bearingCheckOn == kYes && governing.storedFlag == 1) {
-    // Methods 1 to 3 give a global safety (failed below 1), 4 to 9 a
+    // globalSafety gives a global safety (failed below 1), partialFactors a
     // utilisation (failed above 1).
     const int number = CalcOptions.bearingMethod;
     std::fprintf(out, "Grundbruch (Verfahren %d): %s %.3f\n", number,

@@ -18,21 +18,22 @@
 //   the bearing output switch of CalcOptions  = CalcOptions.switch5, the
 //       option word after the surface-load switch (while the bearing check
 //       runs it holds 1, afterwards the user's word again; the input
-//       section titles methods 4 to 6 with kTextPartialConceptBase plus it);
+//       section titles a nationalPartialCode with kTextPartialConceptBase
+//       plus it);
 //   the base sliding sign                      = record[1].S1, the design
 //       sliding resistance (below 0: the sliding lines give way to
 //       kTextSlidingResistanceNegative);
-//   the third base sliding value (method 8)    = record[1].M2, the sliding
+//   the third base sliding value (basePlaneChecks) = record[1].M2, the sliding
 //       utilisation in the horizontal plane through the lower base edge;
-//   the base overturning value (method 8)      = record[1].M4, overturning
+//   the base overturning value (basePlaneChecks) = record[1].M4, overturning
 //       over stabilising moment about the base edge;
-//   the two base reference values of method 8 = FoundationBase.leftY and
-//       rightY; the record's comparison value   = record[1].finalCharY.
+//   the two base reference values of basePlaneChecks = FoundationBase.leftY
+//       and rightY; the record's comparison value = record[1].finalCharY.
 #pragma once
 
 // Bearing input lines of the calculation parameters (after their subsection
-// heading): the method's title, the base friction angle (methods 1, 2, 3, 5,
-// 6, 8), the sentence naming the method, the design situation and, with
+// heading): the method's title, the base friction angle (baseFrictionEntry),
+// the sentence naming the method, the design situation and, with
 // factorsFlag 1, the user partial factors of the method (PartialFactors in
 // stored order) and a closing empty paragraph. Reads CalcOptions (method,
 // design situation, switch5), WallModel.baseFrictionAngle, PartialFactors.
@@ -41,8 +42,9 @@ void writeBearingInputReport(const int& factorsFlag);
 // The load on the foundation base of the governing case: the subsection
 // kTextBaseLoadHeading (when printFlag is 1, with `letter` pending), the
 // passive resistance before the base, the base resultant (its point from
-// the characteristic values, its design components, and for methods 7 and 9
-// also the characteristic ones) and the surcharge q0 beside the base. caseIndex is set to the
+// the characteristic values, its design components, and under the EC 7 code
+// of the Austrian annex (BearingCode kEc7Austria) also the characteristic
+// ones) and the surcharge q0 beside the base. caseIndex is set to the
 // governing record (1), also when the bearing check is switched off and
 // nothing is written. Message 7112 (recorded for the report) when a
 // negative eccentricity exceeds a quarter of the distance from the base's
@@ -50,16 +52,17 @@ void writeBearingInputReport(const int& factorsFlag);
 void writeBearingResultReport(const int& printFlag, const char& letter, int& caseIndex);
 
 // The bearing method of record caseIndex: heading and column heads by
-// method, the interpolation corners of the factor tables (methods 1 and 3)
-// or the angles and factors (methods 2, 4 to 9), the interpolated factors
-// of methods 1 and 3; printFlag 1 writes all this. Whatever printFlag, the
+// method, the interpolation corners of the factor tables (the factor forms
+// read from tables, kOnB4432Table and kPreglTables) or the angles and
+// factors (the closed forms), the interpolated factors of the tables;
+// printFlag 1 writes all this. Whatever printFlag, the
 // note on averaged soil values when the record averaged over several layers.
 // Angles in degrees (GeometryConstants.pi).
 void writeBearingMethodReport(const int& printFlag, const int& caseIndex, const char& letter);
 
 // The result text of record caseIndex: averaged soil (letterA pending),
 // the forces on an inclined base, the bearing resistance with the
-// utilisation (methods 4 to 9) or the safety (1 to 3), the second failure
+// utilisation (partialFactors) or the safety (globalSafety), the second failure
 // body of record 2, and the case without the variable loads from record 3.
 // failedFlag is 0 on entry and 1 after any failed line. Leaves the
 // characteristic and design resistance it printed last in

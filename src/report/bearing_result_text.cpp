@@ -1,7 +1,7 @@
 // What the governing bearing case gave, as report text, and the pages with
 // the picture of its failure body: the averaged soil, the forces on an
-// inclined base, the resistance, and either the utilisation E / R (methods
-// 4 to 9, failed above 1) or the global safety (methods 1 to 3, failed
+// inclined base, the resistance, and either the utilisation E / R
+// (partialFactors, failed above 1) or the global safety (globalSafety, failed
 // below 1).
 #include <cmath>
 
@@ -143,7 +143,8 @@ void writeResistanceBlock(const BearingCaseRecord& r, const BearingMethodTraits&
   }
 }
 
-// Methods 5 to 9: the utilisation of the combination without the variable loads.
+// factorsOnActions: the utilisation of the combination without the variable
+// loads.
 void writePermanentUtilisation(int& failedFlag) {
   const BearingCaseRecord& r3 = rec(3);
   keepResistances(r3);
@@ -153,7 +154,8 @@ void writePermanentUtilisation(int& failedFlag) {
   writeEmptyParagraph();
 }
 
-// Methods 1 to 4, run with the variable loads: the case without them.
+// Without factorsOnActions, run with the variable loads: the case without
+// them.
 void writePermanentCase(const BearingMethodTraits& method, int& failedFlag) {
   const BearingCaseRecord& r3 = rec(3);
   const bool m4 = method.designValuesBraced;

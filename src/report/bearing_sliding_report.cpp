@@ -1,7 +1,7 @@
 // The sliding check in the base and the position of the resultant with
 // overturning, from the case records of the bearing check. Sliding results
-// are safeties under methods 1 to 4 (failed below 1) and utilisations under
-// methods 5 to 9 (failed above 1); the eccentricity class is 1 within the
+// are safeties under slidingAsSafety (failed below 1) and utilisations under
+// slidingAsUtilisation (failed above 1); the eccentricity class is 1 within the
 // first kern (b/6), 2 within the second (b/3), 3 beyond.
 #include <cmath>
 
@@ -151,7 +151,7 @@ void eccentricityLine(const BearingCaseRecord& r, bool failed, int extraWidth) {
   emit(21 + n + extraWidth);
 }
 
-// Method 9: the eccentricity in F6.3 at 32 and its class text from 40.
+// ownEccentricityLines: the eccentricity in F6.3 at 32 and its class text from 40.
 void nineClassLine(int text, const BearingCaseRecord& r, bool failed) {
   startWithRecord(text);
   putF(32, 6, 3, r.eccentricity);
@@ -161,7 +161,7 @@ void nineClassLine(int text, const BearingCaseRecord& r, bool failed) {
   emit(40 + n);
 }
 
-// Method 9, design situation 3: the note on a utilisation above 1 with a
+// ownEccentricityLines, design situation 3: the note on a utilisation above 1 with a
 // positive eccentricity.
 void situationThreeNote() {
   const int n = startWithRecord(kTextSituationThreeOverused);

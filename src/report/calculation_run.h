@@ -56,7 +56,8 @@ extern CalculationRunRecord CalculationRun;
 // A refused input or a step that ends with the state word 1 shows the box
 // "Fehler in den Daten" and writes the listing headed by the recorded
 // messages instead; the batch mode word becomes 0 (no batch line). The slope
-// phases see slope method 4 as 7.
+// phases see a slope method by its numberInPhase (a phase code of its own
+// where the row has one).
 //
 // Records: reads the task; writes ProgramControl (state word, output mode,
 // device size), MessageLog (messageCount emptied, resultsWritten 1 only after

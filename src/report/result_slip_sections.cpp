@@ -2,7 +2,7 @@
 // situation read back from the scratch file with the least-safe circle and
 // its figure, and the governing circle with its end forces and slices
 // (Bishop's method of slices). Safeties are shown as the global safety F for
-// slope method 1 and as the utilisation 1/F for the partial-factor methods;
+// a slope method with globalSafety and as the utilisation 1/F for the partial-factor methods;
 // forces kN/m, lengths m, base angles in degrees.
 //
 // A short or damaged scratch file ends the section with message 7140 (its

@@ -1,8 +1,8 @@
 // The results summary: what governs in each of the three check situations,
 // condensed and printed whatever the single sections' switches say:
 // resultants, one figure of all diagrams of the whole wall, the failure
-// bodies, sliding and overturning of the base (safeties for bearing methods 1
-// to 4, utilisations for 5 to 9) and of the joints, and the settlement.
+// bodies, sliding and overturning of the base (safeties under
+// slidingAsSafety, utilisations under slidingAsUtilisation) and of the joints, and the settlement.
 #include <algorithm>
 #include <cmath>
 
@@ -99,8 +99,9 @@ void writeBaseSliding() {
   writeEmptyParagraph();
 }
 
-// The eccentricity line of methods 1 to 8: its class text is
-// kTextEccentricity + k (earth-side classes 4 to 6). The kern limits hold on both sides:
+// The eccentricity line of eccentricityClasses: its class text is
+// kTextEccentricity + k (earth-side classes 4 to 6). The kern limits hold on
+// both sides:
 // outside the second kern width fails, outside the first fails when the
 // variant with the variable loads is not computed (the permanent loads
 // alone), as on the results page and in the bearing section.
@@ -116,7 +117,7 @@ void writeEccentricityLine() {
   emit(l + 25);
 }
 
-// Method 9: a line of text record `text` with eccentricity e and the class
+// ownEccentricityLines: a line of text record `text` with eccentricity e and the class
 // kTextNinePermanentClass + k; failed when `failed`.
 void writeNineEccentricityLine(int text, float e, int k, bool failed) {
   startWithRecord(text);

@@ -193,7 +193,7 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
   }
   if (action <= 0) return;
   if (chosenSlopeMethod().unfavourableBySums) {
-    // Method 3 compares the sums: those of the last pass (zero after a zero
+    // unfavourableBySums compares the sums: those of the last pass (zero after a zero
     // result).
     const float M = outcome == kZero ? 0.0f : last.M;
     const float V = outcome == kZero ? 0.0f : last.V;

@@ -1,9 +1,9 @@
 // The partial factors of the slope check as the slip-circle routines read
 // them after the factor set-up, and the set-up itself. The values come from
-// the factor tables of wall/partial_safety.h: 1 throughout for the global
-// method 1, DIN 1054:2005-01 for method 2 (with DIN 4084), EN 1997-1:2004
-// with the Austrian national choices for method 3 and with the German ones
-// for method 4. All factors are dimensionless; the material factors reduce
+// the factor tables of wall/partial_safety.h, the factor set of the slope
+// method's row: 1 throughout under globalSafety, else DIN 1054:2005-01 (with
+// DIN 4084) or EN 1997-1:2004 with the Austrian or the German national
+// choices. All factors are dimensionless; the material factors reduce
 // tan phi and c (the routines below hand them out as multipliers 1 / gamma),
 // the action factors multiply weights and loads.
 #pragma once
@@ -11,14 +11,16 @@
 #include "model/records/partial_factors.h"
 
 // Fills the slope working factors of PartialFactors for the slope method in
-// force: setPartialSafetyFactors (check kind 3, working mode) with method 1,
-// 2, 3 or 4 (the run presents the stored method 4 as 7) and the selectors of
-// that method from CalcOptions (method 2: the load case; method 3: design
-// situation and consequence class; method 4: design situation, which is also
-// copied into the load-case word).
+// force: setPartialSafetyFactors (check kind 3, working mode) with the row's
+// factorSet (the same row under the method's numberInPhase while the phase
+// runs) and the selectors of that method from CalcOptions (loadCaseList: the
+// load case; consequenceClass: design situation and consequence class;
+// designSituationList: design situation, which is also copied into the
+// load-case word).
 void slopeFactorSetUp();
 
-// The slope method as a code class 1..4 (7 counts as 4).
+// The slope method as a code class: its row's factorSet (1..4; a phase code
+// reads the same row).
 int slopeCodeClass();
 
 // Readable names of the slope working factors.

@@ -1,8 +1,8 @@
 // The slope phase of one design situation: it looks for the least safe slip
 // circle, judged by Bishop's method (slope/bishop.h: Bishop 1955; DIN
-// 4084:2009-01, section 9.2.1; partial factors of DIN 1054:2005-01 for slope
-// method 2, of EN 1997-1:2004 with the Austrian (method 3) or German (method
-// 4) national choices), first with the permanent loads only (result set
+// 4084:2009-01, section 9.2.1; partial factors of the slope method's row:
+// DIN 1054:2005-01, or EN 1997-1:2004 with the Austrian or German national
+// choices), first with the permanent loads only (result set
 // 2p - 1) and, when a load is flagged variable and the variable-loads switch
 // is on, with the variable loads as well (set 2p). Centres come from a grid
 // or from the automatic search. Each pass records its minimum and evaluates

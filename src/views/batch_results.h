@@ -14,7 +14,7 @@
 // its two fields (7 and 8, or 10 and 11) are blank.
 //    1 mean base pressure with the variable loads (kN/m2); blank when the
 //      resultant of that set misses the base                     F7.2
-//    2 bearing: safety (methods 1-3) or utilisation (4-9)         F7.2
+//    2 bearing: safety (globalSafety) or utilisation              F7.2
 //    3 sliding in the base (only with a horizontal base force > 0), the
 //      value that decides the check: the smaller of two safeties, the
 //      larger of two utilisations (governingBaseSliding)         F7.2

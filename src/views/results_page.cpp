@@ -142,7 +142,7 @@ void drawBaseSliding(Page& p) {
   }
 }
 
-// Methods 1 to 8: the class text (earth-side classes 4 to 6) and e.
+// With eccentricityClasses: the class text (earth-side classes 4 to 6) and e.
 void drawEccentricity(Page& p) {
   const BearingCaseRecord& r = BearingCases.record[1];
   const int cls = static_cast<int>(r.eccentricityClass);
@@ -156,7 +156,7 @@ void drawEccentricity(Page& p) {
   p.value(kValueColumn, r.eccentricity, 3, failed ? kFailedCheckColour : p.c);
 }
 
-// A method-9 eccentricity line: the literal, from `column` the class text.
+// An eccentricity line of ownEccentricityLines: the literal, from `column` the class text.
 void method9Line(Page& p, const char* literal, int column, int cls, float e, bool failed) {
   std::string text = W(literal);
   text.resize(static_cast<std::size_t>(column - 1), ' ');

@@ -30,12 +30,14 @@ std::string resultField(float value, int decimals);
 // "n.konv." and three blanks.
 std::string notConvergedField();
 
-// Bearing capacity as a user reads it: the global safety (methods 1 to 3)
-// or the utilisation (4 to 9) of the governing case, from bearingResultValue.
+// Bearing capacity as a user reads it: the global safety (globalSafety) or
+// the utilisation (partialFactors) of the governing case, from
+// bearingResultValue.
 float shownBearingValue();
-// The same for the case of the permanent loads (method 9: its utilisation).
+// The same for the case of the permanent loads (read by the eccentricity
+// lines of ownEccentricityLines).
 float shownPermanentBearingValue();
-// True when the bearing method gives a utilisation (methods 4 to 9).
+// True when the bearing method gives a utilisation (partialFactors).
 bool bearingAsUtilisation();
 
 // Sliding in the base and its second value (record 1, S2 and S4); the
@@ -67,7 +69,7 @@ void shownSettlement(float& left, float& right);
 // the line leaves its fields blank, the summary shows "-", the page the
 // labels with "nicht berechnet" and the report says why.
 bool jointExamined(int joint);
-// Sliding of a joint: methods 1 to 4 the safety itself; methods 5 to 9 its
+// Sliding of a joint: the safety itself, or with slidingAsUtilisation its
 // reciprocal, a utilisation (infinite for a safety of 0), or 0 when the joint
 // carries no sliding load (both test values 0).
 float shownJointSliding(int joint);
@@ -80,21 +82,21 @@ float jointSlidingSafety(int joint);
 // label without a value).
 bool jointOverturningExists(int joint);
 // Overturning of a joint on the results page, where jointOverturningExists:
-// method 8 the reciprocal of the value (a utilisation), other methods the
-// value itself.
+// with overturningAsUtilisation the reciprocal of the value (a
+// utilisation), otherwise the value itself.
 float shownJointOverturningOnPage(int joint);
 // Overturning of a joint in the batch line and on the batch page: a value
-// not strictly between 0 and 99.9 counts as 0; method 8 then the reciprocal
-// of a value that is not 0.
+// not strictly between 0 and 99.9 counts as 0; with overturningAsUtilisation
+// then the reciprocal of a value that is not 0.
 float shownJointOverturningInLine(int joint);
 
 // Slope stability of situation 1 (the whole wall) or 2 (the foundation
 // joint): whether the calculation kept a result for it, whether that circle
-// did not converge, and the safety as printed (F for slope method 1, else
-// the utilisation 1/F).
+// did not converge, and the safety as printed (F for a slope method with
+// globalSafety, else the utilisation 1/F).
 bool slopeResultKept(int situation);
 bool slopeResultNotConverged(int situation);
 float shownSlopeResult(int situation);
-// True when slope method 1 (a global safety, failed below 1); the other
-// methods give a utilisation, failed above 1.
+// True when the slope method has globalSafety (failed below 1); the
+// partial-factor methods give a utilisation, failed above 1.
 bool slopeAsSafety();

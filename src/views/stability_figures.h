@@ -12,8 +12,8 @@ constexpr int kStabilityFailureBody = 2;  // the summary's figure: the circle an
 // The least-safe slip circle of situation p (1 the whole wall, 2 the joint on
 // the foundation) read back from the slip-circle scratch file
 // (reloadSlipCircleData), with its slip body's end wedges, centre and the
-// label "radius / safety" (the safety F for slope method 1, the utilisation
-// 1/F for the others). A body end outside the circle's horizontal extent or
+// label "radius / safety" (the safety F for a slope method with
+// globalSafety, the utilisation 1/F for the others). A body end outside the circle's horizontal extent or
 // beyond the ground line draws no arc; a short or damaged scratch file draws
 // no circle (message 7140). Sets JointWorkArrays.figureCircle* and the label
 // cell SlipCircleWork.labelColumn/labelRow.

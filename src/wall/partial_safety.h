@@ -29,10 +29,10 @@ constexpr int kFactorModeWorking = 1;  // working factors from the user factors
 //   factors from those, as codeClass allows.
 // kFactorSlope: likewise for the slope factors, with subCase choosing the
 //   consequence class where codeClass is 3.
-// Other combinations do nothing. Bearing code class: 0 global safety factor
-// (methods 1-3), 1 ON B 4435-2 (method 4), 2 DIN 1054:2005 (methods 5, 6),
-// 3 EC 7 Austria (methods 7, 9), 4 EC 7 Germany (method 8). A method's class
-// is its traits' code (model/methods/bearing_methods.h). The slope code class
-// is the slope method itself (1-4).
+// Other combinations do nothing. Bearing code class (BearingCode): 0 global
+// safety factor, 1 ON B 4435-2, 2 DIN 1054:2005, 3 EC 7 Austria, 4 EC 7
+// Germany. A method's class is its traits' code
+// (model/methods/bearing_methods.h). The slope code class is the slope
+// method row's factorSet (model/methods/slope_methods.h).
 void setPartialSafetyFactors(const int& checkKind, const int& mode, const int& codeClass = 0,
                              const int& situation = 0, const int& subCase = 0);

@@ -88,7 +88,8 @@ struct FactorCorners {
 
 struct BearingWorkRecord {
   // ---- run start -------------------------------------------------------
-  // Copy of FoundationBase at the start of a run (method 1: both y take the lower).
+  // Copy of FoundationBase at the start of a run (baseTakenLevel: both y take the
+  // lower).
   float baseLeftX, baseLeftY, baseRightX, baseRightY;
   int method;  // copy of the bearing method (1..9)
   // Base friction angle deltaS of the task in degrees, read by the

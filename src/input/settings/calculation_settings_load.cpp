@@ -74,7 +74,7 @@ void loadCalculationSettingsIntoWidgets() {
   if (method.loadCaseList) showChoice(&C::slopeLoadCaseCombo, o.slopeLoadCase);
   if (method.designSituationList) showChoice(&C::slopeSituationCombo, o.slopeDesignSituation);
   if (method.consequenceClass) showChoice(&C::consequenceClassCombo, o.consequenceClass);
-  if (method.partialFactors) {  // method 2 reads them back too: show its own, not the last task's
+  if (method.partialFactors) {  // a loadCaseList method reads them back too: show its own, not the last task's
     showValue(&C::slopePermanentFactorEntry, f.slopePermanentFactor);
     showValue(&C::slopeVariableFactorEntry, f.slopeVariableFactor);
     showValue(&C::slopeWaterFactorEntry, f.slopeWaterFactor);

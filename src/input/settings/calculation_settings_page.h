@@ -17,15 +17,18 @@
 //  - when the earth resistance stored before the read is "keiner", its
 //    coefficient becomes 0 (entry included, undoable);
 //  - a new bearing method, or bearing situation, loads the standard's bearing
-//    factors; a new slope method above 1, or a new slope class or situation,
-//    loads the standard's slope factors (fillDesignSituationCombo);
-//  - bearing methods other than 4 set the factors on the friction angle, the
-//    cohesion and the unit weight of the bearing check to 1.0 (the two hidden
-//    entries too, as a tracked set);
+//    factors; a new slope method with partialFactors, or a new slope class
+//    or situation, loads the standard's slope factors
+//    (fillDesignSituationCombo);
+//  - bearing methods without shearFactorPair set the factors on the friction
+//    angle, the cohesion and the unit weight of the bearing check to 1.0
+//    (the two hidden entries too, as a tracked set);
 //  - grid divisions keep the integer part of their entries;
 //  - the slope class lists and factors are read only for the slope methods
-//    that use them (2: load-case class; 3: consequence class and situation;
-//    4: situation; 2 to 4: the seven factors, water into both water factors).
+//    that use them (loadCaseList: the load-case class; consequenceClass: the
+//    consequence class and the situation; designSituationList: the
+//    situation; partialFactors: the seven factors, water into both water
+//    factors).
 // While undo re-reads the page (UndoBuffer.undoRunning) none of these own
 // changes is made: the widgets show what undo restored. The widget states
 // follow (updateInputWidgetStates, mode 3; mode 4 where a check switch

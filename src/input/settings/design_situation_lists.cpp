@@ -30,8 +30,8 @@ constexpr SituationList kBearingEc7Germany = {"Bemess.situation ", {"GEO-2, BS-P
 constexpr SituationList kSlopeEc7Austria = {nullptr, {"NV 3, BS 1", "NV 3, BS 2", "NV 3, BS 3"}};
 constexpr SituationList kSlopeEc7Germany = {nullptr, {"GEO-3, BS-P", "GEO-3, BS-T", "GEO-3, BS-A"}};
 
-// The list of the bearing method's code; nullptr for the global methods 1 to
-// 3 (and any value outside 1..9), whose list stays as it is.
+// The list of the bearing method's code; nullptr for the global-safety code
+// (and for the row "no method"), whose list stays as it is.
 const SituationList* bearingList(int method) {
   switch (bearingMethodTraits(method).code) {
     case BearingCode::kOnB4435: return &kBearingOnB4435;

@@ -13,15 +13,15 @@ constexpr int kSituationListOnly = 1;
 // Kind 2: unless mode is 1, the bearing user factors of PartialFactors take
 // the values of the bearing method's standard for CalcOptions.designSituation
 // (applyDesignSituationFactors, bearing/foundation_load.h) and the seven
-// bearing factor entries show them; then, for bearing methods 4 to 9, the
-// situation list gets the method's three entries and the caption of its
-// label, and the entry of designSituation is selected (methods 1 to 3 keep
-// what the list holds).
+// bearing factor entries show them; then, for a bearing method whose code has
+// partial factors, the situation list gets the code's three entries and the
+// caption of its label, and the entry of designSituation is selected (the
+// global-safety code keeps what the list holds).
 // Kind 3: PartialFactors takes the slope factors for CalcParameters.
 // slopeMethod with its load-case class, design situation and consequence
 // class (setPartialSafetyFactors, wall/partial_safety.h; mode passed on), the
-// seven slope factor entries show them, and for slope methods 3 and 4 the
-// situation list is refilled and CalcOptions.slopeDesignSituation selected.
+// seven slope factor entries show them, and for a slope method with a
+// national annex (SlopeAnnex) the situation list is refilled and CalcOptions.slopeDesignSituation selected.
 // Every widget change is a tracked set (recorded for undo; the caller opens
 // the undo group). Without widgets (a batch run) only the records change.
 // Reports nothing.

@@ -180,6 +180,10 @@ struct BearingMethodTraits {
   bool groundSteeperThanPhiAllowed = false;
   // The body reaches at most 2 b' below the ground (DIN 4017:2006).
   bool depthLimitTwiceWidth = false;
+  // The factors are read from tables that end at 35 degrees of base and of
+  // ground inclination and at 40 degrees of load inclination and of the
+  // averaged phi: an angle beyond them stops the check (Pregl's tables).
+  bool anglesWithinFactorTables = false;
   // A sloping ground beside the base is replaced by a substitute slope; the
   // ground beside the base is checked for slopes steeper than its soil's phi.
   bool substituteSlope = false;
@@ -191,6 +195,11 @@ struct BearingMethodTraits {
   bool limitingTerrainInclination = false;
   // A ground deeper than four distances of the resultant is noted (message 1047).
   bool deepGroundNoted = false;
+  // The falling ground in front is held to the body (ON B 4435-2): a drop
+  // that ends above the body's lower limit (the exit point or the body's
+  // depth below the base edge) is noted (message 1059), and so is a drop
+  // farther from the base than a third of the body's length (message 1053).
+  bool dropInFrontNoted = false;
   // In the second combination the variable loads are left out: its picture
   // draws none, the report captions its lines "without variable loads".
   bool secondCombinationWithoutVariable = false;

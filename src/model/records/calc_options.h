@@ -10,8 +10,8 @@ constexpr int kNo = 2;
 struct CalcOptionsRecord {
   int designSituation;       // bearing design situation 1..3
   int reservedSwitch;        // stored and defaulted, read by no calculation
-  int slopeLoadCase;         // 1..3, load case of slope method 2
-  int consequenceClass;      // 1..3 ("CC 1".."CC 3"), slope method 3
+  int slopeLoadCase;         // 1..3, load case of a slope method with loadCaseList
+  int consequenceClass;      // 1..3 ("CC 1".."CC 3"), slope consequenceClass
   int slopeDesignSituation;  // 1..3
   int calculationType;       // always 7 (not stored)
   int variableLoadsOn;       // choice word: the variant with the variable loads is calculated

@@ -5,7 +5,7 @@
 // file holds as the minimum record of its last pass.
 //
 // The safety is kept as the report prints it: the global safety factor F for
-// slope method 1, the utilisation 1/F for the partial-factor methods. Lengths
+// a slope method with globalSafety, the utilisation 1/F for the partial-factor methods. Lengths
 // in m, values A and B (resisting and driving moment sum over the radius) in
 // kN/m.
 #pragma once
@@ -16,7 +16,7 @@ constexpr int kSlopeSituationCount = 2;
 
 struct SlipMinimumRecord {
   float centreX, centreY, radius;
-  float safety;          // as printed: F (method 1) or 1/F
+  float safety;          // as printed: F (globalSafety) or 1/F
   float resistingForce;  // value A
   float drivingForce;    // value B
   int endCode;           // 10 * left end kind + right end kind
