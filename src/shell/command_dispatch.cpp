@@ -95,13 +95,13 @@ void showFontDialog() {
   callHandler(&H::onFontDialog, 0);
 }
 
-// "A+" and "A-": every widget one point larger or smaller. The size is kept
+// "A+" and "A-": every widget one point larger or smaller; the page in front
+// stays in front. The size is kept
 // in the settings at once, as the size dialogs keep theirs: a run that ends
 // before a task is opened or saved (which write the settings too) would lose
 // it, and opening a task reads the settings back.
 void changeFontSize(int step) {
   callHook(&TaskUiHooks::applyFontToAllWidgets, step);
-  gui::setWidgetStatus(CallbackWidgetIds.textsPage, 2);
   gui::drawWidget(WidgetIds.masterWindow);
   saveSettingsToRegistry();
 }

@@ -66,11 +66,14 @@ int readPointTableTracked(int table, float* x, float* y) {
   const int count = shownPointCount(x, y);
   // The table shows what the line holds: a left-empty cell of a point shows
   // its 0, a row below the last point shows nothing (a 0 that undo or a
-  // deleted point left there). Neither changes a value.
+  // deleted point left there). Neither changes a value. A cell the user is
+  // typing into (x typed, Tab to y) keeps its editor's text: a 0 written
+  // there would be typed after.
   for (int row = 1; row <= kPointTableRows; ++row)
     for (int column = 1; column <= 2; ++column) {
       const bool blank = cellBlank(table, column, row);
-      if (row <= count && blank) gui::setCellValue(table, column, row, 0.0f);
+      if (row <= count && blank && !gui::enqCellEditorOpen(table, column, row))
+        gui::setCellValue(table, column, row, 0.0f);
       if (row > count && !blank) gui::clearArrayCell(table, column, row);
     }
   return count;

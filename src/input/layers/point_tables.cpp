@@ -60,10 +60,11 @@ void readGwTableCells(int table, float* x, float* y, int& count, int& groundwate
 }
 
 void readGwTableUngrouped() {
-  const int before = WaterLines.gwPointCount;
   readGwTableCells(CallbackWidgetIds.waterLineTable, WaterLines.gwX.data(), WaterLines.gwY.data(),
                    WaterLines.gwPointCount, CalcOptions.groundwaterOn);
-  if (WaterLines.gwPointCount != before) refreshInputTableRows(kShadePointTables);
+  // Shaded after every reading: the insert and delete buttons change the
+  // count before it, so a comparison with it would miss their edits.
+  refreshInputTableRows(kShadePointTables);
   rebuildXkListKeepingFlag(1);
 }
 

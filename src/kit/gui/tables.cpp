@@ -477,6 +477,17 @@ void enqActiveCell(int table, int& column, int& row) {
   }
 }
 
+bool enqCellEditorOpen(int table, int column, int row) {
+  if (plainTableOf(table)) return false;  // a table not yet built has no editor
+  QTableWidget* t = tableOf(table);
+  if (!t || row < 1 || column < 1 || row > t->rowCount() || column > t->columnCount()) return false;
+  // The editor is the index's widget while it is open; a cell that shows a
+  // widget (a toggle, a choice) has that widget there instead.
+  const QTableWidgetItem* item = t->item(row - 1, column - 1);
+  if (item && item->data(kWidgetRole).toInt() != 0) return false;
+  return t->indexWidget(t->model()->index(row - 1, column - 1)) != nullptr;
+}
+
 void enqArrayCells(int table, int& firstColumn, int& firstRow, int& columns, int& rows) {
   firstColumn = firstRow = columns = rows = 0;
   // A plain table has no block marked: the active cell is the one taken.

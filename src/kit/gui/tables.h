@@ -60,6 +60,10 @@ void clearArrayCell(int table, int column, int row);
 // columns and rows; the active cell alone when nothing is marked).
 void setActiveCell(int table, int column, int row);
 void enqActiveCell(int table, int& column, int& row);
+// True while the user's editor is open on the cell (a key or Tab opened it
+// and it has not been closed): a value written into the cell then would go
+// into what the user is typing.
+bool enqCellEditorOpen(int table, int column, int row);
 void enqArrayCells(int table, int& firstColumn, int& firstRow, int& columns, int& rows);
 
 // A block of `columns` x `rows` cells starting at (firstColumn, firstRow) as

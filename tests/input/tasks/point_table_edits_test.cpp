@@ -320,5 +320,80 @@ TEST_F(PointTableEdits, ASpareRowShowsNothing) {
   for (int r = n; r <= 30; ++r) EXPECT_EQ(cellText(tableOf(t), 1, r) + cellText(tableOf(t), 2, r), "") << r;
 }
 
+// x typed into the first free row, Tab to its y cell and y typed there: the
+// new point is (x, y) as typed. The reading after the x cell wrote the y
+// cell's 0 into the editor the Tab had already opened, and the typing was
+// appended to "0,00" (9 became 0,009, 12.4 a refused "0,0012.4").
+TEST_F(PointTableEdits, TheYTypedAfterTabIsTheNewPointsY) {
+  struct Case {
+    PointTable table;
+    const char* x;
+    const char* y;
+    float wantX, wantY;
+  };
+  const Case cases[] = {{{Kind::Water, 0, "GW"}, "25", "9", 25.0f, 9.0f},
+                        {{Kind::Ground, 0, "GOK"}, "20", "12.4", 20.0f, 12.4f}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.table.name);
+    openFromMenu(path_);
+    showPageOf(k.table);
+    const Line before = lineOf(k.table);
+    const int row = static_cast<int>(before.size()) + 1;
+    QTableWidget* t = widgetTable(tableOf(k.table));
+    ASSERT_NE(t, nullptr);
+    t->setFocus();
+    t->scrollToItem(t->item(row - 1, 0));
+    t->setCurrentCell(row - 1, 0);
+    QApplication::processEvents();
+    // The first key opens the cell's editor, the rest go to the editor.
+    QTest::keyClick(t, k.x[0]);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, t);
+    QTest::keyClicks(editor, k.x + 1);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    drain();
+    QWidget* yEditor = QApplication::focusWidget();
+    ASSERT_NE(yEditor, nullptr);
+    ASSERT_NE(yEditor, t);
+    QTest::keyClicks(yEditor, k.y);
+    QTest::keyClick(yEditor, Qt::Key_Return);
+    drain();
+    const Line after = lineOf(k.table);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_TRUE(sameLine({after.back()}, {{k.wantX, k.wantY}}));
+    EXPECT_FLOAT_EQ(cellValue(tableOf(k.table), 2, row), k.wantY);
+  }
+}
+
+// Rows 1 to count + 1 of a table take typing, every row below is grey and
+// takes none.
+::testing::AssertionResult shadedFor(int table, int count) {
+  QTableWidget* t = widgetTable(table);
+  for (int r = 1; r <= 30; ++r) {
+    const bool editable = t->item(r - 1, 0)->flags() & Qt::ItemIsEditable;
+    if (editable != (r <= count + 1))
+      return ::testing::AssertionFailure() << "row " << r << (editable ? " takes" : " refuses") << " typing with "
+                                           << count << " points";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The groundwater table is shaded after each of its edits: an insertion on
+// its first row frees the next row, a deletion greys the row it vacated.
+TEST_F(PointTableEdits, TheGroundwaterTableIsShadedAfterEachEdit) {
+  const PointTable t{Kind::Water, 0, "GW"};
+  showPageOf(t);
+  ASSERT_TRUE(shadedFor(tableOf(t), WaterLines.gwPointCount));
+  clickCell(tableOf(t), 1, 1);
+  clickButton(insertButtonOf(t));
+  EXPECT_TRUE(shadedFor(tableOf(t), WaterLines.gwPointCount));
+  while (WaterLines.gwPointCount > 1) {
+    SCOPED_TRACE(WaterLines.gwPointCount);
+    clickCell(tableOf(t), 1, WaterLines.gwPointCount);
+    clickButton(deleteButtonOf(t));
+    EXPECT_TRUE(shadedFor(tableOf(t), WaterLines.gwPointCount));
+  }
+}
+
 }  // namespace
 }  // namespace tasktest

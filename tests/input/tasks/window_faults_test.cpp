@@ -181,5 +181,22 @@ TEST_F(WindowFaults, OpeningATaskKeepsTheWindowMaximised) {
   EXPECT_TRUE(window->isMaximized());
 }
 
+// "A+" and "A-" leave the page the user was on in front (each click brought
+// the page "Texte" forward).
+TEST_F(WindowFaults, LargerOrSmallerLettersKeepThePageInFront) {
+  openCopyOf("schichten-grundwasser-lasten.lmv");
+  mainWindow()->show();
+  gui::setWidgetStatus(WidgetIds.layersPage, 2);
+  drain();
+  QWidget* layers = qt(WidgetIds.layersPage);
+  QWidget* texts = qt(CallbackWidgetIds.textsPage);
+  ASSERT_TRUE(layers->isVisibleTo(mainWindow()));
+  for (int icon : {CallbackWidgetIds.fontLargerIcon, CallbackWidgetIds.fontSmallerIcon}) {
+    post(icon + kSelectOffset);
+    EXPECT_TRUE(layers->isVisibleTo(mainWindow())) << icon;
+    EXPECT_FALSE(texts->isVisibleTo(mainWindow())) << icon;
+  }
+}
+
 }  // namespace
 }  // namespace tasktest
