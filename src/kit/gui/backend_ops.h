@@ -1,0 +1,62 @@
+// Kit-internal: the general operations (backend.h, Backend) written once for
+// each world, for the backends of every widget kind to build on:
+// ToolkitOps<I> on a toolkit widget, PlainOps<I> on a plain record.
+#pragma once
+
+#include <QAction>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+
+#include "kit/gui/backend.h"
+#include "kit/gui/registry.h"
+
+namespace gui::detail {
+
+// A toolkit widget: the general operations act on the widget itself.
+template <class I>
+class ToolkitOps : public I {
+ public:
+  explicit ToolkitOps(QWidget* widget) : widget_(widget) {}
+  void setHelpText(const std::string& helpText) override {
+    if (widget_) widget_->setToolTip(toQ(helpText));
+  }
+  void setTextColour(int rgb) override {
+    if (!widget_) return;
+    QPalette p = widget_->palette();
+    const QColor colour((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    p.setColor(QPalette::Text, colour);
+    widget_->setPalette(p);
+  }
+  void takeFocus() override {
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+  }
+  void setEmphasised(bool emphasised) override {
+    if (!widget_) return;
+    QFont f = widget_->font();
+    f.setBold(emphasised);
+    widget_->setFont(f);
+  }
+
+ protected:
+  QPointer<QWidget> widget_;
+};
+
+// A plain widget keeps what the program reads back; what only shows on a
+// screen is not kept, and these operations do nothing on purpose.
+template <class I>
+class PlainOps : public I {
+ public:
+  // A help text is only shown under the pointer: nothing to keep.
+  void setHelpText(const std::string&) override {}
+  // Colours are only drawn: the program never reads one back.
+  void setTextColour(int) override {}
+  // No keyboard reaches a plain widget; the focus stays nowhere.
+  void takeFocus() override {}
+  // Emphasis is only drawn.
+  void setEmphasised(bool) override {}
+};
+
+}  // namespace gui::detail

@@ -1,0 +1,33 @@
+// The general backends (backend.h): a toolkit widget, an action (menu entry
+// or toolbar button) and a plain record, for kinds without an interface of
+// their own.
+#include <QAction>
+#include <QWidget>
+
+#include "kit/gui/backend.h"
+#include "kit/gui/backend_ops.h"
+
+namespace gui::detail {
+namespace {
+class ActionBackend : public Backend {
+ public:
+  explicit ActionBackend(QAction* action) : action_(action) {}
+  void setHelpText(const std::string& helpText) override {
+    if (action_) action_->setToolTip(toQ(helpText));
+  }
+  // An action's text takes the menu's or toolbar's colours and font, and it
+  // never has the focus itself: these do nothing.
+  void setTextColour(int) override {}
+  void takeFocus() override {}
+  void setEmphasised(bool) override {}
+
+ private:
+  QPointer<QAction> action_;
+};
+}  // namespace
+
+std::shared_ptr<Backend> makeToolkitBackend(QWidget* widget) { return std::make_shared<ToolkitOps<Backend>>(widget); }
+std::shared_ptr<Backend> makeActionBackend(QAction* action) { return std::make_shared<ActionBackend>(action); }
+std::shared_ptr<Backend> makePlainBackend() { return std::make_shared<PlainOps<Backend>>(); }
+
+}  // namespace gui::detail
