@@ -19,6 +19,9 @@ class QWidget;
 
 namespace gui::detail {
 
+struct Plain;
+enum class Kind : int;
+
 // What every widget does, whatever its kind.
 class Backend {
  public:
@@ -31,12 +34,19 @@ class Backend {
   virtual void takeFocus() = 0;
   // Bold (emphasised) or normal text.
   virtual void setEmphasised(bool emphasised) = 0;
+  // drawWindow (windows.h): a window is shown (the first time with its
+  // bars), another widget drawn anew. `self` is the widget's identifier.
+  virtual void drawWindow(int self) = 0;
+  // removeWindow (windows.h): a window is hidden; other widgets stay.
+  virtual void removeWindow() = 0;
+  // enqLayoutSize (windows.h): the size in design units.
+  virtual void layoutSize(int& width, int& height) const = 0;
 };
 
 // The backends of widgets whose kind has no interface of its own yet: a
 // toolkit widget, a menu entry or toolbar button (an action), a plain record.
 std::shared_ptr<Backend> makeToolkitBackend(QWidget* widget);
 std::shared_ptr<Backend> makeActionBackend(QAction* action);
-std::shared_ptr<Backend> makePlainBackend();
+std::shared_ptr<Backend> makePlainBackend(Plain* plain, Kind kind);
 
 }  // namespace gui::detail

@@ -10,8 +10,14 @@
 
 #include "kit/gui/backend.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/zoom.h"
 
 namespace gui::detail {
+
+// The bodies of drawWindow and removeWindow for each world (windows.cpp).
+void drawToolkitWindow(QWidget* widget);
+void removeToolkitWindow(QWidget* widget);
+void drawPlainWindow(int self, Plain& plain, Kind kind);
 
 // A toolkit widget: the general operations act on the widget itself.
 template <class I>
@@ -39,6 +45,14 @@ class ToolkitOps : public I {
     f.setBold(emphasised);
     widget_->setFont(f);
   }
+  void drawWindow(int) override { drawToolkitWindow(widget_); }
+  void removeWindow() override { removeToolkitWindow(widget_); }
+  void layoutSize(int& width, int& height) const override {
+    if (!widget_) return;
+    const QSize size = widget_->isWindow() ? layoutSizeOf(widget_) : designOf(widget_).size();
+    width = size.width();
+    height = size.height();
+  }
 
  protected:
   QPointer<QWidget> widget_;
@@ -49,6 +63,7 @@ class ToolkitOps : public I {
 template <class I>
 class PlainOps : public I {
  public:
+  PlainOps(Plain* plain, Kind kind) : plain_(plain), kind_(kind) {}
   // A help text is only shown under the pointer: nothing to keep.
   void setHelpText(const std::string&) override {}
   // Colours are only drawn: the program never reads one back.
@@ -57,6 +72,18 @@ class PlainOps : public I {
   void takeFocus() override {}
   // Emphasis is only drawn.
   void setEmphasised(bool) override {}
+  void drawWindow(int self) override { drawPlainWindow(self, *plain_, kind_); }
+  void removeWindow() override {
+    if (kind_ == Kind::MasterWindow || kind_ == Kind::Window) plain_->hidden = true;
+  }
+  void layoutSize(int& width, int& height) const override {
+    width = plain_->width;
+    height = plain_->height;
+  }
+
+ protected:
+  Plain* plain_;  // the widget's record: it lives as long as the widget's entry
+  Kind kind_;
 };
 
 }  // namespace gui::detail

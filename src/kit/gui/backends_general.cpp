@@ -20,6 +20,10 @@ class ActionBackend : public Backend {
   void setTextColour(int) override {}
   void takeFocus() override {}
   void setEmphasised(bool) override {}
+  // An action is no window and is drawn with its menu or toolbar.
+  void drawWindow(int) override {}
+  void removeWindow() override {}
+  void layoutSize(int&, int&) const override {}  // no size of its own: 0 by 0
 
  private:
   QPointer<QAction> action_;
@@ -28,6 +32,8 @@ class ActionBackend : public Backend {
 
 std::shared_ptr<Backend> makeToolkitBackend(QWidget* widget) { return std::make_shared<ToolkitOps<Backend>>(widget); }
 std::shared_ptr<Backend> makeActionBackend(QAction* action) { return std::make_shared<ActionBackend>(action); }
-std::shared_ptr<Backend> makePlainBackend() { return std::make_shared<PlainOps<Backend>>(); }
+std::shared_ptr<Backend> makePlainBackend(Plain* plain, Kind kind) {
+  return std::make_shared<PlainOps<Backend>>(plain, kind);
+}
 
 }  // namespace gui::detail

@@ -46,7 +46,8 @@ void setPlainRadio(int id, Plain& radio, bool on) {
 
 class PlainToggle : public PlainOps<ToggleBackend> {
  public:
-  PlainToggle(Plain* plain, int id, bool radio) : plain_(plain), id_(id), radio_(radio) {}
+  PlainToggle(Plain* plain, int id, bool radio)
+      : PlainOps(plain, radio ? Kind::RadioButton : Kind::ToggleButton), id_(id), radio_(radio) {}
   void setOn(bool on) override {
     if (radio_) setPlainRadio(id_, *plain_, on);
     else plain_->checked = on ? 1 : 0;
@@ -54,7 +55,6 @@ class PlainToggle : public PlainOps<ToggleBackend> {
   int state() const override { return plain_->checked; }
 
  private:
-  Plain* plain_;  // the entry's record: it lives as long as the entry
   int id_;
   bool radio_;
 };
@@ -63,7 +63,8 @@ class PlainToggle : public PlainOps<ToggleBackend> {
 // theirs when an entry goes in or out.
 class PlainList : public PlainOps<ListBackend> {
  public:
-  PlainList(Plain* plain, bool combo) : p_(plain), combo_(combo) {}
+  PlainList(Plain* plain, bool combo)
+      : PlainOps(plain, combo ? Kind::ComboBox : Kind::ListBox), p_(plain), combo_(combo) {}
   void change(int mode, int index, const std::string& text) override {
     const int n = static_cast<int>(p_->items.size());
     if (mode == kListAppend) insert(n, text);
@@ -104,7 +105,7 @@ class PlainList : public PlainOps<ListBackend> {
 
 class PlainProgress : public PlainOps<ProgressBackend> {
  public:
-  explicit PlainProgress(Plain* plain) : p_(plain) {}
+  explicit PlainProgress(Plain* plain) : PlainOps(plain, Kind::ProgressBar), p_(plain) {}
   void setValue(int value) override { p_->progress = std::clamp(value, p_->minimum, p_->maximum); }
   int value() const override { return p_->progress; }
 

@@ -93,7 +93,7 @@ class ToolkitValueEntry : public detail::ToolkitOps<detail::ValueEntryBackend> {
 // A plain value entry: the value and the text it would show.
 class PlainValueEntry : public detail::PlainOps<detail::ValueEntryBackend> {
  public:
-  PlainValueEntry(detail::Plain* plain, int decimals) : p_(plain), decimals_(decimals) {}
+  PlainValueEntry(detail::Plain* plain, int decimals) : PlainOps(plain, Kind::ValueEntry), p_(plain), decimals_(decimals) {}
   void setValue(float value) override {
     p_->value = value;
     p_->text = formatValue(value, decimals_);

@@ -70,7 +70,7 @@ int addPlain(Kind kind, int parent, Plain** plain) {
   Entry e;
   e.kind = kind;
   e.plain = std::make_shared<Plain>();
-  e.backend = makePlainBackend();
+  e.backend = makePlainBackend(e.plain.get(), kind);
   e.parent = parent;
   Plain* p = e.plain.get();
   const int id = push(std::move(e));

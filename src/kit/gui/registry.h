@@ -19,7 +19,7 @@ class QWidget;
 namespace gui::detail {
 
 // The numbers are the kind codes enqWidgetInfo reports (widgets.h).
-enum class Kind {
+enum class Kind : int {
   None = 0,
   MasterWindow = 1,
   Window = 2,

@@ -94,13 +94,13 @@ class ToolkitTreeEntry : public detail::ToolkitOps<TreeBackend> {
 // A plain tree view or entry: its entries' identifiers in order.
 class PlainTree : public detail::PlainOps<TreeBackend> {
  public:
-  explicit PlainTree(detail::Plain* plain) : p_(plain) {}
+  PlainTree(detail::Plain* plain, detail::Kind kind) : PlainOps(plain, kind), p_(plain) {}
   int addEntry(int self, int position, const std::string& label) override {
     detail::Plain* entry = nullptr;
     const int id = detail::addPlain(detail::Kind::TreeEntry, self, &entry);
     if (id == 0) return 0;
     entry->text = label;
-    detail::setBackend(id, std::make_shared<PlainTree>(entry));
+    detail::setBackend(id, std::make_shared<PlainTree>(entry, detail::Kind::TreeEntry));
     const int count = static_cast<int>(p_->pages.size());
     const int at = (position >= 1 && position <= count) ? position - 1 : count;
     p_->pages.insert(p_->pages.begin() + at, id);
@@ -137,7 +137,7 @@ int createTreeViewBox(int parent, int x, int y, int width, int height) {
   if (plainWidgets()) {
     detail::Plain* p = nullptr;
     const int id = detail::addPlainIn(detail::Kind::TreeView, parent, x, y, width, height, &p);
-    if (id != 0) detail::setBackend(id, std::make_shared<PlainTree>(p));
+    if (id != 0) detail::setBackend(id, std::make_shared<PlainTree>(p, detail::Kind::TreeView));
     return id;
   }
   auto* tree = new QTreeWidget;
