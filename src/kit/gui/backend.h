@@ -41,6 +41,10 @@ class Backend {
   virtual void removeWindow() = 0;
   // enqLayoutSize (windows.h): the size in design units.
   virtual void layoutSize(int& width, int& height) const = 0;
+  // enqTextSetting and setTextSetting (widgets.h): the text of a text or
+  // value entry, a label or a combo box's choice; other widgets have none.
+  virtual std::string textSetting(int self) const = 0;
+  virtual void setTextSetting(int self, const std::string& text) = 0;
 };
 
 // The backends of widgets whose kind has no interface of its own yet: a

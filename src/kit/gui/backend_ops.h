@@ -18,6 +18,11 @@ namespace gui::detail {
 void drawToolkitWindow(QWidget* widget);
 void removeToolkitWindow(QWidget* widget);
 void drawPlainWindow(int self, Plain& plain, Kind kind);
+// The bodies of enqTextSetting and setTextSetting for each world (widget_props.cpp).
+std::string toolkitTextSetting(int self);
+void setToolkitTextSetting(int self, const std::string& text);
+std::string plainTextSetting(const Plain& plain, Kind kind);
+void setPlainTextSetting(Plain& plain, Kind kind, const std::string& text);
 
 // A toolkit widget: the general operations act on the widget itself.
 template <class I>
@@ -47,6 +52,8 @@ class ToolkitOps : public I {
   }
   void drawWindow(int) override { drawToolkitWindow(widget_); }
   void removeWindow() override { removeToolkitWindow(widget_); }
+  std::string textSetting(int self) const override { return toolkitTextSetting(self); }
+  void setTextSetting(int self, const std::string& text) override { setToolkitTextSetting(self, text); }
   void layoutSize(int& width, int& height) const override {
     if (!widget_) return;
     const QSize size = widget_->isWindow() ? layoutSizeOf(widget_) : designOf(widget_).size();
@@ -80,6 +87,8 @@ class PlainOps : public I {
     width = plain_->width;
     height = plain_->height;
   }
+  std::string textSetting(int) const override { return plainTextSetting(*plain_, kind_); }
+  void setTextSetting(int, const std::string& text) override { setPlainTextSetting(*plain_, kind_, text); }
 
  protected:
   Plain* plain_;  // the widget's record: it lives as long as the widget's entry

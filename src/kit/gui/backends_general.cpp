@@ -24,6 +24,9 @@ class ActionBackend : public Backend {
   void drawWindow(int) override {}
   void removeWindow() override {}
   void layoutSize(int&, int&) const override {}  // no size of its own: 0 by 0
+  // An action's text is its menu's business (menus.h): no text setting.
+  std::string textSetting(int) const override { return {}; }
+  void setTextSetting(int, const std::string&) override {}
 
  private:
   QPointer<QAction> action_;
