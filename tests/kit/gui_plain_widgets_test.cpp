@@ -209,6 +209,33 @@ const Case kCases[] = {
        gui::createLabel(1, 0, 0, 50, 20, "Marke");
      },
      false},
+    // What a plain widget does not keep (help texts, colours, the focus,
+    // emphasis, open branches, the current tree entry) changes nothing the
+    // kit tells of it, in either world.
+    {"what only shows on a screen",
+     [] {
+       const int toggle = gui::createToggleButton(1, 0, 0, 80, 20, "an", 1, "");
+       const int list = gui::createListBox(1, 0, 30, 80, 60, "");
+       gui::setListEntry(list, gui::kListAppend, 0, "eins");
+       const int value = gui::createValueEntry(1, 0, 100, 60, 20, 2.5f, 2, gui::kEntryEdit, 0, 0, "");
+       const int bar = gui::createProgressBar(1, 0, 130, 100, 10, 0, 10);
+       const int tree = gui::createTreeViewBox(1, 100, 0, 200, 300);
+       const int entry = gui::createTreeEntry(tree, 0, "Aufgabe");
+       gui::createTreeEntry(entry, 0, "Teil");
+       for (int w : {toggle, list, value, bar, tree, entry}) {
+         gui::setHelpText(w, "Hilfe");
+         gui::setTextColour(w, 0xFF0000);
+         gui::setFontAttribs(w, true);
+         gui::setActiveWidget(w);
+       }
+       gui::setTreeEntryExpanded(entry, true);
+       gui::selectTreeEntry(entry);
+       gui::setTreeEntryExpanded(tree, true);  // the view itself: nothing
+       gui::setValueSetting(value, 3.25f);
+       gui::clearValueEntry(value);
+       gui::setToggleSwitch(list, 1);  // not a toggle: nothing
+       gui::setListEntry(toggle, gui::kListAppend, 0, "nie");  // not a list: nothing
+     }},
 };
 
 TEST(PlainWidgets, TellWhatToolkitWidgetsTell) {

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "kit/gui/actions.h"
+#include "kit/gui/control_backends.h"
 #include "kit/gui/control_events.h"
 #include "kit/gui/icons.h"
 #include "kit/gui/registry.h"
@@ -53,70 +54,10 @@ int addPlainControl(Kind kind, int parent, int x, int y, int width, int height, 
   return id;
 }
 
-// The plain radio buttons of one parent, `id` among them.
-std::vector<Plain*> radiosBeside(int id) {
-  std::vector<Plain*> radios;
-  Entry* e = detail::find(id);
-  if (!e) return radios;
-  for (int other = e->parent + 1; other <= detail::count(); ++other) {
-    Entry* o = detail::find(other);
-    if (o && o->kind == Kind::RadioButton && o->parent == e->parent && o->plain) radios.push_back(o->plain.get());
-  }
-  return radios;
-}
-
-// Radio buttons of one parent as the toolkit's: switching one on switches
-// off one that was on; the only one on cannot be switched off by itself.
-void setPlainRadio(int id, Plain& radio, bool on) {
-  if ((radio.checked == 1) == on) return;
-  const std::vector<Plain*> radios = radiosBeside(id);
-  if (!on) {
-    const bool anotherOn =
-        std::any_of(radios.begin(), radios.end(), [&](const Plain* r) { return r != &radio && r->checked == 1; });
-    if (radios.size() > 1 && !anotherOn) return;
-    radio.checked = 0;
-    return;
-  }
-  radio.checked = 1;
-  for (Plain* r : radios)
-    if (r != &radio && r->checked == 1) {
-      r->checked = 0;
-      break;
-    }
-}
-
-// Moves a plain box's selection as the toolkit's list and combo boxes move
-// theirs when an entry goes in or out.
-void insertPlainItem(Plain& p, Kind kind, int at, const std::string& text) {
-  const bool wasEmpty = p.items.empty();
-  p.items.insert(p.items.begin() + at, text);
-  if (p.current >= at) ++p.current;
-  if (kind == Kind::ComboBox && wasEmpty && p.current < 0) p.current = 0;
-}
-
-void removePlainItem(Plain& p, Kind kind, int at) {
-  p.items.erase(p.items.begin() + at);
-  const int n = static_cast<int>(p.items.size());
-  if (n == 0) {
-    p.current = -1;
-  } else if (p.current > at) {
-    --p.current;
-  } else if (p.current == at) {
-    if (kind == Kind::ComboBox) p.current = std::min(n - 1, at);
-    else p.current = at > 0 ? at - 1 : 0;
-  }
-}
-
-void setPlainListEntry(Plain& p, Kind kind, int mode, int index, const std::string& text) {
-  const int n = static_cast<int>(p.items.size());
-  if (mode == kListAppend) insertPlainItem(p, kind, n, text);
-  else if (mode == kListInsert && index >= 1 && index <= n + 1) insertPlainItem(p, kind, index - 1, text);
-  else if (mode == kListDelete && index >= 1 && index <= n) removePlainItem(p, kind, index - 1);
-  else if (mode == kListSelect) p.current = index >= 1 && index <= n ? index - 1 : -1;
-  else if (mode == kListClear) {
-    p.items.clear();
-    p.current = -1;
-  }
+// Gives widget `id` the backend made for it; returns `id`.
+int withBackend(int id, std::shared_ptr<detail::Backend> backend) {
+  detail::setBackend(id, std::move(backend));
+  return id;
 }
 
 int addButton(Kind kind, QAbstractButton* b, int parent, int x, int y, int w, int h, const std::string& help) {
@@ -239,24 +180,29 @@ int createPushButton(int parent, int x, int y, int width, int height, const std:
 int createToggleButton(int parent, int x, int y, int width, int height, const std::string& text, int state,
                        const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  if (plainWidgets())
-    return addPlainControl(Kind::ToggleButton, parent, x, y, width, height,
-                           detail::fromQ(detail::withMnemonic(text, 0)), state == 1 ? 1 : 0);
+  if (plainWidgets()) {
+    const int id = addPlainControl(Kind::ToggleButton, parent, x, y, width, height,
+                                   detail::fromQ(detail::withMnemonic(text, 0)), state == 1 ? 1 : 0);
+    return withBackend(id, detail::makePlainToggle(detail::plainOf(id), id, false));
+  }
   auto* b = new QCheckBox(detail::withMnemonic(text, 0));
   b->setChecked(state == 1);
-  return addButton(Kind::ToggleButton, b, parent, x, y, width, height, helpText);
+  return withBackend(addButton(Kind::ToggleButton, b, parent, x, y, width, height, helpText),
+                     detail::makeToolkitToggle(b));
 }
 
 int createRadioButton(int parent, int x, int y, int width, int height, const std::string& text, int state,
                       const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
   if (plainWidgets()) {
-    return addPlainControl(Kind::RadioButton, parent, x, y, width, height,
-                           detail::fromQ(detail::withMnemonic(text, 0)), state == 1 ? 1 : 0);
+    const int id = addPlainControl(Kind::RadioButton, parent, x, y, width, height,
+                                   detail::fromQ(detail::withMnemonic(text, 0)), state == 1 ? 1 : 0);
+    return withBackend(id, detail::makePlainToggle(detail::plainOf(id), id, true));
   }
   auto* b = new QRadioButton(detail::withMnemonic(text, 0));
   b->setChecked(state == 1);
-  return addButton(Kind::RadioButton, b, parent, x, y, width, height, helpText);
+  return withBackend(addButton(Kind::RadioButton, b, parent, x, y, width, height, helpText),
+                     detail::makeToolkitToggle(b));
 }
 
 int createIcon(int parent, int x, int y, int width, int height, const std::string& iconName,
@@ -281,21 +227,12 @@ int createIconLabel(int parent, int x, int y, int width, int height, const std::
 }
 
 void setToggleSwitch(int widget, int state) {
-  Entry* e = detail::find(widget);
-  if (!e || (e->kind != Kind::ToggleButton && e->kind != Kind::RadioButton)) return;
-  if (Plain* p = e->plain.get()) {
-    if (e->kind == Kind::RadioButton) setPlainRadio(widget, *p, state == 1);
-    else p->checked = state == 1 ? 1 : 0;
-    return;
-  }
-  static_cast<QAbstractButton*>(e->widget.data())->setChecked(state == 1);
+  if (auto* b = detail::backendOf<detail::ToggleBackend>(widget)) b->setOn(state == 1);
 }
 
 int enqToggleSwitch(int widget) {
-  Entry* e = detail::find(widget);
-  if (!e || (e->kind != Kind::ToggleButton && e->kind != Kind::RadioButton)) return 0;
-  if (const Plain* p = e->plain.get()) return p->checked;
-  return static_cast<QAbstractButton*>(e->widget.data())->isChecked() ? 1 : 0;
+  auto* b = detail::backendOf<detail::ToggleBackend>(widget);
+  return b ? b->state() : 0;
 }
 
 namespace {
@@ -320,13 +257,16 @@ class GuardedCombo : public Box {
 
 int createComboBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  if (plainWidgets()) return addPlainControl(Kind::ComboBox, parent, x, y, width, height, {});
+  if (plainWidgets()) {
+    const int id = addPlainControl(Kind::ComboBox, parent, x, y, width, height, {});
+    return withBackend(id, detail::makePlainList(detail::plainOf(id), true));
+  }
   auto* box = new GuardedCombo<QComboBox>;
   box->setMaxVisibleItems(std::max(3, height / 18));
   const int closed = std::min(height, box->sizeHint().height());
   detail::placeIn(parent, x, y, width, closed, box);
   if (!helpText.empty()) box->setToolTip(detail::toQ(helpText));
-  const int id = detail::add(Kind::ComboBox, box, parent);
+  const int id = withBackend(detail::add(Kind::ComboBox, box, parent), detail::makeToolkitCombo(box));
   QObject::connect(box, &QComboBox::activated, box, [id] { detail::report(id, &Entry::callback, kEventPlain); });
   detail::reportSelectOnFocus(box, id);
   return id;
@@ -334,14 +274,17 @@ int createComboBox(int parent, int x, int y, int width, int height, const std::s
 
 int createFontComboBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  if (plainWidgets()) return addPlainControl(Kind::ComboBox, parent, x, y, width, height, {});
+  if (plainWidgets()) {
+    const int id = addPlainControl(Kind::ComboBox, parent, x, y, width, height, {});
+    return withBackend(id, detail::makePlainList(detail::plainOf(id), true));
+  }
   auto* box = new GuardedCombo<QFontComboBox>;
   box->setEditable(false);
   box->setMaxVisibleItems(std::max(3, height / 18));
   const int closed = std::min(height, box->sizeHint().height());
   detail::placeIn(parent, x, y, width, closed, box);
   if (!helpText.empty()) box->setToolTip(detail::toQ(helpText));
-  const int id = detail::add(Kind::ComboBox, box, parent);
+  const int id = withBackend(detail::add(Kind::ComboBox, box, parent), detail::makeToolkitCombo(box));
   QObject::connect(box, &QComboBox::activated, box, [id] { detail::report(id, &Entry::callback, kEventPlain); });
   detail::reportSelectOnFocus(box, id);
   return id;
@@ -349,11 +292,14 @@ int createFontComboBox(int parent, int x, int y, int width, int height, const st
 
 int createListBox(int parent, int x, int y, int width, int height, const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
-  if (plainWidgets()) return addPlainControl(Kind::ListBox, parent, x, y, width, height, {});
+  if (plainWidgets()) {
+    const int id = addPlainControl(Kind::ListBox, parent, x, y, width, height, {});
+    return withBackend(id, detail::makePlainList(detail::plainOf(id), false));
+  }
   auto* list = new QListWidget;
   detail::placeIn(parent, x, y, width, height, list);
   if (!helpText.empty()) list->setToolTip(detail::toQ(helpText));
-  const int id = detail::add(Kind::ListBox, list, parent);
+  const int id = withBackend(detail::add(Kind::ListBox, list, parent), detail::makeToolkitList(list));
   QObject::connect(list, &QListWidget::itemClicked, list, [id] { detail::report(id, &Entry::callback, kEventPlain); });
   QObject::connect(list, &QListWidget::itemActivated, list,
                    [id] { detail::report(id, &Entry::callback, kEventPlain); });
@@ -362,60 +308,23 @@ int createListBox(int parent, int x, int y, int width, int height, const std::st
 }
 
 void setListEntry(int widget, int mode, int index, const std::string& text) {
-  Entry* e = detail::find(widget);
-  if (!e) return;
-  if (Plain* p = e->plain.get()) {
-    if (e->kind == Kind::ComboBox || e->kind == Kind::ListBox) setPlainListEntry(*p, e->kind, mode, index, text);
-    return;
-  }
-  const QString t = detail::toQ(text);
-  if (e->kind == Kind::ComboBox) {
-    auto* box = static_cast<QComboBox*>(e->widget.data());
-    QSignalBlocker block(box);
-    const int n = box->count();
-    if (mode == kListAppend) box->addItem(t);
-    else if (mode == kListInsert && index >= 1 && index <= n + 1) box->insertItem(index - 1, t);
-    else if (mode == kListDelete && index >= 1 && index <= n) box->removeItem(index - 1);
-    else if (mode == kListSelect) box->setCurrentIndex(index >= 1 && index <= n ? index - 1 : -1);
-    else if (mode == kListClear) box->clear();
-  } else if (e->kind == Kind::ListBox) {
-    auto* list = static_cast<QListWidget*>(e->widget.data());
-    QSignalBlocker block(list);
-    const int n = list->count();
-    if (mode == kListAppend) list->addItem(t);
-    else if (mode == kListInsert && index >= 1 && index <= n + 1) list->insertItem(index - 1, t);
-    else if (mode == kListDelete && index >= 1 && index <= n) delete list->takeItem(index - 1);
-    else if (mode == kListSelect) list->setCurrentRow(index >= 1 && index <= n ? index - 1 : -1);
-    else if (mode == kListClear) list->clear();
-  }
+  if (auto* b = detail::backendOf<detail::ListBackend>(widget)) b->change(mode, index, text);
 }
 
 int enqListSelection(int widget) {
-  Entry* e = detail::find(widget);
-  if (!e) return 0;
-  if (const Plain* p = e->plain.get())
-    return e->kind == Kind::ComboBox || e->kind == Kind::ListBox ? p->current + 1 : 0;
-  if (e->kind == Kind::ComboBox) return static_cast<QComboBox*>(e->widget.data())->currentIndex() + 1;
-  if (e->kind == Kind::ListBox) return static_cast<QListWidget*>(e->widget.data())->currentRow() + 1;
-  return 0;
+  auto* b = detail::backendOf<detail::ListBackend>(widget);
+  return b ? b->selection() + 1 : 0;
 }
 
 int enqListCount(int widget) {
-  Entry* e = detail::find(widget);
-  if (!e) return 0;
-  if (const Plain* p = e->plain.get())
-    return e->kind == Kind::ComboBox || e->kind == Kind::ListBox ? static_cast<int>(p->items.size()) : 0;
-  if (e->kind == Kind::ComboBox) return static_cast<QComboBox*>(e->widget.data())->count();
-  if (e->kind == Kind::ListBox) return static_cast<QListWidget*>(e->widget.data())->count();
-  return 0;
+  auto* b = detail::backendOf<detail::ListBackend>(widget);
+  return b ? b->count() : 0;
 }
 
 std::string enqListEntry(int widget, int index) {
-  Entry* e = detail::find(widget);
-  if (!e || index < 1 || index > enqListCount(widget)) return {};
-  if (const Plain* p = e->plain.get()) return p->items[static_cast<size_t>(index - 1)];
-  if (e->kind == Kind::ComboBox) return detail::fromQ(static_cast<QComboBox*>(e->widget.data())->itemText(index - 1));
-  return detail::fromQ(static_cast<QListWidget*>(e->widget.data())->item(index - 1)->text());
+  auto* b = detail::backendOf<detail::ListBackend>(widget);
+  if (!b || index < 1 || index > b->count()) return {};
+  return b->entry(index - 1);
 }
 
 int createProgressBar(int parent, int x, int y, int width, int height, int minimum, int maximum) {
@@ -427,7 +336,7 @@ int createProgressBar(int parent, int x, int y, int width, int height, int minim
     p->minimum = minimum;
     p->maximum = std::max(minimum, maximum);
     p->progress = minimum;
-    return id;
+    return withBackend(id, detail::makePlainProgress(p));
   }
   auto* bar = new QProgressBar;
   if (height > width) {  // a bar standing upright fills upwards
@@ -437,30 +346,20 @@ int createProgressBar(int parent, int x, int y, int width, int height, int minim
   bar->setRange(minimum, std::max(minimum, maximum));
   bar->setValue(minimum);
   detail::placeIn(parent, x, y, width, height, bar);
-  return detail::add(Kind::ProgressBar, bar, parent);
+  return withBackend(detail::add(Kind::ProgressBar, bar, parent), detail::makeToolkitProgress(bar));
 }
 
 void setProgressValue(int widget, int value) {
-  if (Entry* e = detail::find(widget); e && e->kind == Kind::ProgressBar && e->plain) {
-    e->plain->progress = std::clamp(value, e->plain->minimum, e->plain->maximum);
-    return;
-  }
-  if (auto* bar = widgetAs<QProgressBar>(widget, Kind::ProgressBar))
-    bar->setValue(std::clamp(value, bar->minimum(), bar->maximum()));
+  if (auto* b = detail::backendOf<detail::ProgressBackend>(widget)) b->setValue(value);
 }
 
 int enqProgressValue(int widget) {
-  if (Entry* e = detail::find(widget); e && e->kind == Kind::ProgressBar && e->plain) return e->plain->progress;
-  auto* bar = widgetAs<QProgressBar>(widget, Kind::ProgressBar);
-  return bar ? bar->value() : 0;
+  auto* b = detail::backendOf<detail::ProgressBackend>(widget);
+  return b ? b->value() : 0;
 }
 
 void setFontAttribs(int widget, bool emphasised) {
-  QWidget* w = detail::widgetOf(widget);
-  if (!w) return;
-  QFont f = w->font();
-  f.setBold(emphasised);
-  w->setFont(f);
+  if (auto* b = detail::backendOf<detail::Backend>(widget)) b->setEmphasised(emphasised);
 }
 
 void setWidgetFont(int widget, const std::string& family, int pointSize) {
@@ -500,25 +399,15 @@ void setFontOfEveryWidget(const std::string& family, int pointSize) {
 }
 
 void setActiveWidget(int widget) {
-  if (QWidget* w = detail::widgetOf(widget)) w->setFocus(Qt::OtherFocusReason);
+  if (auto* b = detail::backendOf<detail::Backend>(widget)) b->takeFocus();
 }
 
 void setHelpText(int widget, const std::string& helpText) {
-  Entry* e = detail::find(widget);
-  if (!e) return;
-  if (e->action) e->action->setToolTip(detail::toQ(helpText));
-  else if (e->widget) e->widget->setToolTip(detail::toQ(helpText));
+  if (auto* b = detail::backendOf<detail::Backend>(widget)) b->setHelpText(helpText);
 }
 
 void setTextColour(int widget, int rgb) {
-  QWidget* w = detail::widgetOf(widget);
-  if (!w) return;
-  QPalette p = w->palette();
-  const QColor colour((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
-  p.setColor(QPalette::WindowText, colour);
-  p.setColor(QPalette::ButtonText, colour);
-  p.setColor(QPalette::Text, colour);
-  w->setPalette(p);
+  if (auto* b = detail::backendOf<detail::Backend>(widget)) b->setTextColour(rgb);
 }
 
 }  // namespace gui

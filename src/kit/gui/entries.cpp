@@ -9,7 +9,9 @@
 #include <limits>
 
 #include "kit/gui/actions.h"
+#include "kit/gui/backend_ops.h"
 #include "kit/gui/control_events.h"
+#include "kit/gui/entry_backends.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/rich_text_entry.h"
@@ -59,6 +61,53 @@ bool acceptTyped(int id) {
   showValue(edit, typed, e->decimals);
   return true;
 }
+
+// A value entry on the screen: the value is kept on the line edit.
+class ToolkitValueEntry : public detail::ToolkitOps<detail::ValueEntryBackend> {
+ public:
+  ToolkitValueEntry(QLineEdit* edit, int decimals) : ToolkitOps(edit), edit_(edit), decimals_(decimals) {}
+  void setValue(float value) override {
+    if (edit_) showValue(edit_, value, decimals_);
+  }
+  float value() const override {
+    if (!edit_) return 0.0f;
+    // Typed but not yet confirmed: the text on show is what the user means.
+    if (edit_->isModified()) {
+      float typed = 0;
+      if (parseValue(detail::fromQ(edit_->text()), typed)) return typed;
+    }
+    return edit_->property(kValue).toFloat();
+  }
+  void clear() override {
+    if (!edit_) return;
+    edit_->setProperty(kValue, 0.0f);
+    edit_->clear();
+    edit_->setModified(false);
+  }
+
+ private:
+  QPointer<QLineEdit> edit_;
+  int decimals_;
+};
+
+// A plain value entry: the value and the text it would show.
+class PlainValueEntry : public detail::PlainOps<detail::ValueEntryBackend> {
+ public:
+  PlainValueEntry(detail::Plain* plain, int decimals) : PlainOps(plain, Kind::ValueEntry), p_(plain), decimals_(decimals) {}
+  void setValue(float value) override {
+    p_->value = value;
+    p_->text = formatValue(value, decimals_);
+  }
+  float value() const override { return p_->value; }
+  void clear() override {
+    p_->value = 0;
+    p_->text.clear();
+  }
+
+ private:
+  detail::Plain* p_;  // the entry's record: it lives as long as the entry
+  int decimals_;
+};
 
 void connectEditing(QLineEdit* edit, int id, bool isValue) {
   QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, id, isValue] {
@@ -190,6 +239,7 @@ int createValueEntry(int parent, int x, int y, int width, int height, float valu
     const int id = detail::addPlainIn(Kind::ValueEntry, parent, x, y, width, height, &p);
     if (id == 0) return 0;
     detail::find(id)->decimals = std::clamp(decimals, 0, 9);
+    detail::setBackend(id, std::make_shared<PlainValueEntry>(p, std::clamp(decimals, 0, 9)));
     p->lower = lower;
     p->upper = upper;
     p->value = value;
@@ -205,45 +255,23 @@ int createValueEntry(int parent, int x, int y, int width, int height, float valu
   detail::placeIn(parent, x, y, width, height, edit);
   const int id = detail::add(Kind::ValueEntry, edit, parent);
   detail::find(id)->decimals = std::clamp(decimals, 0, 9);
+  detail::setBackend(id, std::make_shared<ToolkitValueEntry>(edit, std::clamp(decimals, 0, 9)));
   showValue(edit, value, decimals);
   if (mode != kEntryDisplayOnly) connectEditing(edit, id, true);
   return id;
 }
 
 void setValueSetting(int widget, float value) {
-  if (Entry* plain = detail::find(widget); plain && plain->kind == Kind::ValueEntry && plain->plain) {
-    plain->plain->value = value;
-    plain->plain->text = formatValue(value, plain->decimals);
-    return;
-  }
-  Entry* e = nullptr;
-  if (QLineEdit* edit = valueEntry(widget, &e)) showValue(edit, value, e->decimals);
+  if (auto* b = detail::backendOf<detail::ValueEntryBackend>(widget)) b->setValue(value);
 }
 
 float enqValueSetting(int widget) {
-  if (Entry* plain = detail::find(widget); plain && plain->kind == Kind::ValueEntry && plain->plain)
-    return plain->plain->value;
-  QLineEdit* edit = valueEntry(widget);
-  if (!edit) return 0.0f;
-  // Typed but not yet confirmed: the text on show is what the user means.
-  if (edit->isModified()) {
-    float typed = 0;
-    if (parseValue(detail::fromQ(edit->text()), typed)) return typed;
-  }
-  return edit->property(kValue).toFloat();
+  auto* b = detail::backendOf<detail::ValueEntryBackend>(widget);
+  return b ? b->value() : 0.0f;
 }
 
 void clearValueEntry(int widget) {
-  if (Entry* plain = detail::find(widget); plain && plain->kind == Kind::ValueEntry && plain->plain) {
-    plain->plain->value = 0;
-    plain->plain->text.clear();
-    return;
-  }
-  if (QLineEdit* edit = valueEntry(widget)) {
-    edit->setProperty(kValue, 0.0f);
-    edit->clear();
-    edit->setModified(false);
-  }
+  if (auto* b = detail::backendOf<detail::ValueEntryBackend>(widget)) b->clear();
 }
 
 }  // namespace gui

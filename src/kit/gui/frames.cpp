@@ -8,6 +8,7 @@
 #include "kit/gui/frame_surface.h"
 #include "kit/gui/frame_widget.h"
 #include "kit/gui/frames.h"
+#include "kit/gui/backend_ops.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/zoom.h"
@@ -120,6 +121,25 @@ detail::FrameWidget* frameOf(int frame) {
 }
 }  // namespace
 
+namespace {
+// A graphics frame made among plain widgets: a toolkit widget that is never
+// shown (it keeps the image and takes help texts, colours and fonts), placed
+// and sized by its plain record as the plain widgets are.
+class FrameAmongPlain : public detail::ToolkitOps<detail::Backend> {
+ public:
+  FrameAmongPlain(QWidget* frame, detail::Plain* plain) : ToolkitOps(frame), plain_(plain) {}
+  void drawWindow(int) override {}  // never shown: nothing to draw
+  void removeWindow() override {}   // no window
+  void layoutSize(int& width, int& height) const override {
+    width = plain_->width;
+    height = plain_->height;
+  }
+
+ private:
+  detail::Plain* plain_;  // the frame's record: it lives as long as the frame's entry
+};
+}  // namespace
+
 int createGraphicsFrame(int parent, int x, int y, int width, int height) {
   QWidget* p = detail::widgetOf(parent);
   if (!detail::haveApplication()) return 0;
@@ -136,6 +156,7 @@ int createGraphicsFrame(int parent, int x, int y, int width, int height) {
     e->plain->width = std::max(1, width);
     e->plain->height = std::max(1, height);
     e->plain->hidden = detail::find(parent) == nullptr;
+    detail::setBackend(id, std::make_shared<FrameAmongPlain>(w, e->plain.get()));
     return id;
   }
   if (p && p->isVisible()) w->show();

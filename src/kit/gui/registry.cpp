@@ -48,6 +48,7 @@ int add(Kind kind, QWidget* widget, int parent) {
   Entry e;
   e.kind = kind;
   e.widget = widget;
+  e.backend = makeToolkitBackend(widget);
   e.parent = parent;
   const int id = push(std::move(e));
   if (id != 0 && widget) widget->setProperty("lmvWidgetId", id);
@@ -58,6 +59,7 @@ int addAction(Kind kind, QAction* action, int parent) {
   Entry e;
   e.kind = kind;
   e.action = action;
+  e.backend = makeActionBackend(action);
   e.parent = parent;
   const int id = push(std::move(e));
   if (id != 0 && action) action->setProperty("lmvWidgetId", id);
@@ -68,6 +70,7 @@ int addPlain(Kind kind, int parent, Plain** plain) {
   Entry e;
   e.kind = kind;
   e.plain = std::make_shared<Plain>();
+  e.backend = makePlainBackend(e.plain.get(), kind);
   e.parent = parent;
   Plain* p = e.plain.get();
   const int id = push(std::move(e));
@@ -92,6 +95,10 @@ int addPlainIn(Kind kind, int parent, int x, int y, int width, int height, Plain
 Plain* plainOf(int id) {
   Entry* e = find(id);
   return e ? e->plain.get() : nullptr;
+}
+
+void setBackend(int id, std::shared_ptr<Backend> backend) {
+  if (Entry* e = find(id)) e->backend = std::move(backend);
 }
 
 QWidget* widgetOf(int id) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/gui/backend.h"
+
 class QAction;
 class QObject;
 class QWidget;
@@ -17,7 +19,7 @@ class QWidget;
 namespace gui::detail {
 
 // The numbers are the kind codes enqWidgetInfo reports (widgets.h).
-enum class Kind {
+enum class Kind : int {
   None = 0,
   MasterWindow = 1,
   Window = 2,
@@ -96,6 +98,7 @@ struct Entry {
   QPointer<QWidget> widget;  // the widget itself (pages, panels, buttons ...)
   QPointer<QAction> action;  // menu entries and toolbar buttons
   std::shared_ptr<Plain> plain;  // a plain widget: no toolkit object
+  std::shared_ptr<Backend> backend;  // what the kit's routines ask (backend.h)
   int parent = 0;
   int decimals = 0;  // value entries
   int callback = 0;        // plain callback value, 0 = none
@@ -125,6 +128,18 @@ Plain* plainOf(int id);
 // window as a toolkit widget placed there is (hidden when `parent` names no
 // widget). Returns its identifier, 0 when the table is full.
 int addPlainIn(Kind kind, int parent, int x, int y, int width, int height, Plain** plain = nullptr);
+
+// The backend of `id` as interface I, or nullptr when `id` names no live
+// widget or its backend does not have that interface (another kind).
+template <class I>
+I* backendOf(int id) {
+  Entry* e = find(id);
+  return e ? dynamic_cast<I*>(e->backend.get()) : nullptr;
+}
+
+// Gives `id` the backend made for it where the widget is made (replacing
+// the general one add, addAction or addPlain gave it).
+void setBackend(int id, std::shared_ptr<Backend> backend);
 
 // The Qt widget of `id` (nullptr when none).
 QWidget* widgetOf(int id);

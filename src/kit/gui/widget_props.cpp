@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/gui/backend_ops.h"
 #include "kit/gui/control_events.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/rich_text_entry.h"
@@ -287,40 +288,50 @@ void drawWidget(int widget) {
 }
 
 std::string enqTextSetting(int widget) {
-  Entry* e = detail::find(widget);
-  if (!e) return {};
-  if (const Plain* p = e->plain.get()) {
-    if (e->kind == Kind::TextEntry || e->kind == Kind::ValueEntry || e->kind == Kind::Label) return p->text;
-    if (e->kind == Kind::ComboBox)
-      return p->current >= 0 && p->current < static_cast<int>(p->items.size()) ? p->items[static_cast<size_t>(p->current)]
-                                                                               : std::string();
-    return {};
-  }
-  if (!e->widget) return {};
-  if (auto* l = qobject_cast<QLineEdit*>(e->widget.data())) return detail::fromQ(l->text());
-  if (auto* c = qobject_cast<QComboBox*>(e->widget.data())) return detail::fromQ(c->currentText());
-  if (auto* r = dynamic_cast<detail::RichTextEntry*>(e->widget.data())) return detail::fromQ(r->toPlainText());
-  if (e->kind == Kind::Label) return detail::fromQ(static_cast<QLabel*>(e->widget.data())->text());
-  return {};
+  auto* b = detail::backendOf<detail::Backend>(widget);
+  return b ? b->textSetting(widget) : std::string();
 }
 
 void setTextSetting(int widget, const std::string& text) {
-  Entry* e = detail::find(widget);
-  if (!e) return;
-  if (Plain* p = e->plain.get()) {
-    if (p->rich)
-      p->text = detail::richPlainText(text, p->maxLength);
-    else if (e->kind == Kind::TextEntry || e->kind == Kind::ValueEntry)
-      p->text = text.substr(0, static_cast<size_t>(std::max(0, p->maxLength)));
-    else if (e->kind == Kind::Label)
-      p->text = text;
-    return;
-  }
-  if (!e->widget) return;
-  if (auto* l = qobject_cast<QLineEdit*>(e->widget.data())) l->setText(detail::toQ(text));
-  if (auto* r = dynamic_cast<detail::RichTextEntry*>(e->widget.data())) r->load(text);
-  if (e->kind == Kind::Label) static_cast<QLabel*>(e->widget.data())->setText(detail::toQ(text));
+  if (auto* b = detail::backendOf<detail::Backend>(widget)) b->setTextSetting(widget, text);
 }
+
+namespace detail {
+std::string plainTextSetting(const Plain& p, Kind kind) {
+  if (kind == Kind::TextEntry || kind == Kind::ValueEntry || kind == Kind::Label) return p.text;
+  if (kind == Kind::ComboBox)
+    return p.current >= 0 && p.current < static_cast<int>(p.items.size()) ? p.items[static_cast<size_t>(p.current)]
+                                                                         : std::string();
+  return {};
+}
+
+void setPlainTextSetting(Plain& p, Kind kind, const std::string& text) {
+  if (p.rich)
+    p.text = richPlainText(text, p.maxLength);
+  else if (kind == Kind::TextEntry || kind == Kind::ValueEntry)
+    p.text = text.substr(0, static_cast<size_t>(std::max(0, p.maxLength)));
+  else if (kind == Kind::Label)
+    p.text = text;
+}
+
+std::string toolkitTextSetting(int self) {
+  Entry* e = find(self);
+  if (!e || !e->widget) return {};
+  if (auto* l = qobject_cast<QLineEdit*>(e->widget.data())) return fromQ(l->text());
+  if (auto* c = qobject_cast<QComboBox*>(e->widget.data())) return fromQ(c->currentText());
+  if (auto* r = dynamic_cast<RichTextEntry*>(e->widget.data())) return fromQ(r->toPlainText());
+  if (e->kind == Kind::Label) return fromQ(static_cast<QLabel*>(e->widget.data())->text());
+  return {};
+}
+
+void setToolkitTextSetting(int self, const std::string& text) {
+  Entry* e = find(self);
+  if (!e || !e->widget) return;
+  if (auto* l = qobject_cast<QLineEdit*>(e->widget.data())) l->setText(toQ(text));
+  if (auto* r = dynamic_cast<RichTextEntry*>(e->widget.data())) r->load(text);
+  if (e->kind == Kind::Label) static_cast<QLabel*>(e->widget.data())->setText(toQ(text));
+}
+}  // namespace detail
 
 }  // namespace gui
 

@@ -11,6 +11,7 @@
 #include <QStyleOptionTabWidgetFrame>
 
 #include "kit/gui/actions.h"
+#include "kit/gui/backend_ops.h"
 #include "kit/gui/boxes_qt.h"
 #include "kit/gui/icons.h"
 #include "kit/gui/keyboard_routing.h"
@@ -174,21 +175,36 @@ int createWindow(int x, int y, int width, int height, const std::string& title) 
 }
 
 void drawWindow(int window) {
-  if (detail::Entry* e = detail::find(window); e && e->plain) {
-    if (e->kind != detail::Kind::MasterWindow && e->kind != detail::Kind::Window) return;
-    e->plain->hidden = false;
-    if (e->plain->everShown) return;
-    e->plain->everShown = true;
-    // What was made in the window without being shown by itself (its bars)
-    // appears with it the first time.
-    for (int id = window + 1; id <= detail::count(); ++id)
-      if (detail::Plain* p = detail::plainOf(id); p && p->followsWindow && detail::find(id)->parent == window) {
-        p->hidden = false;
-        p->followsWindow = false;
-      }
-    return;
-  }
-  QWidget* w = detail::widgetOf(window);
+  if (auto* b = detail::backendOf<detail::Backend>(window)) b->drawWindow(window);
+}
+
+void removeWindow(int window) {
+  if (auto* b = detail::backendOf<detail::Backend>(window)) b->removeWindow();
+}
+
+void enqLayoutSize(int window, int& width, int& height) {
+  width = height = 0;
+  if (auto* b = detail::backendOf<detail::Backend>(window)) b->layoutSize(width, height);
+}
+
+namespace detail {
+// A plain window is shown; other plain widgets are not drawn at all.
+void drawPlainWindow(int window, Plain& plain, Kind kind) {
+  if (kind != Kind::MasterWindow && kind != Kind::Window) return;
+  plain.hidden = false;
+  if (plain.everShown) return;
+  plain.everShown = true;
+  // What was made in the window without being shown by itself (its bars)
+  // appears with it the first time.
+  for (int id = window + 1; id <= count(); ++id)
+    if (Plain* p = plainOf(id); p && p->followsWindow && find(id)->parent == window) {
+      p->hidden = false;
+      p->followsWindow = false;
+    }
+}
+
+// A toolkit window is shown and raised; another widget is drawn anew.
+void drawToolkitWindow(QWidget* w) {
   if (!w) return;
   if (!w->isWindow()) {
     w->update();
@@ -204,28 +220,10 @@ void drawWindow(int window) {
   w->update();
 }
 
-void removeWindow(int window) {
-  if (detail::Entry* e = detail::find(window); e && e->plain) {
-    if (e->kind == detail::Kind::MasterWindow || e->kind == detail::Kind::Window) e->plain->hidden = true;
-    return;
-  }
-  QWidget* w = detail::widgetOf(window);
+void removeToolkitWindow(QWidget* w) {
   if (w && w->isWindow()) w->hide();
 }
-
-void enqLayoutSize(int window, int& width, int& height) {
-  width = height = 0;
-  if (detail::Entry* e = detail::find(window); e && e->plain) {
-    width = e->plain->width;
-    height = e->plain->height;
-    return;
-  }
-  QWidget* w = detail::widgetOf(window);
-  if (!w) return;
-  const QSize size = w->isWindow() ? detail::layoutSizeOf(w) : detail::designOf(w).size();
-  width = size.width();
-  height = size.height();
-}
+}  // namespace detail
 
 void enqScreenSize(int& width, int& height) {
   width = height = 0;

@@ -1,0 +1,56 @@
+// Kit-internal: the two backends of a widget. A widget is either a toolkit
+// object or a plain record of the kit (setPlainWidgets, widgets.h); which
+// one is chosen once, where the widget is made, by the backend object its
+// table entry holds. The kit's routines ask the backend and never look at
+// which kind it is.
+//
+// Every operation is a pure virtual member of an interface: a backend that
+// lacks one half of an operation cannot be made, so a new operation does not
+// build until both the toolkit and the plain backend have it. Operations a
+// plain widget has nothing to keep for (help text, colours, focus, fonts)
+// are written in the plain backend as commented no-ops.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QWidget;
+
+namespace gui::detail {
+
+struct Plain;
+enum class Kind : int;
+
+// What every widget does, whatever its kind.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // The help text shown when the pointer rests on the widget.
+  virtual void setHelpText(const std::string& helpText) = 0;
+  // The colour of the widget's text (0xRRGGBB).
+  virtual void setTextColour(int rgb) = 0;
+  // Gives the widget the keyboard focus.
+  virtual void takeFocus() = 0;
+  // Bold (emphasised) or normal text.
+  virtual void setEmphasised(bool emphasised) = 0;
+  // drawWindow (windows.h): a window is shown (the first time with its
+  // bars), another widget drawn anew. `self` is the widget's identifier.
+  virtual void drawWindow(int self) = 0;
+  // removeWindow (windows.h): a window is hidden; other widgets stay.
+  virtual void removeWindow() = 0;
+  // enqLayoutSize (windows.h): the size in design units.
+  virtual void layoutSize(int& width, int& height) const = 0;
+  // enqTextSetting and setTextSetting (widgets.h): the text of a text or
+  // value entry, a label or a combo box's choice; other widgets have none.
+  virtual std::string textSetting(int self) const = 0;
+  virtual void setTextSetting(int self, const std::string& text) = 0;
+};
+
+// The backends of widgets whose kind has no interface of its own yet: a
+// toolkit widget, a menu entry or toolbar button (an action), a plain record.
+std::shared_ptr<Backend> makeToolkitBackend(QWidget* widget);
+std::shared_ptr<Backend> makeActionBackend(QAction* action);
+std::shared_ptr<Backend> makePlainBackend(Plain* plain, Kind kind);
+
+}  // namespace gui::detail

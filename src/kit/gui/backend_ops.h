@@ -1,0 +1,98 @@
+// Kit-internal: the general operations (backend.h, Backend) written once for
+// each world, for the backends of every widget kind to build on:
+// ToolkitOps<I> on a toolkit widget, PlainOps<I> on a plain record.
+#pragma once
+
+#include <QAction>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+
+#include "kit/gui/backend.h"
+#include "kit/gui/registry.h"
+#include "kit/gui/zoom.h"
+
+namespace gui::detail {
+
+// The bodies of drawWindow and removeWindow for each world (windows.cpp).
+void drawToolkitWindow(QWidget* widget);
+void removeToolkitWindow(QWidget* widget);
+void drawPlainWindow(int self, Plain& plain, Kind kind);
+// The bodies of enqTextSetting and setTextSetting for each world (widget_props.cpp).
+std::string toolkitTextSetting(int self);
+void setToolkitTextSetting(int self, const std::string& text);
+std::string plainTextSetting(const Plain& plain, Kind kind);
+void setPlainTextSetting(Plain& plain, Kind kind, const std::string& text);
+
+// A toolkit widget: the general operations act on the widget itself.
+template <class I>
+class ToolkitOps : public I {
+ public:
+  explicit ToolkitOps(QWidget* widget) : widget_(widget) {}
+  void setHelpText(const std::string& helpText) override {
+    if (widget_) widget_->setToolTip(toQ(helpText));
+  }
+  void setTextColour(int rgb) override {
+    if (!widget_) return;
+    QPalette p = widget_->palette();
+    const QColor colour((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    p.setColor(QPalette::Text, colour);
+    widget_->setPalette(p);
+  }
+  void takeFocus() override {
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+  }
+  void setEmphasised(bool emphasised) override {
+    if (!widget_) return;
+    QFont f = widget_->font();
+    f.setBold(emphasised);
+    widget_->setFont(f);
+  }
+  void drawWindow(int) override { drawToolkitWindow(widget_); }
+  void removeWindow() override { removeToolkitWindow(widget_); }
+  std::string textSetting(int self) const override { return toolkitTextSetting(self); }
+  void setTextSetting(int self, const std::string& text) override { setToolkitTextSetting(self, text); }
+  void layoutSize(int& width, int& height) const override {
+    if (!widget_) return;
+    const QSize size = widget_->isWindow() ? layoutSizeOf(widget_) : designOf(widget_).size();
+    width = size.width();
+    height = size.height();
+  }
+
+ protected:
+  QPointer<QWidget> widget_;
+};
+
+// A plain widget keeps what the program reads back; what only shows on a
+// screen is not kept, and these operations do nothing on purpose.
+template <class I>
+class PlainOps : public I {
+ public:
+  PlainOps(Plain* plain, Kind kind) : plain_(plain), kind_(kind) {}
+  // A help text is only shown under the pointer: nothing to keep.
+  void setHelpText(const std::string&) override {}
+  // Colours are only drawn: the program never reads one back.
+  void setTextColour(int) override {}
+  // No keyboard reaches a plain widget; the focus stays nowhere.
+  void takeFocus() override {}
+  // Emphasis is only drawn.
+  void setEmphasised(bool) override {}
+  void drawWindow(int self) override { drawPlainWindow(self, *plain_, kind_); }
+  void removeWindow() override {
+    if (kind_ == Kind::MasterWindow || kind_ == Kind::Window) plain_->hidden = true;
+  }
+  void layoutSize(int& width, int& height) const override {
+    width = plain_->width;
+    height = plain_->height;
+  }
+  std::string textSetting(int) const override { return plainTextSetting(*plain_, kind_); }
+  void setTextSetting(int, const std::string& text) override { setPlainTextSetting(*plain_, kind_, text); }
+
+ protected:
+  Plain* plain_;  // the widget's record: it lives as long as the widget's entry
+  Kind kind_;
+};
+
+}  // namespace gui::detail

@@ -1,0 +1,42 @@
+// The general backends (backend.h): a toolkit widget, an action (menu entry
+// or toolbar button) and a plain record, for kinds without an interface of
+// their own.
+#include <QAction>
+#include <QWidget>
+
+#include "kit/gui/backend.h"
+#include "kit/gui/backend_ops.h"
+
+namespace gui::detail {
+namespace {
+class ActionBackend : public Backend {
+ public:
+  explicit ActionBackend(QAction* action) : action_(action) {}
+  void setHelpText(const std::string& helpText) override {
+    if (action_) action_->setToolTip(toQ(helpText));
+  }
+  // An action's text takes the menu's or toolbar's colours and font, and it
+  // never has the focus itself: these do nothing.
+  void setTextColour(int) override {}
+  void takeFocus() override {}
+  void setEmphasised(bool) override {}
+  // An action is no window and is drawn with its menu or toolbar.
+  void drawWindow(int) override {}
+  void removeWindow() override {}
+  void layoutSize(int&, int&) const override {}  // no size of its own: 0 by 0
+  // An action's text is its menu's business (menus.h): no text setting.
+  std::string textSetting(int) const override { return {}; }
+  void setTextSetting(int, const std::string&) override {}
+
+ private:
+  QPointer<QAction> action_;
+};
+}  // namespace
+
+std::shared_ptr<Backend> makeToolkitBackend(QWidget* widget) { return std::make_shared<ToolkitOps<Backend>>(widget); }
+std::shared_ptr<Backend> makeActionBackend(QAction* action) { return std::make_shared<ActionBackend>(action); }
+std::shared_ptr<Backend> makePlainBackend(Plain* plain, Kind kind) {
+  return std::make_shared<PlainOps<Backend>>(plain, kind);
+}
+
+}  // namespace gui::detail
