@@ -75,7 +75,7 @@ void writeMessageTextToReport(const int& n, const int& valueKind, const int& int
     ProgramControl.programState = kStateError;
     return;
   }
-  if (found == CatalogueLookup::NumberNotFound) {
+  if (found == CatalogueLookup::NumberNotFound || found == CatalogueLookup::Damaged) {
     gui::displayErrorBox("Fehler in Fehlerdatei", "Fehlerdatei nicht vorhanden.");
     return;
   }

@@ -14,6 +14,7 @@
 #include "kit/base/cp1252.h"
 #include "kit/base/data_file.h"
 #include "kit/base/file_cause.h"
+#include "kit/base/files_in_use.h"
 #include "kit/base/scratch_files.h"
 #include "kit/gui/boxes.h"
 #include "kit/settings/folders.h"
@@ -371,6 +372,9 @@ bool finishReportStreams() {
   // task was read since.
   const std::string partial(ReportFiles.partialPath.trimmed());
   const std::string target(ReportFiles.targetPath.trimmed());
+  // The previous report under a second name too (a hard link) keeps its
+  // bytes there: that name must not take the results line as the report.
+  filesinuse::noteBeforeReplacing(target);
   if (std::rename(partial.c_str(), target.c_str()) != 0) {
     const int cause = errno;
     abandonReportStreams();

@@ -1,14 +1,19 @@
 #include "views/batch_results.h"
 
 #include <array>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "bearing/bearing_cases.h"
 #include "draw/texts.h"
 #include "draw/world_window.h"
 #include "kit/base/append_file.h"
 #include "kit/base/cp1252.h"
+#include "kit/base/file_cause.h"
 #include "kit/base/files_in_use.h"
 #include "kit/graphics/graphics.h"
+#include "kit/gui/boxes.h"
 #include "kit/settings/folders.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
@@ -120,6 +125,42 @@ bool drawPageOfLastCalculation() {
   return true;
 }
 
+// Why the line could not be appended to `path` (native, absolute), in
+// Windows-1252 words after "angehängt werden: ": the protection the user
+// set, what stands under the name, or the system's error number of the
+// failed call (error 0: the file is of another kind).
+std::string resultsFileCause(const std::string& path, appendfile::Refusal why, int error) {
+  namespace fs = std::filesystem;
+  if (why == appendfile::Refusal::kProtected)
+    return W("sie ist schreibgeschützt (sie hat keine Schreibberechtigung) und wird nicht verändert");
+  std::error_code ec;
+  const bool present = fs::exists(fs::status(path, ec));
+  const bool link = fs::is_symlink(fs::symlink_status(path, ec));
+  if (present && !fs::is_regular_file(fs::status(path, ec)))
+    return "sie " + datafile::causeText(datafile::Check::kNotRegular, path);
+  if (link && !present) return "sie " + datafile::causeText(datafile::Check::kMissing, path);
+  if (!present && error != 0) return datafile::createRefusedText(path, error);
+  if (error == EACCES || error == EPERM) return "sie darf nicht beschrieben werden (" + datafile::systemCauseText(error) + ")";
+  if (error != 0) return datafile::systemCauseText(error);
+  return "sie " + datafile::causeText(datafile::inspect(path), path);
+}
+
+// The line was not appended: a box names the file and the cause (standard
+// error in a batch run), and message 4640 goes into the run's messages
+// without a box of its own, so that the run fails and a script finds it.
+void refuseResultsFile(appendfile::Refusal why, int error) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(kBatchResultsFile, ec);
+  const std::string path = ec ? std::string(kBatchResultsFile) : absolute.string();
+  gui::displayErrorBox(W(datafile::kOpenFailedTitle), W("Die Ergebniszeile kann nicht an die Datei ") +
+                                                          cp1252::fromUtf8(path) + W(" angehängt werden: ") +
+                                                          resultsFileCause(path, why, error) + ".");
+  const int savedMode = ProgramControl.unitTable.outputMode;
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  reportMessage(kResultsFileMessage);
+  ProgramControl.unitTable.outputMode = savedMode;
+}
+
 }  // namespace
 
 std::string composeBatchResultsLine() {
@@ -143,17 +184,21 @@ std::vector<int> batchFieldsTooWide() {
 
 bool drawResultsPageAndAppendSummary() {
   if (!drawPageOfLastCalculation()) return false;
+  // A message of the run had no entry in the catalogue: whether it was a
+  // warning or an error is unknown, so the run takes no line and fails.
+  if (ShownMessages.entryMissing == 1) return false;
   const std::string record = composeBatchResultsLine() + "\n";
   // The task and its report as they stand now join the files the run reads:
   // none of them takes the line, whatever link leads there.
   filesinuse::notePath(folders::nativePath(cp1252::toUtf8(TaskPaths.taskPath.trimmed())));
   filesinuse::notePath(folders::nativePath(cp1252::toUtf8(TaskPaths.reportPath.trimmed())));
   appendfile::Refusal why = appendfile::Refusal::kNone;
-  if (!appendfile::appendRecord(kBatchResultsFile, record, &why)) {
+  int error = 0;
+  if (!appendfile::appendRecord(kBatchResultsFile, record, &why, &error)) {
     if (why == appendfile::Refusal::kInUse)
       reportMessage(kResultsFileInUseMessage);
     else
-      reportMessage(kResultsFileMessage);
+      refuseResultsFile(why, error);
     return false;
   }
   for (const int field : batchFieldsTooWide()) reportMessageInt(kResultsValueTooWideMessage, field);

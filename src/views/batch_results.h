@@ -63,7 +63,8 @@ void drawBatchResultsPage();
 // newline appended to "lmvaerge.dat" in the current folder in one write
 // (created when missing), so that runs in parallel in one folder never mix
 // their lines. Only after a calculation that wrote its results; then true
-// when the line was appended. A file that cannot be written: message 4640
+// when the line was appended. No line after a message without a whole
+// catalogue entry (ShownMessages.entryMissing). A file that cannot be written: message 4640
 // (a box naming the file, standard error in batch mode) and false. A file
 // that is the task, its report or a file the run read (a symbolic or a hard
 // link to one; device and inode compared): message 4646 and false, the file

@@ -293,3 +293,70 @@ TEST(FileMessages, ADataFolderThatIsAFileIsNamed) {
   EXPECT_EQ(testenv::readFile(data.string()), "keine Daten\n");
   EXPECT_EQ(testenv::readFile(p.task.string()), task);
 }
+
+// The results file "lmvaerge.dat" in the working folder that cannot take the
+// line: the message names the file and the cause, where all of them said
+// "Bitte Schreibrechte und Speicherplatz prüfen". Message 4640 still stands
+// on standard output for a script. A results file the user protected (mode
+// 444) is refused for every user, root too (root had the line appended); it
+// keeps its bytes.
+TEST(FileMessages, AResultsFileThatCannotTakeTheLineSaysWhy) {
+  const auto results = [](const Place& p) { return p.folder / "lmvaerge.dat"; };
+  std::vector<Case> cases = {
+      {"results-folder", [&](Place& p, RunOptions&) { fs::create_directory(results(p)); },
+       {"lmvaerge.dat angehängt werden: sie ist keine gewöhnliche Datei, sondern ein Ordner."}},
+      {"results-pipe", [&](Place& p, RunOptions&) { ASSERT_EQ(::mkfifo(results(p).c_str(), 0644), 0); },
+       {"lmvaerge.dat angehängt werden: sie ist keine gewöhnliche Datei, sondern eine benannte Pipe."}},
+      {"results-dangling-link",
+       [&](Place& p, RunOptions&) { fs::create_symlink("fehlt/lmvaerge.dat", results(p)); },
+       {"lmvaerge.dat angehängt werden: sie ist ein Verweis auf fehlt/lmvaerge.dat, das nicht vorhanden ist."}},
+      {"results-protected",
+       [&](Place& p, RunOptions&) {
+         ASSERT_TRUE(testenv::writeFile(results(p).string(), "eine frühere Zeile\n"));
+         ASSERT_EQ(::chmod(results(p).c_str(), 0444), 0);
+       },
+       {"lmvaerge.dat angehängt werden: sie ist schreibgeschützt (sie hat keine Schreibberechtigung)"}},
+  };
+  RunOptions probe;
+  probe.permissionBitsBind = true;
+  if (programrun::setupRefusal(probe).empty()) {
+    // The working folder read-only; the task and its report in a folder of
+    // their own that the run may write.
+    cases.push_back({"results-read-only-folder",
+                     [](Place& p, RunOptions&) {
+                       fs::create_directory(p.folder / "aufgabe");
+                       fs::rename(p.task, p.folder / "aufgabe" / "beispiel.lmv");
+                       p.task = p.folder / "aufgabe" / "beispiel.lmv";
+                       fs::permissions(p.folder, fs::perms::owner_read | fs::perms::owner_exec,
+                                       fs::perm_options::replace);
+                     },
+                     {"lmvaerge.dat angehängt werden: im Ordner ",
+                      "darf nicht geschrieben werden (keine Berechtigung)."},
+                     true});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Place p = placeFor(c.name);
+    RunOptions options;
+    options.permissionBitsBind = c.needsPermissionBits;
+    c.arrange(p, options);
+    const std::string task = testenv::readFile(p.task.string());
+    const ProgramRun r = calculate(p, options);
+    fs::permissions(p.folder, fs::perms::owner_all, fs::perm_options::replace);
+    ASSERT_TRUE(r.finished);
+    ASSERT_NE(r.exitCode, programrun::kSetupRefused) << "the child could not be set up";
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    for (const std::string& text : c.said) EXPECT_NE(r.err.find(text), std::string::npos) << text << "\n" << r.err;
+    EXPECT_NE(r.err.find((p.folder / "lmvaerge.dat").string()), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Schreibrechte und Speicherplatz"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("Fehler 4640 "), std::string::npos) << r.out;
+    EXPECT_EQ(testenv::readFile(p.task.string()), task);
+    std::error_code ec;
+    if (fs::is_regular_file(results(p), ec)) {
+      EXPECT_EQ(testenv::readFile(results(p).string()), "eine frühere Zeile\n");
+      struct stat st {};
+      ASSERT_EQ(::stat(results(p).c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0444u);
+    }
+  }
+}

@@ -93,7 +93,7 @@ TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
       {"count-0", "  0\n" + entries, "Zeile 1"},
       {"count-0-crlf", "  0\r\n", "Zeile 1"},
       {"count-negative", " -5\n" + entries, "Zeile 1"},
-      {"count-9999", "9999\n" + entries, "Zeile 1"},
+      {"count-9999", "9999\n" + entries, "Anzahl 9999"},
       {"empty", "", "Zeile 1"},
       {"blank-count", "   \n" + entries, "Zeile 1"},
       {"entries-cut-in-a-line", shipped.substr(0, 300), "Zeile 6"},
@@ -130,6 +130,10 @@ TEST(FrontDoorData, ResultsFileThatIsAnotherFileOfTheRunIsRefused) {
       {"task-symlink", "beispiel.lmv", true},
       {"task-hardlink", "beispiel.lmv", false},
       {"report-symlink", "beispiel.rtf", true},
+      // The previous report under a second name: the run replaces the report
+      // under a new inode, and the second name still leads to the old one
+      // (the line was appended to the previous report's bytes, exit 0).
+      {"report-hardlink", "beispiel.rtf", false},
       {"catalogue-symlink", "daten/lmvael.dat", true},
       {"catalogue-hardlink", "daten/lmvael.dat", false},
   };
@@ -161,6 +165,52 @@ TEST(FrontDoorData, ResultsFileThatIsAnotherFileOfTheRunIsRefused) {
       EXPECT_EQ(after.substr(after.size() - 3), "}\r\n") << "the line was appended to the report";
     }
     EXPECT_EQ(fs::is_symlink(folder / "lmvaerge.dat"), c.symbolic);
+    if (!c.symbolic) {
+      EXPECT_EQ(testenv::readFile((folder / "lmvaerge.dat").string()), before);
+    }
+  }
+}
+
+// The message catalogue (90/HskError.txt in the program root) emptied, cut
+// in half, cut just after the header of warning 21, or without the entry of
+// warning 21: the layered example, whose bearing check fails, cannot say
+// "Warnung 21". The run names the catalogue and fails; it ended with exit 0
+// and its results line, without the warning on standard output.
+TEST(FrontDoorData, DamagedMessageCatalogueFailsTheRunWithItsName) {
+  const std::string shipped = testenv::readFile((testenv::dataDir() + "90/HskError.txt"));
+  const size_t entry21 = shipped.find("\n[0021]");
+  ASSERT_NE(entry21, std::string::npos);
+  const size_t afterHeader21 = shipped.find('\n', entry21 + 1) + 1;
+  const size_t entry22 = shipped.find("\n[", afterHeader21);
+  ASSERT_NE(entry22, std::string::npos);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* said;
+  } cases[] = {
+      {"emptied", "", "ist leer"},
+      {"cut-in-half", shipped.substr(0, shipped.size() / 2), "mitten in einem Eintrag"},
+      {"cut-after-header-21", shipped.substr(0, afterHeader21), "Unbekannte Fehlernummer. (00"},
+      {"entry-21-missing", shipped.substr(0, entry21) + shipped.substr(entry22), "keinen Eintrag mit dieser Nummer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = freshFolder(std::string("message-catalogue-") + c.name);
+    fs::create_directories(folder / "daten");
+    const fs::path task = folder / "schichten.lmv";
+    fs::copy_file(testenv::sourceDir() + "examples/schichten-grundwasser-lasten.lmv", task);
+    const fs::path root = folder / "programm";
+    fs::copy(testenv::dataDir(), root, fs::copy_options::recursive);
+    const fs::path catalogue = root / "90" / "HskError.txt";
+    ASSERT_TRUE(testenv::writeFile(catalogue.string(), c.bytes));
+    RunOptions options;
+    options.env = {{"LOMAVERA_PROGRAM_ROOT", root.string() + "/"}};
+    const ProgramRun r = calculate(task.string(), folder, options);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_TRUE(contains(r.err, catalogue.string())) << r.err;
+    EXPECT_TRUE(contains(r.err, c.said)) << r.err;
+    EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
   }
 }
 

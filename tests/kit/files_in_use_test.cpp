@@ -75,3 +75,39 @@ TEST(FilesInUse, TheOldestNameGoesWhenAllSlotsAreTaken) {
   EXPECT_FALSE(appendfile::appendRecord((dir / "f1").string(), "zeile\n"));
   EXPECT_FALSE(appendfile::appendRecord((dir / ("f" + std::to_string(filesinuse::kCapacity))).string(), "zeile\n"));
 }
+
+// A file replaced under a noted name (a report renamed over) while a second
+// name still leads to it: that name is refused although the noted name now
+// leads to the new file. Once the old file is gone, a new file there is not
+// mistaken for it, whatever inode it is given; a file with one link is not
+// remembered at all. A protected file (no write bit) is refused as such.
+TEST(FilesInUse, AFileReplacedWhileASecondNameLeadsToItIsRefused) {
+  filesinuse::FilesInUse = {};
+  const fs::path dir = freshFolder("files-replaced");
+  const std::string report = (dir / "bericht.rtf").string();
+  const std::string second = (dir / "lmvaerge.dat").string();
+  ASSERT_TRUE(testenv::writeFile(report, "voriger Bericht"));
+  fs::create_hard_link(report, second);
+  filesinuse::notePath(report);
+  filesinuse::noteBeforeReplacing(report);
+  ASSERT_TRUE(testenv::writeFile((dir / "neu").string(), "neuer Bericht"));
+  fs::rename(dir / "neu", report);
+  appendfile::Refusal why = appendfile::Refusal::kNone;
+  EXPECT_FALSE(appendfile::appendRecord(second, "zeile\n", &why));
+  EXPECT_EQ(why, appendfile::Refusal::kInUse);
+  EXPECT_EQ(testenv::readFile(second), "voriger Bericht");
+  // The old report gone, new files under the second name take the line.
+  for (int k = 0; k < 20; ++k) {
+    fs::remove(second);
+    ASSERT_TRUE(testenv::writeFile(second, "neue Datei " + std::to_string(k)));
+    EXPECT_TRUE(appendfile::appendRecord(second, "zeile\n", &why)) << k;
+  }
+  // A file with a single link is not remembered when it is replaced.
+  const int before = filesinuse::FilesInUse.replacedCount;
+  filesinuse::noteBeforeReplacing(second);
+  EXPECT_EQ(filesinuse::FilesInUse.replacedCount, before);
+  fs::permissions(second, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                  fs::perm_options::replace);
+  EXPECT_FALSE(appendfile::appendRecord(second, "zeile\n", &why));
+  EXPECT_EQ(why, appendfile::Refusal::kProtected);
+}

@@ -13,18 +13,37 @@
 
 namespace appendfile {
 
-bool appendRecord(const std::string& path, std::string_view bytes, Refusal* why) {
+bool appendRecord(const std::string& path, std::string_view bytes, Refusal* why, int* error) {
   if (why) *why = Refusal::kFailed;
+  if (error) *error = 0;
   int fd = -1;
   // Opened without waiting (for reading too, to see the last byte): a named
   // pipe, a device or a folder is refused below, never waited on.
   do {
     fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    const int failed = errno;
+    struct stat there {};
+    if (failed == EACCES && ::stat(path.c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
+        (there.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+      if (why) *why = Refusal::kProtected;
+      return false;
+    }
+    if (error) *error = failed;
+    return false;
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, O_APPEND) != 0) {
+    if (error && S_ISREG(st.st_mode)) *error = errno;
     ::close(fd);
+    return false;
+  }
+  // The user protected the file: no write permission bit. Root may open it
+  // all the same, so the mode decides.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    ::close(fd);
+    if (why) *why = Refusal::kProtected;
     return false;
   }
   // The task, the report or a data file under this name (a link to it, a
@@ -70,8 +89,10 @@ bool appendRecord(const std::string& path, std::string_view bytes, Refusal* why)
   do {
     written = ::write(fd, bytes.data(), bytes.size());
   } while (written < 0 && errno == EINTR);
+  const int writeError = written < 0 ? errno : ENOSPC;  // a short write: the space ran out
   if (swapped) ::sigaction(SIGXFSZ, &previous, nullptr);
   const bool complete = written == static_cast<ssize_t>(bytes.size());
+  if (!complete && error) *error = writeError;
   if (!complete && written > 0) {
     // The write ended at the file offset; it began `written` bytes before.
     // The partial record is cut off when it still ends the file (a parallel
@@ -83,6 +104,7 @@ bool appendRecord(const std::string& path, std::string_view bytes, Refusal* why)
   }
   if (locked) ::flock(fd, LOCK_UN);
   const bool closed = ::close(fd) == 0;
+  if (complete && !closed && error) *error = errno;
   if (why && complete && closed) *why = Refusal::kNone;
   return complete && closed;
 }

@@ -159,13 +159,19 @@ void readElementCatalogue() {
   CatalogueFile.damagedLine = 0;
   CatalogueFile.damage = kCatalogueClean;
   CatalogueFile.statedCount = 0;
+  CatalogueFile.countLine.blank();
   CatalogueFile.entriesFound = 0;
   std::istringstream in(bytes);
 
   std::string line;
   int count = 0;
   int read = 0;
-  if (!nextLine(in, line)) {
+  const bool hasFirstLine = nextLine(in, line);
+  if (hasFirstLine) {
+    const size_t start = line.find_first_not_of(' ');
+    CatalogueFile.countLine = start == std::string::npos ? std::string_view{} : std::string_view(line).substr(start);
+  }
+  if (!hasFirstLine) {
     damaged(1, kCatalogueEmpty);
   } else if (ftn::read(line, "(I3)", {count}) != ftn::kOk) {
     damaged(1, kCatalogueLineUnreadable);
@@ -187,7 +193,9 @@ std::string catalogueDamageText() {
   const CatalogueFileRecord& c = CatalogueFile;
   const std::string file = "Die Datei " + elementCataloguePath();
   const std::string line = std::to_string(c.damagedLine);
-  const std::string stated = std::to_string(c.statedCount);
+  // Quoted as line 1 holds it: a count wider than its field ("9999") reads
+  // as its first three columns.
+  const std::string stated = c.countLine.trimmedLength() > 0 ? c.countLine.str() : std::to_string(c.statedCount);
   const std::string kept = W(" Sie wird nicht verändert.");
   switch (c.damage) {
     case kCatalogueClean: return {};

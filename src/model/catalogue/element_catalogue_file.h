@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "kit/base/fixed_text.h"
+
 // Path of the catalogue in the machine data folder.
 std::string elementCataloguePath();
 
@@ -37,7 +39,8 @@ constexpr int kCatalogueNoCount = 8;         // line 1 is blank
 struct CatalogueFileRecord {
   int damagedLine;   // the line of lmvael.dat that did not read; 0 when the file read cleanly
   int damage;        // kCatalogue... above
-  int statedCount;   // the count of line 1 as read
+  int statedCount;   // the count of line 1 as read (its field is 3 columns wide)
+  FixedText<16> countLine;  // line 1 as the file holds it, without leading blanks (quoted in the text)
   int entriesFound;  // the entry lines the file holds after line 1 (up to the capacity)
   int writesOff;     // 1: the catalogue is never written (a run through "-c")
 };

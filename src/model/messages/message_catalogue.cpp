@@ -3,6 +3,7 @@
 #include <fstream>
 #include <istream>
 
+#include "kit/base/cp1252.h"
 #include "kit/base/data_file.h"
 #include "model/messages/messages.h"
 
@@ -59,15 +60,43 @@ CatalogueLookup readMessageCatalogueEntry(const std::string& path, int number, M
   }
   if (!found) return CatalogueLookup::NumberNotFound;
 
-  if (!readLine(in, line)) return CatalogueLookup::Found;  // cut short: a note
+  if (!readLine(in, line)) return CatalogueLookup::Damaged;  // the header ends the file
   entry.kind = messageKindOfLine(line);
-  if (!readLine(in, line)) return CatalogueLookup::Found;
+  if (!readLine(in, line)) return CatalogueLookup::Damaged;
   entry.title = line;
-  while (readLine(in, line) && !isBracketLine(line)) {
-    if (static_cast<int>(entry.lines.size()) >= kCatalogueMaxTextLines) break;
+  bool closed = false;
+  while (readLine(in, line)) {
+    if (isBracketLine(line)) {
+      closed = true;
+      break;
+    }
+    if (static_cast<int>(entry.lines.size()) >= kCatalogueMaxTextLines) return CatalogueLookup::Found;
     entry.lines.push_back(line);
   }
-  return CatalogueLookup::Found;
+  return closed ? CatalogueLookup::Found : CatalogueLookup::Damaged;
+}
+
+std::string catalogueDamage(const std::string& path) {
+  std::ifstream in;
+  if (!openCatalogue(path, in)) return "kann nicht gelesen werden";
+  Line line;
+  int lineNumber = 0;
+  int headers = 0;
+  int lastContent = 0;  // the last line that is not blank
+  bool lastIsHeader = false;
+  while (readLine(in, line)) {
+    ++lineNumber;
+    if (line.trimmedLength() == 0) continue;
+    lastContent = lineNumber;
+    lastIsHeader = headerNumber(line) >= 0;
+    if (lastIsHeader) ++headers;
+  }
+  if (headers < 2)
+    return lineNumber == 0 ? "ist leer" : W("enthält keinen Eintrag (keine Kopfzeile wie [0021])");
+  if (!lastIsHeader)
+    return "endet in Zeile " + std::to_string(lastContent) +
+           W(" mitten in einem Eintrag (sie ist abgeschnitten: die letzte Zeile muss eine Kopfzeile sein)");
+  return {};
 }
 
 std::vector<int> listCatalogueNumbers(const std::string& path) {

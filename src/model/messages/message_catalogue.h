@@ -20,7 +20,9 @@ constexpr int kCatalogueLineLength = 255;
 constexpr int kCatalogueMaxTextLines = 2000;
 
 enum class MessageKind { Error, Warning, Note };
-enum class CatalogueLookup { Found, NumberNotFound, Missing };
+// Damaged: the entry runs to the end of the file without the header line
+// that must follow it (the file was cut short).
+enum class CatalogueLookup { Found, NumberNotFound, Missing, Damaged };
 
 struct MessageEntry {
   MessageKind kind = MessageKind::Note;
@@ -33,8 +35,14 @@ MessageKind messageKindOfLine(const FixedText<kCatalogueLineLength>& kindLine);
 
 // Looks number up in the catalogue at path (a native UTF-8 path). Missing: the
 // file cannot be opened. An entry cut short by the end of the file keeps what
-// it has (a missing kind line makes a note).
+// it has, but the lookup says Damaged: its kind and text may be incomplete.
 CatalogueLookup readMessageCatalogueEntry(const std::string& path, int number, MessageEntry& entry);
+
+// What is wrong with the catalogue as a whole, in Windows-1252 words after
+// the file's name ("enthält keinen Eintrag", "endet in Zeile 812 mitten in
+// einem Eintrag ..."); empty when it holds an entry and ends with a header
+// line, as every catalogue must. Call it on a file that opens.
+std::string catalogueDamage(const std::string& path);
 
 // Every number that has a header line in the catalogue, in file order; empty
 // when the file cannot be read.

@@ -85,10 +85,18 @@ void handleMessage(Entry entry, int number, int intValue, float realValue) {
     return;
   }
   ShownMessages.catalogueMissingAt = 0;
-  if (lookup == CatalogueLookup::NumberNotFound) {
+  if (lookup == CatalogueLookup::NumberNotFound || lookup == CatalogueLookup::Damaged) {
+    // Without its entry the message's kind is unknown: the run cannot tell
+    // a warning from an error, so it stops as at an error.
     char digits[8];
     std::snprintf(digits, sizeof digits, "%04d", number % 10000 < 0 ? 0 : number % 10000);
-    gui::displayErrorBox(W("Fehler in Fehlerdatei"), W("Unbekannte Fehlernummer. (") + digits + ")");
+    const std::string why = lookup == CatalogueLookup::Damaged
+                                ? W(" ist abgeschnitten: der Eintrag endet ohne die folgende Kopfzeile.")
+                                : W(" enthält keinen Eintrag mit dieser Nummer.");
+    gui::displayErrorBox(W("Fehler in Fehlerdatei"),
+                         W("Unbekannte Fehlernummer. (") + digits + W(") Die Meldungsdatei ") + W(path) + why);
+    ProgramControl.programState = kStateError;
+    ShownMessages.entryMissing = 1;
     return;
   }
 
@@ -169,6 +177,7 @@ void reportMessageReal(int number, float value) { handleMessage(Entry::Real, num
 
 void resetShownMessages(int displayOn) {
   ShownMessages.shownCount = 0;
+  ShownMessages.entryMissing = 0;
   ShownMessages.shownNumbers.fill(0);
   ShownMessages.shownInts.fill(0);
   ShownMessages.displayOn = displayOn;
@@ -252,7 +261,15 @@ bool requireMessageCatalogue() {
   const std::string path = messageCataloguePath();
   std::ifstream in;
   datafile::Check cause = datafile::Check::kRegular;
-  if (datafile::openStream(in, path, datafile::kMaxDataFileBytes, &cause)) return true;
+  if (datafile::openStream(in, path, datafile::kMaxDataFileBytes, &cause)) {
+    in.close();
+    // A catalogue emptied or cut short would lose messages, and a batch run
+    // without them would pass as a success.
+    const std::string damage = catalogueDamage(path);
+    if (damage.empty()) return true;
+    gui::displayInfoBox(W("Fehler mit Datei"), W("Die Meldungsdatei ") + W(path) + " " + damage + ".");
+    gui::exitProgram(1);
+  }
   gui::displayInfoBox(W("Fehler mit Datei"), W("Die Datei  ") + W(path) + " " + datafile::causeText(cause));
   gui::exitProgram(1);
 }

@@ -26,6 +26,7 @@ struct ShownMessagesRecord {
   int displayOn;        // 1: messages are looked up, shown and recorded
   int shownCount;       // 0..100
   int catalogueMissingAt;  // shownCount + 1 when a missing catalogue was last reported; 0 not reported
+  int entryMissing;        // 1: a message without a whole catalogue entry was raised since the list was emptied
   Arr<int, 1, kMessageCapacity> shownNumbers;
   Arr<int, 1, kMessageCapacity> shownInts;
 };

@@ -159,7 +159,7 @@ TEST_F(ElementCatalogueTest, CountsThatDoNotMatchTheLinesAreDamage) {
       {"count 0", "  0\n" + a, kCatalogueNoEntry, 1, 0, "die Anzahl 0:"},
       {"count -5", " -5\n", kCatalogueNoEntry, 1, 0, "die Anzahl -5:"},
       {"beyond the capacity", hundredTwenty, kCatalogueBeyondCapacity, 1, 100, "die Anzahl 150;"},
-      {"9999", "9999\n" + a + b, kCatalogueBeyondCapacity, 1, 2, "die Anzahl 999;"},
+      {"9999", "9999\n" + a + b, kCatalogueBeyondCapacity, 1, 2, "die Anzahl 9999;"},
       {"too few lines", "  9\r\n" + a + b, kCatalogueTooFewLines, 1, 2, "enthält aber nur 2"},
       {"extra lines", "  1\n" + a + "\n" + b, kCatalogueExtraLines, 4, 1, "in Zeile 4 mehr Elemente"},
       {"entry cut", "  2\n" + a + b.substr(0, 50), kCatalogueEntryCut, 3, 1, "in Zeile 3 mitten in einem Element"},

@@ -222,15 +222,18 @@ TEST_F(MessageService, HundredAndFirstDistinctNumberBringsTheBoxEachTime) {
   EXPECT_EQ(boxes_[2].text, "Es treten mehr als 100 Fehler auf.");
 }
 
-TEST_F(MessageService, UnknownNumberGivesBoxOnceAndRecordsNothing) {
+// The message's kind is unknown without its entry: the state word stops the
+// run as an error does, and the box names the catalogue.
+TEST_F(MessageService, UnknownNumberGivesBoxOnceAndStopsTheRun) {
   ProgramControl.programState = -1;
   reportMessage(42);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].kind, gui::BoxKind::Error);
   EXPECT_EQ(boxes_[0].caption, "Fehler in Fehlerdatei");
-  EXPECT_EQ(boxes_[0].text, "Unbekannte Fehlernummer. (0042)");
+  EXPECT_EQ(boxes_[0].text.rfind("Unbekannte Fehlernummer. (0042) Die Meldungsdatei ", 0), 0u) << boxes_[0].text;
+  EXPECT_NE(boxes_[0].text.find("HskError.txt enth\xe4lt keinen Eintrag mit dieser Nummer."), std::string::npos);
   EXPECT_EQ(MessageLog.messageCount, 0);
-  EXPECT_EQ(ProgramControl.programState, -1);
+  EXPECT_EQ(ProgramControl.programState, kStateError);
   reportMessage(42);
   EXPECT_EQ(boxes_.size(), 1u);
 }
