@@ -779,14 +779,19 @@ TEST(GroundCrossing, BoundaryAboveTheGroundIsLoweredAndTheGroundStays) {
   EXPECT_NE(warning.find("Lag sie über der Geländelinie, wurde sie auf die Geländelinie abgesenkt"), std::string::npos)
       << warning;
   EXPECT_NE(warning.find("die Geländelinie bleibt, wie eingegeben"), std::string::npos) << warning;
-  // The report's points of the ground line are the ones typed.
+  // The report's points of the ground line (the first column of the point
+  // table under "GOK", below its head and rule) are the ones typed.
   auto groundPoints = [](const Outputs& o) {
     Lines out;
-    for (const std::string& l : o.report)
-      if (l.find("GOK") != std::string::npos) out.push_back(l);
+    const auto head = std::find_if(o.report.begin(), o.report.end(),
+                                   [](const std::string& l) { return startsWith(l, "GOK "); });
+    if (head == o.report.end() || o.report.end() - head < 3) return out;
+    for (auto row = head + 3; row != o.report.end() && !row->empty() && row->find_first_not_of(' ') != std::string::npos;
+         ++row)
+      out.push_back(row->substr(0, 20));
     return out;
   };
-  EXPECT_FALSE(groundPoints(unsplit).empty());
+  EXPECT_EQ(groundPoints(unsplit).size(), 4u);
   EXPECT_EQ(groundPoints(split), groundPoints(unsplit));
 }
 
