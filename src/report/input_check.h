@@ -42,10 +42,14 @@ constexpr int kCheckOutputPage = 6;   // only the tests every page runs
 // page widget is brought to the front (the run passes 0 for it).
 void checkInputData(const int& pageCode, const int& pageWidget);
 
-// Lifts every point of boundary i (0 the ground line, down to the layer count
-// less 1) that lies below boundary i + 1 at its x onto that boundary, from the
-// ground line downwards; SoilLayers only (the ground line's table follows
-// boundary 0). Nothing happens when the ground line has no points.
+// Puts the layer boundaries in order under the ground line, which itself is
+// never moved: first every boundary 1..n is lowered onto the ground line where
+// it lies above it (the soil above the ground does not exist; points are added
+// at the ground's corners and where the lines cross, as room allows), then
+// every point of boundary i (1 down to the layer count less 1) that lies below
+// boundary i + 1 at its x is lifted onto that boundary, from the top down.
+// SoilLayers boundaries 1..n only. Nothing happens when the ground line has no
+// points.
 void enforceLayerBoundaryOrder();
 
 // Whether the task has a variable load: a row flagged variable in a switched-on

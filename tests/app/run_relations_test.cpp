@@ -743,3 +743,56 @@ INSTANTIATE_TEST_SUITE_P(Tasks, RunRelations, testing::ValuesIn(kBases),
                          [](const testing::TestParamInfo<Base>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// beispiel's sand split into two layers of that sand by a level boundary at
+// 11 m, which lies 1 m above the ground in front of the wall (10 m there) and
+// below the ground behind it. The ground line the user typed stays: the part
+// of the boundary above it is lowered onto it, so the run gives the results
+// of the unsplit task, and warning 5558 says that the boundary was lowered
+// onto the ground line. Raising the ground onto the boundary instead put a
+// metre of soil in front of the wall that was never typed (slope safety 2.31
+// became 5.54).
+TEST(GroundCrossing, BoundaryAboveTheGroundIsLoweredAndTheGroundStays) {
+  const fs::path folder = programrun::freshFolder("geländekreuzung");
+  readExample("beispiel");
+  const Outputs unsplit = calculate(folder, writeVariant(folder, "ungeteilt"));
+
+  readExample("beispiel");
+  SoilLayersRecord& s = SoilLayers;
+  ASSERT_EQ(s.layerCount, 1);
+  s.boundaryPointCount[2] = s.boundaryPointCount[1];
+  for (int k = 1; k <= s.boundaryPointCount[1]; ++k) {
+    s.boundaryX(2, k) = s.boundaryX(1, k);
+    s.boundaryY(2, k) = s.boundaryY(1, k);
+  }
+  for (int c = 1; c <= kSoilParameters; ++c) s.parameters(2, c) = s.parameters(1, c);
+  s.layerName[2] = s.layerName[1];
+  fixture::setBoundary(1, "(0 11, 15 11)");
+  s.layerCount = 2;
+  const Outputs split = calculate(folder, writeVariant(folder, "geteilt"));
+
+  expectSameResultsBut(split, unsplit, "Warnung 5558 ");
+  const std::string warning = summaryLine(split, "Warnung 5558 ");
+  EXPECT_NE(warning.find("Schichtgrenze Nr. 1"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("Lag sie über der Geländelinie, wurde sie auf die Geländelinie abgesenkt"), std::string::npos)
+      << warning;
+  EXPECT_NE(warning.find("die Geländelinie bleibt, wie eingegeben"), std::string::npos) << warning;
+  // The report's points of the ground line (the first column of the point
+  // table under "GOK", below its head and rule) are the ones typed.
+  auto groundPoints = [](const Outputs& o) {
+    Lines out;
+    const auto head = std::find_if(o.report.begin(), o.report.end(),
+                                   [](const std::string& l) { return startsWith(l, "GOK "); });
+    if (head == o.report.end() || o.report.end() - head < 3) return out;
+    for (auto row = head + 3; row != o.report.end() && !row->empty() && row->find_first_not_of(' ') != std::string::npos;
+         ++row)
+      out.push_back(row->substr(0, 20));
+    return out;
+  };
+  EXPECT_EQ(groundPoints(unsplit).size(), 4u);
+  EXPECT_EQ(groundPoints(split), groundPoints(unsplit));
+}
+
+}  // namespace

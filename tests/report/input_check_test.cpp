@@ -19,6 +19,7 @@
 #include "kit/gui/widgets.h"
 #include "kit/gui/tables.h"
 #include "kit/gui/windows.h"
+#include "model/geometry/ground_model.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
@@ -524,6 +525,42 @@ TEST_F(InputCheckTest, CrossingBoundariesAreLiftedBeforeACalculationOnly) {
     EXPECT_EQ(rebuildMode, 0);
     EXPECT_EQ(refreshKind, 3);
     EXPECT_EQ(ProgramControl.currentView, kLayerView) << "the layer view is drawn again";
+  }
+}
+
+// beispiel's sand split by a level boundary at 11 m, a metre above the ground
+// in front of the wall: the whole-task check keeps the ground line as typed
+// and lowers the boundary onto it where it lay above (its own points and the
+// points where it meets the ground get the lower height, the ground's corners
+// in between are added).
+TEST_F(InputCheckTest, BoundaryAboveTheGroundIsLoweredOntoIt) {
+  readExample("beispiel.lmv");
+  SoilLayersRecord& s = SoilLayers;
+  const SoilLayersRecord typed = s;
+  s.boundaryPointCount[2] = typed.boundaryPointCount[1];
+  for (int k = 1; k <= typed.boundaryPointCount[1]; ++k) {
+    s.boundaryX(2, k) = typed.boundaryX(1, k);
+    s.boundaryY(2, k) = typed.boundaryY(1, k);
+  }
+  for (int c = 1; c <= kSoilParameters; ++c) s.parameters(2, c) = typed.parameters(1, c);
+  fixture::setBoundary(1, "(0 11, 15 11)");
+  s.layerCount = 2;
+  const Messages got = runCheck(kCheckWholeTask);
+  EXPECT_EQ(got.count({5558, 1}), 1u);
+  ASSERT_EQ(s.boundaryPointCount[0], typed.boundaryPointCount[0]);
+  for (int k = 1; k <= typed.boundaryPointCount[0]; ++k) {
+    EXPECT_EQ(s.boundaryX(0, k), typed.boundaryX(0, k)) << k;
+    EXPECT_EQ(s.boundaryY(0, k), typed.boundaryY(0, k)) << k;
+  }
+  // Along the whole width boundary 1 is the lower of 11 m and the ground.
+  for (float x = 0.0f; x <= 15.0f; x += 0.05f) {
+    float ground = 0.0f, one = 0.0f;
+    int status = 1;
+    evaluateLayerBoundaryAt(0, x, ground, status);
+    ASSERT_EQ(status, 0) << x;
+    evaluateLayerBoundaryAt(1, x, one, status);
+    ASSERT_EQ(status, 0) << x;
+    EXPECT_NEAR(one, std::min(ground, 11.0f), 1e-4f) << "x = " << x;
   }
 }
 

@@ -180,8 +180,8 @@ void fitGroundLinesToWall() {
     s.boundaryX(0, j) = s.groundLineX[j] = used ? line.x[j - 1] : 0.0f;
     s.boundaryY(0, j) = s.groundLineY[j] = used ? line.y[j - 1] : 0.0f;
   }
-  // The boundaries lifted onto the new line first, so that the table shows
-  // the ground line as the order check leaves it.
+  // The boundaries put in order under the new line (lowered onto it where
+  // they lay above it) before their tables are written.
   enforceLayerBoundaryOrder();
   writePointTableTracked(CallbackWidgetIds.groundLineTable, s.boundaryPointCount[0], &s.boundaryX(0, 1),
                          &s.boundaryY(0, 1), &s.groundLineX[1], &s.groundLineY[1]);

@@ -4,8 +4,9 @@
 // the faces) and leaves it at the top of the earth-side face; the ground
 // points under the wall are dropped. Reads GroundPoints and WallModel /
 // WallElements (outline, foundation, element rows, inclination sections),
-// writes the ground line, its table, the boundaries lifted onto it
-// (enforceLayerBoundaryOrder) and their tables. One undo group.
+// writes the ground line, its table, the boundaries lowered onto it where
+// they lay above it (enforceLayerBoundaryOrder) and their tables. One undo
+// group.
 #pragma once
 
 // Changes nothing and says why when the ground line lacks a point left or
