@@ -23,8 +23,9 @@ bool equalPadded(std::string_view a, std::string_view b) {
 void assignPadded(char* dst, int n, std::string_view src) {
   if (n <= 0) return;
   const int m = static_cast<int>(std::min<size_t>(src.size(), static_cast<size_t>(n)));
-  // memmove: the source may overlap the field (a part of it assigned to itself)
-  std::memmove(dst, src.data(), static_cast<size_t>(m));
+  // memmove: the source may overlap the field (a part of it assigned to
+  // itself); an empty view may have no data at all
+  if (m > 0) std::memmove(dst, src.data(), static_cast<size_t>(m));
   if (m < n) std::memset(dst + m, ' ', static_cast<size_t>(n - m));
 }
 
