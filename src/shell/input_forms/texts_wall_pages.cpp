@@ -21,7 +21,7 @@ const FormWidget kTexts[] = {
     textEntry(&C.projectNameEntry, 280, 10, 270, 25, 60, "Bezeichnung für das Projekt"),
     heading(10, 3, 210, 25, "Allgemeine Beschreibung ", &Wd.textsHeading),
     table(Kind::TextTable, &C.generalTextTable, 80, 40, 470, 340, 1, 25, 25,
-          "25 Zeilen beliebiger Text je 66 Zeichen", {422}, "", kPlainSelect),
+          "25 Zeilen beliebiger Text je 66 Zeichen", {422}, ""),
 };
 
 const FormWidget kWallData[] = {

@@ -1,0 +1,105 @@
+// test-timeout: 300
+// Faults the edit sequences (edit_sequences_test.cpp) found, each through the
+// program's real start-up and real events on an example task: an edit or a
+// page turn that changed what the user did not touch, or that undo could not
+// take back.
+#include <string>
+
+#include "input/tasks/task_commands_fixture.h"
+#include "input/tasks/task_image.h"
+#include "input/tasks/user_actions.h"
+#include "model/records/editing_state.h"
+
+namespace tasktest {
+namespace {
+
+class EditFaults : public TaskCommands {
+ protected:
+  void openExample(const std::string& name) {
+    const std::string dir = folder("fehler");
+    fs::copy_file(example(name), dir + "/" + name, fs::copy_options::overwrite_existing);
+    openFromMenu(dir + "/" + name);
+    ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/" + name);
+  }
+};
+
+// A line typed into the general text is in the task when Return ends the
+// typing (not only when the user moves to another line), so that the next
+// undo takes that line back and not the edit before it.
+TEST_F(EditFaults, ALineOfTheGeneralTextCountsAtReturnAndUndoTakesItBack) {
+  openExample("beispiel.lmv");
+  const int table = CallbackWidgetIds.generalTextTable;
+  ASSERT_TRUE(showPageOf(table));
+  const std::string line3 = TaskTexts.generalLines[3].str();
+  typeIntoTableCell(table, 3, 1, "die dritte Zeile");
+  typeIntoTableCell(table, 4, 1, "eine neue Zeile");
+  EXPECT_EQ(TaskTexts.generalLines[4].trimmed(), "eine neue Zeile");
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_TRUE(TaskTexts.generalLines[4].isBlank()) << TaskTexts.generalLines[4].str();
+  EXPECT_EQ(TaskTexts.generalLines[3].trimmed(), "die dritte Zeile");
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(TaskTexts.generalLines[3].str(), line3);
+}
+
+// The page cuts a line typed longer than it takes; a longer line that came
+// with the task file (the layered example's first line has 68 characters)
+// stays as it is when another line is typed.
+TEST_F(EditFaults, ALongLineFromTheFileStaysWholeWhenAnotherLineIsTyped) {
+  openExample("schichten-grundwasser-lasten.lmv");
+  const std::string first(TaskTexts.generalLines[1].trimmed());
+  ASSERT_GT(first.size(), static_cast<size_t>(kGeneralLineEditable));
+  const int table = CallbackWidgetIds.generalTextTable;
+  ASSERT_TRUE(showPageOf(table));
+  boxes.clear();
+  typeIntoTableCell(table, 5, 1, "eine Zeile");
+  EXPECT_EQ(TaskTexts.generalLines[1].trimmed(), first);
+  EXPECT_EQ(TaskTexts.generalLines[5].trimmed(), "eine Zeile");
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  // A line typed too long is cut, with the box.
+  const std::string tooLong(70, 'x');
+  typeIntoTableCell(table, 6, 1, tooLong);
+  EXPECT_EQ(TaskTexts.generalLines[6].trimmed(), tooLong.substr(0, kGeneralLineEditable));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Eingabefehler");
+  EXPECT_EQ(TaskTexts.generalLines[1].trimmed(), first);
+}
+
+// Turning the pages checks the input and says what is wrong; it changes
+// nothing of the task. Before, the check of the page left made its repairs
+// for a calculation in the task: a unit weight typed as 0 became 0.001
+// (and undo then gave back neither), the single wall inclination took the
+// last section's angle, the variable-load switch went off.
+TEST_F(EditFaults, TurningThePagesChangesNothingOfTheTask) {
+  openExample("schichten-grundwasser-lasten.lmv");
+  const taskimage::Image opened = taskimage::current();
+  const float unitWeight = SoilLayers.parameters(1, kSoilGam);
+  ASSERT_NE(unitWeight, 0.0f);
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.wallInclinationTable));
+  typeIntoTableCell(CallbackWidgetIds.wallInclinationTable, 1, 2, "7,5");
+  ASSERT_EQ(WallElements.sectionAngle[1], 7.5f);
+  ASSERT_TRUE(showPageOf(PageWidgetIds.layerPropertyEntries(1, 1)));
+  typeInto(PageWidgetIds.layerPropertyEntries(1, 1), "0");
+  ASSERT_EQ(SoilLayers.parameters(1, kSoilGam), 0.0f);
+  const taskimage::Image before = taskimage::current();
+  const int entries = UndoBuffer.entryCount;
+  const int pages[] = {CallbackWidgetIds.generalTextTable, CallbackWidgetIds.groundLineTable,
+                       CallbackWidgetIds.lineLoadTable,    CallbackWidgetIds.windLoadTable,
+                       CallbackWidgetIds.stripDivisorEntry, CallbackWidgetIds.wallDataToggle,
+                       CallbackWidgetIds.layerNameTable,   CallbackWidgetIds.elementRowTable,
+                       PageWidgetIds.layerPolygonTables[2]};
+  for (int widget : pages) {
+    ASSERT_TRUE(showPageOf(widget));
+    const auto d = taskimage::differences(before, taskimage::current());
+    ASSERT_TRUE(d.empty()) << taskimage::describe(d);
+  }
+  EXPECT_EQ(UndoBuffer.entryCount, entries);
+  // Undo takes the unit weight back exactly, then the inclination.
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(SoilLayers.parameters(1, kSoilGam), unitWeight);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  const auto d = taskimage::differences(opened, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+}  // namespace
+}  // namespace tasktest
