@@ -6,6 +6,7 @@
 #include "input/page_states/calculation_frame.h"
 #include "input/page_states/widget_states.h"
 #include "input/rows/row_shading.h"
+#include "input/rows/table_rows.h"
 #include "input/tracking/tracked_readers.h"
 #include "input/wall/page_reading.h"
 #include "kit/gui/controls.h"
@@ -113,15 +114,18 @@ void readGroundLoadTables() {
   const bool group = openReaderGroup();
   bool flagsChanged = false;
 
+  // Each list runs to the last row that holds a value (the row after it is
+  // read as well); its rows' switches are read after the values.
   int before = T.lineLoadCount;
   T.lineLoadCount = 0;
-  for (int r = 1; r <= kLineLoadCapacity; ++r) {
+  int filled = lastFilledRow(c.lineLoadTable, 1, 2, kLineLoadCapacity);
+  for (int r = 1; r <= std::min(filled + 1, kLineLoadCapacity); ++r) {
     readCoordinateCellTracked(c.lineLoadTable, 1, r, T.lineLoadX[r], kTrack);
     readRealCellTracked(c.lineLoadTable, 2, r, T.lineLoadValue[r], kTrack);
-    if (T.lineLoadX[r] == 0.0f && T.lineLoadValue[r] == 0.0f) break;
-    flagsChanged = readRowFlag(p.lineLoadChoiceCells[r], T.lineLoadFlag[r], true) || flagsChanged;
-    T.lineLoadCount = r;
+    if (r <= filled && (T.lineLoadX[r] != 0.0f || T.lineLoadValue[r] != 0.0f)) T.lineLoadCount = r;
   }
+  for (int r = 1; r <= T.lineLoadCount; ++r)
+    flagsChanged = readRowFlag(p.lineLoadChoiceCells[r], T.lineLoadFlag[r], true) || flagsChanged;
   CalcOptions.lineLoadsOn = onOff(T.lineLoadCount);
   if (T.lineLoadCount != before) {
     countChanged(T.lineLoadCount, kLineLoadCapacity, kLineLoadRows);
@@ -131,17 +135,18 @@ void readGroundLoadTables() {
 
   before = T.surfaceLoadCount;
   T.surfaceLoadCount = 0;
-  for (int r = 1; r <= kSurfaceLoadCapacity; ++r) {
+  filled = lastFilledRow(c.surfaceLoadTable, 1, 4, kSurfaceLoadCapacity);
+  for (int r = 1; r <= std::min(filled + 1, kSurfaceLoadCapacity); ++r) {
     readCoordinateCellTracked(c.surfaceLoadTable, 1, r, T.surfaceLoadX(r, kLoadStart), kTrack);
     readCoordinateCellTracked(c.surfaceLoadTable, 2, r, T.surfaceLoadX(r, kLoadEnd), kTrack);
     readRealCellTracked(c.surfaceLoadTable, 3, r, T.surfaceLoadValue(r, kLoadStart), kTrack);
     readRealCellTracked(c.surfaceLoadTable, 4, r, T.surfaceLoadValue(r, kLoadEnd), kTrack);
-    if (T.surfaceLoadX(r, kLoadStart) == 0.0f && T.surfaceLoadX(r, kLoadEnd) == 0.0f &&
-        T.surfaceLoadValue(r, kLoadStart) == 0.0f && T.surfaceLoadValue(r, kLoadEnd) == 0.0f)
-      break;
-    flagsChanged = readRowFlag(p.surfaceLoadChoiceCells[r], T.surfaceLoadFlag[r], false) || flagsChanged;
-    T.surfaceLoadCount = r;
+    if (r <= filled && (T.surfaceLoadX(r, kLoadStart) != 0.0f || T.surfaceLoadX(r, kLoadEnd) != 0.0f ||
+                        T.surfaceLoadValue(r, kLoadStart) != 0.0f || T.surfaceLoadValue(r, kLoadEnd) != 0.0f))
+      T.surfaceLoadCount = r;
   }
+  for (int r = 1; r <= T.surfaceLoadCount; ++r)
+    flagsChanged = readRowFlag(p.surfaceLoadChoiceCells[r], T.surfaceLoadFlag[r], false) || flagsChanged;
   CalcOptions.surfaceLoadsOn = onOff(T.surfaceLoadCount);
   if (T.surfaceLoadCount != before) {
     countChanged(T.surfaceLoadCount, kSurfaceLoadCapacity, kSurfaceLoadRows);
@@ -173,15 +178,18 @@ void readWallLoadTables() {
     T.wallLoadFlag[r] = 0;
   }
   int shown = 0;
-  for (int r = 1; r <= kWallLoadChoiceRows; ++r) {
+  const int filled = lastFilledRow(c.wallPointLoadTable, 1, 4, kWallLoadChoiceRows);
+  for (int r = 1; r <= std::min(filled + 1, kWallLoadChoiceRows); ++r) {
     readCoordinateCellTracked(c.wallPointLoadTable, 1, r, T.wallLoadX[r], kTrack);
     readCoordinateCellTracked(c.wallPointLoadTable, 2, r, T.wallLoadY[r], kTrack);
     readRealCellTracked(c.wallPointLoadTable, 3, r, T.wallLoadForce(r, kLoadH), kTrack);
     readRealCellTracked(c.wallPointLoadTable, 4, r, T.wallLoadForce(r, kLoadV), kTrack);
-    if (T.wallLoadX[r] == 0.0f && T.wallLoadY[r] == 0.0f) break;
-    flagsChanged = readRowFlag(p.wallLoadChoiceCells[r], T.wallLoadFlag[r], false) || flagsChanged;
-    shown = r;
+    if (r <= filled && (T.wallLoadX[r] != 0.0f || T.wallLoadY[r] != 0.0f || T.wallLoadForce(r, kLoadH) != 0.0f ||
+                        T.wallLoadForce(r, kLoadV) != 0.0f))
+      shown = r;
   }
+  for (int r = 1; r <= shown; ++r)
+    flagsChanged = readRowFlag(p.wallLoadChoiceCells[r], T.wallLoadFlag[r], false) || flagsChanged;
   putLoadsBehindTable(behind, shown);
   CalcOptions.wallLoadsOn = onOff(T.wallLoadCount);
   if (T.wallLoadCount != countBefore) countChanged(shown, kWallLoadChoiceRows, kPointLoadRows);
@@ -190,13 +198,15 @@ void readWallLoadTables() {
 
   const int windBefore = T.windLoadCount;
   T.windLoadCount = 0;
-  for (int r = 1; r <= kWindLoadCapacity; ++r) {
+  const int windRows = lastFilledRow(c.windLoadTable, 1, 4, kWindLoadCapacity);
+  for (int r = 1; r <= std::min(windRows + 1, kWindLoadCapacity); ++r) {
     readCoordinateCellTracked(c.windLoadTable, 1, r, T.windTopY[r], kTrack);
     readCoordinateCellTracked(c.windLoadTable, 2, r, T.windBottomY[r], kTrack);
     readRealCellTracked(c.windLoadTable, 3, r, T.windTopPressure[r], kTrack);
     readRealCellTracked(c.windLoadTable, 4, r, T.windBottomPressure[r], kTrack);
-    if (T.windTopY[r] == 0.0f && T.windBottomY[r] == 0.0f) break;
-    T.windLoadCount = r;
+    if (r <= windRows && (T.windTopY[r] != 0.0f || T.windBottomY[r] != 0.0f || T.windTopPressure[r] != 0.0f ||
+                          T.windBottomPressure[r] != 0.0f))
+      T.windLoadCount = r;
   }
   CalcOptions.windLoadsOn = onOff(T.windLoadCount);
   if (T.windLoadCount != windBefore) {

@@ -130,19 +130,22 @@ void readElementRowCount() {
   }
 }
 
-// The inclination sections end at the first row whose elevation is 0.
+// The inclination sections run to the last row that holds a value: a
+// section typed with elevation 0 is a section (the input check names it),
+// and no angle the table shows stays out of the task.
 bool readInclinationSections() {
   bool changed = false;
   const int table = CallbackWidgetIds.wallInclinationTable;
   WallModel.inclinationSectionCount = 0;
-  for (int i = 1; i <= kInclinationSectionCapacity; ++i) {
+  const int filled = lastFilledRow(table, 1, 2, kInclinationSectionCapacity);
+  for (int i = 1; i <= std::min(filled + 1, kInclinationSectionCapacity); ++i) {
     const float elevation = WallElements.sectionElevation[i];
     const float angle = WallElements.sectionAngle[i];
     readRealCellTracked(table, 1, i, WallElements.sectionElevation[i], kTrack);
     readRealCellTracked(table, 2, i, WallElements.sectionAngle[i], kTrack);
     if (WallElements.sectionElevation[i] != elevation || WallElements.sectionAngle[i] != angle) changed = true;
-    if (WallElements.sectionElevation[i] == 0.0f) break;
-    WallModel.inclinationSectionCount = i;
+    if (i <= filled && (WallElements.sectionElevation[i] != 0.0f || WallElements.sectionAngle[i] != 0.0f))
+      WallModel.inclinationSectionCount = i;
   }
   return changed;
 }
