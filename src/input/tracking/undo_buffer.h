@@ -6,11 +6,11 @@
 #include <string_view>
 
 // Entry kinds of UndoBuffer.entryKind (0: the entry has been undone).
-constexpr int kUndoRealCell = 1;     // readRealCellTracked: old cell value, rounded to the shown decimals
+constexpr int kUndoRealCell = 1;     // readRealCellTracked: old cell value, exact
 constexpr int kUndoIntegerCell = 2;  // readIntegerCellTracked: old integer as a real
 constexpr int kUndoTextCell = 3;     // readTextCellTracked: text slot of the old cell text
 constexpr int kUndoTextField = 4;    // readTextFieldTracked: text slot of the old entry text
-constexpr int kUndoValueEntry = 5;   // readValueTracked: old value, rounded to the shown decimals
+constexpr int kUndoValueEntry = 5;   // readValueTracked: old value, exact
 constexpr int kUndoToggle = 6;       // readToggleTracked: the old stored value (1/2 or 1/0)
 constexpr int kUndoList = 7;         // readListTracked: the old selected entry number
 constexpr int kUndoLayerCount = 13;      // layer insert or delete: the old number of soil layers

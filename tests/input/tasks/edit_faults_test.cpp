@@ -101,5 +101,46 @@ TEST_F(EditFaults, TurningThePagesChangesNothingOfTheTask) {
   EXPECT_TRUE(d.empty()) << taskimage::describe(d);
 }
 
+// Undo gives back what the task held, not what the page showed of it: the
+// layered example's second layer has a wall friction angle of 0.0001 degrees
+// (shown as 0,00); deleting the layer and undoing it gives it back exactly.
+TEST_F(EditFaults, UndoGivesBackAValueThePageShowsRounded) {
+  openExample("schichten-grundwasser-lasten.lmv");
+  ASSERT_EQ(SoilLayers.layerCount, 2);
+  ASSERT_EQ(SoilLayers.parameters(2, kSoilDel0), 0.0001f);
+  const taskimage::Image before = taskimage::current();
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.layerNameTable));
+  selectRow(CallbackWidgetIds.layerNameTable, 2);
+  clickButton(CallbackWidgetIds.deleteLayerButton);
+  ASSERT_EQ(SoilLayers.layerCount, 1);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  const auto d = taskimage::differences(before, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// A force typed into a point load at x = 0, y = 0 is a load: it is in the
+// task as the table shows it. Before, the row did not count, every reading
+// of the page recorded an undo entry for it, and the next undo took back
+// such an entry instead of the switch clicked just before.
+TEST_F(EditFaults, AForceTypedAtTheOriginIsALoadAndUndoTakesBackTheLastEdit) {
+  openExample("beispiel.lmv");
+  ASSERT_EQ(LoadTables.wallLoadCount, 0);
+  const int table = CallbackWidgetIds.wallPointLoadTable;
+  ASSERT_TRUE(showPageOf(table));
+  typeIntoTableCell(table, 1, 3, "22,74");
+  EXPECT_EQ(LoadTables.wallLoadCount, 1);
+  EXPECT_FLOAT_EQ(LoadTables.wallLoadForce(1, kLoadH), 22.74f);
+  EXPECT_EQ(CalcOptions.wallLoadsOn, kYes);
+  const int overturning = CalcOptions.overturningCheckOn;
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.overturningCheckToggle));
+  clickButton(CallbackWidgetIds.overturningCheckToggle);
+  ASSERT_NE(CalcOptions.overturningCheckOn, overturning);
+  ASSERT_TRUE(showPageOf(table));
+  typeIntoTableCell(table, 3, 3, "5");  // a grey spare row: nothing
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(CalcOptions.overturningCheckOn, overturning);
+  EXPECT_FLOAT_EQ(LoadTables.wallLoadForce(1, kLoadH), 22.74f);
+}
+
 }  // namespace
 }  // namespace tasktest

@@ -40,6 +40,18 @@ inline bool showPageOf(int widget) {
   return true;
 }
 
+// Keys for the characters of `text` (UTF-8); a character beyond ASCII
+// (ä, ß) is a key event that carries it as its text, as a keyboard with
+// that key sends.
+inline void typeKeys(QWidget* w, const std::string& text) {
+  for (const QChar ch : QString::fromUtf8(text.c_str())) {
+    if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F)
+      QTest::keyClick(w, static_cast<char>(ch.unicode()));
+    else
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  }
+}
+
 inline QTableWidget* tableWidget(int id) { return qobject_cast<QTableWidget*>(qt(id)); }
 
 // The open cell editor of a table, or nullptr.
@@ -72,10 +84,10 @@ inline void typeIntoTableCell(int id, int row, int column, const std::string& te
   if (QLineEdit* editor = cellEditor(t)) {
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, QString::fromUtf8(text.c_str()));
+    typeKeys(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
   } else {
-    QTest::keyClicks(t, QString::fromUtf8(text.c_str()));
+    typeKeys(t, text);
     QTest::keyClick(t, Qt::Key_Return);
   }
   drain();
@@ -103,7 +115,7 @@ inline void typeIntoEntry(int id, const std::string& text) {
   drain();
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, QString::fromUtf8(text.c_str()));
+  typeKeys(edit, text);
   QTest::keyClick(edit, Qt::Key_Return);
   drain();
 }
