@@ -6,6 +6,7 @@
 #include "input/page_states/calculation_frame.h"
 #include "input/rows/active_cell.h"
 #include "input/rows/row_shading.h"
+#include "input/tracking/tracked_readers.h"
 #include "input/tracking/undo_buffer.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/tables.h"
@@ -28,6 +29,21 @@ void setBoundary(int b, int count, const float* x, const float* y) {
   for (int j = 1; j <= kPolylinePoints; ++j) {
     SoilLayers.boundaryX(b, j) = j <= count ? x[j - 1] : 0.0f;
     SoilLayers.boundaryY(b, j) = j <= count ? y[j - 1] : 0.0f;
+  }
+}
+
+// A layer whose bottom polygon gets its first points takes what its page
+// shows (name and soil values typed there before the polygon), in the
+// caller's undo group, and the lists of "Listen" show them.
+void takeLayerPageEntries(int layer) {
+  if (layerPagesWaiting()) return;
+  const PageWidgetIdsRecord& p = PageWidgetIds;
+  readTextFieldTracked(p.layerNameEntries[layer], SoilLayers.layerName[layer], 1);
+  setLayerPageTitle(layer);
+  writeTextCellTracked(CallbackWidgetIds.layerNameTable, 1, layer, SoilLayers.layerName[layer].view());
+  for (int k = 1; k <= kSoilParameters; ++k) {
+    readValueTracked(p.layerPropertyEntries(layer, k), SoilLayers.parameters(layer, k), 1);
+    setRealCellTracked(CallbackWidgetIds.layerPropertyTable, k, layer, SoilLayers.parameters(layer, k));
   }
 }
 
@@ -81,6 +97,7 @@ void readLayerPolygonUngrouped(int table, int layer) {
   const int count =
       layerPagesWaiting() ? shownPointCount(pageX(layer)) : readPointTableTracked(table, pageX(layer), pageY(layer));
   setBoundary(layer, count, pageX(layer), pageY(layer));
+  if (count >= 1 && before < 1) takeLayerPageEntries(layer);
   if (count >= 1 && SoilLayers.layerCount < layer) {
     // Undo takes the added layers back with the boundary's former count.
     pushUndoEntry(0, kUndoBoundaryCount, 0, layer, static_cast<float>(before));
@@ -119,6 +136,7 @@ void copyPreviousLayerPolygon(int previous) {
   writePointTableTracked(table, count, x, y, pageX(target), pageY(target));
   pushUndoEntry(0, kUndoBoundaryCount, 0, target, static_cast<float>(formerCount));
   readLayerPolygonUngrouped(table, target);
+  if (formerCount < 1 && SoilLayers.boundaryPointCount[target] >= 1) takeLayerPageEntries(target);
   endUndoGroup();
   refreshInputTableRows(kShadeLayerTables);
   refreshInputTableRows(kShadeLayerPolygons);

@@ -114,12 +114,13 @@ void readGroundLoadTables() {
   const bool group = openReaderGroup();
   bool flagsChanged = false;
 
-  // Each list runs to the last row that holds a value (the row after it is
-  // read as well); its rows' switches are read after the values.
+  // Each list runs to the last row that holds a value; the rows it held or
+  // holds are read (a row beyond both was never the task's: its old content
+  // is nothing undo should bring back). The rows' switches follow.
   int before = T.lineLoadCount;
   T.lineLoadCount = 0;
   int filled = lastFilledRow(c.lineLoadTable, 1, 2, kLineLoadCapacity);
-  for (int r = 1; r <= std::min(filled + 1, kLineLoadCapacity); ++r) {
+  for (int r = 1; r <= std::min(std::max(filled, before), kLineLoadCapacity); ++r) {
     readCoordinateCellTracked(c.lineLoadTable, 1, r, T.lineLoadX[r], kTrack);
     readRealCellTracked(c.lineLoadTable, 2, r, T.lineLoadValue[r], kTrack);
     if (r <= filled && (T.lineLoadX[r] != 0.0f || T.lineLoadValue[r] != 0.0f)) T.lineLoadCount = r;
@@ -136,7 +137,7 @@ void readGroundLoadTables() {
   before = T.surfaceLoadCount;
   T.surfaceLoadCount = 0;
   filled = lastFilledRow(c.surfaceLoadTable, 1, 4, kSurfaceLoadCapacity);
-  for (int r = 1; r <= std::min(filled + 1, kSurfaceLoadCapacity); ++r) {
+  for (int r = 1; r <= std::min(std::max(filled, before), kSurfaceLoadCapacity); ++r) {
     readCoordinateCellTracked(c.surfaceLoadTable, 1, r, T.surfaceLoadX(r, kLoadStart), kTrack);
     readCoordinateCellTracked(c.surfaceLoadTable, 2, r, T.surfaceLoadX(r, kLoadEnd), kTrack);
     readRealCellTracked(c.surfaceLoadTable, 3, r, T.surfaceLoadValue(r, kLoadStart), kTrack);
@@ -179,7 +180,7 @@ void readWallLoadTables() {
   }
   int shown = 0;
   const int filled = lastFilledRow(c.wallPointLoadTable, 1, 4, kWallLoadChoiceRows);
-  for (int r = 1; r <= std::min(filled + 1, kWallLoadChoiceRows); ++r) {
+  for (int r = 1; r <= std::max(filled, shownBefore); ++r) {
     readCoordinateCellTracked(c.wallPointLoadTable, 1, r, T.wallLoadX[r], kTrack);
     readCoordinateCellTracked(c.wallPointLoadTable, 2, r, T.wallLoadY[r], kTrack);
     readRealCellTracked(c.wallPointLoadTable, 3, r, T.wallLoadForce(r, kLoadH), kTrack);
@@ -199,7 +200,7 @@ void readWallLoadTables() {
   const int windBefore = T.windLoadCount;
   T.windLoadCount = 0;
   const int windRows = lastFilledRow(c.windLoadTable, 1, 4, kWindLoadCapacity);
-  for (int r = 1; r <= std::min(windRows + 1, kWindLoadCapacity); ++r) {
+  for (int r = 1; r <= std::min(std::max(windRows, windBefore), kWindLoadCapacity); ++r) {
     readCoordinateCellTracked(c.windLoadTable, 1, r, T.windTopY[r], kTrack);
     readCoordinateCellTracked(c.windLoadTable, 2, r, T.windBottomY[r], kTrack);
     readRealCellTracked(c.windLoadTable, 3, r, T.windTopPressure[r], kTrack);

@@ -15,7 +15,9 @@ constexpr int kTextBlack = 0x000000;
 //   groundwater line (from ProgramControl.currentSelection);
 // 5 line loads, 6 surface loads, 7 point loads on the wall, 8 wind loads
 //   (every row, shadeLoadTableRows);
-// 9 element rows. Any other kind does nothing.
+// 9 element rows, 10 inclination sections (as the load tables: a value
+//   typed far below the list would come into it with rows of zeros).
+// Any other kind does nothing.
 void refreshInputTableRows(int kind);
 
 // One table, e = min(rowCount + 1, rowLimit): rows 1..e white and taking
@@ -24,7 +26,7 @@ void refreshInputTableRows(int kind);
 // longer narrows the shading: every row is set.
 void shadeTableRows(int table, int rowLimit, int rowCount, int columnCount, int firstRow);
 
-// A load table (kinds 5 to 8 of refreshInputTableRows): rows 1..e white and
+// A load table (kinds 5 to 10 of refreshInputTableRows): rows 1..e white and
 // taking typing, every row e+1..rowLimit grey and taking none, so that nothing
 // is typed where the user cannot see it and the table's reader never reads it.
 void shadeLoadTableRows(int table, int rowLimit, int rowCount, int columnCount);

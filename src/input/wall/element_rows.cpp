@@ -114,9 +114,11 @@ void readElementRowTable() {
   bool shapeChanged = false;
   // The rows run to the last one that holds a value: a row typed with an
   // element count of 0 is a row (the input check names it), and no value the
-  // table shows stays out of the task.
+  // table shows stays out of the task. The rows the list held or holds are
+  // read; a row beyond both was never the task's (its old content, left from
+  // an earlier task, is nothing undo should bring back).
   const int filled = rowsShownInTable();
-  for (int i = 1; i <= std::min(filled + 1, kElementRowCapacity); ++i) {
+  for (int i = 1; i <= std::min(std::max(filled, before), kElementRowCapacity); ++i) {
     const float width = WallElements.elementRows(i, kRowWidth);
     const float height = WallElements.elementRows(i, kRowHeight);
     bool holdsValue = false;

@@ -27,6 +27,7 @@ constexpr int kTrack = 1;
 constexpr int kChoiceMode = 1;
 constexpr int kEditingOn = 1;
 constexpr int kElementRowShading = 9;
+constexpr int kInclinationShading = 10;
 
 // Codes of updateInputWidgetStates.
 constexpr int kStatesWallPage = 1;
@@ -136,9 +137,11 @@ void readElementRowCount() {
 bool readInclinationSections() {
   bool changed = false;
   const int table = CallbackWidgetIds.wallInclinationTable;
+  const int before = WallModel.inclinationSectionCount;
   WallModel.inclinationSectionCount = 0;
+  // The rows the list held or holds are read (see load_tables.cpp).
   const int filled = lastFilledRow(table, 1, 2, kInclinationSectionCapacity);
-  for (int i = 1; i <= std::min(filled + 1, kInclinationSectionCapacity); ++i) {
+  for (int i = 1; i <= std::min(std::max(filled, before), kInclinationSectionCapacity); ++i) {
     const float elevation = WallElements.sectionElevation[i];
     const float angle = WallElements.sectionAngle[i];
     readRealCellTracked(table, 1, i, WallElements.sectionElevation[i], kTrack);
@@ -228,7 +231,9 @@ void readWallGeometryPage() {
   before = WallModel.inclinationFace;
   readListTracked(c.inclinationSideCombo, WallModel.inclinationFace, kTrack);
   outline = WallModel.inclinationFace != before;
+  const int sectionsBefore = WallModel.inclinationSectionCount;
   outline = readInclinationSections() || outline;
+  if (WallModel.inclinationSectionCount != sectionsBefore) refreshInputTableRows(kInclinationShading);
   outline = readChanged(&C::foundationWidthEntry, WallElements.foundationWidth) || outline;
   outline = readChanged(&C::foundationHeightEntry, WallElements.foundationHeight) || outline;
   outline = readChanged(&C::foundationTopSlopeEntry, WallElements.foundationTopInclination) || outline;

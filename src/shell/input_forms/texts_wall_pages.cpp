@@ -97,7 +97,7 @@ const FormWidget kElementRows[] = {
                'e', "Element vor der aktuellen Zeile einfügen", kSelect),
     pushButton(&C.deleteElementRowButton, 470, 10, 130, 25, "Element löschen", 'l', "Aktuelles Element löschen",
                kSelect),
-    table(Kind::TextTable, &C.elementRowTable, 10, 40, 590, 350, 6, 100, 30,
+    table(Kind::ValueTable, &C.elementRowTable, 10, 40, 590, 350, 6, 100, 30,
           "El.Anz.|Breite|Höhe|Gewicht|V.vol.|Reib.bwt.", {83, 89, 91, 89, 90, 91},
           "Definition der einzelnene Elemente"),
     pushButton(&C.initialValuesButton, 200, 10, 120, 25, "Anfangswerte", 'A', "", kSelect),

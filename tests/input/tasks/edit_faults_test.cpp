@@ -13,6 +13,20 @@
 namespace tasktest {
 namespace {
 
+float cellValueOf(int table, int column, int row) {
+  float v = 0;
+  std::string t;
+  gui::enqCellSetting(table, column, row, v, t);
+  return v;
+}
+
+std::string cellTextOf(int table, int column, int row) {
+  float v = 0;
+  std::string t;
+  gui::enqCellSetting(table, column, row, v, t);
+  return t;
+}
+
 class EditFaults : public TaskCommands {
  protected:
   void openExample(const std::string& name) {
@@ -140,6 +154,66 @@ TEST_F(EditFaults, AForceTypedAtTheOriginIsALoadAndUndoTakesBackTheLastEdit) {
   post(CallbackWidgetIds.undoIcon + kSelectOffset);
   EXPECT_EQ(CalcOptions.overturningCheckOn, overturning);
   EXPECT_FLOAT_EQ(LoadTables.wallLoadForce(1, kLoadH), 22.74f);
+}
+
+// The grey spare rows of the element rows and of the inclination sections
+// take no typing (as those of the load tables), and an element row refuses
+// a text. Before, a value typed into a grey spare row stood there unseen and
+// became a row once the rows above it were filled, and "abc" was taken as
+// an element count of 0, which ended the rows there.
+TEST_F(EditFaults, SpareRowsOfTheWallTablesTakeNoTypingAndElementRowsTakeNumbersOnly) {
+  openExample("beispiel.lmv");
+  const int elements = CallbackWidgetIds.elementRowTable;
+  const int rows = WallModel.elementRowCount;
+  ASSERT_GE(rows, 2);
+  ASSERT_TRUE(showPageOf(elements));
+  typeIntoTableCell(elements, rows + 2, 1, "7");
+  typeIntoTableCell(elements, rows + 1, 1, "1");
+  EXPECT_EQ(WallModel.elementRowCount, rows + 1);
+  EXPECT_EQ(cellValueOf(elements, 1, rows + 2), 0.0f);
+  const float width = WallElements.elementRows(2, kRowWidth);
+  typeIntoTableCell(elements, 2, kRowWidth, "abc");
+  EXPECT_EQ(WallElements.elementRows(2, kRowWidth), width);
+  EXPECT_EQ(WallModel.elementRowCount, rows + 1);
+
+  const int sections = CallbackWidgetIds.wallInclinationTable;
+  const int n = WallModel.inclinationSectionCount;
+  ASSERT_LE(n, 3);
+  ASSERT_TRUE(showPageOf(sections));
+  typeIntoTableCell(sections, n + 2, 1, "30");
+  typeIntoTableCell(sections, n + 1, 1, "20");
+  EXPECT_EQ(WallModel.inclinationSectionCount, n + 1);
+  EXPECT_EQ(cellValueOf(sections, 1, n + 2), 0.0f);
+}
+
+// A layer started by the first point on its page takes the name and soil
+// values its page shows, and "Listen" shows them; a row of "Listen" without
+// a layer takes no typing. Before, the layer kept a blank name and zeros
+// until some later reading of a layer page took the page's values in
+// without the user doing anything there, and a name typed into a grey row
+// of "Listen" showed up as the name of the next layer made.
+TEST_F(EditFaults, ALayerStartedOnItsPageTakesWhatThePageShows) {
+  openExample("beispiel.lmv");
+  ASSERT_EQ(SoilLayers.layerCount, 1);
+  const PageWidgetIdsRecord& p = PageWidgetIds;
+  const int names = CallbackWidgetIds.layerNameTable;
+  ASSERT_TRUE(showPageOf(names));
+  typeIntoTableCell(names, 2, 1, "Kies");
+  EXPECT_TRUE(cellTextOf(names, 1, 2).empty()) << cellTextOf(names, 1, 2);
+  ASSERT_TRUE(showPageOf(p.layerNameEntries[2]));
+  typeInto(p.layerNameEntries[2], "Ton");
+  typeInto(p.layerPropertyEntries(2, kSoilGam), "19,5");
+  EXPECT_EQ(SoilLayers.layerCount, 1);
+  typeIntoTableCell(p.layerPolygonTables[2], 1, 1, "4");
+  ASSERT_EQ(SoilLayers.layerCount, 2);
+  EXPECT_EQ(SoilLayers.layerName[2].trimmed(), "Ton");
+  EXPECT_EQ(SoilLayers.parameters(2, kSoilGam), 19.5f);
+  EXPECT_EQ(cellTextOf(names, 1, 2), "Ton");
+  EXPECT_EQ(cellValueOf(CallbackWidgetIds.layerPropertyTable, kSoilGam, 2), 19.5f);
+  // One undo takes the layer back, with its name and values.
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(SoilLayers.boundaryPointCount[2], 0);
+  EXPECT_EQ(SoilLayers.layerCount, 1);
 }
 
 }  // namespace
