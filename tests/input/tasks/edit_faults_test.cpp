@@ -216,5 +216,24 @@ TEST_F(EditFaults, ALayerStartedOnItsPageTakesWhatThePageShows) {
   EXPECT_EQ(SoilLayers.layerCount, 1);
 }
 
+// A value typed into the row after the element rows and undone leaves the
+// rows as they were. Before, the reading compared the row after that one
+// with what the records held there from the new task made at start-up, and
+// undo put that old row back: 5 rows became 7.
+TEST_F(EditFaults, UndoOfARowAddedToTheElementRowsBringsNoOldRowBack) {
+  openExample("beispiel.lmv");
+  const int elements = CallbackWidgetIds.elementRowTable;
+  const int rows = WallModel.elementRowCount;
+  const taskimage::Image before = taskimage::current();
+  ASSERT_TRUE(showPageOf(elements));
+  typeIntoTableCell(elements, rows + 1, kRowWeight, "14,33");
+  EXPECT_EQ(WallModel.elementRowCount, rows + 1);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(WallModel.elementRowCount, rows);
+  EXPECT_EQ(cellValueOf(elements, 1, rows + 2), 0.0f);
+  const auto d = taskimage::differences(before, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
 }  // namespace
 }  // namespace tasktest
