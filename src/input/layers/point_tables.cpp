@@ -32,19 +32,12 @@ void setBoundary(int b, int count, const float* x, const float* y) {
   }
 }
 
-// A layer whose bottom polygon gets its first points takes what its page
-// shows (name and soil values typed there before the polygon), in the
-// caller's undo group, and the lists of "Listen" show them.
-void takeLayerPageEntries(int layer) {
-  if (layerPagesWaiting()) return;
-  const PageWidgetIdsRecord& p = PageWidgetIds;
-  readTextFieldTracked(p.layerNameEntries[layer], SoilLayers.layerName[layer], 1);
-  setLayerPageTitle(layer);
+// The lists of "Listen" show a layer that its first point made (its name
+// and soil values, which the page reading keeps in the record).
+void showNewLayerInLists(int layer) {
   writeTextCellTracked(CallbackWidgetIds.layerNameTable, 1, layer, SoilLayers.layerName[layer].view());
-  for (int k = 1; k <= kSoilParameters; ++k) {
-    readValueTracked(p.layerPropertyEntries(layer, k), SoilLayers.parameters(layer, k), 1);
+  for (int k = 1; k <= kSoilParameters; ++k)
     setRealCellTracked(CallbackWidgetIds.layerPropertyTable, k, layer, SoilLayers.parameters(layer, k));
-  }
 }
 
 float* pageX(int layer) { return &SoilLayers.layerPageX(layer, 1); }
@@ -97,12 +90,13 @@ void readLayerPolygonUngrouped(int table, int layer) {
   const int count =
       layerPagesWaiting() ? shownPointCount(pageX(layer)) : readPointTableTracked(table, pageX(layer), pageY(layer));
   setBoundary(layer, count, pageX(layer), pageY(layer));
-  if (count >= 1 && before < 1) takeLayerPageEntries(layer);
   if (count >= 1 && SoilLayers.layerCount < layer) {
     // Undo takes the added layers back with the boundary's former count.
     pushUndoEntry(0, kUndoBoundaryCount, 0, layer, static_cast<float>(before));
     pushUndoEntry(0, kUndoLayerCount, 0, 0, static_cast<float>(SoilLayers.layerCount));
+    const int formerLayers = SoilLayers.layerCount < 0 ? 0 : SoilLayers.layerCount;
     SoilLayers.layerCount = layer;
+    for (int i = formerLayers + 1; i <= layer; ++i) showNewLayerInLists(i);
   }
   clearCalculationPicture();
   if (count != before) refreshInputTableRows(kShadeLayerPolygons);
@@ -136,7 +130,6 @@ void copyPreviousLayerPolygon(int previous) {
   writePointTableTracked(table, count, x, y, pageX(target), pageY(target));
   pushUndoEntry(0, kUndoBoundaryCount, 0, target, static_cast<float>(formerCount));
   readLayerPolygonUngrouped(table, target);
-  if (formerCount < 1 && SoilLayers.boundaryPointCount[target] >= 1) takeLayerPageEntries(target);
   endUndoGroup();
   refreshInputTableRows(kShadeLayerTables);
   refreshInputTableRows(kShadeLayerPolygons);

@@ -23,9 +23,8 @@ void readGwTableCells(int table, float* x, float* y, int& count, int& groundwate
 // Polygon table `table` of layer page `layer` into the page's copy
 // (SoilLayers.layerPageX/Y) and boundary `layer`. Points on a page above the
 // layer count raise the count to that layer (recorded for undo with the
-// boundary's former count). A boundary that gets its first points takes the
-// name and soil values its page shows into the layer (tracked), and the
-// lists of "Listen" show them. One undo group; the layer tables are shaded
+// boundary's former count); the lists of "Listen" show the layers added,
+// with the name and soil values their pages show. One undo group; the layer tables are shaded
 // afterwards.
 void readLayerPolygonTable(int table, int layer);
 

@@ -127,6 +127,13 @@ void readGroundLoadTables() {
   }
   for (int r = 1; r <= T.lineLoadCount; ++r)
     flagsChanged = readRowFlag(p.lineLoadChoiceCells[r], T.lineLoadFlag[r], true) || flagsChanged;
+  // Rows behind the list hold nothing: a row that left it (deleted, or
+  // emptied at the end) leaves no old value for a later reading to compare
+  // with, which undo would bring back.
+  for (int r = T.lineLoadCount + 1; r <= kLineLoadCapacity; ++r) {
+    T.lineLoadX[r] = T.lineLoadValue[r] = 0.0f;
+    T.lineLoadFlag[r] = 0;
+  }
   CalcOptions.lineLoadsOn = onOff(T.lineLoadCount);
   if (T.lineLoadCount != before) {
     countChanged(T.lineLoadCount, kLineLoadCapacity, kLineLoadRows);
@@ -148,6 +155,11 @@ void readGroundLoadTables() {
   }
   for (int r = 1; r <= T.surfaceLoadCount; ++r)
     flagsChanged = readRowFlag(p.surfaceLoadChoiceCells[r], T.surfaceLoadFlag[r], false) || flagsChanged;
+  for (int r = T.surfaceLoadCount + 1; r <= kSurfaceLoadCapacity; ++r) {
+    T.surfaceLoadX(r, kLoadStart) = T.surfaceLoadX(r, kLoadEnd) = 0.0f;
+    T.surfaceLoadValue(r, kLoadStart) = T.surfaceLoadValue(r, kLoadEnd) = 0.0f;
+    T.surfaceLoadFlag[r] = 0;
+  }
   CalcOptions.surfaceLoadsOn = onOff(T.surfaceLoadCount);
   if (T.surfaceLoadCount != before) {
     countChanged(T.surfaceLoadCount, kSurfaceLoadCapacity, kSurfaceLoadRows);
@@ -209,6 +221,8 @@ void readWallLoadTables() {
                           T.windBottomPressure[r] != 0.0f))
       T.windLoadCount = r;
   }
+  for (int r = T.windLoadCount + 1; r <= kWindLoadCapacity; ++r)
+    T.windTopY[r] = T.windBottomY[r] = T.windTopPressure[r] = T.windBottomPressure[r] = 0.0f;
   CalcOptions.windLoadsOn = onOff(T.windLoadCount);
   if (T.windLoadCount != windBefore) {
     countChanged(T.windLoadCount, kWindLoadCapacity, kWindLoadRows);

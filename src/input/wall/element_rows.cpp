@@ -130,6 +130,9 @@ void readElementRowTable() {
       shapeChanged = true;
     if (i <= filled && holdsValue) WallModel.elementRowCount = i;
   }
+  // Rows behind the list hold nothing a later reading could compare with.
+  for (int i = WallModel.elementRowCount + 1; i <= kElementRowCapacity; ++i)
+    for (int k = 1; k <= kElementRowValues; ++k) WallElements.elementRows(i, k) = 0.0f;
   if (WallModel.elementRowCount != before) {
     ProgramControl.currentSelection = std::min(WallModel.elementRowCount + 1, kElementRowCapacity);
     refreshInputTableRows(kElementRowShading);

@@ -150,6 +150,9 @@ bool readInclinationSections() {
     if (i <= filled && (WallElements.sectionElevation[i] != 0.0f || WallElements.sectionAngle[i] != 0.0f))
       WallModel.inclinationSectionCount = i;
   }
+  // Rows behind the list hold nothing a later reading could compare with.
+  for (int i = WallModel.inclinationSectionCount + 1; i <= kInclinationSectionCapacity; ++i)
+    WallElements.sectionElevation[i] = WallElements.sectionAngle[i] = 0.0f;
   return changed;
 }
 
