@@ -235,5 +235,26 @@ TEST_F(EditFaults, UndoOfARowAddedToTheElementRowsBringsNoOldRowBack) {
   EXPECT_TRUE(d.empty()) << taskimage::describe(d);
 }
 
+// A section deleted and then typed anew in its row: undo takes the typing
+// back and leaves no section. Before, the deleted section's values stayed
+// in the records behind the list, the reading compared the typed row with
+// them, and undo brought the deleted section back.
+TEST_F(EditFaults, UndoOfASectionTypedAfterADeletionBringsNoDeletedSectionBack) {
+  openExample("beispiel.lmv");
+  const int sections = CallbackWidgetIds.wallInclinationTable;
+  ASSERT_EQ(WallModel.inclinationSectionCount, 1);
+  ASSERT_TRUE(showPageOf(sections));
+  selectRow(sections, 1);
+  clickButton(CallbackWidgetIds.deleteInclinationButton);
+  ASSERT_EQ(WallModel.inclinationSectionCount, 0);
+  const taskimage::Image deleted = taskimage::current();
+  typeIntoTableCell(sections, 1, 2, "16,67");
+  EXPECT_EQ(WallModel.inclinationSectionCount, 1);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(WallModel.inclinationSectionCount, 0);
+  const auto d = taskimage::differences(deleted, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
 }  // namespace
 }  // namespace tasktest
