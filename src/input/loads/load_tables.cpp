@@ -7,6 +7,8 @@
 #include "input/page_states/widget_states.h"
 #include "input/rows/row_shading.h"
 #include "input/rows/table_rows.h"
+#include "input/settings_widget_states.h"
+#include "input/tracking/undo_buffer.h"
 #include "input/tracking/tracked_readers.h"
 #include "input/wall/page_reading.h"
 #include "kit/gui/controls.h"
@@ -50,6 +52,17 @@ void variableLoadSeen() {
   if (CalcOptions.variableLoadsOn == kOn && gui::enqToggleSwitch(CallbackWidgetIds.variableLoadsToggle) == 1) return;
   switchToggleTracked(CallbackWidgetIds.variableLoadsToggle, CalcOptions.variableLoadsOn, 1);
   CalcOptions.variableLoadsOn = kOn;
+}
+
+// Without a variable load (or a wind load) the variant with the variable
+// loads goes off at once, undoably, as it comes on with the first one. (The
+// checks page switched it off only at its next reading, after the load edit
+// and without an undo entry.) While undo reads the pages the toggle already
+// shows what the task gets back.
+void noVariableLoadLeft() {
+  if (UndoBuffer.undoRunning == 1 || CalcOptions.variableLoadsOn != kOn || taskHasVariableLoads()) return;
+  switchToggleTracked(CallbackWidgetIds.variableLoadsToggle, CalcOptions.variableLoadsOn, 0);
+  CalcOptions.variableLoadsOn = kOff;
 }
 
 // Reads a used row's toggle into its flag. always: the text is set and the
@@ -168,6 +181,7 @@ void readGroundLoadTables() {
   attachChoiceCells(c.surfaceLoadTable, 5, p.surfaceLoadChoiceCells.data(), kSurfaceLoadChoiceRows,
                     T.surfaceLoadCount);
 
+  noVariableLoadLeft();
   if (flagsChanged) updateInputWidgetStates(kStatesChecksPage);
   clearCalculationPicture();
   closeReaderGroup(group);
@@ -230,6 +244,7 @@ void readWallLoadTables() {
     updateInputWidgetStates(kStatesOutputPage);
   }
 
+  noVariableLoadLeft();
   if (CalcOptions.wallLoadsOn == kOff && CalcOptions.windLoadsOn == kOff) {
     switchToggleTracked(c.wallForceDataToggle, OutputOptions.reportSwitch[kSwitchWallLoadData], 0);
     OutputOptions.reportSwitch[kSwitchWallLoadData] = kOmit;

@@ -8,10 +8,11 @@
 // above it is a load of zeros: nothing the table shows stays out of the
 // task, lastFilledRow in input/rows/table_rows.h); a used row's toggle
 // gives its flag and shows "ja" or "nein". A flag turning variable switches
-// "veränd. Lasten berücksichtigen" on (undoably); nothing here switches it
-// off. The list switches follow the counts; a changed count moves the
-// selection past the list, shades the table and updates the output page's
-// widget states; toggles are shown in used rows only.
+// "veränd. Lasten berücksichtigen" on (undoably); without any variable or
+// wind load left it goes off (undoably). The list switches follow the
+// counts; a changed count moves the selection past the list, shades the
+// table and updates the output page's widget states; toggles are shown in
+// used rows only.
 void readGroundLoadTables();
 
 // Reads the point loads (20 rows) and the wind loads (20 rows) in the same

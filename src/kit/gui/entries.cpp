@@ -56,6 +56,9 @@ bool acceptTyped(int id) {
     reportValueRefusal({id, text, outside, std::min(lower, upper), std::max(lower, upper)});
     return false;
   }
+  // An entry without decimals holds a whole number: the typed value counts
+  // as the number it shows (rounded as formatValue rounds).
+  if (e->decimals == 0) typed = std::nearbyint(typed);
   showValue(edit, typed, e->decimals);
   return true;
 }
@@ -210,7 +213,8 @@ float enqValueSetting(int widget) {
   // Typed but not yet confirmed: the text on show is what the user means.
   if (edit->isModified()) {
     float typed = 0;
-    if (parseValue(detail::fromQ(edit->text()), typed)) return typed;
+    Entry* e = detail::find(widget);
+    if (parseValue(detail::fromQ(edit->text()), typed)) return e && e->decimals == 0 ? std::nearbyint(typed) : typed;
   }
   return edit->property(kValue).toFloat();
 }

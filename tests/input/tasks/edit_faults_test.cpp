@@ -8,7 +8,11 @@
 #include "input/tasks/task_commands_fixture.h"
 #include "input/tasks/task_image.h"
 #include "input/tasks/user_actions.h"
+#include "kit/gui/entries.h"
 #include "model/records/editing_state.h"
+#include "model/records/load_tables.h"
+#include "model/records/partial_factors.h"
+#include "input/settings/calculation_settings_page.h"
 
 namespace tasktest {
 namespace {
@@ -254,6 +258,92 @@ TEST_F(EditFaults, UndoOfASectionTypedAfterADeletionBringsNoDeletedSectionBack) 
   EXPECT_EQ(WallModel.inclinationSectionCount, 0);
   const auto d = taskimage::differences(deleted, taskimage::current());
   EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// The last variable load deleted switches the variant with the variable
+// loads off at once, and one undo brings both back. Before, the checks page
+// switched it off only at its next reading (some later edit there, or the
+// save), without an undo entry.
+TEST_F(EditFaults, TheLastVariableLoadGoneSwitchesTheVariantOffUndoably) {
+  openExample("beispiel.lmv");
+  const int table = CallbackWidgetIds.lineLoadTable;
+  ASSERT_TRUE(showPageOf(table));
+  const int row = LoadTables.lineLoadCount + 1;
+  ASSERT_LE(row, kLineLoadChoiceRows);
+  typeIntoTableCell(table, row, 1, "5");
+  typeIntoTableCell(table, row, 2, "10");
+  ASSERT_EQ(LoadTables.lineLoadCount, row);
+  // Every other load permanent, this one variable.
+  for (int r = 1; r < row; ++r)
+    if (LoadTables.lineLoadFlag[r] == kVariableLoad) clickButton(PageWidgetIds.lineLoadChoiceCells[r]);
+  for (int r = 1; r <= LoadTables.surfaceLoadCount && r <= kSurfaceLoadChoiceRows; ++r)
+    ASSERT_NE(LoadTables.surfaceLoadFlag[r], kVariableLoad);
+  for (int r = 1; r <= LoadTables.wallLoadCount && r <= kWallLoadChoiceRows; ++r)
+    ASSERT_NE(LoadTables.wallLoadFlag[r], kVariableLoad);
+  ASSERT_EQ(LoadTables.windLoadCount, 0);
+  clickButton(PageWidgetIds.lineLoadChoiceCells[row]);
+  ASSERT_EQ(LoadTables.lineLoadFlag[row], kVariableLoad);
+  ASSERT_EQ(CalcOptions.variableLoadsOn, kYes);
+  selectRow(table, row);
+  clickButton(CallbackWidgetIds.deleteLineLoadButton);
+  ASSERT_EQ(LoadTables.lineLoadCount, row - 1);
+  EXPECT_EQ(CalcOptions.variableLoadsOn, kNo);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(LoadTables.lineLoadCount, row);
+  EXPECT_EQ(LoadTables.lineLoadFlag[row], kVariableLoad);
+  EXPECT_EQ(CalcOptions.variableLoadsOn, kYes);
+}
+
+// A partial factor the task file cannot keep at 0 (it reads a 0 as 1) takes
+// no 0: the save and reopen give the task that was typed.
+TEST_F(EditFaults, APartialFactorTakesNoZeroTheFileWouldReadAsOne) {
+  openExample("beispiel.lmv");
+  const int entry = PageWidgetIds.bearingFactorEntries[3];  // permanent actions
+  ASSERT_TRUE(showPageOf(entry));
+  const float before = PartialFactors.brgPermanentFactor;
+  typeInto(entry, "0");
+  EXPECT_EQ(PartialFactors.brgPermanentFactor, before);
+  EXPECT_EQ(gui::enqValueSetting(entry), before);
+  const taskimage::Image typed = taskimage::current();
+  post(CallbackWidgetIds.saveTaskIcon);
+  openFromMenu(TaskPaths.taskPath.str());
+  const auto d = taskimage::differences(typed, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// A strip divisor typed with decimals counts as the whole number the entry
+// shows: the width stored is the one shown, and the save and reopen give it
+// back. Before, 7,16 stood as 7 on the page, the task held the width for
+// 7.16, and the reopened task the width for 7.
+TEST_F(EditFaults, AStripDivisorTypedWithDecimalsIsTheWholeNumberShown) {
+  openExample("beispiel.lmv");
+  const int entry = CallbackWidgetIds.stripDivisorEntry;
+  ASSERT_TRUE(showPageOf(entry));
+  typeInto(entry, "7,16");
+  EXPECT_EQ(gui::enqValueSetting(entry), 7.0f);
+  EXPECT_EQ(CalcParameters.earthPressureStripWidth, selectedElementHeight() / 100.0f / 7.0f);
+  const taskimage::Image typed = taskimage::current();
+  post(CallbackWidgetIds.saveTaskIcon);
+  openFromMenu(TaskPaths.taskPath.str());
+  const auto d = taskimage::differences(typed, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// Undo of a click on "vertikal" gives the switch back. Before, the widget
+// states of the checks page, refreshed while undo read the pages, set the
+// switch from the record before the page was read, so the click stayed.
+TEST_F(EditFaults, UndoOfTheVerticalEarthResistanceSwitchGivesItBack) {
+  openExample("schichten-grundwasser-lasten.lmv");  // with line loads, whose reading refreshes the states
+  ASSERT_GE(LoadTables.lineLoadCount, 1);
+  const int toggle = CallbackWidgetIds.verticalResistanceToggle;
+  ASSERT_TRUE(showPageOf(toggle));
+  ASSERT_TRUE(usable(toggle));
+  const int before = CalcParameters.verticalEarthResistanceOn;
+  clickButton(toggle);
+  ASSERT_NE(CalcParameters.verticalEarthResistanceOn, before);
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.surfaceLoadTable));
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(CalcParameters.verticalEarthResistanceOn, before);
 }
 
 }  // namespace
