@@ -65,6 +65,21 @@ void noVariableLoadLeft() {
   CalcOptions.variableLoadsOn = kOff;
 }
 
+// The switches of the rows below a list say "nein" (tracked, so that undo
+// gives a row back with its switch): a row typed there later is a
+// permanent load until its switch is clicked, never variable by a switch
+// left "ja" out of sight.
+void spareSwitchesOff(const int* toggles, int rows, int count) {
+  for (int r = std::max(count, 0) + 1; r <= rows; ++r) {
+    const int toggle = toggles[r - 1];
+    if (gui::enqToggleSwitch(toggle) != 1) continue;
+    int flag = kVariableLoad;
+    gui::setToggleSwitch(toggle, 0);
+    readToggleTracked(toggle, flag, kChoiceMode, kTrack);
+    showChoiceText(toggle, kPermanentLoad);
+  }
+}
+
 // Reads a used row's toggle into its flag. always: the text is set and the
 // flags count as changed on every reading (line loads); otherwise only when
 // the flag differs from the stored one. True when marked changed.
@@ -153,6 +168,7 @@ void readGroundLoadTables() {
     updateInputWidgetStates(kStatesOutputPage);
   }
   attachChoiceCells(c.lineLoadTable, 3, p.lineLoadChoiceCells.data(), kLineLoadChoiceRows, T.lineLoadCount);
+  spareSwitchesOff(p.lineLoadChoiceCells.data(), kLineLoadChoiceRows, T.lineLoadCount);
 
   before = T.surfaceLoadCount;
   T.surfaceLoadCount = 0;
@@ -180,6 +196,7 @@ void readGroundLoadTables() {
   }
   attachChoiceCells(c.surfaceLoadTable, 5, p.surfaceLoadChoiceCells.data(), kSurfaceLoadChoiceRows,
                     T.surfaceLoadCount);
+  spareSwitchesOff(p.surfaceLoadChoiceCells.data(), kSurfaceLoadChoiceRows, T.surfaceLoadCount);
 
   noVariableLoadLeft();
   if (flagsChanged) updateInputWidgetStates(kStatesChecksPage);
@@ -221,6 +238,7 @@ void readWallLoadTables() {
   CalcOptions.wallLoadsOn = onOff(T.wallLoadCount);
   if (T.wallLoadCount != countBefore) countChanged(shown, kWallLoadChoiceRows, kPointLoadRows);
   attachChoiceCells(c.wallPointLoadTable, 5, p.wallLoadChoiceCells.data(), kWallLoadChoiceRows, shown);
+  spareSwitchesOff(p.wallLoadChoiceCells.data(), kWallLoadChoiceRows, shown);
   if (flagsChanged) updateInputWidgetStates(kStatesChecksPage);
 
   const int windBefore = T.windLoadCount;

@@ -91,8 +91,12 @@ void readEarthPressure() {
   else  // the width stays: the entry shows its divisor again, as for a refused value
     gui::setValueSetting(entry, shown);
 
-  readValueTracked(id(&C::activePressureEntry), p.activeShare, kTrack);
-  if (p.activeShare == 0.0f) p.activeShare = kSmallestActiveShare;
+  // An active share of 0 is kept as 0.001 %; the entry that shows 0 for it
+  // is no change (each reading would record one otherwise).
+  float share = p.activeShare;
+  if (share == kSmallestActiveShare && gui::enqValueSetting(id(&C::activePressureEntry)) == 0.0f) share = 0.0f;
+  readValueTracked(id(&C::activePressureEntry), share, kTrack);
+  p.activeShare = share == 0.0f ? kSmallestActiveShare : share;
   readValueTracked(id(&C::atRestPressureEntry), p.atRestShare, kTrack);
   readValueTracked(id(&C::slipPlaneFactorEntry), p.failurePlaneFactor, kTrack);
   readToggleTracked(id(&C::minimumPressureToggle), p.minimumEarthPressureOn, kChoiceMode, kTrack);

@@ -199,6 +199,7 @@ void changeInclinationRows(bool insert) {
     insertTableRow(table, kInclinationSectionCapacity, WallModel.inclinationSectionCount, 2, nullptr, 0);
   else
     deleteTableRow(table, kInclinationSectionCapacity, WallModel.inclinationSectionCount, 2, nullptr, 0);
+  refreshInputTableRows(kInclinationShading);
   UndoBuffer.recordingSuspended = 1;
   readWallGeometryPage();
   UndoBuffer.recordingSuspended = 0;

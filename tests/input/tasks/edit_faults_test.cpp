@@ -346,5 +346,58 @@ TEST_F(EditFaults, UndoOfTheVerticalEarthResistanceSwitchGivesItBack) {
   EXPECT_EQ(CalcParameters.verticalEarthResistanceOn, before);
 }
 
+// A load typed into a row whose variable load was emptied out of the list
+// is permanent (its switch, out of sight, said "ja" before).
+TEST_F(EditFaults, ALoadTypedWhereAVariableLoadWasEmptiedIsPermanent) {
+  openExample("beispiel.lmv");
+  const int table = CallbackWidgetIds.lineLoadTable;
+  ASSERT_TRUE(showPageOf(table));
+  const int row = LoadTables.lineLoadCount + 1;
+  typeIntoTableCell(table, row, 1, "5");
+  typeIntoTableCell(table, row, 2, "10");
+  clickButton(PageWidgetIds.lineLoadChoiceCells[row]);
+  ASSERT_EQ(LoadTables.lineLoadFlag[row], kVariableLoad);
+  typeIntoTableCell(table, row, 1, "");
+  typeIntoTableCell(table, row, 2, "");
+  ASSERT_EQ(LoadTables.lineLoadCount, row - 1);
+  typeIntoTableCell(table, row, 1, "7");
+  ASSERT_EQ(LoadTables.lineLoadCount, row);
+  EXPECT_EQ(LoadTables.lineLoadFlag[row], kPermanentLoad);
+}
+
+// After "Kote löschen" the row below the sections' next one takes no typing.
+TEST_F(EditFaults, AfterASectionIsDeletedTheSpareRowsTakeNoTyping) {
+  openExample("beispiel.lmv");
+  const int table = CallbackWidgetIds.wallInclinationTable;
+  ASSERT_EQ(WallModel.inclinationSectionCount, 1);
+  ASSERT_TRUE(showPageOf(table));
+  typeIntoTableCell(table, 2, 1, "12");
+  ASSERT_EQ(WallModel.inclinationSectionCount, 2);
+  selectRow(table, 1);
+  clickButton(CallbackWidgetIds.deleteInclinationButton);
+  ASSERT_EQ(WallModel.inclinationSectionCount, 1);
+  typeIntoTableCell(table, 3, 2, "9");
+  EXPECT_EQ(WallModel.inclinationSectionCount, 1);
+  EXPECT_EQ(cellValueOf(table, 2, 3), 0.0f);
+}
+
+// An active share typed as 0 (kept as 0.001 %) is no change at every later
+// reading of the page: a click on another switch is one undo step.
+TEST_F(EditFaults, AnActiveShareOfZeroRecordsNoChangeAtEveryReading) {
+  openExample("beispiel.lmv");
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.activePressureEntry));
+  typeInto(CallbackWidgetIds.activePressureEntry, "0");
+  ASSERT_EQ(CalcParameters.activeShare, 0.001f);
+  const int entries = UndoBuffer.entryCount;
+  const int toggle = CallbackWidgetIds.minimumPressureToggle;
+  const int before = CalcParameters.minimumEarthPressureOn;
+  clickButton(toggle);
+  ASSERT_NE(CalcParameters.minimumEarthPressureOn, before);
+  EXPECT_EQ(UndoBuffer.entryCount, entries + 1);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(CalcParameters.minimumEarthPressureOn, before);
+  EXPECT_EQ(CalcParameters.activeShare, 0.001f);
+}
+
 }  // namespace
 }  // namespace tasktest
