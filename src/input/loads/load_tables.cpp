@@ -47,11 +47,33 @@ void switchToggleTracked(int toggle, int& choice, int state) {
   choice = scratch;
 }
 
+// A switch the program sets for a load edit (the variant with the variable
+// loads, the report's wall-load data), recorded with the user's action that
+// caused it: also when a row operation reads its table without recording
+// (then in the operation's own group). While undo reads the pages the switch
+// already shows what the task gets back: nothing is derived then. False
+// when nothing was set.
+bool switchForLoadEdit(int toggle, int& choice, int state) {
+  if (UndoBuffer.undoRunning == 1) return false;
+  const int suspended = UndoBuffer.recordingSuspended;
+  const bool rejoin = suspended == 1 && UndoBuffer.grouping == 0;
+  UndoBuffer.recordingSuspended = 0;
+  if (rejoin) resumeUndoGroup();
+  switchToggleTracked(toggle, choice, state);
+  if (rejoin) endUndoGroup();
+  UndoBuffer.recordingSuspended = suspended;
+  return true;
+}
+
+void switchVariant(int state) {
+  if (switchForLoadEdit(CallbackWidgetIds.variableLoadsToggle, CalcOptions.variableLoadsOn, state))
+    CalcOptions.variableLoadsOn = state == 1 ? kOn : kOff;
+}
+
 // A flag turned variable switches the variant with the variable loads on.
 void variableLoadSeen() {
   if (CalcOptions.variableLoadsOn == kOn && gui::enqToggleSwitch(CallbackWidgetIds.variableLoadsToggle) == 1) return;
-  switchToggleTracked(CallbackWidgetIds.variableLoadsToggle, CalcOptions.variableLoadsOn, 1);
-  CalcOptions.variableLoadsOn = kOn;
+  switchVariant(1);
 }
 
 // Without a variable load (or a wind load) the variant with the variable
@@ -60,9 +82,8 @@ void variableLoadSeen() {
 // and without an undo entry.) While undo reads the pages the toggle already
 // shows what the task gets back.
 void noVariableLoadLeft() {
-  if (UndoBuffer.undoRunning == 1 || CalcOptions.variableLoadsOn != kOn || taskHasVariableLoads()) return;
-  switchToggleTracked(CallbackWidgetIds.variableLoadsToggle, CalcOptions.variableLoadsOn, 0);
-  CalcOptions.variableLoadsOn = kOff;
+  if (CalcOptions.variableLoadsOn != kOn || taskHasVariableLoads()) return;
+  switchVariant(0);
 }
 
 // The switches of the rows below a list say "nein" (tracked, so that undo
@@ -263,10 +284,9 @@ void readWallLoadTables() {
   }
 
   noVariableLoadLeft();
-  if (CalcOptions.wallLoadsOn == kOff && CalcOptions.windLoadsOn == kOff) {
-    switchToggleTracked(c.wallForceDataToggle, OutputOptions.reportSwitch[kSwitchWallLoadData], 0);
+  if (CalcOptions.wallLoadsOn == kOff && CalcOptions.windLoadsOn == kOff &&
+      switchForLoadEdit(c.wallForceDataToggle, OutputOptions.reportSwitch[kSwitchWallLoadData], 0))
     OutputOptions.reportSwitch[kSwitchWallLoadData] = kOmit;
-  }
   clearCalculationPicture();
   closeReaderGroup(group);
 }

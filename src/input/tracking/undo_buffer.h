@@ -36,6 +36,9 @@ void pushUndoEntry(int widget, int kind, int column, int row, float oldValue, st
 // second begin starts the next group, one end closes whatever is open.
 void beginUndoGroup();
 void endUndoGroup();
+// Opens the last group again (no new number): a change the program makes
+// after a row operation closed its group joins that user action.
+void resumeUndoGroup();
 
 // Empties nothing: greys out the undo button (status 0). The task reader
 // calls it through its hook after it has reset the entries.

@@ -399,5 +399,32 @@ TEST_F(EditFaults, AnActiveShareOfZeroRecordsNoChangeAtEveryReading) {
   EXPECT_EQ(CalcParameters.activeShare, 0.001f);
 }
 
+// Undo of a deleted variable load gives the task back as it was, with the
+// variant with the variable loads off if the user had switched it off.
+// Before, the reading during undo saw a load turn variable and switched
+// the variant on.
+TEST_F(EditFaults, UndoOfADeletedVariableLoadLeavesTheVariantAsTheUserSetIt) {
+  openExample("beispiel.lmv");
+  const int table = CallbackWidgetIds.lineLoadTable;
+  ASSERT_TRUE(showPageOf(table));
+  const int row = LoadTables.lineLoadCount + 1;
+  typeIntoTableCell(table, row, 1, "5");
+  typeIntoTableCell(table, row, 2, "10");
+  typeIntoTableCell(table, row + 1, 1, "8");
+  typeIntoTableCell(table, row + 1, 2, "12");
+  clickButton(PageWidgetIds.lineLoadChoiceCells[row]);
+  ASSERT_EQ(CalcOptions.variableLoadsOn, kYes);
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.variableLoadsToggle));
+  clickButton(CallbackWidgetIds.variableLoadsToggle);
+  ASSERT_EQ(CalcOptions.variableLoadsOn, kNo);
+  const taskimage::Image before = taskimage::current();
+  ASSERT_TRUE(showPageOf(table));
+  selectRow(table, row);
+  clickButton(CallbackWidgetIds.deleteLineLoadButton);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  const auto d = taskimage::differences(before, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
 }  // namespace
 }  // namespace tasktest
