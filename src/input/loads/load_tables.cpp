@@ -260,7 +260,6 @@ void readWallLoadTables() {
   if (T.wallLoadCount != countBefore) countChanged(shown, kWallLoadChoiceRows, kPointLoadRows);
   attachChoiceCells(c.wallPointLoadTable, 5, p.wallLoadChoiceCells.data(), kWallLoadChoiceRows, shown);
   spareSwitchesOff(p.wallLoadChoiceCells.data(), kWallLoadChoiceRows, shown);
-  if (flagsChanged) updateInputWidgetStates(kStatesChecksPage);
 
   const int windBefore = T.windLoadCount;
   T.windLoadCount = 0;
@@ -277,13 +276,14 @@ void readWallLoadTables() {
   for (int r = T.windLoadCount + 1; r <= kWindLoadCapacity; ++r)
     T.windTopY[r] = T.windBottomY[r] = T.windTopPressure[r] = T.windBottomPressure[r] = 0.0f;
   CalcOptions.windLoadsOn = onOff(T.windLoadCount);
-  if (T.windLoadCount != windBefore) {
-    countChanged(T.windLoadCount, kWindLoadCapacity, kWindLoadRows);
-    updateInputWidgetStates(kStatesChecksPage);
-    updateInputWidgetStates(kStatesOutputPage);
-  }
+  const bool windChanged = T.windLoadCount != windBefore;
+  if (windChanged) countChanged(T.windLoadCount, kWindLoadCapacity, kWindLoadRows);
 
+  // The variant switch first, recorded: the checks page's states would
+  // switch it off unrecorded.
   noVariableLoadLeft();
+  if (flagsChanged || windChanged) updateInputWidgetStates(kStatesChecksPage);
+  if (windChanged) updateInputWidgetStates(kStatesOutputPage);
   if (CalcOptions.wallLoadsOn == kOff && CalcOptions.windLoadsOn == kOff &&
       switchForLoadEdit(c.wallForceDataToggle, OutputOptions.reportSwitch[kSwitchWallLoadData], 0))
     OutputOptions.reportSwitch[kSwitchWallLoadData] = kOmit;

@@ -426,5 +426,31 @@ TEST_F(EditFaults, UndoOfADeletedVariableLoadLeavesTheVariantAsTheUserSetIt) {
   EXPECT_TRUE(d.empty()) << taskimage::describe(d);
 }
 
+// The same for a point load on the wall whose switch is clicked back to
+// "nein": the variant goes off with an undo entry, and undo brings both
+// back. Before, the checks page's states switched it off first, unrecorded.
+TEST_F(EditFaults, AWallLoadMadePermanentSwitchesTheVariantOffUndoably) {
+  openExample("beispiel.lmv");
+  const int table = CallbackWidgetIds.wallPointLoadTable;
+  ASSERT_TRUE(showPageOf(table));
+  for (int r = 1; r <= LoadTables.lineLoadCount; ++r) ASSERT_NE(LoadTables.lineLoadFlag[r], kVariableLoad);
+  for (int r = 1; r <= LoadTables.surfaceLoadCount; ++r) ASSERT_NE(LoadTables.surfaceLoadFlag[r], kVariableLoad);
+  ASSERT_EQ(LoadTables.windLoadCount, 0);
+  const int row = LoadTables.wallLoadCount + 1;
+  ASSERT_LE(row, kWallLoadChoiceRows);
+  for (int r = 1; r < row; ++r)
+    if (LoadTables.wallLoadFlag[r] == kVariableLoad) clickButton(PageWidgetIds.wallLoadChoiceCells[r]);
+  typeIntoTableCell(table, row, 1, "1");
+  typeIntoTableCell(table, row, 3, "5");
+  clickButton(PageWidgetIds.wallLoadChoiceCells[row]);
+  ASSERT_EQ(LoadTables.wallLoadFlag[row], kVariableLoad);
+  ASSERT_EQ(CalcOptions.variableLoadsOn, kYes);
+  clickButton(PageWidgetIds.wallLoadChoiceCells[row]);
+  EXPECT_EQ(CalcOptions.variableLoadsOn, kNo);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(LoadTables.wallLoadFlag[row], kVariableLoad);
+  EXPECT_EQ(CalcOptions.variableLoadsOn, kYes);
+}
+
 }  // namespace
 }  // namespace tasktest
