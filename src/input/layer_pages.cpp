@@ -106,12 +106,16 @@ constexpr BearingFactor kBearingFactors[kBearingFactorEntryCount + 1] = {
 // decides, the shear-parameter pair stays out of view.
 void buildBearingFactorEntries() {
   constexpr int kMethodFourPair = 2;
+  constexpr int kWaterFactorEntry = 5;
   const int panel = WidgetIds.bearingFactorsPanel;
   for (int k = 1; k <= kBearingFactorEntryCount + 1; ++k) {
     const BearingFactor& f = kBearingFactors[k - 1];
     int* id = k <= kBearingFactorEntryCount ? &PageWidgetIds.bearingFactorEntries[k] : &WidgetIds.slidingFactorEntry;
     const int text = buildWidget(panel, label(20, f.y, f.labelWidth, 25, f.label, &WidgetIds.bearingFactorLabels[k]));
-    const int entry = buildWidget(panel, valueEntry(id, 225, f.y, 50, 25, f.help, 2, 0, 10, 1.0f));
+    // A factor the task file reads as 1 when it is 0 (all but water and
+    // sliding) takes no 0.
+    const float least = (k == kWaterFactorEntry || k == kBearingFactorEntryCount + 1) ? 0.0f : 0.01f;
+    const int entry = buildWidget(panel, valueEntry(id, 225, f.y, 50, 25, f.help, 2, least, 10, 1.0f));
     if (k <= kMethodFourPair) {
       gui::setWidgetStatus(text, -1);
       gui::setWidgetStatus(entry, -1);

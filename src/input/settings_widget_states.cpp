@@ -44,9 +44,10 @@ void earthResistanceStates() {
     setStatus({vertical[0], vertical[1]}, kHidden);
     return;
   }
+  // The toggle keeps its own state while hidden; it is not set from the
+  // record here, which would take back what undo has just put into it
+  // before the page is read.
   gui::setWidgetStatus(w.verticalResistanceLabel, kShown);
-  const int on = CalcParameters.verticalEarthResistanceOn;
-  if (on == kYes || on == kNo) gui::setToggleSwitch(c.verticalResistanceToggle, on == kYes ? 1 : 0);
   selectable(c.verticalResistanceToggle);
 }
 
@@ -159,20 +160,6 @@ void slopeStates() {
   }
 }
 
-// Variable loads count when a wind load exists or a ground or wall load row
-// is marked variable.
-bool taskHasVariableLoads() {
-  const LoadTablesRecord& l = LoadTables;
-  if (l.windLoadCount >= 1) return true;
-  for (int i = 1; i <= l.lineLoadCount && i <= kLineLoadCapacity; ++i)
-    if (l.lineLoadFlag[i] == kVariableLoad) return true;
-  for (int i = 1; i <= l.surfaceLoadCount && i <= kSurfaceLoadCapacity; ++i)
-    if (l.surfaceLoadFlag[i] == kVariableLoad) return true;
-  for (int i = 1; i <= l.wallLoadCount && i <= kWallLoadCapacity; ++i)
-    if (l.wallLoadFlag[i] == kVariableLoad) return true;
-  return false;
-}
-
 void variableLoadStates() {
   const int toggle = CallbackWidgetIds.variableLoadsToggle;
   if (taskHasVariableLoads()) {
@@ -270,6 +257,20 @@ void wallTypeStates() {
 }
 
 }  // namespace
+
+// Variable loads count when a wind load exists or a ground or wall load row
+// is marked variable.
+bool taskHasVariableLoads() {
+  const LoadTablesRecord& l = LoadTables;
+  if (l.windLoadCount >= 1) return true;
+  for (int i = 1; i <= l.lineLoadCount && i <= kLineLoadCapacity; ++i)
+    if (l.lineLoadFlag[i] == kVariableLoad) return true;
+  for (int i = 1; i <= l.surfaceLoadCount && i <= kSurfaceLoadCapacity; ++i)
+    if (l.surfaceLoadFlag[i] == kVariableLoad) return true;
+  for (int i = 1; i <= l.wallLoadCount && i <= kWallLoadCapacity; ++i)
+    if (l.wallLoadFlag[i] == kVariableLoad) return true;
+  return false;
+}
 
 void applyCheckPageStates() {
   earthResistanceStates();

@@ -24,3 +24,7 @@ void applyCheckPageStates();
 // circles. Writes widget states only. Run by updateInputWidgetStates in
 // modes 0 and 4.
 void applyOutputPageStates();
+
+// Whether the task has a variable load: a wind load, or a ground or wall
+// load row marked variable ("veränd. Last" "ja").
+bool taskHasVariableLoads();

@@ -318,6 +318,7 @@ const ChainEntry kForms[] = {
     {&C::projectNameEntry, S, handler<&H::onEditProjectText>, 0},
     {&C::generalTextTable, P, handler<&H::onEditGeneralText>, 0},
     {&C::generalTextTable, S, handler<&H::onEditGeneralText>, 0},
+    {&C::generalTextTable, X, handler<&H::onEditGeneralText>, 0},
     {&C::editElementSystemsToggle, P, form<&H::onWallGeometryEvent>, 1},
     {&C::wallInclinationTable, P, form<&H::onWallGeometryEvent>, 1},
     {&C::wallInclinationTable, S, form<&H::onWallGeometryEvent>, 0},

@@ -326,8 +326,10 @@ TEST_F(InputPages, TablesHaveTheirColumnWidthsAndRowHeights) {
     EXPECT_EQ(a.width, 0);  // no column beyond it
   }
   gui::WidgetInfo info;
+  // The element rows hold numbers only: a value table, which refuses a text
+  // typed there (as a text table it took "abc" as an element count of 0).
   gui::enqWidgetInfo(c.elementRowTable, info);
-  EXPECT_EQ(info.kind, gui::kKindTextTable);
+  EXPECT_EQ(info.kind, gui::kKindValueTable);
   gui::enqWidgetInfo(c.catalogueTable, info);
   EXPECT_EQ(info.kind, gui::kKindValueTable);
 }

@@ -99,21 +99,24 @@ TEST_F(WallLoadPages, FourTablesFilledReadAndUndone) {
   EXPECT_FLOAT_EQ(T().lineLoadValue[1], 10.0f);
 }
 
-TEST_F(WallLoadPages, ListsEndAtTheirFirstEmptyRow) {
+// A list runs to its last row that holds a value: a row in the middle
+// whose key values are 0 (a point load with only H and V, a wind load with
+// only pressures, an emptied row) stays a load, and the rows below it stay
+// in the task as the table shows them.
+TEST_F(WallLoadPages, ListsRunToTheirLastRowWithAValue) {
   struct Case {
     const char* name;
     int table;
     const char* row1[4];
-    const char* row2[4];  // the row that ends the list, though not all blank
+    const char* row2[4];  // the row in the middle
     int* count;
   };
   const Case kCases[] = {
-      {"line", C().lineLoadTable, {"1", "5"}, {"0", "0"}, &T().lineLoadCount},
-      {"surface", C().surfaceLoadTable, {"1", "2", "3", "4"}, {"0", "0", "0", "0"}, &T().surfaceLoadCount},
-      {"point: H and V do not count", C().wallPointLoadTable, {"1", "2", "3", "4"}, {"0", "0", "7", "8"},
-       &T().wallLoadCount},
-      {"wind: pressures do not count", C().windLoadTable, {"3", "1", "1", "1"}, {"0", "0", "2", "2"},
-       &T().windLoadCount},
+      {"line: an emptied row", C().lineLoadTable, {"1", "5"}, {"0", "0"}, &T().lineLoadCount},
+      {"surface: an emptied row", C().surfaceLoadTable, {"1", "2", "3", "4"}, {"0", "0", "0", "0"},
+       &T().surfaceLoadCount},
+      {"point: H and V count", C().wallPointLoadTable, {"1", "2", "3", "4"}, {"0", "0", "7", "8"}, &T().wallLoadCount},
+      {"wind: pressures count", C().windLoadTable, {"3", "1", "1", "1"}, {"0", "0", "2", "2"}, &T().windLoadCount},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -125,11 +128,24 @@ TEST_F(WallLoadPages, ListsEndAtTheirFirstEmptyRow) {
     }
     readGroundLoadTables();
     readWallLoadTables();
+    EXPECT_EQ(*c.count, 3);
+    // Emptied from the bottom, the list ends above.
+    for (int k = 1; k <= columns; ++k) {
+      gui::setCellText(c.table, k, 2, "0");
+      gui::setCellText(c.table, k, 3, "");
+    }
+    readGroundLoadTables();
+    readWallLoadTables();
     EXPECT_EQ(*c.count, 1);
   }
-  // A point load at x = 0, y = 0 in row 1 empties the list.
+  // A point load at x = 0, y = 0 in row 1 is a load while it has a force.
   gui::setCellText(C().wallPointLoadTable, 1, 1, "0");
   gui::setCellText(C().wallPointLoadTable, 2, 1, "0");
+  readWallLoadTables();
+  EXPECT_EQ(T().wallLoadCount, 1);
+  EXPECT_EQ(CalcOptions.wallLoadsOn, 1);
+  gui::setCellText(C().wallPointLoadTable, 3, 1, "0");
+  gui::setCellText(C().wallPointLoadTable, 4, 1, "0");
   readWallLoadTables();
   EXPECT_EQ(T().wallLoadCount, 0);
   EXPECT_EQ(CalcOptions.wallLoadsOn, 2);

@@ -406,8 +406,9 @@ TEST_F(SettingsPages, StripWidthSharesAndGridDivisionsAsStored) {
 
   front(c.checksPage, w.slopePage);
   choose(c.centreDefinitionCombo, kSlipCentresGrid);
-  type(c.gridDivisionsXEntry, "2,9");
-  EXPECT_EQ(CalcParameters.gridDivisionsX, 2);
+  type(c.gridDivisionsXEntry, "2,9");  // the entry shows 3, and the task holds what it shows
+  EXPECT_EQ(CalcParameters.gridDivisionsX, 3);
+  EXPECT_EQ(gui::enqValueSetting(c.gridDivisionsXEntry), 3.0f);
   type(c.gridDivisionsYEntry, "7");
   EXPECT_EQ(CalcParameters.gridDivisionsY, 7);
   type(c.gridRightXEntry, "12,5");
@@ -426,19 +427,25 @@ TEST_F(SettingsPages, EarthResistanceNoneClearsItsCoefficientUndoably) {
   EXPECT_EQ(shown(c.verticalResistanceToggle), 1);
   EXPECT_EQ(gui::enqToggleSwitch(c.verticalResistanceToggle), 1);
 
+  // "keiner" clears the coefficient at once, in the same undo step (before,
+  // the page's next callback cleared it, unasked and as a step of its own).
   choose(c.earthResistanceCombo, 1);  // "keiner"
   EXPECT_EQ(CalcOptions.earthResistance, 1);
   EXPECT_EQ(shown(c.passiveEarthFactorEntry), -1);
   EXPECT_EQ(shown(w.passiveEarthFactorLabel), -1);
   EXPECT_EQ(shown(c.verticalResistanceToggle), -1);
   EXPECT_EQ(shown(w.verticalResistanceLabel), -1);
-
-  choose(c.earthPressureStandardCombo, CalcOptions.earthPressureStandard);  // the page's next callback
   EXPECT_FLOAT_EQ(CalcParameters.earthResistanceFactor, 0.0f);
   EXPECT_FLOAT_EQ(gui::enqValueSetting(c.passiveEarthFactorEntry), 0.0f);
+
+  const int entries = UndoBuffer.entryCount;
+  choose(c.earthPressureStandardCombo, CalcOptions.earthPressureStandard);  // the page's next callback
+  EXPECT_EQ(UndoBuffer.entryCount, entries);
+  EXPECT_FLOAT_EQ(CalcParameters.earthResistanceFactor, 0.0f);
   undoLastGroup();
   EXPECT_FLOAT_EQ(CalcParameters.earthResistanceFactor, 0.5f);
-  EXPECT_EQ(CalcOptions.earthResistance, 1);
+  EXPECT_EQ(CalcOptions.earthResistance, 2);
+  choose(c.earthResistanceCombo, 1);
 
   // Passive earth pressure again with a coefficient 0: no vertical component.
   choose(c.earthResistanceCombo, 2);
@@ -767,8 +774,8 @@ TEST_F(SettingsPages, FigureSizeAndScaleFollowTheirSwitches) {
   EXPECT_EQ(OutputOptions.figureFullSize[kFigureWall], 1);
   EXPECT_EQ(shown(label), 1);
   EXPECT_EQ(shown(c.wallSectionScaleEntry), 1);
-  type(c.wallSectionScaleEntry, "250,7");
-  EXPECT_EQ(OutputOptions.figureScale[kFigureWall], 250);
+  type(c.wallSectionScaleEntry, "250,7");  // shown as 251, held as shown
+  EXPECT_EQ(OutputOptions.figureScale[kFigureWall], 251);
 
   // "Querschnitt der Geometrie" is report switch 10, not the calculation's switch 10.
   ASSERT_EQ(CalcOptions.switch10, 1);

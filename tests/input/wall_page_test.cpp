@@ -163,22 +163,25 @@ TEST_F(WallLoadPages, ElementRowCountExtendsCutsAndGeneratesRows) {
   EXPECT_EQ(WallModel.elementRowCount, 0);
 }
 
-TEST_F(WallLoadPages, ElementRowTableEndsAtTheFirstRowWithoutElements) {
+// The element rows run to the last row that holds a value: a row typed with
+// no elements stays a row (the input check names it), and the rows below it
+// stay in the task as the table shows them.
+TEST_F(WallLoadPages, ElementRowsRunToTheLastRowWithAValue) {
   const int table = CallbackWidgetIds.elementRowTable;
   showPage(WidgetIds.wallPage, WidgetIds.elementRowsPage);
   const char* row4[6] = {"1", "50", "40", "120", "30", "0,6"};
   for (int k = 1; k <= 6; ++k) editCell(table, k, 4, row4[k - 1]);
   EXPECT_EQ(WallModel.elementRowCount, 4);
   editCell(table, kRowElementCount, 3, "0");
-  EXPECT_EQ(WallModel.elementRowCount, 2);
-  // The count entry follows the table, so the next reading of the wall page
-  // keeps what the table holds.
-  EXPECT_FLOAT_EQ(gui::enqValueSetting(CallbackWidgetIds.elementRowCountEntry), 2.0f);
+  EXPECT_EQ(WallModel.elementRowCount, 4);
+  EXPECT_EQ(row(3, kRowElementCount), 0.0f);
+  EXPECT_EQ(row(4, kRowWidth), 50.0f);
+  EXPECT_FLOAT_EQ(gui::enqValueSetting(CallbackWidgetIds.elementRowCountEntry), 4.0f);
   readWallGeometryPage();
-  EXPECT_EQ(WallModel.elementRowCount, 2);
-  EXPECT_EQ(cellValue(table, kRowWidth, 4), 50.0f);  // rows below the end stay as they are
+  EXPECT_EQ(WallModel.elementRowCount, 4);
   undoLastChange();
   EXPECT_EQ(WallModel.elementRowCount, 4);
+  EXPECT_NE(row(3, kRowElementCount), 0.0f);
 }
 
 TEST_F(WallLoadPages, ElementRowButtonsInsertDeleteAndGenerate) {
@@ -263,13 +266,18 @@ TEST_F(WallLoadPages, FrictionCoefficientsFollowTheirRules) {
   EXPECT_FLOAT_EQ(row(1, kRowFriction), 0.3f);
 }
 
-TEST_F(WallLoadPages, InclinationSectionsEndAtTheFirstZeroElevation) {
+// The sections run to the last row that holds a value: an angle the table
+// shows is in the task, also below an empty row (a section of zeros there,
+// which the input check names).
+TEST_F(WallLoadPages, InclinationSectionsRunToTheLastRowWithAValue) {
   const int table = CallbackWidgetIds.wallInclinationTable;
   showGeneralPage();
   editCell(table, 1, 1, "0");
   editCell(table, 1, 2, "2");
   editCell(table, 2, 2, "10");
-  EXPECT_EQ(WallModel.inclinationSectionCount, 0);  // row 1 has elevation 0
+  EXPECT_EQ(WallModel.inclinationSectionCount, 2);  // row 1 is a section at elevation 0, angle 0
+  EXPECT_EQ(WallElements.sectionElevation[1], 0.0f);
+  EXPECT_FLOAT_EQ(WallElements.sectionAngle[2], 10.0f);
   const char* elevations[5] = {"1", "2", "3", "4", "5"};
   for (int i = 1; i <= 5; ++i) editCell(table, 1, i, elevations[i - 1]);
   EXPECT_EQ(WallModel.inclinationSectionCount, 5);
@@ -294,7 +302,7 @@ TEST_F(WallLoadPages, ElementRowsKeepTheirValuesThroughTheTable) {
   editCell(CallbackWidgetIds.elementRowTable, kRowFriction, 2, "0,7");
   EXPECT_FLOAT_EQ(row(2, kRowFriction), 0.7f);
   undoLastChange();
-  EXPECT_FLOAT_EQ(row(2, kRowFriction), 0.68f);  // undo puts back what the cell showed
+  EXPECT_EQ(row(2, kRowFriction), 0.675f);  // undo gives back the value the task held, bit for bit
 }
 
 TEST_F(WallLoadPages, InclinationButtonsInsertAndDeleteSections) {

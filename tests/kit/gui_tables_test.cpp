@@ -181,6 +181,41 @@ TEST_F(GuiTables, UserEditsReportSelectAndChangeWithTheActiveCell) {
   gui::defineKeyCallback(9, 0);
 }
 
+// Keys typed on a cell that takes no typing (a grey spare row) go nowhere:
+// the table does not jump to a cell whose text starts with them and then
+// edit that cell with the next key.
+TEST_F(GuiTables, KeysOnACellThatTakesNoTypingChangeNoOtherCell) {
+  const int t = gui::createValueArray(master, 10, 10, 300, 200, 2, 6, 30, 25, "x|y", "*", "");
+  gui::defineChangeCallback(t, t + 200000);
+  gui::drawWindow(master);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::detail::widgetOf(master)));
+  gui::setCellValue(t, 1, 1, 11.0f);
+  gui::setCellValue(t, 1, 2, 9.0f);
+  gui::CellAttribs a;
+  gui::enqCellAttribs(t, 1, 5, a);
+  a.editable = 0;
+  gui::setCellAttribs(t, 1, 5, a);
+  QTableWidget* q = qtable(t);
+  q->setFocus();
+  q->setCurrentCell(4, 0);
+  gui::flushCallbackQueue();
+  QTest::keyClicks(q, "19,5");
+  QTest::keyClick(q, Qt::Key_Return);
+  if (QWidget* focus = QApplication::focusWidget(); focus && focus != q) QTest::keyClick(focus, Qt::Key_Return);
+  q->setFocus();
+  q->setCurrentCell(2, 1);  // moving on ends any editing
+  QApplication::processEvents();
+  float v = 0;
+  std::string s;
+  gui::enqCellSetting(t, 1, 1, v, s);
+  EXPECT_EQ(v, 11.0f);
+  gui::enqCellSetting(t, 1, 2, v, s);
+  EXPECT_EQ(v, 9.0f);
+  EXPECT_EQ(q->currentRow(), 2);
+  for (; gui::pendingActions() > 0;) EXPECT_NE(gui::action(), t + 200000) << "a cell changed";
+  gui::flushCallbackQueue();
+}
+
 // A value table's text cell (a name column) keeps what the user types and
 // reports the change; the attribute survives a later attribute write that
 // enquires first, as the row shading does.

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <QLineEdit>
+#include <QTest>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QWidget>
@@ -299,6 +300,36 @@ TEST_F(GuiWidgets, ValueEntriesShowTheirDecimalsWithAComma) {
   EXPECT_EQ(info.kind, gui::kKindTextEntry);
   gui::setTextSetting(t, W("Größe"));
   EXPECT_EQ(gui::enqTextSetting(t), W("Größe"));
+}
+
+// An entry without decimals holds a whole number: a value typed with
+// decimals is taken as the number the entry shows (19,86 as 20), so that a
+// count or divisor holds what is on show and reads back the same each time.
+TEST_F(GuiWidgets, AnEntryWithoutDecimalsTakesTheWholeNumberItShows) {
+  const int master = gui::createMasterWindow(0, 0, 400, 300, "T");
+  const int whole = gui::createValueEntry(master, 10, 10, 80, 22, 5.0f, 0, gui::kEntryEdit, 0, 1000, "");
+  const int real = gui::createValueEntry(master, 10, 40, 80, 22, 5.0f, 2, gui::kEntryEdit, 0, 1000, "");
+  gui::drawWindow(master);
+  struct Case {
+    int entry;
+    const char* typed;
+    const char* shown;
+    float value;
+  };
+  const Case cases[] = {{whole, "19,86", "20", 20.0f}, {whole, "7,16", "7", 7.0f}, {whole, "12", "12", 12.0f},
+                        {real, "1,234", "1,23", 1.234f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto* edit = qobject_cast<QLineEdit*>(gui::detail::widgetOf(c.entry));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, c.typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), c.shown);
+    EXPECT_EQ(gui::enqValueSetting(c.entry), c.value);
+  }
+  gui::flushCallbackQueue();
 }
 
 TEST_F(GuiWidgets, ListEntriesByMode) {

@@ -28,14 +28,13 @@ namespace {
 
 void showLayerPageEntries() {
   const PageWidgetIdsRecord& p = PageWidgetIds;
+  // Every page shows its layer's record (the reading takes every page back;
+  // beyond the layers of the task a record is blank and zero unless typed).
   for (int i = 1; i <= kLayerCapacity; ++i) {
     // A page not built (the pages wait for their first use) is left alone.
     if (p.layerNameEntries[i] == 0) continue;
-    const bool shown = SoilLayers.boundaryPointCount[i] >= 1;
-    // A page without a polygon shows a blank name and zeros, as built.
-    gui::setTextSetting(p.layerNameEntries[i], shown ? SoilLayers.layerName[i].str() : std::string(" "));
-    for (int k = 1; k <= kSoilParameters; ++k)
-      gui::setValueSetting(p.layerPropertyEntries(i, k), shown ? SoilLayers.parameters(i, k) : 0.0f);
+    gui::setTextSetting(p.layerNameEntries[i], SoilLayers.layerName[i].str());
+    for (int k = 1; k <= kSoilParameters; ++k) gui::setValueSetting(p.layerPropertyEntries(i, k), SoilLayers.parameters(i, k));
     setLayerPageTitle(i);
   }
 }

@@ -38,10 +38,9 @@ void moveLayer(int from, int to) {
   for (int k = 1; k <= kSoilParameters; ++k) s.parameters(to, k) = s.parameters(from, k);
   writePointTableTracked(p.layerPolygonTables[to], m, &s.boundaryX(to, 1), &s.boundaryY(to, 1),
                          &s.layerPageX(to, 1), &s.layerPageY(to, 1));
-  if (m >= 1) {
-    writeTextFieldTracked(p.layerNameEntries[to], s.layerName[to].view());
-    for (int k = 1; k <= kSoilParameters; ++k) setValueTracked(p.layerPropertyEntries(to, k), s.parameters(to, k));
-  }
+  // Every page shows its layer's record, a layer without points too.
+  writeTextFieldTracked(p.layerNameEntries[to], s.layerName[to].view());
+  for (int k = 1; k <= kSoilParameters; ++k) setValueTracked(p.layerPropertyEntries(to, k), s.parameters(to, k));
   setLayerPageTitle(to);
 }
 

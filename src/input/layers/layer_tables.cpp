@@ -9,6 +9,7 @@
 #include "input/rows/active_cell.h"
 #include "input/tracking/tracked_readers.h"
 #include "input/tracking/undo_buffer.h"
+#include "input/wall/page_reading.h"
 #include "kit/base/fixed_text.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/tables.h"
@@ -53,39 +54,39 @@ int layerCountInRange() {
 
 void readLayerPages() {
   const PageWidgetIdsRecord& p = PageWidgetIds;
+  const int layers = layerCountInRange();
+  const bool group = openReaderGroup();
+  // Every page is read: what is typed on the page of a layer not made yet is
+  // the layer's once its first point makes it (the task holds layers 1 to
+  // the layer count; "Listen" shows those).
   for (int i = 1; i <= kLayerCapacity; ++i) {
-    if (SoilLayers.boundaryPointCount[i] < 1) continue;
-    beginUndoGroup();
     FixedText<80> name = SoilLayers.layerName[i];
     // A page not built (identifier 0) shows the record: nothing changes.
     if (p.layerNameEntries[i] != 0) readTextFieldTracked(p.layerNameEntries[i], name, 1);
     const bool changed = !(name == SoilLayers.layerName[i]);
     SoilLayers.layerName[i] = name;
     setLayerPageTitle(i);
-    gui::setCellText(CallbackWidgetIds.layerNameTable, 1, i, name.str());
-    endUndoGroup();
+    if (i <= layers) gui::setCellText(CallbackWidgetIds.layerNameTable, 1, i, name.str());
     if (changed) gui::drawWidget(CallbackWidgetIds.inputTabBox);
     for (int k = 1; k <= kSoilParameters; ++k) {
-      beginUndoGroup();
       const int entry = p.layerPropertyEntries(i, k);
       if (entry != 0) readValueTracked(entry, SoilLayers.parameters(i, k), 1);
-      setRealCellTracked(CallbackWidgetIds.layerPropertyTable, k, i, SoilLayers.parameters(i, k));
-      endUndoGroup();
+      if (i <= layers) setRealCellTracked(CallbackWidgetIds.layerPropertyTable, k, i, SoilLayers.parameters(i, k));
     }
   }
+  closeReaderGroup(group);
 }
 
 void readLayerTables() {
   const PageWidgetIdsRecord& p = PageWidgetIds;
   const int n = layerCountInRange();
+  const bool group = openReaderGroup();
   for (int i = 1; i <= n; ++i) {
-    beginUndoGroup();
     FixedText<80> name = SoilLayers.layerName[i];
     readTextCellTracked(CallbackWidgetIds.layerNameTable, 1, i, name, 1);
     if (!(name == SoilLayers.layerName[i]) && p.layerNameEntries[i] != 0)
       writeTextFieldTracked(p.layerNameEntries[i], name.view());
     SoilLayers.layerName[i] = name;
-    endUndoGroup();
   }
   for (int i = 1; i <= n; ++i) {
     setLayerPageTitle(i);
@@ -93,14 +94,13 @@ void readLayerTables() {
   }
   for (int i = 1; i <= n; ++i)
     for (int k = 1; k <= kSoilParameters; ++k) {
-      beginUndoGroup();
       float value = SoilLayers.parameters(i, k);
       readRealCellTracked(CallbackWidgetIds.layerPropertyTable, k, i, value, 1);
       if (value != SoilLayers.parameters(i, k) && p.layerPropertyEntries(i, k) != 0)
         setValueTracked(p.layerPropertyEntries(i, k), value);
       SoilLayers.parameters(i, k) = value;
-      endUndoGroup();
     }
+  closeReaderGroup(group);
   clearCalculationPicture();
 }
 

@@ -18,10 +18,11 @@ void onLayerPageEvent(int widget, int kind);
 // with the help and sketch of the table.
 void onLayerTableEvent(int widget, int kind);
 
-// The pages of the layers with a bottom polygon into SoilLayers (names and
-// properties); the page titles and the layer tables follow. An entry not
-// built (identifier 0, the pages wait for their first use) leaves its record
-// as it is.
+// The 20 layer pages into SoilLayers (names and properties; a page of a
+// layer not made yet keeps what is typed on it for that layer), one undo
+// group unless one is open; the page titles and, for the layers of the task,
+// the layer tables follow. An entry not built (identifier 0, the pages wait
+// for their first use) leaves its record as it is.
 void readLayerPages();
 
 // The two layer tables (rows 1 to the layer count) into SoilLayers; the

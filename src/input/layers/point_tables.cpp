@@ -5,6 +5,7 @@
 #include "input/page_states/calculation_frame.h"
 #include "input/rows/active_cell.h"
 #include "input/rows/row_shading.h"
+#include "input/tracking/tracked_readers.h"
 #include "input/tracking/undo_buffer.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/tables.h"
@@ -28,6 +29,14 @@ void setBoundary(int b, int count, const float* x, const float* y) {
     SoilLayers.boundaryX(b, j) = j <= count ? x[j - 1] : 0.0f;
     SoilLayers.boundaryY(b, j) = j <= count ? y[j - 1] : 0.0f;
   }
+}
+
+// The lists of "Listen" show a layer that its first point made (its name
+// and soil values, which the page reading keeps in the record).
+void showNewLayerInLists(int layer) {
+  writeTextCellTracked(CallbackWidgetIds.layerNameTable, 1, layer, SoilLayers.layerName[layer].view());
+  for (int k = 1; k <= kSoilParameters; ++k)
+    setRealCellTracked(CallbackWidgetIds.layerPropertyTable, k, layer, SoilLayers.parameters(layer, k));
 }
 
 float* pageX(int layer) { return &SoilLayers.layerPageX(layer, 1); }
@@ -85,7 +94,9 @@ void readLayerPolygonUngrouped(int table, int layer) {
     // Undo takes the added layers back with the boundary's former count.
     pushUndoEntry(0, kUndoBoundaryCount, 0, layer, static_cast<float>(before));
     pushUndoEntry(0, kUndoLayerCount, 0, 0, static_cast<float>(SoilLayers.layerCount));
+    const int formerLayers = SoilLayers.layerCount < 0 ? 0 : SoilLayers.layerCount;
     SoilLayers.layerCount = layer;
+    for (int i = formerLayers + 1; i <= layer; ++i) showNewLayerInLists(i);
   }
   clearCalculationPicture();
   if (count != before) refreshInputTableRows(kShadeLayerPolygons);

@@ -23,8 +23,10 @@ void readGwTableCells(int table, float* x, float* y, int& count, int& groundwate
 // Polygon table `table` of layer page `layer` into the page's copy
 // (SoilLayers.layerPageX/Y) and boundary `layer`. Points on a page above the
 // layer count raise the count to that layer (recorded for undo with the
-// boundary's former count). Table 0 (the page is not built) stands for the
-// page copy as it is. One undo group; the layer tables are shaded
+// boundary's former count); the lists of "Listen" show the layers added,
+// with the name and soil values their pages show. Table 0 (the page is not
+// built) stands for the page copy as it is. One undo group; the layer tables
+// are shaded
 // afterwards.
 void readLayerPolygonTable(int table, int layer);
 

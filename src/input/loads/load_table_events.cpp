@@ -7,6 +7,7 @@
 #include "input/rows/active_cell.h"
 #include "input/rows/row_shading.h"
 #include "input/rows/table_rows.h"
+#include "input/tracking/undo_buffer.h"
 #include "kit/graphics/graphics.h"
 #include "model/records/editing_state.h"
 #include "model/records/load_tables.h"
@@ -62,9 +63,13 @@ void changeRows(const LoadTable& t, int widget, int& count, void (*readPage)(), 
     deleteTableRow(t.table, t.rows, count, t.columns, t.toggles, t.toggleColumn);
   ProgramControl.currentSelection = std::min(count + 1, t.rows);
   refreshInputTableRows(t.shading);
+  // The reading joins the operation's group: a switch the program sets for
+  // the changed rows (the variant with the variable loads) is undone with it.
+  resumeUndoGroup();
   UndoBuffer.recordingSuspended = 1;
   readPage();
   UndoBuffer.recordingSuspended = 0;
+  endUndoGroup();
   ProgramControl.currentSelection = ProgramControl.activeRow + offset;
   draw();
 }

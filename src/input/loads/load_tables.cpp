@@ -6,6 +6,9 @@
 #include "input/page_states/calculation_frame.h"
 #include "input/page_states/widget_states.h"
 #include "input/rows/row_shading.h"
+#include "input/rows/table_rows.h"
+#include "input/settings_widget_states.h"
+#include "input/tracking/undo_buffer.h"
 #include "input/tracking/tracked_readers.h"
 #include "input/wall/page_reading.h"
 #include "kit/gui/controls.h"
@@ -44,11 +47,58 @@ void switchToggleTracked(int toggle, int& choice, int state) {
   choice = scratch;
 }
 
+// A switch the program sets for a load edit (the variant with the variable
+// loads, the report's wall-load data), recorded with the user's action that
+// caused it: also when a row operation reads its table without recording
+// (then in the operation's own group). While undo reads the pages the switch
+// already shows what the task gets back: nothing is derived then. False
+// when nothing was set.
+bool switchForLoadEdit(int toggle, int& choice, int state) {
+  if (UndoBuffer.undoRunning == 1) return false;
+  const int suspended = UndoBuffer.recordingSuspended;
+  const bool rejoin = suspended == 1 && UndoBuffer.grouping == 0;
+  UndoBuffer.recordingSuspended = 0;
+  if (rejoin) resumeUndoGroup();
+  switchToggleTracked(toggle, choice, state);
+  if (rejoin) endUndoGroup();
+  UndoBuffer.recordingSuspended = suspended;
+  return true;
+}
+
+void switchVariant(int state) {
+  if (switchForLoadEdit(CallbackWidgetIds.variableLoadsToggle, CalcOptions.variableLoadsOn, state))
+    CalcOptions.variableLoadsOn = state == 1 ? kOn : kOff;
+}
+
 // A flag turned variable switches the variant with the variable loads on.
 void variableLoadSeen() {
   if (CalcOptions.variableLoadsOn == kOn && gui::enqToggleSwitch(CallbackWidgetIds.variableLoadsToggle) == 1) return;
-  switchToggleTracked(CallbackWidgetIds.variableLoadsToggle, CalcOptions.variableLoadsOn, 1);
-  CalcOptions.variableLoadsOn = kOn;
+  switchVariant(1);
+}
+
+// Without a variable load (or a wind load) the variant with the variable
+// loads goes off at once, undoably, as it comes on with the first one. (The
+// checks page switched it off only at its next reading, after the load edit
+// and without an undo entry.) While undo reads the pages the toggle already
+// shows what the task gets back.
+void noVariableLoadLeft() {
+  if (CalcOptions.variableLoadsOn != kOn || taskHasVariableLoads()) return;
+  switchVariant(0);
+}
+
+// The switches of the rows below a list say "nein" (tracked, so that undo
+// gives a row back with its switch): a row typed there later is a
+// permanent load until its switch is clicked, never variable by a switch
+// left "ja" out of sight.
+void spareSwitchesOff(const int* toggles, int rows, int count) {
+  for (int r = std::max(count, 0) + 1; r <= rows; ++r) {
+    const int toggle = toggles[r - 1];
+    if (gui::enqToggleSwitch(toggle) != 1) continue;
+    int flag = kVariableLoad;
+    gui::setToggleSwitch(toggle, 0);
+    readToggleTracked(toggle, flag, kChoiceMode, kTrack);
+    showChoiceText(toggle, kPermanentLoad);
+  }
 }
 
 // Reads a used row's toggle into its flag. always: the text is set and the
@@ -113,14 +163,25 @@ void readGroundLoadTables() {
   const bool group = openReaderGroup();
   bool flagsChanged = false;
 
+  // Each list runs to the last row that holds a value; the rows it held or
+  // holds are read (a row beyond both was never the task's: its old content
+  // is nothing undo should bring back). The rows' switches follow.
   int before = T.lineLoadCount;
   T.lineLoadCount = 0;
-  for (int r = 1; r <= kLineLoadCapacity; ++r) {
+  int filled = lastFilledRow(c.lineLoadTable, 1, 2, kLineLoadCapacity);
+  for (int r = 1; r <= std::min(std::max(filled, before), kLineLoadCapacity); ++r) {
     readCoordinateCellTracked(c.lineLoadTable, 1, r, T.lineLoadX[r], kTrack);
     readRealCellTracked(c.lineLoadTable, 2, r, T.lineLoadValue[r], kTrack);
-    if (T.lineLoadX[r] == 0.0f && T.lineLoadValue[r] == 0.0f) break;
+    if (r <= filled && (T.lineLoadX[r] != 0.0f || T.lineLoadValue[r] != 0.0f)) T.lineLoadCount = r;
+  }
+  for (int r = 1; r <= T.lineLoadCount; ++r)
     flagsChanged = readRowFlag(p.lineLoadChoiceCells[r], T.lineLoadFlag[r], true) || flagsChanged;
-    T.lineLoadCount = r;
+  // Rows behind the list hold nothing: a row that left it (deleted, or
+  // emptied at the end) leaves no old value for a later reading to compare
+  // with, which undo would bring back.
+  for (int r = T.lineLoadCount + 1; r <= kLineLoadCapacity; ++r) {
+    T.lineLoadX[r] = T.lineLoadValue[r] = 0.0f;
+    T.lineLoadFlag[r] = 0;
   }
   CalcOptions.lineLoadsOn = onOff(T.lineLoadCount);
   if (T.lineLoadCount != before) {
@@ -128,19 +189,26 @@ void readGroundLoadTables() {
     updateInputWidgetStates(kStatesOutputPage);
   }
   attachChoiceCells(c.lineLoadTable, 3, p.lineLoadChoiceCells.data(), kLineLoadChoiceRows, T.lineLoadCount);
+  spareSwitchesOff(p.lineLoadChoiceCells.data(), kLineLoadChoiceRows, T.lineLoadCount);
 
   before = T.surfaceLoadCount;
   T.surfaceLoadCount = 0;
-  for (int r = 1; r <= kSurfaceLoadCapacity; ++r) {
+  filled = lastFilledRow(c.surfaceLoadTable, 1, 4, kSurfaceLoadCapacity);
+  for (int r = 1; r <= std::min(std::max(filled, before), kSurfaceLoadCapacity); ++r) {
     readCoordinateCellTracked(c.surfaceLoadTable, 1, r, T.surfaceLoadX(r, kLoadStart), kTrack);
     readCoordinateCellTracked(c.surfaceLoadTable, 2, r, T.surfaceLoadX(r, kLoadEnd), kTrack);
     readRealCellTracked(c.surfaceLoadTable, 3, r, T.surfaceLoadValue(r, kLoadStart), kTrack);
     readRealCellTracked(c.surfaceLoadTable, 4, r, T.surfaceLoadValue(r, kLoadEnd), kTrack);
-    if (T.surfaceLoadX(r, kLoadStart) == 0.0f && T.surfaceLoadX(r, kLoadEnd) == 0.0f &&
-        T.surfaceLoadValue(r, kLoadStart) == 0.0f && T.surfaceLoadValue(r, kLoadEnd) == 0.0f)
-      break;
+    if (r <= filled && (T.surfaceLoadX(r, kLoadStart) != 0.0f || T.surfaceLoadX(r, kLoadEnd) != 0.0f ||
+                        T.surfaceLoadValue(r, kLoadStart) != 0.0f || T.surfaceLoadValue(r, kLoadEnd) != 0.0f))
+      T.surfaceLoadCount = r;
+  }
+  for (int r = 1; r <= T.surfaceLoadCount; ++r)
     flagsChanged = readRowFlag(p.surfaceLoadChoiceCells[r], T.surfaceLoadFlag[r], false) || flagsChanged;
-    T.surfaceLoadCount = r;
+  for (int r = T.surfaceLoadCount + 1; r <= kSurfaceLoadCapacity; ++r) {
+    T.surfaceLoadX(r, kLoadStart) = T.surfaceLoadX(r, kLoadEnd) = 0.0f;
+    T.surfaceLoadValue(r, kLoadStart) = T.surfaceLoadValue(r, kLoadEnd) = 0.0f;
+    T.surfaceLoadFlag[r] = 0;
   }
   CalcOptions.surfaceLoadsOn = onOff(T.surfaceLoadCount);
   if (T.surfaceLoadCount != before) {
@@ -149,7 +217,9 @@ void readGroundLoadTables() {
   }
   attachChoiceCells(c.surfaceLoadTable, 5, p.surfaceLoadChoiceCells.data(), kSurfaceLoadChoiceRows,
                     T.surfaceLoadCount);
+  spareSwitchesOff(p.surfaceLoadChoiceCells.data(), kSurfaceLoadChoiceRows, T.surfaceLoadCount);
 
+  noVariableLoadLeft();
   if (flagsChanged) updateInputWidgetStates(kStatesChecksPage);
   clearCalculationPicture();
   closeReaderGroup(group);
@@ -173,42 +243,50 @@ void readWallLoadTables() {
     T.wallLoadFlag[r] = 0;
   }
   int shown = 0;
-  for (int r = 1; r <= kWallLoadChoiceRows; ++r) {
+  const int filled = lastFilledRow(c.wallPointLoadTable, 1, 4, kWallLoadChoiceRows);
+  for (int r = 1; r <= std::max(filled, shownBefore); ++r) {
     readCoordinateCellTracked(c.wallPointLoadTable, 1, r, T.wallLoadX[r], kTrack);
     readCoordinateCellTracked(c.wallPointLoadTable, 2, r, T.wallLoadY[r], kTrack);
     readRealCellTracked(c.wallPointLoadTable, 3, r, T.wallLoadForce(r, kLoadH), kTrack);
     readRealCellTracked(c.wallPointLoadTable, 4, r, T.wallLoadForce(r, kLoadV), kTrack);
-    if (T.wallLoadX[r] == 0.0f && T.wallLoadY[r] == 0.0f) break;
-    flagsChanged = readRowFlag(p.wallLoadChoiceCells[r], T.wallLoadFlag[r], false) || flagsChanged;
-    shown = r;
+    if (r <= filled && (T.wallLoadX[r] != 0.0f || T.wallLoadY[r] != 0.0f || T.wallLoadForce(r, kLoadH) != 0.0f ||
+                        T.wallLoadForce(r, kLoadV) != 0.0f))
+      shown = r;
   }
+  for (int r = 1; r <= shown; ++r)
+    flagsChanged = readRowFlag(p.wallLoadChoiceCells[r], T.wallLoadFlag[r], false) || flagsChanged;
   putLoadsBehindTable(behind, shown);
   CalcOptions.wallLoadsOn = onOff(T.wallLoadCount);
   if (T.wallLoadCount != countBefore) countChanged(shown, kWallLoadChoiceRows, kPointLoadRows);
   attachChoiceCells(c.wallPointLoadTable, 5, p.wallLoadChoiceCells.data(), kWallLoadChoiceRows, shown);
-  if (flagsChanged) updateInputWidgetStates(kStatesChecksPage);
+  spareSwitchesOff(p.wallLoadChoiceCells.data(), kWallLoadChoiceRows, shown);
 
   const int windBefore = T.windLoadCount;
   T.windLoadCount = 0;
-  for (int r = 1; r <= kWindLoadCapacity; ++r) {
+  const int windRows = lastFilledRow(c.windLoadTable, 1, 4, kWindLoadCapacity);
+  for (int r = 1; r <= std::min(std::max(windRows, windBefore), kWindLoadCapacity); ++r) {
     readCoordinateCellTracked(c.windLoadTable, 1, r, T.windTopY[r], kTrack);
     readCoordinateCellTracked(c.windLoadTable, 2, r, T.windBottomY[r], kTrack);
     readRealCellTracked(c.windLoadTable, 3, r, T.windTopPressure[r], kTrack);
     readRealCellTracked(c.windLoadTable, 4, r, T.windBottomPressure[r], kTrack);
-    if (T.windTopY[r] == 0.0f && T.windBottomY[r] == 0.0f) break;
-    T.windLoadCount = r;
+    if (r <= windRows && (T.windTopY[r] != 0.0f || T.windBottomY[r] != 0.0f || T.windTopPressure[r] != 0.0f ||
+                          T.windBottomPressure[r] != 0.0f))
+      T.windLoadCount = r;
   }
+  for (int r = T.windLoadCount + 1; r <= kWindLoadCapacity; ++r)
+    T.windTopY[r] = T.windBottomY[r] = T.windTopPressure[r] = T.windBottomPressure[r] = 0.0f;
   CalcOptions.windLoadsOn = onOff(T.windLoadCount);
-  if (T.windLoadCount != windBefore) {
-    countChanged(T.windLoadCount, kWindLoadCapacity, kWindLoadRows);
-    updateInputWidgetStates(kStatesChecksPage);
-    updateInputWidgetStates(kStatesOutputPage);
-  }
+  const bool windChanged = T.windLoadCount != windBefore;
+  if (windChanged) countChanged(T.windLoadCount, kWindLoadCapacity, kWindLoadRows);
 
-  if (CalcOptions.wallLoadsOn == kOff && CalcOptions.windLoadsOn == kOff) {
-    switchToggleTracked(c.wallForceDataToggle, OutputOptions.reportSwitch[kSwitchWallLoadData], 0);
+  // The variant switch first, recorded: the checks page's states would
+  // switch it off unrecorded.
+  noVariableLoadLeft();
+  if (flagsChanged || windChanged) updateInputWidgetStates(kStatesChecksPage);
+  if (windChanged) updateInputWidgetStates(kStatesOutputPage);
+  if (CalcOptions.wallLoadsOn == kOff && CalcOptions.windLoadsOn == kOff &&
+      switchForLoadEdit(c.wallForceDataToggle, OutputOptions.reportSwitch[kSwitchWallLoadData], 0))
     OutputOptions.reportSwitch[kSwitchWallLoadData] = kOmit;
-  }
   clearCalculationPicture();
   closeReaderGroup(group);
 }

@@ -4,17 +4,20 @@
 #pragma once
 
 // Line loads (20 rows) and surface loads (50 rows), as one undo group. A
-// list ends at its first row whose values are all 0; a used row's toggle
+// list runs to its last row that holds a value other than 0 (an empty row
+// above it is a load of zeros: nothing the table shows stays out of the
+// task, lastFilledRow in input/rows/table_rows.h); a used row's toggle
 // gives its flag and shows "ja" or "nein". A flag turning variable switches
-// "veränd. Lasten berücksichtigen" on (undoably); nothing here switches it
-// off. The list switches follow the counts; a changed count moves the
-// selection past the list, shades the table and updates the output page's
-// widget states; toggles are shown in used rows only.
+// "veränd. Lasten berücksichtigen" on (undoably); without any variable or
+// wind load left it goes off (undoably). The list switches follow the
+// counts; a changed count moves the selection past the list, shades the
+// table and updates the output page's widget states; toggles are shown in
+// used rows only.
 void readGroundLoadTables();
 
-// Reads the point loads (20 rows; a row counts when its x or y differs from
-// 0) and the wind loads (20 rows; counting when yo or yu differs from 0) in
-// the same way, in one undo group.
+// Reads the point loads (20 rows) and the wind loads (20 rows) in the same
+// way, in one undo group (a row counts when any of its four values differs
+// from 0: a load typed at x = 0, y = 0 is a load).
 // The wall-load list holds 100 loads: loads behind those the table showed
 // at its last reading (a task file may hold more than 20) are kept behind
 // the table's rows, never dropped. With both wall lists empty the report

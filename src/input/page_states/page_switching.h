@@ -6,7 +6,8 @@
 // Takes every callback of the outer input tab box and of the inner ones
 // ("Mauer", "Schichten", "Lasten", "Nachweise", "Ausgabeumf."). It drops the
 // world-window lock and the zoom, sets the state word to 0 and runs
-// checkInputData on the main page in front, records a main page just
+// checkInputData on the main page in front (its repairs put back: a page
+// turn reports, it changes nothing of the task), records a main page just
 // entered, and shows help, sketch and view of the page now in front.
 void onInputPageChanged();
 

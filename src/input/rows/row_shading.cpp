@@ -79,12 +79,15 @@ void setStartUpCellAttribs() {
   setDecimals(c.elementRowTable, 6, 6, kElementTableRows, 2);
 }
 
+// The rows of the layer lists: a row without a layer is grey and takes no
+// typing (a name or value typed there would stay out of the task, and show
+// up as the layer's once the layer is made on its page).
 void shadeLayerLists() {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   const int layers = std::clamp(SoilLayers.layerCount, 0, kLayerTableRows);
   for (int r = 1; r <= kLayerTableRows; ++r) {
-    shadeRow(c.layerNameTable, r, 1, r <= layers);
-    shadeRow(c.layerPropertyTable, r, kLayerPropertyColumns, r <= layers);
+    shadeFilledRow(c.layerNameTable, r, 1, r <= layers);
+    shadeFilledRow(c.layerPropertyTable, r, kLayerPropertyColumns, r <= layers);
   }
   for (int r = 1; r <= kXkRows; ++r) shadeRow(c.xkListTable, r, kXkColumns, r <= layers + kXkFixedRows);
 }
@@ -150,7 +153,10 @@ void refreshInputTableRows(int kind) {
       shadeRowsTakingTyping(c.windLoadTable, kWallLoadRows, LoadTables.windLoadCount, 4);
       break;
     case 9:
-      shadeTableRows(c.elementRowTable, kElementTableRows, WallModel.elementRowCount, kElementTableColumns, 0);
+      shadeRowsTakingTyping(c.elementRowTable, kElementTableRows, WallModel.elementRowCount, kElementTableColumns);
+      break;
+    case 10:
+      shadeRowsTakingTyping(c.wallInclinationTable, kInclinationRows, WallModel.inclinationSectionCount, 2);
       break;
     default:
       break;

@@ -227,3 +227,13 @@ void insertPointRow(int table, int& pointCount) {
 }
 
 void clearArrayCell(int table, int column, int row) { gui::clearArrayCell(table, column, row); }
+
+int lastFilledRow(int table, int firstColumn, int lastColumn, int rows) {
+  for (int r = rows; r >= 1; --r)
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+      float value = 0.0f;
+      std::string text;
+      if (gui::enqCellSetting(table, c, r, value, text) && value != 0.0f) return r;
+    }
+  return 0;
+}

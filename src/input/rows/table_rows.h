@@ -36,3 +36,9 @@ void insertPointRow(int table, int& pointCount);
 
 // Empties one cell.
 void clearArrayCell(int table, int column, int row);
+
+// The last of rows 1..rows in which a cell of columns first..last holds a
+// value other than 0 (0: none). The lists of the tables run to it, so that
+// no value a table shows stays out of the task: an empty row above it is a
+// row of zeros, which the input check names. Reads the widget only.
+int lastFilledRow(int table, int firstColumn, int lastColumn, int rows);

@@ -76,31 +76,36 @@ void readEarthPressure() {
   readListTracked(id(&C::earthPressureStandardCombo), o.earthPressureStandard, kTrack);
 
   const float height = selectedElementHeight();
-  // The divisor as the stored width gives it (the entry shows it rounded).
-  float divisor = 0.0f;
-  if (p.earthPressureStripWidth != 0.0f && height != 0.0f) divisor = height / 100.0f / p.earthPressureStripWidth;
-  // A width too small for the entry (1e-45 m) shows the entry's limit; while
-  // the entry still shows it the stored width stays (the input check refuses it).
-  const bool beyondEntry = !(std::fabs(divisor) <= static_cast<float>(kStripDivisorLimit));
-  if (beyondEntry) divisor = stripDivisorShown(p.earthPressureStripWidth, height);
-  const float shownLimit = divisor;
-  readValueTracked(id(&C::stripDivisorEntry), divisor, kTrack);
-  if (beyondEntry && divisor == shownLimit) {
+  // The width is kept; the entry shows it as the whole divisor of the element
+  // height (stripDivisorShown), and the divisor is compared with that: a
+  // width that is no whole part of the height stays as long as the entry is
+  // not changed (the entry takes whole numbers only, as it has no decimals).
+  const int entry = id(&C::stripDivisorEntry);
+  const float shown = stripDivisorShown(p.earthPressureStripWidth, height);
+  float divisor = shown;
+  readValueTracked(entry, divisor, kTrack);
+  if (divisor == shown) {
     // unchanged
   } else if (divisor != 0.0f && height != 0.0f)
     p.earthPressureStripWidth = height / 100.0f / divisor;
   else  // the width stays: the entry shows its divisor again, as for a refused value
-    gui::setValueSetting(id(&C::stripDivisorEntry), stripDivisorShown(p.earthPressureStripWidth, height));
+    gui::setValueSetting(entry, shown);
 
-  readValueTracked(id(&C::activePressureEntry), p.activeShare, kTrack);
-  if (p.activeShare == 0.0f) p.activeShare = kSmallestActiveShare;
+  // An active share of 0 is kept as 0.001 %; the entry that shows 0 for it
+  // is no change (each reading would record one otherwise).
+  float share = p.activeShare;
+  if (share == kSmallestActiveShare && gui::enqValueSetting(id(&C::activePressureEntry)) == 0.0f) share = 0.0f;
+  readValueTracked(id(&C::activePressureEntry), share, kTrack);
+  p.activeShare = share == 0.0f ? kSmallestActiveShare : share;
   readValueTracked(id(&C::atRestPressureEntry), p.atRestShare, kTrack);
   readValueTracked(id(&C::slipPlaneFactorEntry), p.failurePlaneFactor, kTrack);
   readToggleTracked(id(&C::minimumPressureToggle), p.minimumEarthPressureOn, kChoiceMode, kTrack);
 
+  // "keiner" chosen sets the coefficient to 0, in the same undo step (not
+  // at some later reading of the page, unasked).
   int resistance = 0;
   readChoiceList(&C::earthResistanceCombo, o.earthResistance, resistance);
-  if (o.earthResistance == kEarthResistanceNone && ownChangesAllowed()) {
+  if (resistance == kEarthResistanceNone && o.earthResistance != kEarthResistanceNone && ownChangesAllowed()) {
     p.earthResistanceFactor = 0.0f;
     setValueTracked(id(&C::passiveEarthFactorEntry), 0.0f);
   }

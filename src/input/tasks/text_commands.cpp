@@ -1,5 +1,7 @@
 #include "input/tasks/text_commands.h"
 
+#include <string>
+
 #include "input/help_sketch.h"
 #include "input/help_text.h"
 #include "input/rows/active_cell.h"
@@ -18,15 +20,32 @@ constexpr int kTextSketch = 45;
 constexpr int kTrackingOn = 1;
 }  // namespace
 
+namespace {
+
+// Whether `line` is one of the lines the task held before the reading (a
+// line that came with the task file, or that moved with an inserted or
+// deleted line).
+bool heldBefore(const Arr<FixedText<80>, 1, kGeneralLineCount>& before, const FixedText<80>& line) {
+  for (int r = 1; r <= kGeneralLineCount; ++r)
+    if (before[r] == line) return true;
+  return false;
+}
+
+}  // namespace
+
 void editGeneralText() {
   trackActiveCell();
   const int table = CallbackWidgetIds.generalTextTable;
+  const Arr<FixedText<80>, 1, kGeneralLineCount> before = TaskTexts.generalLines;
   for (int r = 1; r <= kGeneralLineCount; ++r) {
-    readTextCellTracked(table, 1, r, TaskTexts.generalLines[r], kTrackingOn);
-    if (TaskTexts.generalLines[r].trimmedLength() > kUsableLineLength) {
+    FixedText<80>& line = TaskTexts.generalLines[r];
+    readTextCellTracked(table, 1, r, line, kTrackingOn);
+    if (line.trimmedLength() > kUsableLineLength && !heldBefore(before, line)) {
       gui::displayErrorBox("Eingabefehler", W("Maximal können 66 Zeichen eingegeben werden. Überzählige Zeichen "
                                               "werden abgeschnitten"));
-      gui::setCellText(table, 1, r, std::string(TaskTexts.generalLines[r].view().substr(0, kUsableLineLength)));
+      const std::string cut(line.view().substr(0, kUsableLineLength));
+      gui::setCellText(table, 1, r, cut);
+      line = cut;
     }
   }
   showHelpText("[HELP AllgemText]");

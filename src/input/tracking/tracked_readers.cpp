@@ -1,6 +1,7 @@
 #include "input/tracking/tracked_readers.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "input/tracking/undo_buffer.h"
@@ -49,27 +50,20 @@ int truncatedInt(float x) {
 
 void markModified() { MessageLog.inputModified = 1; }
 
-}  // namespace
+// Whether two values are the same float, bit for bit (0 and -0 differ, and
+// so do a value and the one its widget shows rounded): what undo must give
+// back.
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-float roundToShownDecimals(float old, int decimals) {
-  float p = 1.0f;
-  for (int i = 0; i < decimals; ++i) p *= 10.0f;
-  const float s = old < 0.0f ? -1.0f : 1.0f;
-  return std::trunc(p * old + s * 0.5f) / p;
-}
+}  // namespace
 
 void readRealCellTracked(int table, int column, int row, float& value, int track) {
   float current = 0.0f;
   std::string text;
   gui::enqCellSetting(table, column, row, current, text);
-  if (track == kTrack && current != value) {
-    gui::CellAttribs attribs;
-    gui::enqCellAttribs(table, column, row, attribs);
-    const float rounded = roundToShownDecimals(value, attribs.decimals);
-    if (rounded != current) {
-      markModified();
-      pushUndoEntry(table, kUndoRealCell, column, row, rounded);
-    }
+  if (track == kTrack && !sameBits(current, value)) {
+    markModified();
+    pushUndoEntry(table, kUndoRealCell, column, row, value);
   }
   value = current;
 }
@@ -115,14 +109,9 @@ void readTextCellTracked(int table, int column, int row, char* text, int track, 
 
 void readValueTracked(int entry, float& value, int track) {
   const float current = gui::enqValueSetting(entry);
-  if (track == kTrack && current != value) {
-    gui::WidgetInfo info;
-    gui::enqWidgetInfo(entry, info);
-    const float rounded = roundToShownDecimals(value, info.decimals);
-    if (rounded != current) {
-      markModified();
-      pushUndoEntry(entry, kUndoValueEntry, 0, 0, rounded);
-    }
+  if (track == kTrack && !sameBits(current, value)) {
+    markModified();
+    pushUndoEntry(entry, kUndoValueEntry, 0, 0, value);
   }
   value = current;
 }

@@ -5,17 +5,14 @@
 // the old content in UndoBuffer (undo_buffer.h). Any other track value
 // reads without comparing. None of them fails.
 //
-// Value readers compare the old value rounded to the decimals the widget
-// shows (halves away from zero, float), so a task value that the widget
-// shows rounded is no change; the variable always takes the kit's value as
-// it is, so an untouched value comes back bit-identical.
+// Value readers compare bit for bit and record the old value exactly (a
+// widget shows it rounded to its decimals but keeps it whole), so that undo
+// gives the task back byte for byte; the variable always takes the kit's
+// value as it is, so an untouched value comes back bit-identical.
 // Text readers count a NUL as a blank: a never-set field is no change.
 #pragma once
 
 #include "kit/base/fixed_text.h"
-
-// old rounded to `decimals` decimals, halves away from zero, in float.
-float roundToShownDecimals(float old, int decimals);
 
 // Table cells, (column, row) from 1.
 void readRealCellTracked(int table, int column, int row, float& value, int track);

@@ -95,6 +95,8 @@ void beginUndoGroup() {
 
 void endUndoGroup() { UndoBuffer.grouping = 0; }
 
+void resumeUndoGroup() { UndoBuffer.grouping = 1; }
+
 void disableUndoCommand() { gui::setWidgetStatus(UndoBuffer.undoButton, 0); }
 
 void restoreUndoEntry(int n) {

@@ -6,11 +6,11 @@
 #include <string_view>
 
 // Entry kinds of UndoBuffer.entryKind (0: the entry has been undone).
-constexpr int kUndoRealCell = 1;     // readRealCellTracked: old cell value, rounded to the shown decimals
+constexpr int kUndoRealCell = 1;     // readRealCellTracked: old cell value, exact
 constexpr int kUndoIntegerCell = 2;  // readIntegerCellTracked: old integer as a real
 constexpr int kUndoTextCell = 3;     // readTextCellTracked: text slot of the old cell text
 constexpr int kUndoTextField = 4;    // readTextFieldTracked: text slot of the old entry text
-constexpr int kUndoValueEntry = 5;   // readValueTracked: old value, rounded to the shown decimals
+constexpr int kUndoValueEntry = 5;   // readValueTracked: old value, exact
 constexpr int kUndoToggle = 6;       // readToggleTracked: the old stored value (1/2 or 1/0)
 constexpr int kUndoList = 7;         // readListTracked: the old selected entry number
 constexpr int kUndoLayerCount = 13;      // layer insert or delete: the old number of soil layers
@@ -36,6 +36,9 @@ void pushUndoEntry(int widget, int kind, int column, int row, float oldValue, st
 // second begin starts the next group, one end closes whatever is open.
 void beginUndoGroup();
 void endUndoGroup();
+// Opens the last group again (no new number): a change the program makes
+// after a row operation closed its group joins that user action.
+void resumeUndoGroup();
 
 // Empties nothing: greys out the undo button (status 0). The task reader
 // calls it through its hook after it has reset the entries.

@@ -34,16 +34,9 @@ int selectedElement() {
   return e >= 1 && e <= std::min(WallModel.catalogueCount, kCatalogueCapacity) ? e : 0;
 }
 
-// The rows in the table from row 1 to the first row whose element count
-// cell is 0 (at most the table's 100 rows), without reading anything.
-int rowsShownInTable() {
-  for (int i = 1; i <= kElementRowCapacity; ++i) {
-    float count = 0.0f;
-    readRealCellTracked(table(), kRowElementCount, i, count, 0);
-    if (count == 0.0f) return i - 1;
-  }
-  return kElementRowCapacity;
-}
+// The rows in the table: up to the last row that holds a value (at most the
+// table's 100 rows), without reading anything.
+int rowsShownInTable() { return lastFilledRow(table(), 1, kElementRowValues, kElementRowCapacity); }
 
 // The help of the table's column k in row j.
 void showColumnHelp(int k, int j) {
@@ -119,16 +112,27 @@ void readElementRowTable() {
   const int before = WallModel.elementRowCount;
   WallModel.elementRowCount = 0;
   bool shapeChanged = false;
-  for (int i = 1; i <= kElementRowCapacity; ++i) {
+  // The rows run to the last one that holds a value: a row typed with an
+  // element count of 0 is a row (the input check names it), and no value the
+  // table shows stays out of the task. The rows the list held or holds are
+  // read; a row beyond both was never the task's (its old content, left from
+  // an earlier task, is nothing undo should bring back).
+  const int filled = rowsShownInTable();
+  for (int i = 1; i <= std::min(std::max(filled, before), kElementRowCapacity); ++i) {
     const float width = WallElements.elementRows(i, kRowWidth);
     const float height = WallElements.elementRows(i, kRowHeight);
-    for (int k = 1; k <= kElementRowValues; ++k)
+    bool holdsValue = false;
+    for (int k = 1; k <= kElementRowValues; ++k) {
       readRealCellTracked(table(), k, i, WallElements.elementRows(i, k), kTrack);
+      holdsValue = holdsValue || WallElements.elementRows(i, k) != 0.0f;
+    }
     if (WallElements.elementRows(i, kRowWidth) != width || WallElements.elementRows(i, kRowHeight) != height)
       shapeChanged = true;
-    if (WallElements.elementRows(i, kRowElementCount) == 0.0f) break;
-    WallModel.elementRowCount = i;
+    if (i <= filled && holdsValue) WallModel.elementRowCount = i;
   }
+  // Rows behind the list hold nothing a later reading could compare with.
+  for (int i = WallModel.elementRowCount + 1; i <= kElementRowCapacity; ++i)
+    for (int k = 1; k <= kElementRowValues; ++k) WallElements.elementRows(i, k) = 0.0f;
   if (WallModel.elementRowCount != before) {
     ProgramControl.currentSelection = std::min(WallModel.elementRowCount + 1, kElementRowCapacity);
     refreshInputTableRows(kElementRowShading);

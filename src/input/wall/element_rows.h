@@ -13,8 +13,8 @@
 void onElementRowTableEvent(int widget, int kind);
 
 // Reads the element-row table into WallElements.elementRows and
-// WallModel.elementRowCount (one undo group); the first row with a count of
-// 0 ends the rows. A changed count moves the selection past the
+// WallModel.elementRowCount (one undo group); the rows run to the last one
+// that holds a value. A changed count moves the selection past the
 // last row, shades the table and shows the new count in "Anzahl
 // Elementreihen " (tracked, so that the next reading of the wall page does
 // not take the old count for a change); a changed width or height rebuilds

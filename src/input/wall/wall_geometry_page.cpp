@@ -27,6 +27,7 @@ constexpr int kTrack = 1;
 constexpr int kChoiceMode = 1;
 constexpr int kEditingOn = 1;
 constexpr int kElementRowShading = 9;
+constexpr int kInclinationShading = 10;
 
 // Codes of updateInputWidgetStates.
 constexpr int kStatesWallPage = 1;
@@ -133,20 +134,28 @@ void readElementRowCount() {
   }
 }
 
-// The inclination sections end at the first row whose elevation is 0.
+// The inclination sections run to the last row that holds a value: a
+// section typed with elevation 0 is a section (the input check names it),
+// and no angle the table shows stays out of the task.
 bool readInclinationSections() {
   bool changed = false;
   const int table = CallbackWidgetIds.wallInclinationTable;
+  const int before = WallModel.inclinationSectionCount;
   WallModel.inclinationSectionCount = 0;
-  for (int i = 1; i <= kInclinationSectionCapacity; ++i) {
+  // The rows the list held or holds are read (see load_tables.cpp).
+  const int filled = lastFilledRow(table, 1, 2, kInclinationSectionCapacity);
+  for (int i = 1; i <= std::min(std::max(filled, before), kInclinationSectionCapacity); ++i) {
     const float elevation = WallElements.sectionElevation[i];
     const float angle = WallElements.sectionAngle[i];
     readRealCellTracked(table, 1, i, WallElements.sectionElevation[i], kTrack);
     readRealCellTracked(table, 2, i, WallElements.sectionAngle[i], kTrack);
     if (WallElements.sectionElevation[i] != elevation || WallElements.sectionAngle[i] != angle) changed = true;
-    if (WallElements.sectionElevation[i] == 0.0f) break;
-    WallModel.inclinationSectionCount = i;
+    if (i <= filled && (WallElements.sectionElevation[i] != 0.0f || WallElements.sectionAngle[i] != 0.0f))
+      WallModel.inclinationSectionCount = i;
   }
+  // Rows behind the list hold nothing a later reading could compare with.
+  for (int i = WallModel.inclinationSectionCount + 1; i <= kInclinationSectionCapacity; ++i)
+    WallElements.sectionElevation[i] = WallElements.sectionAngle[i] = 0.0f;
   return changed;
 }
 
@@ -193,6 +202,7 @@ void changeInclinationRows(bool insert) {
     insertTableRow(table, kInclinationSectionCapacity, WallModel.inclinationSectionCount, 2, nullptr, 0);
   else
     deleteTableRow(table, kInclinationSectionCapacity, WallModel.inclinationSectionCount, 2, nullptr, 0);
+  refreshInputTableRows(kInclinationShading);
   UndoBuffer.recordingSuspended = 1;
   readWallGeometryPage();
   UndoBuffer.recordingSuspended = 0;
@@ -228,7 +238,9 @@ void readWallGeometryPage() {
   before = WallModel.inclinationFace;
   readListTracked(c.inclinationSideCombo, WallModel.inclinationFace, kTrack);
   outline = WallModel.inclinationFace != before;
+  const int sectionsBefore = WallModel.inclinationSectionCount;
   outline = readInclinationSections() || outline;
+  if (WallModel.inclinationSectionCount != sectionsBefore) refreshInputTableRows(kInclinationShading);
   outline = readChanged(&C::foundationWidthEntry, WallElements.foundationWidth) || outline;
   outline = readChanged(&C::foundationHeightEntry, WallElements.foundationHeight) || outline;
   outline = readChanged(&C::foundationTopSlopeEntry, WallElements.foundationTopInclination) || outline;

@@ -58,6 +58,9 @@ bool acceptTyped(int id) {
     reportValueRefusal({id, text, outside, std::min(lower, upper), std::max(lower, upper), ""});
     return false;
   }
+  // An entry without decimals holds a whole number: the typed value counts
+  // as the number it shows (rounded as formatValue rounds).
+  if (e->decimals == 0) typed = std::nearbyint(typed);
   showValue(edit, typed, e->decimals);
   return true;
 }
@@ -74,7 +77,9 @@ class ToolkitValueEntry : public detail::ToolkitOps<detail::ValueEntryBackend> {
     // Typed but not yet confirmed: the text on show is what the user means.
     if (edit_->isModified()) {
       float typed = 0;
-      if (parseValue(detail::fromQ(edit_->text()), typed)) return typed;
+      // An entry without decimals holds a whole number (rounded as
+      // formatValue rounds).
+      if (parseValue(detail::fromQ(edit_->text()), typed)) return decimals_ == 0 ? std::nearbyint(typed) : typed;
     }
     return edit_->property(kValue).toFloat();
   }

@@ -116,6 +116,16 @@ void reportCell(int id, QTableWidget* t, int Entry::*field, int event) {
   postCallbackWithState(e->*field, s);
 }
 
+// A table without Qt's keyboard search: keys typed on a cell that takes no
+// typing (a grey spare row) go nowhere, instead of moving the active cell to
+// one whose text starts with them, where the next key would start editing a
+// value the user never chose.
+class KitTable : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  void keyboardSearch(const QString&) override {}
+};
+
 class ActivationFilter : public QObject {
  public:
   ActivationFilter(int id, QTableWidget* table) : QObject(table), id_(id), table_(table) {}
@@ -153,7 +163,7 @@ int createArray(Kind kind, int parent, int x, int y, int width, int height, int 
     p->rowHeights.assign(static_cast<size_t>(rows), kPlainRowHeight);
     return id;  // the cells are made when first used
   }
-  auto* t = new QTableWidget(rows, columns);
+  auto* t = new KitTable(rows, columns);
   t->setHorizontalHeaderLabels(splitBars(heads));
   if (rowLabels.size() > 1 && rowLabels[0] == '*') {
     QStringList numbers;

@@ -12,6 +12,10 @@
 
 namespace {
 
+// A partial safety factor of 0 is none: the task file reads it as 1, so the
+// entries of the factors it keeps so take no 0.
+constexpr float kLeastFactor = 0.01f;
+
 using namespace forms;
 CallbackWidgetIdsRecord& C = CallbackWidgetIds;
 WidgetIdsRecord& Wd = WidgetIds;
@@ -135,19 +139,19 @@ const FormWidget kSlopeFactors[] = {
     pushButton(&C.slopeStartValuesButton, 200, 110, 90, 25, "Anf.werte", 'a', "Anfangswerte für Teilsicherheitsbeiwerte",
                kSelect),
     valueEntry(&C.slopePermanentFactorEntry, 240, 140, 50, 25, "Teilsicherheitsbeiwert für ständige Einwirkungen", 2,
-               0, 1000, 1),
+               kLeastFactor, 1000, 1),
     valueEntry(&C.slopeVariableFactorEntry, 240, 170, 50, 25,
-               "Teilsicherheitsbeiwert für ungünstig veränderliche Einwirkungen", 2, 0, 1000, 1),
+               "Teilsicherheitsbeiwert für ungünstig veränderliche Einwirkungen", 2, kLeastFactor, 1000, 1),
     valueEntry(&C.slopeWaterFactorEntry, 240, 200, 50, 25, "Teilsicherheitsbeiwert für Wasser bzw. Wasserdruck", 2, 0,
                1000, 1),
     valueEntry(&C.slopeFrictionFactorEntry, 240, 230, 50, 25,
-               "Teilsicherheitsbeiwert für Widerstand durch Reibungswinkel", 2, 0, 1000, 1),
+               "Teilsicherheitsbeiwert für Widerstand durch Reibungswinkel", 2, kLeastFactor, 1000, 1),
     valueEntry(&C.slopeCohesionFactorEntry, 240, 260, 50, 25, "Teilsicherheitsbeiwert für Widerstand durch Kohäsion",
-               2, 0, 1000, 1),
+               2, kLeastFactor, 1000, 1),
     valueEntry(&C.slopeShearFactorEntry, 240, 290, 50, 25,
-               "Teilsicherheitsbeiwert für Widerstand durch zusätzliche Schnittkräfte", 2, 0, 1000, 1),
+               "Teilsicherheitsbeiwert für Widerstand durch zusätzliche Schnittkräfte", 2, kLeastFactor, 1000, 1),
     valueEntry(&C.slopeAnchorFactorEntry, 240, 320, 50, 25, "Teilsicherheitsbeiwert für Widerstand durch Ankerkräfte",
-               2, 0, 1000, 1),
+               2, kLeastFactor, 1000, 1),
 };
 
 const FormWidget kSettlement[] = {

@@ -23,7 +23,7 @@ const FormWidget kTexts[] = {
     textEntry(&C.projectNameEntry, 280, 10, 270, 25, 80, "Bezeichnung für das Projekt"),
     heading(10, 3, 210, 25, "Allgemeine Beschreibung ", &Wd.textsHeading),
     table(Kind::TextTable, &C.generalTextTable, 80, 40, 470, 340, 1, 25, 25,
-          "25 Zeilen beliebiger Text je 66 Zeichen", {422}, "", kPlainSelect),
+          "25 Zeilen beliebiger Text je 66 Zeichen", {422}, ""),
 };
 
 const FormWidget kWallData[] = {
@@ -99,7 +99,7 @@ const FormWidget kElementRows[] = {
                'e', "Element vor der aktuellen Zeile einfügen", kSelect),
     pushButton(&C.deleteElementRowButton, 470, 10, 130, 25, "Element löschen", 'l', "Aktuelles Element löschen",
                kSelect),
-    table(Kind::TextTable, &C.elementRowTable, 10, 40, 590, 350, 6, 100, 30,
+    table(Kind::ValueTable, &C.elementRowTable, 10, 40, 590, 350, 6, 100, 30,
           "El.Anz.|Breite|Höhe|Gewicht|V.vol.|Reib.bwt.", {83, 89, 91, 89, 90, 91},
           "Definition der einzelnene Elemente"),
     pushButton(&C.initialValuesButton, 200, 10, 120, 25, "Anfangswerte", 'A', "", kSelect),

@@ -1,5 +1,5 @@
 // The tracked readers and the undo entries they leave, on the real widgets of
-// the started program: rounding to the shown decimals, toggles in choice
+// the started program: exact old values of value cells, toggles in choice
 // mode, texts never set, suspended recording, and the two buffers running
 // full.
 // test-timeout: 120
@@ -27,7 +27,11 @@ class TrackedReaders : public EditingProgram {
   static int realTable() { return CallbackWidgetIds.wallInclinationTable; }
 };
 
-TEST_F(TrackedReaders, RealCellsCompareTheOldValueRoundedToTheShownDecimals) {
+// A value the cell shows rounded is the task's value all the same: a cell
+// that gives back another value (also the rounded one) is a change, and its
+// entry holds the task's old value exactly, so that undo gives it back bit
+// for bit.
+TEST_F(TrackedReaders, RealCellsRecordTheExactOldValue) {
   const int t = realTable();
   gui::CellAttribs a;
   gui::enqCellAttribs(t, 2, 4, a);
@@ -37,15 +41,15 @@ TEST_F(TrackedReaders, RealCellsCompareTheOldValueRoundedToTheShownDecimals) {
     float taskValue;
     float cellValue;   // what the cell holds when it is read
     bool recorded;
-    float oldInEntry;  // tolerance 0: the rounded float itself
+    float oldInEntry;  // tolerance 0: the task's float itself
   };
   const Case kCases[] = {
       {"1.2345 shown as 1,23, untouched", 1.2345f, 1.2345f, false, 0},
-      {"1.2345 shown as 1,23, kit gives 1.23", 1.2345f, 1.23f, false, 0},
-      {"1.2345, user gives 1.24", 1.2345f, 1.24f, true, 1.23f},
-      {"-1.125 compares as -1.13", -1.125f, -1.13f, false, 0},
-      {"-1.125, user gives -1.12", -1.125f, -1.12f, true, -1.13f},
-      {"2.5 to 0 decimals would be 3, but two shown", 2.5f, 2.5f, false, 0},
+      {"1.2345 shown as 1,23, kit gives 1.23", 1.2345f, 1.23f, true, 1.2345f},
+      {"1.2345, user gives 1.24", 1.2345f, 1.24f, true, 1.2345f},
+      {"-1.125, kit gives -1.13", -1.125f, -1.13f, true, -1.125f},
+      {"0.0001 shown as 0,00, cleared", 0.0001f, 0.0f, true, 0.0001f},
+      {"2.5 untouched", 2.5f, 2.5f, false, 0},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -84,36 +88,39 @@ TEST_F(TrackedReaders, TypedValueRecordsTheShownOldValueAndReplayPutsItBack) {
   readRealCellTracked(t, 1, 2, value, 1);
   EXPECT_FLOAT_EQ(value, 1.24f);
   ASSERT_EQ(UndoBuffer.entryCount, 1);
-  EXPECT_EQ(UndoBuffer.oldValue[1], 1.23f);
+  EXPECT_EQ(UndoBuffer.oldValue[1], 1.2345f);
   EXPECT_EQ(MessageLog.inputModified, 1);
   gui::enqWidgetInfo(UndoBuffer.undoButton, undo);
   EXPECT_EQ(undo.status, 1);  // the first entry enables the undo command
 
   restoreUndoEntry(1);
   EXPECT_EQ(cellText(t, 1, 2), "1,23");
-  EXPECT_EQ(cellValue(t, 1, 2), 1.23f);
+  EXPECT_EQ(cellValue(t, 1, 2), 1.2345f);
   EXPECT_EQ(UndoBuffer.entryKind[1], 0);  // undone
   readRealCellTracked(t, 1, 2, value, 0);
-  EXPECT_EQ(value, 1.23f);
+  EXPECT_EQ(value, 1.2345f);
 }
 
-TEST_F(TrackedReaders, ValueEntriesRoundByTheirDecimalsToo) {
+TEST_F(TrackedReaders, ValueEntriesRecordTheExactOldValueToo) {
   const int e = CallbackWidgetIds.innerFrictionEntry;  // two decimals
   gui::setValueSetting(e, 0.654f);
   float value = 0.654f;
   readValueTracked(e, value, 1);
   EXPECT_EQ(UndoBuffer.entryCount, 0);
   gui::setValueSetting(e, 0.65f);
-  readValueTracked(e, value, 1);  // 0.654 shows as 0,65
-  EXPECT_EQ(UndoBuffer.entryCount, 0);
+  readValueTracked(e, value, 1);  // 0.654 shows as 0,65, but 0.65 is another value
+  ASSERT_EQ(UndoBuffer.entryCount, 1);
+  EXPECT_EQ(UndoBuffer.oldValue[1], 0.654f);
   EXPECT_EQ(value, 0.65f);
   gui::setValueSetting(e, 0.7f);
   readValueTracked(e, value, 1);
-  ASSERT_EQ(UndoBuffer.entryCount, 1);
-  EXPECT_EQ(UndoBuffer.entryKind[1], kUndoValueEntry);
-  EXPECT_EQ(UndoBuffer.oldValue[1], 0.65f);
-  restoreUndoEntry(1);
+  ASSERT_EQ(UndoBuffer.entryCount, 2);
+  EXPECT_EQ(UndoBuffer.entryKind[2], kUndoValueEntry);
+  EXPECT_EQ(UndoBuffer.oldValue[2], 0.65f);
+  restoreUndoEntry(2);
   EXPECT_EQ(gui::enqValueSetting(e), 0.65f);
+  restoreUndoEntry(1);
+  EXPECT_EQ(gui::enqValueSetting(e), 0.654f);
 }
 
 TEST_F(TrackedReaders, ToggleInChoiceModeKeepsOneOrTwoAndReplaySwitchesOnOnlyForOne) {
@@ -341,19 +348,6 @@ TEST_F(TrackedReaders, ListsAndIntegerCellsRecordTheirOldContentForReplay) {
   gui::setCellValue(t, 1, 3, -2.2f);
   readIntegerCellTracked(t, 1, 3, whole, 1);
   EXPECT_EQ(UndoBuffer.entryCount, 2);
-}
-
-TEST(RoundToShownDecimals, HalvesAwayFromZeroInFloat) {
-  struct Case {
-    float old;
-    int decimals;
-    float expected;
-  };
-  // Worked by hand: trunc(100 * 1.2345 + 0.5) / 100 = trunc(123.95) / 100.
-  const Case kCases[] = {{1.2345f, 2, 1.23f}, {-1.125f, 2, -1.13f}, {1.125f, 2, 1.13f},
-                         {2.5f, 0, 3.0f},     {-2.5f, 0, -3.0f},    {0.04f, 1, 0.0f},
-                         {7.0f, 3, 7.0f}};
-  for (const Case& c : kCases) EXPECT_EQ(roundToShownDecimals(c.old, c.decimals), c.expected) << c.old;
 }
 
 }  // namespace

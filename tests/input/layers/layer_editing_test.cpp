@@ -585,16 +585,24 @@ TEST_F(LayerEditing, DeleteFromTheListsPageActsOnTheClickedRow) {
   EXPECT_EQ(title(2), "Ton");
 }
 
-TEST_F(LayerEditing, ANameTypedOnAPageWithoutPolygonIsNotTaken) {
+// A name typed on the page of a layer not made yet is no part of the task
+// (it has three layers, "Listen" shows three), and the page keeps it: the
+// first point on the page makes the layer with that name.
+TEST_F(LayerEditing, ANameTypedOnAPageWithoutPolygonWaitsForItsLayer) {
   threeLayers();
   showLayers();
-  const int entry = PageWidgetIds.layerNameEntries[6];
+  const int entry = PageWidgetIds.layerNameEntries[4];
   gui::setTextSetting(entry, "Fels");
   gui::postCallbackWithState(entry, gui::ActionState{});
   runPending();
-  EXPECT_TRUE(SoilLayers.layerName[6].isBlank());
-  EXPECT_EQ(title(6), " 6");
-  EXPECT_EQ(UndoBuffer.entryCount, 0);
+  EXPECT_EQ(SoilLayers.layerCount, 3);
+  EXPECT_EQ(nameEntry(4), "Fels");
+  EXPECT_EQ(cellText(CallbackWidgetIds.layerNameTable, 1, 4), "");
+  typeIntoCell(polygonTable(4), 1, 1, "2");
+  EXPECT_EQ(SoilLayers.layerCount, 4);
+  EXPECT_EQ(SoilLayers.layerName[4].trimmed(), "Fels");
+  EXPECT_EQ(cellText(CallbackWidgetIds.layerNameTable, 1, 4), "Fels");
+  EXPECT_EQ(title(4), "Fels");
 }
 
 TEST_F(LayerEditing, APressAboveTheLayerCountIsRefused) {

@@ -1,0 +1,456 @@
+// test-timeout: 300
+// Faults the edit sequences (edit_sequences_test.cpp) found, each through the
+// program's real start-up and real events on an example task: an edit or a
+// page turn that changed what the user did not touch, or that undo could not
+// take back.
+#include <string>
+
+#include "input/tasks/task_commands_fixture.h"
+#include "input/tasks/task_image.h"
+#include "input/tasks/user_actions.h"
+#include "kit/gui/entries.h"
+#include "model/records/editing_state.h"
+#include "model/records/load_tables.h"
+#include "model/records/partial_factors.h"
+#include "input/settings/calculation_settings_page.h"
+
+namespace tasktest {
+namespace {
+
+float cellValueOf(int table, int column, int row) {
+  float v = 0;
+  std::string t;
+  gui::enqCellSetting(table, column, row, v, t);
+  return v;
+}
+
+std::string cellTextOf(int table, int column, int row) {
+  float v = 0;
+  std::string t;
+  gui::enqCellSetting(table, column, row, v, t);
+  return t;
+}
+
+class EditFaults : public TaskCommands {
+ protected:
+  void openExample(const std::string& name) {
+    const std::string dir = folder("fehler");
+    fs::copy_file(example(name), dir + "/" + name, fs::copy_options::overwrite_existing);
+    openFromMenu(dir + "/" + name);
+    ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/" + name);
+  }
+};
+
+// A line typed into the general text is in the task when Return ends the
+// typing (not only when the user moves to another line), so that the next
+// undo takes that line back and not the edit before it.
+TEST_F(EditFaults, ALineOfTheGeneralTextCountsAtReturnAndUndoTakesItBack) {
+  openExample("beispiel.lmv");
+  const int table = CallbackWidgetIds.generalTextTable;
+  ASSERT_TRUE(showPageOf(table));
+  const std::string line3 = TaskTexts.generalLines[3].str();
+  typeIntoTableCell(table, 3, 1, "die dritte Zeile");
+  typeIntoTableCell(table, 4, 1, "eine neue Zeile");
+  EXPECT_EQ(TaskTexts.generalLines[4].trimmed(), "eine neue Zeile");
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_TRUE(TaskTexts.generalLines[4].isBlank()) << TaskTexts.generalLines[4].str();
+  EXPECT_EQ(TaskTexts.generalLines[3].trimmed(), "die dritte Zeile");
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(TaskTexts.generalLines[3].str(), line3);
+}
+
+// The page cuts a line typed longer than it takes; a longer line that came
+// with the task file (the layered example's first line has 68 characters)
+// stays as it is when another line is typed.
+TEST_F(EditFaults, ALongLineFromTheFileStaysWholeWhenAnotherLineIsTyped) {
+  openExample("schichten-grundwasser-lasten.lmv");
+  const std::string first(TaskTexts.generalLines[1].trimmed());
+  ASSERT_GT(first.size(), static_cast<size_t>(kGeneralLineEditable));
+  const int table = CallbackWidgetIds.generalTextTable;
+  ASSERT_TRUE(showPageOf(table));
+  boxes.clear();
+  typeIntoTableCell(table, 5, 1, "eine Zeile");
+  EXPECT_EQ(TaskTexts.generalLines[1].trimmed(), first);
+  EXPECT_EQ(TaskTexts.generalLines[5].trimmed(), "eine Zeile");
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  // A line typed too long is cut, with the box.
+  const std::string tooLong(70, 'x');
+  typeIntoTableCell(table, 6, 1, tooLong);
+  EXPECT_EQ(TaskTexts.generalLines[6].trimmed(), tooLong.substr(0, kGeneralLineEditable));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Eingabefehler");
+  EXPECT_EQ(TaskTexts.generalLines[1].trimmed(), first);
+}
+
+// Turning the pages checks the input and says what is wrong; it changes
+// nothing of the task. Before, the check of the page left made its repairs
+// for a calculation in the task: a unit weight typed as 0 became 0.001
+// (and undo then gave back neither), the single wall inclination took the
+// last section's angle, the variable-load switch went off.
+TEST_F(EditFaults, TurningThePagesChangesNothingOfTheTask) {
+  openExample("schichten-grundwasser-lasten.lmv");
+  const taskimage::Image opened = taskimage::current();
+  const float unitWeight = SoilLayers.parameters(1, kSoilGam);
+  ASSERT_NE(unitWeight, 0.0f);
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.wallInclinationTable));
+  typeIntoTableCell(CallbackWidgetIds.wallInclinationTable, 1, 2, "7,5");
+  ASSERT_EQ(WallElements.sectionAngle[1], 7.5f);
+  ASSERT_TRUE(showPageOf(PageWidgetIds.layerPropertyEntries(1, 1)));
+  typeInto(PageWidgetIds.layerPropertyEntries(1, 1), "0");
+  ASSERT_EQ(SoilLayers.parameters(1, kSoilGam), 0.0f);
+  const taskimage::Image before = taskimage::current();
+  const int entries = UndoBuffer.entryCount;
+  const int pages[] = {CallbackWidgetIds.generalTextTable, CallbackWidgetIds.groundLineTable,
+                       CallbackWidgetIds.lineLoadTable,    CallbackWidgetIds.windLoadTable,
+                       CallbackWidgetIds.stripDivisorEntry, CallbackWidgetIds.wallDataToggle,
+                       CallbackWidgetIds.layerNameTable,   CallbackWidgetIds.elementRowTable,
+                       PageWidgetIds.layerPolygonTables[2]};
+  for (int widget : pages) {
+    ASSERT_TRUE(showPageOf(widget));
+    const auto d = taskimage::differences(before, taskimage::current());
+    ASSERT_TRUE(d.empty()) << taskimage::describe(d);
+  }
+  EXPECT_EQ(UndoBuffer.entryCount, entries);
+  // Undo takes the unit weight back exactly, then the inclination.
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(SoilLayers.parameters(1, kSoilGam), unitWeight);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  const auto d = taskimage::differences(opened, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// Undo gives back what the task held, not what the page showed of it: the
+// layered example's second layer has a wall friction angle of 0.0001 degrees
+// (shown as 0,00); deleting the layer and undoing it gives it back exactly.
+TEST_F(EditFaults, UndoGivesBackAValueThePageShowsRounded) {
+  openExample("schichten-grundwasser-lasten.lmv");
+  ASSERT_EQ(SoilLayers.layerCount, 2);
+  ASSERT_EQ(SoilLayers.parameters(2, kSoilDel0), 0.0001f);
+  const taskimage::Image before = taskimage::current();
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.layerNameTable));
+  selectRow(CallbackWidgetIds.layerNameTable, 2);
+  clickButton(CallbackWidgetIds.deleteLayerButton);
+  ASSERT_EQ(SoilLayers.layerCount, 1);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  const auto d = taskimage::differences(before, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// A force typed into a point load at x = 0, y = 0 is a load: it is in the
+// task as the table shows it. Before, the row did not count, every reading
+// of the page recorded an undo entry for it, and the next undo took back
+// such an entry instead of the switch clicked just before.
+TEST_F(EditFaults, AForceTypedAtTheOriginIsALoadAndUndoTakesBackTheLastEdit) {
+  openExample("beispiel.lmv");
+  ASSERT_EQ(LoadTables.wallLoadCount, 0);
+  const int table = CallbackWidgetIds.wallPointLoadTable;
+  ASSERT_TRUE(showPageOf(table));
+  typeIntoTableCell(table, 1, 3, "22,74");
+  EXPECT_EQ(LoadTables.wallLoadCount, 1);
+  EXPECT_FLOAT_EQ(LoadTables.wallLoadForce(1, kLoadH), 22.74f);
+  EXPECT_EQ(CalcOptions.wallLoadsOn, kYes);
+  const int overturning = CalcOptions.overturningCheckOn;
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.overturningCheckToggle));
+  clickButton(CallbackWidgetIds.overturningCheckToggle);
+  ASSERT_NE(CalcOptions.overturningCheckOn, overturning);
+  ASSERT_TRUE(showPageOf(table));
+  typeIntoTableCell(table, 3, 3, "5");  // a grey spare row: nothing
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(CalcOptions.overturningCheckOn, overturning);
+  EXPECT_FLOAT_EQ(LoadTables.wallLoadForce(1, kLoadH), 22.74f);
+}
+
+// The grey spare rows of the element rows and of the inclination sections
+// take no typing (as those of the load tables), and an element row refuses
+// a text. Before, a value typed into a grey spare row stood there unseen and
+// became a row once the rows above it were filled, and "abc" was taken as
+// an element count of 0, which ended the rows there.
+TEST_F(EditFaults, SpareRowsOfTheWallTablesTakeNoTypingAndElementRowsTakeNumbersOnly) {
+  openExample("beispiel.lmv");
+  const int elements = CallbackWidgetIds.elementRowTable;
+  const int rows = WallModel.elementRowCount;
+  ASSERT_GE(rows, 2);
+  ASSERT_TRUE(showPageOf(elements));
+  typeIntoTableCell(elements, rows + 2, 1, "7");
+  typeIntoTableCell(elements, rows + 1, 1, "1");
+  EXPECT_EQ(WallModel.elementRowCount, rows + 1);
+  EXPECT_EQ(cellValueOf(elements, 1, rows + 2), 0.0f);
+  const float width = WallElements.elementRows(2, kRowWidth);
+  typeIntoTableCell(elements, 2, kRowWidth, "abc");
+  EXPECT_EQ(WallElements.elementRows(2, kRowWidth), width);
+  EXPECT_EQ(WallModel.elementRowCount, rows + 1);
+
+  const int sections = CallbackWidgetIds.wallInclinationTable;
+  const int n = WallModel.inclinationSectionCount;
+  ASSERT_LE(n, 3);
+  ASSERT_TRUE(showPageOf(sections));
+  typeIntoTableCell(sections, n + 2, 1, "30");
+  typeIntoTableCell(sections, n + 1, 1, "20");
+  EXPECT_EQ(WallModel.inclinationSectionCount, n + 1);
+  EXPECT_EQ(cellValueOf(sections, 1, n + 2), 0.0f);
+}
+
+// A layer started by the first point on its page takes the name and soil
+// values its page shows, and "Listen" shows them; a row of "Listen" without
+// a layer takes no typing. Before, the layer kept a blank name and zeros
+// until some later reading of a layer page took the page's values in
+// without the user doing anything there, and a name typed into a grey row
+// of "Listen" showed up as the name of the next layer made.
+TEST_F(EditFaults, ALayerStartedOnItsPageTakesWhatThePageShows) {
+  openExample("beispiel.lmv");
+  ASSERT_EQ(SoilLayers.layerCount, 1);
+  const PageWidgetIdsRecord& p = PageWidgetIds;
+  const int names = CallbackWidgetIds.layerNameTable;
+  ASSERT_TRUE(showPageOf(names));
+  typeIntoTableCell(names, 2, 1, "Kies");
+  EXPECT_TRUE(cellTextOf(names, 1, 2).empty()) << cellTextOf(names, 1, 2);
+  ASSERT_TRUE(showPageOf(p.layerNameEntries[2]));
+  typeInto(p.layerNameEntries[2], "Ton");
+  typeInto(p.layerPropertyEntries(2, kSoilGam), "19,5");
+  EXPECT_EQ(SoilLayers.layerCount, 1);
+  typeIntoTableCell(p.layerPolygonTables[2], 1, 1, "4");
+  ASSERT_EQ(SoilLayers.layerCount, 2);
+  EXPECT_EQ(SoilLayers.layerName[2].trimmed(), "Ton");
+  EXPECT_EQ(SoilLayers.parameters(2, kSoilGam), 19.5f);
+  EXPECT_EQ(cellTextOf(names, 1, 2), "Ton");
+  EXPECT_EQ(cellValueOf(CallbackWidgetIds.layerPropertyTable, kSoilGam, 2), 19.5f);
+  // One undo takes the layer back, with its name and values.
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(SoilLayers.boundaryPointCount[2], 0);
+  EXPECT_EQ(SoilLayers.layerCount, 1);
+}
+
+// A value typed into the row after the element rows and undone leaves the
+// rows as they were. Before, the reading compared the row after that one
+// with what the records held there from the new task made at start-up, and
+// undo put that old row back: 5 rows became 7.
+TEST_F(EditFaults, UndoOfARowAddedToTheElementRowsBringsNoOldRowBack) {
+  openExample("beispiel.lmv");
+  const int elements = CallbackWidgetIds.elementRowTable;
+  const int rows = WallModel.elementRowCount;
+  const taskimage::Image before = taskimage::current();
+  ASSERT_TRUE(showPageOf(elements));
+  typeIntoTableCell(elements, rows + 1, kRowWeight, "14,33");
+  EXPECT_EQ(WallModel.elementRowCount, rows + 1);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(WallModel.elementRowCount, rows);
+  EXPECT_EQ(cellValueOf(elements, 1, rows + 2), 0.0f);
+  const auto d = taskimage::differences(before, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// A section deleted and then typed anew in its row: undo takes the typing
+// back and leaves no section. Before, the deleted section's values stayed
+// in the records behind the list, the reading compared the typed row with
+// them, and undo brought the deleted section back.
+TEST_F(EditFaults, UndoOfASectionTypedAfterADeletionBringsNoDeletedSectionBack) {
+  openExample("beispiel.lmv");
+  const int sections = CallbackWidgetIds.wallInclinationTable;
+  ASSERT_EQ(WallModel.inclinationSectionCount, 1);
+  ASSERT_TRUE(showPageOf(sections));
+  selectRow(sections, 1);
+  clickButton(CallbackWidgetIds.deleteInclinationButton);
+  ASSERT_EQ(WallModel.inclinationSectionCount, 0);
+  const taskimage::Image deleted = taskimage::current();
+  typeIntoTableCell(sections, 1, 2, "16,67");
+  EXPECT_EQ(WallModel.inclinationSectionCount, 1);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(WallModel.inclinationSectionCount, 0);
+  const auto d = taskimage::differences(deleted, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// The last variable load deleted switches the variant with the variable
+// loads off at once, and one undo brings both back. Before, the checks page
+// switched it off only at its next reading (some later edit there, or the
+// save), without an undo entry.
+TEST_F(EditFaults, TheLastVariableLoadGoneSwitchesTheVariantOffUndoably) {
+  openExample("beispiel.lmv");
+  const int table = CallbackWidgetIds.lineLoadTable;
+  ASSERT_TRUE(showPageOf(table));
+  const int row = LoadTables.lineLoadCount + 1;
+  ASSERT_LE(row, kLineLoadChoiceRows);
+  typeIntoTableCell(table, row, 1, "5");
+  typeIntoTableCell(table, row, 2, "10");
+  ASSERT_EQ(LoadTables.lineLoadCount, row);
+  // Every other load permanent, this one variable.
+  for (int r = 1; r < row; ++r)
+    if (LoadTables.lineLoadFlag[r] == kVariableLoad) clickButton(PageWidgetIds.lineLoadChoiceCells[r]);
+  for (int r = 1; r <= LoadTables.surfaceLoadCount && r <= kSurfaceLoadChoiceRows; ++r)
+    ASSERT_NE(LoadTables.surfaceLoadFlag[r], kVariableLoad);
+  for (int r = 1; r <= LoadTables.wallLoadCount && r <= kWallLoadChoiceRows; ++r)
+    ASSERT_NE(LoadTables.wallLoadFlag[r], kVariableLoad);
+  ASSERT_EQ(LoadTables.windLoadCount, 0);
+  clickButton(PageWidgetIds.lineLoadChoiceCells[row]);
+  ASSERT_EQ(LoadTables.lineLoadFlag[row], kVariableLoad);
+  ASSERT_EQ(CalcOptions.variableLoadsOn, kYes);
+  selectRow(table, row);
+  clickButton(CallbackWidgetIds.deleteLineLoadButton);
+  ASSERT_EQ(LoadTables.lineLoadCount, row - 1);
+  EXPECT_EQ(CalcOptions.variableLoadsOn, kNo);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(LoadTables.lineLoadCount, row);
+  EXPECT_EQ(LoadTables.lineLoadFlag[row], kVariableLoad);
+  EXPECT_EQ(CalcOptions.variableLoadsOn, kYes);
+}
+
+// A partial factor the task file cannot keep at 0 (it reads a 0 as 1) takes
+// no 0: the save and reopen give the task that was typed.
+TEST_F(EditFaults, APartialFactorTakesNoZeroTheFileWouldReadAsOne) {
+  openExample("beispiel.lmv");
+  const int entry = PageWidgetIds.bearingFactorEntries[3];  // permanent actions
+  ASSERT_TRUE(showPageOf(entry));
+  const float before = PartialFactors.brgPermanentFactor;
+  typeInto(entry, "0");
+  EXPECT_EQ(PartialFactors.brgPermanentFactor, before);
+  EXPECT_EQ(gui::enqValueSetting(entry), before);
+  const taskimage::Image typed = taskimage::current();
+  post(CallbackWidgetIds.saveTaskIcon);
+  openFromMenu(TaskPaths.taskPath.str());
+  const auto d = taskimage::differences(typed, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// A strip divisor typed with decimals counts as the whole number the entry
+// shows: the width stored is the one shown, and the save and reopen give it
+// back. Before, 7,16 stood as 7 on the page, the task held the width for
+// 7.16, and the reopened task the width for 7.
+TEST_F(EditFaults, AStripDivisorTypedWithDecimalsIsTheWholeNumberShown) {
+  openExample("beispiel.lmv");
+  const int entry = CallbackWidgetIds.stripDivisorEntry;
+  ASSERT_TRUE(showPageOf(entry));
+  typeInto(entry, "7,16");
+  EXPECT_EQ(gui::enqValueSetting(entry), 7.0f);
+  EXPECT_EQ(CalcParameters.earthPressureStripWidth, selectedElementHeight() / 100.0f / 7.0f);
+  const taskimage::Image typed = taskimage::current();
+  post(CallbackWidgetIds.saveTaskIcon);
+  openFromMenu(TaskPaths.taskPath.str());
+  const auto d = taskimage::differences(typed, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// Undo of a click on "vertikal" gives the switch back. Before, the widget
+// states of the checks page, refreshed while undo read the pages, set the
+// switch from the record before the page was read, so the click stayed.
+TEST_F(EditFaults, UndoOfTheVerticalEarthResistanceSwitchGivesItBack) {
+  openExample("schichten-grundwasser-lasten.lmv");  // with line loads, whose reading refreshes the states
+  ASSERT_GE(LoadTables.lineLoadCount, 1);
+  const int toggle = CallbackWidgetIds.verticalResistanceToggle;
+  ASSERT_TRUE(showPageOf(toggle));
+  ASSERT_TRUE(usable(toggle));
+  const int before = CalcParameters.verticalEarthResistanceOn;
+  clickButton(toggle);
+  ASSERT_NE(CalcParameters.verticalEarthResistanceOn, before);
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.surfaceLoadTable));
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(CalcParameters.verticalEarthResistanceOn, before);
+}
+
+// A load typed into a row whose variable load was emptied out of the list
+// is permanent (its switch, out of sight, said "ja" before).
+TEST_F(EditFaults, ALoadTypedWhereAVariableLoadWasEmptiedIsPermanent) {
+  openExample("beispiel.lmv");
+  const int table = CallbackWidgetIds.lineLoadTable;
+  ASSERT_TRUE(showPageOf(table));
+  const int row = LoadTables.lineLoadCount + 1;
+  typeIntoTableCell(table, row, 1, "5");
+  typeIntoTableCell(table, row, 2, "10");
+  clickButton(PageWidgetIds.lineLoadChoiceCells[row]);
+  ASSERT_EQ(LoadTables.lineLoadFlag[row], kVariableLoad);
+  typeIntoTableCell(table, row, 1, "");
+  typeIntoTableCell(table, row, 2, "");
+  ASSERT_EQ(LoadTables.lineLoadCount, row - 1);
+  typeIntoTableCell(table, row, 1, "7");
+  ASSERT_EQ(LoadTables.lineLoadCount, row);
+  EXPECT_EQ(LoadTables.lineLoadFlag[row], kPermanentLoad);
+}
+
+// After "Kote löschen" the row below the sections' next one takes no typing.
+TEST_F(EditFaults, AfterASectionIsDeletedTheSpareRowsTakeNoTyping) {
+  openExample("beispiel.lmv");
+  const int table = CallbackWidgetIds.wallInclinationTable;
+  ASSERT_EQ(WallModel.inclinationSectionCount, 1);
+  ASSERT_TRUE(showPageOf(table));
+  typeIntoTableCell(table, 2, 1, "12");
+  ASSERT_EQ(WallModel.inclinationSectionCount, 2);
+  selectRow(table, 1);
+  clickButton(CallbackWidgetIds.deleteInclinationButton);
+  ASSERT_EQ(WallModel.inclinationSectionCount, 1);
+  typeIntoTableCell(table, 3, 2, "9");
+  EXPECT_EQ(WallModel.inclinationSectionCount, 1);
+  EXPECT_EQ(cellValueOf(table, 2, 3), 0.0f);
+}
+
+// An active share typed as 0 (kept as 0.001 %) is no change at every later
+// reading of the page: a click on another switch is one undo step.
+TEST_F(EditFaults, AnActiveShareOfZeroRecordsNoChangeAtEveryReading) {
+  openExample("beispiel.lmv");
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.activePressureEntry));
+  typeInto(CallbackWidgetIds.activePressureEntry, "0");
+  ASSERT_EQ(CalcParameters.activeShare, 0.001f);
+  const int entries = UndoBuffer.entryCount;
+  const int toggle = CallbackWidgetIds.minimumPressureToggle;
+  const int before = CalcParameters.minimumEarthPressureOn;
+  clickButton(toggle);
+  ASSERT_NE(CalcParameters.minimumEarthPressureOn, before);
+  EXPECT_EQ(UndoBuffer.entryCount, entries + 1);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(CalcParameters.minimumEarthPressureOn, before);
+  EXPECT_EQ(CalcParameters.activeShare, 0.001f);
+}
+
+// Undo of a deleted variable load gives the task back as it was, with the
+// variant with the variable loads off if the user had switched it off.
+// Before, the reading during undo saw a load turn variable and switched
+// the variant on.
+TEST_F(EditFaults, UndoOfADeletedVariableLoadLeavesTheVariantAsTheUserSetIt) {
+  openExample("beispiel.lmv");
+  const int table = CallbackWidgetIds.lineLoadTable;
+  ASSERT_TRUE(showPageOf(table));
+  const int row = LoadTables.lineLoadCount + 1;
+  typeIntoTableCell(table, row, 1, "5");
+  typeIntoTableCell(table, row, 2, "10");
+  typeIntoTableCell(table, row + 1, 1, "8");
+  typeIntoTableCell(table, row + 1, 2, "12");
+  clickButton(PageWidgetIds.lineLoadChoiceCells[row]);
+  ASSERT_EQ(CalcOptions.variableLoadsOn, kYes);
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.variableLoadsToggle));
+  clickButton(CallbackWidgetIds.variableLoadsToggle);
+  ASSERT_EQ(CalcOptions.variableLoadsOn, kNo);
+  const taskimage::Image before = taskimage::current();
+  ASSERT_TRUE(showPageOf(table));
+  selectRow(table, row);
+  clickButton(CallbackWidgetIds.deleteLineLoadButton);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  const auto d = taskimage::differences(before, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// The same for a point load on the wall whose switch is clicked back to
+// "nein": the variant goes off with an undo entry, and undo brings both
+// back. Before, the checks page's states switched it off first, unrecorded.
+TEST_F(EditFaults, AWallLoadMadePermanentSwitchesTheVariantOffUndoably) {
+  openExample("beispiel.lmv");
+  const int table = CallbackWidgetIds.wallPointLoadTable;
+  ASSERT_TRUE(showPageOf(table));
+  for (int r = 1; r <= LoadTables.lineLoadCount; ++r) ASSERT_NE(LoadTables.lineLoadFlag[r], kVariableLoad);
+  for (int r = 1; r <= LoadTables.surfaceLoadCount; ++r) ASSERT_NE(LoadTables.surfaceLoadFlag[r], kVariableLoad);
+  ASSERT_EQ(LoadTables.windLoadCount, 0);
+  const int row = LoadTables.wallLoadCount + 1;
+  ASSERT_LE(row, kWallLoadChoiceRows);
+  for (int r = 1; r < row; ++r)
+    if (LoadTables.wallLoadFlag[r] == kVariableLoad) clickButton(PageWidgetIds.wallLoadChoiceCells[r]);
+  typeIntoTableCell(table, row, 1, "1");
+  typeIntoTableCell(table, row, 3, "5");
+  clickButton(PageWidgetIds.wallLoadChoiceCells[row]);
+  ASSERT_EQ(LoadTables.wallLoadFlag[row], kVariableLoad);
+  ASSERT_EQ(CalcOptions.variableLoadsOn, kYes);
+  clickButton(PageWidgetIds.wallLoadChoiceCells[row]);
+  EXPECT_EQ(CalcOptions.variableLoadsOn, kNo);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  EXPECT_EQ(LoadTables.wallLoadFlag[row], kVariableLoad);
+  EXPECT_EQ(CalcOptions.variableLoadsOn, kYes);
+}
+
+}  // namespace
+}  // namespace tasktest
