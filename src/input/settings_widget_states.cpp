@@ -162,7 +162,7 @@ void slopeStates() {
 
 void variableLoadStates() {
   const int toggle = CallbackWidgetIds.variableLoadsToggle;
-  if (taskHasVariableLoads()) {
+  if (loadRowsMarkVariable()) {
     gui::setWidgetStatus(WidgetIds.variableLoadsHeading, kShown);
     selectable(toggle);
     return;
@@ -260,7 +260,7 @@ void wallTypeStates() {
 
 // Variable loads count when a wind load exists or a ground or wall load row
 // is marked variable.
-bool taskHasVariableLoads() {
+bool loadRowsMarkVariable() {
   const LoadTablesRecord& l = LoadTables;
   if (l.windLoadCount >= 1) return true;
   for (int i = 1; i <= l.lineLoadCount && i <= kLineLoadCapacity; ++i)

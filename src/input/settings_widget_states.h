@@ -25,6 +25,8 @@ void applyCheckPageStates();
 // modes 0 and 4.
 void applyOutputPageStates();
 
-// Whether the task has a variable load: a wind load, or a ground or wall
-// load row marked variable ("veränd. Last" "ja").
-bool taskHasVariableLoads();
+// Whether the load tables hold a variable load, whatever the lists' switches
+// say: a wind load, or a ground or wall load row marked variable
+// ("veränd. Last" "ja"). (The input check's taskHasVariableLoads counts only
+// the lists switched on.)
+bool loadRowsMarkVariable();

@@ -82,7 +82,7 @@ void variableLoadSeen() {
 // and without an undo entry.) While undo reads the pages the toggle already
 // shows what the task gets back.
 void noVariableLoadLeft() {
-  if (CalcOptions.variableLoadsOn != kOn || taskHasVariableLoads()) return;
+  if (CalcOptions.variableLoadsOn != kOn || loadRowsMarkVariable()) return;
   switchVariant(0);
 }
 
