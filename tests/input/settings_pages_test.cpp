@@ -356,11 +356,13 @@ TEST_F(SettingsPages, SlopeMethodsShowTheirListsAndLoadTheirFactors) {
   EXPECT_NEAR(PartialFactors.slopeFrictionFactor, 1.15f, 1e-6f);
   EXPECT_NEAR(gui::enqValueSetting(c.slopeFrictionFactorEntry), 1.15f, 1e-6f);
 
-  // Back to method 1: stored without loading factors; its factors are not read.
+  // Back to method 1: stored without loading factors; the hidden entries
+  // keep the task's factors (they are read for every method, so that undo
+  // of a method change gives the factors back with it).
   choose(c.slopeMethodCombo, 1);
-  gui::setValueSetting(c.slopeFrictionFactorEntry, 2.0f);
   type(c.sliceWidthEntry, "0,3");
   EXPECT_NEAR(PartialFactors.slopeFrictionFactor, 1.15f, 1e-6f);
+  EXPECT_NEAR(gui::enqValueSetting(c.slopeFrictionFactorEntry), 1.15f, 1e-6f);
 }
 
 // ---- "Nachweise": values the reader converts ----------------------------------

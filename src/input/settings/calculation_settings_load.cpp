@@ -74,15 +74,15 @@ void loadCalculationSettingsIntoWidgets() {
   if (method.loadCaseList) showChoice(&C::slopeLoadCaseCombo, o.slopeLoadCase);
   if (method.designSituationList) showChoice(&C::slopeSituationCombo, o.slopeDesignSituation);
   if (method.consequenceClass) showChoice(&C::consequenceClassCombo, o.consequenceClass);
-  if (method.partialFactors) {  // a loadCaseList method reads them back too: show its own, not the last task's
-    showValue(&C::slopePermanentFactorEntry, f.slopePermanentFactor);
-    showValue(&C::slopeVariableFactorEntry, f.slopeVariableFactor);
-    showValue(&C::slopeWaterFactorEntry, f.slopeWaterFactor);
-    showValue(&C::slopeFrictionFactorEntry, f.slopeFrictionFactor);
-    showValue(&C::slopeCohesionFactorEntry, f.slopeCohesionFactor);
-    showValue(&C::slopeShearFactorEntry, f.slopeInternalForceFactor);
-    showValue(&C::slopeAnchorFactorEntry, f.slopeAnchorFactor);
-  }
+  // The factors are shown (and read back) for every method: the entries
+  // hold the task's own, also while a method without them hides them.
+  showValue(&C::slopePermanentFactorEntry, f.slopePermanentFactor);
+  showValue(&C::slopeVariableFactorEntry, f.slopeVariableFactor);
+  showValue(&C::slopeWaterFactorEntry, f.slopeWaterFactor);
+  showValue(&C::slopeFrictionFactorEntry, f.slopeFrictionFactor);
+  showValue(&C::slopeCohesionFactorEntry, f.slopeCohesionFactor);
+  showValue(&C::slopeShearFactorEntry, f.slopeInternalForceFactor);
+  showValue(&C::slopeAnchorFactorEntry, f.slopeAnchorFactor);
   showSwitch(&C::settlementCheckToggle, o.settlementCheckOn);
   showValue(&C::settlementStripEntry, p.horizontalSliceWidth);
 }

@@ -199,8 +199,9 @@ void readSlopeMethod() {
   } else if (method.designSituationList) {
     readSlopeClassList(&C::slopeSituationCombo, o.slopeDesignSituation);
   }
-  if (!method.partialFactors) return;
-
+  // The factors are read for every method: their entries hold the task's
+  // own also while hidden, so that undo of a method change (which loaded
+  // the new method's factors) gives the factors back with the method.
   PartialFactorsRecord& f = PartialFactors;
   readValueTracked(id(&C::slopePermanentFactorEntry), f.slopePermanentFactor, kTrack);
   readValueTracked(id(&C::slopeVariableFactorEntry), f.slopeVariableFactor, kTrack);

@@ -452,5 +452,23 @@ TEST_F(EditFaults, AWallLoadMadePermanentSwitchesTheVariantOffUndoably) {
   EXPECT_EQ(CalcOptions.variableLoadsOn, kYes);
 }
 
+// Undo of a change of the slope method, which loaded the new method's
+// partial factors, gives the factors back too. Before, the factors of a
+// method without them were not read, and stayed as the undone change had
+// loaded them (1.4 and 1.1 instead of 1).
+TEST_F(EditFaults, UndoOfASlopeMethodChangeGivesItsFactorsBack) {
+  openExample("beispiel.lmv");
+  const int combo = CallbackWidgetIds.slopeMethodCombo;
+  ASSERT_TRUE(showPageOf(combo));
+  ASSERT_TRUE(usable(combo));
+  const taskimage::Image before = taskimage::current();
+  const int method = CalcParameters.slopeMethod;
+  stepList(combo, true);
+  ASSERT_NE(CalcParameters.slopeMethod, method);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  const auto d = taskimage::differences(before, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
 }  // namespace
 }  // namespace tasktest
