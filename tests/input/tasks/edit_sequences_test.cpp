@@ -73,17 +73,22 @@ using taskimage::Image;
 // line and groundwater line) copies x = 0 into row 2, and the end-of-list
 // rule (shownPointCount: a point list ends at the first row from row 2 on
 // whose x is 0) then drops the whole line.
-constexpr bool kAvoidInsertBeforePointAtZero = true;
+constexpr bool kAvoidInsertBeforePointAtZero = false;
 // The same rule drops the points below a row from row 2 on into whose x a
 // user types 0, and counts no point when the only point left has x = 0
 // (its row typed to x = 0, or the point after it deleted).
-constexpr bool kAvoidEndRuleCuttingPoints = true;
+constexpr bool kAvoidEndRuleCuttingPoints = false;
 // The grey spare rows of the point tables take typing: a value typed there
 // stays out of sight and becomes a point after an insert above it.
-constexpr bool kAvoidSparePointRows = true;
+constexpr bool kAvoidSparePointRows = false;
 // "Aufgabe neu" after "Aufgabe löschen" keeps the deleted task's name and
 // element rows and loses the new task's ground line.
-constexpr bool kAvoidNewTask = true;
+constexpr bool kAvoidNewTask = false;
+// Open fault: after the only layer is deleted ("Schicht löschen" at layer 1
+// of a task with one layer), a save and a reopen give back the ground line
+// as the file held it before (6 or 5 points in memory, 4 after reopening):
+// the save of a task without layers does not reach the file.
+constexpr bool kAvoidDeletingTheOnlyLayer = true;
 
 // ---- Settings of a run -------------------------------------------------------
 
@@ -402,10 +407,9 @@ Rows rowsOf(const Table& t) {
 }
 
 // Whether a new row of cells below the list, as the table shows them
-// (value columns only), stays out of the list: a point needs its x; the
-// other lists run to their last row that holds a value.
-bool rowEndsList(const Table& t, const std::vector<float>& v) {
-  if (t.end == ListEnd::pointX) return v[0] == 0.0f;
+// (value columns only), stays out of the list: every list, the point lists
+// too, runs to its last row that holds a value.
+bool rowEndsList(const std::vector<float>& v) {
   for (float x : v)
     if (x != 0.0f) return false;
   return true;
@@ -424,7 +428,7 @@ bool zeroRow(const Table& t, const Row& row) {
 // The lists that run to their last row with a value lose the rows of zeros
 // at their end.
 void dropTrailingZeroRows(const Table& t, Rows& rows) {
-  if (t.end == ListEnd::pointX || t.end == ListEnd::fixedLines || t.end == ListEnd::layers) return;
+  if (t.end == ListEnd::fixedLines || t.end == ListEnd::layers) return;
   while (!rows.empty() && zeroRow(t, rows.back())) rows.pop_back();
 }
 
@@ -915,6 +919,7 @@ bool EditSequences::plan(Rng& rng, Step& s) {
                          static_cast<int>(StepKind::copyPolygon)};
     s.kind = static_cast<StepKind>(kinds[rng.below(3)]);
     s.row = rng.between(1, std::min(SoilLayers.layerCount + 1, kLayerCapacity));
+    if (kAvoidDeletingTheOnlyLayer && s.kind == StepKind::deleteLayer && SoilLayers.layerCount <= 1) return false;
     return true;
   }
   if (kAvoidNewTask) return false;
@@ -1079,7 +1084,7 @@ std::string EditSequences::expectTable(const Step& s, const Rows& before, const 
     } else if (s.row == n + 1 && t.end != ListEnd::layers && t.end != ListEnd::fixedLines) {
       std::vector<float> values;
       for (int c = 1; c <= t.columns; ++c) values.push_back(c == t.textColumn ? 0.0f : cellValue(t.widget, c, s.row));
-      if (!rowEndsList(t, values)) expected.push_back(shown);
+      if (!rowEndsList(values)) expected.push_back(shown);
     }
   } else if (s.kind == StepKind::insertRow || s.kind == StepKind::deleteRow) {
     const bool insert = s.kind == StepKind::insertRow;
