@@ -253,19 +253,6 @@ TEST_F(NewTask, ANewTaskHoldsTheValuesItsFileGivesWhenRead) {
   expectSameTask(read, made);
 }
 
-// The texts the graphics kit draws while `compute` runs.
-template <class Compute>
-std::vector<std::string> drawnTexts(Compute compute) {
-  gfx::startRecording();
-  gfx::clearRecording();
-  compute();
-  std::vector<std::string> texts;
-  for (const auto& p : gfx::recording().primitives)
-    if (p.kind == gfx::PrimKind::Text) texts.push_back(p.text);
-  gfx::stopRecording();
-  return texts;
-}
-
 // The new task computes as "Aufgabe neu" gives it, from the menu, after a
 // fresh start, after "Aufgabe löschen" and beside an open task (the box
 // answered No): the run completes without an error box or an error message

@@ -29,6 +29,7 @@
 #include "kit/gui/tables.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
+#include "kit/graphics/recording.h"
 #include "model/catalogue/element_catalogue_file.h"
 #include "model/messages/messages.h"
 #include "model/records/editing_state.h"
@@ -150,6 +151,19 @@ inline long firstDifference(const std::string& a, const std::string& b) {
 }
 
 inline std::string example(const std::string& name) { return testenv::sourceDir() + "examples/" + name; }
+
+// The texts the graphics kit draws while `compute` runs.
+template <class Compute>
+std::vector<std::string> drawnTexts(Compute compute) {
+  gfx::startRecording();
+  gfx::clearRecording();
+  compute();
+  std::vector<std::string> texts;
+  for (const auto& p : gfx::recording().primitives)
+    if (p.kind == gfx::PrimKind::Text) texts.push_back(p.text);
+  gfx::stopRecording();
+  return texts;
+}
 
 class TaskCommands : public ::testing::Test {
  protected:

@@ -127,13 +127,7 @@ namespace {
 // heading on.
 template <class Compute>
 std::vector<std::string> resultsPageTexts(Compute compute) {
-  gfx::startRecording();
-  gfx::clearRecording();
-  compute();
-  std::vector<std::string> texts;
-  for (const auto& p : gfx::recording().primitives)
-    if (p.kind == gfx::PrimKind::Text) texts.push_back(p.text);
-  gfx::stopRecording();
+  const std::vector<std::string> texts = drawnTexts(compute);
   const auto heading = std::find(texts.rbegin(), texts.rend(), std::string("ERGEBNISSE (Gesamtmauer)"));
   if (heading == texts.rend()) return {};
   return std::vector<std::string>(std::prev(heading.base()), texts.end());
