@@ -230,169 +230,253 @@ bool addFailureLinePoint(float x, float y) {
   return true;
 }
 
-// The failure line of the step from layer L0 up to the ground surface or the wall.
-LayerLoop runLayers(Pass& P, Segment& S, Step& T) {
+// What a retry of a layer restores: the start of its failure line and the
+// sums of the step as they stood before the layer added to them.
+struct LayerStart {
+  float x0 = 0.0f, y0 = 0.0f;  // start of the layer's leg (m)
+  float W = 0.0f, sigmaV = 0.0f, K1 = 0.0f, b = 0.0f, Q = 0.0f;
+  float surfaceFactor = 0.0f;
+  int failureLineCount = 0;
+};
+
+LayerStart keepLayerStart(const Pass& P, const Step& T, float x0, float y0) {
+  LayerStart k;
+  k.x0 = x0;
+  k.y0 = y0;
+  k.W = T.W;
+  k.sigmaV = T.sigmaV;
+  k.K1 = T.K1;
+  k.b = T.b;
+  k.Q = T.Q;
+  k.surfaceFactor = P.surfaceFactor;
+  k.failureLineCount = WedgeWork.failureLineCount;
+  return k;
+}
+
+void restoreLayerStart(const LayerStart& k, Pass& P, Step& T, float& x0, float& y0) {
+  WedgeWork.failureLineCount = k.failureLineCount;
+  x0 = k.x0;
+  y0 = k.y0;
+  T.W = k.W;
+  T.sigmaV = k.sigmaV;
+  T.K1 = k.K1;
+  T.b = k.b;
+  T.Q = k.Q;
+  P.surfaceFactor = k.surfaceFactor;
+}
+
+// How one try of a layer ended.
+enum class LayerTry { NextLayer, Retry, EndedAtWall, SkipSegment, Abort };
+
+// How aiming a layer's failure plane ended.
+enum class Aim { Aimed, SkipSegment, Abort };
+
+// The failure-plane angle of layer L (WedgeWork.failureAngle, radians, times
+// the pass's factor) from its friction angle phi, the wall friction and the
+// inclinations of the wall back (S.alpha) and of the layer's upper boundary
+// (betaP, capped at phi). An angle that reaches phi is capped just below it
+// with kMsgAngleReachesPhi once per pass. A plane steeper than the wall back
+// by more than 90 degrees is kMsgFailurePlaneSteep and the error state
+// (Abort); a plane of the bottom layer below the wall back's inclination
+// leaves the segment (SkipSegment).
+Aim aimFailurePlane(Pass& P, Segment& S, int L, int bottom, float& phi, float& betaP) {
   WedgeWorkRecord& w = WedgeWork;
   const float pi = GeometryConstants.pi;
+  phi = layers::phi(L);
+  float beta = w.boundaryAngle[L];
+  if (beta > phi) beta = phi - phi / 20.0f;
+  betaP = std::max(-phi, beta);
+  if (std::fabs(S.alpha) >= phi || betaP >= phi) {
+    if (*P.warningCount2 == 0) {
+      reportMessage(kMsgAngleReachesPhi);
+      *P.warningCount2 = 1;
+    }
+    if (std::fabs(S.alpha) >= phi) S.alpha = (phi - 0.001f) * signOf(S.alpha);
+    if (std::fabs(betaP) >= phi) betaP = (phi - 0.001f) * signOf(betaP);
+  }
+  P.lastBetaPrime = betaP;
+  float theta = 0.0f;
+  computeFailurePlaneAngle(phi, S.delta, betaP, S.alpha, theta);
+  w.failureAngle[L] = theta * P.factor;
+  if (w.failureAngle[L] - S.alpha > pi / 2.0f) {
+    reportMessage(kMsgFailurePlaneSteep);
+    ProgramControl.programState = kStateError;
+    return Aim::Abort;
+  }
+  if (-S.alpha > w.failureAngle[L] && L == bottom) return Aim::SkipSegment;
+  return Aim::Aimed;
+}
+
+// Where the failure line leaves layer L.
+enum class LayerExit { kBoundary, kBoundaryKeep, kWall, kNoExit };
+
+// Chooses the nearest exit of the failure line from (x0, y0) among the
+// candidates: the layer's upper boundary, the wall outline, the envelope.
+// An envelope hit re-aims the line at the envelope point
+// (WedgeWork.failureAngle, followsEnvelope) and looks again from the same
+// start. A boundary not met clears the layer's exit point in WedgeWork.
+LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, float y0, Candidates& c) {
+  WedgeWorkRecord& w = WedgeWork;
+  for (;;) {
+    findCandidates(P, S, L, x0, y0, std::tan(w.failureAngle[L]), c);
+    float xw = valid(c.xw) && c.xw > x0 ? c.xw : kNone;
+    float xe = valid(c.xe) && c.xe > x0 && w.followsEnvelope == 0 ? c.xe : kNone;
+    float xb = valid(c.xb) && c.xb >= x0 ? c.xb : kNone;
+    if (!valid(xb)) {
+      w.layerExitX[L] = kNone;
+      w.layerExitY[L] = kNone;
+      c.xb = c.yb = kNone;
+    }
+    if (valid(xw) && valid(xe) && std::fabs(xw - xe) < 0.001f) xe = xw;
+    if (valid(xb) && valid(xw) && xb == xw && xb <= xe) return LayerExit::kBoundaryKeep;
+    if (valid(xb) && xb < xw && xb <= xe) return LayerExit::kBoundary;
+    if (valid(xw) && xw <= xb && xw <= xe) return LayerExit::kWall;
+    if (valid(xe) && xe <= xb && xe <= xw) {
+      const int m = c.envelopeEnd;
+      w.failureAngle[L] = std::atan((w.envelopeY[m] - y0) / (w.envelopeX[m] - x0));
+      w.followsEnvelope = 1;
+      continue;
+    }
+    return LayerExit::kNoExit;
+  }
+}
+
+// The overhang pressure of a Lomavera wall (kN/m2,
+// ResultSets.overhangPressureSteep) on a bottom-layer leg that ends at the
+// wall above the segment's height: added to the load part Q (kN/m) and to
+// the column stress of the minimum earth pressure.
+void addOverhangPressure(const Pass& P, const Segment& S, Step& T, float yx, float dyAbs) {
+  const int N = WallModel.outlineCount;
+  if (S.i >= 2 && S.i <= N + 1) {
+    const float segment = std::hypot(GroundPoints.outlineX[S.i] - GroundPoints.outlineX[S.i - 1],
+                                     GroundPoints.outlineY[S.i] - GroundPoints.outlineY[S.i - 1]);
+    if (yx - T.py > segment * WedgeWork.wallInclinationCos) {
+      T.Q += T.K2 * P.surfaceFactor * dyAbs * ResultSets.overhangPressureSteep;
+      T.sigmaV += ResultSets.overhangPressureSteep;
+    }
+  }
+}
+
+// The wedge forces of layer L's leg from (x0, y0) to (xx, yx) (second pass):
+// the wedge factors K1, K2 and the cohesion factor Kc at the bottom layer,
+// K1 carried up through the layers above, the surcharge factor at the
+// surface; the leg's weight into W, the surface load into Q, the cohesion
+// into C (kN/m), the column stress and the minimum earth pressure Emin.
+// belowL is the layer the line came from; angles radians.
+void addLayerWedgeForces(Pass& P, const Segment& S, Step& T, int L, int bottom, int belowL, float phi, float betaP,
+                         float x0, float y0, float xx, float yx, const Candidates& c, float dyAbs) {
+  const WedgeWorkRecord& w = WedgeWork;
+  const float th = w.failureAngle[L];
+  if (L == bottom) {
+    T.K1 = std::cos(th - S.alpha) / std::cos(S.alpha);
+    T.K2 = std::sin(th - phi) / std::cos(th - S.delta - S.alpha - phi);
+    float betaX = 0.0f;
+    boundaryInclinationAt(bottom, x0, betaX);
+    T.Kc = 2.0f * std::cos(S.alpha - betaX) * std::cos(phi) /
+           ((1.0f + std::sin(S.delta + S.alpha + phi - betaX)) * std::cos(S.alpha));
+    T.b = betaP;
+  } else {
+    T.K1 = T.K1 * std::sin(T.b - th) / std::sin(T.b - w.failureAngle[belowL]);
+    T.b = betaP;
+  }
+  if (L == 0) P.surfaceFactor = std::cos(betaP) * T.K1 / std::sin(w.failureAngle[0] - betaP);
+  addWedgeWeight(P, T, L, x0, y0, xx, yx, c, dyAbs, T.W);
+  if (P.minimumOn) addColumnStress(P, S, L, bottom, y0, yx, T.sigmaV);
+  if (L == 0) {
+    T.Q = T.K2 * P.surfaceFactor * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
+    if (P.minimumOn) T.sigmaV += T.q * static_cast<float>(w.wedgeReachesSurface);
+  }
+  if (WallModel.wallType == kWallTypeLomavera && w.wedgeReachesSurface == 0 && L == bottom &&
+      ResultSets.overhangPressureSteep > 0.0f)
+    addOverhangPressure(P, S, T, yx, dyAbs);
+  if (L == bottom) T.C = T.Kc * layers::cohesion(S.L0) * dyAbs;
+  T.Emin = 0.2f * T.sigmaV * dyAbs;
+}
+
+// One try of layer L from (x0, y0): aims the failure plane, finds where the
+// line leaves the layer and adds the leg to the failure line
+// (WedgeWork.failureLineX / Y) and, in the second pass, its forces to T. A
+// leg that reaches the layer's top moves (x0, y0) there and keeps the
+// highest point (EarthPressureWork). A changed boundary inclination asks
+// once per pass for a retry of the layer (Retry; the caller restores the
+// start). A line with no exit from the top layer is kMsgNoSurfaceExit and
+// the error state (Abort).
+LayerTry tryLayer(Pass& P, Segment& S, Step& T, int L, int bottom, int belowL, float& x0, float& y0) {
+  WedgeWorkRecord& w = WedgeWork;
   const float dyAbs = std::fabs(S.dy);
+  float phi = 0.0f, betaP = 0.0f;
+  const Aim aim = aimFailurePlane(P, S, L, bottom, phi, betaP);
+  if (aim == Aim::Abort) return LayerTry::Abort;
+  if (aim == Aim::SkipSegment) return LayerTry::SkipSegment;
+
+  Candidates c;
+  const LayerExit exit = chooseLayerExit(P, S, L, x0, y0, c);
+  if (exit == LayerExit::kNoExit) {
+    if (!valid(c.xb) && L == 0) {
+      reportMessage(kMsgNoSurfaceExit);
+      ProgramControl.programState = kStateError;
+      return LayerTry::Abort;
+    }
+    return LayerTry::NextLayer;  // the next layer up, from the same start point
+  }
+  float xx = c.xb, yx = c.yb;
+  if (exit == LayerExit::kBoundary) {
+    w.wedgeReachesSurface = 1;
+  } else if (exit == LayerExit::kWall) {
+    xx = c.xw;
+    yx = c.yw;
+    w.wedgeReachesSurface = 0;
+    setBoundaryAngleFromWall(S.i, L, c.xw);
+    S.wallMet = true;
+  }
+  if (!addFailureLinePoint(xx, yx)) return LayerTry::Abort;
+  if (!P.first) addLayerWedgeForces(P, S, T, L, bottom, belowL, phi, betaP, x0, y0, xx, yx, c, dyAbs);
+
+  if (w.wedgeReachesSurface == 1) {
+    x0 = xx;
+    y0 = yx;
+    if (xx > EarthPressureWork.highestPointX) {
+      EarthPressureWork.highestPointX = xx;
+      EarthPressureWork.highestPointY = yx;
+    }
+    boundaryInclinationAt(L, xx, w.boundaryAngle[L]);
+  }
+  if (std::fabs(w.boundaryAngle[L] - w.previousBoundaryAngle[L]) > 0.001f && !P.retryUsed) {
+    w.previousBoundaryAngle[L] = w.boundaryAngle[L];
+    P.retryUsed = true;
+    return LayerTry::Retry;
+  }
+  w.previousBoundaryAngle[L] = w.boundaryAngle[L];
+  if (w.wedgeReachesSurface == 0) return LayerTry::EndedAtWall;
+  return LayerTry::NextLayer;
+}
+
+// The failure line of the step from layer L0 up to the ground surface or the
+// wall (WedgeWork.failureLine*, failureAngle per layer; in the second pass
+// the step's forces in T). Layers of one soil are passed as one.
+LayerLoop runLayers(Pass& P, Segment& S, Step& T) {
+  WedgeWorkRecord& w = WedgeWork;
   float x0 = T.px, y0 = T.py;
   w.failureLineCount = 1;
   w.failureLineX[1] = T.px;
   w.failureLineY[1] = T.py;
 
-  // Layers of one soil are passed as one (wedgeLayer); belowL is the layer
-  // the failure line came from.
+  // belowL is the layer the failure line came from.
   const int bottom = layers::topOfSoil(S.L0);
   int L = bottom;
   int belowL = bottom;
   while (L >= 0) {
-    // What a retry of this layer restores.
-    const float keepX0 = x0, keepY0 = y0, keepW = T.W, keepSigma = T.sigmaV, keepK1 = T.K1, keepB = T.b,
-                keepQ = T.Q, keepK0 = P.surfaceFactor;
-    const int keepCount = w.failureLineCount;
-    bool redo = true;
-    while (redo) {
-      redo = false;
-      const float phi = layers::phi(L);
-      float beta = w.boundaryAngle[L];
-      if (beta > phi) beta = phi - phi / 20.0f;
-      float betaP = std::max(-phi, beta);
-      if (std::fabs(S.alpha) >= phi || betaP >= phi) {
-        if (*P.warningCount2 == 0) {
-          reportMessage(kMsgAngleReachesPhi);
-          *P.warningCount2 = 1;
-        }
-        if (std::fabs(S.alpha) >= phi) S.alpha = (phi - 0.001f) * signOf(S.alpha);
-        if (std::fabs(betaP) >= phi) betaP = (phi - 0.001f) * signOf(betaP);
-      }
-      P.lastBetaPrime = betaP;
-      float theta = 0.0f;
-      computeFailurePlaneAngle(phi, S.delta, betaP, S.alpha, theta);
-      w.failureAngle[L] = theta * P.factor;
-      if (w.failureAngle[L] - S.alpha > pi / 2.0f) {
-        reportMessage(kMsgFailurePlaneSteep);
-        ProgramControl.programState = kStateError;
-        return LayerLoop::Abort;
-      }
-      if (-S.alpha > w.failureAngle[L] && L == bottom) return LayerLoop::SkipSegment;
-
-      // Candidates and selection; an envelope hit re-aims the line and
-      // looks again from the same start.
-      Candidates c;
-      enum { kBoundary, kBoundaryKeep, kWall, kNoExit } exit = kNoExit;
-      for (;;) {
-        findCandidates(P, S, L, x0, y0, std::tan(w.failureAngle[L]), c);
-        float xw = valid(c.xw) && c.xw > x0 ? c.xw : kNone;
-        float xe = valid(c.xe) && c.xe > x0 && w.followsEnvelope == 0 ? c.xe : kNone;
-        float xb = valid(c.xb) && c.xb >= x0 ? c.xb : kNone;
-        if (!valid(xb)) {
-          w.layerExitX[L] = kNone;
-          w.layerExitY[L] = kNone;
-          c.xb = c.yb = kNone;
-        }
-        if (valid(xw) && valid(xe) && std::fabs(xw - xe) < 0.001f) xe = xw;
-        if (valid(xb) && valid(xw) && xb == xw && xb <= xe) {
-          exit = kBoundaryKeep;
-        } else if (valid(xb) && xb < xw && xb <= xe) {
-          exit = kBoundary;
-        } else if (valid(xw) && xw <= xb && xw <= xe) {
-          exit = kWall;
-        } else if (valid(xe) && xe <= xb && xe <= xw) {
-          const int m = c.envelopeEnd;
-          w.failureAngle[L] = std::atan((w.envelopeY[m] - y0) / (w.envelopeX[m] - x0));
-          w.followsEnvelope = 1;
-          continue;
-        } else {
-          exit = kNoExit;
-        }
-        break;
-      }
-      if (exit == kNoExit) {
-        if (!valid(c.xb) && L == 0) {
-          reportMessage(kMsgNoSurfaceExit);
-          ProgramControl.programState = kStateError;
-          return LayerLoop::Abort;
-        }
-        break;  // the next layer up, from the same start point
-      }
-      float xx = c.xb, yx = c.yb;
-      if (exit == kBoundary) {
-        w.wedgeReachesSurface = 1;
-      } else if (exit == kWall) {
-        xx = c.xw;
-        yx = c.yw;
-        w.wedgeReachesSurface = 0;
-        setBoundaryAngleFromWall(S.i, L, c.xw);
-        S.wallMet = true;
-      }
-      if (!addFailureLinePoint(xx, yx)) return LayerLoop::Abort;
-
-      if (!P.first) {
-        const float th = w.failureAngle[L];
-        if (L == bottom) {
-          T.K1 = std::cos(th - S.alpha) / std::cos(S.alpha);
-          T.K2 = std::sin(th - phi) / std::cos(th - S.delta - S.alpha - phi);
-          float betaX = 0.0f;
-          boundaryInclinationAt(bottom, x0, betaX);
-          T.Kc = 2.0f * std::cos(S.alpha - betaX) * std::cos(phi) /
-                 ((1.0f + std::sin(S.delta + S.alpha + phi - betaX)) * std::cos(S.alpha));
-          T.b = betaP;
-        } else {
-          T.K1 = T.K1 * std::sin(T.b - th) / std::sin(T.b - w.failureAngle[belowL]);
-          T.b = betaP;
-        }
-        if (L == 0) P.surfaceFactor = std::cos(betaP) * T.K1 / std::sin(w.failureAngle[0] - betaP);
-        addWedgeWeight(P, T, L, x0, y0, xx, yx, c, dyAbs, T.W);
-        if (P.minimumOn) addColumnStress(P, S, L, bottom, y0, yx, T.sigmaV);
-        if (L == 0) {
-          T.Q = T.K2 * P.surfaceFactor * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
-          if (P.minimumOn) T.sigmaV += T.q * static_cast<float>(w.wedgeReachesSurface);
-        }
-        if (WallModel.wallType == kWallTypeLomavera && w.wedgeReachesSurface == 0 && L == bottom &&
-            ResultSets.overhangPressureSteep > 0.0f) {
-          const int N = WallModel.outlineCount;
-          if (S.i >= 2 && S.i <= N + 1) {
-            const float segment = std::hypot(GroundPoints.outlineX[S.i] - GroundPoints.outlineX[S.i - 1],
-                                             GroundPoints.outlineY[S.i] - GroundPoints.outlineY[S.i - 1]);
-            if (yx - T.py > segment * WedgeWork.wallInclinationCos) {
-              T.Q += T.K2 * P.surfaceFactor * dyAbs * ResultSets.overhangPressureSteep;
-              T.sigmaV += ResultSets.overhangPressureSteep;
-            }
-          }
-        }
-        if (L == bottom) T.C = T.Kc * layers::cohesion(S.L0) * dyAbs;
-        T.Emin = 0.2f * T.sigmaV * dyAbs;
-      }
-
-      if (w.wedgeReachesSurface == 1) {
-        x0 = xx;
-        y0 = yx;
-        if (xx > EarthPressureWork.highestPointX) {
-          EarthPressureWork.highestPointX = xx;
-          EarthPressureWork.highestPointY = yx;
-        }
-        boundaryInclinationAt(L, xx, w.boundaryAngle[L]);
-      }
-      if (std::fabs(w.boundaryAngle[L] - w.previousBoundaryAngle[L]) > 0.001f && !P.retryUsed) {
-        w.previousBoundaryAngle[L] = w.boundaryAngle[L];
-        P.retryUsed = true;
-        w.failureLineCount = keepCount;
-        x0 = keepX0;
-        y0 = keepY0;
-        T.W = keepW;
-        T.sigmaV = keepSigma;
-        T.K1 = keepK1;
-        T.b = keepB;
-        T.Q = keepQ;
-        P.surfaceFactor = keepK0;
-        redo = true;
-        continue;
-      }
-      w.previousBoundaryAngle[L] = w.boundaryAngle[L];
-      if (w.wedgeReachesSurface == 0) {
-        T.endedAtWall = true;
-        return LayerLoop::Done;
-      }
+    const LayerStart keep = keepLayerStart(P, T, x0, y0);
+    LayerTry outcome = tryLayer(P, S, T, L, bottom, belowL, x0, y0);
+    while (outcome == LayerTry::Retry) {
+      restoreLayerStart(keep, P, T, x0, y0);
+      outcome = tryLayer(P, S, T, L, bottom, belowL, x0, y0);
+    }
+    if (outcome == LayerTry::Abort) return LayerLoop::Abort;
+    if (outcome == LayerTry::SkipSegment) return LayerLoop::SkipSegment;
+    if (outcome == LayerTry::EndedAtWall) {
+      T.endedAtWall = true;
+      return LayerLoop::Done;
     }
     // The layers of the run below L share its failure-plane angle.
     for (int k = L + 1; k <= std::min(layers::bottomOfSoil(L), kLayerCapacity); ++k) w.failureAngle[k] = w.failureAngle[L];
