@@ -133,44 +133,59 @@ void addWaterResultant(Resultant& R, const Arr<float, 1, 4>& sums, float fallbac
   R.add(x, y, sums[3], sums[4]);
 }
 
-}  // namespace
+// The joint of a step: its back and front points (m), where horizontals at
+// the step's middle level, moved off it by dy / 500 (back) and dy / 1000
+// (front), cross the task outline; its middle and its level.
+struct Joint {
+  float yb = 0.0f, yf = 0.0f;  // levels of the back and front points
+  float xb = 0.0f, xf = 0.0f;  // 0 where the horizontal meets no outline segment
+  bool haveBack = false, haveFront = false;
+  float mid = 0.0f;  // middle between back and front point
+  float z = 0.0f;    // level of the joint (the front point's)
+};
 
-void computeJointResultant(const int& situation, const float& x, const float& y, const float& dx, const float& dy,
-                           const int& stepIndex) {
-  (void)x;  // the joint lies below the step's middle; its x comes from the outline
-  (void)dx;
+// A new pass starts with both water face points (WedgeWork) at point 1 of
+// the task outline: the carried earth-pressure point and water levels start
+// afresh.
+void startPassIfNew() {
   WedgeWorkRecord& w = WedgeWork;
-  const WallForceSumsRecord& S = WallForceSums;
-  const RunIndicesRecord& I = RunIndices;
-  const JointWorkArraysRecord& J = JointWorkArrays;
-  const int N = taskPointCount();
-  const int set = std::clamp(ResultSets.currentSet, 1, kResultSetCount);
-
-  // A new pass starts with both face points at point 1 of the task outline.
   if (w.backWaterX == gx(1) && w.backWaterY == gy(1) && w.frontWaterX == gx(1) && w.frontWaterY == gy(1)) {
     w.carriedEarthX = 0.0f;
     w.carriedEarthY = 0.0f;
     w.carriedBackLevel = kNoWater;
     w.carriedFrontLevel = kNoWater;
   }
+}
 
-  // The joint: back and front points just below the step's middle.
+// The joint of the step at level y with height dy (m; dy < 0 going down),
+// both points kept below the outline's highest point.
+Joint findJoint(float y, float dy) {
+  const int N = taskPointCount();
+  Joint j;
   float ymax = 0.0f;
   for (int k = 1; k <= N; ++k) ymax = std::max(ymax, gy(k));
-  float yb = y + dy / 2.0f - dy / 500.0f;
-  if (yb > ymax) yb = ymax - std::fabs(dy / 500.0f);
-  float yf = y + dy / 2.0f - dy / 1000.0f;
-  if (yf > ymax) yf = ymax - std::fabs(dy / 1000.0f);
-  float xb = 0.0f, xf = 0.0f;
-  bool haveBack = false, haveFront = false;
-  for (int k = 1; k <= N && !haveBack; ++k) haveBack = horizontalCrossing(k, yb, xb);
-  for (int k = N; k >= 1 && !haveFront; --k) haveFront = horizontalCrossing(k, yf, xf);
-  if (!haveBack) xb = 0.0f;
-  if (!haveFront) xf = 0.0f;
-  const float mid = (xb + xf) / 2.0f;
-  const float z = yf;
+  j.yb = y + dy / 2.0f - dy / 500.0f;
+  if (j.yb > ymax) j.yb = ymax - std::fabs(dy / 500.0f);
+  j.yf = y + dy / 2.0f - dy / 1000.0f;
+  if (j.yf > ymax) j.yf = ymax - std::fabs(dy / 1000.0f);
+  for (int k = 1; k <= N && !j.haveBack; ++k) j.haveBack = horizontalCrossing(k, j.yb, j.xb);
+  for (int k = N; k >= 1 && !j.haveFront; --k) j.haveFront = horizontalCrossing(k, j.yf, j.xf);
+  if (!j.haveBack) j.xb = 0.0f;
+  if (!j.haveFront) j.xf = 0.0f;
+  j.mid = (j.xb + j.xf) / 2.0f;
+  j.z = j.yf;
+  return j;
+}
 
-  // The wall above the joint.
+// The wall above the joint at level z in the situation (computeJointGeometry):
+// its weight and the horizontal part of its overhanging slices start the
+// resultant; the part of an overhanging dry-stacked wall carried along the
+// beds (when the base's failure plane leaves room for it, ResultSets) and
+// the foundation's weight, its point taken at the joint level, join it.
+Resultant wallAboveJoint(int situation, float z) {
+  const WedgeWorkRecord& w = WedgeWork;
+  const RunIndicesRecord& I = RunIndices;
+  const JointWorkArraysRecord& J = JointWorkArrays;
   JointGeometry g{};
   computeJointGeometry(situation, z, g);
   Resultant R;
@@ -178,108 +193,136 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
   R.y = g.overhangLeverY;
   R.H = g.overhangHorizontal;
   R.V = g.verticalWeight;
-
-  // The part of an overhanging dry-stacked wall carried along the beds.
   if (WallModel.wallType == kWallTypeLomavera &&
       ResultSets.baseFailurePlaneAngle <= GeometryConstants.pi / 2.0f - w.meanInclination && g.overhangAlongBed != 0.0f)
     R.add(g.alongBedLeverX, g.alongBedLeverY, 0.0f, g.overhangAlongBed * w.meanInclinationSin);
-
-  // The foundation, with the resultant's point taken at the joint level.
   if (g.foundationWeight > 0.0f) {
     const int f = std::clamp(I.runFirstFoundation, 1, kOutlineCopyCapacity);
     const int l = std::clamp(I.runLastFoundation, 1, kOutlineCopyCapacity);
     R.add((J.runX[f] + J.runX[l]) / 2.0f, J.runY[f], 0.0f, g.foundationWeight, 2, z);
   }
+  return R;
+}
 
-  // The earth pressure of the steps so far.
+// The earth pressure of the steps so far (WallForceSums), through the point
+// of its moment sums; the point is carried in WedgeWork while a sum is 0.
+void addEarthPressure(Resultant& R) {
+  WedgeWorkRecord& w = WedgeWork;
+  const WallForceSumsRecord& S = WallForceSums;
   if (S.earthSumV != 0.0f) w.carriedEarthX = S.earthSumXV / S.earthSumV;
   if (S.earthSumH != 0.0f) w.carriedEarthY = S.earthSumYH / S.earthSumH;
   R.add(w.carriedEarthX, w.carriedEarthY, S.earthSumH, S.earthSumV);
+}
 
-  // Line loads standing on the wall, for the steps at or below the
-  // ground height at the load. A load that the variant leaves out has the
-  // run value 0 and adds nothing.
+// x of the wall's front: the task outline's last wall point (m).
+float wallFrontX() { return gx(std::clamp(WallModel.lastWallPoint, 1, kOutlineCapacity)); }
+
+// Line loads of the run (JointWorkArrays) standing on the wall, for the
+// steps at or below the ground height at the load. A load that the variant
+// leaves out has the run value 0 and adds nothing. A load over no outline
+// segment is kMsgLineLoadOverNoWall and the error state; false then.
+bool addLineLoadsOnWall(Resultant& R, float y) {
+  const JointWorkArraysRecord& J = JointWorkArrays;
   const float backTopX = J.runX[1];
-  const float frontX = gx(std::clamp(WallModel.lastWallPoint, 1, kOutlineCapacity));
-  if (CalcOptions.lineLoadsOn == kYes) {
-    const int count = std::clamp(I.lineLoadCount, 0, kRunLineLoadCapacity);
-    for (int j = 1; j <= count; ++j) {
-      const float xj = J.runLineX[j];
-      const float pj = J.runLineLoad[j];
-      if (pj == 0.0f || !(frontX <= xj && xj <= backTopX)) continue;
-      float top = 0.0f;
-      if (!outlineTopAt(xj, top)) {
-        reportMessage(kMsgLineLoadOverNoWall);
-        ProgramControl.programState = kStateError;
-        return;
-      }
-      if (y <= top) R.add(xj, top, 0.0f, pj);
+  const float frontX = wallFrontX();
+  const int count = std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity);
+  for (int j = 1; j <= count; ++j) {
+    const float xj = J.runLineX[j];
+    const float pj = J.runLineLoad[j];
+    if (pj == 0.0f || !(frontX <= xj && xj <= backTopX)) continue;
+    float top = 0.0f;
+    if (!outlineTopAt(xj, top)) {
+      reportMessage(kMsgLineLoadOverNoWall);
+      ProgramControl.programState = kStateError;
+      return false;
     }
+    if (y <= top) R.add(xj, top, 0.0f, pj);
   }
+  return true;
+}
 
-  // Strip loads standing on the wall: their width on the wall times the
-  // mean ordinate over that width, at its middle.
-  if (CalcOptions.surfaceLoadsOn == kYes) {
-    const int count = std::clamp(I.stripLoadCount, 0, kRunStripCapacity);
-    for (int j = 1; j <= count; ++j) {
-      const float xa = J.runStripX(j, 1), xe = J.runStripX(j, 2);
-      const float qa = J.runStripLoad(j, 1), qe = J.runStripLoad(j, 2);
-      if ((qa == 0.0f && qe == 0.0f) || !(xe <= gx(1) && xe >= frontX)) continue;
-      const float xs = std::max(xa, frontX);
-      const float xm = (xs + xe) / 2.0f;
-      float top = 0.0f;
-      if (!outlineTopAt(xm, top)) {
-        reportMessage(kMsgStripLoadOverNoWall);
-        ProgramControl.programState = kStateError;
-        return;
-      }
-      const float qs = xe != xa ? qa + (qe - qa) / (xe - xa) * (xs - xa) : qa;
-      const float mean = (qs + qe) / 2.0f;
-      if (y <= top) R.add(xm, top, 0.0f, (xe - xs) * mean);
+// Strip loads of the run standing on the wall: their width on the wall times
+// the mean ordinate over that width (kN/m), at its middle. A load over no
+// outline segment is kMsgStripLoadOverNoWall and the error state; false then.
+bool addStripLoadsOnWall(Resultant& R, float y) {
+  const JointWorkArraysRecord& J = JointWorkArrays;
+  const float frontX = wallFrontX();
+  const int count = std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity);
+  for (int j = 1; j <= count; ++j) {
+    const float xa = J.runStripX(j, 1), xe = J.runStripX(j, 2);
+    const float qa = J.runStripLoad(j, 1), qe = J.runStripLoad(j, 2);
+    if ((qa == 0.0f && qe == 0.0f) || !(xe <= gx(1) && xe >= frontX)) continue;
+    const float xs = std::max(xa, frontX);
+    const float xm = (xs + xe) / 2.0f;
+    float top = 0.0f;
+    if (!outlineTopAt(xm, top)) {
+      reportMessage(kMsgStripLoadOverNoWall);
+      ProgramControl.programState = kStateError;
+      return false;
     }
+    const float qs = xe != xa ? qa + (qe - qa) / (xe - xa) * (xs - xa) : qa;
+    const float mean = (qs + qe) / 2.0f;
+    if (y <= top) R.add(xm, top, 0.0f, (xe - xs) * mean);
   }
+  return true;
+}
 
-  // Soil resting on the wall steps.
+// Soil resting on the wall steps above level y, as the result set's list
+// (StepSoilLoads) holds it.
+void addStepSoil(Resultant& R, int set, float y) {
   const StepSoilLoadListRecord& soil = StepSoilLoads.set[set];
   const int soilCount = std::clamp(soil.stepLoadCount, 0, kStepLoadCapacity);
   for (int k = 1; k <= soilCount; ++k)
     if (y <= soil.stepLoadY[k]) R.add(soil.stepLoadX[k], soil.stepLoadY[k], 0.0f, soil.stepLoadForce[k]);
+}
 
-  // Point loads on the wall (a variable one not in the variant without them).
-  if (CalcOptions.wallLoadsOn != kNo) {
-    const int count = std::clamp(I.wallLoadCount, 0, std::min(kRunWallLoadCapacity, kWallLoadCapacity));
-    for (int j = 1; j <= count; ++j) {
-      if (I.variantFlag == 2 && LoadTables.wallLoadFlag[j] == kVariableLoad) continue;
-      if (y <= LoadTables.wallLoadY[j])
-        R.add(LoadTables.wallLoadX[j], LoadTables.wallLoadY[j], J.runWallLoads(j, 1), J.runWallLoads(j, 2));
-    }
+// Point loads on the wall above level y (LoadTables, their run values in
+// JointWorkArrays), a variable one not in the variant without them.
+void addWallPointLoads(Resultant& R, float y) {
+  const RunIndicesRecord& I = RunIndices;
+  const int count = std::clamp(I.wallLoadCount, 0, std::min(kRunWallLoadCapacity, kWallLoadCapacity));
+  for (int j = 1; j <= count; ++j) {
+    if (I.variantFlag == 2 && LoadTables.wallLoadFlag[j] == kVariableLoad) continue;
+    if (y <= LoadTables.wallLoadY[j])
+      R.add(LoadTables.wallLoadX[j], LoadTables.wallLoadY[j], JointWorkArrays.runWallLoads(j, 1),
+            JointWorkArrays.runWallLoads(j, 2));
   }
+}
 
-  // Situation 1 only: the resistance of the soil in front of the foundation,
-  // as frontResistance stored it for this result set.
+// Situation 1 only: the resistance of the soil in front of the foundation,
+// as frontResistance stored it for this result set (RunResults), against the
+// wall; its vertical part only with the switch of CalcParameters.
+void addFrontResistance(Resultant& R, int situation, int set, float y) {
   const SetResultsRecord& own = RunResults.set[set];
   if (CalcOptions.earthResistance > 1 && situation == 1 && y <= own.resistanceForceY && own.resistanceForceH != 0.0f)
     R.add(own.resistanceForceX, own.resistanceForceY, -own.resistanceForceH,
           CalcParameters.verticalEarthResistanceOn == kYes ? -own.resistanceForceV : 0.0f);
+}
 
-  // Water on both faces above the joint.
-  if (CalcOptions.groundwaterOn != kNo) {
-    if (haveBack) addFaceWater(w.backWaterX, w.backWaterY, xb, yb, 1, 1.0f, w.carriedBackLevel, w.backWaterSums);
-    if (haveFront)
-      addFaceWater(w.frontWaterX, w.frontWaterY, xf, yf, 2, -1.0f, w.carriedFrontLevel, w.frontWaterSums);
-    addWaterResultant(R, w.backWaterSums, xb);
-    addWaterResultant(R, w.frontWaterSums, xf);
-    if (haveBack) {
-      w.backWaterX = xb;
-      w.backWaterY = yb;
-    }
-    if (haveFront) {
-      w.frontWaterX = xf;
-      w.frontWaterY = yf;
-    }
+// Water on both faces above the joint: each face's piece down to the joint
+// joins its sums in WedgeWork, each face's sums join the resultant, and the
+// joint's points become the faces' points for the next step.
+void addFaceWaterAboveJoint(Resultant& R, const Joint& j) {
+  WedgeWorkRecord& w = WedgeWork;
+  if (j.haveBack) addFaceWater(w.backWaterX, w.backWaterY, j.xb, j.yb, 1, 1.0f, w.carriedBackLevel, w.backWaterSums);
+  if (j.haveFront)
+    addFaceWater(w.frontWaterX, w.frontWaterY, j.xf, j.yf, 2, -1.0f, w.carriedFrontLevel, w.frontWaterSums);
+  addWaterResultant(R, w.backWaterSums, j.xb);
+  addWaterResultant(R, w.frontWaterSums, j.xf);
+  if (j.haveBack) {
+    w.backWaterX = j.xb;
+    w.backWaterY = j.yb;
   }
+  if (j.haveFront) {
+    w.frontWaterX = j.xf;
+    w.frontWaterY = j.yf;
+  }
+}
 
-  // Where the resultant crosses the joint.
+// Where the resultant crosses the joint at the step's middle level
+// (WedgeWork.resultantJointX), with its components.
+void storeJointCrossing(const Resultant& R, float y, float dy) {
+  WedgeWorkRecord& w = WedgeWork;
   const float level = y + dy / 2.0f;
   if (std::fabs(R.H) > 0.00001f && R.V != 0.0f)
     w.resultantJointX = R.x + (level - R.y) / (R.V / R.H);
@@ -287,21 +330,52 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
     w.resultantJointX = R.x;
   w.jointResultantH = R.H;
   w.jointResultantV = R.V;
+}
 
-  if (stepIndex <= 0 || stepIndex > kStepCapacity) return;
-  // The joint values with the step.
+// The joint values with the recorded step (EarthPressureResults of the set):
+// forces kN/m, the moment about the joint's middle kNm/m, levels and
+// widths m.
+void storeJointValues(const Resultant& R, const Joint& j, int set, int stepIndex) {
+  const WedgeWorkRecord& w = WedgeWork;
   EarthPressureSetRecord& rec = EarthPressureResults.set[set];
   rec.jointH[stepIndex] = R.H;
   rec.jointV[stepIndex] = R.V;
-  rec.jointMoment[stepIndex] = R.V * (mid - w.resultantJointX);
+  rec.jointMoment[stepIndex] = R.V * (j.mid - w.resultantJointX);
   rec.jointResultantX[stepIndex] = w.resultantJointX;
-  rec.jointLevel[stepIndex] = z;
-  rec.jointMidX[stepIndex] = mid;
-  rec.jointWidth[stepIndex] = std::fabs(xf - xb);
+  rec.jointLevel[stepIndex] = j.z;
+  rec.jointMidX[stepIndex] = j.mid;
+  rec.jointWidth[stepIndex] = std::fabs(j.xf - j.xb);
+}
 
-  // The line of thrust.
+// The line of thrust from WedgeWork's previous thrust point to the joint's
+// crossing, which becomes the next one.
+void drawThrustLine(float z) {
+  WedgeWorkRecord& w = WedgeWork;
   drawRunLine(w.thrustX, w.thrustY, w.resultantJointX, z, kThrustColour);
   flushRunDrawing();
   w.thrustX = w.resultantJointX;
   w.thrustY = z;
+}
+
+}  // namespace
+
+void computeJointResultant(const int& situation, const float& x, const float& y, const float& dx, const float& dy,
+                           const int& stepIndex) {
+  (void)x;  // the joint lies below the step's middle; its x comes from the outline
+  (void)dx;
+  const int set = std::clamp(ResultSets.currentSet, 1, kResultSetCount);
+  startPassIfNew();
+  const Joint joint = findJoint(y, dy);
+  Resultant R = wallAboveJoint(situation, joint.z);
+  addEarthPressure(R);
+  if (CalcOptions.lineLoadsOn == kYes && !addLineLoadsOnWall(R, y)) return;
+  if (CalcOptions.surfaceLoadsOn == kYes && !addStripLoadsOnWall(R, y)) return;
+  addStepSoil(R, set, y);
+  if (CalcOptions.wallLoadsOn != kNo) addWallPointLoads(R, y);
+  addFrontResistance(R, situation, set, y);
+  if (CalcOptions.groundwaterOn != kNo) addFaceWaterAboveJoint(R, joint);
+  storeJointCrossing(R, y, dy);
+  if (stepIndex <= 0 || stepIndex > kStepCapacity) return;
+  storeJointValues(R, joint, set, stepIndex);
+  drawThrustLine(joint.z);
 }
