@@ -363,167 +363,205 @@ void summariseSituation(int& gapFlag) {
   p[11] = pm;
 }
 
-void checkWallForSituation(const int& situation, const int& variant, const int& pauseControl) {
-  const int p = situation;
+namespace {
+
+// What the steps of one situation's check share.
+struct SituationRun {
+  int situation = 1;
+  int type = 0;                // WallModel.wallType
+  bool wallBackSteps = false;  // the situation walks the wall back (earth pressure, joints)
+  Pauser pause{0};
+  // The pass's two warning counters of the earth pressure; the soil on the
+  // steps counts into the first.
+  int warnings1 = 0, warnings2 = 0;
+};
+
+// Situations 2 and 3 of a retaining or Lomavera wall check a joint above
+// the foundation: their outline leaves the foundation out.
+bool checksJointAboveFoundation(const SituationRun& r) {
+  return (r.type == kWallTypeRetaining || r.type == kWallTypeLomavera) && (r.situation == 2 || r.situation == 3);
+}
+
+// The result set of the situation and variant (ResultSets.currentSet) and
+// the variant flag of the run (RunIndices): set 2p - 1 for variant 0
+// (permanent loads only), 2p for variant 1.
+void selectResultSet(int situation, int variant) {
   if (variant == 0) {
     RunIndices.variantFlag = 2;
-    ResultSets.currentSet = 2 * p - 1;
+    ResultSets.currentSet = 2 * situation - 1;
   } else if (variant == 1) {
     RunIndices.variantFlag = 1;
-    ResultSets.currentSet = 2 * p;
+    ResultSets.currentSet = 2 * situation;
   }
-  const Pauser pause{pauseControl};
-  const int type = WallModel.wallType;
-  const bool wallBackSteps = type == kWallTypeRetaining || type == kWallTypeLomavera || p == 1;
+}
+
+// A pass starts from the task data, on the outline of the situation
+// (the figures keep the task outline), with the ground-model segments, the
+// factored loads and the wall's weight.
+void startPass(SituationRun& r) {
+  CalcOptions.showCalculation = 1;
+  prepareSituationInput();
+  clearPassState(r.warnings1, r.warnings2);
+  storeFigureOutline();
+  if (checksJointAboveFoundation(r)) reduceOutline(r.situation);
+  removeDuplicatePoints();
+  computeLayerBoundarySegments();
+  computeWaterLineSegments();
+  applyLoadFactors();
+  draw(1, kViewOutline, 2);
+  computeWallWeight(r.situation);
+}
+
+// Whether the water stands below both ends of the foundation (the run
+// outline's first and last foundation points): then it does not reach the
+// wall (BaseJointWork.waterReachesWall 2).
+void noteWaterBelowFoundation() {
+  const int f = std::clamp(RunIndices.runFirstFoundation, 1, kOutlineCopyCapacity);
+  const int l = std::clamp(RunIndices.runLastFoundation, 1, kOutlineCopyCapacity);
+  float yA = 0.0f, yB = 0.0f;
+  int sf = 0, sl = 0;
+  float wf = 0.0f, wl = 0.0f;
+  evaluateWaterLinesAt(JointWorkArrays.runX[f], wf, yB, sf);
+  evaluateWaterLinesAt(JointWorkArrays.runX[l], wl, yA, sl);
+  const bool foundF = wf < 1e8f, foundL = wl < 1e8f;
+  if (foundF && foundL && JointWorkArrays.runY[f] > wf && JointWorkArrays.runY[l] > wl)
+    BaseJointWork.waterReachesWall = 2;
+}
+
+// Joint tables, groundwater crossings and the soil on the wall steps
+// (computed with the show-calculation switch off), each while nothing failed.
+void prepareWallBack(SituationRun& r) {
+  prepareJointTables();
+  if (!failed()) insertGroundwaterIntersections();
+  if (!failed()) {
+    noteWaterBelowFoundation();
+    CalcOptions.showCalculation = 0;
+    computeStepSoilLoads(r.warnings1);
+    CalcOptions.showCalculation = 1;
+  }
+}
+
+// Earth pressure on the wall back: the line loads of the run, the first
+// pass where loads need it, the second pass and the resultant forces, each
+// with its drawing and pause. False when one of them failed.
+bool earthPressureOnWallBack(SituationRun& r) {
+  BaseJointWork.firstPassFlag = 1;
+  applyLineLoads();
+  if (failed()) return false;
+  draw(3, kViewEarthPressure, 2);
+  // The first pass finds where the loads' wedge lines end; it runs when
+  // the pass has a load, not for table rows that are 0 in this variant
+  // (a variable load without the variable loads, a load of 0), which
+  // would leave the second pass other angles to start from.
+  if (RunIndices.lineLoadCount + RunIndices.stripLoadCount != 0 && CalcParameters.activeShare != 0.0f) {
+    computeEarthPressure(r.situation, r.warnings1, r.warnings2);
+    if (failed()) {
+      r.pause();
+      return false;
+    }
+    reduceLoadOrdinates();
+  }
+  BaseJointWork.firstPassFlag = 0;
+  draw(3, kViewOutline, 1);
+  computeEarthPressure(r.situation, r.warnings1, r.warnings2);
+  if (ProgramControl.programState != kStateWedgeWarning) r.pause();
+  if (failed()) return false;
+  draw(3, kViewOutline, 1);
+  computeResultantForces(CalcParameters.earthPressureStripWidth);
+  r.pause();
+  return !failed();
+}
+
+// Water pressure on the wall, left out of the sets without variable loads
+// when the water factor exceeds the permanent one (PartialFactors), and on a
+// noise barrier outside situation 1. The groundwater switch is put back
+// afterwards. False when it failed.
+bool waterPressureOnWall(const SituationRun& r) {
+  const int cs = ResultSets.currentSet;
+  const bool waterLeftOut =
+      PartialFactors.brgWaterFactor > PartialFactors.brgPermanentFactor && (cs == 1 || cs == 3 || cs == 5);
+  if (!(!waterLeftOut && CalcOptions.groundwaterOn == kYes && (r.type != kWallTypeNoise || r.situation == 1)))
+    return true;
+  const int switchBefore = CalcOptions.groundwaterOn;
+  draw(3, kViewWaterPressure, 2);
+  computeWaterPressure(r.situation);
+  CalcOptions.groundwaterOn = switchBefore;
+  if (failed()) return false;
+  r.pause();
+  return true;
+}
+
+// One pass of the situation's stages, from the task data to the point loads
+// and wind on the wall. False when a stage failed (the state word is 1).
+bool runPass(SituationRun& r) {
+  startPass(r);
+  if (!failed() && r.wallBackSteps) prepareWallBack(r);
+  // A pause to look at the drawing (not after warnings).
+  if (ProgramControl.programState != kStateWarnings) r.pause();
+  if (failed()) return false;
+  // The earth resistance in front of the wall.
+  if ((r.situation == 1 || r.situation == 2) && !frontResistance(r.situation, r.pause)) return false;
+  // The outline as the run uses it, for the figures.
+  storeFigureRunOutline();
+  if (r.wallBackSteps && !earthPressureOnWallBack(r)) return false;
+  if (!waterPressureOnWall(r)) return false;
+  addWallPointAndWindLoads(r.situation);
+  return true;
+}
+
+// Situation 1: the earth resistance may have to be reduced
+// (adjustIterationFactor). True while the pass is to be run again; at the
+// bound of repeats kMsgMobilisationBound with the factor reached.
+bool repeatForMobilisation(int& repeats) {
+  int repeat = 0;
+  adjustIterationFactor(ResultSets.currentSet, repeat);
+  if (repeat != 1) return false;
+  if (++repeats < kMobilisationRepeatLimit) return true;
+  reportMessageIntReal(kMsgMobilisationBound, repeats, CalcParameters.earthResistanceFactorRun);
+  return false;
+}
+
+// The foundation joint: its resultant, and in situation 1 the base
+// pressures (RunResults of the current set). Neither may leave a value that
+// is not a number (a base of width 0 divides by 0): kFiniteWallBase.
+void checkFoundationJoint(const SituationRun& r) {
+  draw(3, kViewBaseResultant, 0);
+  computeBaseResultant(r.situation);
+  const SetResultsRecord& set = RunResults.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)];
+  const float joint[] = {set.baseResultantX, set.baseResultantY, set.baseResultantH, set.baseResultantV};
+  if (!failed() && LMV_REQUIRE_FINITE(joint, 4, kFiniteWallBase, "resultant of the foundation joint")) {
+    r.pause();
+    if (r.situation == 1) {
+      int gap = 0;
+      summariseSituation(gap);
+      LMV_REQUIRE_FINITE(set.basePressure.data(), 11, kFiniteWallBase, "base pressures");
+    }
+  }
+}
+
+}  // namespace
+
+void checkWallForSituation(const int& situation, const int& variant, const int& pauseControl) {
+  selectResultSet(situation, variant);
+  SituationRun run;
+  run.situation = situation;
+  run.type = WallModel.wallType;
+  run.wallBackSteps = run.type == kWallTypeRetaining || run.type == kWallTypeLomavera || situation == 1;
+  run.pause = Pauser{pauseControl};
   keepTaskOutline();
   // Situations 2 and 3 check the joints above the foundation and above the
   // lowest row. A wall without element rows (a new task before its rows are
   // entered) has no such joint, a wall of one row none above that row: the
   // reduced outline would keep no wall back, and the forces of an empty
   // outline are no result (0/0). The set stays empty and the call ends.
-  if ((type == kWallTypeRetaining || type == kWallTypeLomavera) && (p == 2 || p == 3)) {
-    const int d = p == 2 ? 2 : 4;
+  if (checksJointAboveFoundation(run)) {
+    const int d = situation == 2 ? 2 : 4;
     if (kept.f - d < 2) return;
   }
-
-  int K = 0, L = 0;
   int repeats = 0;
-  bool ok = true;
-  for (;;) {
-    // A pass starts from the task data.
-    CalcOptions.showCalculation = 1;
-    prepareSituationInput();
-    clearPassState(K, L);
-    // The outline of the situation.
-    storeFigureOutline();
-    if ((type == kWallTypeRetaining || type == kWallTypeLomavera) && (p == 2 || p == 3)) reduceOutline(p);
-    removeDuplicatePoints();
-    // Ground-model segments, factored loads, self-weight.
-    computeLayerBoundarySegments();
-    computeWaterLineSegments();
-    applyLoadFactors();
-    draw(1, kViewOutline, 2);
-    computeWallWeight(p);
-    // Joint tables, groundwater crossings, soil on the wall steps.
-    if (!failed() && wallBackSteps) {
-      prepareJointTables();
-      if (!failed()) insertGroundwaterIntersections();
-      if (!failed()) {
-        const int f = std::clamp(RunIndices.runFirstFoundation, 1, kOutlineCopyCapacity);
-        const int l = std::clamp(RunIndices.runLastFoundation, 1, kOutlineCopyCapacity);
-        float yA = 0.0f, yB = 0.0f;
-        int sf = 0, sl = 0;
-        float wf = 0.0f, wl = 0.0f;
-        evaluateWaterLinesAt(JointWorkArrays.runX[f], wf, yB, sf);
-        evaluateWaterLinesAt(JointWorkArrays.runX[l], wl, yA, sl);
-        const bool foundF = wf < 1e8f, foundL = wl < 1e8f;
-        if (foundF && foundL && JointWorkArrays.runY[f] > wf && JointWorkArrays.runY[l] > wl)
-          BaseJointWork.waterReachesWall = 2;
-        CalcOptions.showCalculation = 0;
-        computeStepSoilLoads(K);
-        CalcOptions.showCalculation = 1;
-      }
-    }
-    // A pause to look at the drawing (not after warnings).
-    if (ProgramControl.programState != kStateWarnings) pause();
-    if (failed()) {
-      ok = false;
-      break;
-    }
-    // The earth resistance in front of the wall.
-    if (p == 1 || p == 2) {
-      if (!frontResistance(p, pause)) {
-        ok = false;
-        break;
-      }
-    }
-    // The outline as the run uses it, for the figures.
-    storeFigureRunOutline();
-    // Earth pressure on the wall back.
-    if (wallBackSteps) {
-      BaseJointWork.firstPassFlag = 1;
-      applyLineLoads();
-      if (failed()) {
-        ok = false;
-        break;
-      }
-      draw(3, kViewEarthPressure, 2);
-      // The first pass finds where the loads' wedge lines end; it runs when
-      // the pass has a load, not for table rows that are 0 in this variant
-      // (a variable load without the variable loads, a load of 0), which
-      // would leave the second pass other angles to start from.
-      if (RunIndices.lineLoadCount + RunIndices.stripLoadCount != 0 && CalcParameters.activeShare != 0.0f) {
-        computeEarthPressure(p, K, L);
-        if (failed()) {
-          pause();
-          ok = false;
-          break;
-        }
-        reduceLoadOrdinates();
-      }
-      BaseJointWork.firstPassFlag = 0;
-      draw(3, kViewOutline, 1);
-      computeEarthPressure(p, K, L);
-      if (ProgramControl.programState != kStateWedgeWarning) pause();
-      if (failed()) {
-        ok = false;
-        break;
-      }
-      draw(3, kViewOutline, 1);
-      computeResultantForces(CalcParameters.earthPressureStripWidth);
-      pause();
-      if (failed()) {
-        ok = false;
-        break;
-      }
-    }
-    // Water pressure (left out of the sets without variable loads when the
-    // water factor exceeds the permanent one).
-    const int cs = ResultSets.currentSet;
-    const bool waterLeftOut =
-        PartialFactors.brgWaterFactor > PartialFactors.brgPermanentFactor && (cs == 1 || cs == 3 || cs == 5);
-    if (!waterLeftOut && CalcOptions.groundwaterOn == kYes && (type != kWallTypeNoise || p == 1)) {
-      const int switchBefore = CalcOptions.groundwaterOn;
-      draw(3, kViewWaterPressure, 2);
-      computeWaterPressure(p);
-      CalcOptions.groundwaterOn = switchBefore;
-      if (failed()) {
-        ok = false;
-        break;
-      }
-      pause();
-    }
-    // Point loads and wind on the wall.
-    addWallPointAndWindLoads(p);
-    // Situation 1: the earth resistance may have to be reduced.
-    if (p == 1) {
-      int repeat = 0;
-      adjustIterationFactor(ResultSets.currentSet, repeat);
-      if (repeat == 1) {
-        if (++repeats < kMobilisationRepeatLimit) continue;
-        reportMessageIntReal(kMsgMobilisationBound, repeats, CalcParameters.earthResistanceFactorRun);
-      }
-    }
-    break;
-  }
-
-  if (ok) {
-    // The foundation joint: its resultant, and in situation 1 the base
-    // pressures. Neither may leave a value that is not a number (a base of
-    // width 0 divides by 0).
-    draw(3, kViewBaseResultant, 0);
-    computeBaseResultant(p);
-    const SetResultsRecord& set = RunResults.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)];
-    const float joint[] = {set.baseResultantX, set.baseResultantY, set.baseResultantH, set.baseResultantV};
-    if (!failed() && LMV_REQUIRE_FINITE(joint, 4, kFiniteWallBase, "resultant of the foundation joint")) {
-      pause();
-      if (p == 1) {
-        int gap = 0;
-        summariseSituation(gap);
-        LMV_REQUIRE_FINITE(set.basePressure.data(), 11, kFiniteWallBase, "base pressures");
-      }
-    }
-  }
+  bool ok = runPass(run);
+  while (ok && situation == 1 && repeatForMobilisation(repeats)) ok = runPass(run);
+  if (ok) checkFoundationJoint(run);
   // The task outline back as the call found it.
   restoreTaskOutline();
 }
