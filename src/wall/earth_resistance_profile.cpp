@@ -226,6 +226,196 @@ Outcome followBottomBoundary(Construction& c, int t, float gx, float gy, float g
   return Outcome::Failed;
 }
 
+// footLayer's answer for a foot point on or above the ground line.
+constexpr int kFootAboveGround = -1;
+
+// The layer of the foot point (x1, y1): the first boundary from the top
+// whose segment over x1 lies at or below the foot point names it; beta of
+// the construction takes the inclination of the boundary above it, refX the
+// left end of the segment below. kFootAboveGround when the foot point is
+// not below the ground line, 0 when it lies in no layer.
+int footLayer(float x1, float y1, Construction& c) {
+  const int layers = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
+  int layer = 0;
+  for (int i = 0; i <= layers && layer == 0; ++i) {
+    const int n = pointCount(i);
+    for (int j = 2; j <= n; ++j) {
+      if (!(bx(i, j - 1) <= x1 && x1 <= bx(i, j))) continue;
+      const float yb = segmentHeight(i, j, x1);
+      if (i == 0 && y1 >= yb) return kFootAboveGround;
+      if (x1 == bx(i, j - 1)) break;
+      if (y1 >= yb) {
+        layer = i;
+        c.refX = bx(i, j - 1);
+        break;
+      }
+      c.beta = segmentInclination(i, j);
+    }
+  }
+  return layer;
+}
+
+// The profile's first point at the foot and the first plane angle from the
+// layer's friction angle (SoilLayers, degrees, converted with kProfilePi).
+// False when the layer's phi is above 60 degrees or the ground lies below
+// the foot point: then the face carries no resistance.
+bool startAtFoot(Construction& c, int layer, float x1, float y1) {
+  c.append(x1, y1);
+  const float phiDegrees = SoilLayers.parameters(layer, kSoilPhi);
+  if (phiDegrees > 60.0f) return false;
+  c.phi = phiDegrees / 180.0f * kProfilePi;
+  c.beta = limitToPhi(c.beta, c.phi);
+  c.theta = c.planeAngle();
+  float ygFoot = 0.0f;
+  return !(groundAt(x1, ygFoot) && ygFoot < y1);
+}
+
+// Where the slip line from the last profile point P (xp, yp) with the
+// construction's plane angle meets the boundaries of layer t + 1.
+struct BoundaryHits {
+  float bX = 0.0f, bY = 0.0f;  // the layer's bottom boundary
+  float tX = 0.0f, tY = 0.0f;  // its top boundary
+  bool bottomCase = false;     // the bottom boundary comes first
+  float nX = 0.0f;             // x of the nearer hit: the next profile point
+};
+
+BoundaryHits findBoundaryHits(const Construction& c, int t, float xp, float yp, float tanTheta) {
+  BoundaryHits h;
+  const float m = -tanTheta;
+  auto lineAt = [&](float x) { return yp - tanTheta * (x - xp); };
+  // The bottom boundary, left of P.
+  bool haveB = lineMeetsBoundary(t + 1, xp, yp, m, [&](float xs) { return xs < xp; }, h.bX, h.bY);
+  bool near = false;
+  if (haveB && std::fabs(h.bX - xp) < 0.001f) {
+    haveB = false;
+    near = true;
+  }
+  // The top boundary (just right of the face if it misses).
+  const bool haveT = lineMeetsBoundary(
+      t, xp, yp, m, [&](float xs) { return xs <= xp || (near && xs < xp + 0.001f); }, h.tX, h.tY);
+  if (!haveT) {
+    h.tX = c.refX + 0.01f;
+    h.tY = lineAt(h.tX);
+  }
+  h.bottomCase = haveB && h.tX < h.bX && h.bX < xp;
+  h.nX = h.bottomCase ? h.bX : h.tX;
+  return h;
+}
+
+// A kink of the top boundary t lying between P (at xp) and the next point
+// (at nX): the index of its point, 0 when there is none.
+int kinkBetween(int t, float nX, float xp) {
+  for (int k = pointCount(t); k >= 2; --k)
+    if (nX <= bx(t, k) && bx(t, k) < xp) return k;
+  return 0;
+}
+
+// The profile bends under the kink `vertex` of the top boundary t first: it
+// goes to the point of the slip line under the kink and takes the plane
+// angle of the boundary's next segment (at least the followed lower
+// boundary's angle). Complete when that point lies on the ground line;
+// Failed when it lies right of the last point (kMsgProfileTurnsBack) or the
+// profile is full.
+Outcome bendUnderKink(Construction& c, int t, int vertex, float xp, float yp, float tanTheta) {
+  const float vx = bx(t, vertex);
+  const float vy = yp - tanTheta * (vx - xp);
+  if (vx > c.lastX()) {
+    reportMessage(kMsgProfileTurnsBack);
+    return Outcome::Failed;
+  }
+  if (!c.append(vx, vy)) return Outcome::Failed;
+  if (onGroundLine(vx, vy, 0.0005f)) return Outcome::Complete;
+  c.beta = limitToPhi(segmentInclination(t, vertex), c.phi);
+  c.refX = bx(t, vertex - 1);
+  const float previous = c.theta;
+  c.theta = c.planeAngle();
+  if (c.theta < 0.0f && previous > 0.0f) c.theta = 0.0001f;
+  if (c.followAngle > c.theta) c.theta = c.followAngle;
+  if (c.theta < 0.0f) c.theta = 0.0001f;
+  return Outcome::Continue;
+}
+
+// Whether the top boundary t at (tX, tY) lies inside a layer below t + 1
+// while the two boundaries of layer t + 1 stand apart there: the layer
+// pinches out under the point.
+bool pinchesOut(int t, float tX, float tY) {
+  int tLayer = 0, tStatus = 0;
+  findLayerAtPoint(tX, tY, tLayer, tStatus);
+  if (!(tLayer > t + 1)) return false;
+  float yLow = 0.0f, yHigh = 0.0f;
+  int s1 = 0, s2 = 0;
+  evaluateLayerBoundaryAt(t + 1, tX, yLow, s1);
+  evaluateLayerBoundaryAt(t, tX, yHigh, s2);
+  return s1 == 0 && s2 == 0 && std::fabs(yHigh - yLow) >= 0.005f;
+}
+
+// Up into layer t from the point at tX on its bottom boundary: its friction
+// angle, the inclination of its top boundary and a new plane angle; a steep
+// lower boundary is followed first.
+Outcome climbIntoLayer(Construction& c, int t, float tX) {
+  c.phi = SoilLayers.parameters(t, kSoilPhi) / 180.0f * kProfilePi;
+  const int k = segmentHolding(t - 1, tX);
+  if (k != 0) {
+    c.beta = limitToPhi(segmentInclination(t - 1, k), c.phi);
+    c.refX = bx(t - 1, k - 1);
+  }
+  c.renewAngle();
+  return followSteepLowerBoundary(c, t);
+}
+
+// The top boundary came first: the profile reaches it at (tX, tY) and, unless
+// this is the ground line, climbs into the next layer up (t lowered by one).
+// A pinching layer shifts the point along its bottom boundary instead.
+// Complete on the ground line; Failed left of the ground line's start, when
+// the profile turns back or is full.
+Outcome reachTopBoundary(Construction& c, int& t, float tX, float tY, float groundStartX) {
+  if (tX < groundStartX) return Outcome::Failed;
+  if (!c.append(tX, tY)) return Outcome::Failed;
+  if (pinchesOut(t, tX, tY)) return shiftLeftAlongBottom(c, t, groundStartX);
+  if (c.n >= 2 && tX > ResultSets.profileX[c.n - 1] + 0.001f) return Outcome::Failed;
+  if (onGroundLine(tX, tY, 0.0005f) || t == 0) return Outcome::Complete;
+  if (climbIntoLayer(c, t, tX) == Outcome::Failed) return Outcome::Failed;
+  t = t - 1;
+  return Outcome::Continue;
+}
+
+// The profile from the foot point in `layer` up to the ground line, one
+// profile point a step (at most kMaxProfileSteps): Complete when it reached
+// the ground line, else Failed.
+Outcome climbToGround(Construction& c, int layer, float groundStartX) {
+  int t = layer - 1;
+  for (int step = 0; step < kMaxProfileSteps; ++step) {
+    const float xp = c.lastX();
+    const float yp = c.lastY();
+    const float tanTheta = std::tan(c.theta);
+    const BoundaryHits h = findBoundaryHits(c, t, xp, yp, tanTheta);
+    const int vertex = kinkBetween(t, h.nX, xp);
+    Outcome outcome = Outcome::Continue;
+    if (vertex != 0)
+      outcome = bendUnderKink(c, t, vertex, xp, yp, tanTheta);
+    else if (h.bottomCase)  // the bottom boundary came first
+      outcome = followBottomBoundary(c, t, h.bX, h.bY, groundStartX);
+    else
+      outcome = reachTopBoundary(c, t, h.tX, h.tY, groundStartX);
+    if (outcome != Outcome::Continue) return outcome;
+  }
+  return Outcome::Failed;
+}
+
+// The profile as the calculation frame shows it, in `colour`.
+void drawProfile(const Construction& c, int colour) {
+  const ResultSetsRecord& R = ResultSets;
+  movePenTo(R.profileX[1], R.profileY[1]);
+  for (int j = 2; j <= c.n; ++j) drawLineTo(R.profileX[j], R.profileY[j], colour);
+  gfx::flushGraphics();
+}
+
+// The face status and the number of profile points (ResultSets).
+void finishProfile(const Construction& c, int status) {
+  ResultSets.faceStatus = status;
+  ResultSets.profileCount = c.n;
+}
+
 }  // namespace
 
 void buildResistanceFaceProfile(const int& mode, const int& colour) {
@@ -237,154 +427,23 @@ void buildResistanceFaceProfile(const int& mode, const int& colour) {
   }
   const float x1 = ResistanceFace.faceX1;
   const float y1 = ResistanceFace.faceY1;
-  const int layers = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
   Construction c;
   c.atRest = CalcOptions.earthResistance == kEarthResistanceAtRestChoice;
 
-  auto finish = [&](int status) {
-    R.faceStatus = status;
-    R.profileCount = c.n;
-  };
-
-  // The layer of the foot point, and the inclination of the boundary above it.
-  int layer = 0;
-  for (int i = 0; i <= layers && layer == 0; ++i) {
-    const int n = pointCount(i);
-    for (int j = 2; j <= n; ++j) {
-      if (!(bx(i, j - 1) <= x1 && x1 <= bx(i, j))) continue;
-      const float yb = segmentHeight(i, j, x1);
-      if (i == 0 && y1 >= yb) return finish(kFaceNone);
-      if (x1 == bx(i, j - 1)) break;
-      if (y1 >= yb) {
-        layer = i;
-        c.refX = bx(i, j - 1);
-        break;
-      }
-      c.beta = segmentInclination(i, j);
-    }
-  }
+  const int layer = footLayer(x1, y1, c);
+  if (layer == kFootAboveGround) return finishProfile(c, kFaceNone);
   if (layer == 0) {
     reportMessage(kMsgFootInNoLayer);
-    return finish(kFaceFailed);
+    return finishProfile(c, kFaceFailed);
   }
-
-  c.append(x1, y1);
-  const float phiDegrees = SoilLayers.parameters(layer, kSoilPhi);
-  if (phiDegrees > 60.0f) return finish(kFaceNone);
-  c.phi = phiDegrees / 180.0f * kProfilePi;
-  c.beta = limitToPhi(c.beta, c.phi);
-  c.theta = c.planeAngle();
-
-  float ygFoot = 0.0f;
-  if (groundAt(x1, ygFoot) && ygFoot < y1) return finish(kFaceNone);
+  if (!startAtFoot(c, layer, x1, y1)) return finishProfile(c, kFaceNone);
 
   const float groundStartX = pointCount(0) >= 1 ? bx(0, 1) : 0.0f;
-  int t = layer - 1;
-  Outcome outcome = Outcome::Failed;
-  for (int step = 0; step < kMaxProfileSteps; ++step) {
-    const float xp = c.lastX();
-    const float yp = c.lastY();
-    const float tanTheta = std::tan(c.theta);
-    const float m = -tanTheta;
-    auto lineAt = [&](float x) { return yp - tanTheta * (x - xp); };
-
-    // Where the slip line meets the layer's bottom boundary, left of P.
-    float bX = 0.0f, bY = 0.0f;
-    bool haveB = lineMeetsBoundary(t + 1, xp, yp, m, [&](float xs) { return xs < xp; }, bX, bY);
-    bool near = false;
-    if (haveB && std::fabs(bX - xp) < 0.001f) {
-      haveB = false;
-      near = true;
-    }
-    // Where it meets the top boundary (just right of the face if it misses).
-    float tX = 0.0f, tY = 0.0f;
-    const bool haveT = lineMeetsBoundary(
-        t, xp, yp, m, [&](float xs) { return xs <= xp || (near && xs < xp + 0.001f); }, tX, tY);
-    if (!haveT) {
-      tX = c.refX + 0.01f;
-      tY = lineAt(tX);
-    }
-    // The nearer of the two hits is the next profile point.
-    const bool bottomCase = haveB && tX < bX && bX < xp;
-    const float nX = bottomCase ? bX : tX;
-
-    // A kink of the top boundary lying between P and that point bends the
-    // profile first: it goes to the point under the kink.
-    int vertex = 0;
-    for (int k = pointCount(t); k >= 2; --k)
-      if (nX <= bx(t, k) && bx(t, k) < xp) {
-        vertex = k;
-        break;
-      }
-    if (vertex != 0) {
-      const float vx = bx(t, vertex);
-      const float vy = lineAt(vx);
-      if (vx > c.lastX()) {
-        reportMessage(kMsgProfileTurnsBack);
-        break;
-      }
-      if (!c.append(vx, vy)) break;
-      if (onGroundLine(vx, vy, 0.0005f)) {
-        outcome = Outcome::Complete;
-        break;
-      }
-      c.beta = limitToPhi(segmentInclination(t, vertex), c.phi);
-      c.refX = bx(t, vertex - 1);
-      const float previous = c.theta;
-      c.theta = c.planeAngle();
-      if (c.theta < 0.0f && previous > 0.0f) c.theta = 0.0001f;
-      if (c.followAngle > c.theta) c.theta = c.followAngle;
-      if (c.theta < 0.0f) c.theta = 0.0001f;
-      continue;
-    }
-
-    if (bottomCase) {  // the bottom boundary came first
-      if (followBottomBoundary(c, t, bX, bY, groundStartX) == Outcome::Failed) break;
-      continue;
-    }
-
-    // The top boundary came first: the profile reaches it and, unless this is
-    // the ground line, climbs into the next layer up.
-    if (tX < groundStartX) break;
-    if (!c.append(tX, tY)) break;
-    int tLayer = 0, tStatus = 0;
-    findLayerAtPoint(tX, tY, tLayer, tStatus);
-    if (tLayer > t + 1) {
-      float yLow = 0.0f, yHigh = 0.0f;
-      int s1 = 0, s2 = 0;
-      evaluateLayerBoundaryAt(t + 1, tX, yLow, s1);
-      evaluateLayerBoundaryAt(t, tX, yHigh, s2);
-      if (s1 == 0 && s2 == 0 && std::fabs(yHigh - yLow) >= 0.005f) {
-        if (shiftLeftAlongBottom(c, t, groundStartX) == Outcome::Failed) break;
-        continue;
-      }
-    }
-    if (c.n >= 2 && tX > R.profileX[c.n - 1] + 0.001f) break;
-    if (onGroundLine(tX, tY, 0.0005f) || t == 0) {
-      outcome = Outcome::Complete;
-      break;
-    }
-    // Up into layer t.
-    c.phi = SoilLayers.parameters(t, kSoilPhi) / 180.0f * kProfilePi;
-    const int k = segmentHolding(t - 1, tX);
-    if (k != 0) {
-      c.beta = limitToPhi(segmentInclination(t - 1, k), c.phi);
-      c.refX = bx(t - 1, k - 1);
-    }
-    c.renewAngle();
-    if (followSteepLowerBoundary(c, t) == Outcome::Failed) break;
-    t = t - 1;
-  }
-
-  if (outcome != Outcome::Complete) return finish(kFaceFailed);
+  if (climbToGround(c, layer, groundStartX) != Outcome::Complete) return finishProfile(c, kFaceFailed);
 
   // Complete: valid when the last point lies right of the ground line's
   // first point and on the ground line.
   const bool valid = c.lastX() > groundStartX && onGroundLine(c.lastX(), c.lastY(), 0.001f);
-  if (CalcOptions.showCalculation == 1) {
-    movePenTo(R.profileX[1], R.profileY[1]);
-    for (int j = 2; j <= c.n; ++j) drawLineTo(R.profileX[j], R.profileY[j], colour);
-    gfx::flushGraphics();
-  }
-  finish(valid ? kFaceValid : kFaceFailed);
+  if (CalcOptions.showCalculation == 1) drawProfile(c, colour);
+  finishProfile(c, valid ? kFaceValid : kFaceFailed);
 }
