@@ -99,6 +99,199 @@ void drawCrossingFailure() {
   gfx::flushGraphics();
 }
 
+// The run outline (JointWorkArrays, RunIndices) as the water pressure found
+// it; the step works on the task outline and puts the run outline back.
+struct KeptRunOutline {
+  int count = 0, first = 0, last = 0;
+  Arr<float, 1, kOutlineCopyCapacity> x{}, y{};
+};
+
+void keepRunOutline(KeptRunOutline& kept) {
+  kept.count = RunIndices.runPointCount;
+  kept.first = RunIndices.runFirstFoundation;
+  kept.last = RunIndices.runLastFoundation;
+  kept.x = JointWorkArrays.runX;
+  kept.y = JointWorkArrays.runY;
+}
+
+void restoreRunOutline(const KeptRunOutline& kept) {
+  JointWorkArrays.runX = kept.x;
+  JointWorkArrays.runY = kept.y;
+  RunIndices.runPointCount = kept.count;
+  RunIndices.runFirstFoundation = kept.first;
+  RunIndices.runLastFoundation = kept.last;
+}
+
+// The task outline (GroundPoints, WallModel) as the work outline of the
+// step, in the run outline's cells; situations 2 and 3 of a retaining or
+// Lomavera wall leave out the points between the first and the last wall
+// point. Returns the number of points.
+int useTaskOutline(int situation) {
+  auto& X = JointWorkArrays.runX;
+  auto& Y = JointWorkArrays.runY;
+  const int f = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
+  const int l = std::clamp(WallModel.lastWallPoint, 1, kOutlineCapacity);
+  const int total = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
+  int count = 0;
+  int last = l;
+  const bool reduce = (WallModel.wallType == kWallTypeRetaining || WallModel.wallType == kWallTypeLomavera) &&
+                      (situation == 2 || situation == 3);
+  for (int i = 1; i <= total; ++i) {
+    if (reduce && i > f && i < l) continue;
+    ++count;
+    X[count] = GroundPoints.outlineX[i];
+    Y[count] = GroundPoints.outlineY[i];
+  }
+  if (reduce) last = f + 1;
+  RunIndices.runPointCount = count;
+  RunIndices.runFirstFoundation = f;
+  RunIndices.runLastFoundation = last;
+  return count;
+}
+
+// A segment of the work outline: its ends (xa, ya) and (xb, yb) with the
+// water levels wa and wb there (m).
+struct SegmentEnds {
+  float xa = 0.0f, ya = 0.0f, xb = 0.0f, yb = 0.0f;
+  float wa = 0.0f, wb = 0.0f;
+};
+
+// A partly submerged segment k: its crossing with the groundwater line
+// replaces the end above the water, in the work outline too. No crossing is
+// kMsgWaterNoCrossing and the error state; false then.
+bool cutAtWaterCrossing(int k, SegmentEnds& e) {
+  auto& X = JointWorkArrays.runX;
+  auto& Y = JointWorkArrays.runY;
+  const PolylineRef water = polyline(WaterLines.gwX, WaterLines.gwY);
+  int a1 = k - 1, b1 = k, a2 = 1, b2 = waterCount();
+  float xs = 0.0f, ys = 0.0f;
+  int flag = 0;
+  intersectPolylines(a1, b1, polyline(X, Y), a2, b2, water, xs, ys, flag);
+  if (flag != 1) {
+    fail(kMsgWaterNoCrossing);
+    return false;
+  }
+  if (e.ya > e.wa) {
+    e.xa = xs;
+    e.ya = ys;
+    e.wa = ys;
+    X[k - 1] = xs;
+    Y[k - 1] = ys;
+  } else {
+    e.xb = xs;
+    e.yb = ys;
+    e.wb = ys;
+    X[k] = xs;
+    Y[k] = ys;
+  }
+  return true;
+}
+
+// Beyond the groundwater crossings of the run (EarthPressureWork) the water
+// stands at the crossing's height: before the first foundation point at the
+// first crossing's, after the last one at the second's.
+void levelBeyondCrossings(int k, SegmentEnds& e) {
+  const int F = RunIndices.runFirstFoundation, Lf = RunIndices.runLastFoundation;
+  if (k <= F) {
+    if (e.xa <= EarthPressureWork.crossingX[1]) e.wa = EarthPressureWork.crossingY[1];
+    if (e.xb <= EarthPressureWork.crossingX[1]) e.wb = EarthPressureWork.crossingY[1];
+  } else if (k > Lf) {
+    if (e.xa >= EarthPressureWork.crossingX[2]) e.wa = EarthPressureWork.crossingY[2];
+    if (e.xb >= EarthPressureWork.crossingX[2]) e.wb = EarthPressureWork.crossingY[2];
+  }
+}
+
+// The water pressure on a segment: a trapezoid of the pressures at its ends
+// (kN/m2, unit weight 10 kN/m3), its force (kN/m) normal to the segment
+// through the trapezoid's centroid into WallForceSums and as an entry of the
+// table, pmax the greatest pressure so far. A full table is
+// kMsgWallCapacity and the error state, with the entries so far counted;
+// false then.
+bool addSegmentWater(const SegmentEnds& e, WaterPressureTableRecord& table, int& entries, float& pmax) {
+  WallForceSumsRecord& S = WallForceSums;
+  const float pStart = std::max(0.0f, kWaterUnitWeight * (e.wa - e.ya));
+  const float pEnd = std::max(0.0f, kWaterUnitWeight * (e.wb - e.yb));
+  const float dx = e.xb - e.xa, dy = e.yb - e.ya;
+  const float L = std::sqrt(dx * dx + dy * dy);
+  if (L == 0.0f) return true;
+  const float c = dx / L, s = dy / L;
+  const float force = L * (pStart + pEnd) / 2.0f;
+  if (force == 0.0f) return true;
+  const float forceX = -s * force, forceY = c * force;
+  const float t = L * (pStart + 2.0f * pEnd) / (3.0f * (pStart + pEnd));
+  const float xAct = e.xa + c * t, yAct = e.ya + s * t;
+  S.sumH += forceX;
+  S.sumHy += forceX * yAct;
+  S.sumV += forceY;
+  S.sumVx += forceY * xAct;
+  if (entries >= kWaterSegmentCapacity) {
+    reportMessageInt(kMsgWallCapacity, kCapacityWaterSegments);
+    ProgramControl.programState = kStateError;
+    table.waterSegmentCount = entries;
+    return false;
+  }
+  ++entries;
+  table.xStart[entries] = e.xa;
+  table.yStart[entries] = e.ya;
+  table.xEnd[entries] = e.xb;
+  table.yEnd[entries] = e.yb;
+  table.pStart[entries] = pStart;
+  table.pEnd[entries] = pEnd;
+  table.xAct[entries] = xAct;
+  table.yAct[entries] = yAct;
+  table.forceX[entries] = forceX;
+  table.forceY[entries] = forceY;
+  pmax = std::max(pmax, std::max(pStart, pEnd));
+  return true;
+}
+
+// The water on segment k of the work outline: the water levels at its ends
+// (a dry segment adds nothing), cut at the water line where it is partly
+// submerged, levelled beyond the crossings, its force into the sums and the
+// table. An end the water lines do not cover is kMsgWaterMissesSegmentEnd
+// and the error state; false on every failure.
+bool waterOnSegment(int k, WaterPressureTableRecord& table, int& entries, float& pmax) {
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  SegmentEnds e;
+  e.xa = X[k - 1];
+  e.ya = Y[k - 1];
+  e.xb = X[k];
+  e.yb = Y[k];
+  float unusedB = 0.0f;
+  int statusA = 0, statusB = 0;
+  evaluateWaterLinesAt(e.xa, e.wa, unusedB, statusA);
+  evaluateWaterLinesAt(e.xb, e.wb, unusedB, statusB);
+  if (statusA == 1 || statusA == 12 || statusB == 1 || statusB == 12) {
+    fail(kMsgWaterMissesSegmentEnd);
+    return false;
+  }
+  if (e.ya >= e.wa && e.yb >= e.wb) return true;  // dry
+  if (!(e.wa >= e.ya && e.wb >= e.yb) && !cutAtWaterCrossing(k, e)) return false;
+  levelBeyondCrossings(k, e);
+  return addSegmentWater(e, table, entries, pmax);
+}
+
+// The pressure diagram of the table's entries, drawn normal to each segment
+// at a scale that makes pmax one unit long, while the show-calculation
+// switch is on.
+void drawWaterPressureDiagram(const WaterPressureTableRecord& table, int entries, float pmax) {
+  const float scale = 1.0f / pmax;
+  for (int m = 1; m <= entries; ++m) {
+    float nx = 0.0f, ny = 0.0f;
+    computeSegmentUnitNormal(table.xStart[m], table.yStart[m], table.xEnd[m], table.yEnd[m], nx, ny);
+    if (CalcOptions.showCalculation == 1) {
+      const int colour = drawingColour(5);
+      movePenTo(table.xStart[m], table.yStart[m]);
+      drawLineTo(table.xStart[m] + table.pStart[m] * scale * nx, table.yStart[m] + table.pStart[m] * scale * ny,
+                 colour);
+      drawLineTo(table.xEnd[m] + table.pEnd[m] * scale * nx, table.yEnd[m] + table.pEnd[m] * scale * ny, colour);
+      drawLineTo(table.xEnd[m], table.yEnd[m], colour);
+    }
+    gfx::flushGraphics();
+  }
+}
+
 }  // namespace
 
 void insertGroundwaterIntersections() {
@@ -158,147 +351,23 @@ void computeWaterPressure(const int& situation) {
   if (CalcOptions.groundwaterOn == kNo || BaseJointWork.waterReachesWall == 2) return;
 
   // Keep the run outline; the task outline is the work outline of this step.
-  static Arr<float, 1, kOutlineCopyCapacity> savedX, savedY;  // kept out of the stack
-  const int savedCount = RunIndices.runPointCount;
-  const int savedFirst = RunIndices.runFirstFoundation;
-  const int savedLast = RunIndices.runLastFoundation;
-  savedX = JointWorkArrays.runX;
-  savedY = JointWorkArrays.runY;
-  auto restore = [&] {
-    JointWorkArrays.runX = savedX;
-    JointWorkArrays.runY = savedY;
-    RunIndices.runPointCount = savedCount;
-    RunIndices.runFirstFoundation = savedFirst;
-    RunIndices.runLastFoundation = savedLast;
-  };
-
-  auto& X = JointWorkArrays.runX;
-  auto& Y = JointWorkArrays.runY;
-  const int f = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
-  const int l = std::clamp(WallModel.lastWallPoint, 1, kOutlineCapacity);
-  const int total = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
-  int count = 0;
-  int last = l;
-  const bool reduce = (WallModel.wallType == kWallTypeRetaining || WallModel.wallType == kWallTypeLomavera) &&
-                      (situation == 2 || situation == 3);
-  for (int i = 1; i <= total; ++i) {
-    if (reduce && i > f && i < l) continue;
-    ++count;
-    X[count] = GroundPoints.outlineX[i];
-    Y[count] = GroundPoints.outlineY[i];
-  }
-  if (reduce) last = f + 1;
-  RunIndices.runPointCount = count;
-  RunIndices.runFirstFoundation = f;
-  RunIndices.runLastFoundation = last;
+  static KeptRunOutline kept;  // kept out of the stack
+  keepRunOutline(kept);
+  const int count = useTaskOutline(situation);
 
   WaterPressureTableRecord& table = set.WaterPressureTable;
   table.waterSegmentCount = 0;
-  WallForceSumsRecord& S = WallForceSums;
-  const PolylineRef water = polyline(WaterLines.gwX, WaterLines.gwY);
   float pmax = 0.0f;
   int entries = 0;
-
   for (int k = 2; k <= count; ++k) {
-    float xa = X[k - 1], ya = Y[k - 1], xb = X[k], yb = Y[k];
-    float wa = 0.0f, wb = 0.0f, unusedB = 0.0f;
-    int statusA = 0, statusB = 0;
-    evaluateWaterLinesAt(xa, wa, unusedB, statusA);
-    evaluateWaterLinesAt(xb, wb, unusedB, statusB);
-    if (statusA == 1 || statusA == 12 || statusB == 1 || statusB == 12) {
-      fail(kMsgWaterMissesSegmentEnd);
-      restore();
+    if (!waterOnSegment(k, table, entries, pmax)) {
+      restoreRunOutline(kept);
       return;
     }
-    if (ya >= wa && yb >= wb) continue;  // dry
-    if (!(wa >= ya && wb >= yb)) {
-      // Partly submerged: the crossing replaces the end above the water.
-      int a1 = k - 1, b1 = k, a2 = 1, b2 = waterCount();
-      float xs = 0.0f, ys = 0.0f;
-      int flag = 0;
-      intersectPolylines(a1, b1, polyline(X, Y), a2, b2, water, xs, ys, flag);
-      if (flag != 1) {
-        fail(kMsgWaterNoCrossing);
-        restore();
-        return;
-      }
-      if (ya > wa) {
-        xa = xs;
-        ya = ys;
-        wa = ys;
-        X[k - 1] = xs;
-        Y[k - 1] = ys;
-      } else {
-        xb = xs;
-        yb = ys;
-        wb = ys;
-        X[k] = xs;
-        Y[k] = ys;
-      }
-    }
-    // Beyond the crossings the water stands at the crossing's height.
-    const int F = RunIndices.runFirstFoundation, Lf = RunIndices.runLastFoundation;
-    if (k <= F) {
-      if (xa <= EarthPressureWork.crossingX[1]) wa = EarthPressureWork.crossingY[1];
-      if (xb <= EarthPressureWork.crossingX[1]) wb = EarthPressureWork.crossingY[1];
-    } else if (k > Lf) {
-      if (xa >= EarthPressureWork.crossingX[2]) wa = EarthPressureWork.crossingY[2];
-      if (xb >= EarthPressureWork.crossingX[2]) wb = EarthPressureWork.crossingY[2];
-    }
-    const float pStart = std::max(0.0f, kWaterUnitWeight * (wa - ya));
-    const float pEnd = std::max(0.0f, kWaterUnitWeight * (wb - yb));
-    const float dx = xb - xa, dy = yb - ya;
-    const float L = std::sqrt(dx * dx + dy * dy);
-    if (L == 0.0f) continue;
-    const float c = dx / L, s = dy / L;
-    const float force = L * (pStart + pEnd) / 2.0f;
-    if (force == 0.0f) continue;
-    const float forceX = -s * force, forceY = c * force;
-    const float t = L * (pStart + 2.0f * pEnd) / (3.0f * (pStart + pEnd));
-    const float xAct = xa + c * t, yAct = ya + s * t;
-    S.sumH += forceX;
-    S.sumHy += forceX * yAct;
-    S.sumV += forceY;
-    S.sumVx += forceY * xAct;
-    if (entries >= kWaterSegmentCapacity) {
-      reportMessageInt(kMsgWallCapacity, kCapacityWaterSegments);
-      ProgramControl.programState = kStateError;
-      table.waterSegmentCount = entries;
-      restore();
-      return;
-    }
-    ++entries;
-    table.xStart[entries] = xa;
-    table.yStart[entries] = ya;
-    table.xEnd[entries] = xb;
-    table.yEnd[entries] = yb;
-    table.pStart[entries] = pStart;
-    table.pEnd[entries] = pEnd;
-    table.xAct[entries] = xAct;
-    table.yAct[entries] = yAct;
-    table.forceX[entries] = forceX;
-    table.forceY[entries] = forceY;
-    pmax = std::max(pmax, std::max(pStart, pEnd));
   }
   table.waterSegmentCount = entries;
 
   if (wallViewHooks.drawGwLines) wallViewHooks.drawGwLines(drawingColour(5));
-  restore();
-
-  if (pmax != 0.0f) {
-    const float scale = 1.0f / pmax;
-    for (int m = 1; m <= entries; ++m) {
-      float nx = 0.0f, ny = 0.0f;
-      computeSegmentUnitNormal(table.xStart[m], table.yStart[m], table.xEnd[m], table.yEnd[m], nx, ny);
-      if (CalcOptions.showCalculation == 1) {
-        const int colour = drawingColour(5);
-        movePenTo(table.xStart[m], table.yStart[m]);
-        drawLineTo(table.xStart[m] + table.pStart[m] * scale * nx, table.yStart[m] + table.pStart[m] * scale * ny,
-                   colour);
-        drawLineTo(table.xEnd[m] + table.pEnd[m] * scale * nx, table.yEnd[m] + table.pEnd[m] * scale * ny, colour);
-        drawLineTo(table.xEnd[m], table.yEnd[m], colour);
-      }
-      gfx::flushGraphics();
-    }
-  }
+  restoreRunOutline(kept);
+  if (pmax != 0.0f) drawWaterPressureDiagram(table, entries, pmax);
 }
