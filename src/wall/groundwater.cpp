@@ -99,29 +99,6 @@ void drawCrossingFailure() {
   gfx::flushGraphics();
 }
 
-// The run outline (JointWorkArrays, RunIndices) as the water pressure found
-// it; the step works on the task outline and puts the run outline back.
-struct KeptRunOutline {
-  int count = 0, first = 0, last = 0;
-  Arr<float, 1, kOutlineCopyCapacity> x{}, y{};
-};
-
-void keepRunOutline(KeptRunOutline& kept) {
-  kept.count = RunIndices.runPointCount;
-  kept.first = RunIndices.runFirstFoundation;
-  kept.last = RunIndices.runLastFoundation;
-  kept.x = JointWorkArrays.runX;
-  kept.y = JointWorkArrays.runY;
-}
-
-void restoreRunOutline(const KeptRunOutline& kept) {
-  JointWorkArrays.runX = kept.x;
-  JointWorkArrays.runY = kept.y;
-  RunIndices.runPointCount = kept.count;
-  RunIndices.runFirstFoundation = kept.first;
-  RunIndices.runLastFoundation = kept.last;
-}
-
 // The task outline (GroundPoints, WallModel) as the work outline of the
 // step, in the run outline's cells; situations 2 and 3 of a retaining or
 // Lomavera wall leave out the points between the first and the last wall
@@ -209,9 +186,10 @@ void levelBeyondCrossings(int k, SegmentEnds& e) {
 // false then.
 bool addSegmentWater(const SegmentEnds& e, WaterPressureTableRecord& table, int& entries, float& pmax) {
   WallForceSumsRecord& S = WallForceSums;
-  const float pStart = std::max(0.0f, kWaterUnitWeight * (e.wa - e.ya));
-  const float pEnd = std::max(0.0f, kWaterUnitWeight * (e.wb - e.yb));
-  const float dx = e.xb - e.xa, dy = e.yb - e.ya;
+  const float xa = e.xa, ya = e.ya, xb = e.xb, yb = e.yb, wa = e.wa, wb = e.wb;
+  const float pStart = std::max(0.0f, kWaterUnitWeight * (wa - ya));
+  const float pEnd = std::max(0.0f, kWaterUnitWeight * (wb - yb));
+  const float dx = xb - xa, dy = yb - ya;
   const float L = std::sqrt(dx * dx + dy * dy);
   if (L == 0.0f) return true;
   const float c = dx / L, s = dy / L;
@@ -219,7 +197,7 @@ bool addSegmentWater(const SegmentEnds& e, WaterPressureTableRecord& table, int&
   if (force == 0.0f) return true;
   const float forceX = -s * force, forceY = c * force;
   const float t = L * (pStart + 2.0f * pEnd) / (3.0f * (pStart + pEnd));
-  const float xAct = e.xa + c * t, yAct = e.ya + s * t;
+  const float xAct = xa + c * t, yAct = ya + s * t;
   S.sumH += forceX;
   S.sumHy += forceX * yAct;
   S.sumV += forceY;
@@ -231,10 +209,10 @@ bool addSegmentWater(const SegmentEnds& e, WaterPressureTableRecord& table, int&
     return false;
   }
   ++entries;
-  table.xStart[entries] = e.xa;
-  table.yStart[entries] = e.ya;
-  table.xEnd[entries] = e.xb;
-  table.yEnd[entries] = e.yb;
+  table.xStart[entries] = xa;
+  table.yStart[entries] = ya;
+  table.xEnd[entries] = xb;
+  table.yEnd[entries] = yb;
   table.pStart[entries] = pStart;
   table.pEnd[entries] = pEnd;
   table.xAct[entries] = xAct;
@@ -351,8 +329,19 @@ void computeWaterPressure(const int& situation) {
   if (CalcOptions.groundwaterOn == kNo || BaseJointWork.waterReachesWall == 2) return;
 
   // Keep the run outline; the task outline is the work outline of this step.
-  static KeptRunOutline kept;  // kept out of the stack
-  keepRunOutline(kept);
+  static Arr<float, 1, kOutlineCopyCapacity> savedX, savedY;  // kept out of the stack
+  const int savedCount = RunIndices.runPointCount;
+  const int savedFirst = RunIndices.runFirstFoundation;
+  const int savedLast = RunIndices.runLastFoundation;
+  savedX = JointWorkArrays.runX;
+  savedY = JointWorkArrays.runY;
+  auto restore = [&] {
+    JointWorkArrays.runX = savedX;
+    JointWorkArrays.runY = savedY;
+    RunIndices.runPointCount = savedCount;
+    RunIndices.runFirstFoundation = savedFirst;
+    RunIndices.runLastFoundation = savedLast;
+  };
   const int count = useTaskOutline(situation);
 
   WaterPressureTableRecord& table = set.WaterPressureTable;
@@ -361,13 +350,13 @@ void computeWaterPressure(const int& situation) {
   int entries = 0;
   for (int k = 2; k <= count; ++k) {
     if (!waterOnSegment(k, table, entries, pmax)) {
-      restoreRunOutline(kept);
+      restore();
       return;
     }
   }
   table.waterSegmentCount = entries;
 
   if (wallViewHooks.drawGwLines) wallViewHooks.drawGwLines(drawingColour(5));
-  restoreRunOutline(kept);
+  restore();
   if (pmax != 0.0f) drawWaterPressureDiagram(table, entries, pmax);
 }
