@@ -239,6 +239,7 @@ struct LayerStart {
   int failureLineCount = 0;
 };
 
+// The start of a layer's try as it stands now (WedgeWork's failure-line count).
 LayerStart keepLayerStart(const Pass& P, const Step& T, float x0, float y0) {
   LayerStart k;
   k.x0 = x0;
@@ -253,6 +254,7 @@ LayerStart keepLayerStart(const Pass& P, const Step& T, float x0, float y0) {
   return k;
 }
 
+// Puts the start kept before the layer's first try back for a retry.
 void restoreLayerStart(const LayerStart& k, Pass& P, Step& T, float& x0, float& y0) {
   WedgeWork.failureLineCount = k.failureLineCount;
   x0 = k.x0;

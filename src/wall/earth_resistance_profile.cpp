@@ -279,6 +279,8 @@ struct BoundaryHits {
   float nX = 0.0f;             // x of the nearer hit: the next profile point
 };
 
+// The hits of the slip line from P with slope -tanTheta on the bottom
+// boundary (left of P) and the top boundary of layer t + 1.
 BoundaryHits findBoundaryHits(const Construction& c, int t, float xp, float yp, float tanTheta) {
   BoundaryHits h;
   const float m = -tanTheta;
