@@ -22,8 +22,7 @@ class ValueEntryBackend : public Backend {
   virtual void clear() = 0;
 };
 
-// A rich-text entry: the routines of rich_text.h, with their results for an
-// entry that cannot do what is asked.
+// A rich-text entry: what the routines of rich_text.h do on it.
 class RichTextBackend : public Backend {
  public:
   // Loads a file (getTextFromFile); false when it cannot be read.
