@@ -8,6 +8,7 @@
 // after its value was written, text limits, tab pages, trees and windows.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,10 +17,12 @@
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/menus.h"
+#include "kit/gui/rich_text.h"
 #include "kit/gui/tables.h"
 #include "kit/gui/trees.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
+#include "support/test_env.h"
 #include "support/widget_dump.h"
 
 namespace {
@@ -222,7 +225,10 @@ const Case kCases[] = {
        const int tree = gui::createTreeViewBox(1, 100, 0, 200, 300);
        const int entry = gui::createTreeEntry(tree, 0, "Aufgabe");
        gui::createTreeEntry(entry, 0, "Teil");
-       for (int w : {toggle, list, value, bar, tree, entry}) {
+       const int table = gui::createValueArray(1, 300, 0, 200, 100, 2, 2, 25, 25, "a|b", "", "");
+       const int rich =
+           gui::createTextEntry(1, 300, 120, 200, 100, "{\\rtf1 Kopf\\par Text}", 1000, gui::kEntryRichText, "");
+       for (int w : {toggle, list, value, bar, tree, entry, table, rich}) {
          gui::setHelpText(w, "Hilfe");
          gui::setTextColour(w, 0xFF0000);
          gui::setFontAttribs(w, true);
@@ -231,6 +237,7 @@ const Case kCases[] = {
        gui::setTreeEntryExpanded(entry, true);
        gui::selectTreeEntry(entry);
        gui::setTreeEntryExpanded(tree, true);  // the view itself: nothing
+       gui::setSelectedTextRange(rich, 1, 3);
        gui::setValueSetting(value, 3.25f);
        gui::clearValueEntry(value);
        gui::setToggleSwitch(list, 1);  // not a toggle: nothing
@@ -246,6 +253,33 @@ TEST(PlainWidgets, TellWhatToolkitWidgetsTell) {
     ASSERT_EQ(toolkit.size(), plain.size());
     for (size_t i = 0; i < toolkit.size(); ++i) EXPECT_EQ(cp1252::toUtf8(plain[i]), cp1252::toUtf8(toolkit[i]));
   }
+}
+
+// A plain rich-text entry keeps the text it shows and nothing else: the
+// rich-text routines answer as for a widget that is no rich-text entry, and
+// a file loaded into it leaves it as it was.
+TEST(PlainWidgets, RichTextEntryKeepsOnlyItsText) {
+  const std::string path = testenv::tempPath("kopie.rtf");
+  std::ofstream(path, std::ios::binary) << "{\\rtf1 Neu {\\v [HEAD001]}Text}";
+  gui::closeMenu();
+  gui::setPlainWidgets(true);
+  const int window = gui::createMasterWindow(0, 0, 400, 300, "Fenster");
+  const int rich = gui::createTextEntry(window, 0, 0, 300, 200, "{\\rtf1 Alt}", 1000, gui::kEntryRichText, "");
+  gui::setPlainWidgets(false);
+  EXPECT_FALSE(gui::getTextFromFile(rich, path));
+  EXPECT_EQ(gui::enqTextSetting(rich), "Alt");
+  EXPECT_EQ(gui::findText(rich, "Alt"), gui::kTextNotFound);
+  gui::setSelectedTextRange(rich, 1, 2);
+  int start = -1, end = -1;
+  gui::enqSelectedTextRange(rich, start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 0);
+  // The same entry on the screen loads the file and finds its hidden anchor.
+  const int shown = gui::createTextEntry(window, 0, 0, 300, 200, "", 1000, gui::kEntryRichText, "");
+  ASSERT_TRUE(gui::getTextFromFile(shown, path));
+  EXPECT_EQ(gui::enqTextSetting(shown), "Neu Text");
+  EXPECT_EQ(gui::findText(shown, "HEAD001"), 4);
+  gui::closeMenu();
 }
 
 TEST(PlainWidgets, AreMadeOnlyWhileAskedFor) {

@@ -135,6 +135,7 @@ int createRichTextEntry(int parent, int x, int y, int width, int height, const s
     std::string initial = text;
     std::replace(initial.begin(), initial.end(), '|', '\n');
     p->text = detail::richPlainText(initial, maxLength);
+    detail::setBackend(id, detail::makePlainRichText(p));
     return id;
   }
   auto* edit = new detail::RichTextEntry(maxLength);
@@ -145,6 +146,7 @@ int createRichTextEntry(int parent, int x, int y, int width, int height, const s
   if (!helpText.empty()) edit->setToolTip(detail::toQ(helpText));
   detail::placeIn(parent, x, y, width, height, edit);
   const int id = detail::add(Kind::TextEntry, edit, parent);
+  detail::setBackend(id, detail::makeToolkitRichText(edit));
   if (mode != kEntryDisplayOnly) detail::reportSelectOnFocus(edit, id);
   return id;
 }

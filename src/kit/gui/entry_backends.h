@@ -1,6 +1,10 @@
-// Kit-internal: the interface of value entries (entries.h), with a toolkit
-// and a plain backend (backend.h) made by createValueEntry.
+// Kit-internal: the interfaces of value entries (entries.h) and rich-text
+// entries (rich_text.h), each with a toolkit and a plain backend (backend.h)
+// made by createValueEntry and createTextEntry.
 #pragma once
+
+#include <memory>
+#include <string>
 
 #include "kit/gui/backend.h"
 
@@ -17,5 +21,21 @@ class ValueEntryBackend : public Backend {
   // Value 0, nothing shown.
   virtual void clear() = 0;
 };
+
+// A rich-text entry: what the routines of rich_text.h do on it.
+class RichTextBackend : public Backend {
+ public:
+  // Loads a file (getTextFromFile); false when it cannot be read.
+  virtual bool loadFile(const std::string& path) = 0;
+  // findText: kTextNotFound when `text` does not occur at or after `from`.
+  virtual int search(const std::string& text, int from, bool matchCase) = 0;
+  // setSelectedTextRange and enqSelectedTextRange.
+  virtual void select(int start, int end) = 0;
+  virtual void selection(int& start, int& end) const = 0;
+};
+
+class RichTextEntry;
+std::shared_ptr<Backend> makeToolkitRichText(RichTextEntry* entry);
+std::shared_ptr<Backend> makePlainRichText(Plain* plain);
 
 }  // namespace gui::detail

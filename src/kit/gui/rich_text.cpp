@@ -11,7 +11,9 @@
 
 #include "kit/base/data_file.h"
 #include "kit/gui/actions.h"
+#include "kit/gui/backend_ops.h"
 #include "kit/gui/control_events.h"
+#include "kit/gui/entry_backends.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/rich_text_entry.h"
 
@@ -111,48 +113,51 @@ std::string richPlainText(std::string_view text, int maxChars) {
   return fromQ(doc.toPlainText());
 }
 
-RichTextEntry* richTextEntry(int id) {
-  Entry* e = find(id);
-  if (!e || e->kind != Kind::TextEntry) return nullptr;
-  return dynamic_cast<RichTextEntry*>(e->widget.data());
-}
+namespace {
+// A rich-text entry on the screen: the routines act on its document.
+class ToolkitRichText : public ToolkitOps<RichTextBackend> {
+ public:
+  explicit ToolkitRichText(RichTextEntry* entry) : ToolkitOps(entry), entry_(entry) {}
+  bool loadFile(const std::string& path) override {
+    if (!entry_) return false;
+    // Opened for reading only: the writer may still hold the file open.
+    if (datafile::inspect(path) != datafile::Check::kRegular) return false;  // a pipe would block the read
+    QFile file(toQ(path));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.read(kMaxFileBytes);
+    if (file.error() != QFileDevice::NoError) return false;
+    entry_->load(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return true;
+  }
+  int search(const std::string& text, int from, bool matchCase) override {
+    if (!entry_ || text.empty()) return kTextNotFound;
+    const QString& all = entry_->searchText();
+    const int start = entry_->searchIndex(std::clamp(from, 0, entry_->length()));
+    const qsizetype hit = all.indexOf(toQ(text), start, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    if (hit < 0) return kTextNotFound;
+    return entry_->documentPosition(static_cast<int>(hit));
+  }
+  void select(int start, int end) override;
+  void selection(int& start, int& end) const override {
+    if (!entry_) return;
+    start = entry_->textCursor().selectionStart();
+    end = entry_->textCursor().selectionEnd();
+  }
 
-}  // namespace detail
+ private:
+  QPointer<RichTextEntry> entry_;
+};
 
-bool getTextFromFile(int widget, const std::string& path) {
-  detail::RichTextEntry* entry = detail::richTextEntry(widget);
-  if (!entry) return false;
-  // Opened for reading only: the writer may still hold the file open.
-  if (datafile::inspect(path) != datafile::Check::kRegular) return false;  // a pipe would block the read
-  QFile file(detail::toQ(path));
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.read(detail::kMaxFileBytes);
-  if (file.error() != QFileDevice::NoError) return false;
-  entry->load(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-  return true;
-}
-
-int findText(int widget, const std::string& text, int from, bool matchCase) {
-  detail::RichTextEntry* entry = detail::richTextEntry(widget);
-  if (!entry || text.empty()) return kTextNotFound;
-  const QString& all = entry->searchText();
-  const int start = entry->searchIndex(std::clamp(from, 0, entry->length()));
-  const qsizetype hit = all.indexOf(detail::toQ(text), start, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
-  if (hit < 0) return kTextNotFound;
-  return entry->documentPosition(static_cast<int>(hit));
-}
-
-void setSelectedTextRange(int widget, int start, int end) {
-  detail::RichTextEntry* entry = detail::richTextEntry(widget);
-  if (!entry) return;
-  QTextDocument* doc = entry->document();
-  const int last = entry->length();
+void ToolkitRichText::select(int start, int end) {
+  if (!entry_) return;
+  QTextDocument* doc = entry_->document();
+  const int last = entry_->length();
   start = std::clamp(start, 0, last);
   end = std::clamp(end, 0, last);
   QTextCursor cursor(doc);
   cursor.setPosition(end);
   cursor.setPosition(start, QTextCursor::KeepAnchor);
-  entry->setTextCursor(cursor);
+  entry_->setTextCursor(cursor);
 
   // Lay the whole text out, so that the scroll range reaches its end, then
   // bring the line of `start` into view: to the top when it lies above the
@@ -165,8 +170,8 @@ void setSelectedTextRange(int widget, int start, int end) {
   const QTextLine line = block.layout()->lineForTextPosition(start - block.position());
   const double top = box.top() + (line.isValid() ? line.y() : 0.0);
   const double height = line.isValid() ? line.height() : box.height();
-  QScrollBar* bar = entry->verticalScrollBar();
-  const int shownHeight = entry->viewport()->height();
+  QScrollBar* bar = entry_->verticalScrollBar();
+  const int shownHeight = entry_->viewport()->height();
   if (bar->maximum() < static_cast<int>(layout->documentSize().height()) - shownHeight)
     bar->setRange(0, static_cast<int>(layout->documentSize().height()) - shownHeight);
   if (start == last) bar->setValue(bar->maximum());
@@ -174,12 +179,44 @@ void setSelectedTextRange(int widget, int start, int end) {
   else if (top + height > bar->value() + shownHeight) bar->setValue(static_cast<int>(top + height) - shownHeight);
 }
 
+// A plain rich-text entry keeps only the plain text it shows (its text
+// setting); what these routines do is the screen's business, and they act
+// as on a widget that is no rich-text entry.
+class PlainRichText : public PlainOps<RichTextBackend> {
+ public:
+  explicit PlainRichText(Plain* plain) : PlainOps(plain, Kind::TextEntry) {}
+  // A batch run loads no file into an entry: the report is not shown.
+  bool loadFile(const std::string&) override { return false; }
+  // No document with hidden text to search.
+  int search(const std::string&, int, bool) override { return kTextNotFound; }
+  // A selection and the scrolling that brings it into view only show.
+  void select(int, int) override {}
+  void selection(int&, int&) const override {}
+};
+}  // namespace
+
+std::shared_ptr<Backend> makeToolkitRichText(RichTextEntry* entry) { return std::make_shared<ToolkitRichText>(entry); }
+std::shared_ptr<Backend> makePlainRichText(Plain* plain) { return std::make_shared<PlainRichText>(plain); }
+
+}  // namespace detail
+
+bool getTextFromFile(int widget, const std::string& path) {
+  auto* b = detail::backendOf<detail::RichTextBackend>(widget);
+  return b && b->loadFile(path);
+}
+
+int findText(int widget, const std::string& text, int from, bool matchCase) {
+  auto* b = detail::backendOf<detail::RichTextBackend>(widget);
+  return b ? b->search(text, from, matchCase) : kTextNotFound;
+}
+
+void setSelectedTextRange(int widget, int start, int end) {
+  if (auto* b = detail::backendOf<detail::RichTextBackend>(widget)) b->select(start, end);
+}
+
 void enqSelectedTextRange(int widget, int& start, int& end) {
   start = end = 0;
-  if (detail::RichTextEntry* entry = detail::richTextEntry(widget)) {
-    start = entry->textCursor().selectionStart();
-    end = entry->textCursor().selectionEnd();
-  }
+  if (auto* b = detail::backendOf<detail::RichTextBackend>(widget)) b->selection(start, end);
 }
 
 }  // namespace gui

@@ -40,9 +40,6 @@ class RichTextEntry : public QTextEdit {
   bool searchValid_ = false;
 };
 
-// The rich-text entry of `id`, or nullptr when `id` names none.
-RichTextEntry* richTextEntry(int id);
-
 // The plain text (Windows-1252, line ends '\n') an entry of at most
 // `maxChars` characters shows of an RTF text or a plain one: what a plain
 // rich-text entry holds.
