@@ -87,6 +87,19 @@ void setTextOf(const Entry& e, const QString& text) {
 // is told.
 bool placeable(Kind kind) { return !isActionKind(kind) && kind != Kind::TabPage && kind != Kind::TreeEntry; }
 
+// Where a toolkit widget stands: a window on the screen, everything inside
+// one in design units (kit/gui/zoom.h).
+QRect placementOf(QWidget* w) { return w->isWindow() ? QRect(w->pos(), w->size()) : detail::designOf(w); }
+
+// Copies a placement into a WidgetProp or a WidgetInfo.
+template <class Out>
+void putPlacement(int x, int y, int width, int height, Out& out) {
+  out.x = x;
+  out.y = y;
+  out.width = width;
+  out.height = height;
+}
+
 void placePlain(Plain& p, Kind kind, int x, int y, int width, int height) {
   if (!placeable(kind)) return;
   if (x != kUnset) p.x = x;
@@ -98,9 +111,7 @@ void placePlain(Plain& p, Kind kind, int x, int y, int width, int height) {
 void placeToolkit(const Entry& e, int x, int y, int width, int height) {
   if (!e.widget || !placeable(e.kind)) return;
   QWidget* w = e.widget;
-  // A window is placed on the screen, everything inside one in design
-  // units (kit/gui/zoom.h).
-  const QRect g = w->isWindow() ? QRect(w->pos(), w->size()) : detail::designOf(w);
+  const QRect g = placementOf(w);
   const int nx = x == kUnset ? g.x() : x;
   const int ny = y == kUnset ? g.y() : y;
   const int nw = width == kUnset ? g.width() : std::max(0, width);
@@ -152,11 +163,8 @@ void toolkitProp(int self, WidgetProp& p) {
   Entry* e = find(self);
   if (!e || !e->widget) return;
   QWidget* w = e->widget;
-  const QRect g = w->isWindow() ? QRect(w->pos(), w->size()) : designOf(w);
-  p.x = g.x();
-  p.y = g.y();
-  p.width = g.width();
-  p.height = g.height();
+  const QRect g = placementOf(w);
+  putPlacement(g.x(), g.y(), g.width(), g.height(), p);
   if (isWindowKind(e->kind)) p.state = (w->windowState() & Qt::WindowMaximized) ? kStateMaximised : kStateNormal;
 }
 
@@ -175,10 +183,7 @@ void setToolkitProp(int self, const WidgetProp& prop) {
 
 void plainProp(const Plain& q, Kind kind, WidgetProp& p) {
   if (isActionKind(kind) || kind == Kind::TreeEntry) return;
-  p.x = q.x;
-  p.y = q.y;
-  p.width = q.width;
-  p.height = q.height;
+  putPlacement(q.x, q.y, q.width, q.height, p);
   if (isWindowKind(kind)) p.state = q.maximised ? kStateMaximised : kStateNormal;
 }
 
@@ -192,11 +197,8 @@ void toolkitInfo(int self, WidgetInfo& info) {
   if (!e || !e->widget) return;
   info.text = fromQ(textOf(*e));
   QWidget* w = e->widget;
-  const QRect g = w->isWindow() ? QRect(w->pos(), w->size()) : designOf(w);
-  info.x = g.x();
-  info.y = g.y();
-  info.width = g.width();
-  info.height = g.height();
+  const QRect g = placementOf(w);
+  putPlacement(g.x(), g.y(), g.width(), g.height(), info);
   // The widget's own state: a widget on a greyed page or in a greyed box is
   // reported as enabled when it was not greyed itself, so that writing the
   // information back (setWidgetInfo) does not grey it for good.
@@ -234,10 +236,7 @@ void plainInfo(int self, const Plain& p, Kind kind, WidgetInfo& info) {
   }
   info.visible = !p.hidden;
   if (kind == Kind::TreeEntry || isActionKind(kind)) return;
-  info.x = p.x;
-  info.y = p.y;
-  info.width = p.width;
-  info.height = p.height;
+  putPlacement(p.x, p.y, p.width, p.height, info);
   if (isWindowKind(kind)) info.state = p.maximised ? kInfoMaximised : kInfoNormal;
 }
 
