@@ -42,9 +42,6 @@ void connectTriggers(QAction* a, int id) {
   });
 }
 
-}  // namespace
-
-namespace {
 // Plain menus, toolbars and status bars hold the texts the toolkit's show.
 int addPlainPart(Kind kind, int parent, const std::string& text, detail::Plain** plain = nullptr) {
   detail::Plain* p = nullptr;
@@ -63,6 +60,8 @@ int addPlainPart(Kind kind, int parent, const std::string& text, detail::Plain**
   return id;
 }
 
+// A menu part or bar is of its parent's world: where it is made, a plain
+// parent (of `kind`, None: any) makes it plain.
 bool plainParent(int id, Kind kind) {
   Entry* e = detail::find(id);
   return e && e->plain && (kind == Kind::None || e->kind == kind);

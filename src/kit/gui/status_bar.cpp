@@ -35,6 +35,10 @@ class ToolkitStatusBar : public ToolkitOps<StatusBarBackend> {
     if (bar_) bar_->clearMessage();
   }
   std::string notice() const override { return bar_ ? fromQ(bar_->currentMessage()) : std::string(); }
+  void fitParts() override {
+    if (!bar_) return;
+    for (QLabel* part : bar_->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) fitStatusPart(part);
+  }
 
  private:
   QLabel* partLabel(int part) const {
@@ -58,6 +62,7 @@ class PlainStatusBar : public PlainOps<StatusBarBackend> {
   void showNotice(const std::string& text) override { plain_->notice = text; }
   void clearNotice() override { plain_->notice.clear(); }
   std::string notice() const override { return plain_->notice; }
+  void fitParts() override {}  // nothing is drawn: no part has a width to fit
 
  private:
   bool isPart(int part) const { return part >= 1 && part <= static_cast<int>(plain_->items.size()); }

@@ -21,6 +21,8 @@ class StatusBarBackend : public Backend {
   virtual void showNotice(const std::string& text) = 0;
   virtual void clearNotice() = 0;
   virtual std::string notice() const = 0;
+  // Widens its parts for their texts in the current font (fitStatusBars, zoom.h).
+  virtual void fitParts() = 0;
 };
 
 std::shared_ptr<Backend> makeToolkitStatusBar(QStatusBar* bar);
