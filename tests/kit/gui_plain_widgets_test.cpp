@@ -212,6 +212,61 @@ const Case kCases[] = {
        gui::createLabel(1, 0, 0, 50, 20, "Marke");
      },
      false},
+    // Every kind's information read and written back unchanged, then
+    // changed; placement, drawing, erasing and the status bar's notice.
+    {"information written back, widgets erased",
+     [] {
+       const int box = gui::createTabBox(1, 0, 0, 400, 300);
+       const int one = gui::createPanel(box, 0, 0, 0, 0, "eins");
+       const int two = gui::createPanel(box, 0, 0, 0, 0, "zwei");
+       const int label = gui::createLabel(one, 5, 5, 50, 20, "Marke");
+       const int panel = gui::createPanel(1, 0, 310, 200, 100, "Rahmen");
+       const int tree = gui::createTreeViewBox(1, 0, 0, 200, 300);
+       const int entry = gui::createTreeEntry(tree, 0, "Aufgabe");
+       const int gone = gui::createTreeEntry(tree, 0, "weg");
+       gui::createTreeEntry(gone, 0, "darunter");
+       const int bar = gui::createMenuBar(1);
+       const int file = gui::createMenuEntry(bar, "Datei", 'D', "");
+       const int menu = gui::createPulldownMenu(file);
+       const int open = gui::createMenuEntry(menu, W("Öffnen"), 'f', "");
+       const int close = gui::createMenuEntry(menu, W("Schließen"), 'S', "");
+       const int tools = gui::createToolBar(1, "Werkzeuge");
+       const int save = gui::createToolBarButton(tools, "save", "Speichern");
+       const int status = gui::createStatusBar(1, {100, 200});
+       const int dialog = gui::createWindow(50, 50, 300, 200, "Dialog");
+       for (int w : {1, box, one, two, label, panel, tree, entry, file, open, tools, save, status, dialog}) {
+         gui::WidgetInfo info;
+         gui::enqWidgetInfo(w, info);
+         gui::setWidgetInfo(w, info);
+         gui::drawWidget(w);
+       }
+       const auto rewrite = [](int w, const char* text, int status, bool visible) {
+         gui::WidgetInfo info;
+         gui::enqWidgetInfo(w, info);
+         info.text = text;
+         info.status = status;
+         info.visible = visible;
+         gui::setWidgetInfo(w, info);
+       };
+       rewrite(entry, "umbenannt", 0, true);
+       rewrite(open, "Laden", 1, false);
+       rewrite(two, "Seite", 0, true);
+       rewrite(label, "Marke", 1, false);
+       rewrite(panel, "Kasten", 0, true);
+       rewrite(save, "Sichern", 0, true);
+       gui::WidgetProp prop;
+       prop.x = 7;
+       prop.width = 70;
+       gui::setWidgetProp(panel, prop);
+       gui::setWidgetStatus(file, 0);
+       gui::eraseWidget(gone);
+       gui::eraseWidget(close);
+       gui::eraseWidget(label);
+       gui::drawWidget(dialog);
+       gui::showStatusNotice(status, "Hinweis");
+       gui::clearStatusNotice(status);
+       gui::setStatusBarText(status, 1, "links");
+     }},
     // What a plain widget does not keep (help texts, colours, the focus,
     // emphasis, open branches, the current tree entry) changes nothing the
     // kit tells of it, in either world.

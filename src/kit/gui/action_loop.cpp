@@ -69,15 +69,10 @@ void wakeLoops() {
   for (QEventLoop* l : loops()) l->quit();
 }
 
+// Whether a window of the kit (toolkit or plain) is on show.
 bool anyWindowShown() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && detail::idOf(w) != 0) return true;
-  // Plain windows count as shown once drawn, as toolkit windows do.
-  for (int id = 1; id <= detail::count(); ++id) {
-    const detail::Entry* e = detail::find(id);
-    if (e && e->plain && !e->plain->hidden && (e->kind == detail::Kind::MasterWindow || e->kind == detail::Kind::Window))
-      return true;
-  }
+  for (int id = 1; id <= detail::count(); ++id)
+    if (auto* b = detail::backendOf<detail::Backend>(id); b && b->windowShown()) return true;
   return false;
 }
 

@@ -17,6 +17,11 @@
 class QAction;
 class QWidget;
 
+namespace gui {
+struct WidgetProp;
+struct WidgetInfo;
+}  // namespace gui
+
 namespace gui::detail {
 
 struct Plain;
@@ -45,6 +50,22 @@ class Backend {
   // value entry, a label or a combo box's choice; other widgets have none.
   virtual std::string textSetting(int self) const = 0;
   virtual void setTextSetting(int self, const std::string& text) = 0;
+  // enqWidgetProp and setWidgetProp (widgets.h): placement, and a window's
+  // state; `prop` comes zeroed, kUnset leaves a field as it is.
+  virtual void prop(int self, WidgetProp& prop) const = 0;
+  virtual void setProp(int self, const WidgetProp& prop) = 0;
+  // enqWidgetInfo and setWidgetInfo (widgets.h): text, state, visibility and
+  // placement; `info` comes with the kind and decimals filled in.
+  virtual void info(int self, WidgetInfo& info) const = 0;
+  virtual void setInfo(int self, const WidgetInfo& info) = 0;
+  // drawWidget, setWidgetStatus (widgets.h).
+  virtual void draw(int self) = 0;
+  virtual void setStatus(int self, int status) = 0;
+  // eraseWidget (widgets.h): what goes with the widget (its toolkit object,
+  // a tree entry's entries); eraseWidget forgets the table entry after it.
+  virtual void erase(int self) = 0;
+  // A window on show (drawn and not removed); false for any other widget.
+  virtual bool windowShown() const = 0;
 };
 
 // The backends of widgets whose kind has no interface of its own yet: a

@@ -23,6 +23,21 @@ std::string toolkitTextSetting(int self);
 void setToolkitTextSetting(int self, const std::string& text);
 std::string plainTextSetting(const Plain& plain, Kind kind);
 void setPlainTextSetting(Plain& plain, Kind kind, const std::string& text);
+// The bodies of the placement and state routines (widgets.h) for each world
+// (widget_props.cpp); drawWidget of a plain widget is drawPlainWindow.
+void toolkitProp(int self, WidgetProp& prop);
+void setToolkitProp(int self, const WidgetProp& prop);
+void toolkitInfo(int self, WidgetInfo& info);
+void setToolkitInfo(int self, const WidgetInfo& info);
+void drawToolkitWidget(QWidget* widget);
+void setToolkitStatus(int self, int status);
+void eraseToolkitWidget(QWidget* widget);
+void plainProp(const Plain& plain, Kind kind, WidgetProp& prop);
+void setPlainProp(Plain& plain, Kind kind, const WidgetProp& prop);
+void plainInfo(int self, const Plain& plain, Kind kind, WidgetInfo& info);
+void setPlainInfo(Plain& plain, Kind kind, const WidgetInfo& info);
+void setPlainStatus(int self, Plain& plain, Kind kind, int status);
+void erasePlainWidget(int self, Plain& plain, Kind kind);
 
 // A toolkit widget: the general operations act on the widget itself.
 template <class I>
@@ -60,6 +75,14 @@ class ToolkitOps : public I {
     width = size.width();
     height = size.height();
   }
+  void prop(int self, WidgetProp& prop) const override { toolkitProp(self, prop); }
+  void setProp(int self, const WidgetProp& prop) override { setToolkitProp(self, prop); }
+  void info(int self, WidgetInfo& info) const override { toolkitInfo(self, info); }
+  void setInfo(int self, const WidgetInfo& info) override { setToolkitInfo(self, info); }
+  void draw(int) override { drawToolkitWidget(widget_); }
+  void setStatus(int self, int status) override { setToolkitStatus(self, status); }
+  void erase(int) override { eraseToolkitWidget(widget_); }
+  bool windowShown() const override { return widget_ && widget_->isWindow() && widget_->isVisible(); }
 
  protected:
   QPointer<QWidget> widget_;
@@ -89,6 +112,17 @@ class PlainOps : public I {
   }
   std::string textSetting(int) const override { return plainTextSetting(*plain_, kind_); }
   void setTextSetting(int, const std::string& text) override { setPlainTextSetting(*plain_, kind_, text); }
+  void prop(int, WidgetProp& prop) const override { plainProp(*plain_, kind_, prop); }
+  void setProp(int, const WidgetProp& prop) override { setPlainProp(*plain_, kind_, prop); }
+  void info(int self, WidgetInfo& info) const override { plainInfo(self, *plain_, kind_, info); }
+  void setInfo(int, const WidgetInfo& info) override { setPlainInfo(*plain_, kind_, info); }
+  void draw(int self) override { drawPlainWindow(self, *plain_, kind_); }
+  void setStatus(int self, int status) override { setPlainStatus(self, *plain_, kind_, status); }
+  void erase(int self) override { erasePlainWidget(self, *plain_, kind_); }
+  // A plain window counts as shown once drawn, as a toolkit window does.
+  bool windowShown() const override {
+    return (kind_ == Kind::MasterWindow || kind_ == Kind::Window) && !plain_->hidden;
+  }
 
  protected:
   Plain* plain_;  // the widget's record: it lives as long as the widget's entry

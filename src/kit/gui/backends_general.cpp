@@ -6,6 +6,7 @@
 
 #include "kit/gui/backend.h"
 #include "kit/gui/backend_ops.h"
+#include "kit/gui/widgets.h"
 
 namespace gui::detail {
 namespace {
@@ -27,6 +28,29 @@ class ActionBackend : public Backend {
   // An action's text is its menu's business (menus.h): no text setting.
   std::string textSetting(int) const override { return {}; }
   void setTextSetting(int, const std::string&) override {}
+  // Placed by its menu or toolbar: no placement of its own, nothing to place.
+  void prop(int, WidgetProp&) const override {}
+  void setProp(int, const WidgetProp&) override {}
+  void info(int, WidgetInfo& info) const override {
+    if (!action_) return;
+    info.text = fromQ(action_->text());
+    info.status = action_->isEnabled() ? 1 : 0;
+    info.visible = action_->isVisible();
+  }
+  void setInfo(int, const WidgetInfo& info) override {
+    if (!action_) return;
+    action_->setText(toQ(info.text));
+    action_->setEnabled(info.status != 0);
+    action_->setVisible(info.visible);
+  }
+  void draw(int) override {}  // drawn with its menu or toolbar
+  void setStatus(int, int status) override {
+    if (!action_) return;
+    action_->setVisible(status >= 0);
+    action_->setEnabled(status != 0);
+  }
+  void erase(int) override { delete action_.data(); }
+  bool windowShown() const override { return false; }
 
  private:
   QPointer<QAction> action_;

@@ -1,6 +1,7 @@
-// Kit-internal: the interfaces of toggles, choice lists and progress bars
-// (controls.h), each with a toolkit and a plain backend (backend.h). The
-// kit's routines in controls.cpp ask these; createXxx picks the backend.
+// Kit-internal: the interfaces of tab boxes, toggles, choice lists and
+// progress bars (controls.h), each with a toolkit and a plain backend
+// (backend.h). The kit's routines in controls.cpp ask these; createXxx
+// picks the backend.
 #pragma once
 
 #include <memory>
@@ -12,10 +13,19 @@ class QAbstractButton;
 class QComboBox;
 class QListWidget;
 class QProgressBar;
+class QTabWidget;
 
 namespace gui::detail {
 
 struct Plain;
+
+// A tab box: createPanel in it makes a page of the box's own kind.
+class TabBoxBackend : public Backend {
+ public:
+  // A new page at the end with its tab's title and help text; its
+  // identifier, 0 when none could be made. `self` is the box's identifier.
+  virtual int addPage(int self, const std::string& title, const std::string& helpText) = 0;
+};
 
 // A toggle or radio button.
 class ToggleBackend : public Backend {
@@ -43,6 +53,8 @@ class ProgressBackend : public Backend {
   virtual int value() const = 0;
 };
 
+std::shared_ptr<Backend> makeToolkitTabBox(QTabWidget* box);
+std::shared_ptr<Backend> makePlainTabBox(Plain* plain);
 std::shared_ptr<Backend> makeToolkitToggle(QAbstractButton* button);
 // `id` is the radio button's own identifier: its group is its parent's radios.
 std::shared_ptr<Backend> makePlainToggle(Plain* plain, int id, bool radio);

@@ -1,4 +1,4 @@
-// The plain backends of toggles, choice lists and progress bars
+// The plain backends of tab boxes, toggles, choice lists and progress bars
 // (control_backends.h): they keep and give back what the toolkit's widgets
 // of their kinds keep, in the widget's plain record.
 #include <algorithm>
@@ -43,6 +43,21 @@ void setPlainRadio(int id, Plain& radio, bool on) {
       break;
     }
 }
+
+// A plain tab box keeps its pages' identifiers and the one in front.
+class PlainTabBox : public PlainOps<TabBoxBackend> {
+ public:
+  explicit PlainTabBox(Plain* plain) : PlainOps(plain, Kind::TabBox) {}
+  int addPage(int self, const std::string& title, const std::string&) override {
+    Plain* page = nullptr;
+    const int id = addPlain(Kind::TabPage, self, &page);
+    if (id == 0) return 0;
+    page->text = title;
+    plain_->pages.push_back(id);
+    if (plain_->current < 0) plain_->current = 0;  // the first page comes to the front
+    return id;
+  }
+};
 
 class PlainToggle : public PlainOps<ToggleBackend> {
  public:
@@ -115,6 +130,7 @@ class PlainProgress : public PlainOps<ProgressBackend> {
 
 }  // namespace
 
+std::shared_ptr<Backend> makePlainTabBox(Plain* plain) { return std::make_shared<PlainTabBox>(plain); }
 std::shared_ptr<Backend> makePlainToggle(Plain* plain, int id, bool radio) {
   return std::make_shared<PlainToggle>(plain, id, radio);
 }

@@ -1,10 +1,11 @@
-// The toolkit backends of toggles, choice lists and progress bars
-// (control_backends.h).
+// The toolkit backends of tab boxes, toggles, choice lists and progress
+// bars (control_backends.h).
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <algorithm>
 
 #include "kit/gui/backend_ops.h"
@@ -13,6 +14,22 @@
 
 namespace gui::detail {
 namespace {
+
+class ToolkitTabBox : public ToolkitOps<TabBoxBackend> {
+ public:
+  explicit ToolkitTabBox(QTabWidget* box) : ToolkitOps(box), box_(box) {}
+  int addPage(int self, const std::string& title, const std::string& helpText) override {
+    if (!box_) return 0;
+    auto* page = new QWidget;
+    QSignalBlocker block(box_);  // adding the first page is no user's choice
+    const int index = box_->addTab(page, toQ(title));
+    if (!helpText.empty()) box_->setTabToolTip(index, toQ(helpText));
+    return add(Kind::TabPage, page, self);
+  }
+
+ private:
+  QPointer<QTabWidget> box_;
+};
 
 class ToolkitToggle : public ToolkitOps<ToggleBackend> {
  public:
@@ -84,6 +101,7 @@ class ToolkitProgress : public ToolkitOps<ProgressBackend> {
 
 }  // namespace
 
+std::shared_ptr<Backend> makeToolkitTabBox(QTabWidget* box) { return std::make_shared<ToolkitTabBox>(box); }
 std::shared_ptr<Backend> makeToolkitToggle(QAbstractButton* button) { return std::make_shared<ToolkitToggle>(button); }
 std::shared_ptr<Backend> makeToolkitCombo(QComboBox* box) { return std::make_shared<ToolkitCombo>(box); }
 std::shared_ptr<Backend> makeToolkitList(QListWidget* list) { return std::make_shared<ToolkitList>(list); }

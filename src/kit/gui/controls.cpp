@@ -75,28 +75,10 @@ int addButton(Kind kind, QAbstractButton* b, int parent, int x, int y, int w, in
 int createPanel(int parent, int x, int y, int width, int height, const std::string& title,
                 const std::string& helpText) {
   if (!detail::haveApplication()) return 0;
+  // A panel in a tab box is a page of the box, of the box's kind.
+  if (auto* box = detail::backendOf<detail::TabBoxBackend>(parent)) return box->addPage(parent, title, helpText);
+  if (plainWidgets()) return addPlainControl(Kind::Panel, parent, x, y, width, height, title);
   Entry* p = detail::find(parent);
-  if (plainWidgets()) {
-    if (p && p->kind == Kind::TabBox && p->plain) {
-      Plain* page = nullptr;
-      const int id = detail::addPlain(Kind::TabPage, parent, &page);
-      if (id == 0) return 0;
-      page->text = title;
-      Plain* box = detail::plainOf(parent);
-      box->pages.push_back(id);
-      if (box->current < 0) box->current = 0;
-      return id;
-    }
-    return addPlainControl(Kind::Panel, parent, x, y, width, height, title);
-  }
-  if (p && p->kind == Kind::TabBox) {
-    auto* box = static_cast<QTabWidget*>(p->widget.data());
-    auto* page = new QWidget;
-    QSignalBlocker block(box);  // adding the first page is no user's choice
-    const int index = box->addTab(page, detail::toQ(title));
-    if (!helpText.empty()) box->setTabToolTip(index, detail::toQ(helpText));
-    return detail::add(Kind::TabPage, page, parent);
-  }
   QWidget* panel;
   if (title.empty()) {
     auto* frame = new QFrame;
@@ -115,10 +97,13 @@ int createPanel(int parent, int x, int y, int width, int height, const std::stri
 
 int createTabBox(int parent, int x, int y, int width, int height) {
   if (!detail::haveApplication()) return 0;
-  if (plainWidgets()) return addPlainControl(Kind::TabBox, parent, x, y, width, height, {});
+  if (plainWidgets()) {
+    const int id = addPlainControl(Kind::TabBox, parent, x, y, width, height, {});
+    return withBackend(id, detail::makePlainTabBox(detail::plainOf(id)));
+  }
   auto* box = new detail::TabBox;
   detail::placeIn(parent, x, y, width, height, box);
-  const int id = detail::add(Kind::TabBox, box, parent);
+  const int id = withBackend(detail::add(Kind::TabBox, box, parent), detail::makeToolkitTabBox(box));
   QObject::connect(box, &QTabWidget::currentChanged, box, [id, box](int index) {
     if (g_kitTurnsPage) return;
     Entry* e = detail::find(id);

@@ -134,8 +134,29 @@ class FrameAmongPlain : public detail::ToolkitOps<detail::Backend> {
     width = plain_->width;
     height = plain_->height;
   }
+  // Placement and state are the record's, and the image follows its size.
+  void prop(int, WidgetProp& prop) const override { detail::plainProp(*plain_, kKind, prop); }
+  void setProp(int, const WidgetProp& prop) override {
+    detail::setPlainProp(*plain_, kKind, prop);
+    follow();
+  }
+  void info(int self, WidgetInfo& info) const override { detail::plainInfo(self, *plain_, kKind, info); }
+  void setInfo(int, const WidgetInfo& info) override {
+    detail::setPlainInfo(*plain_, kKind, info);
+    follow();
+  }
+  void draw(int) override {}  // never shown: nothing to draw
+  void setStatus(int self, int status) override { detail::setPlainStatus(self, *plain_, kKind, status); }
+  void erase(int) override {
+    if (widget_) widget_->deleteLater();
+  }
+  bool windowShown() const override { return false; }  // no window
 
  private:
+  static constexpr detail::Kind kKind = detail::Kind::GraphicsFrame;
+  void follow() {
+    if (widget_) widget_->setGeometry(plain_->x, plain_->y, plain_->width, plain_->height);
+  }
   detail::Plain* plain_;  // the frame's record: it lives as long as the frame's entry
 };
 }  // namespace

@@ -1,4 +1,5 @@
-// Menus, toolbars and status bar (kit/gui/menus.h).
+// Menus, toolbars and the making of the status bar (kit/gui/menus.h; its
+// parts and notice: status_bar.cpp).
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include "kit/gui/icons.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/registry.h"
+#include "kit/gui/status_bar.h"
 #include "kit/gui/zoom.h"
 
 namespace gui {
@@ -40,19 +42,12 @@ void connectTriggers(QAction* a, int id) {
   });
 }
 
-QStatusBar* statusBarOf(int id) {
-  Entry* e = detail::find(id);
-  if (!e || e->kind != Kind::StatusBar) return nullptr;
-  return static_cast<QStatusBar*>(e->widget.data());
-}
-}  // namespace
-
-namespace {
 // Plain menus, toolbars and status bars hold the texts the toolkit's show.
-int addPlainPart(Kind kind, int parent, const std::string& text) {
+int addPlainPart(Kind kind, int parent, const std::string& text, detail::Plain** plain = nullptr) {
   detail::Plain* p = nullptr;
   const int id = detail::addPlain(kind, parent, &p);
   if (id == 0) return 0;
+  if (plain) *plain = p;
   p->text = text;
   if (kind == Kind::PulldownMenu) {
     p->hidden = true;  // it opens from its title
@@ -65,6 +60,8 @@ int addPlainPart(Kind kind, int parent, const std::string& text) {
   return id;
 }
 
+// A menu part or bar is of its parent's world: where it is made, a plain
+// parent (of `kind`, None: any) makes it plain.
 bool plainParent(int id, Kind kind) {
   Entry* e = detail::find(id);
   return e && e->plain && (kind == Kind::None || e->kind == kind);
@@ -144,8 +141,11 @@ int createToolBarButton(int toolBar, const std::string& iconName, const std::str
 
 int createStatusBar(int window, const std::vector<int>& rightEdges) {
   if (plainParent(window, Kind::MasterWindow)) {
-    const int id = addPlainPart(Kind::StatusBar, window, {});
-    if (id != 0) detail::plainOf(id)->items.resize(std::max<size_t>(1, std::min<size_t>(rightEdges.size(), 16)));
+    detail::Plain* p = nullptr;
+    const int id = addPlainPart(Kind::StatusBar, window, {}, &p);
+    if (id == 0) return 0;
+    p->items.resize(std::max<size_t>(1, std::min<size_t>(rightEdges.size(), 16)));
+    detail::setBackend(id, detail::makePlainStatusBar(p));
     return id;
   }
   QMainWindow* w = mainWindowOf(window);
@@ -164,57 +164,9 @@ int createStatusBar(int window, const std::vector<int>& rightEdges) {
     bar->addWidget(label, i + 1 == parts ? 1 : 0);
     left = right;
   }
-  return detail::add(Kind::StatusBar, bar, window);
-}
-
-static QLabel* statusPart(int statusBar, int part) {
-  QStatusBar* bar = statusBarOf(statusBar);
-  if (!bar || part < 1) return nullptr;
-  return bar->findChild<QLabel*>(QStringLiteral("part%1").arg(part), Qt::FindDirectChildrenOnly);
-}
-
-void setStatusBarText(int statusBar, int part, const std::string& text) {
-  if (plainParent(statusBar, Kind::StatusBar)) {
-    detail::Plain* p = detail::plainOf(statusBar);
-    if (part >= 1 && part <= static_cast<int>(p->items.size())) p->items[static_cast<size_t>(part - 1)] = text;
-    return;
-  }
-  if (QLabel* l = statusPart(statusBar, part)) {
-    l->setText(detail::toQ(text));
-    detail::fitStatusPart(l);
-  }
-}
-
-void showStatusNotice(int statusBar, const std::string& text) {
-  if (plainParent(statusBar, Kind::StatusBar)) {
-    detail::plainOf(statusBar)->notice = text;
-    return;
-  }
-  if (QStatusBar* bar = statusBarOf(statusBar)) bar->showMessage(detail::toQ(text));
-}
-
-void clearStatusNotice(int statusBar) {
-  if (plainParent(statusBar, Kind::StatusBar)) {
-    detail::plainOf(statusBar)->notice.clear();
-    return;
-  }
-  if (QStatusBar* bar = statusBarOf(statusBar)) bar->clearMessage();
-}
-
-std::string enqStatusNotice(int statusBar) {
-  if (plainParent(statusBar, Kind::StatusBar)) return detail::plainOf(statusBar)->notice;
-  QStatusBar* bar = statusBarOf(statusBar);
-  return bar ? detail::fromQ(bar->currentMessage()) : std::string();
-}
-
-std::string enqStatusBarText(int statusBar, int part) {
-  if (plainParent(statusBar, Kind::StatusBar)) {
-    const detail::Plain* p = detail::plainOf(statusBar);
-    return part >= 1 && part <= static_cast<int>(p->items.size()) ? p->items[static_cast<size_t>(part - 1)]
-                                                                  : std::string();
-  }
-  QLabel* l = statusPart(statusBar, part);
-  return l ? detail::fromQ(l->text()) : std::string();
+  const int id = detail::add(Kind::StatusBar, bar, window);
+  detail::setBackend(id, detail::makeToolkitStatusBar(bar));
+  return id;
 }
 
 }  // namespace gui

@@ -85,6 +85,30 @@ class ToolkitTreeEntry : public detail::ToolkitOps<TreeBackend> {
     tree->setCurrentItem(item);
     tree->scrollToItem(item);
   }
+  // Placed by its tree: no placement of its own.
+  void prop(int, WidgetProp&) const override {}
+  void setProp(int, const WidgetProp&) override {}
+  void info(int, WidgetInfo& info) const override {
+    QTreeWidgetItem* item = detail::treeItem(id_);
+    info.text = item ? detail::fromQ(item->text(0)) : std::string();
+    info.status = item && !item->isDisabled() ? 1 : 0;
+    info.visible = item && !item->isHidden();
+    if (!item) info.kind = 0;
+  }
+  void setInfo(int, const WidgetInfo& info) override {
+    QTreeWidgetItem* item = detail::treeItem(id_);
+    if (!item) return;
+    item->setText(0, detail::toQ(info.text));
+    item->setDisabled(info.status == 0);
+    item->setHidden(!info.visible);
+  }
+  void setStatus(int, int status) override {
+    if (QTreeWidgetItem* item = detail::treeItem(id_)) {
+      item->setHidden(status < 0);
+      item->setDisabled(status == 0);
+    }
+  }
+  void erase(int) override { delete detail::treeItem(id_); }  // with its child entries
 
  private:
   QPointer<QTreeWidget> tree_;

@@ -1,13 +1,13 @@
-// Placement, text, status and visibility of any widget (kit/gui/widgets.h).
+// Placement, text, status and visibility of any widget (kit/gui/widgets.h):
+// the routines ask the widget's backend (backend.h); below them the toolkit
+// and the plain bodies of those operations (backend_ops.h).
 #include <QAbstractButton>
-#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTreeWidgetItem>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -16,7 +16,6 @@
 #include "kit/gui/control_events.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/rich_text_entry.h"
-#include "kit/gui/tree_items.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
 #include "kit/gui/zoom.h"
@@ -43,17 +42,15 @@ int plainPageIndex(const Plain& box, int id) {
 }
 
 // A plain tab page is shown while it is its box's page in front.
-bool plainPageInFront(const Entry& e) {
-  const Plain* box = detail::plainOf(e.parent);
-  return box && box->current >= 0 && plainPageIndex(*box, e.id) == box->current;
+bool plainPageInFront(int page) {
+  const Entry* e = detail::find(page);
+  const Plain* box = e ? detail::plainOf(e->parent) : nullptr;
+  return box && box->current >= 0 && plainPageIndex(*box, page) == box->current;
 }
 
+// The text of a toolkit widget (not an action, not a tree entry: their
+// backends have their own).
 QString textOf(const Entry& e) {
-  if (e.kind == Kind::TreeEntry) {
-    QTreeWidgetItem* item = detail::treeItem(e.id);
-    return item ? item->text(0) : QString();
-  }
-  if (e.action) return e.action->text();
   QWidget* w = e.widget;
   if (!w) return {};
   if (isWindowKind(e.kind)) return w->windowTitle();
@@ -68,14 +65,6 @@ QString textOf(const Entry& e) {
 }
 
 void setTextOf(const Entry& e, const QString& text) {
-  if (e.kind == Kind::TreeEntry) {
-    if (QTreeWidgetItem* item = detail::treeItem(e.id)) item->setText(0, text);
-    return;
-  }
-  if (e.action) {
-    e.action->setText(text);
-    return;
-  }
   QWidget* w = e.widget;
   if (!w) return;
   if (isWindowKind(e.kind)) {
@@ -93,26 +82,36 @@ void setTextOf(const Entry& e, const QString& text) {
   }
 }
 
-// Tab pages are placed by their tab box, tree entries by their tree;
-// everything else where it is told.
-bool placeable(const Entry& e) {
-  return (e.widget || (e.plain && !isActionKind(e.kind))) && e.kind != Kind::TabPage && e.kind != Kind::TreeEntry;
+// Tab pages are placed by their tab box, tree entries by their tree, menu
+// entries and toolbar buttons by their menu or bar; everything else where it
+// is told.
+bool placeable(Kind kind) { return !isActionKind(kind) && kind != Kind::TabPage && kind != Kind::TreeEntry; }
+
+// Where a toolkit widget stands: a window on the screen, everything inside
+// one in design units (kit/gui/zoom.h).
+QRect placementOf(QWidget* w) { return w->isWindow() ? QRect(w->pos(), w->size()) : detail::designOf(w); }
+
+// Copies a placement into a WidgetProp or a WidgetInfo.
+template <class Out>
+void putPlacement(int x, int y, int width, int height, Out& out) {
+  out.x = x;
+  out.y = y;
+  out.width = width;
+  out.height = height;
 }
 
-void place(const Entry& e, int x, int y, int width, int height) {
-  if (!placeable(e)) return;
-  if (Plain* p = e.plain.get()) {
-    if (x != kUnset) p->x = x;
-    if (y != kUnset) p->y = y;
-    if (width != kUnset) p->width = std::max(0, width);
-    if (height != kUnset) p->height = std::max(0, height);
-    if (e.widget) e.widget->setGeometry(p->x, p->y, p->width, p->height);  // a frame's image follows
-    return;
-  }
+void placePlain(Plain& p, Kind kind, int x, int y, int width, int height) {
+  if (!placeable(kind)) return;
+  if (x != kUnset) p.x = x;
+  if (y != kUnset) p.y = y;
+  if (width != kUnset) p.width = std::max(0, width);
+  if (height != kUnset) p.height = std::max(0, height);
+}
+
+void placeToolkit(const Entry& e, int x, int y, int width, int height) {
+  if (!e.widget || !placeable(e.kind)) return;
   QWidget* w = e.widget;
-  // A window is placed on the screen, everything inside one in design
-  // units (kit/gui/zoom.h).
-  const QRect g = w->isWindow() ? QRect(w->pos(), w->size()) : detail::designOf(w);
+  const QRect g = placementOf(w);
   const int nx = x == kUnset ? g.x() : x;
   const int ny = y == kUnset ? g.y() : y;
   const int nw = width == kUnset ? g.width() : std::max(0, width);
@@ -130,38 +129,49 @@ WidgetProp enqWidgetProp(int widget) {
   WidgetProp p;
   p.x = p.y = p.width = p.height = 0;
   p.state = 0;
-  Entry* e = detail::find(widget);
-  if (!e || e->kind == Kind::TreeEntry) return p;
-  if (const Plain* q = e->plain.get()) {
-    if (isActionKind(e->kind)) return p;
-    p.x = q->x;
-    p.y = q->y;
-    p.width = q->width;
-    p.height = q->height;
-    if (isWindowKind(e->kind)) p.state = q->maximised ? kStateMaximised : kStateNormal;
-    return p;
-  }
-  if (!e->widget) return p;
-  QWidget* w = e->widget;
-  const QRect g = w->isWindow() ? QRect(w->pos(), w->size()) : detail::designOf(w);
-  p.x = g.x();
-  p.y = g.y();
-  p.width = g.width();
-  p.height = g.height();
-  if (isWindowKind(e->kind)) p.state = (w->windowState() & Qt::WindowMaximized) ? kStateMaximised : kStateNormal;
+  if (auto* b = detail::backendOf<detail::Backend>(widget)) b->prop(widget, p);
   return p;
 }
 
 void setWidgetProp(int widget, const WidgetProp& prop) {
+  if (auto* b = detail::backendOf<detail::Backend>(widget)) b->setProp(widget, prop);
+}
+
+void enqWidgetInfo(int widget, WidgetInfo& info) {
+  info = WidgetInfo{};
   Entry* e = detail::find(widget);
-  if (!e) return;
-  if (Plain* p = e->plain.get()) {
-    place(*e, prop.x, prop.y, prop.width, prop.height);
-    if (isWindowKind(e->kind) && prop.state != kUnset) p->maximised = prop.state == kStateMaximised;
+  if (!e || !e->backend) {
+    info.status = 0;
+    info.visible = false;
     return;
   }
-  if (!e->widget) return;
-  place(*e, prop.x, prop.y, prop.width, prop.height);
+  info.kind = static_cast<int>(e->kind);
+  info.decimals = e->decimals;
+  e->backend->info(widget, info);
+}
+
+void setWidgetInfo(int widget, const WidgetInfo& info) {
+  if (auto* b = detail::backendOf<detail::Backend>(widget)) b->setInfo(widget, info);
+}
+
+void drawWidget(int widget) {
+  if (auto* b = detail::backendOf<detail::Backend>(widget)) b->draw(widget);
+}
+
+namespace detail {
+void toolkitProp(int self, WidgetProp& p) {
+  Entry* e = find(self);
+  if (!e || !e->widget) return;
+  QWidget* w = e->widget;
+  const QRect g = placementOf(w);
+  putPlacement(g.x(), g.y(), g.width(), g.height(), p);
+  if (isWindowKind(e->kind)) p.state = (w->windowState() & Qt::WindowMaximized) ? kStateMaximised : kStateNormal;
+}
+
+void setToolkitProp(int self, const WidgetProp& prop) {
+  Entry* e = find(self);
+  if (!e || !e->widget) return;
+  placeToolkit(*e, prop.x, prop.y, prop.width, prop.height);
   if (isWindowKind(e->kind) && prop.state != kUnset) {
     QWidget* w = e->widget;
     if (prop.state == kStateMaximised)
@@ -171,52 +181,24 @@ void setWidgetProp(int widget, const WidgetProp& prop) {
   }
 }
 
-void enqWidgetInfo(int widget, WidgetInfo& info) {
-  info = WidgetInfo{};
-  Entry* e = detail::find(widget);
-  if (!e) {
-    info.status = 0;
-    info.visible = false;
-    return;
-  }
-  info.kind = static_cast<int>(e->kind);
-  info.decimals = e->decimals;
-  if (const Plain* p = e->plain.get()) {
-    info.text = e->kind == Kind::ComboBox ? enqTextSetting(widget) : p->rich ? std::string() : p->text;
-    // A toolkit action out of view is not enabled either.
-    info.status = p->enabled && !(isActionKind(e->kind) && p->hidden) ? 1 : 0;
-    if (e->kind == Kind::TabPage) {
-      info.visible = plainPageInFront(*e);
-      return;
-    }
-    info.visible = !p->hidden;
-    if (e->kind == Kind::TreeEntry || isActionKind(e->kind)) return;
-    info.x = p->x;
-    info.y = p->y;
-    info.width = p->width;
-    info.height = p->height;
-    if (isWindowKind(e->kind)) info.state = p->maximised ? kInfoMaximised : kInfoNormal;
-    return;
-  }
-  info.text = detail::fromQ(textOf(*e));
-  if (e->kind == Kind::TreeEntry) {
-    QTreeWidgetItem* item = detail::treeItem(widget);
-    info.status = item && !item->isDisabled() ? 1 : 0;
-    info.visible = item && !item->isHidden();
-    if (!item) info.kind = 0;
-    return;
-  }
-  if (e->action) {
-    info.status = e->action->isEnabled() ? 1 : 0;
-    info.visible = e->action->isVisible();
-    return;
-  }
+void plainProp(const Plain& q, Kind kind, WidgetProp& p) {
+  if (isActionKind(kind) || kind == Kind::TreeEntry) return;
+  putPlacement(q.x, q.y, q.width, q.height, p);
+  if (isWindowKind(kind)) p.state = q.maximised ? kStateMaximised : kStateNormal;
+}
+
+void setPlainProp(Plain& p, Kind kind, const WidgetProp& prop) {
+  placePlain(p, kind, prop.x, prop.y, prop.width, prop.height);
+  if (isWindowKind(kind) && prop.state != kUnset) p.maximised = prop.state == kStateMaximised;
+}
+
+void toolkitInfo(int self, WidgetInfo& info) {
+  Entry* e = find(self);
+  if (!e || !e->widget) return;
+  info.text = fromQ(textOf(*e));
   QWidget* w = e->widget;
-  const QRect g = w->isWindow() ? QRect(w->pos(), w->size()) : detail::designOf(w);
-  info.x = g.x();
-  info.y = g.y();
-  info.width = g.width();
-  info.height = g.height();
+  const QRect g = placementOf(w);
+  putPlacement(g.x(), g.y(), g.width(), g.height(), info);
   // The widget's own state: a widget on a greyed page or in a greyed box is
   // reported as enabled when it was not greyed itself, so that writing the
   // information back (setWidgetInfo) does not grey it for good.
@@ -228,42 +210,15 @@ void enqWidgetInfo(int widget, WidgetInfo& info) {
   }
 }
 
-void setWidgetInfo(int widget, const WidgetInfo& info) {
-  Entry* e = detail::find(widget);
-  if (!e) return;
-  if (Plain* p = e->plain.get()) {
-    if (e->kind != Kind::ComboBox && !p->rich) p->text = info.text;
-    p->enabled = info.status != 0;
-    if (e->kind == Kind::TabPage) return;  // a page is greyed with its tab and stays where it is
-    if (e->kind == Kind::TreeEntry || isActionKind(e->kind)) {
-      p->hidden = !info.visible;
-      return;
-    }
-    place(*e, info.x, info.y, info.width, info.height);
-    if (!isWindowKind(e->kind)) {
-      p->hidden = !info.visible;
-      p->followsWindow = false;
-    }
-    return;
-  }
-  setTextOf(*e, detail::toQ(info.text));
-  if (e->kind == Kind::TreeEntry) {
-    if (QTreeWidgetItem* item = detail::treeItem(widget)) {
-      item->setDisabled(info.status == 0);
-      item->setHidden(!info.visible);
-    }
-    return;
-  }
-  if (e->action) {
-    e->action->setEnabled(info.status != 0);
-    e->action->setVisible(info.visible);
-    return;
-  }
-  place(*e, info.x, info.y, info.width, info.height);
+void setToolkitInfo(int self, const WidgetInfo& info) {
+  Entry* e = find(self);
+  if (!e || !e->widget) return;
+  setTextOf(*e, toQ(info.text));
+  placeToolkit(*e, info.x, info.y, info.width, info.height);
   QWidget* w = e->widget;
   if (QTabWidget* box = tabBoxOf(*e)) {
     // A page is greyed with its tab, and the box stays on the page it shows.
-    detail::setPageEnabledQuietly(box, box->indexOf(w), info.status != 0);
+    setPageEnabledQuietly(box, box->indexOf(w), info.status != 0);
     return;
   }
   w->setEnabled(info.status != 0);
@@ -271,21 +226,45 @@ void setWidgetInfo(int widget, const WidgetInfo& info) {
   if (!w->isWindow() && e->kind != Kind::TabPage) w->setVisible(info.visible);
 }
 
-void drawWidget(int widget) {
-  Entry* e = detail::find(widget);
-  if (!e) return;
-  if (e->plain) {
-    if (isWindowKind(e->kind)) drawWindow(widget);  // shown, with its bars the first time
+void plainInfo(int self, const Plain& p, Kind kind, WidgetInfo& info) {
+  info.text = kind == Kind::ComboBox ? plainTextSetting(p, kind) : p.rich ? std::string() : p.text;
+  // A toolkit action out of view is not enabled either.
+  info.status = p.enabled && !(isActionKind(kind) && p.hidden) ? 1 : 0;
+  if (kind == Kind::TabPage) {
+    info.visible = plainPageInFront(self);
     return;
   }
-  if (!e->widget) return;
-  QWidget* w = e->widget;
+  info.visible = !p.hidden;
+  if (kind == Kind::TreeEntry || isActionKind(kind)) return;
+  putPlacement(p.x, p.y, p.width, p.height, info);
+  if (isWindowKind(kind)) info.state = p.maximised ? kInfoMaximised : kInfoNormal;
+}
+
+void setPlainInfo(Plain& p, Kind kind, const WidgetInfo& info) {
+  if (kind != Kind::ComboBox && !p.rich) p.text = info.text;
+  p.enabled = info.status != 0;
+  if (kind == Kind::TabPage) return;  // a page is greyed with its tab and stays where it is
+  if (kind == Kind::TreeEntry || isActionKind(kind)) {
+    p.hidden = !info.visible;
+    return;
+  }
+  placePlain(p, kind, info.x, info.y, info.width, info.height);
+  if (!isWindowKind(kind)) {
+    p.hidden = !info.visible;
+    p.followsWindow = false;
+  }
+}
+
+// A hidden window is shown; another widget is drawn anew.
+void drawToolkitWidget(QWidget* w) {
+  if (!w) return;
   if (w->isWindow() && w->isHidden()) {
     w->show();
     return;
   }
   w->update();
 }
+}  // namespace detail
 
 std::string enqTextSetting(int widget) {
   auto* b = detail::backendOf<detail::Backend>(widget);
@@ -337,78 +316,70 @@ void setToolkitTextSetting(int self, const std::string& text) {
 
 namespace gui {
 void setWidgetStatus(int widget, int status) {
+  if (auto* b = detail::backendOf<detail::Backend>(widget)) b->setStatus(widget, status);
+}
+
+void eraseWidget(int widget) {
   detail::Entry* e = detail::find(widget);
   if (!e) return;
-  if (detail::Plain* p = e->plain.get()) {
-    p->enabled = status != 0;
-    if (e->kind == detail::Kind::TabPage) {
-      detail::Plain* box = detail::plainOf(e->parent);
-      const int at = box ? plainPageIndex(*box, widget) : -1;
-      if (status == 2 && at >= 0) box->current = at;
-      return;
-    }
-    if (e->kind != detail::Kind::MasterWindow && e->kind != detail::Kind::Window) {
-      p->hidden = status < 0;
-      p->followsWindow = false;  // shown or hidden by the program itself
-    }
-    if (status == 2 && e->kind == detail::Kind::ToggleButton) p->checked = 1;
-    return;
-  }
-  if (e->kind == detail::Kind::TreeEntry) {
-    if (QTreeWidgetItem* item = detail::treeItem(widget)) {
-      item->setHidden(status < 0);
-      item->setDisabled(status == 0);
-    }
-    return;
-  }
-  if (e->action) {
-    e->action->setVisible(status >= 0);
-    e->action->setEnabled(status != 0);
-    return;
-  }
+  // The backend goes with the entry: it is kept until its own erase is done.
+  const std::shared_ptr<detail::Backend> backend = e->backend;
+  if (backend) backend->erase(widget);
+  *e = detail::Entry{};  // erasing a tree entry's entries adds none: `e` still points into the table
+}
+
+namespace detail {
+void setToolkitStatus(int self, int status) {
+  Entry* e = find(self);
+  if (!e || !e->widget) return;
   QWidget* w = e->widget;
-  if (e->kind == detail::Kind::TabPage) {
-    auto* box = qobject_cast<QTabWidget*>(detail::widgetOf(e->parent));
+  if (e->kind == Kind::TabPage) {
+    auto* box = qobject_cast<QTabWidget*>(widgetOf(e->parent));
     if (box) {
       const int index = box->indexOf(w);
       box->setTabVisible(index, status >= 0);
-      detail::setPageEnabledQuietly(box, index, status != 0);
-      if (status == 2) detail::showPageQuietly(box, index);
+      setPageEnabledQuietly(box, index, status != 0);
+      if (status == 2) showPageQuietly(box, index);
     }
     return;
   }
   w->setEnabled(status != 0);
   if (!w->isWindow()) w->setVisible(status >= 0);
   // Status 2 marks a toggle that is on.
-  if (status == 2 && e->kind == detail::Kind::ToggleButton) static_cast<QAbstractButton*>(w)->setChecked(true);
+  if (status == 2 && e->kind == Kind::ToggleButton) static_cast<QAbstractButton*>(w)->setChecked(true);
 }
-}  // namespace gui
 
-namespace gui {
-void eraseWidget(int widget) {
-  detail::Entry* e = detail::find(widget);
-  if (!e) return;
-  if (e->plain) {
-    if (e->kind == detail::Kind::TreeEntry) {
-      if (detail::Plain* parent = detail::plainOf(e->parent)) std::erase(parent->pages, widget);
-      const std::vector<int> entries = e->plain->pages;
-      for (int child : entries) eraseWidget(child);  // with its child entries
-      e = detail::find(widget);
-    }
-    if (e && e->widget) e->widget->deleteLater();  // a frame's image
-    if (e) *e = detail::Entry{};
+void setPlainStatus(int self, Plain& p, Kind kind, int status) {
+  p.enabled = status != 0;
+  if (kind == Kind::TabPage) {
+    const Entry* e = find(self);
+    Plain* box = e ? plainOf(e->parent) : nullptr;
+    const int at = box ? plainPageIndex(*box, self) : -1;
+    if (status == 2 && at >= 0) box->current = at;
     return;
   }
-  if (e->kind == detail::Kind::TreeEntry) {
-    delete detail::treeItem(widget);  // with its child entries
-  } else if (e->action) {
-    delete e->action.data();
-  } else if (e->widget) {
-    e->widget->hide();
-    e->widget->deleteLater();
+  if (!isWindowKind(kind)) {
+    p.hidden = status < 0;
+    p.followsWindow = false;  // shown or hidden by the program itself
   }
-  *e = detail::Entry{};
+  if (status == 2 && kind == Kind::ToggleButton) p.checked = 1;
 }
+
+void eraseToolkitWidget(QWidget* w) {
+  if (!w) return;
+  w->hide();
+  w->deleteLater();
+}
+
+// A plain tree entry leaves its parent's entries, with its own entries.
+void erasePlainWidget(int self, Plain& p, Kind kind) {
+  if (kind != Kind::TreeEntry) return;
+  const Entry* e = find(self);
+  if (Plain* parent = e ? plainOf(e->parent) : nullptr) std::erase(parent->pages, self);
+  const std::vector<int> entries = p.pages;
+  for (int child : entries) eraseWidget(child);
+}
+}  // namespace detail
 
 int enqHighestWidgetId() { return detail::haveApplication() ? detail::count() : 0; }
 }  // namespace gui

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "kit/gui/registry.h"
+#include "kit/gui/status_bar.h"
 #include "kit/gui/window_widgets.h"
 
 namespace gui::detail {
@@ -185,11 +186,8 @@ void fitStatusPart(QLabel* part) {
 
 void fitStatusBars() {
   if (!haveApplication()) return;
-  for (int id = 1; id <= count(); ++id) {
-    Entry* e = find(id);
-    if (!e || e->kind != Kind::StatusBar || !e->widget || e->plain) continue;
-    for (QLabel* part : e->widget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) fitStatusPart(part);
-  }
+  for (int id = 1; id <= count(); ++id)
+    if (auto* bar = backendOf<StatusBarBackend>(id)) bar->fitParts();
 }
 
 QSize layoutSizeOf(const QWidget* window) {
