@@ -160,7 +160,7 @@ void boundaryInclination(int b, float x, float& beta) {
 
 // The soil's earth pressure on strip i with Coulomb's coefficients (without
 // wall friction and wall inclination): the coefficients Kc, Kq of the layer
-// at the slip line, the pressure of every layer piece above it (SH), water
+// at the slip line, the pressure of every layer above it (SH), water
 // over the ground (WH) and, for coefficients from the slip plane, the
 // cohesion term (cohSum). Notes the strip's base layer; a strip whose slip
 // line is at or above the ground carries nothing.
