@@ -77,6 +77,292 @@ void error(int number) {
   ProgramControl.programState = kStateError;
 }
 
+// The slip line while it is traced: its end, the layer it runs in and what
+// sets its next inclination. Coordinates in m, angles in radians.
+struct SlipLine {
+  float xC = 0.0f;              // the line's current end
+  float yC = 0.0f;
+  int L = 0;                    // the layer it runs in
+  float beta = 0.0f;            // inclination of the top boundary ahead
+  float xE = 0.0f;              // where that top segment ends
+  float phiD = 0.0f;            // design friction angle of layer L
+  float angle = 0.0f;           // the line's inclination
+  float modelRightEdge = 0.0f;  // the last point of the ground line
+  float pi = 0.0f;
+  WedgeTrace trace;             // the points so far, in SlipCircleWork
+};
+
+// What a step of the trace leaves: go on, the line reached the ground, or the
+// trace ended without a wedge (rightEndKind and the count already set).
+enum class Step { kGoOn, kFinish, kStop };
+
+// Above the ground line on any ground segment over x: (x, y) starts no wedge.
+bool aboveGroundLine(float x, float y) {
+  const int np0 = boundaryPointsInUse(0);
+  for (int i = 2; i <= np0; ++i) {
+    if (X(0, i - 1) <= x && x <= X(0, i)) {
+      const float yg = S(0, i) * x + SegmentTables.boundaryIntercept(0, i);
+      if (yg < y) return true;
+    }
+  }
+  return false;
+}
+
+// The foot of the wedge: the circle (centre xc, yc, radius r, m) is walked
+// down from the body's right end (angle thetaB) in steps of dTheta, at most
+// n of them, until it is no steeper than the active slip angle of its layer.
+// Sets the foot, its layer, the boundary above it and phiD in `s`, point 1 of
+// the right wedge line and `theta`, the circle's angle there. False when no
+// wedge starts: the foot in layer 0 or above the ground line, a friction
+// angle over 60 degrees or below the boundary's inclination, no foot within
+// n steps, or no boundary under a point of the circle (message
+// kMsgNoBoundaryUnderRightEnd, error state).
+bool findWedgeFoot(float xc, float yc, float r, float thetaB, float dTheta, int n, SlipLine& s, float& theta) {
+  const float limit60 = 60.0f * s.pi / 180.0f;
+  theta = thetaB - dTheta;
+  for (int step = 1;; ++step) {
+    s.xC = xc + r * std::sin(theta);
+    s.yC = yc - r * std::cos(theta);
+    float slope = 0.0f;
+    if (!findLayerOfCirclePoint(s.xC, s.yC, s.L, slope, s.xE)) {
+      reportMessage(kMsgNoBoundaryUnderRightEnd);
+      ProgramControl.programState = kStateError;
+      return false;
+    }
+    s.beta = std::atan(slope);
+    if (s.L == 0) return false;
+    W.rightWedgeA(1) = s.xC;
+    W.rightWedgeB(1) = s.yC;
+    if (aboveGroundLine(s.xC, s.yC)) return false;
+    s.phiD = designFrictionAngle(s.L);
+    if (s.phiD > limit60 || s.beta > s.phiD) return false;
+    if (theta > activeSlipAngle(s.phiD, s.beta)) {
+      theta = theta - dTheta;
+      if (step >= n) return false;
+      continue;
+    }
+    return true;
+  }
+}
+
+// Where the line from the current end with slope m meets the bottom of its
+// layer L ahead of that end, and the top of the layer (boundary u); without
+// a crossing of the top a point just past the end of the top segment stands
+// in. Coordinates in m.
+struct Crossings {
+  bool haveLower = false;
+  float xLo = 0.0f, yLo = 0.0f;
+  float xUp = 0.0f, yUp = 0.0f;
+};
+
+Crossings findCrossings(const SlipLine& s, int u, float m) {
+  Crossings c;
+  float xs = 0.0f, ys = 0.0f;
+  bool lowerAtC = false;
+  if (searchBoundary(s.L, s.xC, s.yC, m, xs, ys)) {
+    if (xs > s.xC + 0.001f) {
+      c.haveLower = true;
+      c.xLo = xs;
+      c.yLo = ys;
+    } else if (std::fabs(xs - s.xC) <= 0.001f) {
+      lowerAtC = true;
+    }
+  }
+  bool haveUpper = false;
+  if (searchBoundary(u, s.xC, s.yC, m, xs, ys) && (xs > s.xC || lowerAtC)) {
+    haveUpper = true;
+    c.xUp = xs;
+    c.yUp = ys;
+  }
+  if (!haveUpper) {
+    c.xUp = s.xE + 0.01f;
+    c.yUp = s.yC + m * (c.xUp - s.xC);
+  }
+  return c;
+}
+
+// The trace ends without a closed wedge: rightEndKind `kind` (0 or 1) and
+// the points traced so far.
+Step abandon(const SlipLine& s, int kind) {
+  W.rightEndKind = kind;
+  W.rightWedgeCount = s.trace.count;
+  return Step::kStop;
+}
+
+// The trace ends on a boundary it cannot follow: message `number`, the error
+// state, and the points traced so far.
+Step stopOnError(const SlipLine& s, int number) {
+  W.rightWedgeCount = s.trace.count;
+  error(number);
+  return Step::kStop;
+}
+
+// The line goes on to (x, y); false when the wedge line is full or the point
+// lies right of the model.
+bool extendTo(SlipLine& s, float x, float y) {
+  if (!s.trace.add(x, y)) return false;
+  return !(x > s.modelRightEdge);
+}
+
+// The first point of the top boundary u (npu points) after the current end
+// up to xN: a kink the line meets on its way; 0 when there is none.
+int kinkOnTheWay(const SlipLine& s, int u, int npu, float xN) {
+  for (int k = 1; k <= npu; ++k)
+    if (s.xC < X(u, k) && X(u, k) <= xN) return k;
+  return 0;
+}
+
+// A kink of the top boundary u bends the line there: the slip angle is taken
+// again for the inclination of the next top segment.
+Step bendAtKink(SlipLine& s, int u, int npu, int kink, float m) {
+  const float xk = X(u, kink) + 0.001f;
+  const float yk = s.yC + m * (xk - s.xC);
+  if (!extendTo(s, xk, yk)) return abandon(s, 1);
+  s.xC = xk;
+  s.yC = yk;
+  const int next = kink + 1 <= npu ? kink + 1 : kink;
+  s.beta = std::fmin(s.phiD, std::atan(S(u, next)));
+  s.xE = X(u, next);
+  s.angle = boundedActiveAngle(s.phiD, s.beta, s.pi);
+  return Step::kGoOn;
+}
+
+// The line reached the bottom of its layer at (xLo, yLo): it runs along that
+// boundary until the active angle is steeper than the boundary again (the
+// line goes on from there) or the ground is reached. Past the end of the top
+// segment (boundary u, npu points) the next top segment sets beta. Messages
+// kMsgRightWedgeOverNoBoundary and kMsgRightWedgeUnderNoBoundary with the
+// error state where the boundaries end under or over the line.
+Step followLowerBoundary(SlipLine& s, int u, int npu, float xLo, float yLo) {
+  const int L = s.L;
+  float xNp = xLo;
+  float yNp = yLo;
+  for (;;) {
+    if (!extendTo(s, xNp, yNp)) return abandon(s, 1);
+    float yg = 0.0f;
+    int status = 1;
+    evaluateGroundLineAt(xNp, yg, status);
+    if (status == 0 && std::fabs(yNp - yg) <= 0.001f) return Step::kFinish;
+    const int npl = boundaryPointsInUse(L);
+    int j = 0;
+    for (int k = 2; k <= npl; ++k)
+      if (X(L, k - 1) <= xNp && xNp < X(L, k)) {
+        j = k;
+        break;
+      }
+    if (j == 0) return stopOnError(s, kMsgRightWedgeOverNoBoundary);
+    const float thetaNew = boundedActiveAngle(s.phiD, s.beta, s.pi);
+    const float gamma = std::atan(S(L, j));
+    if (thetaNew > gamma) {
+      s.angle = thetaNew;
+      s.xC = xNp;
+      s.yC = yNp;
+      return Step::kGoOn;
+    }
+    if (X(L, j) + 0.001f <= s.xE) {
+      xNp = X(L, j) + 0.001f;
+      yNp = Y(L, j);
+    } else {
+      const float x = s.xE + 0.001f;
+      if (x > s.modelRightEdge) return abandon(s, 0);
+      const float y = S(L, j) * x + SegmentTables.boundaryIntercept(L, j);
+      int jp = 0;
+      for (int k = 2; k <= npu; ++k)
+        if (X(u, k - 1) < x && x <= X(u, k)) {
+          jp = k;
+          break;
+        }
+      if (jp == 0) return stopOnError(s, kMsgRightWedgeUnderNoBoundary);
+      s.beta = std::fmin(s.phiD, std::atan(S(u, jp)));
+      s.xE = X(u, jp);
+      xNp = x;
+      yNp = y;
+    }
+  }
+}
+
+// Across the top crossing (xUp, yUp) of boundary u (npu points) into the
+// next layer up: its own friction angle and the slope of its top boundary
+// set the new angle. Reaching boundary 0 is reaching the ground.
+Step crossIntoLayerAbove(SlipLine& s, int u, int npu, float xUp, float yUp) {
+  if (!extendTo(s, xUp, yUp)) return abandon(s, 1);
+  if (u == 0) return Step::kFinish;
+  const int npa = boundaryPointsInUse(u - 1);
+  float betaPrime = s.beta;
+  for (int k = 2; k <= npa; ++k)
+    if (X(u - 1, k - 1) < xUp && xUp <= X(u - 1, k)) {
+      betaPrime = std::atan(S(u - 1, k));
+      s.xE = X(u - 1, k);
+    }
+  s.phiD = designFrictionAngle(u);
+  s.beta = std::fmin(s.phiD, betaPrime);
+  s.angle = boundedActiveAngle(s.phiD, s.beta, s.pi);
+  float gamma = 0.0f;
+  float crossedEnd = xUp;
+  float crossedEndY = yUp;
+  for (int k = 2; k <= npu; ++k)
+    if (X(u, k - 1) <= xUp && xUp <= X(u, k)) {
+      gamma = std::atan(S(u, k));
+      crossedEnd = X(u, k);
+      crossedEndY = Y(u, k);
+    }
+  gamma = std::fmax(0.0f, gamma);
+  s.L = u;
+  s.xC = xUp;
+  s.yC = yUp;
+  if (s.angle >= gamma) return Step::kGoOn;
+  if (s.xE > crossedEnd) {
+    s.angle = gamma;
+    return Step::kGoOn;
+  }
+  // The new layer's top ends before the crossed segment does: the line
+  // follows the crossed boundary to that segment's end and goes on from
+  // there in the new layer.
+  if (!extendTo(s, crossedEnd, crossedEndY)) return abandon(s, 1);
+  s.xC = crossedEnd;
+  s.yC = crossedEndY;
+  return Step::kGoOn;
+}
+
+// The slip line from the foot up through the layers: each step goes to the
+// nearer of the crossings with the bottom and the top of its layer, or bends
+// at a kink of the top boundary on the way. kFinish when it reached the
+// ground line.
+Step traceSlipLine(SlipLine& s) {
+  for (;;) {
+    const int u = s.L - 1;
+    const float m = std::tan(s.angle);
+    const Crossings c = findCrossings(s, u, m);
+    const bool nextIsLower = c.haveLower && c.xLo < c.xUp;
+    const float xN = nextIsLower ? c.xLo : c.xUp;
+    const int npu = boundaryPointsInUse(u);
+    const int kink = kinkOnTheWay(s, u, npu, xN);
+    Step step = Step::kGoOn;
+    if (kink > 0)
+      step = bendAtKink(s, u, npu, kink, m);
+    else if (nextIsLower)
+      step = followLowerBoundary(s, u, npu, c.xLo, c.yLo);
+    else
+      step = crossIntoLayerAbove(s, u, npu, c.xUp, c.yUp);
+    if (step != Step::kGoOn) return step;
+  }
+}
+
+// The line reached the ground: rightWedgeCount, and rightEndKind 2 (closed)
+// or 1 (ending right of the model), 0 when it ends left of the body's right
+// end. A wedge is drawn in `colour`.
+void closeWedge(const SlipLine& s, int colour) {
+  W.rightWedgeCount = s.trace.count;
+  if (s.trace.lastX() < W.bodyRightX) {
+    W.rightEndKind = 0;
+    return;
+  }
+  W.rightEndKind = s.trace.lastX() <= s.modelRightEdge ? 2 : 1;
+  movePenTo(W.rightWedgeA(1), W.rightWedgeB(1));
+  for (int k = 2; k <= s.trace.count; ++k) drawLineTo(W.rightWedgeA(k), W.rightWedgeB(k), colour);
+  gfx::flushGraphics();
+}
+
 }  // namespace
 
 void findSlipBodyRightEnd(const int&, const int& colour) {
@@ -85,231 +371,20 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
   const float xc = W.circleCentreX;
   const float yc = W.circleCentreY;
   const float r = W.circleRadius;
-  const float pi = GeometryConstants.pi;
-  const float dTheta = pi / 360.0f;
-  const float limit60 = 60.0f * pi / 180.0f;
+  SlipLine s;
+  s.pi = GeometryConstants.pi;
+  const float dTheta = s.pi / 360.0f;
   if (std::fabs((W.bodyLeftX - xc) / r - (W.bodyRightX - xc) / r) < 0.01f) return;
   const float thetaB = std::asin(std::fmin(0.95f, (W.bodyRightX - xc) / r));
   const int n = static_cast<int>(thetaB / dTheta);
   if (n <= 0) return;
+  float theta = 0.0f;
+  if (!findWedgeFoot(xc, yc, r, thetaB, dTheta, n, s, theta)) return;
 
-  // The foot.
-  float theta = thetaB - dTheta;
-  int L = 0;
-  float beta = 0.0f;
-  float xE = 0.0f;
-  float phiD = 0.0f;
-  float xC = 0.0f;
-  float yC = 0.0f;
-  for (int step = 1;; ++step) {
-    xC = xc + r * std::sin(theta);
-    yC = yc - r * std::cos(theta);
-    float s = 0.0f;
-    if (!findLayerOfCirclePoint(xC, yC, L, s, xE)) {
-      reportMessage(kMsgNoBoundaryUnderRightEnd);
-      ProgramControl.programState = kStateError;
-      return;
-    }
-    beta = std::atan(s);
-    if (L == 0) return;
-    W.rightWedgeA(1) = xC;
-    W.rightWedgeB(1) = yC;
-    // Above the ground line on any ground segment over x: no wedge.
-    const int np0 = boundaryPointsInUse(0);
-    for (int i = 2; i <= np0; ++i) {
-      if (X(0, i - 1) <= xC && xC <= X(0, i)) {
-        const float yg = S(0, i) * xC + SegmentTables.boundaryIntercept(0, i);
-        if (yg < yC) return;
-      }
-    }
-    phiD = designFrictionAngle(L);
-    if (phiD > limit60 || beta > phiD) return;
-    if (theta > activeSlipAngle(phiD, beta)) {
-      theta = theta - dTheta;
-      if (step >= n) return;
-      continue;
-    }
-    break;
-  }
-
-  // The slip line.
   const int np0 = boundaryPointsInUse(0);
-  const float modelRightEdge = np0 >= 1 ? X(0, np0) : 0.0f;
-  float angle = (theta < 0.0f || theta > 0.5f * pi) ? 0.0f : theta;
-  WedgeTrace line;
-  line.add(xC, yC);
+  s.modelRightEdge = np0 >= 1 ? X(0, np0) : 0.0f;
+  s.angle = (theta < 0.0f || theta > 0.5f * s.pi) ? 0.0f : theta;
+  s.trace.add(s.xC, s.yC);
   W.rightWedgeCount = 1;
-  auto abandon = [&](int kind) {
-    W.rightEndKind = kind;
-    W.rightWedgeCount = line.count;
-  };
-  for (;;) {
-    const int u = L - 1;
-    const float m = std::tan(angle);
-    // Where the line meets the bottom of its layer, ahead of the current
-    // point (or right at it).
-    float xs = 0.0f, ys = 0.0f;
-    bool haveLower = false;
-    bool lowerAtC = false;
-    float xLo = 0.0f, yLo = 0.0f;
-    if (searchBoundary(L, xC, yC, m, xs, ys)) {
-      if (xs > xC + 0.001f) {
-        haveLower = true;
-        xLo = xs;
-        yLo = ys;
-      } else if (std::fabs(xs - xC) <= 0.001f) {
-        lowerAtC = true;
-      }
-    }
-    // Where it meets the top of the layer; without such a crossing, a point
-    // just past the end of the top segment stands in.
-    float xUp = 0.0f, yUp = 0.0f;
-    bool haveUpper = false;
-    if (searchBoundary(u, xC, yC, m, xs, ys) && (xs > xC || lowerAtC)) {
-      haveUpper = true;
-      xUp = xs;
-      yUp = ys;
-    }
-    if (!haveUpper) {
-      xUp = xE + 0.01f;
-      yUp = yC + m * (xUp - xC);
-    }
-    // The nearer of the two is where the line goes next.
-    const bool nextIsLower = haveLower && xLo < xUp;
-    const float xN = nextIsLower ? xLo : xUp;
-    // A kink of the top boundary on the way bends the line there: the slip
-    // angle is taken again for the inclination of the next top segment.
-    const int npu = boundaryPointsInUse(u);
-    int kink = 0;
-    for (int k = 1; k <= npu; ++k)
-      if (xC < X(u, k) && X(u, k) <= xN) {
-        kink = k;
-        break;
-      }
-    if (kink > 0) {
-      const float xk = X(u, kink) + 0.001f;
-      const float yk = yC + m * (xk - xC);
-      if (!line.add(xk, yk)) return abandon(1);
-      if (xk > modelRightEdge) return abandon(1);
-      xC = xk;
-      yC = yk;
-      const int next = kink + 1 <= npu ? kink + 1 : kink;
-      beta = std::fmin(phiD, std::atan(S(u, next)));
-      xE = X(u, next);
-      angle = boundedActiveAngle(phiD, beta, pi);
-      continue;
-    }
-    if (nextIsLower) {
-      // The line reached the bottom of the layer: it runs along that
-      // boundary until the active angle is steeper than the boundary again
-      // or the ground is reached.
-      float xNp = xLo;
-      float yNp = yLo;
-      bool resume = false;
-      for (;;) {
-        if (!line.add(xNp, yNp)) return abandon(1);
-        if (xNp > modelRightEdge) return abandon(1);
-        float yg = 0.0f;
-        int status = 1;
-        evaluateGroundLineAt(xNp, yg, status);
-        if (status == 0 && std::fabs(yNp - yg) <= 0.001f) goto finish;
-        const int npl = boundaryPointsInUse(L);
-        int j = 0;
-        for (int k = 2; k <= npl; ++k)
-          if (X(L, k - 1) <= xNp && xNp < X(L, k)) {
-            j = k;
-            break;
-          }
-        if (j == 0) {
-          W.rightWedgeCount = line.count;
-          return error(kMsgRightWedgeOverNoBoundary);
-        }
-        const float thetaNew = boundedActiveAngle(phiD, beta, pi);
-        const float gamma = std::atan(S(L, j));
-        if (thetaNew > gamma) {
-          angle = thetaNew;
-          xC = xNp;
-          yC = yNp;
-          resume = true;
-          break;
-        }
-        if (X(L, j) + 0.001f <= xE) {
-          xNp = X(L, j) + 0.001f;
-          yNp = Y(L, j);
-        } else {
-          const float x = xE + 0.001f;
-          if (x > modelRightEdge) return abandon(0);
-          const float y = S(L, j) * x + SegmentTables.boundaryIntercept(L, j);
-          int jp = 0;
-          for (int k = 2; k <= npu; ++k)
-            if (X(u, k - 1) < x && x <= X(u, k)) {
-              jp = k;
-              break;
-            }
-          if (jp == 0) {
-            W.rightWedgeCount = line.count;
-            return error(kMsgRightWedgeUnderNoBoundary);
-          }
-          beta = std::fmin(phiD, std::atan(S(u, jp)));
-          xE = X(u, jp);
-          xNp = x;
-          yNp = y;
-        }
-      }
-      if (resume) continue;
-    }
-    // Across the top crossing into the next layer up: its own friction angle
-    // and the slope of its top boundary set the new angle.
-    if (!line.add(xUp, yUp)) return abandon(1);
-    if (xUp > modelRightEdge) return abandon(1);
-    if (u == 0) goto finish;
-    {
-      const int npa = boundaryPointsInUse(u - 1);
-      float betaPrime = beta;
-      for (int k = 2; k <= npa; ++k)
-        if (X(u - 1, k - 1) < xUp && xUp <= X(u - 1, k)) {
-          betaPrime = std::atan(S(u - 1, k));
-          xE = X(u - 1, k);
-        }
-      phiD = designFrictionAngle(u);
-      beta = std::fmin(phiD, betaPrime);
-      angle = boundedActiveAngle(phiD, beta, pi);
-      float gamma = 0.0f;
-      float crossedEnd = xUp;
-      float crossedEndY = yUp;
-      for (int k = 2; k <= npu; ++k)
-        if (X(u, k - 1) <= xUp && xUp <= X(u, k)) {
-          gamma = std::atan(S(u, k));
-          crossedEnd = X(u, k);
-          crossedEndY = Y(u, k);
-        }
-      gamma = std::fmax(0.0f, gamma);
-      L = u;
-      xC = xUp;
-      yC = yUp;
-      if (angle >= gamma) continue;
-      if (xE > crossedEnd) {
-        angle = gamma;
-        continue;
-      }
-      // The new layer's top ends before the crossed segment does: the line
-      // follows the crossed boundary to that segment's end and goes on from
-      // there in the new layer.
-      if (!line.add(crossedEnd, crossedEndY)) return abandon(1);
-      if (crossedEnd > modelRightEdge) return abandon(1);
-      xC = crossedEnd;
-      yC = crossedEndY;
-      continue;
-    }
-  }
-finish:
-  W.rightWedgeCount = line.count;
-  if (line.lastX() < W.bodyRightX) {
-    W.rightEndKind = 0;
-    return;
-  }
-  W.rightEndKind = line.lastX() <= modelRightEdge ? 2 : 1;
-  movePenTo(W.rightWedgeA(1), W.rightWedgeB(1));
-  for (int k = 2; k <= line.count; ++k) drawLineTo(W.rightWedgeA(k), W.rightWedgeB(k), colour);
-  gfx::flushGraphics();
+  if (traceSlipLine(s) == Step::kFinish) closeWedge(s, colour);
 }

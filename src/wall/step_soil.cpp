@@ -276,31 +276,169 @@ struct CutPoint {
   int layer;
 };
 
-// One soil body at the step end iP; walkPrev the point before the step.
-// Returns the new index of the step end (iP when nothing was built), -1 on error.
-int buildBody(int iP, int walkPrev, float stepFromVertical, int& stepWarningCount) {
-  WedgeWorkRecord& w = WedgeWork;
-  for (int L = 0; L <= kLayerCapacity; ++L) {
-    w.layerExitX[L] = kNone;
-    w.layerExitY[L] = kNone;
-  }
-  const float xP = X()[iP], yP = Y()[iP];
-  int L = 0;
-  countLayerCrossingsBefore(iP, L);
-  L = std::clamp(L, 0, layers::count());
-  float xs = xP, ys = yP;
-  bool fromP = true, kinkMade = false, weighed = false, complete = false;
-  bool hasTop = false;
+// The soil body at one step end while it is built, layer by layer from the
+// step end upwards. Coordinates in m.
+struct BodyTrace {
+  int iP = 0;                       // the step end in the run outline
+  int walkPrev = 0;                 // the point before the step
+  float xP = 0.0f, yP = 0.0f;       // the step end
+  int L = 0;                        // the layer the cut line runs in
+  float xs = 0.0f, ys = 0.0f;       // where the cut line starts in that layer
+  bool fromP = true;                // the current part starts at the step end
+  bool kinkMade = false;
+  bool weighed = false;             // a part was weighed
+  bool complete = false;
+  bool hasTop = false;              // the cut line meets the wall back above the step
   float topX = kNone, topY = kNone;
-  int topLow = 0;
+  int topLow = 0;                   // the outline point below that meeting
+  int topLayer = 0;                 // the layer of the meeting
   CutPoint cuts[kCutPointCapacity];
-  int cutCount = 0, partCutStart = 0;
-  int topLayer = L;
+  int cutCount = 0;
+  int partCutStart = 0;             // first cut point of the current part
+};
 
-  while (!complete && L >= 0) {
+// Top: where the cut line from (xs, ys) with slope m meets the wall back
+// above the step (the run outline from walkPrev up); sets hasTop and the
+// meeting in `t`.
+void findTop(BodyTrace& t, float m) {
+  t.hasTop = false;
+  int a = t.walkPrev, b = 1, flag = 0;
+  float xt = 0.0f, yt = 0.0f;
+  if (a > 1) intersectLineWithPolylineAlt(t.xs, t.ys, m, a, b, layers::runOutline(), xt, yt, flag);
+  if (flag == 1 && yt >= t.ys) {
+    t.hasTop = true;
+    t.topX = xt;
+    t.topY = yt;
+    t.topLow = std::max(a, b);
+    t.topLayer = t.L;
+  }
+}
+
+// Exit of the cut line (slope m) through the upper boundary of layer L:
+// searched from the boundary's end first, from its start when that finds
+// nothing ahead; (kNone, kNone) when the line leaves the layer nowhere.
+void findLayerExit(const BodyTrace& t, float m, float& xe, float& ye) {
+  const int L = t.L;
+  const int n = layers::boundaryPoints(L);
+  int a = n, b = 1, flag = 0;
+  float x = 0.0f, y = 0.0f;
+  intersectLineWithPolylineAlt(t.xs, t.ys, m, a, b, layers::boundary(L), x, y, flag);
+  if (flag == 1 && (x <= t.xs || y >= t.ys)) {
+    xe = x;
+    ye = y;
+  } else {
+    a = 1;
+    b = n;
+    intersectLineWithPolylineAlt(t.xs, t.ys, m, a, b, layers::boundary(L), x, y, flag);
+    if (flag == 1) {
+      xe = x;
+      ye = y;
+    }
+  }
+}
+
+// Kink where a boundary point of layer L lies between the exit (xe, ye) and
+// the start: the cut line gets a cut point there, starts again from it, and
+// the layer at that point becomes the current one. True when a kink was
+// made (the layer is tried again).
+bool kinkAtBoundaryPoint(BodyTrace& t, float xe, float ye, float m) {
+  if (t.hasTop || !valid(xe) || !(ye > t.ys + 0.001f) || t.cutCount >= kCutPointCapacity) return false;
+  const int L = t.L;
+  const int n = layers::boundaryPoints(L);
+  for (int k = 1; k <= n; ++k) {
+    const float xk = SoilLayers.boundaryX(L, k), yk = SoilLayers.boundaryY(L, k);
+    if (!(xe < xk && xk <= t.xs)) continue;
+    if (std::fabs(xk - GroundPoints.outlineX[1]) < 0.001f && std::fabs(yk - GroundPoints.outlineY[1]) < 0.001f)
+      return false;
+    float xn = kNone;
+    if (std::fabs(xk - t.xs) > 0.001f || t.kinkMade)
+      xn = xk;
+    else if (xe <= t.xs - 0.001f)
+      xn = t.xs - 0.001f;
+    // A boundary point at the start itself (the kink just made) breaks
+    // nothing: taking it again would insert the same point over and over.
+    if (valid(xn) && xn != t.xs && std::fabs(xn - xe) >= 0.001f) {
+      const float yn = t.ys + m * (xn - t.xs);
+      t.cuts[t.cutCount++] = CutPoint{xn, yn, L};
+      t.kinkMade = true;
+      t.xs = xn;
+      t.ys = yn;
+      int layer = 0, status = 0;
+      findLayerAtPoint(t.xs, t.ys, layer, status);
+      if (status == 0 && layer >= 1) t.L = layer - 1;
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+// The polygon of this layer's part into WedgeWork: the exit (or the top),
+// the cut points back to the start, then the wall back (run outline) up to
+// the layer's boundary or to the top; weighed with the layer's unit weights.
+// Sets complete when the body ends here, otherwise starts the next part at
+// the exit one layer up. False on an error (messages
+// kMsgStepBodyNoLowerCrossing, kMsgStepBodyNoCrossing, a full list, those of
+// weighBody; error state).
+bool addLayerPart(BodyTrace& t, float xe, float ye) {
+  WedgeWorkRecord& w = WedgeWork;
+  const int L = t.L;
+  w.bodyCount = 0;
+  const bool exitBelowTop = valid(xe) && (!t.hasTop || ye < t.topY);
+  if (!exitBelowTop && !t.hasTop) {
+    t.complete = true;  // the cut line meets neither the wall nor the boundary
+    return true;
+  }
+  const float cornerX = exitBelowTop ? xe : t.topX, cornerY = exitBelowTop ? ye : t.topY;
+  if (!addBodyPoint(cornerX, cornerY)) return false;
+  for (int k = t.cutCount - 1; k >= t.partCutStart; --k)
+    if (!addBodyPoint(t.cuts[k].x, t.cuts[k].y)) return false;
+  if (!addBodyPoint(t.fromP ? t.xP : t.xs, t.fromP ? t.yP : t.ys)) return false;
+  int upFrom = t.iP;  // the outline is followed upwards from here
+  if (!t.fromP) {
+    const int crossing = crossingAbove(t.iP, L + 1);
+    if (crossing == 0) {
+      fail(exitBelowTop ? kMsgStepBodyNoLowerCrossing : kMsgStepBodyNoCrossing);
+      return false;
+    }
+    if (!addBoundaryPoints(L + 1, X()[crossing], w.layerExitX[L + 1], false)) return false;
+    if (!addBodyPoint(X()[crossing], Y()[crossing])) return false;
+    upFrom = crossing;
+  }
+  if (exitBelowTop) {
+    const int crossing = crossingAbove(upFrom, L);
+    const int last = crossing > 0 ? crossing : 1;
+    for (int i = upFrom - 1; i >= last; --i)
+      if (!addBodyPoint(X()[i], Y()[i])) return false;
+    if (!addBoundaryPoints(L, X()[last], xe, true)) return false;
+  } else {
+    for (int i = upFrom - 1; i >= t.topLow; --i)
+      if (!addBodyPoint(X()[i], Y()[i])) return false;
+    w.layerExitX[L] = kNone;  // the body ends at the top, not at the exit
+    w.layerExitY[L] = kNone;
+    t.complete = true;
+  }
+  if (!weighBody(L)) return false;
+  t.weighed = true;
+  if (t.complete) return true;
+  t.xs = xe;
+  t.ys = ye;
+  t.fromP = false;
+  t.partCutStart = t.cutCount;
+  --t.L;
+  return true;
+}
+
+// The body's parts, layer by layer from the step end up, into StepSoilLoads
+// (weighBody); the exits of the layers in WedgeWork. Returns 1 when a part
+// was weighed, 0 when no body stands at this step (the cut line is not
+// steeper than the wall back), -1 on an error.
+int weighBodyParts(BodyTrace& t, float stepFromVertical, int& stepWarningCount) {
+  while (!t.complete && t.L >= 0) {
+    const int L = t.L;
     const float phi = layers::phi(L);
     // Inside one soil the cut line takes the inclination of the soil's upper boundary.
-    float beta = boundaryInclinationOver(layers::topOfSoil(L), xs);
+    float beta = boundaryInclinationOver(layers::topOfSoil(L), t.xs);
     if (beta >= phi) {
       if (stepWarningCount == 0) reportMessage(kMsgStepBoundarySteep);
       beta = phi - pi() / 720.0f;
@@ -308,200 +446,133 @@ int buildBody(int iP, int walkPrev, float stepFromVertical, int& stepWarningCoun
     }
     float c = 0.0f, limit = 0.0f;
     if (!limitAngle(L, beta, c, limit)) return -1;
-    if (!weighed && std::fabs(phi + c) < pi() / 2.0f - stepFromVertical + 0.0001f) return iP;
+    if (!t.weighed && std::fabs(phi + c) < pi() / 2.0f - stepFromVertical + 0.0001f) return 0;
     const float m = std::tan(limit);
-    // Top: where the cut line meets the wall back above the step.
-    hasTop = false;
-    {
-      int a = walkPrev, b = 1, flag = 0;
-      float xt = 0.0f, yt = 0.0f;
-      if (a > 1) intersectLineWithPolylineAlt(xs, ys, m, a, b, layers::runOutline(), xt, yt, flag);
-      if (flag == 1 && yt >= ys) {
-        hasTop = true;
-        topX = xt;
-        topY = yt;
-        topLow = std::max(a, b);
-        topLayer = L;
-      }
-    }
-    // Exit through the upper boundary of the layer.
+    findTop(t, m);
     float xe = kNone, ye = kNone;
-    {
-      const int n = layers::boundaryPoints(L);
-      int a = n, b = 1, flag = 0;
-      float x = 0.0f, y = 0.0f;
-      intersectLineWithPolylineAlt(xs, ys, m, a, b, layers::boundary(L), x, y, flag);
-      if (flag == 1 && (x <= xs || y >= ys)) {
-        xe = x;
-        ye = y;
-      } else {
-        a = 1;
-        b = n;
-        intersectLineWithPolylineAlt(xs, ys, m, a, b, layers::boundary(L), x, y, flag);
-        if (flag == 1) {
-          xe = x;
-          ye = y;
-        }
-      }
-    }
-    w.layerExitX[L] = xe;
-    w.layerExitY[L] = ye;
-    // Kink where a boundary point lies between the exit and the start.
-    if (!hasTop && valid(xe) && ye > ys + 0.001f && cutCount < kCutPointCapacity) {
-      const int n = layers::boundaryPoints(L);
-      for (int k = 1; k <= n; ++k) {
-        const float xk = SoilLayers.boundaryX(L, k), yk = SoilLayers.boundaryY(L, k);
-        if (!(xe < xk && xk <= xs)) continue;
-        if (std::fabs(xk - GroundPoints.outlineX[1]) < 0.001f && std::fabs(yk - GroundPoints.outlineY[1]) < 0.001f)
-          break;
-        float xn = kNone;
-        if (std::fabs(xk - xs) > 0.001f || kinkMade)
-          xn = xk;
-        else if (xe <= xs - 0.001f)
-          xn = xs - 0.001f;
-        // A boundary point at the start itself (the kink just made) breaks
-        // nothing: taking it again would insert the same point over and over.
-        if (valid(xn) && xn != xs && std::fabs(xn - xe) >= 0.001f) {
-          const float yn = ys + m * (xn - xs);
-          cuts[cutCount++] = CutPoint{xn, yn, L};
-          kinkMade = true;
-          xs = xn;
-          ys = yn;
-          int layer = 0, status = 0;
-          findLayerAtPoint(xs, ys, layer, status);
-          if (status == 0 && layer >= 1) L = layer - 1;
-          goto nextTrial;
-        }
-        break;
-      }
-    }
-    {
-      // The polygon of this layer's part.
-      w.bodyCount = 0;
-      const bool exitBelowTop = valid(xe) && (!hasTop || ye < topY);
-      if (!exitBelowTop && !hasTop) {
-        complete = true;  // the cut line meets neither the wall nor the boundary
-        break;
-      }
-      const float cornerX = exitBelowTop ? xe : topX, cornerY = exitBelowTop ? ye : topY;
-      if (!addBodyPoint(cornerX, cornerY)) return -1;
-      for (int k = cutCount - 1; k >= partCutStart; --k)
-        if (!addBodyPoint(cuts[k].x, cuts[k].y)) return -1;
-      if (!addBodyPoint(fromP ? xP : xs, fromP ? yP : ys)) return -1;
-      int upFrom = iP;  // the outline is followed upwards from here
-      if (!fromP) {
-        const int crossing = crossingAbove(iP, L + 1);
-        if (crossing == 0) {
-          fail(exitBelowTop ? kMsgStepBodyNoLowerCrossing : kMsgStepBodyNoCrossing);
-          return -1;
-        }
-        if (!addBoundaryPoints(L + 1, X()[crossing], w.layerExitX[L + 1], false)) return -1;
-        if (!addBodyPoint(X()[crossing], Y()[crossing])) return -1;
-        upFrom = crossing;
-      }
-      if (exitBelowTop) {
-        const int crossing = crossingAbove(upFrom, L);
-        const int last = crossing > 0 ? crossing : 1;
-        for (int i = upFrom - 1; i >= last; --i)
-          if (!addBodyPoint(X()[i], Y()[i])) return -1;
-        if (!addBoundaryPoints(L, X()[last], xe, true)) return -1;
-      } else {
-        for (int i = upFrom - 1; i >= topLow; --i)
-          if (!addBodyPoint(X()[i], Y()[i])) return -1;
-        w.layerExitX[L] = kNone;  // the body ends at the top, not at the exit
-        w.layerExitY[L] = kNone;
-        complete = true;
-      }
-      if (!weighBody(L)) return -1;
-      weighed = true;
-      if (complete) break;
-      xs = xe;
-      ys = ye;
-      fromP = false;
-      partCutStart = cutCount;
-      --L;
-    }
-  nextTrial:;
+    findLayerExit(t, m, xe, ye);
+    WedgeWork.layerExitX[L] = xe;
+    WedgeWork.layerExitY[L] = ye;
+    if (kinkAtBoundaryPoint(t, xe, ye, m)) continue;
+    if (!addLayerPart(t, xe, ye)) return -1;
   }
-  if (!weighed) return iP;
+  return t.weighed ? 1 : 0;
+}
 
-  // The wall back above the step becomes the cut line: top, the exits from
-  // layer 0 down with the kinks of each layer, then P.
-  float nx[kLayerCapacity + kCutPointCapacity + 2], ny[kLayerCapacity + kCutPointCapacity + 2];
-  int nk[kLayerCapacity + kCutPointCapacity + 2];
-  float nf[kLayerCapacity + kCutPointCapacity + 2];
-  int nt[kLayerCapacity + kCutPointCapacity + 2];
+// The points that replace the wall back above the step: top, the exits from
+// layer 0 down with the kinks of each layer; each with its kind, wall
+// friction (radians) and failure-line-top mark. anchor is the last outline
+// point kept before them.
+struct CutLine {
+  float x[kLayerCapacity + kCutPointCapacity + 2], y[kLayerCapacity + kCutPointCapacity + 2];
+  int kind[kLayerCapacity + kCutPointCapacity + 2];
+  float friction[kLayerCapacity + kCutPointCapacity + 2];
+  int top[kLayerCapacity + kCutPointCapacity + 2];
   int added = 0;
   int anchor = 1;
-  if (hasTop) {
-    if (std::fabs(topX - X()[1]) < 0.01f && std::fabs(topY - Y()[1]) < 0.01f) {
+  void add(float px, float py, int k, float f, int t) {
+    x[added] = px;
+    y[added] = py;
+    kind[added] = k;
+    friction[added] = f;
+    top[added++] = t;
+  }
+};
+
+// The cut line of a weighed body from `t` and the layer exits in WedgeWork.
+// A top at outline point 1 marks that point (RunIndices, WallForceSums)
+// instead of adding one.
+void collectCutLine(const BodyTrace& t, CutLine& cut) {
+  const WedgeWorkRecord& w = WedgeWork;
+  if (t.hasTop) {
+    if (std::fabs(t.topX - X()[1]) < 0.01f && std::fabs(t.topY - Y()[1]) < 0.01f) {
       RunIndices.pointKind[1] = kPointOrdinary;
       RunIndices.pointFailureLineTop[1] = 1;
-      WallForceSums.pointWallFriction[1] = layers::phi(topLayer);
+      WallForceSums.pointWallFriction[1] = layers::phi(t.topLayer);
     } else {
-      anchor = std::max(1, topLow - 1);
-      nx[added] = topX;
-      ny[added] = topY;
-      nk[added] = kPointOrdinary;
-      nf[added] = layers::phi(topLayer);
-      nt[added++] = 1;
+      cut.anchor = std::max(1, t.topLow - 1);
+      cut.add(t.topX, t.topY, kPointOrdinary, layers::phi(t.topLayer), 1);
     }
   }
   for (int layer = 0; layer <= kLayerCapacity; ++layer) {
-    if (valid(w.layerExitX[layer])) {
-      nx[added] = w.layerExitX[layer];
-      ny[added] = w.layerExitY[layer];
-      nk[added] = layer;
-      nf[added] = layers::phi(layer);
-      nt[added++] = 0;
-    }
-    for (int k = cutCount - 1; k >= 0; --k) {
-      if (cuts[k].layer != layer) continue;
-      nx[added] = cuts[k].x;
-      ny[added] = cuts[k].y;
-      nk[added] = kPointOrdinary;
-      nf[added] = layers::phi(layer);
-      nt[added++] = 0;
+    if (valid(w.layerExitX[layer])) cut.add(w.layerExitX[layer], w.layerExitY[layer], layer, layers::phi(layer), 0);
+    for (int k = t.cutCount - 1; k >= 0; --k) {
+      if (t.cuts[k].layer != layer) continue;
+      cut.add(t.cuts[k].x, t.cuts[k].y, kPointOrdinary, layers::phi(layer), 0);
     }
   }
+}
+
+// Point `from` of the run outline, with its kind, failure-line-top mark and
+// wall friction, copied to point `to`.
+void copyRunPoint(int from, int to) {
+  X()[to] = X()[from];
+  Y()[to] = Y()[from];
+  RunIndices.pointKind[to] = RunIndices.pointKind[from];
+  RunIndices.pointFailureLineTop[to] = RunIndices.pointFailureLineTop[from];
+  WallForceSums.pointWallFriction[to] = WallForceSums.pointWallFriction[from];
+}
+
+// The cut line takes the place of the outline points between anchor and the
+// step end iP in the run outline (JointWorkArrays, RunIndices,
+// WallForceSums). Returns the new index of the step end, -1 when the outline
+// would overflow (capacity message, error state).
+int insertCutLine(int iP, const CutLine& cut) {
   const int n = RunIndices.runPointCount;
-  const int newCount = anchor + added + (n - iP + 1);
+  const int newCount = cut.anchor + cut.added + (n - iP + 1);
   if (newCount + 1 > kOutlineCopyCapacity) {
     capacityFull(kCapacityRunOutline);
     return -1;
   }
-  const int shift = anchor + added + 1 - iP;  // new index of P minus the old one
+  const int shift = cut.anchor + cut.added + 1 - iP;  // new index of P minus the old one
   if (shift > 0) {
-    for (int i = n + 1; i >= iP; --i) {
-      X()[i + shift] = X()[i];
-      Y()[i + shift] = Y()[i];
-      RunIndices.pointKind[i + shift] = RunIndices.pointKind[i];
-      RunIndices.pointFailureLineTop[i + shift] = RunIndices.pointFailureLineTop[i];
-      WallForceSums.pointWallFriction[i + shift] = WallForceSums.pointWallFriction[i];
-    }
+    for (int i = n + 1; i >= iP; --i) copyRunPoint(i, i + shift);
   } else if (shift < 0) {
-    for (int i = iP; i <= n + 1; ++i) {
-      X()[i + shift] = X()[i];
-      Y()[i + shift] = Y()[i];
-      RunIndices.pointKind[i + shift] = RunIndices.pointKind[i];
-      RunIndices.pointFailureLineTop[i + shift] = RunIndices.pointFailureLineTop[i];
-      WallForceSums.pointWallFriction[i + shift] = WallForceSums.pointWallFriction[i];
-    }
+    for (int i = iP; i <= n + 1; ++i) copyRunPoint(i, i + shift);
   }
-  for (int k = 0; k < added; ++k) {
-    const int i = anchor + 1 + k;
-    X()[i] = nx[k];
-    Y()[i] = ny[k];
-    RunIndices.pointKind[i] = nk[k];
-    RunIndices.pointFailureLineTop[i] = nt[k];
-    WallForceSums.pointWallFriction[i] = nf[k];
+  for (int k = 0; k < cut.added; ++k) {
+    const int i = cut.anchor + 1 + k;
+    X()[i] = cut.x[k];
+    Y()[i] = cut.y[k];
+    RunIndices.pointKind[i] = cut.kind[k];
+    RunIndices.pointFailureLineTop[i] = cut.top[k];
+    WallForceSums.pointWallFriction[i] = cut.friction[k];
   }
   RunIndices.runPointCount = n + shift;
   RunIndices.runFirstFoundation += shift;
   RunIndices.runLastFoundation += shift;
   // The segment from the last cut point down to P lies in P's layer.
-  if (added > 0) WallForceSums.pointWallFriction[iP + shift - 1] = nf[added - 1];
+  if (cut.added > 0) WallForceSums.pointWallFriction[iP + shift - 1] = cut.friction[cut.added - 1];
   return iP + shift;
+}
+
+// One soil body at the step end iP; walkPrev the point before the step,
+// stepFromVertical the step's angle from the vertical (radians). Its weight
+// goes to StepSoilLoads, and the wall back above the step becomes its cut
+// line in the run outline. Returns the new index of the step end (iP when
+// nothing was built), -1 on error.
+int buildBody(int iP, int walkPrev, float stepFromVertical, int& stepWarningCount) {
+  WedgeWorkRecord& w = WedgeWork;
+  for (int L = 0; L <= kLayerCapacity; ++L) {
+    w.layerExitX[L] = kNone;
+    w.layerExitY[L] = kNone;
+  }
+  BodyTrace t;
+  t.iP = iP;
+  t.walkPrev = walkPrev;
+  t.xP = X()[iP];
+  t.yP = Y()[iP];
+  countLayerCrossingsBefore(iP, t.L);
+  t.L = std::clamp(t.L, 0, layers::count());
+  t.xs = t.xP;
+  t.ys = t.yP;
+  t.topLayer = t.L;
+  const int weighed = weighBodyParts(t, stepFromVertical, stepWarningCount);
+  if (weighed < 0) return -1;
+  if (weighed == 0) return iP;
+  CutLine cut;
+  collectCutLine(t, cut);
+  return insertCutLine(iP, cut);
 }
 
 // The heel: the first foundation point moves up while the failure plane of

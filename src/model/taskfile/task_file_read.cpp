@@ -158,8 +158,9 @@ void readWallRecords(Reader& r) {
   w.fillUnitWeightBuoyant = r.r4();
 }
 
-void readPartA(Reader& r) {
-  // The footer lines; more than 25 are read and dropped.
+// The footer lines into FooterLines and UiState.footerLineCount; more than
+// the 25 kept are read and dropped. A negative count is unreadable.
+void readFooterLines(Reader& r) {
   int footer = r.nextInt();
   if (footer < 0) throw Unreadable{};
   for (int i = 1; i <= footer; ++i) {
@@ -168,10 +169,17 @@ void readPartA(Reader& r) {
   }
   UiState.footerLineCount = footer > kFooterLineCount ? kFooterLineCount : footer;
   callHook(&TaskUiHooks::showFooterLinesRtf);
-  // The project name and the general text.
+}
+
+// The project name and the general text lines into TaskTexts.
+void readProjectTexts(Reader& r) {
   r.next().text(TaskTexts.projectName.c, 80);
   for (int i = 1; i <= kGeneralLineCount; ++i) r.next().text(TaskTexts.generalLines[i].c, 80);
-  // The ground line, also boundary 0.
+}
+
+// The ground line into SoilLayers, both as the ground line and as boundary
+// 0; returns its point count. Coordinates in m.
+int readGroundLine(Reader& r) {
   const int m = r.next().count(kPolylinePoints);
   SoilLayers.groundLinePointCount = m;
   for (int i = 1; i <= m; ++i) {
@@ -181,7 +189,11 @@ void readPartA(Reader& r) {
     SoilLayers.boundaryX(0, i) = SoilLayers.groundLineX[i];
     SoilLayers.boundaryY(0, i) = SoilLayers.groundLineY[i];
   }
-  // The groundwater line.
+  return m;
+}
+
+// The groundwater line into WaterLines. Coordinates in m.
+void readWaterLine(Reader& r) {
   const int g = r.next().count(kWaterPoints);
   WaterLines.gwPointCount = g;
   for (int i = 1; i <= g; ++i) {
@@ -189,7 +201,13 @@ void readPartA(Reader& r) {
     WaterLines.gwX[i] = r.r4();
     WaterLines.gwY[i] = r.r4();
   }
-  // Foundation values and the outline.
+}
+
+// The foundation's unit weight (kN/m³) and base friction angle (degrees) of
+// WallModel, and the outline (m) with its wall points (WallModel,
+// OutputOptions, GroundPoints and a copy in GeometryConstants); returns the
+// outline's point count.
+int readFoundationAndOutline(Reader& r) {
   r.next();
   WallModel.foundationUnitWeight = r.r4();
   WallModel.baseFrictionAngle = r.r4();
@@ -208,14 +226,24 @@ void readPartA(Reader& r) {
     GeometryConstants.outlineX[i] = GroundPoints.outlineX[i];
     GeometryConstants.outlineY[i] = GroundPoints.outlineY[i];
   }
-  // Wall type, element and wall; the wall height follows point 1 of the
-  // outline (not for type 3).
+  return k;
+}
+
+// Wall type, element and wall (WallModel, the catalogue entry, WallElements);
+// the wall height (m) follows point 1 of the outline of `outlinePoints`
+// points (not for a noise barrier).
+void readWall(Reader& r, int outlinePoints) {
   readWallType(r);
   WallModel.doubleElementRows = r.nextInt();
   readWallRecords(r);
-  if (WallModel.wallType != kWallTypeNoise && k >= 1)
+  if (WallModel.wallType != kWallTypeNoise && outlinePoints >= 1)
     WallElements.wallHeight = GroundPoints.outlineY[1] - WallElements.referenceY;
-  // The layers: names, boundaries, soil parameters.
+}
+
+// The layers into SoilLayers: names, boundaries, soil parameters; boundary 0
+// keeps the ground line's `groundPoints` points. More layers than the
+// capacity are unreadable.
+void readLayers(Reader& r, int groundPoints) {
   const int layers = r.nextInt();
   if (layers > kLayerCapacity) throw Unreadable{};
   SoilLayers.layerCount = layers > 0 ? layers : 0;  // 0 or less: no layers
@@ -230,17 +258,19 @@ void readPartA(Reader& r) {
         SoilLayers.boundaryY(i, j) = r.r4();
       }
     }
-    SoilLayers.boundaryPointCount[0] = m;
+    SoilLayers.boundaryPointCount[0] = groundPoints;
     for (int i = 1; i <= layers; ++i) {
       r.next();
       for (int c = 1; c <= kSoilParameters; ++c) SoilLayers.parameters(i, c) = r.r4();
     }
   }
-  // The twenty switches; a 0 becomes its default.
-  for (int n = 1; n <= kCalcOptionsWords; ++n) calcOptionsWord(n) = r.nextInt();
-  taskfile::settleZeroSwitches();
-  CalcOptionsRecord& o = CalcOptions;
-  // The load lists that are switched on.
+}
+
+// The load lists of LoadTables that CalcOptions switches on; a list that is
+// off is left empty. Positions in m, line and wall loads in kN/m, surface
+// loads and wind pressures in kN/m².
+void readLoadLists(Reader& r) {
+  const CalcOptionsRecord& o = CalcOptions;
   LoadTablesRecord& l = LoadTables;
   l.lineLoadCount = 0;
   if (o.lineLoadsOn == kYes) {
@@ -290,7 +320,12 @@ void readPartA(Reader& r) {
     }
     l.windLoadCount = n;
   }
-  // Calculation parameters and report switches.
+}
+
+// Calculation parameters (CalcParameters: strip and slice widths, the slip
+// circle grid, shares, spacing, resistance factor), the report switches and
+// the reserved word of OutputOptions, and the variable-loads switch.
+void readCalcParameters(Reader& r) {
   CalcParametersRecord& p = CalcParameters;
   r.next();
   p.earthPressureStripWidth = r.r4();
@@ -312,14 +347,17 @@ void readPartA(Reader& r) {
   p.minimumEarthPressureOn = r.nextInt();
   OutputOptions.reservedWord = r.nextInt();
   p.endWedges = r.nextInt();
-  o.variableLoadsOn = r.nextInt();
+  CalcOptions.variableLoadsOn = r.nextInt();
   p.centreSpacing = r.nextFloat();
   p.earthResistanceFactor = r.nextFloat();
   p.verticalEarthResistanceOn = r.nextInt();
-  // The wall records once more, read over the first copy.
-  readWallType(r);
-  readWallRecords(r);
-  // Design situation, partial factors, switches and figure words.
+}
+
+// Design situation and switches (CalcOptions), the partial factors of the
+// bearing and slope checks (PartialFactors, a stored 0 read as 1), the slope
+// method (CalcParameters) and the figure words of OutputOptions.
+void readFactorsAndFigures(Reader& r) {
+  CalcOptionsRecord& o = CalcOptions;
   PartialFactorsRecord& f = PartialFactors;
   o.designSituation = r.nextInt();
   r.next();
@@ -333,7 +371,7 @@ void readPartA(Reader& r) {
   f.brgResistanceFactor = oneIfZero(r.r4());
   o.reservedSwitch = r.nextInt();
   r.next();
-  p.slopeMethod = r.i4();
+  CalcParameters.slopeMethod = r.i4();
   o.slopeLoadCase = r.i4();
   r.next();
   f.slopePermanentFactor = oneIfZero(r.r4());
@@ -348,6 +386,29 @@ void readPartA(Reader& r) {
     r.next();
     for (int j = 8; j <= 12; ++j) (*words)[j] = r.i4();
   }
+}
+
+// Part A, the records every task file holds, in file order: texts, ground,
+// water, outline, wall, layers, switches, loads, parameters and factors.
+// Throws Unreadable on a missing, short or wrongly framed record or a count
+// outside its capacity, NotFinite on a stored real that is not a number.
+void readPartA(Reader& r) {
+  readFooterLines(r);
+  readProjectTexts(r);
+  const int groundPoints = readGroundLine(r);
+  readWaterLine(r);
+  const int outlinePoints = readFoundationAndOutline(r);
+  readWall(r, outlinePoints);
+  readLayers(r, groundPoints);
+  // The twenty switches; a 0 becomes its default.
+  for (int n = 1; n <= kCalcOptionsWords; ++n) calcOptionsWord(n) = r.nextInt();
+  taskfile::settleZeroSwitches();
+  readLoadLists(r);
+  readCalcParameters(r);
+  // The wall records once more, read over the first copy.
+  readWallType(r);
+  readWallRecords(r);
+  readFactorsAndFigures(r);
 }
 
 // Part B, the records later versions appended, in the order they were added;
