@@ -8,6 +8,7 @@
 #include "bearing/bearing_driver_work.h"
 #include "bearing/bearing_factors.h"
 #include "bearing/bearing_legend.h"
+#include "bearing/bearing_messages.h"
 #include "bearing/bearing_pictures.h"
 #include "bearing/bearing_resistance.h"
 #include "bearing/effective_base.h"
@@ -130,8 +131,7 @@ void combineResultantWithEarthResistance() {
     BaseForce& f = K.finalCharacteristic;
     f.y = baseHeightAt(f.x);
     if (!combineWithEarth(f, K.earthH, K.earthV)) {
-      reportMessage(kMsgEarthResistanceOffBase);
-      ProgramControl.programState = kStateError;
+      raiseBearingError(kMsgEarthResistanceOffBase);
       return;
     }
     W.governingH = f.H;
@@ -145,8 +145,7 @@ void combineResultantWithEarthResistance() {
   if (K.earthDesignH > 0.0f) {
     BaseForce& f = K.finalDesign;
     if (!combineWithEarth(f, K.earthDesignH, K.earthDesignV)) {
-      reportMessage(kMsgEarthResistanceOffBase);
-      ProgramControl.programState = kStateError;
+      raiseBearingError(kMsgEarthResistanceOffBase);
       return;
     }
     f.x = K.finalCharacteristic.x;

@@ -31,8 +31,7 @@ bool finite(float v) { return std::isfinite(v); }
 void checkFinite(std::initializer_list<float> values) {
   for (float v : values)
     if (!finite(v)) {
-      reportMessage(kMsgFactorNotFinite);
-      ProgramControl.programState = kStateError;
+      raiseBearingError(kMsgFactorNotFinite);
       return;
     }
 }
@@ -145,8 +144,7 @@ void tableLookup() {
         result[f] = interpolateFactorValue(W.phi, phiLow, phiHigh, f1, f2);
       }
     } else {
-      reportMessage(kMsgOenormFactorsExtrapolated);
-      ProgramControl.programState = kStateError;
+      raiseBearingError(kMsgOenormFactorsExtrapolated);
       if (hasLL && !hasHL && !hasHH) {
         result[f] = ll[f];
       } else if (hasHH && !hasLL && !hasHL) {
@@ -161,8 +159,7 @@ void tableLookup() {
         result[f] = interpolateFactorValue(W.delta, deltaLow, deltaHigh, hl[f], hh[f]);
       } else {
         // No corner of the current table supplied a value: the factor is 0.
-        reportMessage(kMsgOenormFactorsMissing);
-        ProgramControl.programState = kStateError;
+        raiseBearingError(kMsgOenormFactorsMissing);
         result[f] = 0.0f;
       }
     }
@@ -283,8 +280,7 @@ void computeFactorsDin4017v1979() {
   } else if (W.c != 0.0f) {
     const float r = W.governingH / W.effectiveArea / W.c;
     if (r > 1.0f) {
-      reportMessage(kMsgSmallPhiHorizontalLoad);
-      ProgramControl.programState = kStateError;
+      raiseBearingError(kMsgSmallPhiHorizontalLoad);
       return;
     }
     W.ic = 0.5f + 0.5f * std::sqrt(1.0f - r);
@@ -328,8 +324,7 @@ bool cohesiveInclination(float& ic) {
   const BearingWorkRecord& W = BearingWork;
   const float r = W.tangentialTk / (W.effectiveArea * W.c);
   if (!(r <= 1.0f)) {
-    reportMessage(kMsgSmallPhiHorizontalLoad);
-    ProgramControl.programState = kStateError;
+    raiseBearingError(kMsgSmallPhiHorizontalLoad);
     return false;
   }
   ic = 0.5f + 0.5f * std::sqrt(1.0f - r);

@@ -49,3 +49,9 @@ constexpr int kMsgNoExitOnRealGround = 1064;
 constexpr int kMsgBodyUndetermined = 1082;        // no body with these angles (or no finite value)
 constexpr int kMsgBaseNotInOutline = 1083;        // the wall points of the base are missing
 constexpr int kMsgFrontMissesGround = 4069;       // the wall in front of the base does not meet the ground line
+
+// The exit of a routine of the bearing-capacity check that cannot go on:
+// raises message `number` (reportMessage: shown, recorded in MessageLog) and
+// sets the state word ProgramControl.programState to kStateError, in that
+// order; the caller then returns. Writes nothing else.
+void raiseBearingError(int number);

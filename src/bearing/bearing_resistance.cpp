@@ -5,6 +5,7 @@
 
 #include "bearing/bearing_driver_work.h"
 #include "bearing/bearing_factors.h"
+#include "bearing/bearing_messages.h"
 #include "bearing/effective_base.h"
 #include "bearing/failure_body.h"
 #include "bearing/failure_soil.h"
@@ -32,11 +33,6 @@ float deg(float radians) { return radians / GeometryConstants.pi * 180.0f; }
 
 bool bodyValid() { return CalcOptions.bearingCheckOn != kFailureBodyFailed; }
 
-void fail(int number) {
-  reportMessage(number);
-  ProgramControl.programState = kStateError;
-}
-
 // Friction angle (radians) of the layer under the right end of the base
 // line; false after message 1019 or 1020.
 bool frictionUnderBase(float xr, float yr, float& phiL) {
@@ -47,7 +43,7 @@ bool frictionUnderBase(float xr, float yr, float& phiL) {
     for (int s = 2; s <= n && j == 0; ++s)
       if (SoilLayers.boundaryX(k, s - 1) <= xr && xr <= SoilLayers.boundaryX(k, s)) j = s;
     if (j == 0) {
-      fail(kMsgBoundaryShortOfBase);
+      raiseBearingError(kMsgBoundaryShortOfBase);
       return false;
     }
     const float h = interpolateLinear(SoilLayers.boundaryY(k, j - 1), SoilLayers.boundaryY(k, j),
@@ -57,7 +53,7 @@ bool frictionUnderBase(float xr, float yr, float& phiL) {
       return true;
     }
   }
-  fail(kMsgNoLayerUnderBase);
+  raiseBearingError(kMsgNoLayerUnderBase);
   return false;
 }
 
@@ -277,7 +273,7 @@ void computeBearingResistance(const int&) {
       float Rd = R / gammaRv;
       if (!std::isfinite(R)) {
         K.resistanceFinite = 0;
-        fail(kMsgResistanceNotFinite);
+        raiseBearingError(kMsgResistanceNotFinite);
         return finish();
       }
       K.resistanceFinite = 1;

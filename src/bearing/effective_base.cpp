@@ -28,19 +28,13 @@ float baseHeightAt(float x) {
   return interpolateLinear(B.leftY, B.rightY, B.leftX, B.rightX, x);
 }
 
-void fail(int number) {
-  reportMessage(number);
-  ProgramControl.programState = kStateError;
-}
-
 int colour(int slot) { return ProgramControl.drawingColours.colour[slot]; }
 
 // Copies points 1..k of the polyline into a 30-point line, each lowered by
 // `drop`. False (and error 1056) when k exceeds the line's capacity.
 bool copyInto(GroundCopy& line, const CheckGroundLine& ground, int k, float drop) {
   if (k > kFailureGroundCapacity) {
-    reportMessage(kMsgGroundLineFull);
-    ProgramControl.programState = kStateError;
+    raiseBearingError(kMsgGroundLineFull);
     return false;
   }
   for (int i = 1; i <= k; ++i) {
@@ -67,7 +61,7 @@ void computeEffectiveBase() {
   const int ng = groundCount();
   bool found = false;
   for (int k = 2; k <= ng && !found; ++k) found = Xg(k - 1) <= B.rightX && B.rightX <= Xg(k);
-  if (!found) return fail(kMsgBaseEndBeyondGround);
+  if (!found) return raiseBearingError(kMsgBaseEndBeyondGround);
 
   if ((W.resultantXS - B.leftX) > (B.rightX - W.resultantXR)) {
     W.xB = B.rightX;
@@ -114,7 +108,7 @@ void buildFailureGroundLine(CheckGroundLine& ground) {
   if (a1 >= 1 && a1 < b1 && ng >= 2)
     intersectPolylines(a1, b1, polyline(GroundPoints.outlineX.data(), GroundPoints.outlineY.data(), kOutlineCapacity),
                        a2, b2, polylineRow(SoilLayers.boundaryX, SoilLayers.boundaryY, 0), xi, yi, flag);
-  if (flag != 1) return fail(kMsgFrontMissesGround);
+  if (flag != 1) return raiseBearingError(kMsgFrontMissesGround);
   const int s = std::min(a2, b2);
 
   // The polyline: the table up to the crossed segment, then A and the far end.
@@ -160,13 +154,13 @@ void findBearingLayerAtPoint(const float& x, const float& y, int& layer) {
       const float h = interpolateLinear(SoilLayers.boundaryY(i, j - 1), SoilLayers.boundaryY(i, j), xa, xb, x);
       if (h > y) {
         if (i + 1 > count)
-          return fail(kMsgBodyBelowLowestBoundary);  // below the lowest layer: no soil parameters there
+          return raiseBearingError(kMsgBodyBelowLowestBoundary);  // below the lowest layer: no soil parameters there
         layer = i + 1;
         return;
       }
     }
   }
-  fail(kMsgBodyPointInNoLayer);
+  raiseBearingError(kMsgBodyPointInNoLayer);
 }
 
 void insertGroundPoint(const int& target, CheckGroundLine& ground, const float& x1, const float& y1,
@@ -220,7 +214,7 @@ void insertGroundPoint(const int& target, CheckGroundLine& ground, const float& 
       break;
     }
     if (line.x[k - 1] < x1 && x1 < line.x[k]) {
-      if (!insertAt(k, x1, y1)) return fail(kMsgGroundLineFull);
+      if (!insertAt(k, x1, y1)) return raiseBearingError(kMsgGroundLineFull);
       p1 = k;
       break;
     }
@@ -248,7 +242,7 @@ void insertGroundPoint(const int& target, CheckGroundLine& ground, const float& 
       break;
     }
     if (line.x[k - 1] < x2 && x2 < line.x[k]) {
-      if (!insertAt(k, x2, y2)) return fail(kMsgGroundLineFull);
+      if (!insertAt(k, x2, y2)) return raiseBearingError(kMsgGroundLineFull);
       break;
     }
   }
@@ -264,7 +258,7 @@ void buildSubstituteGroundLine(CheckGroundLine& ground) {
 
   if (W.variant == 1 && W.slopeFlag == 1) {
     const int d = W.dropIndex;
-    if (d < 2 || d > f.count) return fail(kMsgBodyUndetermined);
+    if (d < 2 || d > f.count) return raiseBearingError(kMsgBodyUndetermined);
     const float dx = W.xA - W.dropX;
     const float dy = W.groundLevelAtBase1 - W.yA;
     float beta = std::atan((f.y[d] - f.y[d - 1]) / (f.x[d] - f.x[d - 1]));
@@ -313,7 +307,7 @@ void buildSubstituteGroundLine(CheckGroundLine& ground) {
     int m = 0;
     for (int k = 1; k <= ground.count; ++k) {
       if (!(ground.x[k] <= W.xA)) continue;
-      if (m >= kFailureGroundCapacity) return fail(kMsgGroundLineFull);
+      if (m >= kFailureGroundCapacity) return raiseBearingError(kMsgGroundLineFull);
       ++m;
       f.x[m] = ground.x[k];
       f.y[m] = ground.y[k] - h;
@@ -342,7 +336,7 @@ void buildSubstituteGroundLine(CheckGroundLine& ground) {
       for (int j = 2; j <= ng; ++j) {
         if (Xg(j - 1) < W.xA && W.xA < Xg(j)) {
           // The table is full: the point cannot be inserted.
-          if (ng >= kPolylinePoints) return fail(kMsgGroundLineFull);
+          if (ng >= kPolylinePoints) return raiseBearingError(kMsgGroundLineFull);
           for (int i = ng; i >= j; --i) {
             SoilLayers.boundaryX(0, i + 1) = Xg(i);
             SoilLayers.boundaryY(0, i + 1) = Yg(i);

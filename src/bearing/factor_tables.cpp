@@ -23,8 +23,7 @@ constexpr int kPreglRecordBytes = 48;
 constexpr int kIndexLines = 64;
 
 void failFactorFile() {
-  reportMessage(kMsgFactorFileMissing);
-  ProgramControl.programState = kStateError;
+  raiseBearingError(kMsgFactorFileMissing);
 }
 
 // The next line of a text file without its line end ("\r\n" or "\n").
@@ -196,8 +195,7 @@ void readPreglFactorTables(int& baseCount, int& groundCount, int& loadCount) {
                 break;
               }
           if (cellM == 0) {
-            reportMessage(kMsgPreglClassOutside);
-            ProgramControl.programState = kStateError;
+            raiseBearingError(kMsgPreglClassOutside);
             return;
           }
           int r = idx[cellM][cellN];

@@ -27,12 +27,8 @@ float pi() { return GeometryConstants.pi; }
 float toDeg(float r) { return r / pi() * 180.0f; }
 bool failed() { return ProgramControl.programState > 0; }
 
-void fail(int number) {
-  reportMessage(number);
-  ProgramControl.programState = kStateError;
-}
 void failSwitch(int number) {
-  fail(number);
+  raiseBearingError(number);
   CalcOptions.bearingCheckOn = kNo;
 }
 
@@ -60,15 +56,16 @@ void computeLoadInclination(const int& loadCase) {
   const int pair = first ? 1 : 2;
   W.normalComponent[pair] = R * std::cos(W.delta);
   W.tangentialComponent[pair] = R * std::sin(W.delta);
-  if (!std::isfinite(W.delta) || !std::isfinite(W.deltaC) || !std::isfinite(W.alpha)) return fail(kMsgBodyUndetermined);
+  if (!std::isfinite(W.delta) || !std::isfinite(W.deltaC) || !std::isfinite(W.alpha))
+    return raiseBearingError(kMsgBodyUndetermined);
   if (loadCase == 3 || loadCase == 4) return;
   // The factor tables end at a base inclination of 35 and a load inclination
   // of 40 degrees.
   const bool tableLimits = method.anglesWithinFactorTables;
-  if (tableLimits && toDeg(W.alpha) > 35.0f) return fail(kMsgPreglBaseAbove35);
+  if (tableLimits && toDeg(W.alpha) > 35.0f) return raiseBearingError(kMsgPreglBaseAbove35);
   if (std::fabs(W.delta) < 0.000001f) W.delta = 0.0f;
-  if (W.delta < 0.0f && method.cohesionInLoadInclination) return fail(kMsgLoadAgainstFailure);
-  if (tableLimits && toDeg(W.delta) > 40.0f) return fail(kMsgPreglLoadAbove40);
+  if (W.delta < 0.0f && method.cohesionInLoadInclination) return raiseBearingError(kMsgLoadAgainstFailure);
+  if (tableLimits && toDeg(W.delta) > 40.0f) return raiseBearingError(kMsgPreglLoadAbove40);
 }
 
 void computeWedgeAngle() {
@@ -76,7 +73,7 @@ void computeWedgeAngle() {
   if (W.phi == 0.0f) {
     W.theta = pi() / 4.0f;
   } else {
-    if (W.deltaC > W.phi) return fail(kMsgWedgeAboveFriction);
+    if (W.deltaC > W.phi) return raiseBearingError(kMsgWedgeAboveFriction);
     const float cd = std::cos(W.deltaC), cp = std::cos(W.phi);
     const float sd = std::sin(W.deltaC), sp = std::sin(W.phi);
     // deltaC just below phi may round the difference below 0.
@@ -96,7 +93,7 @@ void buildActiveWedge(float& psi, float& theta1, float& theta2) {
   if (chosenBearingMethod().wedgeTipFromTheta) {
     const float mA = std::tan(-(pi() / 2.0f + phi - W.theta + W.alpha));
     const float mB = std::tan(W.theta - W.alpha);
-    if (mA == mB) return fail(kMsgWedgeSidesParallel);
+    if (mA == mB) return raiseBearingError(kMsgWedgeSidesParallel);
     W.xW = (W.xA * mA - W.xB * mB + W.yB - W.yA) / (mA - mB);
     W.yW = mA * (W.xW - W.xA) + W.yA;
   } else {
@@ -118,7 +115,7 @@ void buildActiveWedge(float& psi, float& theta1, float& theta2) {
     W.yW = W.yA - s * std::sin(W.alpha + theta1);
   }
   if (!std::isfinite(W.xW) || !std::isfinite(W.yW)) return failSwitch(kMsgBodyUndetermined);
-  if (!(W.xW > W.pictureLeft && W.yW > W.pictureBottom)) return fail(kMsgWedgeTipOutside);
+  if (!(W.xW > W.pictureLeft && W.yW > W.pictureBottom)) return raiseBearingError(kMsgWedgeTipOutside);
 
   for (int i = 1; i <= layerCount(); ++i) {
     W.areaAboveWater[i] = 0.0f;
@@ -296,7 +293,7 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
     float w = a0 + t;
     const int wholeDegrees = static_cast<int>(std::fabs(w) / pi() * 180.0f);
     if (wholeDegrees == 90 || wholeDegrees == 270) w = w + pi() / 180.0f;
-    if (n >= kSpiralPointCapacity) return fail(kMsgSpiralTooManyPoints);
+    if (n >= kSpiralPointCapacity) return raiseBearingError(kMsgSpiralTooManyPoints);
     ++n;
     W.spiralX[n] = W.xA + r * std::cos(w);
     W.spiralY[n] = W.yA - r * std::fabs(std::sin(w));
@@ -412,7 +409,7 @@ void iterateFailureBody() {
     gamSum += SoilLayers.parameters(i, kSoilGam);
     cSum += SoilLayers.parameters(i, kSoilC);
   }
-  if (count < 1) return fail(kMsgBodyBelowLowestBoundary);
+  if (count < 1) return raiseBearingError(kMsgBodyBelowLowestBoundary);
   W.phi = phiSum / static_cast<float>(count) / 180.0f * pi();
 
   // The layer under the middle of the base gives the start value.
@@ -497,8 +494,8 @@ void checkGroundSlopeBesideBase(CheckGroundLine& /*ground*/) {
     if (ProgramControl.programState >= 1 && ProgramControl.programState <= 999) return;
     const float beta = std::atan((f.y[k] - f.y[k - 1]) / (f.x[k] - f.x[k - 1]));
     const float phi = SoilLayers.parameters(layer, kSoilPhi) / 180.0f * pi();
-    if (phi <= 0.0001f) return fail(kMsgZeroPhiInBody);
-    if (phi < beta && method.groundBesideBaseChecked) return fail(kMsgFrontSteeperThanPhi);
+    if (phi <= 0.0001f) return raiseBearingError(kMsgZeroPhiInBody);
+    if (phi < beta && method.groundBesideBaseChecked) return raiseBearingError(kMsgFrontSteeperThanPhi);
   }
   int k = m - 1;
   while (k >= 1 && !(f.y[k] < f.y[m])) --k;

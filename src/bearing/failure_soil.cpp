@@ -18,11 +18,6 @@ namespace {
 constexpr int kDivisions = 50;
 constexpr float kNoWater = -std::numeric_limits<float>::infinity();
 
-void fail(int number) {
-  reportMessage(number);
-  ProgramControl.programState = kStateError;
-}
-
 bool groundwaterOn() { return CalcOptions.groundwaterOn == kYes; }
 
 // Height of boundary i at x on its first segment that holds x.
@@ -65,19 +60,19 @@ void splitTriangleByLayers(const float* x, const float* y, const float& area, co
   const float xc = (x[0] + x[1] + x[2]) / 3.0f;
   const float yc = (y[0] + y[1] + y[2]) / 3.0f;
   float water = kNoWater;
-  if (groundwaterOn() && !waterHeight(xc, water)) return fail(kMsgWaterShortOfBody);
+  if (groundwaterOn() && !waterHeight(xc, water)) return raiseBearingError(kMsgWaterShortOfBody);
 
   const int count = layerCount();
   int layer = -1;
   for (int i = 0; i <= count; ++i) {
     float h = 0;
-    if (!boundaryHeight(i, xc, h)) return fail(kMsgBoundaryShortOfBody);
+    if (!boundaryHeight(i, xc, h)) return raiseBearingError(kMsgBoundaryShortOfBody);
     if (h < yc) {
       layer = i;
       break;
     }
   }
-  if (layer < 0) return fail(kMsgBodyBelowLowestBoundary);
+  if (layer < 0) return raiseBearingError(kMsgBodyBelowLowestBoundary);
   if (layer == 0) return;  // above the ground line
 
   BearingWorkRecord& W = BearingWork;
@@ -158,7 +153,7 @@ void computeSurchargeBesideBase() {
   computeLayerBoundarySegments();
   int status = 0;
   const float groundP = groundAt(W.xP, status);
-  if (status != 0) return fail(kMsgExitBeyondGround);
+  if (status != 0) return raiseBearingError(kMsgExitBeyondGround);
   const float x1 = FoundationBase.leftX, y1 = FoundationBase.leftY;
   const float width = x1 - W.xP;
   if (!(width > 0.0f)) {
@@ -201,7 +196,7 @@ void computeSurchargeBesideBase() {
     float o = 0.0f;
     for (int u = 0; u <= count; ++u) {
       float Bu = 0.0f;
-      if (!boundaryHeight(u, xc, Bu)) return fail(kMsgBoundaryShortOfSurcharge);
+      if (!boundaryHeight(u, xc, Bu)) return raiseBearingError(kMsgBoundaryShortOfSurcharge);
       if (method.depthLimitTwiceWidth && Bu - m > 2.0f * W.effectiveWidth) {
         Bu = m + 2.0f * W.effectiveWidth;
         o = Bu;
@@ -263,7 +258,8 @@ void averageSoilParameters() {
     }
   }
   const bool weighted = method.phiWeightedByNormalForce;
-  if (!(areaSum > 0.0f) || !(lengthSum > 0.0f) || (weighted && weightSum == 0.0f)) return fail(kMsgBodyUndetermined);
+  if (!(areaSum > 0.0f) || !(lengthSum > 0.0f) || (weighted && weightSum == 0.0f))
+    return raiseBearingError(kMsgBodyUndetermined);
   W.gamma = gammaSum / areaSum;
   W.c = cSum / lengthSum;
   W.previousPhi = W.phi;
@@ -275,10 +271,11 @@ void averageSoilParameters() {
     W.phi = phiSum / lengthSum;
 
   const float deg = W.phi / pi * 180.0f;
-  if (method.anglesWithinFactorTables && deg > 40.0f) return fail(kMsgPreglMeanPhiAbove40);
+  if (method.anglesWithinFactorTables && deg > 40.0f) return raiseBearingError(kMsgPreglMeanPhiAbove40);
   if (method.phiLimitOnLevelGround && deg > 42.5f && W.alpha == 0.0f && W.beta == 0.0f)
-    return fail(kMsgDinMeanPhiAbove42);
-  if (std::fabs(W.beta) > W.phi && !method.groundSteeperThanPhiAllowed) return fail(kMsgTerrainSteeperThanMeanPhi);
+    return raiseBearingError(kMsgDinMeanPhiAbove42);
+  if (std::fabs(W.beta) > W.phi && !method.groundSteeperThanPhiAllowed)
+    return raiseBearingError(kMsgTerrainSteeperThanMeanPhi);
 }
 
 void averageSoilAlongBase(const float& x1, const float& y1, const float& x2, const float& y2, float& cohesion,

@@ -90,8 +90,7 @@ void prepareFoundationLoad(const int& code) {
   const int first = WallModel.firstWallPoint;
   const int last = WallModel.lastWallPoint;
   if (first < 1 || first > kOutlineCapacity || last < 1 || last > kOutlineCapacity) {
-    reportMessage(kMsgBaseNotInOutline);
-    ProgramControl.programState = kStateError;
+    raiseBearingError(kMsgBaseNotInOutline);
     return;
   }
   B.leftX = GroundPoints.outlineX[last];

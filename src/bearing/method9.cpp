@@ -9,6 +9,7 @@
 #include "bearing/bearing_driver_work.h"
 #include "bearing/bearing_factors.h"
 #include "bearing/bearing_legend.h"
+#include "bearing/bearing_messages.h"
 #include "bearing/bearing_pictures.h"
 #include "bearing/bearing_resistance.h"
 #include "bearing/effective_base.h"
@@ -28,11 +29,6 @@ namespace {
 float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 bool stateFailed() { return ProgramControl.programState > 0; }
-
-void fail(int number) {
-  reportMessage(number);
-  ProgramControl.programState = kStateError;
-}
 
 float groundAt(float x) {
   float y = 0.0f;
@@ -171,7 +167,7 @@ void computeBetaMax(const float& startX, float& beta) {
   const float s = startX;
   // Without terrain in front of the base there is nothing to average (and
   // the step below would be 0).
-  if (!(s < B.leftX)) return fail(kMsgNoTerrainBeforeBase);
+  if (!(s < B.leftX)) return raiseBearingError(kMsgNoTerrainBeforeBase);
 
   // Mean terrain inclination, weighted by length.
   const int ng = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
@@ -205,8 +201,7 @@ void computeBetaMax(const float& startX, float& beta) {
       const float line = B.leftY - (B.leftX - x) * std::tan(beta);
       if (line > g && W.xP < s) {
         if (++raises > kBetaRaiseLimit) {
-          reportMessage(kMsgBearingSearchBound);
-          ProgramControl.programState = kStateError;
+          raiseBearingError(kMsgBearingSearchBound);
           return;
         }
         beta = beta + 0.0175f;
@@ -225,7 +220,7 @@ void computeBetaMax(const float& startX, float& beta) {
   const float phim = m > 0 ? sumPhi / static_cast<float>(m) : 0.0f;
   if (W.slopeFlag == 1) beta = beta + 0.008f;
   if (beta > rad(phim)) {
-    if (W.slopeFlag == 1) return fail(kMsgBetaAboveFriction);
+    if (W.slopeFlag == 1) return raiseBearingError(kMsgBetaAboveFriction);
     beta = rad(phim - 0.5f);
   }
   if (beta < 0.0f) beta = 0.0f;

@@ -103,9 +103,10 @@ constexpr BearingFactor kBearingFactors[kBearingFactorEntryCount + 1] = {
 };
 
 // Only one of the two groups is ever in view; until the task's method
-// decides, the shear-parameter pair stays out of view.
+// decides, the shear-parameter pair (entries 1 and 2, shown for a method
+// with shearFactorPair) stays out of view.
 void buildBearingFactorEntries() {
-  constexpr int kMethodFourPair = 2;
+  constexpr int kShearFactorPairLast = 2;
   constexpr int kWaterFactorEntry = 5;
   const int panel = WidgetIds.bearingFactorsPanel;
   for (int k = 1; k <= kBearingFactorEntryCount + 1; ++k) {
@@ -116,7 +117,7 @@ void buildBearingFactorEntries() {
     // sliding) takes no 0.
     const float least = (k == kWaterFactorEntry || k == kBearingFactorEntryCount + 1) ? 0.0f : 0.01f;
     const int entry = buildWidget(panel, valueEntry(id, 225, f.y, 50, 25, f.help, 2, least, 10, 1.0f));
-    if (k <= kMethodFourPair) {
+    if (k <= kShearFactorPairLast) {
       gui::setWidgetStatus(text, -1);
       gui::setWidgetStatus(entry, -1);
     }
@@ -166,10 +167,8 @@ void buildLayerPages() {
   buildRecentTaskPanel();
 }
 
-bool layerPagesWaiting() { return WindowSettings.layerPagesOnFirstUse == 1 && WindowSettings.layerPagesBuilt != 1; }
-
 void ensureLayerPagesBuilt() {
-  if (!layerPagesWaiting()) return;
+  if (WindowSettings.layerPagesOnFirstUse != 1 || WindowSettings.layerPagesBuilt == 1) return;
   for (int layer = 1; layer <= kSoilLayerPageCount; ++layer) buildLayerPage(layer);
   WindowSettings.layerPagesBuilt = 1;
   showLayerPagesOfTask();

@@ -15,21 +15,21 @@
 // for ensureLayerPagesBuilt; the other widgets are built all the same.
 void buildLayerPages();
 
-// True while the 20 layer pages wait for their first use (they were not
-// built at start-up and nothing has asked for them yet). Meanwhile their
-// widgets' identifiers are 0, and the layer editors take a page's name and
-// property entries as the record (SoilLayers.layerName, SoilLayers.parameters)
-// and its polygon table as the page copy (SoilLayers.layerPageX/Y), so that
-// filling and reading back the pages leave the records as the built pages
-// would.
-bool layerPagesWaiting();
-
-// Builds the 20 layer pages if they wait for their first use and shows the
-// task on them as the fill of the pages would have (names, properties,
-// titles, polygon tables and their row shading; no undo entry, the input
-// stays unmodified); a no-op once they exist. This first-use guard sits at
-// the entry points alone: entering a layer page (page switching), the layer
-// handlers of the main loop (input/layer_page_entries.h), undo, the graphics
-// editor and the coordinate shift. The editors below them (input/layers,
-// input/rows) never call it nor include this header.
+// Builds the 20 layer pages if they wait for their first use (not built at
+// start-up, WindowSettings.layerPagesOnFirstUse, and not asked for yet:
+// layerPagesBuilt 0) and shows the task on them as the fill of the pages
+// would have (names, properties, titles, polygon tables and their row
+// shading; no undo entry, the input stays unmodified); a no-op once they
+// exist. While they wait their widgets' identifiers are 0, and the layer
+// editors take a page's name and property entries as the record
+// (SoilLayers.layerName, SoilLayers.parameters) and its polygon table as the
+// page copy (SoilLayers.layerPageX/Y), so that filling and reading back the
+// pages leave the records as the built pages would.
+// This first-use guard sits at the entry points alone: entering a layer page
+// (page switching), the layer handlers of the main loop
+// (input/layer_page_entries.h), undo, every event of the graphics editor
+// (onGraphicsEditorEvent) and the coordinate shift. The editors below them
+// (input/layers, input/rows, the editor's point editing in
+// input/grapheditor/edit_points.cpp and point_picking.cpp) never call it nor
+// include this header (cmake/CheckLayerPageGuard.cmake).
 void ensureLayerPagesBuilt();

@@ -21,11 +21,6 @@ constexpr float kNone = 1e11f;
 
 bool failed() { return ProgramControl.programState > 0; }
 
-void raise(int number) {
-  reportMessage(number);
-  ProgramControl.programState = kStateError;
-}
-
 int outlineCount() { return std::clamp(WallModel.outlineCount, 0, kOutlineCapacity); }
 float X(int i) { return GroundPoints.outlineX[i]; }
 float Y(int i) { return GroundPoints.outlineY[i]; }
@@ -288,7 +283,7 @@ void startFromChord(Search& s, const Chord& c) {
 void searchSituation1(Search& s, int button) {
   Chord c;
   if (!steepestChord(c)) {
-    raise(kMsgNoRisingGround);
+    raiseSlopeError(kMsgNoRisingGround);
     return;
   }
   const int n = outlineCount();
@@ -316,7 +311,7 @@ void searchSituation1(Search& s, int button) {
       c.x2 = xw + d;
       c.y2 = y0;
     } else {
-      raise(kMsgNoGoverningCircle);
+      raiseSlopeError(kMsgNoGoverningCircle);
       return;
     }
   }
@@ -349,7 +344,7 @@ void searchSituation2(Search& s, int button) {
   }
   // Nothing evaluated in the whole pass: no minimum to report on. (A last row
   // without a circle after earlier rows with circles keeps their minimum.)
-  if (W.etaMin >= kNone) raise(kMsgNoGoverningCircle);
+  if (W.etaMin >= kNone) raiseSlopeError(kMsgNoGoverningCircle);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "slope/records/slip_circle_scratch.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
+#include "slope/slope_messages.h"
 
 namespace {
 
@@ -49,11 +50,6 @@ bool reserveScratchName() {
     }
   }
   return false;
-}
-
-void fail() {
-  reportMessage(kScratchFileMessage);
-  ProgramControl.programState = kStateError;
 }
 
 bool recording() {
@@ -105,7 +101,7 @@ bool readPoints(int& count, Arr<float, 1, kScratchWedgeCapacity>& X, Arr<float, 
 bool openSlipCircleScratchFile() {
   scratch().close();
   if (!reserveScratchName() || !scratch().create(scratchPath())) {
-    fail();
+    raiseSlopeError(kScratchFileMessage);
     return false;
   }
   return true;

@@ -18,11 +18,6 @@ SettlementResultsRecord& S = SettlementResults;
 
 bool failed() { return ProgramControl.programState == kStateError; }
 
-void raise(int number) {
-  reportMessage(number);
-  ProgramControl.programState = kStateError;
-}
-
 int resultSetOfVariant(int variant) { return variant == kSettlementWithoutVariableLoads ? 1 : 2; }
 
 // Edge e of the base-pressure summary: x, y and the normal stress.
@@ -97,7 +92,7 @@ void interpolateLayerProfile(const float& x, float& level, const int& edge) {
       }
     }
     if (!found) {
-      raise(kMsgSettlementBoundary);
+      raiseSlopeError(kMsgSettlementBoundary);
       return;
     }
   }
@@ -125,7 +120,7 @@ void interpolateLayerProfile(const float& x, float& level, const int& edge) {
     // Each turn adds a point, so the capacity also ends a step of 0 or less.
     if (k + added > kProfilePointCapacity) {
       S.profilePointCount[edge] = k;
-      raise(kMsgSettlementProfileFull);
+      raiseSlopeError(kMsgSettlementProfileFull);
       return;
     }
     if (added == 2) {
@@ -231,7 +226,7 @@ void sumSettlements(const int& variant) {
       const int L = static_cast<int>(S.profileLayer(e, k));
       const float Es = SoilLayers.parameters(L, kSoilEs);
       if (!(Es > 0.0f)) {
-        raise(kMsgSettlementNoStiffness);
+        raiseSlopeError(kMsgSettlementNoStiffness);
         return;
       }
       total = total + S.stressIncrease(e, k) * dz / Es;

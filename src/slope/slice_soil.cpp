@@ -100,8 +100,7 @@ void addWallWeightWithin(int j, int count, float least, float greatest) {
   // 1 mm to the left until the count is even (a bounded number of times).
   for (int attempt = 0;; ++attempt) {
     if (!collectWallCrossings(x, count)) {
-      reportMessage(kMsgSliceCutsWallOften);
-      ProgramControl.programState = kStateError;
+      raiseSlopeError(kMsgSliceCutsWallOften);
       W.wallCrossingCount = 0;
       return;
     }

@@ -189,8 +189,7 @@ void findSlipBodyLeftEnd(const int&) {
     float s = 0.0f;
     float segEnd = 0.0f;
     if (!findLayerOfCirclePoint(xP, yP, L, s, segEnd)) {
-      reportMessage(kMsgNoBoundaryUnderLeftEnd);
-      ProgramControl.programState = kStateError;
+      raiseSlopeError(kMsgNoBoundaryUnderLeftEnd);
       return;
     }
     // A point above the ground line has no soil: no wedge.

@@ -33,3 +33,9 @@ constexpr int kMsgNoCircleComputed = 5551;
 constexpr int kMsgSettlementBoundary = 5000;      // a boundary not under the foundation or with fewer than 2 points
 constexpr int kMsgSettlementProfileFull = 5001;   // more than 150 profile points
 constexpr int kMsgSettlementNoStiffness = 5002;   // a layer under the foundation without Es above 0
+
+// The exit of a routine of the slip-circle or settlement check that cannot
+// go on: raises message `number` (reportMessage: shown, recorded in
+// MessageLog) and sets the state word ProgramControl.programState to
+// kStateError, in that order; the caller then returns. Writes nothing else.
+void raiseSlopeError(int number);

@@ -24,11 +24,6 @@ SlipCircleWorkRecord& W = SlipCircleWork;
 
 bool failed() { return ProgramControl.programState > 0; }
 
-void raise(int number) {
-  reportMessage(number);
-  ProgramControl.programState = kStateError;
-}
-
 void search(int situation, int button) {
   if (CalcOptions.centreDefinition == kSlipCentresSearch)
     searchSlipCircleAutomatic(situation, button);
@@ -40,7 +35,7 @@ void search(int situation, int button) {
 // damaged file: an error of the run.
 bool scratchFileLost() {
   if (!slipCircleScratchFileWriteFailed()) return false;
-  raise(kScratchFileMessage);
+  raiseSlopeError(kScratchFileMessage);
   return true;
 }
 
@@ -114,7 +109,7 @@ void runSlopeStabilityPhase(const int& situation, const int& button) {
   if (situation == 1) clearSlopeResults();
   if (CalcOptions.slopeCheckOn == kNo) return;
   if (!slipCircleScratchFileIsOpen()) {
-    raise(kScratchFileMessage);
+    raiseSlopeError(kScratchFileMessage);
     return;
   }
   CalcOptions.showCalculation = 1;
@@ -169,7 +164,7 @@ void searchSlipCircleGrid(const int& situation, const int& button) {
       return;
     }
   }
-  raise(kMsgNoCircleComputed);
+  raiseSlopeError(kMsgNoCircleComputed);
 }
 
 void finishSearchPass(const int& situation, const int& button) {
@@ -198,7 +193,7 @@ void evaluateMinimumSlipCircle(const int& situation) {
   W.circleCentreY = W.etaMinCentreY;
   W.circleRadius = W.etaMinRadius;
   if (W.etaMinCentreX == 0.0f && W.etaMinCentreY == 0.0f && CalcOptions.centreDefinition == kSlipCentresGrid) {
-    raise(kMsgNoGoverningCircle);
+    raiseSlopeError(kMsgNoGoverningCircle);
     return;
   }
   setSlopeViewWindow(kGridSearchView);

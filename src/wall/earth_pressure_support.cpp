@@ -19,6 +19,7 @@
 #include "wall/records/wall_force_sums.h"
 #include "wall/records/wedge_work.h"
 #include "wall/run_outline.h"
+#include "wall/wall_messages.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ void evaluateLayerLevelsAt(const float& x, const float& y) {
         layers::boundaryPoints(j), [j](int k) { return SoilLayers.boundaryX(j, k); },
         [j](int k) { return SoilLayers.boundaryY(j, k); }, x, h);
     if (!found) {
-      reportMessage(kMsgBoundaryShort);
-      ProgramControl.programState = kStateError;
+      raiseWallError(kMsgBoundaryShort);
       return;
     }
     w.boundaryLevel[j] = h;
@@ -58,8 +58,7 @@ void evaluateLayerLevelsAt(const float& x, const float& y) {
   const bool found = heightAt(
       layers::waterPoints(), [](int k) { return WaterLines.gwX[k]; }, [](int k) { return WaterLines.gwY[k]; }, x, h);
   if (!found) {
-    reportMessage(kMsgWaterLineShort);
-    ProgramControl.programState = kStateError;
+    raiseWallError(kMsgWaterLineShort);
     return;
   }
   w.waterLevelAtStep = h;

@@ -103,8 +103,7 @@ void prepareJointTables() {
     intersectPolylinesAlt(a1, b1, outline, a2, b2, boundary, xc, yc, flag);
     if (flag != 1) continue;
     if (!crossingStands(j, a1, b1, xc, yc)) {
-      reportMessage(kMsgBoundaryCrossesWallTwice);
-      ProgramControl.programState = kStateError;
+      raiseWallError(kMsgBoundaryCrossesWallTwice);
       return;
     }
     if (j >= 1) {

@@ -154,8 +154,7 @@ void computeJointGeometry(const int& situation, const float& cutLevel, JointGeom
         overhanging = true;
         WallModel.firstOverhangRow = r;
         if (r <= ND) {
-          reportMessage(kMsgOverhangInDoubleRow);
-          ProgramControl.programState = kStateError;
+          raiseWallError(kMsgOverhangInDoubleRow);
           return;
         }
       }

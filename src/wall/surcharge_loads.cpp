@@ -20,6 +20,7 @@
 #include "wall/records/wall_force_sums.h"
 #include "wall/records/wedge_work.h"
 #include "wall/run_outline.h"
+#include "wall/wall_messages.h"
 
 namespace {
 
@@ -122,8 +123,7 @@ void spreadLoadBehindWall(const int& j, const int& kind, const float& x) {
     }
   }
   if (!covered) {
-    reportMessage(kMsgLoadOffGround);
-    ProgramControl.programState = kStateError;
+    raiseWallError(kMsgLoadOffGround);
     return;
   }
   const float x1 = GroundPoints.outlineX[1], y1 = GroundPoints.outlineY[1];
@@ -242,8 +242,7 @@ void computeLoadEarthPressure(const int& i, const int& L0, const float& x, const
       }
     }
     if (!found) {
-      reportMessage(kMsgSpreadMissesBoundary);
-      ProgramControl.programState = kStateError;
+      raiseWallError(kMsgSpreadMissesBoundary);
       return;
     }
     WedgeWork.spreadLineX[L] = xb;
@@ -256,8 +255,7 @@ void computeLoadEarthPressure(const int& i, const int& L0, const float& x, const
       endY = yw;
       atWall = true;
     } else if (xb < x0 - 0.0001f || xw < xb) {
-      reportMessage(kMsgSpreadBeyondWall);
-      ProgramControl.programState = kStateError;
+      raiseWallError(kMsgSpreadBeyondWall);
       return;
     } else {
       endX = xb;

@@ -15,3 +15,9 @@ constexpr int kCapacitySurfacePieces = 1;  // surface-load pieces of a run (100)
 constexpr int kCapacityRunOutline = 2;     // run-outline points (400)
 constexpr int kCapacityCrossings = 3;      // groundwater crossings (10)
 constexpr int kCapacityWaterSegments = 4;  // segments loaded by groundwater (99)
+
+// The exit of a routine of the wall check that cannot go on: raises message
+// `number` (reportMessage: shown, recorded in MessageLog) and sets the state
+// word ProgramControl.programState to kStateError, in that order; the caller
+// then returns. Writes nothing else.
+void raiseWallError(int number);

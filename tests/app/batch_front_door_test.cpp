@@ -20,6 +20,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -51,19 +52,6 @@ std::string changedExample(const fs::path& folder, const std::string& name, cons
   return path;
 }
 
-// One variable surface load of 100 kN/m2 from x = 10.2 m to 15 m behind the
-// wall: it pushes the resultant in the foundation joint beyond the base.
-void addHeavySurfaceLoad() {
-  CalcOptions.surfaceLoadsOn = kYes;
-  CalcOptions.variableLoadsOn = kYes;
-  LoadTables.surfaceLoadCount = 1;
-  LoadTables.surfaceLoadX(1, 1) = 10.2f;
-  LoadTables.surfaceLoadX(1, 2) = 15.0f;
-  LoadTables.surfaceLoadValue(1, 1) = 100.0f;
-  LoadTables.surfaceLoadValue(1, 2) = 100.0f;
-  LoadTables.surfaceLoadFlag[1] = 1;
-}
-
 std::string field(const std::string& line, int n) { return line.substr(static_cast<size_t>(n - 1) * 10, 10); }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -80,7 +68,7 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 // three outputs).
 TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   const fs::path folder = freshFolder("resultierende");
-  const std::string task = changedExample(folder, "flaechenlast.lmv", addHeavySurfaceLoad);
+  const std::string task = changedExample(folder, "flaechenlast.lmv", fixture::setLoadBeyondBase);
   const ProgramRun r = calculate(task, folder);
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, kExitCheckNotComputed) << r.out << r.err;
@@ -177,7 +165,7 @@ TEST(BatchFrontDoor, AbsurdInputIsRefusedWithItsMessage) {
       {"aktiver-anteil", 5580, [] { CalcParameters.activeShare = 1000.0f; }},
       {"flaechenlast", 5579,
        [] {
-         addHeavySurfaceLoad();
+         fixture::setLoadBeyondBase();
          LoadTables.surfaceLoadValue(1, 1) = 1.0e9f;
        }},
       {"schicht-phi-subnormal", 5578, [] { SoilLayers.parameters(1, kSoilPhi) = 1.0e-40f; }},

@@ -27,29 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using programrun::calculate;
 using programrun::freshFolder;
 using programrun::ProgramRun;
 using programrun::RunOptions;
-
-constexpr int kRunLimitMs = 120000;
-
-// The installed program data beside the executable (share/lomavera).
-fs::path programRoot() { return fs::path(LMV_PROGRAM).parent_path().parent_path() / "share" / "lomavera"; }
-
-std::string shippedCatalogue() { return testenv::readFile((programRoot() / "lmvael.dat").string()); }
-
-// A folder with a copy of the sample task "beispiel.lmv" and an empty data
-// folder; the task's path.
-std::string taskIn(const fs::path& folder) {
-  fs::create_directories(folder / "daten");
-  const fs::path task = folder / "beispiel.lmv";
-  fs::copy_file(testenv::sourceDir() + "examples/beispiel.lmv", task, fs::copy_options::overwrite_existing);
-  return task.string();
-}
-
-ProgramRun calculate(const std::string& task, const fs::path& folder, const RunOptions& options = {}) {
-  return programrun::runProgram(task + "-c", folder, kRunLimitMs, options);
-}
+using programrun::sampleTaskIn;
+using programrun::shippedCatalogue;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -102,17 +85,17 @@ TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path folder = freshFolder(std::string("catalogue-") + c.name);
-    const std::string task = taskIn(folder);
-    const std::string catalogue = (folder / "daten" / "lmvael.dat").string();
-    ASSERT_TRUE(testenv::writeFile(catalogue, c.bytes));
-    const ProgramRun r = calculate(task, folder);
+    const programrun::CatalogueRun run =
+        programrun::calculateWithCatalogue(std::string("catalogue-") + c.name, c.bytes);
+    ASSERT_TRUE(run.written);
+    const std::string& catalogue = run.catalogue;
+    const ProgramRun& r = run.run;
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
     EXPECT_EQ(testenv::readFile(catalogue), c.bytes) << "the catalogue was rewritten";
     EXPECT_TRUE(contains(r.err, catalogue)) << r.err;
     EXPECT_TRUE(contains(r.err, c.line)) << r.err;
-    EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
+    EXPECT_FALSE(fs::exists(run.folder / "lmvaerge.dat"));
   }
 }
 
@@ -140,7 +123,7 @@ TEST(FrontDoorData, ResultsFileThatIsAnotherFileOfTheRunIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path folder = freshFolder(std::string("results-") + c.name);
-    const std::string task = taskIn(folder);
+    const std::string task = sampleTaskIn(folder);
     ASSERT_TRUE(testenv::writeFile((folder / "daten" / "lmvael.dat").string(), shippedCatalogue()));
     ASSERT_TRUE(testenv::writeFile((folder / "beispiel.rtf").string(), "{\\rtf1 der vorige Bericht}\r\n"));
     const fs::path target = folder / c.target;
@@ -220,7 +203,7 @@ TEST(FrontDoorData, DamagedMessageCatalogueFailsTheRunWithItsName) {
 // only). Judged by the mode, so the rule holds for the owner and root too.
 TEST(FrontDoorData, WriteProtectedReportIsLeftAlone) {
   const fs::path folder = freshFolder("report-protected");
-  const std::string task = taskIn(folder);
+  const std::string task = sampleTaskIn(folder);
   const fs::path report = folder / "beispiel.rtf";
   const std::string previous = "{\\rtf1 der geschützte Bericht}\r\n";
   ASSERT_TRUE(testenv::writeFile(report.string(), previous));
@@ -250,7 +233,7 @@ TEST(FrontDoorData, WriteProtectedReportIsLeftAlone) {
 // so does a file of another name.
 TEST(FrontDoorData, ScratchFilesOfAKilledRunAreRemovedByTheNextRun) {
   const fs::path folder = freshFolder("killed");
-  const std::string task = taskIn(folder);
+  const std::string task = sampleTaskIn(folder);
   const fs::path data = folder / "daten";
   // Killed while its scratch files are there; a run that ended on its own
   // between the look and the kill is started again.
@@ -317,7 +300,7 @@ TEST(FrontDoorData, ScratchFilesOfAKilledRunAreRemovedByTheNextRun) {
 // writing them into the report (it ended with exit 0 and no word).
 TEST(FrontDoorData, TextDatabaseOfRandomBytesEndsTheRunWithItsName) {
   const fs::path folder = freshFolder("texts-random");
-  const std::string task = taskIn(folder);
+  const std::string task = sampleTaskIn(folder);
   const fs::path root = folder / "programm";
   fs::copy(testenv::dataDir(), root, fs::copy_options::recursive);
   const fs::path texts = root / "90" / "hsktexte.rnd";

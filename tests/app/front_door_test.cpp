@@ -24,34 +24,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using programrun::calculate;
 using programrun::freshFolder;
+using programrun::programRoot;
 using programrun::ProgramRun;
 using programrun::RunOptions;
+using programrun::sampleTaskIn;
+using programrun::shippedCatalogue;
 
-constexpr int kRunLimitMs = 120000;
 // A run that meets a pipe must end well before this.
 constexpr int kPipeLimitMs = 60000;
-
-std::string example(const std::string& name) { return testenv::sourceDir() + "examples/" + name; }
-
-// The installed program data beside the executable (share/lomavera).
-fs::path programRoot() { return fs::path(LMV_PROGRAM).parent_path().parent_path() / "share" / "lomavera"; }
-
-// A folder with a copy of the sample task "beispiel.lmv" and an empty data
-// folder; the task's path.
-std::string taskIn(const fs::path& folder) {
-  fs::create_directories(folder / "daten");
-  const fs::path task = folder / "beispiel.lmv";
-  fs::copy_file(example("beispiel.lmv"), task, fs::copy_options::overwrite_existing);
-  return task.string();
-}
-
-ProgramRun calculate(const std::string& task, const fs::path& folder, const RunOptions& options = {},
-                     int limitMs = kRunLimitMs) {
-  return programrun::runProgram(task + "-c", folder, limitMs, options);
-}
-
-std::string shippedCatalogue() { return testenv::readFile((programRoot() / "lmvael.dat").string()); }
 
 bool makeFifo(const fs::path& path) {
   fs::remove_all(path);
@@ -96,11 +78,11 @@ TEST(FrontDoor, DamagedCatalogueIsReportedWithItsLineAndLeftAsItIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path folder = freshFolder(std::string("catalogue-") + c.name);
-    const std::string task = taskIn(folder);
-    const std::string catalogue = (folder / "daten" / "lmvael.dat").string();
-    ASSERT_TRUE(testenv::writeFile(catalogue, c.bytes));
-    const ProgramRun r = calculate(task, folder);
+    const programrun::CatalogueRun run =
+        programrun::calculateWithCatalogue(std::string("catalogue-") + c.name, c.bytes);
+    ASSERT_TRUE(run.written);
+    const std::string& catalogue = run.catalogue;
+    const ProgramRun& r = run.run;
     ASSERT_TRUE(r.finished);
     EXPECT_GE(r.exitCode, 0) << r.err;
     EXPECT_EQ(testenv::readFile(catalogue), c.bytes) << "the catalogue was rewritten";
@@ -113,7 +95,7 @@ TEST(FrontDoor, DamagedCatalogueIsReportedWithItsLineAndLeftAsItIs) {
 // alone (a 2 GB file was read for a minute and then rewritten as "  0").
 TEST(FrontDoor, OversizedCatalogueIsRefusedAtOnce) {
   const fs::path folder = freshFolder("catalogue-huge");
-  const std::string task = taskIn(folder);
+  const std::string task = sampleTaskIn(folder);
   const fs::path catalogue = folder / "daten" / "lmvael.dat";
   ASSERT_TRUE(testenv::writeFile(catalogue.string(), shippedCatalogue()));
   fs::resize_file(catalogue, 512u * 1024u * 1024u);  // sparse: takes no disk
@@ -133,7 +115,7 @@ TEST(FrontDoor, ReportIsNeverWrittenOverTheTask) {
   for (const bool symbolic : {true, false}) {
     SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
     const fs::path folder = freshFolder(symbolic ? "report-symlink" : "report-hardlink");
-    const std::string task = taskIn(folder);
+    const std::string task = sampleTaskIn(folder);
     const std::string before = testenv::readFile(task);
     if (symbolic)
       fs::create_symlink("beispiel.lmv", folder / "beispiel.rtf");
@@ -153,7 +135,7 @@ TEST(FrontDoor, ReportIsNeverWrittenOverTheTask) {
 // file before, with a text about a word processor holding it open).
 TEST(FrontDoor, FullDiskKeepsThePreviousReportAndSaysSo) {
   const fs::path folder = freshFolder("report-full-disk");
-  const std::string task = taskIn(folder);
+  const std::string task = sampleTaskIn(folder);
   const ProgramRun good = calculate(task, folder);
   ASSERT_EQ(good.exitCode, 0) << good.err;
   const std::string report = testenv::readFile((folder / "beispiel.rtf").string());
@@ -174,7 +156,7 @@ TEST(FrontDoor, FullDiskKeepsThePreviousReportAndSaysSo) {
 // a line of its own.
 TEST(FrontDoor, ResultsFileNeverHoldsAPartialLine) {
   const fs::path folder = freshFolder("results-full-disk");
-  const std::string task = taskIn(folder);
+  const std::string task = sampleTaskIn(folder);
   const ProgramRun first = calculate(task, folder);
   ASSERT_EQ(first.exitCode, 0) << first.err;
   const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
@@ -233,7 +215,7 @@ TEST(FrontDoor, PipesAndFoldersInPlaceOfFilesNeverBlock) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path folder = freshFolder(std::string("pipe-") + c.name);
-    const std::string task = taskIn(folder);
+    const std::string task = sampleTaskIn(folder);
     RunOptions options;
     fs::path target;
     if (c.inData) {
@@ -275,7 +257,7 @@ TEST(FrontDoor, PipesAndFoldersInPlaceOfFilesNeverBlock) {
 // the task.
 TEST(FrontDoor, RunEndedBySignalLeavesNoScratchFiles) {
   const fs::path folder = freshFolder("terminated");
-  const std::string task = taskIn(folder);
+  const std::string task = sampleTaskIn(folder);
   QProcess p;
   programrun::startProgram(p, task + "-c", folder);
   ASSERT_TRUE(p.waitForStarted());

@@ -154,4 +154,50 @@ inline std::filesystem::path freshFolder(const std::string& name) {
   return f;
 }
 
+// The installed program data beside the executable (share/lomavera).
+inline std::filesystem::path programRoot() {
+  return std::filesystem::path(LMV_PROGRAM).parent_path().parent_path() / "share" / "lomavera";
+}
+
+// The element catalogue the program ships (lmvael.dat of its program data).
+inline std::string shippedCatalogue() { return testenv::readFile((programRoot() / "lmvael.dat").string()); }
+
+// `folder` with a copy of the sample task "beispiel.lmv" and an empty data
+// folder; the task's path.
+inline std::string sampleTaskIn(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder / "daten");
+  const std::filesystem::path task = folder / "beispiel.lmv";
+  std::filesystem::copy_file(testenv::sourceDir() + "examples/beispiel.lmv", task,
+                             std::filesystem::copy_options::overwrite_existing);
+  return task.string();
+}
+
+// The time a batch run of the sample task gets before it is killed.
+constexpr int kSampleRunLimitMs = 120000;
+
+// "lomavera <task>-c" in `folder`.
+inline ProgramRun calculate(const std::string& task, const std::filesystem::path& folder,
+                            const RunOptions& options = {}, int timeoutMs = kSampleRunLimitMs) {
+  return runProgram(task + "-c", folder, timeoutMs, options);
+}
+
+// A run of the sample task in a fresh folder whose data folder holds
+// `bytes` as its element catalogue: the folder, the catalogue's path and the
+// run (none when the catalogue could not be written).
+struct CatalogueRun {
+  std::filesystem::path folder;
+  std::string catalogue;
+  bool written = false;
+  ProgramRun run;
+};
+inline CatalogueRun calculateWithCatalogue(const std::string& name, const std::string& bytes) {
+  CatalogueRun c;
+  c.folder = freshFolder(name);
+  const std::string task = sampleTaskIn(c.folder);
+  c.catalogue = (c.folder / "daten" / "lmvael.dat").string();
+  c.written = testenv::writeFile(c.catalogue, bytes);
+  if (c.written) c.run = calculate(task, c.folder);
+  return c;
+}
+
 }  // namespace programrun

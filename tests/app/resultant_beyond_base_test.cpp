@@ -38,6 +38,7 @@
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
 #include "support/office_render.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -59,16 +60,7 @@ std::string sampleTask(const fs::path& folder, const std::string& name, int meth
   EXPECT_EQ(ProgramControl.programState, kStateOk);
   CalcOptions.bearingMethod = method;
   OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
-  if (heavyLoad) {
-    CalcOptions.surfaceLoadsOn = kYes;
-    CalcOptions.variableLoadsOn = kYes;
-    LoadTables.surfaceLoadCount = 1;
-    LoadTables.surfaceLoadX(1, 1) = 10.2f;
-    LoadTables.surfaceLoadX(1, 2) = 15.0f;
-    LoadTables.surfaceLoadValue(1, 1) = 100.0f;
-    LoadTables.surfaceLoadValue(1, 2) = 100.0f;
-    LoadTables.surfaceLoadFlag[1] = 1;
-  }
+  if (heavyLoad) fixture::setLoadBeyondBase();
   const std::string path = (folder / name).string();
   TaskPaths.taskPath = cp1252::fromUtf8(path);
   EXPECT_TRUE(writeTaskFile());

@@ -166,6 +166,17 @@ void setSurfaceLoad(int k, float xa, float xe, float pa, float pe, int flag) {
   l.surfaceLoadFlag(k) = flag;
 }
 
+void setLoadBeyondBase() {
+  CalcOptions.surfaceLoadsOn = kYes;
+  CalcOptions.variableLoadsOn = kYes;
+  LoadTables.surfaceLoadCount = 1;
+  LoadTables.surfaceLoadX(1, 1) = 10.2f;
+  LoadTables.surfaceLoadX(1, 2) = 15.0f;
+  LoadTables.surfaceLoadValue(1, 1) = 100.0f;
+  LoadTables.surfaceLoadValue(1, 2) = 100.0f;
+  LoadTables.surfaceLoadFlag[1] = 1;
+}
+
 void setLineLoad(int k, float x, float p, int flag) {
   if (k < 1 || k > kLineLoadCapacity) throw std::invalid_argument("task fixture: no such line load");
   LoadTablesRecord& l = LoadTables;

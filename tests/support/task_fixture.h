@@ -78,6 +78,12 @@ void setSurfaceLoad(int k, float xa, float xe, float pa, float pe, int flag);
 // on and their count raised to k.
 void setLineLoad(int k, float x, float p, int flag);
 
+// One variable surface load of 100 kN/m2 from x = 10.2 m to 15 m as the
+// only surface load, surface and variable loads switched on: behind the wall
+// of the example task "beispiel.lmv" it pushes the resultant in the
+// foundation joint beyond the base (warning 3522).
+void setLoadBeyondBase();
+
 // Wind load k on the wall from `top` down to `bottom` (m) with the
 // pressures there (kN/m2); wind loads switched on and their count raised
 // to k.

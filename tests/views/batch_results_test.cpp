@@ -11,8 +11,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "bearing/records/bearing_records.h"
 #include "kit/base/append_file.h"
@@ -30,12 +33,56 @@ using resultstest::typicalResults;
 struct LineCase {
   const char* name;
   std::function<void()> change;
-  const char* line;
+  std::string line;
 };
 
 const char* const kTypical =
     " 123.25   " "   2.50   " "   1.75   " "  0.125   " "  1.338   " "   1.50   "
     "   1.50   " "   2.25   " "  0.874   " "   3.00   " "   4.50   ";
+
+// The typical line as a method with utilisations gives it (methods 5, 8 and
+// 9): bearing 40 / 100, joint sliding 1/1.5 and overturning 1/3; method 8
+// also gives the joint and base overturning as utilisations (1/2.25, 1/4.5).
+const char* const kUtilisations =
+    " 123.25   " "   0.40   " "   1.75   " "  0.125   " "  1.338   " "   1.50   "
+    "   0.67   " "   2.25   " "  0.874   " "   0.33   " "   4.50   ";
+const char* const kMethod8 =
+    " 123.25   " "   0.40   " "   1.75   " "  0.125   " "  1.338   " "   1.50   "
+    "   0.67   " "   0.44   " "  0.874   " "   0.33   " "   0.22   ";
+
+// `line` with field k (1 to 11, ten columns each: the value right-aligned in
+// seven, three blanks) written as `value`; "" leaves the field blank.
+std::string withFields(const char* line, std::initializer_list<std::pair<int, const char*>> fields) {
+  std::string s = line;
+  for (const auto& [k, value] : fields) {
+    std::string field(7, ' ');
+    field.replace(7 - std::strlen(value), std::strlen(value), value);
+    s.replace(static_cast<size_t>(10 * (k - 1)), 10, field + "   ");
+  }
+  return s;
+}
+
+// Method 9's two sliding utilisations of the base (full and 2/3 of the
+// friction angle).
+std::function<void()> method9Sliding(float full, float twoThirds) {
+  return [=] {
+    CalcOptions.bearingMethod = 9;
+    BearingCases.record[1].S2 = full;
+    BearingCases.record[1].S4 = twoThirds;
+  };
+}
+
+// Method 8 with base sliding 0.6, sliding in the plane through the lower
+// edge 0.8, on a base whose ends lie at the heights given.
+std::function<void()> method8BasePlane(float leftY, float rightY) {
+  return [=] {
+    CalcOptions.bearingMethod = 8;
+    BearingCases.record[1].S2 = 0.6f;
+    BearingCases.record[1].M2 = 0.8f;
+    FoundationBase.leftY = leftY;
+    FoundationBase.rightY = rightY;
+  };
+}
 
 const std::vector<LineCase>& lineCases() {
   static const std::vector<LineCase> cases = {
@@ -46,58 +93,25 @@ const std::vector<LineCase>& lineCases() {
          o.bearingCheckOn = o.slidingCheckOn = o.overturningCheckOn = o.slopeCheckOn = o.settlementCheckOn = kNo;
        },
        " 123.25                                                                                                       "},
-      {"no horizontal base force", [] { BearingCases.record[1].finalDesignT = 0.0f; },
-       " 123.25   " "   2.50   " "          " "  0.125   " "  1.338   " "   1.50   "
-       "   1.50   " "   2.25   " "  0.874   " "   3.00   " "   4.50   "},
+      {"no horizontal base force", [] { BearingCases.record[1].finalDesignT = 0.0f; }, withFields(kTypical, {{3, ""}})},
       {"negative horizontal base force", [] { BearingCases.record[1].finalDesignT = -5.0f; },
-       " 123.25   " "   2.50   " "          " "  0.125   " "  1.338   " "   1.50   "
-       "   1.50   " "   2.25   " "  0.874   " "   3.00   " "   4.50   "},
+       withFields(kTypical, {{3, ""}})},
       // sqrt(30^2 + 40^2) / 100 = 0.50; sliding values of method 4 are two
       // safeties (1.75 and 1.25): the smaller decides.
-      {"method 4", [] { CalcOptions.bearingMethod = 4; },
-       " 123.25   " "   0.50   " "   1.25   " "  0.125   " "  1.338   " "   1.50   "
-       "   1.50   " "   2.25   " "  0.874   " "   3.00   " "   4.50   "},
+      {"method 4", [] { CalcOptions.bearingMethod = 4; }, withFields(kTypical, {{2, "0.50"}, {3, "1.25"}})},
       // Method 9: two utilisations (full and 2/3 of the friction angle); the
       // larger decides, whichever of the two it is.
-      {"method 9, the larger sliding utilisation",
-       [] {
-         CalcOptions.bearingMethod = 9;
-         BearingCases.record[1].S2 = 0.46f;
-         BearingCases.record[1].S4 = 0.73f;
-       },
-       " 123.25   " "   0.40   " "   0.73   " "  0.125   " "  1.338   " "   1.50   "
-       "   0.67   " "   2.25   " "  0.874   " "   0.33   " "   4.50   "},
-      {"method 9, the larger sliding utilisation is the first",
-       [] {
-         CalcOptions.bearingMethod = 9;
-         BearingCases.record[1].S2 = 0.91f;
-         BearingCases.record[1].S4 = 0.73f;
-       },
-       " 123.25   " "   0.40   " "   0.91   " "  0.125   " "  1.338   " "   1.50   "
-       "   0.67   " "   2.25   " "  0.874   " "   0.33   " "   4.50   "},
+      {"method 9, the larger sliding utilisation", method9Sliding(0.46f, 0.73f),
+       withFields(kUtilisations, {{3, "0.73"}})},
+      {"method 9, the larger sliding utilisation is the first", method9Sliding(0.91f, 0.73f),
+       withFields(kUtilisations, {{3, "0.91"}})},
       // Method 8 with a base whose front edge lies higher: sliding in the
       // plane through the lower edge (M2) decides when it is larger; on a
       // base falling the other way that plane is not checked.
-      {"method 8, inclined base, the base-plane utilisation",
-       [] {
-         CalcOptions.bearingMethod = 8;
-         BearingCases.record[1].S2 = 0.6f;
-         BearingCases.record[1].M2 = 0.8f;
-         FoundationBase.leftY = 1.0f;
-         FoundationBase.rightY = 0.0f;
-       },
-       " 123.25   " "   0.40   " "   0.80   " "  0.125   " "  1.338   " "   1.50   "
-       "   0.67   " "   0.44   " "  0.874   " "   0.33   " "   0.22   "},
-      {"method 8, base falling to the front, no base-plane check",
-       [] {
-         CalcOptions.bearingMethod = 8;
-         BearingCases.record[1].S2 = 0.6f;
-         BearingCases.record[1].M2 = 0.8f;
-         FoundationBase.leftY = 0.0f;
-         FoundationBase.rightY = 1.0f;
-       },
-       " 123.25   " "   0.40   " "   0.60   " "  0.125   " "  1.338   " "   1.50   "
-       "   0.67   " "   0.44   " "  0.874   " "   0.33   " "   0.22   "},
+      {"method 8, inclined base, the base-plane utilisation", method8BasePlane(1.0f, 0.0f),
+       withFields(kMethod8, {{3, "0.80"}})},
+      {"method 8, base falling to the front, no base-plane check", method8BasePlane(0.0f, 1.0f),
+       withFields(kMethod8, {{3, "0.60"}})},
       // A negative sliding resistance: the report says sliding is not
       // verified; the line gives no number that looks like a result.
       {"method 5, negative sliding resistance",
@@ -106,8 +120,7 @@ const std::vector<LineCase>& lineCases() {
          BearingCases.record[1].S1 = -3.0f;
          BearingCases.record[1].S2 = -0.5f;
        },
-       " 123.25   " "   0.40   " "*******   " "  0.125   " "  1.338   " "   1.50   "
-       "   0.67   " "   2.25   " "  0.874   " "   0.33   " "   4.50   "},
+       withFields(kUtilisations, {{3, "*******"}})},
       // 40 / 100; the joint sliding a utilisation 1/1.5 and 1/3; overturning
       // 1/2.25 and 1/4.5.
       {"method 8",
@@ -115,8 +128,7 @@ const std::vector<LineCase>& lineCases() {
          CalcOptions.bearingMethod = 8;
          BearingCases.record[1].S2 = 0.6f;
        },
-       " 123.25   " "   0.40   " "   0.60   " "  0.125   " "  1.338   " "   1.50   "
-       "   0.67   " "   0.44   " "  0.874   " "   0.33   " "   0.22   "},
+       withFields(kMethod8, {{3, "0.60"}})},
       {"method 8, overturning 0 and sliding unloaded",
        [] {
          CalcOptions.bearingMethod = 8;
@@ -124,42 +136,36 @@ const std::vector<LineCase>& lineCases() {
          ElementJointChecks.slidingResistance(3, 2) = 0.0f;
          ElementJointChecks.drivingForce(3, 2) = 0.0f;
        },
-       " 123.25   " "   0.40   " "   1.75   " "  0.125   " "  1.338   " "   1.50   "
-       "   0.67   " "   0.00   " "  0.874   " "   0.00   " "   0.22   "},
+       withFields(kMethod8, {{8, "0.00"}, {10, "0.00"}})},
       {"method 8, overturning 99.9 and beyond",
        [] {
          CalcOptions.bearingMethod = 8;
          ElementJointChecks.overturningRatio(2, 2) = 99.9f;
          ElementJointChecks.overturningRatio(3, 2) = 150.0f;
        },
-       " 123.25   " "   0.40   " "   1.75   " "  0.125   " "  1.338   " "   1.50   "
-       "   0.67   " "   0.00   " "  0.874   " "   0.33   " "   0.00   "},
+       withFields(kMethod8, {{8, "0.00"}, {11, "0.00"}})},
       {"overturning 0 or less and 99.9 or more",
        [] {
          ElementJointChecks.overturningRatio(2, 2) = -1.0f;
          ElementJointChecks.overturningRatio(3, 2) = 99.9f;
        },
-       " 123.25   " "   2.50   " "   1.75   " "  0.125   " "  1.338   " "   1.50   "
-       "   1.50   " "   0.00   " "  0.874   " "   3.00   " "   0.00   "},
+       withFields(kTypical, {{8, "0.00"}, {11, "0.00"}})},
       {"overturning just below 99.9", [] { ElementJointChecks.overturningRatio(2, 2) = 99.89f; },
-       " 123.25   " "   2.50   " "   1.75   " "  0.125   " "  1.338   " "   1.50   "
-       "   1.50   " "  99.89   " "  0.874   " "   3.00   " "   4.50   "},
+       withFields(kTypical, {{8, "99.89"}})},
       // A sliding safety of 0 under a load is an unbounded utilisation.
       {"method 9, joint sliding 0 under load",
        [] {
          CalcOptions.bearingMethod = 9;
          ElementJointChecks.slidingRatio(2, 2) = 0.0f;
        },
-       " 123.25   " "   0.40   " "   1.75   " "  0.125   " "  1.338   " "   1.50   "
-       "*******   " "   2.25   " "  0.874   " "   0.33   " "   4.50   "},
+       withFields(kUtilisations, {{7, "*******"}})},
       {"negative values and three decimals",
        [] {
          RunResults.set[2].basePressure[11] = -5.5f;
          BearingCases.record[1].eccentricity = -0.25f;
          SlopeResults.slopeResult = 0.0625f;
        },
-       "  -5.50   " "   2.50   " "   1.75   " " -0.250   " "  0.062   " "   1.50   "
-       "   1.50   " "   2.25   " "  0.874   " "   3.00   " "   4.50   "},
+       withFields(kTypical, {{1, "-5.50"}, {4, "-0.250"}, {5, "0.062"}})},
       {"overflow and the widest value that fits",
        [] {
          RunResults.set[2].basePressure[11] = 12345.6f;
@@ -168,31 +174,27 @@ const std::vector<LineCase>& lineCases() {
          SlopeResults.slopeResultJoint = 1000.0f;
          BearingCases.record[1].eccentricity = std::nanf("");
        },
-       "*******   " "1234.50   " "   1.75   " "*******   " "100.000   " "   1.50   "
-       "   1.50   " "   2.25   " "*******   " "   3.00   " "   4.50   "},
+       withFields(kTypical, {{1, "*******"}, {2, "1234.50"}, {4, "*******"}, {5, "100.000"}, {9, "*******"}})},
       {"circles that did not converge",
        [] {
          SlopeResults.notConverged[1] = 1;
          SlopeResults.notConverged[2] = 1;
        },
-       " 123.25   " "   2.50   " "   1.75   " "  0.125   " "n.konv.   " "   1.50   "
-       "   1.50   " "   2.25   " "n.konv.   " "   3.00   " "   4.50   "},
+       withFields(kTypical, {{5, "n.konv."}, {9, "n.konv."}})},
       {"noise barrier: no joint circles",
        [] {
          WallModel.wallType = kWallTypeNoise;
          SlopeResults.kept[2] = 0;
          SlopeResults.slopeResultJoint = 0.0f;
        },
-       " 123.25   " "   2.50   " "   1.75   " "  0.125   " "  1.338   " "   1.50   "
-       "   1.50   " "   2.25   " "          " "   3.00   " "   4.50   "},
+       withFields(kTypical, {{9, ""}})},
       // (0.02 + 0.04) / 2 m = 3.00 cm, computed with a load flagged variable.
       {"settlement with the variable loads",
        [] {
          CalcOptions.variableLoadsOn = kYes;
          fixture::setLineLoad(1, 5.0f, 10.0f, kVariableLoad);
        },
-       " 123.25   " "   2.50   " "   1.75   " "  0.125   " "  1.338   " "   3.00   "
-       "   1.50   " "   2.25   " "  0.874   " "   3.00   " "   4.50   "},
+       withFields(kTypical, {{6, "3.00"}})},
       // Switched on, but no load is flagged variable: the phase computed only
       // the variant without them.
       {"settlement, variable loads on but none flagged",

@@ -2,7 +2,6 @@
 
 #include "draw/pen.h"
 #include "draw/world_window.h"
-#include "input/layer_pages.h"
 #include "input/grapheditor/editor_records.h"
 #include "input/grapheditor/graphics_editor.h"
 #include "input/layers/xk_list.h"
@@ -223,7 +222,6 @@ void writeLineTable(int table, int m, const float* x, const float* y) {
 
 // A boundary (b >= 0) or the groundwater line (b < 0).
 void editLine(int b, int mode, float nx, float ny) {
-  ensureLayerPagesBuilt();
   int s = UiState.selectedEditPoint;
   float x[kPolylinePoints], y[kPolylinePoints];
   int m = b < 0 ? WaterLines.gwPointCount : SoilLayers.boundaryPointCount[b];

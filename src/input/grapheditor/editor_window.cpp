@@ -397,7 +397,6 @@ void showSelectedPoint() {
 }
 
 void startEditor(int& event) {
-  ensureLayerPagesBuilt();
   UiState.selectedEditPoint = 0;
   // The frame reports moves at every start, also after an earlier closing.
   const int frame = GraphicsFrames.editorFrame;
@@ -491,6 +490,9 @@ void configureEditorControls() {
 }
 
 void onGraphicsEditorEvent(int event) {
+  // The editor's entry: the point editing below it writes into the layer
+  // pages' polygon tables, so the pages exist from here on.
+  ensureLayerPagesBuilt();
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   // While a point is dragged the value entries follow the pointer; showing
   // the selected point would put its old place back at every move.

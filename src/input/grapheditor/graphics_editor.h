@@ -13,6 +13,8 @@ void buildGraphicsEditorDialog();
 // controls (combos, value entries 1 to 4, undo/insert/delete icons, the two
 // buttons). Reads and writes the task records of the edited objects,
 // EditPoints, UiState's editor fields, EditorSnapshot and PointPicking.
+// The editor's entry point: it builds the layer pages that wait for their
+// first use (ensureLayerPagesBuilt) before anything else.
 void onGraphicsEditorEvent(int event);
 
 // EditPoints and UiState.editPointCount from the current view's objects.

@@ -17,20 +17,6 @@
 namespace tasktest {
 namespace {
 
-float cellValueOf(int table, int column, int row) {
-  float v = 0;
-  std::string t;
-  gui::enqCellSetting(table, column, row, v, t);
-  return v;
-}
-
-std::string cellTextOf(int table, int column, int row) {
-  float v = 0;
-  std::string t;
-  gui::enqCellSetting(table, column, row, v, t);
-  return t;
-}
-
 class EditFaults : public TaskCommands {
  protected:
   void openExample(const std::string& name) {
@@ -38,6 +24,41 @@ class EditFaults : public TaskCommands {
     fs::copy_file(example(name), dir + "/" + name, fs::copy_options::overwrite_existing);
     openFromMenu(dir + "/" + name);
     ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/" + name);
+  }
+
+  // The task in memory is `image`, every field the task file stores.
+  static void expectTask(const taskimage::Image& image) {
+    const auto d = taskimage::differences(image, taskimage::current());
+    EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+  }
+
+  // "Aufgabe speichern", then the task opened again from its file.
+  void saveAndReopen() {
+    post(CallbackWidgetIds.saveTaskIcon);
+    openFromMenu(TaskPaths.taskPath.str());
+  }
+
+  // Types a line load (x 5, value 10) into the row after the line loads on
+  // their page; `row` is that row.
+  static void typeLineLoadAfterTheList(int& row) {
+    const int table = CallbackWidgetIds.lineLoadTable;
+    ASSERT_TRUE(showPageOf(table));
+    row = LoadTables.lineLoadCount + 1;
+    ASSERT_LE(row, kLineLoadChoiceRows);
+    typeIntoTableCell(table, row, 1, "5");
+    typeIntoTableCell(table, row, 2, "10");
+  }
+
+  // On a list of `rows` rows kept in `count`: the second row below the list
+  // (grey) takes no typing, the row right below it takes `next` and the
+  // list grows by that row.
+  static void expectOnlyTheNextRowTakesTyping(int table, int rows, const int& count, const char* grey,
+                                              const char* next) {
+    ASSERT_TRUE(showPageOf(table));
+    typeIntoTableCell(table, rows + 2, 1, grey);
+    typeIntoTableCell(table, rows + 1, 1, next);
+    EXPECT_EQ(count, rows + 1);
+    EXPECT_EQ(cellValueOf(table, 1, rows + 2), 0.0f);
   }
 };
 
@@ -115,8 +136,7 @@ TEST_F(EditFaults, TurningThePagesChangesNothingOfTheTask) {
   post(CallbackWidgetIds.undoIcon + kSelectOffset);
   EXPECT_EQ(SoilLayers.parameters(1, kSoilGam), unitWeight);
   post(CallbackWidgetIds.undoIcon + kSelectOffset);
-  const auto d = taskimage::differences(opened, taskimage::current());
-  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+  expectTask(opened);
 }
 
 // Undo gives back what the task held, not what the page showed of it: the
@@ -132,8 +152,7 @@ TEST_F(EditFaults, UndoGivesBackAValueThePageShowsRounded) {
   clickButton(CallbackWidgetIds.deleteLayerButton);
   ASSERT_EQ(SoilLayers.layerCount, 1);
   post(CallbackWidgetIds.undoIcon + kSelectOffset);
-  const auto d = taskimage::differences(before, taskimage::current());
-  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+  expectTask(before);
 }
 
 // A force typed into a point load at x = 0, y = 0 is a load: it is in the
@@ -170,11 +189,7 @@ TEST_F(EditFaults, SpareRowsOfTheWallTablesTakeNoTypingAndElementRowsTakeNumbers
   const int elements = CallbackWidgetIds.elementRowTable;
   const int rows = WallModel.elementRowCount;
   ASSERT_GE(rows, 2);
-  ASSERT_TRUE(showPageOf(elements));
-  typeIntoTableCell(elements, rows + 2, 1, "7");
-  typeIntoTableCell(elements, rows + 1, 1, "1");
-  EXPECT_EQ(WallModel.elementRowCount, rows + 1);
-  EXPECT_EQ(cellValueOf(elements, 1, rows + 2), 0.0f);
+  ASSERT_NO_FATAL_FAILURE(expectOnlyTheNextRowTakesTyping(elements, rows, WallModel.elementRowCount, "7", "1"));
   const float width = WallElements.elementRows(2, kRowWidth);
   typeIntoTableCell(elements, 2, kRowWidth, "abc");
   EXPECT_EQ(WallElements.elementRows(2, kRowWidth), width);
@@ -183,11 +198,7 @@ TEST_F(EditFaults, SpareRowsOfTheWallTablesTakeNoTypingAndElementRowsTakeNumbers
   const int sections = CallbackWidgetIds.wallInclinationTable;
   const int n = WallModel.inclinationSectionCount;
   ASSERT_LE(n, 3);
-  ASSERT_TRUE(showPageOf(sections));
-  typeIntoTableCell(sections, n + 2, 1, "30");
-  typeIntoTableCell(sections, n + 1, 1, "20");
-  EXPECT_EQ(WallModel.inclinationSectionCount, n + 1);
-  EXPECT_EQ(cellValueOf(sections, 1, n + 2), 0.0f);
+  ASSERT_NO_FATAL_FAILURE(expectOnlyTheNextRowTakesTyping(sections, n, WallModel.inclinationSectionCount, "30", "20"));
 }
 
 // A layer started by the first point on its page takes the name and soil
@@ -235,8 +246,7 @@ TEST_F(EditFaults, UndoOfARowAddedToTheElementRowsBringsNoOldRowBack) {
   post(CallbackWidgetIds.undoIcon + kSelectOffset);
   EXPECT_EQ(WallModel.elementRowCount, rows);
   EXPECT_EQ(cellValueOf(elements, 1, rows + 2), 0.0f);
-  const auto d = taskimage::differences(before, taskimage::current());
-  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+  expectTask(before);
 }
 
 // A section deleted and then typed anew in its row: undo takes the typing
@@ -256,8 +266,7 @@ TEST_F(EditFaults, UndoOfASectionTypedAfterADeletionBringsNoDeletedSectionBack) 
   EXPECT_EQ(WallModel.inclinationSectionCount, 1);
   post(CallbackWidgetIds.undoIcon + kSelectOffset);
   EXPECT_EQ(WallModel.inclinationSectionCount, 0);
-  const auto d = taskimage::differences(deleted, taskimage::current());
-  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+  expectTask(deleted);
 }
 
 // The last variable load deleted switches the variant with the variable
@@ -267,11 +276,8 @@ TEST_F(EditFaults, UndoOfASectionTypedAfterADeletionBringsNoDeletedSectionBack) 
 TEST_F(EditFaults, TheLastVariableLoadGoneSwitchesTheVariantOffUndoably) {
   openExample("beispiel.lmv");
   const int table = CallbackWidgetIds.lineLoadTable;
-  ASSERT_TRUE(showPageOf(table));
-  const int row = LoadTables.lineLoadCount + 1;
-  ASSERT_LE(row, kLineLoadChoiceRows);
-  typeIntoTableCell(table, row, 1, "5");
-  typeIntoTableCell(table, row, 2, "10");
+  int row = 0;
+  ASSERT_NO_FATAL_FAILURE(typeLineLoadAfterTheList(row));
   ASSERT_EQ(LoadTables.lineLoadCount, row);
   // Every other load permanent, this one variable.
   for (int r = 1; r < row; ++r)
@@ -305,10 +311,8 @@ TEST_F(EditFaults, APartialFactorTakesNoZeroTheFileWouldReadAsOne) {
   EXPECT_EQ(PartialFactors.brgPermanentFactor, before);
   EXPECT_EQ(gui::enqValueSetting(entry), before);
   const taskimage::Image typed = taskimage::current();
-  post(CallbackWidgetIds.saveTaskIcon);
-  openFromMenu(TaskPaths.taskPath.str());
-  const auto d = taskimage::differences(typed, taskimage::current());
-  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+  saveAndReopen();
+  expectTask(typed);
 }
 
 // A strip divisor typed with decimals counts as the whole number the entry
@@ -323,10 +327,8 @@ TEST_F(EditFaults, AStripDivisorTypedWithDecimalsIsTheWholeNumberShown) {
   EXPECT_EQ(gui::enqValueSetting(entry), 7.0f);
   EXPECT_EQ(CalcParameters.earthPressureStripWidth, selectedElementHeight() / 100.0f / 7.0f);
   const taskimage::Image typed = taskimage::current();
-  post(CallbackWidgetIds.saveTaskIcon);
-  openFromMenu(TaskPaths.taskPath.str());
-  const auto d = taskimage::differences(typed, taskimage::current());
-  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+  saveAndReopen();
+  expectTask(typed);
 }
 
 // Undo of a click on "vertikal" gives the switch back. Before, the widget
@@ -351,10 +353,8 @@ TEST_F(EditFaults, UndoOfTheVerticalEarthResistanceSwitchGivesItBack) {
 TEST_F(EditFaults, ALoadTypedWhereAVariableLoadWasEmptiedIsPermanent) {
   openExample("beispiel.lmv");
   const int table = CallbackWidgetIds.lineLoadTable;
-  ASSERT_TRUE(showPageOf(table));
-  const int row = LoadTables.lineLoadCount + 1;
-  typeIntoTableCell(table, row, 1, "5");
-  typeIntoTableCell(table, row, 2, "10");
+  int row = 0;
+  ASSERT_NO_FATAL_FAILURE(typeLineLoadAfterTheList(row));
   clickButton(PageWidgetIds.lineLoadChoiceCells[row]);
   ASSERT_EQ(LoadTables.lineLoadFlag[row], kVariableLoad);
   typeIntoTableCell(table, row, 1, "");
@@ -406,10 +406,8 @@ TEST_F(EditFaults, AnActiveShareOfZeroRecordsNoChangeAtEveryReading) {
 TEST_F(EditFaults, UndoOfADeletedVariableLoadLeavesTheVariantAsTheUserSetIt) {
   openExample("beispiel.lmv");
   const int table = CallbackWidgetIds.lineLoadTable;
-  ASSERT_TRUE(showPageOf(table));
-  const int row = LoadTables.lineLoadCount + 1;
-  typeIntoTableCell(table, row, 1, "5");
-  typeIntoTableCell(table, row, 2, "10");
+  int row = 0;
+  ASSERT_NO_FATAL_FAILURE(typeLineLoadAfterTheList(row));
   typeIntoTableCell(table, row + 1, 1, "8");
   typeIntoTableCell(table, row + 1, 2, "12");
   clickButton(PageWidgetIds.lineLoadChoiceCells[row]);
@@ -422,8 +420,7 @@ TEST_F(EditFaults, UndoOfADeletedVariableLoadLeavesTheVariantAsTheUserSetIt) {
   selectRow(table, row);
   clickButton(CallbackWidgetIds.deleteLineLoadButton);
   post(CallbackWidgetIds.undoIcon + kSelectOffset);
-  const auto d = taskimage::differences(before, taskimage::current());
-  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+  expectTask(before);
 }
 
 // The same for a point load on the wall whose switch is clicked back to
@@ -466,8 +463,7 @@ TEST_F(EditFaults, UndoOfASlopeMethodChangeGivesItsFactorsBack) {
   stepList(combo, true);
   ASSERT_NE(CalcParameters.slopeMethod, method);
   post(CallbackWidgetIds.undoIcon + kSelectOffset);
-  const auto d = taskimage::differences(before, taskimage::current());
-  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+  expectTask(before);
 }
 
 }  // namespace

@@ -160,38 +160,44 @@ struct Table {
   ListEnd end = ListEnd::pointX;
   bool points = false;           // a point table: ground line, groundwater, layer polygon
   int layer = 0;                 // the layer of a polygon table
-  std::function<int()> count;    // rows of the list in the task
-  std::function<Row(int)> row;   // row r of the list as the task holds it
-  std::vector<std::string> groups;   // the image groups its rows are stored in
+  std::function<int()> count{};  // rows of the list in the task
+  std::function<Row(int)> row{};  // row r of the list as the task holds it
+  std::vector<std::string> groups{};  // the image groups its rows are stored in
   // Groups the program derives from the table's rows, each for a reason
   // named where the table is described.
-  std::vector<std::string> derived;
+  std::vector<std::string> derived{};
 };
 
-float cellValue(int table, int column, int row) {
-  float v = 0;
-  std::string t;
-  gui::enqCellSetting(table, column, row, v, t);
-  return v;
+// A list table of the pages: where it is, its columns, how many rows it
+// takes, how its list ends and its row buttons; its rows are stored in the
+// image group of its name unless the caller says otherwise.
+Table listTable(const std::string& name, int widget, int columns, int rowLimit, ListEnd end, int insertButton = 0,
+                int deleteButton = 0) {
+  return Table{.name = name, .widget = widget, .columns = columns, .rowLimit = rowLimit,
+               .insertButton = insertButton, .deleteButton = deleteButton, .end = end, .groups = {name}};
 }
-std::string cellText(int table, int column, int row) {
-  float v = 0;
-  std::string t;
-  gui::enqCellSetting(table, column, row, v, t);
+
+// A load table whose rows carry a "veränd. Last" switch in the last column.
+Table loadTable(const std::string& name, int widget, int columns, int rowLimit, ListEnd end, int insertButton,
+                int deleteButton, const int* toggles) {
+  Table t = listTable(name, widget, columns, rowLimit, end, insertButton, deleteButton);
+  t.toggles = toggles;
+  t.toggleColumn = columns;
   return t;
 }
 
+// The image groups 1..count of a kind (text lines, layer names, layer values).
+std::vector<std::string> numberedGroups(int count, std::string (*group)(int)) {
+  std::vector<std::string> groups;
+  for (int k = 1; k <= count; ++k) groups.push_back(group(k));
+  return groups;
+}
+
 Table pointTable(const std::string& name, int widget, std::function<int()> count, std::function<Row(int)> row) {
-  Table t;
-  t.name = name;
-  t.widget = widget;
-  t.columns = 2;
-  t.rowLimit = 30;
-  t.end = ListEnd::pointX;
+  Table t = listTable(name, widget, 2, 30, ListEnd::pointX);
   t.points = true;
   t.count = std::move(count);
   t.row = std::move(row);
-  t.groups = {name};
   return t;
 }
 
@@ -237,38 +243,21 @@ std::vector<Table> describeTables() {
     tables.push_back(poly);
   }
 
-  Table line;
-  line.name = "Linienlasten";
-  line.widget = c.lineLoadTable;
-  line.columns = 3;
-  line.rowLimit = kLineLoadCapacity;
-  line.insertButton = c.insertLineLoadButton;
-  line.deleteButton = c.deleteLineLoadButton;
-  line.toggles = p.lineLoadChoiceCells.data();
-  line.toggleColumn = 3;
-  line.end = ListEnd::lineLoad;
+  Table line = loadTable("Linienlasten", c.lineLoadTable, 3, kLineLoadCapacity, ListEnd::lineLoad,
+                         c.insertLineLoadButton, c.deleteLineLoadButton, p.lineLoadChoiceCells.data());
   line.count = [] { return LoadTables.lineLoadCount; };
   line.row = [](int r) {
     const LoadTablesRecord& l = LoadTables;
     return Row{realCell(l.lineLoadX[r]), realCell(l.lineLoadValue[r]), wholeCell(l.lineLoadFlag[r])};
   };
-  line.groups = {line.name};
   // The list switch says whether the list has loads; a load made variable
   // turns the variant with the variable loads on, the last variable load
   // gone turns it off.
   line.derived = {taskimage::switchGroup(3), "Verkehrslasten"};
   tables.push_back(line);
 
-  Table surface;
-  surface.name = "Flaechenlasten";
-  surface.widget = c.surfaceLoadTable;
-  surface.columns = 5;
-  surface.rowLimit = kSurfaceLoadCapacity;
-  surface.insertButton = c.insertSurfaceLoadButton;
-  surface.deleteButton = c.deleteSurfaceLoadButton;
-  surface.toggles = p.surfaceLoadChoiceCells.data();
-  surface.toggleColumn = 5;
-  surface.end = ListEnd::surfaceLoad;
+  Table surface = loadTable("Flaechenlasten", c.surfaceLoadTable, 5, kSurfaceLoadCapacity, ListEnd::surfaceLoad,
+                            c.insertSurfaceLoadButton, c.deleteSurfaceLoadButton, p.surfaceLoadChoiceCells.data());
   surface.count = [] { return LoadTables.surfaceLoadCount; };
   surface.row = [](int r) {
     const LoadTablesRecord& l = LoadTables;
@@ -276,125 +265,78 @@ std::vector<Table> describeTables() {
                realCell(l.surfaceLoadValue(r, kLoadStart)), realCell(l.surfaceLoadValue(r, kLoadEnd)),
                wholeCell(l.surfaceLoadFlag[r])};
   };
-  surface.groups = {surface.name};
   surface.derived = {taskimage::switchGroup(4), "Verkehrslasten"};
   tables.push_back(surface);
 
-  Table wall;
-  wall.name = "Einzellasten";
-  wall.widget = c.wallPointLoadTable;
-  wall.columns = 5;
-  wall.rowLimit = kWallLoadChoiceRows;
-  wall.insertButton = c.insertPointLoadButton;
-  wall.deleteButton = c.deletePointLoadButton;
-  wall.toggles = p.wallLoadChoiceCells.data();
-  wall.toggleColumn = 5;
-  wall.end = ListEnd::wallLoad;
+  Table wall = loadTable("Einzellasten", c.wallPointLoadTable, 5, kWallLoadChoiceRows, ListEnd::wallLoad,
+                         c.insertPointLoadButton, c.deletePointLoadButton, p.wallLoadChoiceCells.data());
   wall.count = [] { return LoadTables.wallLoadCount; };
   wall.row = [](int r) {
     const LoadTablesRecord& l = LoadTables;
     return Row{realCell(l.wallLoadX[r]), realCell(l.wallLoadY[r]), realCell(l.wallLoadForce(r, kLoadH)),
                realCell(l.wallLoadForce(r, kLoadV)), wholeCell(l.wallLoadFlag[r])};
   };
-  wall.groups = {wall.name};
   // Without wall and wind loads the report leaves their data out.
   wall.derived = {taskimage::switchGroup(8), "Verkehrslasten", taskimage::reportSwitchGroup(kSwitchWallLoadData)};
   tables.push_back(wall);
 
-  Table wind;
-  wind.name = "Windlasten";
-  wind.widget = c.windLoadTable;
-  wind.columns = 4;
-  wind.rowLimit = kWindLoadCapacity;
-  wind.insertButton = c.insertWindLoadButton;
-  wind.deleteButton = c.deleteWindLoadButton;
-  wind.end = ListEnd::windLoad;
+  Table wind = listTable("Windlasten", c.windLoadTable, 4, kWindLoadCapacity, ListEnd::windLoad,
+                         c.insertWindLoadButton, c.deleteWindLoadButton);
   wind.count = [] { return LoadTables.windLoadCount; };
   wind.row = [](int r) {
     const LoadTablesRecord& l = LoadTables;
     return Row{realCell(l.windTopY[r]), realCell(l.windBottomY[r]), realCell(l.windTopPressure[r]),
                realCell(l.windBottomPressure[r])};
   };
-  wind.groups = {wind.name};
   // A wind load counts as variable.
   wind.derived = {taskimage::switchGroup(9), "Verkehrslasten", taskimage::reportSwitchGroup(kSwitchWallLoadData)};
   tables.push_back(wind);
 
-  Table texts;
-  texts.name = "Texte";
-  texts.widget = c.generalTextTable;
-  texts.columns = 1;
-  texts.rowLimit = kGeneralLineCount;
-  texts.insertButton = c.insertTextLineButton;
-  texts.deleteButton = c.deleteTextLineButton;
+  Table texts = listTable("Texte", c.generalTextTable, 1, kGeneralLineCount, ListEnd::fixedLines,
+                          c.insertTextLineButton, c.deleteTextLineButton);
   texts.textColumn = 1;
-  texts.end = ListEnd::fixedLines;
   texts.count = [] { return kGeneralLineCount; };
   texts.row = [](int r) { return Row{textCell(TaskTexts.generalLines[r].view())}; };
-  for (int r = 1; r <= kGeneralLineCount; ++r) texts.groups.push_back(taskimage::textLineGroup(r));
+  texts.groups = numberedGroups(kGeneralLineCount, taskimage::textLineGroup);
   tables.push_back(texts);
 
-  Table elements;
-  elements.name = "Elementreihen";
-  elements.widget = c.elementRowTable;
-  elements.columns = kElementRowValues;
-  elements.rowLimit = kElementRowCapacity;
-  elements.insertButton = c.insertElementRowButton;
-  elements.deleteButton = c.deleteElementRowButton;
-  elements.end = ListEnd::elementCount;
+  Table elements = listTable("Elementreihen", c.elementRowTable, kElementRowValues, kElementRowCapacity,
+                             ListEnd::elementCount, c.insertElementRowButton, c.deleteElementRowButton);
   elements.count = [] { return WallModel.elementRowCount; };
   elements.row = [](int r) {
     Row row;
     for (int k = 1; k <= kElementRowValues; ++k) row.push_back(realCell(WallElements.elementRows(r, k)));
     return row;
   };
-  elements.groups = {elements.name};
   // The outline of the wall and its height follow the element rows.
   elements.derived = {"Umriss", "Mauerhoehe"};
   tables.push_back(elements);
 
-  Table sections;
-  sections.name = "Koten";
-  sections.widget = c.wallInclinationTable;
-  sections.columns = 2;
-  sections.rowLimit = kInclinationSectionCapacity;
-  sections.insertButton = c.insertInclinationButton;
-  sections.deleteButton = c.deleteInclinationButton;
-  sections.end = ListEnd::elevation;
+  Table sections = listTable("Koten", c.wallInclinationTable, 2, kInclinationSectionCapacity, ListEnd::elevation,
+                             c.insertInclinationButton, c.deleteInclinationButton);
   sections.count = [] { return WallModel.inclinationSectionCount; };
   sections.row = [](int r) {
     return Row{realCell(WallElements.sectionElevation[r]), realCell(WallElements.sectionAngle[r])};
   };
-  sections.groups = {sections.name};
   // The outline follows the inclination of the element rows.
   sections.derived = {"Umriss", "Mauerhoehe"};
   tables.push_back(sections);
 
-  Table names;
-  names.name = "Listen Bezeichnungen";
-  names.widget = c.layerNameTable;
-  names.columns = 1;
-  names.rowLimit = kLayerCapacity;
+  Table names = listTable("Listen Bezeichnungen", c.layerNameTable, 1, kLayerCapacity, ListEnd::layers);
   names.textColumn = 1;
-  names.end = ListEnd::layers;
   names.count = [] { return SoilLayers.layerCount; };
   names.row = [](int r) { return Row{textCell(SoilLayers.layerName[r].view())}; };
-  for (int i = 1; i <= kLayerCapacity; ++i) names.groups.push_back(taskimage::layerNameGroup(i));
+  names.groups = numberedGroups(kLayerCapacity, taskimage::layerNameGroup);
   tables.push_back(names);
 
-  Table values;
-  values.name = "Listen Kennwerte";
-  values.widget = c.layerPropertyTable;
-  values.columns = kSoilParameters;
-  values.rowLimit = kLayerCapacity;
-  values.end = ListEnd::layers;
+  Table values = listTable("Listen Kennwerte", c.layerPropertyTable, kSoilParameters, kLayerCapacity, ListEnd::layers);
   values.count = [] { return SoilLayers.layerCount; };
   values.row = [](int r) {
     Row row;
     for (int k = 1; k <= kSoilParameters; ++k) row.push_back(realCell(SoilLayers.parameters(r, k)));
     return row;
   };
-  for (int i = 1; i <= kLayerCapacity; ++i) values.groups.push_back(taskimage::layerValuesGroup(i));
+  values.groups = numberedGroups(kLayerCapacity, taskimage::layerValuesGroup);
   tables.push_back(values);
   return tables;
 }
@@ -877,9 +819,9 @@ Row EditSequences::shownRow(const Table& t, int row) const {
     if (c == t.toggleColumn) {
       r.push_back(wholeCell(kPermanentLoad));  // a new load is permanent until its switch is clicked
     } else if (c == t.textColumn) {
-      r.push_back(textCell(cellText(t.widget, c, row)));
+      r.push_back(textCell(cellTextOf(t.widget, c, row)));
     } else {
-      r.push_back(realCell(cellValue(t.widget, c, row)));
+      r.push_back(realCell(cellValueOf(t.widget, c, row)));
     }
   }
   return r;
@@ -930,7 +872,7 @@ bool EditSequences::plan(Rng& rng, Step& s) {
 // The x of a point table's points in the task.
 std::vector<float> pointXs(const Table& t) {
   std::vector<float> x;
-  for (int r = 1; r <= std::clamp(t.count(), 0, t.rowLimit); ++r) x.push_back(cellValue(t.widget, 1, r));
+  for (int r = 1; r <= std::clamp(t.count(), 0, t.rowLimit); ++r) x.push_back(cellValueOf(t.widget, 1, r));
   return x;
 }
 
@@ -971,7 +913,7 @@ bool EditSequences::planTableStep(Rng& rng, Step& s) {
     if (t.insertButton == 0) return false;
     s.kind = roll < 77 ? StepKind::insertRow : StepKind::deleteRow;
     if (kAvoidInsertBeforePointAtZero && s.kind == StepKind::insertRow && t.points &&
-        cellValue(t.widget, 1, s.row) == 0.0f)
+        cellValueOf(t.widget, 1, s.row) == 0.0f)
       return false;
     if (kAvoidEndRuleCuttingPoints && s.kind == StepKind::deleteRow && t.points && s.row <= n) {
       std::vector<float> x = pointXs(t);
@@ -1083,7 +1025,7 @@ std::string EditSequences::expectTable(const Step& s, const Rows& before, const 
       expected[static_cast<size_t>(s.row - 1)][static_cast<size_t>(s.column - 1)] = cell;
     } else if (s.row == n + 1 && t.end != ListEnd::layers && t.end != ListEnd::fixedLines) {
       std::vector<float> values;
-      for (int c = 1; c <= t.columns; ++c) values.push_back(c == t.textColumn ? 0.0f : cellValue(t.widget, c, s.row));
+      for (int c = 1; c <= t.columns; ++c) values.push_back(c == t.textColumn ? 0.0f : cellValueOf(t.widget, c, s.row));
       if (!rowEndsList(values)) expected.push_back(shown);
     }
   } else if (s.kind == StepKind::insertRow || s.kind == StepKind::deleteRow) {

@@ -16,6 +16,7 @@
 #include "kit/graphics/recording.h"
 #include "model/taskfile/task_file.h"
 #include "report/calculation_run.h"
+#include "support/task_fixture.h"
 
 namespace tasktest {
 namespace {
@@ -187,16 +188,7 @@ TEST_F(UndoAndCompute, TheResultsPageShowsWhatTheReportSays) {
     readTaskFile();
     ASSERT_EQ(ProgramControl.programState, kStateOk);
     CalcOptions.bearingMethod = c.method;
-    if (c.load == Load::kBeyondBase) {
-      CalcOptions.surfaceLoadsOn = kYes;
-      CalcOptions.variableLoadsOn = kYes;
-      LoadTables.surfaceLoadCount = 1;
-      LoadTables.surfaceLoadX(1, 1) = 10.2f;
-      LoadTables.surfaceLoadX(1, 2) = 15.0f;
-      LoadTables.surfaceLoadValue(1, 1) = 100.0f;
-      LoadTables.surfaceLoadValue(1, 2) = 100.0f;
-      LoadTables.surfaceLoadFlag[1] = 1;
-    }
+    if (c.load == Load::kBeyondBase) fixture::setLoadBeyondBase();
     if (c.load == Load::kTowardsEarth) {
       // 8 kN/m towards the earth side above both joints; no earth
       // resistance, so that the base still pushes towards the air side.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "input/tasks/task_commands_fixture.h"
+#include "kit/gui/tables.h"
 
 namespace tasktest {
 
@@ -133,5 +134,18 @@ inline bool usable(int id) {
   QWidget* w = qt(id);
   return w != nullptr && w->isVisible() && w->isEnabled();
 }
+
+// What a cell of a table shows: its value (0 for a text cell) and its text.
+struct CellShown {
+  float value = 0;
+  std::string text;
+};
+inline CellShown cellShown(int table, int column, int row) {
+  CellShown c;
+  gui::enqCellSetting(table, column, row, c.value, c.text);
+  return c;
+}
+inline float cellValueOf(int table, int column, int row) { return cellShown(table, column, row).value; }
+inline std::string cellTextOf(int table, int column, int row) { return cellShown(table, column, row).text; }
 
 }  // namespace tasktest

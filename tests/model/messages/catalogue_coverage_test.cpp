@@ -235,7 +235,9 @@ TEST(SourceScanner, MessageAndReportTextCallsNameTheirNumbers) {
                                          {"writeMessageTextToReport", 0},
                                          {"failSwitch", 0},
                                          {"error", 0},
-                                         {"raise", 0}},
+                                         {"raiseWallError", 0},
+                                         {"raiseBearingError", 0},
+                                         {"raiseSlopeError", 0}},
                                         "");
   EXPECT_TRUE(messages.empty()) << messages.size() << " bare message numbers, first " << messages.front();
   const auto texts = bareNumberCalls({{"readTextRecord", 0},
@@ -273,11 +275,14 @@ TEST(MessageCatalogue, EveryRaisedNumberHasAnEntry) {
        // the refusal boxes of the input pages
        {"showRefusedValueBox", 0},
        {"showRefusalBox", 0},
-       // the local raising routines of the bearing and slope checks
+       // the raising routines of the wall, bearing and slope checks (one
+       // per subsystem) and the local ones left in single files
+       {"raiseWallError", 0},
+       {"raiseBearingError", 0},
+       {"raiseSlopeError", 0},
        {"fail", 0},
        {"failSwitch", 0},
-       {"error", 0},
-       {"raise", 0}},
+       {"error", 0}},
       false);
   EXPECT_GT(raised.size(), 150u);
   for (const auto& [n, path] : raised) {
