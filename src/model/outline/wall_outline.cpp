@@ -127,14 +127,13 @@ void buildWallOutline() {
     w.step[i] = w.dx[i] * t;
   }
 
-  // The wall height is the sum of the rows' vertical rises. With the front
-  // as inclination face this routine leaves the stored height alone.
-  if (face != kInclinationFront) {
-    float height = 0.0f;
-    for (int i = 1; i <= n - 1; ++i) height = height + w.r[i];
-    if (n >= 1) height = height + w.h[n] * c;
-    we.wallHeight = height;
-  }
+  // The wall height is the sum of the rows' vertical rises, whichever face
+  // carries the inclination: a value of the rows alone, never one an
+  // earlier build or drawing left.
+  float height = 0.0f;
+  for (int i = 1; i <= n - 1; ++i) height = height + w.r[i];
+  if (n >= 1) height = height + w.h[n] * c;
+  we.wallHeight = height;
 
   // The foundation below the earth-side top corner k1.
   const float e = fw * std::tan(beta - alpha);

@@ -209,7 +209,8 @@ void readPartA(Reader& r) {
     GeometryConstants.outlineY[i] = GroundPoints.outlineY[i];
   }
   // Wall type, element and wall; the wall height follows point 1 of the
-  // outline (not for type 3).
+  // outline (not for type 3) for the rows an old file lacks, until the
+  // outline built at the end of the read sets it from the rows.
   readWallType(r);
   WallModel.doubleElementRows = r.nextInt();
   readWallRecords(r);
