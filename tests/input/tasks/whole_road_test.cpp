@@ -235,29 +235,30 @@ TEST_F(TaskCommands, AWallAtTheFrontChangedInTheWindowComputesTheSameAfterAReope
   typeIntoTableCell(CallbackWidgetIds.groundLineTable, 4, 2, decimal(y1));
   ASSERT_EQ(SoilLayers.groundLineY[4], y1);
 
+  // The results line and the summary of each of the three runs.
+  std::string runs[3][2];
   boxAnswers = {gui::kAnswerNo};  // "Daten speichern" before the run: not yet
-  post(CallbackWidgetIds.computeTaskEntry);
-  ASSERT_EQ(CalculationRun.endState, kRunComplete);
-  const std::string window = composeBatchResultsLine();
-  const std::string windowSummary = summaryOfLastRun();
-
-  post(CallbackWidgetIds.saveTaskIcon);
-  ASSERT_EQ(MessageLog.inputModified, 0);
-  openFromMenu(dir + "/vorne.lmv");
-  post(CallbackWidgetIds.computeTaskEntry);
-  ASSERT_EQ(CalculationRun.endState, kRunComplete);
-  const std::string reopened = composeBatchResultsLine();
-  const std::string reopenedSummary = summaryOfLastRun();
+  for (int k = 0; k < 2; ++k) {
+    if (k == 1) {
+      post(CallbackWidgetIds.saveTaskIcon);
+      ASSERT_EQ(MessageLog.inputModified, 0);
+      openFromMenu(dir + "/vorne.lmv");
+    }
+    post(CallbackWidgetIds.computeTaskEntry);
+    ASSERT_EQ(CalculationRun.endState, kRunComplete) << k;
+    runs[k][0] = composeBatchResultsLine();
+    runs[k][1] = summaryOfLastRun();
+  }
   fs::current_path(previous);
-
   const fs::path batchFolder = folder("vorne-batch");
   const programrun::ProgramRun batch = calculateInChild(dir + "/vorne.lmv", batchFolder);
   ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
-  const std::string line = lastLine(bytes((batchFolder / kBatchResultsFile).string()));
-  EXPECT_EQ(window, reopened);
-  EXPECT_EQ(reopened, line);
-  EXPECT_EQ(windowSummary, reopenedSummary);
-  EXPECT_EQ(reopenedSummary, batch.out);
+  runs[2][0] = lastLine(bytes((batchFolder / kBatchResultsFile).string()));
+  runs[2][1] = batch.out;
+  for (int k = 1; k < 3; ++k) {
+    EXPECT_EQ(runs[0][0], runs[k][0]) << k;
+    EXPECT_EQ(runs[0][1], runs[k][1]) << k;
+  }
 }
 
 }  // namespace
