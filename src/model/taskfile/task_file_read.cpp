@@ -171,9 +171,11 @@ void readPartA(Reader& r) {
   // The project name and the general text.
   r.next().text(TaskTexts.projectName.c, 80);
   for (int i = 1; i <= kGeneralLineCount; ++i) r.next().text(TaskTexts.generalLines[i].c, 80);
-  // The ground line, also boundary 0.
+  // The ground line, also boundary 0 (with its point count whether or not
+  // layers follow: a task without layers has its ground line too).
   const int m = r.next().count(kPolylinePoints);
   SoilLayers.groundLinePointCount = m;
+  SoilLayers.boundaryPointCount[0] = m;
   for (int i = 1; i <= m; ++i) {
     r.next();
     SoilLayers.groundLineX[i] = r.r4();
@@ -230,7 +232,6 @@ void readPartA(Reader& r) {
         SoilLayers.boundaryY(i, j) = r.r4();
       }
     }
-    SoilLayers.boundaryPointCount[0] = m;
     for (int i = 1; i <= layers; ++i) {
       r.next();
       for (int c = 1; c <= kSoilParameters; ++c) SoilLayers.parameters(i, c) = r.r4();
