@@ -52,7 +52,6 @@ void setSoilBase() {
   WaterLines.workingY.fill(0.0f);
   CalcOptions.groundwaterOn = kNo;
   SoilLayers.layerCount = 0;
-  SoilLayers.boundaryPointCount[0] = 0;  // boundary 0, the ground line, has no points either
   for (int i = 1; i <= kLayerCapacity; ++i) {
     SoilLayers.boundaryPointCount[i] = 0;
     SoilLayers.layerName[i].blank();
