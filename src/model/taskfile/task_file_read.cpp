@@ -178,10 +178,12 @@ void readProjectTexts(Reader& r) {
 }
 
 // The ground line into SoilLayers, both as the ground line and as boundary
-// 0; returns its point count. Coordinates in m.
-int readGroundLine(Reader& r) {
+// 0 (with its point count whether or not layers follow: a task without
+// layers has its ground line too). Coordinates in m.
+void readGroundLine(Reader& r) {
   const int m = r.next().count(kPolylinePoints);
   SoilLayers.groundLinePointCount = m;
+  SoilLayers.boundaryPointCount[0] = m;
   for (int i = 1; i <= m; ++i) {
     r.next();
     SoilLayers.groundLineX[i] = r.r4();
@@ -189,7 +191,6 @@ int readGroundLine(Reader& r) {
     SoilLayers.boundaryX(0, i) = SoilLayers.groundLineX[i];
     SoilLayers.boundaryY(0, i) = SoilLayers.groundLineY[i];
   }
-  return m;
 }
 
 // The groundwater line into WaterLines. Coordinates in m.
@@ -241,10 +242,10 @@ void readWall(Reader& r, int outlinePoints) {
     WallElements.wallHeight = GroundPoints.outlineY[1] - WallElements.referenceY;
 }
 
-// The layers into SoilLayers: names, boundaries, soil parameters; boundary 0
-// keeps the ground line's `groundPoints` points. More layers than the
-// capacity are unreadable.
-void readLayers(Reader& r, int groundPoints) {
+// The layers into SoilLayers: names, boundaries, soil parameters (boundary 0
+// is the ground line, read before). More layers than the capacity are
+// unreadable.
+void readLayers(Reader& r) {
   const int layers = r.nextInt();
   if (layers > kLayerCapacity) throw Unreadable{};
   SoilLayers.layerCount = layers > 0 ? layers : 0;  // 0 or less: no layers
@@ -259,7 +260,6 @@ void readLayers(Reader& r, int groundPoints) {
         SoilLayers.boundaryY(i, j) = r.r4();
       }
     }
-    SoilLayers.boundaryPointCount[0] = groundPoints;
     for (int i = 1; i <= layers; ++i) {
       r.next();
       for (int c = 1; c <= kSoilParameters; ++c) SoilLayers.parameters(i, c) = r.r4();
@@ -396,11 +396,11 @@ void readFactorsAndFigures(Reader& r) {
 void readPartA(Reader& r) {
   readFooterLines(r);
   readProjectTexts(r);
-  const int groundPoints = readGroundLine(r);
+  readGroundLine(r);
   readWaterLine(r);
   const int outlinePoints = readFoundationAndOutline(r);
   readWall(r, outlinePoints);
-  readLayers(r, groundPoints);
+  readLayers(r);
   // The twenty switches; a 0 becomes its default.
   for (int n = 1; n <= kCalcOptionsWords; ++n) calcOptionsWord(n) = r.nextInt();
   taskfile::settleZeroSwitches();

@@ -520,5 +520,59 @@ TEST_F(EditFaults, AtTheFrontTheWallHeightFollowsTheRowsThroughUndoAndReopen) {
   EXPECT_TRUE(d.empty()) << taskimage::describe(d);
 }
 
+// A task whose only layer was deleted is saved as it stands, and the reopen
+// gives it back: the ground line with every point it has (five here, one
+// typed onto the example's four), no layer. Before, the read of a file
+// without layers left the ground line's point count at the four points of
+// the new-task values, so the reopened task had lost the fifth point, and a
+// ground line of fewer than four points came back with points that were no
+// longer in it.
+TEST_F(EditFaults, ATaskWithoutLayersIsReadBackAsItWasSaved) {
+  openExample("beispiel.lmv");
+  ASSERT_EQ(SoilLayers.layerCount, 1);
+  const int ground = CallbackWidgetIds.groundLineTable;
+  const int n = SoilLayers.groundLinePointCount;
+  ASSERT_EQ(n, 4);
+  ASSERT_TRUE(showPageOf(ground));
+  const float lastX = SoilLayers.groundLineX[n];
+  const float lastY = SoilLayers.groundLineY[n];
+  typeIntoTableCell(ground, n + 1, 1, std::to_string(static_cast<int>(lastX) + 5));
+  typeIntoTableCell(ground, n + 1, 2, std::to_string(static_cast<int>(lastY)));
+  ASSERT_EQ(SoilLayers.groundLinePointCount, n + 1);
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.layerNameTable));
+  selectRow(CallbackWidgetIds.layerNameTable, 1);
+  clickButton(CallbackWidgetIds.deleteLayerButton);
+  ASSERT_EQ(SoilLayers.layerCount, 0);
+  const taskimage::Image saved = taskimage::current();
+  boxes.clear();
+  post(CallbackWidgetIds.saveTaskIcon);
+  ASSERT_EQ(MessageLog.inputModified, 0);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  const std::string path = TaskPaths.taskPath.str();
+  openFromMenu(path);
+  ASSERT_EQ(TaskPaths.taskPath.str(), path);
+  EXPECT_EQ(SoilLayers.groundLinePointCount, n + 1);
+  EXPECT_EQ(SoilLayers.boundaryPointCount[0], n + 1);
+  EXPECT_EQ(SoilLayers.layerCount, 0);
+  auto d = taskimage::differences(saved, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+
+  // Two points of the ground line deleted: the reopen gives three, not the
+  // four of a new task with the last one left over.
+  ASSERT_TRUE(showPageOf(ground));
+  for (int k = 0; k < 2; ++k) {
+    selectRow(ground, 1);
+    clickButton(CallbackWidgetIds.deleteGroundPointButton);
+  }
+  ASSERT_EQ(SoilLayers.groundLinePointCount, n - 1);
+  const taskimage::Image shorter = taskimage::current();
+  post(CallbackWidgetIds.saveTaskIcon);
+  ASSERT_EQ(MessageLog.inputModified, 0);
+  openFromMenu(path);
+  EXPECT_EQ(SoilLayers.groundLinePointCount, n - 1);
+  d = taskimage::differences(shorter, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
 }  // namespace
 }  // namespace tasktest

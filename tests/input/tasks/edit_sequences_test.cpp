@@ -84,11 +84,6 @@ constexpr bool kAvoidSparePointRows = false;
 // "Aufgabe neu" after "Aufgabe löschen" keeps the deleted task's name and
 // element rows and loses the new task's ground line.
 constexpr bool kAvoidNewTask = false;
-// Open fault: after the only layer is deleted ("Schicht löschen" at layer 1
-// of a task with one layer), a save and a reopen give back the ground line
-// as the file held it before (6 or 5 points in memory, 4 after reopening):
-// the save of a task without layers does not reach the file.
-constexpr bool kAvoidDeletingTheOnlyLayer = true;
 
 // ---- Settings of a run -------------------------------------------------------
 
@@ -861,7 +856,6 @@ bool EditSequences::plan(Rng& rng, Step& s) {
                          static_cast<int>(StepKind::copyPolygon)};
     s.kind = static_cast<StepKind>(kinds[rng.below(3)]);
     s.row = rng.between(1, std::min(SoilLayers.layerCount + 1, kLayerCapacity));
-    if (kAvoidDeletingTheOnlyLayer && s.kind == StepKind::deleteLayer && SoilLayers.layerCount <= 1) return false;
     return true;
   }
   if (kAvoidNewTask) return false;
