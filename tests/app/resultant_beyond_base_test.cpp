@@ -25,6 +25,7 @@
 // <build>/test-output/resultierende-<method>/ and beispiel-verfahren-<method>/.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -95,6 +96,30 @@ std::string pulledTask(const fs::path& folder, const std::string& name, int meth
   LoadTables.wallLoadForce(1, kLoadV) = V;
   LoadTables.wallLoadFlag[1] = variable ? 1 : 2;
   if (variable) CalcOptions.variableLoadsOn = kYes;
+  const std::string path = (folder / name).string();
+  TaskPaths.taskPath = cp1252::fromUtf8(path);
+  EXPECT_TRUE(writeTaskFile());
+  return path;
+}
+
+// The sample with bearing method `method`, its earth resistance in front of
+// the foundation as it is, and a variable load on the wall at (9.8, 10.6) of
+// the horizontal force H alone (kN/m, towards the air side); written as
+// `name` into `folder`.
+std::string horizontalLoadTask(const fs::path& folder, const std::string& name, int method, float H) {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
+  readTaskFile();
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  CalcOptions.bearingMethod = method;
+  OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
+  CalcOptions.wallLoadsOn = kYes;
+  CalcOptions.variableLoadsOn = kYes;
+  LoadTables.wallLoadCount = 1;
+  LoadTables.wallLoadX[1] = 9.8f;
+  LoadTables.wallLoadY[1] = 10.6f;
+  LoadTables.wallLoadForce(1, kLoadH) = H;
+  LoadTables.wallLoadForce(1, kLoadV) = 0.0f;
+  LoadTables.wallLoadFlag[1] = 1;
   const std::string path = (folder / name).string();
   TaskPaths.taskPath = cp1252::fromUtf8(path);
   EXPECT_TRUE(writeTaskFile());
@@ -559,3 +584,63 @@ TEST(ResultantBeyondBase, AJointPressedTowardsTheEarthIsNotExaminedInAnyOutput) 
     renderPages(rtfPath, std::string("zurerde-") + c.name);
   }
 }
+
+// A variable load on the wall without a vertical part (a horizontal force
+// alone, towards the air side) leaves the resultant on the base: the base
+// checks run with it, and the summary, the results line and the report name
+// the same bearing value and the same eccentricity. (The variable part of
+// the foundation load was once placed where its horizontal line of action
+// meets the base, which it never does: the check stopped, and the outputs
+// disagreed.) The eccentricity is checked against the hand calculation
+// e = |x_M - x_R| from set 2's point on the base in the summary's table and
+// the middle of the base.
+TEST(ResultantBeyondBase, AHorizontalVariableWallLoadLeavesEveryBaseCheckComputed) {
+  for (int method : {2, 4, 8}) {
+    SCOPED_TRACE(method);
+    const fs::path folder = programrun::freshFolder("waagrecht" + std::to_string(method));
+    const std::string task = horizontalLoadTask(folder, "wind.lmv", method, 6.0f);
+    const float baseMiddle =
+        (GroundPoints.outlineX[WallModel.firstWallPoint] + GroundPoints.outlineX[WallModel.lastWallPoint]) / 2.0f;
+    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(contains(r.out, "Warnung 4058")) << r.out;
+    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+    ASSERT_EQ(line.size(), 111u) << line;
+    EXPECT_FALSE(contains(line, "*")) << line;
+    const std::vector<std::string> report = readerLines(testenv::readFile((folder / "wind.rtf").string()));
+    const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
+                                               "Zusammenfassung Ergebnisse", "Hinweise und Warnungen"};
+    const auto summary = part(report, chapters[2], chapters);
+    ASSERT_FALSE(summary.empty());
+    for (const std::string& l : report) EXPECT_EQ(l.rfind("Nicht berechnet", 0), std::string::npos) << l;
+
+    // Bearing: one value in the summary and field 2.
+    const std::string bearingWords = "Grundbruch (Verfahren " + std::to_string(method) + "): ";
+    const size_t at = r.out.find(bearingWords);
+    EXPECT_NE(at, std::string::npos) << r.out;
+    if (at == std::string::npos) continue;
+    const std::string bearingLine = r.out.substr(at, r.out.find('\n', at) - at);
+    const float bearing = lastNumber(bearingLine);
+    EXPECT_GT(bearing, 0.0f) << bearingLine;
+    EXPECT_NEAR(number(field(line, 2)), bearing, 0.0051f) << line;
+
+    // Eccentricity: the summary, field 4, the report's results summary and
+    // the hand calculation |x_M - x_R| from set 2's point on the base (the
+    // summary's table, 3 decimals) and the middle of the base (0.002 m:
+    // the rounding of the printed values).
+    const std::string eWords = "Kippen Sohle: Exzentrizit\xc3\xa4t ";
+    const size_t ea = r.out.find(eWords);
+    ASSERT_NE(ea, std::string::npos) << r.out;
+    const float e = number(r.out.substr(ea + eWords.size(), 6));
+    EXPECT_NEAR(number(field(line, 4)), e, 0.0006f) << line;
+    const std::string eReport = lineOf(summary, "e (m)");
+    ASSERT_FALSE(eReport.empty());
+    EXPECT_NEAR(number(eReport.substr(5, 7)), e, 0.0006f) << eReport;
+    const size_t set2 = r.out.find("\n   2     1    1 ");
+    ASSERT_NE(set2, std::string::npos) << r.out;
+    const float x2 = number(r.out.substr(set2 + 40, 8));
+    EXPECT_NEAR(e, std::fabs(baseMiddle - x2), 0.002f) << x2 << " " << baseMiddle;
+  }
+}
+
