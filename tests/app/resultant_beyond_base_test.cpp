@@ -644,3 +644,68 @@ TEST(ResultantBeyondBase, AHorizontalVariableWallLoadLeavesEveryBaseCheckCompute
   }
 }
 
+
+// Bearing methods with a global safety (1 to 3) on a joint inclined by 8
+// degrees whose horizontal force points to the air side but is too small to
+// turn the force along the joint that way (atan(H / V) < beta): the joint
+// between rows 1 and 2 of the sample with a load pulling 2 kN/m towards the
+// earth. The force along the joint points to the earth side; the joint is
+// not examined, and the three outputs say so alike (the quotient mu N / T
+// was shown as a failed safety of -206 with warning 21). The joint on the
+// foundation of the same task is examined: its sliding safety against the
+// hand calculation mu N / T with a = atan(H / V) - beta from set 4 of the
+// summary's table (0.05: the rounding of the printed H and V).
+TEST(ResultantBeyondBase, AJointSlidingUphillTowardsTheEarthIsNotExamined) {
+  const std::string notExamined = "Nicht berechnet: Kraft l\xc3\xa4ngs der Fuge zur Erdseite (T < 0).";
+  const std::string notExaminedSecond = "Gleiten und Kippen werden nur zur Luftseite hin nachgewiesen.";
+  for (int method : {1, 2, 3, 8}) {
+    SCOPED_TRACE(method);
+    const fs::path folder = programrun::freshFolder("bergauf" + std::to_string(method));
+    pulledTask(folder, "bergauf.lmv", method, -2.0f, 0.0f, false);
+    const float beta = 8.0f;
+    WallElements.foundationTopInclination = beta;
+    ASSERT_TRUE(writeTaskFile());
+    const float mu = WallElements.elementRows(1, kRowFriction);
+    const std::string task = (folder / "bergauf.lmv").string();
+    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(contains(r.out, "Warnung 21 ")) << r.out;
+    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+    ASSERT_EQ(line.size(), 111u) << line;
+    const std::vector<std::string> report = readerLines(testenv::readFile((folder / "bergauf.rtf").string()));
+    const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
+                                               "Ergebnisse Fuge Elementreihe 1 - Elementreihe 2",
+                                               "Zusammenfassung Ergebnisse", "Hinweise und Warnungen"};
+    const bool utilisation = method >= 5;
+    const std::string kind = utilisation ? "Ausnutzung" : "Sicherheit";
+
+    // The joint between rows 1 and 2: "-", blank fields, the two lines in
+    // its chapter and in the results summary.
+    EXPECT_TRUE(contains(r.out, "\nFuge Elementreihe 1-2: Gleiten " + kind + " -, Kippen " + kind + " -\n")) << r.out;
+    EXPECT_EQ(field(line, 10), std::string(10, ' ')) << line;
+    EXPECT_EQ(field(line, 11), std::string(10, ' ')) << line;
+    const auto section = part(part(report, chapters[2], chapters), "Gleiten und Kippen in der Fuge", {});
+    const auto summarySection = part(part(report, chapters[3], chapters), "Gleiten und Kippen in den Fugen", {},
+                                     "Fuge Elementreihe 1 - Elementreihe 2");
+    for (const auto* lines : {&section, &summarySection}) {
+      ASSERT_GE(lines->size(), 3u);
+      EXPECT_EQ((*lines)[1], notExamined);
+      EXPECT_EQ((*lines)[2], notExaminedSecond);
+    }
+
+    // The joint on the foundation: examined, by hand under methods 1 to 3.
+    if (utilisation) continue;
+    const std::string words = "\nFuge Fundament: Gleiten Sicherheit ";
+    const size_t at = r.out.find(words);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const float sliding = number(r.out.substr(at + words.size(), 7));
+    EXPECT_NEAR(number(field(line, 7)), sliding, 0.0051f) << line;
+    const size_t set4 = r.out.find("\n   4     2    1 ");
+    ASSERT_NE(set4, std::string::npos) << r.out;
+    const float H = number(r.out.substr(set4 + 17, 10)), V = number(r.out.substr(set4 + 28, 10));
+    const float a = std::atan(H / V) - beta / 180.0f * 3.14159265f;
+    const float R = std::sqrt(H * H + V * V);
+    EXPECT_NEAR(sliding, mu * R * std::cos(a) / (R * std::sin(a)), 0.05f) << H << " " << V << " " << mu;
+  }
+}
