@@ -386,6 +386,13 @@ void checkWallForSituation(const int& situation, const int& variant, const int& 
     if (kept.f - d < 2) return;
   }
 
+  // Each pass of situation 1 mobilises the earth resistance from the task's
+  // factor: the pass with the variable loads must not start from the factor
+  // that the pass without them lowered (its set would then differ from the
+  // same loads computed as permanent ones). Situation 2 goes on with the
+  // factor situation 1 ended with.
+  if (p == 1) CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactor;
+
   int K = 0, L = 0;
   int repeats = 0;
   bool ok = true;
