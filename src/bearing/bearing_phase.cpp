@@ -24,6 +24,9 @@ ElementJointChecksRecord ElementJointChecks;
 
 namespace {
 
+// A tangential force (kN/m) smaller than this in size counts as none.
+constexpr float kVanishingTangentialForce = 1e-5f;
+
 float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 void resetFactors() { setPartialSafetyFactors(kFactorReset, kFactorModeWorking, 0, 0, 0); }
@@ -107,7 +110,7 @@ void checkElementRowJoint(const int& set) {
   // own, so that a variable load pulling towards the earth leaves the check
   // without it standing.
   const bool towardsEarth = !(FoundationLoad.resultantH >= 0.0f);
-  J.towardsEarth(situation, variant) = towardsEarth ? 1 : 0;
+  J.towardsEarth(situation, variant) = towardsEarth ? kJointPushedTowardsEarth : 0;
   if (towardsEarth) return;
 
   // Inputs (cm to m, degrees to radians).
@@ -152,6 +155,17 @@ void checkElementRowJoint(const int& set) {
   const float a = V == 0.0f ? GeometryConstants.pi / 2.0f : std::atan(H / V) - beta;
   const float N = R * std::cos(a);
   const float T = R * std::sin(a);
+  // On a joint inclined by beta a small H can leave the force along the
+  // joint pointing to the earth side (atan(H / V) < beta): the upper part
+  // would slide uphill towards the soil, not towards the air side, and its
+  // moment about the front edge holds the wall rather than tipping it. Such
+  // a joint is not examined either (the global-safety quotient mu N / T
+  // came out negative and was shown as failed). A T that vanishes stays a
+  // joint without sliding load (ratio 99.9 below).
+  if (T < -kVanishingTangentialForce) {
+    J.towardsEarth(situation, variant) = kJointSlidesTowardsEarth;
+    return;
+  }
 
   // Overturning about the front edge of the joint.
   if (x < px && H != 0.0f) {

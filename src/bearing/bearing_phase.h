@@ -11,8 +11,9 @@
 // friction coefficient; only the partial factors come from the method's
 // standard (DIN 1054, EN 1997-1 with its national annex, ONORM B 4435-2).
 // Both look at the air side: a joint whose horizontal force points to the
-// earth side is not examined (it is pressed against the soil behind the
-// wall), which every output says instead of showing a value.
+// earth side, or whose force along the (inclined) joint does, is not
+// examined (it is pressed against the soil behind the wall), which every
+// output says instead of showing a value.
 // Forces kN/m, moments kNm/m, ratios dimensionless.
 #pragma once
 
@@ -31,9 +32,11 @@ struct ElementJointChecksRecord {
   Arr2<float, 2, 3, 1, 2> drivingForce;       // design driving force Td
   // 1 where the overturning values of the set were computed in this run.
   Arr2<int, 2, 3, 1, 2> overturningComputed;
-  // 1 where the set's joint was not examined because its horizontal force
-  // points to the earth side (H < 0, or H not a number): all its values
-  // above are 0 and are no result.
+  // Not 0 where the set's joint was not examined because its force points
+  // to the earth side: kJointPushedTowardsEarth (H < 0, or H not a number)
+  // or kJointSlidesTowardsEarth (H >= 0, but the force along the inclined
+  // joint, T, points to the earth side). All its values above are then 0
+  // and are no result.
   Arr2<int, 2, 3, 1, 2> towardsEarth;
 };
 
@@ -42,6 +45,10 @@ extern ElementJointChecksRecord ElementJointChecks;
 // The variants of ElementJointChecks (the second index).
 constexpr int kJointWithoutVariableLoads = 1;
 constexpr int kJointWithVariableLoads = 2;
+
+// What ElementJointChecks.towardsEarth holds for a joint not examined.
+constexpr int kJointPushedTowardsEarth = 1;
+constexpr int kJointSlidesTowardsEarth = 2;
 
 // An overturning ratio of this or more stands for a joint without an
 // overturning moment worth the name.
@@ -61,6 +68,7 @@ void runBearingCapacityPhase(const int& situation, const int& button);
 
 // Overturning and sliding of the element-row joint of result set 3..6 from
 // FoundationLoad fields 1 to 4 (the set's resultant). A resultant whose
-// horizontal force is not 0 or more leaves the values 0 and sets
+// horizontal force is not 0 or more, or whose force along the joint points
+// to the earth side (T below -1e-5 kN/m), leaves the values 0 and sets
 // towardsEarth. Another set changes nothing.
 void checkElementRowJoint(const int& set);

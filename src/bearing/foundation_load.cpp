@@ -111,21 +111,25 @@ void prepareFoundationLoad(const int& code) {
   FoundationLoad.permanentH = H;
   FoundationLoad.permanentV = V;
 
-  // The variable part: set 2's resultant less set 1's.
-  const float h1 = -s1.baseResultantH;
-  const float v1 = -s1.baseResultantV;
+  // The variable part: set 2's resultant less set 1's, each with its own
+  // earth resistance added back (each pass mobilises the resistance it
+  // needs, so the two may differ; the check adds the resistance in front of
+  // the foundation itself).
+  const float x1 = x, y1 = y, h1 = -H, v1 = -V;
+  float x2 = 0, y2 = meanY, H2 = 0, V2 = 0;
+  combineSegmentsIntoLine(s2.baseResultantX, s2.baseResultantY, s2.baseResultantH, s2.baseResultantV,
+                          s2.resistanceForceX, s2.resistanceForceY, s2.resistanceForceH, s2.resistanceForceV, 2, x2,
+                          y2, H2, V2);
   x = 0;
   y = meanY;
-  combineSegmentsIntoLine(s2.baseResultantX, s2.baseResultantY, s2.baseResultantH, s2.baseResultantV,
-                          s1.baseResultantX, s1.baseResultantY, h1, v1, 2, x, y, H, V);
+  combineSegmentsIntoLine(x2, y2, H2, V2, x1, y1, h1, v1, 2, x, y, H, V);
   if (V == 0.0f && H != 0.0f) {
     // A horizontal variable part (wind on a noise barrier, a horizontal
     // variable load on the wall) never meets the base: it keeps a point of
     // its line of action, whose height the combination with the permanent
     // part needs (the check places a variable part without a vertical
     // component at that point as it stands).
-    combineSegmentsIntoLine(s2.baseResultantX, s2.baseResultantY, s2.baseResultantH, s2.baseResultantV,
-                            s1.baseResultantX, s1.baseResultantY, h1, v1, 0, x, y, H, V);
+    combineSegmentsIntoLine(x2, y2, H2, V2, x1, y1, h1, v1, 0, x, y, H, V);
     FoundationLoad.variableX = x;
     FoundationLoad.variableY = y;
   } else {

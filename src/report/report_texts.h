@@ -241,10 +241,13 @@ constexpr int kTextNoOverturningMoment = 2057;
 // A check of the base that the resultant beyond the base left out (message
 // 3522), under the check's heading.
 constexpr int kTextBaseCheckNotComputed = 2181;
-// A joint whose horizontal force points to the earth side, which the joint
-// checks do not examine: two lines in place of its sliding and overturning.
+// A joint whose force points to the earth side, which the joint checks do
+// not examine: two lines in place of its sliding and overturning, the first
+// naming the horizontal force (H < 0) or the force along the inclined joint
+// (T < 0).
 constexpr int kTextJointNotExamined = 2189;
 constexpr int kTextJointNotExaminedSecond = 2190;
+constexpr int kTextJointAlongNotExamined = 2191;
 
 // Results: the wall, its earth and water pressure and its resultants.
 constexpr int kTextWallChapter = 2036;

@@ -116,8 +116,8 @@ void writeJointOverturningLines(int p, int variant, bool parts) {
 // joint was pressed towards the earth side was not examined: the lines say
 // so instead.
 void writeJointVariant(int p, int variant) {
-  if (ElementJointChecks.towardsEarth(p, variant) == 1) {
-    resultsline::writeJointNotExamined();
+  if (ElementJointChecks.towardsEarth(p, variant) != 0) {
+    resultsline::writeJointNotExamined(ElementJointChecks.towardsEarth(p, variant));
     return;
   }
   const bool sliding = CalcOptions.slidingCheckOn == kYes, overturning = CalcOptions.overturningCheckOn == kYes;

@@ -265,8 +265,8 @@ void writeAppendixBearingCapacitySection(const int& p) {
   writeSubsectionHeading(kTextJointsStability);
   const ElementJointChecksRecord& J = ElementJointChecks;
   // A joint pressed towards the earth side was not examined: no value.
-  if (J.towardsEarth(p, kJointWithVariableLoads) == 1) {
-    resultsline::writeJointNotExamined();
+  if (J.towardsEarth(p, kJointWithVariableLoads) != 0) {
+    resultsline::writeJointNotExamined(J.towardsEarth(p, kJointWithVariableLoads));
     writeEmptyParagraph();
     return;
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "bearing/bearing_phase.h"
 #include "model/geometry/ground_model.h"
 #include "model/records/records.h"
 #include "report/bearing_report_line.h"
@@ -62,8 +63,8 @@ void writeLeftOutBaseCheck(int heading, bool subsection) {
   writeEmptyParagraph();
 }
 
-void writeJointNotExamined() {
-  bearingline::writeRecordLine(kTextJointNotExamined);
+void writeJointNotExamined(int why) {
+  bearingline::writeRecordLine(why == kJointSlidesTowardsEarth ? kTextJointAlongNotExamined : kTextJointNotExamined);
   bearingline::writeRecordLine(kTextJointNotExaminedSecond);
 }
 

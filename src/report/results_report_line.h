@@ -36,10 +36,11 @@ bool writeSettlementTiltLine(float s1, float s2, float width);
 // line that says it was not computed and why (kTextBaseCheckNotComputed).
 void writeLeftOutBaseCheck(int heading, bool subsection);
 
-// A joint whose horizontal force points to the earth side, which the joint
-// checks do not examine (ElementJointChecks.towardsEarth): the two lines
-// that say so (kTextJointNotExamined and the next record), in place of its
-// sliding and overturning lines.
-void writeJointNotExamined();
+// A joint whose force points to the earth side, which the joint checks do
+// not examine (ElementJointChecks.towardsEarth, handed in as `why`): the two
+// lines that say so and why (kTextJointNotExamined for H < 0,
+// kTextJointAlongNotExamined for T < 0, then kTextJointNotExaminedSecond),
+// in place of its sliding and overturning lines.
+void writeJointNotExamined(int why);
 
 }  // namespace resultsline

@@ -558,6 +558,14 @@ void checkWallForSituation(const int& situation, const int& variant, const int& 
     const int d = situation == 2 ? 2 : 4;
     if (kept.f - d < 2) return;
   }
+
+  // Each pass of situation 1 mobilises the earth resistance from the task's
+  // factor: the pass with the variable loads must not start from the factor
+  // that the pass without them lowered (its set would then differ from the
+  // same loads computed as permanent ones). Situation 2 goes on with the
+  // factor situation 1 ended with.
+  if (situation == 1) CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactor;
+
   int repeats = 0;
   bool ok = runPass(run);
   while (ok && situation == 1 && repeatForMobilisation(repeats)) ok = runPass(run);

@@ -15,8 +15,10 @@
 constexpr int kMsgMobilisationBound = 3525;
 constexpr int kMobilisationRepeatLimit = 50;
 
-// Writes result set 2p - 1 (variant 0) or 2p (variant 1). pauseControl is
-// handed to every finishDrawingStep. Failures leave the state word of
+// Writes result set 2p - 1 (variant 0) or 2p (variant 1). In situation 1
+// both variants start from the task's earth-resistance factor
+// (CalcParameters.earthResistanceFactorRun set from earthResistanceFactor).
+// pauseControl is handed to every finishDrawingStep. Failures leave the state word of
 // ProgramControl at 1.
 void checkWallForSituation(const int& situation, const int& variant, const int& pauseControl);
 

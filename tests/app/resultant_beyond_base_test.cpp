@@ -25,6 +25,7 @@
 // <build>/test-output/resultierende-<method>/ and beispiel-verfahren-<method>/.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -87,6 +88,30 @@ std::string pulledTask(const fs::path& folder, const std::string& name, int meth
   LoadTables.wallLoadForce(1, kLoadV) = V;
   LoadTables.wallLoadFlag[1] = variable ? 1 : 2;
   if (variable) CalcOptions.variableLoadsOn = kYes;
+  const std::string path = (folder / name).string();
+  TaskPaths.taskPath = cp1252::fromUtf8(path);
+  EXPECT_TRUE(writeTaskFile());
+  return path;
+}
+
+// The sample with bearing method `method`, its earth resistance in front of
+// the foundation as it is, and a variable load on the wall at (9.8, 10.6) of
+// the horizontal force H alone (kN/m, towards the air side); written as
+// `name` into `folder`.
+std::string horizontalLoadTask(const fs::path& folder, const std::string& name, int method, float H) {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
+  readTaskFile();
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  CalcOptions.bearingMethod = method;
+  OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
+  CalcOptions.wallLoadsOn = kYes;
+  CalcOptions.variableLoadsOn = kYes;
+  LoadTables.wallLoadCount = 1;
+  LoadTables.wallLoadX[1] = 9.8f;
+  LoadTables.wallLoadY[1] = 10.6f;
+  LoadTables.wallLoadForce(1, kLoadH) = H;
+  LoadTables.wallLoadForce(1, kLoadV) = 0.0f;
+  LoadTables.wallLoadFlag[1] = 1;
   const std::string path = (folder / name).string();
   TaskPaths.taskPath = cp1252::fromUtf8(path);
   EXPECT_TRUE(writeTaskFile());
@@ -281,7 +306,7 @@ TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
     // says why and draws no base pressure, neither in its figure of the
     // base pressure nor in the summary's overview (both drew one scaled to
     // 4000 kN/m2 under the words that there is none).
-    EXPECT_TRUE(contains(r.out, "   8.981   9.500        -        -\n")) << r.out;
+    EXPECT_TRUE(contains(r.out, "   8.984   9.500        -        -\n")) << r.out;
     EXPECT_EQ(field(line, 1), blank) << line;
     EXPECT_TRUE(contains(rtf, "trifft die Sohlfuge nicht"));
     EXPECT_TRUE(lineOf(report, "Sohlspannungsverteilung").empty());
@@ -549,5 +574,130 @@ TEST(ResultantBeyondBase, AJointPressedTowardsTheEarthIsNotExaminedInAnyOutput) 
       }
     }
     renderPages(rtfPath, std::string("zurerde-") + c.name);
+  }
+}
+
+// A variable load on the wall without a vertical part (a horizontal force
+// alone, towards the air side) leaves the resultant on the base: the base
+// checks run with it, and the summary, the results line and the report name
+// the same bearing value and the same eccentricity. (The variable part of
+// the foundation load was once placed where its horizontal line of action
+// meets the base, which it never does: the check stopped, and the outputs
+// disagreed.) The eccentricity is checked against the hand calculation
+// e = |x_M - x_R| from set 2's point on the base in the summary's table and
+// the middle of the base.
+TEST(ResultantBeyondBase, AHorizontalVariableWallLoadLeavesEveryBaseCheckComputed) {
+  for (int method : {2, 4, 8}) {
+    SCOPED_TRACE(method);
+    const fs::path folder = programrun::freshFolder("waagrecht" + std::to_string(method));
+    const std::string task = horizontalLoadTask(folder, "wind.lmv", method, 6.0f);
+    const float baseMiddle =
+        (GroundPoints.outlineX[WallModel.firstWallPoint] + GroundPoints.outlineX[WallModel.lastWallPoint]) / 2.0f;
+    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(contains(r.out, "Warnung 4058")) << r.out;
+    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+    ASSERT_EQ(line.size(), 111u) << line;
+    EXPECT_FALSE(contains(line, "*")) << line;
+    const std::vector<std::string> report = readerLines(testenv::readFile((folder / "wind.rtf").string()));
+    const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
+                                               "Zusammenfassung Ergebnisse", "Hinweise und Warnungen"};
+    const auto summary = part(report, chapters[2], chapters);
+    ASSERT_FALSE(summary.empty());
+    for (const std::string& l : report) EXPECT_EQ(l.rfind("Nicht berechnet", 0), std::string::npos) << l;
+
+    // Bearing: one value in the summary and field 2.
+    const std::string bearingWords = "Grundbruch (Verfahren " + std::to_string(method) + "): ";
+    const size_t at = r.out.find(bearingWords);
+    EXPECT_NE(at, std::string::npos) << r.out;
+    if (at == std::string::npos) continue;
+    const std::string bearingLine = r.out.substr(at, r.out.find('\n', at) - at);
+    const float bearing = lastNumber(bearingLine);
+    EXPECT_GT(bearing, 0.0f) << bearingLine;
+    EXPECT_NEAR(number(field(line, 2)), bearing, 0.0051f) << line;
+
+    // Eccentricity: the summary, field 4, the report's results summary and
+    // the hand calculation |x_M - x_R| from set 2's point on the base (the
+    // summary's table, 3 decimals) and the middle of the base (0.002 m:
+    // the rounding of the printed values).
+    const std::string eWords = "Kippen Sohle: Exzentrizit\xc3\xa4t ";
+    const size_t ea = r.out.find(eWords);
+    ASSERT_NE(ea, std::string::npos) << r.out;
+    const float e = number(r.out.substr(ea + eWords.size(), 6));
+    EXPECT_NEAR(number(field(line, 4)), e, 0.0006f) << line;
+    const std::string eReport = lineOf(summary, "e (m)");
+    ASSERT_FALSE(eReport.empty());
+    EXPECT_NEAR(number(eReport.substr(5, 7)), e, 0.0006f) << eReport;
+    const size_t set2 = r.out.find("\n   2     1    1 ");
+    ASSERT_NE(set2, std::string::npos) << r.out;
+    const float x2 = number(r.out.substr(set2 + 40, 8));
+    EXPECT_NEAR(e, std::fabs(baseMiddle - x2), 0.002f) << x2 << " " << baseMiddle;
+  }
+}
+
+
+// Bearing methods with a global safety (1 to 3) on a joint inclined by 8
+// degrees whose horizontal force points to the air side but is too small to
+// turn the force along the joint that way (atan(H / V) < beta): the joint
+// between rows 1 and 2 of the sample with a load pulling 2 kN/m towards the
+// earth. The force along the joint points to the earth side; the joint is
+// not examined, and the three outputs say so alike (the quotient mu N / T
+// was shown as a failed safety of -206 with warning 21). The joint on the
+// foundation of the same task is examined: its sliding safety against the
+// hand calculation mu N / T with a = atan(H / V) - beta from set 4 of the
+// summary's table (0.05: the rounding of the printed H and V).
+TEST(ResultantBeyondBase, AJointSlidingUphillTowardsTheEarthIsNotExamined) {
+  const std::string notExamined = "Nicht berechnet: Kraft l\xc3\xa4ngs der Fuge zur Erdseite (T < 0).";
+  const std::string notExaminedSecond = "Gleiten und Kippen werden nur zur Luftseite hin nachgewiesen.";
+  for (int method : {1, 2, 3, 8}) {
+    SCOPED_TRACE(method);
+    const fs::path folder = programrun::freshFolder("bergauf" + std::to_string(method));
+    pulledTask(folder, "bergauf.lmv", method, -2.0f, 0.0f, false);
+    const float beta = 8.0f;
+    WallElements.foundationTopInclination = beta;
+    ASSERT_TRUE(writeTaskFile());
+    const float mu = WallElements.elementRows(1, kRowFriction);
+    const std::string task = (folder / "bergauf.lmv").string();
+    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(contains(r.out, "Warnung 21 ")) << r.out;
+    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+    ASSERT_EQ(line.size(), 111u) << line;
+    const std::vector<std::string> report = readerLines(testenv::readFile((folder / "bergauf.rtf").string()));
+    const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
+                                               "Ergebnisse Fuge Elementreihe 1 - Elementreihe 2",
+                                               "Zusammenfassung Ergebnisse", "Hinweise und Warnungen"};
+    const bool utilisation = method >= 5;
+    const std::string kind = utilisation ? "Ausnutzung" : "Sicherheit";
+
+    // The joint between rows 1 and 2: "-", blank fields, the two lines in
+    // its chapter and in the results summary.
+    EXPECT_TRUE(contains(r.out, "\nFuge Elementreihe 1-2: Gleiten " + kind + " -, Kippen " + kind + " -\n")) << r.out;
+    EXPECT_EQ(field(line, 10), std::string(10, ' ')) << line;
+    EXPECT_EQ(field(line, 11), std::string(10, ' ')) << line;
+    const auto section = part(part(report, chapters[2], chapters), "Gleiten und Kippen in der Fuge", {});
+    const auto summarySection = part(part(report, chapters[3], chapters), "Gleiten und Kippen in den Fugen", {},
+                                     "Fuge Elementreihe 1 - Elementreihe 2");
+    for (const auto* lines : {&section, &summarySection}) {
+      ASSERT_GE(lines->size(), 3u);
+      EXPECT_EQ((*lines)[1], notExamined);
+      EXPECT_EQ((*lines)[2], notExaminedSecond);
+    }
+
+    // The joint on the foundation: examined, by hand under methods 1 to 3.
+    if (utilisation) continue;
+    const std::string words = "\nFuge Fundament: Gleiten Sicherheit ";
+    const size_t at = r.out.find(words);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const float sliding = number(r.out.substr(at + words.size(), 7));
+    EXPECT_NEAR(number(field(line, 7)), sliding, 0.0051f) << line;
+    const size_t set4 = r.out.find("\n   4     2    1 ");
+    ASSERT_NE(set4, std::string::npos) << r.out;
+    const float H = number(r.out.substr(set4 + 17, 10)), V = number(r.out.substr(set4 + 28, 10));
+    const float a = std::atan(H / V) - beta / 180.0f * 3.14159265f;
+    const float R = std::sqrt(H * H + V * V);
+    EXPECT_NEAR(sliding, mu * R * std::cos(a) / (R * std::sin(a)), 0.05f) << H << " " << V << " " << mu;
   }
 }

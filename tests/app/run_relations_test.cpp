@@ -746,6 +746,43 @@ INSTANTIATE_TEST_SUITE_P(Tasks, RunRelations, testing::ValuesIn(kBases),
 
 namespace {
 
+// The passes of a run do not hand on their earth resistance: the pass with
+// the variable loads starts from the task's earth-resistance factor, as the
+// pass without them does, so that its set is the set of the task in which
+// those loads are permanent (a bearing method with global safety: no partial
+// factor tells the two apart). The situation-1 pass with the variable loads
+// started from the factor that the pass without them had lowered to balance
+// the earth pressure, and gave less resistance than the same loads computed
+// alone. Cases: beispiel with a surface load behind the wall, and beispiel's
+// wall as a noise barrier with a surface load behind it.
+TEST(PassesStartFromTheirOwnFactor, TheSetWithTheVariableLoadsIsTheTaskWithThemPermanent) {
+  struct Case {
+    const char* name;
+    std::function<void()> start;
+  } cases[] = {
+      {"beispiel", [] { readExample("beispiel"); }},
+      {"laermschutz", buildNoiseBarrierTask},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = programrun::freshFolder(std::string("eigener-faktor-") + c.name);
+    auto variant = [&](const std::string& name, int flag) {
+      c.start();
+      CalcOptions.bearingMethod = 2;
+      fixture::setSurfaceLoad(1, 10.2f, 15.0f, 10.0f, 10.0f, flag);
+      CalcOptions.variableLoadsOn = kYes;
+      return writeVariant(folder, name);
+    };
+    const Outputs variable = calculate(folder, variant("veraenderlich", kVariableLoad));
+    const Outputs permanent = calculate(folder, variant("staendig", kPermanentLoad));
+    const std::string withLoads = setRow(variable, 2), alone = setRow(permanent, 1);
+    ASSERT_FALSE(withLoads.empty());
+    ASSERT_FALSE(alone.empty());
+    // The rows from H on: H, V, x, y and the edge pressures.
+    EXPECT_EQ(withLoads.substr(15), alone.substr(15)) << variable.summary << permanent.summary;
+  }
+}
+
 // beispiel's sand split into two layers of that sand by a level boundary at
 // 11 m, which lies 1 m above the ground in front of the wall (10 m there) and
 // below the ground behind it. The ground line the user typed stays: the part

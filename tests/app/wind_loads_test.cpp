@@ -174,7 +174,16 @@ TEST(WindLoads, OnANoiseBarrierWindActsInTheSetsWithTheVariableLoadsOnly) {
   for (int p = 1; p <= 3; ++p) {
     SCOPED_TRACE(testing::Message() << "situation " << p);
     const SetRow with = setRow(wind, 2 * p), plain = setRow(wind, 2 * p - 1);
-    EXPECT_NEAR(with.H - plain.H, kWindForce, kPrinted) << with.text << "\n" << plain.text;
+    // In situation 1 the earth resistance in front of the foundation is
+    // mobilised as far as each pass needs, from the task's factor: both
+    // passes balance their horizontal force to the same small rest, the
+    // resistance takes the wind, and the wind's moment moves the resultant.
+    if (p == 1) {
+      EXPECT_NEAR(with.H, plain.H, kPrinted) << with.text << "\n" << plain.text;
+      EXPECT_NE(with.text, plain.text);
+    } else {
+      EXPECT_NEAR(with.H - plain.H, kWindForce, kPrinted) << with.text << "\n" << plain.text;
+    }
     EXPECT_EQ(with.V, plain.V);
     EXPECT_EQ(plain.text, setRow(without, 2 * p - 1).text);
   }

@@ -433,6 +433,29 @@ TEST_F(BearingPhaseTest, AJointPressedTowardsTheEarthIsNotExamined) {
   checkElementRowJoint(3);  // with H = 0: examined, T = 0 gives 99.9
   EXPECT_EQ(J.slidingRatio(2, 1), 99.9f);
 
+  // A joint inclined by 8 degrees: H = 5 with V = 50 (5.7 degrees) leaves
+  // the force along the joint pointing to the earth side (T = -2.01 kN/m);
+  // under every method the joint is not examined, for that reason. H = 10
+  // (11.3 degrees) turns it to the air side: examined, by hand
+  // mu N / T = 0.6 * 50.91 / 2.944 = 10.37 under method 2 (0.05).
+  E.foundationTopInclination = 8.0f;
+  for (int method = 1; method <= 9; ++method) {
+    SCOPED_TRACE(method);
+    CalcOptions.bearingMethod = method;
+    FoundationLoad.resultantH = 5.0f;
+    checkElementRowJoint(3);
+    EXPECT_EQ(J.towardsEarth(2, 1), kJointSlidesTowardsEarth);
+    EXPECT_EQ(values(2, 1), std::vector<float>(6, 0.0f));
+    EXPECT_EQ(J.overturningComputed(2, 1), 0);
+    FoundationLoad.resultantH = 10.0f;
+    checkElementRowJoint(3);
+    EXPECT_EQ(J.towardsEarth(2, 1), 0);
+  }
+  CalcOptions.bearingMethod = 2;
+  checkElementRowJoint(3);
+  EXPECT_NEAR(J.slidingRatio(2, 1), 10.37f, 0.05f);
+  E.foundationTopInclination = 0.0f;
+
   // The phase of situation 2: set 3 pushes to the air side, set 4 (a
   // variable load pulling towards the earth) to the earth side.
   SetResultsRecord& s3 = RunResults.set[3];

@@ -102,8 +102,12 @@ TEST_F(FoundationLoadTest, ResultantsAreComposedAndPlacedOnTheBase) {
   s1.resistanceForceX = 6.0f;
   s1.resistanceForceY = 0.2f;
   s1.resistanceForceH = -10.0f;
-  // Set 2 adds a vertical load of 50 at x = 7.6.
+  // Set 2 adds a vertical load of 50 at x = 7.6 and mobilised the same
+  // earth resistance.
   SetResultsRecord& s2 = RunResults.set[2];
+  s2.resistanceForceX = 6.0f;
+  s2.resistanceForceY = 0.2f;
+  s2.resistanceForceH = -10.0f;
   s2.baseResultantY = 0.0f;
   s2.baseResultantH = 0.0f;
   s2.baseResultantV = 150.0f;
@@ -117,6 +121,15 @@ TEST_F(FoundationLoadTest, ResultantsAreComposedAndPlacedOnTheBase) {
   EXPECT_NEAR(FoundationLoad.variableV, 50.0f, 1e-4f);
   EXPECT_NEAR(FoundationLoad.variableX, 7.6f, 1e-3f);
   EXPECT_NEAR(FoundationLoad.variableY, 0.0f, 1e-6f);
+  // Each pass mobilises its own earth resistance: where set 2 needed 12
+  // instead of 10, the variable part is set 2 less set 1 with each one's
+  // resistance added back, (0 - 12) - (0 - 10) = -2 horizontal and 50
+  // vertical (the check adds the resistance in front itself).
+  s2.resistanceForceH = -12.0f;
+  prepareFoundationLoad(kPrepareFoundationLoad);
+  EXPECT_EQ(FoundationLoad.permanentH, -10.0f);
+  EXPECT_NEAR(FoundationLoad.variableH, -2.0f, 1e-5f);
+  EXPECT_NEAR(FoundationLoad.variableV, 50.0f, 1e-4f);
 }
 
 // A variable part without a vertical component (wind on a noise barrier, a
