@@ -329,7 +329,8 @@ void computeWaterPressure(const int& situation) {
   if (CalcOptions.groundwaterOn == kNo || BaseJointWork.waterReachesWall == 2) return;
 
   // Keep the run outline; the task outline is the work outline of this step.
-  static Arr<float, 1, kOutlineCopyCapacity> savedX, savedY;  // kept out of the stack
+  // Scratch off the stack: put back within this call.
+  static Arr<float, 1, kOutlineCopyCapacity> savedX, savedY;
   const int savedCount = RunIndices.runPointCount;
   const int savedFirst = RunIndices.runFirstFoundation;
   const int savedLast = RunIndices.runLastFoundation;

@@ -96,7 +96,7 @@ void buildWallOutline() {
   // Row sizes in metres, and for each row the inclination of the section its
   // base stands in: walking up the rows, the section changes once the row
   // base passes the next section's elevation.
-  static RowWork w;
+  static RowWork w;  // scratch off the stack, filled and used within this call
   for (int i = 1; i <= n; ++i) {
     w.h[i] = we.elementRows(i, kRowHeight) / 100.0f;
     w.b[i] = we.elementRows(i, kRowWidth) / 100.0f;
