@@ -86,7 +86,6 @@ struct TaskAsSaved {
   float earthResistanceFactorRun;
   int showCalculation;
   int reportSwitchInRun;
-  float wallHeight;  // the listing derives it from the outline for its figures
 };
 
 TaskAsSaved takeTaskAsSaved() {
@@ -101,8 +100,7 @@ TaskAsSaved takeTaskAsSaved() {
           PartialFactors,
           CalcParameters.earthResistanceFactorRun,
           CalcOptions.showCalculation,
-          OutputOptions.reportSwitch[kSwitchComputedResults],
-          WallElements.wallHeight};
+          OutputOptions.reportSwitch[kSwitchComputedResults]};
 }
 
 void putBackTaskAsSaved(const TaskAsSaved& t) {
@@ -118,7 +116,6 @@ void putBackTaskAsSaved(const TaskAsSaved& t) {
   CalcParameters.earthResistanceFactorRun = t.earthResistanceFactorRun;
   CalcOptions.showCalculation = t.showCalculation;
   OutputOptions.reportSwitch[kSwitchComputedResults] = t.reportSwitchInRun;
-  WallElements.wallHeight = t.wallHeight;
 }
 
 // The bar of the calculation page at `value`, drawn; remembered for the page.

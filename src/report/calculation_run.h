@@ -67,8 +67,7 @@ extern CalculationRunRecord CalculationRun;
 // saved: the groundwater points (moved by 1 mm on a crossing retry),
 // WallModel.firstOverhangRow, ProgramControl.currentSelection, the world
 // window, PartialFactors, CalcParameters.earthResistanceFactorRun,
-// CalcOptions.showCalculation, kSwitchComputedResults and
-// WallElements.wallHeight (which the listing derives from the outline).
+// CalcOptions.showCalculation and kSwitchComputedResults.
 //
 // A batch run without windows on a screen (gui::windowsOnScreen) keeps the
 // screen device off from its start to its end (gfx::setScreenOff; the

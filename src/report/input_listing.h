@@ -28,8 +28,9 @@ constexpr const char* kProgramVersionText = "Version 8.26.08, 5.11.2026";
 // kSwitchInputSummary the graphics pages. Modes 1 and 3 close both streams
 // with "}". In every mode the viewer copy is loaded into viewerText with its
 // anchors.
-// Sets WallElements.wallHeight for wall types 1 and 2, SoilLayers.layerName[0]
-// to "GOK", and once the streams are open MessageLog.resultsWritten to 1 in
+// Sets SoilLayers.layerName[0] to "GOK" (the wall height it lists for wall
+// types 1 and 2, outline point 1 over the reference point, is its own), and
+// once the streams are open MessageLog.resultsWritten to 1 in
 // mode 2 and to 0 in modes 1 and 3 (the file holds no results any more).
 // Errors: a report file or viewer copy that cannot be opened gives the box
 // "Fehler beim Öffnen der Datei" and the program state kStateError; nothing is

@@ -85,16 +85,18 @@ void writeCatalogueElement() {
 }
 
 void writeWallDataBlock(bool rowsDiffer) {
-  WallElementsRecord& W = WallElements;
+  const WallElementsRecord& W = WallElements;
   writeSubsectionHeading(kTextWallBuildUp);
   writeRecordPair(kTextWallTypeBase, kTextWallTypeBase + WallModel.wallType, 3);
   clearLine();
   putRecord(1, kTextElementRowCount);
   putI(33, 3, WallModel.elementRowCount);
   emit(35);
-  if (WallModel.wallType == kWallTypeRetaining || WallModel.wallType == kWallTypeLomavera)
-    W.wallHeight = GroundPoints.outlineY[1] - W.referenceY;
-  writeRecordWithF(kTextWallHeight, 30, 6, 2, W.wallHeight, 35);
+  // Types 1 and 2 list the outline's first point over the reference point;
+  // the task's wall height (the outline builder's) is left as it is.
+  const bool fromOutline = WallModel.wallType == kWallTypeRetaining || WallModel.wallType == kWallTypeLomavera;
+  const float height = fromOutline ? GroundPoints.outlineY[1] - W.referenceY : W.wallHeight;
+  writeRecordWithF(kTextWallHeight, 30, 6, 2, height, 35);
   writeEmptyParagraph();
   if (WallModel.wallType == kWallTypeLomavera) writeInclinationSections();
   writeEmptyParagraph();

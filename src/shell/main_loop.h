@@ -43,9 +43,11 @@ bool dispatchCommand(int value);
 // RTF-command dialog, the end of the program on -1).
 void runPostActionSteps(int value);
 
-// The shutdown of a closed master window or "Beenden": asks to save changed
-// input (yes saves), removes the run's scratch file, closes the kits and
-// marks the program to end.
+// The shutdown of a closed master window or "Beenden": asks to save input
+// the disk does not hold (shell/save_question.h; yes saves), removes the
+// run's scratch file, closes the kits and marks the program to end. The
+// program stays open, nothing changed, on "Abbrechen" and when the save
+// failed or its browser was cancelled.
 void runShutdownSequence();
 
 // The end without the prompt and without closing the kits ("-c"), with its

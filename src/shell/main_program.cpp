@@ -30,6 +30,7 @@
 #include "shell/main_loop.h"
 #include "shell/main_loop_state.h"
 #include "shell/main_window.h"
+#include "shell/save_question.h"
 #include "shell/window_placement.h"
 #include "slope/scratch_file.h"
 
@@ -214,12 +215,16 @@ void stopProgramAtOnce(int exitCode) {
 }
 
 void runShutdownSequence() {
-  if (MessageLog.inputModified != 0) {
-    const int answer =
-        gui::displayMessageBox("Daten speichern",
-                               W("Die Eingabedaten wurden verändert.||Sollen die Daten zuvor gespeichert werden ?"), 3,
-                               gui::kButtonsYesNo);
-    if (answer == gui::kAnswerYes) callHandler(&H::onSaveTask);
+  // Input the disk does not hold keeps the program open unless the user
+  // lets it go ("Nein") or it is saved: "Abbrechen", a save that failed and
+  // a save whose browser was cancelled go back to the window.
+  if (inputNotOnDisk()) {
+    const int answer = askToSaveInput();
+    if (answer == gui::kAnswerCancel) return;
+    if (answer == gui::kAnswerYes) {
+      callHandler(&H::onSaveTask);
+      if (inputNotOnDisk()) return;
+    }
   }
   closeSlipCircleScratchFile();
   gui::closeMenu();

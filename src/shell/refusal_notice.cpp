@@ -10,6 +10,9 @@ constexpr size_t kShownTypedLength = 40;
 
 std::string valueRefusalText(const gui::ValueRefusal& refusal) {
   if (!refusal.reason.empty()) return W("Eingabe nicht übernommen: ") + refusal.reason + W("; der vorige Wert gilt.");
+  if (refusal.lockedRow > 0)
+    return W("Eingabe nicht übernommen: die graue Zeile ") + std::to_string(refusal.lockedRow) +
+           W(" unter der Liste nimmt keine Eingabe; ein neuer Wert kommt in die erste weiße Zeile.");
   std::string typed = refusal.typed;
   if (typed.size() > kShownTypedLength) typed = typed.substr(0, kShownTypedLength) + "...";
   if (refusal.outsideLimits)

@@ -10,7 +10,9 @@
 
 // The status-line text of a refusal (Windows-1252): the typed text, cut to 40
 // characters, and whether it was no number or outside the limits (shown with
-// two decimals); a refusal with a reason of the program's own gives that.
+// two decimals); a refusal with a reason of the program's own gives that; a
+// key on a cell that takes no typing names the grey row and where a new
+// value goes.
 std::string valueRefusalText(const gui::ValueRefusal& refusal);
 
 // Shows valueRefusalText as the notice across the status bar

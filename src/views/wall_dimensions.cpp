@@ -166,8 +166,9 @@ void drawWallDimensions(const int& dimensionColour, const int& nameColour) {
   WallElementsRecord& w = WallElements;
   const float xr = w.referenceX, yr = w.referenceY;
   const int type = WallModel.wallType;
-  if (type != kWallTypeNoise) w.wallHeight = Y(1) - yr;
-  const float H = w.wallHeight;
+  // Types 1 and 2 dimension the outline's first point over the reference
+  // point; the task's wall height (the outline builder's) is left as it is.
+  const float H = type != kWallTypeNoise ? Y(1) - yr : w.wallHeight;
   const float hf = w.foundationHeight / 100.0f, bf = w.foundationWidth / 100.0f;
   const int rows = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
   const float B1 = rows >= 1 ? w.elementRows(1, kRowWidth) / 100.0f : 0.0f;

@@ -9,6 +9,7 @@
 // ground slope in front of the wall, and the soil-layer names beside the
 // wall. Numbers in metres with three decimals and " (m)". A mark whose
 // points the outline does not have is left out.
-// Writes WallElements.wallHeight of wall types 1 and 2 (outline point 1 over
-// the reference point); wall type 3 keeps and uses its stored height.
+// The wall height dimensioned is, for wall types 1 and 2, outline point 1
+// over the reference point, for wall type 3 WallElements.wallHeight; no
+// record is written.
 void drawWallDimensions(const int& dimensionColour, const int& nameColour);

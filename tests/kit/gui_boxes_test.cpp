@@ -87,6 +87,30 @@ TEST_F(GuiBoxes, QuestionBoxHasGermanButtonsAndLineBreaks) {
   EXPECT_EQ(gui::displayMessageBox("Frage", "Ja?", 3, gui::kButtonsYesNo), gui::kAnswerNo);
 }
 
+// The save question with "Abbrechen": each button gives its answer, and
+// Escape (the close box) is "Abbrechen", never "Nein", which would let the
+// changed input go. A batch run gets "Nein" and never waits.
+TEST_F(GuiBoxes, YesNoCancelQuestionEscapeIsCancel) {
+  const struct {
+    const char* press;
+    int answer;
+  } kCases[] = {{"Ja", gui::kAnswerYes}, {"Nein", gui::kAnswerNo}, {"Abbrechen", gui::kAnswerCancel},
+                {"", gui::kAnswerCancel}};
+  for (const auto& c : kCases) {
+    SeenBox seen;
+    answerNextBox(seen, QString::fromUtf8(c.press));
+    EXPECT_EQ(gui::displayMessageBox("Daten speichern", "Speichern?", 3, gui::kButtonsYesNoCancel), c.answer)
+        << c.press;
+    // The platform's style orders the buttons by their roles.
+    seen.buttons.sort();
+    EXPECT_EQ(seen.buttons, QStringList({"Abbrechen", "Ja", "Nein"})) << c.press;
+    EXPECT_EQ(seen.icon, QMessageBox::Question) << c.press;
+  }
+  gui::setBatchMode(true);
+  EXPECT_EQ(gui::displayMessageBox("Daten speichern", "Speichern?", 3, gui::kButtonsYesNoCancel), gui::kAnswerNo);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(GuiBoxes, OkCancelErrorAndInformationBoxes) {
   SeenBox okCancel;
   answerNextBox(okCancel, "Abbrechen");

@@ -240,9 +240,14 @@ TEST_F(InputListing, WallHeightByWallTypeAndFrictionAngleByMethod) {
   EXPECT_TRUE(contains(lines, "Wandhöhe (m)                   7,50"));
   EXPECT_EQ(WallElements.wallHeight, 7.5f);
   EXPECT_FALSE(contains(headingLines(report), "Neigungsabschnitte"));
+  // Type 1 lists the outline's first point over the reference point and
+  // leaves the task's height as it is.
   WallModel.wallType = kWallTypeRetaining;
   lines = section([] { writeWallDataSection(); });
-  EXPECT_EQ(WallElements.wallHeight, GroundPoints.outlineY[1] - WallElements.referenceY);
+  EXPECT_EQ(WallElements.wallHeight, 7.5f);
+  EXPECT_FALSE(contains(lines, "Wandhöhe (m)                   7,50"));
+  ASSERT_NEAR(GroundPoints.outlineY[1] - WallElements.referenceY, 2.0f, 1e-4f);
+  EXPECT_TRUE(contains(lines, "Wandhöhe (m)                   2,00"));
   for (int method = 1; method <= 9; ++method) {
     CalcOptions.bearingMethod = method;
     lines = section([] { writeWallDataSection(); });

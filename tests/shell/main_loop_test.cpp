@@ -102,6 +102,7 @@ void installRecordingHandlers() {
 struct Box {
   std::string caption;
   int answer;
+  int buttons;
 };
 
 class MainLoop : public ::testing::Test {
@@ -110,7 +111,7 @@ class MainLoop : public ::testing::Test {
     ASSERT_TRUE(installProgram());
     installRecordingHandlers();
     previousBox_ = gui::setBoxHandler([this](const gui::BoxRequest& r) {
-      boxes_.push_back({cp1252::toUtf8(r.caption), boxAnswer_});
+      boxes_.push_back({cp1252::toUtf8(r.caption), boxAnswer_, r.buttons});
       return boxAnswer_;
     });
     CallbackWidgetIds = CallbackWidgetIdsRecord{};
@@ -450,38 +451,60 @@ TEST_F(MainLoop, WatcherDeletesOnlyTheReportFileOnce) {
   EXPECT_EQ(MessageLog.inputModified, 1);
 }
 
+// The save question at the end offers "Abbrechen"; the program ends only when
+// the input is let go ("Nein") or saved: "Abbrechen" and a save that leaves
+// the input unsaved (it failed, or its browser was cancelled) keep it open.
 TEST_F(MainLoop, ClosingAndQuitAskToSaveChangedInput) {
   struct Case {
     const char* name;
     bool quitEntry;
     int modified;
     int answer;
-    bool asked, saved;
+    bool saveWorks;
+    bool asked, saved, ends;
   };
   const Case cases[] = {
-      {"close, unchanged", false, 0, gui::kAnswerYes, false, false},
-      {"close, changed, yes", false, 1, gui::kAnswerYes, true, true},
-      {"close, changed, no", false, 1, gui::kAnswerNo, true, false},
-      {"Beenden, unchanged", true, 0, gui::kAnswerYes, false, false},
-      {"Beenden, changed, yes", true, 1, gui::kAnswerYes, true, true},
-      {"Beenden, changed, no", true, 1, gui::kAnswerNo, true, false},
+      {"close, unchanged", false, 0, gui::kAnswerYes, true, false, false, true},
+      {"close, changed, yes", false, 1, gui::kAnswerYes, true, true, true, true},
+      {"close, changed, yes, save fails", false, 1, gui::kAnswerYes, false, true, true, false},
+      {"close, changed, no", false, 1, gui::kAnswerNo, true, true, false, true},
+      {"close, changed, Abbrechen", false, 1, gui::kAnswerCancel, true, true, false, false},
+      {"Beenden, unchanged", true, 0, gui::kAnswerYes, true, false, false, true},
+      {"Beenden, changed, yes", true, 1, gui::kAnswerYes, true, true, true, true},
+      {"Beenden, changed, yes, save fails", true, 1, gui::kAnswerYes, false, true, true, false},
+      {"Beenden, changed, no", true, 1, gui::kAnswerNo, true, true, false, true},
+      {"Beenden, changed, Abbrechen", true, 1, gui::kAnswerCancel, true, true, false, false},
   };
   for (const Case& k : cases) {
     if (MainLoopState.stopRequested) {
       TearDown();
       SetUp();
     }
+    // Replaces the recorder of onSaveTask: a save that works clears the
+    // modified flag, one that fails leaves it.
+    static bool saveWorks;
+    saveWorks = k.saveWorks;
+    inputHandlers.onSaveTask = [] {
+      record("onSaveTask");
+      if (saveWorks) MessageLog.inputModified = 0;
+    };
     boxes_.clear();
     boxAnswer_ = k.answer;
     MessageLog.inputModified = k.modified;
     const std::vector<std::string> got = pass(k.quitEntry ? CallbackWidgetIds.quitEntry : gui::kActionWindowClosed);
-    EXPECT_EQ(MainLoopState.stopRequested, 1) << k.name;
+    EXPECT_EQ(MainLoopState.stopRequested, k.ends ? 1 : 0) << k.name;
     EXPECT_EQ(boxes_.size(), k.asked ? 1u : 0u) << k.name;
     if (k.asked) {
       EXPECT_EQ(boxes_[0].caption, "Daten speichern") << k.name;
+      EXPECT_EQ(boxes_[0].buttons, gui::kButtonsYesNoCancel) << k.name;
     }
     EXPECT_EQ(std::count(got.begin(), got.end(), call("onSaveTask")), k.saved ? 1 : 0) << k.name;
     EXPECT_EQ(MainLoopState.exitCode, 0) << k.name;
+    if (!k.ends) {
+      // Still running: the window and its widgets are there.
+      EXPECT_NE(gui::detail::widgetOf(WidgetIds.masterWindow), nullptr) << k.name;
+      EXPECT_EQ(MessageLog.inputModified, k.modified) << k.name;
+    }
   }
 }
 

@@ -149,6 +149,9 @@ TEST(WallDimensions, DimensionLinesByWallType) {
   }
 }
 
+// Types 1 and 2 dimension the outline's first point over the reference
+// point, type 3 its stored height; the figure writes no record (the task's
+// wall height is the outline builder's alone).
 TEST(WallDimensions, WallHeightOfTypesOneAndTwoIsDerivedTypeThreeKeepsItsOwn) {
   for (int type : {kWallTypeRetaining, kWallTypeLomavera, kWallTypeNoise}) {
     SCOPED_TRACE(type);
@@ -156,11 +159,11 @@ TEST(WallDimensions, WallHeightOfTypesOneAndTwoIsDerivedTypeThreeKeepsItsOwn) {
     WallModel.wallType = type;
     WallElements.wallHeight = 3.5f;
     drawViewFrameAndSoilLayers(kFrameWall, 2, 4, 3);
+    gfx::clearRecording();
     drawWallDimensions(3, 4);
-    EXPECT_EQ(WallElements.wallHeight, type == kWallTypeNoise ? 3.5f : 2.0f);
-    if (type == kWallTypeNoise) {
-      EXPECT_EQ(countTexts("3,500 (m)"), 1);
-    }
+    EXPECT_EQ(WallElements.wallHeight, 3.5f);
+    EXPECT_EQ(countTexts("3,500 (m)"), type == kWallTypeNoise ? 1 : 0);
+    EXPECT_EQ(countTexts("2,000 (m)"), type == kWallTypeNoise ? 0 : 1);
   }
 }
 

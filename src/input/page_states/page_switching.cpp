@@ -189,3 +189,4 @@ void onInputPageChanged() {
   enterPage(newPage);
 }
 
+void showEnteredPage(int page) { enterPage(page); }

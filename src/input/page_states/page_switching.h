@@ -11,6 +11,12 @@
 // entered, and shows help, sketch and view of the page now in front.
 void onInputPageChanged();
 
+// Shows help, sketch and view of `page` as entering it does, for a page a
+// command brings to the front itself (the kit turns a page without a
+// callback): the help in the pane is then the page's, not the one of the
+// page the command was started from.
+void showEnteredPage(int page);
+
 // While the graphics editor is open, a page change restarts it on the new
 // view: zoom reset, window unlocked, new snapshot and controls, refresh; a
 // pending point insertion or deletion is dropped (graphics editor).

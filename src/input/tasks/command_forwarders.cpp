@@ -1,5 +1,6 @@
 #include "input/tasks/command_forwarders.h"
 
+#include "input/page_states/page_switching.h"
 #include "input/tasks/compute_command.h"
 #include "input/tasks/recent_tasks.h"
 #include "input/tasks/task_file_commands.h"
@@ -14,7 +15,13 @@
 
 namespace {
 constexpr int kFrontStatus = 2;
-void showTextsPage() { gui::setWidgetStatus(CallbackWidgetIds.textsPage, kFrontStatus); }
+// The page "Texte" in front after a task command. With a task open it shows
+// that page's help, sketch and view; with none (deleted, or a failed open)
+// the pane and frames stay as the command cleared them.
+void showTextsPage() {
+  gui::setWidgetStatus(CallbackWidgetIds.textsPage, kFrontStatus);
+  if (!TaskPaths.taskPath.isBlank()) showEnteredPage(CallbackWidgetIds.textsPage);
+}
 }  // namespace
 
 void onNewTask() {

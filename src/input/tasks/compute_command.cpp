@@ -22,6 +22,7 @@
 #include "model/records/widget_ids.h"
 #include "model/settings/registry_settings.h"
 #include "model/taskfile/task_file.h"
+#include "shell/save_question.h"
 #include "views/system_view.h"
 
 namespace {
@@ -58,6 +59,7 @@ bool askForTask() {
     return true;
   }
   TaskPaths.taskPath = path;
+  TaskPaths.notWritten = 0;
   showTaskStatusText(folder, name);
   RegistryFolders.lastTaskFolder = folder;
   readTaskFile();
@@ -86,16 +88,17 @@ void computeTask() {
     collectInputBeforeSave();
     MessageLog.inputModified = noted;
   }
-  if (noted != 0 && ProgramControl.programState != kStateError) {
+  if (inputNotOnDisk() && ProgramControl.programState != kStateError) {
     if (WindowSettings.batchMode != 0) {
-      saveTask();
-    } else if (gui::displayMessageBox("Daten speichern",
-                                      W("Die Eingabedaten wurden verändert.||Sollen die Daten zuvor gespeichert "
-                                        "werden ?"),
-                                      3, gui::kButtonsYesNo) == gui::kAnswerYes) {
-      saveTask();
+      if (noted != 0) saveTask();
     } else {
-      declined = true;
+      const int answer = askToSaveInput();
+      // "Abbrechen": no run, the input stays as it is.
+      if (answer == gui::kAnswerCancel) return;
+      if (answer == gui::kAnswerYes)
+        saveTask();
+      else
+        declined = true;
     }
   }
   drawSystemView();

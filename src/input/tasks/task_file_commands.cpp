@@ -30,6 +30,7 @@
 #include "model/settings/registry_settings.h"
 #include "model/taskfile/task_file.h"
 #include "report/report_streams.h"
+#include "shell/save_question.h"
 #include "views/system_view.h"
 
 TaskBrowserFieldsRecord TaskBrowserFields;
@@ -122,6 +123,7 @@ void clearFrameWhite(int frame) {
 // Reads the task named in TaskPaths after the reset for it; false (and no
 // task open) when the file could not be read.
 bool readChosenTask(const std::string& folder, bool writeFolderNow) {
+  TaskPaths.notWritten = 0;
   resetTaskData();
   RegistryFolders.lastTaskFolder = folder;
   if (writeFolderNow) saveSettingsToRegistry();
@@ -142,6 +144,8 @@ void clearTaskPictureAndHelp() {
   clearFrameWhite(GraphicsFrames.viewFrame);
   clearFrameWhite(GraphicsFrames.sketchFrame);
   gui::setTextSetting(WorldWindow.helpPaneIds[3], " ");
+  // The pane is empty now: the next help asked for is shown, whichever.
+  HelpState.lastHelpKey.blank();
 }
 
 // After a read failed: nothing is open, and nothing of the task open before
@@ -157,13 +161,12 @@ void showNoTaskOpen() {
 }  // namespace
 
 bool settleChangedInput() {
-  if (MessageLog.inputModified == 0) return true;
-  const int answer =
-      gui::displayMessageBox("Daten speichern", W("Die Eingabedaten wurden verändert.||Sollen die Daten zuvor gespeichert werden ?"),
-                             kQuestionIcon, gui::kButtonsYesNo);
-  if (answer != gui::kAnswerYes) return true;
+  if (!inputNotOnDisk()) return true;
+  const int answer = askToSaveInput();
+  if (answer == gui::kAnswerNo) return true;
+  if (answer != gui::kAnswerYes) return false;
   saveTask();
-  return MessageLog.inputModified == 0;
+  return !inputNotOnDisk();
 }
 
 void saveTask() {
@@ -186,9 +189,12 @@ void saveTask() {
   clearUndoHistory();
   if (named) {
     enableTaskWidgets();
-    addTaskToRecentList(0);
     showOpenTaskInTitle();
   }
+  // A task named by the browser here, or a new task written for the first
+  // time: from now on its file is there to be opened from the list.
+  if (named || TaskPaths.notWritten != 0) addTaskToRecentList(0);
+  TaskPaths.notWritten = 0;
   // No report of the former input stays next to the task.
   MessageLog.resultsWritten = 1;
   TaskPaths.reportPath = reportPathForTask(TaskPaths.taskPath.str());
@@ -222,6 +228,7 @@ void saveTaskAs() {
     }
     resetTaskData();
     readTaskFile();
+    TaskPaths.notWritten = 0;
     MessageLog.inputModified = 0;
     clearUndoHistory();
     enableTaskWidgets();
@@ -332,6 +339,7 @@ void createNewTask() {
       return;
     }
     MessageLog.inputModified = 0;
+    TaskPaths.notWritten = 0;
     // The footer window showed the lines the copy no longer has.
     callHook(&TaskUiHooks::removeFooterLinesWindow);
     blankViewer();
@@ -344,7 +352,9 @@ void createNewTask() {
       !combineChosenPath(folder, name, path))
     return;
   TaskPaths.taskPath = path;
-  addTaskToRecentList(0);
+  // No file is written yet: the task joins the recent tasks with its first
+  // save, and until then leaving it asks as changed input does.
+  TaskPaths.notWritten = 1;
   showOpenTaskInTitle();
   enableTaskWidgets();
   // Nothing of the task open or deleted before goes into the new one.
@@ -387,6 +397,7 @@ void deleteTask() {
   MessageLog.resultsWritten = 0;
   gui::removeWindow(WidgetIds.viewerWindow);
   TaskPaths.taskPath.blank();
+  TaskPaths.notWritten = 0;
   // The user chose to drop the task: nothing of it is left to save.
   MessageLog.inputModified = 0;
   clearUndoHistory();

@@ -7,8 +7,11 @@
 // Unsaved input is never lost: only a successful save or a confirmed
 // discard clears the modified flag (MessageLog.inputModified) and the undo
 // history. Opening a task and "Aufgabe neu" ask first whether changed input
-// is to be saved (Yes saves, No discards); a cancelled browser, a cancelled
-// or failed save keep the flag, the undo history and the open task.
+// is to be saved (Yes saves, No discards, "Abbrechen" and Escape leave the
+// command undone); a cancelled browser, a cancelled or failed save keep the
+// flag, the undo history and the open task. A new task has no file until it
+// is saved (TaskPaths.notWritten): leaving it asks the same question, and it
+// joins the recent tasks with its first save.
 //
 // Each command keeps its own browser fields for the whole run
 // (TaskBrowserFields), so its browser opens where it was used last.
@@ -36,7 +39,8 @@ constexpr const char* kOpenBrowserFilter = "*.lmv|Lomavera";
 
 // "Aufgabe speichern": asks for a name when none is set (cancelled: nothing
 // written, the flag kept); the widgets into the records, the task file
-// written; then the flag and the undo history cleared and the task's old
+// written; then the flag and the undo history cleared (a new task's first
+// write adds it to the recent tasks) and the task's old
 // report deleted (a report that cannot be deleted: box "Dateifehler",
 // state word 1, results-written flag left at 1).
 void saveTask();
@@ -62,7 +66,8 @@ bool openListedTask(const std::string& path, bool fromDialog);
 // template: a box, the new task has no footer). With an open task a question
 // box ("Daten speichern", Yes/No) asks whether the new task is a copy of it:
 // Yes writes the copy under a new name and keeps it open; No (and Escape)
-// makes a new task. A new task gets a new name (no file written) and starts
+// makes a new task. A new task gets a new name (no file written, not yet in
+// the recent tasks, TaskPaths.notWritten set) and starts
 // from the task records cleared (clearTaskRecords) and the defaults, the same
 // whatever was open or deleted before; its ground line is fitted to the wall
 // (fitGroundLinesToWall), so that it computes as it is.
@@ -73,7 +78,8 @@ void createNewTask();
 // open, message 7240; a report, message 7241), the task closed.
 void deleteTask();
 
-// Changed input before the open task is replaced: the question "Daten
-// speichern" (Yes: saveTask). False when the input is to stay (the save
-// failed or was cancelled).
+// Changed input, or a new task never written, before the open task is
+// replaced: the question "Daten speichern" (shell/save_question.h; Yes:
+// saveTask, No: the input goes). False when the input is to stay
+// ("Abbrechen", Escape, or the save failed or was cancelled).
 bool settleChangedInput();

@@ -44,7 +44,8 @@ int show(BoxRequest request) {
 }  // namespace
 
 int defaultAnswer(const BoxRequest& request) {
-  if (request.kind == BoxKind::Message && request.buttons == kButtonsYesNo) return kAnswerNo;
+  if (request.kind == BoxKind::Message && (request.buttons == kButtonsYesNo || request.buttons == kButtonsYesNoCancel))
+    return kAnswerNo;
   return kAnswerOk;
 }
 

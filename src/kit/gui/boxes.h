@@ -15,13 +15,18 @@ namespace gui {
 enum class BoxKind { Error, Info, Message };
 
 // Answer codes of the message boxes.
+constexpr int kAnswerCancel = 2;
 constexpr int kAnswerOk = 4;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
-// Button sets of displayMessageBox.
+// Button sets of displayMessageBox. kButtonsOkOnly is OK and "Abbrechen";
+// kButtonsYesNoCancel offers "Ja", "Nein" and "Abbrechen", Escape and the
+// close box answer kAnswerCancel (the question before changed input would
+// go: "Abbrechen" leaves everything as it is).
 constexpr int kButtonsOk = 0;
 constexpr int kButtonsOkOnly = 1;
 constexpr int kButtonsYesNo = 3;
+constexpr int kButtonsYesNoCancel = 4;
 
 struct BoxRequest {
   BoxKind kind;
@@ -38,7 +43,8 @@ using BoxHandler = std::function<int(const BoxRequest&)>;
 BoxHandler setBoxHandler(BoxHandler handler);
 
 // Batch mode: no box waits; the default answer is given (OK, or No for a
-// yes/no question).
+// yes/no question with or without "Abbrechen": a run nobody watches must
+// not stay open for an answer).
 void setBatchMode(bool on);
 bool batchMode();
 

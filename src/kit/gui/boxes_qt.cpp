@@ -14,8 +14,6 @@
 
 namespace gui {
 namespace {
-// Answer of the cancel button of an OK/cancel box.
-constexpr int kAnswerCancel = 2;
 
 QString boxText(const std::string& text) {
   QString t = detail::toQ(text);
@@ -28,7 +26,8 @@ int showQtBox(const BoxRequest& r) {
   QMessageBox box(detail::widgetOf(kMasterWindow));
   box.setWindowTitle(detail::toQ(r.caption));
   box.setText(boxText(r.text));
-  const bool yesNo = r.kind == BoxKind::Message && r.buttons == kButtonsYesNo;
+  const bool yesNoCancel = r.kind == BoxKind::Message && r.buttons == kButtonsYesNoCancel;
+  const bool yesNo = (r.kind == BoxKind::Message && r.buttons == kButtonsYesNo) || yesNoCancel;
   const bool okCancel = r.kind == BoxKind::Message && r.buttons == kButtonsOkOnly;
   if (r.kind == BoxKind::Error)
     box.setIcon(QMessageBox::Critical);
@@ -41,10 +40,15 @@ int showQtBox(const BoxRequest& r) {
   if (yesNo) {
     QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    QPushButton* cancel =
+        yesNoCancel ? box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole) : nullptr;
     box.setDefaultButton(yes);
-    box.setEscapeButton(no);
+    box.setEscapeButton(cancel ? cancel : no);
     box.exec();
-    return box.clickedButton() == yes ? kAnswerYes : kAnswerNo;
+    if (box.clickedButton() == yes) return kAnswerYes;
+    if (box.clickedButton() == no) return kAnswerNo;
+    // Escape or the close box: "Abbrechen" where it is offered.
+    return cancel ? kAnswerCancel : kAnswerNo;
   }
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   QPushButton* cancel = nullptr;

@@ -55,7 +55,7 @@ bool acceptTyped(int id) {
       number && lower != upper && (typed < std::min(lower, upper) || typed > std::max(lower, upper));
   if (!number || outside) {
     showValue(edit, previous, e->decimals);
-    reportValueRefusal({id, text, outside, std::min(lower, upper), std::max(lower, upper), ""});
+    reportValueRefusal({id, text, outside, std::min(lower, upper), std::max(lower, upper), "", 0});
     return false;
   }
   // An entry without decimals holds a whole number: the typed value counts

@@ -51,13 +51,15 @@ bool parseValue(const std::string& text, float& value);
 // instead of what the user typed: the typed text (Windows-1252) is no number,
 // or (outsideLimits) a number outside the entry's limits lower..upper, or a
 // number the program itself does not take, for the reason it gives
-// (Windows-1252; empty for the refusals of the kit).
+// (Windows-1252; empty for the refusals of the kit), or (lockedRow > 0) a key
+// typed on a table cell that takes no typing (a grey spare row), its row.
 struct ValueRefusal {
   int widget = 0;
   std::string typed;
   bool outsideLimits = false;
   float lower = 0, upper = 0;
   std::string reason;
+  int lockedRow = 0;
 };
 using ValueRefusalHandler = std::function<void(const ValueRefusal&)>;
 

@@ -251,6 +251,24 @@ class KitTable : public QTableWidget {
  public:
   using QTableWidget::QTableWidget;
   void keyboardSearch(const QString&) override {}
+  int kitId = 0;
+
+ protected:
+  // Typing (a key, F2) on a cell that takes none, a grey spare row below a
+  // list, is told to the program as a refusal with the cell's row, so that
+  // the user reads why nothing happened.
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+    const bool editing = QTableWidget::edit(index, trigger, event);
+    if (editing || g_kitWrites || kitId == 0 || !index.isValid() || !isEnabled()) return editing;
+    if (trigger != QAbstractItemView::AnyKeyPressed && trigger != QAbstractItemView::EditKeyPressed) return editing;
+    if (model()->flags(index) & Qt::ItemIsEditable) return editing;
+    ValueRefusal refusal;
+    refusal.widget = kitId;
+    refusal.lockedRow = index.row() + 1;
+    if (event && event->type() == QEvent::KeyPress) refusal.typed = fromQ(static_cast<QKeyEvent*>(event)->text());
+    reportValueRefusal(refusal);
+    return editing;
+  }
 };
 
 class ActivationFilter : public QObject {
@@ -290,7 +308,7 @@ void takeTyped(int id, QTableWidget* t, bool values, QTableWidgetItem* item) {
       showCellValue(item, v);
     } else {  // no number: the cell shows its value again, nothing changed
       showCellValue(item, item->data(kValueRole).toFloat());
-      reportValueRefusal({id, fromQ(typed), false, 0.0f, 0.0f, ""});
+      reportValueRefusal({id, fromQ(typed), false, 0.0f, 0.0f, "", 0});
       return;
     }
   }
@@ -339,6 +357,7 @@ int makeToolkitTable(Kind kind, int parent, int x, int y, int width, int height,
   if (!helpText.empty()) t->setToolTip(toQ(helpText));
   placeIn(parent, x, y, width, height, t);
   const int id = add(kind, t, parent);
+  t->kitId = id;
   const bool values = kind == Kind::ValueTable;
   setBackend(id, std::make_shared<ToolkitTable>(t, values));
   {

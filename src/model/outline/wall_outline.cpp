@@ -50,53 +50,82 @@ void setJoint(int k, Vec p) {
   ResultSets.rowJointY[k] = p.y;
 }
 
-}  // namespace
+// The geometry every step of one build reads, derived once from WallModel
+// and WallElements: lengths in m, angles in rad.
+struct OutlineFrame {
+  int n;        // element rows built
+  int nd;       // double element rows (0 or more)
+  float alpha;  // foundation top inclination
+  float beta;   // foundation base inclination
+  float s;      // sin alpha
+  float c;      // cos alpha
+  Vec u;        // along the foundation top towards the air side
+  Vec t;        // towards the earth
+  Vec v;        // upward normal of the foundation top
+  float d;      // element offset
+  float fw;     // foundation width
+  float fh;     // foundation height
+  Vec ref;      // reference point
+  float e;      // rise of the foundation base across its width
+  float depth;  // foundation depth below its earth-side top corner
+};
 
-float roundToHundredth(float value) { return std::trunc(100.0f * value + 0.5f) / 100.0f; }
-
-float roundToStepHundredth(float value) {
-  const float step = 0.01f;
-  const float reciprocal = 1.0f / step;
-  return std::trunc(value * reciprocal + 0.5f) * step;
-}
-
-void buildWallOutline() {
-  WallModelRecord& wm = WallModel;
-  WallElementsRecord& we = WallElements;
-
-  int n = wm.elementRowCount;
+// The rows the outline is built from: the row count of WallModel kept to the
+// row table. An outline of 400 points holds 99 rows (a panel wall needs no
+// points per row): a 100th row is refused, WallModel.elementRowCount becomes
+// 99, message 5561 is recorded and ProgramControl's state word becomes 1.
+int rowsToBuild(bool panelWall) {
+  int n = WallModel.elementRowCount;
   if (n < 0) n = 0;
   if (n > kElementRowCapacity) n = kElementRowCapacity;
-  const bool panelWall = wm.wallType == kWallTypeNoise && wm.inclinationFace != kInclinationFront;
   if (n > kOutlineRowLimit && !panelWall) {
     // 100 rows would need 404 points: the last row is refused.
     n = kOutlineRowLimit;
-    wm.elementRowCount = n;
+    WallModel.elementRowCount = n;
     reportMessage(kMsgTooManyElementRows);
     ProgramControl.programState = kStateError;
   }
-  int nd = wm.doubleElementRows;
-  if (nd < 0) nd = 0;
-  int sections = wm.inclinationSectionCount;
+  return n;
+}
+
+// The frame of a build of n rows, from WallModel (double rows) and
+// WallElements (foundation in cm and degrees, element offset in cm,
+// reference point in m); PI from GeometryConstants. Writes nothing.
+OutlineFrame outlineFrame(int n) {
+  const WallElementsRecord& we = WallElements;
+  OutlineFrame f{};
+  f.n = n;
+  f.nd = WallModel.doubleElementRows;
+  if (f.nd < 0) f.nd = 0;
+  f.alpha = toRadians(we.foundationTopInclination);
+  f.beta = toRadians(we.foundationBaseInclination);
+  f.s = std::sin(f.alpha);
+  f.c = std::cos(f.alpha);
+  f.u = {-f.c, f.s};
+  f.t = {f.c, -f.s};
+  f.v = {f.s, f.c};
+  f.d = we.elementOffset / 100.0f;
+  f.fw = we.foundationWidth / 100.0f;
+  f.fh = we.foundationHeight / 100.0f;
+  f.ref = {we.referenceX, we.referenceY};
+  f.e = f.fw * std::tan(f.beta - f.alpha);
+  f.depth = f.fh + f.e;
+  return f;
+}
+
+// Row sizes in metres, and for each row the inclination of the section its
+// base stands in: walking up the rows, the section changes once the row
+// base passes the next section's elevation (at most one change a row; the
+// running elevation starts at the reference y, moved by (d - b_1) sin alpha
+// with the back as inclination face, by (d + b_1) sin alpha with the front,
+// at 0 with any other face). Fills w for rows 1..n (height, width, set-back
+// dx = tan(theta - alpha) h, rise r = h cos alpha - dx sin alpha, the row's
+// up and step vectors) and writes WallElements.rowSectionAngle (rad).
+void measureRows(const OutlineFrame& f, int face, RowWork& w) {
+  WallElementsRecord& we = WallElements;
+  const int n = f.n;
+  int sections = WallModel.inclinationSectionCount;
   if (sections > kInclinationSectionCapacity) sections = kInclinationSectionCapacity;
-  const int face = wm.inclinationFace;
-
-  const float alpha = toRadians(we.foundationTopInclination);
-  const float beta = toRadians(we.foundationBaseInclination);
-  const float s = std::sin(alpha);
-  const float c = std::cos(alpha);
-  const Vec u{-c, s};  // along the foundation top towards the air side
-  const Vec t{c, -s};  // towards the earth
-  const Vec v{s, c};   // upward normal of the foundation top
-  const float d = we.elementOffset / 100.0f;
-  const float fw = we.foundationWidth / 100.0f;
-  const float fh = we.foundationHeight / 100.0f;
-  const Vec ref{we.referenceX, we.referenceY};
-
-  // Row sizes in metres, and for each row the inclination of the section its
-  // base stands in: walking up the rows, the section changes once the row
-  // base passes the next section's elevation.
-  static RowWork w;  // scratch off the stack, filled and used within this call
   for (int i = 1; i <= n; ++i) {
     w.h[i] = we.elementRows(i, kRowHeight) / 100.0f;
     w.b[i] = we.elementRows(i, kRowWidth) / 100.0f;
@@ -104,8 +133,8 @@ void buildWallOutline() {
   float nextElevation = sections > 1 ? we.sectionElevation[2] : kNoNextSection;
   float y = 0.0f;
   if (n >= 1) {
-    if (face == kInclinationBack) y = ref.y + (d - w.b[1]) * s;
-    else if (face == kInclinationFront) y = ref.y + (d + w.b[1]) * s;
+    if (face == kInclinationBack) y = f.ref.y + (f.d - w.b[1]) * f.s;
+    else if (face == kInclinationFront) y = f.ref.y + (f.d + w.b[1]) * f.s;
   }
   int section = 1;
   float theta = toRadians(we.sectionAngle[1]);
@@ -120,155 +149,204 @@ void buildWallOutline() {
         nextElevation = (sections <= 1 || section >= sections) ? kNoNextSection : we.sectionElevation[section + 1];
       }
     }
-    w.dx[i] = std::tan(theta - alpha) * w.h[i];
-    w.r[i] = w.h[i] * c - w.dx[i] * s;
+    w.dx[i] = std::tan(theta - f.alpha) * w.h[i];
+    w.r[i] = w.h[i] * f.c - w.dx[i] * f.s;
     we.rowSectionAngle[i] = theta;
-    w.up[i] = w.h[i] * v;
-    w.step[i] = w.dx[i] * t;
+    w.up[i] = w.h[i] * f.v;
+    w.step[i] = w.dx[i] * f.t;
   }
+}
 
-  // The wall height is the sum of the rows' vertical rises. With the front
-  // as inclination face this routine leaves the stored height alone.
-  if (face != kInclinationFront) {
-    float height = 0.0f;
-    for (int i = 1; i <= n - 1; ++i) height = height + w.r[i];
-    if (n >= 1) height = height + w.h[n] * c;
-    we.wallHeight = height;
+// The wall height (m): the sum of the rows' vertical rises,
+// r_1 + ... + r_(n-1) + h_n cos alpha, whichever face carries the
+// inclination; 0 without rows. A value of the rows alone, never one an
+// earlier build or drawing left. Reads w only.
+float wallHeightOfRows(const OutlineFrame& f, const RowWork& w) {
+  const int n = f.n;
+  float height = 0.0f;
+  for (int i = 1; i <= n - 1; ++i) height = height + w.r[i];
+  if (n >= 1) height = height + w.h[n] * f.c;
+  return height;
+}
+
+// The foundation's air-side bottom corner K3 from its earth-side bottom
+// corner k2 (m): the base across the foundation width, along the level top
+// when that is level and the back carries the inclination, else turned by
+// the foundation top's inclination.
+Vec airSideBottom(const OutlineFrame& f, Vec k2, bool levelTopBackFace) {
+  if (levelTopBackFace) return k2 + Vec{-f.fw, f.e};
+  return k2 + Vec{-f.fw * f.c + f.e * std::sin(f.beta - f.alpha), f.fw * f.s + f.e * std::cos(f.beta - f.alpha)};
+}
+
+// One panel of the selected element on the foundation (a noise barrier with
+// the back as inclination face): 8 points into GroundPoints, the panel as
+// high as n times the rise of row 1, its width that of the selected
+// catalogue element (cm). Reads WallModel.selectedElement and
+// ElementCatalogue.
+void addPanelOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter& out) {
+  const int n = f.n;
+  const Vec p1{roundToHundredth(f.ref.x), roundToHundredth(f.ref.y)};
+  int sel = WallModel.selectedElement;
+  if (sel < 1 || sel > kCatalogueCapacity) sel = 1;
+  const float bw = ElementCatalogue.elementWidth[sel] / 100.0f;
+  const float rise = n >= 1 ? static_cast<float>(n) * w.r[1] : 0.0f;
+  out.add(p1);
+  out.add(p1 - Vec{0.0f, f.fh});
+  out.add(p1 - Vec{f.fw, f.fh});
+  out.add(p1 - Vec{f.fw, 0.0f});
+  out.add({p1.x - f.d - bw / 2.0f, p1.y});
+  out.add({p1.x - f.d - bw / 2.0f, p1.y + rise});
+  out.add({p1.x - f.d + bw / 2.0f, p1.y + rise});
+  out.add({p1.x - f.d + bw / 2.0f, p1.y});
+}
+
+// No element rows: the foundation alone, 4 points into GroundPoints (the
+// reference point, both base corners, the air-side top corner).
+void addFoundationAlone(const OutlineFrame& f, bool faceBack, OutlineWriter& out) {
+  const Vec k2 = f.ref - f.depth * f.v;
+  const Vec k3 = airSideBottom(f, k2, faceBack && f.alpha == 0.0f);
+  out.add(f.ref);
+  out.add(k2);
+  out.add(k3);
+  out.add(k3 + f.fh * f.v);
+}
+
+// Back as inclination face: the rows line up along the earth side, so that
+// face is the reference line and a double row sticks out one element
+// further on the air side. 4n + 4 points into GroundPoints: point 1 (the top
+// of the earth side, rounded to hundredths), the earth side down, the
+// foundation K1..K5, the air side up; the joint points of ResultSets.
+void addBackFaceOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter& out) {
+  const int n = f.n, nd = f.nd;
+  const Vec t = f.t, v = f.v;
+  Vec p = f.ref + (f.d - w.b[1] / 2.0f) * f.u;
+  for (int i = 1; i <= n - 1; ++i) p = p + (w.up[i] + w.step[i]);
+  p = p + w.up[n];
+  p = {roundToHundredth(p.x), roundToHundredth(p.y)};
+  out.add(p);
+  Vec q{};
+  for (int j = n; j >= 1; --j) {
+    p = p - w.up[j];
+    out.add(p);
+    if (j == 1) {
+      q = p;
+      setJoint(n, q);
+    } else {
+      float wj = -w.dx[j - 1];
+      if (j == nd + 1) wj = wj + w.b[j - 1];
+      if (j <= nd) wj = wj + (w.b[j - 1] - w.b[j]);
+      p = p + wj * t;
+      out.add(p);
+      setJoint(n - j + 1, p);
+    }
   }
+  Vec k1 = q + (f.d - w.b[1] / 2.0f) * t;
+  if (nd > 0) k1 = k1 - w.b[1] * t;
+  const Vec k2 = k1 - f.depth * v;
+  const Vec k3 = airSideBottom(f, k2, f.alpha == 0.0f);
+  const Vec k4 = k3 + f.fh * v;
+  const Vec k5 = k4 + (f.fw - w.b[1] / 2.0f - f.d) * t;
+  out.add(k1);
+  out.add(k2);
+  out.add(k3);
+  out.add(k4);
+  out.add(k5);
+  p = k5;
+  for (int i = 1; i <= n - 1; ++i) {
+    p = p + w.up[i];
+    out.add(p);
+    p = p + (w.dx[i] + w.b[i] - w.b[i + 1]) * t;
+    out.add(p);
+  }
+  p = p + w.up[n];
+  out.add(p);
+}
 
-  // The foundation below the earth-side top corner k1.
-  const float e = fw * std::tan(beta - alpha);
-  const float depth = fh + e;
-  auto airSideBottom = [&](Vec k2, bool levelTopBackFace) -> Vec {
-    if (levelTopBackFace) return k2 + Vec{-fw, e};
-    return k2 + Vec{-fw * c + e * std::sin(beta - alpha), fw * s + e * std::cos(beta - alpha)};
-  };
+// Front as inclination face: here the rows line up along the air side,
+// which becomes the reference line. 4n + 4 points into GroundPoints: point 1
+// (the top of the earth side, rounded to the step 0.01), the earth side
+// down, the foundation from the reference point, the air side up; the joint
+// points of ResultSets.
+void addFrontFaceOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter& out) {
+  const int n = f.n, nd = f.nd;
+  const Vec t = f.t;
+  const Vec f0 = f.ref + (f.d + w.b[1] / 2.0f) * f.u - w.dx[1] * t;
+  Vec top = f0;
+  for (int i = 1; i <= n; ++i) top = top + (w.step[i] + w.up[i]);
+  Vec p = top + w.b[n] * t;
+  p = {roundToStepHundredth(p.x), roundToStepHundredth(p.y)};
+  out.add(p);
+  for (int j = n; j >= 1; --j) {
+    p = p - w.up[j];
+    out.add(p);
+    setJoint(n - j + 1, p);
+    if (j > 1) {
+      float wj;
+      if (j > nd) {
+        wj = -w.dx[j] + (w.b[j - 1] - w.b[j]);
+        if (j - 1 == nd) wj = wj + w.b[j - 1];
+      } else {
+        wj = -w.dx[j] + 2.0f * (w.b[j - 1] - w.b[j]);
+      }
+      p = p + wj * t;
+      out.add(p);
+    }
+  }
+  const Vec k2 = f.ref - f.depth * f.v;
+  const Vec k3 = airSideBottom(f, k2, false);
+  out.add(f.ref);
+  out.add(k2);
+  out.add(k3);
+  out.add(k3 + f.fh * f.v);
+  p = f0;
+  for (int i = 1; i <= n; ++i) {
+    p = p + w.step[i];
+    out.add(p);
+    p = p + w.up[i];
+    out.add(p);
+  }
+}
+
+// The outline's point count and its base ends into WallModel.
+void setOutlineIndices(int count, int firstBase, int lastBase) {
+  WallModel.outlineCount = count;
+  WallModel.firstWallPoint = firstBase;
+  WallModel.lastWallPoint = lastBase;
+}
+
+}  // namespace
+
+float roundToHundredth(float value) { return std::trunc(100.0f * value + 0.5f) / 100.0f; }
+
+float roundToStepHundredth(float value) {
+  const float step = 0.01f;
+  const float reciprocal = 1.0f / step;
+  return std::trunc(value * reciprocal + 0.5f) * step;
+}
+
+void buildWallOutline() {
+  const int face = WallModel.inclinationFace;
+  const bool panelWall = WallModel.wallType == kWallTypeNoise && face != kInclinationFront;
+  const OutlineFrame f = outlineFrame(rowsToBuild(panelWall));
+  RowWork w{};
+  measureRows(f, face, w);
+  WallElements.wallHeight = wallHeightOfRows(f, w);
 
   OutlineWriter out;
   const bool faceBack = face != kInclinationFront;
-
   if (panelWall) {
-    // One panel of the selected element on the foundation.
-    const Vec p1{roundToHundredth(ref.x), roundToHundredth(ref.y)};
-    int sel = wm.selectedElement;
-    if (sel < 1 || sel > kCatalogueCapacity) sel = 1;
-    const float bw = ElementCatalogue.elementWidth[sel] / 100.0f;
-    const float rise = n >= 1 ? static_cast<float>(n) * w.r[1] : 0.0f;
-    out.add(p1);
-    out.add(p1 - Vec{0.0f, fh});
-    out.add(p1 - Vec{fw, fh});
-    out.add(p1 - Vec{fw, 0.0f});
-    out.add({p1.x - d - bw / 2.0f, p1.y});
-    out.add({p1.x - d - bw / 2.0f, p1.y + rise});
-    out.add({p1.x - d + bw / 2.0f, p1.y + rise});
-    out.add({p1.x - d + bw / 2.0f, p1.y});
-    wm.outlineCount = out.count;
-    wm.firstWallPoint = 2;
-    wm.lastWallPoint = 3;
+    addPanelOutline(f, w, out);
+    setOutlineIndices(out.count, 2, 3);
     return;  // the joint points stay as they are
   }
-
-  if (n == 0) {
-    // No element rows: the foundation alone.
-    const Vec k2 = ref - depth * v;
-    const Vec k3 = airSideBottom(k2, faceBack && alpha == 0.0f);
-    out.add(ref);
-    out.add(k2);
-    out.add(k3);
-    out.add(k3 + fh * v);
-    wm.outlineCount = out.count;
-    wm.firstWallPoint = 2;
-    wm.lastWallPoint = 3;
+  if (f.n == 0) {
+    addFoundationAlone(f, faceBack, out);
+    setOutlineIndices(out.count, 2, 3);
     ResultSets.rowJointCount = 0;
     return;
   }
-
-  if (faceBack) {
-    // Back as inclination face: the rows line up along the earth side, so
-    // that face is the reference line and a double row sticks out one
-    // element further on the air side.
-    Vec p = ref + (d - w.b[1] / 2.0f) * u;
-    for (int i = 1; i <= n - 1; ++i) p = p + (w.up[i] + w.step[i]);
-    p = p + w.up[n];
-    p = {roundToHundredth(p.x), roundToHundredth(p.y)};
-    out.add(p);
-    Vec q{};
-    for (int j = n; j >= 1; --j) {
-      p = p - w.up[j];
-      out.add(p);
-      if (j == 1) {
-        q = p;
-        setJoint(n, q);
-      } else {
-        float wj = -w.dx[j - 1];
-        if (j == nd + 1) wj = wj + w.b[j - 1];
-        if (j <= nd) wj = wj + (w.b[j - 1] - w.b[j]);
-        p = p + wj * t;
-        out.add(p);
-        setJoint(n - j + 1, p);
-      }
-    }
-    Vec k1 = q + (d - w.b[1] / 2.0f) * t;
-    if (nd > 0) k1 = k1 - w.b[1] * t;
-    const Vec k2 = k1 - depth * v;
-    const Vec k3 = airSideBottom(k2, alpha == 0.0f);
-    const Vec k4 = k3 + fh * v;
-    const Vec k5 = k4 + (fw - w.b[1] / 2.0f - d) * t;
-    out.add(k1);
-    out.add(k2);
-    out.add(k3);
-    out.add(k4);
-    out.add(k5);
-    p = k5;
-    for (int i = 1; i <= n - 1; ++i) {
-      p = p + w.up[i];
-      out.add(p);
-      p = p + (w.dx[i] + w.b[i] - w.b[i + 1]) * t;
-      out.add(p);
-    }
-    p = p + w.up[n];
-    out.add(p);
-  } else {
-    // Front as inclination face: here the rows line up along the air side,
-    // which becomes the reference line.
-    const Vec f0 = ref + (d + w.b[1] / 2.0f) * u - w.dx[1] * t;
-    Vec top = f0;
-    for (int i = 1; i <= n; ++i) top = top + (w.step[i] + w.up[i]);
-    Vec p = top + w.b[n] * t;
-    p = {roundToStepHundredth(p.x), roundToStepHundredth(p.y)};
-    out.add(p);
-    for (int j = n; j >= 1; --j) {
-      p = p - w.up[j];
-      out.add(p);
-      setJoint(n - j + 1, p);
-      if (j > 1) {
-        float wj;
-        if (j > nd) {
-          wj = -w.dx[j] + (w.b[j - 1] - w.b[j]);
-          if (j - 1 == nd) wj = wj + w.b[j - 1];
-        } else {
-          wj = -w.dx[j] + 2.0f * (w.b[j - 1] - w.b[j]);
-        }
-        p = p + wj * t;
-        out.add(p);
-      }
-    }
-    const Vec k2 = ref - depth * v;
-    const Vec k3 = airSideBottom(k2, false);
-    out.add(ref);
-    out.add(k2);
-    out.add(k3);
-    out.add(k3 + fh * v);
-    p = f0;
-    for (int i = 1; i <= n; ++i) {
-      p = p + w.step[i];
-      out.add(p);
-      p = p + w.up[i];
-      out.add(p);
-    }
-  }
-  wm.outlineCount = out.count;
-  wm.firstWallPoint = 2 * n + 2;
-  wm.lastWallPoint = 2 * n + 3;
-  ResultSets.rowJointCount = n;
+  if (faceBack) addBackFaceOutline(f, w, out);
+  else addFrontFaceOutline(f, w, out);
+  setOutlineIndices(out.count, 2 * f.n + 2, 2 * f.n + 3);
+  ResultSets.rowJointCount = f.n;
 }

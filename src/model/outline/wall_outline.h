@@ -27,9 +27,13 @@
 constexpr int kOutlineRowLimit = 99;
 
 // Writes GroundPoints, the outline count and both base point indices of
-// WallModel, each row's section angle in WallElements (and the wall height
-// there, except when the front is the inclination face), and the joint
-// points between element rows in ResultSets.
+// WallModel, each row's section angle and the wall height in WallElements,
+// and the joint points between element rows in ResultSets. The wall height
+// (m) is the sum of the rows' vertical rises, r_1 + ... + r_(n-1) + h_n cos
+// alpha (alpha the foundation top's inclination), for either inclination
+// face and every wall type: a value of the task's rows alone, which the
+// slip-circle search, the drawings and the task file read; nothing else
+// writes it after the build.
 void buildWallOutline();
 
 // Rounding of the outline's first point: to hundredths, halves away from zero

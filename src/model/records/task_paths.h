@@ -8,6 +8,7 @@ struct TaskPathsRecord {
   FixedText<512> taskPath;    // path of the task being edited; blank if there is none
   FixedText<512> reportPath;  // the report file
   FixedText<512> viewerPath;  // the report's viewer copy
+  int notWritten;  // 1: taskPath names a new task ("Aufgabe neu") whose file is not written yet
 };
 
 struct HelpStateRecord {

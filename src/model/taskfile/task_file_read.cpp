@@ -229,7 +229,8 @@ int readFoundationAndOutline(Reader& r) {
 
 // Wall type, element and wall (WallModel, the catalogue entry, WallElements);
 // the wall height (m) follows point 1 of the outline of `outlinePoints`
-// points (not for a noise barrier).
+// points (not for a noise barrier) for the rows an old file lacks, until the
+// outline built at the end of the read sets it from the rows.
 void readWall(Reader& r, int outlinePoints) {
   readWallType(r);
   WallModel.doubleElementRows = r.nextInt();

@@ -3,6 +3,7 @@
 // program's real start-up and real events on an example task: an edit or a
 // page turn that changed what the user did not touch, or that undo could not
 // take back.
+#include <cmath>
 #include <string>
 
 #include "input/tasks/task_commands_fixture.h"
@@ -464,6 +465,59 @@ TEST_F(EditFaults, UndoOfASlopeMethodChangeGivesItsFactorsBack) {
   ASSERT_NE(CalcParameters.slopeMethod, method);
   post(CallbackWidgetIds.undoIcon + kSelectOffset);
   expectTask(before);
+}
+
+
+// With the inclination at the front ("Neigung gilt: vorne") the wall height
+// follows the element rows as it does with the inclination at the back: it
+// is the rows' rise, whatever was edited or drawn before. Before, the outline
+// left the height alone at the front: a row changed there kept the old
+// height, a switch to the back and its undo left the height of the changed
+// rows, and a save and a reopen gave yet another one (the file reader takes
+// it from the outline's first point).
+TEST_F(EditFaults, AtTheFrontTheWallHeightFollowsTheRowsThroughUndoAndReopen) {
+  openExample("beispiel.lmv");
+  const int combo = CallbackWidgetIds.inclinationSideCombo;
+  const int rows = CallbackWidgetIds.elementRowTable;
+  ASSERT_EQ(WallModel.inclinationFace, kInclinationBack);
+  ASSERT_TRUE(showPageOf(combo));
+  stepList(combo, true);
+  ASSERT_EQ(WallModel.inclinationFace, kInclinationFront);
+  const taskimage::Image atFront = taskimage::current();
+  const float height = WallElements.wallHeight;
+
+  // The top row 20 cm higher: the wall rises by 0.2 m along the normal of
+  // the foundation top, 0.2 cos(alpha) m upright.
+  const int top = WallModel.elementRowCount;
+  ASSERT_GE(top, 1);
+  const float h = WallElements.elementRows(top, kRowHeight);
+  ASSERT_TRUE(showPageOf(rows));
+  typeIntoTableCell(rows, top, kRowHeight, std::to_string(static_cast<int>(h) + 20));
+  ASSERT_EQ(WallElements.elementRows(top, kRowHeight), h + 20.0f);
+  const float alpha = WallElements.foundationTopInclination / 180.0f * GeometryConstants.pi;
+  EXPECT_NEAR(WallElements.wallHeight - height, 0.2f * std::cos(alpha), 1e-4f);
+  const taskimage::Image edited = taskimage::current();
+
+  // To the back and undone: the task as it was after the row's edit.
+  ASSERT_TRUE(showPageOf(combo));
+  stepList(combo, false);
+  ASSERT_EQ(WallModel.inclinationFace, kInclinationBack);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  auto d = taskimage::differences(edited, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+  // The row's edit undone: the task as it was at the front.
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  d = taskimage::differences(atFront, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+
+  // The row changed again, saved and opened again: the same height.
+  ASSERT_TRUE(showPageOf(rows));
+  typeIntoTableCell(rows, top, kRowHeight, std::to_string(static_cast<int>(h) + 20));
+  const taskimage::Image saved = taskimage::current();
+  post(CallbackWidgetIds.saveTaskIcon);
+  openFromMenu(TaskPaths.taskPath.str());
+  d = taskimage::differences(saved, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
 }
 
 }  // namespace

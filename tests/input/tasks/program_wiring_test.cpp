@@ -114,8 +114,10 @@ TEST_F(TaskCommands, NewTaskAndOpeningAnotherTakeTheFooterWindowAway) {
   gui::drawWindow(WidgetIds.footerWindow);
   ASSERT_TRUE(shelltest::visible(WidgetIds.footerWindow));
   // With a task open, "Aufgabe neu" copies it under a new name with the
-  // template's footer lines.
+  // template's footer lines (the question about a copy answered Yes; the
+  // copy is written, so opening another task asks nothing).
   choices.push_back({dir, "neu"});
+  boxAnswers = {gui::kAnswerYes};
   post(CallbackWidgetIds.newTaskEntry);
   ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/neu.lmv");
   EXPECT_FALSE(shelltest::visible(WidgetIds.footerWindow));

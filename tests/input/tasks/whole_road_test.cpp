@@ -8,6 +8,7 @@
 // new task as given, untouched, computes the same in the window and in batch.
 #include "app/program_run.h"
 #include "input/tasks/task_commands_fixture.h"
+#include "input/tasks/user_actions.h"
 
 #include <QAbstractButton>
 #include <QProcess>
@@ -191,6 +192,73 @@ TEST_F(TaskCommands, ANewTaskAsGivenComputesTheSameInTheWindowAndInBatch) {
     EXPECT_EQ(windowSummary, batch.out);
   }
   fs::current_path(previous);
+}
+
+
+// The first example with the inclination at the front ("Neigung gilt:
+// vorne") and its top row made 20 cm higher in the window computes the same
+// in the window, after a save and a reopen, and in batch: the wall height
+// the slip-circle search starts from is the rows' own in all three (the
+// edit faults test AtTheFrontTheWallHeightFollowsTheRowsThroughUndoAndReopen
+// checks the height itself).
+TEST_F(TaskCommands, AWallAtTheFrontChangedInTheWindowComputesTheSameAfterAReopenAndInBatch) {
+  const fs::path previous = fs::current_path();
+  const std::string dir = folder("vorne");
+  fs::copy_file(example("beispiel.lmv"), dir + "/vorne.lmv", fs::copy_options::overwrite_existing);
+  fs::current_path(dir);  // where the window's results lines land
+  openFromMenu(dir + "/vorne.lmv");
+  ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/vorne.lmv");
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.inclinationSideCombo));
+  stepList(CallbackWidgetIds.inclinationSideCombo, true);
+  ASSERT_EQ(WallModel.inclinationFace, kInclinationFront);
+  const int top = WallModel.elementRowCount;
+  ASSERT_GE(top, 1);
+  const int h = static_cast<int>(WallElements.elementRows(top, kRowHeight));
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.elementRowTable));
+  typeIntoTableCell(CallbackWidgetIds.elementRowTable, top, kRowHeight, std::to_string(h + 20));
+  ASSERT_EQ(WallElements.elementRows(top, kRowHeight), static_cast<float>(h + 20));
+  // The ground behind the wall follows its top (outline point 1), which the
+  // input check wants on the ground line: the example's points 3 and 4.
+  ASSERT_EQ(SoilLayers.groundLinePointCount, 4);
+  ASSERT_FLOAT_EQ(SoilLayers.groundLineX[3], 10.08f);
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.groundLineTable));
+  auto decimal = [](float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    for (char* c = text; *c != '\0'; ++c)
+      if (*c == '.') *c = ',';
+    return std::string(text);
+  };
+  const float x1 = GroundPoints.outlineX[1], y1 = GroundPoints.outlineY[1];
+  typeIntoTableCell(CallbackWidgetIds.groundLineTable, 3, 1, decimal(x1));
+  typeIntoTableCell(CallbackWidgetIds.groundLineTable, 3, 2, decimal(y1));
+  typeIntoTableCell(CallbackWidgetIds.groundLineTable, 4, 2, decimal(y1));
+  ASSERT_EQ(SoilLayers.groundLineY[4], y1);
+
+  // The results line and the summary of each of the three runs.
+  std::string runs[3][2];
+  boxAnswers = {gui::kAnswerNo};  // "Daten speichern" before the run: not yet
+  for (int k = 0; k < 2; ++k) {
+    if (k == 1) {
+      post(CallbackWidgetIds.saveTaskIcon);
+      ASSERT_EQ(MessageLog.inputModified, 0);
+      openFromMenu(dir + "/vorne.lmv");
+    }
+    post(CallbackWidgetIds.computeTaskEntry);
+    ASSERT_EQ(CalculationRun.endState, kRunComplete) << k;
+    runs[k][0] = composeBatchResultsLine();
+    runs[k][1] = summaryOfLastRun();
+  }
+  fs::current_path(previous);
+  const fs::path batchFolder = folder("vorne-batch");
+  const programrun::ProgramRun batch = calculateInChild(dir + "/vorne.lmv", batchFolder);
+  ASSERT_EQ(batch.exitCode, 0) << batch.out << batch.err;
+  runs[2][0] = lastLine(bytes((batchFolder / kBatchResultsFile).string()));
+  runs[2][1] = batch.out;
+  for (int k = 1; k < 3; ++k) {
+    EXPECT_EQ(runs[0][0], runs[k][0]) << k;
+    EXPECT_EQ(runs[0][1], runs[k][1]) << k;
+  }
 }
 
 }  // namespace

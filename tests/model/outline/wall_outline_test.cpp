@@ -111,7 +111,6 @@ TEST(WallOutline, InclinedBackAndFrontKeepAreaAndLeanTowardsTheEarth) {
     if (face == kInclinationBack) {
       // Top of the back: the foot of row 1 at 9.8 plus three set-backs.
       EXPECT_NEAR(px(1), std::trunc(100.0f * (9.8f + 3.0f * dx) + 0.5f) / 100.0f, kTol);
-      EXPECT_NEAR(WallElements.wallHeight, 1.6f, kTol);
       // K5, the air-side foot of row 1, follows the rounded point 1.
       expectPoint(13, px(k1) - 0.8f, 10.0f);
       EXPECT_NEAR(px(20), px(13) + 3.0f * dx, 1e-4f);
@@ -119,9 +118,46 @@ TEST(WallOutline, InclinedBackAndFrontKeepAreaAndLeanTowardsTheEarth) {
       expectPoint(13, 9.2f, 10.0f);  // the first air-side point is the foot of row 1
       EXPECT_NEAR(px(20), 9.2f + 3.0f * dx, 1e-4f);
       EXPECT_NEAR(py(20), 11.6f, kTol);
-      EXPECT_FLOAT_EQ(WallElements.wallHeight, 7.0f);  // the front face leaves it as it was
     }
     EXPECT_NEAR(py(20), 11.6f, kTol);
+    // Four rows of 0.4 m on a level foundation, the old height forgotten.
+    EXPECT_NEAR(WallElements.wallHeight, 1.6f, kTol);
+  }
+}
+
+// The wall height by hand for one wall with each inclination face: three
+// rows 50 x 40 cm on a foundation top inclined by a = 5 degrees, section 1
+// at 10 degrees, section 2 upright from 10.45 m. The running elevation starts
+// at 10 + (0.5 - 0.5) sin a = 10.000 m with the back as inclination face and
+// at 10 + (0.5 + 0.5) sin a = 10.087 m with the front, so row 2 stands at
+// 10.395 m (section 1) or at 10.483 m (section 2). A row of section angle t
+// rises r = h (cos a - tan(t - a) sin a): 0.4 cos 10 / cos 5 = 0.395428 m at
+// 10 degrees, 0.4 / cos 5 = 0.401528 m upright; the top row counts
+// h cos a = 0.398478 m.
+//   back:  0.395428 + 0.395428 + 0.398478 = 1.189334 m
+//   front: 0.395428 + 0.401528 + 0.398478 = 1.195434 m
+// The height an earlier build or drawing left plays no part. Tolerance
+// 1e-4 m (single precision is good to about 1e-6 m here).
+TEST(WallOutline, WallHeightByHandForEitherInclinationFace) {
+  struct Case {
+    int face;
+    float height;  // m
+  };
+  const Case cases[] = {{kInclinationBack, 1.189334f}, {kInclinationFront, 1.195434f}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.face);
+    for (const float left : {0.0f, 7.0f}) {
+      setWall(3, 50.0f, 40.0f, k.face, 10.0f);
+      WallElements.foundationTopInclination = 5.0f;
+      WallModel.inclinationSectionCount = 2;
+      WallElements.sectionElevation[2] = 10.45f;
+      WallElements.sectionAngle[2] = 0.0f;
+      WallElements.wallHeight = left;
+      buildWallOutline();
+      EXPECT_NEAR(WallElements.wallHeight, k.height, 1e-4f);
+      // Row 2 stands in the upright section only with the front.
+      EXPECT_EQ(WallElements.rowSectionAngle[2] == 0.0f, k.face == kInclinationFront);
+    }
   }
 }
 

@@ -1,0 +1,48 @@
+// test-timeout: 300
+// A key typed on a grey spare row of a table says in the status line why
+// nothing happened, through the program's real start-up and real key events:
+// the point tables (ground line, groundwater, a layer polygon) as the load
+// tables.
+#include "input/tasks/user_actions.h"
+
+#include "kit/gui/menus.h"
+#include "model/records/records.h"
+
+namespace tasktest {
+namespace {
+
+std::string statusNotice() { return cp1252::toUtf8(gui::enqStatusNotice(WidgetIds.statusBar)); }
+
+TEST_F(TaskCommands, AKeyOnAGreySpareRowSaysWhyInTheStatusLine) {
+  const std::string dir = folder("reservezeilen");
+  fs::copy_file(example("schichten-grundwasser-lasten.lmv"), dir + "/aufgabe.lmv",
+                fs::copy_options::overwrite_existing);
+  openFromMenu(dir + "/aufgabe.lmv");
+  ASSERT_GE(SoilLayers.layerCount, 1);
+  struct Case {
+    const char* name;
+    int table;
+    int used;  // rows in use; the row after them is white, the next grey
+  };
+  const Case kCases[] = {
+      {"Geländelinie", CallbackWidgetIds.groundLineTable, SoilLayers.boundaryPointCount[0]},
+      {"Grundwasser", CallbackWidgetIds.waterLineTable, WaterLines.gwPointCount},
+      {"Schicht 1", PageWidgetIds.layerPolygonTables[1], SoilLayers.boundaryPointCount[1]},
+      {"Linienlasten", CallbackWidgetIds.lineLoadTable, LoadTables.lineLoadCount},
+      {"Flächenlasten", CallbackWidgetIds.surfaceLoadTable, LoadTables.surfaceLoadCount},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(showPageOf(c.table));
+    gui::clearStatusNotice(WidgetIds.statusBar);
+    const int spare = c.used + 2;
+    typeIntoTableCell(c.table, spare, 1, "20");
+    const std::string notice = statusNotice();
+    EXPECT_NE(notice.find("nicht übernommen"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("graue Zeile " + std::to_string(spare)), std::string::npos) << notice;
+    EXPECT_NE(notice.find("erste weiße Zeile"), std::string::npos) << notice;
+  }
+}
+
+}  // namespace
+}  // namespace tasktest
