@@ -109,7 +109,7 @@ void drawHatchedPolyline(const float* X, const float* Y, const int& n, const int
   }
   if (count > f) drawHatchedPolygon(count, outline, fill, std::abs(style));
   if (style == -1 && f >= 2 && l >= 1 && l <= count && f <= count) {
-    static Strips strips;
+    static Strips strips;  // scratch off the stack, filled and used within this call
     strips.count = 0;
     if (buildStrips(X, Y, count, f, l, strips) && strips.count >= 2) {
       drawBand(strips, 1.0f / 3.0f, 93);

@@ -105,6 +105,7 @@ void drawRectangle(const float& xc, const float& yc, const float& hx, const floa
 
 void drawHatchedPolygon(const int& n, const int& outlineColour, const int& fillColour, const int& fillStyle) {
   // Device points 2..n and the closing copy of point 1 (index n + 1); [0] unused.
+  // Scratch off the stack, filled and used within this call.
   static float dx[kPolygonBufferCapacity + 2];
   static float dy[kPolygonBufferCapacity + 2];
   const int count = std::min(n, kPolygonBufferCapacity);

@@ -116,6 +116,7 @@ void drawSketchDashedLineTo(const float& x, const float& y) {
 }
 
 void drawSketchPolygon(const int& n, const float* X, const float* Y, const int& fill) {
+  // Scratch off the stack, filled and used within this call.
   static float dx[kSketchPolygonCapacity + 1];
   static float dy[kSketchPolygonCapacity + 1];
   const int count = std::min(n, kSketchPolygonCapacity);

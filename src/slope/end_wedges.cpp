@@ -317,9 +317,9 @@ void computeRightEndWedge(const int&) {
   applyDesignSoil(w.nLay);
   const float gammaG = slopePermanentFactor();
   const float gammaQ = slopeVariableFactor();
+  // The exit on an error puts the task's soil values back after the message.
   auto fail = [&](int number) {
-    reportMessage(number);
-    ProgramControl.programState = kStateError;
+    raiseSlopeError(number);
     saved.restore();
   };
 

@@ -72,11 +72,6 @@ struct WedgeTrace {
   float lastX() const { return W.rightWedgeA(count); }
 };
 
-void error(int number) {
-  reportMessage(number);
-  ProgramControl.programState = kStateError;
-}
-
 // The slip line while it is traced: its end, the layer it runs in and what
 // sets its next inclination. Coordinates in m, angles in radians.
 struct SlipLine {
@@ -125,8 +120,7 @@ bool findWedgeFoot(float xc, float yc, float r, float thetaB, float dTheta, int 
     s.yC = yc - r * std::cos(theta);
     float slope = 0.0f;
     if (!findLayerOfCirclePoint(s.xC, s.yC, s.L, slope, s.xE)) {
-      reportMessage(kMsgNoBoundaryUnderRightEnd);
-      ProgramControl.programState = kStateError;
+      raiseSlopeError(kMsgNoBoundaryUnderRightEnd);
       return false;
     }
     s.beta = std::atan(slope);
@@ -193,7 +187,7 @@ Step abandon(const SlipLine& s, int kind) {
 // state, and the points traced so far.
 Step stopOnError(const SlipLine& s, int number) {
   W.rightWedgeCount = s.trace.count;
-  error(number);
+  raiseSlopeError(number);
   return Step::kStop;
 }
 

@@ -140,6 +140,7 @@ void drawLayerPolygons(const int& boundaryColour, const int& labelColour, const 
 }
 
 void drawLayerBoundaries(const int& boundaryColour, const int& labelColour) {
+  // Scratch off the stack, filled and used within this call.
   static int counts[kLayerCapacity + 1];
   static float x[(kLayerCapacity + 1) * kPolylinePoints], y[(kLayerCapacity + 1) * kPolylinePoints];
   static float phi[kLayerCapacity], c[kLayerCapacity];

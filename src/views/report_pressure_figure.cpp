@@ -42,7 +42,7 @@ struct Outline {
 // drawn as the wall figure of the check; the task outline shaded over it.
 void drawOutlines() {
   const ResultSetsRecord& R = ResultSets;
-  static Outline work;
+  static Outline work;  // scratch off the stack, filled and used within this call
   work.count = std::clamp(R.figureOutlineCount, 0, kOutlineCopyCapacity - 1);
   for (int i = 1; i <= work.count; ++i) work.x[i - 1] = R.figureOutlineX[i], work.y[i - 1] = R.figureOutlineY[i];
   const int colour = slotColour(10);
@@ -81,7 +81,7 @@ void drawJointResultsFigure(const int& p) {
   const float m = drawPressureBlocks(with, L);
 
   WallForceSums.sumVx = WallForceSums.sumHy = WallForceSums.sumV = WallForceSums.sumH = 0.0f;
-  static FrontFace face;
+  static FrontFace face;  // scratch off the stack, filled and used within this call
   buildFrontFace(p, face);
   float m2 = 0.0f;
   bool arrow = false;

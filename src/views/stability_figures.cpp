@@ -228,7 +228,7 @@ void drawAppendixFigure() {
   const EarthPressureSetRecord& E1 = EarthPressureResults.set[1];
   const int n = std::clamp(E1.envelopeOutCount, 0, std::min(kEnvelopeOutCapacity, kFigurePolygonCapacity));
   {
-    static JointWorkArraysRecord kept;
+    static JointWorkArraysRecord kept;  // scratch off the stack: put back below within this call
     JointWorkArraysRecord& J = JointWorkArrays;
     kept = J;
     J.figurePolygonCount = n;
@@ -253,7 +253,7 @@ void drawAppendixFigure() {
 
   // Earth resistance in front of the foundation, scaled like the pressure
   // blocks so both diagrams compare at a glance.
-  static FrontFace face;
+  static FrontFace face;  // scratch off the stack, filled and used within this call
   buildFrontFace(1, face);
   const bool faceStands = face.count >= 2 && !(face.count == 2 && !(face.y[1] < face.y[2]));
   bool arrow = false;

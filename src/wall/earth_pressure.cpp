@@ -301,8 +301,7 @@ Aim aimFailurePlane(Pass& P, Segment& S, int L, int bottom, float& phi, float& b
   computeFailurePlaneAngle(phi, S.delta, betaP, S.alpha, theta);
   w.failureAngle[L] = theta * P.factor;
   if (w.failureAngle[L] - S.alpha > pi / 2.0f) {
-    reportMessage(kMsgFailurePlaneSteep);
-    ProgramControl.programState = kStateError;
+    raiseWallError(kMsgFailurePlaneSteep);
     return Aim::Abort;
   }
   if (-S.alpha > w.failureAngle[L] && L == bottom) return Aim::SkipSegment;
@@ -415,8 +414,7 @@ LayerTry tryLayer(Pass& P, Segment& S, Step& T, int L, int bottom, int belowL, f
   const LayerExit exit = chooseLayerExit(P, S, L, x0, y0, c);
   if (exit == LayerExit::kNoExit) {
     if (!valid(c.xb) && L == 0) {
-      reportMessage(kMsgNoSurfaceExit);
-      ProgramControl.programState = kStateError;
+      raiseWallError(kMsgNoSurfaceExit);
       return LayerTry::Abort;
     }
     return LayerTry::NextLayer;  // the next layer up, from the same start point

@@ -18,6 +18,7 @@
 #include "wall/earth_resistance_coefficients.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
+#include "wall/wall_messages.h"
 
 namespace {
 
@@ -188,8 +189,7 @@ bool boundaryHeightsAtStations(StripWork& s) {
     for (int k = 1; k <= kStations; ++k) {
       while (j <= np && !(bx(b, j - 1) <= s.xs[k] && s.xs[k] <= bx(b, j))) ++j;
       if (j > np) {
-        reportMessage(kMsgStationOutsideBoundary);
-        ProgramControl.programState = kStateError;
+        raiseWallError(kMsgStationOutsideBoundary);
         return false;
       }
       s.YB(b, k) = segmentHeight(b, j, s.xs[k]);
@@ -209,8 +209,7 @@ bool waterLevelsAtStations(StripWork& s) {
   for (int k = 1; k <= kStations; ++k) {
     while (j <= np && !(L.gwX[j - 1] <= s.xs[k] && s.xs[k] <= L.gwX[j])) ++j;
     if (j > np) {
-      reportMessage(kMsgStationOutsideWater);
-      ProgramControl.programState = kStateError;
+      raiseWallError(kMsgStationOutsideWater);
       return false;
     }
     const float sl = (L.gwY[j] - L.gwY[j - 1]) / (L.gwX[j] - L.gwX[j - 1]);
@@ -237,8 +236,7 @@ bool slipSurfaceAtStations(StripWork& s) {
       }
     }
     if (!found) {
-      reportMessage(kMsgStationOutsideProfile);
-      ProgramControl.programState = kStateError;
+      raiseWallError(kMsgStationOutsideProfile);
       return false;
     }
     const float d = s.xs[k] - s.x1;

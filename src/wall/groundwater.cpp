@@ -34,11 +34,6 @@ int waterCount() { return std::clamp(WaterLines.gwPointCount, 0, kWaterPoints); 
 
 bool within(float v, float a, float b) { return std::min(a, b) <= v && v <= std::max(a, b); }
 
-void fail(int message) {
-  reportMessage(message);
-  ProgramControl.programState = kStateError;
-}
-
 // One search of the crossings over the outline segments first..(count), for
 // every groundwater segment from the last one down. Returns false when the
 // run must stop (a list is full).
@@ -145,7 +140,7 @@ bool cutAtWaterCrossing(int k, SegmentEnds& e) {
   int flag = 0;
   intersectPolylines(a1, b1, polyline(X, Y), a2, b2, water, xs, ys, flag);
   if (flag != 1) {
-    fail(kMsgWaterNoCrossing);
+    raiseWallError(kMsgWaterNoCrossing);
     return false;
   }
   if (e.ya > e.wa) {
@@ -241,7 +236,7 @@ bool waterOnSegment(int k, WaterPressureTableRecord& table, int& entries, float&
   evaluateWaterLinesAt(e.xa, e.wa, unusedB, statusA);
   evaluateWaterLinesAt(e.xb, e.wb, unusedB, statusB);
   if (statusA == 1 || statusA == 12 || statusB == 1 || statusB == 12) {
-    fail(kMsgWaterMissesSegmentEnd);
+    raiseWallError(kMsgWaterMissesSegmentEnd);
     return false;
   }
   if (e.ya >= e.wa && e.yb >= e.wb) return true;  // dry
@@ -329,7 +324,8 @@ void computeWaterPressure(const int& situation) {
   if (CalcOptions.groundwaterOn == kNo || BaseJointWork.waterReachesWall == 2) return;
 
   // Keep the run outline; the task outline is the work outline of this step.
-  static Arr<float, 1, kOutlineCopyCapacity> savedX, savedY;  // kept out of the stack
+  // Scratch off the stack: put back within this call.
+  static Arr<float, 1, kOutlineCopyCapacity> savedX, savedY;
   const int savedCount = RunIndices.runPointCount;
   const int savedFirst = RunIndices.runFirstFoundation;
   const int savedLast = RunIndices.runLastFoundation;

@@ -12,7 +12,6 @@
 #include "model/records/calc_options.h"
 #include "model/records/geometry_constants.h"
 #include "model/records/load_tables.h"
-#include "model/records/program_control.h"
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
 #include "model/records/wall.h"
@@ -27,6 +26,7 @@
 #include "wall/records/wall_force_sums.h"
 #include "wall/records/wedge_work.h"
 #include "wall/self_weight.h"
+#include "wall/wall_messages.h"
 
 namespace {
 
@@ -232,8 +232,7 @@ bool addLineLoadsOnWall(Resultant& R, float y) {
     if (pj == 0.0f || !(frontX <= xj && xj <= backTopX)) continue;
     float top = 0.0f;
     if (!outlineTopAt(xj, top)) {
-      reportMessage(kMsgLineLoadOverNoWall);
-      ProgramControl.programState = kStateError;
+      raiseWallError(kMsgLineLoadOverNoWall);
       return false;
     }
     if (y <= top) R.add(xj, top, 0.0f, pj);
@@ -256,8 +255,7 @@ bool addStripLoadsOnWall(Resultant& R, float y) {
     const float xm = (xs + xe) / 2.0f;
     float top = 0.0f;
     if (!outlineTopAt(xm, top)) {
-      reportMessage(kMsgStripLoadOverNoWall);
-      ProgramControl.programState = kStateError;
+      raiseWallError(kMsgStripLoadOverNoWall);
       return false;
     }
     const float qs = xe != xa ? qa + (qe - qa) / (xe - xa) * (xs - xa) : qa;

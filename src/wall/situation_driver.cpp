@@ -27,6 +27,7 @@
 #include "wall/records/earth_pressure_work.h"
 #include "wall/records/joint_diagram_work.h"
 #include "wall/records/joint_work_arrays.h"
+#include "wall/records/kept_task_outline.h"
 #include "wall/records/resultant_results.h"
 #include "wall/records/run_indices.h"
 #include "wall/records/step_soil_loads.h"
@@ -43,14 +44,6 @@ namespace {
 
 constexpr int kNoEarthResistance = 1;
 
-// The task outline as the call found it.
-struct KeptOutline {
-  int n = 0, f = 0, l = 0;
-  Arr<float, 1, kOutlineCapacity> x{};
-  Arr<float, 1, kOutlineCapacity> y{};
-};
-KeptOutline kept;
-
 bool failed() { return ProgramControl.programState == kStateError; }
 
 void draw(int a, int b, int c) {
@@ -65,36 +58,39 @@ struct Pauser {
 };
 
 void keepTaskOutline() {
-  kept.n = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
-  kept.f = WallModel.firstWallPoint;
-  kept.l = WallModel.lastWallPoint;
-  for (int i = 1; i <= kept.n; ++i) {
+  KeptTaskOutlineRecord& kept = KeptTaskOutline;
+  kept.pointCount = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
+  kept.firstWallPoint = WallModel.firstWallPoint;
+  kept.lastWallPoint = WallModel.lastWallPoint;
+  for (int i = 1; i <= kept.pointCount; ++i) {
     kept.x[i] = GroundPoints.outlineX[i];
     kept.y[i] = GroundPoints.outlineY[i];
   }
 }
 
 void restoreTaskOutline() {
-  for (int i = 1; i <= kept.n; ++i) {
+  const KeptTaskOutlineRecord& kept = KeptTaskOutline;
+  for (int i = 1; i <= kept.pointCount; ++i) {
     GroundPoints.outlineX[i] = kept.x[i];
     GroundPoints.outlineY[i] = kept.y[i];
     JointWorkArrays.runX[i] = kept.x[i];
     JointWorkArrays.runY[i] = kept.y[i];
   }
-  WallModel.outlineCount = kept.n;
-  WallModel.firstWallPoint = kept.f;
-  WallModel.lastWallPoint = kept.l;
-  RunIndices.runPointCount = kept.n;
-  RunIndices.runFirstFoundation = kept.f;
-  RunIndices.runLastFoundation = kept.l;
+  WallModel.outlineCount = kept.pointCount;
+  WallModel.firstWallPoint = kept.firstWallPoint;
+  WallModel.lastWallPoint = kept.lastWallPoint;
+  RunIndices.runPointCount = kept.pointCount;
+  RunIndices.runFirstFoundation = kept.firstWallPoint;
+  RunIndices.runLastFoundation = kept.lastWallPoint;
 }
 
 // Situations 2 and 3 of walls of types 1 and 2: the foundation is left out
 // (situation 3 also the lowest element row), points f - d + 1 .. l + d - 1
 // dropped with d = 2 or 4.
 void reduceOutline(int situation) {
+  const KeptTaskOutlineRecord& kept = KeptTaskOutline;
   const int d = situation == 2 ? 2 : 4;
-  const int n = kept.n, f = kept.f, l = kept.l;
+  const int n = kept.pointCount, f = kept.firstWallPoint, l = kept.lastWallPoint;
   int count = 0;
   for (int i = 1; i <= f - d && i <= n; ++i) {
     ++count;
@@ -158,14 +154,15 @@ void clearPassState(int& K, int& L) {
 }
 
 void storeFigureOutline() {
+  const KeptTaskOutlineRecord& kept = KeptTaskOutline;
   ResultSetsRecord& R = ResultSets;
-  for (int i = 1; i <= kept.n; ++i) {
+  for (int i = 1; i <= kept.pointCount; ++i) {
     R.figureOutlineX[i] = kept.x[i];
     R.figureOutlineY[i] = kept.y[i];
   }
-  R.figureOutlineCount = kept.n;
-  R.figureOutlineFirst = kept.f;
-  R.figureOutlineLast = kept.l;
+  R.figureOutlineCount = kept.pointCount;
+  R.figureOutlineFirst = kept.firstWallPoint;
+  R.figureOutlineLast = kept.lastWallPoint;
 }
 
 void storeFigureRunOutline() {
@@ -556,7 +553,7 @@ void checkWallForSituation(const int& situation, const int& variant, const int& 
   // outline are no result (0/0). The set stays empty and the call ends.
   if (checksJointAboveFoundation(run)) {
     const int d = situation == 2 ? 2 : 4;
-    if (kept.f - d < 2) return;
+    if (KeptTaskOutline.firstWallPoint - d < 2) return;
   }
 
   // Each pass of situation 1 mobilises the earth resistance from the task's

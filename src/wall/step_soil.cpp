@@ -34,11 +34,6 @@ constexpr int kCutPointCapacity = 20;  // kinks of one soil body
 bool valid(float v) { return v < 1e8f; }
 float pi() { return GeometryConstants.pi; }
 
-void fail(int message) {
-  reportMessage(message);
-  ProgramControl.programState = kStateError;
-}
-
 void capacityFull(int list) {
   reportMessageInt(kMsgWallCapacity, list);
   ProgramControl.programState = kStateError;
@@ -57,7 +52,7 @@ bool limitAngle(int L, float beta, float& c, float& limit) {
     thetaR = (phi + pi() / 2.0f) / 2.0f;
   } else {
     if (std::fabs(beta) > phi) {
-      fail(kMsgStepBoundaryFalls);
+      raiseWallError(kMsgStepBoundaryFalls);
       return false;
     }
     const float omega = std::acos(std::sin(beta) / std::sin(phi));
@@ -206,7 +201,7 @@ bool weighBody(int L) {
     if (!polygonAreaCentroid(bx, by, n, area, xc, yc)) return false;
     float h = 0.0f;
     if (!waterHeightAt(xc, h)) {
-      fail(kMsgStepBodyNoWater);
+      raiseWallError(kMsgStepBodyNoWater);
       return false;
     }
     if (area == 0.0f) return true;
@@ -214,7 +209,7 @@ bool weighBody(int L) {
     return recordStepLoad(xc, yc, -unit * area * PartialFactors.wallSoilWeightFactor, area);
   }
   if (found == 1) {
-    fail(kMsgStepBodyWaterOnce);
+    raiseWallError(kMsgStepBodyWaterOnce);
     return false;
   }
   // Two parts: along the polygon from crossing 1 to crossing 2 and back
@@ -398,7 +393,7 @@ bool addLayerPart(BodyTrace& t, float xe, float ye) {
   if (!t.fromP) {
     const int crossing = crossingAbove(t.iP, L + 1);
     if (crossing == 0) {
-      fail(exitBelowTop ? kMsgStepBodyNoLowerCrossing : kMsgStepBodyNoCrossing);
+      raiseWallError(exitBelowTop ? kMsgStepBodyNoLowerCrossing : kMsgStepBodyNoCrossing);
       return false;
     }
     if (!addBoundaryPoints(L + 1, X()[crossing], w.layerExitX[L + 1], false)) return false;
@@ -624,7 +619,7 @@ void computeStepSoilLoads(int& stepWarningCount) {
     int L = 0;
     countLayerCrossingsBefore(2, L);
     const float angle = std::fabs(std::atan((X()[1] - X()[2]) / (Y()[1] - Y()[2]))) * 180.0f / piValue;
-    if (angle > SoilLayers.parameters(layers::soilLayer(L), kSoilPhi)) fail(kMsgSingleBackTooSteep);
+    if (angle > SoilLayers.parameters(layers::soilLayer(L), kSoilPhi)) raiseWallError(kMsgSingleBackTooSteep);
     clampStepLoadsToGround();
     drawWallBack(3);
     return;

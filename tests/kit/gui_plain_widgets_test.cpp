@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "kit/base/cp1252.h"
+#include "kit/gui/actions.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
+#include "kit/gui/frames.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/rich_text.h"
 #include "kit/gui/tables.h"
@@ -268,8 +270,9 @@ const Case kCases[] = {
        gui::setStatusBarText(status, 1, "links");
      }},
     // What a plain widget does not keep (help texts, colours, the focus,
-    // emphasis, open branches, the current tree entry) changes nothing the
-    // kit tells of it, in either world.
+    // emphasis, fonts, a window's icon, pointer tracking, open branches, the
+    // current tree entry) changes nothing the kit tells of it, in either
+    // world.
     {"what only shows on a screen",
      [] {
        const int toggle = gui::createToggleButton(1, 0, 0, 80, 20, "an", 1, "");
@@ -283,12 +286,16 @@ const Case kCases[] = {
        const int table = gui::createValueArray(1, 300, 0, 200, 100, 2, 2, 25, 25, "a|b", "", "");
        const int rich =
            gui::createTextEntry(1, 300, 120, 200, 100, "{\\rtf1 Kopf\\par Text}", 1000, gui::kEntryRichText, "");
-       for (int w : {toggle, list, value, bar, tree, entry, table, rich}) {
+       const int frame = gui::createGraphicsFrame(1, 0, 250, 100, 50);
+       for (int w : {toggle, list, value, bar, tree, entry, table, rich, frame}) {
          gui::setHelpText(w, "Hilfe");
          gui::setTextColour(w, 0xFF0000);
          gui::setFontAttribs(w, true);
+         gui::setWidgetFont(w, "Arial", 11);
+         gui::defineMoveCallback(w, 7);
          gui::setActiveWidget(w);
        }
+       gui::setWindowIcon(1, "save");
        gui::setTreeEntryExpanded(entry, true);
        gui::selectTreeEntry(entry);
        gui::setTreeEntryExpanded(tree, true);  // the view itself: nothing

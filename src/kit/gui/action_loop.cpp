@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/gui/actions.h"
+#include "kit/gui/backend_ops.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/table_cells.h"
 
@@ -90,7 +91,10 @@ void defineMoveCallback(int widget, int value) {
   if (!setCallback(widget, value, &detail::Entry::moveCallback)) return;
   // Frames report moves without a pressed button only while a move callback
   // is registered.
-  if (QWidget* w = detail::widgetOf(widget)) w->setMouseTracking(value != 0);
+  if (auto* b = detail::backendOf<detail::Backend>(widget)) b->trackPointer(widget, value != 0);
+}
+void detail::setToolkitPointerTracking(int self, bool on) {
+  if (QWidget* w = widgetOf(self)) w->setMouseTracking(on);
 }
 void defineChangeCallback(int widget, int value) { setCallback(widget, value, &detail::Entry::changeCallback); }
 

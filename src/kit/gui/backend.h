@@ -66,6 +66,20 @@ class Backend {
   virtual void erase(int self) = 0;
   // A window on show (drawn and not removed); false for any other widget.
   virtual bool windowShown() const = 0;
+  // setWidgetFont and setFontOfEveryWidget (controls.h): the font family
+  // ("" keeps it) and point size (0 keeps it). `everyWidget` when all widgets
+  // take the font at once: one inside another that shows it already is left
+  // alone, as it shows the font of the one it is in.
+  virtual void setFont(int self, const std::string& family, int pointSize, bool everyWidget) = 0;
+  // setWindowIcon (windows.h): the icon of a window; other widgets have none.
+  virtual void setWindowIcon(int self, const std::string& iconName) = 0;
+  // fitPlacementIntoScreen (windows.h): what the window system's frame adds
+  // to a window's width and height; 0 by 0 for a window never framed and
+  // any other widget.
+  virtual void frameExtent(int self, int& width, int& height) const = 0;
+  // defineMoveCallback (actions.h): whether moves of the pointer without a
+  // pressed button are reported (a graphics frame with a move callback).
+  virtual void trackPointer(int self, bool on) = 0;
 };
 
 // The backends of widgets whose kind has no interface of its own yet: a

@@ -38,6 +38,12 @@ void plainInfo(int self, const Plain& plain, Kind kind, WidgetInfo& info);
 void setPlainInfo(Plain& plain, Kind kind, const WidgetInfo& info);
 void setPlainStatus(int self, Plain& plain, Kind kind, int status);
 void erasePlainWidget(int self, Plain& plain, Kind kind);
+// The toolkit bodies of the font, icon, frame and pointer operations
+// (controls.cpp, windows.cpp, action_loop.cpp); they act on widgetOf(self).
+void setToolkitFont(int self, const std::string& family, int pointSize, bool everyWidget);
+void setToolkitWindowIcon(int self, const std::string& iconName);
+void toolkitFrameExtent(int self, int& width, int& height);
+void setToolkitPointerTracking(int self, bool on);
 
 // A toolkit widget: the general operations act on the widget itself.
 template <class I>
@@ -83,6 +89,12 @@ class ToolkitOps : public I {
   void setStatus(int self, int status) override { setToolkitStatus(self, status); }
   void erase(int) override { eraseToolkitWidget(widget_); }
   bool windowShown() const override { return widget_ && widget_->isWindow() && widget_->isVisible(); }
+  void setFont(int self, const std::string& family, int pointSize, bool everyWidget) override {
+    setToolkitFont(self, family, pointSize, everyWidget);
+  }
+  void setWindowIcon(int self, const std::string& iconName) override { setToolkitWindowIcon(self, iconName); }
+  void frameExtent(int self, int& width, int& height) const override { toolkitFrameExtent(self, width, height); }
+  void trackPointer(int self, bool on) override { setToolkitPointerTracking(self, on); }
 
  protected:
   QPointer<QWidget> widget_;
@@ -123,6 +135,15 @@ class PlainOps : public I {
   bool windowShown() const override {
     return (kind_ == Kind::MasterWindow || kind_ == Kind::Window) && !plain_->hidden;
   }
+  // Fonts are only drawn: a plain widget keeps its placement in design
+  // units, which a font does not change.
+  void setFont(int, const std::string&, int, bool) override {}
+  // An icon is only shown on a screen.
+  void setWindowIcon(int, const std::string&) override {}
+  // No window system frames a plain window: it adds nothing.
+  void frameExtent(int, int&, int&) const override {}
+  // No pointer reaches a plain widget.
+  void trackPointer(int, bool) override {}
 
  protected:
   Plain* plain_;  // the widget's record: it lives as long as the widget's entry

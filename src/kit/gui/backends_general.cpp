@@ -51,6 +51,12 @@ class ActionBackend : public Backend {
   }
   void erase(int) override { delete action_.data(); }
   bool windowShown() const override { return false; }
+  // An action takes its menu's or toolbar's font, is no window (no icon of
+  // a window, no frame) and no pointer moves are reported for it.
+  void setFont(int, const std::string&, int, bool) override {}
+  void setWindowIcon(int, const std::string&) override {}
+  void frameExtent(int, int&, int&) const override {}
+  void trackPointer(int, bool) override {}
 
  private:
   QPointer<QAction> action_;

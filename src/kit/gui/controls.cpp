@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "kit/gui/actions.h"
+#include "kit/gui/backend_ops.h"
 #include "kit/gui/control_backends.h"
 #include "kit/gui/control_events.h"
 #include "kit/gui/icons.h"
@@ -347,34 +348,33 @@ void setFontAttribs(int widget, bool emphasised) {
   if (auto* b = detail::backendOf<detail::Backend>(widget)) b->setEmphasised(emphasised);
 }
 
-void setWidgetFont(int widget, const std::string& family, int pointSize) {
-  QWidget* w = detail::widgetOf(widget);
+namespace detail {
+void setToolkitFont(int self, const std::string& family, int pointSize, bool everyWidget) {
+  QWidget* w = widgetOf(self);
   if (!w) return;
   QFont f = w->font();
-  if (!family.empty()) f.setFamily(detail::toQ(family));
+  if (!family.empty()) f.setFamily(toQ(family));
   if (pointSize > 0) f.setPointSize(pointSize);
+  // A widget inside another takes the font of the one it is in: once a
+  // window has it, everything in the window that sets no other family or
+  // size of its own shows it already and is left alone (setting it again
+  // would resolve the font anew for every child, once per widget).
+  if (everyWidget && !w->isWindow() && f == w->font()) return;
   // Setting a font resolves it again for every child: a widget that has
   // this very font set already is left alone.
   if (w->testAttribute(Qt::WA_SetFont) && f == w->font() && f.resolveMask() == w->font().resolveMask()) return;
   w->setFont(f);
 }
+}  // namespace detail
+
+void setWidgetFont(int widget, const std::string& family, int pointSize) {
+  if (auto* b = detail::backendOf<detail::Backend>(widget)) b->setFont(widget, family, pointSize, false);
+}
 
 void setFontOfEveryWidget(const std::string& family, int pointSize) {
   const int highest = enqHighestWidgetId();
-  for (int id = 1; id <= highest; ++id) {
-    QWidget* w = detail::widgetOf(id);
-    if (!w) continue;
-    QFont f = w->font();
-    if (!family.empty()) f.setFamily(detail::toQ(family));
-    if (pointSize > 0) f.setPointSize(pointSize);
-    // A widget inside another takes the font of the one it is in: once a
-    // window has it, everything in the window that sets no other family or
-    // size of its own shows it already and is left alone (setting it again
-    // would resolve the font anew for every child, once per widget).
-    if (!w->isWindow() && f == w->font()) continue;
-    if (w->testAttribute(Qt::WA_SetFont) && f == w->font() && f.resolveMask() == w->font().resolveMask()) continue;
-    w->setFont(f);
-  }
+  for (int id = 1; id <= highest; ++id)
+    if (auto* b = detail::backendOf<detail::Backend>(id)) b->setFont(id, family, pointSize, true);
   // The windows' contents grow with the font (kit/gui/zoom.h); the status
   // bar's parts make room for their texts.
   if (pointSize > 0 && detail::setZoomForPointSize(pointSize)) detail::applyZoom();

@@ -260,13 +260,8 @@ void fitPlacementIntoScreen(int window, int& x, int& y, int& width, int& height)
   int ax = 0, ay = 0, aw = 0, ah = 0;
   enqAvailableScreenArea(window, x, y, width, height, ax, ay, aw, ah);
   if (aw <= 0 || ah <= 0) return;
-  // The frame as the window system reports it: the frame's size less the
-  // window's (nothing for a window that has never been framed).
   int frameWidth = 0, frameHeight = 0;
-  if (QWidget* w = detail::widgetOf(window); w && w->isWindow()) {
-    frameWidth = std::max(0, w->frameGeometry().width() - w->width());
-    frameHeight = std::max(0, w->frameGeometry().height() - w->height());
-  }
+  if (const auto* b = detail::backendOf<detail::Backend>(window)) b->frameExtent(window, frameWidth, frameHeight);
   width = std::max(1, std::min(width, aw - frameWidth));
   height = std::max(1, std::min(height, ah - frameHeight));
   x = std::max(ax, std::min(x, ax + aw - width - frameWidth));
@@ -287,9 +282,24 @@ bool windowsOnScreen() {
 void setWindowsOnScreen(int mode) { g_onScreenOverride = mode < 0 ? -1 : (mode == 1 ? 1 : 0); }
 
 void setWindowIcon(int window, const std::string& iconName) {
-  QWidget* w = detail::widgetOf(window);
-  if (w && w->isWindow()) w->setWindowIcon(detail::kitIcon(iconName));
+  if (auto* b = detail::backendOf<detail::Backend>(window)) b->setWindowIcon(window, iconName);
 }
+
+namespace detail {
+void setToolkitWindowIcon(int self, const std::string& iconName) {
+  QWidget* w = widgetOf(self);
+  if (w && w->isWindow()) w->setWindowIcon(kitIcon(iconName));
+}
+
+// The frame as the window system reports it: the frame's size less the
+// window's (nothing for a window that has never been framed).
+void toolkitFrameExtent(int self, int& width, int& height) {
+  if (QWidget* w = widgetOf(self); w && w->isWindow()) {
+    width = std::max(0, w->frameGeometry().width() - w->width());
+    height = std::max(0, w->frameGeometry().height() - w->height());
+  }
+}
+}  // namespace detail
 
 }  // namespace gui
 

@@ -70,8 +70,6 @@ struct TaskSnapshot {
   }
 };
 
-TaskSnapshot g_before;  // static storage: the records are large
-
 class Reader {
  public:
   explicit Reader(recfile::RecordFile& f) : f_(f) {}
@@ -506,12 +504,15 @@ void readTaskFile() {
     refuseFile(text);
     return;
   }
-  g_before.take();
+  // Scratch off the stack (the records are large): taken here, put back
+  // within this call when the file is refused.
+  static TaskSnapshot before;
+  before.take();
   Reader r(file);
   auto refuseUnreadable = [&file, &r](bool notFinite) {
     const std::string cause = unreadableCause(r, notFinite);
     file.close();
-    g_before.restore();
+    before.restore();
     refuseFile(cause);
   };
   int chainFrom = 0;

@@ -3,6 +3,7 @@
 #include "wall/records/earth_pressure_work.h"
 #include "wall/records/joint_diagram_work.h"
 #include "wall/records/joint_work_arrays.h"
+#include "wall/records/kept_task_outline.h"
 #include "wall/records/run_indices.h"
 #include "wall/records/wall_force_sums.h"
 
@@ -12,6 +13,7 @@ JointWorkArraysRecord JointWorkArrays;
 JointDiagramWorkRecord JointDiagramWork;
 EarthPressureWorkRecord EarthPressureWork;
 BaseJointWorkRecord BaseJointWork;
+KeptTaskOutlineRecord KeptTaskOutline;
 
 void clearWallForceSums() {
   WallForceSums.earthMomentHY = 0.0f;

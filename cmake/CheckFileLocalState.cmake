@@ -1,0 +1,111 @@
+# State that outlives a call lives in a record: outside src/kit no file keeps
+# state of its own in a file-scope variable or a function-local static.
+# Usage: cmake -DSOURCE_DIR=<src folder> -P CheckFileLocalState.cmake
+# Fails, naming every offending line, where a .cpp or .h outside kit/ holds
+#   - a file-scope variable (a line at the left margin that defines a
+#     variable) whose type is not a record or a routine table (a type named
+#     ...Record, ...Records, ...Hooks or ...HandlerTable), a reference to a
+#     record, or a constant,
+#   - a `static` at the left margin that is not a constant or a routine,
+#   - an indented `static` that is not a constant or a routine (a
+#     function-local static or a static data member) unless it is marked as
+#     scratch space: "scratch" in a comment on its line or in the comment
+#     lines right above the run of static lines it belongs to.
+cmake_minimum_required(VERSION 3.24)
+if(NOT SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}")
+  message(FATAL_ERROR "CheckFileLocalState: SOURCE_DIR '${SOURCE_DIR}' is not a folder")
+endif()
+file(GLOB_RECURSE files LIST_DIRECTORIES false "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
+list(FILTER files EXCLUDE REGEX "^${SOURCE_DIR}/kit/")
+list(LENGTH files checked)
+if(checked EQUAL 0)
+  message(FATAL_ERROR "CheckFileLocalState: no source file outside kit/ under ${SOURCE_DIR}")
+endif()
+set(kSemi "@SEMICOLON@")
+set(notConstant "(const|constexpr|inline|thread_local[ \t]+const)[ \t]")
+set(offences "")
+
+# Whether the comment lines right above the run of static lines that ends
+# before `pos` in `content` name scratch space.
+function(scratch_above content pos out)
+  set(result FALSE)
+  set(p ${pos})
+  while(p GREATER 0)
+    string(SUBSTRING "${content}" 0 ${p} before)
+    string(FIND "${before}" "\n" nl REVERSE)
+    math(EXPR start "${nl} + 1")
+    string(SUBSTRING "${before}" ${start} -1 line)
+    if(line MATCHES "^[ \t]+static[ \t]")
+      set(p ${nl})
+      if(nl LESS 0)
+        break()
+      endif()
+      continue()
+    endif()
+    if(NOT line MATCHES "^[ \t]*//")
+      break()
+    endif()
+    if(line MATCHES "[Ss]cratch")
+      set(result TRUE)
+      break()
+    endif()
+    set(p ${nl})
+    if(nl LESS 0)
+      break()
+    endif()
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+foreach(f IN LISTS files)
+  file(RELATIVE_PATH rel "${SOURCE_DIR}" "${f}")
+  file(READ "${f}" content)
+  string(REPLACE ";" "${kSemi}" content "\n${content}")
+  set(consumed 0)
+  set(rest "${content}")
+  while(TRUE)
+    # The next line that may define a variable: one at the margin or an
+    # indented static, holding a semicolon.
+    string(REGEX MATCH "\n([A-Za-z_]|[ \t]+static[ \t])[^\n]*${kSemi}[^\n]*" m "${rest}")
+    if(NOT m)
+      break()
+    endif()
+    string(FIND "${rest}" "${m}" p)
+    string(LENGTH "${m}" n)
+    math(EXPR at "${consumed} + ${p}")
+    math(EXPR skip "${p} + ${n}")
+    string(SUBSTRING "${rest}" ${skip} -1 rest)
+    math(EXPR consumed "${consumed} + ${skip}")
+    string(SUBSTRING "${m}" 1 -1 line)
+    set(bad FALSE)
+    # A routine: a parenthesis before any initialiser, array bound, brace,
+    # semicolon (here @SEMICOLON@) or comment.
+    if(line MATCHES "^[^=[{(/@]*\\(")
+    elseif(line MATCHES "^[ \t]+static[ \t]")
+      if(NOT line MATCHES "^[ \t]+static[ \t]+${notConstant}" AND NOT line MATCHES "//.*[Ss]cratch")
+        scratch_above("${content}" ${at} marked)
+        if(NOT marked)
+          set(bad TRUE)
+        endif()
+      endif()
+    elseif(line MATCHES "^static[ \t]")
+      if(NOT line MATCHES "^static[ \t]+${notConstant}")
+        set(bad TRUE)
+      endif()
+    elseif(line MATCHES "^(const|constexpr|extern|using|typedef|enum|struct|class|union|namespace|template|friend|return|inline[ \t]+const(expr)?)[ \t]")
+    elseif(line MATCHES "^[A-Za-z_][A-Za-z0-9_:<>, ]*[ \t*]+[A-Za-z_][A-Za-z0-9_]*(\\[[^]]*\\])*[ \t]*(=[^=].*|{.*})?${kSemi}")
+      if(NOT line MATCHES "^[A-Za-z0-9_:]*(Record|Records|Hooks|HandlerTable)[ \t]")
+        set(bad TRUE)
+      endif()
+    endif()
+    if(bad)
+      string(REPLACE "${kSemi}" ";" shown "${line}")
+      string(STRIP "${shown}" shown)
+      string(APPEND offences "  ${rel}: ${shown}\n")
+    endif()
+  endwhile()
+endforeach()
+if(offences)
+  message(FATAL_ERROR "File-local state outside a record (docs/conventions.md, Records and arrays):\n${offences}")
+endif()
+message(STATUS "No file-local state outside the records in ${checked} files")
