@@ -701,3 +701,47 @@ TEST(ResultantBeyondBase, AJointSlidingUphillTowardsTheEarthIsNotExamined) {
     EXPECT_NEAR(sliding, mu * R * std::cos(a) / (R * std::sin(a)), 0.05f) << H << " " << V << " " << mu;
   }
 }
+
+// A variable load on the wall pulling 20 kN/m towards the earth side tilts
+// the resultant on the base with the variable loads towards the earth (load
+// inclination below 0). The bearing methods that take the cohesion into the
+// load inclination (1, 2, 3, 5) have no failure body for it: the run stops,
+// and says so with an error after warning 1035 (it ended with exit 1 and the
+// warning alone: no error, no summary, no listing that said why). The
+// others compute. Every run tells one story: exit 1 with an error on
+// standard output, the error box on standard error, the listing with the
+// error's text and no results line; exit 0 with the summary, and the
+// results line naming the summary's bearing value.
+TEST(ResultantBeyondBase, ABearingCheckThatCannotTakeTheLoadStopsWithAnError) {
+  const std::string errorText = "gew\xc3\xa4hlte Grundbruchverfahren berechnen kann";
+  for (int method = 1; method <= 8; ++method) {
+    SCOPED_TRACE(method);
+    const bool stops = method <= 3 || method == 5;
+    const fs::path folder = programrun::freshFolder("zurerde-grundbruch" + std::to_string(method));
+    const std::string task = pulledTask(folder, "zug.lmv", method, -20.0f, 0.0f, true);
+    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    const bool lineWritten = fs::exists(folder / "lmvaerge.dat");
+    if (stops) {
+      EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+      EXPECT_TRUE(contains(r.out, "Warnung 1035 ")) << r.out;
+      EXPECT_TRUE(contains(r.out, "Fehler 1094 Grundbruch: ")) << r.out;
+      EXPECT_TRUE(contains(r.out, errorText)) << r.out;
+      EXPECT_TRUE(contains(r.err, "In der Berechnung traten Fehler auf.")) << r.err;
+      EXPECT_FALSE(contains(r.out, "Bericht: ")) << r.out;
+      EXPECT_FALSE(lineWritten);
+      const std::string listing = testenv::readFile((folder / "zug.rtf").string());
+      EXPECT_TRUE(contains(listing, "Grundbruchverfahren berechnen kann")) << listing.size();
+      continue;
+    }
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(contains(r.out, "Fehler ")) << r.out;
+    ASSERT_TRUE(lineWritten);
+    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+    ASSERT_EQ(line.size(), 111u) << line;
+    const std::string bearingWords = "Grundbruch (Verfahren " + std::to_string(method) + "): Ausnutzung ";
+    const size_t at = r.out.find(bearingWords);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_NEAR(number(field(line, 2)), number(r.out.substr(at + bearingWords.size(), 6)), 0.0051f) << line;
+  }
+}
