@@ -745,3 +745,49 @@ TEST(ResultantBeyondBase, ABearingCheckThatCannotTakeTheLoadStopsWithAnError) {
     EXPECT_NEAR(number(field(line, 2)), number(r.out.substr(at + bearingWords.size(), 6)), 0.0051f) << line;
   }
 }
+
+// The joints of the sample under a variable horizontal load of 2 kN/m on
+// the wall, under methods with safeties and with utilisations: the summary
+// and the results line name the same value for each joint check, and where
+// the summary has none ("-": no sliding load, no overturning moment) the
+// line's field is blank (it held 0.00).
+TEST(ResultantBeyondBase, AJointFieldWithoutAValueIsBlankAsTheSummarySaysDash) {
+  struct JointCheck {
+    const char* summaryLabel;
+    const char* words;
+    int field;
+  } checks[] = {{"\nFuge Fundament: ", "Gleiten ", 7},
+                {"\nFuge Fundament: ", "Kippen ", 8},
+                {"\nFuge Elementreihe 1-2: ", "Gleiten ", 10},
+                {"\nFuge Elementreihe 1-2: ", "Kippen ", 11}};
+  int dashes = 0;
+  for (int method : {1, 2, 4, 5, 8}) {
+    SCOPED_TRACE(method);
+    const fs::path folder = programrun::freshFolder("wind-fugen" + std::to_string(method));
+    const std::string task = horizontalLoadTask(folder, "wind.lmv", method, 2.0f);
+    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+    ASSERT_EQ(line.size(), 111u) << line;
+    for (const JointCheck& c : checks) {
+      SCOPED_TRACE(c.field);
+      const size_t at = r.out.find(c.summaryLabel);
+      ASSERT_NE(at, std::string::npos) << r.out;
+      const std::string s = r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
+      const size_t w = s.find(c.words);
+      ASSERT_NE(w, std::string::npos) << s;
+      // "Gleiten Sicherheit 1.234" or "Kippen Ausnutzung -": the value after
+      // the kind.
+      const size_t v = s.find(' ', w + std::string(c.words).size()) + 1;
+      const std::string value = s.substr(v, s.find(',', v) == std::string::npos ? std::string::npos : s.find(',', v) - v);
+      if (value == "-") {
+        ++dashes;
+        EXPECT_EQ(field(line, c.field), std::string(10, ' ')) << s << "\n" << line;
+      } else {
+        EXPECT_NEAR(number(field(line, c.field)), number(value), 0.0051f) << s << "\n" << line;
+      }
+    }
+  }
+  EXPECT_GT(dashes, 0);
+}
