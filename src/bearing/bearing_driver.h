@@ -16,7 +16,7 @@
 
 // Messages of the check.
 constexpr int kMsgResultantBeforeBase = 4057;
-constexpr int kMsgResultantBeyondBase = 4058;
+constexpr int kMsgResultantBehindBase = 4058;
 constexpr int kMsgEarthResistanceOffBase = 1046;
 constexpr int kMsgVariantFailed1 = 1060;  // 1060..1063: variant 1..4 could not be computed
 // The resultant on the base lies outside what the method takes (the warning
