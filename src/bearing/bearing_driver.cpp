@@ -60,6 +60,13 @@ bool combineWithEarth(BaseForce& f, float eH, float eV) {
   return true;
 }
 
+// The resultant of a combination failed the limits of computeLoadInclination,
+// whose messages are warnings because inside a variant they give up that
+// variant alone. Here no variant has begun and every one would meet the same
+// load: the check cannot be computed, which error kMsgLoadOutsideMethod says
+// after the warning that names the limit. The state word stays 1.
+void stopOnLoadOutsideMethod() { raiseBearingError(kMsgLoadOutsideMethod); }
+
 }  // namespace
 
 void computeLoadSegmentLines() {
@@ -106,7 +113,10 @@ void combineResultantWithEarthResistance() {
   W.firstV = K.characteristic.V;
   computeLoadInclination(1);
   W.phi = 0.0f;
-  if (stateFailed()) return;
+  if (stateFailed()) {
+    stopOnLoadOutsideMethod();
+    return;
+  }
 
   // The earth resistance never exceeds the design tangential force.
   const float F = K.earthDesignH * std::cos(alpha) + K.earthDesignV * std::sin(alpha);
@@ -139,7 +149,10 @@ void combineResultantWithEarthResistance() {
     computeLoadInclination(2);
     f.T = W.tangentialComponent[2];
     f.N = W.normalComponent[2];
-    if (stateFailed()) return;
+    if (stateFailed()) {
+      stopOnLoadOutsideMethod();
+      return;
+    }
   }
   // The design resultant with the earth resistance, at the characteristic point.
   if (K.earthDesignH > 0.0f) {

@@ -16,9 +16,13 @@
 
 // Messages of the check.
 constexpr int kMsgResultantBeforeBase = 4057;
-constexpr int kMsgResultantBeyondBase = 4058;
+constexpr int kMsgResultantBehindBase = 4058;
 constexpr int kMsgEarthResistanceOffBase = 1046;
 constexpr int kMsgVariantFailed1 = 1060;  // 1060..1063: variant 1..4 could not be computed
+// The resultant on the base lies outside what the method takes (the warning
+// raised before it says which limit: 1034, 1035, 1036, 1082), so no variant
+// can be computed: the check stops.
+constexpr int kMsgLoadOutsideMethod = 1094;
 
 // Runs the check on the records prepareFoundationLoad filled; button names
 // the widget the pause after each drawing relabels. Results go into the case
@@ -29,7 +33,10 @@ void runBearingCapacityCheck(const int& button);
 
 // Adds the earth resistance in front of the foundation (result set 2 of the
 // wall checks; kN/m) to the characteristic and design resultants on the base.
-// Error 1046 when the combined resultant misses the base.
+// Error 1046 when the combined resultant misses the base; error
+// kMsgLoadOutsideMethod after the warning of computeLoadInclination when the
+// resultant's inclination lies outside the method's range (a load inclined
+// towards the earth side under a method with cohesionInLoadInclination, say).
 void combineResultantWithEarthResistance();
 
 // The intensity line q(x) = intercept + slope x (kN/m2, x in m) of every

@@ -231,7 +231,7 @@ bool prepareCombination(int c, const BearingCheckKeep& keep) {
   W.loadY = K.finalDesign.y;
 
   if (K.finalCharacteristic.x > B.rightX) {
-    reportMessage(kMsgResultantBeyondBase);
+    reportMessage(kMsgResultantBehindBase);
     K.outsideBaseFlag = -1;
     return false;
   }

@@ -19,6 +19,7 @@
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "wall/partial_safety.h"
+#include "wall/resultants.h"
 
 ElementJointChecksRecord ElementJointChecks;
 
@@ -75,6 +76,11 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
       prepareFoundationLoad(kRestoreFoundationOptions);
       requireFiniteGoverningCase();
     }
+    // A resultant behind the end of the base (4058) leaves no bearing,
+    // sliding or overturning value, and no settlement either: the checks of
+    // the base are left out as under 3522 (once the guard has put the
+    // option words back, which would switch them on again).
+    if (BearingCheck.outsideBaseFlag == -1) turnOffFoundationChecks(kMsgResultantBehindBase);
   } else if (situation == 2) {
     copySetResultant(3);
     checkElementRowJoint(3);

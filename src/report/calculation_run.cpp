@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bearing/bearing_driver.h"
 #include "bearing/bearing_phase.h"
 #include "draw/drawing_steps.h"
 #include "draw/world_window.h"
@@ -53,8 +54,11 @@ constexpr const char* kPhaseFailedText =
 constexpr const char* kChecksNotComputedText =
     "Warnung 3522: Die Resultierende in der Sohlfuge liegt außerhalb der Fundamentsohle; "
     "die gewählten Nachweise der Sohle (Grundbruch, Gleiten, Kippen, Setzung) wurden nicht berechnet.";
+constexpr const char* kChecksNotComputedBehindText =
+    "Warnung 4058: Die Resultierende des Grundbruchs liegt hinter dem Ende der Fundamentsohle; "
+    "die gewählten Nachweise der Sohle (Grundbruch, Gleiten, Kippen, Setzung) wurden nicht berechnet.";
 
-// True when message 3522 turned off a check that the task selects (the
+// True when message 3522 or 4058 turned off a check that the task selects (the
 // switches are the user's again after the wall check sequence).
 bool selectedCheckTurnedOff() {
   const CalcOptionsRecord& o = CalcOptions;
@@ -319,7 +323,9 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
     ProgramControl.programState = complete ? kStateOk : kStateError;
     if (complete && selectedCheckTurnedOff()) {
       CalculationRun.checksNotComputed = 1;
-      std::fprintf(stderr, "%s\n", kChecksNotComputedText);
+      std::fprintf(stderr, "%s\n",
+                   foundationChecksTurnedOffBy() == kMsgResultantBehindBase ? kChecksNotComputedBehindText
+                                                                             : kChecksNotComputedText);
     }
   }
 }

@@ -238,9 +238,11 @@ constexpr int kTextMomentCheckSecond = 1229;
 constexpr int kTextJointOverturningFirst = 2055;
 constexpr int kTextJointOverturningSecond = 2056;
 constexpr int kTextNoOverturningMoment = 2057;
-// A check of the base that the resultant beyond the base left out (message
-// 3522), under the check's heading.
+// A check of the base that the resultant beyond the base left out, under the
+// check's heading: message 3522 of the wall check, or 4058 of the bearing
+// check (the resultant with the earth resistance behind the end of the base).
 constexpr int kTextBaseCheckNotComputed = 2181;
+constexpr int kTextBaseCheckNotComputedBehind = 2192;
 // A joint whose force points to the earth side, which the joint checks do
 // not examine: two lines in place of its sliding and overturning, the first
 // naming the horizontal force (H < 0) or the force along the inclined joint

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "bearing/bearing_driver.h"
 #include "bearing/bearing_phase.h"
 #include "model/geometry/ground_model.h"
 #include "model/records/records.h"
@@ -11,6 +12,7 @@
 #include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "wall/records/run_indices.h"
+#include "wall/resultants.h"
 
 namespace resultsline {
 
@@ -59,7 +61,8 @@ void writeLeftOutBaseCheck(int heading, bool subsection) {
     writeSubsectionHeading(heading);
   else
     writeSectionHeading(heading, 1);
-  bearingline::writeRecordLine(kTextBaseCheckNotComputed);
+  bearingline::writeRecordLine(foundationChecksTurnedOffBy() == kMsgResultantBehindBase ? kTextBaseCheckNotComputedBehind
+                                                                                       : kTextBaseCheckNotComputed);
   writeEmptyParagraph();
 }
 

@@ -61,6 +61,11 @@ std::string slopeField(int situation) {
   return resultField(shownSlopeResult(situation), 3);
 }
 
+// A joint's sliding or overturning as the line gives it: 0 stands for no
+// value (no sliding load; no overturning moment, or an overturning value of
+// 99.9 or more), for which the summary shows "-": a blank field.
+std::string jointField(float value) { return value != 0.0f ? resultField(value, 2) : blankField(); }
+
 std::string meanSettlementField() {
   float left = 0.0f, right = 0.0f;
   shownSettlement(left, right);
@@ -82,13 +87,13 @@ std::array<BatchField, kFieldCount> batchFields() {
           resultField(BearingCases.record[1].eccentricity, 3)};
   f[4] = {kSlopeRecord, 0, slope, slopeField(1)};
   f[5] = {kSettlementRecord, 0, o.settlementCheckOn == kYes, meanSettlementField()};
-  f[6] = {kSlidingRecord, 0, sliding, resultField(shownJointSliding(kFoundationJoint), 2)};
+  f[6] = {kSlidingRecord, 0, sliding, jointField(shownJointSliding(kFoundationJoint))};
   f[7] = {kOverturningRecord, kOverturningCharacters, overturning,
-          resultField(shownJointOverturningInLine(kFoundationJoint), 2)};
+          jointField(shownJointOverturningInLine(kFoundationJoint))};
   f[8] = {kSlopeRecord, 0, slope, slopeField(2)};
-  f[9] = {kSlidingRecord, 0, sliding, resultField(shownJointSliding(kRowJoint12), 2)};
+  f[9] = {kSlidingRecord, 0, sliding, jointField(shownJointSliding(kRowJoint12))};
   f[10] = {kOverturningRecord, kOverturningCharacters, overturning,
-           resultField(shownJointOverturningInLine(kRowJoint12), 2)};
+           jointField(shownJointOverturningInLine(kRowJoint12))};
   for (BatchField& field : f)
     if (!field.on) field.text = blankField();
   // The checks of the base that a resultant beyond the base turned off have

@@ -254,23 +254,30 @@ void computeBaseResultant(const int& situation) {
 
   if (situation == 1 && !inside) {
     reportMessage(kMsgResultantBeyondBase);
-    SwitchedOffChecksRecord& K = SwitchedOffChecks;
-    K.turnedOff = 1;
-    if (K.saved != 1) {
-      K.saved = 1;
-      K.bearingCheckOn = CalcOptions.bearingCheckOn;
-      K.slidingCheckOn = CalcOptions.slidingCheckOn;
-      K.overturningCheckOn = CalcOptions.overturningCheckOn;
-      K.settlementCheckOn = CalcOptions.settlementCheckOn;
-    }
-    CalcOptions.bearingCheckOn = kNo;
-    CalcOptions.slidingCheckOn = kNo;
-    CalcOptions.overturningCheckOn = kNo;
-    CalcOptions.settlementCheckOn = kNo;
+    turnOffFoundationChecks(kMsgResultantBeyondBase);
   }
 }
 
+void turnOffFoundationChecks(int message) {
+  SwitchedOffChecksRecord& K = SwitchedOffChecks;
+  if (K.turnedOff != 1) K.message = message;
+  K.turnedOff = 1;
+  if (K.saved != 1) {
+    K.saved = 1;
+    K.bearingCheckOn = CalcOptions.bearingCheckOn;
+    K.slidingCheckOn = CalcOptions.slidingCheckOn;
+    K.overturningCheckOn = CalcOptions.overturningCheckOn;
+    K.settlementCheckOn = CalcOptions.settlementCheckOn;
+  }
+  CalcOptions.bearingCheckOn = kNo;
+  CalcOptions.slidingCheckOn = kNo;
+  CalcOptions.overturningCheckOn = kNo;
+  CalcOptions.settlementCheckOn = kNo;
+}
+
 bool foundationChecksTurnedOff() { return SwitchedOffChecks.turnedOff == 1; }
+
+int foundationChecksTurnedOffBy() { return foundationChecksTurnedOff() ? SwitchedOffChecks.message : 0; }
 
 bool baseCheckComputed(int taskSwitch) { return taskSwitch == kYes && !foundationChecksTurnedOff(); }
 

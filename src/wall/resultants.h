@@ -35,11 +35,22 @@ void addWallPointAndWindLoads(const int& situation);
 // this wall type is checked.
 void computeBaseResultant(const int& situation);
 
+// Turns the bearing-capacity, sliding, overturning and settlement checks off
+// for the rest of the calculation (the user's switches kept in
+// SwitchedOffChecks for restoreSwitchedOffChecks), `message` naming why:
+// kMsgResultantBeyondBase from the wall check, or 4058 from the bearing
+// check, whose resultant with the earth resistance in front of the
+// foundation passes behind the end of the base. Writes CalcOptions and
+// SwitchedOffChecks; the first message to turn them off stays.
+void turnOffFoundationChecks(int message);
+
 // True when the last calculation turned the bearing-capacity, sliding,
-// overturning and settlement checks off (message 3522): whatever the user's
-// switches say, those checks have no result. Reads SwitchedOffChecks; the
-// wall check sequence clears it when it begins.
+// overturning and settlement checks off (message 3522 or 4058): whatever the
+// user's switches say, those checks have no result. Reads SwitchedOffChecks;
+// the wall check sequence clears it when it begins.
 bool foundationChecksTurnedOff();
+// The message that turned them off (3522 or 4058); 0 when none did.
+int foundationChecksTurnedOffBy();
 
 // What became of a check of the foundation base (bearing capacity, sliding
 // or overturning in the base, settlement) whose task switch, a CalcOptions

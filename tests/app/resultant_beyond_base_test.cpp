@@ -701,3 +701,145 @@ TEST(ResultantBeyondBase, AJointSlidingUphillTowardsTheEarthIsNotExamined) {
     EXPECT_NEAR(sliding, mu * R * std::cos(a) / (R * std::sin(a)), 0.05f) << H << " " << V << " " << mu;
   }
 }
+
+// A variable load on the wall pulling 20 kN/m towards the earth side tilts
+// the resultant on the base with the variable loads towards the earth (load
+// inclination below 0). The bearing methods that take the cohesion into the
+// load inclination (1, 2, 3, 5) have no failure body for it: the run stops,
+// and says so with an error after warning 1035 (it ended with exit 1 and the
+// warning alone: no error, no summary, no listing that said why). The
+// others compute. Every run tells one story: exit 1 with an error on
+// standard output, the error box on standard error, the listing with the
+// error's text and no results line; exit 0 with the summary, and the
+// results line naming the summary's bearing value.
+TEST(ResultantBeyondBase, ABearingCheckThatCannotTakeTheLoadStopsWithAnError) {
+  const std::string errorText = "gew\xc3\xa4hlte Grundbruchverfahren berechnen kann";
+  for (int method = 1; method <= 8; ++method) {
+    SCOPED_TRACE(method);
+    const bool stops = method <= 3 || method == 5;
+    const fs::path folder = programrun::freshFolder("zurerde-grundbruch" + std::to_string(method));
+    const std::string task = pulledTask(folder, "zug.lmv", method, -20.0f, 0.0f, true);
+    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    const bool lineWritten = fs::exists(folder / "lmvaerge.dat");
+    if (stops) {
+      EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+      EXPECT_TRUE(contains(r.out, "Warnung 1035 ")) << r.out;
+      EXPECT_TRUE(contains(r.out, "Fehler 1094 Grundbruch: ")) << r.out;
+      EXPECT_TRUE(contains(r.out, errorText)) << r.out;
+      EXPECT_TRUE(contains(r.err, "In der Berechnung traten Fehler auf.")) << r.err;
+      EXPECT_FALSE(contains(r.out, "Bericht: ")) << r.out;
+      EXPECT_FALSE(lineWritten);
+      const std::string listing = testenv::readFile((folder / "zug.rtf").string());
+      EXPECT_TRUE(contains(listing, "Grundbruchverfahren berechnen kann")) << listing.size();
+      continue;
+    }
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_FALSE(contains(r.out, "Fehler ")) << r.out;
+    ASSERT_TRUE(lineWritten);
+    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+    ASSERT_EQ(line.size(), 111u) << line;
+    const std::string bearingWords = "Grundbruch (Verfahren " + std::to_string(method) + "): Ausnutzung ";
+    const size_t at = r.out.find(bearingWords);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_NEAR(number(field(line, 2)), number(r.out.substr(at + bearingWords.size(), 6)), 0.0051f) << line;
+  }
+}
+
+// The joints of the sample under a variable horizontal load of 2 kN/m on
+// the wall, under methods with safeties and with utilisations: the summary
+// and the results line name the same value for each joint check, and where
+// the summary has none ("-": no sliding load, no overturning moment) the
+// line's field is blank (it held 0.00).
+TEST(ResultantBeyondBase, AJointFieldWithoutAValueIsBlankAsTheSummarySaysDash) {
+  struct JointCheck {
+    const char* summaryLabel;
+    const char* words;
+    int field;
+  } checks[] = {{"\nFuge Fundament: ", "Gleiten ", 7},
+                {"\nFuge Fundament: ", "Kippen ", 8},
+                {"\nFuge Elementreihe 1-2: ", "Gleiten ", 10},
+                {"\nFuge Elementreihe 1-2: ", "Kippen ", 11}};
+  int dashes = 0;
+  for (int method : {1, 2, 4, 5, 8}) {
+    SCOPED_TRACE(method);
+    const fs::path folder = programrun::freshFolder("wind-fugen" + std::to_string(method));
+    const std::string task = horizontalLoadTask(folder, "wind.lmv", method, 2.0f);
+    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+    ASSERT_EQ(line.size(), 111u) << line;
+    for (const JointCheck& c : checks) {
+      SCOPED_TRACE(c.field);
+      const size_t at = r.out.find(c.summaryLabel);
+      ASSERT_NE(at, std::string::npos) << r.out;
+      const std::string s = r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
+      const size_t w = s.find(c.words);
+      ASSERT_NE(w, std::string::npos) << s;
+      // "Gleiten Sicherheit 1.234" or "Kippen Ausnutzung -": the value after
+      // the kind.
+      const size_t v = s.find(' ', w + std::string(c.words).size()) + 1;
+      const std::string value = s.substr(v, s.find(',', v) == std::string::npos ? std::string::npos : s.find(',', v) - v);
+      if (value == "-") {
+        ++dashes;
+        EXPECT_EQ(field(line, c.field), std::string(10, ' ')) << s << "\n" << line;
+      } else {
+        EXPECT_NEAR(number(field(line, c.field)), number(value), 0.0051f) << s << "\n" << line;
+      }
+    }
+  }
+  EXPECT_GT(dashes, 0);
+}
+
+// The resultant of the bearing check behind the end of the base (warning
+// 4058): the sample with its ground in front of the foundation lowered to
+// 9.0 m, below the base (the check lowers the base's front end under the
+// ground, which tilts the base line), and a variable load on the wall
+// pulling 21.75 kN/m towards the earth side. The wall check finds set 2's
+// resultant on the base (no 3522), the bearing check with the tilted base
+// behind it. The checks of the base are left out as under 3522: "-" in the
+// summary, blank fields, the report's own line at each of them, exit 3 and
+// standard error naming 4058 (the run ended with exit 4, asterisks for an
+// unset bearing value in field 2 and an eccentricity of 0.000).
+TEST(ResultantBeyondBase, AResultantBehindTheBaseInTheBearingCheckLeavesTheBaseChecksOut) {
+  const std::string notComputed = "Nicht berechnet: Resultierende hinter dem Ende der Sohle (Warnung 4058).";
+  for (int method : {4, 8}) {
+    SCOPED_TRACE(method);
+    const fs::path folder = programrun::freshFolder("hinter-sohle" + std::to_string(method));
+    pulledTask(folder, "hinten.lmv", method, -21.75f, 0.0f, true);
+    std::string ground = "(0 9, 8.9 9";
+    for (int i = 2; i <= SoilLayers.groundLinePointCount; ++i)
+      ground += ", " + std::to_string(SoilLayers.groundLineX[i]) + " " + std::to_string(SoilLayers.groundLineY[i]);
+    ground += ")";
+    fixture::setGroundLine(ground);
+    fixture::setGround(ground);
+    ASSERT_TRUE(writeTaskFile());
+    const ProgramRun r = programrun::runProgram((folder / "hinten.lmv").string() + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    ASSERT_EQ(r.exitCode, kExitCheckNotComputed) << r.out << r.err;
+    EXPECT_TRUE(contains(r.out, "Warnung 4058 ")) << r.out;
+    EXPECT_FALSE(contains(r.out, "Warnung 3522")) << r.out;
+    EXPECT_TRUE(contains(r.err, "Warnung 4058: ")) << r.err;
+    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+    ASSERT_EQ(line.size(), 111u) << line;
+    EXPECT_FALSE(contains(line, "*")) << line;
+    for (int f : {2, 3, 4, 6}) EXPECT_EQ(field(line, f), std::string(10, ' ')) << f << "\n" << line;
+    for (const std::string& words :
+         {"Grundbruch (Verfahren " + std::to_string(method) + "): -\n", std::string("Kippen Sohle: -\n"),
+          std::string("Setzung: -\n")})
+      EXPECT_TRUE(contains(r.out, words)) << words << r.out;
+    const std::vector<std::string> report = readerLines(testenv::readFile((folder / "hinten.rtf").string()));
+    const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
+                                               "Zusammenfassung Ergebnisse", "Hinweise und Warnungen"};
+    const auto wall = part(report, chapters[0], chapters);
+    for (const std::string& heading :
+         {std::string("Grundbruch"), std::string("Gleiten in der Sohlfuge"), std::string("Setzung")}) {
+      int at = 0;
+      for (size_t i = 0; i + 1 < wall.size(); ++i) at += wall[i] == heading && wall[i + 1] == notComputed ? 1 : 0;
+      EXPECT_EQ(at, 1) << heading;
+    }
+    for (const std::string& l : report) EXPECT_NE(l.rfind("Nicht berechnet: Resultierende au", 0), 0u) << l;
+    EXPECT_TRUE(lineOf(report, "Grundbruchwiderstand").empty());
+  }
+}

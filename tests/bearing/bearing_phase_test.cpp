@@ -18,7 +18,9 @@
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
 #include "wall/partial_safety.h"
+#include "wall/records/resultant_results.h"
 #include "wall/records/wall_force_sums.h"
+#include "wall/resultants.h"
 
 namespace {
 
@@ -137,7 +139,8 @@ TEST_F(BearingPhaseTest, ChecksSwitchedOffLeaveNoResultOfAnEarlierRun) {
 }
 
 // Without variable loads there is one combination; a resultant before the
-// base's start is an error (4057), one beyond its end only a warning (4058).
+// base's start is an error (4057), one beyond its end a warning (4058) that
+// leaves the checks of the base out for the rest of the run, as 3522 does.
 TEST_F(BearingPhaseTest, OneCombinationAndResultantsOutsideTheBase) {
   buildSampleTask(2);
   RunResults.set[2] = RunResults.set[1];
@@ -153,7 +156,7 @@ TEST_F(BearingPhaseTest, OneCombinationAndResultantsOutsideTheBase) {
     int state;
   };
   for (const Case& c : {Case{0.5f, kMsgResultantBeforeBase, kStateError},
-                        Case{3.5f, kMsgResultantBeyondBase, kStateWarnings}}) {
+                        Case{3.5f, kMsgResultantBehindBase, kStateWarnings}}) {
     clearMessages();
     buildSampleTask(2);
     for (int k = 1; k <= 2; ++k) {
@@ -166,6 +169,13 @@ TEST_F(BearingPhaseTest, OneCombinationAndResultantsOutsideTheBase) {
     EXPECT_EQ(ProgramControl.programState, c.state) << c.x;
     EXPECT_EQ(BearingCases.record[1].storedFlag, 0) << c.x;
     EXPECT_TRUE(bytesOf(SoilLayers) == soil) << c.x;
+    const bool behind = c.message == kMsgResultantBehindBase;
+    EXPECT_EQ(foundationChecksTurnedOffBy(), behind ? kMsgResultantBehindBase : 0) << c.x;
+    if (behind) {
+      EXPECT_EQ(CalcOptions.bearingCheckOn, kNo);
+    }
+    restoreSwitchedOffChecks();
+    SwitchedOffChecks.turnedOff = 0;
   }
 }
 

@@ -47,7 +47,8 @@ struct BaseLineWorkRecord {
 // holds them off for the rest of a calculation.
 struct SwitchedOffChecksRecord {
   int saved;  // 1 while the values below wait to be put back
-  int turnedOff;  // 1 from message 3522 until the next wall check sequence begins
+  int turnedOff;  // 1 from message 3522 or 4058 until the next wall check sequence begins
+  int message;    // the message that turned them off: 3522 (wall check) or 4058 (bearing check)
   int bearingCheckOn;
   int slidingCheckOn;
   int overturningCheckOn;
