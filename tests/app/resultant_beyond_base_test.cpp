@@ -51,21 +51,44 @@ using programrun::ProgramRun;
 constexpr int kExitCheckNotComputed = 3;
 const std::string kNotComputed = "Nicht berechnet: Resultierende au\xc3\x9f" "erhalb der Sohle (Warnung 3522).";
 
-// The sample with bearing method `method` and the results summary printed,
-// written through the program's task-file routines as `name` into `folder`;
-// `heavyLoad` adds the variable surface load of 100 kN/m2 from x = 10.2 m
-// to 15 m.
-std::string sampleTask(const fs::path& folder, const std::string& name, int method, bool heavyLoad) {
+// The sample read into the records with bearing method `method` and the
+// results summary printed.
+void readSample(int method) {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
   readTaskFile();
   EXPECT_EQ(ProgramControl.programState, kStateOk);
   CalcOptions.bearingMethod = method;
   OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
-  if (heavyLoad) fixture::setLoadBeyondBase();
+}
+
+// One load on the wall at (9.8, 10.6), above both joints, of H and V (kN/m;
+// H < 0 pulls towards the earth side), flagged variable when `variable`.
+void setOneWallLoad(float H, float V, bool variable) {
+  CalcOptions.wallLoadsOn = kYes;
+  LoadTables.wallLoadCount = 1;
+  LoadTables.wallLoadX[1] = 9.8f;
+  LoadTables.wallLoadY[1] = 10.6f;
+  LoadTables.wallLoadForce(1, kLoadH) = H;
+  LoadTables.wallLoadForce(1, kLoadV) = V;
+  LoadTables.wallLoadFlag[1] = variable ? 1 : 2;
+}
+
+// The task in the records written as `name` into `folder`; its path.
+std::string writeTaskAs(const fs::path& folder, const std::string& name) {
   const std::string path = (folder / name).string();
   TaskPaths.taskPath = cp1252::fromUtf8(path);
   EXPECT_TRUE(writeTaskFile());
   return path;
+}
+
+// The sample with bearing method `method` and the results summary printed,
+// written through the program's task-file routines as `name` into `folder`;
+// `heavyLoad` adds the variable surface load of 100 kN/m2 from x = 10.2 m
+// to 15 m.
+std::string sampleTask(const fs::path& folder, const std::string& name, int method, bool heavyLoad) {
+  readSample(method);
+  if (heavyLoad) fixture::setLoadBeyondBase();
+  return writeTaskAs(folder, name);
 }
 
 // The sample with bearing method `method`, no earth resistance in front of
@@ -74,24 +97,11 @@ std::string sampleTask(const fs::path& folder, const std::string& name, int meth
 // with the variant of the variable loads on when `variable`; written as
 // `name` into `folder`.
 std::string pulledTask(const fs::path& folder, const std::string& name, int method, float H, float V, bool variable) {
-  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
-  readTaskFile();
-  EXPECT_EQ(ProgramControl.programState, kStateOk);
-  CalcOptions.bearingMethod = method;
+  readSample(method);
   CalcOptions.earthResistance = 1;
-  OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
-  CalcOptions.wallLoadsOn = kYes;
-  LoadTables.wallLoadCount = 1;
-  LoadTables.wallLoadX[1] = 9.8f;
-  LoadTables.wallLoadY[1] = 10.6f;
-  LoadTables.wallLoadForce(1, kLoadH) = H;
-  LoadTables.wallLoadForce(1, kLoadV) = V;
-  LoadTables.wallLoadFlag[1] = variable ? 1 : 2;
+  setOneWallLoad(H, V, variable);
   if (variable) CalcOptions.variableLoadsOn = kYes;
-  const std::string path = (folder / name).string();
-  TaskPaths.taskPath = cp1252::fromUtf8(path);
-  EXPECT_TRUE(writeTaskFile());
-  return path;
+  return writeTaskAs(folder, name);
 }
 
 // The sample with bearing method `method`, its earth resistance in front of
@@ -99,23 +109,10 @@ std::string pulledTask(const fs::path& folder, const std::string& name, int meth
 // the horizontal force H alone (kN/m, towards the air side); written as
 // `name` into `folder`.
 std::string horizontalLoadTask(const fs::path& folder, const std::string& name, int method, float H) {
-  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
-  readTaskFile();
-  EXPECT_EQ(ProgramControl.programState, kStateOk);
-  CalcOptions.bearingMethod = method;
-  OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
-  CalcOptions.wallLoadsOn = kYes;
+  readSample(method);
   CalcOptions.variableLoadsOn = kYes;
-  LoadTables.wallLoadCount = 1;
-  LoadTables.wallLoadX[1] = 9.8f;
-  LoadTables.wallLoadY[1] = 10.6f;
-  LoadTables.wallLoadForce(1, kLoadH) = H;
-  LoadTables.wallLoadForce(1, kLoadV) = 0.0f;
-  LoadTables.wallLoadFlag[1] = 1;
-  const std::string path = (folder / name).string();
-  TaskPaths.taskPath = cp1252::fromUtf8(path);
-  EXPECT_TRUE(writeTaskFile());
-  return path;
+  setOneWallLoad(H, 0.0f, true);
+  return writeTaskAs(folder, name);
 }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
