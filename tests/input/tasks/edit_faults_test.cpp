@@ -8,7 +8,9 @@
 #include "input/tasks/task_commands_fixture.h"
 #include "input/tasks/task_image.h"
 #include "input/tasks/user_actions.h"
+#include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/editing_state.h"
 #include "model/records/load_tables.h"
 #include "model/records/partial_factors.h"
@@ -465,6 +467,32 @@ TEST_F(EditFaults, UndoOfASlopeMethodChangeGivesItsFactorsBack) {
   const int method = CalcParameters.slopeMethod;
   stepList(combo, true);
   ASSERT_NE(CalcParameters.slopeMethod, method);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  const auto d = taskimage::differences(before, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// Undo of a change of the slope method gives back the load-case class of a
+// task whose method has no class list (a new task holds none there). The
+// new method's list shows the first class, which the task takes; before,
+// undo put the list back, but the old method's class was not read again
+// (nor shown: the list kept what an earlier task had left in it), so the
+// task kept class 1.
+TEST_F(EditFaults, UndoOfASlopeMethodChangeGivesTheLoadCaseClassBack) {
+  const std::string dir = folder("neu");
+  choices.push_back({dir, "neu.lmv"});
+  post(CallbackWidgetIds.newTaskEntry);
+  ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/neu.lmv");
+  ASSERT_EQ(CalcOptions.slopeLoadCase, 0);
+  ASSERT_FALSE(slopeMethodTraits(CalcParameters.slopeMethod).loadCaseList);
+  const int combo = CallbackWidgetIds.slopeMethodCombo;
+  ASSERT_TRUE(showPageOf(combo));
+  ASSERT_TRUE(usable(combo));
+  const taskimage::Image before = taskimage::current();
+  stepList(combo, true);
+  ASSERT_TRUE(slopeMethodTraits(CalcParameters.slopeMethod).loadCaseList);
+  EXPECT_EQ(CalcOptions.slopeLoadCase, 1);
+  EXPECT_EQ(gui::enqListSelection(CallbackWidgetIds.slopeLoadCaseCombo), 1);
   post(CallbackWidgetIds.undoIcon + kSelectOffset);
   const auto d = taskimage::differences(before, taskimage::current());
   EXPECT_TRUE(d.empty()) << taskimage::describe(d);
