@@ -454,6 +454,38 @@ TEST_F(EditFaults, AWallLoadMadePermanentSwitchesTheVariantOffUndoably) {
   EXPECT_EQ(CalcOptions.variableLoadsOn, kYes);
 }
 
+// The same with a permanent line load in the task: undo gives the variant
+// back on. Before, undo read the line loads first, and the checks page's
+// states, refreshed after them while the wall load read so far was still
+// permanent, switched the variant off over the switch undo had put back.
+TEST_F(EditFaults, UndoOfAWallLoadMadePermanentBesideALineLoadGivesTheVariantBack) {
+  openExample("beispiel.lmv");
+  ASSERT_EQ(LoadTables.lineLoadCount, 0);
+  ASSERT_EQ(LoadTables.wallLoadCount, 0);
+  ASSERT_EQ(LoadTables.surfaceLoadCount, 0);
+  ASSERT_EQ(LoadTables.windLoadCount, 0);
+  const int lines = CallbackWidgetIds.lineLoadTable;
+  ASSERT_TRUE(showPageOf(lines));
+  typeIntoTableCell(lines, 1, 1, "3");
+  typeIntoTableCell(lines, 1, 2, "10");
+  ASSERT_EQ(LoadTables.lineLoadCount, 1);
+  ASSERT_EQ(LoadTables.lineLoadFlag[1], kPermanentLoad);
+  const int table = CallbackWidgetIds.wallPointLoadTable;
+  ASSERT_TRUE(showPageOf(table));
+  typeIntoTableCell(table, 1, 1, "1");
+  typeIntoTableCell(table, 1, 3, "5");
+  clickButton(PageWidgetIds.wallLoadChoiceCells[1]);
+  ASSERT_EQ(LoadTables.wallLoadFlag[1], kVariableLoad);
+  ASSERT_EQ(CalcOptions.variableLoadsOn, kYes);
+  const taskimage::Image before = taskimage::current();
+  clickButton(PageWidgetIds.wallLoadChoiceCells[1]);
+  ASSERT_EQ(CalcOptions.variableLoadsOn, kNo);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  const auto d = taskimage::differences(before, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+  EXPECT_EQ(gui::enqToggleSwitch(CallbackWidgetIds.variableLoadsToggle), 1);
+}
+
 // Undo of a change of the slope method, which loaded the new method's
 // partial factors, gives the factors back too. Before, the factors of a
 // method without them were not read, and stayed as the undone change had
