@@ -530,5 +530,34 @@ TEST_F(EditFaults, UndoOfASlopeMethodChangeGivesTheLoadCaseClassBack) {
   EXPECT_TRUE(d.empty()) << taskimage::describe(d);
 }
 
+// A task whose element rows the user deleted is saved and opened again
+// without rows: the count entry and the table show none. Before, the read
+// took the file's row count of 0 for a file written before the rows were
+// stored and made rows from the selected element (10 rows of 100/40 on the
+// layered example), which the user never typed.
+TEST_F(EditFaults, ATaskWithoutElementRowsReadsBackWithoutRows) {
+  openExample("schichten-grundwasser-lasten.lmv");
+  const int table = CallbackWidgetIds.elementRowTable;
+  const int entry = CallbackWidgetIds.elementRowCountEntry;
+  ASSERT_GE(WallModel.elementRowCount, 1);
+  ASSERT_TRUE(showPageOf(table));
+  while (WallModel.elementRowCount > 0) {
+    const int rows = WallModel.elementRowCount;
+    selectRow(table, 1);
+    clickButton(CallbackWidgetIds.deleteElementRowButton);
+    ASSERT_EQ(WallModel.elementRowCount, rows - 1);
+  }
+  EXPECT_EQ(gui::enqValueSetting(entry), 0.0f);
+  const taskimage::Image typed = taskimage::current();
+  post(CallbackWidgetIds.saveTaskIcon);
+  ASSERT_EQ(MessageLog.inputModified, 0);
+  openFromMenu(TaskPaths.taskPath.str());
+  EXPECT_EQ(WallModel.elementRowCount, 0);
+  EXPECT_EQ(gui::enqValueSetting(entry), 0.0f);
+  EXPECT_EQ(cellValueOf(table, kRowWidth, 1), 0.0f);
+  const auto d = taskimage::differences(typed, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
 }  // namespace
 }  // namespace tasktest
