@@ -10,6 +10,7 @@
 #include "model/methods/bearing_methods.h"
 #include "model/methods/slope_methods.h"
 #include "model/records/calc_options.h"
+#include "model/records/editing_state.h"
 #include "model/records/load_tables.h"
 #include "model/records/output_options.h"
 #include "model/records/wall.h"
@@ -168,8 +169,14 @@ void variableLoadStates() {
     return;
   }
   gui::setWidgetStatus(WidgetIds.variableLoadsHeading, kGreyed);
-  CalcOptions.variableLoadsOn = kNo;
-  gui::setToggleSwitch(toggle, 0);
+  // While undo reads the pages, a load table read before the one whose
+  // variable load undo gives back leaves rows without one: the switch
+  // already shows what the task gets back and stays (the states refreshed
+  // after the last table follow it).
+  if (UndoBuffer.undoRunning != 1) {
+    CalcOptions.variableLoadsOn = kNo;
+    gui::setToggleSwitch(toggle, 0);
+  }
   gui::setWidgetStatus(toggle, kGreyed);
 }
 

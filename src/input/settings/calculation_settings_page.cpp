@@ -7,6 +7,7 @@
 #include "input/help_text.h"
 #include "input/page_states/widget_states.h"
 #include "input/settings/design_situation_lists.h"
+#include "input/settings/tracked_sets.h"
 #include "input/tracking/tracked_readers.h"
 #include "input/tracking/undo_buffer.h"
 #include "kit/graphics/graphics.h"
@@ -173,13 +174,27 @@ void readSlipCircles() {
   readIntegerEntry(&C::gridDivisionsYEntry, p.gridDivisionsY);
 }
 
-// A slope class or situation list; a new choice loads the slope factors.
-void readSlopeClassList(int C::* list, int& field) {
+// A slope class or situation list. Each is read for every method: it holds
+// the task's own value also while the method hides it, so that undo of a
+// method change (whose list chose a class) gives the class back with the
+// method. A list that shows none while the task holds a number outside it
+// (an old file's) leaves that number; a new choice in a list the method
+// uses loads the slope factors.
+void readSlopeClassList(int C::* list, int& field, bool used) {
+  const int shown = gui::enqListSelection(id(list));
+  if (shown == 0 && (field < 1 || field > gui::enqListCount(id(list)))) return;
   int chosen = 0;
   if (readChoiceList(list, field, chosen)) {
     field = chosen;
-    if (ownChangesAllowed()) fillDesignSituationCombo(kSituationSlope, kSituationLoadFactors);
+    if (used && ownChangesAllowed()) fillDesignSituationCombo(kSituationSlope, kSituationLoadFactors);
   }
+}
+
+// A list the chosen method uses that shows no class (a new task holds none)
+// shows the first, which the reading then takes, as a change of the
+// program's own in the user's undo step.
+void chooseFirstWhereNone(int C::* list, bool used) {
+  if (used && gui::enqListSelection(id(list)) == 0) setListTracked(id(list), 1);
 }
 
 void readSlopeMethod() {
@@ -188,17 +203,18 @@ void readSlopeMethod() {
   int chosen = 0;
   if (readChoiceList(&C::slopeMethodCombo, p.slopeMethod, chosen)) {
     p.slopeMethod = chosen;
-    if (slopeMethodTraits(chosen).partialFactors && ownChangesAllowed())
+    const SlopeMethodTraits& method = slopeMethodTraits(chosen);
+    if (method.partialFactors && ownChangesAllowed()) {
       fillDesignSituationCombo(kSituationSlope, kSituationLoadFactors);
+      chooseFirstWhereNone(&C::slopeLoadCaseCombo, method.loadCaseList);
+      chooseFirstWhereNone(&C::consequenceClassCombo, method.consequenceClass);
+      chooseFirstWhereNone(&C::slopeSituationCombo, method.designSituationList);
+    }
   }
   const SlopeMethodTraits& method = slopeMethodTraits(p.slopeMethod);
-  if (method.loadCaseList) readSlopeClassList(&C::slopeLoadCaseCombo, o.slopeLoadCase);
-  if (method.consequenceClass) {
-    readSlopeClassList(&C::consequenceClassCombo, o.consequenceClass);
-    readSlopeClassList(&C::slopeSituationCombo, o.slopeDesignSituation);
-  } else if (method.designSituationList) {
-    readSlopeClassList(&C::slopeSituationCombo, o.slopeDesignSituation);
-  }
+  readSlopeClassList(&C::slopeLoadCaseCombo, o.slopeLoadCase, method.loadCaseList);
+  readSlopeClassList(&C::consequenceClassCombo, o.consequenceClass, method.consequenceClass);
+  readSlopeClassList(&C::slopeSituationCombo, o.slopeDesignSituation, method.designSituationList);
   // The factors are read for every method: their entries hold the task's
   // own also while hidden, so that undo of a method change (which loaded
   // the new method's factors) gives the factors back with the method.

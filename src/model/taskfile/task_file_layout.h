@@ -12,8 +12,11 @@ void applyDefaultChain(int from);
 
 // What every read file gets after part B or the default chain: full-page
 // words of 0 become 2, a sliding-resistance factor of 0 becomes 1.1, and a
-// task without element rows gets rows generated from the selected element.
-void completeAfterPartB();
+// task without element rows whose file held none (one written before the
+// rows were stored, or cut off before them; and a new task) gets rows
+// generated from the selected element. A file that holds a row count of 0
+// is a task whose rows the user deleted: it stays without rows, as saved.
+void completeAfterPartB(bool fileHeldRows);
 
 // The settings a new task ("Aufgabe neu") would otherwise leave at 0, set
 // as a read of a task file sets them, so that the window, the task opened
@@ -24,7 +27,7 @@ void completeAfterPartB();
 // inclination side "hinten", the passive reduction 1, slope situation 1 and
 // consequence class 3, the water factors (bearing as the permanent one, slope
 // 1); then what every read file gets (completeAfterPartB: element rows made
-// from the selected element when there are none). Reads and writes
+// from the selected element, as for a file without rows). Reads and writes
 // CalcOptions, CalcParameters, PartialFactors, WallModel, WallElements,
 // OutputOptions.
 void settleNewTaskSettings();

@@ -9,7 +9,9 @@
 #include "input/tasks/task_commands_fixture.h"
 #include "input/tasks/task_image.h"
 #include "input/tasks/user_actions.h"
+#include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/editing_state.h"
 #include "model/records/load_tables.h"
 #include "model/records/partial_factors.h"
@@ -450,6 +452,38 @@ TEST_F(EditFaults, AWallLoadMadePermanentSwitchesTheVariantOffUndoably) {
   EXPECT_EQ(CalcOptions.variableLoadsOn, kYes);
 }
 
+// The same with a permanent line load in the task: undo gives the variant
+// back on. Before, undo read the line loads first, and the checks page's
+// states, refreshed after them while the wall load read so far was still
+// permanent, switched the variant off over the switch undo had put back.
+TEST_F(EditFaults, UndoOfAWallLoadMadePermanentBesideALineLoadGivesTheVariantBack) {
+  openExample("beispiel.lmv");
+  ASSERT_EQ(LoadTables.lineLoadCount, 0);
+  ASSERT_EQ(LoadTables.wallLoadCount, 0);
+  ASSERT_EQ(LoadTables.surfaceLoadCount, 0);
+  ASSERT_EQ(LoadTables.windLoadCount, 0);
+  const int lines = CallbackWidgetIds.lineLoadTable;
+  ASSERT_TRUE(showPageOf(lines));
+  typeIntoTableCell(lines, 1, 1, "3");
+  typeIntoTableCell(lines, 1, 2, "10");
+  ASSERT_EQ(LoadTables.lineLoadCount, 1);
+  ASSERT_EQ(LoadTables.lineLoadFlag[1], kPermanentLoad);
+  const int table = CallbackWidgetIds.wallPointLoadTable;
+  ASSERT_TRUE(showPageOf(table));
+  typeIntoTableCell(table, 1, 1, "1");
+  typeIntoTableCell(table, 1, 3, "5");
+  clickButton(PageWidgetIds.wallLoadChoiceCells[1]);
+  ASSERT_EQ(LoadTables.wallLoadFlag[1], kVariableLoad);
+  ASSERT_EQ(CalcOptions.variableLoadsOn, kYes);
+  const taskimage::Image before = taskimage::current();
+  clickButton(PageWidgetIds.wallLoadChoiceCells[1]);
+  ASSERT_EQ(CalcOptions.variableLoadsOn, kNo);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  const auto d = taskimage::differences(before, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+  EXPECT_EQ(gui::enqToggleSwitch(CallbackWidgetIds.variableLoadsToggle), 1);
+}
+
 // Undo of a change of the slope method, which loaded the new method's
 // partial factors, gives the factors back too. Before, the factors of a
 // method without them were not read, and stayed as the undone change had
@@ -571,6 +605,61 @@ TEST_F(EditFaults, ATaskWithoutLayersIsReadBackAsItWasSaved) {
   openFromMenu(path);
   EXPECT_EQ(SoilLayers.groundLinePointCount, n - 1);
   d = taskimage::differences(shorter, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// Undo of a change of the slope method gives back the load-case class of a
+// task whose method has no class list (a new task holds none there). The
+// new method's list shows the first class, which the task takes; before,
+// undo put the list back, but the old method's class was not read again
+// (nor shown: the list kept what an earlier task had left in it), so the
+// task kept class 1.
+TEST_F(EditFaults, UndoOfASlopeMethodChangeGivesTheLoadCaseClassBack) {
+  const std::string dir = folder("neu");
+  choices.push_back({dir, "neu.lmv"});
+  post(CallbackWidgetIds.newTaskEntry);
+  ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/neu.lmv");
+  ASSERT_EQ(CalcOptions.slopeLoadCase, 0);
+  ASSERT_FALSE(slopeMethodTraits(CalcParameters.slopeMethod).loadCaseList);
+  const int combo = CallbackWidgetIds.slopeMethodCombo;
+  ASSERT_TRUE(showPageOf(combo));
+  ASSERT_TRUE(usable(combo));
+  const taskimage::Image before = taskimage::current();
+  stepList(combo, true);
+  ASSERT_TRUE(slopeMethodTraits(CalcParameters.slopeMethod).loadCaseList);
+  EXPECT_EQ(CalcOptions.slopeLoadCase, 1);
+  EXPECT_EQ(gui::enqListSelection(CallbackWidgetIds.slopeLoadCaseCombo), 1);
+  post(CallbackWidgetIds.undoIcon + kSelectOffset);
+  const auto d = taskimage::differences(before, taskimage::current());
+  EXPECT_TRUE(d.empty()) << taskimage::describe(d);
+}
+
+// A task whose element rows the user deleted is saved and opened again
+// without rows: the count entry and the table show none. Before, the read
+// took the file's row count of 0 for a file written before the rows were
+// stored and made rows from the selected element (10 rows of 100/40 on the
+// layered example), which the user never typed.
+TEST_F(EditFaults, ATaskWithoutElementRowsReadsBackWithoutRows) {
+  openExample("schichten-grundwasser-lasten.lmv");
+  const int table = CallbackWidgetIds.elementRowTable;
+  const int entry = CallbackWidgetIds.elementRowCountEntry;
+  ASSERT_GE(WallModel.elementRowCount, 1);
+  ASSERT_TRUE(showPageOf(table));
+  while (WallModel.elementRowCount > 0) {
+    const int rows = WallModel.elementRowCount;
+    selectRow(table, 1);
+    clickButton(CallbackWidgetIds.deleteElementRowButton);
+    ASSERT_EQ(WallModel.elementRowCount, rows - 1);
+  }
+  EXPECT_EQ(gui::enqValueSetting(entry), 0.0f);
+  const taskimage::Image typed = taskimage::current();
+  post(CallbackWidgetIds.saveTaskIcon);
+  ASSERT_EQ(MessageLog.inputModified, 0);
+  openFromMenu(TaskPaths.taskPath.str());
+  EXPECT_EQ(WallModel.elementRowCount, 0);
+  EXPECT_EQ(gui::enqValueSetting(entry), 0.0f);
+  EXPECT_EQ(cellValueOf(table, kRowWidth, 1), 0.0f);
+  const auto d = taskimage::differences(typed, taskimage::current());
   EXPECT_TRUE(d.empty()) << taskimage::describe(d);
 }
 
