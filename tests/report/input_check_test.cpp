@@ -402,7 +402,10 @@ TEST_F(InputCheckTest, TasksWhoseWallCheckFindsNoSurfaceExit) {
   runWallCheckSequence();
   EXPECT_EQ(logged(), (Messages{{3514, 0}}));
 
-  // A task saved without element rows and opened again.
+  // A task saved without element rows and opened again keeps no rows (none
+  // are made up for it); the wall is the foundation alone, with no joint
+  // above it whose failure line could miss the ground, so the wall check
+  // reports nothing of its own.
   readExample(kSimple);
   WallModel.elementRowCount = 0;
   buildWallOutline();
@@ -412,12 +415,12 @@ TEST_F(InputCheckTest, TasksWhoseWallCheckFindsNoSurfaceExit) {
   TaskPaths.taskPath = testenv::tempPath("ohne-reihen.lmv");
   readTaskFile();
   ProgramControl.unitTable.outputMode = kOutputRecording;
-  // No test looks at the element rows themselves.
+  EXPECT_EQ(WallModel.elementRowCount, 0);
   EXPECT_EQ(runCheck(kCheckWholeTask), (Messages{{22, 0}, {5520, 0}}));
   resetShownMessages(1);
   resetMessageLog();
   runWallCheckSequence();
-  EXPECT_EQ(logged(), (Messages{{3514, 0}, {3524, 0}}));
+  EXPECT_EQ(logged(), Messages{});
 }
 
 TEST_F(InputCheckTest, RepairsOfZerosEqualXAndGridCorners) {
