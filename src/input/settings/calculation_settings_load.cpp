@@ -2,7 +2,6 @@
 #include "input/settings/calculation_settings_page.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
-#include "model/methods/slope_methods.h"
 #include "model/records/calc_options.h"
 #include "model/records/partial_factors.h"
 #include "model/records/wall.h"
@@ -70,10 +69,11 @@ void loadCalculationSettingsIntoWidgets() {
   showValue(&C::gridDivisionsXEntry, static_cast<float>(p.gridDivisionsX));
   showValue(&C::gridDivisionsYEntry, static_cast<float>(p.gridDivisionsY));
   showChoice(&C::slopeMethodCombo, p.slopeMethod);
-  const SlopeMethodTraits& method = slopeMethodTraits(p.slopeMethod);
-  if (method.loadCaseList) showChoice(&C::slopeLoadCaseCombo, o.slopeLoadCase);
-  if (method.designSituationList) showChoice(&C::slopeSituationCombo, o.slopeDesignSituation);
-  if (method.consequenceClass) showChoice(&C::consequenceClassCombo, o.consequenceClass);
+  // The three class lists show the task's words for every method (the page
+  // reads them back for every method); a word outside 1..3 shows no entry.
+  showChoice(&C::slopeLoadCaseCombo, o.slopeLoadCase);
+  showChoice(&C::slopeSituationCombo, o.slopeDesignSituation);
+  showChoice(&C::consequenceClassCombo, o.consequenceClass);
   // The factors are shown (and read back) for every method: the entries
   // hold the task's own, also while a method without them hides them.
   showValue(&C::slopePermanentFactorEntry, f.slopePermanentFactor);
