@@ -132,13 +132,18 @@ void setProgress(int value) {
 }
 
 // The slope phase with the stored method under its number in the phase; the
-// stored value is back before anything else looks at the state word.
+// stored value is back before anything else looks at the state word. The
+// factor set-up of the German annex copies the design situation into the
+// load-case word for the phase; the task's own load case comes back with
+// the method, so that a run leaves the task as it found it.
 void runSlopePhaseWithMethod(int situation, int button) {
   const int stored = CalcParameters.slopeMethod;
+  const int loadCase = CalcOptions.slopeLoadCase;
   const SlopeMethodTraits& method = slopeMethodTraits(stored);
   if (method.number != 0) CalcParameters.slopeMethod = method.numberInPhase;
   runSlopeStabilityPhase(situation, button);
   CalcParameters.slopeMethod = stored;
+  CalcOptions.slopeLoadCase = loadCase;
 }
 
 // One step after the wall checks of a situation: state word 0, the call

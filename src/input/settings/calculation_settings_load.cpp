@@ -69,8 +69,8 @@ void loadCalculationSettingsIntoWidgets() {
   showValue(&C::gridDivisionsXEntry, static_cast<float>(p.gridDivisionsX));
   showValue(&C::gridDivisionsYEntry, static_cast<float>(p.gridDivisionsY));
   showChoice(&C::slopeMethodCombo, p.slopeMethod);
-  // The class lists too show the task's own for every method (the page
-  // reads them for every method).
+  // The three class lists show the task's words for every method (the page
+  // reads them back for every method); a word outside 1..3 shows no entry.
   showChoice(&C::slopeLoadCaseCombo, o.slopeLoadCase);
   showChoice(&C::slopeSituationCombo, o.slopeDesignSituation);
   showChoice(&C::consequenceClassCombo, o.consequenceClass);

@@ -7,7 +7,6 @@
 #include "input/help_text.h"
 #include "input/page_states/widget_states.h"
 #include "input/settings/design_situation_lists.h"
-#include "input/settings/tracked_sets.h"
 #include "input/tracking/tracked_readers.h"
 #include "input/tracking/undo_buffer.h"
 #include "kit/graphics/graphics.h"
@@ -35,6 +34,7 @@ constexpr int kStatesChecks = 3;
 constexpr int kStatesOutput = 4;
 constexpr int kEarthResistanceNone = 1;  // "keiner"
 
+constexpr int kSlopeClassCount = 3;    // entries of each slope class list
 constexpr float kSmallestActiveShare = 0.001f;  // %, stands for an entered 0
 
 int id(int C::* field) { return CallbackWidgetIds.*field; }
@@ -174,47 +174,46 @@ void readSlipCircles() {
   readIntegerEntry(&C::gridDivisionsYEntry, p.gridDivisionsY);
 }
 
-// A slope class or situation list. Each is read for every method: it holds
-// the task's own value also while the method hides it, so that undo of a
-// method change (whose list chose a class) gives the class back with the
-// method. A list that shows none while the task holds a number outside it
-// (an old file's) leaves that number; a new choice in a list the method
-// uses loads the slope factors.
-void readSlopeClassList(int C::* list, int& field, bool used) {
-  const int shown = gui::enqListSelection(id(list));
-  if (shown == 0 && (field < 1 || field > gui::enqListCount(id(list)))) return;
+// A slope class or situation list read into its word; true when it changed.
+bool readSlopeClassList(int C::* list, int& field) {
   int chosen = 0;
-  if (readChoiceList(list, field, chosen)) {
-    field = chosen;
-    if (used && ownChangesAllowed()) fillDesignSituationCombo(kSituationSlope, kSituationLoadFactors);
-  }
+  if (!readChoiceList(list, field, chosen)) return false;
+  field = chosen;
+  return true;
 }
 
-// A list the chosen method uses that shows no class (a new task holds none)
-// shows the first, which the reading then takes, as a change of the
-// program's own in the user's undo step.
-void chooseFirstWhereNone(int C::* list, bool used) {
-  if (used && gui::enqListSelection(id(list)) == 0) setListTracked(id(list), 1);
+// A class list the newly chosen method uses shows its first entry while the
+// task's word is none of its entries (a new task holds 0): the method comes
+// with a class, which the reading that follows records in the method's undo
+// step.
+void showFirstClassIfNone(int C::* list, int word, bool used) {
+  if (used && (word < 1 || word > kSlopeClassCount)) gui::setListEntry(id(list), gui::kListSelect, 1, "");
 }
 
 void readSlopeMethod() {
   CalcOptionsRecord& o = CalcOptions;
   CalcParametersRecord& p = CalcParameters;
   int chosen = 0;
-  if (readChoiceList(&C::slopeMethodCombo, p.slopeMethod, chosen)) {
-    p.slopeMethod = chosen;
-    const SlopeMethodTraits& method = slopeMethodTraits(chosen);
-    if (method.partialFactors && ownChangesAllowed()) {
-      fillDesignSituationCombo(kSituationSlope, kSituationLoadFactors);
-      chooseFirstWhereNone(&C::slopeLoadCaseCombo, method.loadCaseList);
-      chooseFirstWhereNone(&C::consequenceClassCombo, method.consequenceClass);
-      chooseFirstWhereNone(&C::slopeSituationCombo, method.designSituationList);
-    }
-  }
+  const bool methodChanged = readChoiceList(&C::slopeMethodCombo, p.slopeMethod, chosen);
+  p.slopeMethod = chosen;
   const SlopeMethodTraits& method = slopeMethodTraits(p.slopeMethod);
-  readSlopeClassList(&C::slopeLoadCaseCombo, o.slopeLoadCase, method.loadCaseList);
-  readSlopeClassList(&C::consequenceClassCombo, o.consequenceClass, method.consequenceClass);
-  readSlopeClassList(&C::slopeSituationCombo, o.slopeDesignSituation, method.designSituationList);
+  if (methodChanged && ownChangesAllowed()) {
+    showFirstClassIfNone(&C::slopeLoadCaseCombo, o.slopeLoadCase, method.loadCaseList);
+    showFirstClassIfNone(&C::consequenceClassCombo, o.consequenceClass, method.consequenceClass);
+    showFirstClassIfNone(&C::slopeSituationCombo, o.slopeDesignSituation, method.designSituationList);
+  }
+  // The three class lists are read for every method, as they are filled for
+  // every method: each holds the task's own word also while hidden (0 shows
+  // as no entry). A list read only for the methods that show it would be
+  // read first when such a method is chosen, with an entry the task never
+  // had, and an undo of that choice would leave the entry in the task.
+  bool classChanged = readSlopeClassList(&C::slopeLoadCaseCombo, o.slopeLoadCase) && method.loadCaseList;
+  classChanged |= readSlopeClassList(&C::consequenceClassCombo, o.consequenceClass) && method.consequenceClass;
+  classChanged |= readSlopeClassList(&C::slopeSituationCombo, o.slopeDesignSituation) && method.designSituationList;
+  // A new method with partial factors, or a new class of the method, loads
+  // the factors of the method and its classes.
+  if (((methodChanged && method.partialFactors) || classChanged) && ownChangesAllowed())
+    fillDesignSituationCombo(kSituationSlope, kSituationLoadFactors);
   // The factors are read for every method: their entries hold the task's
   // own also while hidden, so that undo of a method change (which loaded
   // the new method's factors) gives the factors back with the method.

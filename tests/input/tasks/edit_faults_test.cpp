@@ -13,6 +13,7 @@
 #include "kit/gui/entries.h"
 #include "model/methods/slope_methods.h"
 #include "model/records/editing_state.h"
+#include "model/methods/slope_methods.h"
 #include "model/records/load_tables.h"
 #include "model/records/partial_factors.h"
 #include "input/settings/calculation_settings_page.h"
@@ -501,6 +502,83 @@ TEST_F(EditFaults, UndoOfASlopeMethodChangeGivesItsFactorsBack) {
   expectTask(before);
 }
 
+// Each class list the chosen slope method uses shows an entry, the task's.
+void expectClassesOfTheMethodShown() {
+  const SlopeMethodTraits& m = chosenSlopeMethod();
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  const struct {
+    bool used;
+    int list, word;
+  } classes[] = {{m.loadCaseList, c.slopeLoadCaseCombo, CalcOptions.slopeLoadCase},
+                 {m.consequenceClass, c.consequenceClassCombo, CalcOptions.consequenceClass},
+                 {m.designSituationList, c.slopeSituationCombo, CalcOptions.slopeDesignSituation}};
+  for (const auto& k : classes) {
+    if (!k.used) continue;
+    EXPECT_GE(k.word, 1) << "method " << m.number;
+    EXPECT_LE(k.word, 3) << "method " << m.number;
+    EXPECT_EQ(gui::enqListSelection(k.list), k.word) << "method " << m.number;
+  }
+}
+
+// Each slope method chosen in turn, on a new task and on both examples, and
+// each choice undone: the task is back byte for byte. Before, the method
+// with the load-case list read that list when it was chosen although the
+// page had never shown the task's load case in it (the task's 0 became
+// entry 1, and likewise the consequence class); undo put the method back,
+// but the method it gave back reads no such list, so the task kept the
+// class the user never chose.
+TEST_F(EditFaults, UndoOfEachSlopeMethodChoiceGivesTheSlopeClassesBack) {
+  for (const char* name : {"", "beispiel.lmv", "schichten-grundwasser-lasten.lmv"}) {
+    SCOPED_TRACE(*name ? name : "Aufgabe neu");
+    if (*name) {
+      openExample(name);
+    } else {
+      choices.push_back({folder("neu"), "neu.lmv"});
+      post(CallbackWidgetIds.newTaskEntry);
+    }
+    const int combo = CallbackWidgetIds.slopeMethodCombo;
+    ASSERT_TRUE(showPageOf(combo));
+    if (!usable(combo)) clickButton(CallbackWidgetIds.slopeCheckToggle);
+    ASSERT_TRUE(usable(combo));
+    for (bool down : {true, false}) {
+      const taskimage::Image before = taskimage::current();
+      int chosen = 0;
+      for (int k = 0; k < 3; ++k) {
+        const int shown = CalcParameters.slopeMethod;
+        stepList(combo, down);
+        if (CalcParameters.slopeMethod == shown) break;  // the list's end
+        ++chosen;
+        expectClassesOfTheMethodShown();
+      }
+      for (int k = 0; k < chosen; ++k) post(CallbackWidgetIds.undoIcon + kSelectOffset);
+      expectTask(before);
+    }
+  }
+}
+
+// A run with the German annex (slope method 4) leaves the task as it was:
+// the slope phase copies the design situation into the load-case word for
+// its own factor set-up, and the task's load case comes back afterwards.
+// Before, the run left the design situation in the task's load case, and a
+// save after the run wrote a class the user never chose.
+TEST_F(EditFaults, ARunWithTheGermanAnnexLeavesTheLoadCaseOfTheTask) {
+  openExample("beispiel.lmv");
+  const int combo = CallbackWidgetIds.slopeMethodCombo;
+  ASSERT_TRUE(showPageOf(combo));
+  if (!usable(combo)) clickButton(CallbackWidgetIds.slopeCheckToggle);
+  ASSERT_TRUE(usable(combo));
+  for (int k = 0; k < 3; ++k) stepList(combo, true);
+  ASSERT_EQ(CalcParameters.slopeMethod, 4);
+  const int situation = CallbackWidgetIds.slopeSituationCombo;
+  for (int k = 0; k < 2 && CalcOptions.slopeDesignSituation == CalcOptions.slopeLoadCase; ++k)
+    stepList(situation, CalcOptions.slopeDesignSituation < 3);
+  ASSERT_NE(CalcOptions.slopeDesignSituation, CalcOptions.slopeLoadCase);
+  post(CallbackWidgetIds.saveTaskIcon);
+  const taskimage::Image before = taskimage::current();
+  post(CallbackWidgetIds.computeTaskEntry);
+  ASSERT_NE(ProgramControl.programState, kStateError);
+  expectTask(before);
+}
 
 // With the inclination at the front ("Neigung gilt: vorne") the wall height
 // follows the element rows as it does with the inclination at the back: it
