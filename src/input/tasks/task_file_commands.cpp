@@ -407,7 +407,10 @@ void deleteTask() {
   MessageLog.inputModified = 0;
   clearUndoHistory();
   clearTaskPictureAndHelp();
-  // Nothing of the deleted task stays on its pages.
+  // Nothing of the deleted task stays on its pages: they show what a failed
+  // read leaves, the initial values greyed, with no name, text or points.
+  resetTaskData();
+  MessageLog.inputModified = 0;
   blankTaskPages();
   showTaskStatusText("", "");
   setMainWindowTitle("", WidgetIds.masterWindow);

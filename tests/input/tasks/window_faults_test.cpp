@@ -242,12 +242,16 @@ TEST_F(WindowFaults, WithNoTaskOpenThePagesShowNoTasksValues) {
   ASSERT_FALSE(boxes.empty());
   expectNoTaskShown("nach Lesefehler");
 
-  openCopyOf("beispiel.lmv");
+  openCopyOf("schichten-grundwasser-lasten.lmv");
   ASSERT_NE(trimmed(gui::enqTextSetting(CallbackWidgetIds.projectNameEntry)), "");
+  ASSERT_EQ(trimmed(gui::enqTextSetting(PageWidgetIds.layerNameEntries[2])), "Schluff, steif");
   boxAnswers = {gui::kAnswerYes};
   post(CallbackWidgetIds.deleteTaskIcon);
   ASSERT_TRUE(TaskPaths.taskPath.isBlank());
   expectNoTaskShown("nach Löschen");
+  // The other pages neither: the second layer's name is gone with the task.
+  EXPECT_NE(trimmed(gui::enqTextSetting(PageWidgetIds.layerNameEntries[2])), "Schluff, steif");
+  EXPECT_EQ(MessageLog.inputModified, 0);
 }
 
 // The recent-task dialog has a button that closes it, and Escape closes it.
