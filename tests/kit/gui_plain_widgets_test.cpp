@@ -149,6 +149,12 @@ const Case kCases[] = {
        a.background = 0x00FFFF;
        gui::setCellAttribs(all, 0, 0, a);
      }},
+    {"a table shown from its top after its active cell moved down",
+     [] {
+       const int t = gui::createValueArray(1, 0, 0, 300, 100, 2, 30, 25, 25, "x|y", "*", "");
+       gui::setActiveCell(t, 2, 25);
+       gui::showTableFromTop(t);
+     }},
     {"a toggle shown in a table cell",
      [] {
        const int t = gui::createTextArray(1, 0, 0, 300, 200, 2, 2, 25, 25, "a|b", "", "");

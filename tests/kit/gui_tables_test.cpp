@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -289,6 +290,35 @@ TEST_F(GuiTables, MarkedBlock) {
   EXPECT_EQ(r0, 3);
   EXPECT_EQ(nc, 2);
   EXPECT_EQ(nr, 3);
+}
+
+// A table scrolled to its end, on the screen and hidden: shown from the top
+// with (1, 1) active, and no callback posted.
+TEST_F(GuiTables, ShowFromTopScrollsBackShownOrHidden) {
+  const int t = gui::createValueArray(master, 10, 10, 200, 120, 2, 30, 30, 25, "x|y", "*", "");
+  gui::defineSelectCallback(t, t + 50000);
+  gui::drawWindow(master);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(gui::detail::widgetOf(master)));
+  QTableWidget* q = qtable(t);
+  for (const bool hidden : {false, true}) {
+    q->setVisible(true);
+    gui::setActiveCell(t, 2, 30);
+    QApplication::processEvents();
+    ASSERT_GT(q->verticalScrollBar()->value(), 0);
+    q->setVisible(!hidden);
+    gui::showTableFromTop(t);
+    QApplication::processEvents();
+    EXPECT_EQ(gui::pendingActions(), 0) << hidden;
+    gui::flushCallbackQueue();
+    EXPECT_EQ(q->verticalScrollBar()->value(), 0) << hidden;
+    int c = 0, r = 0;
+    gui::enqActiveCell(t, c, r);
+    EXPECT_EQ(c, 1) << hidden;
+    EXPECT_EQ(r, 1) << hidden;
+    q->setVisible(true);
+    QApplication::processEvents();
+    EXPECT_EQ(q->rowAt(0), 0) << hidden;
+  }
 }
 
 }  // namespace

@@ -185,6 +185,39 @@ void fillGroundLineTables(int mode) {
   }
 }
 
+namespace {
+
+// The ids of the built point tables into `ids`; their number.
+int pointTableIds(int (&ids)[2 + kSoilLayerPageCount]) {
+  int used = 0;
+  for (int table : {CallbackWidgetIds.groundLineTable, CallbackWidgetIds.waterLineTable})
+    if (table != 0) ids[used++] = table;
+  for (int i = 1; i <= kSoilLayerPageCount; ++i)
+    if (PageWidgetIds.layerPolygonTables[i] != 0) ids[used++] = PageWidgetIds.layerPolygonTables[i];
+  return used;
+}
+
+}  // namespace
+
+void showPointTablesFromTop() {
+  int ids[2 + kSoilLayerPageCount];
+  const int used = pointTableIds(ids);
+  for (int k = 0; k < used; ++k) gui::showTableFromTop(ids[k]);
+}
+
+void clearPointTables() {
+  int ids[2 + kSoilLayerPageCount];
+  const int used = pointTableIds(ids);
+  for (int k = 0; k < used; ++k) {
+    for (int row = 1; row <= kPointTableRows; ++row) {
+      gui::clearArrayCell(ids[k], 1, row);
+      gui::clearArrayCell(ids[k], 2, row);
+    }
+    gui::showTableFromTop(ids[k]);
+    gui::drawWidget(ids[k]);
+  }
+}
+
 void onGroundLineTableEvent(int widget, int kind) {
   trackActiveCell();
   const int column = ProgramControl.activeColumn;

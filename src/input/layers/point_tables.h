@@ -48,6 +48,16 @@ void copyPreviousLayerPolygon(int previous);
 // copies of the lines on the pages are brought up to date as well.
 void fillGroundLineTables(int mode);
 
+// Every point table (ground line, groundwater, the built layer polygons)
+// shown from its first row with (1, 1) active, for a task just opened or
+// made new: no table keeps the place the task before was scrolled to.
+// Writes no record.
+void showPointTablesFromTop();
+
+// Every point table emptied and shown from its first row, for the pages
+// while no task is open. Writes no record.
+void clearPointTables();
+
 // Callbacks of the point tables (ground line, groundwater, the 20 layer
 // polygons) and of the button "GOK in Mauer generieren"; kind 1 plain, 0
 // select, 2 change. A table is read back, its help and sketch shown and the

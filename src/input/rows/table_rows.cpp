@@ -148,6 +148,10 @@ void deleteTableRow(int table, int rowLimit, int& rowCount, int columnCount, con
   if (t.toggleColumn >= 1) setRowToggle(t.toggleOf(oldCount), false);
   recordChangedCells(t, row, oldCount);
   gui::drawWidget(table);
+  // Back from the last row by way of the first, as an insert does: the
+  // table scrolls only as far as the active row needs, and the rows above
+  // it stay in view where they fit.
+  gui::setActiveCell(table, column, 1);
   gui::setActiveCell(table, column, row);
   MessageLog.inputModified = 1;
 }

@@ -9,6 +9,7 @@
 #include "draw/frame_services.h"
 #include "draw/world_window.h"
 #include "input/layers/ground_line_fit.h"
+#include "input/layers/point_tables.h"
 #include "input/settings/output_options_page.h"
 #include "input/tasks/recent_tasks.h"
 #include "input/tasks/task_status.h"
@@ -134,6 +135,8 @@ bool readChosenTask(const std::string& folder, bool writeFolderNow) {
   }
   MessageLog.inputModified = 0;
   enableTaskWidgets();
+  // No point table keeps the place the task before was scrolled to.
+  showPointTablesFromTop();
   gui::drawWindow(WidgetIds.masterWindow);
   return true;
 }
@@ -152,6 +155,7 @@ void clearTaskPictureAndHelp() {
 // stays on the screen.
 void showNoTaskOpen() {
   disableTaskWidgets();
+  blankTaskPages();
   blankViewer();
   clearTaskPictureAndHelp();
   setMainWindowTitle("", WidgetIds.masterWindow);
@@ -372,6 +376,7 @@ void createNewTask() {
   // input check refuses (5520): it is threaded through the wall as "GOK in
   // Mauer generieren" does, so that the new task computes.
   fitGroundLinesToWall();
+  showPointTablesFromTop();
   MessageLog.inputModified = 0;
   clearUndoHistory();
   blankViewer();
@@ -402,6 +407,11 @@ void deleteTask() {
   MessageLog.inputModified = 0;
   clearUndoHistory();
   clearTaskPictureAndHelp();
+  // Nothing of the deleted task stays on its pages: they show what a failed
+  // read leaves, the initial values greyed, with no name, text or points.
+  resetTaskData();
+  MessageLog.inputModified = 0;
+  blankTaskPages();
   showTaskStatusText("", "");
   setMainWindowTitle("", WidgetIds.masterWindow);
   resetMessageList(1);

@@ -73,6 +73,12 @@ void disableTaskWidgets() {
   disableUndoCommand();  // without a task there is nothing to take back
 }
 
+void blankTaskPages() {
+  gui::setTextSetting(CallbackWidgetIds.projectNameEntry, "");
+  for (int r = 1; r <= kGeneralLineCount; ++r) gui::clearArrayCell(CallbackWidgetIds.generalTextTable, 1, r);
+  clearPointTables();
+}
+
 void readTaskTexts() {
   readTextFieldTracked(CallbackWidgetIds.projectNameEntry, TaskTexts.projectName, kTrackingOff);
   for (int r = 1; r <= kGeneralLineCount; ++r) {

@@ -21,6 +21,12 @@ void readTaskTexts();
 void enableTaskWidgets();
 void disableTaskWidgets();
 
+// The pages while no task is open (a read failed, the task was deleted):
+// the project name and the general text blank, every point table empty and
+// shown from its first row. Writes no record; the pages stay as
+// disableTaskWidgets left them.
+void blankTaskPages();
+
 // The whole task into the input pages: the project name and the general
 // text, every page (the pages' loaders, input/task_widgets.h), the RTF
 // programs of the dialog "Rtf-Datei Aufruf" from the settings, then the

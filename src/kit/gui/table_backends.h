@@ -52,6 +52,9 @@ class TableBackend : public Backend {
   // The active cell (0, 0 when none).
   virtual void setActiveCell(int column, int row) = 0;
   virtual void activeCell(int& column, int& row) const = 0;
+  // Makes (1, 1) the active cell and scrolls to the first row and column,
+  // shown or hidden.
+  virtual void showFromTop() = 0;
   // True while the user's editor is open on the cell.
   virtual bool editorOpen(int column, int row) const = 0;
   // The block marked last, or the active cell alone (enqArrayCells).

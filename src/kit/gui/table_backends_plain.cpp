@@ -102,6 +102,8 @@ class PlainTable : public PlainOps<TableBackend> {
     p_->activeColumn = column;
     p_->activeRow = row;
   }
+  // A plain table does not scroll: only its active cell moves.
+  void showFromTop() override { setActiveCell(1, 1); }
   void activeCell(int& column, int& row) const override {
     column = p_->activeColumn;
     row = p_->activeRow;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -196,6 +197,13 @@ class ToolkitTable : public ToolkitOps<TableBackend> {
     if (!t_ || column < 1 || row < 1 || column > t_->columnCount() || row > t_->rowCount()) return;
     KitWrite guard;
     t_->setCurrentCell(row - 1, column - 1);
+  }
+  void showFromTop() override {
+    if (!t_ || t_->rowCount() < 1 || t_->columnCount() < 1) return;
+    KitWrite guard;
+    t_->setCurrentCell(0, 0);
+    t_->verticalScrollBar()->setValue(t_->verticalScrollBar()->minimum());
+    t_->horizontalScrollBar()->setValue(t_->horizontalScrollBar()->minimum());
   }
   void activeCell(int& column, int& row) const override {
     if (!t_) return;

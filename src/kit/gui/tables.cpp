@@ -108,6 +108,10 @@ void setActiveCell(int table, int column, int row) {
   if (TableBackend* b = tableOf(table)) b->setActiveCell(column, row);
 }
 
+void showTableFromTop(int table) {
+  if (TableBackend* b = tableOf(table)) b->showFromTop();
+}
+
 void enqActiveCell(int table, int& column, int& row) {
   column = row = 0;
   if (TableBackend* b = tableOf(table)) b->activeCell(column, row);

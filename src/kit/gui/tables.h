@@ -60,6 +60,11 @@ void clearArrayCell(int table, int column, int row);
 // columns and rows; the active cell alone when nothing is marked).
 void setActiveCell(int table, int column, int row);
 void enqActiveCell(int table, int& column, int& row);
+// Makes (1, 1) the active cell and shows the table from its first row and
+// column, whether the table is on the screen or on a page behind another
+// (setActiveCell scrolls only a table in view, and only when the cell
+// changes). Posts no callback.
+void showTableFromTop(int table);
 // True while the user's editor is open on the cell (a key or Tab opened it
 // and it has not been closed): a value written into the cell then would go
 // into what the user is typing.

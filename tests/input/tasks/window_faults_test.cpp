@@ -4,13 +4,18 @@
 // the status bar and goes with the next entry taken; a failed open leaves no
 // drawing, sketch or help of the task before on the screen; the recent-task
 // dialog closes with its button and with Escape; opening a task keeps a
-// maximised main window maximised.
+// maximised main window maximised; every point table of a task opened
+// shows from its first row, and deleting the last point keeps the points
+// above in view; with no task open (a failed read, a deleted task) the
+// pages show nothing of any task.
 #include "input/tasks/task_commands_fixture.h"
+#include "input/tasks/user_actions.h"
 
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include "draw/world_window.h"
@@ -133,6 +138,120 @@ TEST_F(WindowFaults, AFailedOpenLeavesNothingOfTheTaskBeforeOnTheScreen) {
   EXPECT_TRUE(allOneColour(GraphicsFrames.viewFrame));
   EXPECT_TRUE(allOneColour(GraphicsFrames.sketchFrame));
   EXPECT_EQ(gui::enqTextSetting(WorldWindow.helpPaneIds[3]).find_first_not_of(' '), std::string::npos);
+}
+
+// The point tables of the page "GOK, GW" and of layer page 1.
+std::vector<int> pointTables() {
+  return {CallbackWidgetIds.groundLineTable, CallbackWidgetIds.waterLineTable, PageWidgetIds.layerPolygonTables[1]};
+}
+
+// A layer's last point deleted: the table is not scrolled past the points
+// above it (it went to its last row and back, which put the active row at
+// the top and the points above out of sight).
+TEST_F(WindowFaults, DeletingTheLastPointKeepsThePointsAboveInView) {
+  openCopyOf("schichten-grundwasser-lasten.lmv");
+  QMainWindow* window = mainWindow();
+  window->show();
+  window->resize(1280, 900);
+  drain();
+  const int table = PageWidgetIds.layerPolygonTables[1];
+  ASSERT_TRUE(showPageOf(table));
+  ASSERT_EQ(SoilLayers.boundaryPointCount[1], 3);
+  QTableWidget* t = tableWidget(table);
+  ASSERT_GE(t->rowAt(t->viewport()->height() - 1), 3) << "the page shows too few rows for this test";
+  selectRow(table, 3);
+  clickButton(PageWidgetIds.deleteLayerPointButtons[1]);
+  ASSERT_EQ(SoilLayers.boundaryPointCount[1], 2);
+  EXPECT_EQ(t->rowAt(0), 0);
+  EXPECT_EQ(t->currentRow(), 2);  // the active row stays where the point was
+}
+
+// Tables scrolled down (as the wheel does) in one task: a task opened next
+// shows every point table from its first row, with the first cell active,
+// the tables on pages behind others too; the same for a new task.
+TEST_F(WindowFaults, EveryPointTableShowsFromItsFirstRowInATaskOpenedOrMadeNew) {
+  openCopyOf("schichten-grundwasser-lasten.lmv");
+  QMainWindow* window = mainWindow();
+  window->show();
+  window->resize(1280, 900);
+  drain();
+  auto scrollAllDown = [] {
+    for (int id : pointTables()) {
+      ASSERT_TRUE(showPageOf(id));
+      QScrollBar* bar = tableWidget(id)->verticalScrollBar();
+      bar->setValue(bar->maximum());
+      ASSERT_GT(bar->value(), 0) << id;
+      drain();
+    }
+  };
+  auto expectAllFromTop = [](const char* when) {
+    for (int id : pointTables()) {
+      QTableWidget* t = tableWidget(id);
+      EXPECT_EQ(t->verticalScrollBar()->value(), 0) << when << " " << id;
+      int column = 0, row = 0;
+      gui::enqActiveCell(id, column, row);
+      EXPECT_EQ(row, 1) << when << " " << id;
+      ASSERT_TRUE(showPageOf(id));
+      EXPECT_EQ(t->rowAt(0), 0) << when << " " << id;
+    }
+  };
+  scrollAllDown();
+  fs::copy_file(example("beispiel.lmv"), dir_ + "/beispiel.lmv", fs::copy_options::overwrite_existing);
+  boxAnswers = {gui::kAnswerNo};
+  openFromMenu(dir_ + "/beispiel.lmv");
+  ASSERT_EQ(TaskPaths.taskPath.str(), dir_ + "/beispiel.lmv");
+  expectAllFromTop("geöffnet");
+
+  scrollAllDown();
+  boxAnswers = {gui::kAnswerNo};  // no copy of the open task
+  choices.push_back({dir_, "neu.lmv"});
+  post(CallbackWidgetIds.newTaskEntry);
+  ASSERT_EQ(TaskPaths.taskPath.str(), dir_ + "/neu.lmv");
+  expectAllFromTop("neu");
+}
+
+std::string trimmed(std::string text) {
+  const size_t last = text.find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+// Nothing of a task on the pages: project name and general text blank,
+// every point table empty.
+void expectNoTaskShown(const char* when) {
+  EXPECT_EQ(trimmed(gui::enqTextSetting(CallbackWidgetIds.projectNameEntry)), "") << when;
+  for (int r = 1; r <= kGeneralLineCount; ++r)
+    EXPECT_EQ(trimmed(cellTextOf(CallbackWidgetIds.generalTextTable, 1, r)), "") << when << " Zeile " << r;
+  for (int id : pointTables())
+    for (int r = 1; r <= 30; ++r)
+      for (int c = 1; c <= 2; ++c)
+        EXPECT_EQ(cellTextOf(id, c, r), "") << when << " Tabelle " << id << " Zeile " << r << " Spalte " << c;
+}
+
+// A task file cut short fails to read: the pages show no values of the
+// task before nor any made up; after "Aufgabe löschen" the same.
+TEST_F(WindowFaults, WithNoTaskOpenThePagesShowNoTasksValues) {
+  openCopyOf("schichten-grundwasser-lasten.lmv");
+  mainWindow()->show();
+  drain();
+  const std::string whole = bytes(dir_ + "/schichten-grundwasser-lasten.lmv");
+  ASSERT_GT(whole.size(), 3000u);
+  testenv::writeFile(dir_ + "/kurz.lmv", whole.substr(0, 3000));
+  boxes.clear();
+  openFromMenu(dir_ + "/kurz.lmv");
+  ASSERT_TRUE(TaskPaths.taskPath.isBlank());
+  ASSERT_FALSE(boxes.empty());
+  expectNoTaskShown("nach Lesefehler");
+
+  openCopyOf("schichten-grundwasser-lasten.lmv");
+  ASSERT_NE(trimmed(gui::enqTextSetting(CallbackWidgetIds.projectNameEntry)), "");
+  ASSERT_EQ(trimmed(gui::enqTextSetting(PageWidgetIds.layerNameEntries[2])), "Schluff, steif");
+  boxAnswers = {gui::kAnswerYes};
+  post(CallbackWidgetIds.deleteTaskIcon);
+  ASSERT_TRUE(TaskPaths.taskPath.isBlank());
+  expectNoTaskShown("nach Löschen");
+  // The other pages neither: the second layer's name is gone with the task.
+  EXPECT_NE(trimmed(gui::enqTextSetting(PageWidgetIds.layerNameEntries[2])), "Schluff, steif");
+  EXPECT_EQ(MessageLog.inputModified, 0);
 }
 
 // The recent-task dialog has a button that closes it, and Escape closes it.
