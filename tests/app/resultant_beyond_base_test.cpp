@@ -117,6 +117,28 @@ std::string horizontalLoadTask(const fs::path& folder, const std::string& name, 
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// A run of `task` through "-c" in `folder` and the results line it appended.
+struct BatchRun {
+  ProgramRun run;
+  std::string line;
+};
+
+// Runs `task` through "-c" in `folder`; a failure is noted when the run does
+// not finish, ends with another code than `exitCode` or leaves no whole
+// results line (111 characters), which then comes back empty.
+BatchRun runExpecting(const std::string& task, const fs::path& folder, int exitCode) {
+  BatchRun b;
+  b.run = programrun::runProgram(task + "-c", folder, 240000);
+  EXPECT_TRUE(b.run.finished);
+  EXPECT_EQ(b.run.exitCode, exitCode) << b.run.out << b.run.err;
+  const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+  if (line.size() == 111u)
+    b.line = line;
+  else
+    ADD_FAILURE() << "results line of " << line.size() << " characters: " << line;
+  return b;
+}
+
 // Field f (1..11) of the results line, its ten columns.
 std::string field(const std::string& line, int f) { return line.substr(static_cast<size_t>(f - 1) * 10, 10); }
 
@@ -278,12 +300,11 @@ TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
     SCOPED_TRACE(w.method);
     const fs::path folder = programrun::freshFolder("resultierende" + std::to_string(w.method));
     const std::string task = sampleTask(folder, "flaechenlast.lmv", w.method, true);
-    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
-    ASSERT_TRUE(r.finished);
-    ASSERT_EQ(r.exitCode, kExitCheckNotComputed) << r.out << r.err;
+    const BatchRun b = runExpecting(task, folder, kExitCheckNotComputed);
+    const ProgramRun& r = b.run;
+    const std::string& line = b.line;
+    ASSERT_FALSE(line.empty());
     EXPECT_TRUE(contains(r.out, "Warnung 3522")) << r.out;
-    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
-    ASSERT_EQ(line.size(), 111u) << line;
     const fs::path rtfPath = folder / "flaechenlast.rtf";
     const std::string rtf = testenv::readFile(rtfPath.string());
     ASSERT_FALSE(rtf.empty());
@@ -496,12 +517,11 @@ TEST(ResultantBeyondBase, AJointPressedTowardsTheEarthIsNotExaminedInAnyOutput) 
     SCOPED_TRACE(c.name);
     const fs::path folder = programrun::freshFolder(std::string("zurerde-") + c.name);
     const std::string task = pulledTask(folder, "zug.lmv", c.method, c.H, c.V, c.variable);
-    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
-    ASSERT_TRUE(r.finished);
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const BatchRun b = runExpecting(task, folder, 0);
+    const ProgramRun& r = b.run;
+    const std::string& line = b.line;
+    ASSERT_FALSE(line.empty());
     EXPECT_FALSE(contains(r.out, "Warnung 21 ")) << r.out;
-    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
-    ASSERT_EQ(line.size(), 111u) << line;
     const fs::path rtfPath = folder / "zug.rtf";
     const std::string rtf = testenv::readFile(rtfPath.string());
     ASSERT_FALSE(rtf.empty());
@@ -590,12 +610,11 @@ TEST(ResultantBeyondBase, AHorizontalVariableWallLoadLeavesEveryBaseCheckCompute
     const std::string task = horizontalLoadTask(folder, "wind.lmv", method, 6.0f);
     const float baseMiddle =
         (GroundPoints.outlineX[WallModel.firstWallPoint] + GroundPoints.outlineX[WallModel.lastWallPoint]) / 2.0f;
-    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
-    ASSERT_TRUE(r.finished);
-    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const BatchRun b = runExpecting(task, folder, 0);
+    const ProgramRun& r = b.run;
+    const std::string& line = b.line;
+    ASSERT_FALSE(line.empty());
     EXPECT_FALSE(contains(r.out, "Warnung 4058")) << r.out;
-    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
-    ASSERT_EQ(line.size(), 111u) << line;
     EXPECT_FALSE(contains(line, "*")) << line;
     const std::vector<std::string> report = readerLines(testenv::readFile((folder / "wind.rtf").string()));
     const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
@@ -656,12 +675,11 @@ TEST(ResultantBeyondBase, AJointSlidingUphillTowardsTheEarthIsNotExamined) {
     ASSERT_TRUE(writeTaskFile());
     const float mu = WallElements.elementRows(1, kRowFriction);
     const std::string task = (folder / "bergauf.lmv").string();
-    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
-    ASSERT_TRUE(r.finished);
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const BatchRun b = runExpecting(task, folder, 0);
+    const ProgramRun& r = b.run;
+    const std::string& line = b.line;
+    ASSERT_FALSE(line.empty());
     EXPECT_FALSE(contains(r.out, "Warnung 21 ")) << r.out;
-    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
-    ASSERT_EQ(line.size(), 111u) << line;
     const std::vector<std::string> report = readerLines(testenv::readFile((folder / "bergauf.rtf").string()));
     const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
                                                "Ergebnisse Fuge Elementreihe 1 - Elementreihe 2",
@@ -762,11 +780,10 @@ TEST(ResultantBeyondBase, AJointFieldWithoutAValueIsBlankAsTheSummarySaysDash) {
     SCOPED_TRACE(method);
     const fs::path folder = programrun::freshFolder("wind-fugen" + std::to_string(method));
     const std::string task = horizontalLoadTask(folder, "wind.lmv", method, 2.0f);
-    const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
-    ASSERT_TRUE(r.finished);
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
-    ASSERT_EQ(line.size(), 111u) << line;
+    const BatchRun b = runExpecting(task, folder, 0);
+    const ProgramRun& r = b.run;
+    const std::string& line = b.line;
+    ASSERT_FALSE(line.empty());
     for (const JointCheck& c : checks) {
       SCOPED_TRACE(c.field);
       const size_t at = r.out.find(c.summaryLabel);
@@ -812,14 +829,13 @@ TEST(ResultantBeyondBase, AResultantBehindTheBaseInTheBearingCheckLeavesTheBaseC
     fixture::setGroundLine(ground);
     fixture::setGround(ground);
     ASSERT_TRUE(writeTaskFile());
-    const ProgramRun r = programrun::runProgram((folder / "hinten.lmv").string() + "-c", folder, 240000);
-    ASSERT_TRUE(r.finished);
-    ASSERT_EQ(r.exitCode, kExitCheckNotComputed) << r.out << r.err;
+    const BatchRun b = runExpecting((folder / "hinten.lmv").string(), folder, kExitCheckNotComputed);
+    const ProgramRun& r = b.run;
+    const std::string& line = b.line;
+    ASSERT_FALSE(line.empty());
     EXPECT_TRUE(contains(r.out, "Warnung 4058 ")) << r.out;
     EXPECT_FALSE(contains(r.out, "Warnung 3522")) << r.out;
     EXPECT_TRUE(contains(r.err, "Warnung 4058: ")) << r.err;
-    const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
-    ASSERT_EQ(line.size(), 111u) << line;
     EXPECT_FALSE(contains(line, "*")) << line;
     for (int f : {2, 3, 4, 6}) EXPECT_EQ(field(line, f), std::string(10, ' ')) << f << "\n" << line;
     for (const std::string& words :
