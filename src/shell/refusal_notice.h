@@ -1,7 +1,8 @@
 // Why the program did not take what the user typed: a value entry or a cell
 // of a value table that put its previous value back says so in the status
 // line of the main window, instead of reverting without a word; the next
-// entry taken clears it.
+// accepted action on the task clears it (an entry or cell taken, a row
+// inserted or deleted, the task saved).
 #pragma once
 
 #include <string>
@@ -19,8 +20,9 @@ std::string valueRefusalText(const gui::ValueRefusal& refusal);
 // (WidgetIds.statusBar), whole, over its parts.
 void showValueRefusal(const gui::ValueRefusal& refusal);
 
-// Takes the notice off again once an entry or a cell takes what was typed
-// (`widget` is not used): the status bar shows its parts again.
+// Takes the notice off again once an entry or a cell takes what was typed,
+// a table row is inserted or deleted, or the task is saved (`widget` is not
+// used): the status bar shows its parts again.
 void clearValueRefusal(int widget);
 
 // Installs both as the kit's refusal and acceptance handlers (at start-up).

@@ -15,6 +15,7 @@
 #include "kit/gui/widgets.h"
 #include "model/geometry/clamped_int.h"
 #include "model/records/message_records.h"
+#include "shell/refusal_notice.h"
 
 RowEditWorkRecord RowEditWork;
 
@@ -154,6 +155,8 @@ void deleteTableRow(int table, int rowLimit, int& rowCount, int columnCount, con
   gui::setActiveCell(table, column, 1);
   gui::setActiveCell(table, column, row);
   MessageLog.inputModified = 1;
+  // A row taken out is an accepted action: a refusal shown before is old.
+  clearValueRefusal(table);
 }
 
 namespace {
@@ -181,6 +184,8 @@ bool insertRow(const RowTable& t, int& rowCount, int row, int column, const floa
   gui::setActiveCell(t.table, column, 1);
   gui::setActiveCell(t.table, column, row);
   MessageLog.inputModified = 1;
+  // The row went in: a refusal shown before is old.
+  clearValueRefusal(t.table);
   return true;
 }
 

@@ -24,14 +24,13 @@ void showTextsPage() {
 }
 }  // namespace
 
+// A command that was not carried out (cancelled) leaves the page in front.
 void onNewTask() {
-  createNewTask();
-  showTextsPage();
+  if (createNewTask()) showTextsPage();
 }
 
 void onOpenTask(int mode) {
-  openTask(mode);
-  showTextsPage();
+  if (openTask(mode)) showTextsPage();
 }
 
 void onSaveTask() {
@@ -53,13 +52,11 @@ void onComputeTask() { computeTask(); }
 void onEmptyMenuEntry() {}
 
 void onOpenRecentTaskFromDialog(int entry) {
-  openRecentTaskFromDialog(entry);
-  showTextsPage();
+  if (openRecentTaskFromDialog(entry)) showTextsPage();
 }
 
 void onOpenRecentTaskFromPanel(int entry) {
-  openRecentTaskFromPanel(entry);
-  showTextsPage();
+  if (openRecentTaskFromPanel(entry)) showTextsPage();
 }
 
 void installTaskCommands() {

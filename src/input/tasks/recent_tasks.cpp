@@ -217,20 +217,22 @@ void takeFullPathToggle(int toggle) {
 
 }  // namespace
 
-void openRecentTaskFromDialog(int entry) {
+bool openRecentTaskFromDialog(int entry) {
   if (entry == 0) {
     takeFullPathToggle(CallbackWidgetIds.recentDialogFullPathToggle);
-    return;
+    return false;
   }
-  if (entry < 1 || entry > listCount()) return;
-  if (openListedTask(RecentTaskPaths.paths[entry].str(), true)) gui::removeWindow(WidgetIds.recentWindow);
+  if (entry < 1 || entry > listCount()) return false;
+  const ListedTaskOutcome outcome = openListedTask(RecentTaskPaths.paths[entry].str(), true);
+  if (outcome == ListedTaskOutcome::Opened) gui::removeWindow(WidgetIds.recentWindow);
+  return outcome != ListedTaskOutcome::Left;
 }
 
-void openRecentTaskFromPanel(int entry) {
+bool openRecentTaskFromPanel(int entry) {
   if (entry == 0) {
     takeFullPathToggle(PageWidgetIds.recentPanelFullPathToggle);
-    return;
+    return false;
   }
-  if (entry < 1 || entry > listCount()) return;
-  openListedTask(RecentTaskPaths.paths[entry].str(), false);
+  if (entry < 1 || entry > listCount()) return false;
+  return openListedTask(RecentTaskPaths.paths[entry].str(), false) != ListedTaskOutcome::Left;
 }

@@ -51,6 +51,8 @@ bool parseRecentTaskValue(const std::string& line, std::string& value);
 std::string recentTaskFilePath();
 
 // A click into a tree (entry number from 1) or on its "ganzen Pfad
-// anzeigen" toggle (entry 0).
-void openRecentTaskFromDialog(int entry);
-void openRecentTaskFromPanel(int entry);
+// anzeigen" toggle (entry 0). True when a task command was carried out (a
+// task read, or none left open by a read that failed); false for the toggle
+// and when the question "Daten speichern" was cancelled.
+bool openRecentTaskFromDialog(int entry);
+bool openRecentTaskFromPanel(int entry);

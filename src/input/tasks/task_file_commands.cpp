@@ -31,6 +31,7 @@
 #include "model/settings/registry_settings.h"
 #include "model/taskfile/task_file.h"
 #include "report/report_streams.h"
+#include "shell/refusal_notice.h"
 #include "shell/save_question.h"
 #include "views/system_view.h"
 
@@ -191,6 +192,8 @@ void saveTask() {
   }
   MessageLog.inputModified = 0;
   clearUndoHistory();
+  // The input is on disk: a refusal shown before is old.
+  clearValueRefusal(0);
   if (named) {
     enableTaskWidgets();
     showOpenTaskInTitle();
@@ -243,11 +246,14 @@ void saveTaskAs() {
   showOpenTaskInTitle();
 }
 
-void openTask(int mode) {
+bool openTask(int mode) {
   TaskBrowserField& field = TaskBrowserFields.open;
   const bool batch = WindowSettings.batchMode != 0;
   std::string folder, name;
   bool given = false;
+  // A read that failed left no task open: the command has changed the
+  // screen even when the browser is cancelled afterwards.
+  bool closed = false;
   if (mode == 1 && !TaskPaths.taskPath.isBlank()) {
     splitTaskPath(TaskPaths.taskPath.str(), folder, name);
     given = true;
@@ -256,15 +262,15 @@ void openTask(int mode) {
     if (!given) {
       if (batch) {  // a batch run never waits for a browser
         showTaskCommandBox(kNoTaskForBatchRunMessage, "");
-        return;
+        return closed;
       }
       if (field.folderSet == 0) {
         field.folder = RegistryFolders.lastTaskFolder;
         field.folderSet = 1;
       }
       if (!TaskPaths.taskPath.isBlank()) callHook(&TaskUiHooks::readAllInputPages);
-      if (!browse(field, "", kOpenBrowserFilter, gui::kBrowseOpen, "Aufgabe modifizieren", folder, name)) return;
-      if (!settleChangedInput()) return;
+      if (!browse(field, "", kOpenBrowserFilter, gui::kBrowseOpen, "Aufgabe modifizieren", folder, name)) return closed;
+      if (!settleChangedInput()) return closed;
       const std::string path = folder.empty() ? name : folder + folders::kSeparator + name;
       if (path.size() >= sizeof(TaskPaths.taskPath.c)) {
         showTaskCommandBox(kTaskPathTooLongForSaveMessage, path);
@@ -275,18 +281,20 @@ void openTask(int mode) {
     given = false;
     if (readChosenTask(folder, true)) break;
     showNoTaskOpen();
-    if (batch) return;
+    closed = true;
+    if (batch) return true;
   }
   if (!batch) addTaskToRecentList(1);
   blankViewer();
   showOpenTaskInTitle();
   resetMessageList(1);
   saveSettingsToRegistry();
+  return true;
 }
 
-bool openListedTask(const std::string& path, bool fromDialog) {
+ListedTaskOutcome openListedTask(const std::string& path, bool fromDialog) {
   if (!TaskPaths.taskPath.isBlank()) callHook(&TaskUiHooks::readAllInputPages);
-  if (!settleChangedInput()) return false;
+  if (!settleChangedInput()) return ListedTaskOutcome::Left;
   std::string folder, name;
   splitTaskPath(path, folder, name);
   TaskPaths.taskPath = path;
@@ -295,16 +303,16 @@ bool openListedTask(const std::string& path, bool fromDialog) {
   gui::drawWidget(CallbackWidgetIds.inputTabBox);
   if (!readChosenTask(folder, fromDialog)) {
     showNoTaskOpen();
-    return false;
+    return ListedTaskOutcome::NotRead;
   }
   addTaskToRecentList(1);
   blankViewer();
   resetMessageList(1);
   setMainWindowTitle(TaskPaths.taskPath.str(), WidgetIds.masterWindow);
-  return true;
+  return ListedTaskOutcome::Opened;
 }
 
-void createNewTask() {
+bool createNewTask() {
   std::vector<std::string> footer;
   const std::string templatePath = folders::machineDataDir() + kFooterTemplate;
   if (!readFooterTemplate(footer)) {
@@ -315,20 +323,23 @@ void createNewTask() {
   const bool taskOpen = !TaskPaths.taskPath.isBlank();
   if (taskOpen) {
     callHook(&TaskUiHooks::readAllInputPages);
-    if (!settleChangedInput()) return;
+    if (!settleChangedInput()) return false;
   }
   TaskBrowserField& field = TaskBrowserFields.create;
   std::string folder, name, path;
-  // With a task open the user chooses: a copy of it under a new name, or a
-  // new task with the initial values (No, and Escape).
-  const bool copy = taskOpen && gui::displayMessageBox("Daten speichern", W(kNewTaskChoiceText), kQuestionIcon,
-                                                       gui::kButtonsYesNo) == gui::kAnswerYes;
-  if (copy) {
+  // With a task open the user chooses: a copy of it under a new name, a new
+  // task with the initial values, or "Abbrechen" (Escape), which leaves
+  // everything as it was.
+  const int choice = taskOpen ? gui::displayMessageBox("Daten speichern", W(kNewTaskChoiceText), kQuestionIcon,
+                                                       gui::kButtonsYesNoCancel)
+                              : gui::kAnswerNo;
+  if (choice != gui::kAnswerYes && choice != gui::kAnswerNo) return false;
+  if (choice == gui::kAnswerYes) {
     // The open task, with the template's footer, under a new name.
     if (!browse(field, TaskPaths.taskPath.str(), kTaskBrowserFilter, gui::kBrowseSave, "Aufgabe speichern", folder,
                 name) ||
         !combineChosenPath(folder, name, path))
-      return;
+      return false;
     const FixedText<512> former = TaskPaths.taskPath;
     const FooterLinesRecord formerFooter = FooterLines;
     const int formerCount = UiState.footerLineCount;
@@ -340,7 +351,7 @@ void createNewTask() {
       FooterLines = formerFooter;
       UiState.footerLineCount = formerCount;
       callHook(&TaskUiHooks::showFooterLinesRtf);
-      return;
+      return false;
     }
     MessageLog.inputModified = 0;
     TaskPaths.notWritten = 0;
@@ -350,11 +361,11 @@ void createNewTask() {
     addTaskToRecentList(0);
     rememberTaskFolder(folder);
     showOpenTaskInTitle();
-    return;
+    return true;
   }
   if (!browse(field, "", kTaskBrowserFilter, gui::kBrowseSave, "Neue Aufgabe speichern unter", folder, name) ||
       !combineChosenPath(folder, name, path))
-    return;
+    return false;
   TaskPaths.taskPath = path;
   // No file is written yet: the task joins the recent tasks with its first
   // save, and until then leaving it asks as changed input does.
@@ -383,6 +394,7 @@ void createNewTask() {
   drawSystemView();
   rememberTaskFolder(folder);
   resetMessageList(0);
+  return true;
 }
 
 void deleteTask() {

@@ -54,24 +54,30 @@ void saveTaskAs();
 // path already in TaskPaths (the command line), as given. A file that
 // cannot be read leaves no task open and, outside batch runs, shows the
 // browser again; in a batch run the reader's message goes to standard error
-// and no browser is shown.
-void openTask(int mode);
+// and no browser is shown. True when the command was carried out (a task
+// read, or none left open by a read that failed); false when the browser or
+// the question "Daten speichern" was cancelled and nothing changed.
+bool openTask(int mode);
 
 // Opens a task of a recent-task list (the path from the list). fromDialog:
-// the remembered folder is written at once. True when the task was read; a
-// file that cannot be read leaves no task open and the list as it was.
-bool openListedTask(const std::string& path, bool fromDialog);
+// the remembered folder is written at once. Opened when the task was read;
+// NotRead when the file could not be read (no task open, the list as it
+// was); Left when the question "Daten speichern" was cancelled and the open
+// task stays as it is.
+enum class ListedTaskOutcome { Opened, NotRead, Left };
+ListedTaskOutcome openListedTask(const std::string& path, bool fromDialog);
 
 // "Aufgabe neu": the footer lines of the template "tvkfoot.rtf" (a missing
 // template: a box, the new task has no footer). With an open task a question
-// box ("Daten speichern", Yes/No) asks whether the new task is a copy of it:
-// Yes writes the copy under a new name and keeps it open; No (and Escape)
-// makes a new task. A new task gets a new name (no file written, not yet in
+// box ("Daten speichern", Ja/Nein/Abbrechen) asks whether the new task is a
+// copy of it: Yes writes the copy under a new name and keeps it open; No
+// makes a new task; "Abbrechen" (Escape) leaves everything as it was. A new task gets a new name (no file written, not yet in
 // the recent tasks, TaskPaths.notWritten set) and starts
 // from the task records cleared (clearTaskRecords) and the defaults, the same
 // whatever was open or deleted before; its ground line is fitted to the wall
-// (fitGroundLinesToWall), so that it computes as it is.
-void createNewTask();
+// (fitGroundLinesToWall), so that it computes as it is. True when a copy or
+// a new task was made; false when cancelled (or the copy not written).
+bool createNewTask();
 
 // "Aufgabe löschen": after the question the task file and its report are
 // deleted (each checked: a task file that cannot be deleted keeps the task

@@ -2,13 +2,18 @@
 // Input the disk does not hold is never lost through the window's task
 // commands, through the program's real start-up: the question "Daten
 // speichern" offers "Abbrechen", which leaves the command undone and the task
-// as it is; closing the main window keeps the program open with its task
+// as it is (and the page in front as it was); "Aufgabe neu" with a task
+// open can be cancelled; closing the main window keeps the program open with its task
 // while the input is not saved (the answer "Abbrechen", a save that fails);
 // a new task joins the recent tasks only once its file is written, and
 // leaving it before asks first.
 #include "input/tasks/task_commands_fixture.h"
 
 #include <QMainWindow>
+#include <QTabWidget>
+
+#include "input/tasks/user_actions.h"
+#include "kit/gui/menus.h"
 
 namespace tasktest {
 namespace {
@@ -94,6 +99,131 @@ TEST_F(UnsavedInput, AbbrechenLeavesTheCommandUndone) {
     c.run(dir_);
     expectAskedAndKept(c.command);
     choices.clear();
+  }
+}
+
+// The page each tab box of the main window shows in front.
+std::vector<int> pagesInFront() {
+  std::vector<int> pages;
+  for (QTabWidget* box : qt(WidgetIds.masterWindow)->findChildren<QTabWidget*>()) pages.push_back(box->currentIndex());
+  return pages;
+}
+
+// "Abbrechen" on the question before an open (from the menu, the recent-task
+// panel and the recent-task dialog) leaves the page in front as it was: the
+// task was not opened, so "Texte" does not come forward.
+TEST_F(UnsavedInput, AbbrechenBeforeAnOpenLeavesThePageInFront) {
+  struct Case {
+    const char* command;
+    void (*run)(const std::string& dir);
+  };
+  const Case kCases[] = {
+      {"Aufgabe modifizieren",
+       [](const std::string& dir) {
+         choices.push_back({dir, "andere.lmv"});
+         post(CallbackWidgetIds.openTaskEntry);
+       }},
+      {"Liste im Fenster", [](const std::string&) { post(WindowSettings.recentPanelEntryIds[2]); }},
+      {"Liste im Dialog",
+       [](const std::string&) {
+         post(CallbackWidgetIds.recentTasksEntry);
+         post(WindowSettings.recentDialogEntryIds[2]);
+       }},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.command);
+    // "andere.lmv" second in the recent tasks, under the changed task.
+    dir_ = folder("ungespeichert");
+    fs::copy_file(example("beispiel.lmv"), dir_ + "/andere.lmv", fs::copy_options::overwrite_existing);
+    openFromMenu(dir_ + "/andere.lmv");
+    openChanged();
+    ASSERT_EQ(RecentTaskPaths.paths[2].str(), dir_ + "/andere.lmv");
+    ASSERT_TRUE(showPageOf(CallbackWidgetIds.waterLineTable));
+    const std::vector<int> before = pagesInFront();
+    boxAnswers = {gui::kAnswerCancel};
+    c.run(dir_);
+    expectAskedAndKept(c.command);
+    EXPECT_EQ(pagesInFront(), before);
+    if (WidgetIds.recentWindow != 0) gui::removeWindow(WidgetIds.recentWindow);
+    choices.clear();
+  }
+}
+
+// "Aufgabe neu" with a task open asks whether to copy it with "Ja", "Nein"
+// and "Abbrechen"; "Abbrechen" (Escape) leaves everything as it was: no
+// browser, the same task, the same page in front. "Nein" still makes a new
+// task.
+TEST_F(TaskCommands, ANewTaskCanBeCancelledWithATaskOpen) {
+  const std::string dir = folder("neu-abbrechen");
+  const std::string path = dir + "/offen.lmv";
+  fs::copy_file(example("beispiel.lmv"), path, fs::copy_options::overwrite_existing);
+  openFromMenu(path);
+  ASSERT_EQ(TaskPaths.taskPath.str(), path);
+  const std::string saved = bytes(path);
+  const TaskTextsRecord texts = TaskTexts;
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.waterLineTable));
+  const std::vector<int> before = pagesInFront();
+  boxes.clear();
+  browsers.clear();
+  boxAnswers = {gui::kAnswerCancel};
+  choices.push_back({dir, "neu"});
+  post(CallbackWidgetIds.newTaskEntry);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].buttons, gui::kButtonsYesNoCancel);
+  EXPECT_NE(boxes[0].text.find("oder brechen Sie den Vorgang ab"), std::string::npos);
+  EXPECT_TRUE(browsers.empty());
+  EXPECT_EQ(TaskPaths.taskPath.str(), path);
+  EXPECT_EQ(TaskTexts.projectName.str(), texts.projectName.str());
+  EXPECT_EQ(MessageLog.inputModified, 0);
+  EXPECT_EQ(bytes(path), saved);
+  EXPECT_FALSE(fs::exists(dir + "/neu.lmv"));
+  EXPECT_EQ(pagesInFront(), before);
+
+  // "Nein": a new task under the name the browser gives.
+  boxes.clear();
+  boxAnswers = {gui::kAnswerNo};
+  post(CallbackWidgetIds.newTaskEntry);
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(browsers.size(), 1u);
+  EXPECT_EQ(TaskPaths.taskPath.str(), dir + "/neu.lmv");
+}
+
+// The reason of a refused entry in the status bar goes with the next
+// accepted action on the task: an entry taken, a point inserted or deleted,
+// a save.
+TEST_F(TaskCommands, ARefusalNoticeGoesWithTheNextAcceptedAction) {
+  const std::string dir = folder("hinweis");
+  const std::string path = dir + "/aufgabe.lmv";
+  fs::copy_file(example("schichten-grundwasser-lasten.lmv"), path, fs::copy_options::overwrite_existing);
+  openFromMenu(path);
+  ASSERT_GE(WaterLines.gwPointCount, 2);
+  struct Case {
+    const char* action;
+    void (*run)();
+  };
+  const Case kCases[] = {
+      {"Pkt. davor einf.",
+       [] {
+         selectRow(CallbackWidgetIds.waterLineTable, 2);
+         clickButton(CallbackWidgetIds.insertWaterPointButton);
+       }},
+      {"Pkt. löschen",
+       [] {
+         selectRow(CallbackWidgetIds.waterLineTable, 2);
+         clickButton(CallbackWidgetIds.deleteWaterPointButton);
+       }},
+      {"Aufgabe speichern", [] { post(CallbackWidgetIds.saveTaskIcon); }},
+      {"Eingabe", [] { typeIntoTableCell(CallbackWidgetIds.waterLineTable, 2, 1, cellTextOf(CallbackWidgetIds.waterLineTable, 1, 2) + "1"); }},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.action);
+    ASSERT_TRUE(showPageOf(CallbackWidgetIds.waterLineTable));
+    const int points = WaterLines.gwPointCount;
+    typeIntoTableCell(CallbackWidgetIds.waterLineTable, 2, 1, "zehn");
+    ASSERT_NE(cp1252::toUtf8(gui::enqStatusNotice(WidgetIds.statusBar)).find("nicht übernommen"), std::string::npos);
+    ASSERT_EQ(WaterLines.gwPointCount, points);
+    c.run();
+    EXPECT_EQ(gui::enqStatusNotice(WidgetIds.statusBar), "");
   }
 }
 
