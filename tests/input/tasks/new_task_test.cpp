@@ -223,7 +223,7 @@ TEST_F(NewTask, ANewTaskIsTheSameWhateverCameBefore) {
   boxes.clear();
   newTask(dir, "neben-offener", {gui::kAnswerNo});
   ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.back().buttons, gui::kButtonsYesNo);
+  EXPECT_EQ(boxes.back().buttons, gui::kButtonsYesNoCancel);
   expectNewTaskValues();
   expectSameTask(TaskRecords::now(), fresh);
   EXPECT_EQ(browsers.back().title, "Neue Aufgabe speichern unter");
@@ -328,7 +328,7 @@ TEST_F(NewTask, YesCopiesTheOpenTask) {
   // The first box asks to save the change (No), the second the choice (Yes).
   newTask(dir, "kopie", {gui::kAnswerNo, gui::kAnswerYes});
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[1].buttons, gui::kButtonsYesNo);
+  EXPECT_EQ(boxes[1].buttons, gui::kButtonsYesNoCancel);
   EXPECT_NE(boxes[1].text.find("Kopie der offenen Aufgabe"), std::string::npos) << boxes[1].text;
   EXPECT_EQ(bytes(dir + "/original.lmv"), original);
   ASSERT_TRUE(fs::exists(dir + "/kopie.lmv"));
