@@ -16,6 +16,7 @@
 #include "model/geometry/clamped_int.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
+#include "shell/refusal_notice.h"
 #include "views/input_views.h"
 
 namespace {
@@ -45,6 +46,9 @@ void moveLayer(int from, int to) {
 }
 
 void showStructureChange() {
+  // A layer inserted or deleted is an accepted action: a refusal shown
+  // before is old.
+  clearValueRefusal(0);
   refreshInputTableRows(kShadeLayerTables);
   refreshInputTableRows(kShadeLayerPolygons);
   drawLayerView();

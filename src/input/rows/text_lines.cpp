@@ -10,6 +10,7 @@
 #include "kit/gui/boxes.h"
 #include "kit/gui/tables.h"
 #include "kit/gui/widgets.h"
+#include "shell/refusal_notice.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void deleteTextLine(int table, GeneralTextLines& lines) {
   for (int j = row; j < kGeneralLineCount; ++j) lines[j] = lines[j + 1];
   lines[kGeneralLineCount].blank();
   writeLines(table, lines, row);
+  clearValueRefusal(table);  // an accepted action: a refusal shown before is old
 }
 
 void insertTextLine(int table, GeneralTextLines& lines) {
@@ -63,4 +65,5 @@ void insertTextLine(int table, GeneralTextLines& lines) {
   for (int j = kGeneralLineCount - 1; j >= row; --j) lines[j + 1] = lines[j];
   lines[row].blank();
   writeLines(table, lines, row);
+  clearValueRefusal(table);
 }

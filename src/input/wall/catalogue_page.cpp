@@ -26,6 +26,7 @@
 #include "model/outline/wall_outline.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
+#include "shell/refusal_notice.h"
 
 namespace {
 
@@ -77,6 +78,9 @@ void takeWorkRows(const CatalogueWork& work, int n, int column, int row) {
   gui::drawWidget(table());
   gui::setActiveCell(table(), column, row);
   MessageLog.inputModified = 1;
+  // A row inserted or deleted is an accepted action: a refusal shown before
+  // is old.
+  clearValueRefusal(table());
   writeElementCatalogue();
 }
 

@@ -189,8 +189,8 @@ TEST_F(TaskCommands, ANewTaskCanBeCancelledWithATaskOpen) {
 }
 
 // The reason of a refused entry in the status bar goes with the next
-// accepted action on the task: an entry taken, a point inserted or deleted,
-// a save.
+// accepted action on the task: an entry taken, a point or a text line
+// inserted or deleted, a save.
 TEST_F(TaskCommands, ARefusalNoticeGoesWithTheNextAcceptedAction) {
   const std::string dir = folder("hinweis");
   const std::string path = dir + "/aufgabe.lmv";
@@ -211,6 +211,18 @@ TEST_F(TaskCommands, ARefusalNoticeGoesWithTheNextAcceptedAction) {
        [] {
          selectRow(CallbackWidgetIds.waterLineTable, 2);
          clickButton(CallbackWidgetIds.deleteWaterPointButton);
+       }},
+      {"Zeile einfügen (Texte)",
+       [] {
+         ASSERT_TRUE(showPageOf(CallbackWidgetIds.generalTextTable));
+         selectRow(CallbackWidgetIds.generalTextTable, 2);
+         clickButton(CallbackWidgetIds.insertTextLineButton);
+       }},
+      {"Zeile löschen (Texte)",
+       [] {
+         ASSERT_TRUE(showPageOf(CallbackWidgetIds.generalTextTable));
+         selectRow(CallbackWidgetIds.generalTextTable, 2);
+         clickButton(CallbackWidgetIds.deleteTextLineButton);
        }},
       {"Aufgabe speichern", [] { post(CallbackWidgetIds.saveTaskIcon); }},
       {"Eingabe", [] { typeIntoTableCell(CallbackWidgetIds.waterLineTable, 2, 1, cellTextOf(CallbackWidgetIds.waterLineTable, 1, 2) + "1"); }},
