@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "kit/base/files_in_use.h"
@@ -43,8 +44,12 @@ bool RecordFile::create(const std::string& path) {
   close();
   // Opened without waiting and refused unless it is a regular file, so that
   // a named pipe or a device under the name cannot block the program.
+  systemError_ = 0;
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    systemError_ = errno;
+    return false;
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
     ::close(fd);
@@ -52,6 +57,7 @@ bool RecordFile::create(const std::string& path) {
   }
   file_ = ::fdopen(fd, "w+b");
   if (!file_) {
+    systemError_ = errno;
     ::close(fd);
     return false;
   }
@@ -84,7 +90,10 @@ bool RecordFile::openRead(const std::string& path) {
 bool RecordFile::close() {
   bool ok = !writeFailed_;
   if (file_) {
-    if (std::fclose(file_) != 0 && mode_ == Mode::kWrite) ok = false;
+    if (std::fclose(file_) != 0 && mode_ == Mode::kWrite) {
+      noteError(errno);
+      ok = false;
+    }
   }
   file_ = nullptr;
   mode_ = Mode::kClosed;
@@ -97,9 +106,16 @@ bool RecordFile::close() {
   return ok;
 }
 
+void RecordFile::noteError(int error) {
+  if (systemError_ == 0) systemError_ = error;
+}
+
 bool RecordFile::flush() {
   if (!file_) return false;
-  if (mode_ == Mode::kWrite && std::fflush(file_) != 0) writeFailed_ = true;
+  if (mode_ == Mode::kWrite && std::fflush(file_) != 0) {
+    noteError(errno);
+    writeFailed_ = true;
+  }
   return !writeFailed_;
 }
 
@@ -172,6 +188,7 @@ bool RecordFile::endRecord() {
   bool ok = std::fwrite(frame, 1, 4, file_) == 4;
   if (ok && !record_.empty()) ok = std::fwrite(record_.data(), 1, record_.size(), file_) == record_.size();
   if (ok) ok = std::fwrite(frame, 1, 4, file_) == 4;
+  if (!ok) noteError(errno);
   record_.clear();
   if (!ok) writeFailed_ = true;
   return ok;

@@ -82,6 +82,11 @@ class RecordFile {
   // could not be written; the failure also stays in writeFailed().
   bool endRecord();
   bool writeFailed() const { return writeFailed_; }
+  // The system's error number of the first failed open, write or close since
+  // the last create() (it outlives close(), so that a caller can name the
+  // cause after closing); 0 when none, or when create() refused a name that
+  // is no regular file.
+  int systemError() const { return systemError_; }
 
   // ---- reading -------------------------------------------------------------
   // Reads the next record into the buffer: kRecordRead, kEndOfFile or kReadError.
@@ -109,12 +114,15 @@ class RecordFile {
 
  private:
   enum class Mode { kClosed, kWrite, kRead };
+  // Keeps the first error number of a failed write or close.
+  void noteError(int error);
   std::FILE* file_ = nullptr;
   Mode mode_ = Mode::kClosed;
   std::vector<unsigned char> record_;  // record being written or last read
   size_t pos_ = 0;                     // read position inside record_
   bool inRecord_ = false;
   bool writeFailed_ = false;
+  int systemError_ = 0;  // see systemError()
   bool overrun_ = false;
   int sticky_ = kRecordRead;  // kEndOfFile / kReadError once met
 

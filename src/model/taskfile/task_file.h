@@ -25,8 +25,8 @@ void readTaskFile();
 // Saves the task records to the task file whose path TaskPaths holds first.
 // The file is written beside the target under a temporary name and renamed
 // over it, so a failed save never destroys the previous file. A file that
-// cannot be written gives the information box "Fehler mit Datei" and the state
-// word 1; the program goes on and the task in memory (with its modified flag)
+// cannot be written gives an information box under the title of every file
+// box that names the file and the system's cause, and the state word 1; the program goes on and the task in memory (with its modified flag)
 // stays as it was. Returns true when the file was written.
 bool writeTaskFile();
 

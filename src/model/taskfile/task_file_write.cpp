@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "kit/base/cp1252.h"
+#include "kit/base/file_cause.h"
 #include "kit/base/record_file.h"
 #include "kit/gui/boxes.h"
 #include "model/records/partial_factors.h"
@@ -222,13 +223,28 @@ void putPartB(recfile::RecordFile& f) {
   }
 }
 
-void reportWriteFailure() {
-  // "Die Datei", two blanks, the path up to its last non-blank character and
-  // the reason, in a text of 512 characters.
-  FixedText<512> text;
-  text = std::string("Die Datei  ") + std::string(TaskPaths.taskPath.trimmed()) +
-         W(" kann nicht geöffnet werden oder nicht beschrieben werden");
-  gui::displayInfoBox("Fehler mit Datei", text.trimmed());
+// Why the new task file could not be made (open or write of the new
+// version `partial`, its error number in `error`; 0 when the name holds no
+// regular file or the system named no cause), Windows-1252.
+std::string partialRefusedText(const std::string& partial, bool opened, int error) {
+  if (opened) {
+    return error != 0 ? datafile::systemCauseText(error) : W("die Daten wurden nicht vollständig gespeichert");
+  }
+  if (error != 0) return datafile::createRefusedText(partial, error);
+  const std::string kind = datafile::kindText(partial);
+  return cp1252::fromUtf8(partial) + W(" ist keine gewöhnliche Datei, sondern ") +
+         (kind.empty() ? std::string("etwas anderes") : kind);
+}
+
+// The box for a save that failed: "Die Datei", two blanks, the path up to its
+// last non-blank character, the refusal and `cause` (Windows-1252), under
+// the title of every file box. Sets the state word to kStateError; the
+// program, the task in memory and the previous file stay as they are.
+void reportWriteFailure(const std::string& cause) {
+  std::string text = std::string("Die Datei  ") + std::string(TaskPaths.taskPath.trimmed()) +
+                     W(" kann nicht geöffnet werden oder nicht beschrieben werden");
+  if (!cause.empty()) text += ": " + cause + ".";
+  gui::displayInfoBox(W(datafile::kOpenFailedTitle), text);
   ProgramControl.programState = kStateError;
 }
 
@@ -239,23 +255,27 @@ bool writeTaskFile() {
   const std::string target = taskFileNativePath();
   const std::string partial = target + ".tmp~";
   bool ok = false;
-  {
+  std::string cause;
+  if (!target.empty()) {
     recfile::RecordFile f;
-    if (!target.empty() && f.create(partial)) {
+    const bool opened = f.create(partial);
+    if (opened) {
       putPartA(f);
       putPartB(f);
       ok = !f.writeFailed();
       ok = f.close() && ok;
     }
+    if (!ok) cause = partialRefusedText(partial, opened, f.systemError());
   }
   std::error_code ec;
   if (ok) {
     fs::rename(partial, target, ec);
     ok = !ec;
+    if (!ok) cause = datafile::replaceRefusedText(target, ec.value());
   }
   if (!ok) {
     fs::remove(partial, ec);
-    reportWriteFailure();
+    reportWriteFailure(cause);
   }
   return ok;
 }

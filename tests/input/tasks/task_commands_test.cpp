@@ -7,9 +7,15 @@
 // template goes on without footer lines.
 #include "input/tasks/task_commands_fixture.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QLineEdit>
 #include <QTabWidget>
+#include <functional>
 #include <regex>
+#include <vector>
 
 #include "input/tasks/task_status.h"
 #include "kit/settings/folders.h"
@@ -267,6 +273,99 @@ TEST_F(TaskCommands, ASaveSaysWhyTheFormerReportStays) {
                                "Inhalt.");
   EXPECT_NE(bytes(dir + "/mit.lmv").find(cp1252::fromUtf8("geändert")), std::string::npos);
   EXPECT_TRUE(fs::is_directory(dir + "/mit.rtf/inhalt"));
+}
+
+// Root passes over permission bits through CAP_DAC_OVERRIDE and its
+// neighbours; while this lives they leave the thread's effective set (the
+// permitted set keeps them, so they come back at the end), and a folder
+// without write permission refuses root as it refuses any user.
+class PermissionBitsBind {
+ public:
+  PermissionBitsBind() {
+    if (::geteuid() != 0) return;
+    __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+    if (::syscall(SYS_capget, &head, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+      lowered[cap / 32].effective &= ~(1u << (cap % 32));
+    dropped_ = ::syscall(SYS_capset, &head, lowered) == 0;
+  }
+  ~PermissionBitsBind() {
+    if (!dropped_) return;
+    __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+    ::syscall(SYS_capset, &head, saved_);
+  }
+  PermissionBitsBind(const PermissionBitsBind&) = delete;
+  PermissionBitsBind& operator=(const PermissionBitsBind&) = delete;
+  bool binds() const { return ::geteuid() != 0 || dropped_; }
+
+ private:
+  __user_cap_data_struct saved_[2] = {};
+  bool dropped_ = false;
+};
+
+// "Aufgabe speichern" that cannot write the task file names the file and
+// the cause the system gave, under the title of every file box: a folder
+// without write permission, a folder where the file should be. The program
+// goes on, the changed input stays unsaved and the previous file unchanged.
+TEST_F(TaskCommands, AFailedSaveNamesTheFileAndTheCause) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& dir, const std::string& task)> block;
+    std::function<std::string(const std::string& dir, const std::string& task)> cause;
+    bool needsPermissionBits;
+  };
+  const std::vector<Case> cases = {
+      {"schreibgeschuetzt",
+       [](const std::string& dir, const std::string&) {
+         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+       },
+       [](const std::string& dir, const std::string&) {
+         return "im Ordner " + dir + " darf nicht geschrieben werden (keine Berechtigung)";
+       },
+       true},
+      {"ordner",
+       [](const std::string&, const std::string& task) {
+         fs::remove(task);
+         fs::create_directories(task + "/inhalt");
+       },
+       [](const std::string&, const std::string& task) { return task + " ist ein Ordner"; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = folder(std::string("speichern-") + c.name);
+    const std::string task = dir + "/wand.lmv";
+    createTask(dir, "wand");
+    post(CallbackWidgetIds.saveTaskIcon);
+    ASSERT_TRUE(fs::is_regular_file(task));
+    typeLine(1, "geändert");
+    ASSERT_NE(MessageLog.inputModified, 0);
+    c.block(dir, task);
+    const std::string before = fs::is_regular_file(task) ? bytes(task) : std::string();
+    boxes.clear();
+    {
+      PermissionBitsBind bind;
+      if (c.needsPermissionBits && !bind.binds()) {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
+        GTEST_SKIP() << "root may not drop CAP_DAC_OVERRIDE here (capset refused)";
+      }
+      post(CallbackWidgetIds.saveTaskIcon);
+    }
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Fehler beim Öffnen der Datei");
+    EXPECT_EQ(boxes[0].text, "Die Datei  " + task +
+                                 " kann nicht geöffnet werden oder nicht beschrieben werden: " +
+                                 c.cause(dir, task) + ".");
+    EXPECT_EQ(MainLoopState.stopRequested, 0);
+    EXPECT_NE(MessageLog.inputModified, 0);
+    EXPECT_EQ(TaskPaths.taskPath.str(), task);
+    if (!before.empty()) {
+      EXPECT_EQ(bytes(task), before);
+    }
+    EXPECT_FALSE(fs::exists(task + ".tmp~"));
+    MessageLog.inputModified = 0;  // the next task opens without asking
+  }
 }
 
 // The samples store the report switches as the output options page gives

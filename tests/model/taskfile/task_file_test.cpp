@@ -479,8 +479,10 @@ TEST_F(TaskFileTest, AFailedSaveKeepsTheProgramTheTaskAndThePreviousFile) {
   EXPECT_EQ(exits, 0);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].kind, gui::BoxKind::Info);
-  EXPECT_EQ(boxes[0].caption, "Fehler mit Datei");
-  EXPECT_EQ(boxes[0].text, "Die Datei  " + path("keep.lmv") + W(" kann nicht geöffnet werden oder nicht beschrieben werden"));
+  EXPECT_EQ(boxes[0].caption, W("Fehler beim Öffnen der Datei"));
+  EXPECT_EQ(boxes[0].text, "Die Datei  " + path("keep.lmv") +
+                               W(" kann nicht geöffnet werden oder nicht beschrieben werden: ") +
+                               path("keep.lmv.tmp~") + " ist ein Ordner.");
   EXPECT_EQ(ProgramControl.programState, kStateError);
   EXPECT_EQ(MessageLog.inputModified, 1);
   EXPECT_EQ(WallModel.elementRowCount, 2);
