@@ -72,19 +72,24 @@ class UnsavedInput : public TaskCommands {
   std::string dir_, path_, saved_;
 };
 
+// A command that would leave the changed input, and how the user gives it
+// (`dir` is the task's folder).
+struct CommandCase {
+  const char* command;
+  void (*run)(const std::string& dir);
+};
+
+// "Aufgabe modifizieren" from the menu, "andere.lmv" chosen in the browser.
+void openOtherFromMenu(const std::string& dir) {
+  choices.push_back({dir, "andere.lmv"});
+  post(CallbackWidgetIds.openTaskEntry);
+}
+
 // "Abbrechen" (Escape) on the question of each command that would leave the
 // changed input: the command is not carried out.
 TEST_F(UnsavedInput, AbbrechenLeavesTheCommandUndone) {
-  struct Case {
-    const char* command;
-    void (*run)(const std::string& dir);
-  };
-  const Case kCases[] = {
-      {"Aufgabe modifizieren",
-       [](const std::string& dir) {
-         choices.push_back({dir, "andere.lmv"});
-         post(CallbackWidgetIds.openTaskEntry);
-       }},
+  const CommandCase kCases[] = {
+      {"Aufgabe modifizieren", openOtherFromMenu},
       {"Aufgabe neu",
        [](const std::string& dir) {
          choices.push_back({dir, "neu"});
@@ -93,7 +98,7 @@ TEST_F(UnsavedInput, AbbrechenLeavesTheCommandUndone) {
       {"Aufgabe berechnen", [](const std::string&) { post(CallbackWidgetIds.computeTaskEntry); }},
       {"Fenster schließen", [](const std::string&) { closeMainWindow(); }},
   };
-  for (const Case& c : kCases) {
+  for (const CommandCase& c : kCases) {
     openChanged();
     boxAnswers = {gui::kAnswerCancel};
     c.run(dir_);
@@ -113,16 +118,8 @@ std::vector<int> pagesInFront() {
 // panel and the recent-task dialog) leaves the page in front as it was: the
 // task was not opened, so "Texte" does not come forward.
 TEST_F(UnsavedInput, AbbrechenBeforeAnOpenLeavesThePageInFront) {
-  struct Case {
-    const char* command;
-    void (*run)(const std::string& dir);
-  };
-  const Case kCases[] = {
-      {"Aufgabe modifizieren",
-       [](const std::string& dir) {
-         choices.push_back({dir, "andere.lmv"});
-         post(CallbackWidgetIds.openTaskEntry);
-       }},
+  const CommandCase kCases[] = {
+      {"Aufgabe modifizieren", openOtherFromMenu},
       {"Liste im Fenster", [](const std::string&) { post(WindowSettings.recentPanelEntryIds[2]); }},
       {"Liste im Dialog",
        [](const std::string&) {
@@ -130,7 +127,7 @@ TEST_F(UnsavedInput, AbbrechenBeforeAnOpenLeavesThePageInFront) {
          post(WindowSettings.recentDialogEntryIds[2]);
        }},
   };
-  for (const Case& c : kCases) {
+  for (const CommandCase& c : kCases) {
     SCOPED_TRACE(c.command);
     // "andere.lmv" second in the recent tasks, under the changed task.
     dir_ = folder("ungespeichert");
