@@ -29,7 +29,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-bool startsWith(const std::string& s, const std::string& start) { return s.rfind(start, 0) == 0; }
+using reporttext::startsWith;
 
 // A number as the report prints it ("2,21").
 float reportNumber(std::string text) {

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,5 +92,16 @@ inline std::vector<std::string> lines(const std::string& rtf) {
   }
   return out;
 }
+
+// The lines of `text` (a summary, a listing), without their line ends.
+inline std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+// Whether `s` starts with `start`.
+inline bool startsWith(const std::string& s, const std::string& start) { return s.rfind(start, 0) == 0; }
 
 }  // namespace reporttext

@@ -41,14 +41,8 @@ struct Outputs {
   Lines report;
 };
 
-Lines splitLines(const std::string& text) {
-  Lines out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
-bool startsWith(const std::string& s, const std::string& start) { return s.rfind(start, 0) == 0; }
+using reporttext::splitLines;
+using reporttext::startsWith;
 
 void readBeispiel() {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");

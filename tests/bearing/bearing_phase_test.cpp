@@ -41,6 +41,21 @@ class BearingPhaseTest : public BearingCheckTest {
     installDataFile("trbwt.rnd");
   }
 
+  // Two element rows of a retaining wall for joint checks by hand: elements
+  // 50 cm from the foundation's edge, row 1 60 x 40 cm (friction 0.6), row 2
+  // 40 x 40 cm (friction 0.5).
+  static void setTwoHandRows() {
+    WallElementsRecord& E = WallElements;
+    E.elementOffset = 50.0f;
+    E.elementRows(1, kRowWidth) = 60.0f;
+    E.elementRows(1, kRowHeight) = 40.0f;
+    E.elementRows(1, kRowFriction) = 0.6f;
+    E.elementRows(2, kRowWidth) = 40.0f;
+    E.elementRows(2, kRowHeight) = 40.0f;
+    E.elementRows(2, kRowFriction) = 0.5f;
+    WallModel.wallType = kWallTypeRetaining;
+  }
+
   // The sample task: a 2 m strip from x = 1 to 3 under level ground, sand
   // (30 degrees) over denser sand (35 degrees), the wall checks' resultants of
   // situation 1 without (set 1) and with (set 2) the variable loads.
@@ -306,15 +321,7 @@ TEST_F(BearingPhaseTest, MethodNineSearchesOnFallingTerrain) {
 // top, elements 50 cm from the edge, row 1 60 x 40 cm (friction 0.6), row 2
 // 40 x 40 cm (friction 0.5), single rows.
 TEST_F(BearingPhaseTest, JointChecksAgreeWithHandValues) {
-  WallElementsRecord& E = WallElements;
-  E.elementOffset = 50.0f;
-  E.elementRows(1, kRowWidth) = 60.0f;
-  E.elementRows(1, kRowHeight) = 40.0f;
-  E.elementRows(1, kRowFriction) = 0.6f;
-  E.elementRows(2, kRowWidth) = 40.0f;
-  E.elementRows(2, kRowHeight) = 40.0f;
-  E.elementRows(2, kRowFriction) = 0.5f;
-  WallModel.wallType = kWallTypeRetaining;
+  setTwoHandRows();
   const ElementJointChecksRecord& J = ElementJointChecks;
 
   // Set 3 (row 1): P = (-0.5, 0). Resultant through (-1, -2.3), H = 10, V = 50:
@@ -400,15 +407,8 @@ TEST_F(BearingPhaseTest, JointChecksAgreeWithHandValues) {
 // variable loads is examined when its force points to the air side,
 // whatever the set with them does (the run skipped both).
 TEST_F(BearingPhaseTest, AJointPressedTowardsTheEarthIsNotExamined) {
+  setTwoHandRows();
   WallElementsRecord& E = WallElements;
-  E.elementOffset = 50.0f;
-  E.elementRows(1, kRowWidth) = 60.0f;
-  E.elementRows(1, kRowHeight) = 40.0f;
-  E.elementRows(1, kRowFriction) = 0.6f;
-  E.elementRows(2, kRowWidth) = 40.0f;
-  E.elementRows(2, kRowHeight) = 40.0f;
-  E.elementRows(2, kRowFriction) = 0.5f;
-  WallModel.wallType = kWallTypeRetaining;
   CalcOptions.bearingMethod = 2;
   const ElementJointChecksRecord& J = ElementJointChecks;
   const auto values = [&J](int situation, int variant) {
