@@ -34,13 +34,13 @@ run() {  # run NAME: the log in build NAME
 
 run named < <(entry A.Passes passed; entry B.NoFullDevice "this machine has no /dev/full")
 [ $rc -eq 0 ] || fail "a named reason failed the run: $out"
-echo "$out" | grep -q "1 skipped tests, each for a named reason" || fail "no summary: $out"
+grep -q "1 skipped tests, each for a named reason" <<<"$out" || fail "no summary: $out"
 
 run unnamed < <(entry A.Passes passed; entry C.Untrue "no /dev/full"; entry D.Silent "")
 [ $rc -ne 0 ] || fail "a reason not on the list passed: $out"
-echo "$out" | grep -q 'C.Untrue was skipped for a reason not in .*"no /dev/full"' || fail "C.Untrue not named: $out"
-echo "$out" | grep -q "D.Silent was skipped" || fail "a skip without a message not named: $out"
-echo "$out" | grep -q "2 of 2 skipped tests" || fail "no count: $out"
+grep -q 'C.Untrue was skipped for a reason not in .*"no /dev/full"' <<<"$out" || fail "C.Untrue not named: $out"
+grep -q "D.Silent was skipped" <<<"$out" || fail "a skip without a message not named: $out"
+grep -q "2 of 2 skipped tests" <<<"$out" || fail "no count: $out"
 
 run none < <(entry A.Passes passed)
 [ $rc -eq 0 ] || fail "a log without skips failed: $out"

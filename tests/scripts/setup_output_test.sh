@@ -31,14 +31,14 @@ rc=$?
 echo "$out"
 [ "$rc" = 0 ] || fail "exit $rc on success"
 [ "$(printf '%s\n' "$out" | wc -l)" -le 5 ] || fail "more than five lines on success"
-printf '%s\n' "$out" | grep -q "log: $work/ok.log" || fail "the log's path is not printed"
-printf '%s\n' "$out" | grep -q Paketzeile && fail "package output on the terminal"
+grep -q "log: $work/ok.log" <<<"$out" || fail "the log's path is not printed"
+grep -q Paketzeile <<<"$out" && fail "package output on the terminal"
 [ "$(grep -c Paketzeile "$work/ok.log")" = 100 ] || fail "the log lacks the package output"
 
 out=$(PATH="$work/bin:$PATH" LMV_SETUP_LOG="$work/fail.log" FAIL=1 "$setup" 2>&1)
 rc=$?
 echo "$out"
 [ "$rc" != 0 ] || fail "exit 0 on a failed install"
-printf '%s\n' "$out" | grep -q "E: Paket nicht gefunden" || fail "the log's end is not printed on failure"
+grep -q "E: Paket nicht gefunden" <<<"$out" || fail "the log's end is not printed on failure"
 [ "$(printf '%s\n' "$out" | grep -c Paketzeile)" -le 30 ] || fail "more than the log's end printed"
 [ "$failures" = 0 ]
