@@ -69,16 +69,23 @@ struct Case {
   bool needsPermissionBits = false;
 };
 
+// The folder of case `c` with the files it arranges there, and the run's
+// options it sets (`options`, which the case starts from the defaults).
+Place arrangedPlace(const Case& c, RunOptions& options) {
+  Place p = placeFor(c.name);
+  options.permissionBitsBind = c.needsPermissionBits;
+  c.arrange(p, options);
+  return p;
+}
+
 // Runs each case in a folder of its own: a non-zero status, the task as it
 // was, a previous report as it was, and every text of `said` on standard
 // error, none of the guesses.
 void runCases(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Place p = placeFor(c.name);
     RunOptions options;
-    options.permissionBitsBind = c.needsPermissionBits;
-    c.arrange(p, options);
+    Place p = arrangedPlace(c, options);
     std::error_code ec;
     const bool taskThere = fs::is_regular_file(p.task, ec);
     const std::string task = taskThere ? testenv::readFile(p.task.string()) : std::string();
@@ -336,10 +343,8 @@ TEST(FileMessages, AResultsFileThatCannotTakeTheLineSaysWhy) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Place p = placeFor(c.name);
     RunOptions options;
-    options.permissionBitsBind = c.needsPermissionBits;
-    c.arrange(p, options);
+    Place p = arrangedPlace(c, options);
     const std::string task = testenv::readFile(p.task.string());
     const ProgramRun r = calculate(p, options);
     fs::permissions(p.folder, fs::perms::owner_all, fs::perm_options::replace);

@@ -128,14 +128,29 @@ constexpr float kWindForce = kWindPressure * (kWindTop - kWindBottom);
 constexpr float kWindHeight = (kWindTop + kWindBottom) / 2.0f;
 constexpr float kPrinted = 0.0051f;  // two decimals of the summary
 
+// The task in the records run through "-c" as it is ("ohne"), then with a
+// wind load of kWindPressure from kWindBottom to kWindTop and the variable
+// loads switched on ("wind").
+struct WithoutAndWithWind {
+  Outputs without, wind;
+};
+
+WithoutAndWithWind runWithoutAndWithWind(const fs::path& folder) {
+  WithoutAndWithWind runs;
+  runs.without = calculate(folder, "ohne");
+  fixture::setWindLoad(1, kWindTop, kWindBottom, kWindPressure, kWindPressure);
+  CalcOptions.variableLoadsOn = kYes;
+  runs.wind = calculate(folder, "wind");
+  return runs;
+}
+
 TEST(WindLoads, WindAloneStartsTheSlopePassWithTheVariableLoadsOnALomaveraWall) {
   const fs::path folder = programrun::freshFolder("wind-lomavera");
   readBeispiel();
   ASSERT_EQ(WallModel.wallType, kWallTypeLomavera);
-  const Outputs without = calculate(folder, "ohne");
-  fixture::setWindLoad(1, kWindTop, kWindBottom, kWindPressure, kWindPressure);
-  CalcOptions.variableLoadsOn = kYes;
-  const Outputs wind = calculate(folder, "wind");
+  const WithoutAndWithWind runs = runWithoutAndWithWind(folder);
+  const Outputs& without = runs.without;
+  const Outputs& wind = runs.wind;
   ASSERT_EQ(without.exitCode, 0) << without.out;
   ASSERT_EQ(wind.exitCode, 0) << wind.out;
 
@@ -159,10 +174,9 @@ TEST(WindLoads, OnANoiseBarrierWindActsInTheSetsWithTheVariableLoadsOnly) {
   readBeispiel();
   fixture::makeNoiseBarrier();
   CalcOptions.slopeCheckOn = kNo;
-  const Outputs without = calculate(folder, "ohne");
-  fixture::setWindLoad(1, kWindTop, kWindBottom, kWindPressure, kWindPressure);
-  CalcOptions.variableLoadsOn = kYes;
-  const Outputs wind = calculate(folder, "wind");
+  const WithoutAndWithWind runs = runWithoutAndWithWind(folder);
+  const Outputs& without = runs.without;
+  const Outputs& wind = runs.wind;
   ASSERT_EQ(without.exitCode, 0) << without.out;
   ASSERT_EQ(wind.exitCode, 0) << wind.out;
   for (int p = 1; p <= 3; ++p) {

@@ -51,6 +51,16 @@ void activeCell(int table, int& column, int& row) {
   row = std::max(row, 1);
 }
 
+// The start of every row command: the table described, the pre-image
+// (RowEditWork) cleared and the active cell taken into `column` and `row`.
+RowTable beginRowCommand(int table, int rowLimit, int columnCount, const int* rowToggles, int toggleColumn,
+                         int& column, int& row) {
+  const RowTable t = describe(table, rowLimit, columnCount, rowToggles, toggleColumn);
+  RowEditWork.preImage.fill(0.0f);
+  activeCell(table, column, row);
+  return t;
+}
+
 // Rows first..last into the working copy and the pre-image (zeros first).
 void readRows(const RowTable& t, int first, int last) {
   RowEditWork.preImage.fill(0.0f);
@@ -128,11 +138,9 @@ void recordChangedCells(const RowTable& t, int first, int last) {
 
 void deleteTableRow(int table, int rowLimit, int& rowCount, int columnCount, const int* rowToggles,
                     int toggleColumn) {
-  const RowTable t = describe(table, rowLimit, columnCount, rowToggles, toggleColumn);
-  RowEditWork.preImage.fill(0.0f);
   int column = 0;
   int row = 0;
-  activeCell(table, column, row);
+  const RowTable t = beginRowCommand(table, rowLimit, columnCount, rowToggles, toggleColumn, column, row);
   const int oldCount = std::min(rowCount, t.rowLimit);
   if (row > oldCount) return;
   gui::setActiveCell(table, column, t.rowLimit);
@@ -207,20 +215,16 @@ float shownCentimetres(float metres) { return std::round(metres * 100.0f) / 100.
 
 void insertTableRow(int table, int rowLimit, int& rowCount, int columnCount, const int* rowToggles,
                     int toggleColumn) {
-  const RowTable t = describe(table, rowLimit, columnCount, rowToggles, toggleColumn);
-  RowEditWork.preImage.fill(0.0f);
   int column = 0;
   int row = 0;
-  activeCell(table, column, row);
+  const RowTable t = beginRowCommand(table, rowLimit, columnCount, rowToggles, toggleColumn, column, row);
   insertRow(t, rowCount, row, column, nullptr);
 }
 
 void insertPointRow(int table, int& pointCount) {
-  const RowTable t = describe(table, kPointRows, kPointColumns, nullptr, 0);
-  RowEditWork.preImage.fill(0.0f);
   int column = 0;
   int row = 0;
-  activeCell(table, column, row);
+  const RowTable t = beginRowCommand(table, kPointRows, kPointColumns, nullptr, 0, column, row);
   const int count = std::min(pointCount, kPointRows);
   if (row > count) return;  // no point to go before: the free row takes typing
   const float x = cellValueOf(table, 1, row);
