@@ -283,7 +283,9 @@ void showHelpSketch(int number, int highlight) {
       float aspect = 0.0f;
       ftn::read(line, "(A4,1X,F10.4)", {ftn::Target(kind, 4), aspect});
       WorldWindow.sketchAspect = std::isfinite(aspect) && aspect >= 0.0f ? aspect : 0.0f;
-      drawSketchRecords(file);
+      // A screen kept off (a batch run whose windows no one sees) shows no
+      // sketch: measuring its texts would load the toolkit's fonts for it.
+      if (!gfx::screenOff() || gfx::outputTaken()) drawSketchRecords(file);
     }
   }
   std::fclose(file);
@@ -294,6 +296,7 @@ void redrawHelpSketch() {
   gfx::defineRGB(0, 1.0f, 1.0f, 1.0f);
   activateGraphicsFrame(ProgramControl.sketchFrameId, 2);
   fitWorldToDeviceAspect();
+  if (gfx::screenOff() && !gfx::outputTaken()) return;  // nothing would show it
   std::FILE* file = openSketchFile();
   if (!file) return;
   if (findSketch(file, ProgramControl.shownSketchNumber)) drawSketchRecords(file);
