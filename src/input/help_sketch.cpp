@@ -274,6 +274,9 @@ void showHelpSketch(int number, int highlight) {
   ProgramControl.shownSketchNumber = number;
   ProgramControl.shownSketchHighlight = highlight;
   if (ProgramControl.sketchFrameId == 0) return;  // no main window (a batch run before it is built)
+  // A screen kept off (a batch run whose windows no one sees) shows no
+  // sketch: measuring its texts would load the toolkit's fonts for it.
+  if (gfx::screenOff() && !gfx::outputTaken()) return;
   std::FILE* file = openSketchFile();
   if (!file) return;
   if (findSketch(file, number)) {
@@ -283,9 +286,7 @@ void showHelpSketch(int number, int highlight) {
       float aspect = 0.0f;
       ftn::read(line, "(A4,1X,F10.4)", {ftn::Target(kind, 4), aspect});
       WorldWindow.sketchAspect = std::isfinite(aspect) && aspect >= 0.0f ? aspect : 0.0f;
-      // A screen kept off (a batch run whose windows no one sees) shows no
-      // sketch: measuring its texts would load the toolkit's fonts for it.
-      if (!gfx::screenOff() || gfx::outputTaken()) drawSketchRecords(file);
+      drawSketchRecords(file);
     }
   }
   std::fclose(file);
