@@ -15,14 +15,9 @@
 #include "input/program_routines.h"
 #include "kit/base/cp1252.h"
 #include "kit/base/file_cause.h"
-#include "kit/graphics/graphics.h"
 #include "kit/gui/application.h"
 #include "kit/gui/boxes.h"
-#include "kit/gui/widgets.h"
-#include "kit/gui/windows.h"
 #include "model/catalogue/element_catalogue_file.h"
-#include "model/records/program_control.h"
-#include "model/records/shell_state.h"
 #include "shell/command_line.h"
 #include "shell/main_loop.h"
 
@@ -35,15 +30,9 @@ int main(int argc, char** argv) {
   if (batchAndEnd) CatalogueFile.writesOff = 1;
   gui::startApplication(argc, argv, batchMode != kInteractive);
   // A run that ends after its calculation, with no window on a screen,
-  // draws nothing that anyone sees: the system view of the opened task, the
-  // phases and the results page go nowhere (the report's pictures are drawn).
-  // Nor does it build the 20 soil-layer pages (they wait for a first use),
-  // and its widgets are plain: they hold the task as the pages would.
-  if (batchAndEnd && !gui::windowsOnScreen()) {
-    gfx::setScreenOff(true);
-    WindowSettings.layerPagesOnFirstUse = 1;
-    gui::setPlainWidgets(true);
-  }
+  // draws nothing that anyone sees, builds no soil-layer pages before their
+  // first use, and its widgets are plain.
+  setUpRunWithoutScreen(batchAndEnd);
 
   if (!installProgram()) return 1;
   // A task path with a character Windows-1252 lacks cannot be kept: say so

@@ -274,6 +274,9 @@ void showHelpSketch(int number, int highlight) {
   ProgramControl.shownSketchNumber = number;
   ProgramControl.shownSketchHighlight = highlight;
   if (ProgramControl.sketchFrameId == 0) return;  // no main window (a batch run before it is built)
+  // A screen kept off (a batch run whose windows no one sees) shows no
+  // sketch: measuring its texts would load the toolkit's fonts for it.
+  if (gfx::screenOff() && !gfx::outputTaken()) return;
   std::FILE* file = openSketchFile();
   if (!file) return;
   if (findSketch(file, number)) {
@@ -294,6 +297,7 @@ void redrawHelpSketch() {
   gfx::defineRGB(0, 1.0f, 1.0f, 1.0f);
   activateGraphicsFrame(ProgramControl.sketchFrameId, 2);
   fitWorldToDeviceAspect();
+  if (gfx::screenOff() && !gfx::outputTaken()) return;  // nothing would show it
   std::FILE* file = openSketchFile();
   if (!file) return;
   if (findSketch(file, ProgramControl.shownSketchNumber)) drawSketchRecords(file);

@@ -27,7 +27,9 @@ constexpr int kSketchPointCapacity = 100;
 // (ProgramControl.shownSketchNumber / shownSketchHighlight, never reset).
 // The aspect line sets WorldWindow.sketchAspect. A sketch number that is not
 // in the file leaves the frame as it is; without a sketch frame (a batch run)
-// only the numbers are remembered.
+// only the numbers are remembered, and so they are while the screen is kept
+// off (gfx::screenOff, nothing else taking the output): the sketch file is
+// not read, the sketch neither measured nor drawn.
 // A sketch file that cannot be read shows the box "Fehler mit Datei" once per
 // run (HelpState.sketchFileReported) and leaves the frame as it is; the
 // program goes on.

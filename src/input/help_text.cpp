@@ -8,6 +8,7 @@
 #include "kit/base/cp1252.h"
 #include "kit/base/file_cause.h"
 #include "kit/base/data_file.h"
+#include "kit/graphics/graphics.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/widgets.h"
 #include "model/records/records.h"
@@ -202,6 +203,7 @@ bool readHelpSection(const char* path, const char* key, std::string& text, bool*
 void showHelpText(const char* key) {
   if (sameKey(std::string(HelpState.lastHelpKey.trimmed()), key)) return;
   HelpState.lastHelpKey = key;
+  if (gfx::screenOff() && gui::plainWidgets()) return;  // no pane anyone sees
   const std::string path(ProductFiles.helpTextPath.trimmed());
   std::string text;
   bool opened = false;

@@ -21,6 +21,9 @@ constexpr int kHelpTextCapacity = 515000;
 //    the pane keeps its text (the key counts as shown).
 //  - A key missing from the file leaves the pane as it is.
 //  - Header and section beyond kHelpTextCapacity characters are cut there.
+//  - A run without a screen (the screen kept off, plain widgets: "-c" with no
+//    window on a screen) shows no help to anyone: the key counts as shown
+//    and nothing is read.
 void showHelpText(const char* key);
 
 // The text showHelpText hands the pane for key, read from path: false when

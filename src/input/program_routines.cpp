@@ -2,8 +2,12 @@
 
 #include "input/task_commands.h"
 #include "input/task_widgets.h"
+#include "kit/graphics/graphics.h"
+#include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
 #include "model/catalogue/element_catalogue_file.h"
 #include "model/messages/messages.h"
+#include "model/records/shell_state.h"
 #include "report/calculation_run.h"
 #include "report/report_head.h"
 #include "report/report_writer.h"
@@ -29,5 +33,13 @@ bool installProgram() {
   if (!requireMessageCatalogue()) return false;
   installDefaultElementCatalogue();
   installReportTemplates();
+  return true;
+}
+
+bool setUpRunWithoutScreen(bool batchAndEnd) {
+  if (!batchAndEnd || gui::windowsOnScreen()) return false;
+  gfx::setScreenOff(true);
+  WindowSettings.layerPagesOnFirstUse = 1;
+  gui::setPlainWidgets(true);
   return true;
 }

@@ -16,3 +16,13 @@ void installProgramRoutines();
 // the element catalogue is read, the report head and foot templates are copied
 // into the machine data folder where missing. True when all is in place.
 bool installProgram();
+
+// A run that ends after its calculation ("-c", `batchAndEnd`) with no window
+// on a screen draws nothing anyone sees: the screen device stays off (the
+// system view, the help sketch, the phases and the results page go nowhere;
+// the report's pictures are drawn), the 20 soil-layer pages wait for a first
+// use, and the widgets are plain records that hold the task as the pages
+// would. Main calls it after the application is started, before
+// installProgram; so does a test that starts such a run as main does. True
+// when the run is set up so.
+bool setUpRunWithoutScreen(bool batchAndEnd);

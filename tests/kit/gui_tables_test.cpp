@@ -322,3 +322,72 @@ TEST_F(GuiTables, ShowFromTopScrollsBackShownOrHidden) {
 }
 
 }  // namespace
+
+// A handle on a table's cells does what the routines that name the table
+// do, for a toolkit and a plain table of either kind; a handle of an
+// identifier that names no table (none, a label, an erased table) does
+// nothing and finds no cell, as those routines do.
+TEST_F(GuiTables, CellsHandleDoesWhatTheRoutinesDo) {
+  for (const bool plain : {false, true}) {
+    gui::setPlainWidgets(plain);
+    for (const bool values : {true, false}) {
+      SCOPED_TRACE(std::string(plain ? "plain" : "toolkit") + (values ? " value table" : " text table"));
+      const int t = values ? gui::createValueArray(master, 10, 60, 280, 190, 2, 5, 30, 25, "a|b", "*123", "")
+                           : gui::createTextArray(master, 10, 60, 280, 190, 2, 5, 30, 25, "a|b", "*123", "");
+      const gui::TableCells cells(t);
+      ASSERT_TRUE(cells.exists());
+      cells.setCellValue(1, 1, 2.345f);
+      cells.setCellText(2, 1, "Kies");
+      gui::setCellValue(t, 1, 2, 7.5f);
+      cells.setCellColours(1, 2, 0xC0C0C0, 0x0000FF);
+      gui::CellAttribs a;
+      cells.enqCellAttribs(1, 2, a);
+      EXPECT_EQ(a.background, 0xC0C0C0);
+      EXPECT_EQ(a.textColour, 0x0000FF);
+      a.decimals = 3;
+      cells.setCellAttribs(1, 2, a);
+      gui::CellAttribs b;
+      gui::enqCellAttribs(t, 1, 2, b);
+      EXPECT_EQ(b.decimals, 3);
+      for (int row = 1; row <= 2; ++row)
+        for (int column = 1; column <= 2; ++column) {
+          float byHandle = -1, byRoutine = -2;
+          std::string textByHandle, textByRoutine;
+          EXPECT_TRUE(cells.enqCellSetting(column, row, byHandle, textByHandle));
+          EXPECT_TRUE(gui::enqCellSetting(t, column, row, byRoutine, textByRoutine));
+          EXPECT_EQ(byHandle, byRoutine) << column << "/" << row;
+          EXPECT_EQ(textByHandle, textByRoutine) << column << "/" << row;
+        }
+      float v = 0;
+      std::string text;
+      ASSERT_TRUE(cells.enqCellSetting(1, 1, v, text));
+      EXPECT_EQ(v, 2.345f);
+      cells.clearArrayCell(1, 1);
+      EXPECT_TRUE(gui::enqCellSetting(t, 1, 1, v, text));
+      EXPECT_EQ(text, "");
+      EXPECT_EQ(v, 0.0f);
+      // Outside the table: nothing found, nothing written.
+      EXPECT_FALSE(cells.enqCellSetting(3, 1, v, text));
+      cells.setCellValue(1, 6, 1.0f);
+      EXPECT_FALSE(gui::enqCellSetting(t, 1, 6, v, text));
+    }
+    const int erased = gui::createValueArray(master, 10, 60, 280, 190, 2, 5, 30, 25, "a|b", "*123", "");
+    gui::eraseWidget(erased);
+    for (const int id : {0, erased, gui::createLabel(master, 0, 0, 50, 20, "y"), 99999}) {
+      SCOPED_TRACE(id);
+      const gui::TableCells none(id);
+      EXPECT_FALSE(none.exists());
+      none.setCellValue(1, 1, 1.0f);
+      none.clearArrayCell(1, 1);
+      float v = 5;
+      std::string text = "z";
+      EXPECT_FALSE(none.enqCellSetting(1, 1, v, text));
+      EXPECT_EQ(v, 0.0f);
+      EXPECT_EQ(text, "");
+      gui::CellAttribs a;
+      none.enqCellAttribs(1, 1, a);
+      EXPECT_EQ(a.decimals, 0);
+    }
+  }
+  gui::setPlainWidgets(false);
+}

@@ -42,20 +42,21 @@ int layersInList() {
 
 int clampedCount(int count) { return count < 0 ? 0 : (count > kPolylinePoints ? kPolylinePoints : count); }
 
-bool cellShowsSomething(int table, int column, int row) {
+bool cellShowsSomething(const gui::TableCells& table, int column, int row) {
   float value = 0.0f;
   std::string text;
-  return gui::enqCellSetting(table, column, row, value, text) && !text.empty();
+  return table.enqCellSetting(column, row, value, text) && !text.empty();
 }
 
 // True when a cell of the list differs from what it showed at the last
 // building or reading.
 bool xkListEdited(int table) {
+  const gui::TableCells cells(table);
   for (int r = 1; r <= kXkRows; ++r)
     for (int c = 1; c <= kXkColumns; ++c) {
       float value = 0.0f;
       std::string text;
-      gui::enqCellSetting(table, c, r, value, text);
+      cells.enqCellSetting(c, r, value, text);
       if (value != XkListWork.readValues(r, c)) return true;
     }
   return false;
@@ -106,6 +107,7 @@ void fillXkListCells(int table, int clearFirst) {
         w.pointFlags(line.row, c) = 1;
       }
   }
+  const gui::TableCells cells(table);
   for (int r = 1; r <= kXkRows; ++r)
     for (int c = 1; c <= kXkColumns; ++c) {
       const bool filled = (r == kXkRowX && c <= columns) || w.pointFlags(r, c) == 1;
@@ -113,8 +115,8 @@ void fillXkListCells(int table, int clearFirst) {
       // then records only what really changed.
       if (filled)
         setRealCellTracked(table, c, r, w.builtValues(r, c));
-      else if (clearFirst || cellShowsSomething(table, c, r))
-        gui::clearArrayCell(table, c, r);
+      else if (clearFirst || cellShowsSomething(cells, c, r))
+        cells.clearArrayCell(c, r);
       w.readValues(r, c) = w.builtValues(r, c);
     }
   gui::drawWidget(table);
@@ -131,10 +133,11 @@ bool readXkListCells(int table) {
   XkListWorkRecord& w = XkListWork;
   // The list ends at its last column that shows an x; an x of 0 (the left
   // edge of a model with points left of it) is a column like any other.
+  const gui::TableCells cells(table);
   int columns = 1;
   for (int c = 1; c <= kXkColumns; ++c) {
     readRealCellTracked(table, c, kXkRowX, w.readValues(kXkRowX, c), 1);
-    if (w.readValues(kXkRowX, c) != 0.0f || cellShowsSomething(table, c, kXkRowX)) columns = c;
+    if (w.readValues(kXkRowX, c) != 0.0f || cellShowsSomething(cells, c, kXkRowX)) columns = c;
   }
   const int layers = layersInList();
   // The new points of every line, taken over only when every line fits.
@@ -157,7 +160,7 @@ bool readXkListCells(int table) {
     if (anything || *line.count > 0) {
       for (int c = 1; c <= columns; ++c) {
         if (w.readValues(line.row, c) == 0.0f && w.pointFlags(line.row, c) != 1 &&
-            !cellShowsSomething(table, c, line.row))
+            !cellShowsSomething(cells, c, line.row))
           continue;
         if (taken == kPolylinePoints) {
           fits = false;

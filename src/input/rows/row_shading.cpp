@@ -29,41 +29,44 @@ constexpr int kWallLoadRows = 20;
 constexpr int kKeepEditable = -1;
 
 // Gives one cell its row colours and, unless kKeepEditable, whether it takes
-// typing; writes only when something changes.
-void colourCell(int table, int column, int row, int background, int text, int editable) {
+// typing; writes only when something changes. `table` is found once per
+// shaded row or table, not per cell.
+void colourCell(const gui::TableCells& table, int column, int row, int background, int text, int editable) {
   gui::CellAttribs a;
-  gui::enqCellAttribs(table, column, row, a);
+  table.enqCellAttribs(column, row, a);
   const bool changed = a.textColour != text || a.background != background ||
                        (editable != kKeepEditable && a.editable != editable);
   if (!changed) return;
   a.textColour = text;
   a.background = background;
   if (editable != kKeepEditable) a.editable = editable;
-  gui::setCellAttribs(table, column, row, a);
+  table.setCellAttribs(column, row, a);
 }
 
-void shadeRow(int table, int row, int columnCount, bool white) {
-  for (int c = 1; c <= columnCount; ++c) white ? setCellWhite(table, c, row) : setCellGrey(table, c, row);
+void shadeRow(const gui::TableCells& table, int row, int columnCount, bool white) {
+  for (int c = 1; c <= columnCount; ++c)
+    colourCell(table, c, row, white ? kRowWhite : kRowGrey, white ? kTextBlack : kRowGrey, kKeepEditable);
 }
 
 // A row of a load or point table: its used rows and the next one take
 // typing, a spare row below them is grey and takes none (a value typed there
 // would stand in grey on grey, unseen, and come into the task as a load or a
 // point once rows above it are inserted or deleted).
-void shadeFilledRow(int table, int row, int columnCount, bool white) {
+void shadeFilledRow(const gui::TableCells& table, int row, int columnCount, bool white) {
   for (int c = 1; c <= columnCount; ++c)
     colourCell(table, c, row, white ? kRowWhite : kRowGrey, white ? kTextBlack : kRowGrey, white ? 1 : 0);
 }
 
 // Decimals of a block of cells, the rest of their attributes kept.
 void setDecimals(int table, int firstColumn, int lastColumn, int rows, int decimals) {
+  const gui::TableCells cells(table);
   for (int r = 1; r <= rows; ++r)
     for (int c = firstColumn; c <= lastColumn; ++c) {
       gui::CellAttribs a;
-      gui::enqCellAttribs(table, c, r, a);
+      cells.enqCellAttribs(c, r, a);
       if (a.decimals == decimals) continue;
       a.decimals = decimals;
-      gui::setCellAttribs(table, c, r, a);
+      cells.setCellAttribs(c, r, a);
     }
 }
 
@@ -85,34 +88,39 @@ void setStartUpCellAttribs() {
 void shadeLayerLists() {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   const int layers = std::clamp(SoilLayers.layerCount, 0, kLayerTableRows);
+  const gui::TableCells names(c.layerNameTable), properties(c.layerPropertyTable), xkList(c.xkListTable);
   for (int r = 1; r <= kLayerTableRows; ++r) {
-    shadeFilledRow(c.layerNameTable, r, 1, r <= layers);
-    shadeFilledRow(c.layerPropertyTable, r, kLayerPropertyColumns, r <= layers);
+    shadeFilledRow(names, r, 1, r <= layers);
+    shadeFilledRow(properties, r, kLayerPropertyColumns, r <= layers);
   }
-  for (int r = 1; r <= kXkRows; ++r) shadeRow(c.xkListTable, r, kXkColumns, r <= layers + kXkFixedRows);
+  for (int r = 1; r <= kXkRows; ++r) shadeRow(xkList, r, kXkColumns, r <= layers + kXkFixedRows);
 }
 
 }  // namespace
 
 void setCellWhite(int table, int column, int row) {
-  colourCell(table, column, row, kRowWhite, kTextBlack, kKeepEditable);
+  colourCell(gui::TableCells(table), column, row, kRowWhite, kTextBlack, kKeepEditable);
 }
 
-void setCellGrey(int table, int column, int row) { colourCell(table, column, row, kRowGrey, kRowGrey, kKeepEditable); }
+void setCellGrey(int table, int column, int row) {
+  colourCell(gui::TableCells(table), column, row, kRowGrey, kRowGrey, kKeepEditable);
+}
 
 void shadeTableRows(int table, int rowLimit, int rowCount, int columnCount, int firstRow) {
+  const gui::TableCells cells(table);
   const int e = std::min(rowCount + 1, rowLimit);
   if (firstRow <= 0) {
-    for (int r = 1; r <= rowLimit; ++r) shadeRow(table, r, columnCount, r <= e);
+    for (int r = 1; r <= rowLimit; ++r) shadeRow(cells, r, columnCount, r <= e);
     return;
   }
-  shadeRow(table, firstRow, columnCount, true);
-  if (e + 1 <= rowLimit) shadeRow(table, e + 1, columnCount, false);
+  shadeRow(cells, firstRow, columnCount, true);
+  if (e + 1 <= rowLimit) shadeRow(cells, e + 1, columnCount, false);
 }
 
 void shadeRowsTakingTyping(int table, int rowLimit, int rowCount, int columnCount) {
+  const gui::TableCells cells(table);
   const int e = std::min(rowCount + 1, rowLimit);
-  for (int r = 1; r <= rowLimit; ++r) shadeFilledRow(table, r, columnCount, r <= e);
+  for (int r = 1; r <= rowLimit; ++r) shadeFilledRow(cells, r, columnCount, r <= e);
 }
 
 void refreshInputTableRows(int kind) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "kit/base/cp1252.h"
+#include "kit/graphics/font_use.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/patterns.h"
 #include "kit/graphics/state.h"
@@ -68,6 +69,7 @@ void paintText(QPainter& painter, const Primitive& p, const DeviceMap& map) {
   const double px = p.charHeight * map.sy;
   if (!(px >= 0.5) || p.points.empty()) return;
   constexpr int kBase = 100;  // fonts are laid out at 100 px and scaled
+  countToolkitFontUse();
   painter.save();
   painter.translate(map.map(p.points[0]));
   painter.rotate(-p.angle);
@@ -93,6 +95,7 @@ float enqStrWidth(std::string_view text, float charHeight) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     return 0.55f * charHeight * static_cast<float>(text.size());
   constexpr int kBase = 100;  // measured as drawn: at 100 px, scaled
+  countToolkitFontUse();
   const QFontMetricsF metrics(kitFont(state().weight, kBase));
   return static_cast<float>(metrics.horizontalAdvance(fromCp1252(text)) * charHeight / kBase);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kit/graphics/font_use.h"
 #include "kit/graphics/painter_render.h"
 #include "kit/graphics/wmf_writer.h"
 
@@ -194,6 +195,7 @@ class Player {
     if (font_.kind == Obj::Font && !font_.face.isEmpty()) f.setFamily(font_.face);
     f.setItalic(font_.italic);
     const QString str = fromCp1252(bytes);
+    countToolkitFontUse();
     const QFontMetricsF fm(f);
     double dx = 0, dy = 0;
     const int hAlign = align_ & 6, vAlign = align_ & 24;

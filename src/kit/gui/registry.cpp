@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/base/cp1252.h"
+#include "kit/gui/table_backends.h"
 
 namespace gui::detail {
 namespace {
@@ -98,7 +99,10 @@ Plain* plainOf(int id) {
 }
 
 void setBackend(int id, std::shared_ptr<Backend> backend) {
-  if (Entry* e = find(id)) e->backend = std::move(backend);
+  if (Entry* e = find(id)) {
+    e->table = dynamic_cast<TableBackend*>(backend.get());
+    e->backend = std::move(backend);
+  }
 }
 
 QWidget* widgetOf(int id) {

@@ -66,6 +66,8 @@ struct PlainCell {
 // A widget kept by the kit alone, without a toolkit object (widgets.h,
 // setPlainWidgets): what the program writes into it and reads back, as the
 // toolkit's widget of its kind keeps it. Nothing is drawn.
+class TableBackend;
+
 struct Plain {
   int x = 0, y = 0, width = 0, height = 0;
   std::string text;       // title, label, button or entry text, tab text
@@ -99,6 +101,10 @@ struct Entry {
   QPointer<QAction> action;  // menu entries and toolbar buttons
   std::shared_ptr<Plain> plain;  // a plain widget: no toolkit object
   std::shared_ptr<Backend> backend;  // what the kit's routines ask (backend.h)
+  // The backend as a table's (table_backends.h), cast once where it is
+  // given; nullptr for every other kind. The cell routines find a table's
+  // backend here instead of casting it at each look-up.
+  TableBackend* table = nullptr;
   int parent = 0;
   int decimals = 0;  // value entries
   int callback = 0;        // plain callback value, 0 = none

@@ -1,5 +1,7 @@
 // Value and text tables (kit/gui/tables.h): each table is made with its
-// toolkit or plain backend (table_backends.h), which the cell routines ask.
+// toolkit or plain backend (table_backends.h), which the cell routines ask:
+// found once per table operation (a TableCells handle, or one call of a
+// routine that names the table), never once per cell of a loop.
 #include "kit/gui/tables.h"
 
 #include <algorithm>
@@ -19,7 +21,7 @@ using detail::TableBackend;
 // receives whether it is a value table.
 TableBackend* tableOf(int id, bool* values = nullptr) {
   detail::Entry* e = detail::find(id);
-  auto* b = e ? dynamic_cast<TableBackend*>(e->backend.get()) : nullptr;
+  TableBackend* b = e ? e->table : nullptr;
   if (b && values) *values = e->kind == Kind::ValueTable;
   return b;
 }
@@ -50,59 +52,81 @@ int createTextArray(int parent, int x, int y, int width, int height, int columns
                      rowLabels, helpText);
 }
 
-void enqCellAttribs(int table, int column, int row, CellAttribs& a) {
+TableCells::TableCells(int table) { backend_ = tableOf(table, &values_); }
+
+void TableCells::enqCellAttribs(int column, int row, CellAttribs& a) const {
   a = CellAttribs{0, 0, 0, 0, 0, 0, 0};
-  TableBackend* b = tableOf(table);
-  if (!b) return;
+  if (!backend_) return;
   if (column == 0 && row == 0) column = row = 1;
-  b->cellAttribs(column, row, a);
+  backend_->cellAttribs(column, row, a);
 }
 
-void setCellColours(int table, int column, int row, int background, int textColour) {
-  if (TableBackend* b = tableOf(table)) b->setCellColours(column, row, background, textColour);
+void TableCells::setCellColours(int column, int row, int background, int textColour) const {
+  if (backend_) backend_->setCellColours(column, row, background, textColour);
 }
 
-void setCellAttribs(int table, int column, int row, const CellAttribs& a) {
-  TableBackend* b = tableOf(table);
-  if (!b) return;
+void TableCells::setCellAttribs(int column, int row, const CellAttribs& a) const {
+  if (!backend_) return;
   if (column == 0 && row == 0) {
     CellAttribs all = a;
     all.widget = 0;  // one widget cannot sit in every cell
-    const int rows = b->rowCount(), columns = b->columnCount();
+    const int rows = backend_->rowCount(), columns = backend_->columnCount();
     for (int r = 1; r <= rows; ++r)
-      for (int c = 1; c <= columns; ++c) b->setCellAttribs(c, r, all);
+      for (int c = 1; c <= columns; ++c) backend_->setCellAttribs(c, r, all);
     return;
   }
-  b->setCellAttribs(column, row, a);
+  backend_->setCellAttribs(column, row, a);
 }
 
-void setCellValue(int table, int column, int row, float value) {
+void TableCells::setCellValue(int column, int row, float value) const {
   // Both kinds show the value rounded and keep it (a text table, so that
   // reading the untouched cell gives the value back unchanged).
-  if (TableBackend* b = tableOf(table)) b->setCellValue(column, row, value);
+  if (backend_) backend_->setCellValue(column, row, value);
 }
 
-void setCellText(int table, int column, int row, const std::string& text) {
-  if (TableBackend* b = tableOf(table)) b->setCellText(column, row, text);
+void TableCells::setCellText(int column, int row, const std::string& text) const {
+  if (backend_) backend_->setCellText(column, row, text);
 }
 
-bool enqCellSetting(int table, int column, int row, float& value, std::string& text) {
+bool TableCells::enqCellSetting(int column, int row, float& value, std::string& text) const {
   value = 0;
   text.clear();
-  bool values = false;
-  TableBackend* b = tableOf(table, &values);
   detail::CellContent c;
-  if (!b || !b->cellContent(column, row, c)) return false;
+  if (!backend_ || !backend_->cellContent(column, row, c)) return false;
   text = c.text;
-  if (values) value = c.value;
+  if (values_) value = c.value;
   else if (c.hasValue && text == formatValue(c.value, c.decimals)) value = c.value;  // the value set, still shown
   else if (!parseValue(text, value)) value = 0;
   return true;
 }
 
-void clearArrayCell(int table, int column, int row) {
-  if (TableBackend* b = tableOf(table)) b->clearCell(column, row);
+void TableCells::clearArrayCell(int column, int row) const {
+  if (backend_) backend_->clearCell(column, row);
 }
+
+void enqCellAttribs(int table, int column, int row, CellAttribs& a) {
+  TableCells(table).enqCellAttribs(column, row, a);
+}
+
+void setCellColours(int table, int column, int row, int background, int textColour) {
+  TableCells(table).setCellColours(column, row, background, textColour);
+}
+
+void setCellAttribs(int table, int column, int row, const CellAttribs& a) {
+  TableCells(table).setCellAttribs(column, row, a);
+}
+
+void setCellValue(int table, int column, int row, float value) { TableCells(table).setCellValue(column, row, value); }
+
+void setCellText(int table, int column, int row, const std::string& text) {
+  TableCells(table).setCellText(column, row, text);
+}
+
+bool enqCellSetting(int table, int column, int row, float& value, std::string& text) {
+  return TableCells(table).enqCellSetting(column, row, value, text);
+}
+
+void clearArrayCell(int table, int column, int row) { TableCells(table).clearArrayCell(column, row); }
 
 void setActiveCell(int table, int column, int row) {
   if (TableBackend* b = tableOf(table)) b->setActiveCell(column, row);

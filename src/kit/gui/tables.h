@@ -13,6 +13,10 @@
 
 namespace gui {
 
+namespace detail {
+class TableBackend;
+}  // namespace detail
+
 // Attributes of one cell. Width belongs to the cell's column and height to
 // its row; the rest to the cell itself.
 struct CellAttribs {
@@ -70,6 +74,30 @@ void showTableFromTop(int table);
 // into what the user is typing.
 bool enqCellEditorOpen(int table, int column, int row);
 void enqArrayCells(int table, int& firstColumn, int& firstRow, int& columns, int& rows);
+
+// The cells of one table for one table operation (filling, reading or
+// shading a table): the table's backend is found once, where the handle is
+// made, instead of once per cell; its routines are those above without the
+// table's identifier, and do the same. A handle of an identifier that names
+// no table does nothing and finds no cell, as the routines above do. Made
+// and used within one routine: a table erased meanwhile leaves it dangling.
+class TableCells {
+ public:
+  explicit TableCells(int table);
+  // Whether the identifier named a table.
+  bool exists() const { return backend_ != nullptr; }
+  void enqCellAttribs(int column, int row, CellAttribs& attribs) const;
+  void setCellAttribs(int column, int row, const CellAttribs& attribs) const;
+  void setCellColours(int column, int row, int background, int textColour) const;
+  void setCellValue(int column, int row, float value) const;
+  void setCellText(int column, int row, const std::string& text) const;
+  bool enqCellSetting(int column, int row, float& value, std::string& text) const;
+  void clearArrayCell(int column, int row) const;
+
+ private:
+  detail::TableBackend* backend_ = nullptr;
+  bool values_ = false;  // a value table
+};
 
 // A block of `columns` x `rows` cells starting at (firstColumn, firstRow) as
 // columns * rows texts, row by row: the first row's cells from left to right,

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/graphics/font_use.h"
 #include "kit/gui/registry.h"
 #include "kit/gui/status_bar.h"
 #include "kit/gui/window_widgets.h"
@@ -179,6 +180,7 @@ void setDesignStatusPartWidth(QLabel* part, int width) {
 void fitStatusPart(QLabel* part) {
   if (!part) return;
   const int made = part->property(kStatusWidthProperty).toInt();
+  gfx::countToolkitFontUse();
   const int text = part->fontMetrics().horizontalAdvance(part->text()) + kStatusTextMargin;
   const int width = std::max(made, text);
   if (part->minimumWidth() != width) part->setMinimumWidth(width);

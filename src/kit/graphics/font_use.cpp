@@ -1,0 +1,7 @@
+#include "kit/graphics/font_use.h"
+
+namespace gfx {
+
+ToolkitFontUseRecord ToolkitFontUse;
+
+}  // namespace gfx
