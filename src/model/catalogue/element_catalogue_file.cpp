@@ -158,8 +158,9 @@ bool readCatalogueBytes(const std::string& bytes, std::vector<Entry>& entries) {
   return true;
 }
 
-// The element list of the last reading shows what it read; the box of a
-// refusal or notice comes once while the file stays as it is.
+// Shows the refusal (error box) or the notice (information box) of the last
+// reading, once while the file stays as it is: the readings before every
+// task find the same text and stay silent. Reads and writes CatalogueFile.
 void tellReading() {
   const bool refused = CatalogueFile.damagedLine != 0;
   const std::string text = refused ? catalogueDamageText() : catalogueNoticeText();
