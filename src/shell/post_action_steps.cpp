@@ -125,7 +125,7 @@ void layOutMasterWindow() {
   gui::setWidgetProp(w.mainPanel, panel);
   layout(3, {master, c.inputTabBox, p.textsPanel, c.generalTextTable, c.insertTextLineButton,
              c.deleteTextLineButton});
-  layout(4, {master, c.wallTabBox, p.elementSystemsPanel, c.catalogueTable});
+  layout(4, {master, c.wallTabBox, p.elementSystemsPanel, c.catalogueTable, p.catalogueReadingLabel});
   layout(4, {master, c.wallTabBox, p.elementRowsPanel, c.elementRowTable});
   layout(4, {master, c.layersTabBox, w.groundLinePanel, c.groundLineTable, c.insertGroundPointButton,
              c.deleteGroundPointButton});

@@ -61,10 +61,11 @@ std::string slopeField(int situation) {
   return resultField(shownSlopeResult(situation), 3);
 }
 
-// A joint's sliding or overturning as the line gives it: 0 stands for no
-// value (no sliding load; no overturning moment, or an overturning value of
-// 99.9 or more), for which the summary shows "-": a blank field.
-std::string jointField(float value) { return value != 0.0f ? resultField(value, 2) : blankField(); }
+// A joint's sliding or overturning as the line gives it: a number always,
+// 0.00 where the joint gives no value (no sliding load; no overturning
+// moment, or an overturning value of 99.9 or more; a joint not examined),
+// for which the summary shows "-". A blank field is a check switched off.
+std::string jointField(float value) { return resultField(value, 2); }
 
 std::string meanSettlementField() {
   float left = 0.0f, right = 0.0f;
@@ -94,15 +95,17 @@ std::array<BatchField, kFieldCount> batchFields() {
   f[9] = {kSlidingRecord, 0, sliding, jointField(shownJointSliding(kRowJoint12))};
   f[10] = {kOverturningRecord, kOverturningCharacters, overturning,
            jointField(shownJointOverturningInLine(kRowJoint12))};
+  // A joint whose force points to the earth side was not examined: no
+  // value, 0.00 as for a joint without one (the summary's "-").
+  if (!jointExamined(kFoundationJoint)) f[6].text = f[7].text = jointField(0.0f);
+  if (!jointExamined(kRowJoint12)) f[9].text = f[10].text = jointField(0.0f);
   for (BatchField& field : f)
     if (!field.on) field.text = blankField();
   // The checks of the base that a resultant beyond the base turned off have
-  // no value; the joints above the foundation were computed, unless their
-  // force points to the earth side.
+  // no value: blank (exit status 3 says so); the joints above the foundation
+  // were computed.
   if (foundationChecksTurnedOff())
     for (int i : {1, 2, 3, 5}) f[i].text = blankField();
-  if (!jointExamined(kFoundationJoint)) f[6].text = f[7].text = blankField();
-  if (!jointExamined(kRowJoint12)) f[9].text = f[10].text = blankField();
   return f;
 }
 

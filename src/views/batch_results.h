@@ -4,22 +4,24 @@
 // many tasks for a spreadsheet or a script.
 //
 // Fields (each a value in its first seven columns, F7.2 or F7.3, then three
-// blanks; blank while the field's check is switched off; seven asterisks
-// for a value that does not fit (warning 4641); "n.konv." for a slip circle
-// whose iteration did not converge). When the resultant in the foundation
-// joint leaves the base (message 3522, or 4058 in the bearing check), the
-// checks of the base were not computed: fields 2, 3, 4 and 6 are blank. The joints above the foundation
-// do not need the base: fields 7, 8, 10 and 11 hold their values as always.
-// A joint whose horizontal force points to the earth side was not examined:
-// its two fields (7 and 8, or 10 and 11) are blank. A joint field is blank
-// as well where the joint gives no value (no sliding load; no overturning
-// moment, or an overturning value of 99.9 or more): the summary's "-".
+// blanks; seven asterisks for a value that does not fit (warning 4641);
+// "n.konv." for a slip circle whose iteration did not converge). A field is
+// blank only where its check is switched off, and for the checks of the
+// base a run leaves out: when the resultant in the foundation joint leaves
+// the base (message 3522, or 4058 in the bearing check) fields 2, 3, 4 and
+// 6 are blank and the exit status is 3. Field 3 is also blank when the base
+// carries no horizontal force. The joints above the foundation do not need
+// the base: fields 7, 8, 10 and 11 hold a number whenever sliding and
+// overturning are switched on, 0.00 where the joint gives no value (the
+// summary's "-": no sliding load; no overturning moment, or an overturning
+// value of 99.9 or more; a joint not examined because its horizontal force,
+// or its force along the inclined joint, points to the earth side).
 //    1 mean base pressure with the variable loads (kN/m2); blank when the
 //      resultant of that set misses the base                     F7.2
 //    2 bearing: safety (globalSafety) or utilisation              F7.2
 //    3 sliding in the base (only with a horizontal base force > 0), the
-//      value that decides the check: the smaller of two safeties, the
-//      larger of two utilisations (governingBaseSliding)         F7.2
+//      value that decides the check: the smaller safety or the larger
+//      utilisation of the two the method gives (governingBaseSliding) F7.2
 //    4 eccentricity of the resultant (m)                           F7.3
 //    5 slope stability of the whole wall                           F7.3
 //    6 mean settlement of the two foundation edges (cm)            F7.2

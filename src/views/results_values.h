@@ -66,7 +66,7 @@ void shownSettlement(float& left, float& right);
 // True when the joint was examined: its horizontal force with the variable
 // loads, and its force along the joint, point to the air side or are 0. A
 // joint pressed towards the earth side (ElementJointChecks.towardsEarth) has no sliding or overturning value:
-// the line leaves its fields blank, the summary shows "-", the page the
+// the line writes 0.00 in its fields, the summary shows "-", the page the
 // labels with "nicht berechnet" and the report says why.
 bool jointExamined(int joint);
 // Sliding of a joint: the safety itself, or with slidingAsUtilisation its

@@ -153,11 +153,11 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
         EXPECT_NEAR(field(line, shownInLine), shown, 0.0051f);
       }
       // No overturning moment in either joint: the report says so, the
-      // summary shows no value, the results line a blank field.
+      // summary shows no value, the results line 0.00.
       EXPECT_NE(r.out.find("Fuge Fundament: Gleiten Sicherheit 2.21"), std::string::npos) << r.out;
       EXPECT_NE(r.out.find(", Kippen Sicherheit -\nFuge Elementreihe 1-2:"), std::string::npos) << r.out;
-      EXPECT_EQ(line.substr(70, 10), std::string(10, ' '));
-      EXPECT_EQ(line.substr(100, 10), std::string(10, ' '));
+      EXPECT_EQ(line.substr(70, 10), "   0.00   ");
+      EXPECT_EQ(line.substr(100, 10), "   0.00   ");
     }
 
     // The report next to the task, as the summary names it, read by LibreOffice.

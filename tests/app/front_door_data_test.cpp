@@ -54,13 +54,16 @@ void makeOld(const fs::path& path) {
 
 }  // namespace
 
-// A catalogue that holds no entry, or whose count (line 1) does not match
-// its entry lines, is damaged: the run names the file and the line, fails,
-// and leaves the catalogue byte for byte as it found it. A count of 0 or -5
-// and an empty file were read as an empty catalogue: the run failed with
-// errors 5500 to 5503 that do not name the catalogue and wrote it as "  0",
-// so every later task failed too; a count of 9999 or a catalogue cut off in
-// an entry were calculated with exit 0 and no word.
+// A batch run never stops for the element catalogue: the task carries its
+// element. Whatever line 1 gives (a count of 0 or below, a count above 100,
+// a count the entry lines do not match, lines after the counted entries),
+// the run computes the sample as with the shipped catalogue (exit 0, the
+// same results line) and leaves the catalogue byte for byte as it found it.
+// A catalogue read so says nothing in a batch run; one that cannot be read
+// (empty, cut off inside an entry) is named on standard error with its line.
+// (A round before refused every one of these with exit 1, and a count of 0
+// had failed with errors 5500 to 5503: the page reading took the task's
+// element away from an empty list.)
 TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
   const std::string shipped = shippedCatalogue();
   ASSERT_EQ(shipped.substr(0, 4), "  8\n");
@@ -68,20 +71,28 @@ TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
   // The entries of line 2 to 6 (five of the eight).
   size_t fiveEnd = 4;
   for (int k = 0; k < 5; ++k) fiveEnd = shipped.find('\n', fiveEnd) + 1;
+  const std::string appended = shipped + "Eigenes Element                      1.00  50.00 40.00  800.0  60.0\n";
+  const programrun::CatalogueRun reference = programrun::calculateWithCatalogue("catalogue-shipped", shipped);
+  ASSERT_TRUE(reference.written);
+  ASSERT_EQ(reference.run.exitCode, 0) << reference.run.err;
+  const std::string line = testenv::readFile((reference.folder / "lmvaerge.dat").string());
+  ASSERT_EQ(line.size(), 111u);
   struct Case {
     const char* name;
     std::string bytes;
-    const char* line;  // named in the message
+    const char* line;  // named on standard error; nullptr: nothing said
   } cases[] = {
-      {"count-0", "  0\n" + entries, "Zeile 1"},
-      {"count-0-crlf", "  0\r\n", "Zeile 1"},
-      {"count-negative", " -5\n" + entries, "Zeile 1"},
-      {"count-9999", "9999\n" + entries, "Anzahl 9999"},
+      {"one-line-appended", appended, nullptr},
+      {"count-0", "  0\n" + entries, nullptr},
+      {"count-0-crlf", "  0\r\n", nullptr},
+      {"count-negative", " -5\n" + entries, nullptr},
+      {"count-101", "101\n" + entries, nullptr},
+      {"count-9999", "9999\n" + entries, nullptr},
+      {"blank-count", "   \n" + entries, nullptr},
+      {"entries-missing", shipped.substr(0, fiveEnd), nullptr},
+      {"entries-beyond-the-count", "  5\n" + entries, nullptr},
       {"empty", "", "Zeile 1"},
-      {"blank-count", "   \n" + entries, "Zeile 1"},
       {"entries-cut-in-a-line", shipped.substr(0, 300), "Zeile 6"},
-      {"entries-missing", shipped.substr(0, fiveEnd), "Zeile 1"},
-      {"entries-beyond-the-count", "  5\n" + entries, "Zeile 7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,11 +102,15 @@ TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
     const std::string& catalogue = run.catalogue;
     const ProgramRun& r = run.run;
     ASSERT_TRUE(r.finished);
-    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_EQ(testenv::readFile(catalogue), c.bytes) << "the catalogue was rewritten";
-    EXPECT_TRUE(contains(r.err, catalogue)) << r.err;
-    EXPECT_TRUE(contains(r.err, c.line)) << r.err;
-    EXPECT_FALSE(fs::exists(run.folder / "lmvaerge.dat"));
+    EXPECT_EQ(testenv::readFile((run.folder / "lmvaerge.dat").string()), line);
+    if (c.line == nullptr) {
+      EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_TRUE(contains(r.err, catalogue)) << r.err;
+      EXPECT_TRUE(contains(r.err, c.line)) << r.err;
+    }
   }
 }
 

@@ -54,9 +54,10 @@ bool wholeLines(const std::string& bytes) {
 
 }  // namespace
 
-// A catalogue that does not read cleanly is named with its line and stays
-// byte for byte as it was; before, the entries from the damaged line on were
-// dropped from the file (a BOM left "  0").
+// A catalogue that cannot be read is named with its line and stays byte for
+// byte as it was; before, the entries from the damaged line on were dropped
+// from the file (a BOM left "  0"). The run computes all the same: the task
+// carries its element.
 TEST(FrontDoor, DamagedCatalogueIsReportedWithItsLineAndLeftAsItIs) {
   const std::string shipped = shippedCatalogue();
   ASSERT_FALSE(shipped.empty());
@@ -84,7 +85,7 @@ TEST(FrontDoor, DamagedCatalogueIsReportedWithItsLineAndLeftAsItIs) {
     const std::string& catalogue = run.catalogue;
     const ProgramRun& r = run.run;
     ASSERT_TRUE(r.finished);
-    EXPECT_GE(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(testenv::readFile(catalogue), c.bytes) << "the catalogue was rewritten";
     EXPECT_NE((r.out + r.err).find(c.line), std::string::npos) << r.out << r.err;
     EXPECT_NE((r.out + r.err).find("lmvael.dat"), std::string::npos) << r.err;

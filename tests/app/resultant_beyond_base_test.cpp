@@ -13,9 +13,9 @@
 //
 // A joint whose horizontal force points to the earth side (a load on the
 // wall pulling towards the earth) is not examined: the joint checks look at
-// the air side only. The summary shows "-", the results line leaves the
-// joint's fields blank and the report says why at the joint, instead of a
-// failed sliding safety of 0,00 with warning 21 and 0.00 in the line.
+// the air side only. The summary shows "-", the results line 0.00 in the
+// joint's fields (a joint without a value) and the report says why at the
+// joint, instead of a failed sliding safety of 0,00 with warning 21.
 //
 // The results summary of the sample under every bearing method heads the
 // sliding and the overturning in the base with what the lines below hold,
@@ -490,7 +490,7 @@ TEST(ResultantBeyondBase, SummaryHeadsNameWhatTheirLinesHold) {
 
 // A load on the wall pulling towards the earth side pushes the joints (and
 // not the base) towards the earth. Such a joint is not examined, and the
-// three outputs say so alike: the summary "-", the results line blank
+// three outputs say so alike: the summary "-", the results line 0.00 in its
 // fields, the report two lines at the joint in its chapter and in its
 // results summary, no failed value and no warning 21 (everything else of
 // these tasks holds). Cases: both joints pulled (method 4); the upper joint
@@ -565,8 +565,8 @@ TEST(ResultantBeyondBase, AJointPressedTowardsTheEarthIsNotExaminedInAnyOutput) 
         continue;
       }
       EXPECT_EQ(s, std::string(j.summaryLabel + 1) + "Gleiten " + kind + " -, Kippen " + kind + " -");
-      EXPECT_EQ(field(line, j.slidingField), std::string(10, ' ')) << line;
-      EXPECT_EQ(field(line, j.overturningField), std::string(10, ' ')) << line;
+      EXPECT_EQ(field(line, j.slidingField), "   0.00   ") << line;
+      EXPECT_EQ(field(line, j.overturningField), "   0.00   ") << line;
       // The two lines right under the heading, in the chapter and in the
       // results summary; no value of the variant with the variable loads.
       for (const auto* lines : {&section, &summarySection}) {
@@ -687,11 +687,11 @@ TEST(ResultantBeyondBase, AJointSlidingUphillTowardsTheEarthIsNotExamined) {
     const bool utilisation = method >= 5;
     const std::string kind = utilisation ? "Ausnutzung" : "Sicherheit";
 
-    // The joint between rows 1 and 2: "-", blank fields, the two lines in
+    // The joint between rows 1 and 2: "-", 0.00 in its fields, the two lines in
     // its chapter and in the results summary.
     EXPECT_TRUE(contains(r.out, "\nFuge Elementreihe 1-2: Gleiten " + kind + " -, Kippen " + kind + " -\n")) << r.out;
-    EXPECT_EQ(field(line, 10), std::string(10, ' ')) << line;
-    EXPECT_EQ(field(line, 11), std::string(10, ' ')) << line;
+    EXPECT_EQ(field(line, 10), "   0.00   ") << line;
+    EXPECT_EQ(field(line, 11), "   0.00   ") << line;
     const auto section = part(part(report, chapters[2], chapters), "Gleiten und Kippen in der Fuge", {});
     const auto summarySection = part(part(report, chapters[3], chapters), "Gleiten und Kippen in den Fugen", {},
                                      "Fuge Elementreihe 1 - Elementreihe 2");
@@ -765,8 +765,10 @@ TEST(ResultantBeyondBase, ABearingCheckThatCannotTakeTheLoadStopsWithAnError) {
 // the wall, under methods with safeties and with utilisations: the summary
 // and the results line name the same value for each joint check, and where
 // the summary has none ("-": no sliding load, no overturning moment) the
-// line's field is blank (it held 0.00).
-TEST(ResultantBeyondBase, AJointFieldWithoutAValueIsBlankAsTheSummarySaysDash) {
+// line's field holds 0.00, the number the format gives a joint without a
+// value (a round before left it blank, where scripts reading the fixed
+// columns found no number).
+TEST(ResultantBeyondBase, AJointFieldWithoutAValueHoldsZeroWhereTheSummarySaysDash) {
   struct JointCheck {
     const char* summaryLabel;
     const char* words;
@@ -797,7 +799,7 @@ TEST(ResultantBeyondBase, AJointFieldWithoutAValueIsBlankAsTheSummarySaysDash) {
       const std::string value = s.substr(v, s.find(',', v) == std::string::npos ? std::string::npos : s.find(',', v) - v);
       if (value == "-") {
         ++dashes;
-        EXPECT_EQ(field(line, c.field), std::string(10, ' ')) << s << "\n" << line;
+        EXPECT_EQ(field(line, c.field), "   0.00   ") << s << "\n" << line;
       } else {
         EXPECT_NEAR(number(field(line, c.field)), number(value), 0.0051f) << s << "\n" << line;
       }

@@ -390,14 +390,13 @@ void settlementAgrees(const Outputs& o) {
   EXPECT_NEAR(line.value, mean.value, kSamePrint);
 }
 
-// One value of a joint: the summary's "-" (no value) is a blank field in the
-// line and no value in the report (a text, or a safety beyond the range
-// shown).
+// One value of a joint: the summary's "-" (no value) is 0.00 in the line and
+// no value in the report (a text, or a safety beyond the range shown).
 void jointValueAgrees(const std::string& s, const std::string& l, const std::string& reportLine,
                       std::initializer_list<const char*> labels) {
   SCOPED_TRACE(reportLine);
   if (s == "-") {
-    EXPECT_EQ(l, "");
+    EXPECT_EQ(l, "0.00");
     const Shown r = number(reportValue(reportLine, labels));
     EXPECT_TRUE(!r.valid || r.value >= 99.9f);
     return;

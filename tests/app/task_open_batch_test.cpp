@@ -15,6 +15,9 @@
 #include <string>
 
 #include "app/program_run.h"
+#include "kit/base/cp1252.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +42,49 @@ TEST(TaskOpenBatch, ComputedTaskKeepsItsBytesAndTimeAndAppendsItsLine) {
   EXPECT_EQ(fs::last_write_time(task), old);
   const std::string lines = testenv::readFile((folder / "lmvaerge.dat").string());
   EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1);
+}
+
+// A task file that stores an element row count of 0 gets its rows from the
+// selected element when it is read, as the format means it. The sample with
+// its rows emptied (the count 0 and no row records; its element and wall
+// height kept), written through the program's task-file routines, computes
+// the sample's own results line through "-c". (A round before read it
+// without rows and refused it: exit 1, error 5520.)
+TEST(TaskOpenBatch, TheSampleWithItsRowsEmptiedComputesTheSampleLine) {
+  const fs::path folder = freshFolder("ohne-reihen");
+  auto writeSample = [&folder](const std::string& name, bool emptied) {
+    TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
+    readTaskFile();
+    EXPECT_EQ(ProgramControl.programState, kStateOk);
+    const int rows = WallModel.elementRowCount;
+    if (emptied) WallModel.elementRowCount = 0;  // the outline and wall height stay as read
+    const std::string path = (folder / name).string();
+    TaskPaths.taskPath = cp1252::fromUtf8(path);
+    EXPECT_TRUE(writeTaskFile());
+    return rows;
+  };
+  const int rows = writeSample("beispiel.lmv", false);
+  ASSERT_GE(rows, 1);
+  writeSample("ohne-reihen.lmv", true);
+  // The file lacks exactly the row records: 6 reals framed by two lengths.
+  const std::string whole = testenv::readFile((folder / "beispiel.lmv").string());
+  const std::string emptied = testenv::readFile((folder / "ohne-reihen.lmv").string());
+  ASSERT_EQ(emptied.size() + static_cast<size_t>(rows) * (6 * 4 + 8), whole.size());
+
+  std::string lines[2];
+  const char* names[2] = {"beispiel.lmv", "ohne-reihen.lmv"};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(names[k]);
+    const fs::path results = folder / "lmvaerge.dat";
+    fs::remove(results);
+    const ProgramRun r = runProgram((folder / names[k]).string() + "-c", folder, 240000);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    lines[k] = testenv::readFile(results.string());
+    EXPECT_EQ(lines[k].size(), 111u) << lines[k];
+  }
+  EXPECT_EQ(lines[1], lines[0]);
+  EXPECT_EQ(lines[0], testenv::readFile(testenv::sourceDir() + "tests/app/golden/lmvaerge-beispiel.txt"));
 }
 
 TEST(TaskOpenBatch, MissingTaskEndsNonZeroWithoutABrowser) {

@@ -245,30 +245,43 @@ TEST_F(WallLoadPages, FailedWriteKeepsTheOldFileAndTheModifiedFlag) {
   EXPECT_FALSE(fs::exists(elementCataloguePath()));
 }
 
-// A catalogue that did not read cleanly is never written back from what was
-// read: reading the pages back leaves it alone, and a value the user types
-// is refused with the box that names the damaged line.
+// A catalogue that was not read as a whole is never written back from what
+// was read: reading the pages back leaves it alone, and a value the user
+// types is refused with the box that names the lines. A file that cannot be
+// read gives an empty list (nothing to type into); one with a line after its
+// counted entries keeps them in the table, and the line stays in the file.
 TEST_F(WallLoadPages, DamagedCatalogueIsNeverWrittenBack) {
   std::string damaged = kCatalogue;
   damaged.replace(damaged.find("1.00  80.00"), 4, "1,00");
-  ASSERT_TRUE(testenv::writeFile(elementCataloguePath(), damaged));
-  readElementCatalogue();
-  ASSERT_EQ(CatalogueFile.damagedLine, 4);
-  ASSERT_EQ(WallModel.catalogueCount, 2);
-  loadPages();  // fills the pages and reads them back, as opening a task does
-  EXPECT_EQ(testenv::readFile(elementCataloguePath()), damaged);
-  showCataloguePage();
-  boxes().clear();
-  editCell(table(), 3, 2, "65");
-  EXPECT_EQ(testenv::readFile(elementCataloguePath()), damaged);
-  ASSERT_FALSE(boxes().empty());
-  EXPECT_EQ(boxes().back().title, "Fehler in Datei");
-  EXPECT_NE(boxes().back().text.find("Zeile 4"), std::string::npos) << boxes().back().text;
+  const std::string appended = std::string(kCatalogue) + "Eigenes Element                      1.00  50.00 40.00  800.0  60.0\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int listed;
+    const char* says;
+  } cases[] = {{"comma", damaged, 0, "Zeile 4"}, {"appended", appended, 4, "Zeile 6"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(testenv::writeFile(elementCataloguePath(), c.bytes));
+    readElementCatalogue();
+    ASSERT_EQ(WallModel.catalogueCount, c.listed);
+    ASSERT_FALSE(catalogueMayBeWritten());
+    loadPages();  // fills the pages and reads them back, as opening a task does
+    EXPECT_EQ(testenv::readFile(elementCataloguePath()), c.bytes);
+    showCataloguePage();
+    boxes().clear();
+    editCell(table(), 3, 2, "65");
+    EXPECT_EQ(testenv::readFile(elementCataloguePath()), c.bytes);
+    if (c.listed == 0) continue;
+    ASSERT_FALSE(boxes().empty());
+    EXPECT_EQ(boxes().back().title, "Fehler in Datei");
+    EXPECT_NE(boxes().back().text.find(c.says), std::string::npos) << boxes().back().text;
+  }
 }
 
-// A catalogue without an entry reads as damaged, so the program never
-// writes one: deleting the last element leaves the file with its entry
-// and says why.
+// A catalogue without an entry would leave every task without a choice, so
+// the program never writes one: deleting the last element leaves the file
+// with its entry and says why.
 TEST_F(WallLoadPages, ATableWithoutElementsIsNotWritten) {
   showCataloguePage();
   for (int k = 1; k <= 3; ++k) {

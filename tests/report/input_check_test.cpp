@@ -402,10 +402,9 @@ TEST_F(InputCheckTest, TasksWhoseWallCheckFindsNoSurfaceExit) {
   runWallCheckSequence();
   EXPECT_EQ(logged(), (Messages{{3514, 0}}));
 
-  // A task saved without element rows and opened again keeps no rows (none
-  // are made up for it); the wall is the foundation alone, with no joint
-  // above it whose failure line could miss the ground, so the wall check
-  // reports nothing of its own.
+  // A task saved without element rows and opened again: the reader makes
+  // its rows from the selected element (the file's row count of 0), and
+  // their failure lines miss the ground as above.
   readExample(kSimple);
   WallModel.elementRowCount = 0;
   buildWallOutline();
@@ -415,12 +414,12 @@ TEST_F(InputCheckTest, TasksWhoseWallCheckFindsNoSurfaceExit) {
   TaskPaths.taskPath = testenv::tempPath("ohne-reihen.lmv");
   readTaskFile();
   ProgramControl.unitTable.outputMode = kOutputRecording;
-  EXPECT_EQ(WallModel.elementRowCount, 0);
+  EXPECT_GE(WallModel.elementRowCount, 1);
   EXPECT_EQ(runCheck(kCheckWholeTask), (Messages{{22, 0}, {5520, 0}}));
   resetShownMessages(1);
   resetMessageLog();
   runWallCheckSequence();
-  EXPECT_EQ(logged(), Messages{});
+  EXPECT_EQ(logged(), (Messages{{3514, 0}, {3524, 0}}));
 }
 
 TEST_F(InputCheckTest, RepairsOfZerosEqualXAndGridCorners) {

@@ -129,8 +129,8 @@ const std::vector<LineCase>& lineCases() {
          BearingCases.record[1].S2 = 0.6f;
        },
        withFields(kMethod8, {{3, "0.60"}})},
-      // A joint that gives no value (the summary's "-") leaves its field
-      // blank, as a joint not examined does.
+      // A joint that gives no value (the summary's "-") writes 0.00, as a
+      // joint not examined does; only a check switched off leaves it blank.
       {"method 8, overturning 0 and sliding unloaded",
        [] {
          CalcOptions.bearingMethod = 8;
@@ -138,20 +138,20 @@ const std::vector<LineCase>& lineCases() {
          ElementJointChecks.slidingResistance(3, 2) = 0.0f;
          ElementJointChecks.drivingForce(3, 2) = 0.0f;
        },
-       withFields(kMethod8, {{8, ""}, {10, ""}})},
+       withFields(kMethod8, {{8, "0.00"}, {10, "0.00"}})},
       {"method 8, overturning 99.9 and beyond",
        [] {
          CalcOptions.bearingMethod = 8;
          ElementJointChecks.overturningRatio(2, 2) = 99.9f;
          ElementJointChecks.overturningRatio(3, 2) = 150.0f;
        },
-       withFields(kMethod8, {{8, ""}, {11, ""}})},
+       withFields(kMethod8, {{8, "0.00"}, {11, "0.00"}})},
       {"overturning 0 or less and 99.9 or more",
        [] {
          ElementJointChecks.overturningRatio(2, 2) = -1.0f;
          ElementJointChecks.overturningRatio(3, 2) = 99.9f;
        },
-       withFields(kTypical, {{8, ""}, {11, ""}})},
+       withFields(kTypical, {{8, "0.00"}, {11, "0.00"}})},
       {"overturning just below 99.9", [] { ElementJointChecks.overturningRatio(2, 2) = 99.89f; },
        withFields(kTypical, {{8, "99.89"}})},
       // A sliding safety of 0 under a load is an unbounded utilisation.

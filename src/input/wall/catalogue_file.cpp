@@ -10,6 +10,7 @@
 #include "kit/base/fortran_format.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/controls.h"
+#include "kit/gui/widgets.h"
 #include "model/catalogue/element_catalogue_file.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
@@ -30,11 +31,12 @@ void refuseWrite() {
   ProgramControl.programState = kStateError;
 }
 
-// The catalogue on disk did not read cleanly: writing it from the records
-// would drop the entries from the damaged line on, so the file stays as the
-// user left it until it is mended.
+// The catalogue on disk was not read as a whole (refused, or lines left
+// out): writing it from the records would drop what was not read, so the
+// file stays as the user left it until it is mended.
 void refuseDamaged() {
-  gui::displayErrorBox("Fehler in Datei", catalogueDamageText());
+  const std::string damage = catalogueDamageText();
+  gui::displayErrorBox("Fehler in Datei", damage.empty() ? catalogueNoticeText() : damage);
   ProgramControl.programState = kStateError;
 }
 
@@ -83,7 +85,7 @@ void writeElementCatalogue() {
   // A run through "-c" changes no catalogue entry: whatever the reading
   // back of its pages finds, the file stays as it was.
   if (CatalogueFile.writesOff == 1) return;
-  if (CatalogueFile.damagedLine != 0) {
+  if (!catalogueMayBeWritten()) {
     refuseDamaged();
     return;
   }
@@ -92,8 +94,8 @@ void writeElementCatalogue() {
     return;
   }
   const int count = std::clamp(WallModel.catalogueCount, 0, kCatalogueCapacity);
-  // A catalogue without an entry would read as damaged: the file keeps its
-  // entries until the table holds one again.
+  // A catalogue without an entry would leave every task without a choice:
+  // the file keeps its entries until the table holds one again.
   if (count < 1) {
     showRefusalBox(kMsgCatalogueWithoutEntry, 0, 0, W("Ein Elementkatalog ohne Element wird nicht gespeichert."));
     ProgramControl.programState = kStateError;
@@ -125,4 +127,11 @@ void fillElementChoiceList() {
   for (int i = 1; i <= count; ++i)
     gui::setListEntry(list, gui::kListAppend, 0, std::string(ElementCatalogueNames.names[i].trimmed()));
   gui::setListEntry(list, gui::kListSelect, WallModel.selectedElement, "");
+  // The catalogue page says what the reading read.
+  const int label = PageWidgetIds.catalogueReadingLabel;
+  if (label != 0) {
+    gui::setTextSetting(label, catalogueReadingText());
+    const std::string notice = catalogueDamageText() + catalogueNoticeText();
+    gui::setHelpText(label, notice.empty() ? catalogueReadingText() : notice);
+  }
 }

@@ -38,17 +38,19 @@ std::string catalogueFileLine(int element);
 // were, the records keep the user's values and MessageLog.inputModified is
 // left alone. The new content goes into a file beside the catalogue and
 // replaces it by renaming, so a failed write never leaves half a catalogue;
-// it is handed to the disk before the rename. A catalogue that did not read
-// cleanly (CatalogueFile.damagedLine) is never written: the box "Fehler in
-// Datei" names it, its line and the damage, and the state word becomes 1.
-// A table without an element is not written either (a catalogue without an
-// entry reads as damaged): the box of message kMsgCatalogueWithoutEntry,
-// state word 1.
+// it is handed to the disk before the rename. A catalogue that was not read
+// as a whole (refused, or lines left out: catalogueMayBeWritten) is never
+// written: the box "Fehler in Datei" names it and its lines, and the state
+// word becomes 1. A table without an element is not written either (every
+// task would be left without a choice): the box of message
+// kMsgCatalogueWithoutEntry, state word 1.
 // Values that do not fit their fields are refused before
 // (catalogueValueFits); should one get here all the same, nothing is written
 // and the same box is shown.
 void writeElementCatalogue();
 
 // The element list "Elementsystem" of the wall page from the catalogue
-// names, with the selected element of WallModel selected again.
+// names, with the selected element of WallModel selected again; the line
+// under the catalogue table says what the last reading of the file read
+// (catalogueReadingText; its notice as the line's help).
 void fillElementChoiceList();

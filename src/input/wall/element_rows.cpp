@@ -10,7 +10,9 @@
 #include "input/rows/table_rows.h"
 #include "input/tracking/tracked_readers.h"
 #include "input/wall/page_reading.h"
+#include "kit/base/cp1252.h"
 #include "kit/gui/entries.h"
+#include "kit/gui/menus.h"
 #include "kit/gui/widgets.h"
 #include "model/geometry/clamped_int.h"
 #include "model/outline/wall_outline.h"
@@ -87,6 +89,16 @@ void generateFromCountEntry() {
   closeReaderGroup(group);
   buildWallOutline();
   redrawWallView(0, 0);
+}
+
+// The rows were all deleted: a task file with no rows is read with rows made
+// from the selected element (the format has no other meaning for a row count
+// of 0), so the status line says what the next opening of the task will show.
+void noteTaskWithoutRows(int rowsBefore) {
+  if (rowsBefore == 0 || WallModel.elementRowCount != 0) return;
+  gui::showStatusNotice(WidgetIds.statusBar,
+                        W("Keine Elementreihen mehr: eine Aufgabe, die ohne Elementreihen gespeichert wird, erhält "
+                          "beim Öffnen Elementreihen aus dem gewählten Element (Anzahl nach der Wandhöhe)."));
 }
 
 }  // namespace
@@ -166,6 +178,7 @@ void updateElementRowsForElement(int code, float newValue, float oldValue) {
 void onElementRowTableEvent(int widget, int /*kind*/) {
   ProgramControl.activeWidget = widget;
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  const int rowsBefore = WallModel.elementRowCount;
   if (widget == c.elementRowTable) trackActiveCell();
   readElementRowTable();
   if (widget == c.elementRowTable) {
@@ -180,4 +193,5 @@ void onElementRowTableEvent(int widget, int /*kind*/) {
   } else if (widget == c.initialValuesButton) {
     generateFromCountEntry();
   }
+  noteTaskWithoutRows(rowsBefore);
 }

@@ -10,6 +10,8 @@
 // highlights its row in the wall view; the buttons insert or delete the
 // active row, or generate the rows anew from the selected catalogue element
 // for the count in "Anzahl Elementreihen " (one undo group, no question).
+// An action that leaves no row says in the status line that a task saved
+// without rows gets rows made from the selected element when it is opened.
 void onElementRowTableEvent(int widget, int kind);
 
 // Reads the element-row table into WallElements.elementRows and

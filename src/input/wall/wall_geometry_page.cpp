@@ -13,6 +13,7 @@
 #include "input/wall/element_rows.h"
 #include "input/wall/page_reading.h"
 #include "input/wall/value_refusal.h"
+#include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/widgets.h"
 #include "model/geometry/clamped_int.h"
@@ -220,7 +221,11 @@ void readWallGeometryPage() {
   if (WallModel.wallType != before) updateInputWidgetStates(kStatesWallPage);
 
   before = WallModel.selectedElement;
-  readListTracked(c.elementSystemCombo, WallModel.selectedElement, kTrack);
+  // A list without the task's element (a catalogue read empty, or shorter
+  // than the element's number) selects nothing: the task keeps the element
+  // its file carries.
+  if (gui::enqListSelection(c.elementSystemCombo) >= 1)
+    readListTracked(c.elementSystemCombo, WallModel.selectedElement, kTrack);
   if (WallModel.selectedElement != before) updateInputWidgetStates(kStatesElementSystems);
 
   before = WallModel.elementSystemEdit;

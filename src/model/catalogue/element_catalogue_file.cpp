@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 #include <system_error>
 
 #include "kit/base/cp1252.h"
@@ -82,68 +84,98 @@ void cannotOpen(datafile::Check cause) {
   MessageLog.inputModified = 0;
 }
 
-// The reading found the catalogue damaged at `line`: the box names the file,
-// the line and the damage; the state word becomes 1.
-void damaged(int line, int damage) {
+// One entry as its line gives it.
+struct Entry {
+  FixedText<kCatalogueNameUsed> name;
+  float values[5];
+};
+
+// The reading cannot take the file at `line`: it is refused.
+void refuse(int line, int damage) {
   CatalogueFile.damagedLine = line;
   CatalogueFile.damage = damage;
-  gui::displayErrorBox("Fehler in Datei", catalogueDamageText());
-  ProgramControl.programState = kStateError;
 }
 
 bool blankLine(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
-// Reads up to `wanted` entries, entry i from line i + 1; returns the number
-// read. A line a field cannot take, or a last line cut off, ends the reading
-// as damaged; a file that ends early ends it with the entries read so far.
-int readEntries(std::istream& in, int wanted) {
+// Reads up to `wanted` entries into `entries`, entry i from line i + 1; a
+// file that ends early ends the reading with the entries read so far. A line
+// a field cannot take, or a last line cut off, refuses the file; false then.
+bool readEntries(std::istream& in, int wanted, std::vector<Entry>& entries) {
   std::string line;
-  int read = 0;
   for (int i = 1; i <= wanted; ++i) {
     if (!nextLine(in, line)) break;
     // Without its line end and shorter than an entry: the file was cut in it.
     if (in.eof() && line.size() < kCatalogueEntryCharacters) {
-      damaged(i + 1, kCatalogueEntryCut);
-      break;
+      refuse(i + 1, kCatalogueEntryCut);
+      return false;
     }
-    FixedText<kCatalogueNameUsed> name;
-    name.blank();
-    float n = 0.0f, b = 0.0f, h = 0.0f, g = 0.0f, v = 0.0f;
-    // A blank field reads as 0; a field that holds no number ends the reading.
-    if (ftn::read(line, kEntryFormat, {name, n, b, h, g, v}) != ftn::kOk) {
-      damaged(i + 1, kCatalogueLineUnreadable);
-      break;
+    Entry e;
+    e.name.blank();
+    float (&v)[5] = e.values;
+    v[0] = v[1] = v[2] = v[3] = v[4] = 0.0f;
+    // A blank field reads as 0; a field that holds no number refuses the file.
+    if (ftn::read(line, kEntryFormat, {e.name, v[0], v[1], v[2], v[3], v[4]}) != ftn::kOk) {
+      refuse(i + 1, kCatalogueLineUnreadable);
+      return false;
     }
-    ElementCatalogueNames.names[i].setSub(1, kCatalogueNameUsed, name.view());
-    ElementCatalogue.elementCount[i] = n;
-    ElementCatalogue.elementWidth[i] = b;
-    ElementCatalogue.elementHeight[i] = h;
-    ElementCatalogue.elementWeight[i] = g;
-    ElementCatalogue.elementVoidVolume[i] = v;
-    read = i;
+    entries.push_back(e);
   }
-  return read;
+  return true;
 }
 
-// After `read` entries of the `count` line 1 gives: fewer lines than the
-// count, a count beyond the capacity, or a line that is not blank after the
-// last entry make the catalogue damaged.
-void checkCount(std::istream& in, int count, int read) {
-  CatalogueFile.entriesFound = read;
-  if (count > kCatalogueCapacity) {
-    damaged(1, kCatalogueBeyondCapacity);
-    return;
-  }
-  if (read < count) {
-    damaged(1, kCatalogueTooFewLines);
-    return;
-  }
+// The lines with content after line `last`, which the reading leaves out.
+void noteIgnoredLines(std::istream& in, int last) {
   std::string line;
-  for (int number = count + 2; nextLine(in, line); ++number) {
+  for (int number = last + 1; nextLine(in, line); ++number) {
     if (blankLine(line)) continue;
-    damaged(number, kCatalogueExtraLines);
+    if (CatalogueFile.firstIgnoredLine == 0) CatalogueFile.firstIgnoredLine = number;
+    CatalogueFile.lastIgnoredLine = number;
+  }
+}
+
+// Reads the file's bytes into `entries` as far as the count of line 1 goes;
+// false when the file is refused.
+bool readCatalogueBytes(const std::string& bytes, std::vector<Entry>& entries) {
+  std::istringstream in(bytes);
+  std::string line;
+  if (!nextLine(in, line)) {
+    refuse(1, kCatalogueEmpty);
+    return false;
+  }
+  const size_t start = line.find_first_not_of(' ');
+  CatalogueFile.countLine = start == std::string::npos ? std::string_view{} : std::string_view(line).substr(start);
+  int count = 0;
+  // A blank count reads as 0: an empty list.
+  if (ftn::read(line, "(I3)", {count}) != ftn::kOk) {
+    refuse(1, kCatalogueLineUnreadable);
+    return false;
+  }
+  CatalogueFile.statedCount = count;
+  const int wanted = std::clamp(count, 0, kCatalogueCapacity);
+  if (!readEntries(in, wanted, entries)) return false;
+  noteIgnoredLines(in, 1 + static_cast<int>(entries.size()));
+  return true;
+}
+
+// Shows the refusal (error box) or the notice (information box) of the last
+// reading, once while the file stays as it is: the readings before every
+// task find the same text and stay silent. Reads and writes CatalogueFile.
+void tellReading() {
+  const bool refused = CatalogueFile.damagedLine != 0;
+  const std::string text = refused ? catalogueDamageText() : catalogueNoticeText();
+  CatalogueFileRecord& c = CatalogueFile;
+  if (text.empty()) {
+    c.shownNotice.blank();
     return;
   }
+  const std::string_view kept = std::string_view(text).substr(0, kCatalogueNoticeKept);
+  if (c.shownNotice == kept) return;
+  c.shownNotice = kept;
+  if (refused)
+    gui::displayErrorBox("Fehler in Datei", text);
+  else if (c.writesOff != 1)  // a run through "-c" does not use the catalogue
+    gui::displayInfoBox("Hinweis zum Elementkatalog", text);
 }
 
 }  // namespace
@@ -156,65 +188,110 @@ void readElementCatalogue() {
     cannotOpen(cause);
     return;
   }
-  CatalogueFile.damagedLine = 0;
-  CatalogueFile.damage = kCatalogueClean;
-  CatalogueFile.statedCount = 0;
-  CatalogueFile.countLine.blank();
-  CatalogueFile.entriesFound = 0;
-  std::istringstream in(bytes);
-
-  std::string line;
-  int count = 0;
-  int read = 0;
-  const bool hasFirstLine = nextLine(in, line);
-  if (hasFirstLine) {
-    const size_t start = line.find_first_not_of(' ');
-    CatalogueFile.countLine = start == std::string::npos ? std::string_view{} : std::string_view(line).substr(start);
+  CatalogueFileRecord& c = CatalogueFile;
+  c.damagedLine = 0;
+  c.damage = kCatalogueClean;
+  c.statedCount = 0;
+  c.countLine.blank();
+  c.entriesFound = 0;
+  c.firstIgnoredLine = 0;
+  c.lastIgnoredLine = 0;
+  std::vector<Entry> entries;
+  if (readCatalogueBytes(bytes, entries)) {
+    // Entry i takes line i + 1; the values of entries beyond the count stay.
+    const int n = static_cast<int>(entries.size());
+    for (int i = 1; i <= n; ++i) {
+      const Entry& e = entries[static_cast<size_t>(i - 1)];
+      ElementCatalogueNames.names[i].setSub(1, kCatalogueNameUsed, e.name.view());
+      ElementCatalogue.elementCount[i] = e.values[0];
+      ElementCatalogue.elementWidth[i] = e.values[1];
+      ElementCatalogue.elementHeight[i] = e.values[2];
+      ElementCatalogue.elementWeight[i] = e.values[3];
+      ElementCatalogue.elementVoidVolume[i] = e.values[4];
+    }
+    c.entriesFound = n;
   }
-  if (!hasFirstLine) {
-    damaged(1, kCatalogueEmpty);
-  } else if (ftn::read(line, "(I3)", {count}) != ftn::kOk) {
-    damaged(1, kCatalogueLineUnreadable);
-  } else if (blankLine(line)) {
-    damaged(1, kCatalogueNoCount);
-  } else if (CatalogueFile.statedCount = count; count < 1) {
-    damaged(1, kCatalogueNoEntry);
-  } else {
-    // The catalogue holds 100 entries; a larger count is damage, after the
-    // first 100 are read.
-    read = readEntries(in, std::min(count, kCatalogueCapacity));
-    if (CatalogueFile.damagedLine == 0) checkCount(in, count, read);
-  }
-  WallModel.catalogueCount = read;
+  WallModel.catalogueCount = c.entriesFound;
+  tellReading();
   callHook(&TaskUiHooks::refreshElementChoiceList);
 }
+
+bool catalogueMayBeWritten() {
+  const CatalogueFileRecord& c = CatalogueFile;
+  return c.damagedLine == 0 && c.firstIgnoredLine == 0 && c.entriesFound == std::clamp(c.statedCount, 0, kCatalogueCapacity) &&
+         c.statedCount <= kCatalogueCapacity;
+}
+
+namespace {
+
+// The count of line 1 as the file holds it: a count wider than its field
+// ("9999") reads as its first three columns.
+std::string statedCount() {
+  const CatalogueFileRecord& c = CatalogueFile;
+  return c.countLine.trimmedLength() > 0 ? c.countLine.str() : std::to_string(c.statedCount);
+}
+
+// "Zeile 10" or "Zeilen 10 bis 12".
+std::string ignoredLines() {
+  const CatalogueFileRecord& c = CatalogueFile;
+  if (c.firstIgnoredLine == c.lastIgnoredLine) return "Zeile " + std::to_string(c.firstIgnoredLine);
+  return "Zeilen " + std::to_string(c.firstIgnoredLine) + " bis " + std::to_string(c.lastIgnoredLine);
+}
+
+}  // namespace
 
 std::string catalogueDamageText() {
   const CatalogueFileRecord& c = CatalogueFile;
   const std::string file = "Die Datei " + elementCataloguePath();
   const std::string line = std::to_string(c.damagedLine);
-  // Quoted as line 1 holds it: a count wider than its field ("9999") reads
-  // as its first three columns.
-  const std::string stated = c.countLine.trimmedLength() > 0 ? c.countLine.str() : std::to_string(c.statedCount);
-  const std::string kept = W(" Sie wird nicht verändert.");
+  const std::string kept = W(" Die Elementliste bleibt leer; die Datei wird nicht verändert.");
   switch (c.damage) {
     case kCatalogueClean: return {};
     case kCatalogueEmpty: return file + " ist leer: in Zeile 1 fehlt die Anzahl der Elemente." + kept;
-    case kCatalogueNoCount: return file + " nennt in Zeile 1 keine Anzahl der Elemente (die Zeile ist leer)." + kept;
-    case kCatalogueNoEntry:
-      return file + " nennt in Zeile 1 die Anzahl " + stated + W(": ein Elementkatalog enthält mindestens ein Element.") +
-             kept;
-    case kCatalogueBeyondCapacity:
-      return file + " nennt in Zeile 1 die Anzahl " + stated + W("; der Elementkatalog fasst höchstens ") +
-             std::to_string(kCatalogueCapacity) + " Elemente." + kept;
-    case kCatalogueTooFewLines:
-      return file + " nennt in Zeile 1 " + stated + W(" Elemente, enthält aber nur ") +
-             std::to_string(c.entriesFound) + W(": sie ist nach Zeile ") + std::to_string(c.entriesFound + 1) +
-             " abgeschnitten." + kept;
-    case kCatalogueExtraLines:
-      return file + W(" enthält in Zeile ") + line + " mehr Elemente, als Zeile 1 nennt (" + stated + ")." + kept;
     case kCatalogueEntryCut:
       return file + " endet in Zeile " + line + " mitten in einem Element (die Zeile ist abgeschnitten)." + kept;
-    default: return file + " kann in Zeile " + line + W(" nicht gelesen werden; sie wird nicht verändert.");
+    default:
+      if (c.damagedLine == 1)
+        return file + " kann in Zeile 1 nicht gelesen werden: die Anzahl der Elemente \"" + statedCount() +
+               "\" ist keine Zahl." + kept;
+      return file + " kann in Zeile " + line + W(" nicht gelesen werden: ein Wert des Elements ist keine Zahl.") + kept;
   }
+}
+
+std::string catalogueNoticeText() {
+  const CatalogueFileRecord& c = CatalogueFile;
+  if (c.damagedLine != 0 || catalogueMayBeWritten()) return {};
+  std::string text = "Die Datei " + elementCataloguePath() + ":";
+  const int found = c.entriesFound;
+  if (c.statedCount <= 0) {
+    text += " Zeile 1 nennt die Anzahl " + statedCount() + ", die Elementliste ist leer.";
+  } else if (c.statedCount > kCatalogueCapacity && found == kCatalogueCapacity) {
+    text += " Zeile 1 nennt die Anzahl " + statedCount() + W("; der Elementkatalog fasst höchstens ") +
+            std::to_string(kCatalogueCapacity) + " Elemente, gelesen sind die ersten " +
+            std::to_string(kCatalogueCapacity) + ".";
+  } else if (found < std::min(c.statedCount, kCatalogueCapacity)) {
+    text += " Zeile 1 nennt die Anzahl " + statedCount() + W(", die Datei enthält aber nur ") +
+            std::to_string(found) + (found == 1 ? " Element; es ist gelesen." : " Elemente; sie sind gelesen.");
+  }
+  if (c.firstIgnoredLine != 0) {
+    const bool one = c.firstIgnoredLine == c.lastIgnoredLine;
+    text += " " + ignoredLines() + (found > 0 ? " nach den " + std::to_string(found) + " gelesenen Elementen" : "") +
+            (one ? " ist" : " sind") + " nicht gelesen (Zeile 1 nennt die Anzahl der Elemente).";
+  }
+  return text + W(" Die Datei wird nicht verändert; Änderungen am Elementkatalog werden nicht gespeichert, bis "
+                  "sie berichtigt ist.");
+}
+
+std::string catalogueReadingText() {
+  const CatalogueFileRecord& c = CatalogueFile;
+  const std::string notWritten = "; wird nicht gespeichert.";
+  if (c.damagedLine != 0)
+    return "lmvael.dat nicht gelesen (Zeile " + std::to_string(c.damagedLine) + "), Elementliste leer" + notWritten;
+  std::string text = "lmvael.dat: " + std::to_string(c.entriesFound) +
+                     (c.entriesFound == 1 ? " Element gelesen" : " Elemente gelesen");
+  if (c.statedCount <= 0 || c.statedCount > kCatalogueCapacity ||
+      c.entriesFound < std::min(c.statedCount, kCatalogueCapacity))
+    text += " (Zeile 1: " + statedCount() + ")";
+  if (c.firstIgnoredLine != 0) text += ", " + ignoredLines() + " nicht";
+  return catalogueMayBeWritten() ? text + "." : text + notWritten;
 }

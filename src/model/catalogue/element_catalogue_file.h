@@ -24,32 +24,58 @@ std::string defaultElementCataloguePath();
 // catalogue is there afterwards. An existing catalogue is never touched.
 bool installDefaultElementCatalogue();
 
-// How a catalogue file that did not read cleanly is damaged.
-constexpr int kCatalogueClean = 0;
-constexpr int kCatalogueLineUnreadable = 1;  // a line a field cannot take (damagedLine)
+// How the last reading of the catalogue file ended. The file is read as it
+// is meant to be read: line 1 gives the count m, lines 2 to m + 1 the
+// entries, what follows is not read. Only a file that cannot be read so is
+// refused (nothing of it is used, the element list is empty):
+constexpr int kCatalogueClean = 0;           // read (whole, or with a notice: catalogueNoticeText)
+constexpr int kCatalogueLineUnreadable = 1;  // a count or a value that is no number (damagedLine)
 constexpr int kCatalogueEmpty = 2;           // no first line: no count at all
-constexpr int kCatalogueNoEntry = 3;         // line 1 gives a count below 1
-constexpr int kCatalogueBeyondCapacity = 4;  // line 1 gives more entries than the catalogue holds
-constexpr int kCatalogueTooFewLines = 5;     // the file ends before the entries line 1 gives
-constexpr int kCatalogueExtraLines = 6;      // more entry lines than line 1 gives (damagedLine the first)
 constexpr int kCatalogueEntryCut = 7;        // the last entry ends without its line end, short (damagedLine)
-constexpr int kCatalogueNoCount = 8;         // line 1 is blank
+
+// The longest notice kept to tell whether it was shown already.
+constexpr int kCatalogueNoticeKept = 2048;
 
 // What the last reading of the catalogue file found.
 struct CatalogueFileRecord {
-  int damagedLine;   // the line of lmvael.dat that did not read; 0 when the file read cleanly
+  int damagedLine;   // the line of lmvael.dat that refused the reading; 0 when the file was read
   int damage;        // kCatalogue... above
   int statedCount;   // the count of line 1 as read (its field is 3 columns wide)
   FixedText<16> countLine;  // line 1 as the file holds it, without leading blanks (quoted in the text)
-  int entriesFound;  // the entry lines the file holds after line 1 (up to the capacity)
+  int entriesFound;  // the entries read (up to the capacity; 0 when refused)
+  int firstIgnoredLine;  // the first line with content after the entries read, not read; 0 when none
+  int lastIgnoredLine;   // the last such line
   int writesOff;     // 1: the catalogue is never written (a run through "-c")
+  // The refusal or notice shown last (its first kCatalogueNoticeKept
+  // characters), so that the readings before every task show each once;
+  // blank after a reading that had nothing to say.
+  FixedText<kCatalogueNoticeKept> shownNotice;
 };
 extern CatalogueFileRecord CatalogueFile;
 
-// The damage of the last reading, for a box (Windows-1252): "Die Datei
+// The refusal of the last reading, for a box (Windows-1252): "Die Datei
 // <path> ..." naming the line and what is wrong there, ending with the
-// note that the file is left as it is. Empty when the file read cleanly.
+// note that the file is left as it is. Empty when the file was read.
 std::string catalogueDamageText();
+
+// The notice of the last reading (Windows-1252): a file read, but not as a
+// whole: a count above the capacity (the first 100 read), fewer entries
+// than the count (those read), lines after the entries (named, not read), a
+// count of 0 or less with lines after it. Ends with the note that the file
+// is left as it is and not written from the program. Empty otherwise.
+std::string catalogueNoticeText();
+
+// What the last reading read, in one short line for the catalogue page
+// (Windows-1252): the count of entries read, the count of line 1 where it
+// differs, the lines not read, or the refused line; and that the file is not
+// written while it is so ("wird nicht gespeichert").
+std::string catalogueReadingText();
+
+// True when the last reading took the file as it stands (every line an
+// entry of its count, or a count of 0 and nothing after it): only such a
+// catalogue may be written back from the records; any other would lose
+// lines the user can still mend (writeElementCatalogue refuses).
+bool catalogueMayBeWritten();
 
 // The largest catalogue file read: 100 entries of 67 characters and their
 // line ends take less than 8 KB; a file beyond this bound is refused unread.
@@ -62,16 +88,20 @@ constexpr unsigned kCatalogueMaxBytes = 256u * 1024u;
 // Öffnen der Datei", the state word becomes 1, the input-modified flag 0, and
 // nothing else changes; so does a file that is no regular file or is larger
 // than kCatalogueMaxBytes (the box says which).
-// A catalogue is damaged when a line does not read cleanly (a value with a
-// decimal comma, a count that is not a number, a byte-order mark, any other
-// byte a field cannot take), when the file is empty or line 1 blank, when
-// line 1 gives a count below 1 or above the capacity of 100, when the entry
-// lines are fewer or more than the count (blank lines after the entries do
-// not count), or when the
-// last entry is cut off (no line end and shorter than an entry's 67
-// characters). Then the entries read before the damage are kept, the box
-// "Fehler in Datei" names the file, the line and the damage
-// (catalogueDamageText), the state word becomes 1 and
-// CatalogueFile.damagedLine keeps the line, so that the catalogue is never
-// written back from what was read (writeElementCatalogue refuses).
+// Line 1 gives the count: a count of 0 or less (a blank count is 0) reads
+// an empty list and leaves the values in memory as they were; a count above
+// the capacity of 100 reads the first 100. The counted entries are read and
+// what follows them is not; lines with content there, a count above 100
+// and a file that ends before its count are told in one notice
+// (catalogueNoticeText, an information box; none in a run through "-c",
+// CatalogueFile.writesOff, which does not use the catalogue). A file that cannot be read so (empty, a count or
+// a value that is no number, a decimal comma, a byte-order mark, a last
+// entry cut off without its line end) is refused: the error box "Fehler in
+// Datei" names the file, the line and the damage (catalogueDamageText; in a
+// batch run on standard error), the element list is empty (catalogue count
+// 0) and the values in memory stay. Neither sets the state word: the
+// program starts and computes without the catalogue (a task carries its
+// element). Each notice and refusal is shown once, not again at the
+// readings before every task while the file stays as it is. A file not read
+// whole is never written back (catalogueMayBeWritten).
 void readElementCatalogue();

@@ -179,6 +179,7 @@ struct WidgetIdsRecord {
 
 struct PageWidgetIdsRecord {
   int textsPanel, elementRowsPanel, elementSystemsPanel;
+  int catalogueReadingLabel;  // under the catalogue table: what the reading of the file read
   int listsPage, listsPanel, calculationPage, calculationPanel, progressBar;
   int sketchPanel, viewPanel;
   // The 20 soil-layer pages.

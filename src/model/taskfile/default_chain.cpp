@@ -167,14 +167,14 @@ void settleNewTaskSettings() {
   if (CalcParameters.passiveReductionFactor == 0.0f) CalcParameters.passiveReductionFactor = 1.0f;
   // What every read file gets; the new task has no rows of its own: they
   // are made from the selected element.
-  completeAfterPartB(false);
+  completeAfterPartB();
 }
 
-void completeAfterPartB(bool fileHeldRows) {
+void completeAfterPartB() {
   for (int j = 1; j <= kReportFigures; ++j)
     if (OutputOptions.figureFullSize[j] == 0) OutputOptions.figureFullSize[j] = 2;
   if (PartialFactors.brgSlidingFactor == 0.0f) PartialFactors.brgSlidingFactor = 1.1f;
-  if (WallModel.elementRowCount == 0 && !fileHeldRows) generateElementRows(WallModel.selectedElement);
+  if (WallModel.elementRowCount == 0) generateElementRows(WallModel.selectedElement);
 }
 
 }  // namespace taskfile

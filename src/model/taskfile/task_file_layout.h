@@ -12,11 +12,11 @@ void applyDefaultChain(int from);
 
 // What every read file gets after part B or the default chain: full-page
 // words of 0 become 2, a sliding-resistance factor of 0 becomes 1.1, and a
-// task without element rows whose file held none (one written before the
-// rows were stored, or cut off before them; and a new task) gets rows
-// generated from the selected element. A file that holds a row count of 0
-// is a task whose rows the user deleted: it stays without rows, as saved.
-void completeAfterPartB(bool fileHeldRows);
+// task without element rows gets rows generated from the selected element:
+// a file written before the rows were stored, one cut off before them, one
+// that stores a row count of 0 (what the format means by it: the rows are
+// made; the window says so when the last row is deleted), and a new task.
+void completeAfterPartB();
 
 // The settings a new task ("Aufgabe neu") would otherwise leave at 0, set
 // as a read of a task file sets them, so that the window, the task opened

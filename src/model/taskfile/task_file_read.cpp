@@ -22,10 +22,6 @@
 
 namespace {
 
-// The step of the default chain a read that stopped after the element rows
-// takes: from it on, the file held the rows.
-constexpr int kChainAfterRows = 3;
-
 // A record that is missing, cut short, framed wrongly or holds a count
 // outside its capacity. Thrown inside this file only.
 struct Unreadable {};
@@ -429,7 +425,7 @@ int readPartB(Reader& r) {
       for (int k = 1; k <= kElementRowValues; ++k) WallElements.elementRows(i, k) = r.r4();
     }
     WallModel.elementRowCount = rows;
-    chainFrom = kChainAfterRows;
+    chainFrom = 3;
     WallElements.foundationBaseInclination = r.nextFloat();
     chainFrom = 4;
     WallModel.inclinationFace = r.nextInt();
@@ -531,8 +527,7 @@ void readTaskFile() {
     return;
   }
   if (chainFrom != 0) taskfile::applyDefaultChain(chainFrom);
-  // Part B from its rows on (or whole) held the element rows.
-  taskfile::completeAfterPartB(chainFrom == 0 || chainFrom >= kChainAfterRows);
+  taskfile::completeAfterPartB();
   file.close();
 
   callHook(&TaskUiHooks::fillDesignSituationCombo, 2, 1);

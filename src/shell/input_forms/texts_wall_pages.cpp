@@ -107,12 +107,15 @@ const FormWidget kElementRows[] = {
 
 const FormWidget kCatalogue[] = {
     heading(10, 3, 230, 25, "Elementsysteme "),
-    table(Kind::ValueTable, &C.catalogueTable, 10, 60, 590, 330, 6, 100, 30,
+    table(Kind::ValueTable, &C.catalogueTable, 10, 60, 590, 290, 6, 100, 30,
           "Bezeichnung|Anzahl|B (cm)|H (cm)|G (kg)|V (l)", {280, 48, 49, 51, 52, 50}, ""),
     pushButton(&C.insertCatalogueRowButton, 330, 20, 130, 25, "Element einfügen", 'e',
                "Element vor aktuellem Element einfügen", kSelect),
     pushButton(&C.deleteCatalogueRowButton, 470, 20, 130, 25, "Element löschen", 'l', "aktuelles Element löschen",
                kSelect),
+    // What the reading of the catalogue file read; the layout keeps it under
+    // the table.
+    label(10, 360, 590, 25, "", &PageWidgetIds.catalogueReadingLabel),
 };
 
 }  // namespace

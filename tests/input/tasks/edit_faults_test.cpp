@@ -9,8 +9,10 @@
 #include "input/tasks/task_commands_fixture.h"
 #include "input/tasks/task_image.h"
 #include "input/tasks/user_actions.h"
+#include "kit/base/cp1252.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
+#include "kit/gui/menus.h"
 #include "model/methods/slope_methods.h"
 #include "model/records/editing_state.h"
 #include "model/methods/slope_methods.h"
@@ -712,12 +714,16 @@ TEST_F(EditFaults, UndoOfASlopeMethodChangeGivesTheLoadCaseClassBack) {
   EXPECT_TRUE(d.empty()) << taskimage::describe(d);
 }
 
-// A task whose element rows the user deleted is saved and opened again
-// without rows: the count entry and the table show none. Before, the read
-// took the file's row count of 0 for a file written before the rows were
-// stored and made rows from the selected element (10 rows of 100/40 on the
-// layered example), which the user never typed.
-TEST_F(EditFaults, ATaskWithoutElementRowsReadsBackWithoutRows) {
+// A task whose element rows the user deleted: the last deletion says in the
+// status line that a task saved without rows gets rows when it is opened,
+// and saved and opened again it has them, made from the selected element as
+// the task file's row count of 0 asks: as many rows of the element's height
+// as fill the wall height saved (4 m when it is 0.1 m or less, as a wall
+// without rows has), each row the element's count, B, H, G, V,
+// the outer friction coefficient in row 1 and the inner one above it. The
+// rest of the task is as saved. (A round before read such a file without
+// rows, which files of other tools and older tasks do not expect.)
+TEST_F(EditFaults, ATaskSavedWithoutElementRowsGetsRowsFromItsElementWhenOpened) {
   openExample("schichten-grundwasser-lasten.lmv");
   const int table = CallbackWidgetIds.elementRowTable;
   const int entry = CallbackWidgetIds.elementRowCountEntry;
@@ -728,16 +734,46 @@ TEST_F(EditFaults, ATaskWithoutElementRowsReadsBackWithoutRows) {
     selectRow(table, 1);
     clickButton(CallbackWidgetIds.deleteElementRowButton);
     ASSERT_EQ(WallModel.elementRowCount, rows - 1);
+    const std::string notice = cp1252::toUtf8(gui::enqStatusNotice(WidgetIds.statusBar));
+    const bool told = notice.find("ohne Elementreihen gespeichert wird, erhält beim Öffnen Elementreihen aus dem "
+                                  "gewählten Element") != std::string::npos;
+    EXPECT_EQ(told, rows == 1) << notice;
   }
   EXPECT_EQ(gui::enqValueSetting(entry), 0.0f);
   const taskimage::Image typed = taskimage::current();
+  // What the rows are made of: the element and the wall as saved.
+  const int e = WallModel.selectedElement;
+  ASSERT_GE(e, 1);
+  const float element[5] = {ElementCatalogue.elementCount[e], ElementCatalogue.elementWidth[e],
+                            ElementCatalogue.elementHeight[e], ElementCatalogue.elementWeight[e],
+                            ElementCatalogue.elementVoidVolume[e]};
+  const double pi = 3.14159265358979;
+  const double alpha = WallElements.foundationTopInclination * pi / 180.0;
+  const double beta = WallElements.wallInclination * pi / 180.0;
+  const double h = element[2] / 100.0 * (std::cos(alpha) - std::tan(beta - alpha) * std::sin(alpha));
+  // The wall without rows has no height: the rows fill 4 m.
+  const double height = WallElements.wallHeight > 0.1f ? WallElements.wallHeight : 4.0;
+  const int expectedRows = static_cast<int>(0.5 + height / h);
+  ASSERT_GE(expectedRows, 1);
+  const float outer = WallElements.outerFriction, inner = WallElements.innerFriction;
+
   post(CallbackWidgetIds.saveTaskIcon);
   ASSERT_EQ(MessageLog.inputModified, 0);
   openFromMenu(TaskPaths.taskPath.str());
-  EXPECT_EQ(WallModel.elementRowCount, 0);
-  EXPECT_EQ(gui::enqValueSetting(entry), 0.0f);
-  EXPECT_EQ(cellValueOf(table, kRowWidth, 1), 0.0f);
-  const auto d = taskimage::differences(typed, taskimage::current());
+  ASSERT_EQ(WallModel.elementRowCount, expectedRows);
+  EXPECT_EQ(gui::enqValueSetting(entry), static_cast<float>(expectedRows));
+  for (int r = 1; r <= expectedRows; ++r) {
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_EQ(WallElements.elementRows(r, k), element[k - 1]) << "row " << r << " value " << k;
+      EXPECT_EQ(cellValueOf(table, k, r), element[k - 1]) << "row " << r << " value " << k;
+    }
+    EXPECT_EQ(WallElements.elementRows(r, kRowFriction), r == 1 ? outer : inner) << "row " << r;
+  }
+  // The rows, and the wall they build: nothing else changed.
+  auto d = taskimage::differences(typed, taskimage::current());
+  std::erase_if(d, [](const taskimage::Difference& x) {
+    return x.group == "Elementreihen" || x.group == "Umriss" || x.group == "Mauerhoehe";
+  });
   EXPECT_TRUE(d.empty()) << taskimage::describe(d);
 }
 

@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -1266,6 +1267,16 @@ std::string EditSequences::saveAndReopen(const Image& before) {
   std::vector<Difference> d = taskimage::differences(before, taskimage::current());
   // A task file without a project name is read with the name of its folder.
   std::erase_if(d, [](const Difference& x) { return x.group == "Projekt" && x.before == textCell(""); });
+  // A task saved without element rows is read with rows made from its
+  // selected element (what the file's row count of 0 means; the status line
+  // says so when the last row goes): the rows and the wall they build.
+  const bool savedWithoutRows = std::any_of(before.begin(), before.end(), [](const taskimage::Field& f) {
+    return f.name == "Elementreihen Anzahl" && f.bytes == "0";
+  });
+  if (savedWithoutRows && WallModel.elementRowCount > 0)
+    std::erase_if(d, [](const Difference& x) {
+      return x.group == "Elementreihen" || x.group == "Umriss" || x.group == "Mauerhoehe";
+    });
   return d.empty() ? std::string() : "the task read back differs from the one saved:\n" + taskimage::describe(d);
 }
 

@@ -22,6 +22,7 @@ class ElementCatalogueTest : public ::testing::Test {
     // The built program data (with the default catalogue) is the program root.
     setenv("LOMAVERA_PROGRAM_ROOT", LMV_DATA_DIR, 1);
     zeroAllRecordsForTest();
+    CatalogueFile = CatalogueFileRecord{};  // no notice shown yet
     std::filesystem::remove(elementCataloguePath());
     gui::setBoxHandler([this](const gui::BoxRequest& r) {
       boxes.push_back(r);
@@ -70,14 +71,24 @@ TEST_F(ElementCatalogueTest, ColumnsShortLinesAndBadNumbers) {
                  entry("Ohne Punkt", "  150   5000  4000   8000   600") +  // implied decimals
                  entry("Kaputt", " 1.00  x0.00 40.00  800.0  60.0"));
   readElementCatalogue();
-  // The entry that holds no number ends the reading: the entries before it
-  // stay, the box names the file and the line, the file is marked damaged.
-  ASSERT_EQ(WallModel.catalogueCount, 3);
+  // The entry that holds no number refuses the file: the box names the file
+  // and the line, the element list is empty, the file is marked damaged, and
+  // the state word stays (the program starts and computes without it).
+  ASSERT_EQ(WallModel.catalogueCount, 0);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Fehler in Datei");
   EXPECT_NE(boxes[0].text.find("lmvael.dat kann in Zeile 5 nicht gelesen werden"), std::string::npos) << boxes[0].text;
-  EXPECT_EQ(ProgramControl.programState, kStateError);
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
   EXPECT_EQ(CatalogueFile.damagedLine, 5);
+  EXPECT_FALSE(catalogueMayBeWritten());
+  // The same file without the broken entry reads its columns.
+  boxes.clear();
+  writeCatalogue("  3\n" + entry("Element A", " 1.00  50.00 40.00  800.0  60.0") +
+                 entry("Kurz", " 1.50  70.00") +          // H, G, V missing: 0
+                 entry("Ohne Punkt", "  150   5000  4000   8000   600"));  // implied decimals
+  readElementCatalogue();
+  ASSERT_EQ(WallModel.catalogueCount, 3);
+  EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(ElementCatalogueNames.names[1].sub(1, 35), std::string("Element A") + std::string(26, ' '));
   EXPECT_FLOAT_EQ(ElementCatalogue.elementVoidVolume[1], 60.0f);
   EXPECT_FLOAT_EQ(ElementCatalogue.elementWidth[2], 70.0f);
@@ -96,7 +107,7 @@ TEST_F(ElementCatalogueTest, ColumnsShortLinesAndBadNumbers) {
   } cases[] = {
       {"  2\n" + entry("Element A", " 1.00  50.00 40.00  800.0  60.0") +
            entry("Komma", " 1,00  50.00 40.00  800.0  60.0"),
-       3, 1},
+       3, 0},
       {"\xEF\xBB\xBF  1\n" + entry("Element A", " 1.00  50.00 40.00  800.0  60.0"), 1, 0},
       {"zwei\n", 1, 0},
   };
@@ -137,11 +148,16 @@ TEST_F(ElementCatalogueTest, OversizedOrIrregularCatalogueIsRefusedUnread) {
   std::filesystem::remove(elementCataloguePath());
 }
 
-// A catalogue without an entry, or whose count does not match its lines, is
-// damaged: read as far as it goes, named with its line and the damage, and
-// marked so that it is never written back (a count of 0 or below read as an
-// empty catalogue, which the next write made "  0").
-TEST_F(ElementCatalogueTest, CountsThatDoNotMatchTheLinesAreDamage) {
+// The catalogue is read as it is meant to be read: line 1 gives the count,
+// the counted entries are read and what follows is not. A count of 0 or less
+// is an empty list, a count above 100 reads the first 100, a file that ends
+// before its count reads what it holds; lines after the entries are named.
+// Each such reading tells one notice (an information box) and marks the file
+// so that it is never written back; the state word stays. Only what cannot
+// be read is refused (an error box, an empty list): an empty file, a count
+// that is no number, a last entry cut off. (A round before refused all of
+// these, and the program did not start.)
+TEST_F(ElementCatalogueTest, TheCountedEntriesAreReadAndWhatFollowsIsNamed) {
   const std::string a = entry("Element A", " 1.00  50.00 40.00  800.0  60.0");
   const std::string b = entry("Element B", " 2.00  60.00 40.00  900.0  70.0");
   std::string hundredTwenty = "150\n";
@@ -149,20 +165,27 @@ TEST_F(ElementCatalogueTest, CountsThatDoNotMatchTheLinesAreDamage) {
   struct Case {
     const char* name;
     std::string text;
-    int damage;
-    int line;
-    int count;         // entries kept
-    const char* says;  // in the box
+    int damagedLine;   // 0: read
+    int count;         // entries in the list
+    int firstIgnored, lastIgnored;
+    const char* caption;  // of the one box; nullptr: none
+    const char* says;     // in the box
   } cases[] = {
-      {"empty", "", kCatalogueEmpty, 1, 0, "ist leer"},
-      {"blank count", "   \n" + a, kCatalogueNoCount, 1, 0, "keine Anzahl"},
-      {"count 0", "  0\n" + a, kCatalogueNoEntry, 1, 0, "die Anzahl 0:"},
-      {"count -5", " -5\n", kCatalogueNoEntry, 1, 0, "die Anzahl -5:"},
-      {"beyond the capacity", hundredTwenty, kCatalogueBeyondCapacity, 1, 100, "die Anzahl 150;"},
-      {"9999", "9999\n" + a + b, kCatalogueBeyondCapacity, 1, 2, "die Anzahl 9999;"},
-      {"too few lines", "  9\r\n" + a + b, kCatalogueTooFewLines, 1, 2, "enthält aber nur 2"},
-      {"extra lines", "  1\n" + a + "\n" + b, kCatalogueExtraLines, 4, 1, "in Zeile 4 mehr Elemente"},
-      {"entry cut", "  2\n" + a + b.substr(0, 50), kCatalogueEntryCut, 3, 1, "in Zeile 3 mitten in einem Element"},
+      {"empty", "", 1, 0, 0, 0, "Fehler in Datei", "ist leer"},
+      {"count no number", "zwei\n" + a, 1, 0, 0, 0, "Fehler in Datei", "\"zwei\" ist keine Zahl"},
+      {"entry cut", "  2\n" + a + b.substr(0, 50), 3, 0, 0, 0, "Fehler in Datei", "in Zeile 3 mitten in einem Element"},
+      {"blank count", "   \n" + a, 0, 0, 2, 2, "Hinweis zum Elementkatalog", "die Anzahl 0, die Elementliste ist leer"},
+      {"count 0", "  0\n" + a + b, 0, 0, 2, 3, "Hinweis zum Elementkatalog", "Zeilen 2 bis 3 sind nicht gelesen"},
+      {"count 0 alone", "  0\n", 0, 0, 0, 0, nullptr, ""},
+      {"count -5", " -5\n", 0, 0, 0, 0, nullptr, ""},
+      {"beyond the capacity", hundredTwenty, 0, 100, 102, 121, "Hinweis zum Elementkatalog",
+       "Zeile 1 nennt die Anzahl 150; der Elementkatalog fasst höchstens 100 Elemente, gelesen sind die ersten 100. "
+       "Zeilen 102 bis 121 nach den 100 gelesenen Elementen sind nicht gelesen"},
+      {"9999", "9999\n" + a + b, 0, 2, 0, 0, "Hinweis zum Elementkatalog",
+       "Zeile 1 nennt die Anzahl 9999, die Datei enthält aber nur 2 Elemente; sie sind gelesen."},
+      {"too few lines", "  9\r\n" + a + b, 0, 2, 0, 0, "Hinweis zum Elementkatalog", "enthält aber nur 2 Elemente"},
+      {"extra lines", "  1\n" + a + "\n" + b, 0, 1, 4, 4, "Hinweis zum Elementkatalog",
+       "Zeile 4 nach den 1 gelesenen Elementen ist nicht gelesen"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,15 +193,27 @@ TEST_F(ElementCatalogueTest, CountsThatDoNotMatchTheLinesAreDamage) {
     ProgramControl.programState = kStateOk;
     writeCatalogue(c.text);
     readElementCatalogue();
-    EXPECT_EQ(CatalogueFile.damage, c.damage);
-    EXPECT_EQ(CatalogueFile.damagedLine, c.line);
+    EXPECT_EQ(CatalogueFile.damagedLine, c.damagedLine);
     EXPECT_EQ(WallModel.catalogueCount, c.count);
-    EXPECT_EQ(ProgramControl.programState, kStateError);
+    EXPECT_EQ(CatalogueFile.firstIgnoredLine, c.firstIgnored);
+    EXPECT_EQ(CatalogueFile.lastIgnoredLine, c.lastIgnored);
+    EXPECT_EQ(ProgramControl.programState, kStateOk);
+    EXPECT_EQ(catalogueMayBeWritten(), c.caption == nullptr);
+    if (c.caption == nullptr) {
+      EXPECT_TRUE(boxes.empty());
+      continue;
+    }
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "Fehler in Datei");
+    EXPECT_EQ(boxes[0].caption, c.caption);
     EXPECT_NE(boxes[0].text.find(elementCataloguePath()), std::string::npos) << boxes[0].text;
     EXPECT_NE(boxes[0].text.find(W(c.says)), std::string::npos) << boxes[0].text;
-    EXPECT_EQ(boxes[0].text, catalogueDamageText());
+    EXPECT_NE(boxes[0].text.find(W("nicht verändert")), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxes[0].text, c.damagedLine != 0 ? catalogueDamageText() : catalogueNoticeText());
+    // Read again while the file stays as it is (before every task): no
+    // second box.
+    boxes.clear();
+    readElementCatalogue();
+    EXPECT_TRUE(boxes.empty());
   }
   // Blank lines after the entries, CR LF line ends and a last entry whole
   // without its line end read cleanly.
@@ -189,10 +224,27 @@ TEST_F(ElementCatalogueTest, CountsThatDoNotMatchTheLinesAreDamage) {
     readElementCatalogue();
     EXPECT_EQ(CatalogueFile.damagedLine, 0) << clean;
     EXPECT_EQ(CatalogueFile.damage, kCatalogueClean) << clean;
+    EXPECT_TRUE(catalogueMayBeWritten()) << clean;
     EXPECT_TRUE(boxes.empty()) << clean;
     EXPECT_TRUE(catalogueDamageText().empty());
+    EXPECT_TRUE(catalogueNoticeText().empty());
   }
   EXPECT_FLOAT_EQ(ElementCatalogue.elementVoidVolume[2], 70.0f);
+}
+
+// A count of 0 empties the list and leaves the values in memory; a refused
+// file too.
+TEST_F(ElementCatalogueTest, AnEmptyListLeavesTheValuesInMemory) {
+  writeCatalogue("  1\n" + entry("Element A", " 1.00  50.00 40.00  800.0  60.0"));
+  readElementCatalogue();
+  ASSERT_EQ(WallModel.catalogueCount, 1);
+  for (const char* text : {"  0\n", "  1\nElement Z                           x.00  50.00 40.00  800.0  60.0\n"}) {
+    writeCatalogue(text);
+    readElementCatalogue();
+    EXPECT_EQ(WallModel.catalogueCount, 0) << text;
+    EXPECT_FLOAT_EQ(ElementCatalogue.elementWeight[1], 800.0f) << text;
+    EXPECT_EQ(ElementCatalogueNames.names[1].sub(1, 9), "Element A") << text;
+  }
 }
 
 TEST_F(ElementCatalogueTest, MissingCatalogueGivesTheErrorBoxAndChangesNothing) {
