@@ -20,6 +20,7 @@ constexpr int kFrontStatus = 2;
 // the pane and frames stay as the command cleared them.
 void showTextsPage() {
   gui::setWidgetStatus(CallbackWidgetIds.textsPage, kFrontStatus);
+  WindowSettings.currentMainTab = CallbackWidgetIds.textsPage;
   if (!TaskPaths.taskPath.isBlank()) showEnteredPage(CallbackWidgetIds.textsPage);
 }
 }  // namespace

@@ -106,6 +106,7 @@ void computeTask() {
   showHelpSketch(kCalculationSketch, 0);
   showHelpText("[HELP Ergeb]");
   gui::setWidgetStatus(PageWidgetIds.calculationPage, kFrontStatus);
+  WindowSettings.currentMainTab = PageWidgetIds.calculationPage;  // the page word follows the page in front
   setStartButtonCaption("Berechnung läuft...");
   gui::setStatusBarText(WidgetIds.statusBar, kStatePart, W("Berechnung läuft ..."));
   resetMessageList(1);
