@@ -1,5 +1,6 @@
 #include "input/tasks/command_forwarders.h"
 
+#include "input/grapheditor/graphics_editor.h"
 #include "input/page_states/page_switching.h"
 #include "input/tasks/compute_command.h"
 #include "input/tasks/recent_tasks.h"
@@ -26,11 +27,14 @@ void showTextsPage() {
 }  // namespace
 
 // A command that was not carried out (cancelled) leaves the page in front.
+// The commands that replace the task leave the graphics editor first.
 void onNewTask() {
+  leaveGraphicsEditor();
   if (createNewTask()) showTextsPage();
 }
 
 void onOpenTask(int mode) {
+  leaveGraphicsEditor();
   if (openTask(mode)) showTextsPage();
 }
 
@@ -43,6 +47,7 @@ void onSaveTask() {
 void onSaveTaskAs() { saveTaskAs(); }
 
 void onDeleteTask() {
+  leaveGraphicsEditor();
   deleteTask();
   showTextsPage();
   if (TaskPaths.taskPath.isBlank()) disableTaskWidgets();
@@ -53,10 +58,12 @@ void onComputeTask() { computeTask(); }
 void onEmptyMenuEntry() {}
 
 void onOpenRecentTaskFromDialog(int entry) {
+  leaveGraphicsEditor();
   if (openRecentTaskFromDialog(entry)) showTextsPage();
 }
 
 void onOpenRecentTaskFromPanel(int entry) {
+  if (entry > 0) leaveGraphicsEditor();  // entry 0 is the switch of the full paths
   if (openRecentTaskFromPanel(entry)) showTextsPage();
 }
 

@@ -8,11 +8,13 @@
 // and a task opened while the editor is open closes it, the view then
 // drawing the new task.
 #include <QImage>
+#include <QTest>
 #include <QMainWindow>
 #include <QStackedWidget>
 #include <QTabWidget>
 
 #include "draw/world_window.h"
+#include "input/grapheditor/graphics_editor.h"
 #include "input/tasks/task_commands_fixture.h"
 #include "input/tasks/task_image.h"
 #include "input/tasks/user_actions.h"
@@ -150,6 +152,91 @@ TEST_F(ViewFollowsTask, StartValuesAreTakenBackByOneUndo) {
     EXPECT_TRUE(d.empty()) << (typed ? "typed" : "stored") << "\n" << taskimage::describe(d);
     EXPECT_FLOAT_EQ(gui::enqValueSetting(PageWidgetIds.bearingFactorEntries[3]), shown);
   }
+}
+
+// A frame event of the graphics editor at a world point, as the kit posts
+// a press, move or release.
+void editorFrameEvent(int offset, int event, float x, float y) {
+  int px = 0, py = 0;
+  worldToPointer(x, y, px, py);
+  gui::ActionState s;
+  const int frame = GraphicsFrames.editorFrame;
+  s.value = frame + offset;
+  s.widget = frame;
+  s.event = event;
+  s.x = px;
+  s.y = py;
+  s.button = 1;
+  gui::postCallbackWithState(frame + offset, s);
+  drain();
+}
+
+// The last ground-line point dragged down by 0.6 m in the editor opened on
+// "Schichten" from the toolbar, the editor window active.
+void dragLastGroundPoint() {
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.groundLineTable));
+  post(CallbackWidgetIds.graphicsEditorIcon + kSelectOffset);
+  ASSERT_EQ(UiState.editorOpen, 1);
+  QWidget* editor = qt(WidgetIds.graphicsEditorWindow);
+  ASSERT_TRUE(editor != nullptr && editor->isVisible());
+  editor->resize(990, 682);
+  editor->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+  drain();
+  const int n = SoilLayers.groundLinePointCount;
+  const float x = SoilLayers.groundLineX[n], y = SoilLayers.groundLineY[n];
+  editorFrameEvent(kSelectOffset, gui::kMousePress, x, y);
+  QTest::qWait(420);
+  editorFrameEvent(kMoveOffset, gui::kMouseMove, x, y - 0.6f);
+  editorFrameEvent(0, gui::kMouseRelease, x, y - 0.6f);
+  ASSERT_NE(SoilLayers.groundLineY[n], y) << "the drag moved nothing";
+}
+
+// "abbrechen" of the editor after a drag: the question stands over the
+// editor (a box over the main window brought the main window up and hid
+// the editor behind it, whose drawing then kept the main window's view
+// from following the task); "Nein", which Escape and the close box answer
+// too, leaves the editor open in front; a task opened next closes it, and
+// the view draws the new task.
+TEST_F(ViewFollowsTask, TheEditorsQuestionStandsOverItAndAnOpenClosesIt) {
+  openFromMenu(copyOf("schichten-grundwasser-lasten.lmv"));
+  dragLastGroundPoint();
+  gui::BoxHandler recorder = gui::setBoxHandler(nullptr);  // the fixture's recorder
+  std::vector<int> owners;
+  gui::setBoxHandler([&](const gui::BoxRequest& r) {
+    owners.push_back(r.owner);
+    return recorder(r);
+  });
+  const taskimage::Image dragged = taskimage::current();
+  boxes.clear();
+  boxAnswers = {gui::kAnswerNo};
+  post(CallbackWidgetIds.editorCancelButton + kSelectOffset);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Änderungen löschen");
+  ASSERT_EQ(owners.size(), 1u);
+  EXPECT_EQ(owners[0], WidgetIds.graphicsEditorWindow);
+  EXPECT_EQ(UiState.editorOpen, 1);
+  EXPECT_TRUE(qt(WidgetIds.graphicsEditorWindow)->isVisible());
+  EXPECT_TRUE(taskimage::differences(dragged, taskimage::current()).empty());
+  // The close box asks the same, over the editor.
+  boxAnswers = {gui::kAnswerNo};
+  qt(WidgetIds.graphicsEditorWindow)->close();
+  drain();
+  ASSERT_EQ(owners.size(), 2u);
+  EXPECT_EQ(owners[1], WidgetIds.graphicsEditorWindow);
+  EXPECT_EQ(UiState.editorOpen, 1);
+  gui::setBoxHandler(recorder);
+
+  boxAnswers = {gui::kAnswerNo};  // the changed task is not saved
+  openFromMenu(copyOf("beispiel.lmv"));
+  ASSERT_EQ(TaskPaths.taskPath.str(), dir_ + "/beispiel.lmv");
+  EXPECT_EQ(UiState.editorOpen, 0);
+  EXPECT_FALSE(qt(WidgetIds.graphicsEditorWindow)->isVisible());
+  EXPECT_EQ(WindowSettings.worldWindowLocked, 0);
+  const QImage shown = frameImage(GraphicsFrames.viewFrame);
+  EXPECT_EQ(shown, viewDrawnAfresh());
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.groundLineTable));
+  EXPECT_EQ(frameImage(GraphicsFrames.viewFrame), viewDrawnAfresh());
 }
 
 }  // namespace
