@@ -51,5 +51,22 @@ TEST_F(TaskCommands, AfterANewTaskTheHelpIsThatOfThePageInFront) {
   EXPECT_TRUE(paneShows(ground)) << paneText();
 }
 
+// "speichern unter" reads the task back from its new file and keeps the page
+// in front: the pane keeps that page's help (it showed the help of "Texte").
+TEST_F(TaskCommands, AfterSaveAsTheHelpIsThatOfThePageInFront) {
+  const std::string dir = folder("hilfe-unter");
+  fs::copy_file(example("beispiel.lmv"), dir + "/aufgabe.lmv", fs::copy_options::overwrite_existing);
+  openFromMenu(dir + "/aufgabe.lmv");
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.groundLineTable));
+  ASSERT_TRUE(paneShows("Geländeoberkante (GOK)")) << paneText();
+  choices.push_back({dir, "kopie.lmv"});
+  post(CallbackWidgetIds.saveTaskAsEntry);
+  ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/kopie.lmv");
+  auto* box = qobject_cast<QTabWidget*>(qt(CallbackWidgetIds.inputTabBox));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->currentWidget(), qt(WidgetIds.layersPage));
+  EXPECT_TRUE(paneShows("Geländeoberkante (GOK)")) << paneText();
+}
+
 }  // namespace
 }  // namespace tasktest
