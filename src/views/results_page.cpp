@@ -309,5 +309,4 @@ void drawResultsPage() {
   // The page "Rechnen" comes to the front of the input tab box (status 2 of
   // a tab page); 0 before the main window is built, which the kit ignores.
   gui::setWidgetStatus(PageWidgetIds.calculationPage, kPageToFront);
-  if (PageWidgetIds.calculationPage != 0) WindowSettings.currentMainTab = PageWidgetIds.calculationPage;
 }

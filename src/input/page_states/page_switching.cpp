@@ -11,7 +11,6 @@
 #include "kit/gui/widgets.h"
 #include "model/records/calc_options.h"
 #include "model/records/load_tables.h"
-#include "model/records/message_records.h"
 #include "model/records/program_control.h"
 #include "model/records/shell_state.h"
 #include "model/records/soil_layers.h"
@@ -58,19 +57,17 @@ struct CheckedTaskRecords {
 // The input check of the main page last entered, with the state word reset.
 // Turning a page only reports: the check's repairs are put back, so that
 // the task stays as the user left it (the pages still show it so, and undo
-// and the next reading of a page compare with it). True when the check
-// found a problem on a screen that shows its messages: the check has then
-// brought the page back to the front.
-bool checkCurrentMainPage() {
+// and the next reading of a page compare with it).
+void checkCurrentMainPage() {
   const int page = WindowSettings.currentMainTab;
-  if (page == 0) return false;
+  if (page == 0) return;
   int scope = 0;
   if (page == WidgetIds.wallPage) scope = kCheckWallPage;
   else if (page == WidgetIds.layersPage) scope = kCheckLayerPage;
   else if (page == WidgetIds.loadsPage) scope = kCheckLoadPage;
   else if (page == CallbackWidgetIds.checksPage) scope = kCheckCalcPage;
   else if (page == WidgetIds.outputPage) scope = kCheckOutputPage;
-  if (scope == 0) return false;
+  if (scope == 0) return;
   ProgramControl.programState = kStateOk;
   const CheckedTaskRecords kept{WallModel, WallElements, GroundPoints, SoilLayers,
                                 WaterLines, LoadTables,   CalcOptions,  CalcParameters};
@@ -83,15 +80,11 @@ bool checkCurrentMainPage() {
   LoadTables = kept.loads;
   CalcOptions = kept.options;
   CalcParameters = kept.parameters;
-  return ProgramControl.programState > 0 && ShownMessages.displayOn == 1;
 }
 
-// The pages of the main window's tab box.
-bool isMainPage(int page) {
-  const WidgetIdsRecord& w = WidgetIds;
-  return page != 0 && (page == CallbackWidgetIds.textsPage || page == w.wallPage || page == w.layersPage ||
-                       page == w.loadsPage || page == CallbackWidgetIds.checksPage || page == w.outputPage ||
-                       page == PageWidgetIds.listsPage || page == PageWidgetIds.calculationPage);
+bool isCheckedMainPage(int page) {
+  return page != 0 && (page == WidgetIds.wallPage || page == WidgetIds.layersPage || page == WidgetIds.loadsPage ||
+                       page == CallbackWidgetIds.checksPage || page == WidgetIds.outputPage);
 }
 
 // What a page shows when it is entered.
@@ -191,21 +184,9 @@ void onInputPageChanged() {
   WindowSettings.worldWindowLocked = 0;
   ViewScale.zoomFactor = 1.0f;
   const int newPage = gui::enqActionState().page;
-  const int left = WindowSettings.currentMainTab;
-  // The page word names the main page in front, whichever it is: a check
-  // on the next change must be the check of the page the user leaves, not
-  // of one left long before (a task opened or a calculation in between).
-  if (checkCurrentMainPage() && isMainPage(newPage) && newPage != left) {
-    // The page left holds a problem and is in front again: its own view,
-    // sketch and help show with it.
-    enterPage(left);
-    return;
-  }
-  if (isMainPage(newPage)) WindowSettings.currentMainTab = newPage;
+  checkCurrentMainPage();
+  if (isCheckedMainPage(newPage)) WindowSettings.currentMainTab = newPage;
   enterPage(newPage);
 }
 
-void showEnteredPage(int page) {
-  if (isMainPage(page)) WindowSettings.currentMainTab = page;
-  enterPage(page);
-}
+void showEnteredPage(int page) { enterPage(page); }

@@ -21,7 +21,11 @@ constexpr int kFrontStatus = 2;
 // the pane and frames stay as the command cleared them.
 void showTextsPage() {
   gui::setWidgetStatus(CallbackWidgetIds.textsPage, kFrontStatus);
-  WindowSettings.currentMainTab = CallbackWidgetIds.textsPage;
+  // No page of this task has been entered: the next page change checks
+  // nothing (it checked the page left before the command, with a box the
+  // user did not ask for, and brought that page forward over the one
+  // clicked).
+  WindowSettings.currentMainTab = 0;
   if (!TaskPaths.taskPath.isBlank()) showEnteredPage(CallbackWidgetIds.textsPage);
 }
 }  // namespace
@@ -35,7 +39,10 @@ void onNewTask() {
 
 void onOpenTask(int mode) {
   leaveGraphicsEditor();
-  if (openTask(mode)) showTextsPage();
+  if (openTask(mode))
+    showTextsPage();
+  else if (TaskPaths.taskPath.isBlank())
+    WindowSettings.currentMainTab = 0;  // a failed open closed the task
 }
 
 void onSaveTask() {

@@ -8,6 +8,7 @@
 
 #include "draw/frame_services.h"
 #include "draw/world_window.h"
+#include "input/help_sketch.h"
 #include "input/help_text.h"
 #include "input/layers/ground_line_fit.h"
 #include "input/layers/point_tables.h"
@@ -31,6 +32,7 @@
 #include "model/records/widget_ids.h"
 #include "model/settings/registry_settings.h"
 #include "model/taskfile/task_file.h"
+#include "views/view_dispatch.h"
 #include "report/report_streams.h"
 #include "shell/refusal_notice.h"
 #include "shell/save_question.h"
@@ -232,9 +234,12 @@ void saveTaskAs() {
   if (browse(field, proposedName, kTaskBrowserFilter, gui::kBrowseSave, "Aufgabe speichern unter ...", folder, name) &&
       combineChosenPath(folder, name, path)) {
     // The task is read back from its new file; the reader (and the reading
-    // of the texts before the save) show the help of "Texte", but the page
-    // in front stays: its help goes back into the pane afterwards.
+    // of the texts before the save) show the help, sketch and view of
+    // "Texte", but the page in front stays: its help, sketch and view come
+    // back afterwards.
     const std::string help(HelpState.lastHelpKey.trimmed());
+    const int sketch = ProgramControl.shownSketchNumber, highlight = ProgramControl.shownSketchHighlight;
+    const int view = ProgramControl.currentView, selection = ProgramControl.currentSelection;
     TaskPaths.taskPath = path;
     collectInputBeforeSave();
     if (!writeTaskFile()) {
@@ -244,6 +249,12 @@ void saveTaskAs() {
     resetTaskData();
     readTaskFile();
     if (!help.empty()) showHelpText(help.c_str());
+    if (sketch > 0) showHelpSketch(sketch, highlight);
+    if (view != 0) {
+      ProgramControl.currentView = view;
+      ProgramControl.currentSelection = selection;
+      redrawCurrentView();
+    }
     TaskPaths.notWritten = 0;
     MessageLog.inputModified = 0;
     clearUndoHistory();
@@ -352,10 +363,6 @@ bool createNewTask() {
     const FixedText<512> former = TaskPaths.taskPath;
     const FooterLinesRecord formerFooter = FooterLines;
     const int formerCount = UiState.footerLineCount;
-    // The task is read back from its new file; the reader (and the reading
-    // of the texts before the save) show the help of "Texte", but the page
-    // in front stays: its help goes back into the pane afterwards.
-    const std::string help(HelpState.lastHelpKey.trimmed());
     TaskPaths.taskPath = path;
     collectInputBeforeSave();
     takeFooterLines(footer);

@@ -2,8 +2,7 @@
 // The window shows what the user sees in front of him, through the program's
 // real start-up and real events: after a failed open or a failed
 // calculation the next page chosen comes to the front with its own view and
-// help and no box the user did not ask for; a page left with a problem
-// comes back with its own view and help; "Anfangswerte setzen" is taken
+// help and no box the user did not ask for; "Anfangswerte setzen" is taken
 // back by one undo; the graphics editor's question stands over the editor,
 // and a task opened while the editor is open closes it, the view then
 // drawing the new task.
@@ -84,8 +83,8 @@ class ViewFollowsTask : public TaskCommands {
 // On "Nachweise / Grundbruch" with an older bearing method a damaged file
 // is chosen, then the layered example opened: the clicks on "Schichten"
 // and a layer tab bring those pages to the front with their help, and no
-// box appears (the check of "Nachweise", left long before, raised its
-// warning and pulled that page back).
+// box appears (the check of "Nachweise", left before the open, raised its
+// warning again).
 TEST_F(ViewFollowsTask, AfterAFailedOpenThePageClickedComesToTheFrontWithoutABox) {
   openFromMenu(copyOf("beispiel.lmv"));
   ASSERT_FALSE(TaskPaths.taskPath.isBlank());
