@@ -26,7 +26,7 @@
 // the main page in front is the one last chosen (by the step's page turn,
 // or the page a command brings forward: "Texte" after an open, "Rechnen"
 // after a calculation, the page left when its check pulled it back with a
-// box), and after the editor, a failed open or a calculation, and after the
+// box, the page of the page word after an undo), and after the editor, a failed open or a calculation, and after the
 // step that follows one, the view draws the task in memory.
 //
 // The sequences are seeded and repeatable. Environment:
@@ -899,7 +899,9 @@ namespace {
 
 bool EditSequences::plan(Rng& rng, Step& s) {
   s = Step{};
-  if (rng.chance(3)) {
+  // The editor, a failed open and a calculation cost far more than an edit:
+  // one step in a hundred.
+  if (rng.chance(1)) {
     const int kind = rng.below(20);
     if (kind < 12) {
       s.kind = StepKind::leaveEditor;
@@ -1288,6 +1290,10 @@ std::string EditSequences::run(const Step& s) {
     case StepKind::calculation: failure = calculate(before); break;
     case StepKind::undo:
       act(s);
+      // Undo brings the main page last entered (the page word) to the front,
+      // where the change it takes back was made; "Texte", "Rechnen" and
+      // "Listen" leave the word as it was.
+      if (WindowSettings.currentMainTab > 0) front_ = qt(WindowSettings.currentMainTab);
       failure = checkUndo(before, current());
       break;
     default: {
