@@ -75,5 +75,10 @@ void checkCalcInput(bool raise) {
   checkSlopeParameters(raise);
   if (CalcOptions.settlementCheckOn == kYes && CalcParameters.horizontalSliceWidth <= 0.0f)
     raiseMessage(raise, kMsgSettlementStrip);
-  if (!chosenBearingMethod().current || !chosenSlopeMethod().current) raiseMessage(raise, kMsgOlderMethod);
+  // The warning names the method that is no longer current, so that the
+  // user knows which choice to revisit.
+  const bool olderBearing = !chosenBearingMethod().current, olderSlope = !chosenSlopeMethod().current;
+  if (olderBearing && olderSlope) raiseMessage(raise, kMsgOlderMethod);
+  else if (olderBearing) raiseMessage(raise, kMsgOlderBearingMethod);
+  else if (olderSlope) raiseMessage(raise, kMsgOlderSlopeMethod);
 }

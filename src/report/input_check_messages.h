@@ -85,7 +85,9 @@ constexpr int kMsgGridCornerOrder = 5543;
 constexpr int kMsgGridCornerBelowGround = 5544;
 constexpr int kMsgGridDivisions = 5545;
 constexpr int kMsgSettlementStrip = 5546;
-constexpr int kMsgOlderMethod = 22;              // bearing method below 8 or slope method below 3
+constexpr int kMsgOlderMethod = 22;              // neither the bearing nor the slope method is a current one
+constexpr int kMsgOlderBearingMethod = 23;       // the bearing method alone is not a current one
+constexpr int kMsgOlderSlopeMethod = 24;         // the slope method alone is not a current one
 
 // Physical ranges of the stored values (input_check_ranges.cpp).
 constexpr int kMsgElementBeyondCatalogue = 5570;   // an element value wider than its catalogue field

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kit/base/cp1252.h"
+#include "kit/graphics/graphics.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/controls.h"
@@ -25,6 +26,7 @@
 #include "shell/main_loop_state.h"
 #include "shell/report_viewer.h"
 #include "views/input_views.h"
+#include "views/system_view.h"
 #include "views/view_dispatch.h"
 
 namespace {
@@ -146,6 +148,18 @@ void layOutMasterWindow() {
   layout(10, {master, c.loadsTabBox});
   layout(11, {master, w.lineLoadPanel, c.lineLoadTable, w.surfaceLoadPanel, c.surfaceLoadTable});
   layout(11, {master, w.pointLoadPanel, c.wallPointLoadTable, w.windLoadPanel, c.windLoadTable});
+  // Every frame was laid out anew and emptied. On "Rechnen" the results are
+  // the current view (those of the run, or of a batch line), and "Aktuelle
+  // Geometrie" shows the system the run started from: it is drawn again
+  // too, the current view staying the results.
+  const int view = ProgramControl.currentView;
+  if (view == kResultsView || view == kBatchResultsView) {
+    const int selection = ProgramControl.currentSelection;
+    drawSystemView();
+    gfx::flushGraphics();
+    ProgramControl.currentView = view;
+    ProgramControl.currentSelection = selection;
+  }
   redrawCurrentView();
   gui::drawWidget(master);
   saveSettingsToRegistry();

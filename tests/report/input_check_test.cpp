@@ -112,6 +112,7 @@ struct Case {
   int group;
   std::function<void()> change;
   Messages expected;
+  Messages replaced = {};  // messages of the sample the change takes away (where it reports)
 };
 
 class InputCheckTest : public ::testing::Test {
@@ -137,7 +138,10 @@ class InputCheckTest : public ::testing::Test {
         const int page = kPageCodes[p];
         SCOPED_TRACE(std::string(c.name) + ", page code " + std::to_string(page));
         Messages expected = baseline[p];
-        if (reports(c.group, page)) expected.insert(c.expected.begin(), c.expected.end());
+        if (reports(c.group, page)) {
+          for (const Message& m : c.replaced) expected.erase(m);
+          expected.insert(c.expected.begin(), c.expected.end());
+        }
         restore(sample);
         c.change();
         const Messages got = runCheck(page);
@@ -164,6 +168,30 @@ TEST_F(InputCheckTest, SampleTasksWithTheWallTopAboveTheGroundLine) {
     const Messages got = runCheck(kCheckWholeTask);
     EXPECT_EQ(got, (Messages{{22, 0}, {5520, 0}})) << show(got);
     EXPECT_EQ(ProgramControl.programState, kStateError);
+  }
+}
+
+// The warning of a method that is no longer current names that method: a
+// current bearing method with an older slope method is warned of as the
+// slope method (24), the reverse as the bearing method (23), both older
+// with the warning of both (22); two current methods raise none.
+TEST_F(InputCheckTest, TheOlderMethodWarningNamesTheOlderMethod) {
+  struct Case {
+    int bearing, slope, warning;
+  } cases[] = {{4, 1, 22}, {8, 1, 24}, {9, 2, 24}, {4, 3, 23}, {1, 4, 23}, {8, 3, 0}, {9, 4, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bearing) + "/" + std::to_string(c.slope));
+    readExample(kSimple);
+    CalcOptions.bearingMethod = c.bearing;
+    CalcParameters.slopeMethod = c.slope;
+    const Messages got = runCheck(kCheckCalcPage);
+    int older = 0;
+    for (const Message& m : got)
+      if (m.first >= 22 && m.first <= 24) {
+        EXPECT_EQ(older, 0) << "two warnings of the methods: " << show(got);
+        older = m.first;
+      }
+    EXPECT_EQ(older, c.warning) << show(got);
   }
 }
 
@@ -352,7 +380,8 @@ TEST_F(InputCheckTest, CalculationPageTests) {
        [] {
          CalcOptions.bearingMethod = 9, CalcOptions.overturningCheckOn = kYes, CalcOptions.bearingCheckOn = kNo;
        },
-       {{1079, 0}}},
+       // A current bearing method: the older method warned of is the slope method.
+       {{1079, 0}, {24, 0}}, {{22, 0}}},
       {"slope check without end wedges", kCheckCalcPage,
        [] { CalcOptions.slopeCheckOn = kYes, CalcParameters.endWedges = 0; }, {{5539, 0}}},
       {"slice width 0", kCheckCalcPage, [] { CalcOptions.slopeCheckOn = kYes, CalcParameters.verticalSliceWidth = 0; },

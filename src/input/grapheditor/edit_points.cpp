@@ -68,6 +68,12 @@ float snapToGrid(float value) {
   return step * std::trunc(value / step + 0.5f);
 }
 
+float valueAsShown(float value) {
+  float shown = value;
+  if (!gui::parseValue(gui::formatValue(value, kShownCoordinateDecimals), shown)) return value;
+  return shown;
+}
+
 void dragTarget(float wx, float wy, float px, float py, float& x, float& y) {
   const PointPickingRecord& p = PointPicking;
   const float tx = (EditorMapping.xmax - EditorMapping.xmin) / 300.0f;
@@ -365,12 +371,17 @@ void editModelPoint(int mode) {
     const gui::ActionState a = gui::enqActionState();
     float wx = 0.0f, wy = 0.0f;
     pointerToWorld(a.x, a.y, wx, wy);
+    const float oldX = nx, oldY = ny;
     if (mode == 1) {
       dragTarget(wx, wy, nx, ny, nx, ny);
     } else {
       nx = snapToGrid(wx);
       ny = snapToGrid(wy);
     }
+    // A coordinate the pointer set is stored as the tables show it, as a
+    // typed value is; one the drag kept stays to its last digit.
+    if (mode == 2 || nx != oldX) nx = valueAsShown(nx);
+    if (mode == 2 || ny != oldY) ny = valueAsShown(ny);
   }
   if (mode == 2 && n < kEditPointCapacity) {
     for (int i = n; i > s; --i) {

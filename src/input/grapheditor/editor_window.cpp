@@ -509,7 +509,10 @@ void onGraphicsEditorEvent(int event) {
                                               W("Sollen wirklich alle Änderungen rückgängig gemacht werden ?"), 1,
                                               gui::kButtonsYesNo);
     endUndoGroup();
-    if (answer == gui::kAnswerYes) discardChanges();
+    if (answer == gui::kAnswerYes)
+      discardChanges();
+    else
+      gui::drawWindow(WidgetIds.graphicsEditorWindow);  // back into the editor, in front
     return;
   }
   if (event == c.editorOkButton && event != 0) {
@@ -530,6 +533,12 @@ void onGraphicsEditorEvent(int event) {
     if (event == c.editorValueEntries[k] && event != 0) valueEntryThreeOrFour(k);
   if (UiState.selectedEditPoint > 0 && !liveDrag) showSelectedPoint();
   endUndoGroup();
+}
+
+void leaveGraphicsEditor() {
+  if (UiState.editorOpen != 1) return;
+  zoomDrawing(0, GraphicsFrames.editorFrame);  // marks the editor open and the world window locked:
+  closeEditorWindow();                          // closing clears both and draws the main window's view
 }
 
 void restartEditingOnPageChange(int frame) {

@@ -17,6 +17,14 @@ void buildGraphicsEditorDialog();
 // first use (ensureLayerPagesBuilt) before anything else.
 void onGraphicsEditorEvent(int event);
 
+// The editor closed as its "OK" closes it, its changes kept in the task,
+// the zoom reset and the current view drawn into the main window again;
+// nothing when it is not open. For the commands that replace the task
+// (new, open, delete): the main window's view then follows the task, and
+// no editor is left open on a task that is gone. Writes UiState's editor
+// fields, WindowSettings' world-window lock and ViewScale.
+void leaveGraphicsEditor();
+
 // EditPoints and UiState.editPointCount from the current view's objects.
 void collectEditPoints();
 
@@ -36,6 +44,12 @@ void resetZoomAndRedraw(int frame);
 // A mouse position rounded to EditPoints.gridStep (halves away from zero
 // after the offset of half a step, truncation towards zero), m.
 float snapToGrid(float value);
+
+// The decimals the tables and the editor's entries show a coordinate with.
+constexpr int kShownCoordinateDecimals = 2;
+// `value` as a table shows it with kShownCoordinateDecimals and as typing
+// that text gives it back (the float of "11,02" for 11.018001), m.
+float valueAsShown(float value);
 
 // Where a point dragged with the pointer from the press of PointPicking to
 // the world position (wx, wy) lands: each coordinate on the grid, but one

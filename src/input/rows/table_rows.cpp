@@ -11,10 +11,12 @@
 #include "kit/base/fortran_format.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/controls.h"
+#include "kit/gui/menus.h"
 #include "kit/gui/tables.h"
 #include "kit/gui/widgets.h"
 #include "model/geometry/clamped_int.h"
 #include "model/records/message_records.h"
+#include "model/records/widget_ids.h"
 #include "shell/refusal_notice.h"
 
 RowEditWorkRecord RowEditWork;
@@ -226,7 +228,16 @@ void insertPointRow(int table, int& pointCount) {
   int row = 0;
   const RowTable t = beginRowCommand(table, kPointRows, kPointColumns, nullptr, 0, column, row);
   const int count = std::min(pointCount, kPointRows);
-  if (row > count) return;  // no point to go before: the free row takes typing
+  if (row > count) {
+    // No point to go before: the status line says why nothing happened, as
+    // it does for typing on a grey row (the first row below the list takes
+    // a new point by typing).
+    gui::showStatusNotice(WidgetIds.statusBar,
+                          W("Pkt. davor einf.: Zeile ") + std::to_string(row) +
+                              W(" hat keinen Punkt; ein Punkt wird vor dem gewählten Punkt eingefügt, ein neuer "
+                                "Punkt am Ende kommt in die erste weiße Zeile."));
+    return;
+  }
   const float x = cellValueOf(table, 1, row);
   const float y = cellValueOf(table, 2, row);
   float point[kPointColumns] = {x, y};

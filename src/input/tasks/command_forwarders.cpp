@@ -1,5 +1,6 @@
 #include "input/tasks/command_forwarders.h"
 
+#include "input/grapheditor/graphics_editor.h"
 #include "input/page_states/page_switching.h"
 #include "input/tasks/compute_command.h"
 #include "input/tasks/recent_tasks.h"
@@ -20,17 +21,28 @@ constexpr int kFrontStatus = 2;
 // the pane and frames stay as the command cleared them.
 void showTextsPage() {
   gui::setWidgetStatus(CallbackWidgetIds.textsPage, kFrontStatus);
+  // No page of this task has been entered: the next page change checks
+  // nothing (it checked the page left before the command, with a box the
+  // user did not ask for, and brought that page forward over the one
+  // clicked).
+  WindowSettings.currentMainTab = 0;
   if (!TaskPaths.taskPath.isBlank()) showEnteredPage(CallbackWidgetIds.textsPage);
 }
 }  // namespace
 
 // A command that was not carried out (cancelled) leaves the page in front.
+// The commands that replace the task leave the graphics editor first.
 void onNewTask() {
+  leaveGraphicsEditor();
   if (createNewTask()) showTextsPage();
 }
 
 void onOpenTask(int mode) {
-  if (openTask(mode)) showTextsPage();
+  leaveGraphicsEditor();
+  if (openTask(mode))
+    showTextsPage();
+  else if (TaskPaths.taskPath.isBlank())
+    WindowSettings.currentMainTab = 0;  // a failed open closed the task
 }
 
 void onSaveTask() {
@@ -42,6 +54,7 @@ void onSaveTask() {
 void onSaveTaskAs() { saveTaskAs(); }
 
 void onDeleteTask() {
+  leaveGraphicsEditor();
   deleteTask();
   showTextsPage();
   if (TaskPaths.taskPath.isBlank()) disableTaskWidgets();
@@ -52,10 +65,12 @@ void onComputeTask() { computeTask(); }
 void onEmptyMenuEntry() {}
 
 void onOpenRecentTaskFromDialog(int entry) {
+  leaveGraphicsEditor();
   if (openRecentTaskFromDialog(entry)) showTextsPage();
 }
 
 void onOpenRecentTaskFromPanel(int entry) {
+  if (entry > 0) leaveGraphicsEditor();  // entry 0 is the switch of the full paths
   if (openRecentTaskFromPanel(entry)) showTextsPage();
 }
 

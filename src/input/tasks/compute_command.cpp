@@ -106,6 +106,9 @@ void computeTask() {
   showHelpSketch(kCalculationSketch, 0);
   showHelpText("[HELP Ergeb]");
   gui::setWidgetStatus(PageWidgetIds.calculationPage, kFrontStatus);
+  // The run checks the whole task and reports what it finds: the page
+  // change after it checks nothing of a page left before the run.
+  WindowSettings.currentMainTab = 0;
   setStartButtonCaption("Berechnung läuft...");
   gui::setStatusBarText(WidgetIds.statusBar, kStatePart, W("Berechnung läuft ..."));
   resetMessageList(1);

@@ -8,6 +8,8 @@
 
 #include "draw/frame_services.h"
 #include "draw/world_window.h"
+#include "input/help_sketch.h"
+#include "input/help_text.h"
 #include "input/layers/ground_line_fit.h"
 #include "input/layers/point_tables.h"
 #include "input/settings/output_options_page.h"
@@ -30,6 +32,7 @@
 #include "model/records/widget_ids.h"
 #include "model/settings/registry_settings.h"
 #include "model/taskfile/task_file.h"
+#include "views/view_dispatch.h"
 #include "report/report_streams.h"
 #include "shell/refusal_notice.h"
 #include "shell/save_question.h"
@@ -42,6 +45,9 @@ namespace {
 constexpr const char* kFooterTemplate = "tvkfoot.rtf";
 constexpr int kFooterLineLength = 255;
 constexpr int kQuestionIcon = 3;
+// The title names the question ("Daten speichern" is the question before
+// changed input goes, which this box is not).
+constexpr const char* kNewTaskChoiceCaption = "Neue Aufgabe als Kopie?";
 constexpr const char* kNewTaskChoiceText =
     "Soll die neue Aufgabe eine Kopie der offenen Aufgabe werden?||"
     "Ja: Die offene Aufgabe wird mit den Fußzeilen der Vorlage unter einem neuen Namen gespeichert.|"
@@ -227,6 +233,13 @@ void saveTaskAs() {
   std::string folder, name, path;
   if (browse(field, proposedName, kTaskBrowserFilter, gui::kBrowseSave, "Aufgabe speichern unter ...", folder, name) &&
       combineChosenPath(folder, name, path)) {
+    // The task is read back from its new file; the reader (and the reading
+    // of the texts before the save) show the help, sketch and view of
+    // "Texte", but the page in front stays: its help, sketch and view come
+    // back afterwards.
+    const std::string help(HelpState.lastHelpKey.trimmed());
+    const int sketch = ProgramControl.shownSketchNumber, highlight = ProgramControl.shownSketchHighlight;
+    const int view = ProgramControl.currentView, selection = ProgramControl.currentSelection;
     TaskPaths.taskPath = path;
     collectInputBeforeSave();
     if (!writeTaskFile()) {
@@ -235,6 +248,13 @@ void saveTaskAs() {
     }
     resetTaskData();
     readTaskFile();
+    if (!help.empty()) showHelpText(help.c_str());
+    if (sketch > 0) showHelpSketch(sketch, highlight);
+    if (view != 0) {
+      ProgramControl.currentView = view;
+      ProgramControl.currentSelection = selection;
+      redrawCurrentView();
+    }
     TaskPaths.notWritten = 0;
     MessageLog.inputModified = 0;
     clearUndoHistory();
@@ -330,7 +350,7 @@ bool createNewTask() {
   // With a task open the user chooses: a copy of it under a new name, a new
   // task with the initial values, or "Abbrechen" (Escape), which leaves
   // everything as it was.
-  const int choice = taskOpen ? gui::displayMessageBox("Daten speichern", W(kNewTaskChoiceText), kQuestionIcon,
+  const int choice = taskOpen ? gui::displayMessageBox(kNewTaskChoiceCaption, W(kNewTaskChoiceText), kQuestionIcon,
                                                        gui::kButtonsYesNoCancel)
                               : gui::kAnswerNo;
   if (choice != gui::kAnswerYes && choice != gui::kAnswerNo) return false;

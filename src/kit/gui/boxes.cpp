@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "kit/base/cp1252.h"
+#include "kit/gui/windows.h"
 
 namespace gui {
 namespace {
@@ -32,6 +33,7 @@ const char* kindName(BoxKind k) {
 }
 
 int show(BoxRequest request) {
+  request.owner = windowInFront();
   if (handlerSlot()) return handlerSlot()(request);
   if (!g_batch && displaySlot()) return displaySlot()(request);
   std::string text = request.text;

@@ -34,6 +34,10 @@ struct BoxRequest {
   std::string text;     // Windows-1252, with the "|" breaks as given
   int icon = 0;
   int buttons = 0;
+  // The window the box stands over: the window of ours the user works in
+  // when the box is asked (a box asked from a secondary window keeps that
+  // window in front), 0 for the main window.
+  int owner = 0;
 };
 
 using BoxHandler = std::function<int(const BoxRequest&)>;

@@ -23,7 +23,11 @@ QString boxText(const std::string& text) {
 
 int showQtBox(const BoxRequest& r) {
   if (!detail::haveApplication()) return defaultAnswer(r);
-  QMessageBox box(detail::widgetOf(kMasterWindow));
+  // Over the window the user works in: a box over the main window would
+  // bring the main window up and hide a secondary window behind it.
+  QWidget* owner = r.owner != 0 ? detail::widgetOf(r.owner) : nullptr;
+  if (owner == nullptr || !owner->isVisible()) owner = detail::widgetOf(kMasterWindow);
+  QMessageBox box(owner);
   box.setWindowTitle(detail::toQ(r.caption));
   box.setText(boxText(r.text));
   const bool yesNoCancel = r.kind == BoxKind::Message && r.buttons == kButtonsYesNoCancel;

@@ -182,6 +182,12 @@ void removeWindow(int window) {
   if (auto* b = detail::backendOf<detail::Backend>(window)) b->removeWindow();
 }
 
+int windowInFront() {
+  if (!detail::haveApplication()) return 0;
+  QWidget* w = QApplication::activeWindow();
+  return w != nullptr && w->isVisible() ? detail::idOf(w) : 0;
+}
+
 void enqLayoutSize(int window, int& width, int& height) {
   width = height = 0;
   if (auto* b = detail::backendOf<detail::Backend>(window)) b->layoutSize(width, height);

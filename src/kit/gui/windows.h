@@ -53,6 +53,9 @@ void setGuiCursor(int shape, int on);
 // Shows a window (raising it) and repaints it; removeWindow hides it.
 void drawWindow(int window);
 void removeWindow(int window);
+// The window of ours that is active (has the keyboard), 0 for none or a
+// window the program did not create.
+int windowInFront();
 
 // Size of the primary screen in pixels (0 x 0 without an application).
 void enqScreenSize(int& width, int& height);

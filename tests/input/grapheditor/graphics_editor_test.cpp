@@ -32,13 +32,14 @@ TEST(GridSnap, RoundsHalfAStepUpThenCutsTowardsZero) {
 }
 
 
-// The coordinates a drag to (x, y) ends on, as the editor reads them.
+// The coordinates a drag to (x, y) ends on, as the editor reads them and
+// the tables show them (a finer grid is cut to the shown decimals).
 void expectedDrop(float x, float y, float& ex, float& ey) {
   int px = 0, py = 0;
   worldToPointer(x, y, px, py);
   pointerToWorld(px, py, ex, ey);
-  ex = snapToGrid(ex);
-  ey = snapToGrid(ey);
+  ex = valueAsShown(snapToGrid(ex));
+  ey = valueAsShown(snapToGrid(ey));
 }
 
 struct ViewCase {
@@ -420,6 +421,15 @@ TEST_F(GraphicsEditor, DragAlongOneAxisKeepsTheOtherCoordinateExactly) {
       EXPECT_NEAR(SoilLayers.boundaryX(0, c.point), ex, kTol);
     }
     EXPECT_EQ(gui::enqValueSetting(CallbackWidgetIds.editorValueEntries[1]), SoilLayers.boundaryX(0, c.point));
+    // The moved coordinate is stored as the table shows it: typing the
+    // cell's text gives the same float.
+    const int column = c.dx == 0.0f ? 2 : 1;
+    const float stored = c.dx == 0.0f ? SoilLayers.boundaryY(0, c.point) : SoilLayers.boundaryX(0, c.point);
+    float typed = 0;
+    std::string text;
+    gui::enqCellSetting(CallbackWidgetIds.groundLineTable, column, c.point, typed, text);
+    ASSERT_TRUE(gui::parseValue(text, typed)) << text;
+    EXPECT_EQ(stored, typed) << text;
     for (const Box& b : boxes()) EXPECT_EQ(b.text.find("Anfangspunkt oder der Endpunkt"), std::string::npos) << b.text;
   }
   select(CallbackWidgetIds.editorOkButton);

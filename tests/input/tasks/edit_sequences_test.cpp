@@ -6,7 +6,12 @@
 // per-row "veränd. Last" switches clicked, values typed into the entries of
 // the pages, switches and lists of the check and output pages changed,
 // layers inserted and deleted, a polygon copied, undo pressed, the task
-// saved and opened again. After every step:
+// saved and opened again; between them the graphics editor opened on the
+// page in front, a point's height typed there and the editor left with each
+// of its answers ("OK", "abbrechen" or the close box answered "Ja", or
+// "Nein" and then "OK"), a damaged file chosen and the task opened again,
+// and a calculation started (on edited input it mostly stops at the input
+// check). After every step:
 //  - the edit changed only the table, row, cell or entry it was made on,
 //    and what the program derives from it (each derivation is named in
 //    `Table::derived` and `Control::derived` below, with its reason);
@@ -17,7 +22,12 @@
 //    task file stores);
 //  - a save and a reopen give the task that was in memory.
 // Turning a page changes nothing and records no undo, and every table and
-// entry shows what the task holds (else its next reading would change it).
+// entry shows what the task holds (else its next reading would change it);
+// the main page in front is the one last chosen (by the step's page turn,
+// or the page a command brings forward: "Texte" after an open, "Rechnen"
+// after a calculation, the page left when its check pulled it back with a
+// box, the page of the page word after an undo), and after the editor, a failed open or a calculation, and after the
+// step that follows one, the view draws the task in memory.
 //
 // The sequences are seeded and repeatable. Environment:
 //   LMV_EDIT_SEED   seed of the sequences (default 51); each example adds its
@@ -30,6 +40,7 @@
 // changed; the same seed replays it (the first failure ends the sequence).
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -48,6 +59,7 @@
 #include <vector>
 
 #include "draw/world_window.h"
+#include "input/grapheditor/graphics_editor.h"
 #include "input/settings/output_items.h"
 #include "input/tasks/task_commands_fixture.h"
 #include "input/tasks/task_image.h"
@@ -59,6 +71,7 @@
 #include "model/records/load_tables.h"
 #include "model/records/output_options.h"
 #include "model/records/partial_factors.h"
+#include "views/view_dispatch.h"
 
 namespace tasktest {
 namespace {
@@ -85,6 +98,13 @@ constexpr bool kAvoidSparePointRows = false;
 // "Aufgabe neu" after "Aufgabe löschen" keeps the deleted task's name and
 // element rows and loses the new task's ground line.
 constexpr bool kAvoidNewTask = false;
+// A calculation leaves the repairs of its input check in the task (a soil
+// value of 0 becomes 0.001 or 0.0001, the single wall inclination is set
+// from the sections, layer polygons are completed), while the pages still
+// show what the user typed; a page turn puts the same repairs back. Until
+// that is mended the sequence does not compare the task across a run that
+// changed it, and goes on from the task saved and opened again.
+constexpr bool kRunLeavesRepairs = true;
 
 // ---- Settings of a run -------------------------------------------------------
 
@@ -613,7 +633,13 @@ enum class StepKind {
   deleteLayer,
   copyPolygon,
   newTask,
+  leaveEditor,
+  failedOpen,
+  calculation,
 };
+
+// How a step of the graphics editor leaves it.
+enum EditorLeaving { kEditorOk = 1, kEditorCancelYes, kEditorCancelNo, kEditorCloseYes, kEditorCloseNo, kEditorLeavings = 5 };
 
 struct Step {
   StepKind kind = StepKind::undo;
@@ -711,6 +737,32 @@ std::string listSwitchMismatch() {
   return {};
 }
 
+// The main window's tab box and the page of it that holds `widget`.
+QTabWidget* mainTabs() { return qobject_cast<QTabWidget*>(qt(CallbackWidgetIds.inputTabBox)); }
+const QWidget* mainPageOf(int widget) {
+  QTabWidget* tabs = mainTabs();
+  for (QWidget* w = qt(widget); w != nullptr; w = w->parentWidget())
+    if (tabs != nullptr && tabs->indexOf(w) >= 0) return w;
+  return nullptr;
+}
+
+// A frame event of the graphics editor at a world point, as the kit posts
+// a press or a release.
+void editorFrameEvent(int offset, int event, float x, float y) {
+  int px = 0, py = 0;
+  worldToPointer(x, y, px, py);
+  gui::ActionState a;
+  const int frame = GraphicsFrames.editorFrame;
+  a.value = frame + offset;
+  a.widget = frame;
+  a.event = event;
+  a.x = px;
+  a.y = py;
+  a.button = 1;
+  gui::postCallbackWithState(frame + offset, a);
+  drain();
+}
+
 class EditSequences : public TaskCommands {
  protected:
   // The example copied into the test's folder and opened from the menu.
@@ -729,6 +781,7 @@ class EditSequences : public TaskCommands {
     tables_ = describeTables();
     controls_ = describeControls();
     undoImages_.clear();
+    front_ = qt(CallbackWidgetIds.textsPage);
   }
 
   // Runs `steps` random steps from `seed`; the first failure ends the run.
@@ -780,6 +833,15 @@ class EditSequences : public TaskCommands {
       case StepKind::deleteLayer: return "\"Schicht löschen\" on \"Listen\" at layer " + std::to_string(s.row);
       case StepKind::copyPolygon: return "\"Polygon kopieren\" on layer page " + std::to_string(s.row);
       case StepKind::newTask: return "\"Aufgabe löschen\", \"Aufgabe neu\"";
+      case StepKind::leaveEditor: {
+        static const char* const kLeavings[] = {"", "\"OK\"", "\"abbrechen\", \"Ja\"",
+                                                "\"abbrechen\", \"Nein\", \"OK\"", "the close box, \"Ja\"",
+                                                "the close box, \"Nein\", \"OK\""};
+        return "the graphics editor: point " + std::to_string(s.column) + " to y \"" + s.text + "\", left with " +
+               kLeavings[s.row];
+      }
+      case StepKind::failedOpen: return "a damaged file chosen, the task opened again";
+      case StepKind::calculation: return "\"Berechnen\"";
     }
     return "?";
   }
@@ -797,6 +859,11 @@ class EditSequences : public TaskCommands {
   std::string tablesShowTheTask() const;
   std::string saveAndReopen(const Image& before);
   std::string startNewTask();
+  std::string useEditor(const Step& s, const Image& before);
+  std::string openDamagedFile(const Image& before);
+  std::string calculate(const Image& before);
+  std::string viewShowsTheTask() const;
+  std::string pageInFrontFailure() const;
   Row shownRow(const Table& t, int row) const;
 
   unsigned seedBase_ = 51;
@@ -806,6 +873,8 @@ class EditSequences : public TaskCommands {
   std::vector<Image> undoImages_;  // the task before each edit that undo can take back, latest last
   Image freshNewTask_;             // a new task made right after start-up
   int newTasks_ = 0;
+  const QWidget* front_ = nullptr;  // the main page that must be in front
+  bool viewCheckDue_ = false;       // the step after the editor, a failed open or a calculation
 };
 
 // The cells of a row as its table shows them, in the form of the task's row.
@@ -831,6 +900,21 @@ namespace {
 
 bool EditSequences::plan(Rng& rng, Step& s) {
   s = Step{};
+  // The editor, a failed open and a calculation cost far more than an edit:
+  // one step in a hundred.
+  if (rng.chance(1)) {
+    const int kind = rng.below(20);
+    if (kind < 12) {
+      s.kind = StepKind::leaveEditor;
+      s.row = rng.between(1, kEditorLeavings);
+      s.column = rng.between(1, 4);  // the point, if the view has as many
+      s.text = valueText(rng);
+    } else {
+      // A run that gets past the input check is costly: it comes seldom.
+      s.kind = kind < 19 ? StepKind::failedOpen : StepKind::calculation;
+    }
+    return true;
+  }
   const int roll = rng.below(100);
   if (roll < 62) return planTableStep(rng, s);
   if (roll < 77) {
@@ -965,7 +1049,10 @@ std::string EditSequences::act(const Step& s) {
       break;
     case StepKind::copyPolygon: clickButton(PageWidgetIds.copyLayerPolygonButtons[s.row]); break;
     case StepKind::saveAndReopen:
-    case StepKind::newTask: break;
+    case StepKind::newTask:
+    case StepKind::leaveEditor:
+    case StepKind::failedOpen:
+    case StepKind::calculation: break;
   }
   return {};
 }
@@ -1168,7 +1255,13 @@ std::string EditSequences::run(const Step& s) {
     // Turning to the page is no change.
     const Image before = current();
     const int entries = UndoBuffer.entryCount;
-    if (!showPageOf(widget)) return {};
+    const size_t boxesBefore = boxes.size();
+    const QWidget* left = mainTabs()->currentWidget();
+    const bool shown = showPageOf(widget);
+    // The page chosen comes to the front, unless the check of the page left
+    // found a problem, said so in a box and brought that page back.
+    if (shown) front_ = boxes.size() > boxesBefore && mainTabs()->currentWidget() == left ? left : mainPageOf(widget);
+    if (!shown) return pageInFrontFailure();
     const std::vector<Difference> d = taskimage::differences(before, current());
     if (!d.empty()) return "turning to the page changed the task:\n" + taskimage::describe(d);
     if (UndoBuffer.entryCount != entries) return "turning to the page recorded an undo entry\n";
@@ -1187,11 +1280,21 @@ std::string EditSequences::run(const Step& s) {
   }
 
   std::string failure;
+  const bool viewCheck = viewCheckDue_ || s.kind == StepKind::leaveEditor || s.kind == StepKind::failedOpen ||
+                         s.kind == StepKind::calculation;
+  viewCheckDue_ = s.kind == StepKind::leaveEditor || s.kind == StepKind::failedOpen || s.kind == StepKind::calculation;
   switch (s.kind) {
     case StepKind::saveAndReopen: failure = saveAndReopen(before); break;
     case StepKind::newTask: failure = startNewTask(); break;
+    case StepKind::leaveEditor: failure = useEditor(s, before); break;
+    case StepKind::failedOpen: failure = openDamagedFile(before); break;
+    case StepKind::calculation: failure = calculate(before); break;
     case StepKind::undo:
       act(s);
+      // Undo brings the main page last entered (the page word) to the front,
+      // where the change it takes back was made; "Texte", "Rechnen" and
+      // "Listen" leave the word as it was.
+      if (WindowSettings.currentMainTab > 0) front_ = qt(WindowSettings.currentMainTab);
       failure = checkUndo(before, current());
       break;
     default: {
@@ -1220,7 +1323,136 @@ std::string EditSequences::run(const Step& s) {
   }
   if (failure.empty()) failure = listSwitchMismatch();
   if (failure.empty()) failure = tablesShowTheTask();
+  if (failure.empty()) failure = pageInFrontFailure();
+  if (failure.empty() && viewCheck) failure = viewShowsTheTask();
   return failure;
+}
+
+// The main page in front is the one last chosen.
+std::string EditSequences::pageInFrontFailure() const {
+  const QWidget* front = mainTabs()->currentWidget();
+  if (front_ == nullptr || front == front_) return {};
+  return "the page in front is \"" + mainTabs()->tabText(mainTabs()->indexOf(const_cast<QWidget*>(front))).toStdString() +
+         "\", not the page last chosen \"" +
+         mainTabs()->tabText(mainTabs()->indexOf(const_cast<QWidget*>(front_))).toStdString() + "\"\n";
+}
+
+// The view "Aktuelle Geometrie" shows what drawing the current view afresh
+// draws (the editor closed: while it is open it draws into its own frame).
+std::string EditSequences::viewShowsTheTask() const {
+  if (UiState.editorOpen != 0) return "the graphics editor is still marked open\n";
+  if (qt(WidgetIds.graphicsEditorWindow)->isVisible()) return "the graphics editor is still on the screen\n";
+  if (WindowSettings.worldWindowLocked != 0) return "the view's world window is still locked\n";
+  const QImage shown = qt(GraphicsFrames.viewFrame)->grab().toImage();
+  redrawCurrentView();
+  drain();
+  if (qt(GraphicsFrames.viewFrame)->grab().toImage() != shown)
+    return "the view does not draw the task in memory (view " + std::to_string(ProgramControl.currentView) + ")\n";
+  return {};
+}
+
+// The graphics editor on the page in front: a point chosen by a click, its
+// height typed, the editor left. "Ja" to "abbrechen" gives back the task as
+// it was, undo history included; the other ways keep the change, which one
+// undo takes back.
+std::string EditSequences::useEditor(const Step& s, const Image& before) {
+  const int entries = UndoBuffer.entryCount;
+  post(CallbackWidgetIds.graphicsEditorIcon + kSelectOffset);
+  QWidget* editor = qt(WidgetIds.graphicsEditorWindow);
+  if (UiState.editorOpen != 1 || !editor->isVisible()) return "the graphics editor did not open\n";
+  if (s.column <= UiState.editPointCount) {
+    const float x = EditPoints.pointX[s.column], y = EditPoints.pointY[s.column];
+    editorFrameEvent(kSelectOffset, gui::kMousePress, x, y);
+    editorFrameEvent(0, gui::kMouseRelease, x, y);
+    if (UiState.selectedEditPoint > 0 && usable(CallbackWidgetIds.editorValueEntries[2]))
+      typeIntoEntry(CallbackWidgetIds.editorValueEntries[2], s.text);
+  }
+  const Image edited = taskimage::current();
+  const bool discard = s.row == kEditorCancelYes || s.row == kEditorCloseYes;
+  const bool viaCloseBox = s.row == kEditorCloseYes || s.row == kEditorCloseNo;
+  if (s.row != kEditorOk) {
+    boxes.clear();
+    boxAnswers = {discard ? gui::kAnswerYes : gui::kAnswerNo};
+    if (viaCloseBox) {
+      editor->close();
+      drain();
+    } else {
+      post(CallbackWidgetIds.editorCancelButton + kSelectOffset);
+    }
+    boxAnswers.clear();
+    if (boxes.size() != 1 || boxes[0].caption != "Änderungen löschen") return "the editor did not ask before leaving\n";
+    if (!discard) {
+      if (UiState.editorOpen != 1 || !editor->isVisible()) return "\"Nein\" did not keep the editor open\n";
+      const std::vector<Difference> d = taskimage::differences(edited, taskimage::current());
+      if (!d.empty()) return "\"Nein\" changed the task:\n" + taskimage::describe(d);
+    }
+  }
+  if (!discard) post(CallbackWidgetIds.editorOkButton + kSelectOffset);
+  const Image after = taskimage::current();
+  const std::vector<Difference> d = taskimage::differences(before, after);
+  if (discard) {
+    if (!d.empty()) return "\"Ja\" did not give the task back:\n" + taskimage::describe(d);
+    if (UndoBuffer.entryCount != entries) return "\"Ja\" left undo entries of the editor\n";
+    return {};
+  }
+  const std::vector<Difference> kept = taskimage::differences(edited, after);
+  if (!kept.empty()) return "leaving the editor changed the task:\n" + taskimage::describe(kept);
+  if (UndoBuffer.entryCount > entries) {
+    if (!d.empty() && undoStepsAfter(entries) > 1)
+      return "the editor's change takes " + std::to_string(undoStepsAfter(entries)) + " undo steps to take back\n";
+    undoImages_.push_back(before);
+  } else if (UndoBuffer.entryCount < entries) {
+    undoImages_.clear();
+  } else if (!d.empty()) {
+    return "the editor changed the task and recorded nothing for undo:\n" + taskimage::describe(d);
+  }
+  return {};
+}
+
+// A damaged file chosen from the menu, the task saved before: the reader
+// refuses it; the task opened again is the one in memory before.
+std::string EditSequences::openDamagedFile(const Image& before) {
+  testenv::writeFile(dir_ + "/kaputt.lmv", "keine Aufgabe");
+  post(CallbackWidgetIds.saveTaskIcon);  // a new task is on disk only once saved
+  openFromMenu(dir_ + "/kaputt.lmv");
+  if (!TaskPaths.taskPath.isBlank()) return "a damaged file was opened\n";
+  if (UiState.editorOpen != 0) return "the graphics editor stayed open after a failed open\n";
+  if (MessageLog.inputModified != 0) return "the changed input was not saved before the failed open\n";
+  boxes.clear();
+  openFromMenu(path_);
+  if (TaskPaths.taskPath.str() != path_) {
+    std::string shown;
+    for (const Box& b : boxes) shown += "  box " + b.caption + ": " + b.text + "\n";
+    return "the task did not open again after the failed open (open: \"" + TaskPaths.taskPath.str() + "\")\n" +
+           shown;
+  }
+  front_ = qt(CallbackWidgetIds.textsPage);
+  undoImages_.clear();
+  std::vector<Difference> d = taskimage::differences(before, taskimage::current());
+  // A task file without a project name is read with the name of its folder.
+  std::erase_if(d, [](const Difference& x) { return x.group == "Projekt" && x.before == textCell(""); });
+  return d.empty() ? std::string() : "the task read back differs from the one in memory:\n" + taskimage::describe(d);
+}
+
+// "Berechnen" with changed input not saved: the run (on edited input it
+// mostly stops at the input check) leaves the task as it was, "Rechnen" in
+// front.
+std::string EditSequences::calculate(const Image& before) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir_);  // a results line would land here
+  boxAnswers = {gui::kAnswerNo};
+  post(CallbackWidgetIds.computeTaskEntry);
+  boxAnswers.clear();
+  fs::current_path(previous);
+  front_ = qt(PageWidgetIds.calculationPage);
+  const std::vector<Difference> d = taskimage::differences(before, taskimage::current());
+  if (d.empty()) return {};
+  if (!kRunLeavesRepairs) return "the calculation changed the task:\n" + taskimage::describe(d);
+  undoImages_.clear();
+  post(CallbackWidgetIds.saveTaskIcon);
+  openFromMenu(path_);
+  front_ = qt(CallbackWidgetIds.textsPage);
+  return TaskPaths.taskPath.str() == path_ ? std::string() : "the task did not open again after the run\n";
 }
 
 // Every table shows the task's rows: a table that shows something else is
@@ -1263,6 +1495,7 @@ std::string EditSequences::saveAndReopen(const Image& before) {
   if (MessageLog.inputModified != 0) return "the save did not end\n";
   openFromMenu(path_);
   if (TaskPaths.taskPath.str() != path_) return "the task did not open again\n";
+  front_ = qt(CallbackWidgetIds.textsPage);
   undoImages_.clear();
   std::vector<Difference> d = taskimage::differences(before, taskimage::current());
   // A task file without a project name is read with the name of its folder.
@@ -1290,6 +1523,7 @@ std::string EditSequences::startNewTask() {
   choices.push_back({dir_, fs::path(path_).filename().string()});
   post(CallbackWidgetIds.newTaskEntry);
   undoImages_.clear();
+  front_ = qt(CallbackWidgetIds.textsPage);
   if (TaskPaths.taskPath.str() != path_) return "no new task\n";
   if (SoilLayers.groundLinePointCount < 2) return "the new task has no ground line\n";
   const std::vector<Difference> d = taskimage::differences(freshNewTask_, taskimage::current());

@@ -329,6 +329,9 @@ TEST_F(NewTask, YesCopiesTheOpenTask) {
   newTask(dir, "kopie", {gui::kAnswerNo, gui::kAnswerYes});
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].buttons, gui::kButtonsYesNoCancel);
+  // Its title says what it asks; "Daten speichern" is the first box's.
+  EXPECT_EQ(boxes[0].caption, "Daten speichern");
+  EXPECT_EQ(boxes[1].caption, "Neue Aufgabe als Kopie?");
   EXPECT_NE(boxes[1].text.find("Kopie der offenen Aufgabe"), std::string::npos) << boxes[1].text;
   EXPECT_EQ(bytes(dir + "/original.lmv"), original);
   ASSERT_TRUE(fs::exists(dir + "/kopie.lmv"));

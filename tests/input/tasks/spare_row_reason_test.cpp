@@ -44,5 +44,42 @@ TEST_F(TaskCommands, AKeyOnAGreySpareRowSaysWhyInTheStatusLine) {
   }
 }
 
+// "Pkt. davor einf." with a row below the points chosen (the white row and
+// a grey one) inserts nothing and says why in the status line.
+TEST_F(TaskCommands, InsertBeforeOnARowWithoutAPointSaysWhyInTheStatusLine) {
+  const std::string dir = folder("reservezeilen-einf");
+  fs::copy_file(example("schichten-grundwasser-lasten.lmv"), dir + "/aufgabe.lmv",
+                fs::copy_options::overwrite_existing);
+  openFromMenu(dir + "/aufgabe.lmv");
+  struct Case {
+    const char* name;
+    int table, button;
+    const int* count;
+  };
+  const Case kCases[] = {
+      {"Geländelinie", CallbackWidgetIds.groundLineTable, CallbackWidgetIds.insertGroundPointButton,
+       &SoilLayers.boundaryPointCount[0]},
+      {"Grundwasser", CallbackWidgetIds.waterLineTable, CallbackWidgetIds.insertWaterPointButton,
+       &WaterLines.gwPointCount},
+      {"Schicht 1", PageWidgetIds.layerPolygonTables[1], PageWidgetIds.insertLayerPointButtons[1],
+       &SoilLayers.boundaryPointCount[1]},
+  };
+  for (const Case& c : kCases) {
+    for (const int below : {1, 2}) {
+      SCOPED_TRACE(std::string(c.name) + " row " + std::to_string(below) + " below the points");
+      ASSERT_TRUE(showPageOf(c.table));
+      const int used = *c.count;
+      gui::clearStatusNotice(WidgetIds.statusBar);
+      selectRow(c.table, used + below);
+      clickButton(c.button);
+      EXPECT_EQ(*c.count, used);
+      const std::string notice = statusNotice();
+      EXPECT_NE(notice.find("Pkt. davor einf."), std::string::npos) << notice;
+      EXPECT_NE(notice.find("Zeile " + std::to_string(used + below) + " hat keinen Punkt"), std::string::npos)
+          << notice;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tasktest

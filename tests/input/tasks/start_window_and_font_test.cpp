@@ -8,6 +8,7 @@
 // and every dialog at the start font and at the largest font "A+" gives with
 // no text cut (screenshots of each in <build>/test-output/startfont_*.png
 // and largestfont_*.png).
+#include <QImage>
 #include <QWidget>
 #include <cmath>
 #include <utility>
@@ -317,6 +318,40 @@ TEST_F(StartUp, EverySizeTheIconsOfferShowsTheTextsWhole) {
   }
   EXPECT_GE(sizes, 4);
   EXPECT_EQ(cuts, "");
+}
+
+// The results page in front after a calculation, the font made larger size
+// by size up to 12 points: after each change the results stay drawn in the
+// page's frame (at 12 points the frame went blank).
+TEST_F(StartUp, TheResultsStayDrawnWhenTheFontGrows) {
+  startWithSettings({{"winsize", "         0         0      1280       960"}, {"wintype", "0"}});
+  qt(WidgetIds.masterWindow)->show();
+  drain();
+  EXPECT_EQ(openAndCalculate("beispiel.lmv"), "");
+  auto* top = qobject_cast<QTabWidget*>(qt(CallbackWidgetIds.inputTabBox));
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(top->currentWidget(), qt(PageWidgetIds.calculationPage));
+  auto blank = [](int frame) {
+    const QImage image = qt(frame)->grab().toImage();
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2)
+        if (image.pixel(x, y) != first) return false;
+    return true;
+  };
+  ASSERT_FALSE(blank(GraphicsFrames.calcFrame));
+  const bool viewDrawn = !blank(GraphicsFrames.viewFrame);
+  while (UiState.widgetFontSize < 12) {
+    const int size = UiState.widgetFontSize;
+    post(CallbackWidgetIds.fontLargerIcon + kSelectOffset);
+    ASSERT_GT(UiState.widgetFontSize, size);
+    drain();
+    EXPECT_EQ(top->currentWidget(), qt(PageWidgetIds.calculationPage)) << UiState.widgetFontSize;
+    EXPECT_FALSE(blank(GraphicsFrames.calcFrame)) << "the results are gone at " << UiState.widgetFontSize << " points";
+    EXPECT_EQ(!blank(GraphicsFrames.viewFrame), viewDrawn)
+        << "\"Aktuelle Geometrie\" at " << UiState.widgetFontSize << " points";
+  }
+  shelltest::saveScreenshot(WidgetIds.masterWindow, "results_font12");
 }
 
 }  // namespace

@@ -51,5 +51,27 @@ TEST_F(TaskCommands, AfterANewTaskTheHelpIsThatOfThePageInFront) {
   EXPECT_TRUE(paneShows(ground)) << paneText();
 }
 
+// "speichern unter" reads the task back from its new file and keeps the page
+// in front: the pane keeps that page's help, the sketch and the view stay
+// that page's (they showed those of "Texte").
+TEST_F(TaskCommands, AfterSaveAsTheHelpIsThatOfThePageInFront) {
+  const std::string dir = folder("hilfe-unter");
+  fs::copy_file(example("beispiel.lmv"), dir + "/aufgabe.lmv", fs::copy_options::overwrite_existing);
+  openFromMenu(dir + "/aufgabe.lmv");
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.groundLineTable));
+  ASSERT_TRUE(paneShows("Geländeoberkante (GOK)")) << paneText();
+  const int sketch = ProgramControl.shownSketchNumber, view = ProgramControl.currentView;
+  choices.push_back({dir, "kopie.lmv"});
+  post(CallbackWidgetIds.saveTaskAsEntry);
+  ASSERT_EQ(TaskPaths.taskPath.str(), dir + "/kopie.lmv");
+  auto* box = qobject_cast<QTabWidget*>(qt(CallbackWidgetIds.inputTabBox));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->currentWidget(), qt(WidgetIds.layersPage));
+  EXPECT_TRUE(paneShows("Geländeoberkante (GOK)")) << paneText();
+  // The sketch and the view of the page too, not those of "Texte".
+  EXPECT_EQ(ProgramControl.shownSketchNumber, sketch);
+  EXPECT_EQ(ProgramControl.currentView, view);
+}
+
 }  // namespace
 }  // namespace tasktest
