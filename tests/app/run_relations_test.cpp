@@ -828,3 +828,50 @@ TEST(GroundCrossing, BoundaryAboveTheGroundIsLoweredAndTheGroundStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A layer of no thickness inserted as layer L: its bottom boundary is a copy
+// of its top boundary (boundary L - 1), the boundaries and layers from L on
+// move down one. `soil` gives its Gam, Gamb, C and Phi; its other parameters
+// are those of the layer it lies on.
+void insertEmptyLayer(int L, const fixture::Soil& soil) {
+  SoilLayersRecord& s = SoilLayers;
+  const int n = s.layerCount;
+  ASSERT_TRUE(L >= 1 && L <= n + 1 && n < kLayerCapacity);
+  for (int b = n; b >= L; --b) {
+    s.boundaryPointCount[b + 1] = s.boundaryPointCount[b];
+    for (int k = 1; k <= s.boundaryPointCount[b]; ++k) {
+      s.boundaryX(b + 1, k) = s.boundaryX(b, k);
+      s.boundaryY(b + 1, k) = s.boundaryY(b, k);
+    }
+    for (int c = 1; c <= kSoilParameters; ++c) s.parameters(b + 1, c) = s.parameters(b, c);
+    s.layerName[b + 1] = s.layerName[b];
+  }
+  s.boundaryPointCount[L] = s.boundaryPointCount[L - 1];
+  for (int k = 1; k <= s.boundaryPointCount[L - 1]; ++k) {
+    s.boundaryX(L, k) = s.boundaryX(L - 1, k);
+    s.boundaryY(L, k) = s.boundaryY(L - 1, k);
+  }
+  const int from = std::min(L + 1, n + 1);
+  for (int c = 1; c <= kSoilParameters; ++c) s.parameters(L, c) = s.parameters(from, c);
+  s.parameters(L, kSoilGam) = soil.gam;
+  s.parameters(L, kSoilGamb) = soil.gamb;
+  s.parameters(L, kSoilC) = soil.c;
+  s.parameters(L, kSoilPhi) = soil.phi;
+  s.layerName[L] = W("leer");
+  s.layerCount = n + 1;
+}
+
+TEST(EmptyLayer, Explore) {
+  const fs::path folder = programrun::freshFolder("leere-schicht");
+  readExample("beispiel");
+  const Outputs plain = calculate(folder, writeVariant(folder, "ohne"));
+  readExample("beispiel");
+  insertEmptyLayer(1, {15.0f, 8.0f, 0.0f, 20.0f});
+  const Outputs top = calculate(folder, writeVariant(folder, "oben"));
+  fs::copy_file(folder / "oben.lmv", "/tmp/z/oben.lmv", fs::copy_options::overwrite_existing);
+  expectSameResultsBut(top, plain, "Warnung 5558 ");
+}
+
+}  // namespace
