@@ -27,6 +27,9 @@
 
 #include "app/program_run.h"
 #include "app/report_text.h"
+#include "model/records/program_control.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
 #include "support/plausible_walls.h"
 #include "support/test_env.h"
 
@@ -323,6 +326,67 @@ TEST_P(PlausibleWalls, ComputesOrSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlausibleWalls, ::testing::ValuesIn(seeds()),
                          [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
+// The task at `path` with its ground line, every layer boundary and the
+// groundwater line beginning at x (their first points moved there, as a
+// user extends them; they begin at the same x).
+void beginLinesAt(const std::string& path, float x) {
+  TaskPaths.taskPath = path.c_str();
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  SoilLayersRecord& s = SoilLayers;
+  ASSERT_LT(x, s.groundLineX[1]);
+  s.groundLineX[1] = x;
+  for (int b = 0; b <= s.layerCount; ++b) s.boundaryX(b, 1) = x;
+  if (WaterLines.gwPointCount > 0) WaterLines.gwX[1] = x;
+  ASSERT_TRUE(writeTaskFile());
+}
+
+// A wall refused because the failure body does not come out within the
+// ground line in front: error 1088 names the x the line must reach; the
+// same task with the lines begun there computes. Seed 16: 3 rows of 150/50
+// on a 220 cm foundation, ground line from x 7.80, bearing method 1.
+TEST(PlausibleWallRefusals, GroundLineExtendedToTheNamedXComputes) {
+  const uint64_t seed = 16;
+  const fs::path folder = programrun::freshFolder("extended");
+  fs::create_directories(folder / "daten");
+  const std::string task = plausible::writePlausibleTask(seed, folder.string());
+  const Outcome before = calculate(folder, task);
+  ASSERT_EQ(before.status, 1) << before.out;
+  static const std::regex named(R"(Fehler 1088 Grundbruch: .*nach links bis mindestens x = *(-?[0-9]+\.[0-9]+) +m verlängern)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(before.out, m, named)) << before.out;
+  const float x = std::stof(m[1].str());
+  beginLinesAt(task, x);
+  const Outcome after = calculate(folder, task);
+  EXPECT_TRUE(after.status == 0 || after.status == 3) << after.out << after.err;
+  EXPECT_EQ(after.out.find("Fehler 1088"), std::string::npos) << after.out;
+  EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
+}
+
+// A wall for which the chosen method builds no failure body (the wedge
+// steeper than the friction angle in every variant): error 1089 says that
+// this is a limit of the method, not an input error, and what to do; with
+// the bearing check switched off the same wall computes (sliding and
+// overturning take the resistance alone; the body was refused before).
+// Seed 17.
+TEST(PlausibleWallRefusals, NoBodyOfTheMethodIsNamedAsItsLimit) {
+  const uint64_t seed = 17;
+  const fs::path folder = programrun::freshFolder("method-limit");
+  fs::create_directories(folder / "daten");
+  const std::string task = plausible::writePlausibleTask(seed, folder.string());
+  const Outcome before = calculate(folder, task);
+  ASSERT_EQ(before.status, 1) << before.out;
+  EXPECT_NE(before.out.find("Fehler 1089 Grundbruch: "), std::string::npos) << before.out;
+  EXPECT_NE(before.out.find("kein Fehler in den Eingabedaten"), std::string::npos) << before.out;
+  TaskPaths.taskPath = task.c_str();
+  readTaskFile();
+  CalcOptions.bearingCheckOn = kNo;
+  ASSERT_TRUE(writeTaskFile());
+  const Outcome after = calculate(folder, task);
+  EXPECT_TRUE(after.status == 0 || after.status == 3) << after.out << after.err;
+  EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
+}
 
 TEST(PlausibleWallGenerator, SameSeedSameTaskOtherSeedOtherTask) {
   const fs::path folder = programrun::freshFolder("generator");
