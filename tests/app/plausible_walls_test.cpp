@@ -343,8 +343,9 @@ void beginLinesAt(const std::string& path, float x) {
 }
 
 // A wall refused because the failure body does not come out within the
-// ground line in front: error 1088 names the x the line must reach; the
-// same task with the lines begun there computes. Seed 16: 3 rows of 150/50
+// ground line in front: error 1088 names the x the line must reach (the box
+// says the data are at fault); the same task with the lines begun there
+// computes. Seed 16: 3 rows of 150/50
 // on a 220 cm foundation, ground line from x 7.80, bearing method 1.
 TEST(PlausibleWallRefusals, GroundLineExtendedToTheNamedXComputes) {
   const uint64_t seed = 16;
@@ -356,6 +357,7 @@ TEST(PlausibleWallRefusals, GroundLineExtendedToTheNamedXComputes) {
   static const std::regex named(R"(Fehler 1088 Grundbruch: .*nach links bis mindestens x = *(-?[0-9]+\.[0-9]+) +m verlängern)");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(before.out, m, named)) << before.out;
+  EXPECT_NE(before.err.find("Fehler in den Daten"), std::string::npos) << before.err;
   const float x = std::stof(m[1].str());
   beginLinesAt(task, x);
   const Outcome after = calculate(folder, task);
@@ -379,6 +381,9 @@ TEST(PlausibleWallRefusals, NoBodyOfTheMethodIsNamedAsItsLimit) {
   ASSERT_EQ(before.status, 1) << before.out;
   EXPECT_NE(before.out.find("Fehler 1089 Grundbruch: "), std::string::npos) << before.out;
   EXPECT_NE(before.out.find("kein Fehler in den Eingabedaten"), std::string::npos) << before.out;
+  // The box of the refusal does not call it a fault of the data either.
+  EXPECT_NE(before.err.find("Grenze des Programms"), std::string::npos) << before.err;
+  EXPECT_EQ(before.err.find("Fehler in den Daten"), std::string::npos) << before.err;
   TaskPaths.taskPath = task.c_str();
   readTaskFile();
   CalcOptions.bearingCheckOn = kNo;
