@@ -41,8 +41,12 @@ using Lines = std::vector<std::string>;
 using reporttext::splitLines;
 using reporttext::startsWith;
 
-// Seeds of the CI run: walls refused for a reason and walls that compute.
-const uint64_t kFixedSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8};
+// Seeds 16 and 17 were refused without a numbered error once (a ground line
+// too short in front for the failure body; no body of the method); the
+// others cover bearing methods 1, 3, 4 and 6 to 9, slope methods 1 to 4,
+// groundwater, both ways of placing the slip-circle centres and the exit
+// statuses 0 and 3.
+const uint64_t kFixedSeeds[] = {1, 2, 7, 9, 10, 12, 13, 16, 17, 20};
 
 std::vector<uint64_t> seeds() {
   const char* first = std::getenv("LMV_PLAUSIBLE_FIRST");
@@ -249,8 +253,10 @@ void checkAgreement(Findings& f, const Outcome& r) {
 void checkOmissions(Findings& f, const Outcome& r) {
   const bool any = checkValue(r, "Grundbruch (Verfahren") == "-" || summaryLine(r, "Kippen Sohle:") == "Kippen Sohle: -" ||
                    summaryLine(r, "Setzung:") == "Setzung: -";
+  // Sliding shows "-" also when the base carries no horizontal force.
+  const bool sliding = checkValue(r, "Gleiten Sohle:") == "-";
   if (r.status == 3) {
-    if (!any) f.add("status 3 without a check of the base shown as not computed");
+    if (!any && !sliding) f.add("status 3 without a check of the base shown as not computed");
     if (!field(r, 1).empty()) f.add("status 3 with field 1 filled: \"" + field(r, 1) + "\"");
     bool reportSays = false;
     for (const std::string& l : results(r)) reportSays = reportSays || l.find("nicht berechnet") != std::string::npos;
@@ -312,7 +318,11 @@ TEST_P(PlausibleWalls, ComputesOrSaysWhy) {
   if (testenv::readFile(task) != before) f.add("the task file changed");
   if (const char* dir = std::getenv("LMV_PLAUSIBLE_VERDICTS"); dir && *dir) {
     std::ofstream v(fs::path(dir) / (std::to_string(seed) + ".txt"));
-    v << seed << ' ' << r.status << (f.list.empty() ? " ok" : " finding " + f.joined()) << '\n';
+    // A refusal names its first error.
+    static const std::regex firstError(R"((^|\n)(Fehler [0-9]+) )");
+    std::smatch e;
+    const std::string error = r.status == 1 && std::regex_search(r.out, e, firstError) ? " " + e[2].str() : "";
+    v << seed << ' ' << r.status << (f.list.empty() ? " ok" + error : " finding " + f.joined()) << '\n';
     if (!f.list.empty()) {
       // The task and what the run said stay for a look.
       std::error_code ec;
@@ -346,7 +356,7 @@ void beginLinesAt(const std::string& path, float x) {
 // ground line in front: error 1088 names the x the line must reach (the box
 // says the data are at fault); the same task with the lines begun there
 // computes. Seed 16: 3 rows of 150/50
-// on a 220 cm foundation, ground line from x 7.80, bearing method 1.
+// on a 220 cm foundation, ground line from x 7.80, bearing method 6.
 TEST(PlausibleWallRefusals, GroundLineExtendedToTheNamedXComputes) {
   const uint64_t seed = 16;
   const fs::path folder = programrun::freshFolder("extended");
