@@ -357,9 +357,8 @@ void runBearingCapacityCheck(const int& button) {
     if (!anyComputed && !bearingCheckChosen()) {
       // The body only served the sliding and overturning checks, which
       // take the resistance alone: a check the user switched off refuses
-      // nothing.
-      // The switch off marks the body as failed for the resistance and the
-      // case records, and the combinations after this one take the
+      // nothing. The switch off marks the body as failed for the resistance
+      // and the case records, and the combinations after this one take the
       // resistance alone too (storeResistanceOnlyCombination).
       ProgramControl.programState = kStateOk;
       CalcOptions.bearingCheckOn = kNo;
