@@ -632,7 +632,11 @@ bool setUpSegment(Pass& P, Segment& S) {
   const float alphaC = std::fabs(S.alpha) >= phi0 ? (phi0 - 0.001f) * signOf(S.alpha) : S.alpha;
   float beta = P.lastBetaPrime;
   const int top = layers::topOfSoil(S.L0);
-  if (i <= 2) boundaryInclinationAt(top, std::max(X[1], X[i]), beta);
+  // The first segment with a length starts from the boundary's inclination
+  // at the wall top; a crossing at the top (a layer without thickness there)
+  // is a point of no length before it.
+  const bool fromTop = std::fabs(X[i - 1] - X[1]) < 0.001f && std::fabs(Y[i - 1] - Y[1]) < 0.001f;
+  if (i <= 2 || fromTop) boundaryInclinationAt(top, std::max(X[1], X[i]), beta);
   w.boundaryAngle[top] = beta;
   if (beta > phi0) {
     if (P.first && *P.warningCount1 == 0) {

@@ -17,7 +17,13 @@
 namespace layers {
 
 inline int count() { return std::clamp(SoilLayers.layerCount, 0, kLayerCapacity); }
-inline int soilLayer(int L) { return std::clamp(L + 1, 1, std::clamp(SoilLayers.layerCount, 1, kLayerCapacity)); }
+// A layer without thickness (its boundaries coincide over the whole line)
+// holds no soil: it takes the values of its neighbour, so that it acts as
+// part of that soil.
+inline int soilLayer(int L) {
+  const int shift = JointWorkArrays.layerSoilShift[std::clamp(L, 0, kLayerCapacity)];
+  return std::clamp(L + 1 + shift, 1, std::clamp(SoilLayers.layerCount, 1, kLayerCapacity));
+}
 inline float phi(int L) { return JointWorkArrays.layerPhi[soilLayer(L)]; }
 inline float deltaA(int L) { return JointWorkArrays.layerDeltaA[soilLayer(L)]; }
 inline float delta0(int L) { return JointWorkArrays.layerDelta0[soilLayer(L)]; }

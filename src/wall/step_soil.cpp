@@ -673,7 +673,7 @@ void computeStepSoilLoads(int& stepWarningCount) {
         findLowestBoundaryBelow(at + 1, j);
         j = std::clamp(j, 1, std::max(1, layers::count()));
         const float fall = -std::atan((Y()[at + 1] - Y()[at]) / (X()[at + 1] - X()[at]));
-        if (!(fall < JointWorkArrays.layerDeltaA[j])) break;
+        if (!(fall < layers::deltaA(j - 1))) break;
         ++at;
       }
     }

@@ -37,6 +37,7 @@
 #include "model/records/program_control.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
+#include "support/plausible_walls.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 
@@ -564,7 +565,44 @@ void expectSameResultsBut(const Outputs& a, const Outputs& b, const std::string&
   EXPECT_EQ(a.line, b.line);
 }
 
+// One unit of the last digit that `text` prints ("6.434": 0.001), 0 for a
+// text that is not a number.
+float lastDigitUnit(const std::string& text) {
+  if (!number(text).valid) return 0.0f;
+  const size_t point = text.find_first_of(".,");
+  size_t decimals = 0;
+  if (point != std::string::npos)
+    for (size_t i = point + 1; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) ++decimals;
+  return std::pow(10.0f, -static_cast<float>(decimals));
+}
+
+// Two texts alike word by word but for numbers one unit of their last
+// printed digit apart.
+void expectSameWithinLastDigit(const std::string& a, const std::string& b) {
+  const Lines ta = tokens(a), tb = tokens(b);
+  ASSERT_EQ(ta.size(), tb.size()) << a << "\n" << b;
+  for (size_t k = 0; k < ta.size(); ++k) {
+    if (ta[k] == tb[k]) continue;
+    const Shown x = number(ta[k]), y = number(tb[k]);
+    const float unit = std::max(lastDigitUnit(ta[k]), lastDigitUnit(tb[k]));
+    EXPECT_TRUE(x.valid && y.valid && std::fabs(x.value - y.value) <= unit * 1.01f) << ta[k] << " / " << tb[k];
+  }
+}
+
+// The summary and the results line of two runs alike within one unit of
+// their last printed digits.
+void expectNearlySameResults(const Outputs& a, const Outputs& b) {
+  SCOPED_TRACE(a.name + " / " + b.name + " within the last digit");
+  expectSameWithinLastDigit(a.summary, b.summary);
+  expectSameWithinLastDigit(a.line, b.line);
+}
+
 // ------------------------------------------------------------ the tasks
+
+// Generated plausible walls (tests/support/plausible_walls.h) that compute,
+// for the relations that hold for any task: walls of one to several layers,
+// with groundwater and surface, strip and line loads among them.
+const uint64_t kGeneratedSeeds[] = {2, 4, 12};
 
 void readExample(const std::string& stem) {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + stem + ".lmv");
@@ -834,7 +872,8 @@ namespace {
 // A layer of no thickness inserted as layer L: its bottom boundary is a copy
 // of its top boundary (boundary L - 1), the boundaries and layers from L on
 // move down one. `soil` gives its Gam, Gamb, C and Phi; its other parameters
-// are those of the layer it lies on.
+// are those of the layer it lies on (of the layer above, for a new lowest
+// layer), its wall friction angles at most its friction angle.
 void insertEmptyLayer(int L, const fixture::Soil& soil) {
   SoilLayersRecord& s = SoilLayers;
   const int n = s.layerCount;
@@ -853,25 +892,73 @@ void insertEmptyLayer(int L, const fixture::Soil& soil) {
     s.boundaryX(L, k) = s.boundaryX(L - 1, k);
     s.boundaryY(L, k) = s.boundaryY(L - 1, k);
   }
-  const int from = std::min(L + 1, n + 1);
+  const int from = L <= n ? L + 1 : n;
   for (int c = 1; c <= kSoilParameters; ++c) s.parameters(L, c) = s.parameters(from, c);
   s.parameters(L, kSoilGam) = soil.gam;
   s.parameters(L, kSoilGamb) = soil.gamb;
   s.parameters(L, kSoilC) = soil.c;
   s.parameters(L, kSoilPhi) = soil.phi;
+  s.parameters(L, kSoilDela) = std::min(s.parameters(L, kSoilDela), soil.phi);
+  s.parameters(L, kSoilDel0) = std::min(s.parameters(L, kSoilDel0), soil.phi);
   s.layerName[L] = W("leer");
   s.layerCount = n + 1;
 }
 
-TEST(EmptyLayer, Explore) {
-  const fs::path folder = programrun::freshFolder("leere-schicht");
-  readExample("beispiel");
+// A layer of no thickness holds no soil: inserted anywhere in a task, with
+// any soil, it leaves every result as it was. Inserted as the new top layer
+// (its bottom boundary a copy of the ground line), between two layers (a
+// copy of the boundary above it) and as the new lowest layer (a copy of the
+// lowest boundary), each with a soft and a stiff soil; and once as the
+// program makes it itself, from a top boundary typed 2 m above the ground,
+// which it lowers onto the ground line (warning 5558). The soil of the empty
+// top layer of beispiel lowered the wall friction on the cut line of the
+// soil on the lowest step from 30 to 20 degrees and the step's limit angle:
+// field 1 50.21 became 45.66, e -0.023 became 0.000. On the examples the
+// results are the same to the last digit; on generated walls the crossing
+// that the empty layer leaves at the wall top (a point of no length in the
+// wall back) may move a value by one unit of its last digit (seed 12: joint
+// overturning 6.434 / 6.433), which `exact` false allows.
+void expectEmptyLayersChangeNothing(const std::string& name, const Edit& start, bool exact) {
+  SCOPED_TRACE(name);
+  const fs::path folder = programrun::freshFolder("leere-schicht-" + name);
+  start();
+  const int layers = SoilLayers.layerCount;
   const Outputs plain = calculate(folder, writeVariant(folder, "ohne"));
-  readExample("beispiel");
-  insertEmptyLayer(1, {15.0f, 8.0f, 0.0f, 20.0f});
-  const Outputs top = calculate(folder, writeVariant(folder, "oben"));
-  fs::copy_file(folder / "oben.lmv", "/tmp/z/oben.lmv", fs::copy_options::overwrite_existing);
-  expectSameResultsBut(top, plain, "Warnung 5558 ");
+  const fixture::Soil soils[] = {{15.0f, 8.0f, 0.0f, 20.0f}, {22.0f, 12.0f, 25.0f, 42.0f}};
+  std::vector<int> positions = {1, layers + 1};
+  if (layers >= 2) positions.push_back(2);
+  for (const int L : positions)
+    for (size_t k = 0; k < std::size(soils); ++k) {
+      start();
+      insertEmptyLayer(L, soils[k]);
+      const Outputs empty = calculate(folder, writeVariant(folder, "leer-" + std::to_string(L) + "-" + std::to_string(k)));
+      if (exact) expectSameResults(empty, plain);
+      else expectNearlySameResults(empty, plain);
+    }
+  start();
+  insertEmptyLayer(1, soils[0]);
+  for (int k = 1; k <= SoilLayers.boundaryPointCount[1]; ++k) SoilLayers.boundaryY(1, k) += 2.0f;
+  const Outputs lowered = calculate(folder, writeVariant(folder, "abgesenkt"));
+  if (exact) {
+    expectSameResultsBut(lowered, plain, "Warnung 5558 ");
+  } else {
+    Outputs withoutWarning = lowered;
+    withoutWarning.summary.clear();
+    for (const std::string& l : splitLines(lowered.summary))
+      if (!startsWith(l, "Warnung 5558 ")) withoutWarning.summary += l + "\n";
+    expectNearlySameResults(withoutWarning, plain);
+  }
+  EXPECT_NE(summaryLine(lowered, "Warnung 5558 "), "");
+}
+
+TEST(EmptyLayer, ChangesNothingOnTheExamples) {
+  expectEmptyLayersChangeNothing("beispiel", [] { readExample("beispiel"); }, true);
+  expectEmptyLayersChangeNothing("schichten", [] { readExample("schichten-grundwasser-lasten"); }, true);
+}
+
+TEST(EmptyLayer, ChangesNothingOnGeneratedWalls) {
+  for (const uint64_t seed : kGeneratedSeeds)
+    expectEmptyLayersChangeNothing("wand-" + std::to_string(seed), [seed] { plausible::makePlausibleWall(seed); }, false);
 }
 
 }  // namespace
