@@ -12,6 +12,10 @@
 //    the results of the unsplit soil (a boundary below the wall: the earth
 //    pressure on a wall back that a boundary crosses is computed in steps
 //    ending at the boundary, see layer_split_test.cpp);
+//  - a layer of no thickness, anywhere and with any soil, changes nothing;
+//  - loads listed otherwise (twice at half their value, surface loads cut
+//    into pieces) give the same results where the run's rules add loads
+//    up, and forces within a stated bound where they do not;
 //  - a task saved and reopened gives the same summary and results line;
 //  - and in every run the summary, the results line and the report name the
 //    same value for every check.
@@ -603,6 +607,9 @@ void expectNearlySameResults(const Outputs& a, const Outputs& b) {
 // for the relations that hold for any task: walls of one to several layers,
 // with groundwater and surface, strip and line loads among them.
 const uint64_t kGeneratedSeeds[] = {2, 4, 12};
+// Generated walls with line loads (2), surface loads that share no ground
+// (7) and surface loads that overlap (11, 12).
+const uint64_t kLoadedSeeds[] = {2, 7, 11, 12};
 
 void readExample(const std::string& stem) {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + stem + ".lmv");
@@ -959,6 +966,157 @@ TEST(EmptyLayer, ChangesNothingOnTheExamples) {
 TEST(EmptyLayer, ChangesNothingOnGeneratedWalls) {
   for (const uint64_t seed : kGeneratedSeeds)
     expectEmptyLayersChangeNothing("wand-" + std::to_string(seed), [seed] { plausible::makePlausibleWall(seed); }, false);
+}
+
+}  // namespace
+
+namespace {
+
+// Every surface load of the task listed twice at half its value (each half
+// with the load's kind).
+void listSurfaceLoadsTwiceAtHalf() {
+  LoadTablesRecord& t = LoadTables;
+  const int n = t.surfaceLoadCount;
+  ASSERT_LE(2 * n, kSurfaceLoadCapacity);
+  for (int k = 1; k <= n; ++k) {
+    for (int end = 1; end <= 2; ++end) {
+      t.surfaceLoadValue(k, end) /= 2.0f;
+      t.surfaceLoadX(n + k, end) = t.surfaceLoadX(k, end);
+      t.surfaceLoadValue(n + k, end) = t.surfaceLoadValue(k, end);
+    }
+    t.surfaceLoadFlag[n + k] = t.surfaceLoadFlag[k];
+  }
+  t.surfaceLoadCount = 2 * n;
+}
+
+// Every line load of the task listed twice at half its value.
+void listLineLoadsTwiceAtHalf() {
+  LoadTablesRecord& t = LoadTables;
+  const int n = t.lineLoadCount;
+  ASSERT_LE(2 * n, kLineLoadCapacity);
+  for (int k = 1; k <= n; ++k) {
+    t.lineLoadValue[k] /= 2.0f;
+    t.lineLoadX[n + k] = t.lineLoadX[k];
+    t.lineLoadValue[n + k] = t.lineLoadValue[k];
+    t.lineLoadFlag[n + k] = t.lineLoadFlag[k];
+  }
+  t.lineLoadCount = 2 * n;
+}
+
+// Every surface load of the task split at its middle into two adjacent
+// pieces, the ordinate at the cut taken from the straight line between its
+// end ordinates.
+void splitSurfaceLoadsInTwo() {
+  LoadTablesRecord& t = LoadTables;
+  const int n = t.surfaceLoadCount;
+  ASSERT_LE(2 * n, kSurfaceLoadCapacity);
+  for (int k = 1; k <= n; ++k) {
+    const float xa = t.surfaceLoadX(k, 1), xe = t.surfaceLoadX(k, 2);
+    const float qa = t.surfaceLoadValue(k, 1), qe = t.surfaceLoadValue(k, 2);
+    const float xm = std::round((xa + xe) / 2.0f * 100.0f) / 100.0f;  // as a user types it
+    const float qm = qa + (qe - qa) * (xm - xa) / (xe - xa);
+    t.surfaceLoadX(k, 2) = xm;
+    t.surfaceLoadValue(k, 2) = qm;
+    t.surfaceLoadX(n + k, 1) = xm;
+    t.surfaceLoadX(n + k, 2) = xe;
+    t.surfaceLoadValue(n + k, 1) = qm;
+    t.surfaceLoadValue(n + k, 2) = qe;
+    t.surfaceLoadFlag[n + k] = t.surfaceLoadFlag[k];
+  }
+  t.surfaceLoadCount = 2 * n;
+}
+
+// Whether two of the task's surface loads share a stretch of ground.
+bool surfaceLoadsOverlap() {
+  const LoadTablesRecord& t = LoadTables;
+  for (int i = 1; i <= t.surfaceLoadCount; ++i)
+    for (int j = i + 1; j <= t.surfaceLoadCount; ++j)
+      if (std::max(t.surfaceLoadX(i, 1), t.surfaceLoadX(j, 1)) < std::min(t.surfaceLoadX(i, 2), t.surfaceLoadX(j, 2)))
+        return true;
+  return false;
+}
+
+// How far the forces of a result set may move when the surface loads are
+// listed otherwise (see expectLoadListingChangesNothing): 10 % of the
+// force, at least 0.5 kN/m.
+constexpr float kListingShare = 0.10f;
+constexpr float kListingFloor = 0.5f;
+
+// H and V of every result set of `a` within the bound of those of `b`; the
+// slip circles, which take the loads on each slice, alike within one unit of
+// the last digit (seed 12 with its loads in pieces: 0.834 / 0.833 through
+// the foundation joint).
+void expectSetForcesWithinListingBound(const Outputs& a, const Outputs& b) {
+  SCOPED_TRACE(a.name + " / " + b.name + ": forces of the result sets within the bound");
+  for (const char* start : {"Böschungsbruch Gesamtmauer:", "Böschungsbruch Fuge Fundament:"})
+    expectSameWithinLastDigit(summaryLine(a, start), summaryLine(b, start));
+  for (int k = 1; k <= 6; ++k) {
+    const Lines ra = tokens(setRow(a, k)), rb = tokens(setRow(b, k));
+    ASSERT_EQ(ra.size(), rb.size()) << "set " << k;
+    if (ra.size() < 5) continue;
+    for (size_t c : {3u, 4u}) {
+      const float x = number(ra[c]).value, y = number(rb[c]).value;
+      EXPECT_NEAR(x, y, std::max(kListingFloor, kListingShare * std::fabs(y))) << "set " << k << " column " << c;
+    }
+  }
+}
+
+// The soil sees only the sum of the loads on it, and the run keeps that
+// where its rules add up:
+//  - line loads listed twice at half their value: the run adds loads at
+//    one x into one;
+//  - surface loads that share no ground with one another, each listed twice
+//    at half its value: the run adds two loads over the same stretch into
+//    one piece.
+// It does not where the surface loads are cut into other pieces (loads
+// that overlap, listed twice at half, or every surface load cut in two at
+// its middle): the first earth-pressure pass spreads each piece over its
+// own height of the wall back, from where the line at phi from the
+// piece's start meets the wall down to where the wedges pass its end, and
+// two pieces spread so do not give the distribution of the one load they
+// make up. On schichten-grundwasser-lasten the loads twice at half give
+// field 11 72.85 instead of 63.79 and field 8 13.00 instead of 14.12 (H of
+// set 4 32.08 instead of 34.09), the loads in two pieces field 1 297.13
+// instead of 304.95 and field 2 3.05 instead of 3.17 (H of set 1 11.49
+// instead of 11.10). There the forces of every result set stay within the
+// bound above, and the slip circles are those of the task as listed.
+void expectLoadListingChangesNothing(const std::string& name, const Edit& start) {
+  SCOPED_TRACE(name);
+  const fs::path folder = programrun::freshFolder("lastliste-" + name);
+  start();
+  const bool overlap = surfaceLoadsOverlap();
+  const bool surfaceLoads = LoadTables.surfaceLoadCount > 0 && CalcOptions.surfaceLoadsOn == kYes;
+  const Outputs plain = calculate(folder, writeVariant(folder, "wie-eingegeben"));
+  start();
+  listLineLoadsTwiceAtHalf();
+  expectSameResults(calculate(folder, writeVariant(folder, "linien-halbiert")), plain);
+  start();
+  listSurfaceLoadsTwiceAtHalf();
+  const Outputs halves = calculate(folder, writeVariant(folder, "flaechen-halbiert"));
+  if (!overlap) expectSameResults(halves, plain);
+  else expectSetForcesWithinListingBound(halves, plain);
+  start();
+  splitSurfaceLoadsInTwo();
+  const Outputs pieces = calculate(folder, writeVariant(folder, "gestueckelt"));
+  if (!surfaceLoads) expectSameResults(pieces, plain);
+  else expectSetForcesWithinListingBound(pieces, plain);
+}
+
+TEST(LoadListing, OnTheExamples) {
+  expectLoadListingChangesNothing("schichten", [] { readExample("schichten-grundwasser-lasten"); });
+  // Two surface loads that share no ground, one of them variable.
+  expectLoadListingChangesNothing("beispiel", [] {
+    readExample("beispiel");
+    fixture::setSurfaceLoad(1, 10.5f, 12.0f, 10.0f, 20.0f, kPermanentLoad);
+    fixture::setSurfaceLoad(2, 12.5f, 15.0f, 15.0f, 15.0f, kVariableLoad);
+    fixture::setLineLoad(1, 11.0f, 30.0f, kPermanentLoad);
+    CalcOptions.variableLoadsOn = kYes;
+  });
+}
+
+TEST(LoadListing, OnGeneratedWalls) {
+  for (const uint64_t seed : kLoadedSeeds)
+    expectLoadListingChangesNothing("wand-" + std::to_string(seed), [seed] { plausible::makePlausibleWall(seed); });
 }
 
 }  // namespace
