@@ -963,6 +963,25 @@ TEST(EmptyLayer, ChangesNothingOnTheExamples) {
   expectEmptyLayersChangeNothing("schichten", [] { readExample("schichten-grundwasser-lasten"); }, true);
 }
 
+// Not yet kept: a layer without thickness over part of the line only. Its
+// bottom boundary is beispiel's ground line up to x 14 and dips to 11.5 m at
+// x 15, where no failure line, cut line or slip circle of the task reaches,
+// so the results should be those of beispiel. The layer has thickness
+// somewhere, so it keeps its own soil (phi 20) and the wedges and the cut
+// line at the wall, where it is empty, still pass it: field 1 45.66 instead
+// of 50.21, e 0.000 instead of -0.023. Enable when the failure and cut lines
+// pass a layer that is empty where they cross it.
+TEST(EmptyLayer, DISABLED_EmptyOverPartOfTheLineChangesNothing) {
+  const fs::path folder = programrun::freshFolder("leere-teilschicht");
+  readExample("beispiel");
+  const Outputs plain = calculate(folder, writeVariant(folder, "ohne"));
+  readExample("beispiel");
+  insertEmptyLayer(1, {15.0f, 8.0f, 0.0f, 20.0f});
+  fixture::setBoundary(1, "(0 10, 9.3 10, 10.08 12, 14 12, 15 11.5)");
+  const Outputs part = calculate(folder, writeVariant(folder, "teil"));
+  expectSameResults(part, plain);
+}
+
 TEST(EmptyLayer, ChangesNothingOnGeneratedWalls) {
   for (const uint64_t seed : kGeneratedSeeds)
     expectEmptyLayersChangeNothing("wand-" + std::to_string(seed), [seed] { plausible::makePlausibleWall(seed); }, false);
