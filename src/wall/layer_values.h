@@ -63,6 +63,16 @@ inline int waterPoints() { return std::clamp(WaterLines.gwPointCount, 0, kWaterP
 inline PolylineRef water() { return polyline(WaterLines.gwX, WaterLines.gwY); }
 inline PolylineRef runOutline() { return polyline(JointWorkArrays.runX, JointWorkArrays.runY); }
 
+// Height y of boundary j (0..20) at x, on the first segment that holds x;
+// false when x lies outside the boundary.
+bool boundaryHeightAt(int j, float x, float& y);
+// Whether layer L has no thickness at x (its upper boundary L and lower
+// boundary L + 1 within 0.1 mm of each other there), and over the stretch
+// from xa to xb (at both ends and at every boundary point between: both
+// boundaries are straight between their points).
+bool emptyAt(int L, float x);
+bool emptyOver(int L, float xa, float xb);
+
 }  // namespace layers
 
 // A line from (x1, y1) to (x2, y2) in colour c (a colour number, not a

@@ -963,23 +963,52 @@ TEST(EmptyLayer, ChangesNothingOnTheExamples) {
   expectEmptyLayersChangeNothing("schichten", [] { readExample("schichten-grundwasser-lasten"); }, true);
 }
 
-// Not yet kept: a layer without thickness over part of the line only. Its
-// bottom boundary is beispiel's ground line up to x 14 and dips to 11.5 m at
-// x 15, where no failure line, cut line or slip circle of the task reaches,
-// so the results should be those of beispiel. The layer has thickness
-// somewhere, so it keeps its own soil (phi 20) and the wedges and the cut
-// line at the wall, where it is empty, still pass it: field 1 45.66 instead
-// of 50.21, e 0.000 instead of -0.023. Enable when the failure and cut lines
-// pass a layer that is empty where they cross it.
-TEST(EmptyLayer, DISABLED_EmptyOverPartOfTheLineChangesNothing) {
-  const fs::path folder = programrun::freshFolder("leere-teilschicht");
-  readExample("beispiel");
-  const Outputs plain = calculate(folder, writeVariant(folder, "ohne"));
-  readExample("beispiel");
-  insertEmptyLayer(1, {15.0f, 8.0f, 0.0f, 20.0f});
-  fixture::setBoundary(1, "(0 10, 9.3 10, 10.08 12, 14 12, 15 11.5)");
-  const Outputs part = calculate(folder, writeVariant(folder, "teil"));
-  expectSameResults(part, plain);
+// Boundary b with a point 1 m after its first (on its first segment) and its
+// first point `drop` m lower: a layer above it that had no thickness gets
+// some at the far front end of the line only.
+void dropFirstBoundaryPoint(int b, float drop) {
+  SoilLayersRecord& s = SoilLayers;
+  const int n = s.boundaryPointCount[b];
+  ASSERT_TRUE(n >= 2 && n < kPolylinePoints);
+  const float x1 = s.boundaryX(b, 1), y1 = s.boundaryY(b, 1), x2 = s.boundaryX(b, 2), y2 = s.boundaryY(b, 2);
+  ASSERT_GT(x2 - x1, 1.0f);
+  for (int k = n; k >= 2; --k) {
+    s.boundaryX(b, k + 1) = s.boundaryX(b, k);
+    s.boundaryY(b, k + 1) = s.boundaryY(b, k);
+  }
+  s.boundaryX(b, 2) = x1 + 1.0f;
+  s.boundaryY(b, 2) = y1 + (y2 - y1) / (x2 - x1);
+  s.boundaryY(b, 1) = y1 - drop;
+  s.boundaryPointCount[b] = n + 1;
+}
+
+// A layer without thickness over the part of the line that the checks see:
+// it has some only within the first metre of the line, far in front of the
+// wall, where no failure line, cut line, failure body or slip circle of
+// these tasks reaches. The wedges and the cut line at the wall pass it
+// where it has none: beispiel with such a top layer (phi 20) gave field 1
+// 45.66 instead of 50.21, as the layer without thickness anywhere did.
+TEST(EmptyLayer, EmptyOverPartOfTheLineChangesNothing) {
+  struct Case {
+    const char* name;
+    const char* example;
+    int position;
+  } cases[] = {{"beispiel-oben", "beispiel", 1},
+               {"schichten-oben", "schichten-grundwasser-lasten", 1},
+               {"schichten-mitte", "schichten-grundwasser-lasten", 2}};
+  const fixture::Soil soils[] = {{15.0f, 8.0f, 0.0f, 20.0f}, {22.0f, 12.0f, 25.0f, 42.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = programrun::freshFolder(std::string("leere-teilschicht-") + c.name);
+    readExample(c.example);
+    const Outputs plain = calculate(folder, writeVariant(folder, "ohne"));
+    for (size_t k = 0; k < std::size(soils); ++k) {
+      readExample(c.example);
+      insertEmptyLayer(c.position, soils[k]);
+      dropFirstBoundaryPoint(c.position, 0.3f);
+      expectSameResults(calculate(folder, writeVariant(folder, "teil-" + std::to_string(k))), plain);
+    }
+  }
 }
 
 TEST(EmptyLayer, ChangesNothingOnGeneratedWalls) {
