@@ -363,9 +363,11 @@ void addOverhangPressure(const Pass& P, const Segment& S, Step& T, float yx, flo
 // K1 carried up through the layers above, the surcharge factor at the
 // surface; the leg's weight into W, the surface load into Q, the cohesion
 // into C (kN/m), the column stress and the minimum earth pressure Emin.
-// belowL is the layer the line came from; angles radians.
+// belowL is the layer the line came from; atGround: the leg is the top one
+// (layer 0, or a layer under layers without thickness where it ends);
+// angles radians.
 void addLayerWedgeForces(Pass& P, const Segment& S, Step& T, int L, int bottom, int belowL, float phi, float betaP,
-                         float x0, float y0, float xx, float yx, const Candidates& c, float dyAbs) {
+                         float x0, float y0, float xx, float yx, const Candidates& c, float dyAbs, bool atGround) {
   const WedgeWorkRecord& w = WedgeWork;
   const float th = w.failureAngle[L];
   if (L == bottom) {
@@ -380,10 +382,10 @@ void addLayerWedgeForces(Pass& P, const Segment& S, Step& T, int L, int bottom, 
     T.K1 = T.K1 * std::sin(T.b - th) / std::sin(T.b - w.failureAngle[belowL]);
     T.b = betaP;
   }
-  if (L == 0) P.surfaceFactor = std::cos(betaP) * T.K1 / std::sin(w.failureAngle[0] - betaP);
+  if (atGround) P.surfaceFactor = std::cos(betaP) * T.K1 / std::sin(w.failureAngle[L] - betaP);
   addWedgeWeight(P, T, L, x0, y0, xx, yx, c, dyAbs, T.W);
   if (P.minimumOn) addColumnStress(P, S, L, bottom, y0, yx, T.sigmaV);
-  if (L == 0) {
+  if (atGround) {
     T.Q = T.K2 * P.surfaceFactor * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
     if (P.minimumOn) T.sigmaV += T.q * static_cast<float>(w.wedgeReachesSurface);
   }
@@ -392,6 +394,14 @@ void addLayerWedgeForces(Pass& P, const Segment& S, Step& T, int L, int bottom, 
     addOverhangPressure(P, S, T, yx, dyAbs);
   if (L == bottom) T.C = T.Kc * layers::cohesion(S.L0) * dyAbs;
   T.Emin = 0.2f * T.sigmaV * dyAbs;
+}
+
+// Whether every layer above layer L has no thickness at x: a line that
+// leaves L there stands on the ground.
+bool emptyAbove(int L, float x) {
+  for (int k = 0; k < L; ++k)
+    if (!layers::emptyAt(k, x)) return false;
+  return true;
 }
 
 // One try of layer L from (x0, y0): aims the failure plane, finds where the
@@ -430,7 +440,16 @@ LayerTry tryLayer(Pass& P, Segment& S, Step& T, int L, int bottom, int belowL, f
     S.wallMet = true;
   }
   if (!addFailureLinePoint(xx, yx)) return LayerTry::Abort;
-  if (!P.first) addLayerWedgeForces(P, S, T, L, bottom, belowL, phi, betaP, x0, y0, xx, yx, c, dyAbs);
+  // Where every layer above has no thickness at the layer's upper boundary,
+  // the line's crossing with that boundary is its crossing with theirs, and
+  // a leg that leaves the layer there stands on the ground.
+  if (valid(c.xb) && emptyAbove(L, c.xb))
+    for (int k = 0; k < L; ++k) {
+      w.layerExitX[k] = c.xb;
+      w.layerExitY[k] = c.yb;
+    }
+  const bool atGround = L == 0 || (exit == LayerExit::kBoundary && emptyAbove(L, xx));
+  if (!P.first) addLayerWedgeForces(P, S, T, L, bottom, belowL, phi, betaP, x0, y0, xx, yx, c, dyAbs, atGround);
 
   if (w.wedgeReachesSurface == 1) {
     x0 = xx;
@@ -482,6 +501,9 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T) {
     for (int k = L + 1; k <= std::min(layers::bottomOfSoil(L), kLayerCapacity); ++k) w.failureAngle[k] = w.failureAngle[L];
     belowL = L;
     L = L > 0 ? layers::topOfSoil(L - 1) : -1;
+    // Layers without thickness where the line leaves the one below hold no
+    // soil for it: it goes on in the next layer up.
+    while (L >= 0 && layers::emptyAt(L, x0)) L = L > 0 ? layers::topOfSoil(L - 1) : -1;
   }
   return LayerLoop::Done;
 }
@@ -632,7 +654,11 @@ bool setUpSegment(Pass& P, Segment& S) {
   const float alphaC = std::fabs(S.alpha) >= phi0 ? (phi0 - 0.001f) * signOf(S.alpha) : S.alpha;
   float beta = P.lastBetaPrime;
   const int top = layers::topOfSoil(S.L0);
-  if (i <= 2) boundaryInclinationAt(top, std::max(X[1], X[i]), beta);
+  // The first segment with a length starts from the boundary's inclination
+  // at the wall top; a crossing at the top (a layer without thickness there)
+  // is a point of no length before it.
+  const bool fromTop = std::fabs(X[i - 1] - X[1]) < 0.001f && std::fabs(Y[i - 1] - Y[1]) < 0.001f;
+  if (i <= 2 || fromTop) boundaryInclinationAt(top, std::max(X[1], X[i]), beta);
   w.boundaryAngle[top] = beta;
   if (beta > phi0) {
     if (P.first && *P.warningCount1 == 0) {

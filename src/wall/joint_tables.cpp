@@ -11,6 +11,7 @@
 #include "model/records/program_control.h"
 #include "model/records/soil_layers.h"
 #include "model/records/wall.h"
+#include "wall/layer_values.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
 #include "wall/records/wall_force_sums.h"
@@ -22,13 +23,6 @@ namespace {
 int boundaryCount(int j) { return std::clamp(SoilLayers.boundaryPointCount[j], 0, kPolylinePoints); }
 
 bool near(float a, float b, float tolerance) { return std::fabs(a - b) < tolerance; }
-
-// The friction angle (radians) of soil layer `layer`, the lowest layer for
-// an index below it.
-float layerFriction(const Arr<float, 1, kLayerCapacity>& table, int layer) {
-  const int layers = std::clamp(SoilLayers.layerCount, 1, kLayerCapacity);
-  return table[std::clamp(layer, 1, layers)];
-}
 
 // Whether the first crossing (x1, y1) of boundary j on outline segment
 // (a1, b1) stands: no other crossing from that segment down the wall back, or
@@ -71,7 +65,7 @@ void checkBoundaryRise(int j, float xc, float yc) {
     const float xk = SoilLayers.boundaryX(j, k);
     if (!(xk > xc)) continue;
     const float rise = std::atan((SoilLayers.boundaryY(j, k) - yc) / (xk - xc));
-    if (rise > layerFriction(JointWorkArrays.layerPhi, j + 1) && CalcParameters.activeShare > 0.0f) {
+    if (rise > layers::phi(j) && CalcParameters.activeShare > 0.0f) {
       const int state = ProgramControl.programState;
       reportMessage(kMsgBoundaryRisesSteeply);
       ProgramControl.programState = state;
@@ -90,7 +84,7 @@ void prepareJointTables() {
     RunIndices.pointFailureLineTop[i] = 0;
   }
   RunIndices.pointKind[1] = kPointFirst;
-  WallForceSums.pointWallFriction[1] = JointWorkArrays.layerDeltaA[1];
+  WallForceSums.pointWallFriction[1] = layers::deltaA(0);
 
   const int layers = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
   for (int j = layers; j >= 0; --j) {
@@ -118,7 +112,7 @@ void prepareJointTables() {
   for (int i = 2; i <= F; ++i) {
     const int kind = RunIndices.pointKind[i];
     if (kind >= 1 && kind <= kLayerCapacity)
-      WallForceSums.pointWallFriction[i] = layerFriction(JointWorkArrays.layerDeltaA, kind + 1);
+      WallForceSums.pointWallFriction[i] = layers::deltaA(kind);
     else if (kind == kPointOrdinary)
       WallForceSums.pointWallFriction[i] = WallForceSums.pointWallFriction[i - 1];
   }

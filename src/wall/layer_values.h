@@ -17,7 +17,13 @@
 namespace layers {
 
 inline int count() { return std::clamp(SoilLayers.layerCount, 0, kLayerCapacity); }
-inline int soilLayer(int L) { return std::clamp(L + 1, 1, std::clamp(SoilLayers.layerCount, 1, kLayerCapacity)); }
+// A layer without thickness (its boundaries coincide over the whole line)
+// holds no soil: it takes the values of its neighbour, so that it acts as
+// part of that soil.
+inline int soilLayer(int L) {
+  const int shift = JointWorkArrays.layerSoilShift[std::clamp(L, 0, kLayerCapacity)];
+  return std::clamp(L + 1 + shift, 1, std::clamp(SoilLayers.layerCount, 1, kLayerCapacity));
+}
 inline float phi(int L) { return JointWorkArrays.layerPhi[soilLayer(L)]; }
 inline float deltaA(int L) { return JointWorkArrays.layerDeltaA[soilLayer(L)]; }
 inline float delta0(int L) { return JointWorkArrays.layerDelta0[soilLayer(L)]; }
@@ -56,6 +62,16 @@ inline PolylineRef boundary(int j) { return polylineRow(SoilLayers.boundaryX, So
 inline int waterPoints() { return std::clamp(WaterLines.gwPointCount, 0, kWaterPoints); }
 inline PolylineRef water() { return polyline(WaterLines.gwX, WaterLines.gwY); }
 inline PolylineRef runOutline() { return polyline(JointWorkArrays.runX, JointWorkArrays.runY); }
+
+// Height y of boundary j (0..20) at x, on the first segment that holds x;
+// false when x lies outside the boundary.
+bool boundaryHeightAt(int j, float x, float& y);
+// Whether layer L has no thickness at x (its upper boundary L and lower
+// boundary L + 1 within 0.1 mm of each other there), and over the stretch
+// from xa to xb (at both ends and at every boundary point between: both
+// boundaries are straight between their points).
+bool emptyAt(int L, float x);
+bool emptyOver(int L, float xa, float xb);
 
 }  // namespace layers
 

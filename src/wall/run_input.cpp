@@ -1,6 +1,7 @@
 #include "wall/run_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/geometry/interpolate_linear.h"
 #include "model/messages/messages.h"
@@ -144,6 +145,60 @@ void factorSurfaceLoads() {
   RunIndices.stripLoadCount = out.count;
 }
 
+
+// Height of boundary j at x, interpolated on the segment that holds x;
+// false when x lies outside the boundary.
+bool boundaryHeightAt(int j, float x, float& y) {
+  const int n = limited(SoilLayers.boundaryPointCount[j], kPolylinePoints);
+  for (int k = 2; k <= n; ++k) {
+    const float xa = SoilLayers.boundaryX(j, k - 1), xb = SoilLayers.boundaryX(j, k);
+    if (!(xa <= x && x <= xb)) continue;
+    y = xa == xb ? SoilLayers.boundaryY(j, k) : interpolateLinear(SoilLayers.boundaryY(j, k - 1), SoilLayers.boundaryY(j, k), xa, xb, x);
+    return true;
+  }
+  return false;
+}
+
+// Whether layer L (from 0) has no thickness anywhere: its upper boundary L
+// and lower boundary L + 1 have the same height (within 0.1 mm) at every
+// point of either. Both are straight between their points, so they are then
+// the same line.
+bool layerWithoutThickness(int L) {
+  constexpr float kSameHeight = 1e-4f;
+  for (const int j : {L, L + 1}) {
+    const int n = limited(SoilLayers.boundaryPointCount[j], kPolylinePoints);
+    if (n < 2) return false;
+    for (int k = 1; k <= n; ++k) {
+      const float x = SoilLayers.boundaryX(j, k);
+      float upper = 0.0f, lower = 0.0f;
+      if (!boundaryHeightAt(L, x, upper) || !boundaryHeightAt(L + 1, x, lower)) return false;
+      if (std::fabs(upper - lower) > kSameHeight) return false;
+    }
+  }
+  return true;
+}
+
+// JointWorkArrays.layerSoilShift: a layer without thickness takes the soil
+// of the nearest layer below it that has thickness, the lowest layers that
+// have none that of the nearest above.
+void assignSoilOfEmptyLayers() {
+  JointWorkArraysRecord& J = JointWorkArrays;
+  const int layers = limited(SoilLayers.layerCount, kLayerCapacity);
+  for (int L = 0; L <= kLayerCapacity; ++L) J.layerSoilShift[L] = 0;
+  bool empty[kLayerCapacity + 1] = {};
+  for (int L = 0; L < layers; ++L) empty[L] = layerWithoutThickness(L);
+  int soilBelow = -1;  // the nearest layer with thickness below, from 0
+  for (int L = layers - 1; L >= 0; --L) {
+    if (!empty[L]) soilBelow = L;
+    else if (soilBelow >= 0) J.layerSoilShift[L] = soilBelow - L;
+  }
+  int soilAbove = -1;
+  for (int L = 0; L < layers; ++L) {
+    if (!empty[L]) soilAbove = L;
+    else if (J.layerSoilShift[L] == 0 && soilAbove >= 0) J.layerSoilShift[L] = soilAbove - L;
+  }
+}
+
 }  // namespace
 
 void prepareSituationInput() {
@@ -198,6 +253,7 @@ void prepareSituationInput() {
     J.layerDeltaA[L] = SoilLayers.parameters(L, kSoilDela) * pi / 180.0f;
     J.layerDelta0[L] = SoilLayers.parameters(L, kSoilDel0) * pi / 180.0f;
   }
+  assignSoilOfEmptyLayers();
 
   J.activeShare = CalcParameters.activeShare / 100.0f;
   if (CalcParameters.activeShare == 0.0f) J.activeShare = 0.001f;

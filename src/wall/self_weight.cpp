@@ -13,6 +13,7 @@
 #include "model/records/run_results.h"
 #include "model/records/soil_layers.h"
 #include "model/records/wall.h"
+#include "wall/layer_values.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
 #include "wall/records/wall_force_sums.h"
@@ -300,11 +301,11 @@ void computeWallWeight(const int& situation) {
     const int L = layerAtBasePoint(qx, qy);
     float thetaA = pi / 4.0f;
     if (L >= 1) {
-      const float phi = JointWorkArrays.layerPhi[L];
+      const float phi = layers::phi(L - 1);
       const float t = std::tan(phi);
       if (t > 0.0f) {
         const float c = t + 1.0f / t;
-        const float d = std::tan(JointWorkArrays.layerDeltaA[L]);
+        const float d = std::tan(layers::deltaA(L - 1));
         thetaA = phi + std::atan((std::sqrt(t * c * (d / t + 1.0f)) - t) / (1.0f + c * d));
       }
     }

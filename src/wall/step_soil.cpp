@@ -43,9 +43,9 @@ auto& X() { return JointWorkArrays.runX; }
 auto& Y() { return JointWorkArrays.runY; }
 
 // Rankine failure-plane angle and the limit angle of a cut line in layer L
-// for the boundary inclination beta; false (message 3503) when the boundary
-// falls more steeply than phi.
-bool limitAngle(int L, float beta, float& c, float& limit) {
+// for the boundary inclination beta and a cut line from x; false (message
+// 3503) when the boundary falls more steeply than phi.
+bool limitAngle(int L, float beta, float x, float& c, float& limit) {
   const float phi = layers::phi(L);
   float thetaR = 0.0f;
   if (beta == 0.0f) {
@@ -61,7 +61,10 @@ bool limitAngle(int L, float beta, float& c, float& limit) {
   }
   c = pi() / 2.0f - thetaR;
   float phiMin = pi() / 2.0f;
-  for (int k = 0; k <= L; ++k) phiMin = std::min(phiMin, layers::phi(k));
+  // A layer without thickness between the wall top and the point holds no
+  // soil the cut line could pass.
+  for (int k = 0; k <= L; ++k)
+    if (k == L || !layers::emptyOver(k, X()[1], x)) phiMin = std::min(phiMin, layers::phi(k));
   const float e = pi() / 360.0f;
   const float a = pi() / 2.0f - phiMin > c - e + phiMin ? -(pi() / 2.0f + e - phiMin) : -(phi + c);
   const float b = c + phiMin >= pi() / 2.0f ? -(pi() / 2.0f - e) : a;
@@ -440,7 +443,7 @@ int weighBodyParts(BodyTrace& t, float stepFromVertical, int& stepWarningCount) 
       ++stepWarningCount;
     }
     float c = 0.0f, limit = 0.0f;
-    if (!limitAngle(L, beta, c, limit)) return -1;
+    if (!limitAngle(L, beta, t.xs, c, limit)) return -1;
     if (!t.weighed && std::fabs(phi + c) < pi() / 2.0f - stepFromVertical + 0.0001f) return 0;
     const float m = std::tan(limit);
     findTop(t, m);
@@ -645,7 +648,7 @@ void computeStepSoilLoads(int& stepWarningCount) {
     else
       alpha = std::atan(dy / dx);
     float c = 0.0f, limit = 0.0f;
-    if (!limitAngle(L, beta, c, limit)) return;
+    if (!limitAngle(L, beta, X()[p], c, limit)) return;
     const bool possible = alpha > limit || (alpha == 0.0f && X()[p] > X()[previous]);
     if (!possible) {
       previous = p;
@@ -673,7 +676,7 @@ void computeStepSoilLoads(int& stepWarningCount) {
         findLowestBoundaryBelow(at + 1, j);
         j = std::clamp(j, 1, std::max(1, layers::count()));
         const float fall = -std::atan((Y()[at + 1] - Y()[at]) / (X()[at + 1] - X()[at]));
-        if (!(fall < JointWorkArrays.layerDeltaA[j])) break;
+        if (!(fall < layers::deltaA(j - 1))) break;
         ++at;
       }
     }

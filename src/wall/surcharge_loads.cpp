@@ -127,7 +127,10 @@ void spreadLoadBehindWall(const int& j, const int& kind, const float& x) {
     return;
   }
   const float x1 = GroundPoints.outlineX[1], y1 = GroundPoints.outlineY[1];
-  const float s = std::tan(layers::phi(0));
+  // The load stands on the first layer with thickness at its x.
+  int first = 0;
+  while (first + 1 < layers::count() && layers::emptyAt(first, x)) ++first;
+  const float s = std::tan(layers::phi(first));
   if (yg - s * (x - x1) > y1 && x > x1 && std::fabs(x - x1) > 0.0011f) reportMessage(kMsgLoadSpreadAboveTop);
 
   // The load line at phi, down through the layers towards the wall.
@@ -135,7 +138,7 @@ void spreadLoadBehindWall(const int& j, const int& kind, const float& x) {
   float xw = kNoneBelow, yw = kNoneBelow;
   int segmentStart = 0;
   const int F = RunIndices.runFirstFoundation;
-  for (int b = 1; b <= layers::count(); ++b) {
+  for (int b = first + 1; b <= layers::count(); ++b) {
     float xb = 0.0f, yb = 0.0f;
     int flag = 0, a1 = 1, b1 = layers::boundaryPoints(b);
     intersectLineWithPolylineAlt(x0, y0, m, a1, b1, layers::boundary(b), xb, yb, flag);

@@ -12,6 +12,10 @@
 //    the results of the unsplit soil (a boundary below the wall: the earth
 //    pressure on a wall back that a boundary crosses is computed in steps
 //    ending at the boundary, see layer_split_test.cpp);
+//  - a layer of no thickness, anywhere and with any soil, changes nothing;
+//  - loads listed otherwise (twice at half their value, surface loads cut
+//    into pieces) give the same results where the run's rules add loads
+//    up, and forces within a stated bound where they do not;
 //  - a task saved and reopened gives the same summary and results line;
 //  - and in every run the summary, the results line and the report name the
 //    same value for every check.
@@ -37,6 +41,7 @@
 #include "model/records/program_control.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
+#include "support/plausible_walls.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 
@@ -563,7 +568,47 @@ void expectSameResultsBut(const Outputs& a, const Outputs& b, const std::string&
   EXPECT_EQ(a.line, b.line);
 }
 
+// One unit of the last digit that `text` prints ("6.434": 0.001), 0 for a
+// text that is not a number.
+float lastDigitUnit(const std::string& text) {
+  if (!number(text).valid) return 0.0f;
+  const size_t point = text.find_first_of(".,");
+  size_t decimals = 0;
+  if (point != std::string::npos)
+    for (size_t i = point + 1; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) ++decimals;
+  return std::pow(10.0f, -static_cast<float>(decimals));
+}
+
+// Two texts alike word by word but for numbers one unit of their last
+// printed digit apart.
+void expectSameWithinLastDigit(const std::string& a, const std::string& b) {
+  const Lines ta = tokens(a), tb = tokens(b);
+  ASSERT_EQ(ta.size(), tb.size()) << a << "\n" << b;
+  for (size_t k = 0; k < ta.size(); ++k) {
+    if (ta[k] == tb[k]) continue;
+    const Shown x = number(ta[k]), y = number(tb[k]);
+    const float unit = std::max(lastDigitUnit(ta[k]), lastDigitUnit(tb[k]));
+    EXPECT_TRUE(x.valid && y.valid && std::fabs(x.value - y.value) <= unit * 1.01f) << ta[k] << " / " << tb[k];
+  }
+}
+
+// The summary and the results line of two runs alike within one unit of
+// their last printed digits.
+void expectNearlySameResults(const Outputs& a, const Outputs& b) {
+  SCOPED_TRACE(a.name + " / " + b.name + " within the last digit");
+  expectSameWithinLastDigit(a.summary, b.summary);
+  expectSameWithinLastDigit(a.line, b.line);
+}
+
 // ------------------------------------------------------------ the tasks
+
+// Generated plausible walls (tests/support/plausible_walls.h) that compute,
+// for the relations that hold for any task: walls of one to several layers,
+// with groundwater and surface, strip and line loads among them.
+const uint64_t kGeneratedSeeds[] = {2, 4, 12};
+// Generated walls with line loads (2), surface loads that share no ground
+// (7) and surface loads that overlap (11, 12).
+const uint64_t kLoadedSeeds[] = {2, 7, 11, 12};
 
 void readExample(const std::string& stem) {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + stem + ".lmv");
@@ -824,6 +869,301 @@ TEST(GroundCrossing, BoundaryAboveTheGroundIsLoweredAndTheGroundStays) {
   };
   EXPECT_EQ(groundPoints(unsplit).size(), 4u);
   EXPECT_EQ(groundPoints(split), groundPoints(unsplit));
+}
+
+}  // namespace
+
+namespace {
+
+// A layer of no thickness inserted as layer L: its bottom boundary is a copy
+// of its top boundary (boundary L - 1), the boundaries and layers from L on
+// move down one. `soil` gives its Gam, Gamb, C and Phi; its other parameters
+// are those of the layer it lies on (of the layer above, for a new lowest
+// layer), its wall friction angles at most its friction angle.
+void insertEmptyLayer(int L, const fixture::Soil& soil) {
+  SoilLayersRecord& s = SoilLayers;
+  const int n = s.layerCount;
+  ASSERT_TRUE(L >= 1 && L <= n + 1 && n < kLayerCapacity);
+  for (int b = n; b >= L; --b) {
+    s.boundaryPointCount[b + 1] = s.boundaryPointCount[b];
+    for (int k = 1; k <= s.boundaryPointCount[b]; ++k) {
+      s.boundaryX(b + 1, k) = s.boundaryX(b, k);
+      s.boundaryY(b + 1, k) = s.boundaryY(b, k);
+    }
+    for (int c = 1; c <= kSoilParameters; ++c) s.parameters(b + 1, c) = s.parameters(b, c);
+    s.layerName[b + 1] = s.layerName[b];
+  }
+  s.boundaryPointCount[L] = s.boundaryPointCount[L - 1];
+  for (int k = 1; k <= s.boundaryPointCount[L - 1]; ++k) {
+    s.boundaryX(L, k) = s.boundaryX(L - 1, k);
+    s.boundaryY(L, k) = s.boundaryY(L - 1, k);
+  }
+  const int from = L <= n ? L + 1 : n;
+  for (int c = 1; c <= kSoilParameters; ++c) s.parameters(L, c) = s.parameters(from, c);
+  s.parameters(L, kSoilGam) = soil.gam;
+  s.parameters(L, kSoilGamb) = soil.gamb;
+  s.parameters(L, kSoilC) = soil.c;
+  s.parameters(L, kSoilPhi) = soil.phi;
+  s.parameters(L, kSoilDela) = std::min(s.parameters(L, kSoilDela), soil.phi);
+  s.parameters(L, kSoilDel0) = std::min(s.parameters(L, kSoilDel0), soil.phi);
+  s.layerName[L] = W("leer");
+  s.layerCount = n + 1;
+}
+
+// A layer of no thickness holds no soil: inserted anywhere in a task, with
+// any soil, it leaves every result as it was. Inserted as the new top layer
+// (its bottom boundary a copy of the ground line), between two layers (a
+// copy of the boundary above it) and as the new lowest layer (a copy of the
+// lowest boundary), each with a soft and a stiff soil; and once as the
+// program makes it itself, from a top boundary typed 2 m above the ground,
+// which it lowers onto the ground line (warning 5558). The soil of the empty
+// top layer of beispiel lowered the wall friction on the cut line of the
+// soil on the lowest step from 30 to 20 degrees and the step's limit angle:
+// field 1 50.21 became 45.66, e -0.023 became 0.000. On the examples the
+// results are the same to the last digit; on generated walls the crossing
+// that the empty layer leaves at the wall top (a point of no length in the
+// wall back) may move a value by one unit of its last digit (seed 12: joint
+// overturning 6.434 / 6.433), which `exact` false allows.
+void expectEmptyLayersChangeNothing(const std::string& name, const Edit& start, bool exact) {
+  SCOPED_TRACE(name);
+  const fs::path folder = programrun::freshFolder("leere-schicht-" + name);
+  start();
+  const int layers = SoilLayers.layerCount;
+  const Outputs plain = calculate(folder, writeVariant(folder, "ohne"));
+  const fixture::Soil soils[] = {{15.0f, 8.0f, 0.0f, 20.0f}, {22.0f, 12.0f, 25.0f, 42.0f}};
+  std::vector<int> positions = {1, layers + 1};
+  if (layers >= 2) positions.push_back(2);
+  for (const int L : positions)
+    for (size_t k = 0; k < std::size(soils); ++k) {
+      start();
+      insertEmptyLayer(L, soils[k]);
+      const Outputs empty = calculate(folder, writeVariant(folder, "leer-" + std::to_string(L) + "-" + std::to_string(k)));
+      if (exact) expectSameResults(empty, plain);
+      else expectNearlySameResults(empty, plain);
+    }
+  start();
+  insertEmptyLayer(1, soils[0]);
+  for (int k = 1; k <= SoilLayers.boundaryPointCount[1]; ++k) SoilLayers.boundaryY(1, k) += 2.0f;
+  const Outputs lowered = calculate(folder, writeVariant(folder, "abgesenkt"));
+  if (exact) {
+    expectSameResultsBut(lowered, plain, "Warnung 5558 ");
+  } else {
+    Outputs withoutWarning = lowered;
+    withoutWarning.summary.clear();
+    for (const std::string& l : splitLines(lowered.summary))
+      if (!startsWith(l, "Warnung 5558 ")) withoutWarning.summary += l + "\n";
+    expectNearlySameResults(withoutWarning, plain);
+  }
+  EXPECT_NE(summaryLine(lowered, "Warnung 5558 "), "");
+}
+
+TEST(EmptyLayer, ChangesNothingOnTheExamples) {
+  expectEmptyLayersChangeNothing("beispiel", [] { readExample("beispiel"); }, true);
+  expectEmptyLayersChangeNothing("schichten", [] { readExample("schichten-grundwasser-lasten"); }, true);
+}
+
+// Boundary b with a point 1 m after its first (on its first segment) and its
+// first point `drop` m lower: a layer above it that had no thickness gets
+// some at the far front end of the line only.
+void dropFirstBoundaryPoint(int b, float drop) {
+  SoilLayersRecord& s = SoilLayers;
+  const int n = s.boundaryPointCount[b];
+  ASSERT_TRUE(n >= 2 && n < kPolylinePoints);
+  const float x1 = s.boundaryX(b, 1), y1 = s.boundaryY(b, 1), x2 = s.boundaryX(b, 2), y2 = s.boundaryY(b, 2);
+  ASSERT_GT(x2 - x1, 1.0f);
+  for (int k = n; k >= 2; --k) {
+    s.boundaryX(b, k + 1) = s.boundaryX(b, k);
+    s.boundaryY(b, k + 1) = s.boundaryY(b, k);
+  }
+  s.boundaryX(b, 2) = x1 + 1.0f;
+  s.boundaryY(b, 2) = y1 + (y2 - y1) / (x2 - x1);
+  s.boundaryY(b, 1) = y1 - drop;
+  s.boundaryPointCount[b] = n + 1;
+}
+
+// A layer without thickness over the part of the line that the checks see:
+// it has some only within the first metre of the line, far in front of the
+// wall, where no failure line, cut line, failure body or slip circle of
+// these tasks reaches. The wedges and the cut line at the wall pass it
+// where it has none: beispiel with such a top layer (phi 20) gave field 1
+// 45.66 instead of 50.21, as the layer without thickness anywhere did.
+TEST(EmptyLayer, EmptyOverPartOfTheLineChangesNothing) {
+  struct Case {
+    const char* name;
+    const char* example;
+    int position;
+  } cases[] = {{"beispiel-oben", "beispiel", 1},
+               {"schichten-oben", "schichten-grundwasser-lasten", 1},
+               {"schichten-mitte", "schichten-grundwasser-lasten", 2}};
+  const fixture::Soil soils[] = {{15.0f, 8.0f, 0.0f, 20.0f}, {22.0f, 12.0f, 25.0f, 42.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = programrun::freshFolder(std::string("leere-teilschicht-") + c.name);
+    readExample(c.example);
+    const Outputs plain = calculate(folder, writeVariant(folder, "ohne"));
+    for (size_t k = 0; k < std::size(soils); ++k) {
+      readExample(c.example);
+      insertEmptyLayer(c.position, soils[k]);
+      dropFirstBoundaryPoint(c.position, 0.3f);
+      expectSameResults(calculate(folder, writeVariant(folder, "teil-" + std::to_string(k))), plain);
+    }
+  }
+}
+
+TEST(EmptyLayer, ChangesNothingOnGeneratedWalls) {
+  for (const uint64_t seed : kGeneratedSeeds)
+    expectEmptyLayersChangeNothing("wand-" + std::to_string(seed), [seed] { plausible::makePlausibleWall(seed); }, false);
+}
+
+}  // namespace
+
+namespace {
+
+// Every surface load of the task listed twice at half its value (each half
+// with the load's kind).
+void listSurfaceLoadsTwiceAtHalf() {
+  LoadTablesRecord& t = LoadTables;
+  const int n = t.surfaceLoadCount;
+  ASSERT_LE(2 * n, kSurfaceLoadCapacity);
+  for (int k = 1; k <= n; ++k) {
+    for (int end = 1; end <= 2; ++end) {
+      t.surfaceLoadValue(k, end) /= 2.0f;
+      t.surfaceLoadX(n + k, end) = t.surfaceLoadX(k, end);
+      t.surfaceLoadValue(n + k, end) = t.surfaceLoadValue(k, end);
+    }
+    t.surfaceLoadFlag[n + k] = t.surfaceLoadFlag[k];
+  }
+  t.surfaceLoadCount = 2 * n;
+}
+
+// Every line load of the task listed twice at half its value.
+void listLineLoadsTwiceAtHalf() {
+  LoadTablesRecord& t = LoadTables;
+  const int n = t.lineLoadCount;
+  ASSERT_LE(2 * n, kLineLoadCapacity);
+  for (int k = 1; k <= n; ++k) {
+    t.lineLoadValue[k] /= 2.0f;
+    t.lineLoadX[n + k] = t.lineLoadX[k];
+    t.lineLoadValue[n + k] = t.lineLoadValue[k];
+    t.lineLoadFlag[n + k] = t.lineLoadFlag[k];
+  }
+  t.lineLoadCount = 2 * n;
+}
+
+// Every surface load of the task split at its middle into two adjacent
+// pieces, the ordinate at the cut taken from the straight line between its
+// end ordinates.
+void splitSurfaceLoadsInTwo() {
+  LoadTablesRecord& t = LoadTables;
+  const int n = t.surfaceLoadCount;
+  ASSERT_LE(2 * n, kSurfaceLoadCapacity);
+  for (int k = 1; k <= n; ++k) {
+    const float xa = t.surfaceLoadX(k, 1), xe = t.surfaceLoadX(k, 2);
+    const float qa = t.surfaceLoadValue(k, 1), qe = t.surfaceLoadValue(k, 2);
+    const float xm = std::round((xa + xe) / 2.0f * 100.0f) / 100.0f;  // as a user types it
+    const float qm = qa + (qe - qa) * (xm - xa) / (xe - xa);
+    t.surfaceLoadX(k, 2) = xm;
+    t.surfaceLoadValue(k, 2) = qm;
+    t.surfaceLoadX(n + k, 1) = xm;
+    t.surfaceLoadX(n + k, 2) = xe;
+    t.surfaceLoadValue(n + k, 1) = qm;
+    t.surfaceLoadValue(n + k, 2) = qe;
+    t.surfaceLoadFlag[n + k] = t.surfaceLoadFlag[k];
+  }
+  t.surfaceLoadCount = 2 * n;
+}
+
+// Whether two of the task's surface loads share a stretch of ground.
+bool surfaceLoadsOverlap() {
+  const LoadTablesRecord& t = LoadTables;
+  for (int i = 1; i <= t.surfaceLoadCount; ++i)
+    for (int j = i + 1; j <= t.surfaceLoadCount; ++j)
+      if (std::max(t.surfaceLoadX(i, 1), t.surfaceLoadX(j, 1)) < std::min(t.surfaceLoadX(i, 2), t.surfaceLoadX(j, 2)))
+        return true;
+  return false;
+}
+
+// How far the forces of a result set may move when the surface loads are
+// listed otherwise (see expectLoadListingChangesNothing): 10 % of the
+// force, at least 0.5 kN/m.
+constexpr float kListingShare = 0.10f;
+constexpr float kListingFloor = 0.5f;
+
+// H and V of every result set of `a` within the bound of those of `b`; the
+// slip circles, which take the loads on each slice, alike within one unit of
+// the last digit (seed 12 with its loads in pieces: 0.834 / 0.833 through
+// the foundation joint).
+void expectSetForcesWithinListingBound(const Outputs& a, const Outputs& b) {
+  SCOPED_TRACE(a.name + " / " + b.name + ": forces of the result sets within the bound");
+  for (const char* start : {"Böschungsbruch Gesamtmauer:", "Böschungsbruch Fuge Fundament:"})
+    expectSameWithinLastDigit(summaryLine(a, start), summaryLine(b, start));
+  for (int k = 1; k <= 6; ++k) {
+    const Lines ra = tokens(setRow(a, k)), rb = tokens(setRow(b, k));
+    ASSERT_EQ(ra.size(), rb.size()) << "set " << k;
+    if (ra.size() < 5) continue;
+    for (size_t c : {3u, 4u}) {
+      const float x = number(ra[c]).value, y = number(rb[c]).value;
+      EXPECT_NEAR(x, y, std::max(kListingFloor, kListingShare * std::fabs(y))) << "set " << k << " column " << c;
+    }
+  }
+}
+
+// The soil sees only the sum of the loads on it, and the run keeps that
+// where its rules add up:
+//  - line loads listed twice at half their value: the run adds loads at
+//    one x into one;
+//  - surface loads that share no ground with one another, each listed twice
+//    at half its value: the run adds two loads over the same stretch into
+//    one piece.
+// It does not where the surface loads are cut into other pieces (loads
+// that overlap, listed twice at half, or every surface load cut in two at
+// its middle): the first earth-pressure pass spreads each piece over its
+// own height of the wall back, from where the line at phi from the
+// piece's start meets the wall down to where the wedges pass its end, and
+// two pieces spread so do not give the distribution of the one load they
+// make up. On schichten-grundwasser-lasten the loads twice at half give
+// field 11 72.85 instead of 63.79 and field 8 13.00 instead of 14.12 (H of
+// set 4 32.08 instead of 34.09), the loads in two pieces field 1 297.13
+// instead of 304.95 and field 2 3.05 instead of 3.17 (H of set 1 11.49
+// instead of 11.10). There the forces of every result set stay within the
+// bound above, and the slip circles are those of the task as listed.
+void expectLoadListingChangesNothing(const std::string& name, const Edit& start) {
+  SCOPED_TRACE(name);
+  const fs::path folder = programrun::freshFolder("lastliste-" + name);
+  start();
+  const bool overlap = surfaceLoadsOverlap();
+  const bool surfaceLoads = LoadTables.surfaceLoadCount > 0 && CalcOptions.surfaceLoadsOn == kYes;
+  const Outputs plain = calculate(folder, writeVariant(folder, "wie-eingegeben"));
+  start();
+  listLineLoadsTwiceAtHalf();
+  expectSameResults(calculate(folder, writeVariant(folder, "linien-halbiert")), plain);
+  start();
+  listSurfaceLoadsTwiceAtHalf();
+  const Outputs halves = calculate(folder, writeVariant(folder, "flaechen-halbiert"));
+  if (!overlap) expectSameResults(halves, plain);
+  else expectSetForcesWithinListingBound(halves, plain);
+  start();
+  splitSurfaceLoadsInTwo();
+  const Outputs pieces = calculate(folder, writeVariant(folder, "gestueckelt"));
+  if (!surfaceLoads) expectSameResults(pieces, plain);
+  else expectSetForcesWithinListingBound(pieces, plain);
+}
+
+TEST(LoadListing, OnTheExamples) {
+  expectLoadListingChangesNothing("schichten", [] { readExample("schichten-grundwasser-lasten"); });
+  // Two surface loads that share no ground, one of them variable.
+  expectLoadListingChangesNothing("beispiel", [] {
+    readExample("beispiel");
+    fixture::setSurfaceLoad(1, 10.5f, 12.0f, 10.0f, 20.0f, kPermanentLoad);
+    fixture::setSurfaceLoad(2, 12.5f, 15.0f, 15.0f, 15.0f, kVariableLoad);
+    fixture::setLineLoad(1, 11.0f, 30.0f, kPermanentLoad);
+    CalcOptions.variableLoadsOn = kYes;
+  });
+}
+
+TEST(LoadListing, OnGeneratedWalls) {
+  for (const uint64_t seed : kLoadedSeeds)
+    expectLoadListingChangesNothing("wand-" + std::to_string(seed), [seed] { plausible::makePlausibleWall(seed); });
 }
 
 }  // namespace

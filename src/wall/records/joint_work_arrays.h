@@ -33,6 +33,11 @@ struct JointWorkArraysRecord {
   Arr<float, 1, kLayerCapacity> layerPhi;
   Arr<float, 1, kLayerCapacity> layerDeltaA;
   Arr<float, 1, kLayerCapacity> layerDelta0;
+  // Layer L (counted from 0 under the ground line) takes the values of soil
+  // layer L + 1 + layerSoilShift[L]: 0 for a layer with thickness, the step
+  // to the nearest layer below (above, for the lowest) with thickness for a
+  // layer whose boundaries coincide over the whole line.
+  Arr<int, 0, kLayerCapacity> layerSoilShift;
   float activeShare;  // active share / 100, 0.001 when that share is 0
   float atRestShare;  // at-rest share / 100
 
