@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "bearing/bearing_driver.h"
 #include "bearing/bearing_phase.h"
@@ -57,13 +58,32 @@ constexpr const char* kChecksNotComputedText =
 constexpr const char* kChecksNotComputedBehindText =
     "Warnung 4058: Die Resultierende des Grundbruchs liegt hinter dem Ende der Fundamentsohle; "
     "die gewählten Nachweise der Sohle (Grundbruch, Gleiten, Kippen, Setzung) wurden nicht berechnet.";
+constexpr const char* kBearingNotComputedText =
+    "Grundbruch: Es konnte kein Bruchkörper gebildet werden";
+constexpr const char* kBearingNotComputedEnd =
+    "; der Grundbruchnachweis wurde nicht berechnet. Gleiten und Kippen in der Sohlfuge sind berechnet.";
 
-// True when message 3522 or 4058 turned off a check that the task selects (the
-// switches are the user's again after the wall check sequence).
+// True when message 3522 or 4058 turned off a check that the task selects, or
+// the bearing check, selected, could not be computed for want of a failure
+// body (the switches are the user's again after the wall check sequence).
 bool selectedCheckTurnedOff() {
   const CalcOptionsRecord& o = CalcOptions;
+  if (bearingCheckLeftOutAlone()) return o.bearingCheckOn == kYes;
   return foundationChecksTurnedOff() && (o.bearingCheckOn == kYes || o.slidingCheckOn == kYes ||
                                          o.overturningCheckOn == kYes || o.settlementCheckOn == kYes);
+}
+
+// Standard error's line for a selected check that was not computed.
+void printChecksNotComputed() {
+  if (bearingCheckLeftOutAlone()) {
+    const int why = bearingCheckLeftOutBy();
+    std::fprintf(stderr, "%s%s%s\n", kBearingNotComputedText,
+                 why != 0 ? (" (Warnung " + std::to_string(why) + ")").c_str() : "", kBearingNotComputedEnd);
+    return;
+  }
+  std::fprintf(stderr, "%s\n",
+               foundationChecksTurnedOffBy() == kMsgResultantBehindBase ? kChecksNotComputedBehindText
+                                                                         : kChecksNotComputedText);
 }
 
 // The box of a run whose report met a damaged text database.
@@ -328,9 +348,7 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
     ProgramControl.programState = complete ? kStateOk : kStateError;
     if (complete && selectedCheckTurnedOff()) {
       CalculationRun.checksNotComputed = 1;
-      std::fprintf(stderr, "%s\n",
-                   foundationChecksTurnedOffBy() == kMsgResultantBehindBase ? kChecksNotComputedBehindText
-                                                                             : kChecksNotComputedText);
+      printChecksNotComputed();
     }
   }
 }

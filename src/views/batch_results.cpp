@@ -82,7 +82,7 @@ std::array<BatchField, kFieldCount> batchFields() {
           baseResultantMeetsBase(2) ? resultField(RunResults.set[2].basePressure[11], 2) : blankField()};
   f[1] = {kBearingRecord, 0, o.bearingCheckOn == kYes, resultField(shownBearingValue(), 2)};
   f[2] = {kSlidingRecord, 0, sliding,
-          baseHorizontalForce() > 0.0f ? resultField(governingBaseSliding(), 2) : blankField()};
+          baseCarriesSlidingLoad() ? resultField(governingBaseSliding(), 2) : blankField()};
   f[3] = {kOverturningRecord, kOverturningCharacters, overturning,
           resultField(BearingCases.record[1].eccentricity, 3)};
   f[4] = {kSlopeRecord, 0, slope, slopeField(1)};
@@ -101,6 +101,7 @@ std::array<BatchField, kFieldCount> batchFields() {
   // force points to the earth side.
   if (foundationChecksTurnedOff())
     for (int i : {1, 2, 3, 5}) f[i].text = blankField();
+  if (bearingCheckLeftOut()) f[1].text = blankField();
   if (!jointExamined(kFoundationJoint)) f[6].text = f[7].text = blankField();
   if (!jointExamined(kRowJoint12)) f[9].text = f[10].text = blankField();
   return f;

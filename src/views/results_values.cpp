@@ -42,7 +42,7 @@ bool bearingAsUtilisation() { return chosenBearingMethod().partialFactors; }
 
 float baseSlidingValue() { return BearingCases.record[1].S2; }
 float baseSlidingSecondValue() { return BearingCases.record[1].S4; }
-float baseHorizontalForce() { return BearingCases.record[1].finalDesignT; }
+bool baseCarriesSlidingLoad() { return baseSlidingLoaded(BearingCases.record[1]); }
 
 float governingBaseSliding() {
   const BearingCaseRecord& r = BearingCases.record[1];

@@ -40,12 +40,13 @@ float shownPermanentBearingValue();
 // True when the bearing method gives a utilisation (partialFactors).
 bool bearingAsUtilisation();
 
-// Sliding in the base and its second value (record 1, S2 and S4); the
-// horizontal design force of the base (no sliding value is shown when it is
-// 0 or less).
+// Sliding in the base and its second value (record 1, S2 and S4).
 float baseSlidingValue();
 float baseSlidingSecondValue();
-float baseHorizontalForce();
+// True when the governing case's base carries a sliding load
+// (baseSlidingLoaded): only then is there a sliding value to show; without
+// one every output shows the check without a value.
+bool baseCarriesSlidingLoad();
 // Sliding in the base as one value, the one that decides the check as the
 // report's sliding section prints it from record 1: the smaller safety of
 // the two safeties, the larger utilisation of the two utilisations (S2 with
