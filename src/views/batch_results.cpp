@@ -101,6 +101,10 @@ std::array<BatchField, kFieldCount> batchFields() {
   // force points to the earth side.
   if (foundationChecksTurnedOff())
     for (int i : {1, 2, 3, 5}) f[i].text = blankField();
+  // Under 3522 a resultant of the calculation misses the base: the mean base
+  // pressure is no result of the checks of the base either, whichever set's
+  // resultant it was.
+  if (foundationChecksTurnedOffBy() == kMsgResultantBeyondBase) f[0].text = blankField();
   if (bearingCheckLeftOut()) f[1].text = blankField();
   if (!jointExamined(kFoundationJoint)) f[6].text = f[7].text = blankField();
   if (!jointExamined(kRowJoint12)) f[9].text = f[10].text = blankField();

@@ -8,14 +8,20 @@
 // for a value that does not fit (warning 4641); "n.konv." for a slip circle
 // whose iteration did not converge). When the resultant in the foundation
 // joint leaves the base (message 3522, or 4058 in the bearing check), the
-// checks of the base were not computed: fields 2, 3, 4 and 6 are blank. The joints above the foundation
+// checks of the base were not computed: fields 2, 3, 4 and 6 are blank (under
+// 3522 field 1 as well). A bearing check that could not be computed for want
+// of a failure body leaves field 2 blank; fields 3 and 4 hold sliding and
+// the eccentricity, which need no body. Field 3 is blank as well where the
+// base carries no sliding load (its force along the base is 0 to rounding,
+// or points to the earth side). The joints above the foundation
 // do not need the base: fields 7, 8, 10 and 11 hold their values as always.
 // A joint whose horizontal force points to the earth side was not examined:
 // its two fields (7 and 8, or 10 and 11) are blank. A joint field is blank
 // as well where the joint gives no value (no sliding load; no overturning
 // moment, or an overturning value of 99.9 or more): the summary's "-".
 //    1 mean base pressure with the variable loads (kN/m2); blank when the
-//      resultant of that set misses the base                     F7.2
+//      resultant of that set misses the base, and under message 3522
+//      whichever set's resultant missed it                         F7.2
 //    2 bearing: safety (globalSafety) or utilisation              F7.2
 //    3 sliding in the base (only with a horizontal base force > 0), the
 //      value that decides the check: the smaller of two safeties, the
