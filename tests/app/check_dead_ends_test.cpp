@@ -13,7 +13,13 @@
 //   eccentricity, which need no body, are computed (the eccentricity
 //   checked by hand against the resultant of the summary);
 // - under warning 3522 field 1 of the results line is blank, also where the
-//   set with the variable loads meets the base.
+//   set with the variable loads meets the base;
+// - a slip circle whose body has no width (warning 4626) is skipped and
+//   leaves the scratch file of the run whole: no warning 7140, the report's
+//   slip-circle lists run to their minimum (tests/data/samples/
+//   gleitkoerper-ohne-breite.lmv: 8 rows of 150/50 blocks, two of them
+//   double, on a 370/70 cm foundation, six layers, end wedges on both sides,
+//   bearing method 9, slope method 4).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -194,4 +200,24 @@ TEST(CheckDeadEnds, ResultantBeyondBaseLeavesFieldOneBlank) {
   EXPECT_TRUE(contains(r.run.out, "Warnung 3522 ")) << r.run.out;
   EXPECT_EQ(field(r.line, 1), kBlank) << r.line;
   for (int f : {2, 3, 4, 6}) EXPECT_EQ(field(r.line, f), kBlank) << f << ": " << r.line;
+}
+
+// The minimum circle of a pass whose body has no width is evaluated again
+// for the report; it wrote no end block, so the report read the scratch
+// file of its own run as damaged and cut the lists there.
+TEST(CheckDeadEnds, SlipCircleWithoutWidthLeavesTheScratchFileWhole) {
+  const fs::path folder = programrun::freshFolder("gleitkoerper");
+  const std::string task = (folder / "aufgabe.lmv").string();
+  fs::copy_file(testenv::sourceDir() + "tests/data/samples/gleitkoerper-ohne-breite.lmv", task);
+  const programrun::ProgramRun run = programrun::runProgram(task + "-c", folder, 240000);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, kExitCalculated) << run.out << run.err;
+  EXPECT_TRUE(contains(run.out, "Warnung 4626 ")) << run.out;
+  EXPECT_FALSE(contains(run.out, "7140")) << run.out;
+  EXPECT_FALSE(contains(run.err, "7140")) << run.err;
+  const std::vector<std::string> report = reporttext::lines(testenv::readFile((folder / "aufgabe.rtf").string()));
+  int minima = 0;
+  for (const std::string& l : report) minima += reporttext::startsWith(l, "Minimum") ? 1 : 0;
+  EXPECT_EQ(minima, 2);  // the whole wall and the joint on the foundation
+  EXPECT_TRUE(linesWith(report, "Hilfsdatei der Gleitkreise").empty());
 }
