@@ -291,6 +291,32 @@ void calculateTask(int startButton, int viewerWindow, int viewerText, int viewer
   runCalculation(startButton, viewerWindow, viewerText, viewerTree);
 }
 
+// The input check and, when it passes, the phases and the report; the
+// listing headed by the messages after a refusal or a failed step. Writes
+// CalculationRun.endState.
+void checkAndCalculate(int startButton, int viewerWindow, int viewerText, int viewerTree, int resultsBefore) {
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  checkInputData(kCheckWholeTask, 0);
+  ProgramControl.unitTable.outputMode = kOutputInteractive;
+  if (ProgramControl.programState > kStateOk) {
+    CalculationRun.endState = kRunInputRefused;
+    writeListingAfterFailure(kInputRefusedText, viewerWindow, viewerText, viewerTree);
+  } else {
+    CalculationRun.endState = runPhases(startButton);
+    if (CalculationRun.endState == kRunComplete) {
+      CalculationRun.endState = writeReport(viewerText, viewerTree, resultsBefore);
+      // A report whose texts could not all be read holds no results.
+      if (CalculationRun.endState == kRunComplete && clearTextDatabaseFaults()) {
+        CalculationRun.endState = kRunTextsDamaged;
+        MessageLog.resultsWritten = resultsBefore;
+        reportDamagedTextDatabase();
+      }
+    } else {
+      writeListingAfterFailure(kPhaseFailedText, viewerWindow, viewerText, viewerTree);
+    }
+  }
+}
+
 }  // namespace
 
 void runCalculation(int startButton, int viewerWindow, int viewerText, int viewerTree) {
@@ -316,26 +342,14 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
   ProgramControl.programState = kStateOk;
   MessageLog.messageCount = 0;
   clearTextDatabaseFaults();
-  ProgramControl.unitTable.outputMode = kOutputRecording;
-  checkInputData(kCheckWholeTask, 0);
-  ProgramControl.unitTable.outputMode = kOutputInteractive;
-  if (ProgramControl.programState > kStateOk) {
-    CalculationRun.endState = kRunInputRefused;
-    writeListingAfterFailure(kInputRefusedText, viewerWindow, viewerText, viewerTree);
+  // Another run calculating the same task now holds its new report: this
+  // one ends before it calculates (the box says why), not after.
+  if (!reserveReportForRun()) {
+    CalculationRun.endState = kRunListingFailed;
   } else {
-    CalculationRun.endState = runPhases(startButton);
-    if (CalculationRun.endState == kRunComplete) {
-      CalculationRun.endState = writeReport(viewerText, viewerTree, resultsBefore);
-      // A report whose texts could not all be read holds no results.
-      if (CalculationRun.endState == kRunComplete && clearTextDatabaseFaults()) {
-        CalculationRun.endState = kRunTextsDamaged;
-        MessageLog.resultsWritten = resultsBefore;
-        reportDamagedTextDatabase();
-      }
-    } else {
-      writeListingAfterFailure(kPhaseFailedText, viewerWindow, viewerText, viewerTree);
-    }
+    checkAndCalculate(startButton, viewerWindow, viewerText, viewerTree, resultsBefore);
   }
+  releaseReportReservation();
   putBackTaskAsSaved(saved);
   UiState.editorOpen = editorOpen;
   showRunResults(viewerWindow, unseen);

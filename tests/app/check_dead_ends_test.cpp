@@ -19,8 +19,14 @@
 //   slip-circle lists run to their minimum (tests/data/samples/
 //   gleitkoerper-ohne-breite.lmv: 8 rows of 150/50 blocks, two of them
 //   double, on a 370/70 cm foundation, six layers, end wedges on both sides,
-//   bearing method 9, slope method 4).
+//   bearing method 9, slope method 4);
+// - a second run of a task that another run calculates now in the same
+//   folder is refused at its start, before it calculates.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -220,4 +226,27 @@ TEST(CheckDeadEnds, SlipCircleWithoutWidthLeavesTheScratchFileWhole) {
   for (const std::string& l : report) minima += reporttext::startsWith(l, "Minimum") ? 1 : 0;
   EXPECT_EQ(minima, 2);  // the whole wall and the joint on the foundation
   EXPECT_TRUE(linesWith(report, "Hilfsdatei der Gleitkreise").empty());
+}
+
+// Another run of the sample calculates it now: it holds the new report
+// beside the report, locked, as the test does here. This run says so and
+// ends before its own calculation (it raised the slope phase's warning 4624
+// and the summary's table first, and was refused only at the report).
+TEST(CheckDeadEnds, SecondRunOfATaskIsRefusedAtItsStart) {
+  const fs::path folder = programrun::freshFolder("zweiter-lauf");
+  const std::string task = programrun::sampleTaskIn(folder);
+  const std::string partial = (folder / "beispiel.rtf.neu").string();
+  const int held = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const programrun::ProgramRun run = programrun::runProgram(task + "-c", folder, 240000);
+  ::close(held);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_TRUE(contains(run.err, "von einem anderen Lauf des Programms mit derselben Aufgabe")) << run.err;
+  EXPECT_FALSE(contains(run.out, "Warnung 4624")) << run.out;
+  EXPECT_FALSE(contains(run.out, "Satz ")) << run.out;
+  EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
+  EXPECT_FALSE(fs::exists(folder / "beispiel.rtf"));
+  EXPECT_TRUE(fs::exists(partial));  // the other run's file stays for it
 }
