@@ -1,12 +1,14 @@
 #include "report/report_streams.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -366,15 +368,23 @@ bool reserveReportForRun() {
   // What the report streams refuse for their own reasons they name then.
   if (datafile::sameFile(report, task) || writeProtected(report) || !datafile::writableTarget(report)) return true;
   const std::string partial = report + ".neu";
+  // The ending signals wait until the new file is held for removal: a run
+  // ended at its start leaves no new report behind.
+  sigset_t ending, before;
+  sigemptyset(&ending);
+  for (int s : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&ending, s);
+  pthread_sigmask(SIG_BLOCK, &ending, &before);
   PartialReport made = createPartialReport(partial);
+  if (made.file) {
+    ReportFiles.reservedFile = made.file;
+    ReportFiles.reservedPath = partial;
+    scratchfiles::hold(partial);
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   if (made.heldByAnotherRun) {
     heldByAnotherRun(path);
     return false;
   }
-  if (!made.file) return true;
-  ReportFiles.reservedFile = made.file;
-  ReportFiles.reservedPath = partial;
-  scratchfiles::hold(partial);
   return true;
 }
 
