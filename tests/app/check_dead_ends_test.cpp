@@ -21,7 +21,10 @@
 //   double, on a 370/70 cm foundation, six layers, end wedges on both sides,
 //   bearing method 9, slope method 4);
 // - a second run of a task that another run calculates now in the same
-//   folder is refused at its start, before it calculates.
+//   folder is refused at its start, before it calculates;
+// - the listing of a task refused for a value outside its physical range
+//   draws no figure from it (a row width of -3.4e38 gave an outline of
+//   non-numbers in the pictures).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -249,4 +252,51 @@ TEST(CheckDeadEnds, SecondRunOfATaskIsRefusedAtItsStart) {
   EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
   EXPECT_FALSE(fs::exists(folder / "beispiel.rtf"));
   EXPECT_TRUE(fs::exists(partial));  // the other run's file stays for it
+}
+
+namespace {
+
+// Pictures of a report: its "\\pict" groups.
+int pictures(const std::string& rtf) {
+  int n = 0;
+  for (size_t at = rtf.find("\\pict"); at != std::string::npos; at = rtf.find("\\pict", at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+// A row width of -3.4e38 is refused (5576 among others): the listing shows
+// the tables and no figure. A task refused for another reason (a wall
+// friction angle above the layer's) keeps its figures.
+TEST(CheckDeadEnds, RefusedValuesDrawNoFigure) {
+  struct Case {
+    const char* name;
+    void (*change)();
+    bool figures;
+  } cases[] = {
+      {"zeilenbreite", [] { WallElements.elementRows(1, kRowWidth) = -3.4e38f; }, false},
+      {"reibungswinkel",
+       [] {
+         fixture::setSoil(1, {SoilLayers.parameters(1, kSoilGam), SoilLayers.parameters(1, kSoilGamb), 5.0f, 15.0f});
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    readSample(4);
+    c.change();
+    const fs::path folder = programrun::freshFolder(std::string("abgelehnt-") + c.name);
+    const std::string task = (folder / "aufgabe.lmv").string();
+    TaskPaths.taskPath = cp1252::fromUtf8(task);
+    ASSERT_TRUE(writeTaskFile());
+    const programrun::ProgramRun run = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    const std::string rtf = testenv::readFile((folder / "aufgabe.rtf").string());
+    ASSERT_FALSE(rtf.empty());
+    if (c.figures)
+      EXPECT_GT(pictures(rtf), 0);
+    else
+      EXPECT_EQ(pictures(rtf), 0);
+  }
 }
