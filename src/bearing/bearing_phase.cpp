@@ -145,6 +145,7 @@ void checkElementRowJoint(const int& set) {
   J.slidingResistance(situation, variant) = 0.0f;
   J.drivingForce(situation, variant) = 0.0f;
   J.overturningComputed(situation, variant) = 0;
+  J.slidingLoaded(situation, variant) = 0;
   // The checks look at the air side only: a joint pressed towards the earth
   // side (or a force that is no number) is not examined, each set on its
   // own, so that a variable load pulling towards the earth leaves the check
@@ -246,10 +247,13 @@ void checkElementRowJoint(const int& set) {
     }
   }
   float ratio = 99.9f;
+  bool loaded = false;
   if (!method.partialFactors) {
-    if (!(std::fabs(T) < 1e-5f)) ratio = mu * N / T;
+    loaded = !(std::fabs(T) < 1e-5f);
+    if (loaded) ratio = mu * N / T;
   } else if (method.code == BearingCode::kOnB4435) {
-    if (!(T < 1e-5f)) ratio = (mu / F.brgFrictionFactorRun) * N / T;
+    loaded = !(T < 1e-5f);
+    if (loaded) ratio = (mu / F.brgFrictionFactorRun) * N / T;
   } else {
     // The codes with factorsOnActions form the same ratio of the design resistance t to the
     // design driving force Td and keep both: the report, the results page
@@ -262,9 +266,11 @@ void checkElementRowJoint(const int& set) {
       t = 0.0f;
     } else if (!(Td < 1e-5f)) {
       ratio = t / Td;
+      loaded = true;
     }
     J.slidingResistance(situation, variant) = t;
     J.drivingForce(situation, variant) = Td;
   }
   J.slidingRatio(situation, variant) = ratio;
+  J.slidingLoaded(situation, variant) = loaded ? 1 : 0;
 }

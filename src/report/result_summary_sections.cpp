@@ -272,9 +272,8 @@ void writeAppendixBearingCapacitySection(const int& p) {
   const bool utilisationSliding = method().slidingAsUtilisation;
   if (sliding) {
     const float c = J.slidingRatio(p, kJointWithVariableLoads);
-    const float f = utilisationSliding ? J.slidingResistance(p, kJointWithVariableLoads) : 0.0f;
-    const float e = utilisationSliding ? J.drivingForce(p, kJointWithVariableLoads) : 0.0f;
-    if (!utilisationSliding || f != 0.0f || e != 0.0f) {
+    // Without sliding load the ratio is the check's marker, no result.
+    if (J.slidingLoaded(p, kJointWithVariableLoads) == 1) {
       startWithRecord(!utilisationSliding ? kTextSlidingSafety : kTextJointSlidingUtilisation),
           putF(28, 9, 2, !utilisationSliding ? c : 1.0f / c);
       if (c < 1.0f) markFailed(39);

@@ -223,7 +223,7 @@ void drawJoint(Page& p, int joint) {
     const bool failed = jointSlidingSafety(joint) < 1.0f && shown != 0.0f;
     if (!examined)
       p.notComputed();
-    else
+    else if (shown != 0.0f)  // no sliding load: the label without a value
       p.value(kValueColumn, shown, 2,
               failed ? kFailedCheckColour : (!m.slidingAsUtilisation ? p.c : kUtilisationColour));
   }

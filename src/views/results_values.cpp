@@ -75,6 +75,8 @@ bool jointExamined(int joint) { return ElementJointChecks.towardsEarth(joint, kJ
 float jointSlidingSafety(int joint) { return ElementJointChecks.slidingRatio(joint, kJointWithVariableLoads); }
 
 float shownJointSliding(int joint) {
+  // A joint without sliding load holds the marker 99.9, no value.
+  if (ElementJointChecks.slidingLoaded(joint, kJointWithVariableLoads) != 1) return 0.0f;
   const float safety = jointSlidingSafety(joint);
   if (!chosenBearingMethod().slidingAsUtilisation) return safety;
   const bool unloaded = ElementJointChecks.slidingResistance(joint, kJointWithVariableLoads) == 0.0f &&

@@ -22,6 +22,8 @@
 //   bearing method 9, slope method 4);
 // - a second run of a task that another run calculates now in the same
 //   folder is refused at its start, before it calculates;
+// - a joint without sliding load (the joint between element rows 1 and 2 of
+//   a wall of one row) shows no safety: its stored 99.9 is a marker;
 // - the listing of a task refused for a value outside its physical range
 //   draws no figure from it (a row width of -3.4e38 gave an outline of
 //   non-numbers in the pictures).
@@ -298,5 +300,30 @@ TEST(CheckDeadEnds, RefusedValuesDrawNoFigure) {
       EXPECT_GT(pictures(rtf), 0);
     else
       EXPECT_EQ(pictures(rtf), 0);
+  }
+}
+
+// The sample cut to its first row, the slope stability off: the joint
+// between element rows 1 and 2 carries nothing. Under the methods with a
+// sliding safety it stored its marker 99.9, which the summary, the line and
+// both chapters of the report printed as a safety.
+TEST(CheckDeadEnds, JointWithoutSlidingLoadShowsNoSafety) {
+  for (int method : {3, 4}) {
+    SCOPED_TRACE(method);
+    readSample(method);
+    WallModel.elementRowCount = 1;
+    buildWallOutline();
+    const fixture::Points ground = {{0.0f, 10.0f}, {9.2f, 10.0f}, {9.8f, 10.4f}, {15.0f, 10.4f}};
+    fixture::setGroundLine(ground);
+    fixture::setGround(ground);
+    CalcOptions.slopeCheckOn = kNo;
+    OutputOptions.reportSwitch[kSwitchUpperJointStability] = kPrint;
+    const TaskRun r = runTask("eine-reihe-" + std::to_string(method), kExitCalculated);
+    EXPECT_TRUE(contains(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -")) << r.run.out;
+    EXPECT_NE(field(r.line, 10).substr(0, 7), "  99.90") << r.line;
+    for (const std::string& l : linesWith(r.report, "99,90")) EXPECT_FALSE(contains(l, "Gleit")) << l;
+    // The lower joint carries the earth pressure: a safety stands there.
+    EXPECT_FALSE(linesWith(r.report, "Keine Gleitbeanspruchung").empty());
+    EXPECT_TRUE(std::isfinite(numberAfter(r.run.out, "Fuge Fundament: Gleiten Sicherheit "))) << r.run.out;
   }
 }
