@@ -145,7 +145,7 @@ void checkElementRowJoint(const int& set) {
   J.slidingResistance(situation, variant) = 0.0f;
   J.drivingForce(situation, variant) = 0.0f;
   J.overturningComputed(situation, variant) = 0;
-  J.slidingLoaded(situation, variant) = 0;
+  J.noSlidingLoad(situation, variant) = 0;
   // The checks look at the air side only: a joint pressed towards the earth
   // side (or a force that is no number) is not examined, each set on its
   // own, so that a variable load pulling towards the earth leaves the check
@@ -272,5 +272,5 @@ void checkElementRowJoint(const int& set) {
     J.drivingForce(situation, variant) = Td;
   }
   J.slidingRatio(situation, variant) = ratio;
-  J.slidingLoaded(situation, variant) = loaded ? 1 : 0;
+  J.noSlidingLoad(situation, variant) = loaded ? 0 : 1;
 }

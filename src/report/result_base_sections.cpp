@@ -80,7 +80,7 @@ void writeJointSlidingLine(int p, int variant, bool alternative) {
   const bool safety = !chosenBearingMethod().slidingAsUtilisation;
   const float s = jointValue(J.slidingRatio, p, variant);
   // Without sliding load the ratio is the check's marker, no result.
-  if (J.slidingLoaded(p, variant) == 1) {
+  if (J.noSlidingLoad(p, variant) != 1) {
     startWithRecord(safety ? kTextSlidingSafety : kTextJointSlidingUtilisation);
     putF(28, 9, 2, safety ? s : 1.0f / s);
     if (s < 1.0f) markFailed(39);

@@ -273,7 +273,7 @@ void writeAppendixBearingCapacitySection(const int& p) {
   if (sliding) {
     const float c = J.slidingRatio(p, kJointWithVariableLoads);
     // Without sliding load the ratio is the check's marker, no result.
-    if (J.slidingLoaded(p, kJointWithVariableLoads) == 1) {
+    if (J.noSlidingLoad(p, kJointWithVariableLoads) != 1) {
       startWithRecord(!utilisationSliding ? kTextSlidingSafety : kTextJointSlidingUtilisation),
           putF(28, 9, 2, !utilisationSliding ? c : 1.0f / c);
       if (c < 1.0f) markFailed(39);

@@ -223,7 +223,9 @@ void drawJoint(Page& p, int joint) {
     const bool failed = jointSlidingSafety(joint) < 1.0f && shown != 0.0f;
     if (!examined)
       p.notComputed();
-    else if (shown != 0.0f)  // no sliding load: the label without a value
+    // A safety of a joint without sliding load is its marker, no value: the
+    // label alone (a utilisation of 0 says the same as it always did).
+    else if (shown != 0.0f || m.slidingAsUtilisation)
       p.value(kValueColumn, shown, 2,
               failed ? kFailedCheckColour : (!m.slidingAsUtilisation ? p.c : kUtilisationColour));
   }

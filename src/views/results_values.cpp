@@ -76,7 +76,7 @@ float jointSlidingSafety(int joint) { return ElementJointChecks.slidingRatio(joi
 
 float shownJointSliding(int joint) {
   // A joint without sliding load holds the marker 99.9, no value.
-  if (ElementJointChecks.slidingLoaded(joint, kJointWithVariableLoads) != 1) return 0.0f;
+  if (ElementJointChecks.noSlidingLoad(joint, kJointWithVariableLoads) == 1) return 0.0f;
   const float safety = jointSlidingSafety(joint);
   if (!chosenBearingMethod().slidingAsUtilisation) return safety;
   const bool unloaded = ElementJointChecks.slidingResistance(joint, kJointWithVariableLoads) == 0.0f &&

@@ -72,7 +72,7 @@ void shownSettlement(float& left, float& right);
 bool jointExamined(int joint);
 // Sliding of a joint: the safety itself, or with slidingAsUtilisation its
 // reciprocal, a utilisation (infinite for a safety of 0), or 0 when the joint
-// carries no sliding load (ElementJointChecks.slidingLoaded 0: its ratio is
+// carries no sliding load (ElementJointChecks.noSlidingLoad 1: its ratio is
 // the marker 99.9).
 float shownJointSliding(int joint);
 // The joint's sliding safety itself (a shown value fails when it is below 1
