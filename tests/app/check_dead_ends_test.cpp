@@ -24,6 +24,12 @@
 //   folder is refused at its start, before it calculates;
 // - a joint without sliding load (the joint between element rows 1 and 2 of
 //   a wall of one row) shows no safety: its stored 99.9 is a marker;
+// - the slip surface of the earth resistance in front that meets the top
+//   boundary only at the left end of the model stops there (the face
+//   carries no resistance) instead of repeating its last point until work
+//   list 10 is full (error 3590; tests/data/samples/
+//   erdwiderstand-linkes-ende.lmv: one row of 100/40 blocks on a 120/80 cm
+//   foundation, five layers, two surface loads and a line load);
 // - the listing of a task refused for a value outside its physical range
 //   draws no figure from it (a row width of -3.4e38 gave an outline of
 //   non-numbers in the pictures).
@@ -326,4 +332,16 @@ TEST(CheckDeadEnds, JointWithoutSlidingLoadShowsNoSafety) {
     EXPECT_FALSE(linesWith(r.report, "Keine Gleitbeanspruchung").empty());
     EXPECT_TRUE(std::isfinite(numberAfter(r.run.out, "Fuge Fundament: Gleiten Sicherheit "))) << r.run.out;
   }
+}
+
+// The sample's slope stability is switched off here: its grid finds no
+// governing circle (error 4517), which is a refusal of its own.
+TEST(CheckDeadEnds, EarthResistanceProfileAtTheModelsEndDoesNotFillItsList) {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "tests/data/samples/erdwiderstand-linkes-ende.lmv");
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  CalcOptions.slopeCheckOn = kNo;
+  const TaskRun r = runTask("erdwiderstand", kExitCalculated);
+  EXPECT_FALSE(contains(r.run.out, "3590")) << r.run.out;
+  EXPECT_TRUE(contains(r.run.out, "Gleiten Sohle: ")) << r.run.out;
 }
