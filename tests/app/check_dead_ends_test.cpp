@@ -24,10 +24,10 @@
 //   folder is refused at its start, before it calculates;
 // - a joint without sliding load (the joint between element rows 1 and 2 of
 //   a wall of one row) shows no safety: its stored 99.9 is a marker;
-// - the slip surface of the earth resistance in front that meets the top
-//   boundary only at the left end of the model stops there (the face
-//   carries no resistance) instead of repeating its last point until work
-//   list 10 is full (error 3590; tests/data/samples/
+// - the slip surface of the earth resistance (here of an end wedge of the
+//   slope stability) that meets the top boundary only at the left end of
+//   the model stops there (the face carries no resistance) instead of
+//   repeating its last point until work list 10 is full (error 3590; tests/data/samples/
 //   erdwiderstand-linkes-ende.lmv: one row of 100/40 blocks on a 120/80 cm
 //   foundation, five layers, two surface loads and a line load);
 // - the listing of a task refused for a value outside its physical range
@@ -334,14 +334,17 @@ TEST(CheckDeadEnds, JointWithoutSlidingLoadShowsNoSafety) {
   }
 }
 
-// The sample's slope stability is switched off here: its grid finds no
-// governing circle (error 4517), which is a refusal of its own.
+// The profile is built for the end wedges of the slope stability. The
+// sample's grid then finds no governing circle: error 4517, a refusal that
+// names its cause (the run got past the profile), not 3590.
 TEST(CheckDeadEnds, EarthResistanceProfileAtTheModelsEndDoesNotFillItsList) {
-  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "tests/data/samples/erdwiderstand-linkes-ende.lmv");
-  readTaskFile();
-  ASSERT_EQ(ProgramControl.programState, kStateOk);
-  CalcOptions.slopeCheckOn = kNo;
-  const TaskRun r = runTask("erdwiderstand", kExitCalculated);
-  EXPECT_FALSE(contains(r.run.out, "3590")) << r.run.out;
-  EXPECT_TRUE(contains(r.run.out, "Gleiten Sohle: ")) << r.run.out;
+  const fs::path folder = programrun::freshFolder("erdwiderstand");
+  const std::string task = (folder / "aufgabe.lmv").string();
+  fs::copy_file(testenv::sourceDir() + "tests/data/samples/erdwiderstand-linkes-ende.lmv", task);
+  const programrun::ProgramRun run = programrun::runProgram(task + "-c", folder, 240000);
+  ASSERT_TRUE(run.finished);
+  EXPECT_FALSE(contains(run.out, "3590")) << run.out;
+  EXPECT_FALSE(contains(run.err, "3590")) << run.err;
+  EXPECT_TRUE(contains(run.out, "Fehler 4517 ")) << run.out;
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
 }
