@@ -172,3 +172,7 @@ void storeBearingCaseResult(const int& slot) {
     W.c = c;
   }
 }
+
+bool baseSlidingLoaded(const BearingCaseRecord& r) {
+  return r.finalDesignT >= kVanishingBaseTangential && r.finalDesignT > 1e-5f * std::fabs(r.finalDesignN);
+}

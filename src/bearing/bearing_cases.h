@@ -102,3 +102,14 @@ void clearBearingCaseRecords();
 // combination codes 1 and 3 name records 1 and 3. Any other value changes
 // nothing.
 void storeBearingCaseResult(const int& slot);
+
+// True when the case's base carries a sliding load: its design force along
+// the base points to the air side and is more than rounding (at least
+// kVanishingBaseTangential kN/m, the smallest force the report prints as
+// 0.01, and more than 1e-5 of the normal force: below that the load
+// inclination counts as 0). Without it the sliding ratios hold no result,
+// only the markers of the bearing check (a safety of 100 or 99.9, a
+// utilisation of 0), and every output says "Keine Gleitbeanspruchung" or
+// "-" instead of a value. Reads the record alone.
+constexpr float kVanishingBaseTangential = 0.005f;
+bool baseSlidingLoaded(const BearingCaseRecord& r);

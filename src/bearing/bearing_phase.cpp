@@ -1,5 +1,6 @@
 #include "bearing/bearing_phase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -37,11 +38,38 @@ void bearingFactors() {
                           CalcOptions.designSituation, 0);
 }
 
+// True when the governing case holds a bearing resistance: a failure body
+// was built for it. Without one (every body of the search failed) the case
+// holds only the sliding and the eccentricity, which need no body.
+bool governingCaseHasResistance() {
+  const BearingCaseRecord& r = BearingCases.record[1];
+  return r.storedFlag == 1 && r.resistance > 0.0f;
+}
+
+// The last warning of the bearing check, raised after the message log held
+// `before` entries, that says why a failure body could not be built (the
+// check's own messages, 1000 to 1099, without the lines that only name a
+// variant that failed); 0 when none did.
+int lastFailureBodyWarning(int before) {
+  const int n = std::min(MessageLog.messageCount, kMessageCapacity);
+  for (int i = n; i > before && i >= 1; --i) {
+    const int number = -MessageLog.messageNumbers[i];
+    const bool variantLine = number >= kMsgVariantFailed1 && number < kMsgVariantFailed1 + 4;
+    if (number >= 1000 && number < 1100 && !variantLine) return number;
+  }
+  return 0;
+}
+
 // The governing case is what the summary, the results page and the report
 // show: none of its shown values may be a non-number.
 void requireFiniteGoverningCase() {
   const BearingCaseRecord& r = BearingCases.record[1];
   if (r.storedFlag != 1) return;
+  if (!governingCaseHasResistance()) {
+    const float shown[] = {r.finalDesignN, r.finalDesignT, r.eccentricity};
+    LMV_REQUIRE_FINITE(shown, 3, kFiniteBearing, "governing bearing case without resistance");
+    return;
+  }
   // With the bearing check switched off its value is shown nowhere (and
   // has no body behind it when none could be built).
   const float bearing = CalcOptions.bearingCheckOn == kYes ? bearingResultValue(r, CalcOptions.bearingMethod) : 0.0f;
@@ -62,6 +90,7 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
     clearBearingCaseRecords();
     clearBearingCheckWork();
     clearElementJointChecks();
+    const int messagesBefore = MessageLog.messageCount;
     if (CalcOptions.bearingCheckOn == kYes || CalcOptions.slidingCheckOn == kYes ||
         CalcOptions.overturningCheckOn == kYes) {
       // The ground line, its name, the soil parameters and the option words
@@ -83,6 +112,11 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
     // the base are left out as under 3522 (once the guard has put the
     // option words back, which would switch them on again).
     if (BearingCheck.outsideBaseFlag == -1) turnOffFoundationChecks(kMsgResultantBehindBase);
+    // A check that ran to its end without a failure body has no bearing
+    // resistance: the bearing check alone is left out, with the warning that
+    // said why; sliding and the eccentricity stand.
+    else if (CalcOptions.bearingCheckOn == kYes && ProgramControl.programState <= 0 && !governingCaseHasResistance())
+      leaveOutBearingCheck(lastFailureBodyWarning(messagesBefore));
   } else if (situation == 2) {
     copySetResultant(3);
     checkElementRowJoint(3);
@@ -113,6 +147,7 @@ void checkElementRowJoint(const int& set) {
   J.slidingResistance(situation, variant) = 0.0f;
   J.drivingForce(situation, variant) = 0.0f;
   J.overturningComputed(situation, variant) = 0;
+  J.noSlidingLoad(situation, variant) = 0;
   // The checks look at the air side only: a joint pressed towards the earth
   // side (or a force that is no number) is not examined, each set on its
   // own, so that a variable load pulling towards the earth leaves the check
@@ -214,10 +249,13 @@ void checkElementRowJoint(const int& set) {
     }
   }
   float ratio = 99.9f;
+  bool loaded = false;
   if (!method.partialFactors) {
-    if (!(std::fabs(T) < 1e-5f)) ratio = mu * N / T;
+    loaded = !(std::fabs(T) < 1e-5f);
+    if (loaded) ratio = mu * N / T;
   } else if (method.code == BearingCode::kOnB4435) {
-    if (!(T < 1e-5f)) ratio = (mu / F.brgFrictionFactorRun) * N / T;
+    loaded = !(T < 1e-5f);
+    if (loaded) ratio = (mu / F.brgFrictionFactorRun) * N / T;
   } else {
     // The codes with factorsOnActions form the same ratio of the design resistance t to the
     // design driving force Td and keep both: the report, the results page
@@ -230,9 +268,11 @@ void checkElementRowJoint(const int& set) {
       t = 0.0f;
     } else if (!(Td < 1e-5f)) {
       ratio = t / Td;
+      loaded = true;
     }
     J.slidingResistance(situation, variant) = t;
     J.drivingForce(situation, variant) = Td;
   }
   J.slidingRatio(situation, variant) = ratio;
+  J.noSlidingLoad(situation, variant) = loaded ? 0 : 1;
 }

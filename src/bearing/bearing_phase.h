@@ -38,6 +38,10 @@ struct ElementJointChecksRecord {
   // joint, T, points to the earth side). All its values above are then 0
   // and are no result.
   Arr2<int, 2, 3, 1, 2> towardsEarth;
+  // 1 where the force along the set's joint (or the design driving force)
+  // vanishes: slidingRatio then holds only the marker 99.9, which is no
+  // result; 0 where it holds the joint's ratio.
+  Arr2<int, 2, 3, 1, 2> noSlidingLoad;
 };
 
 extern ElementJointChecksRecord ElementJointChecks;

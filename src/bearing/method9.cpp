@@ -256,6 +256,15 @@ void runBearingCapacityCheckBetaMax(const int& button) {
     if (storeResistanceOnlyCombination()) continue;
     BearingCases.record[5].bearingValue = 0.0f;
     if (searchCombination(c, button) == SearchEnd::EndCheck) break;
+    // No inclination gave a failure body: the combination has no bearing
+    // resistance, but its sliding and eccentricity need no body. The
+    // bearing switch stays off for the rest of the check (the task guard of
+    // the phase puts it back), as after a body that failed in the other
+    // methods.
+    if (ProgramControl.programState <= 0 && BearingCases.record[K.combinationCode].storedFlag != 1) {
+      CalcOptions.bearingCheckOn = kNo;
+      storeResistanceOnlyCombination();
+    }
   }
   if (CalcOptions.bearingCheckOn == kYes && ProgramControl.programState <= 0) restoreAndDrawGoverningCase();
   putBackBearingCheck(keep);

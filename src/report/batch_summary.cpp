@@ -100,7 +100,7 @@ const char* valueKind(bool utilisation) { return utilisation ? "Ausnutzung" : "S
 void printBaseSliding(std::FILE* out) {
   const bool computed = baseCheckComputed(CalcOptions.slidingCheckOn);
   std::fprintf(out, "Gleiten Sohle: %s %s\n", valueKind(chosenBearingMethod().slidingAsUtilisation),
-               shownValue(computed && baseHorizontalForce() > 0.0f, governingBaseSliding(), 3).c_str());
+               shownValue(computed && baseCarriesSlidingLoad(), governingBaseSliding(), 3).c_str());
 }
 
 // Overturning in the base, as field 4 of the results line: the eccentricity
@@ -144,7 +144,7 @@ void printResults(std::FILE* out) {
   // A check the calculation turned off (message 3522) has no value: "-".
   const bool notComputed = foundationChecksTurnedOff();
   const BearingCaseRecord& governing = BearingCases.record[1];
-  if (CalcOptions.bearingCheckOn == kYes && notComputed)
+  if (bearingCheckLeftOut())
     std::fprintf(out, "Grundbruch (Verfahren %d): -\n", CalcOptions.bearingMethod);
   else if (CalcOptions.bearingCheckOn == kYes && governing.storedFlag == 1) {
     // globalSafety gives a global safety (failed below 1), partialFactors a

@@ -63,12 +63,18 @@ float earthAlongBase(const BearingCaseRecord& r, bool withVertical) {
 // Record 3 when its sliding resistance was computed, else record 1.
 int secondCombinationIndex() { return rec(3).S1 != 0.0f ? 3 : 1; }
 
+// The two lines of a base without sliding load: its sliding ratios are the
+// check's markers, not results.
+void noSlidingLoadLines() {
+  writeRecordLine(kTextNoSlidingLoad);
+  writeRecordLine(kTextTangentialNotPositive);
+}
+
 void writeSlidingPart(int& caseIndex, int& failedFlag) {
   const BearingMethodTraits& method = chosenBearingMethod();
   const BearingCaseRecord& r = rec(1);
-  if (!(r.finalDesignT > 0.0f)) {
-    writeRecordLine(kTextNoSlidingLoad);
-    writeRecordLine(kTextTangentialNotPositive);
+  if (!baseSlidingLoaded(r)) {
+    noSlidingLoadLines();
   } else if (method.sliding == SlidingCheck::kGlobalSafety) {
     safetyLine(kTextSlidingSafety, 20, r.S2, 26, 30, failedFlag);
   } else if (method.sliding == SlidingCheck::kTwoSafeties) {
@@ -96,7 +102,10 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
       caseIndex = secondCombinationIndex();
       writeEmptyParagraph();
       writeCaption(kTextWithoutVariableLoads);
-      utilisationLine(kTextSlidingUtilisationPlain, 35, rec(caseIndex).S2, 46, 50, failedFlag);
+      if (!baseSlidingLoaded(rec(caseIndex)))
+        noSlidingLoadLines();
+      else
+        utilisationLine(kTextSlidingUtilisationPlain, 35, rec(caseIndex).S2, 46, 50, failedFlag);
       caseIndex = 1;
     }
   } else if (method.sliding == SlidingCheck::kTwoUtilisations) {
@@ -115,8 +124,12 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
         caseIndex = secondCombinationIndex();
         writeEmptyParagraph();
         writeCaption(kTextWithoutVariableLoads);
-        utilisationLine(kTextSlidingUtilisation, 45, rec(caseIndex).S2, 56, 60, failedFlag);
-        utilisationLine(kTextSlidingUtilisationTwoThirds, 45, rec(caseIndex).S4, 56, 60, failedFlag);
+        if (!baseSlidingLoaded(rec(caseIndex))) {
+          noSlidingLoadLines();
+        } else {
+          utilisationLine(kTextSlidingUtilisation, 45, rec(caseIndex).S2, 56, 60, failedFlag);
+          utilisationLine(kTextSlidingUtilisationTwoThirds, 45, rec(caseIndex).S4, 56, 60, failedFlag);
+        }
         caseIndex = 1;
       }
     }
@@ -126,7 +139,9 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
   if (RunIndices.variantFlag == 1 && method.slidingAsSafety && holdsCase(3)) {
     caseIndex = 3;
     writeCaption(kTextWithoutVariableLoads);
-    if (method.sliding == SlidingCheck::kGlobalSafety) {
+    if (!baseSlidingLoaded(rec(3))) {
+      noSlidingLoadLines();
+    } else if (method.sliding == SlidingCheck::kGlobalSafety) {
       safetyLine(kTextSlidingSafety, 20, rec(3).S2, 56, 60, failedFlag);
     } else {
       safetyLine(kTextSlidingSafetyFirst, 30, rec(3).S2, 56, 60, failedFlag);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "bearing/bearing_driver.h"
 #include "bearing/bearing_phase.h"
@@ -67,13 +68,32 @@ constexpr const char* kChecksNotComputedText =
 constexpr const char* kChecksNotComputedBehindText =
     "Warnung 4058: Die Resultierende des Grundbruchs liegt hinter dem Ende der Fundamentsohle; "
     "die gewählten Nachweise der Sohle (Grundbruch, Gleiten, Kippen, Setzung) wurden nicht berechnet.";
+constexpr const char* kBearingNotComputedText =
+    "Grundbruch: Es konnte kein Bruchkörper gebildet werden";
+constexpr const char* kBearingNotComputedEnd =
+    "; der Grundbruchnachweis wurde nicht berechnet. Gleiten und Kippen in der Sohlfuge sind berechnet.";
 
-// True when message 3522 or 4058 turned off a check that the task selects (the
-// switches are the user's again after the wall check sequence).
+// True when message 3522 or 4058 turned off a check that the task selects, or
+// the bearing check, selected, could not be computed for want of a failure
+// body (the switches are the user's again after the wall check sequence).
 bool selectedCheckTurnedOff() {
   const CalcOptionsRecord& o = CalcOptions;
+  if (bearingCheckLeftOutAlone()) return o.bearingCheckOn == kYes;
   return foundationChecksTurnedOff() && (o.bearingCheckOn == kYes || o.slidingCheckOn == kYes ||
                                          o.overturningCheckOn == kYes || o.settlementCheckOn == kYes);
+}
+
+// Standard error's line for a selected check that was not computed.
+void printChecksNotComputed() {
+  if (bearingCheckLeftOutAlone()) {
+    const int why = bearingCheckLeftOutBy();
+    std::fprintf(stderr, "%s%s%s\n", kBearingNotComputedText,
+                 why != 0 ? (" (Warnung " + std::to_string(why) + ")").c_str() : "", kBearingNotComputedEnd);
+    return;
+  }
+  std::fprintf(stderr, "%s\n",
+               foundationChecksTurnedOffBy() == kMsgResultantBehindBase ? kChecksNotComputedBehindText
+                                                                         : kChecksNotComputedText);
 }
 
 // The box of a run whose report met a damaged text database.
@@ -293,6 +313,34 @@ void calculateTask(int startButton, int viewerWindow, int viewerText, int viewer
   runCalculation(startButton, viewerWindow, viewerText, viewerTree);
 }
 
+// The input check and, when it passes, the phases and the report; the
+// listing headed by the messages after a refusal or a failed step. Writes
+// CalculationRun.endState.
+void checkAndCalculate(int startButton, int viewerWindow, int viewerText, int viewerTree, int resultsBefore) {
+  ProgramControl.unitTable.outputMode = kOutputRecording;
+  checkInputData(kCheckWholeTask, 0);
+  ProgramControl.unitTable.outputMode = kOutputInteractive;
+  if (ProgramControl.programState > kStateOk) {
+    CalculationRun.endState = kRunInputRefused;
+    writeListingAfterFailure(kRefusedTitle, kInputRefusedText, viewerWindow, viewerText, viewerTree);
+  } else {
+    CalculationRun.endState = runPhases(startButton);
+    if (CalculationRun.endState == kRunComplete) {
+      CalculationRun.endState = writeReport(viewerText, viewerTree, resultsBefore);
+      // A report whose texts could not all be read holds no results.
+      if (CalculationRun.endState == kRunComplete && clearTextDatabaseFaults()) {
+        CalculationRun.endState = kRunTextsDamaged;
+        MessageLog.resultsWritten = resultsBefore;
+        reportDamagedTextDatabase();
+      }
+    } else {
+      const bool limit = failedOnProgramLimit();
+      writeListingAfterFailure(limit ? kProgramLimitTitle : kRefusedTitle, limit ? kProgramLimitText : kPhaseFailedText,
+                               viewerWindow, viewerText, viewerTree);
+    }
+  }
+}
+
 }  // namespace
 
 void runCalculation(int startButton, int viewerWindow, int viewerText, int viewerTree) {
@@ -318,28 +366,14 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
   ProgramControl.programState = kStateOk;
   MessageLog.messageCount = 0;
   clearTextDatabaseFaults();
-  ProgramControl.unitTable.outputMode = kOutputRecording;
-  checkInputData(kCheckWholeTask, 0);
-  ProgramControl.unitTable.outputMode = kOutputInteractive;
-  if (ProgramControl.programState > kStateOk) {
-    CalculationRun.endState = kRunInputRefused;
-    writeListingAfterFailure(kRefusedTitle, kInputRefusedText, viewerWindow, viewerText, viewerTree);
+  // Another run calculating the same task now holds its new report: this
+  // one ends before it calculates (the box says why), not after.
+  if (!reserveReportForRun()) {
+    CalculationRun.endState = kRunListingFailed;
   } else {
-    CalculationRun.endState = runPhases(startButton);
-    if (CalculationRun.endState == kRunComplete) {
-      CalculationRun.endState = writeReport(viewerText, viewerTree, resultsBefore);
-      // A report whose texts could not all be read holds no results.
-      if (CalculationRun.endState == kRunComplete && clearTextDatabaseFaults()) {
-        CalculationRun.endState = kRunTextsDamaged;
-        MessageLog.resultsWritten = resultsBefore;
-        reportDamagedTextDatabase();
-      }
-    } else {
-      const bool limit = failedOnProgramLimit();
-      writeListingAfterFailure(limit ? kProgramLimitTitle : kRefusedTitle, limit ? kProgramLimitText : kPhaseFailedText,
-                               viewerWindow, viewerText, viewerTree);
-    }
+    checkAndCalculate(startButton, viewerWindow, viewerText, viewerTree, resultsBefore);
   }
+  releaseReportReservation();
   putBackTaskAsSaved(saved);
   UiState.editorOpen = editorOpen;
   showRunResults(viewerWindow, unseen);
@@ -352,9 +386,7 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
     ProgramControl.programState = complete ? kStateOk : kStateError;
     if (complete && selectedCheckTurnedOff()) {
       CalculationRun.checksNotComputed = 1;
-      std::fprintf(stderr, "%s\n",
-                   foundationChecksTurnedOffBy() == kMsgResultantBehindBase ? kChecksNotComputedBehindText
-                                                                             : kChecksNotComputedText);
+      printChecksNotComputed();
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "report/input_listing.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "draw/drawing_steps.h"
@@ -9,6 +11,7 @@
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "report/finish_report.h"
+#include "report/input_check_messages.h"
 #include "report/listing_figures.h"
 #include "report/report_head.h"
 #include "report/report_pictures.h"
@@ -127,8 +130,20 @@ void writeInputListing(const int& mode, const int& viewerText, const int& viewer
   loadReportIntoViewer(viewerText);
 }
 
+bool listingFiguresDrawable() {
+  const int n = std::min(MessageLog.messageCount, kMessageCapacity);
+  for (int i = 1; i <= n; ++i) {
+    const int number = MessageLog.messageNumbers[i];
+    if (number >= kMsgElementBeyondCatalogue && number <= kMsgPartialFactorRange) return false;
+  }
+  const int points = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
+  for (int i = 1; i <= points; ++i)
+    if (!std::isfinite(GroundPoints.outlineX[i]) || !std::isfinite(GroundPoints.outlineY[i])) return false;
+  return true;
+}
+
 void writeSystemPictureSection() {
-  if (out(kSwitchGeometryFigure) != kPrint) return;
+  if (out(kSwitchGeometryFigure) != kPrint || !listingFiguresDrawable()) return;
   writeSectionHeading(kTextSystemSketchSection, 1);
   writeListingFigure(&drawSystemFigure, kFigureGeometry, 2);
 }
@@ -147,8 +162,10 @@ void writeGraphicsPages(const int& listingWritten) {
   if (listingWritten == 1) writePageBreak();
   writeChapterHeading(kTextInputSummaryChapter);
   writeTextBlock(-kTextGeneralTextSection, TaskTexts.generalLines);
-  writeWallFigurePage();
-  writeSystemFigurePage();
+  if (listingFiguresDrawable()) {
+    writeWallFigurePage();
+    writeSystemFigurePage();
+  }
   writeParameterSummaryPage();
   writeEmptyParagraph();
 }

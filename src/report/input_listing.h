@@ -46,6 +46,14 @@ void writeWallDataSection();
 // Section "Systemskizze" with the system figure (kSwitchGeometryFigure);
 // nothing otherwise.
 void writeSystemPictureSection();
+
+// True when the figures of the wall and the system can be drawn from the
+// task: the input check refused no value as outside its physical range
+// (messages 5570 to 5584: a row width of -3.4e38 gives an outline of
+// non-numbers), and every outline point is a number. A refused task's
+// listing then shows its tables without figures. Reads MessageLog and
+// GroundPoints.
+bool listingFiguresDrawable();
 // The graphics pages (chapter "Zusammenfassung Angaben"): a page break when
 // listingWritten is 1, the general text, the wall and system figure pages and
 // the parameter summary.

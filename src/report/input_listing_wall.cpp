@@ -153,7 +153,7 @@ void writeWallDataSection() {
     writeWallDataBlock(differ);
     if (differ) writeElementRowTable();
   }
-  if (figure == kPrint) {
+  if (figure == kPrint && listingFiguresDrawable()) {
     writeSubsectionHeading(kTextWallFigureSubsection);
     writeListingFigure(&drawWallFigure, kFigureWall, 2);
   }

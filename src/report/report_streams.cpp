@@ -1,12 +1,14 @@
 #include "report/report_streams.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -318,7 +320,16 @@ bool openReportStreams() {
     return false;
   }
   const std::string partial = report + ".neu";
-  PartialReport made = createPartialReport(partial);
+  PartialReport made;
+  if (ReportFiles.reservedFile && std::string(ReportFiles.reservedPath.trimmed()) == partial) {
+    // Taken at the start of the run: still this run's, locked.
+    made.file = ReportFiles.reservedFile;
+    ReportFiles.reservedFile = nullptr;
+    ReportFiles.reservedPath.blank();
+  } else {
+    releaseReportReservation();
+    made = createPartialReport(partial);
+  }
   if (made.heldByAnotherRun) {
     heldByAnotherRun(shownReport);
     return false;
@@ -344,6 +355,47 @@ bool openReportStreams() {
     return false;
   }
   return true;
+}
+
+bool reserveReportForRun() {
+  releaseReportReservation();
+  const std::string path = reportPathForTask(std::string(TaskPaths.taskPath.trimmed()));
+  if (path.empty() || path.size() >= static_cast<size_t>(TaskPaths.reportPath.length)) return true;
+  FixedText<512> shown;
+  shown = path;
+  const std::string report = nativeOf(shown);
+  const std::string task = nativeOf(TaskPaths.taskPath);
+  // What the report streams refuse for their own reasons they name then.
+  if (datafile::sameFile(report, task) || writeProtected(report) || !datafile::writableTarget(report)) return true;
+  const std::string partial = report + ".neu";
+  // The ending signals wait until the new file is held for removal: a run
+  // ended at its start leaves no new report behind.
+  sigset_t ending, before;
+  sigemptyset(&ending);
+  for (int s : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&ending, s);
+  pthread_sigmask(SIG_BLOCK, &ending, &before);
+  PartialReport made = createPartialReport(partial);
+  if (made.file) {
+    ReportFiles.reservedFile = made.file;
+    ReportFiles.reservedPath = partial;
+    scratchfiles::hold(partial);
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (made.heldByAnotherRun) {
+    heldByAnotherRun(path);
+    return false;
+  }
+  return true;
+}
+
+void releaseReportReservation() {
+  if (!ReportFiles.reservedFile) return;
+  const std::string partial(ReportFiles.reservedPath.trimmed());
+  // Removed while this run still holds it.
+  std::remove(partial.c_str());
+  scratchfiles::release(partial);
+  closeFile(ReportFiles.reservedFile);
+  ReportFiles.reservedPath.blank();
 }
 
 bool reportStreamsOpen() { return ReportFiles.reportFile && ReportFiles.viewerFile; }

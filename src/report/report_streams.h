@@ -39,6 +39,17 @@ std::string reportPathForTask(const std::string& taskPath);
 // false comes back.
 bool openReportStreams();
 
+// The start of a calculation: takes the new report "<report>.neu" of the
+// task and locks it for the run (ReportFiles.reservedFile), as the report
+// streams would, so that another run of the same task that is calculating
+// now is found before this one calculates: then a box says so (standard
+// error in batch mode), the state word becomes kStateError and the result is
+// false. A report that cannot be made for another reason is left to the
+// report streams, which name the cause (true). openReportStreams takes the
+// reserved file over; releaseReportReservation drops one left over.
+bool reserveReportForRun();
+void releaseReportReservation();
+
 // Whether the streams are open (between openReportStreams and
 // closeReportStreams).
 bool reportStreamsOpen();

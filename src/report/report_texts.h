@@ -243,6 +243,11 @@ constexpr int kTextNoOverturningMoment = 2057;
 // check (the resultant with the earth resistance behind the end of the base).
 constexpr int kTextBaseCheckNotComputed = 2181;
 constexpr int kTextBaseCheckNotComputedBehind = 2192;
+// The bearing check alone, left out for want of a failure body: the first
+// text followed by the number of the warning that said why and ")."; the
+// second when no warning did.
+constexpr int kTextBearingNotComputed = 2193;
+constexpr int kTextBearingNotComputedPlain = 2194;
 // A joint whose force points to the earth side, which the joint checks do
 // not examine: two lines in place of its sliding and overturning, the first
 // naming the horizontal force (H < 0) or the force along the inclined joint

@@ -75,11 +75,12 @@ void writeSettlementBlock(int v, bool repetition) {
 
 float jointValue(const Arr2<float, 2, 3, 1, 2>& a, int p, int variant) { return a(p, variant); }
 
-void writeJointSlidingLine(int p, int variant, float c, float d, bool alternative) {
+void writeJointSlidingLine(int p, int variant, bool alternative) {
   const ElementJointChecksRecord& J = ElementJointChecks;
   const bool safety = !chosenBearingMethod().slidingAsUtilisation;
   const float s = jointValue(J.slidingRatio, p, variant);
-  if (c != 0.0f || d != 0.0f || safety) {
+  // Without sliding load the ratio is the check's marker, no result.
+  if (J.noSlidingLoad(p, variant) != 1) {
     startWithRecord(safety ? kTextSlidingSafety : kTextJointSlidingUtilisation);
     putF(28, 9, 2, safety ? s : 1.0f / s);
     if (s < 1.0f) markFailed(39);
@@ -134,7 +135,7 @@ void writeJointVariant(int p, int variant) {
       emit(38);
     }
   }
-  if (sliding) writeJointSlidingLine(p, variant, c, d, full);
+  if (sliding) writeJointSlidingLine(p, variant, full);
   if (overturning) writeJointOverturningLines(p, variant, full);
 }
 

@@ -55,7 +55,7 @@ void putSlidingSafety(int col, float value) {
 void writeBaseSliding() {
   writeSubsectionHeading(method().slidingSummaryHeadRecord);
   const BearingCaseRecord& c = governingCase();
-  if (!(c.finalDesignT > 0.0f)) {
+  if (!baseSlidingLoaded(c)) {
     writeRecordLine(kTextNoSlidingLoad);
     writeRecordLine(kTextTangentialNotPositive);
     writeEmptyParagraph();
@@ -209,9 +209,8 @@ void writeAppendixFoundationJointSection(const int& p) {
 void writeAppendixFailureBodyFigure(const int& p) {
   // A bearing capacity that the resultant beyond the base left out has no
   // failure body: the line that says so stands where the figure would.
-  if (p == 1 && baseCheckLeftOut(CalcOptions.bearingCheckOn))
-    resultsline::writeLeftOutBaseCheck(kTextBearingSection, true);
-  const bool bearing = baseCheckComputed(CalcOptions.bearingCheckOn), slope = CalcOptions.slopeCheckOn == kYes;
+  if (p == 1 && bearingCheckLeftOut()) resultsline::writeLeftOutBaseCheck(kTextBearingSection, true);
+  const bool bearing = bearingCheckComputed(), slope = CalcOptions.slopeCheckOn == kYes;
   if (!bearing && !slope) return;
   const int bearingOn = CalcOptions.bearingCheckOn;
   if (p > 1 || !bearing) CalcOptions.bearingCheckOn = kNo;
@@ -273,9 +272,8 @@ void writeAppendixBearingCapacitySection(const int& p) {
   const bool utilisationSliding = method().slidingAsUtilisation;
   if (sliding) {
     const float c = J.slidingRatio(p, kJointWithVariableLoads);
-    const float f = utilisationSliding ? J.slidingResistance(p, kJointWithVariableLoads) : 0.0f;
-    const float e = utilisationSliding ? J.drivingForce(p, kJointWithVariableLoads) : 0.0f;
-    if (!utilisationSliding || f != 0.0f || e != 0.0f) {
+    // Without sliding load the ratio is the check's marker, no result.
+    if (J.noSlidingLoad(p, kJointWithVariableLoads) != 1) {
       startWithRecord(!utilisationSliding ? kTextSlidingSafety : kTextJointSlidingUtilisation),
           putF(28, 9, 2, !utilisationSliding ? c : 1.0f / c);
       if (c < 1.0f) markFailed(39);

@@ -53,6 +53,8 @@ void writeLeftOutWallBearingSections() {
   if (baseCheckLeftOut(C.overturningCheckOn)) resultsline::writeLeftOutBaseCheck(kTextOverturningSection, false);
 }
 
+void writeComputedWallBearingSections(int& governingCase, int& caseFlag);
+
 // The bearing sections of the whole wall. Returns with the variant flag set
 // for the sections after it.
 void writeWallBearingSections(int& governingCase, int& caseFlag) {
@@ -60,6 +62,21 @@ void writeWallBearingSections(int& governingCase, int& caseFlag) {
     writeLeftOutWallBearingSections();
     return;
   }
+  // A bearing check left out alone (no failure body): its line, then the
+  // sections as with the bearing check switched off, sliding and the
+  // eccentricity among them.
+  const int bearingSwitch = CalcOptions.bearingCheckOn;
+  if (bearingCheckLeftOut()) {
+    if (on(kSwitchBearingFactors) || on(kSwitchStability) || on(kSwitchFailureBodyFigure))
+      resultsline::writeLeftOutBaseCheck(kTextBearingSection, false);
+    CalcOptions.bearingCheckOn = kNo;
+  }
+  writeComputedWallBearingSections(governingCase, caseFlag);
+  CalcOptions.bearingCheckOn = bearingSwitch;
+}
+
+// The bearing sections of the whole wall as the switches say.
+void writeComputedWallBearingSections(int& governingCase, int& caseFlag) {
   const CalcOptionsRecord& C = CalcOptions;
   const BearingMethodTraits& method = chosenBearingMethod();
   const bool bearing = C.bearingCheckOn == kYes;

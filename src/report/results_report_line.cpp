@@ -61,8 +61,21 @@ void writeLeftOutBaseCheck(int heading, bool subsection) {
     writeSubsectionHeading(heading);
   else
     writeSectionHeading(heading, 1);
-  bearingline::writeRecordLine(foundationChecksTurnedOffBy() == kMsgResultantBehindBase ? kTextBaseCheckNotComputedBehind
-                                                                                       : kTextBaseCheckNotComputed);
+  const int why = bearingCheckLeftOutBy();
+  if (bearingCheckLeftOutAlone() && why != 0) {
+    const int length = bearingline::startWithRecord(kTextBearingNotComputed);
+    const int digits = static_cast<int>(std::to_string(why).size());
+    bearingline::putI(length + 2, digits, why);
+    bearingline::putChar(length + 2 + digits, ')');
+    bearingline::putChar(length + 3 + digits, '.');
+    bearingline::emit(length + 3 + digits);
+  } else if (bearingCheckLeftOutAlone()) {
+    bearingline::writeRecordLine(kTextBearingNotComputedPlain);
+  } else {
+    bearingline::writeRecordLine(foundationChecksTurnedOffBy() == kMsgResultantBehindBase
+                                     ? kTextBaseCheckNotComputedBehind
+                                     : kTextBaseCheckNotComputed);
+  }
   writeEmptyParagraph();
 }
 

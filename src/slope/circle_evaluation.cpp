@@ -219,7 +219,10 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
       W.bodyLeftX = SlopeSituationResults.jointPointX;
     if (!evaluate && modeB == kSearchCircle) return;
   }
-  if (evaluate && !evaluateBody(situation, modeA, modeB, modeC, k, colour)) return;
+  // A body without width (warning 4626) is skipped like one that is not
+  // evaluated: the minimum still leaves its block, so that the file this
+  // run reads back is whole; only an error ends here.
+  if (evaluate && !evaluateBody(situation, modeA, modeB, modeC, k, colour) && failed()) return;
   if (modeB == kPassMinimum && CalcOptions.showCalculation == 1) writeSlipBodyEndBlock();
   if (modeB == kFinalCircle) {
     addWallLoadsToSliceTable();

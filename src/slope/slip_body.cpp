@@ -175,9 +175,13 @@ void findSlipBodyLeftEnd(const int&) {
   const float dTheta = pi / 360.0f;
   const float thetaA = std::asin(std::fmin(0.9f, (xc - W.bodyLeftX) / r));
   const float thetaB = std::asin(std::fmax(-0.9f, (xc - W.bodyRightX) / r));
-  const int n = static_cast<int>((thetaA - thetaB) / dTheta);
   W.leftEndKind = 0;
-  if (n <= 0) return;
+  // A body without width (its ends not numbers, or a circle of radius 0)
+  // has no left end to search: no wedge, and no step count from a
+  // non-number.
+  const float steps = (thetaA - thetaB) / dTheta;
+  if (!(steps >= 1.0f)) return;
+  const int n = static_cast<int>(std::fmin(steps, 1e6f));
   const float limit60 = 60.0f * pi / 180.0f;
   float theta = thetaA - dTheta;
   float xE = 0.0f;

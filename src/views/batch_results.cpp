@@ -83,7 +83,7 @@ std::array<BatchField, kFieldCount> batchFields() {
           baseResultantMeetsBase(2) ? resultField(RunResults.set[2].basePressure[11], 2) : blankField()};
   f[1] = {kBearingRecord, 0, o.bearingCheckOn == kYes, resultField(shownBearingValue(), 2)};
   f[2] = {kSlidingRecord, 0, sliding,
-          baseHorizontalForce() > 0.0f ? resultField(governingBaseSliding(), 2) : blankField()};
+          baseCarriesSlidingLoad() ? resultField(governingBaseSliding(), 2) : blankField()};
   f[3] = {kOverturningRecord, kOverturningCharacters, overturning,
           resultField(BearingCases.record[1].eccentricity, 3)};
   f[4] = {kSlopeRecord, 0, slope, slopeField(1)};
@@ -106,6 +106,11 @@ std::array<BatchField, kFieldCount> batchFields() {
   // were computed.
   if (foundationChecksTurnedOff())
     for (int i : {1, 2, 3, 5}) f[i].text = blankField();
+  // Under 3522 a resultant of the calculation misses the base: the mean base
+  // pressure is no result of the checks of the base either, whichever set's
+  // resultant it was.
+  if (foundationChecksTurnedOffBy() == kMsgResultantBeyondBase) f[0].text = blankField();
+  if (bearingCheckLeftOut()) f[1].text = blankField();
   return f;
 }
 

@@ -9,15 +9,20 @@
 // blank only where its check is switched off, and for the checks of the
 // base a run leaves out: when the resultant in the foundation joint leaves
 // the base (message 3522, or 4058 in the bearing check) fields 2, 3, 4 and
-// 6 are blank and the exit status is 3. Field 3 is also blank when the base
-// carries no horizontal force. The joints above the foundation do not need
+// 6 are blank (under 3522 field 1 as well) and the exit status is 3. A
+// bearing check that could not be computed for want of a failure body
+// leaves field 2 blank (exit status 3); fields 3 and 4 hold sliding and the
+// eccentricity, which need no body. Field 3 is also blank where the base
+// carries no sliding load (its force along the base is 0 to rounding, or
+// points to the earth side). The joints above the foundation do not need
 // the base: fields 7, 8, 10 and 11 hold a number whenever sliding and
 // overturning are switched on, 0.00 where the joint gives no value (the
 // summary's "-": no sliding load; no overturning moment, or an overturning
 // value of 99.9 or more; a joint not examined because its horizontal force,
 // or its force along the inclined joint, points to the earth side).
 //    1 mean base pressure with the variable loads (kN/m2); blank when the
-//      resultant of that set misses the base                     F7.2
+//      resultant of that set misses the base, and under message 3522
+//      whichever set's resultant missed it                         F7.2
 //    2 bearing: safety (globalSafety) or utilisation              F7.2
 //    3 sliding in the base (only with a horizontal base force > 0), the
 //      value that decides the check: the smaller safety or the larger

@@ -121,7 +121,7 @@ void drawBaseSliding(Page& p) {
   p.label(!m.slidingAsUtilisation ? kSlidingSafetyRecord : kSlidingUtilisationRecord,
           twoValues ? kSecondLabelColumn - kGap : kValueColumn - kGap);
   if (twoValues) p.secondLabel(kTwoValuesRecord);
-  if (!(baseHorizontalForce() > 0.0f)) return;
+  if (!baseCarriesSlidingLoad()) return;
   // The methods with two values show both, as the report does; the others
   // the value that decides the check (with the base-plane check of an
   // inclined base the larger utilisation, an unbounded one where the
@@ -223,7 +223,9 @@ void drawJoint(Page& p, int joint) {
     const bool failed = jointSlidingSafety(joint) < 1.0f && shown != 0.0f;
     if (!examined)
       p.notComputed();
-    else
+    // A safety of a joint without sliding load is its marker, no value: the
+    // label alone (a utilisation of 0 says the same as it always did).
+    else if (shown != 0.0f || m.slidingAsUtilisation)
       p.value(kValueColumn, shown, 2,
               failed ? kFailedCheckColour : (!m.slidingAsUtilisation ? p.c : kUtilisationColour));
   }
@@ -280,12 +282,12 @@ void drawResultsPage() {
   // they have no values to show, their labels say so.
   const CalcOptionsRecord& o = CalcOptions;
   const BearingMethodTraits& m = chosenBearingMethod();
-  if (baseCheckLeftOut(o.bearingCheckOn))
+  if (bearingCheckLeftOut())
     drawLeftOutBaseCheck(p, bearingAsUtilisation() ? kBearingUtilisationRecord : kBearingSafetyRecord);
   if (baseCheckLeftOut(o.slidingCheckOn))
     drawLeftOutBaseCheck(p, m.slidingAsUtilisation ? kSlidingUtilisationRecord : kSlidingSafetyRecord);
   if (baseCheckLeftOut(o.overturningCheckOn)) drawLeftOutBaseCheck(p, kOverturningRecord);
-  if (baseCheckComputed(o.bearingCheckOn)) drawBearing(p);
+  if (bearingCheckComputed()) drawBearing(p);
   if (baseCheckComputed(o.slidingCheckOn)) drawBaseSliding(p);
   if (baseCheckComputed(o.overturningCheckOn)) {
     if (!m.ownEccentricityLines)

@@ -42,7 +42,7 @@ bool bearingAsUtilisation() { return chosenBearingMethod().partialFactors; }
 
 float baseSlidingValue() { return BearingCases.record[1].S2; }
 float baseSlidingSecondValue() { return BearingCases.record[1].S4; }
-float baseHorizontalForce() { return BearingCases.record[1].finalDesignT; }
+bool baseCarriesSlidingLoad() { return baseSlidingLoaded(BearingCases.record[1]); }
 
 float governingBaseSliding() {
   const BearingCaseRecord& r = BearingCases.record[1];
@@ -75,6 +75,8 @@ bool jointExamined(int joint) { return ElementJointChecks.towardsEarth(joint, kJ
 float jointSlidingSafety(int joint) { return ElementJointChecks.slidingRatio(joint, kJointWithVariableLoads); }
 
 float shownJointSliding(int joint) {
+  // A joint without sliding load holds the marker 99.9, no value.
+  if (ElementJointChecks.noSlidingLoad(joint, kJointWithVariableLoads) == 1) return 0.0f;
   const float safety = jointSlidingSafety(joint);
   if (!chosenBearingMethod().slidingAsUtilisation) return safety;
   const bool unloaded = ElementJointChecks.slidingResistance(joint, kJointWithVariableLoads) == 0.0f &&

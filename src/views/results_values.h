@@ -40,12 +40,13 @@ float shownPermanentBearingValue();
 // True when the bearing method gives a utilisation (partialFactors).
 bool bearingAsUtilisation();
 
-// Sliding in the base and its second value (record 1, S2 and S4); the
-// horizontal design force of the base (no sliding value is shown when it is
-// 0 or less).
+// Sliding in the base and its second value (record 1, S2 and S4).
 float baseSlidingValue();
 float baseSlidingSecondValue();
-float baseHorizontalForce();
+// True when the governing case's base carries a sliding load
+// (baseSlidingLoaded): only then is there a sliding value to show; without
+// one every output shows the check without a value.
+bool baseCarriesSlidingLoad();
 // Sliding in the base as one value, the one that decides the check as the
 // report's sliding section prints it from record 1: the smaller safety of
 // the two safeties, the larger utilisation of the two utilisations (S2 with
@@ -71,7 +72,8 @@ void shownSettlement(float& left, float& right);
 bool jointExamined(int joint);
 // Sliding of a joint: the safety itself, or with slidingAsUtilisation its
 // reciprocal, a utilisation (infinite for a safety of 0), or 0 when the joint
-// carries no sliding load (both test values 0).
+// carries no sliding load (ElementJointChecks.noSlidingLoad 1: its ratio is
+// the marker 99.9).
 float shownJointSliding(int joint);
 // The joint's sliding safety itself (a shown value fails when it is below 1
 // and is not shown as 0).

@@ -36,6 +36,7 @@
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/wall_force_sums.h"
+#include "wall/resultants.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ void drawStabilityFigure(const int& p, const int& kind) {
 }
 
 void drawFailureBodyFigure(int& row) {
-  if (CalcOptions.bearingCheckOn != kYes) return;
+  if (!bearingCheckComputed()) return;
   int k = 1;
   getGoverningCaseIndex(k);
   if (k < 1 || k > kBearingCaseCount || BearingCases.record[k].storedFlag != 1) return;

@@ -59,6 +59,8 @@ struct Construction {
   float followAngle = 0.0f;  // the last boundary angle of a followed lower boundary
   bool atRest = false;
   bool full = false;  // the profile ran out of capacity
+  float stalledTheta = 0.0f;  // the plane angle and layer of the step before
+  int stalledLayer = -1;
 
   float planeAngle() const { return atRest ? phi : passivePlaneAngle(phi, beta); }
   float lastX() const { return ResultSets.profileX[n]; }
@@ -383,12 +385,20 @@ Outcome reachTopBoundary(Construction& c, int& t, float tX, float tY, float grou
 
 // The profile from the foot point in `layer` up to the ground line, one
 // profile point a step (at most kMaxProfileSteps): Complete when it reached
-// the ground line, else Failed.
+// the ground line, else Failed. A step that leaves the construction as it
+// was (the same point, plane angle and layer: the slip line meets the top
+// boundary only at the left end of the model) would repeat itself until the
+// profile is full; the profile has left the ground model there and failed.
 Outcome climbToGround(Construction& c, int layer, float groundStartX) {
   int t = layer - 1;
   for (int step = 0; step < kMaxProfileSteps; ++step) {
     const float xp = c.lastX();
     const float yp = c.lastY();
+    if (step > 0 && c.n >= 2 && ResultSets.profileX[c.n - 1] == xp && ResultSets.profileY[c.n - 1] == yp &&
+        c.theta == c.stalledTheta && t == c.stalledLayer)
+      return Outcome::Failed;
+    c.stalledTheta = c.theta;
+    c.stalledLayer = t;
     const float tanTheta = std::tan(c.theta);
     const BoundaryHits h = findBoundaryHits(c, t, xp, yp, tanTheta);
     const int vertex = kinkBetween(t, h.nX, xp);

@@ -283,6 +283,22 @@ bool baseCheckComputed(int taskSwitch) { return taskSwitch == kYes && !foundatio
 
 bool baseCheckLeftOut(int taskSwitch) { return taskSwitch == kYes && foundationChecksTurnedOff(); }
 
+void leaveOutBearingCheck(int message) {
+  SwitchedOffChecksRecord& K = SwitchedOffChecks;
+  if (K.bearingLeftOut != 1) K.bearingLeftOutMessage = message;
+  K.bearingLeftOut = 1;
+}
+
+bool bearingCheckLeftOutAlone() { return !foundationChecksTurnedOff() && SwitchedOffChecks.bearingLeftOut == 1; }
+
+int bearingCheckLeftOutBy() { return bearingCheckLeftOutAlone() ? SwitchedOffChecks.bearingLeftOutMessage : 0; }
+
+bool bearingCheckLeftOut() {
+  return CalcOptions.bearingCheckOn == kYes && (foundationChecksTurnedOff() || bearingCheckLeftOutAlone());
+}
+
+bool bearingCheckComputed() { return CalcOptions.bearingCheckOn == kYes && !bearingCheckLeftOut(); }
+
 bool baseResultantMeetsBase(int set) { return ResultantResults.set[set].baseResultantInside != 0; }
 
 void restoreSwitchedOffChecks() {

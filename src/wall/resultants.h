@@ -63,6 +63,24 @@ int foundationChecksTurnedOffBy();
 bool baseCheckComputed(int taskSwitch);
 bool baseCheckLeftOut(int taskSwitch);
 
+// The bearing-capacity check alone could not be computed: no failure body
+// could be built, so there is no resistance, while sliding and the
+// eccentricity in the base, which do not need the body, were computed.
+// `message` names the warning that said why (the first one stays; 0 when
+// none did). Writes SwitchedOffChecks.
+void leaveOutBearingCheck(int message);
+// What became of the bearing-capacity check whose task switch is
+// CalcOptions.bearingCheckOn: left out (switched on, but turned off with the
+// other checks of the base, or left out alone by leaveOutBearingCheck), or
+// computed. Call after the calculation. Reads CalcOptions and
+// SwitchedOffChecks.
+bool bearingCheckLeftOut();
+bool bearingCheckComputed();
+// True when the bearing check alone was left out (not by 3522 or 4058);
+// the warning that said why.
+bool bearingCheckLeftOutAlone();
+int bearingCheckLeftOutBy();
+
 // True when the resultant of result set `set` (1..6) meets the foundation
 // base; the base pressures of a set whose line of action misses the base
 // are no result (the effective width is not positive). Reads

@@ -15,6 +15,8 @@ int runWallCheckSequence(int pauseControl, SituationPhases afterSituation) {
   clearPressureResults();
   ResultantResults = ResultantResultsRecord{};
   SwitchedOffChecks.turnedOff = 0;
+  SwitchedOffChecks.bearingLeftOut = 0;
+  SwitchedOffChecks.bearingLeftOutMessage = 0;
   CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactor;
   int completed = 0;
   const int reset = kFactorReset, working = kFactorModeWorking;

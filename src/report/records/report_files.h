@@ -12,6 +12,11 @@ struct ReportFilesRecord {
   std::FILE* viewerFile;              // the viewer copy; null when closed
   FixedText<512> scratchStem;         // "<data folder>LMVA-<token>" once reserved (native path); blank before
   int exitCleanupRegistered;          // 1 once the scratch files are removed at program exit
+  // The new report taken and locked when a calculation starts, so that a
+  // second run of the same task is refused at its start; handed to the
+  // report streams when they open it, or removed when the run ends.
+  std::FILE* reservedFile;            // null when none is held
+  FixedText<520> reservedPath;        // its native path ("<report>.neu"); blank when none
 };
 
 extern ReportFilesRecord ReportFiles;

@@ -53,6 +53,12 @@ struct SwitchedOffChecksRecord {
   int slidingCheckOn;
   int overturningCheckOn;
   int settlementCheckOn;
+  // 1 when the bearing-capacity check alone could not be computed (no
+  // failure body could be built, so no resistance exists), from the bearing
+  // check until the next wall check sequence begins; the warning that said
+  // why the body could not be built (0 when none did).
+  int bearingLeftOut;
+  int bearingLeftOutMessage;
 };
 
 extern ResultantResultsRecord ResultantResults;

@@ -1,0 +1,350 @@
+// The calculation's own dead ends, started as a user starts them
+// ("lomavera <task>-c" in a folder of the test's own), each through the
+// sample task changed in one place:
+//
+// - a base whose force along it vanishes (the base inclined 15 degrees, the
+//   earth resistance in front taking the tangential force) or points to the
+//   earth side (20 degrees) carries no sliding load: no marker of the
+//   bearing check (a safety of 100 or 99.9) is printed as a value, neither
+//   in the summary, the results line nor the report;
+// - method 9 whose search builds no failure body (warning 1045: a soil of
+//   phi 20 under a load on the wall of 12 kN/m) leaves the bearing check
+//   out, with exit status 3 and its reason, while sliding and the
+//   eccentricity, which need no body, are computed (the eccentricity
+//   checked by hand against the resultant of the summary);
+// - under warning 3522 field 1 of the results line is blank, also where the
+//   set with the variable loads meets the base;
+// - a slip circle whose body has no width (warning 4626) is skipped and
+//   leaves the scratch file of the run whole: no warning 7140, the report's
+//   slip-circle lists run to their minimum (tests/data/samples/
+//   gleitkoerper-ohne-breite.lmv: 8 rows of 150/50 blocks, two of them
+//   double, on a 370/70 cm foundation, six layers, end wedges on both sides,
+//   bearing method 9, slope method 4);
+// - a second run of a task that another run calculates now in the same
+//   folder is refused at its start, before it calculates;
+// - a joint without sliding load (the joint between element rows 1 and 2 of
+//   a wall of one row) shows no safety: its stored 99.9 is a marker;
+// - the slip surface of the earth resistance (here of an end wedge of the
+//   slope stability) that meets the top boundary only at the left end of
+//   the model stops there (the face carries no resistance) instead of
+//   repeating its last point until work list 10 is full (error 3590; tests/data/samples/
+//   erdwiderstand-linkes-ende.lmv: one row of 100/40 blocks on a 120/80 cm
+//   foundation, five layers, two surface loads and a line load);
+// - the listing of a task refused for a value outside its physical range
+//   draws no figure from it (a row width of -3.4e38 gave an outline of
+//   non-numbers in the pictures).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "kit/base/cp1252.h"
+#include "model/outline/wall_outline.h"
+#include "model/records/output_options.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/task_fixture.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kExitCalculated = 0;
+constexpr int kExitCheckNotComputed = 3;
+
+// The sample read into the records, bearing method `method`, the results
+// summary printed.
+void readSample(int method) {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  CalcOptions.bearingMethod = method;
+  OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
+}
+
+// A load on the wall at (9.8, 10.6) of H and V (kN/m), variable or not.
+void addWallLoad(float H, float V, bool variable) {
+  CalcOptions.wallLoadsOn = kYes;
+  const int k = ++LoadTables.wallLoadCount;
+  LoadTables.wallLoadX[k] = 9.8f;
+  LoadTables.wallLoadY[k] = 10.6f;
+  LoadTables.wallLoadForce(k, kLoadH) = H;
+  LoadTables.wallLoadForce(k, kLoadV) = V;
+  LoadTables.wallLoadFlag[k] = variable ? 1 : 2;
+  if (variable) CalcOptions.variableLoadsOn = kYes;
+}
+
+struct TaskRun {
+  programrun::ProgramRun run;
+  std::string line;                 // the results line, without its newline
+  std::vector<std::string> report;  // the report's lines as a reader sees them
+};
+
+// The task in the records written into a fresh folder `name` and run
+// through "-c"; a failure is noted when the run does not end with `exitCode`.
+TaskRun runTask(const std::string& name, int exitCode) {
+  const fs::path folder = programrun::freshFolder(name);
+  const std::string task = (folder / "aufgabe.lmv").string();
+  TaskPaths.taskPath = cp1252::fromUtf8(task);
+  EXPECT_TRUE(writeTaskFile());
+  TaskRun r;
+  r.run = programrun::runProgram(task + "-c", folder, 240000);
+  EXPECT_TRUE(r.run.finished);
+  EXPECT_EQ(r.run.exitCode, exitCode) << r.run.out << r.run.err;
+  r.line = testenv::readFile((folder / "lmvaerge.dat").string());
+  if (!r.line.empty() && r.line.back() == '\n') r.line.pop_back();
+  EXPECT_EQ(r.line.size(), 110u) << r.line;
+  r.line.resize(110, ' ');
+  r.report = reporttext::lines(testenv::readFile((folder / "aufgabe.rtf").string()));
+  EXPECT_FALSE(r.report.empty());
+  return r;
+}
+
+std::string field(const std::string& line, int f) { return line.substr(static_cast<size_t>(f - 1) * 10, 10); }
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The report's lines that contain `part`.
+std::vector<std::string> linesWith(const std::vector<std::string>& lines, const std::string& part) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (contains(l, part)) out.push_back(l);
+  return out;
+}
+
+// The number after `label` in `text` (up to the line's end).
+float numberAfter(const std::string& text, const std::string& label) {
+  const size_t at = text.find(label);
+  if (at == std::string::npos) return NAN;
+  return std::stof(text.substr(at + label.size()));
+}
+
+const std::string kBlank(10, ' ');
+
+}  // namespace
+
+// The sample with its base inclined and a variable surface load of
+// 20 kN/m2 behind the wall, method 4: at 15 degrees the earth resistance in
+// front takes the whole force along the base (T prints as 0,00), at 20
+// degrees the force of the permanent loads along the base points to the
+// earth side. Neither has a sliding value: "-", a blank field 3 and
+// "Keine Gleitbeanspruchung" in both chapters of the report, never the
+// markers >100,00, 100,00, 99,90 or asterisks.
+TEST(CheckDeadEnds, BaseWithoutSlidingLoadPrintsNoMarker) {
+  for (float inclination : {15.0f, 20.0f}) {
+    SCOPED_TRACE(inclination);
+    readSample(4);
+    WallElements.foundationBaseInclination = inclination;
+    fixture::setSurfaceLoad(1, 10.2f, 15.0f, 20.0f, 20.0f, kVariableLoad);
+    CalcOptions.variableLoadsOn = kYes;
+    buildWallOutline();
+    const TaskRun r = runTask("gleiten" + std::to_string(static_cast<int>(inclination)), kExitCalculated);
+    EXPECT_TRUE(contains(r.run.out, "Gleiten Sohle: Sicherheit -\n")) << r.run.out;
+    EXPECT_EQ(field(r.line, 3), kBlank) << r.line;
+    for (const char* marker : {">100", "100,00", "99,90", "*****"}) {
+      for (const std::string& l : linesWith(r.report, marker))
+        EXPECT_FALSE(contains(l, "Gleit")) << marker << ": " << l;
+    }
+    EXPECT_TRUE(linesWith(r.report, "*****").empty());
+    // The results chapter says it for the loads with and without the
+    // variable ones, the results summary once more.
+    EXPECT_GE(linesWith(r.report, "Keine Gleitbeanspruchung").size(), 3u);
+    EXPECT_TRUE(linesWith(r.report, "Gleitsicherheit 1").empty());
+  }
+}
+
+// Method 9 on a soil of phi 20 without cohesion under a load on the wall of
+// 12 kN/m towards the air side: no inclination gives a failure body
+// (warning 1045). The bearing check is left out and says why; the run is
+// incomplete (3), not one with a too wide value (4).
+TEST(CheckDeadEnds, BearingCheckWithoutFailureBodyIsLeftOutWithItsReason) {
+  readSample(9);
+  fixture::setSoil(1, {SoilLayers.parameters(1, kSoilGam), SoilLayers.parameters(1, kSoilGamb), 0.0f, 20.0f});
+  addWallLoad(12.0f, 0.0f, false);
+  const TaskRun r = runTask("kein-bruchkoerper", kExitCheckNotComputed);
+  const std::string& out = r.run.out;
+  EXPECT_TRUE(contains(out, "Warnung 1045 ")) << out;
+  EXPECT_FALSE(contains(r.run.err, "4641")) << r.run.err;
+  EXPECT_TRUE(contains(r.run.err, "kein Bruchk\xc3\xb6rper gebildet werden (Warnung 1045)")) << r.run.err;
+
+  // The bearing check: "-", blank, and the reason at its place in the
+  // results chapter and in the results summary; no resistance of 0.
+  EXPECT_TRUE(contains(out, "Grundbruch (Verfahren 9): -\n")) << out;
+  EXPECT_EQ(field(r.line, 2), kBlank) << r.line;
+  EXPECT_EQ(linesWith(r.report, "Nicht berechnet: kein Bruchk\xc3\xb6rper (Warnung 1045).").size(), 2u);
+  for (const std::string& l : linesWith(r.report, "Grundbruchwiderstand"))
+    EXPECT_TRUE(reporttext::startsWith(l, "Erd-/Grundbruchwiderstand")) << l;  // the partial factor only
+  EXPECT_TRUE(linesWith(r.report, "V / R").empty());
+  EXPECT_TRUE(linesWith(r.report, "*****").empty());
+  EXPECT_EQ(r.line.find('*'), std::string::npos) << r.line;
+
+  // Sliding: H of about 32.6 kN/m on V of 51.4 kN/m over a friction of
+  // tan(20) at most cannot hold: a utilisation above 1, in the summary and
+  // the line alike.
+  const float sliding = numberAfter(out, "Gleiten Sohle: Ausnutzung ");
+  ASSERT_TRUE(std::isfinite(sliding)) << out;
+  EXPECT_GT(sliding, 32.55f / (51.41f * std::tan(20.0f * 3.14159265f / 180.0f)) * 0.9f);
+  EXPECT_NEAR(std::stof(field(r.line, 3)), sliding, 0.0051f) << r.line;
+
+  // The eccentricity: the resultant of set 1 passes the base at x = 9.074 m
+  // (summary), the base of 1 m spans 9.0 to 10.0 m: |e| = 0.426 m; the
+  // bearing check adds the earth resistance in front, which moves it a
+  // little. Not 0 as when the case record was never stored.
+  const float e = numberAfter(out, "Kippen Sohle: Exzentrizit\xc3\xa4t ");
+  ASSERT_TRUE(std::isfinite(e)) << out;
+  EXPECT_NEAR(std::fabs(e), 0.426f, 0.02f) << out;
+  EXPECT_NEAR(std::stof(field(r.line, 4)), e, 0.0006f) << r.line;
+}
+
+// A permanent load on the wall pushes the resultant of the set without the
+// variable loads beyond the base (3522); a variable vertical load of
+// 200 kN/m brings the set with them back onto it. Field 1 is blank all
+// the same, as the checks of the base that it belongs to were not computed.
+TEST(CheckDeadEnds, ResultantBeyondBaseLeavesFieldOneBlank) {
+  readSample(4);
+  addWallLoad(25.0f, 0.0f, false);
+  addWallLoad(0.0f, 200.0f, true);
+  const TaskRun r = runTask("feld1", kExitCheckNotComputed);
+  EXPECT_TRUE(contains(r.run.out, "Warnung 3522 ")) << r.run.out;
+  EXPECT_EQ(field(r.line, 1), kBlank) << r.line;
+  for (int f : {2, 3, 4, 6}) EXPECT_EQ(field(r.line, f), kBlank) << f << ": " << r.line;
+}
+
+// The minimum circle of a pass whose body has no width is evaluated again
+// for the report; it wrote no end block, so the report read the scratch
+// file of its own run as damaged and cut the lists there.
+TEST(CheckDeadEnds, SlipCircleWithoutWidthLeavesTheScratchFileWhole) {
+  const fs::path folder = programrun::freshFolder("gleitkoerper");
+  const std::string task = (folder / "aufgabe.lmv").string();
+  fs::copy_file(testenv::sourceDir() + "tests/data/samples/gleitkoerper-ohne-breite.lmv", task);
+  const programrun::ProgramRun run = programrun::runProgram(task + "-c", folder, 240000);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, kExitCalculated) << run.out << run.err;
+  EXPECT_TRUE(contains(run.out, "Warnung 4626 ")) << run.out;
+  EXPECT_FALSE(contains(run.out, "7140")) << run.out;
+  EXPECT_FALSE(contains(run.err, "7140")) << run.err;
+  const std::vector<std::string> report = reporttext::lines(testenv::readFile((folder / "aufgabe.rtf").string()));
+  int minima = 0;
+  for (const std::string& l : report) minima += reporttext::startsWith(l, "Minimum") ? 1 : 0;
+  EXPECT_EQ(minima, 2);  // the whole wall and the joint on the foundation
+  EXPECT_TRUE(linesWith(report, "Hilfsdatei der Gleitkreise").empty());
+}
+
+// Another run of the sample calculates it now: it holds the new report
+// beside the report, locked, as the test does here. This run says so and
+// ends before its own calculation (it raised the slope phase's warning 4624
+// and the summary's table first, and was refused only at the report).
+TEST(CheckDeadEnds, SecondRunOfATaskIsRefusedAtItsStart) {
+  const fs::path folder = programrun::freshFolder("zweiter-lauf");
+  const std::string task = programrun::sampleTaskIn(folder);
+  const std::string partial = (folder / "beispiel.rtf.neu").string();
+  const int held = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const programrun::ProgramRun run = programrun::runProgram(task + "-c", folder, 240000);
+  ::close(held);
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_TRUE(contains(run.err, "von einem anderen Lauf des Programms mit derselben Aufgabe")) << run.err;
+  EXPECT_FALSE(contains(run.out, "Warnung 4624")) << run.out;
+  EXPECT_FALSE(contains(run.out, "Satz ")) << run.out;
+  EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
+  EXPECT_FALSE(fs::exists(folder / "beispiel.rtf"));
+  EXPECT_TRUE(fs::exists(partial));  // the other run's file stays for it
+}
+
+namespace {
+
+// Pictures of a report: its "\\pict" groups.
+int pictures(const std::string& rtf) {
+  int n = 0;
+  for (size_t at = rtf.find("\\pict"); at != std::string::npos; at = rtf.find("\\pict", at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+// A row width of -3.4e38 is refused (5576 among others): the listing shows
+// the tables and no figure. A task refused for another reason (a wall
+// friction angle above the layer's) keeps its figures.
+TEST(CheckDeadEnds, RefusedValuesDrawNoFigure) {
+  struct Case {
+    const char* name;
+    void (*change)();
+    bool figures;
+  } cases[] = {
+      {"zeilenbreite", [] { WallElements.elementRows(1, kRowWidth) = -3.4e38f; }, false},
+      {"reibungswinkel",
+       [] {
+         fixture::setSoil(1, {SoilLayers.parameters(1, kSoilGam), SoilLayers.parameters(1, kSoilGamb), 5.0f, 15.0f});
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    readSample(4);
+    c.change();
+    const fs::path folder = programrun::freshFolder(std::string("abgelehnt-") + c.name);
+    const std::string task = (folder / "aufgabe.lmv").string();
+    TaskPaths.taskPath = cp1252::fromUtf8(task);
+    ASSERT_TRUE(writeTaskFile());
+    const programrun::ProgramRun run = programrun::runProgram(task + "-c", folder, 240000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    const std::string rtf = testenv::readFile((folder / "aufgabe.rtf").string());
+    ASSERT_FALSE(rtf.empty());
+    if (c.figures)
+      EXPECT_GT(pictures(rtf), 0);
+    else
+      EXPECT_EQ(pictures(rtf), 0);
+  }
+}
+
+// The sample cut to its first row, the slope stability off: the joint
+// between element rows 1 and 2 carries nothing. Under the methods with a
+// sliding safety it stored its marker 99.9, which the summary, the line and
+// both chapters of the report printed as a safety.
+TEST(CheckDeadEnds, JointWithoutSlidingLoadShowsNoSafety) {
+  for (int method : {3, 4}) {
+    SCOPED_TRACE(method);
+    readSample(method);
+    WallModel.elementRowCount = 1;
+    buildWallOutline();
+    const fixture::Points ground = {{0.0f, 10.0f}, {9.2f, 10.0f}, {9.8f, 10.4f}, {15.0f, 10.4f}};
+    fixture::setGroundLine(ground);
+    fixture::setGround(ground);
+    CalcOptions.slopeCheckOn = kNo;
+    OutputOptions.reportSwitch[kSwitchUpperJointStability] = kPrint;
+    const TaskRun r = runTask("eine-reihe-" + std::to_string(method), kExitCalculated);
+    EXPECT_TRUE(contains(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -")) << r.run.out;
+    EXPECT_NE(field(r.line, 10).substr(0, 7), "  99.90") << r.line;
+    for (const std::string& l : linesWith(r.report, "99,90")) EXPECT_FALSE(contains(l, "Gleit")) << l;
+    // The lower joint carries the earth pressure: a safety stands there.
+    EXPECT_FALSE(linesWith(r.report, "Keine Gleitbeanspruchung").empty());
+    EXPECT_TRUE(std::isfinite(numberAfter(r.run.out, "Fuge Fundament: Gleiten Sicherheit "))) << r.run.out;
+  }
+}
+
+// The profile is built for the end wedges of the slope stability. The
+// sample's grid then finds no governing circle: error 4517, a refusal that
+// names its cause (the run got past the profile), not 3590.
+TEST(CheckDeadEnds, EarthResistanceProfileAtTheModelsEndDoesNotFillItsList) {
+  const fs::path folder = programrun::freshFolder("erdwiderstand");
+  const std::string task = (folder / "aufgabe.lmv").string();
+  fs::copy_file(testenv::sourceDir() + "tests/data/samples/erdwiderstand-linkes-ende.lmv", task);
+  const programrun::ProgramRun run = programrun::runProgram(task + "-c", folder, 240000);
+  ASSERT_TRUE(run.finished);
+  EXPECT_FALSE(contains(run.out, "3590")) << run.out;
+  EXPECT_FALSE(contains(run.err, "3590")) << run.err;
+  EXPECT_TRUE(contains(run.out, "Fehler 4517 ")) << run.out;
+  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+}
