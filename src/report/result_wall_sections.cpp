@@ -86,7 +86,8 @@ void writeLoadsOnWall(int s) {
   const SetResultsRecord& S = RunResults.set[s];
   if (S.overhangHorizontalForce != 0.0f)
     startWithRecord(kTextOverhangHorizontal), putF(40, 8, 2, S.overhangHorizontalForce), emit(49);
-  if (S.groundLoadsOnWallV != 0.0f) startWithRecord(kTextGroundLoadsOnWall), putF(40, 8, 2, S.groundLoadsOnWallV), emit(49);
+  if (S.groundLoadsOnWallV != 0.0f)
+    startWithRecord(kTextGroundLoadsOnWall), putF(40, 8, 2, S.groundLoadsOnWallV), emit(49);
   if (S.wallPointLoadH != 0.0f || S.wallPointLoadV != 0.0f)
     resultsline::writePairLine(kTextPointLoadsOnWall, S.wallPointLoadH, S.wallPointLoadV, 40, 50, 8, 2, 57);
   if (S.windLoadH != 0.0f) startWithRecord(kTextWindOnWall), putF(40, 8, 2, S.windLoadH), emit(49);
