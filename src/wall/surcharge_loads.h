@@ -45,8 +45,10 @@ void keepWholeWallLoads();
 // pass's own, the ordinates scaled to the pass's factored loads (the
 // ordinates are proportional to the loads). Its wedges end at the joint and
 // may miss a load that the whole wall spreads onto the wall back above the
-// joint. Nothing changes when none was kept or the loads are not the same
-// (count, positions).
+// joint. The point of the wall back where the pass's first pass ended a
+// load's range moves to where the kept range ends (removeRunPoint,
+// insertRunPoint), so that no step straddles it. Nothing changes when none
+// was kept or the loads are not the same (count, positions).
 void takeWholeWallLoads();
 
 // At-rest earth pressure of the step at (x, y) of length ds on segment i in
