@@ -77,6 +77,22 @@ void writeStripTable(int p) {
   writeEmptyParagraph();
 }
 
+// The forces that the resultant in the foundation joint of set s holds
+// besides the weight, the soil and the earth pressure: the horizontal part
+// of the weight of overhanging elements, the line and surface loads standing
+// on the wall, the point loads on it and the wind on a noise barrier (a line
+// each, only when there are any).
+void writeLoadsOnWall(int s) {
+  const SetResultsRecord& S = RunResults.set[s];
+  if (S.overhangHorizontalForce != 0.0f)
+    startWithRecord(kTextOverhangHorizontal), putF(40, 8, 2, S.overhangHorizontalForce), emit(49);
+  if (S.groundLoadsOnWallV != 0.0f)
+    startWithRecord(kTextGroundLoadsOnWall), putF(40, 8, 2, S.groundLoadsOnWallV), emit(49);
+  if (S.wallPointLoadH != 0.0f || S.wallPointLoadV != 0.0f)
+    resultsline::writePairLine(kTextPointLoadsOnWall, S.wallPointLoadH, S.wallPointLoadV, 40, 50, 8, 2, 57);
+  if (S.windLoadH != 0.0f) startWithRecord(kTextWindOnWall), putF(40, 8, 2, S.windLoadH), emit(49);
+}
+
 void writeEarthResultant(int p) {
   const ResultantSetRecord& R = ResultantResults.set[2 * p];
   writeSubsectionHeading(kTextPressureResultant);
@@ -90,6 +106,7 @@ void writeEarthResultant(int p) {
     startWithRecord(kTextTotalHorizontalForce), putF(40, 8, 2, extra + R.backResultantH), emit(49);
   }
   startWithRecord(kTextJointWeight), putF(40, 8, 2, RunResults.set[2 * p].wallWeightTotal), emit(49);
+  writeLoadsOnWall(2 * p);
   writeEmptyParagraph();
 }
 
@@ -133,6 +150,17 @@ void writeEarthResistance(int p) {
     }
     resultsline::writePairLine(kTextResultantPoint, S.resistanceForceX, S.resistanceForceY, 40, 50, 8, 2, 57);
     resultsline::writePairLine(kTextResultantForces, S.resistanceForceH, S.resistanceForceV, 40, 50, 8, 2, 57);
+  }
+  // The whole wall mobilises the resistance of each load variant on its
+  // own (set 1 without the variable loads): the resultant without them
+  // holds the resistance of set 1.
+  const SetResultsRecord& W = RunResults.set[1];
+  if (p == 1 && resultsline::repeatWithoutVariableLoads() &&
+      (W.resistanceForceH != S.resistanceForceH || W.resistanceForceV != S.resistanceForceV)) {
+    writeEmptyParagraph();
+    writeCaption(kTextWithoutVariableLoads);
+    resultsline::writePairLine(kTextResultantPoint, W.resistanceForceX, W.resistanceForceY, 40, 50, 8, 2, 57);
+    resultsline::writePairLine(kTextResultantForces, W.resistanceForceH, W.resistanceForceV, 40, 50, 8, 2, 57);
   }
   writeEmptyParagraph();
 }
@@ -221,6 +249,7 @@ void writeJointResultsSection(const int& p) {
     writeCaption(kTextWithoutVariableLoads);
     resultsline::writePairLine(kTextResultantPoint, R.backResultantX, R.backResultantY, 40, 50, 8, 2, 57);
     resultsline::writePairLine(kTextResultantForces, R.backResultantH, R.backResultantV, 40, 50, 8, 2, 57);
+    writeLoadsOnWall(2 * p - 1);
     writeEmptyParagraph();
   }
   if (CalcOptions.earthResistance == 2 || CalcOptions.earthResistance == 3) writeEarthResistance(p);

@@ -165,5 +165,6 @@ void addLoadsAboveWall() {
     if (xj >= xTask1 && xj <= xRun1) continue;  // already counted by applyLineLoads
     WallForceSums.sumV += P;
     WallForceSums.sumVx += xj * P;
+    WallForceSums.groundLoadsOnWallV += P;
   }
 }

@@ -151,6 +151,8 @@ void addWallPointAndWindLoads(const int& situation) {
       S.sumV += V;
       S.sumH += H;
       S.sumHy += y * H;
+      S.pointLoadsH += H;
+      S.pointLoadsV += V;
     }
   }
 
@@ -174,9 +176,11 @@ void addWallPointAndWindLoads(const int& situation) {
       const float A = std::min(po, pu) * dy;
       S.sumH += A;
       S.sumHy += A * (yo + yu) / 2.0f;
+      S.windLoadsH += A;
       if (po != pu) {
         const float Tr = std::fabs(po - pu) * dy / 2.0f;
         S.sumH += Tr;
+        S.windLoadsH += Tr;
         S.sumHy += Tr * (po > pu ? yo - dy / 3.0f : yu + dy / 3.0f);
       }
     }

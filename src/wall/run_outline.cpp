@@ -106,3 +106,12 @@ restart:
     }
   }
 }
+
+void removeRunPoint(int at) {
+  const int n = RunIndices.runPointCount;
+  if (at < 2 || at > n) return;
+  for (int i = at; i <= n; ++i) movePoint(i + 1, i);
+  RunIndices.runPointCount = n - 1;
+  if (RunIndices.runFirstFoundation > at) --RunIndices.runFirstFoundation;
+  if (RunIndices.runLastFoundation > at) --RunIndices.runLastFoundation;
+}

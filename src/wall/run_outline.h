@@ -13,6 +13,12 @@
 bool insertRunPoint(int at, float x, float y, int kind, float wallFriction, int failureLineTop,
                     bool shiftFoundation = true);
 
+// Removes the point at index `at` (2 .. runPointCount): the points after it
+// down to the closing point runPointCount + 1 move down by one index with
+// their tables, the point count falls by 1, and each foundation index after
+// `at` falls by 1. Nothing for an index outside that range.
+void removeRunPoint(int at);
+
 // When point <= limit: the run-outline points from `point` to the closing
 // point runPointCount + 1 move up by one index with their tables, the point
 // count and both foundation indices grow by 1, and point grows by 1. A full

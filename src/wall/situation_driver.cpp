@@ -33,6 +33,7 @@
 #include "wall/records/step_soil_loads.h"
 #include "wall/records/wall_force_sums.h"
 #include "wall/records/wedge_work.h"
+#include "wall/records/whole_wall_loads.h"
 #include "wall/resultants.h"
 #include "wall/run_drawing.h"
 #include "wall/run_input.h"
@@ -438,25 +439,35 @@ void prepareWallBack(SituationRun& r) {
   }
 }
 
+// Whether the pass spreads its line and strip loads with the wedges of a
+// first earth-pressure pass: when it has a load, not for table rows that
+// are 0 in this variant (a variable load without the variable loads, a load
+// of 0), which would leave the second pass other angles to start from.
+bool loadsSpreadByWedges() {
+  return RunIndices.lineLoadCount + RunIndices.stripLoadCount != 0 && CalcParameters.activeShare != 0.0f;
+}
+
 // Earth pressure on the wall back: the line loads of the run, the first
 // pass where loads need it, the second pass and the resultant forces, each
-// with its drawing and pause. False when one of them failed.
+// with its drawing and pause. The whole wall keeps its loads' ranges and
+// ordinates; a joint above the foundation takes them (the pressure a load
+// puts on the wall back above a joint does not depend on where the wall is
+// cut for the check). False when one of them failed.
 bool earthPressureOnWallBack(SituationRun& r) {
+  if (r.situation == 1) forgetWholeWallLoads();
   BaseJointWork.firstPassFlag = 1;
   applyLineLoads();
   if (failed()) return false;
   draw(3, kViewEarthPressure, 2);
-  // The first pass finds where the loads' wedge lines end; it runs when
-  // the pass has a load, not for table rows that are 0 in this variant
-  // (a variable load without the variable loads, a load of 0), which
-  // would leave the second pass other angles to start from.
-  if (RunIndices.lineLoadCount + RunIndices.stripLoadCount != 0 && CalcParameters.activeShare != 0.0f) {
+  if (loadsSpreadByWedges()) {
     computeEarthPressure(r.situation, r.warnings1, r.warnings2);
     if (failed()) {
       r.pause();
       return false;
     }
     reduceLoadOrdinates();
+    if (r.situation == 1) keepWholeWallLoads();
+    if (checksJointAboveFoundation(r)) takeWholeWallLoads();
   }
   BaseJointWork.firstPassFlag = 0;
   draw(3, kViewOutline, 1);
@@ -522,6 +533,12 @@ bool repeatForMobilisation(int& repeats) {
 // pressures (RunResults of the current set). Neither may leave a value that
 // is not a number (a base of width 0 divides by 0): kFiniteWallBase.
 void checkFoundationJoint(const SituationRun& r) {
+  // The loads on the wall in the resultant, for the report to list.
+  SetResultsRecord& own = RunResults.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)];
+  own.groundLoadsOnWallV = WallForceSums.groundLoadsOnWallV;
+  own.wallPointLoadH = WallForceSums.pointLoadsH;
+  own.wallPointLoadV = WallForceSums.pointLoadsV;
+  own.windLoadH = WallForceSums.windLoadsH;
   draw(3, kViewBaseResultant, 0);
   computeBaseResultant(r.situation);
   const SetResultsRecord& set = RunResults.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)];

@@ -19,6 +19,7 @@
 #include "wall/records/run_indices.h"
 #include "wall/records/wall_force_sums.h"
 #include "wall/records/wedge_work.h"
+#include "wall/records/whole_wall_loads.h"
 #include "wall/run_outline.h"
 #include "wall/wall_messages.h"
 
@@ -72,6 +73,7 @@ void applyLineLoads() {
     if (xj <= xRun1) {
       WallForceSums.sumVx += xj * P;
       WallForceSums.sumV += P;
+      WallForceSums.groundLoadsOnWallV += P;
     } else {
       spreadLoadBehindWall(j, 2, xj);
       if (ProgramControl.programState > 0) return;
@@ -94,9 +96,13 @@ void addStripLoadOnWall(const int& j) {
   const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
   const float qa = JointWorkArrays.runStripLoad(j, 1), qe = JointWorkArrays.runStripLoad(j, 2);
   const float x1 = JointWorkArrays.runX[1];
+  // The part on the wall ends at the top of the wall back, where the part
+  // behind it begins (its spread width counts from there): no piece of the
+  // strip is carried twice, by the wall and by the soil behind it. A strip
+  // that ends on the wall stands on it whole.
   float xEnd = xe, qEnd = qe;
-  if (!(xa >= GroundPoints.outlineX[1] && xe <= x1)) {
-    xEnd = x1 + 0.005f;
+  if (xe > x1) {
+    xEnd = x1;
     qEnd = interpolateLinear(qa, qe, xa, xe, xEnd);
   }
   const float F = (qa + qEnd) / 2.0f * (xEnd - xa);
@@ -106,6 +112,7 @@ void addStripLoadOnWall(const int& j) {
   const float xc = sum != 0.0f ? xa + (xEnd - xa) / 3.0f * (qa + 2.0f * qEnd) / sum : (xa + xEnd) / 2.0f;
   WallForceSums.sumVx += xc * F;
   WallForceSums.sumV += F;
+  WallForceSums.groundLoadsOnWallV += F;
 }
 
 void spreadLoadBehindWall(const int& j, const int& kind, const float& x) {
@@ -194,6 +201,94 @@ void reduceLoadOrdinates() {
       top = top * slope;
       bottom = bottom * slope;
     }
+  }
+}
+
+namespace {
+
+WholeWallDiagramRecord& diagramOfVariant() {
+  return WholeWallLoads.variant[std::clamp(RunIndices.variantFlag, 1, 2)];
+}
+
+// Scales an ordinate computed for the load `kept` to the load `now` (the
+// ordinates are proportional to the load); 0 when either is 0.
+float scaled(float ordinate, float now, float kept) { return kept != 0.0f ? ordinate * (now / kept) : 0.0f; }
+
+// The point of the wall back that the pass's first pass inserted where the
+// range of load `code` (-(200 + j) line load j, -(300 + j) strip j) ends,
+// moved to the end of the kept range, y: the steps of the second pass then
+// end where the range does, and none straddles it. A range ending at or
+// beyond the wall back's ends needs no point.
+void moveRangeEnd(int code, float y) {
+  auto& X = JointWorkArrays.runX;
+  auto& Y = JointWorkArrays.runY;
+  for (int i = 2; i <= RunIndices.runFirstFoundation; ++i)
+    if (RunIndices.pointKind[i] == code) {
+      removeRunPoint(i);
+      break;
+    }
+  const int F = RunIndices.runFirstFoundation;
+  if (!(y < Y[1] && y > Y[F])) return;
+  for (int i = 2; i <= F; ++i) {
+    if (Y[i] == y || Y[i - 1] == y) return;
+    if (!(std::min(Y[i - 1], Y[i]) < y && y < std::max(Y[i - 1], Y[i]))) continue;
+    const float x = interpolateLinear(X[i - 1], X[i], Y[i - 1], Y[i], y);
+    insertRunPoint(i, x, y, code, WallForceSums.pointWallFriction[i - 1], 0);
+    return;
+  }
+}
+
+}  // namespace
+
+void forgetWholeWallLoads() { diagramOfVariant().kept = 0; }
+
+void keepWholeWallLoads() {
+  const WedgeWorkRecord& w = WedgeWork;
+  const JointWorkArraysRecord& J = JointWorkArrays;
+  WholeWallDiagramRecord& k = diagramOfVariant();
+  k.lineCount = lineCount();
+  k.stripCount = stripCount();
+  for (int j = 1; j <= k.lineCount; ++j) {
+    k.lineX[j] = J.runLineX[j];
+    k.lineLoad[j] = J.runLineLoad[j];
+    k.lineOrdinate[j] = w.lineLoadOrdinate[j];
+    k.lineTop[j] = w.lineLoadTop[j];
+    k.lineBottom[j] = w.lineLoadBottom[j];
+  }
+  for (int j = 1; j <= k.stripCount; ++j) {
+    for (int e = 1; e <= 2; ++e) {
+      k.stripX(j, e) = J.runStripX(j, e);
+      k.stripLoad(j, e) = J.runStripLoad(j, e);
+    }
+    k.stripTopOrdinate[j] = w.stripTopOrdinate[j];
+    k.stripBottomOrdinate[j] = w.stripBottomOrdinate[j];
+    k.stripTop[j] = w.stripLoadTop[j];
+    k.stripBottom[j] = w.stripLoadBottom[j];
+  }
+  k.kept = 1;
+}
+
+void takeWholeWallLoads() {
+  const WholeWallDiagramRecord& k = diagramOfVariant();
+  const JointWorkArraysRecord& J = JointWorkArrays;
+  if (k.kept != 1 || k.lineCount != lineCount() || k.stripCount != stripCount()) return;
+  for (int j = 1; j <= k.lineCount; ++j)
+    if (k.lineX[j] != J.runLineX[j]) return;
+  for (int j = 1; j <= k.stripCount; ++j)
+    if (k.stripX(j, 1) != J.runStripX(j, 1) || k.stripX(j, 2) != J.runStripX(j, 2)) return;
+  WedgeWorkRecord& w = WedgeWork;
+  for (int j = 1; j <= k.lineCount; ++j) {
+    w.lineLoadOrdinate[j] = scaled(k.lineOrdinate[j], J.runLineLoad[j], k.lineLoad[j]);
+    w.lineLoadTop[j] = k.lineTop[j];
+    w.lineLoadBottom[j] = k.lineBottom[j];
+    moveRangeEnd(-(200 + j), k.lineBottom[j]);
+  }
+  for (int j = 1; j <= k.stripCount; ++j) {
+    w.stripTopOrdinate[j] = scaled(k.stripTopOrdinate[j], J.runStripLoad(j, 1), k.stripLoad(j, 1));
+    w.stripBottomOrdinate[j] = scaled(k.stripBottomOrdinate[j], J.runStripLoad(j, 2), k.stripLoad(j, 2));
+    w.stripLoadTop[j] = k.stripTop[j];
+    w.stripLoadBottom[j] = k.stripBottom[j];
+    moveRangeEnd(-(300 + j), k.stripBottom[j]);
   }
 }
 

@@ -23,7 +23,9 @@
 // sets the error state (the routine stops); a load line that reaches the wall
 // above its top raises the warning 3508.
 void applyLineLoads();
-// The part of strip load j that stands on the wall, into the force sums.
+// The part of strip load j that stands on the wall (up to the top of the wall
+// back, where the part behind it begins; the whole strip when it ends
+// there), into the force sums and groundLoadsOnWallV.
 void addStripLoadOnWall(const int& j);
 // Load j of kind 2 (line) or 3 (strip) beginning behind the wall at x.
 void spreadLoadBehindWall(const int& j, const int& kind, const float& x);
@@ -31,6 +33,23 @@ void spreadLoadBehindWall(const int& j, const int& kind, const float& x);
 // Between the two passes: a load the wedges never reach loses its ordinates
 // (set to 0); the ordinates of the others are multiplied by wedgeSlope.
 void reduceLoadOrdinates();
+
+// The whole wall's load diagram (WholeWallLoads) of the pass's load
+// variant (RunIndices.variantFlag). Situation 1 forgets it where its pass
+// begins to spread the loads, and keeps the ranges and ordinates of
+// WedgeWork with the factored loads of the run after reduceLoadOrdinates.
+void forgetWholeWallLoads();
+void keepWholeWallLoads();
+// A check of a joint above the foundation, after its own
+// reduceLoadOrdinates: the ranges kept from the whole wall replace the
+// pass's own, the ordinates scaled to the pass's factored loads (the
+// ordinates are proportional to the loads). Its wedges end at the joint and
+// may miss a load that the whole wall spreads onto the wall back above the
+// joint. The point of the wall back where the pass's first pass ended a
+// load's range moves to where the kept range ends (removeRunPoint,
+// insertRunPoint), so that no step straddles it. Nothing changes when none
+// was kept or the loads are not the same (count, positions).
+void takeWholeWallLoads();
 
 // At-rest earth pressure of the step at (x, y) of length ds on segment i in
 // layer L0 (0 = top): eh, ev in kN/m from the soil above the step (K0 of the

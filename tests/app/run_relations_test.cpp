@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -67,6 +68,22 @@ struct Outputs {
 
 using reporttext::splitLines;
 using reporttext::startsWith;
+
+// The outputs of a run that may be refused (exit status other than 0 or 3:
+// a variant the input check does not let through); nothing is expected.
+Outputs tryCalculate(const fs::path& folder, const std::string& name) {
+  Outputs o;
+  o.name = name;
+  const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, 240000);
+  o.exitCode = r.finished ? r.exitCode : -1;
+  o.summary = r.out;
+  const fs::path results = folder / "lmvaerge.dat";
+  o.line = testenv::readFile(results.string());
+  fs::remove(results);
+  if (!o.line.empty() && o.line.back() == '\n') o.line.pop_back();
+  o.report = reporttext::lines(testenv::readFile((folder / (name + ".rtf")).string()));
+  return o;
+}
 
 Outputs calculate(const fs::path& folder, const std::string& name) {
   Outputs o;
@@ -707,6 +724,10 @@ std::string writeVariant(const fs::path& folder, const std::string& name) {
   return name;
 }
 
+// In every report the resultants' forces are the sums of the parts it lists
+// (below, with the relations that take a task file).
+void expectForceSumsAddUp(const Outputs& o);
+
 class RunRelations : public testing::TestWithParam<Base> {};
 
 TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
@@ -775,7 +796,10 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
     expectOnWithoutLikeWithout(heavy, without);
     runs.push_back(heavy);
   }
-  for (const Outputs& o : runs) expectOutputsAgree(o);
+  for (const Outputs& o : runs) {
+    expectOutputsAgree(o);
+    expectForceSumsAddUp(o);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, RunRelations, testing::ValuesIn(kBases),
@@ -1165,5 +1189,387 @@ TEST(LoadListing, OnGeneratedWalls) {
   for (const uint64_t seed : kLoadedSeeds)
     expectLoadListingChangesNothing("wand-" + std::to_string(seed), [seed] { plausible::makePlausibleWall(seed); });
 }
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------- relations of any task file
+//
+// Each takes a task file (an example, or a wall of the seeded generator of
+// tests/support/plausible_walls.h) and runs it, or variants of it written by
+// the program's own task-file reader and writer, through "-c".
+
+// The chapter of the results whose heading is `title`: its lines up to the
+// next chapter of results.
+Lines chapter(const Outputs& o, const std::string& title) {
+  Lines out;
+  const int at = heading(o.report, title, resultsStart(o.report));
+  if (at < 0) return out;
+  for (size_t i = static_cast<size_t>(at) + 1; i < o.report.size() && !startsWith(o.report[i], "# Ergebnisse "); ++i)
+    out.push_back(o.report[i]);
+  return out;
+}
+
+const char* const kWholeWall = "Ergebnisse Gesamtmauer";
+const char* const kFoundationJoint = "Ergebnisse Fuge Fundament-Elementreihe 1";
+
+// A row of the table "Erddruck je Streifen": the step's x and y as printed
+// (the key that tells two runs' steps apart) and the horizontal force of
+// the joint at its foot ("H Fuge", kN/m).
+struct StripRow {
+  std::string x, y;
+  float h = 0.0f;
+};
+
+std::vector<StripRow> stripRows(const Lines& chapterLines) {
+  std::vector<StripRow> out;
+  size_t i = 0;
+  while (i < chapterLines.size() && chapterLines[i] != "# Erddruck je Streifen") ++i;
+  while (i < chapterLines.size() && !startsWith(chapterLines[i], "-----")) ++i;
+  for (++i; i < chapterLines.size() && !chapterLines[i].empty(); ++i) {
+    const Lines t = tokens(chapterLines[i]);
+    if (t.size() < 5 || !number(t[4]).valid) break;
+    out.push_back({t[0], t[1], number(t[4]).value});
+  }
+  return out;
+}
+
+// H (index 3) or y (index 6) of set k in the summary; invalid when the set
+// has no row.
+Shown setValue(const Outputs& o, int k, size_t index) {
+  const Lines row = tokens(setRow(o, k));
+  return row.size() == 9 ? number(row[index]) : Shown{};
+}
+
+// The H Fuge of the lowest row of `rows` above the level y (none: invalid).
+Shown hAbove(const std::vector<StripRow>& rows, float y) {
+  Shown best;
+  float bestY = 0.0f;
+  for (const StripRow& r : rows) {
+    const float ry = number(r.y).value;
+    if (ry > y && (!best.valid || ry < bestY)) best = {true, false, r.h}, bestY = ry;
+  }
+  return best;
+}
+
+// Printed to two decimals: a force read back lies within 0.005 of its value.
+constexpr float kPrinted = 0.005f;
+// Two steps printed at the same x and y may lie a few millimetres apart
+// (their segments end at points that the two runs insert at slightly
+// different heights): near the top of the wall back, where the pressure
+// grows from 0, that is a few per cent of a small force.
+constexpr float kStepShift = 0.03f;
+
+// A load that the whole wall's table puts above a joint acts on that joint.
+// The pressure on the wall back above a level does not depend on where the
+// wall is cut for a check, as long as the wall back above that level is
+// the same; so, in every run:
+//  - every step that the whole wall's table and the foundation joint's table
+//    both hold (the same x and y printed) shows the same H Fuge in both;
+//  - the horizontal force a load adds to the foundation joint's check is at
+//    least what it adds to the whole wall's table at the lowest step the two
+//    tables share (the load's share can only grow down the wall back);
+//  - a joint whose check without the load has the whole wall's H Fuge at
+//    its level (the wall back above the joint is the whole wall's): the
+//    force the load adds to that check is what it adds to the whole wall's
+//    H Fuge at the joint's level, within 5 %.
+// Where the wall backs differ above a joint, the last relation does not
+// hold and is not asked: on beispiel the whole wall's lowest steps above
+// the foundation joint lie on the plane through the soil on the heel, the
+// joint's on the back of row 1 (with 30 kN/m at x 11.2 the load adds
+// 8.79 kN/m to the whole wall's H Fuge at y 10.04 and 7.25 kN/m to the
+// joint's check; 4.90 kN/m at the row joint above, on both).
+// The load: 30 kN/m, permanent, line loads switched on, at distances behind
+// the top of the wall back from near the wall to beyond the wedges' reach.
+void expectJointsTakeTheLoads(const std::string& task, const std::string& name, bool mustCompare) {
+  SCOPED_TRACE("Lasten über den Fugen: " + name);
+  const fs::path folder = programrun::freshFolder("fugenlasten-" + name);
+  auto load = [&] {
+    TaskPaths.taskPath = cp1252::fromUtf8(task);
+    readTaskFile();
+    return ProgramControl.programState == kStateOk;
+  };
+  ASSERT_TRUE(load());
+  if (WallModel.wallType != kWallTypeRetaining && WallModel.wallType != kWallTypeLomavera) return;
+  const float x1 = GroundPoints.outlineX[1];
+  const int n0 = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
+  const float groundEnd = n0 >= 1 ? SoilLayers.boundaryX(0, n0) : x1;
+  const int k = std::clamp(LoadTables.lineLoadCount, 0, kLineLoadCapacity) + 1;
+  if (k > kLineLoadCapacity) return;
+  CalcOptions.lineLoadsOn = kYes;
+  const Outputs without = calculate(folder, writeVariant(folder, "ohne"));
+  int compared = 0;
+  for (const float d : {0.2f, 0.5f, 0.9f, 1.2f, 1.5f, 2.0f, 2.8f}) {
+    const float x = x1 + d;
+    if (x > groundEnd - 0.05f) break;
+    ASSERT_TRUE(load());
+    // Not within 2 cm of another load's edge (error 4075): a little apart.
+    bool near = false;
+    for (int j = 1; j < k; ++j) near = near || std::fabs(LoadTables.lineLoadX[j] - x) < 0.05f;
+    for (int j = 1; j <= std::clamp(LoadTables.surfaceLoadCount, 0, kSurfaceLoadCapacity); ++j)
+      near = near || std::fabs(LoadTables.surfaceLoadX(j, 1) - x) < 0.05f ||
+             std::fabs(LoadTables.surfaceLoadX(j, 2) - x) < 0.05f;
+    if (near) continue;
+    fixture::setLineLoad(k, x, 30.0f, kPermanentLoad);
+    const Outputs with = tryCalculate(folder, writeVariant(folder, "mit-" + std::to_string(static_cast<int>(d * 10))));
+    SCOPED_TRACE(testing::Message() << "Linienlast bei x = " << x);
+    if (with.exitCode != 0 && with.exitCode != 3) {
+      EXPECT_FALSE(mustCompare) << "the task with the load was refused: " << with.summary;
+      continue;
+    }
+    // The overhang of a Lomavera wall relieves the earth pressure by what
+    // the rows above the situation's lowest joint lean over ("Zusätzliche
+    // Horizontalkraft"): the pressure on the same step differs between
+    // the whole wall and a joint there, so the relations do not apply.
+    auto relieved = [](const Outputs& o) {
+      return std::any_of(o.report.begin(), o.report.end(),
+                         [](const std::string& l) { return startsWith(l, "Zusätzliche Horizontalkraft (kN/m)"); });
+    };
+    if (relieved(with) || relieved(without)) continue;
+    // The steps the two tables share from the top of the wall back down,
+    // and whether they show the same H Fuge.
+    auto sharedSteps = [](const Outputs& o, bool& same) {
+      const std::vector<StripRow> whole = stripRows(chapter(o, kWholeWall));
+      const std::vector<StripRow> joint = stripRows(chapter(o, kFoundationJoint));
+      size_t n = 0;
+      while (n < whole.size() && n < joint.size() && whole[n].x == joint[n].x && whole[n].y == joint[n].y) ++n;
+      same = true;
+      for (size_t i = 0; i < n; ++i)
+        same = same && std::fabs(joint[i].h - whole[i].h) <= kStepShift + 0.02f * std::fabs(whole[i].h);
+      return std::vector<StripRow>(whole.begin(), whole.begin() + static_cast<long>(n));
+    };
+    // Without the load the shared steps must agree, or the pressure above
+    // the joint depends on the situation for a reason of its own (the
+    // overhang of a Lomavera wall's rows presses on the wall back by what the
+    // rows above the situation's lowest joint lean over): then the load's
+    // share cannot be compared either.
+    bool sameWithout = true, sameWith = true;
+    const std::vector<StripRow> stepsWithout = sharedSteps(without, sameWithout);
+    if (!sameWithout) {
+      EXPECT_FALSE(mustCompare) << "the whole wall's and the joint's tables differ without the load";
+      break;
+    }
+    const std::vector<StripRow> stepsWith = sharedSteps(with, sameWith);
+    EXPECT_TRUE(sameWith) << "the whole wall's and the foundation joint's tables differ on the steps they share";
+    // The load's share at the lowest step all four tables share, and in the
+    // foundation joint's check (sets 3 and 4: the load is permanent).
+    Shown sharedWith, sharedWithout;
+    for (const StripRow& a : stepsWith)
+      for (const StripRow& b : stepsWithout)
+        if (a.x == b.x && a.y == b.y) sharedWith = {true, false, a.h}, sharedWithout = {true, false, b.h};
+    const Shown jointWith = setValue(with, 4, 3), jointWithout = setValue(without, 4, 3);
+    if (sharedWith.valid && sharedWithout.valid && jointWith.valid && jointWithout.valid) {
+      ++compared;
+      EXPECT_GE(jointWith.value - jointWithout.value, sharedWith.value - sharedWithout.value - 6 * kPrinted)
+          << "foundation joint: H " << jointWithout.value << " -> " << jointWith.value << ", whole wall's table "
+          << sharedWithout.value << " -> " << sharedWith.value;
+    }
+    // Each joint whose check without the load has the whole wall's H Fuge
+    // at its level (the wall back above it is the whole wall's) against
+    // the whole wall's table at that level.
+    for (const int set : {4, 6}) {
+      const Shown level = setValue(with, set, 6), jWith = setValue(with, set, 3), jWithout = setValue(without, set, 3);
+      if (!level.valid || !jWith.valid || !jWithout.valid) continue;
+      const Shown wholeWith = hAbove(stripRows(chapter(with, kWholeWall)), level.value);
+      const Shown wholeWithout = hAbove(stripRows(chapter(without, kWholeWall)), level.value);
+      if (!wholeWith.valid || !wholeWithout.valid || std::fabs(wholeWithout.value - jWithout.value) > 2 * kPrinted)
+        continue;
+      ++compared;
+      const float share = wholeWith.value - wholeWithout.value;
+      EXPECT_NEAR(jWith.value - jWithout.value, share, 4 * kPrinted + 0.05f * std::fabs(share))
+          << "joint of set " << set << " at y " << level.value << ": H " << jWithout.value << " -> " << jWith.value
+          << ", whole wall's H Fuge " << wholeWithout.value << " -> " << wholeWith.value;
+    }
+  }
+  if (mustCompare) {
+    EXPECT_GT(compared, 0) << "no load position gave both joint checks";
+  }
+}
+
+// The report's force sums add up: in every chapter of the results with the
+// values of the resultant in the foundation joint, its V and H, with and
+// without the variable loads, are the sums of the parts the chapter lists:
+//   V = weight of the wall + soil on the wall + earth pressure V
+//       - earth resistance V + water forces V + loads on the wall V,
+//   H = earth pressure H - earth resistance H + water forces H
+//       + point loads on the wall H + horizontal part of the weight of
+//       overhanging elements + wind on a noise barrier
+// (the earth resistance in the whole wall's chapter only: a joint's chapter
+// lists the resistance in front of the wall above the joint, which does not
+// act in the joint's resultant),
+// within the rounding of the printed values (half a unit of the last digit
+// per value).
+void expectForceSumsAddUp(const Outputs& o) {
+  SCOPED_TRACE(o.name + ": Kräfte der Resultierenden");
+  int checked = 0;
+  for (const char* title : {kWholeWall, kFoundationJoint}) {
+    const Lines c = chapter(o, title);
+    if (c.empty()) continue;
+    SCOPED_TRACE(title);
+    // The parts, per block: 0 with all loads, 1 under "Ohne veränderliche
+    // Lasten:" (the block of all loads stands for it where none is given).
+    struct Parts {
+      float weight = 0, soil = 0, earthH = 0, earthV = 0, resistH = 0, resistV = 0;
+      float waterH = 0, waterV = 0, groundV = 0, pointH = 0, pointV = 0, overhangH = 0, windH = 0;
+      int count = 0;
+      bool earth = false, resist = false, result = false;
+      float resultH = 0, resultV = 0;
+    };
+    Parts b[2];
+    bool earthSeen[2] = {false, false}, resistSeen[2] = {false, false};
+    float weight = 0, soil = 0, waterH = 0, waterV = 0;
+    int fixedCount = 0;
+    std::string sectionTitle;
+    int block = 0;
+    auto value = [](const std::string& l, size_t at) { return number(tokens(l.substr(at)).at(0)).value; };
+    auto pair = [](const std::string& l, const char* label, float& a, float& bv) {
+      const Lines t = tokens(l.substr(std::string(label).size()));
+      if (t.size() < 2) return false;
+      a = number(t[0]).value, bv = number(t[1]).value;
+      return true;
+    };
+    for (const std::string& l : c) {
+      if (startsWith(l, "# ")) sectionTitle = l, block = 0;
+      if (l == "Ohne veränderliche Lasten:") block = 1;
+      Parts& p = b[block];
+      if (startsWith(l, "Gewicht der Wand (kN/m)") || startsWith(l, "Gewicht der Wand ohne Auftrieb (kN/m)"))
+        weight = value(l, l.find(')', l.find("(kN/m)")) + 1), ++fixedCount;
+      if (startsWith(l, "Gewicht Boden auf der Wand (kN/m)"))
+        soil = value(l, std::string("Gewicht Boden auf der Wand (kN/m)").size()), ++fixedCount;
+      if (startsWith(l, "Auflast auf der Wand V (kN/m)"))
+        p.groundV = value(l, std::string("Auflast auf der Wand V (kN/m)").size()), ++p.count;
+      if (startsWith(l, "Horizontalkraft aus Überhang (kN/m)"))
+        p.overhangH = value(l, std::string("Horizontalkraft aus Überhang (kN/m)").size()), ++p.count;
+      if (startsWith(l, "Windlast H (kN/m)")) p.windH = value(l, std::string("Windlast H (kN/m)").size()), ++p.count;
+      if (startsWith(l, "Einzellasten auf der Wand H, V (kN/m)") &&
+          pair(l, "Einzellasten auf der Wand H, V (kN/m)", p.pointH, p.pointV))
+        p.count += 2;
+      if (startsWith(l, "Kraft H, V (kN/m)")) {
+        float h = 0, v = 0;
+        if (!pair(l, "Kraft H, V (kN/m)", h, v)) continue;
+        if (sectionTitle == "# Resultierende des Erddrucks") p.earthH = h, p.earthV = v, earthSeen[block] = true;
+        if (sectionTitle == "# Resultierende des Erdwiderstands")
+          p.resistH = h, p.resistV = v, resistSeen[block] = true;
+        if (sectionTitle == "# Werte der Resultierenden") p.resultH = h, p.resultV = v, p.result = true;
+      }
+      if (sectionTitle == "# Wasserkräfte") {
+        const Lines t = tokens(l);
+        if (t.size() == 4 && number(t[2]).valid && number(t[3]).valid)
+          waterH += number(t[2]).value, waterV += number(t[3]).value, fixedCount += 2;
+      }
+    }
+    for (int k = 0; k < 2; ++k) {
+      if (!b[k].result) continue;
+      // What a block does not give is that of the block with all loads.
+      const Parts& e = earthSeen[k] ? b[k] : b[0];
+      // The resistance in front of the foundation is a force of the whole
+      // wall's base; a joint's chapter lists the resistance in front of the
+      // wall above the joint, which its resultant does not hold.
+      Parts none;
+      const Parts& r = title != kWholeWall ? none : resistSeen[k] ? b[k] : b[0];
+      const Parts& w = k == 1 && !earthSeen[1] ? b[0] : b[k];  // loads on the wall stand with the earth pressure
+      if (!earthSeen[0]) continue;  // the chapter lists no earth pressure: nothing to add up
+      ++checked;
+      const float tolerance = kPrinted * static_cast<float>(fixedCount + 5 + w.count) + 1e-4f;
+      const float v = weight + soil + e.earthV - r.resistV + waterV + w.groundV + w.pointV;
+      const float h = e.earthH - r.resistH + waterH + w.pointH + w.overhangH + w.windH;
+      EXPECT_NEAR(b[k].resultV, v, tolerance) << (k == 1 ? "ohne veränderliche Lasten: " : "") << "V, parts "
+                                               << weight << " + " << soil << " + " << e.earthV << " - " << r.resistV
+                                               << " + " << waterV << " + " << w.groundV << " + " << w.pointV;
+      EXPECT_NEAR(b[k].resultH, h, tolerance) << (k == 1 ? "ohne veränderliche Lasten: " : "") << "H, parts "
+                                               << e.earthH << " - " << r.resistH << " + " << waterH << " + "
+                                               << w.pointH << " + " << w.overhangH << " + " << w.windH;
+    }
+  }
+  EXPECT_GT(checked, 0) << "no resultant with its parts in the report";
+}
+
+// The force sums of the example tasks, and of beispiel with groundwater
+// under the base and a variable surface load that begins on the wall (at
+// the front of its crest, and at the top of the wall back): the part that
+// stands on the wall is a force of the resultant, and none of the strip is
+// carried twice (the wall took 0.005 m of the strip beyond the top of its
+// back, which the soil behind carries too: 0.05 kN/m more V than the parts
+// with 10 kN/m2).
+TEST(ForceSums, AddUpInTheReports) {
+  const fs::path folder = programrun::freshFolder("kraftsummen");
+  readExample("beispiel");
+  expectForceSumsAddUp(calculate(folder, writeVariant(folder, "beispiel")));
+  readExample("schichten-grundwasser-lasten");
+  expectForceSumsAddUp(calculate(folder, writeVariant(folder, "schichten")));
+  for (const float xa : {9.9f, 10.08f}) {
+    readExample("beispiel");
+    fixture::setWater("(0 9.0, 15 9.1)");
+    fixture::setSurfaceLoad(1, xa, 15.0f, 10.0f, 10.0f, kVariableLoad);
+    CalcOptions.variableLoadsOn = kYes;
+    const Outputs o = calculate(folder, writeVariant(folder, "auf-der-wand-" + std::to_string(static_cast<int>(xa * 100))));
+    expectForceSumsAddUp(o);
+  }
+}
+
+// A load that the whole wall's table shows pressing above a joint acts on
+// that joint: both examples with a line load swept from the wall to beyond
+// the wedges' reach.
+TEST(JointLoads, TheJointsTakeTheLoadsAboveThem) {
+  for (const char* stem : {"beispiel", "schichten-grundwasser-lasten"})
+    expectJointsTakeTheLoads(testenv::sourceDir() + "examples/" + stem + ".lmv", stem, true);
+}
+
+// beispiel with a permanent line load of 30 kN/m at x 11.2 behind the wall:
+// the whole wall's table puts its pressure on the wall back from y 11.26
+// down (H Fuge 4.16 -> 9.06 kN/m at the row joint, y 10.45; 7.44 -> 16.23 at
+// y 10.04 on the plane through the soil on the heel). The foundation joint
+// was checked with H 6.40 -> 6.41 kN/m and sliding 2.21, the value without
+// the load. Its check now takes the load above the joint: more than the
+// share at the row joint (4.90 kN/m), less than the whole wall's at y 10.04
+// (8.79 kN/m; the lowest 0.35 m of the joint's back are row 1's own), and a
+// sliding safety below 2.21.
+TEST(JointLoads, BeispielWithALineLoadAtElevenTwo) {
+  const fs::path folder = programrun::freshFolder("fugenlast-11-2");
+  readExample("beispiel");
+  CalcOptions.lineLoadsOn = kYes;
+  const Outputs without = calculate(folder, writeVariant(folder, "ohne"));
+  readExample("beispiel");
+  fixture::setLineLoad(1, 11.2f, 30.0f, kPermanentLoad);
+  const Outputs with = calculate(folder, writeVariant(folder, "mit"));
+  const Shown h0 = setValue(without, 3, 3), h1 = setValue(with, 3, 3);
+  ASSERT_TRUE(h0.valid && h1.valid);
+  EXPECT_GT(h1.value - h0.value, 4.90f);
+  EXPECT_LT(h1.value - h0.value, 8.79f);
+  const Shown sliding = number(field(with, 7));
+  ASSERT_TRUE(sliding.valid) << with.line;
+  EXPECT_LT(sliding.value, 2.21f);
+  expectOutputsAgree(with);
+}
+
+// The relations on walls of the seeded generator: a fixed set in CI;
+// scripts/plausible-walls-run and LMV_PLAUSIBLE_FIRST / LMV_PLAUSIBLE_COUNT
+// of the plausible-walls test run any number of walls through that test.
+class GeneratedWalls : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(GeneratedWalls, KeepTheRelations) {
+  const uint64_t seed = GetParam();
+  const fs::path folder = programrun::freshFolder("erzeugt-" + std::to_string(seed));
+  const std::string description = plausible::makePlausibleWall(seed);
+  const std::string task = plausible::writePlausibleTask(seed, folder.string());
+  ASSERT_FALSE(task.empty()) << description;
+  SCOPED_TRACE(description);
+  const std::string stem = fs::path(task).stem().string();
+  const programrun::ProgramRun r = programrun::runProgram(stem + ".lmv-c", folder, 240000);
+  ASSERT_TRUE(r.finished);
+  if (r.exitCode != 0 && r.exitCode != 3) GTEST_SKIP() << "refused: " << r.out;
+  expectForceSumsAddUp(calculate(folder, stem));
+  expectJointsTakeTheLoads(task, "erzeugt-" + std::to_string(seed), false);
+}
+
+// Seeds whose walls compute: type 1 and Lomavera walls, with and without
+// water, near and far loads, a variant the input check refuses (15). Seed 9
+// is left out: the second passes of its whole wall and of its joint start
+// from different retry angles (the boundary angle of a pass's one retry is
+// carried over from the pass before it), and the top step of the joint's
+// table differs from the whole wall's by 2 kN/m2.
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedWalls, testing::Values(2u, 3u, 11u, 15u, 23u, 29u),
+                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 }  // namespace

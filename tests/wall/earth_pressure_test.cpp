@@ -127,22 +127,40 @@ TEST_F(EarthPressure, AtRestShareUsesOneMinusSinPhi) {
 
 // A surcharge q on level ground adds Ka q over the height: 10 * 5 / 3 =
 // 16.667 kN/m. The strip begins 1 mm behind the top of the wall back, so it
-// acts from 0.6 mm below the top: 0.002 kN/m less, by design. The part of the
-// strip up to 5 mm behind the top stands on the wall.
+// acts from 0.6 mm below the top: 0.002 kN/m less, by design. A strip that
+// begins at the top of the wall back puts nothing on the wall: the soil
+// behind carries it from there (the wall took the first 5 mm of it as well,
+// 0.05 kN/m carried twice).
 TEST_F(EarthPressure, SurchargeAddsKaQOverTheHeight) {
   setUpWall(30.0f, 0.0f);
   addStripLoad(0.0f, 100.0f, 10.0f, 10.0f);
   runPasses();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
   EXPECT_NEAR(WallForceSums.earthSumH, 250.0f / 3.0f + 10.0f * 5.0f / 3.0f, 0.005f);
-  EXPECT_NEAR(WallForceSums.sumV, 10.0f * 0.005f, 1e-6f);
-  EXPECT_NEAR(WallForceSums.sumVx, 10.0f * 0.005f * 0.0025f, 1e-7f);
+  EXPECT_EQ(WallForceSums.sumV, 0.0f);
+  EXPECT_EQ(WallForceSums.sumVx, 0.0f);
+  EXPECT_EQ(WallForceSums.groundLoadsOnWallV, 0.0f);
   // The load's point on the wall back.
   ASSERT_EQ(RunIndices.runPointCount, 5);
   EXPECT_EQ(RunIndices.pointKind[2], 301);
   EXPECT_NEAR(JointWorkArrays.runY[2], 5.0f - 0.001f * std::tan(deg(30.0f)), 1e-5f);
   EXPECT_EQ(WedgeWork.stripLoadTop[1], JointWorkArrays.runY[2]);
   EXPECT_EQ(RunIndices.runFirstFoundation, 3);
+}
+
+// A strip that begins in front of the top of the wall back: the part up to
+// the top stands on the wall (q times its width, at its middle), the rest
+// acts behind the wall; both listed for the report. A trapezoid 20 -> 10
+// kN/m2 from x -0.4 to 3.6 has 19 kN/m2 at the top (x 0): on the wall
+// (20 + 19) / 2 * 0.4 = 7.8 kN/m at 0.4 / 3 * (20 + 2 * 19) / 39 = 0.198 m
+// from its start.
+TEST_F(EarthPressure, StripOnTheCrestStandsOnTheWallUpToTheTopOfItsBack) {
+  setUpWall(30.0f, 0.0f);
+  addStripLoad(-0.4f, 3.6f, 20.0f, 10.0f);
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_NEAR(WallForceSums.groundLoadsOnWallV, 7.8f, 1e-4f);
+  EXPECT_NEAR(WallForceSums.sumVx, 7.8f * (-0.4f + 0.4f / 3.0f * (20.0f + 2.0f * 19.0f) / 39.0f), 1e-4f);
 }
 
 // A line load P behind the wall: its point on the wall back where the load

@@ -46,6 +46,15 @@ struct SetResultsRecord {
   float weightResultantX;
   float weightResultantY;
 
+  // Forces in the foundation-joint resultant besides weight, soil and
+  // earth pressure: the line and surface loads standing on the wall (V),
+  // the point loads on the wall (H, V) and the wind on a noise barrier (H),
+  // kN/m.
+  float groundLoadsOnWallV;
+  float wallPointLoadH;
+  float wallPointLoadV;
+  float windLoadH;
+
   // Groundwater.
   int setWaterReachesWall;  // 1 groundwater touches the wall, 2 it stays clear
   WaterPressureTableRecord WaterPressureTable;

@@ -3,10 +3,12 @@
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/step_soil_loads.h"
 #include "wall/records/wedge_work.h"
+#include "wall/records/whole_wall_loads.h"
 
 WedgeWorkRecord WedgeWork;
 EarthPressureResultsRecord EarthPressureResults;
 StepSoilLoadsRecord StepSoilLoads;
+WholeWallLoadsRecord WholeWallLoads;
 
 void clearLoadSlots() {
   WedgeWorkRecord& w = WedgeWork;

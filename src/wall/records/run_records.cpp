@@ -22,6 +22,10 @@ void clearWallForceSums() {
   WallForceSums.earthSumYH = 0.0f;
   WallForceSums.earthSumV = 0.0f;
   WallForceSums.earthSumH = 0.0f;
+  WallForceSums.groundLoadsOnWallV = 0.0f;
+  WallForceSums.pointLoadsH = 0.0f;
+  WallForceSums.pointLoadsV = 0.0f;
+  WallForceSums.windLoadsH = 0.0f;
   clearWallForceTotals();
 }
 

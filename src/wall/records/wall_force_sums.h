@@ -19,6 +19,12 @@ struct WallForceSumsRecord {
   float sumHy;  // horizontal forces times their y
   float sumV;   // vertical forces
   float sumH;   // horizontal forces, positive towards the wall front
+  // Parts of the totals that the report lists of their own: the line and
+  // surface loads standing on the wall, and the point loads on the wall.
+  float groundLoadsOnWallV;
+  float pointLoadsH;
+  float pointLoadsV;
+  float windLoadsH;
   // Wall-friction angle (radians) of the wall back from each run-outline
   // point on; -1 not yet set.
   Arr<float, 1, kOutlineCopyCapacity> pointWallFriction;
@@ -26,7 +32,7 @@ struct WallForceSumsRecord {
 
 extern WallForceSumsRecord WallForceSums;
 
-// Sets the ten sums to 0 (the per-point list stays).
+// Sets the ten sums and the listed parts to 0 (the per-point list stays).
 void clearWallForceSums();
 
 // Sets the four totals of the pass (sumVx, sumHy, sumV, sumH) to 0; the
