@@ -733,6 +733,10 @@ void finishPass(Pass& P) {
       if (xa < xs && xs <= xe && height != 0.0f) {
         w.stripTopOrdinate[j] = JointWorkArrays.runStripLoad(j, 1) * (xs - xa) / height;
         w.stripBottomOrdinate[j] = JointWorkArrays.runStripLoad(j, 2) * (xs - xa) / height;
+        // The ordinates hold over the height they were spread on, down to
+        // the heel; the range's bottom left at its cleared 0 was the datum,
+        // which made the pressure's slope depend on the task's elevation.
+        w.stripLoadBottom[j] = Y[F];
       }
     }
   }
