@@ -43,7 +43,7 @@ void addFoundation(int situation, float cutLevel, JointGeometry& out, float& are
   const float y1 = JointWorkArrays.runY[i1];
   const float hfFull = WallElements.foundationHeight / 100.0f;
   float hf = hfFull;
-  if (cutLevel > kWholeWall && y1 + hfFull > cutLevel) hf = y1 + hfFull - cutLevel;
+  if (cutLevel > kWholeWall && cutLevel > y1 && y1 + hfFull > cutLevel) hf = y1 + hfFull - cutLevel;
   const float bf = WallElements.foundationWidth;
   out.foundationWeight = WallModel.foundationUnitWeight * hf * bf / 100.0f;
   area += hf * bf / 100.0f;
@@ -129,6 +129,10 @@ void computeJointGeometry(const int& situation, const float& cutLevel, JointGeom
     xLimit = std::min(x1, x1 + (b1 / 200.0f - e / 100.0f + c) * ny);
   }
 
+  // A slice whose top lies within kSliceOnCut below the cut level lies on
+  // it and counts (the joint level and the slices' tops are sums of their
+  // own, rounded differently at every elevation).
+  constexpr float kSliceOnCut = 0.0005f;  // m, well below a slice's height
   // Sums of the slices. The slices are walked from the start point (x0, y0)
   // by their offsets (ox, oy) from it, and the moments are taken about it in
   // double: a walk of some hundred steps on absolute coordinates, or sums of
@@ -166,7 +170,7 @@ void computeJointGeometry(const int& situation, const float& cutLevel, JointGeom
           return;
         }
       }
-      if (cut && oy < cutOffset) continue;
+      if (cut && oy < cutOffset - kSliceOnCut) continue;
       weight += w;
       area += a;
       if (!overhanging) {
