@@ -118,16 +118,15 @@ OutlineFrame outlineFrame(int n) {
 
 // Row sizes in metres, and for each row the inclination of the section its
 // base stands in: walking up the rows, the section changes once the row
-// base passes the next section's elevation (at most one change a row; the
+// base reaches the next section's elevation (at most one change a row; the
 // running elevation starts at the reference y, moved by (d - b_1) sin alpha
 // with the back as inclination face, by (d + b_1) sin alpha with the front,
 // at 0 with any other face). The walk runs on heights above the reference
-// point, and a section that begins within kSectionJointTolerance of a row
-// joint begins with the row above that joint's row: the row on the joint
-// keeps the inclination below it, at every elevation alike (a row base is a
-// sum of rises in single precision, and whether it fell a hair below or
-// above the elevation decided before; the examples' ground lines meet the
-// crown of the row kept below).
+// point, and a row whose base lies within kSectionJointTolerance of the
+// next section's elevation reaches it and takes that section, as one exactly
+// on it does, at every elevation alike (a row base is a sum of rises in
+// single precision: whether it fell a hair below or above the elevation
+// decided it before, and differently at another elevation).
 // Fills w for rows 1..n (height, width, set-back dx = tan(theta - alpha) h,
 // rise r = h cos alpha - dx sin alpha, the row's up and step vectors) and
 // writes WallElements.rowSectionAngle (rad).
@@ -152,7 +151,7 @@ void measureRows(const OutlineFrame& f, int face, RowWork& w) {
   for (int i = 1; i <= n; ++i) {
     if (i >= 2) {
       y = y + w.r[i - 1];
-      if (section < sections && y > nextHeight + kSectionJointTolerance) {
+      if (section < sections && y >= nextHeight - kSectionJointTolerance) {
         ++section;
         theta = toRadians(we.sectionAngle[section]);
         if (section < sections) nextHeight = heightOf(section + 1);
