@@ -291,11 +291,13 @@ fs::path example(const std::string& stem) { return testenv::sourceDir() + "examp
 
 // The shifts at which the examples showed the faults, strictly: beispiel's
 // circles through the foundation joint around the least one skipped with
-// warning 4624 at +450 m in x (2.336 became 2.512); the layered example
-// refused at +100 m in y (error 5520: its second inclination section begins
-// on a row joint) and its joint 1-2 overturning moved at +100 m and +250 m
-// in y (the strip-load pressure ran down to elevation 0); beispiel's
-// settlement at +100 m in y (a profile point on the layer's bottom).
+// warning 4624 at +450 m in x (2.336 became 2.512); the layered example's
+// joint 1-2 overturning moved at +100 m and +250 m in y (the strip-load
+// pressure ran down to elevation 0); beispiel's settlement at +100 m in y
+// (a profile point on the layer's bottom). (The layered example was refused
+// at +100 m in y with error 5520 while its second inclination section began
+// on a row joint: tests/model/outline/wall_outline_test.cpp decides that tie
+// at two elevations.)
 TEST(ShiftedTask, TheExamplesAtTheShiftsThatMovedTheirResults) {
   expectShiftInvariant(example("beispiel"), "beispiel", {{450.0f, 0.0f}, {0.0f, 100.0f}, {100.0f, 0.0f}}, false);
   expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten", {{0.0f, 100.0f}, {0.0f, 250.0f}}, false);
@@ -311,6 +313,50 @@ TEST(ShiftedTask, TheExamplesAtSeededRandomShifts) {
   };
   expectShiftInvariant(example("beispiel"), "beispiel-zufall", shifts(57), true);
   expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-zufall", shifts(5757), true);
+}
+
+// Tasks built on the examples' wall, written to a file of their own: a
+// noise barrier on level ground with its centre grid above the foundation,
+// and two soils with groundwater under the foundation, a permanent surface
+// load and variable line and surface loads, bearing method 8 and slope
+// method 3.
+fs::path builtTask(const std::string& name, const std::function<void()>& build) {
+  const fs::path folder = folderFor("gebaut-" + name);
+  readTask(example("beispiel"));
+  build();
+  writeTask(folder, name);
+  return folder / (name + ".lmv");
+}
+
+void noiseBarrier() {
+  fixture::makeNoiseBarrier();
+  CalcOptions.slopeCheckOn = kYes;
+  CalcOptions.centreDefinition = kSlipCentresGrid;
+  CalcParameters.gridDivisionsX = 9;
+  CalcParameters.gridDivisionsY = 9;
+  CalcParameters.gridCornerX[1] = 8.0f, CalcParameters.gridCornerY[1] = 11.5f;
+  CalcParameters.gridCornerX[2] = 11.0f, CalcParameters.gridCornerY[2] = 11.5f;
+  CalcParameters.gridCornerX[3] = 11.0f, CalcParameters.gridCornerY[3] = 14.0f;
+  CalcParameters.gridCornerX[4] = 8.0f, CalcParameters.gridCornerY[4] = 14.0f;
+}
+
+void twoSoils() {
+  fixture::setBoundary(1, "(0 8.8, 15 8.8)");
+  fixture::setLayer(2, "(0 0, 15 0)", {19.0f, 9.5f, 10.0f, 25.0f});
+  SoilLayers.parameters(2, kSoilDela) = 16.7f;
+  SoilLayers.parameters(2, kSoilEs) = 6000.0f;
+  fixture::setWater("(0 9.0, 15 9.1)");
+  fixture::setSurfaceLoad(1, 11.0f, 15.0f, 5.0f, 5.0f, kPermanentLoad);
+  fixture::setSurfaceLoad(2, 13.0f, 15.0f, 10.0f, 10.0f, kVariableLoad);
+  fixture::setLineLoad(1, 12.5f, 20.0f, kVariableLoad);
+  CalcOptions.variableLoadsOn = kYes;
+  CalcOptions.bearingMethod = 8;
+  CalcParameters.slopeMethod = 3;
+}
+
+TEST(ShiftedTask, TasksBuiltOnTheExamplesWallAtSeededRandomShifts) {
+  expectShiftInvariant(builtTask("laermschutz", noiseBarrier), "laermschutz", randomShifts(575, 3), true);
+  expectShiftInvariant(builtTask("zweischichtig", twoSoils), "zweischichtig", randomShifts(5775, 3), true);
 }
 
 // The tasks of the generator of plausible walls (tests/support, being built
