@@ -67,6 +67,14 @@ bool combineWithEarth(BaseForce& f, float eH, float eV) {
 // after the warning that names the limit. The state word stays 1.
 void stopOnLoadOutsideMethod() { raiseBearingError(kMsgLoadOutsideMethod); }
 
+// Whether the task selects the bearing check: its own switch as the user
+// set it, which the check keeps while it runs with the switch on.
+bool bearingCheckChosen() {
+  constexpr int kBearingCheckWord = 11;  // bearingCheckOn among the stored option words
+  const BearingWorkRecord& W = BearingWork;
+  return W.savedOptionsValid == 0 || W.savedOptionWords[kBearingCheckWord] != kNo;
+}
+
 }  // namespace
 
 void computeLoadSegmentLines() {
@@ -262,6 +270,8 @@ void runBearingCapacityCheck(const int& button) {
     int flags[5] = {0, kVariantComputed, kVariantComputed, kVariantComputed, kVariantComputed};
     int pass = 0;
     bool onlyResistance = false;
+    W.exitMissing = 0;
+    W.exitNeededX = 0.0f;
     for (int v = 1; v <= 4 && !stop && !onlyResistance; ++v) {
       W.variant = v;
       drawBearingSystemPicture(0);
@@ -344,7 +354,23 @@ void runBearingCapacityCheck(const int& button) {
       if (flags[v] == kVariantFailed) reportMessage(kMsgVariantFailed1 + v - 1);
       if (flags[v] == kVariantComputed) anyComputed = true;
     }
-    if (!anyComputed) {
+    if (!anyComputed && !bearingCheckChosen()) {
+      // The body only served the sliding and overturning checks, which
+      // take the resistance alone: a check the user switched off refuses
+      // nothing. The switch off marks the body as failed for the resistance
+      // and the case records, and the combinations after this one take the
+      // resistance alone too (storeResistanceOnlyCombination).
+      ProgramControl.programState = kStateOk;
+      CalcOptions.bearingCheckOn = kNo;
+      computeBearingResistance(0);
+      storeBearingCaseResult(K.combinationCode);
+    } else if (!anyComputed) {
+      // The refusal names its cause: a ground line too short in front, or
+      // a body this method cannot build.
+      if (W.exitMissing != 0)
+        reportMessageReal(kMsgGroundTooShortForBody, W.exitNeededX);
+      else
+        reportMessage(kMsgNoVariantComputable);
       ProgramControl.programState = kStateError;
       stop = true;
     } else if (ProgramControl.programState == kStateError) {

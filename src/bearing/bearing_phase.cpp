@@ -42,8 +42,10 @@ void bearingFactors() {
 void requireFiniteGoverningCase() {
   const BearingCaseRecord& r = BearingCases.record[1];
   if (r.storedFlag != 1) return;
-  const float shown[] = {bearingResultValue(r, CalcOptions.bearingMethod), r.effectiveWidth, r.finalDesignN,
-                         r.finalDesignT};
+  // With the bearing check switched off its value is shown nowhere (and
+  // has no body behind it when none could be built).
+  const float bearing = CalcOptions.bearingCheckOn == kYes ? bearingResultValue(r, CalcOptions.bearingMethod) : 0.0f;
+  const float shown[] = {bearing, r.effectiveWidth, r.finalDesignN, r.finalDesignT};
   LMV_REQUIRE_FINITE(shown, 4, kFiniteBearing, "governing bearing case");
 }
 

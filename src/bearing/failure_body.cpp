@@ -209,6 +209,30 @@ void clearGroundObstruction() {
   }
 }
 
+// A body whose exit at distance Lp from A lies beyond the ground line in
+// front: the x where that line would have to begin, the crossing of the
+// circle of radius Lp about A with the line's first segment carried on to
+// the left (with level ground when the segment does not reach it), less
+// 0.5 m and rounded down to 0.1 m; the leftmost over the variants stays in
+// exitNeededX (m).
+void noteMissingExit(float Lp) {
+  BearingWorkRecord& W = BearingWork;
+  const GroundCopy& f = W.failureGround;
+  const int m = std::clamp(f.count, 0, kFailureGroundCapacity);
+  double x = static_cast<double>(W.xA) - Lp;
+  if (m >= 2 && f.x[2] > f.x[1]) {
+    const double s = (static_cast<double>(f.y[2]) - f.y[1]) / (static_cast<double>(f.x[2]) - f.x[1]);
+    const double b = f.y[1] - static_cast<double>(W.yA) - s * f.x[1];
+    const double P = (s * b - W.xA) / (1.0 + s * s);
+    const double Q = (b * b + static_cast<double>(W.xA) * W.xA - static_cast<double>(Lp) * Lp) / (1.0 + s * s);
+    if (P * P - Q >= 0.0) x = std::min(x, -P - std::sqrt(P * P - Q));
+  }
+  const float needed = static_cast<float>(std::floor((x - 0.5) * 10.0) / 10.0);
+  if (!std::isfinite(needed)) return;
+  if (W.exitMissing == 0 || needed < W.exitNeededX) W.exitNeededX = needed;
+  W.exitMissing = 1;
+}
+
 }  // namespace
 
 void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*theta2*/, int& restart) {
@@ -239,11 +263,14 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
       if (method.limitingTerrainInclination && m >= 2) {
         W.yP = interpolateLinear(f.y[m - 1], f.y[m], f.x[m - 1], f.x[m], W.xP);
       } else if (lastBothRight) {
+        noteMissingExit(Lp);
         return failSwitch(kMsgExitBeyondGround);
       } else if (W.variant == 4) {
+        noteMissingExit(Lp);
         reportMessage(kMsgNoExitOnRealGround);
         return;
       } else {
+        noteMissingExit(Lp);
         reportMessageReal(kMsgBodyNoExit, Lp);
         ProgramControl.programState = kStateError;
         CalcOptions.bearingCheckOn = kNo;

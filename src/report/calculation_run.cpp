@@ -1,5 +1,6 @@
 #include "report/calculation_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -34,6 +35,7 @@
 #include "views/input_views.h"
 #include "views/results_page.h"
 #include "wall/resultants.h"
+#include "wall/wall_messages.h"
 #include "wall/wall_check_sequence.h"
 
 CalculationRunRecord CalculationRun;
@@ -50,6 +52,14 @@ constexpr const char* kInputRefusedText =
     "Die Fehler werden in der Liste der Eingabedaten aufgeführt.";
 constexpr const char* kPhaseFailedText =
     "In der Berechnung traten Fehler auf. ||Die Fehler werden in der Liste der Eingabedaten aufgeführt.";
+
+// A step that ended on a limit of the program or of the chosen method
+// (error 1089: no failure body of the method; 3590: a work list full) is no
+// fault of the input, and its box does not call it one.
+constexpr const char* kProgramLimitTitle = "Grenze des Programms";
+constexpr const char* kProgramLimitText =
+    "Die Berechnung ist an eine Grenze des Programms oder des gewählten Verfahrens gestoßen; "
+    "die Eingabedaten sind nicht fehlerhaft. ||Die Meldung wird in der Liste der Eingabedaten aufgeführt.";
 
 constexpr const char* kChecksNotComputedText =
     "Warnung 3522: Die Resultierende in der Sohlfuge liegt außerhalb der Fundamentsohle; "
@@ -183,10 +193,22 @@ void runPhasesOfSituation(int situation, int button) {
   }
 }
 
+// Whether an error recorded in this run names a limit of the program or of
+// the chosen method rather than a fault of the input.
+bool failedOnProgramLimit() {
+  const int n = std::clamp(MessageLog.messageCount, 0, kMessageCapacity);
+  for (int i = 1; i <= n; ++i) {
+    const int number = MessageLog.messageNumbers[i];
+    if (number == kMsgNoVariantComputable || number == kMsgWallCapacity) return true;
+  }
+  return false;
+}
+
 // The error box of a failure path and the listing headed by the recorded
 // messages; no results stand for the task.
-void writeListingAfterFailure(const char* text, int viewerWindow, int viewerText, int viewerTree) {
-  gui::displayErrorBox(W(kRefusedTitle), W(text));
+void writeListingAfterFailure(const char* title, const char* text, int viewerWindow, int viewerText,
+                              int viewerTree) {
+  gui::displayErrorBox(W(title), W(text));
   WindowSettings.batchMode = 0;
   ProgramControl.unitTable.outputMode = kOutputRecording;
   writeInputListing(kListingWithMessages, viewerText, viewerTree);
@@ -301,7 +323,7 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
   ProgramControl.unitTable.outputMode = kOutputInteractive;
   if (ProgramControl.programState > kStateOk) {
     CalculationRun.endState = kRunInputRefused;
-    writeListingAfterFailure(kInputRefusedText, viewerWindow, viewerText, viewerTree);
+    writeListingAfterFailure(kRefusedTitle, kInputRefusedText, viewerWindow, viewerText, viewerTree);
   } else {
     CalculationRun.endState = runPhases(startButton);
     if (CalculationRun.endState == kRunComplete) {
@@ -313,7 +335,9 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
         reportDamagedTextDatabase();
       }
     } else {
-      writeListingAfterFailure(kPhaseFailedText, viewerWindow, viewerText, viewerTree);
+      const bool limit = failedOnProgramLimit();
+      writeListingAfterFailure(limit ? kProgramLimitTitle : kRefusedTitle, limit ? kProgramLimitText : kPhaseFailedText,
+                               viewerWindow, viewerText, viewerTree);
     }
   }
   putBackTaskAsSaved(saved);

@@ -141,6 +141,12 @@ struct BearingWorkRecord {
   Arr<float, 1, kSpiralPointCapacity> spiralY;
   float beta;
   float exitLength;
+  // A body of the current combination whose exit was not found on the ground
+  // line in front (1026, 1027, 1064): exitMissing 1, and the x (m) where
+  // that line would have to begin for the farthest of them to come out
+  // (set by buildLogSpiralZone, cleared by the driver before the variants).
+  int exitMissing;
+  float exitNeededX;
   float xP, yP;
   float bodyDepth;
   Arr<float, 1, 4> triangleX;  // T1, T2, T3 and T1 again

@@ -1,0 +1,427 @@
+// test-timeout: 600
+// Plausible walls (tests/support/plausible_walls.h) through "lomavera
+// <task>-c": every run either computes (status 0, or 3 with the checks left
+// out named) or is refused with a numbered error that names its cause; it
+// prints no asterisks and no stored marker (a safety of 99.90 or 100.00
+// stands for "no value") as a value; it raises no warning 7140 (damaged
+// slip-circle scratch file: no one damages it here); the summary and the
+// results line agree field by field and with the report's values; a check
+// the task selects that is left out says why in the summary ("-") and in
+// the report ("nicht berechnet"); and the task file is left as it was.
+//
+// The seeds are a fixed set chosen from long runs (each shows an outcome
+// that once went wrong); LMV_PLAUSIBLE_FIRST and LMV_PLAUSIBLE_COUNT run a
+// range instead, and LMV_PLAUSIBLE_VERDICTS names a folder that gets one
+// file "<seed>.txt" per seed: "<seed> <status> ok" or "<seed> <status>
+// finding <what>" (scripts/plausible-walls-run runs any number so).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "model/records/program_control.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/plausible_walls.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using reporttext::splitLines;
+using reporttext::startsWith;
+
+// Seeds 16 and 17 were refused without a numbered error once (a ground line
+// too short in front for the failure body; no body of the method); the
+// others cover bearing methods 1, 3, 4 and 6 to 9, slope methods 1 to 4,
+// groundwater, both ways of placing the slip-circle centres and the exit
+// statuses 0 and 3.
+const uint64_t kFixedSeeds[] = {1, 2, 7, 9, 10, 12, 13, 16, 17, 20};
+
+std::vector<uint64_t> seeds() {
+  const char* first = std::getenv("LMV_PLAUSIBLE_FIRST");
+  const char* count = std::getenv("LMV_PLAUSIBLE_COUNT");
+  if (!first || !*first || !count || !*count) return {std::begin(kFixedSeeds), std::end(kFixedSeeds)};
+  std::vector<uint64_t> out;
+  const uint64_t f = std::strtoull(first, nullptr, 10);
+  for (uint64_t i = 0, n = std::strtoull(count, nullptr, 10); i < n; ++i) out.push_back(f + i);
+  return out;
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+  std::string line;  // the results line without its end
+  Lines summary;     // standard output
+  Lines report;      // the report's text lines
+};
+
+// Field f (1..11) of the results line, blanks cut.
+std::string field(const Outcome& r, int f) {
+  const size_t at = static_cast<size_t>(f - 1) * 10;
+  if (r.line.size() < at + 10) return {};
+  std::string s = r.line.substr(at, 10);
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+std::string summaryLine(const Outcome& r, const std::string& start) {
+  for (const std::string& l : r.summary)
+    if (startsWith(l, start)) return l;
+  return {};
+}
+
+Lines tokens(const std::string& text) {
+  Lines out;
+  std::istringstream in(text);
+  for (std::string t; in >> t;) out.push_back(t);
+  return out;
+}
+
+// A printed number ("2.21", "2,21", "0,905,"); NaN when it is none.
+double number(std::string t) {
+  while (!t.empty() && (t.back() == ',' || t.back() == ')')) t.pop_back();
+  for (char& c : t)
+    if (c == ',') c = '.';
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  return !t.empty() && end && *end == '\0' ? v : NAN;
+}
+
+// The value after `kind` ("Sicherheit", "Ausnutzung", "Exzentrizität") in
+// a summary line after `from`: the printed token, "-" for none, "" when the
+// line has no such kind.
+std::string summaryValue(const std::string& line, const std::string& kind, size_t from = 0) {
+  const size_t k = line.find(kind + " ", from);
+  if (k == std::string::npos) return {};
+  const Lines t = tokens(line.substr(k + kind.size() + 1));
+  if (t.empty()) return {};
+  std::string v = t.front();
+  while (!v.empty() && v.back() == ',') v.pop_back();
+  return v;
+}
+
+// The value of a check in the summary line that starts with `label`: the
+// token after its kind, "-" for a check selected but without value, "" when
+// the summary has no line for it (switched off).
+std::string checkValue(const Outcome& r, const std::string& label, const std::string& part = "") {
+  const std::string l = summaryLine(r, label);
+  if (l.empty()) return {};
+  const size_t from = part.empty() ? 0 : l.find(part);
+  if (from == std::string::npos) return {};  // that part of the check switched off
+  // The kind nearest after the part ("Gleiten Ausnutzung 0.367, Kippen
+  // Sicherheit 2.36").
+  size_t nearest = std::string::npos;
+  std::string value;
+  for (const char* kind : {"Sicherheit", "Ausnutzung", "Exzentrizität"}) {
+    const size_t at = l.find(std::string(kind) + " ", from);
+    if (at < nearest) nearest = at, value = summaryValue(l, kind, from);
+  }
+  if (!value.empty()) return value;
+  return l.back() == '-' ? "-" : "?";
+}
+
+struct Findings {
+  std::vector<std::string> list;
+  void add(const std::string& what) { list.push_back(what); }
+  std::string joined() const {
+    std::string s;
+    for (const std::string& f : list) s += (s.empty() ? "" : "; ") + f;
+    return s;
+  }
+};
+
+// A value of the summary (three decimals) against its field (two, or three
+// for fields 4, 5 and 9) in the line: equal within the rounding.
+void agree(Findings& f, const std::string& what, const std::string& s, const std::string& l) {
+  if (s == "" || s == "-") {
+    if (!l.empty()) f.add(what + ": field \"" + l + "\" while the summary shows " + (s.empty() ? "no line" : "-"));
+    return;
+  }
+  if (s == "unbegrenzt" || l == "n.konv.") return;
+  const double sv = number(s), lv = number(l);
+  if (std::isnan(sv) || std::isnan(lv) || std::fabs(sv - lv) > 0.0051)
+    f.add(what + ": summary " + s + ", line \"" + l + "\"");
+}
+
+// The results: the report from its first results chapter on.
+Lines results(const Outcome& r) {
+  for (size_t i = 0; i < r.report.size(); ++i)
+    if (r.report[i] == "# Ergebnisse Gesamtmauer") return Lines(r.report.begin() + static_cast<long>(i), r.report.end());
+  return {};
+}
+
+// The first token after `label` on the first results line starting with it.
+std::string reportValue(const Lines& res, const std::string& label) {
+  for (const std::string& l : res)
+    if (startsWith(l, label)) {
+      const Lines t = tokens(l.substr(label.size()));
+      return t.empty() ? std::string() : t.front();
+    }
+  return {};
+}
+
+// A marker of "no value" printed as a value: 99.9 or 100 with two or three
+// decimals, also as a bound (">100,00").
+bool isMarker(const std::string& token) {
+  static const std::regex marker(R"(^>?(99[.,]90?|100[.,]000?)[,;)]?$)");
+  return std::regex_match(token, marker);
+}
+
+void checkMarkersAndAsterisks(Findings& f, const Outcome& r) {
+  if (r.line.find('*') != std::string::npos) f.add("asterisks in the results line");
+  for (int k = 1; k <= 11; ++k)
+    if (isMarker(field(r, k))) f.add("marker " + field(r, k) + " in field " + std::to_string(k));
+  for (const std::string& l : r.summary) {
+    if (startsWith(l, "Warnung") || startsWith(l, "Fehler")) continue;
+    if (l.find("***") != std::string::npos) f.add("asterisks in the summary: " + l);
+    for (const std::string& t : tokens(l))
+      if (isMarker(t)) f.add("marker in the summary: " + l);
+  }
+  for (const std::string& l : results(r)) {
+    if (l.find("***") != std::string::npos) f.add("asterisks in the report: " + l);
+    for (const std::string& t : tokens(l))
+      if (isMarker(t)) {
+        f.add("marker in the report: " + l);
+        break;
+      }
+  }
+}
+
+// The summary against the line, check by check, and the report's values
+// of the bearing check, the eccentricity and the slip circles.
+void checkAgreement(Findings& f, const Outcome& r) {
+  agree(f, "bearing (field 2)", checkValue(r, "Grundbruch (Verfahren"), field(r, 2));
+  agree(f, "base sliding (field 3)", checkValue(r, "Gleiten Sohle:"), field(r, 3));
+  agree(f, "eccentricity (field 4)", checkValue(r, "Kippen Sohle:"), field(r, 4));
+  agree(f, "slope whole wall (field 5)", checkValue(r, "Böschungsbruch Gesamtmauer:"), field(r, 5));
+  agree(f, "slope foundation joint (field 9)", checkValue(r, "Böschungsbruch Fuge Fundament:"), field(r, 9));
+  agree(f, "joint sliding (field 7)", checkValue(r, "Fuge Fundament:", "Gleiten"), field(r, 7));
+  agree(f, "joint overturning (field 8)", checkValue(r, "Fuge Fundament:", "Kippen"), field(r, 8));
+  agree(f, "row joint sliding (field 10)", checkValue(r, "Fuge Elementreihe 1-2:", "Gleiten"), field(r, 10));
+  agree(f, "row joint overturning (field 11)", checkValue(r, "Fuge Elementreihe 1-2:", "Kippen"), field(r, 11));
+  const std::string settlement = summaryLine(r, "Setzung:");
+  const Lines st = tokens(settlement);
+  if (st.size() == 9) {
+    const double mean = (number(st[3]) + number(st[7])) / 2.0 * 100.0;
+    if (!(std::fabs(mean - number(field(r, 6))) <= 0.0101))
+      f.add("settlement (field 6): summary " + settlement + ", line \"" + field(r, 6) + "\"");
+  } else if (!field(r, 6).empty()) {
+    f.add("settlement (field 6) \"" + field(r, 6) + "\" without its summary values");
+  }
+  const Lines res = results(r);
+  const std::string bearing = field(r, 2);
+  if (!bearing.empty()) {
+    std::string rv = reportValue(res, "Grundbruchsicherheit");
+    if (rv.empty()) rv = reportValue(res, "Ausnutzungsgrad V / R");
+    if (!(std::fabs(number(rv) - number(bearing)) <= 1e-4))
+      f.add("bearing: line " + bearing + ", report \"" + rv + "\"");
+  }
+  const std::string e = field(r, 4);
+  if (!e.empty()) {
+    std::string rv = reportValue(res, "e (m)");
+    if (rv.empty()) rv = reportValue(res, "Ausmitte alle Lasten (m)");
+    if (!rv.empty() && !(std::fabs(number(rv) - number(e)) <= 1e-4))
+      f.add("eccentricity: line " + e + ", report \"" + rv + "\"");
+  }
+  // The governing circles: whole wall first, then the foundation joint.
+  int p = 0;
+  for (const std::string& l : res) {
+    if (!startsWith(l, "Maßgebender Kreis")) continue;
+    const int fieldOf = ++p == 1 ? 5 : 9;
+    if (p > 2 || field(r, fieldOf).empty() || field(r, fieldOf) == "n.konv.") continue;
+    const Lines t = tokens(l);
+    if (t.empty() || !(std::fabs(number(t.back()) - number(field(r, fieldOf))) <= 1e-4))
+      f.add("slip circle: line " + field(r, fieldOf) + ", report \"" + l + "\"");
+  }
+}
+
+// Every check the task selects and that has no value says why: "-" in the
+// summary, a blank field, "nicht berechnet" in the report, the cause on
+// standard error.
+void checkOmissions(Findings& f, const Outcome& r) {
+  const bool any = checkValue(r, "Grundbruch (Verfahren") == "-" || summaryLine(r, "Kippen Sohle:") == "Kippen Sohle: -" ||
+                   summaryLine(r, "Setzung:") == "Setzung: -";
+  // Sliding shows "-" also when the base carries no horizontal force.
+  const bool sliding = checkValue(r, "Gleiten Sohle:") == "-";
+  if (r.status == 3) {
+    if (!any && !sliding) f.add("status 3 without a check of the base shown as not computed");
+    if (!field(r, 1).empty()) f.add("status 3 with field 1 filled: \"" + field(r, 1) + "\"");
+    bool reportSays = false;
+    for (const std::string& l : results(r)) reportSays = reportSays || l.find("nicht berechnet") != std::string::npos;
+    if (!reportSays) f.add("status 3 without \"nicht berechnet\" in the report");
+  } else if (any) {
+    f.add("a base check shown as not computed with status " + std::to_string(r.status));
+  }
+}
+
+Outcome calculate(const fs::path& folder, const std::string& task) {
+  const programrun::ProgramRun p = programrun::calculate(task, folder, {}, 300000);
+  Outcome r;
+  r.status = p.finished ? p.exitCode : -2;
+  r.out = p.out;
+  r.err = p.err;
+  r.summary = splitLines(p.out);
+  r.line = testenv::readFile((folder / "lmvaerge.dat").string());
+  if (!r.line.empty() && r.line.back() == '\n') r.line.pop_back();
+  const fs::path report = fs::path(task).replace_extension(".rtf");
+  if (fs::exists(report)) r.report = reporttext::lines(testenv::readFile(report.string()));
+  return r;
+}
+
+// The verdict on one run.
+Findings judge(const Outcome& r) {
+  Findings f;
+  static const std::regex error(R"((^|\n)Fehler [0-9]+ )");
+  const bool numberedError = std::regex_search(r.out, error) || std::regex_search(r.err, error);
+  if (r.status == -2) f.add("no end within the time");
+  else if (r.status == -1) f.add("crashed");
+  else if (r.status == 1 && !numberedError) f.add("refused without a numbered error");
+  else if (r.status != 0 && r.status != 1 && r.status != 3) f.add("status " + std::to_string(r.status));
+  if (r.out.find("Warnung 7140") != std::string::npos) f.add("warning 7140 without outside damage");
+  if (r.err.find("runtime error:") != std::string::npos || r.err.find("ERROR: ") != std::string::npos)
+    f.add("sanitizer report");
+  if (r.status == 0 || r.status == 3) {
+    if (r.line.size() != 110) f.add("results line of " + std::to_string(r.line.size()) + " characters");
+    checkMarkersAndAsterisks(f, r);
+    checkAgreement(f, r);
+    checkOmissions(f, r);
+  } else if (!r.line.empty()) {
+    f.add("a results line left by a run with status " + std::to_string(r.status));
+  }
+  return f;
+}
+
+class PlausibleWalls : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(PlausibleWalls, ComputesOrSaysWhy) {
+  const uint64_t seed = GetParam();
+  const fs::path folder = programrun::freshFolder("wand-" + std::to_string(seed));
+  fs::create_directories(folder / "daten");
+  const std::string description = plausible::makePlausibleWall(seed);
+  const std::string task = plausible::writePlausibleTask(seed, folder.string());
+  ASSERT_FALSE(task.empty()) << description;
+  const std::string before = testenv::readFile(task);
+  const Outcome r = calculate(folder, task);
+  Findings f = judge(r);
+  if (testenv::readFile(task) != before) f.add("the task file changed");
+  if (const char* dir = std::getenv("LMV_PLAUSIBLE_VERDICTS"); dir && *dir) {
+    std::ofstream v(fs::path(dir) / (std::to_string(seed) + ".txt"));
+    // A refusal names its first error.
+    static const std::regex firstError(R"((^|\n)(Fehler [0-9]+) )");
+    std::smatch e;
+    const std::string error = r.status == 1 && std::regex_search(r.out, e, firstError) ? " " + e[2].str() : "";
+    v << seed << ' ' << r.status << (f.list.empty() ? " ok" + error : " finding " + f.joined()) << '\n';
+    if (!f.list.empty()) {
+      // The task and what the run said stay for a look.
+      std::error_code ec;
+      fs::copy_file(task, fs::path(dir) / fs::path(task).filename(), fs::copy_options::overwrite_existing, ec);
+      std::ofstream(fs::path(dir) / (std::to_string(seed) + ".out")) << description << "\n" << r.out << r.err;
+    }
+  }
+  EXPECT_TRUE(f.list.empty()) << description << "\nstatus " << r.status << ": " << f.joined() << "\n" << r.out << r.err;
+  fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PlausibleWalls, ::testing::ValuesIn(seeds()),
+                         [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
+// The task at `path` with its ground line, every layer boundary and the
+// groundwater line beginning at x (their first points moved there, as a
+// user extends them; they begin at the same x).
+void beginLinesAt(const std::string& path, float x) {
+  TaskPaths.taskPath = path.c_str();
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  SoilLayersRecord& s = SoilLayers;
+  ASSERT_LT(x, s.groundLineX[1]);
+  s.groundLineX[1] = x;
+  for (int b = 0; b <= s.layerCount; ++b) s.boundaryX(b, 1) = x;
+  if (WaterLines.gwPointCount > 0) WaterLines.gwX[1] = x;
+  ASSERT_TRUE(writeTaskFile());
+}
+
+// A wall refused because the failure body does not come out within the
+// ground line in front: error 1088 names the x the line must reach (the box
+// says the data are at fault); the same task with the lines begun there
+// computes. Seed 16: 3 rows of 150/50
+// on a 220 cm foundation, ground line from x 7.80, bearing method 6.
+TEST(PlausibleWallRefusals, GroundLineExtendedToTheNamedXComputes) {
+  const uint64_t seed = 16;
+  const fs::path folder = programrun::freshFolder("extended");
+  fs::create_directories(folder / "daten");
+  const std::string task = plausible::writePlausibleTask(seed, folder.string());
+  const Outcome before = calculate(folder, task);
+  ASSERT_EQ(before.status, 1) << before.out;
+  static const std::regex named(R"(Fehler 1088 Grundbruch: .*nach links bis mindestens x = *(-?[0-9]+\.[0-9]+) +m verlängern)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(before.out, m, named)) << before.out;
+  EXPECT_NE(before.err.find("Fehler in den Daten"), std::string::npos) << before.err;
+  const float x = std::stof(m[1].str());
+  beginLinesAt(task, x);
+  const Outcome after = calculate(folder, task);
+  EXPECT_TRUE(after.status == 0 || after.status == 3) << after.out << after.err;
+  EXPECT_EQ(after.out.find("Fehler 1088"), std::string::npos) << after.out;
+  EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
+}
+
+// A wall for which the chosen method builds no failure body (the wedge
+// steeper than the friction angle in every variant): error 1089 says that
+// this is a limit of the method, not an input error, and what to do; with
+// the bearing check switched off the same wall computes (sliding and
+// overturning take the resistance alone; the body was refused before).
+// Seed 17.
+TEST(PlausibleWallRefusals, NoBodyOfTheMethodIsNamedAsItsLimit) {
+  const uint64_t seed = 17;
+  const fs::path folder = programrun::freshFolder("method-limit");
+  fs::create_directories(folder / "daten");
+  const std::string task = plausible::writePlausibleTask(seed, folder.string());
+  const Outcome before = calculate(folder, task);
+  ASSERT_EQ(before.status, 1) << before.out;
+  EXPECT_NE(before.out.find("Fehler 1089 Grundbruch: "), std::string::npos) << before.out;
+  EXPECT_NE(before.out.find("kein Fehler in den Eingabedaten"), std::string::npos) << before.out;
+  // The box of the refusal does not call it a fault of the data either.
+  EXPECT_NE(before.err.find("Grenze des Programms"), std::string::npos) << before.err;
+  EXPECT_EQ(before.err.find("Fehler in den Daten"), std::string::npos) << before.err;
+  TaskPaths.taskPath = task.c_str();
+  readTaskFile();
+  CalcOptions.bearingCheckOn = kNo;
+  ASSERT_TRUE(writeTaskFile());
+  const Outcome after = calculate(folder, task);
+  EXPECT_TRUE(after.status == 0 || after.status == 3) << after.out << after.err;
+  EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
+}
+
+TEST(PlausibleWallGenerator, SameSeedSameTaskOtherSeedOtherTask) {
+  const fs::path folder = programrun::freshFolder("generator");
+  const std::string a = testenv::readFile(plausible::writePlausibleTask(17, folder.string()));
+  const std::string da = plausible::describePlausibleWall(17);
+  const std::string b = testenv::readFile(plausible::writePlausibleTask(18, folder.string()));
+  const std::string again = testenv::readFile(plausible::writePlausibleTask(17, folder.string()));
+  EXPECT_FALSE(a.empty());
+  EXPECT_EQ(a, again);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(da, plausible::describePlausibleWall(17));
+  EXPECT_NE(da.find("seed 17:"), std::string::npos) << da;
+}
+
+// The sequence itself: splitmix64 from state 0 gives the published first
+// values (Vigna's reference implementation).
+TEST(PlausibleWallGenerator, SplitMixGivesTheReferenceSequence) {
+  uint64_t s = 0;
+  EXPECT_EQ(plausible::splitmix64(s), 0xE220A8397B1DCDAFull);
+  EXPECT_EQ(plausible::splitmix64(s), 0x6E789E6AA1B965F4ull);
+}
+
+}  // namespace
