@@ -20,7 +20,12 @@ float computeArcCos(const float& c) { return std::atan(std::sqrt(1.0f - c * c) /
 
 float computeSignedTriangleArea(const float& x1, const float& x2, const float& x3, const float& y1, const float& y2,
                                 const float& y3) {
-  return (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2)) / 2.0f;
+  // Edges from the first corner, in double: products of absolute
+  // coordinates (a site some hundred metres from the datum) cancel to
+  // nothing in single precision.
+  const double ax = static_cast<double>(x2) - x1, ay = static_cast<double>(y2) - y1;
+  const double bx = static_cast<double>(x3) - x1, by = static_cast<double>(y3) - y1;
+  return static_cast<float>((ax * by - bx * ay) / 2.0);
 }
 
 void swapValues(float& a, float& b) {

@@ -11,9 +11,10 @@ void computeSegmentUnitNormal(const float& x1, const float& y1, const float& x2,
                               float& ny);
 // atan(sqrt(1 - c * c) / c): a negative c gives a negative angle.
 float computeArcCos(const float& c);
-// Signed area of the triangle (x1, y1), (x2, y2), (x3, y3): half the sum of
-// x1 (y2 - y3), x2 (y3 - y1) and x3 (y1 - y2); above 0 when the corners run
-// counter-clockwise.
+// Signed area of the triangle (x1, y1), (x2, y2), (x3, y3): half the cross
+// product of the edges from the first corner, formed in double, so that the
+// area does not depend on where the triangle lies; above 0 when the corners
+// run counter-clockwise.
 float computeSignedTriangleArea(const float& x1, const float& x2, const float& x3, const float& y1, const float& y2,
                                 const float& y3);
 void swapValues(float& a, float& b);

@@ -53,7 +53,10 @@ void checkSurfaceLoads(bool raise) {
 }
 
 // A load on the wall lies within the outline's box widened to x = 0 and up
-// to y = 0. The list holds 100 loads; more than 20 are refused.
+// to y = 0; a load within 1 mm of the box's edge lies on it (a load typed
+// on the crown lies a rounding above or below the crown the outline builder
+// sums up, depending on the elevation). The list holds 100 loads; more than
+// 20 are refused.
 void checkWallLoads(bool raise) {
   const LoadTablesRecord& L = LoadTables;
   if (L.wallLoadCount > 20) raiseMessage(raise, kMsgWallLoadCount);
@@ -74,7 +77,9 @@ void checkWallLoads(bool raise) {
   ymax = std::max(0.0f, ymax);
   for (int i = 1; i <= wallLoads(); ++i) {
     const float x = L.wallLoadX[i], y = L.wallLoadY[i];
-    if (x < xmin || x > xmax || y < ymin || y > ymax) raiseMessageInt(raise, kMsgWallLoadOutside, i);
+    constexpr float kOnEdge = 0.001f;  // m
+    if (x < xmin - kOnEdge || x > xmax + kOnEdge || y < ymin - kOnEdge || y > ymax + kOnEdge)
+      raiseMessageInt(raise, kMsgWallLoadOutside, i);
     if (L.wallLoadFlag[i] == 0) raiseMessageInt(raise, kMsgWallLoadNoFlag, i);
   }
 }

@@ -118,7 +118,7 @@ int findStripHeights(RightWedge& w) {
       bool found = false;
       for (int k = 2; k <= np && !found; ++k)
         if (SoilLayers.boundaryX(b, k - 1) <= w.xs(i) && w.xs(i) <= SoilLayers.boundaryX(b, k)) {
-          w.H(b, i) = SegmentTables.boundarySlope(b, k) * w.xs(i) + SegmentTables.boundaryIntercept(b, k);
+          w.H(b, i) = boundaryLineHeight(b, k, w.xs(i));
           found = true;
         }
       if (!found) return kMsgEndWedgeOutsideBoundary;
@@ -131,7 +131,7 @@ int findStripHeights(RightWedge& w) {
       bool found = false;
       for (int k = 2; k <= np && !found; ++k)
         if (WaterLines.gwX(k - 1) <= w.xs(i) && w.xs(i) <= WaterLines.gwX(k)) {
-          w.yw(i) = SegmentTables.waterSlope(k) * w.xs(i) + SegmentTables.waterIntercept(k);
+          w.yw(i) = waterLineHeight(k, w.xs(i));
           found = true;
         }
       if (!found) return kMsgEndWedgeOutsideWater;

@@ -96,7 +96,7 @@ bool aboveGroundLine(float x, float y) {
   const int np0 = boundaryPointsInUse(0);
   for (int i = 2; i <= np0; ++i) {
     if (X(0, i - 1) <= x && x <= X(0, i)) {
-      const float yg = S(0, i) * x + SegmentTables.boundaryIntercept(0, i);
+      const float yg = boundaryLineHeight(0, i, x);
       if (yg < y) return true;
     }
   }
@@ -259,7 +259,7 @@ Step followLowerBoundary(SlipLine& s, int u, int npu, float xLo, float yLo) {
     } else {
       const float x = s.xE + 0.001f;
       if (x > s.modelRightEdge) return abandon(s, 0);
-      const float y = S(L, j) * x + SegmentTables.boundaryIntercept(L, j);
+      const float y = boundaryLineHeight(L, j, x);
       int jp = 0;
       for (int k = 2; k <= npu; ++k)
         if (X(u, k - 1) < x && x <= X(u, k)) {

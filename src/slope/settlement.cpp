@@ -16,6 +16,9 @@ namespace {
 
 SettlementResultsRecord& S = SettlementResults;
 
+// A profile point this close to a layer boundary (m) lies on it.
+constexpr float kOnBoundary = 0.001f;
+
 bool failed() { return ProgramControl.programState == kStateError; }
 
 int resultSetOfVariant(int variant) { return variant == kSettlementWithoutVariableLoads ? 1 : 2; }
@@ -107,16 +110,27 @@ void interpolateLayerProfile(const float& x, float& level, const int& edge) {
     if (status == 1 || status == 12) g = -kNoIntersection;
     S.edgeWaterLevel[edge] = g;
   }
+  // The profile is walked down by depths below the edge's level, and the
+  // boundaries are compared as depths: a point within kOnBoundary of a
+  // boundary lies on it (in the layer above, as a point exactly on it). The
+  // edge's level carries the rounding of its elevation, and whether the
+  // last point fell a hair above or below the lowest boundary decided a
+  // step more or less of the profile (2 % of the settlement) by where the
+  // task lay.
   const float step = CalcParameters.horizontalSliceWidth;
+  const float top = level;
+  const float gDepth = top - g;
   S.profileLevel(edge, 0) = level;
+  float depth = 0.0f;
   float z = level;
   int j = 1;
   int k = 0;
   for (;;) {
-    z = z - step;
-    while (j <= layers && z < S.profileBoundaryHeight[j]) ++j;
+    depth = depth + step;
+    z = top - depth;
+    while (j <= layers && depth > top - S.profileBoundaryHeight[j] + kOnBoundary) ++j;
     if (j > layers) break;
-    const int added = water && z < g && g < z + step ? 2 : 1;
+    const int added = water && depth > gDepth && gDepth > depth - step ? 2 : 1;
     // Each turn adds a point, so the capacity also ends a step of 0 or less.
     if (k + added > kProfilePointCapacity) {
       S.profilePointCount[edge] = k;

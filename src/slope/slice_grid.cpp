@@ -1,6 +1,7 @@
 #include "slope/slice_grid.h"
 
 #include <cmath>
+#include <utility>
 
 #include "draw/pen.h"
 #include "model/geometry/interpolate_linear.h"
@@ -76,7 +77,7 @@ void computeLayerHeightsAtSlices() {
       bool found = false;
       for (int j = 2; j <= np; ++j) {
         if (SoilLayers.boundaryX(k, j - 1) <= x && x <= SoilLayers.boundaryX(k, j)) {
-          W.sliceLayerHeight(k, i) = SegmentTables.boundarySlope(k, j) * x + SegmentTables.boundaryIntercept(k, j);
+          W.sliceLayerHeight(k, i) = boundaryLineHeight(k, j, x);
           found = true;
           break;
         }
@@ -99,7 +100,7 @@ void computeWaterLevelsAtSlices() {
     for (int j = 2; j <= np; ++j) {
       if (WaterLines.gwX(j - 1) <= x && x <= WaterLines.gwX(j)) {
         W.sliceWaterSlope(1, i) = SegmentTables.waterSlope(j);
-        W.sliceWaterLevel(1, i) = SegmentTables.waterSlope(j) * x + SegmentTables.waterIntercept(j);
+        W.sliceWaterLevel(1, i) = waterLineHeight(j, x);
         found = true;
         break;
       }
@@ -153,31 +154,23 @@ void intersectCircleWithLayerLines(const int& b, int& count) {
     const float Xb = SoilLayers.boundaryX(b, j);
     const float Yb = SoilLayers.boundaryY(b, j);
     const float m = SegmentTables.boundarySlope(b, j);
-    float x1, x2, y1, y2;
-    bool steep = false;
-    if (m < 1000.0f) {
-      const float c = SegmentTables.boundaryIntercept(b, j);
-      const float t = m * (c - yc) - xc;
-      const float u = m * m + 1.0f;
-      const float q = ((2.0f * c - yc) * yc + t * t / u - c * c - xc * xc + r * r) / u;
-      if (!(q > 0.0f)) continue;
-      x1 = -(std::sqrt(q) + t / u);
-      x2 = std::sqrt(q) - t / u;
-      y1 = m * x1 + c;
-      y2 = m * x2 + c;
-    } else {
-      steep = true;
-      const float n = (Xb - Xa) / (Yb - Ya);
-      const float e = Xb - n * Yb;
-      const float t = n * (e - xc) - yc;
-      const float u = n * n + 1.0f;
-      const float q = ((2.0f * e - xc) * xc + t * t / u - e * e - yc * yc + r * r) / u;
-      if (!(q > 0.0f)) continue;
-      y1 = -(std::sqrt(q) + t / u);
-      y2 = std::sqrt(q) - t / u;
-      x1 = interpolateLinear(Xa, Xb, Ya, Yb, y1);
-      x2 = interpolateLinear(Xa, Xb, Ya, Yb, y2);
-    }
+    // The circle against the segment's line, the line as the segment's first
+    // point plus s times its span, in double and relative to the centre:
+    // squares of absolute coordinates would cancel to nothing in single
+    // precision on a site some hundred metres from the datum. The roots come
+    // in the order of x (of y on a steep segment, |slope| 1000 and above).
+    const bool steep = !(m < 1000.0f);
+    const double ex = static_cast<double>(Xb) - Xa, ey = static_cast<double>(Yb) - Ya;
+    const double fx = static_cast<double>(Xa) - xc, fy = static_cast<double>(Ya) - yc;
+    const double qa = ex * ex + ey * ey;
+    const double qb = fx * ex + fy * ey;
+    const double qc = fx * fx + fy * fy - static_cast<double>(r) * r;
+    const double disc = qb * qb - qa * qc;
+    if (!(qa > 0.0 && disc > 0.0)) continue;
+    double s1 = (-qb - std::sqrt(disc)) / qa, s2 = (-qb + std::sqrt(disc)) / qa;
+    if ((steep ? ey : ex) < 0.0) std::swap(s1, s2);
+    const float x1 = static_cast<float>(Xa + s1 * ex), y1 = static_cast<float>(Ya + s1 * ey);
+    const float x2 = static_cast<float>(Xa + s2 * ex), y2 = static_cast<float>(Ya + s2 * ey);
     // A steep segment is also tested against its height range: on an exactly
     // vertical segment every root has the segment's x.
     const float yLo = Ya < Yb ? Ya : Yb;

@@ -88,7 +88,7 @@ bool findLayerOfCirclePoint(float x, float y, int& layer, float& slope, float& s
     for (int k = 2; k <= np; ++k) {
       if (SoilLayers.boundaryX(b, k - 1) <= x && x <= SoilLayers.boundaryX(b, k)) {
         s = SegmentTables.boundarySlope(b, k);
-        h = s * x + SegmentTables.boundaryIntercept(b, k);
+        h = boundaryLineHeight(b, k, x);
         xe = SoilLayers.boundaryX(b, k);
         haveHeight = true;
       }

@@ -553,12 +553,12 @@ bool addStepForce(Pass& P, const Segment& S, Step& T) {
   }
   Eh = F * std::cos(omega);
   Ev = F * std::sin(omega);
-  sums.earthMomentHY += Eh * T.py;
-  sums.earthMomentVX += Ev * T.px;
+  sums.earthMomentHY += static_cast<double>(Eh) * T.py;
+  sums.earthMomentVX += static_cast<double>(Ev) * T.px;
   const float Fc = F == 0.0f ? 0.0001f : F;
   const float omegaC = omega == 0.0f ? 0.00005f : omega;
-  sums.earthSumXV += T.px * Fc * std::sin(omegaC);
-  sums.earthSumYH += T.py * Fc * std::cos(omegaC);
+  sums.earthSumXV += static_cast<double>(T.px) * (Fc * std::sin(omegaC));
+  sums.earthSumYH += static_cast<double>(T.py) * (Fc * std::cos(omegaC));
   sums.earthSumV += Fc * std::sin(omegaC);
   sums.earthSumH += Fc * std::cos(omegaC);
   if (F == 0.0f) F = 0.0001f;
@@ -759,6 +759,10 @@ void finishPass(Pass& P) {
       if (xa < xs && xs <= xe && height != 0.0f) {
         w.stripTopOrdinate[j] = JointWorkArrays.runStripLoad(j, 1) * (xs - xa) / height;
         w.stripBottomOrdinate[j] = JointWorkArrays.runStripLoad(j, 2) * (xs - xa) / height;
+        // The ordinates hold over the height they were spread on, down to
+        // the heel; the range's bottom left at its cleared 0 was the datum,
+        // which made the pressure's slope depend on the task's elevation.
+        w.stripLoadBottom[j] = Y[F];
       }
     }
   }

@@ -194,9 +194,9 @@ bool addSegmentWater(const SegmentEnds& e, WaterPressureTableRecord& table, int&
   const float t = L * (pStart + 2.0f * pEnd) / (3.0f * (pStart + pEnd));
   const float xAct = xa + c * t, yAct = ya + s * t;
   S.sumH += forceX;
-  S.sumHy += forceX * yAct;
+  S.sumHy += static_cast<double>(forceX) * yAct;
   S.sumV += forceY;
-  S.sumVx += forceY * xAct;
+  S.sumVx += static_cast<double>(forceY) * xAct;
   if (entries >= kWaterSegmentCapacity) {
     reportMessageInt(kMsgWallCapacity, kCapacityWaterSegments);
     ProgramControl.programState = kStateError;

@@ -82,7 +82,8 @@ void computeResultantForces(const float& scale) {
   for (int i = 1; i <= n; ++i) fmax = std::max(fmax, steps.stepForce[i]);
   const float D = fmax != 0.0f ? 3.0f * scale / fmax : 0.0f;
 
-  float sH = 0.0f, sV = 0.0f, sVx = 0.0f, sHy = 0.0f;
+  float sH = 0.0f, sV = 0.0f;
+  double sVx = 0.0, sHy = 0.0;  // moments of absolute coordinates: double
   for (int i = 1; i <= n; ++i) {
     const float x = steps.stepX[i], y = steps.stepY[i];
     const float dx = steps.stepDx[i], dy = steps.stepDy[i];
@@ -91,12 +92,12 @@ void computeResultantForces(const float& scale) {
     const float V = F * std::sin(w);
     S.sumH += H;
     S.sumV += V;
-    S.sumVx += x * V;
-    S.sumHy += y * H;
+    S.sumVx += static_cast<double>(x) * V;
+    S.sumHy += static_cast<double>(y) * H;
     sH += H;
     sV += V;
-    sVx += x * V;
-    sHy += y * H;
+    sVx += static_cast<double>(x) * V;
+    sHy += static_cast<double>(y) * H;
     if (drawing()) {
       const float psi = std::atan(dx / std::fabs(dy));
       const float len = std::sqrt(dx * dx + dy * dy);
@@ -147,10 +148,10 @@ void addWallPointAndWindLoads(const int& situation) {
       if (!(xmin <= x && x <= xmax)) continue;
       if (T.wallLoadFlag[j] == kVariableLoad && I.variantFlag == 2) continue;
       const float H = J.runWallLoads(j, 1), V = J.runWallLoads(j, 2);
-      S.sumVx += x * V;
+      S.sumVx += static_cast<double>(x) * V;
       S.sumV += V;
       S.sumH += H;
-      S.sumHy += y * H;
+      S.sumHy += static_cast<double>(y) * H;
       S.pointLoadsH += H;
       S.pointLoadsV += V;
     }
@@ -175,13 +176,13 @@ void addWallPointAndWindLoads(const int& situation) {
       const float dy = yo - yu;
       const float A = std::min(po, pu) * dy;
       S.sumH += A;
-      S.sumHy += A * (yo + yu) / 2.0f;
+      S.sumHy += A * ((static_cast<double>(yo) + yu) / 2.0);
       S.windLoadsH += A;
       if (po != pu) {
         const float Tr = std::fabs(po - pu) * dy / 2.0f;
         S.sumH += Tr;
         S.windLoadsH += Tr;
-        S.sumHy += Tr * (po > pu ? yo - dy / 3.0f : yu + dy / 3.0f);
+        S.sumHy += Tr * static_cast<double>(po > pu ? yo - dy / 3.0f : yu + dy / 3.0f);
       }
     }
   }

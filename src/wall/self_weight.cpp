@@ -44,7 +44,7 @@ void addFoundation(int situation, float cutLevel, JointGeometry& out, float& are
   const float y1 = JointWorkArrays.runY[i1];
   const float hfFull = WallElements.foundationHeight / 100.0f;
   float hf = hfFull;
-  if (cutLevel >= 0.0f && y1 + hfFull > cutLevel) hf = y1 + hfFull - cutLevel;
+  if (cutLevel > kWholeWall && cutLevel > y1 && y1 + hfFull > cutLevel) hf = y1 + hfFull - cutLevel;
   const float bf = WallElements.foundationWidth;
   out.foundationWeight = WallModel.foundationUnitWeight * hf * bf / 100.0f;
   area += hf * bf / 100.0f;
@@ -130,10 +130,22 @@ void computeJointGeometry(const int& situation, const float& cutLevel, JointGeom
     xLimit = std::min(x1, x1 + (b1 / 200.0f - e / 100.0f + c) * ny);
   }
 
-  // Sums of the slices.
-  float weight = 0.0f, vertical = 0.0f, verticalMoment = 0.0f;
-  float horizontal = 0.0f, horizontalMoment = 0.0f, alongBed = 0.0f;
-  float alongSin2 = 0.0f, alongSin2X = 0.0f, alongYLever = 0.0f;
+  // A slice whose top lies within kSliceOnCut below the cut level lies on
+  // it and counts (the joint level and the slices' tops are sums of their
+  // own, rounded differently at every elevation).
+  constexpr float kSliceOnCut = 0.0005f;  // m, well below a slice's height
+  // Sums of the slices. The slices are walked from the start point (x0, y0)
+  // by their offsets (ox, oy) from it, and the moments are taken about it in
+  // double: a walk of some hundred steps on absolute coordinates, or sums of
+  // absolute coordinates times weights, would round the lever arms by
+  // millimetres on a site some hundred metres from the datum.
+  const float x0 = px, y0 = py;
+  const float limit = xLimit - x0;
+  const bool cut = cutLevel > kWholeWall;
+  const float cutOffset = cutLevel - y0;
+  float ox = 0.0f, oy = 0.0f;
+  float weight = 0.0f, vertical = 0.0f, horizontal = 0.0f, alongBed = 0.0f, alongSin2 = 0.0f;
+  double verticalMoment = 0.0, horizontalMoment = 0.0, alongSin2X = 0.0, alongYLever = 0.0;
   bool overhanging = false;
 
   for (int r = r0; r <= NR; ++r) {
@@ -149,9 +161,9 @@ void computeJointGeometry(const int& situation, const float& cutLevel, JointGeom
     const float s = std::sin(theta), c = std::cos(theta);
     const float c2 = c * c, s2 = s * s, sc = s * c;
     for (int k = 1; k <= 100; ++k) {
-      px = px + h * nx;
-      py = py + h * ny;
-      if (lomavera && !overhanging && px > xLimit) {
+      ox = ox + h * nx;
+      oy = oy + h * ny;
+      if (lomavera && !overhanging && ox > limit) {
         overhanging = true;
         WallModel.firstOverhangRow = r;
         if (r <= ND) {
@@ -159,21 +171,21 @@ void computeJointGeometry(const int& situation, const float& cutLevel, JointGeom
           return;
         }
       }
-      if (cutLevel > 0.0f && py < cutLevel) continue;
+      if (cut && oy < cutOffset - kSliceOnCut) continue;
       weight += w;
       area += a;
       if (!overhanging) {
         vertical += w;
-        verticalMoment += px * w;
+        verticalMoment += static_cast<double>(ox) * w;
       } else {
         vertical += w * c2;
-        verticalMoment += px * w * c2;
+        verticalMoment += static_cast<double>(ox) * (w * c2);
         horizontal += w * sc;
-        horizontalMoment += py * w * sc;
+        horizontalMoment += static_cast<double>(oy) * (w * sc);
         alongBed += w * s;
         alongSin2 += w * s2;
-        alongSin2X += px * w * s2;
-        alongYLever += py * w * sc;
+        alongSin2X += static_cast<double>(ox) * (w * s2);
+        alongYLever += static_cast<double>(oy) * (w * sc);
       }
     }
     // Set-back of the row and the alignment of the next row.
@@ -188,20 +200,20 @@ void computeJointGeometry(const int& situation, const float& cutLevel, JointGeom
         shift = shift + sigma * (rowValue(r, kRowWidth) - bNext) / 200.0f;
       }
     }
-    px = px + shift * ux;
-    py = py + shift * uy;
+    ox = ox + shift * ux;
+    oy = oy + shift * uy;
   }
 
   addFoundation(situation, cutLevel, out, area);
   out.verticalWeight = vertical;
-  out.verticalLeverX = vertical != 0.0f ? verticalMoment / vertical : 0.0f;
+  out.verticalLeverX = vertical != 0.0f ? static_cast<float>(x0 + verticalMoment / vertical) : 0.0f;
   if (lomavera) {
     out.overhangHorizontal = horizontal;
-    out.overhangLeverY = horizontal != 0.0f ? horizontalMoment / horizontal : 0.0f;
+    out.overhangLeverY = horizontal != 0.0f ? static_cast<float>(y0 + horizontalMoment / horizontal) : 0.0f;
     out.overhangAlongBed = alongBed;
     if (alongBed != 0.0f) {
-      out.alongBedLeverX = alongSin2X / alongSin2;
-      out.alongBedLeverY = alongYLever / -horizontal;
+      out.alongBedLeverX = static_cast<float>(x0 + alongSin2X / alongSin2);
+      out.alongBedLeverY = static_cast<float>(-y0 + alongYLever / -horizontal);
     }
   }
   out.totalWeight = weight + out.foundationWeight;
@@ -257,16 +269,16 @@ void computeWallWeight(const int& situation) {
   };
 
   JointGeometry g;
-  computeJointGeometry(situation, -1.0f, g);
+  computeJointGeometry(situation, kWholeWall, g);
   if (ProgramControl.programState == kStateError) return;
 
   WallForceSumsRecord& S = WallForceSums;
   SetResultsRecord& set = RunResults.set[ResultSets.currentSet];
   S.sumH += g.overhangHorizontal;
-  S.sumHy += g.overhangLeverY * g.overhangHorizontal;
+  S.sumHy += static_cast<double>(g.overhangLeverY) * g.overhangHorizontal;
   set.overhangHorizontalForce = g.overhangHorizontal;
   S.sumV += g.verticalWeight;
-  S.sumVx += g.verticalLeverX * g.verticalWeight;
+  S.sumVx += static_cast<double>(g.verticalLeverX) * g.verticalWeight;
 
   if (situation == 1) {
     const float wf = WallModel.foundationUnitWeight * (WallElements.foundationWidth / 100.0f) *
@@ -274,7 +286,7 @@ void computeWallWeight(const int& situation) {
     const int i1 = std::clamp(RunIndices.runFirstFoundation, 1, kOutlineCopyCapacity);
     const int i2 = std::clamp(RunIndices.runLastFoundation, 1, kOutlineCopyCapacity);
     S.sumV += wf;
-    S.sumVx += wf * (JointWorkArrays.runX[i1] + JointWorkArrays.runX[i2]) / 2.0f;
+    S.sumVx += wf * ((static_cast<double>(JointWorkArrays.runX[i1]) + JointWorkArrays.runX[i2]) / 2.0);
   }
 
   if (WallModel.wallType == kWallTypeLomavera) {
@@ -318,7 +330,7 @@ void computeWallWeight(const int& situation) {
     } else {
       ResultSets.overhangPressureSteep = 0.0f;
       S.sumV += g.overhangAlongBed * sinB;
-      S.sumVx += g.alongBedLeverX * g.overhangAlongBed * sinB;
+      S.sumVx += static_cast<double>(g.alongBedLeverX) * (g.overhangAlongBed * sinB);
     }
   } else {
     ResultSets.overhangPressure = 0.0f;

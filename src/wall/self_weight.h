@@ -21,7 +21,11 @@ struct JointGeometry {
   float wallArea;
 };
 
-// The wall at or above cutLevel (the whole wall when cutLevel <= 0) in design
+// The cut level that takes the whole wall: below every elevation a task can
+// hold (a wall may stand below the datum).
+constexpr float kWholeWall = -1e10f;
+
+// The wall at or above cutLevel (the whole wall at kWholeWall) in design
 // situation 1, 2 or 3 of the run. An overhang that begins in a double element
 // row raises message 5548 and sets the error state; the results are then not valid.
 void computeJointGeometry(const int& situation, const float& cutLevel, JointGeometry& out);

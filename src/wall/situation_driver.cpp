@@ -274,8 +274,8 @@ void adjustIterationFactor(const int& setIndex, int& mobilisationRepeat) {
     mobilisationRepeat = 1;
   }
   S.sumH = d;
-  S.sumHy -= y * h;
-  S.sumVx -= x * v;
+  S.sumHy -= static_cast<double>(y) * h;
+  S.sumVx -= static_cast<double>(x) * v;
   S.sumV -= v;
 }
 

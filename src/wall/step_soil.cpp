@@ -158,7 +158,7 @@ bool recordStepLoad(float xc, float yc, float V, float A) {
   list.stepLoadForce[k] = V;
   list.stepLoadArea[k] = A;
   WallForceSums.sumV += V;
-  WallForceSums.sumVx += xc * V;
+  WallForceSums.sumVx += static_cast<double>(xc) * V;
   return true;
 }
 
@@ -714,18 +714,23 @@ void computePolygonAreaCentroid(int& count, float& area, float& xc, float& yc) {
       }
     }
   }
-  area = 0.0f;
-  float sx = 0.0f, sy = 0.0f;
+  // Fan of triangles from the first point; the moments are taken about that
+  // point in double (coordinates multiplied), so that area and centroid do
+  // not depend on where the polygon lies.
+  const double x1 = e.scratch1X[1], y1 = e.scratch1Y[1];
+  double sum = 0.0, sx = 0.0, sy = 0.0;
   for (int i = 2; i <= count - 2; ++i) {
-    const float a = computeSignedTriangleArea(e.scratch1X[1], e.scratch1X[i], e.scratch1X[i + 1], e.scratch1Y[1],
-                                              e.scratch1Y[i], e.scratch1Y[i + 1]);
-    area += a;
-    sx += a * (e.scratch1X[1] + e.scratch1X[i] + e.scratch1X[i + 1]) / 3.0f;
-    sy += a * (e.scratch1Y[1] + e.scratch1Y[i] + e.scratch1Y[i + 1]) / 3.0f;
+    const double ax = e.scratch1X[i] - x1, ay = e.scratch1Y[i] - y1;
+    const double bx = e.scratch1X[i + 1] - x1, by = e.scratch1Y[i + 1] - y1;
+    const double a = (ax * by - bx * ay) / 2.0;
+    sum += a;
+    sx += a * (ax + bx) / 3.0;
+    sy += a * (ay + by) / 3.0;
   }
+  area = static_cast<float>(sum);
   if (area == 0.0f) return;
-  xc = sx / area;
-  yc = sy / area;
+  xc = static_cast<float>(x1 + sx / sum);
+  yc = static_cast<float>(y1 + sy / sum);
 }
 
 void clampStepLoadsToGround() {

@@ -268,14 +268,14 @@ TEST(BatchFrontDoor, DamagedDataFilesEndTheRunWithTheirName) {
 // A base friction angle of exactly 0 is taken as 0.001 degrees (a subnormal
 // one is refused above, 5572): the sliding check then has almost no
 // resistance and reports a failed check (message 21) with a finite value.
-// A surface load of 20000 kN/m2 (inside the input's range) gives base
-// pressures above 17000 kN/m2, wider than the line's F7.2: the run ended with
+// A load of 20000 kN/m on the wall's crown (inside the input's range) gives
+// base pressures above 30000 kN/m2, wider than the line's F7.2: the run ended with
 // asterisks in field 1 and status 0. The line keeps its format; the status
 // and a warning naming the field say that the line does not hold the value.
 TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
   const fs::path folder = freshFolder("zu-breit");
   const std::string task = changedExample(
-      folder, "breit.lmv", [] { LoadTables.surfaceLoadValue(2, 2) = 20000.0f; }, "schichten-grundwasser-lasten.lmv");
+      folder, "breit.lmv", [] { LoadTables.wallLoadForce(1, kLoadV) = 20000.0f; }, "schichten-grundwasser-lasten.lmv");
   const ProgramRun r = calculate(task, folder);
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
@@ -284,8 +284,8 @@ TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
   ASSERT_EQ(line.size(), 111u) << line;
   EXPECT_EQ(field(line, 1), "*******   ");
   EXPECT_EQ(line.find('*', 10), std::string::npos) << line;
-  // The summary holds the value: sigma B of set 1 above 10000 kN/m2.
-  EXPECT_TRUE(contains(r.out, "17704.")) << r.out;
+  // The summary holds the value: sigma B of set 2 above 10000 kN/m2.
+  EXPECT_TRUE(contains(r.out, "32007.")) << r.out;
 }
 
 TEST(BatchFrontDoor, BaseFrictionAngleZeroIsAFailedSlidingCheck) {

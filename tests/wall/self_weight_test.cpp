@@ -73,7 +73,11 @@ TEST_F(SelfWeight, VoidFillAddsItsWeight) {
 TEST_F(SelfWeight, CutLevelSelectsTheSlicesAtOrAboveIt) {
   setRow(1, 1.0f, 50.0f, 100.0f, 1000.0f, 0.0f, 0.0f);
   JointGeometry g;
-  computeJointGeometry(2, 0.0f, g);  // 0 counts the whole wall
+  computeJointGeometry(2, kWholeWall, g);
+  EXPECT_NEAR(g.verticalWeight, 10.0f, 1e-4f);
+  // 0 is an elevation like any other (a wall may stand below the datum):
+  // below the wall it cuts nothing.
+  computeJointGeometry(2, 0.0f, g);
   EXPECT_NEAR(g.verticalWeight, 10.0f, 1e-4f);
   computeJointGeometry(2, 20.0f, g);  // above the top
   EXPECT_EQ(g.verticalWeight, 0.0f);

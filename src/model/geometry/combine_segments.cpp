@@ -42,8 +42,13 @@ void combineSegmentsIntoLine(const float& Xa, const float& Ya, const float& DXa,
     const float ma = DYa / DXa;
     const float mb = DYb / DXb;
     if (ma != mb) {
-      xr = (ma * Xa - mb * Xb + Yb - Ya) / (ma - mb);
-      yr = ma * (xr - Xa) + Ya;
+      // The crossing measured from (Xa, Ya), in double: slopes times
+      // absolute coordinates would cancel to nothing in single precision
+      // for steep forces far from the datum.
+      const double u = (static_cast<double>(mb) * (static_cast<double>(Xa) - Xb) + (static_cast<double>(Yb) - Ya)) /
+                       (static_cast<double>(ma) - mb);
+      xr = static_cast<float>(Xa + u);
+      yr = static_cast<float>(Ya + ma * u);
     } else {
       sameDirection = true;
     }
@@ -51,20 +56,22 @@ void combineSegmentsIntoLine(const float& Xa, const float& Ya, const float& DXa,
   if (sameDirection) {
     if (DXb == 0.0f) {
       const float sum = DYa + DYb;
-      xr = sum == 0.0f ? 0.0f : (Xa * DYa + Xb * DYb) / sum;
+      xr = sum == 0.0f ? 0.0f : static_cast<float>(Xa + (static_cast<double>(Xb) - Xa) * DYb / sum);
       yr = 0.0f;
       DX = 0.0f;
     } else if (DYb == 0.0f) {
       const float sum = DXa + DXb;
       xr = 0.0f;
-      yr = sum == 0.0f ? 0.0f : (Ya * DXa + Yb * DXb) / sum;  // opposite equal forces: no line
+      // Opposite equal forces: no line.
+      yr = sum == 0.0f ? 0.0f : static_cast<float>(Ya + (static_cast<double>(Yb) - Ya) * DXb / sum);
       DY = 0.0f;
     } else {
       const float m = DYa / DXa;
       const float La = std::sqrt(DXa * DXa + DYa * DYa);
       const float Lb = std::sqrt(DXb * DXb + DYb * DYb);
-      xr = 0.0f;
-      yr = ((Ya - m * Xa) * La + (Yb - m * Xb) * Lb) / (La + Lb);
+      // The two lines' heights at Xa weighted by the forces' lengths.
+      xr = Xa;
+      yr = static_cast<float>(Ya + ((static_cast<double>(Yb) - Ya) - m * (static_cast<double>(Xb) - Xa)) * Lb / (La + Lb));
     }
   }
   switch (mode) {

@@ -57,8 +57,12 @@ void lineWithSegment(Family family, float x0, float y0, float m, float X1, float
       xs = x0;
       ys = interpolateLinear(Y2, Y1, X2, X1, x0);
     } else {
-      xs = (y0 - m * x0 - Y1 + ms * X1) / (ms - m);
-      ys = y0 + m * (xs - x0);
+      // Measured from the segment's first point, in double: slopes times
+      // absolute coordinates cancel in single precision far from the datum.
+      const double u = ((static_cast<double>(y0) - Y1) - m * (static_cast<double>(x0) - X1)) /
+                       (static_cast<double>(ms) - m);
+      xs = static_cast<float>(X1 + u);
+      ys = static_cast<float>(Y1 + ms * u);
     }
     if (Y1 == Y2) ys = Y1;
   }

@@ -15,9 +15,12 @@
 
 struct SegmentTablesRecord {
   Arr2<float, 0, kLayerCapacity, 1, kPolylinePoints> boundarySlope;      // boundary i, segment k
-  Arr2<float, 0, kLayerCapacity, 1, kPolylinePoints> boundaryIntercept;  // boundary i, segment k
+  // Intercepts in double: slope times an absolute x, subtracted from a
+  // height, would round away centimetres in single precision on a steep
+  // segment far from the datum.
+  Arr2<double, 0, kLayerCapacity, 1, kPolylinePoints> boundaryIntercept;  // boundary i, segment k
   Arr<float, 1, kWaterPoints> waterSlope;                                // line A, segment k
-  Arr<float, 1, kWaterPoints> waterIntercept;                            // line A, segment k
+  Arr<double, 1, kWaterPoints> waterIntercept;                           // line A, segment k
 };
 
 extern SegmentTablesRecord SegmentTables;
@@ -34,3 +37,10 @@ void computeLayerBoundarySegments();
 // Likewise for groundwater line A; skipped when CalcOptions has groundwater
 // switched off (value 2) or line A has fewer than 2 points.
 void computeWaterLineSegments();
+
+// Height (m) at x of the straight line of boundary b's segment k (the one
+// ending at point k): slope x + intercept, formed in double.
+float boundaryLineHeight(int b, int k, float x);
+
+// Likewise for segment k of groundwater line A.
+float waterLineHeight(int k, float x);

@@ -17,7 +17,10 @@ Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
 Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 Vec operator*(float k, Vec a) { return {k * a.x, k * a.y}; }
 
-constexpr float kNoNextSection = 9999.9f;
+// A section elevation this close to a row joint (m) is taken as that joint:
+// well above the rounding of a row base summed in single precision, or of an
+// elevation of some thousand metres, and well below any row's height.
+constexpr float kSectionJointTolerance = 0.0005f;
 // Error: more element rows than the outline can hold; the top row is left out.
 constexpr int kMsgTooManyElementRows = 5561;
 
@@ -115,12 +118,18 @@ OutlineFrame outlineFrame(int n) {
 
 // Row sizes in metres, and for each row the inclination of the section its
 // base stands in: walking up the rows, the section changes once the row
-// base passes the next section's elevation (at most one change a row; the
+// base reaches the next section's elevation (at most one change a row; the
 // running elevation starts at the reference y, moved by (d - b_1) sin alpha
 // with the back as inclination face, by (d + b_1) sin alpha with the front,
-// at 0 with any other face). Fills w for rows 1..n (height, width, set-back
-// dx = tan(theta - alpha) h, rise r = h cos alpha - dx sin alpha, the row's
-// up and step vectors) and writes WallElements.rowSectionAngle (rad).
+// at 0 with any other face). The walk runs on heights above the reference
+// point, and a row whose base lies within kSectionJointTolerance of the
+// next section's elevation reaches it and takes that section, as one exactly
+// on it does, at every elevation alike (a row base is a sum of rises in
+// single precision: whether it fell a hair below or above the elevation
+// decided it before, and differently at another elevation).
+// Fills w for rows 1..n (height, width, set-back dx = tan(theta - alpha) h,
+// rise r = h cos alpha - dx sin alpha, the row's up and step vectors) and
+// writes WallElements.rowSectionAngle (rad).
 void measureRows(const OutlineFrame& f, int face, RowWork& w) {
   WallElementsRecord& we = WallElements;
   const int n = f.n;
@@ -130,23 +139,22 @@ void measureRows(const OutlineFrame& f, int face, RowWork& w) {
     w.h[i] = we.elementRows(i, kRowHeight) / 100.0f;
     w.b[i] = we.elementRows(i, kRowWidth) / 100.0f;
   }
-  float nextElevation = sections > 1 ? we.sectionElevation[2] : kNoNextSection;
-  float y = 0.0f;
+  auto heightOf = [&](int section) { return we.sectionElevation[section] - f.ref.y; };
+  float nextHeight = sections > 1 ? heightOf(2) : 0.0f;
+  float y = -f.ref.y;
   if (n >= 1) {
-    if (face == kInclinationBack) y = f.ref.y + (f.d - w.b[1]) * f.s;
-    else if (face == kInclinationFront) y = f.ref.y + (f.d + w.b[1]) * f.s;
+    if (face == kInclinationBack) y = (f.d - w.b[1]) * f.s;
+    else if (face == kInclinationFront) y = (f.d + w.b[1]) * f.s;
   }
   int section = 1;
   float theta = toRadians(we.sectionAngle[1]);
   for (int i = 1; i <= n; ++i) {
     if (i >= 2) {
       y = y + w.r[i - 1];
-      // Past the last section the next elevation is the sentinel, which a
-      // row high above the datum can reach: the last section holds from there.
-      if (y >= nextElevation && section < sections) {
+      if (section < sections && y >= nextHeight - kSectionJointTolerance) {
         ++section;
         theta = toRadians(we.sectionAngle[section]);
-        nextElevation = (sections <= 1 || section >= sections) ? kNoNextSection : we.sectionElevation[section + 1];
+        if (section < sections) nextHeight = heightOf(section + 1);
       }
     }
     w.dx[i] = std::tan(theta - f.alpha) * w.h[i];

@@ -1,6 +1,9 @@
 // Running sums of the current wall-check pass (kN/m, kNm/m) and the per-point
 // wall-friction angles of the run outline. The driver zeroes the ten sums at
-// the start of every pass; every step that adds a force adds it here.
+// the start of every pass; every step that adds a force adds it here. The
+// moment sums (force times an absolute coordinate) are double: in single
+// precision a wall a few hundred metres from the datum loses millimetres of
+// its resultant's lever arm to rounding.
 #pragma once
 
 #include "kit/base/offset_array.h"
@@ -8,15 +11,15 @@
 
 struct WallForceSumsRecord {
   // Earth-pressure sums of the wall back (second pass).
-  float earthMomentHY;  // sum Eh * y
-  float earthMomentVX;  // sum Ev * x
-  float earthSumXV;     // sum x * Ev
-  float earthSumYH;     // sum y * Eh
+  double earthMomentHY;  // sum Eh * y
+  double earthMomentVX;  // sum Ev * x
+  double earthSumXV;     // sum x * Ev
+  double earthSumYH;     // sum y * Eh
   float earthSumV;
   float earthSumH;
   // Totals of the pass.
-  float sumVx;  // vertical forces times their x
-  float sumHy;  // horizontal forces times their y
+  double sumVx;  // vertical forces times their x
+  double sumHy;  // horizontal forces times their y
   float sumV;   // vertical forces
   float sumH;   // horizontal forces, positive towards the wall front
   // Parts of the totals that the report lists of their own: the line and

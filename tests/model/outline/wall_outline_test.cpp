@@ -190,11 +190,29 @@ TEST(WallOutline, SectionChangesWhenTheElevationIsReachedExactly) {
   EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[2], a2);
   EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[3], a2);
 
-  // Just above the top of row 1: row 2 stays in section 1.
-  WallElements.sectionElevation[2] = std::nextafter(10.5f, 20.0f);
+  // A rounding above or below the top of row 1 (within the tolerance of
+  // 0.5 mm) is on it: row 2 takes section 2, at any elevation alike.
+  for (const float e : {std::nextafter(10.5f, 20.0f), std::nextafter(10.5f, 0.0f), 10.5004f, 10.4996f}) {
+    SCOPED_TRACE(e);
+    WallElements.sectionElevation[2] = e;
+    buildWallOutline();
+    EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[2], a2);
+  }
+  // Clearly above the top of row 1: row 2 stays in section 1.
+  WallElements.sectionElevation[2] = 10.501f;
   buildWallOutline();
   EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[2], 0.0f);
   EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[3], a2);
+
+  // The same wall 900 m higher decides alike.
+  WallElements.referenceY += 900.0f;
+  for (const float e : {910.5f, 910.5004f, 910.4996f}) {
+    SCOPED_TRACE(e);
+    WallElements.sectionElevation[1] = WallElements.referenceY;
+    WallElements.sectionElevation[2] = e;
+    buildWallOutline();
+    EXPECT_FLOAT_EQ(WallElements.rowSectionAngle[2], a2);
+  }
 }
 
 // High above the datum the row elevations pass the "no next section"

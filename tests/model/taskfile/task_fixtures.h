@@ -99,7 +99,10 @@ inline void layeredWallWithLoads() {
   l.windLoadCount = 1;
   l.windTopY[1] = 12.4f, l.windBottomY[1] = 10.0f, l.windTopPressure[1] = 0.5f, l.windBottomPressure[1] = 0.5f;
   WallModel.inclinationSectionCount = 2;
-  WallElements.sectionElevation[2] = 11.2f;
+  // Inside row 4 (11.2 to 11.6 m): row 5 is the first of section 2. On the
+  // joint at 11.2 m row 4 would take section 2, and the overhang would
+  // begin in a double row.
+  WallElements.sectionElevation[2] = 11.25f;
   WallElements.sectionAngle[2] = 5.0f;
   buildWallOutline();
 }

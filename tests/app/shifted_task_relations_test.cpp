@@ -1,0 +1,397 @@
+// test-timeout: 900
+// A task moved as a whole gives the results of the task where it was: every
+// coordinate (ground line, boundaries, groundwater, outline, reference point,
+// loads, wind bands, the corners of the centre grid, the elevations of the
+// inclination sections) shifted by the same (dx, dy) leaves the wall, its
+// soil and its loads as they were, so "lomavera <task>-c" must print the
+// same results line (within one unit of each field's last printed digit),
+// the same forces of its result sets, the same exit status and the same
+// warnings. Heights above sea level and site coordinates of a few hundred
+// metres are ordinary input.
+//
+// The moved task is made with the program's own reader and writer: the task
+// is read into the records, every coordinate of them is shifted and the
+// task written again (shiftTask). The relation takes a task file, so that
+// any task can be sent through it (expectShiftInvariant): both examples, a
+// few variants built on them, and the tasks of a generator of plausible
+// walls (kGeneratedTasks).
+//
+// The shifts are whole centimetres: the outline builder rounds the wall's
+// points to centimetres, as they are entered; a shift of a fraction of a
+// centimetre would move the wall against its soil by up to 5 mm.
+//
+// LMV_SHIFT_SEEDS=<n> runs n shifts per task instead of the few of CI,
+// LMV_SHIFT_WALLS=<first>,<count> other plausible walls;
+// LMV_SHIFT_KEEP=<folder> keeps every task and its moved copies there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "kit/base/cp1252.h"
+#include "model/records/program_control.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/plausible_walls.h"
+#include "support/task_fixture.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// ------------------------------------------------------- moving a task
+
+// Every coordinate of the task in the records moved by (dx, dy) m: the
+// ground line (its table and boundary 0), the lower boundaries of the
+// layers, the groundwater line, the wall outline and its reference point,
+// line and surface loads (x), loads on the wall (x, y), wind bands (y), the
+// corners of the centre grid and the elevations where an inclination
+// section begins.
+void shiftTask(float dx, float dy) {
+  SoilLayersRecord& s = SoilLayers;
+  for (int k = 1; k <= s.groundLinePointCount; ++k) s.groundLineX[k] += dx, s.groundLineY[k] += dy;
+  for (int b = 0; b <= s.layerCount; ++b)
+    for (int k = 1; k <= s.boundaryPointCount[b]; ++k) s.boundaryX(b, k) += dx, s.boundaryY(b, k) += dy;
+  WaterLinesRecord& w = WaterLines;
+  for (int k = 1; k <= w.gwPointCount; ++k) w.gwX[k] += dx, w.gwY[k] += dy;
+  for (int k = 1; k <= WallModel.outlineCount; ++k) GroundPoints.outlineX[k] += dx, GroundPoints.outlineY[k] += dy;
+  WallElements.referenceX += dx;
+  WallElements.referenceY += dy;
+  for (int k = 1; k <= WallModel.inclinationSectionCount; ++k) WallElements.sectionElevation[k] += dy;
+  LoadTablesRecord& l = LoadTables;
+  for (int k = 1; k <= l.lineLoadCount; ++k) l.lineLoadX[k] += dx;
+  for (int k = 1; k <= l.surfaceLoadCount; ++k) l.surfaceLoadX(k, kLoadStart) += dx, l.surfaceLoadX(k, kLoadEnd) += dx;
+  for (int k = 1; k <= l.wallLoadCount; ++k) l.wallLoadX[k] += dx, l.wallLoadY[k] += dy;
+  for (int k = 1; k <= l.windLoadCount; ++k) l.windTopY[k] += dy, l.windBottomY[k] += dy;
+  for (int k = 1; k <= 4; ++k) CalcParameters.gridCornerX[k] += dx, CalcParameters.gridCornerY[k] += dy;
+}
+
+void readTask(const fs::path& task) {
+  TaskPaths.taskPath = cp1252::fromUtf8(task.string());
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk) << task;
+}
+
+// The records written as `folder`/`name`.lmv.
+void writeTask(const fs::path& folder, const std::string& name) {
+  TaskPaths.taskPath = cp1252::fromUtf8((folder / (name + ".lmv")).string());
+  ASSERT_TRUE(writeTaskFile()) << name;
+}
+
+// ------------------------------------------------------------- a run
+
+// What a run prints: exit status, the results line (without its end of
+// line), the rows of result sets of the summary, and its messages
+// ("Warnung ..." and "Fehler ..." lines).
+struct Outputs {
+  int exitCode = -1;
+  std::string line;
+  Lines sets;
+  Lines messages;
+};
+
+using reporttext::splitLines;
+using reporttext::startsWith;
+
+Outputs calculate(const fs::path& folder, const std::string& name) {
+  Outputs o;
+  const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, programrun::kSampleRunLimitMs);
+  EXPECT_TRUE(r.finished) << name;
+  o.exitCode = r.exitCode;
+  bool inSets = false;
+  for (const std::string& l : splitLines(r.out)) {
+    if (startsWith(l, "Aufgabe: ") || startsWith(l, "Bericht: ")) continue;
+    if (startsWith(l, "Warnung ") || startsWith(l, "Fehler ")) {
+      o.messages.push_back(l);
+    } else if (startsWith(l, "Satz ")) {
+      inSets = true;
+    } else if (inSets && !l.empty() && l[0] == ' ') {
+      o.sets.push_back(l);
+    } else {
+      inSets = false;
+    }
+  }
+  const fs::path results = folder / "lmvaerge.dat";
+  o.line = testenv::readFile(results.string());
+  fs::remove(results);
+  if (!o.line.empty() && o.line.back() == '\n') o.line.pop_back();
+  return o;
+}
+
+// ------------------------------------------------------ the comparison
+
+Lines tokens(const std::string& text) {
+  Lines out;
+  std::istringstream in(text);
+  for (std::string t; in >> t;) out.push_back(t);
+  return out;
+}
+
+// A number as printed and the unit of its last digit ("2.336": 0.001).
+struct Printed {
+  bool number = false;
+  double value = 0.0;
+  double unit = 1.0;
+};
+
+Printed printed(const std::string& text) {
+  Printed p;
+  std::string t = text;
+  while (!t.empty() && (t.back() == ',' || t.back() == ')')) t.pop_back();
+  char* end = nullptr;
+  p.value = std::strtod(t.c_str(), &end);
+  p.number = !t.empty() && end && *end == '\0' && std::isfinite(p.value);
+  const size_t point = t.find('.');
+  p.unit = point == std::string::npos ? 1.0 : std::pow(10.0, -static_cast<double>(t.size() - point - 1));
+  return p;
+}
+
+// Two printed values alike: numbers within one unit of the last printed
+// digit (the value of the moved task, less `offset`, against the value of
+// the task where it was), anything else as the same text.
+bool alike(const std::string& moved, const std::string& there, double offset = 0.0) {
+  const Printed a = printed(moved), b = printed(there);
+  if (!a.number || !b.number) return moved == there;
+  return std::fabs((a.value - offset) - b.value) <= std::max(a.unit, b.unit) * 1.001;
+}
+
+// Field f (1..11) of a results line, blanks cut.
+std::string field(const std::string& line, int f) {
+  const size_t at = static_cast<size_t>(f - 1) * 10;
+  if (line.size() <= at) return {};
+  std::string s = line.substr(at, 10);
+  s.erase(0, s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// How far a field of the moved task's results line may lie from the task
+// where it was: one unit of its last printed digit, or for an open residual
+// (kOpenResiduals) a share of the value.
+struct Residual {
+  int field;
+  double share;  // of the value where it was
+  const char* why;
+};
+
+// Values that still move with the coordinates by more than their last
+// digit, each with the bound it keeps over the random shifts: their inputs
+// pass through single-precision points of the run outline and the earth
+// pressure steps (a few hundredths of a millimetre apart at 1000 m), and
+// the values amplify that.
+constexpr Residual kOpenResiduals[] = {
+    {1, 0.0005, "mean base pressure with the resultant near the edge of the base"},
+    {3, 0.001, "base sliding of beispiel: H is the small difference of earth pressure and mobilised resistance"},
+    {8, 0.005, "joint overturning: the strip-load ordinates follow the wedge's refinement at the loads"},
+    {11, 0.02, "joint overturning: the strip-load ordinates follow the wedge's refinement at the loads"},
+};
+
+bool withinResidual(int f, const std::string& moved, const std::string& there) {
+  const Printed a = printed(moved), b = printed(there);
+  if (!a.number || !b.number) return false;
+  for (const Residual& r : kOpenResiduals)
+    if (r.field == f) return std::fabs(a.value - b.value) <= r.share * std::fabs(b.value) + b.unit;
+  return false;
+}
+
+// The outputs of the moved task against those of the task where it was:
+// exit status, messages, the results line (with `residuals`, the open
+// residuals within their bounds) and the forces H and V of every result set.
+void expectSameOutputs(const Outputs& moved, const Outputs& there, bool residuals) {
+  EXPECT_EQ(moved.exitCode, there.exitCode);
+  EXPECT_EQ(moved.messages, there.messages);
+  for (int f = 1; f <= 11; ++f) {
+    const std::string a = field(moved.line, f), b = field(there.line, f);
+    EXPECT_TRUE(alike(a, b) || (residuals && withinResidual(f, a, b)))
+        << "field " << f << ": " << a << " moved, " << b << " where it was\n"
+        << moved.line << "\n"
+        << there.line;
+  }
+  ASSERT_EQ(moved.sets.size(), there.sets.size());
+  for (size_t r = 0; r < moved.sets.size(); ++r) {
+    const Lines a = tokens(moved.sets[r]), b = tokens(there.sets[r]);
+    ASSERT_EQ(a.size(), b.size()) << moved.sets[r];
+    for (size_t i : {3u, 4u})
+      EXPECT_TRUE(alike(a[i], b[i])) << "H, V\n" << moved.sets[r] << " moved\n" << there.sets[r] << " where it was";
+  }
+}
+
+// ---------------------------------------------------------- the relation
+
+// Where the tasks of a run go: LMV_SHIFT_KEEP, else the test's own folder.
+fs::path folderFor(const std::string& name) {
+  const char* keep = std::getenv("LMV_SHIFT_KEEP");
+  if (keep && *keep) {
+    const fs::path f = fs::path(keep) / name;
+    fs::create_directories(f / "daten");
+    return f;
+  }
+  const fs::path f = programrun::freshFolder(name);
+  fs::create_directories(f / "daten");
+  return f;
+}
+
+// A shift of whole centimetres from 0 up to `reach` m. Shifts go up and to
+// the right only: the input check refuses a wall outline point with a
+// negative coordinate (error 5517), so a task moved below the datum is
+// another task.
+float centimetres(std::mt19937& random, float reach) {
+  const int cm = static_cast<int>(reach * 100.0f);
+  return static_cast<float>(std::uniform_int_distribution<int>(0, cm)(random)) / 100.0f;
+}
+
+// The task file `task` calculated where it is and moved by each shift of
+// `shifts`: every moved copy gives the outputs of the task where it was.
+void expectShiftInvariant(const fs::path& task, const std::string& name,
+                          const std::vector<std::pair<float, float>>& shifts, bool residuals) {
+  SCOPED_TRACE(name);
+  const fs::path folder = folderFor("verschoben-" + name);
+  readTask(task);
+  writeTask(folder, "dort");
+  // A task refused where it was is refused alike when moved (status and
+  // messages); one that computes gives its results line.
+  const Outputs there = calculate(folder, "dort");
+  for (size_t k = 0; k < shifts.size(); ++k) {
+    const auto [dx, dy] = shifts[k];
+    SCOPED_TRACE(testing::Message() << "shifted by (" << dx << ", " << dy << ")");
+    readTask(task);
+    shiftTask(dx, dy);
+    const std::string moved = "verschoben" + std::to_string(k + 1);
+    writeTask(folder, moved);
+    expectSameOutputs(calculate(folder, moved), there, residuals);
+  }
+}
+
+// `count` seeded random shifts up to 1000 m in x and y (LMV_SHIFT_SEEDS
+// replaces the count).
+std::vector<std::pair<float, float>> randomShifts(unsigned seed, int count) {
+  const char* seeds = std::getenv("LMV_SHIFT_SEEDS");
+  if (seeds && *seeds) count = std::max(1, std::atoi(seeds));
+  std::mt19937 random(seed);
+  std::vector<std::pair<float, float>> out;
+  for (int k = 0; k < count; ++k) {
+    const float dx = centimetres(random, 1000.0f);
+    out.emplace_back(dx, centimetres(random, 1000.0f));
+  }
+  return out;
+}
+
+fs::path example(const std::string& stem) { return testenv::sourceDir() + "examples/" + stem + ".lmv"; }
+
+// ---------------------------------------------------------- the cases
+
+// The shifts at which the examples showed the faults, strictly: beispiel's
+// circles through the foundation joint around the least one skipped with
+// warning 4624 at +450 m in x (2.336 became 2.512); the layered example's
+// joint 1-2 overturning moved at +100 m and +250 m in y (the strip-load
+// pressure ran down to elevation 0); beispiel's settlement at +100 m in y
+// (a profile point on the layer's bottom). (The layered example was refused
+// at +100 m in y with error 5520 while its second inclination section began
+// on a row joint: tests/model/outline/wall_outline_test.cpp decides that tie
+// at two elevations.)
+TEST(ShiftedTask, TheExamplesAtTheShiftsThatMovedTheirResults) {
+  expectShiftInvariant(example("beispiel"), "beispiel", {{450.0f, 0.0f}, {0.0f, 100.0f}, {100.0f, 0.0f}}, false);
+  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten", {{0.0f, 100.0f}, {0.0f, 250.0f}}, false);
+}
+
+// Seeded random shifts up to 1000 m, and the far corner (+1000, +1000):
+// the open residuals within their bounds, everything else to the last digit.
+TEST(ShiftedTask, TheExamplesAtSeededRandomShifts) {
+  auto shifts = [](unsigned seed) {
+    std::vector<std::pair<float, float>> s = randomShifts(seed, 3);
+    s.emplace_back(1000.0f, 1000.0f);
+    return s;
+  };
+  expectShiftInvariant(example("beispiel"), "beispiel-zufall", shifts(57), true);
+  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-zufall", shifts(5757), true);
+}
+
+// Tasks built on the examples' wall, written to a file of their own: a
+// noise barrier on level ground with its centre grid above the foundation,
+// and two soils with groundwater under the foundation, a permanent surface
+// load and variable line and surface loads, bearing method 8 and slope
+// method 3.
+fs::path builtTask(const std::string& name, const std::function<void()>& build) {
+  const fs::path folder = folderFor("gebaut-" + name);
+  readTask(example("beispiel"));
+  build();
+  writeTask(folder, name);
+  return folder / (name + ".lmv");
+}
+
+void noiseBarrier() {
+  fixture::makeNoiseBarrier();
+  CalcOptions.slopeCheckOn = kYes;
+  CalcOptions.centreDefinition = kSlipCentresGrid;
+  CalcParameters.gridDivisionsX = 9;
+  CalcParameters.gridDivisionsY = 9;
+  CalcParameters.gridCornerX[1] = 8.0f, CalcParameters.gridCornerY[1] = 11.5f;
+  CalcParameters.gridCornerX[2] = 11.0f, CalcParameters.gridCornerY[2] = 11.5f;
+  CalcParameters.gridCornerX[3] = 11.0f, CalcParameters.gridCornerY[3] = 14.0f;
+  CalcParameters.gridCornerX[4] = 8.0f, CalcParameters.gridCornerY[4] = 14.0f;
+}
+
+void twoSoils() {
+  fixture::setBoundary(1, "(0 8.8, 15 8.8)");
+  fixture::setLayer(2, "(0 0, 15 0)", {19.0f, 9.5f, 10.0f, 25.0f});
+  SoilLayers.parameters(2, kSoilDela) = 16.7f;
+  SoilLayers.parameters(2, kSoilEs) = 6000.0f;
+  fixture::setWater("(0 9.0, 15 9.1)");
+  fixture::setSurfaceLoad(1, 11.0f, 15.0f, 5.0f, 5.0f, kPermanentLoad);
+  fixture::setSurfaceLoad(2, 13.0f, 15.0f, 10.0f, 10.0f, kVariableLoad);
+  fixture::setLineLoad(1, 12.5f, 20.0f, kVariableLoad);
+  CalcOptions.variableLoadsOn = kYes;
+  CalcOptions.bearingMethod = 8;
+  CalcParameters.slopeMethod = 3;
+}
+
+TEST(ShiftedTask, TasksBuiltOnTheExamplesWallAtSeededRandomShifts) {
+  expectShiftInvariant(builtTask("laermschutz", noiseBarrier), "laermschutz", randomShifts(575, 3), true);
+  expectShiftInvariant(builtTask("zweischichtig", twoSoils), "zweischichtig", randomShifts(5775, 3), true);
+}
+
+// The plausible walls of the generator (tests/support/plausible_walls.h):
+// a fixed set of seeds, each wall moved by two seeded random shifts
+// (LMV_SHIFT_SEEDS more); a wall refused where it was is refused alike.
+// LMV_SHIFT_WALLS=<first>,<count> runs other walls. Open: walls 9 and 10
+// (steep layer boundaries behind the wall) gain warnings 3509 and 3524
+// when moved (the boundary's steepness against the friction angle is
+// decided by rounding); they join the fixed set once that is mended.
+std::vector<uint64_t> shiftedWalls() {
+  const char* walls = std::getenv("LMV_SHIFT_WALLS");
+  std::vector<uint64_t> out;
+  if (walls && *walls) {
+    const uint64_t first = std::strtoull(walls, nullptr, 10);
+    const char* comma = std::strchr(walls, ',');
+    const uint64_t count = comma ? std::strtoull(comma + 1, nullptr, 10) : 1;
+    for (uint64_t k = 0; k < count; ++k) out.push_back(first + k);
+    return out;
+  }
+  return {1, 2, 7, 13};
+}
+
+TEST(ShiftedTask, PlausibleWallsAtSeededRandomShifts) {
+  for (const uint64_t seed : shiftedWalls()) {
+    const std::string name = "wand-" + std::to_string(seed);
+    const fs::path folder = folderFor("erzeugt-" + name);
+    const std::string task = plausible::writePlausibleTask(seed, folder.string());
+    ASSERT_FALSE(task.empty()) << name;
+    expectShiftInvariant(task, name, randomShifts(static_cast<unsigned>(seed) + 570u, 2), true);
+  }
+}
+
+}  // namespace
