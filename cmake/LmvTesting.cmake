@@ -25,3 +25,41 @@ function(lmv_add_gtest target)
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                FIXTURES_REQUIRED lmv_build_tree)
 endfunction()
+
+# lmv_add_test_programs(<subsystem> LABEL <label> FILES ... [LIBS ...]
+#                       [TIMEOUT s] [PROGRAM])
+# The test files of one subsystem become one test program per timeout: a file
+# that needs longer than the default (60 s, or TIMEOUT) starts with a line
+# "// test-timeout: <seconds>", and its tests keep that limit. The programs are
+# <subsystem>_tests and <subsystem>_tests_<seconds>. PROGRAM gives the files
+# LMV_PROGRAM, the path of the program itself, and builds it first. Files
+# linked into one program share one namespace: a helper of one file lives in
+# an anonymous namespace, a test name is unique in the subsystem.
+function(lmv_add_test_programs sub)
+  cmake_parse_arguments(P "PROGRAM" "LABEL;TIMEOUT" "FILES;LIBS" ${ARGN})
+  if(NOT P_TIMEOUT)
+    set(P_TIMEOUT 60)
+  endif()
+  set(timeouts)
+  foreach(file IN LISTS P_FILES)
+    file(STRINGS ${file} timeout_line LIMIT_COUNT 1 REGEX "^// test-timeout: [0-9]+")
+    set(timeout ${P_TIMEOUT})
+    if(timeout_line)
+      string(REGEX REPLACE "^// test-timeout: ([0-9]+).*$" "\\1" timeout "${timeout_line}")
+    endif()
+    list(APPEND files_${timeout} ${file})
+    list(APPEND timeouts ${timeout})
+  endforeach()
+  list(REMOVE_DUPLICATES timeouts)
+  foreach(timeout IN LISTS timeouts)
+    set(target ${sub}_tests)
+    if(NOT timeout EQUAL P_TIMEOUT)
+      set(target ${sub}_tests_${timeout})
+    endif()
+    lmv_add_gtest(${target} LABEL ${P_LABEL} SOURCES ${files_${timeout}} LIBS ${P_LIBS} TIMEOUT ${timeout})
+    if(P_PROGRAM)
+      target_compile_definitions(${target} PRIVATE LMV_PROGRAM="$<TARGET_FILE:lomavera>")
+      add_dependencies(${target} lomavera)
+    endif()
+  endforeach()
+endfunction()

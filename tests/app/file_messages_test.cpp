@@ -18,10 +18,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,29 @@ TEST(FileMessages, PermissionsNameTheFileAndTheFolder) {
   };
   if (::geteuid() != 0) cases.pop_back();  // only root can give the report to another user
   runCases(cases);
+}
+
+// A skip names the step of a read-only bind mount the machine refused, whole
+// as it stands on the list of reasons a test may skip for (scripts/check-skips
+// compares the whole reason): inside a chroot it is making the mounts
+// private, since "/" is no mount point there.
+TEST(FileMessages, EveryRefusedMountStepIsANamedSkipReason) {
+  std::vector<std::string> listed;
+  std::string line;
+  std::istringstream in(testenv::readFile(testenv::sourceDir() + "/tests/support/skip-reasons.txt"));
+  while (std::getline(in, line)) listed.push_back(line);
+  const auto onList = [&](const std::string& reason) {
+    return std::find(listed.begin(), listed.end(), reason) != listed.end();
+  };
+  std::vector<std::string> reasons{programrun::kPermissionOverrideRefusal};
+  for (const programrun::BindStep step : {programrun::kNamespaceRefused, programrun::kRootIsNoMountPoint,
+                                          programrun::kPrivateRefused, programrun::kBindRefused,
+                                          programrun::kReadOnlyRefused})
+    reasons.push_back(programrun::bindRefusal(step));
+  for (const std::string& reason : reasons) EXPECT_TRUE(onList(reason)) << reason;
+  EXPECT_NE(programrun::bindRefusal(programrun::kRootIsNoMountPoint).find("\"/\" is no mount point"),
+            std::string::npos);
+  EXPECT_TRUE(programrun::bindRefusal(programrun::kBound).empty());
 }
 
 // The task on a read-only medium (the run's data folder and working folder

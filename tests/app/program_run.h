@@ -67,33 +67,68 @@ inline bool dropPermissionOverride() {
   return ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) == 0 || errno == EINVAL;
 }
 
+// The steps of binding a folder read-only, each of which the system may
+// refuse; bindReadOnly answers the one refused (kBound when none was).
+enum BindStep : int {
+  kBound = 0,
+  kNamespaceRefused,      // no mount namespace of its own (no CAP_SYS_ADMIN)
+  kRootIsNoMountPoint,    // "/" is no mount point (a chroot): nothing to make private
+  kPrivateRefused,        // the mounts could not be made private otherwise
+  kBindRefused,           // the folder could not be bound onto itself
+  kReadOnlyRefused,       // the bound folder could not be made read-only
+};
+
 // Binds `folder` read-only onto itself in a new mount namespace of this
-// process. False when the system refuses it.
-inline bool bindReadOnly(const std::string& folder) {
-  if (::unshare(CLONE_NEWNS) != 0) return false;
-  if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
-  if (::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0) return false;
-  return ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+// process; the mounts are made private first, so that nothing of it reaches
+// the namespace the test runs in. Answers the step the system refused.
+inline BindStep bindReadOnly(const std::string& folder) {
+  if (::unshare(CLONE_NEWNS) != 0) return kNamespaceRefused;
+  if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    return errno == EINVAL ? kRootIsNoMountPoint : kPrivateRefused;
+  if (::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0) return kBindRefused;
+  if (::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+    return kReadOnlyRefused;
+  return kBound;
 }
+
+// The reason a test skips for when the system refused `step` of binding a
+// folder read-only: each names what the machine lacks, whole, as it stands in
+// tests/support/skip-reasons.txt.
+inline std::string bindRefusal(BindStep step) {
+  const std::string head = "no read-only bind mount can be made here (";
+  switch (step) {
+    case kBound: return {};
+    case kNamespaceRefused: return head + "no mount namespace of its own: no CAP_SYS_ADMIN in this user namespace)";
+    case kRootIsNoMountPoint:
+      return head + "\"/\" is no mount point, as in a chroot, so its mounts cannot be made private)";
+    case kPrivateRefused: return head + "the mounts below \"/\" cannot be made private)";
+    case kBindRefused: return head + "the folder cannot be bound onto itself)";
+    case kReadOnlyRefused: return head + "the bound folder cannot be made read-only)";
+  }
+  return head + "unknown step)";
+}
+
+// The reason a test skips for when root may not drop the capabilities that
+// pass over permission bits.
+inline constexpr const char* kPermissionOverrideRefusal =
+    "root may not drop CAP_DAC_OVERRIDE here (no CAP_SETPCAP): permission bits cannot bind a run";
 
 // Why this machine cannot run a child as RunOptions asks, tried in a child
 // of its own; empty when it can.
 inline std::string setupRefusal(const RunOptions& options) {
+  constexpr int kNoPermissionDrop = 100;
   const pid_t child = ::fork();
   if (child == 0) {
-    if (options.permissionBitsBind && !dropPermissionOverride()) ::_exit(1);
-    if (!options.readOnlyFolder.empty() && !bindReadOnly(options.readOnlyFolder)) ::_exit(2);
-    ::_exit(0);
+    if (options.permissionBitsBind && !dropPermissionOverride()) ::_exit(kNoPermissionDrop);
+    if (!options.readOnlyFolder.empty()) ::_exit(bindReadOnly(options.readOnlyFolder));
+    ::_exit(kBound);
   }
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return "fork failed";
-  switch (WEXITSTATUS(status)) {
-    case 0: return {};
-    case 1: return "root may not drop CAP_DAC_OVERRIDE here (no CAP_SETPCAP): permission bits cannot bind a run";
-    default:
-      return "no read-only bind mount can be made here (unshare or mount refused: no CAP_SYS_ADMIN in this "
-             "user namespace)";
-  }
+  const int step = WEXITSTATUS(status);
+  if (step == kNoPermissionDrop) return kPermissionOverrideRefusal;
+  if (step > kReadOnlyRefused) return "the probe of the mount steps ended with status " + std::to_string(step);
+  return bindRefusal(static_cast<BindStep>(step));
 }
 
 // Starts the program in `p` with the one command-line `argument` in `folder`
@@ -117,7 +152,7 @@ inline void startProgram(QProcess& p, const std::string& argument, const std::fi
         const struct rlimit r {limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &r);
       }
-      if (!readOnly.empty() && !bindReadOnly(readOnly)) ::_exit(kSetupRefused);
+      if (!readOnly.empty() && bindReadOnly(readOnly) != kBound) ::_exit(kSetupRefused);
       if (bind && !dropPermissionOverride()) ::_exit(kSetupRefused);
     });
   }

@@ -160,6 +160,8 @@ TEST(ReportPageBreaks, HeadsAndShortBlocksStayOnOnePage) {
       {"beispiel-verfahren8", "beispiel", [] { CalcOptions.bearingMethod = 8; }},
       {"schichten", "schichten-grundwasser-lasten", [] {}},
   };
+  // Each task calculated by the program, then all reports read by LibreOffice.
+  std::vector<std::string> rtfPaths;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const fs::path folder = programrun::freshFolder(std::string("seitenumbruch-") + c.label);
@@ -173,13 +175,20 @@ TEST(ReportPageBreaks, HeadsAndShortBlocksStayOnOnePage) {
     const programrun::ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
     ASSERT_TRUE(r.finished);
     const std::string rtfPath = (folder / (std::string(c.label) + ".rtf")).string();
-    const std::string rtf = testenv::readFile(rtfPath);
-    ASSERT_FALSE(rtf.empty()) << r.out << r.err;
-
-    const std::string out = office::testOutputDir() + "seitenumbruch/";
-    fs::create_directories(out);
-    std::string pdf, log;
-    ASSERT_TRUE(office::convertRtfToPdf(rtfPath, out, pdf, log)) << log;
+    ASSERT_FALSE(testenv::readFile(rtfPath).empty()) << r.out << r.err;
+    rtfPaths.push_back(rtfPath);
+  }
+  // The four reports at one start of the office.
+  const std::string out = office::testOutputDir() + "seitenumbruch/";
+  fs::create_directories(out);
+  std::vector<std::string> pdfs;
+  std::string log;
+  ASSERT_TRUE(office::convertRtfsToPdf(rtfPaths, out, pdfs, log)) << log;
+  for (size_t k = 0; k < rtfPaths.size(); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE(c.label);
+    const std::string rtf = testenv::readFile(rtfPaths[k]);
+    const std::string& pdf = pdfs[k];
     // The pages of an earlier run go first: the report may have fewer now.
     for (const auto& e : fs::directory_iterator(out))
       if (e.path().filename().string().rfind(std::string(c.label) + "-seite-", 0) == 0) fs::remove(e.path());

@@ -59,7 +59,8 @@ TEST(Folders, ProgramRootOverrideAndDefault) {
   const std::string exe = folders::executableDir();
   ASSERT_FALSE(exe.empty());
   EXPECT_EQ(exe.back(), folders::kSeparator);
-  EXPECT_TRUE(fs::exists(fs::path(exe) / "kit_folders_test"));
+  // the folder of the running test program
+  EXPECT_TRUE(fs::exists(fs::path(exe) / fs::read_symlink("/proc/self/exe").filename()));
   // share/lomavera beside the executable's bin/ folder, without "..", with the separator
   const std::string root = folders::installedProgramRoot();
   EXPECT_EQ(root, (fs::weakly_canonical(fs::path(exe) / ".." / "share" / "lomavera")).string() + "/");

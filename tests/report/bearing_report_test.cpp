@@ -380,6 +380,9 @@ TEST_F(SampleBearingSections, EveryMethodMatchesItsGoldenReportAndLibreOfficeRea
   const std::string missing = office::missingTools();
   const std::string out = office::testOutputDir() + "bearing/";
   std::filesystem::create_directories(out);
+  const std::string batch = testenv::tempPath("pdf-alle");
+  std::filesystem::create_directories(batch);
+  std::vector<std::string> reports;
   for (int method = 1; method <= 9; ++method) {
     SCOPED_TRACE(method);
     runExample(method);
@@ -418,23 +421,33 @@ TEST_F(SampleBearingSections, EveryMethodMatchesItsGoldenReportAndLibreOfficeRea
       EXPECT_EQ(text, testenv::readFile(golden)) << "regenerate with LMV_UPDATE_GOLDEN=1 when intended";
     }
 
-    if (!missing.empty()) continue;
+    // A copy of each report, read by LibreOffice after the last.
+    const std::string copy = batch + "/beispiel-" + std::to_string(method) + ".rtf";
+    std::filesystem::copy_file(reportPath, copy, std::filesystem::copy_options::overwrite_existing);
+    reports.push_back(copy);
+  }
+  if (!missing.empty()) return;
+  // All nine reports at one start of the office.
+  std::vector<std::string> pdfs;
+  std::string log;
+  ASSERT_TRUE(office::convertRtfsToPdf(reports, batch, pdfs, log)) << log;
+  for (int method = 1; method <= 9; ++method) {
+    SCOPED_TRACE(method);
     const std::string dir = testenv::tempPath("pdf-" + std::to_string(method));
-    std::string pdf, log;
-    ASSERT_TRUE(office::convertRtfToPdf(reportPath, dir, pdf, log)) << log;
-    const std::vector<std::string> pages = office::renderPdfPages(pdf, dir + "/page", 70);
+    std::filesystem::create_directories(dir);
+    const std::vector<std::string> pages = office::renderPdfPages(pdfs[method - 1], dir + "/page", 70);
     ASSERT_GE(pages.size(), 1u);
     int bodyPixels = 0;
     for (size_t i = 0; i < pages.size(); ++i) {
       const std::string name = out + "beispiel-" + std::to_string(method) + "-" + std::to_string(i + 1) + ".png";
       std::filesystem::copy_file(pages[i], name, std::filesystem::copy_options::overwrite_existing);
       std::printf("bearing report page: %s\n", name.c_str());
-      const QImage page(QString::fromStdString(pages[i]));
-      for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-          const QColor c(page.pixel(x, y));
-          if (c.red() != c.green() || c.green() != c.blue()) ++bodyPixels;
-        }
+      const QImage page = QImage(QString::fromStdString(pages[i])).convertToFormat(QImage::Format_RGB32);
+      for (int y = 0; y < page.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+          if (qRed(row[x]) != qGreen(row[x]) || qGreen(row[x]) != qBlue(row[x])) ++bodyPixels;
+      }
     }
     EXPECT_GT(bodyPixels, 500) << "no coloured drawing on the pages";
   }

@@ -101,6 +101,9 @@ class InputListingSamples : public ReportTest {
 };
 
 TEST_F(InputListingSamples, GoldenBodyViewerAnchorsAndLibreOfficePages) {
+  const std::string batch = testenv::tempPath("pdf-beide");
+  std::filesystem::create_directories(batch);
+  std::vector<std::string> reports;
   for (const Sample& s : kSamples) {
     SCOPED_TRACE(s.name);
     eraseReportTree();  // the entries of the sample before; reading a sample forgets them
@@ -155,12 +158,24 @@ TEST_F(InputListingSamples, GoldenBodyViewerAnchorsAndLibreOfficePages) {
     ASSERT_TRUE(shot.save(QString::fromStdString(shotName)));
     std::printf("screenshot: %s\n", shotName.c_str());
 
-    const std::string missing = office::missingTools();
-    if (!missing.empty()) GTEST_SKIP() << missing;
+    // A copy of each listing, read by LibreOffice after the last.
+    const std::string copy = batch + "/" + s.name + ".rtf";
+    std::filesystem::copy_file(reportPath, copy, std::filesystem::copy_options::overwrite_existing);
+    reports.push_back(copy);
+  }
+
+  const std::string missing = office::missingTools();
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  // Both listings at one start of the office.
+  std::vector<std::string> pdfs;
+  std::string log;
+  ASSERT_TRUE(office::convertRtfsToPdf(reports, batch, pdfs, log)) << log;
+  for (size_t k = 0; k < pdfs.size(); ++k) {
+    const Sample& s = kSamples[k];
+    SCOPED_TRACE(s.name);
     const std::string dir = testenv::tempPath(std::string("pdf-") + s.name);
-    std::string pdf, log;
-    ASSERT_TRUE(office::convertRtfToPdf(reportPath, dir, pdf, log)) << log;
-    const std::vector<std::string> pages = office::renderPdfPages(pdf, dir + "/page", 70);
+    std::filesystem::create_directories(dir);
+    const std::vector<std::string> pages = office::renderPdfPages(pdfs[k], dir + "/page", 70);
     ASSERT_GE(pages.size(), 4u);
     const std::string out = office::testOutputDir();
     const std::string prefix = std::string("input_listing-") + s.name + "-";
@@ -173,9 +188,12 @@ TEST_F(InputListingSamples, GoldenBodyViewerAnchorsAndLibreOfficePages) {
       const std::string name = out + prefix + std::to_string(i + 1) + ".png";
       page.save(QString::fromStdString(name));
       std::printf("report page: %s\n", name.c_str());
-      for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-          if (qGray(page.pixel(x, y)) < 200) ++ink;
+      const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+      for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+          if (qGray(row[x]) < 200) ++ink;
+      }
     }
     EXPECT_GT(ink, 50000) << "text or pictures are missing";
   }

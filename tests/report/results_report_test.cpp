@@ -550,6 +550,9 @@ TEST_F(ResultsReport, FullReportOfBothSamplesConvertsWithLibreOffice) {
   const std::string missing = office::missingTools();
   const std::string out = office::testOutputDir() + "results/";
   std::filesystem::create_directories(out);
+  const std::string batch = testenv::tempPath("pdf-beide");
+  std::filesystem::create_directories(batch);
+  std::vector<std::string> reports;
   for (const auto& sample : kSamples) {
     SCOPED_TRACE(sample[1]);
     calculate(sample[0], [] {
@@ -584,15 +587,26 @@ TEST_F(ResultsReport, FullReportOfBothSamplesConvertsWithLibreOffice) {
     EXPECT_TRUE(has(lines, "Ergebnisse Gesamtmauer"));
     for (int k = 1; k <= ReportHeadings.headingCount; ++k) EXPECT_TRUE(has(lines, headingAnchorText(k))) << k;
     closeSlipCircleScratchFile();
-    if (!missing.empty()) continue;
-    const std::string dir = testenv::tempPath(std::string("pdf-") + sample[1]);
-    std::string pdf, log;
-    ASSERT_TRUE(office::convertRtfToPdf(reportPath, dir, pdf, log)) << log;
-    const std::vector<std::string> pages = office::renderPdfPages(pdf, dir + "/page", 60);
+    // A copy of each report, read by LibreOffice after the last.
+    const std::string copy = batch + "/" + sample[1] + ".rtf";
+    std::filesystem::copy_file(reportPath, copy, std::filesystem::copy_options::overwrite_existing);
+    reports.push_back(copy);
+  }
+  if (!missing.empty()) return;
+  // Both reports at one start of the office.
+  std::vector<std::string> pdfs;
+  std::string log;
+  ASSERT_TRUE(office::convertRtfsToPdf(reports, batch, pdfs, log)) << log;
+  for (size_t k = 0; k < pdfs.size(); ++k) {
+    const char* name = kSamples[k][1];
+    SCOPED_TRACE(name);
+    const std::string dir = testenv::tempPath(std::string("pdf-") + name);
+    std::filesystem::create_directories(dir);
+    const std::vector<std::string> pages = office::renderPdfPages(pdfs[k], dir + "/page", 60);
     ASSERT_GE(pages.size(), 2u);
     for (size_t i = 0; i < pages.size(); ++i) {
-      const std::string name = out + sample[1] + "-" + std::to_string(i + 1) + ".png";
-      std::filesystem::copy_file(pages[i], name, std::filesystem::copy_options::overwrite_existing);
+      const std::string page = out + name + "-" + std::to_string(i + 1) + ".png";
+      std::filesystem::copy_file(pages[i], page, std::filesystem::copy_options::overwrite_existing);
     }
   }
 }

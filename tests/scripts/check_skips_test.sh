@@ -36,11 +36,13 @@ run named < <(entry A.Passes passed; entry B.NoFullDevice "this machine has no /
 [ $rc -eq 0 ] || fail "a named reason failed the run: $out"
 grep -q "1 skipped tests, each for a named reason" <<<"$out" || fail "no summary: $out"
 
-run unnamed < <(entry A.Passes passed; entry C.Untrue "no /dev/full"; entry D.Silent "")
+run unnamed < <(entry A.Passes passed; entry C.Untrue "no /dev/full"; entry D.Silent "";
+                entry E.OtherCause "this machine has no /dev/full (but another cause)")
 [ $rc -ne 0 ] || fail "a reason not on the list passed: $out"
 grep -q 'C.Untrue was skipped for a reason not in .*"no /dev/full"' <<<"$out" || fail "C.Untrue not named: $out"
 grep -q "D.Silent was skipped" <<<"$out" || fail "a skip without a message not named: $out"
-grep -q "2 of 2 skipped tests" <<<"$out" || fail "no count: $out"
+grep -q 'E.OtherCause was skipped for a reason not in' <<<"$out" || fail "a reason that only starts as a named one passed: $out"
+grep -q "3 of 3 skipped tests" <<<"$out" || fail "no count: $out"
 
 run none < <(entry A.Passes passed)
 [ $rc -eq 0 ] || fail "a log without skips failed: $out"

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -34,20 +35,51 @@ std::string missingTools() {
 }
 
 bool convertRtfToPdf(const std::string& rtfPath, const std::string& outDir, std::string& pdfPath, std::string& log) {
+  std::vector<std::string> pdfs;
+  const bool converted = convertRtfsToPdf({rtfPath}, outDir, pdfs, log);
+  pdfPath = pdfs.empty() ? std::string() : pdfs.front();
+  return converted;
+}
+
+bool convertRtfsToPdf(const std::vector<std::string>& rtfPaths, const std::string& outDir,
+                      std::vector<std::string>& pdfPaths, std::string& log) {
+  pdfPaths.clear();
+  log.clear();
   const QString dir = QString::fromStdString(outDir);
   QDir().mkpath(dir);
+  QStringList names;
+  for (const std::string& rtf : rtfPaths) {
+    const QString name = QFileInfo(QString::fromStdString(rtf)).completeBaseName();
+    if (names.contains(name)) {
+      log = "two reports named " + name.toStdString() + " would give one PDF";
+      return false;
+    }
+    names << name;
+    const QString pdf = QDir(dir).filePath(name + ".pdf");
+    QFile::remove(pdf);
+    pdfPaths.push_back(pdf.toStdString());
+  }
+  if (rtfPaths.empty()) return true;
   // Its own profile, so that a second soffice (another test, a person's
   // session) does not silently swallow the conversion.
   const QString profile = QStringLiteral("-env:UserInstallation=file://") + QDir(dir).absolutePath() + "/lo-profile";
+  QStringList args{profile, "--headless", "--norestore", "--convert-to", "pdf", "--outdir", dir};
+  for (const std::string& rtf : rtfPaths) args << QString::fromStdString(rtf);
+  // The start takes most of the time; a file adds a few seconds (more on a
+  // busy machine).
+  const int timeoutMs = 150000 + 30000 * static_cast<int>(rtfPaths.size() - 1);
   QString out;
-  const bool ran = run(QStandardPaths::findExecutable("soffice"),
-                       {profile, "--headless", "--norestore", "--convert-to", "pdf", "--outdir", dir,
-                        QString::fromStdString(rtfPath)},
-                       150000, &out);
+  const bool ran = run(QStandardPaths::findExecutable("soffice"), args, timeoutMs, &out);
   log = out.toStdString();
-  const QString pdf = QDir(dir).filePath(QFileInfo(QString::fromStdString(rtfPath)).completeBaseName() + ".pdf");
-  pdfPath = pdf.toStdString();
-  return ran && QFileInfo::exists(pdf) && QFileInfo(pdf).size() > 0;
+  bool all = ran;
+  for (const std::string& pdf : pdfPaths) {
+    const QFileInfo info(QString::fromStdString(pdf));
+    if (!info.exists() || info.size() == 0) {
+      all = false;
+      log += "\nno PDF " + pdf;
+    }
+  }
+  return all;
 }
 
 std::vector<std::string> renderPdfPages(const std::string& pdfPath, const std::string& prefix, int dpi) {

@@ -17,6 +17,14 @@ std::string missingTools();
 bool convertRtfToPdf(const std::string& rtfPath, const std::string& outDir, std::string& pdfPath,
                      std::string& log);
 
+// Converts every file of rtfPaths into outDir/<name>.pdf at one start of the
+// office, which costs far more than a file it converts: a test with several
+// reports converts them together. pdfPaths holds the PDFs in the order of
+// rtfPaths. False with soffice's output in log when a PDF did not come out;
+// the names must differ (one PDF each).
+bool convertRtfsToPdf(const std::vector<std::string>& rtfPaths, const std::string& outDir,
+                      std::vector<std::string>& pdfPaths, std::string& log);
+
 // Renders every page of a PDF to PNG files "<prefix>-<n>.png" at dpi; the
 // paths in page order (empty when pdftoppm failed).
 std::vector<std::string> renderPdfPages(const std::string& pdfPath, const std::string& prefix, int dpi);

@@ -363,7 +363,7 @@ std::string textRecordBytes(const std::string& db, int n) {
   return db.substr(at, 80);
 }
 
-TEST(TextDatabase, EveryRecordReadInTheSourcesExistsAndIsNotBlank) {
+TEST(TextDatabaseCoverage, EveryRecordReadInTheSourcesExistsAndIsNotBlank) {
   const std::string db = testenv::readFile(testenv::dataDir() + "90/hsktexte.rnd");
   ASSERT_FALSE(db.empty()) << "text database not built";
   EXPECT_EQ(db.size() % 320, 0u);
@@ -388,7 +388,7 @@ TEST(TextDatabase, EveryRecordReadInTheSourcesExistsAndIsNotBlank) {
   }
 }
 
-TEST(TextDatabase, RecordsKeepTheRulesOfTheReport) {
+TEST(TextDatabaseCoverage, RecordsKeepTheRulesOfTheReport) {
   const std::string db = testenv::readFile(testenv::dataDir() + "90/hsktexte.rnd");
   ASSERT_FALSE(db.empty());
   static const std::regex decimal("[0-9]\\.[0-9]");
