@@ -155,6 +155,17 @@ void agree(Findings& f, const std::string& what, const std::string& s, const std
     f.add(what + ": summary " + s + ", line \"" + l + "\"");
 }
 
+// A joint's value (fields 7, 8, 10, 11): the line writes 0.00 where the
+// joint gives no value (the summary's "-"), and is blank only where the
+// summary has no line for it (the check switched off).
+void agreeJoint(Findings& f, const std::string& what, const std::string& s, const std::string& l) {
+  if (s == "-") {
+    if (l != "0.00") f.add(what + ": field \"" + l + "\" while the summary shows - (0.00 expected)");
+    return;
+  }
+  agree(f, what, s, l);
+}
+
 // The results: the report from its first results chapter on.
 Lines results(const Outcome& r) {
   for (size_t i = 0; i < r.report.size(); ++i)
@@ -207,10 +218,10 @@ void checkAgreement(Findings& f, const Outcome& r) {
   agree(f, "eccentricity (field 4)", checkValue(r, "Kippen Sohle:"), field(r, 4));
   agree(f, "slope whole wall (field 5)", checkValue(r, "Böschungsbruch Gesamtmauer:"), field(r, 5));
   agree(f, "slope foundation joint (field 9)", checkValue(r, "Böschungsbruch Fuge Fundament:"), field(r, 9));
-  agree(f, "joint sliding (field 7)", checkValue(r, "Fuge Fundament:", "Gleiten"), field(r, 7));
-  agree(f, "joint overturning (field 8)", checkValue(r, "Fuge Fundament:", "Kippen"), field(r, 8));
-  agree(f, "row joint sliding (field 10)", checkValue(r, "Fuge Elementreihe 1-2:", "Gleiten"), field(r, 10));
-  agree(f, "row joint overturning (field 11)", checkValue(r, "Fuge Elementreihe 1-2:", "Kippen"), field(r, 11));
+  agreeJoint(f, "joint sliding (field 7)", checkValue(r, "Fuge Fundament:", "Gleiten"), field(r, 7));
+  agreeJoint(f, "joint overturning (field 8)", checkValue(r, "Fuge Fundament:", "Kippen"), field(r, 8));
+  agreeJoint(f, "row joint sliding (field 10)", checkValue(r, "Fuge Elementreihe 1-2:", "Gleiten"), field(r, 10));
+  agreeJoint(f, "row joint overturning (field 11)", checkValue(r, "Fuge Elementreihe 1-2:", "Kippen"), field(r, 11));
   const std::string settlement = summaryLine(r, "Setzung:");
   const Lines st = tokens(settlement);
   if (st.size() == 9) {
