@@ -200,10 +200,25 @@ void checkMarkersAndAsterisks(Findings& f, const Outcome& r) {
     for (const std::string& t : tokens(l))
       if (isMarker(t)) f.add("marker in the summary: " + l);
   }
+  // In the report a marker is looked for where a check prints its value
+  // (a table of slices or strips may hold 100,00 as an ordinary number); a
+  // bound ">100,00" is a safety beyond the range printed when the summary
+  // names such a safety (100 or more) as a number.
+  bool safetyBeyondRange = false;
+  for (const std::string& l : r.summary)
+    for (const char* label : {"Gleiten Sohle:", "Fuge Fundament:", "Fuge Elementreihe 1-2:"})
+      if (startsWith(l, label)) {
+        const std::string v = checkValue(r, label, startsWith(l, "Gleiten") ? "" : "Gleiten");
+        safetyBeyondRange = safetyBeyondRange || number(v) >= 100.0;
+      }
   for (const std::string& l : results(r)) {
     if (l.find("***") != std::string::npos) f.add("asterisks in the report: " + l);
+    const bool checkValueLine = startsWith(l, "Gleitsicherheit") || startsWith(l, "Kippsicherheit") ||
+                                startsWith(l, "Grundbruchsicherheit") || startsWith(l, "Ausnutzung") ||
+                                startsWith(l, "Sicherheit");
+    if (!checkValueLine) continue;
     for (const std::string& t : tokens(l))
-      if (isMarker(t)) {
+      if (isMarker(t) && !(t.front() == '>' && safetyBeyondRange)) {
         f.add("marker in the report: " + l);
         break;
       }
@@ -268,7 +283,11 @@ void checkOmissions(Findings& f, const Outcome& r) {
   const bool sliding = checkValue(r, "Gleiten Sohle:") == "-";
   if (r.status == 3) {
     if (!any && !sliding) f.add("status 3 without a check of the base shown as not computed");
-    if (!field(r, 1).empty()) f.add("status 3 with field 1 filled: \"" + field(r, 1) + "\"");
+    // Field 1 is blank when a resultant missed the base (warning 3522); a
+    // bearing check left out for want of a failure body keeps it.
+    bool missedBase = false;
+    for (const std::string& l : r.summary) missedBase = missedBase || startsWith(l, "Warnung 3522 ");
+    if (missedBase && !field(r, 1).empty()) f.add("status 3 with field 1 filled: \"" + field(r, 1) + "\"");
     bool reportSays = false;
     for (const std::string& l : results(r)) reportSays = reportSays || l.find("nicht berechnet") != std::string::npos;
     if (!reportSays) f.add("status 3 without \"nicht berechnet\" in the report");
