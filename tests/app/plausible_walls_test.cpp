@@ -197,20 +197,18 @@ void checkMarkersAndAsterisks(Findings& f, const Outcome& r) {
   for (const std::string& l : r.summary) {
     if (startsWith(l, "Warnung") || startsWith(l, "Fehler")) continue;
     if (l.find("***") != std::string::npos) f.add("asterisks in the summary: " + l);
+    // The table of result sets holds forces and positions, which may be
+    // 99.90 or 100.00 as any number; the checks print a kind before theirs.
+    if (l.find("Sicherheit") == std::string::npos && l.find("Ausnutzung") == std::string::npos) continue;
     for (const std::string& t : tokens(l))
       if (isMarker(t)) f.add("marker in the summary: " + l);
   }
   // In the report a marker is looked for where a check prints its value
-  // (a table of slices or strips may hold 100,00 as an ordinary number); a
-  // bound ">100,00" is a safety beyond the range printed when the summary
-  // names such a safety (100 or more) as a number.
-  bool safetyBeyondRange = false;
-  for (const std::string& l : r.summary)
-    for (const char* label : {"Gleiten Sohle:", "Fuge Fundament:", "Fuge Elementreihe 1-2:"})
-      if (startsWith(l, label)) {
-        const std::string v = checkValue(r, label, startsWith(l, "Gleiten") ? "" : "Gleiten");
-        safetyBeyondRange = safetyBeyondRange || number(v) >= 100.0;
-      }
+  // (a table of slices or strips may hold 100,00 as an ordinary number). A
+  // bound ">100,00" is no marker: the report's way to print a computed
+  // safety beyond its range (one of the two sliding safeties of a base may
+  // be, while the summary names the smaller one); the stored "no sliding
+  // load" is printed as words.
   for (const std::string& l : results(r)) {
     if (l.find("***") != std::string::npos) f.add("asterisks in the report: " + l);
     const bool checkValueLine = startsWith(l, "Gleitsicherheit") || startsWith(l, "Kippsicherheit") ||
@@ -218,7 +216,7 @@ void checkMarkersAndAsterisks(Findings& f, const Outcome& r) {
                                 startsWith(l, "Sicherheit");
     if (!checkValueLine) continue;
     for (const std::string& t : tokens(l))
-      if (isMarker(t) && !(t.front() == '>' && safetyBeyondRange)) {
+      if (isMarker(t) && t.front() != '>') {
         f.add("marker in the report: " + l);
         break;
       }
