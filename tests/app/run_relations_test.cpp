@@ -908,15 +908,7 @@ void insertEmptyLayer(int L, const fixture::Soil& soil) {
   SoilLayersRecord& s = SoilLayers;
   const int n = s.layerCount;
   ASSERT_TRUE(L >= 1 && L <= n + 1 && n < kLayerCapacity);
-  for (int b = n; b >= L; --b) {
-    s.boundaryPointCount[b + 1] = s.boundaryPointCount[b];
-    for (int k = 1; k <= s.boundaryPointCount[b]; ++k) {
-      s.boundaryX(b + 1, k) = s.boundaryX(b, k);
-      s.boundaryY(b + 1, k) = s.boundaryY(b, k);
-    }
-    for (int c = 1; c <= kSoilParameters; ++c) s.parameters(b + 1, c) = s.parameters(b, c);
-    s.layerName[b + 1] = s.layerName[b];
-  }
+  fixture::moveLayersDown(L);
   s.boundaryPointCount[L] = s.boundaryPointCount[L - 1];
   for (int k = 1; k <= s.boundaryPointCount[L - 1]; ++k) {
     s.boundaryX(L, k) = s.boundaryX(L - 1, k);

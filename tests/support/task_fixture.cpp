@@ -249,14 +249,10 @@ void removeVariableLoads() {
   CalcOptions.windLoadsOn = kNo;
 }
 
-void splitLayerAt(int L, float y) {
+void moveLayersDown(int L) {
   SoilLayersRecord& s = SoilLayers;
   const int n = s.layerCount;
-  if (L < 1 || L > n || n >= kLayerCapacity) throw std::invalid_argument("task fixture: no layer to split");
-  for (int k = 1; k <= s.boundaryPointCount[L - 1]; ++k)
-    if (!(s.boundaryY(L - 1, k) > y)) throw std::invalid_argument("task fixture: the level is not below the layer's top");
-  for (int k = 1; k <= s.boundaryPointCount[L]; ++k)
-    if (!(s.boundaryY(L, k) < y)) throw std::invalid_argument("task fixture: the level is not above the layer's bottom");
+  if (L < 1 || n >= kLayerCapacity) throw std::invalid_argument("task fixture: no room for another layer");
   for (int b = n; b >= L; --b) {
     s.boundaryPointCount[b + 1] = s.boundaryPointCount[b];
     for (int k = 1; k <= s.boundaryPointCount[b]; ++k) {
@@ -266,6 +262,17 @@ void splitLayerAt(int L, float y) {
     for (int c = 1; c <= kSoilParameters; ++c) s.parameters(b + 1, c) = s.parameters(b, c);
     s.layerName[b + 1] = s.layerName[b];
   }
+}
+
+void splitLayerAt(int L, float y) {
+  SoilLayersRecord& s = SoilLayers;
+  const int n = s.layerCount;
+  if (L < 1 || L > n || n >= kLayerCapacity) throw std::invalid_argument("task fixture: no layer to split");
+  for (int k = 1; k <= s.boundaryPointCount[L - 1]; ++k)
+    if (!(s.boundaryY(L - 1, k) > y)) throw std::invalid_argument("task fixture: the level is not below the layer's top");
+  for (int k = 1; k <= s.boundaryPointCount[L]; ++k)
+    if (!(s.boundaryY(L, k) < y)) throw std::invalid_argument("task fixture: the level is not above the layer's bottom");
+  moveLayersDown(L);
   const float x0 = s.boundaryX(0, 1), x1 = s.boundaryX(0, s.boundaryPointCount[0]);
   boundary(L, std::vector<Point>{{x0, y}, {x1, y}});
   s.layerCount = n + 1;

@@ -100,6 +100,11 @@ void makeNoiseBarrier();
 // the wind loads go with their switch.
 void removeVariableLoads();
 
+// The boundaries from L on and the layers from L on (parameters and name)
+// moved down one, so that boundary L and layer L are free for a new layer;
+// the layer count stays. A full layer table throws std::invalid_argument.
+void moveLayersDown(int L);
+
 // Layer L split at the level y into two layers of its soil (parameters and
 // name): a horizontal boundary from the first to the last x of the ground
 // line becomes boundary L, the boundaries and layers from L on move down
