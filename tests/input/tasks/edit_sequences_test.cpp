@@ -746,23 +746,6 @@ const QWidget* mainPageOf(int widget) {
   return nullptr;
 }
 
-// A frame event of the graphics editor at a world point, as the kit posts
-// a press or a release.
-void editorFrameEvent(int offset, int event, float x, float y) {
-  int px = 0, py = 0;
-  worldToPointer(x, y, px, py);
-  gui::ActionState a;
-  const int frame = GraphicsFrames.editorFrame;
-  a.value = frame + offset;
-  a.widget = frame;
-  a.event = event;
-  a.x = px;
-  a.y = py;
-  a.button = 1;
-  gui::postCallbackWithState(frame + offset, a);
-  drain();
-}
-
 class EditSequences : public TaskCommands {
  protected:
   // The example copied into the test's folder and opened from the menu.

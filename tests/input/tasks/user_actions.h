@@ -15,8 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "input/grapheditor/graphics_editor.h"
 #include "input/tasks/task_commands_fixture.h"
+#include "kit/gui/actions.h"
 #include "kit/gui/tables.h"
+#include "model/records/shell_state.h"
 
 namespace tasktest {
 
@@ -147,5 +150,22 @@ inline CellShown cellShown(int table, int column, int row) {
 }
 inline float cellValueOf(int table, int column, int row) { return cellShown(table, column, row).value; }
 inline std::string cellTextOf(int table, int column, int row) { return cellShown(table, column, row).text; }
+
+// A frame event of the graphics editor at a world point (m), as the kit
+// posts a press, move or release of the first button.
+inline void editorFrameEvent(int offset, int event, float x, float y) {
+  int px = 0, py = 0;
+  worldToPointer(x, y, px, py);
+  gui::ActionState a;
+  const int frame = GraphicsFrames.editorFrame;
+  a.value = frame + offset;
+  a.widget = frame;
+  a.event = event;
+  a.x = px;
+  a.y = py;
+  a.button = 1;
+  gui::postCallbackWithState(frame + offset, a);
+  drain();
+}
 
 }  // namespace tasktest

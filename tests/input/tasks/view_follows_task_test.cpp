@@ -153,23 +153,6 @@ TEST_F(ViewFollowsTask, StartValuesAreTakenBackByOneUndo) {
   }
 }
 
-// A frame event of the graphics editor at a world point, as the kit posts
-// a press, move or release.
-void editorFrameEvent(int offset, int event, float x, float y) {
-  int px = 0, py = 0;
-  worldToPointer(x, y, px, py);
-  gui::ActionState s;
-  const int frame = GraphicsFrames.editorFrame;
-  s.value = frame + offset;
-  s.widget = frame;
-  s.event = event;
-  s.x = px;
-  s.y = py;
-  s.button = 1;
-  gui::postCallbackWithState(frame + offset, s);
-  drain();
-}
-
 // The last ground-line point dragged down by 0.6 m in the editor opened on
 // "Schichten" from the toolbar, the editor window active.
 void dragLastGroundPoint() {
