@@ -82,12 +82,7 @@ std::string summaryLine(const Outcome& r, const std::string& start) {
   return {};
 }
 
-Lines tokens(const std::string& text) {
-  Lines out;
-  std::istringstream in(text);
-  for (std::string t; in >> t;) out.push_back(t);
-  return out;
-}
+using reporttext::tokens;
 
 // A printed number ("2.21", "2,21", "0,905,"); NaN when it is none.
 double number(std::string t) {

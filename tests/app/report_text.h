@@ -104,4 +104,12 @@ inline std::vector<std::string> splitLines(const std::string& text) {
 // Whether `s` starts with `start`.
 inline bool startsWith(const std::string& s, const std::string& start) { return s.rfind(start, 0) == 0; }
 
+// The words of a line, split at white space.
+inline std::vector<std::string> tokens(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string t; in >> t;) out.push_back(t);
+  return out;
+}
+
 }  // namespace reporttext

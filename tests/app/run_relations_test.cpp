@@ -155,12 +155,7 @@ Shown number(std::string text) {
   return s;
 }
 
-Lines tokens(const std::string& text) {
-  Lines out;
-  std::istringstream in(text);
-  for (std::string t; in >> t;) out.push_back(t);
-  return out;
-}
+using reporttext::tokens;
 
 // Index of the first report line from `from` on that equals "# " + title
 // (the report's heading of that name), or -1.

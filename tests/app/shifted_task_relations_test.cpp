@@ -134,12 +134,7 @@ Outputs calculate(const fs::path& folder, const std::string& name) {
 
 // ------------------------------------------------------ the comparison
 
-Lines tokens(const std::string& text) {
-  Lines out;
-  std::istringstream in(text);
-  for (std::string t; in >> t;) out.push_back(t);
-  return out;
-}
+using reporttext::tokens;
 
 // A number as printed and the unit of its last digit ("2.336": 0.001).
 struct Printed {
