@@ -84,8 +84,18 @@ float boundaryInclinationOver(int L, float x) {
   return 0.0f;
 }
 
+// A segment that rises or falls by less than this (m) is level: the points
+// of the run outline carry the rounding of single-precision sums, a hair up
+// at one elevation and a hair down at another, and that hair must not turn
+// a step's top (+90 degrees from the vertical, soil rests on it) into the
+// underside of an overhang (-90 degrees).
+constexpr float kLevelRise = 0.0001f;
+
+// The angle of the segment (x1, y1)-(x2, y2) from the vertical (rad): 0 for
+// a vertical segment, +pi/2 for a level one, otherwise between.
 float angleFromVertical(float x1, float y1, float x2, float y2) {
   if (x2 == x1) return 0.0f;
+  if (std::fabs(y2 - y1) < kLevelRise) return pi() / 2.0f;
   const float g = std::atan((y2 - y1) / (x2 - x1));
   return g <= 0.0f ? g + pi() / 2.0f : g - pi() / 2.0f;
 }

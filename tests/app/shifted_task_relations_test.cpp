@@ -389,4 +389,25 @@ TEST(ShiftedTask, PlausibleWallsAtSeededRandomShifts) {
   }
 }
 
+// Generated walls whose front face carries the inclination, moved up: the
+// level top of the foundation behind the lowest row came out a hair above
+// level at one elevation and a hair below it at another (single-precision
+// sums down the earth side), and that hair turned the step that carries
+// soil into the underside of an overhang that carries none: wall 3270 moved
+// up by 18.5 m gained the soil on the foundation top (4.59 -> 5.83 kN/m),
+// wall 3120 moved up by 18 m was refused with error 1089.
+TEST(ShiftedTask, PlausibleWallsWithAnInclinedFrontMovedUp) {
+  const std::pair<uint64_t, std::vector<std::pair<float, float>>> walls[] = {
+      {3270, {{0.0f, 18.0f}, {0.0f, 18.5f}, {0.0f, 30.0f}}},
+      {3120, {{0.0f, 18.0f}, {0.0f, 30.0f}}},
+  };
+  for (const auto& [seed, shifts] : walls) {
+    const std::string name = "wand-" + std::to_string(seed);
+    const fs::path folder = folderFor("erzeugt-vorn-" + name);
+    const std::string task = plausible::writePlausibleTask(seed, folder.string());
+    ASSERT_FALSE(task.empty()) << name;
+    expectShiftInvariant(task, name + "-hoch", shifts, false);
+  }
+}
+
 }  // namespace
