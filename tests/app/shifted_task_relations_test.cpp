@@ -240,10 +240,11 @@ fs::path folderFor(const std::string& name) {
   return f;
 }
 
-// A shift of whole centimetres from 0 up to `reach` m. Shifts go up and to
-// the right only: the input check refuses a wall outline point with a
-// negative coordinate (error 5517), so a task moved below the datum is
-// another task.
+// A shift of whole centimetres from 0 up to `reach` m. Random shifts go up
+// and to the right only: the input check refuses a wall outline point with
+// a negative coordinate (error 5517) and an inclination section that begins
+// at elevation 0 or below (5560); moves down and to the left are cases of
+// their own (TheExamplesMovedDown, TheExamplesMovedBelowTheDatum).
 float centimetres(std::mt19937& random, float reach) {
   const int cm = static_cast<int>(reach * 100.0f);
   return static_cast<float>(std::uniform_int_distribution<int>(0, cm)(random)) / 100.0f;
@@ -301,6 +302,59 @@ fs::path example(const std::string& stem) { return testenv::sourceDir() + "examp
 TEST(ShiftedTask, TheExamplesAtTheShiftsThatMovedTheirResults) {
   expectShiftInvariant(example("beispiel"), "beispiel", {{450.0f, 0.0f}, {0.0f, 100.0f}, {100.0f, 0.0f}}, false);
   expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten", {{0.0f, 100.0f}, {0.0f, 250.0f}}, false);
+}
+
+// Moved down and to the left, as long as the wall stays at or above 0 (the
+// examples' foundations stand at 9.5 m, their first inclination section
+// begins at 10 m): the soil, the groundwater and the layer boundaries go
+// below the datum, which is ordinary input, and the results stay.
+TEST(ShiftedTask, TheExamplesMovedDown) {
+  const std::vector<std::pair<float, float>> shifts = {{0.0f, -9.4f}};
+  expectShiftInvariant(example("beispiel"), "beispiel-tiefer", shifts, false);
+  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-tiefer", shifts, false);
+}
+
+// The error lines ("Fehler <number> ...") of a run.
+std::vector<int> errorNumbers(const Outputs& o) {
+  std::vector<int> out;
+  for (const std::string& m : o.messages)
+    if (startsWith(m, "Fehler ")) out.push_back(std::atoi(m.c_str() + 7));
+  return out;
+}
+
+// Moved so far that the wall itself lies below the datum: the data check
+// refuses a wall outline point with a negative coordinate (5517) and an
+// inclination section that begins at elevation 0 or below (5560), and names
+// just these causes: the ground line still begins at the wall's top, so
+// message 5520 (which came from the first wall point rounded towards zero,
+// up to 1.5 cm off the wall) stays away.
+TEST(ShiftedTask, TheExamplesMovedBelowTheDatumAreRefusedForWhatIsBelowIt) {
+  struct Case {
+    float dx, dy;
+    std::vector<int> errors;
+  };
+  const Case cases[] = {
+      {0.0f, -9.6f, {5517}},          // the foundation below 0, the sections above
+      {0.0f, -10.0f, {5560, 5517}},   // the first section at 0
+      {0.0f, -100.0f, {5560, 5517}},  // everything below 0
+      {-100.0f, 0.0f, {5517}},        // left of the datum
+      {-100.0f, -100.0f, {5560, 5517}},
+  };
+  for (const char* stem : {"beispiel", "schichten-grundwasser-lasten"}) {
+    const fs::path folder = folderFor(std::string("unter-null-") + stem);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+      const Case& c = cases[k];
+      SCOPED_TRACE(testing::Message() << stem << " shifted by (" << c.dx << ", " << c.dy << ")");
+      readTask(example(stem));
+      shiftTask(c.dx, c.dy);
+      const std::string name = "unten" + std::to_string(k + 1);
+      writeTask(folder, name);
+      const Outputs o = calculate(folder, name);
+      EXPECT_EQ(o.exitCode, 1);
+      EXPECT_EQ(errorNumbers(o), c.errors);
+      EXPECT_TRUE(o.line.empty()) << o.line;
+    }
+  }
 }
 
 // Seeded random shifts up to 1000 m, and the far corner (+1000, +1000):

@@ -324,12 +324,12 @@ void setOutlineIndices(int count, int firstBase, int lastBase) {
 
 }  // namespace
 
-float roundToHundredth(float value) { return std::trunc(100.0f * value + 0.5f) / 100.0f; }
+float roundToHundredth(float value) { return std::floor(100.0f * value + 0.5f) / 100.0f; }
 
 float roundToStepHundredth(float value) {
   const float step = 0.01f;
   const float reciprocal = 1.0f / step;
-  return std::trunc(value * reciprocal + 0.5f) * step;
+  return std::floor(value * reciprocal + 0.5f) * step;
 }
 
 void buildWallOutline() {

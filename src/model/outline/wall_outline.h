@@ -36,7 +36,10 @@ constexpr int kOutlineRowLimit = 99;
 // writes it after the build.
 void buildWallOutline();
 
-// Rounding of the outline's first point: to hundredths, halves away from zero
-// for positive values, truncating towards zero (-1.234 -> -1.22).
-float roundToHundredth(float value);       // trunc(100 v + 0.5) / 100
-float roundToStepHundredth(float value);   // trunc(v * (1 / 0.01) + 0.5) * 0.01
+// Rounding of the outline's first point to the nearest hundredth, halves
+// upwards, alike on both sides of 0 (-1.234 -> -1.23, 1.235 -> 1.24): a
+// truncation towards zero put a point below 0 up to 1.5 cm off the wall,
+// and the ground line then seemed to start elsewhere (error 5520 beside the
+// refusal of the negative coordinate, 5517).
+float roundToHundredth(float value);       // floor(100 v + 0.5) / 100
+float roundToStepHundredth(float value);   // floor(v * (1 / 0.01) + 0.5) * 0.01

@@ -331,10 +331,15 @@ TEST(WallOutline, WithoutRowsTheFoundationAlone) {
   EXPECT_FLOAT_EQ(WallElements.wallHeight, 0.0f);
 }
 
-TEST(WallOutline, FirstPointRoundingTruncatesTowardsZero) {
-  EXPECT_FLOAT_EQ(roundToHundredth(-1.234f), -1.22f);
+// The first point goes to the nearest centimetre on both sides of 0: a
+// point below the datum keeps its place as one above it does (truncating
+// towards zero took -1.234 to -1.22, 1.4 cm off).
+TEST(WallOutline, FirstPointRoundsToTheNearestCentimetreOnBothSidesOfZero) {
+  EXPECT_FLOAT_EQ(roundToHundredth(-1.234f), -1.23f);
+  EXPECT_FLOAT_EQ(roundToHundredth(-1.236f), -1.24f);
   EXPECT_FLOAT_EQ(roundToHundredth(1.234f), 1.23f);
-  EXPECT_FLOAT_EQ(roundToHundredth(1.235f), std::trunc(123.5f + 0.5f) / 100.0f);
-  EXPECT_FLOAT_EQ(roundToStepHundredth(-1.234f), -1.22f);
+  EXPECT_FLOAT_EQ(roundToHundredth(1.235f), std::floor(123.5f + 0.5f) / 100.0f);
+  EXPECT_FLOAT_EQ(roundToStepHundredth(-1.234f), -1.23f);
+  EXPECT_FLOAT_EQ(roundToStepHundredth(-0.004f), 0.0f);
   EXPECT_FLOAT_EQ(roundToStepHundredth(2.346f), 2.35f);
 }
