@@ -20,6 +20,9 @@
 
 namespace {
 
+// How close (m) a point must lie to a boundary point to count as on it.
+constexpr float kOnBoundaryPoint = 0.0005f;
+
 int boundaryCount(int j) { return std::clamp(SoilLayers.boundaryPointCount[j], 0, kPolylinePoints); }
 
 bool near(float a, float b, float tolerance) { return std::fabs(a - b) < tolerance; }
@@ -57,13 +60,17 @@ bool crossingStands(int j, int a1, int /*b1*/, float x1, float y1) {
 }
 
 // Warning 3524 when boundary j rises behind its crossing (xc, yc) more steeply
-// than the friction angle of the layer below it; the state word stays.
+// than the friction angle of the layer below it; the state word stays. The
+// rise is taken to the next boundary point beyond the crossing; a point
+// within kOnBoundaryPoint of it is the crossing itself (a crossing at a
+// boundary point comes out a hair before or after it, depending on where
+// the task lies, and the rise over that hair is any angle).
 void checkBoundaryRise(int j, float xc, float yc) {
   if (j >= SoilLayers.layerCount) return;  // the bottom boundary
   const int count = boundaryCount(j);
   for (int k = 1; k <= count; ++k) {
     const float xk = SoilLayers.boundaryX(j, k);
-    if (!(xk > xc)) continue;
+    if (!(xk > xc + kOnBoundaryPoint)) continue;
     const float rise = std::atan((SoilLayers.boundaryY(j, k) - yc) / (xk - xc));
     if (rise > layers::phi(j) && CalcParameters.activeShare > 0.0f) {
       const int state = ProgramControl.programState;
@@ -130,9 +137,16 @@ void boundaryInclinationAt(const int& boundary, const float& x, float& angle) {
   angle = 0.0f;
   if (boundary < 0 || boundary > kLayerCapacity) return;
   const int count = boundaryCount(boundary);
+  // A point within kOnBoundaryPoint of a boundary point lies on it and takes
+  // the segment that begins there: the wall's top and the ground line's
+  // kink at it are entered as the same x, yet carry different roundings
+  // (the outline's first point is rounded to centimetres, the ground point
+  // is moved as typed), a hair apart one way or the other depending on
+  // where the task lies.
+  const float ahead = x + kOnBoundaryPoint;
   for (int k = 2; k <= count; ++k) {
     const float xa = SoilLayers.boundaryX(boundary, k - 1), xb = SoilLayers.boundaryX(boundary, k);
-    if (xa <= x && x < xb)
+    if (xa <= ahead && ahead < xb)
       angle = std::atan((SoilLayers.boundaryY(boundary, k) - SoilLayers.boundaryY(boundary, k - 1)) / (xb - xa));
   }
 }

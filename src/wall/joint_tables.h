@@ -17,7 +17,8 @@ void prepareJointTables();
 void countLayerCrossingsBefore(const int& point, int& layer);
 
 // Inclination atan(dy/dx) in radians of the boundary segment that spans x
-// (closed on the left; where several do, the last one); 0 if none does.
+// (closed on the left, an x within 0.5 mm before a boundary point taken as
+// on it; where several do, the last one); 0 if none does.
 void boundaryInclinationAt(const int& boundary, const float& x, float& angle);
 
 // Scanning boundaries from the bottom one up to 1: the first one that the

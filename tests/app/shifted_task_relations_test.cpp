@@ -304,6 +304,18 @@ TEST(ShiftedTask, TheExamplesAtTheShiftsThatMovedTheirResults) {
   expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten", {{0.0f, 100.0f}, {0.0f, 250.0f}}, false);
 }
 
+// The layered example moved along x, to the left too: its wall top stands
+// on the ground line's kink (x 10.32), and the inclination of the ground
+// there was taken from the steep segment before the kink when the rounded
+// wall top fell a hair left of the moved ground point (warning 3509 and
+// field 11 18.52 -> 18.57 at -8.9 m). The mean base pressure keeps its open
+// residual (the resultant's absolute x in single precision: 301.55 -> 301.58
+// at +450 m).
+TEST(ShiftedTask, TheLayeredExampleMovedAlongX) {
+  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-x",
+                       {{450.0f, 0.0f}, {100.0f, 0.0f}, {-8.9f, 0.0f}, {-8.9f, -9.4f}}, true);
+}
+
 // Moved down and to the left, as long as the wall stays at or above 0 (the
 // examples' foundations stand at 9.5 m, their first inclination section
 // begins at 10 m): the soil, the groundwater and the layer boundaries go
@@ -416,10 +428,11 @@ TEST(ShiftedTask, TasksBuiltOnTheExamplesWallAtSeededRandomShifts) {
 // The plausible walls of the generator (tests/support/plausible_walls.h):
 // a fixed set of seeds, each wall moved by two seeded random shifts
 // (LMV_SHIFT_SEEDS more); a wall refused where it was is refused alike.
-// LMV_SHIFT_WALLS=<first>,<count> runs other walls. Open: walls 9 and 10
-// (steep layer boundaries behind the wall) gain warnings 3509 and 3524
-// when moved (the boundary's steepness against the friction angle is
-// decided by rounding); they join the fixed set once that is mended.
+// LMV_SHIFT_WALLS=<first>,<count> runs other walls. Walls 9 and 10 (steep
+// layer boundaries behind the wall) gained warnings 3509 and 3524 when
+// moved: the boundary's inclination at the wall top, and its rise behind a
+// crossing at one of its points, were taken on whichever side of the point
+// the rounding put the wall.
 std::vector<uint64_t> shiftedWalls() {
   const char* walls = std::getenv("LMV_SHIFT_WALLS");
   std::vector<uint64_t> out;
@@ -430,7 +443,7 @@ std::vector<uint64_t> shiftedWalls() {
     for (uint64_t k = 0; k < count; ++k) out.push_back(first + k);
     return out;
   }
-  return {1, 2, 7, 13};
+  return {1, 2, 7, 9, 10, 13};
 }
 
 TEST(ShiftedTask, PlausibleWallsAtSeededRandomShifts) {
