@@ -189,6 +189,10 @@ struct Residual {
 // pressure steps (a few hundredths of a millimetre apart at 1000 m), and
 // the values amplify that.
 constexpr Residual kOpenResiduals[] = {
+    // The forces' points are absolute single-precision coordinates (3e-5 m
+    // apart at 450 m), their moment sum is double, and the lever of the
+    // resultant to the edge of the base is 0.224 m on the layered example:
+    // 301.55 -> 301.58 at +450 m in x, beispiel 50.21 -> 50.20.
     {1, 0.0005, "mean base pressure with the resultant near the edge of the base"},
     {3, 0.001, "base sliding of beispiel: H is the small difference of earth pressure and mobilised resistance"},
     {8, 0.005, "joint overturning: the strip-load ordinates follow the wedge's refinement at the loads"},
@@ -302,6 +306,45 @@ fs::path example(const std::string& stem) { return testenv::sourceDir() + "examp
 TEST(ShiftedTask, TheExamplesAtTheShiftsThatMovedTheirResults) {
   expectShiftInvariant(example("beispiel"), "beispiel", {{450.0f, 0.0f}, {0.0f, 100.0f}, {100.0f, 0.0f}}, false);
   expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten", {{0.0f, 100.0f}, {0.0f, 250.0f}}, false);
+}
+
+// The results line of a task moved by each of `shifts`, field for field the
+// text of the task where it was (an open residual of kOpenResiduals within
+// its bound), with the same exit status and messages.
+void expectSameResultsLine(const fs::path& task, const std::string& name,
+                           const std::vector<std::pair<float, float>>& shifts) {
+  const fs::path folder = folderFor("gleich-" + name);
+  readTask(task);
+  writeTask(folder, "dort");
+  const Outputs there = calculate(folder, "dort");
+  ASSERT_FALSE(there.line.empty()) << name;
+  for (size_t k = 0; k < shifts.size(); ++k) {
+    const auto [dx, dy] = shifts[k];
+    SCOPED_TRACE(testing::Message() << name << " shifted by (" << dx << ", " << dy << ")");
+    readTask(task);
+    shiftTask(dx, dy);
+    const std::string moved = "verschoben" + std::to_string(k + 1);
+    writeTask(folder, moved);
+    const Outputs o = calculate(folder, moved);
+    EXPECT_EQ(o.exitCode, there.exitCode);
+    EXPECT_EQ(o.messages, there.messages);
+    ASSERT_EQ(o.line.size(), there.line.size()) << o.line;
+    for (int f = 1; f <= 11; ++f) {
+      const std::string a = field(o.line, f), b = field(there.line, f);
+      EXPECT_TRUE(a == b || withinResidual(f, a, b)) << "field " << f << ": " << a << " moved, " << b
+                                                      << " where it was\n" << o.line << "\n" << there.line;
+    }
+  }
+}
+
+// Moved by +450 m in x and by +100 m in y, both examples print the results
+// line of the task where it was, to the last character, except the mean
+// base pressure at +450 m in x (kOpenResiduals, field 1: beispiel 50.21 ->
+// 50.20, the layered example 301.55 -> 301.58).
+TEST(ShiftedTask, TheExamplesMovedFarPrintTheSameResultsLine) {
+  const std::vector<std::pair<float, float>> shifts = {{450.0f, 0.0f}, {0.0f, 100.0f}};
+  expectSameResultsLine(example("beispiel"), "beispiel", shifts);
+  expectSameResultsLine(example("schichten-grundwasser-lasten"), "schichten", shifts);
 }
 
 // The layered example moved along x, to the left too: its wall top stands
@@ -443,17 +486,27 @@ std::vector<uint64_t> shiftedWalls() {
     for (uint64_t k = 0; k < count; ++k) out.push_back(first + k);
     return out;
   }
-  return {1, 2, 7, 9, 10, 13};
+  return {1, 2, 7, 13};
 }
 
-TEST(ShiftedTask, PlausibleWallsAtSeededRandomShifts) {
-  for (const uint64_t seed : shiftedWalls()) {
+void expectPlausibleWallsShiftInvariant(const std::vector<uint64_t>& seeds) {
+  for (const uint64_t seed : seeds) {
     const std::string name = "wand-" + std::to_string(seed);
     const fs::path folder = folderFor("erzeugt-" + name);
     const std::string task = plausible::writePlausibleTask(seed, folder.string());
     ASSERT_FALSE(task.empty()) << name;
     expectShiftInvariant(task, name, randomShifts(static_cast<unsigned>(seed) + 570u, 2), true);
   }
+}
+
+TEST(ShiftedTask, PlausibleWallsAtSeededRandomShifts) { expectPlausibleWallsShiftInvariant(shiftedWalls()); }
+
+// Walls 9 and 10 in a test of their own (the run time of one test stays
+// modest under the sanitizers); LMV_SHIFT_WALLS runs its walls in the test
+// above alone.
+TEST(ShiftedTask, PlausibleWallsWithSteepBoundariesAtSeededRandomShifts) {
+  const char* walls = std::getenv("LMV_SHIFT_WALLS");
+  if (!(walls && *walls)) expectPlausibleWallsShiftInvariant({9, 10});
 }
 
 // Generated walls whose front face carries the inclination, moved up: the
