@@ -38,5 +38,10 @@ void buildWallOutline();
 
 // Rounding of the outline's first point: to hundredths, halves away from zero
 // for positive values, truncating towards zero (-1.234 -> -1.22).
+// The earth-side top corner of the foundation in the wall outline (the
+// point before firstWallPoint, GroundPoints and WallModel; m); false when
+// the outline has no such point.
+bool foundationEarthSideTopCorner(float& x, float& y);
+
 float roundToHundredth(float value);       // trunc(100 v + 0.5) / 100
 float roundToStepHundredth(float value);   // trunc(v * (1 / 0.01) + 0.5) * 0.01
