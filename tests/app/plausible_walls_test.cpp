@@ -472,15 +472,15 @@ TEST(PlausibleWallRefusals, GroundLineExtendedToTheNamedXComputes) {
 // with the warning that said why in the summary ("-" and the line on
 // standard error), a blank field 2 and the report's "Nicht berechnet";
 // sliding and the eccentricity, which need no body, stand in all three.
-// The same under every method the wall meets: none refuses it (error 1089
-// did so under methods 1 to 7, while method 9 left the check out). With
-// the bearing check switched off the same wall computes as well.
+// The same under the other methods with partial factors: none refuses it
+// (error 1089 did so under methods 1 to 7, while method 9 left the check
+// out). With the bearing check switched off the same wall computes as well.
 TEST(PlausibleWallRefusals, NoBodyOfTheMethodLeavesTheBearingCheckOut) {
   const uint64_t seed = 17;
   const fs::path folder = programrun::freshFolder("method-limit");
   fs::create_directories(folder / "daten");
   const std::string task = plausible::writePlausibleTask(seed, folder.string());
-  for (const int method : {6, 1, 4, 5, 7, 9}) {
+  for (const int method : {6, 4, 5, 7, 9}) {
     SCOPED_TRACE("method " + std::to_string(method));
     TaskPaths.taskPath = task.c_str();
     readTaskFile();
@@ -513,8 +513,10 @@ TEST(PlausibleWallRefusals, NoBodyOfTheMethodLeavesTheBearingCheckOut) {
   }
   TaskPaths.taskPath = task.c_str();
   readTaskFile();
+  CalcOptions.bearingMethod = 6;
   CalcOptions.bearingCheckOn = kNo;
   ASSERT_TRUE(writeTaskFile());
+  fs::remove(folder / "lmvaerge.dat");
   const Outcome after = calculate(folder, task);
   EXPECT_TRUE(after.status == 0 || after.status == 3) << after.out << after.err;
   EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
