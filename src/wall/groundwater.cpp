@@ -39,8 +39,15 @@ int waterCount() { return std::clamp(WaterLines.gwPointCount, 0, kWaterPoints); 
 // outline corner, or with a point on the outline). Crossings closer than
 // 1 mm are one, so the tolerance stays well below that.
 constexpr float kEndTolerance = 0.0005f;  // m
-bool withinEnds(float v, float a, float b) {
-  return std::min(a, b) - kEndTolerance <= v && v <= std::max(a, b) + kEndTolerance;
+bool within(float v, float a, float b) { return std::min(a, b) <= v && v <= std::max(a, b); }
+bool nearPoint(float x, float y, float px, float py) {
+  return std::fabs(x - px) <= kEndTolerance && std::fabs(y - py) <= kEndTolerance;
+}
+// (x, y) on the line through the segment lies on it: between its ends, or
+// next to one of them.
+bool onSegment(float x, float y, float xa, float ya, float xb, float yb, bool vertical) {
+  const bool inside = within(x, xa, xb) && (!vertical || within(y, ya, yb));
+  return inside || nearPoint(x, y, xa, ya) || nearPoint(x, y, xb, yb);
 }
 
 // One search of the crossings over the outline segments first..(count), for
@@ -59,8 +66,7 @@ bool scanPass(int first, bool secondPass) {
       int flag = 0;
       intersectLineWithSegmentAlt(gx1, gy1, slope, xa, ya, xb, yb, xs, ys, flag);
       if (xs >= 1e8f || ys >= 1e8f) continue;  // no point
-      if (!withinEnds(xs, gx1, gx2) || !withinEnds(xs, xa, xb)) continue;
-      if (xa == xb && !withinEnds(ys, ya, yb)) continue;
+      if (!onSegment(xs, ys, gx1, gy1, gx2, gy2, false) || !onSegment(xs, ys, xa, ya, xb, yb, xa == xb)) continue;
       bool listed = false;
       for (int c = 1; c <= EarthPressureWork.crossingCount; ++c)
         if (std::fabs(EarthPressureWork.crossingX[c] - xs) < 0.001f &&
