@@ -354,25 +354,25 @@ void runBearingCapacityCheck(const int& button) {
       if (flags[v] == kVariantFailed) reportMessage(kMsgVariantFailed1 + v - 1);
       if (flags[v] == kVariantComputed) anyComputed = true;
     }
-    if (!anyComputed && !bearingCheckChosen()) {
-      // The body only served the sliding and overturning checks, which
-      // take the resistance alone: a check the user switched off refuses
-      // nothing. The switch off marks the body as failed for the resistance
-      // and the case records, and the combinations after this one take the
-      // resistance alone too (storeResistanceOnlyCombination).
+    if (!anyComputed && bearingCheckChosen() && W.exitMissing != 0) {
+      // A ground line too short in front is the user's to mend: the refusal
+      // names the x it must reach.
+      reportMessageReal(kMsgGroundTooShortForBody, W.exitNeededX);
+      ProgramControl.programState = kStateError;
+      stop = true;
+    } else if (!anyComputed) {
+      // No body of this method for the wall: the bearing check has no
+      // resistance and is left out with the warning that said why (the
+      // phase does that once the task's switches are back), while sliding
+      // and overturning take the resistance alone, which needs no body. A
+      // check the user switched off refuses nothing either. The switch off
+      // marks the body as failed for the resistance and the case records,
+      // and the combinations after this one take the resistance alone too
+      // (storeResistanceOnlyCombination).
       ProgramControl.programState = kStateOk;
       CalcOptions.bearingCheckOn = kNo;
       computeBearingResistance(0);
       storeBearingCaseResult(K.combinationCode);
-    } else if (!anyComputed) {
-      // The refusal names its cause: a ground line too short in front, or
-      // a body this method cannot build.
-      if (W.exitMissing != 0)
-        reportMessageReal(kMsgGroundTooShortForBody, W.exitNeededX);
-      else
-        reportMessage(kMsgNoVariantComputable);
-      ProgramControl.programState = kStateError;
-      stop = true;
     } else if (ProgramControl.programState == kStateError) {
       ProgramControl.programState = kStateWarnings;
     }

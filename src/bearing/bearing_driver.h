@@ -23,13 +23,11 @@ constexpr int kMsgVariantFailed1 = 1060;  // 1060..1063: variant 1..4 could not 
 // raised before it says which limit: 1034, 1035, 1036, 1082), so no variant
 // can be computed: the check stops.
 constexpr int kMsgLoadOutsideMethod = 1094;
-// No variant of a combination could be computed. When a body did not come
-// out within the ground line in front, the line is too short: extend it to
-// the left to at least the x named (m). Otherwise the method cannot build a
-// body for this wall (the warnings before name why), a limit of the method
-// rather than an input error.
+// No variant of a combination could be computed and a body did not come
+// out within the ground line in front: the line is too short; extend it to
+// the left to at least the x named (m). (Without that cause the bearing
+// check is left out with the warning that named why.)
 constexpr int kMsgGroundTooShortForBody = 1088;
-constexpr int kMsgNoVariantComputable = 1089;
 
 // Runs the check on the records prepareFoundationLoad filled; button names
 // the widget the pause after each drawing relabels. Results go into the case

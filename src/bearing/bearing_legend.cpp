@@ -19,9 +19,14 @@ namespace {
 
 bool secondBody(int k, int m) { return k != 1 && (m == 1 || m == -1); }
 
+// The value in six columns with two decimals; a figure too wide for them
+// takes the columns after (the legend ends with it), up to twelve.
 void putValue(FixedText<80>& line, int column, float value) {
-  const std::string field = ftn::writeF(value, 6, 2);
-  for (int i = 0; i < 6 && column + i <= 80; ++i) line.c[column - 1 + i] = field[static_cast<size_t>(i)];
+  std::string field = ftn::writeF(value, 6, 2);
+  for (int w = 8; w <= 12 && std::isfinite(value) && field.find('*') != std::string::npos; w += 2)
+    field = ftn::writeF(value, w, 2);
+  const int w = static_cast<int>(field.size());
+  for (int i = 0; i < w && column + i <= 80; ++i) line.c[column - 1 + i] = field[static_cast<size_t>(i)];
 }
 
 void drawBody(int colour) {

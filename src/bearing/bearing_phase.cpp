@@ -91,8 +91,12 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
     clearBearingCheckWork();
     clearElementJointChecks();
     const int messagesBefore = MessageLog.messageCount;
+    // A combination without a failure body switches the bearing check off
+    // for the rest of the check; one is enough to leave the check out.
+    bool bodyMissing = false;
     if (CalcOptions.bearingCheckOn == kYes || CalcOptions.slidingCheckOn == kYes ||
         CalcOptions.overturningCheckOn == kYes) {
+      const bool bearingChosen = CalcOptions.bearingCheckOn == kYes;
       // The ground line, its name, the soil parameters and the option words
       // come back bit for bit however the check ends.
       BearingTaskGuard guard;
@@ -102,6 +106,7 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
           runBearingCapacityCheck(button);
         else
           runBearingCapacityCheckBetaMax(button);
+        bodyMissing = bearingChosen && CalcOptions.bearingCheckOn == kNo;
       }
       resetFactors();
       prepareFoundationLoad(kRestoreFoundationOptions);
@@ -112,10 +117,11 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
     // the base are left out as under 3522 (once the guard has put the
     // option words back, which would switch them on again).
     if (BearingCheck.outsideBaseFlag == -1) turnOffFoundationChecks(kMsgResultantBehindBase);
-    // A check that ran to its end without a failure body has no bearing
-    // resistance: the bearing check alone is left out, with the warning that
-    // said why; sliding and the eccentricity stand.
-    else if (CalcOptions.bearingCheckOn == kYes && ProgramControl.programState <= 0 && !governingCaseHasResistance())
+    // A check that ran to its end without a failure body in a combination
+    // has no bearing resistance there: the bearing check alone is left out,
+    // with the warning that said why; sliding and the eccentricity stand.
+    else if (CalcOptions.bearingCheckOn == kYes && ProgramControl.programState <= 0 &&
+             (bodyMissing || !governingCaseHasResistance()))
       leaveOutBearingCheck(lastFailureBodyWarning(messagesBefore));
   } else if (situation == 2) {
     copySetResultant(3);

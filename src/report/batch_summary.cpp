@@ -138,9 +138,23 @@ void printJoint(std::FILE* out, int joint, const char* where) {
   std::fprintf(out, "%s\n", line.c_str());
 }
 
+// The mean base pressure of result set 2 (with the variable loads) over
+// the width the resultant loads, as field 1 of the results line and the
+// report's line of base pressure: "-" where that line has none (the
+// resultant misses the base; under message 3522 whichever set's did). It
+// stands here also when it is too wide for the line (asterisks there,
+// warning 4641). Reads RunResults and SwitchedOffChecks.
+void printMeanBasePressure(std::FILE* out) {
+  if (!baseResultantMeetsBase(2) || foundationChecksTurnedOffBy() == kMsgResultantBeyondBase)
+    std::fprintf(out, "Sohlspannung: -\n");
+  else
+    std::fprintf(out, "Sohlspannung: %.2f kN/m2\n", RunResults.set[2].basePressure[11]);
+}
+
 void printResults(std::FILE* out) {
   std::fprintf(out, "Satz  Sit. Var.   H [kN/m]   V [kN/m]   x [m]   y [m]  sigma A  sigma B [kN/m2]\n");
   for (int k = 1; k <= 6; ++k) printResultSet(out, k);
+  printMeanBasePressure(out);
   // A check the calculation turned off (message 3522) has no value: "-".
   const bool notComputed = foundationChecksTurnedOff();
   const BearingCaseRecord& governing = BearingCases.record[1];

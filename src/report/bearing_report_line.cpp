@@ -55,12 +55,32 @@ void putF(int col, int w, int d, float value) {
 }
 
 void putSafety(int col, float value) {
-  if (value >= 100.0f) {
-    putField(col, ">100.00");
-    blankFrom(col + 7);
+  if (!(value >= 100.0f)) {
+    putF(col, 5, 2, value);
     return;
   }
-  putF(col, 5, 2, value);
+  // From 100 on the figure grows to the left of the five columns, ending
+  // where they end, so that the report prints what the summary and the
+  // results line print; only a safety too large for eight columns is
+  // printed as the bound.
+  const std::string wide = ftn::writeF(value, 8, 2);
+  if (wide.find('*') == std::string::npos) {
+    putField(col - 3, wide);
+    blankFrom(col + 5);
+    return;
+  }
+  putField(col, ">100.00");
+  blankFrom(col + 7);
+}
+
+void putRatio(int col, float value) {
+  // A figure wider than F5.2 grows to the left, ending where it would end.
+  const std::string narrow = ftn::writeF(value, 5, 2);
+  if (!std::isfinite(value) || narrow.find('*') == std::string::npos) {
+    putF(col, 5, 2, value);
+    return;
+  }
+  putF(col - 5, 10, 2, value);
 }
 
 void putI(int col, int w, int value) {

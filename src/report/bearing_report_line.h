@@ -17,8 +17,15 @@ int recordLength(int n);
 // The value right-aligned in columns col..col+w-1 with d decimals, blank
 // from there to column 80.
 void putF(int col, int w, int d, float value);
-// As putF with F5.2, but ">100.00" from col when the value is 100 or more.
+// A safety as putF with F5.2; from 100 on in F8.2 ending where the five
+// columns end (col - 3 .. col + 4), so that it shows the figure the summary
+// and the results line show; ">100.00" from col only when even eight
+// columns cannot hold it.
 void putSafety(int col, float value);
+// A ratio (a utilisation V / R) as putF with F5.2; a figure too wide for
+// five columns in F10.2 ending where they end (col - 5 .. col + 4): the
+// columns before col are blank in every line that prints one.
+void putRatio(int col, float value);
 void putI(int col, int w, int value);
 void putChar(int col, char c);
 // markFailedCheckLine at column p; failedFlag becomes 1.

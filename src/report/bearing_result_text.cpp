@@ -54,10 +54,11 @@ void valueLine(int text, float value, bool brace) {
   emit(44);
 }
 
-// A utilisation at 40 in F5.2, failed above 1.
+// A utilisation at 40 in F5.2 (wider to the left when it does not fit),
+// failed above 1.
 void utilisationLine(int text, float value, int& failedFlag) {
   startWithRecord(text);
-  putF(40, 5, 2, value);
+  putRatio(40, value);
   if (value > 1.0f) markFailed(45, failedFlag);
   emit(45);
 }

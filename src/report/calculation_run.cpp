@@ -219,7 +219,7 @@ bool failedOnProgramLimit() {
   const int n = std::clamp(MessageLog.messageCount, 0, kMessageCapacity);
   for (int i = 1; i <= n; ++i) {
     const int number = MessageLog.messageNumbers[i];
-    if (number == kMsgNoVariantComputable || number == kMsgWallCapacity) return true;
+    if (number == kMsgWallCapacity) return true;
   }
   return false;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "model/geometry/intersections.h"
+#include "model/messages/messages.h"
+#include "model/outline/wall_outline.h"
 #include "model/records/records.h"
 #include "report/input_check_messages.h"
 #include "report/input_check_steps.h"
@@ -19,8 +21,12 @@ float gy(int i) { return WaterLines.gwY[i]; }
 
 // Distinct points where the groundwater line meets the wall outline (the
 // outline with the ground line), its segments taken from the last one back;
-// counting stops at kCrossingCapacity.
-int countWallCrossings(int points) {
+// counting stops at kCrossingCapacity. atCorner becomes true when one of
+// them is the earth-side top corner of the foundation, where the line may touch the outline without cutting it.
+int countWallCrossings(int points, bool& atCorner, float& cornerX) {
+  atCorner = false;
+  float cornerY = 0.0f;
+  const bool hasCorner = foundationEarthSideTopCorner(cornerX, cornerY);
   float cx[kCrossingCapacity], cy[kCrossingCapacity];
   int found = 0;
   const int outline = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
@@ -38,6 +44,7 @@ int countWallCrossings(int points) {
       for (int c = 0; c < found; ++c)
         known = known || (std::fabs(cx[c] - xs) < kSamePoint && std::fabs(cy[c] - ys) < kSamePoint);
       if (known) continue;
+      atCorner = atCorner || (hasCorner && std::fabs(xs - cornerX) < kSamePoint && std::fabs(ys - cornerY) < kSamePoint);
       cx[found] = xs, cy[found] = ys;
       if (++found == kCrossingCapacity) return found;
     }
@@ -66,5 +73,14 @@ void checkGroundwaterInput(bool raise) {
       raiseMessage(raise, kMsgWaterBelowLowest);
       break;
     }
-  if (n >= 2 && countWallCrossings(n) > 2) raiseMessage(raise, kMsgWaterCrossesWall);
+  bool atCorner = false;
+  float cornerX = 0.0f;
+  if (n >= 2 && countWallCrossings(n, atCorner, cornerX) > 2) {
+    // A line through the foundation's corner is counted there once more
+    // than it cuts the wall: the message names the corner as the cause.
+    if (!atCorner)
+      raiseMessage(raise, kMsgWaterCrossesWall);
+    else if (raise)
+      reportMessageReal(kMsgWaterThroughFoundationCorner, cornerX);
+  }
 }

@@ -47,6 +47,7 @@ constexpr int kMsgWaterEnds = 10;                // groundwater line ends not at
 constexpr int kMsgWaterOrder = 11;               // groundwater x not rising
 constexpr int kMsgWaterBelowLowest = 12;         // groundwater below the lowest boundary
 constexpr int kMsgWaterCrossesWall = 5552;       // more than two crossings with the wall outline
+constexpr int kMsgWaterThroughFoundationCorner = 5555;  // the line meets the outline at the earth-side top corner of the foundation (x)
 
 // Loads.
 constexpr int kMsgLineLoadCount = 4019;

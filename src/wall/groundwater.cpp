@@ -8,6 +8,7 @@
 #include "kit/graphics/graphics.h"
 #include "model/geometry/ground_model.h"
 #include "model/messages/messages.h"
+#include "model/outline/wall_outline.h"
 #include "model/records/calc_options.h"
 #include "model/records/program_control.h"
 #include "model/records/result_sets.h"
@@ -32,7 +33,22 @@ int drawingColour(int k) { return ProgramControl.drawingColours.colour[k]; }
 
 int waterCount() { return std::clamp(WaterLines.gwPointCount, 0, kWaterPoints); }
 
+// A crossing at the end of a segment (of the outline or the water line)
+// lies within it to a tolerance: rounding may put a crossing at a shared
+// end just beyond both segments that meet there (a water line through an
+// outline corner, or with a point on the outline). Crossings closer than
+// 1 mm are one, so the tolerance stays well below that.
+constexpr float kEndTolerance = 0.0005f;  // m
 bool within(float v, float a, float b) { return std::min(a, b) <= v && v <= std::max(a, b); }
+bool nearPoint(float x, float y, float px, float py) {
+  return std::fabs(x - px) <= kEndTolerance && std::fabs(y - py) <= kEndTolerance;
+}
+// (x, y) on the line through the segment lies on it: between its ends, or
+// next to one of them.
+bool onSegment(float x, float y, float xa, float ya, float xb, float yb, bool vertical) {
+  const bool inside = within(x, xa, xb) && (!vertical || within(y, ya, yb));
+  return inside || nearPoint(x, y, xa, ya) || nearPoint(x, y, xb, yb);
+}
 
 // One search of the crossings over the outline segments first..(count), for
 // every groundwater segment from the last one down. Returns false when the
@@ -50,8 +66,7 @@ bool scanPass(int first, bool secondPass) {
       int flag = 0;
       intersectLineWithSegmentAlt(gx1, gy1, slope, xa, ya, xb, yb, xs, ys, flag);
       if (xs >= 1e8f || ys >= 1e8f) continue;  // no point
-      if (!within(xs, gx1, gx2) || !within(xs, xa, xb)) continue;
-      if (xa == xb && !within(ys, ya, yb)) continue;
+      if (!onSegment(xs, ys, gx1, gy1, gx2, gy2, false) || !onSegment(xs, ys, xa, ya, xb, yb, xa == xb)) continue;
       bool listed = false;
       for (int c = 1; c <= EarthPressureWork.crossingCount; ++c)
         if (std::fabs(EarthPressureWork.crossingX[c] - xs) < 0.001f &&
@@ -297,6 +312,9 @@ void insertGroundwaterIntersections() {
   if (waterCount() < 2) return;
   BaseJointWork.waterReachesWall = 1;
 
+  bool atCorner = false;
+  float cornerX = 0.0f, cornerY = 0.0f;
+  const bool hasCorner = foundationEarthSideTopCorner(cornerX, cornerY);
   for (int attempt = 1; attempt <= 2; ++attempt) {
     EarthPressureWork.crossingCount = 0;
     if (top > 0 && topY > JointWorkArrays.runY[1] && top > RunIndices.runLastFoundation) {
@@ -305,6 +323,9 @@ void insertGroundwaterIntersections() {
     if (!scanPass(1, true)) return;
     const int found = EarthPressureWork.crossingCount;
     if (found == 2) return;
+    for (int c = 1; hasCorner && c <= std::min(found, kCrossingCapacity); ++c)
+      atCorner = atCorner || (std::fabs(EarthPressureWork.crossingX[c] - cornerX) < 0.001f &&
+                              std::fabs(EarthPressureWork.crossingY[c] - cornerY) < 0.001f);
     if (found == 0) {
       BaseJointWork.waterReachesWall = 2;
       return;
@@ -313,7 +334,12 @@ void insertGroundwaterIntersections() {
       for (int k = 2; k <= waterCount() - 1; ++k) WaterLines.gwX[k] = WaterLines.gwX[k] - 0.001f;
     }
   }
-  reportMessage(kMsgGroundwaterCrossings);
+  // A line through the foundation's earth-side top corner touches the
+  // outline there: the message names the corner as the cause.
+  if (atCorner)
+    reportMessageReal(kMsgWaterThroughCorner, cornerX);
+  else
+    reportMessage(kMsgGroundwaterCrossings);
   drawCrossingFailure();
   ProgramControl.programState = kStateError;
 }

@@ -209,7 +209,15 @@ bool weighBody(int L) {
       ++found;
     }
   }
-  if (found == 0) {
+  // A closed body that meets the water line only in one of its corners
+  // touches it there (the water line through the foundation's top corner,
+  // say): the body lies on one side and is weighed whole, as one that does
+  // not meet it. One crossing inside an edge is a water line that ends in
+  // the body.
+  bool touch = false;
+  for (int e = 1; found == 1 && e <= n; ++e)
+    touch = touch || (std::fabs(bx[e - 1] - cx[0]) < 1e-4f && std::fabs(by[e - 1] - cy[0]) < 1e-4f);
+  if (found == 0 || touch) {
     float area = 0.0f, xc = 0.0f, yc = 0.0f;
     if (!polygonAreaCentroid(bx, by, n, area, xc, yc)) return false;
     float h = 0.0f;

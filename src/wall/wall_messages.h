@@ -3,6 +3,7 @@
 
 constexpr int kMsgBoundaryCrossesWallTwice = 3500;  // a layer boundary crosses the wall back twice
 constexpr int kMsgGroundwaterCrossings = 3501;      // the groundwater line does not cross the outline twice
+constexpr int kMsgWaterThroughCorner = 5555;        // ... because it passes the earth-side top corner of the foundation (x)
 constexpr int kMsgWaterNoCrossing = 3519;           // a partly submerged segment without a crossing
 constexpr int kMsgWaterMissesSegmentEnd = 3520;     // the groundwater line does not cover a segment end
 constexpr int kMsgBoundaryRisesSteeply = 3524;      // a boundary rises behind the wall more steeply than phi

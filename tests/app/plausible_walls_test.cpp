@@ -1,8 +1,10 @@
 // test-timeout: 600
 // Plausible walls (tests/support/plausible_walls.h) through "lomavera
 // <task>-c": every run either computes (status 0, or 3 with the checks left
-// out named) or is refused with a numbered error that names its cause; it
-// prints no asterisks and no stored marker (a safety of 99.90 or 100.00
+// out named, or 4 where a true value is too wide for its field of the
+// results line: warning 4641 names the field and the summary holds the
+// value) or is refused with a numbered error that names its cause; it
+// prints no other asterisks and no stored marker (a safety of 99.90 or 100.00
 // stands for "no value") as a value; it raises no warning 7140 (damaged
 // slip-circle scratch file: no one damages it here); the summary and the
 // results line agree field by field and with the report's values; a check
@@ -45,8 +47,11 @@ using reporttext::startsWith;
 // too short in front for the failure body; no body of the method); the
 // others cover bearing methods 1, 3, 4 and 6 to 9, slope methods 1 to 4,
 // groundwater, both ways of placing the slip-circle centres and the exit
-// statuses 0 and 3.
-const uint64_t kFixedSeeds[] = {1, 2, 7, 9, 10, 12, 13, 16, 17, 20};
+// statuses 0 and 3. Seed 3263 has a bearing utilisation of 2308 (an
+// effective width of a few millimetres), which the report once printed as
+// asterisks; seed 1411 (status 4) and seed 1339 (status 3, no failure body)
+// a mean base pressure too wide for field 1, which the summary once lacked.
+const uint64_t kFixedSeeds[] = {1, 2, 7, 9, 10, 12, 13, 16, 17, 20, 1339, 1411, 3263};
 
 std::vector<uint64_t> seeds() {
   const char* first = std::getenv("LMV_PLAUSIBLE_FIRST");
@@ -144,7 +149,7 @@ void agree(Findings& f, const std::string& what, const std::string& s, const std
     if (!l.empty()) f.add(what + ": field \"" + l + "\" while the summary shows " + (s.empty() ? "no line" : "-"));
     return;
   }
-  if (s == "unbegrenzt" || l == "n.konv.") return;
+  if (s == "unbegrenzt" || l == "n.konv." || l.find('*') != std::string::npos) return;
   const double sv = number(s), lv = number(l);
   if (std::isnan(sv) || std::isnan(lv) || std::fabs(sv - lv) > 0.0051)
     f.add(what + ": summary " + s + ", line \"" + l + "\"");
@@ -186,7 +191,9 @@ bool isMarker(const std::string& token) {
 }
 
 void checkMarkersAndAsterisks(Findings& f, const Outcome& r) {
-  if (r.line.find('*') != std::string::npos) f.add("asterisks in the results line");
+  // Asterisks in the line are judged by checkTooWide (status 4, or 3).
+  if (r.status != 4 && r.status != 3 && r.line.find('*') != std::string::npos)
+    f.add("asterisks in the results line");
   for (int k = 1; k <= 11; ++k)
     if (isMarker(field(r, k))) f.add("marker " + field(r, k) + " in field " + std::to_string(k));
   for (const std::string& l : r.summary) {
@@ -218,9 +225,57 @@ void checkMarkersAndAsterisks(Findings& f, const Outcome& r) {
   }
 }
 
+// The first token after `label` in the summary line that starts with it;
+// "" when there is no such line.
+std::string summaryValueAfter(const Outcome& r, const std::string& label) {
+  const std::string l = summaryLine(r, label);
+  if (l.empty()) return {};
+  const Lines t = tokens(l.substr(label.size()));
+  return t.empty() ? std::string("?") : t.front();
+}
+
+// The summary's value of field k of the line ("" when none).
+std::string summaryForField(const Outcome& r, int k) {
+  switch (k) {
+    case 1: return summaryValueAfter(r, "Sohlspannung:");
+    case 2: return checkValue(r, "Grundbruch (Verfahren");
+    case 3: return checkValue(r, "Gleiten Sohle:");
+    case 4: return checkValue(r, "Kippen Sohle:");
+    case 5: return checkValue(r, "Böschungsbruch Gesamtmauer:");
+    case 6: return {};
+    case 7: return checkValue(r, "Fuge Fundament:", "Gleiten");
+    case 8: return checkValue(r, "Fuge Fundament:", "Kippen");
+    case 9: return checkValue(r, "Böschungsbruch Fuge Fundament:");
+    case 10: return checkValue(r, "Fuge Elementreihe 1-2:", "Gleiten");
+    default: return checkValue(r, "Fuge Elementreihe 1-2:", "Kippen");
+  }
+}
+
+// Status 4: a field of the line holds asterisks because its value is too
+// wide for seven columns; each such field has its warning 4641, and the
+// summary holds the value, which indeed does not fit (two decimals; three
+// for fields 4, 5 and 9). A run that also left a check out ends with 3,
+// its asterisks judged the same. No other status leaves asterisks.
+void checkTooWide(Findings& f, const Outcome& r) {
+  int wide = 0;
+  for (int k = 1; k <= 11; ++k) {
+    if (field(r, k).find('*') == std::string::npos) continue;
+    ++wide;
+    const std::regex warned("(^|\n)Warnung 4641 [^\n]*Feld +" + std::to_string(k) + " ");
+    if (!std::regex_search(r.out, warned)) f.add("asterisks in field " + std::to_string(k) + " without warning 4641");
+    const double v = number(summaryForField(r, k));
+    const double limit = (k == 4 || k == 5 || k == 9) ? 999.9995 : 9999.995;
+    const double low = (k == 4 || k == 5 || k == 9) ? -99.9995 : -999.995;
+    if (std::isnan(v)) f.add("asterisks in field " + std::to_string(k) + " without the value in the summary");
+    else if (v < limit && v > low) f.add("asterisks in field " + std::to_string(k) + " for " + summaryForField(r, k));
+  }
+  if (wide == 0) f.add("status 4 without asterisks in the line");
+}
+
 // The summary against the line, check by check, and the report's values
 // of the bearing check, the eccentricity and the slip circles.
 void checkAgreement(Findings& f, const Outcome& r) {
+  agree(f, "mean base pressure (field 1)", summaryValueAfter(r, "Sohlspannung:"), field(r, 1));
   agree(f, "bearing (field 2)", checkValue(r, "Grundbruch (Verfahren"), field(r, 2));
   agree(f, "base sliding (field 3)", checkValue(r, "Gleiten Sohle:"), field(r, 3));
   agree(f, "eccentricity (field 4)", checkValue(r, "Kippen Sohle:"), field(r, 4));
@@ -240,6 +295,16 @@ void checkAgreement(Findings& f, const Outcome& r) {
     f.add("settlement (field 6) \"" + field(r, 6) + "\" without its summary values");
   }
   const Lines res = results(r);
+  // The mean base pressure stands in the report's lines of base pressure
+  // (with and without the variable loads), also when the line has none.
+  const double pressure = number(summaryValueAfter(r, "Sohlspannung:"));
+  if (!std::isnan(pressure)) {
+    bool inReport = false;
+    for (const std::string& l : res)
+      if (startsWith(l, "Sohlspannung (kN/m2)"))
+        inReport = inReport || std::fabs(number(tokens(l).back()) - pressure) <= 0.0051;
+    if (!inReport) f.add("mean base pressure: summary " + summaryValueAfter(r, "Sohlspannung:") + ", not in the report");
+  }
   const std::string bearing = field(r, 2);
   if (!bearing.empty()) {
     std::string rv = reportValue(res, "Grundbruchsicherheit");
@@ -311,11 +376,13 @@ Findings judge(const Outcome& r) {
   if (r.status == -2) f.add("no end within the time");
   else if (r.status == -1) f.add("crashed");
   else if (r.status == 1 && !numberedError) f.add("refused without a numbered error");
-  else if (r.status != 0 && r.status != 1 && r.status != 3) f.add("status " + std::to_string(r.status));
+  else if (r.status != 0 && r.status != 1 && r.status != 3 && r.status != 4)
+    f.add("status " + std::to_string(r.status));
   if (r.out.find("Warnung 7140") != std::string::npos) f.add("warning 7140 without outside damage");
   if (r.err.find("runtime error:") != std::string::npos || r.err.find("ERROR: ") != std::string::npos)
     f.add("sanitizer report");
-  if (r.status == 0 || r.status == 3) {
+  if (r.status == 4 || (r.status == 3 && r.line.find('*') != std::string::npos)) checkTooWide(f, r);
+  if (r.status == 0 || r.status == 3 || r.status == 4) {
     if (r.line.size() != 110) f.add("results line of " + std::to_string(r.line.size()) + " characters");
     checkMarkersAndAsterisks(f, r);
     checkAgreement(f, r);
@@ -399,28 +466,57 @@ TEST(PlausibleWallRefusals, GroundLineExtendedToTheNamedXComputes) {
   EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
 }
 
-// A wall for which the chosen method builds no failure body (the wedge
-// steeper than the friction angle in every variant): error 1089 says that
-// this is a limit of the method, not an input error, and what to do; with
-// the bearing check switched off the same wall computes (sliding and
-// overturning take the resistance alone; the body was refused before).
-// Seed 17.
-TEST(PlausibleWallRefusals, NoBodyOfTheMethodIsNamedAsItsLimit) {
+// A wall for which the chosen method builds no failure body (seed 17 under
+// method 6: the wedge steeper than the friction angle in every variant) is
+// computed, not refused: the bearing check alone is left out (status 3),
+// with the warning that said why in the summary ("-" and the line on
+// standard error), a blank field 2 and the report's "Nicht berechnet";
+// sliding and the eccentricity, which need no body, stand in all three.
+// The same under the other methods with partial factors: none refuses it
+// (error 1089 did so under methods 1 to 7, while method 9 left the check
+// out). With the bearing check switched off the same wall computes as well.
+TEST(PlausibleWallRefusals, NoBodyOfTheMethodLeavesTheBearingCheckOut) {
   const uint64_t seed = 17;
   const fs::path folder = programrun::freshFolder("method-limit");
   fs::create_directories(folder / "daten");
   const std::string task = plausible::writePlausibleTask(seed, folder.string());
-  const Outcome before = calculate(folder, task);
-  ASSERT_EQ(before.status, 1) << before.out;
-  EXPECT_NE(before.out.find("Fehler 1089 Grundbruch: "), std::string::npos) << before.out;
-  EXPECT_NE(before.out.find("kein Fehler in den Eingabedaten"), std::string::npos) << before.out;
-  // The box of the refusal does not call it a fault of the data either.
-  EXPECT_NE(before.err.find("Grenze des Programms"), std::string::npos) << before.err;
-  EXPECT_EQ(before.err.find("Fehler in den Daten"), std::string::npos) << before.err;
+  for (const int method : {6, 4, 5, 7, 9}) {
+    SCOPED_TRACE("method " + std::to_string(method));
+    TaskPaths.taskPath = task.c_str();
+    readTaskFile();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    CalcOptions.bearingMethod = method;
+    ASSERT_TRUE(writeTaskFile());
+    fs::remove(folder / "lmvaerge.dat");
+    const Outcome r = calculate(folder, task);
+    EXPECT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
+    EXPECT_EQ(r.out.find("Fehler "), std::string::npos) << r.out;
+    EXPECT_TRUE(judge(r).list.empty()) << judge(r).joined();
+    const std::string head = "Grundbruch (Verfahren " + std::to_string(method) + "):";
+    const bool leftOut = summaryLine(r, head) == head + " -";
+    if (method == 6) {
+      EXPECT_TRUE(leftOut) << r.out;
+    }
+    if (!leftOut) continue;
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(field(r, 2), "");
+    static const std::regex why(R"(Grundbruch: Es konnte kein Bruchkörper gebildet werden \(Warnung 10[0-9][0-9]\))");
+    EXPECT_TRUE(std::regex_search(r.err, why)) << r.err;
+    bool reportSays = false;
+    for (const std::string& l : results(r)) reportSays = reportSays || startsWith(l, "Nicht berechnet: kein Bruchk");
+    EXPECT_TRUE(reportSays);
+    // The base carries a sliding load here: both checks of the base stand.
+    EXPECT_FALSE(std::isnan(number(checkValue(r, "Gleiten Sohle:")))) << r.out;
+    EXPECT_FALSE(std::isnan(number(checkValue(r, "Kippen Sohle:")))) << r.out;
+    EXPECT_FALSE(field(r, 3).empty());
+    EXPECT_FALSE(field(r, 4).empty());
+  }
   TaskPaths.taskPath = task.c_str();
   readTaskFile();
+  CalcOptions.bearingMethod = 6;
   CalcOptions.bearingCheckOn = kNo;
   ASSERT_TRUE(writeTaskFile());
+  fs::remove(folder / "lmvaerge.dat");
   const Outcome after = calculate(folder, task);
   EXPECT_TRUE(after.status == 0 || after.status == 3) << after.out << after.err;
   EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();

@@ -229,7 +229,9 @@ TEST_F(BearingCheckTest, LegendLineColourAndPlace) {
       {2, 0.995f, 1, 0, 15, 10, 35, "1,00"},  {2, 0.994f, 1, 0, 4, 10, 35, "0,99"},
       {6, 1.0049f, 1, 2, 15, 10, 35, "1,00"}, {6, 1.005f, 1, 2, 4, 10, 35, "1,00"},
       {2, 3.0f, 5, 1, 7, 10, 50, "3,00"},     {2, 3.0f, 2, -1, 7, 50, 80, "3,00"},
-      {2, 1234.5f, 1, -3, 15, 50, 80, "******"},
+      // A value too wide for six columns takes the columns after it (the
+      // legend ends with it): the figure, as in the report, no asterisks.
+      {2, 1234.5f, 1, -3, 15, 50, 80, " 1234,50"}, {6, 2308.16f, 1, 2, 4, 10, 35, " 2308,16"},
   };
   for (const Case& c : cases) {
     CalcOptions.bearingMethod = c.method;

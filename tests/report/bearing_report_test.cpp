@@ -103,6 +103,9 @@ class BearingSections : public ReportTest {
     CalcOptions.designSituation = 1;
     RunIndices.variantFlag = 2;
     zeroBearingRecordsForTest();
+    // No case value of a test before stays (a large normal force would
+    // leave the next test's base without sliding load).
+    zeroRecordForTest(BearingCases);
     for (int k = 1; k <= kBearingCaseCount; ++k) BearingCases.record[k].bearingValue = kBearingValuePreset;
   }
   BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
@@ -115,12 +118,17 @@ class BearingSections : public ReportTest {
   }
 };
 
-TEST_F(BearingSections, SlidingSafetyOfOneHundredOrMoreIsShownAsMoreThanOneHundred) {
+// A sliding safety from 100 on prints its figure, as the summary and the
+// results line do (two decimals), growing to the left of the five columns
+// and ending where they end; only a safety too large for eight columns is
+// printed as the bound ">100,00".
+TEST_F(BearingSections, SlidingSafetyFromOneHundredOnShowsItsFigure) {
   CalcOptions.bearingMethod = 2;
   const struct {
     float S2;
     const char* shown;
-  } cases[] = {{123.4f, ">100,00"}, {100.0f, ">100,00"}, {99.99f, "99,99"}, {1.5f, " 1,50"}};
+  } cases[] = {{123.4f, "   123,40"},    {100.0f, "   100,00"}, {99.99f, "    99,99"},
+               {1.5f, "     1,50"},    {12345.67f, " 12345,67"}, {2.0e6f, "    >100,00"}};
   for (const auto& c : cases) {
     SetUp();
     CalcOptions.bearingMethod = 2;
@@ -128,11 +136,40 @@ TEST_F(BearingSections, SlidingSafetyOfOneHundredOrMoreIsShownAsMoreThanOneHundr
     rec(1).S2 = c.S2;
     int caseIndex = 7, failed = 0;
     write([&] { writeSlidingOverturningReport(1, 2, caseIndex, ' ', ' ', failed); });
-    // Text 1118 is 15 characters; the value stands from column 20.
+    // Text 1118 is 15 characters; the five columns are 20 to 24.
     const std::string line = lineWith(report, "Gleitsicherheit");
-    EXPECT_EQ(line, std::string("\\par {\\f2\\fs22 Gleitsicherheit    ") + c.shown + "}") << c.S2;
+    EXPECT_EQ(line, std::string("\\par {\\f2\\fs22 Gleitsicherheit") + c.shown + "}") << c.S2;
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(caseIndex, 1);
+  }
+}
+
+// A bearing utilisation V / R too wide for its five columns (an effective
+// width of a few millimetres gives thousands) prints its figure, ending
+// where the five columns end, never asterisks.
+TEST_F(BearingSections, UtilisationTooWideForItsColumnsShowsItsFigure) {
+  const struct {
+    float N;
+    const char* shown;
+  } cases[] = {{50.0f, "  0,50"}, {230815.6f, "2308,16"}, {9999999.0f, "99999,99"}};
+  for (const auto& c : cases) {
+    SetUp();
+    CalcOptions.bearingMethod = 6;
+    rec(1).combinationCount = 1;
+    rec(1).designResistance = 100.0f;
+    rec(1).finalDesignN = c.N;
+    int failed = 0;
+    write([&] { writeBearingResultText(1, ' ', ' ', failed); });
+    const std::string c5 = lineWith(report, "Ausnutzungsgrad V / R");
+    // Text 1107 is 21 characters; the five columns are 40 to 44.
+    const size_t at = c5.find("Ausnutzungsgrad V / R");
+    ASSERT_NE(at, std::string::npos) << c5;
+    const std::string tail = c5.substr(at + 21);
+    EXPECT_EQ(tail.find('*'), std::string::npos) << c5;
+    const std::string digits = tail.substr(0, tail.find_first_of(" }", tail.find_first_not_of(' ')));
+    EXPECT_EQ(digits.size(), 23u) << c5;  // blanks and figure end in column 44
+    EXPECT_EQ(digits.substr(digits.find_first_not_of(' ')), std::string(c.shown).substr(std::string(c.shown).find_first_not_of(' ')))
+        << c5;
   }
 }
 

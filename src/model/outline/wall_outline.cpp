@@ -358,3 +358,11 @@ void buildWallOutline() {
   setOutlineIndices(out.count, 2 * f.n + 2, 2 * f.n + 3);
   ResultSets.rowJointCount = f.n;
 }
+
+bool foundationEarthSideTopCorner(float& x, float& y) {
+  const int k = WallModel.firstWallPoint - 1;
+  if (k < 1 || k > WallModel.outlineCount || k > kOutlineCapacity) return false;
+  x = GroundPoints.outlineX[k];
+  y = GroundPoints.outlineY[k];
+  return true;
+}

@@ -36,6 +36,11 @@ constexpr int kOutlineRowLimit = 99;
 // writes it after the build.
 void buildWallOutline();
 
+// The earth-side top corner of the foundation in the wall outline (the
+// point before firstWallPoint, GroundPoints and WallModel; m); false when
+// the outline has no such point.
+bool foundationEarthSideTopCorner(float& x, float& y);
+
 // Rounding of the outline's first point to the nearest hundredth, halves
 // upwards, alike on both sides of 0 (-1.234 -> -1.23, 1.235 -> 1.24): a
 // truncation towards zero put a point below 0 up to 1.5 cm off the wall,
