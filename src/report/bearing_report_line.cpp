@@ -55,22 +55,12 @@ void putF(int col, int w, int d, float value) {
 }
 
 void putSafety(int col, float value) {
-  if (!(value >= 100.0f)) {
-    putF(col, 5, 2, value);
+  if (value >= 100.0f) {
+    putField(col, ">100.00");
+    blankFrom(col + 7);
     return;
   }
-  // From 100 on the figure grows to the left of the five columns, ending
-  // where they end, so that the report prints what the summary and the
-  // results line print; only a safety too large for eight columns is
-  // printed as the bound.
-  const std::string wide = ftn::writeF(value, 8, 2);
-  if (wide.find('*') == std::string::npos) {
-    putField(col - 3, wide);
-    blankFrom(col + 5);
-    return;
-  }
-  putField(col, ">100.00");
-  blankFrom(col + 7);
+  putF(col, 5, 2, value);
 }
 
 void putRatio(int col, float value) {

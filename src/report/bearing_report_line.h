@@ -17,10 +17,8 @@ int recordLength(int n);
 // The value right-aligned in columns col..col+w-1 with d decimals, blank
 // from there to column 80.
 void putF(int col, int w, int d, float value);
-// A safety as putF with F5.2; from 100 on in F8.2 ending where the five
-// columns end (col - 3 .. col + 4), so that it shows the figure the summary
-// and the results line show; ">100.00" from col only when even eight
-// columns cannot hold it.
+// A safety as putF with F5.2, but ">100.00" from col when the value is 100
+// or more: a safety that large is no longer a figure an engineer weighs.
 void putSafety(int col, float value);
 // A ratio (a utilisation V / R) as putF with F5.2; a figure too wide for
 // five columns in F10.2 ending where they end (col - 5 .. col + 4): the

@@ -44,6 +44,14 @@ void writeMarkedRecordLine(int n) {
   emit(l + 1);
 }
 
+// Sliding safety F5.2 at col, or ">100.00" above 100.
+void putSlidingSafety(int col, float value) {
+  if (value > 100.0f)
+    listing::putText(col, ">100.00");
+  else
+    putF(col, 5, 2, value);
+}
+
 void writeBaseSliding() {
   writeSubsectionHeading(method().slidingSummaryHeadRecord);
   const BearingCaseRecord& c = governingCase();
@@ -55,13 +63,13 @@ void writeBaseSliding() {
   }
   const BearingMethodTraits& m = method();
   if (!m.partialFactors) {
-    startWithRecord(kTextSlidingSafety), putSafety(20, c.S2);
+    startWithRecord(kTextSlidingSafety), putSlidingSafety(20, c.S2);
     if (c.S2 < 1.0f) markFailed(26);
     emit(30);
   } else if (m.sliding == SlidingCheck::kTwoSafeties) {
     const float values[2] = {c.S2, c.S4};
     for (int i = 0; i < 2; ++i) {
-      startWithRecord(kTextSlidingSafetyFirst + i), putSafety(30, values[i]);
+      startWithRecord(kTextSlidingSafetyFirst + i), putSlidingSafety(30, values[i]);
       if (values[i] < 1.0f) markFailed(40);
       emit(40);
     }

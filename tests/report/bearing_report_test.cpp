@@ -118,17 +118,12 @@ class BearingSections : public ReportTest {
   }
 };
 
-// A sliding safety from 100 on prints its figure, as the summary and the
-// results line do (two decimals), growing to the left of the five columns
-// and ending where they end; only a safety too large for eight columns is
-// printed as the bound ">100,00".
-TEST_F(BearingSections, SlidingSafetyFromOneHundredOnShowsItsFigure) {
+TEST_F(BearingSections, SlidingSafetyOfOneHundredOrMoreIsShownAsMoreThanOneHundred) {
   CalcOptions.bearingMethod = 2;
   const struct {
     float S2;
     const char* shown;
-  } cases[] = {{123.4f, "   123,40"},    {100.0f, "   100,00"}, {99.99f, "    99,99"},
-               {1.5f, "     1,50"},    {12345.67f, " 12345,67"}, {2.0e6f, "    >100,00"}};
+  } cases[] = {{123.4f, ">100,00"}, {100.0f, ">100,00"}, {99.99f, "99,99"}, {1.5f, " 1,50"}};
   for (const auto& c : cases) {
     SetUp();
     CalcOptions.bearingMethod = 2;
@@ -136,9 +131,9 @@ TEST_F(BearingSections, SlidingSafetyFromOneHundredOnShowsItsFigure) {
     rec(1).S2 = c.S2;
     int caseIndex = 7, failed = 0;
     write([&] { writeSlidingOverturningReport(1, 2, caseIndex, ' ', ' ', failed); });
-    // Text 1118 is 15 characters; the five columns are 20 to 24.
+    // Text 1118 is 15 characters; the value stands from column 20.
     const std::string line = lineWith(report, "Gleitsicherheit");
-    EXPECT_EQ(line, std::string("\\par {\\f2\\fs22 Gleitsicherheit") + c.shown + "}") << c.S2;
+    EXPECT_EQ(line, std::string("\\par {\\f2\\fs22 Gleitsicherheit    ") + c.shown + "}") << c.S2;
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(caseIndex, 1);
   }
