@@ -1234,6 +1234,7 @@ std::string EditSequences::checkUndo(const Image& before, const Image& after) {
 std::string EditSequences::run(const Step& s) {
   using taskimage::current;
   const int widget = stepWidget(s, tables_, controls_);
+  Image turned;  // the task after the page turn, where the step starts
   if (widget != 0) {
     // Turning to the page is no change.
     const Image before = current();
@@ -1245,12 +1246,13 @@ std::string EditSequences::run(const Step& s) {
     // found a problem, said so in a box and brought that page back.
     if (shown) front_ = boxes.size() > boxesBefore && mainTabs()->currentWidget() == left ? left : mainPageOf(widget);
     if (!shown) return pageInFrontFailure();
-    const std::vector<Difference> d = taskimage::differences(before, current());
+    turned = current();
+    const std::vector<Difference> d = taskimage::differences(before, turned);
     if (!d.empty()) return "turning to the page changed the task:\n" + taskimage::describe(d);
     if (UndoBuffer.entryCount != entries) return "turning to the page recorded an undo entry\n";
     if (!usable(widget)) return {};
   }
-  const Image before = current();
+  const Image before = widget != 0 ? std::move(turned) : current();
   const int entries = UndoBuffer.entryCount;
   const Table* t = s.table >= 0 ? &tables_[static_cast<size_t>(s.table)] : nullptr;
   const Rows rows = t ? rowsOf(*t) : layerRows();
