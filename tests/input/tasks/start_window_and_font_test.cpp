@@ -307,7 +307,7 @@ TEST_F(StartUp, EveryPageAndDialogAtTheLargestFontShowsItsTextsWhole) {
 // sample (layers, groundwater, loads) calculated once, then at each press
 // of "A+" from `from` points up to `to` every page and dialog checked (the
 // sizes below `from` pressed through); the texts cut, `sizes` the number of
-// sizes checked. The sizes are checked in three tests, each from a start of
+// sizes checked. The sizes are checked in four tests, each from a start of
 // its own, so that none runs longer than the sanitized suite allows.
 std::string StartUp::cutsAtEverySize(int from, int to, int& sizes) {
   std::string cuts = openAndCalculate("schichten-grundwasser-lasten.lmv");
@@ -324,7 +324,7 @@ std::string StartUp::cutsAtEverySize(int from, int to, int& sizes) {
   return cuts;
 }
 
-// The sizes in three ranges of eight, the last up to the largest size the
+// The sizes in four ranges of six, the last up to the largest size the
 // icons offer (32 points); each range checks at least four sizes.
 struct SizeRange {
   int from, to;
@@ -342,8 +342,8 @@ TEST_P(StartUpSizes, EverySizeTheIconsOfferShowsTheTextsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, StartUpSizes,
-                         ::testing::Values(SizeRange{9, 16}, SizeRange{17, 24},
-                                           SizeRange{25, std::numeric_limits<int>::max()}),
+                         ::testing::Values(SizeRange{9, 14}, SizeRange{15, 20}, SizeRange{21, 26},
+                                           SizeRange{27, std::numeric_limits<int>::max()}),
                          [](const ::testing::TestParamInfo<SizeRange>& info) {
                            return "from" + std::to_string(info.param.from);
                          });
