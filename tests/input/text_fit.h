@@ -41,6 +41,8 @@ inline void check(std::vector<Cut>& cuts, const char* kind, const QString& text,
 // A table's headings and the texts of its cells (with the cell's padding).
 inline void checkTable(std::vector<Cut>& cuts, const QTableWidget* t) {
   const QHeaderView* h = t->horizontalHeader();
+  // The table's font measured once, for the cells without a font of their own.
+  const QFontMetrics tableMetrics(t->font());
   for (int c = 0; c < t->columnCount(); ++c) {
     if (t->isColumnHidden(c)) continue;
     const int room = t->columnWidth(c);
@@ -50,10 +52,12 @@ inline void checkTable(std::vector<Cut>& cuts, const QTableWidget* t) {
     for (int r = 0; r < t->rowCount(); ++r) {
       if (t->isRowHidden(r)) continue;
       const QTableWidgetItem* item = t->item(r, c);
-      if (!item || item->text().trimmed().isEmpty()) continue;
-      const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : t->font();
-      check(cuts, "table cell", item->text().trimmed(), QFontMetrics(font).horizontalAdvance(item->text().trimmed()) + 6,
-            room);
+      if (!item) continue;
+      const QString text = item->text().trimmed();
+      if (text.isEmpty()) continue;
+      const int needed = item->data(Qt::FontRole).isValid() ? QFontMetrics(item->font()).horizontalAdvance(text)
+                                                             : tableMetrics.horizontalAdvance(text);
+      check(cuts, "table cell", text, needed + 6, room);
     }
   }
   const QHeaderView* v = t->verticalHeader();

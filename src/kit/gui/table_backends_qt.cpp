@@ -255,9 +255,9 @@ void reportCell(int id, QTableWidget* t, int Entry::*field, int event) {
 // typing (a grey spare row) go nowhere, instead of moving the active cell to
 // one whose text starts with them, where the next key would start editing a
 // value the user never chose.
-class KitTable : public QTableWidget {
+class KitTable : public DesignedTable {
  public:
-  using QTableWidget::QTableWidget;
+  using DesignedTable::DesignedTable;
   void keyboardSearch(const QString&) override {}
   int kitId = 0;
 

@@ -38,16 +38,23 @@ constexpr int kMasterLeastHeight = 640;
 
 int zoomedEdge(int design) { return static_cast<int>(std::lround(static_cast<double>(design) * g_zoom)); }
 
+// The design column widths (or row heights) of a table: the members of a
+// DesignedTable, else the table's property.
 QList<int> listOf(const QTableWidget* t, const char* property) {
+  if (const auto* d = dynamic_cast<const DesignedTable*>(t))
+    return property == kColumnWidthsProperty ? d->designColumnWidths : d->designRowHeights;
   const QVariant v = t->property(property);
   return v.isValid() ? v.value<QList<int>>() : QList<int>{};
 }
 
 void setListEntry(QTableWidget* t, const char* property, int index, int value, int size) {
-  QList<int> list = listOf(t, property);
+  auto* d = dynamic_cast<DesignedTable*>(t);
+  QList<int> kept;
+  QList<int>& list = d ? (property == kColumnWidthsProperty ? d->designColumnWidths : d->designRowHeights) : kept;
+  if (!d) list = listOf(t, property);
   while (list.size() < size) list.append(-1);
   if (index >= 0 && index < list.size()) list[index] = value;
-  t->setProperty(property, QVariant::fromValue(list));
+  if (!d) t->setProperty(property, QVariant::fromValue(list));
 }
 
 // The table at the current magnification: its headers, its default and

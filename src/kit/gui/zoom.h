@@ -7,11 +7,12 @@
 // than the window. The program keeps seeing and giving design geometry.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QSize>
+#include <QTableWidget>
 
 class QWidget;
-class QTableWidget;
 class QLabel;
 
 namespace gui::detail {
@@ -36,6 +37,18 @@ void placeDesigned(QWidget* widget, const QRect& design);
 // The design geometry of a widget inside a window: as placed, or its
 // geometry over the magnification when it was placed by other means.
 QRect designOf(const QWidget* widget);
+
+// A table that keeps its design column widths and row heights with it
+// (-1: the table's default), as the kit's tables are made. The row shading
+// asks a cell's design size for thousands of cells per task; kept as
+// members they are read without the lookup of a property by its name.
+// Another table keeps them as properties.
+class DesignedTable : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  QList<int> designColumnWidths;
+  QList<int> designRowHeights;
+};
 
 // A table's design sizes: the width of its row numbers, the height of its
 // head row, a column's width and a row's height (-1: the table's default).

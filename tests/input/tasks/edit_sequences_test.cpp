@@ -29,12 +29,15 @@
 // box, the page of the page word after an undo), and after the editor, a failed open or a calculation, and after the
 // step that follows one, the view draws the task in memory.
 //
-// The sequences are seeded and repeatable. Environment:
-//   LMV_EDIT_SEED   seed of the sequences (default 51); each example adds its
-//                   own number to it
-//   LMV_EDIT_STEPS  steps per example (default 1000: about 10 s per example
-//                   in the plain build, 45 s with the sanitizers; more by
-//                   hand, e.g. LMV_EDIT_STEPS=20000)
+// The sequences are seeded and repeatable: four sequences on each example,
+// each a test of its own from a fresh start (1,000 steps per example, and
+// no test longer than the sanitized suite allows). Environment:
+//   LMV_EDIT_SEED   seed of the sequences (default 51); each sequence adds
+//                   its own number to it (1, 3, 5 and 7 on the first
+//                   example, 2, 4, 6 and 8 on the layered one)
+//   LMV_EDIT_STEPS  steps per sequence (default 250: about 3 s in the plain
+//                   build, 20 s with the sanitizers; more by hand, e.g.
+//                   LMV_EDIT_STEPS=20000)
 //   LMV_EDIT_TRACE  1: every step and the undo entries it made, on stdout
 // A failure prints the seed, the step, the step's action and the fields that
 // changed; the same seed replays it (the first failure ends the sequence).
@@ -767,6 +770,7 @@ class EditSequences : public TaskCommands {
     front_ = qt(CallbackWidgetIds.textsPage);
   }
 
+  void editExample(const std::string& name, unsigned number);
   // Runs `steps` random steps from `seed`; the first failure ends the run.
   void runSequence(const std::string& name, unsigned seed, int steps) {
     Rng rng(seed);
@@ -1234,6 +1238,7 @@ std::string EditSequences::checkUndo(const Image& before, const Image& after) {
 std::string EditSequences::run(const Step& s) {
   using taskimage::current;
   const int widget = stepWidget(s, tables_, controls_);
+  Image turned;  // the task after the page turn, where the step starts
   if (widget != 0) {
     // Turning to the page is no change.
     const Image before = current();
@@ -1245,12 +1250,13 @@ std::string EditSequences::run(const Step& s) {
     // found a problem, said so in a box and brought that page back.
     if (shown) front_ = boxes.size() > boxesBefore && mainTabs()->currentWidget() == left ? left : mainPageOf(widget);
     if (!shown) return pageInFrontFailure();
-    const std::vector<Difference> d = taskimage::differences(before, current());
+    turned = current();
+    const std::vector<Difference> d = taskimage::differences(before, turned);
     if (!d.empty()) return "turning to the page changed the task:\n" + taskimage::describe(d);
     if (UndoBuffer.entryCount != entries) return "turning to the page recorded an undo entry\n";
     if (!usable(widget)) return {};
   }
-  const Image before = current();
+  const Image before = widget != 0 ? std::move(turned) : current();
   const int entries = UndoBuffer.entryCount;
   const Table* t = s.table >= 0 ? &tables_[static_cast<size_t>(s.table)] : nullptr;
   const Rows rows = t ? rowsOf(*t) : layerRows();
@@ -1521,20 +1527,37 @@ namespace tasktest {
 namespace {
 
 constexpr unsigned kDefaultSeed = 51;
-constexpr unsigned kDefaultSteps = 1000;
+constexpr unsigned kDefaultSteps = 250;
 
-TEST_F(EditSequences, EditsOnTheFirstExampleKeepWhatTheyDoNotTouch) {
+// The sequence `number` (added to the seed) on an example opened afresh.
+void EditSequences::editExample(const std::string& name, unsigned number) {
   seedBase_ = environmentNumber("LMV_EDIT_SEED", kDefaultSeed);
-  openExample("beispiel.lmv");
-  runSequence("beispiel.lmv", seedBase_ + 1, static_cast<int>(environmentNumber("LMV_EDIT_STEPS", kDefaultSteps)));
+  openExample(name);
+  runSequence(name, seedBase_ + number, static_cast<int>(environmentNumber("LMV_EDIT_STEPS", kDefaultSteps)));
 }
 
-TEST_F(EditSequences, EditsOnTheLayeredExampleKeepWhatTheyDoNotTouch) {
-  seedBase_ = environmentNumber("LMV_EDIT_SEED", kDefaultSeed);
-  openExample("schichten-grundwasser-lasten.lmv");
-  runSequence("schichten-grundwasser-lasten.lmv", seedBase_ + 2,
-              static_cast<int>(environmentNumber("LMV_EDIT_STEPS", kDefaultSteps)));
-}
+struct Sequence {
+  const char* example;
+  unsigned number;
+};
+
+void PrintTo(const Sequence& s, std::ostream* os) { *os << s.example << " " << s.number; }
+
+class EditSequence : public EditSequences, public ::testing::WithParamInterface<Sequence> {};
+
+TEST_P(EditSequence, KeepsWhatItsEditsDoNotTouch) { editExample(GetParam().example, GetParam().number); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, EditSequence,
+    ::testing::Values(Sequence{"beispiel.lmv", 1}, Sequence{"schichten-grundwasser-lasten.lmv", 2},
+                      Sequence{"beispiel.lmv", 3}, Sequence{"schichten-grundwasser-lasten.lmv", 4},
+                      Sequence{"beispiel.lmv", 5}, Sequence{"schichten-grundwasser-lasten.lmv", 6},
+                      Sequence{"beispiel.lmv", 7}, Sequence{"schichten-grundwasser-lasten.lmv", 8}),
+    [](const ::testing::TestParamInfo<Sequence>& info) {
+      const std::string example = info.param.example;
+      return (example == "beispiel.lmv" ? std::string("FirstExample") : std::string("LayeredExample")) +
+             std::to_string(info.param.number);
+    });
 
 }  // namespace
 }  // namespace tasktest

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,7 @@ class StartUp : public TaskCommands {
   std::string cutsOnEveryPage(const std::string& tag, bool screenshots);
   std::string cutsOnEveryDialog(const std::string& tag, bool screenshots);
   std::string cutsOnEveryPageAndDialog(const std::string& tag);
+  std::string cutsAtEverySize(int from, int to, int& sizes);
   static int labelFontSize() {
     QWidget* label = qt(CallbackWidgetIds.projectNameEntry);
     return label ? label->font().pointSize() : -1;
@@ -303,22 +305,48 @@ TEST_F(StartUp, EveryPageAndDialogAtTheLargestFontShowsItsTextsWhole) {
 
 // Every size between: from 9 points on the labels lost letters. The second
 // sample (layers, groundwater, loads) calculated once, then at each press
-// of "A+" every page and dialog checked.
-TEST_F(StartUp, EverySizeTheIconsOfferShowsTheTextsWhole) {
-  startWithSettings({{"winsize", "         0         0      1280       960"}, {"wintype", "0"}});
+// of "A+" from `from` points up to `to` every page and dialog checked (the
+// sizes below `from` pressed through); the texts cut, `sizes` the number of
+// sizes checked. The sizes are checked in four tests, each from a start of
+// its own, so that none runs longer than the sanitized suite allows.
+std::string StartUp::cutsAtEverySize(int from, int to, int& sizes) {
   std::string cuts = openAndCalculate("schichten-grundwasser-lasten.lmv");
-  int sizes = 0;
-  for (int size = UiState.widgetFontSize;; size = UiState.widgetFontSize) {
+  sizes = 0;
+  for (int size = UiState.widgetFontSize; size < to; size = UiState.widgetFontSize) {
     post(CallbackWidgetIds.fontLargerIcon + kSelectOffset);
     if (UiState.widgetFontSize == size) break;
+    if (UiState.widgetFontSize < from) continue;
     ++sizes;
     const std::string tag = "size" + std::to_string(UiState.widgetFontSize);
     const std::string found = cutsOnEveryPage(tag, false) + cutsOnEveryDialog(tag, false);
     if (!found.empty()) cuts += tag + ":\n" + found;
   }
-  EXPECT_GE(sizes, 4);
-  EXPECT_EQ(cuts, "");
+  return cuts;
 }
+
+// The sizes in four ranges of six, the last up to the largest size the
+// icons offer (32 points); each range checks at least four sizes.
+struct SizeRange {
+  int from, to;
+};
+
+void PrintTo(const SizeRange& r, std::ostream* os) { *os << r.from << "-" << r.to; }
+
+class StartUpSizes : public StartUp, public ::testing::WithParamInterface<SizeRange> {};
+
+TEST_P(StartUpSizes, EverySizeTheIconsOfferShowsTheTextsWhole) {
+  startWithSettings({{"winsize", "         0         0      1280       960"}, {"wintype", "0"}});
+  int sizes = 0;
+  EXPECT_EQ(cutsAtEverySize(GetParam().from, GetParam().to, sizes), "");
+  EXPECT_GE(sizes, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, StartUpSizes,
+                         ::testing::Values(SizeRange{9, 14}, SizeRange{15, 20}, SizeRange{21, 26},
+                                           SizeRange{27, std::numeric_limits<int>::max()}),
+                         [](const ::testing::TestParamInfo<SizeRange>& info) {
+                           return "from" + std::to_string(info.param.from);
+                         });
 
 // The results page in front after a calculation, the font made larger size
 // by size up to 12 points: after each change the results stay drawn in the

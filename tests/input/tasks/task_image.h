@@ -9,9 +9,12 @@
 // Values are compared by their bytes: a real by its 32-bit pattern, an
 // integer by its value, a text up to its last character that is neither a
 // blank nor a NUL (the readers compare texts so, and the task file keeps the
-// padding as it stands).
+// padding as it stands). A real is kept as its four bytes and written out
+// (pattern and value) only for a field that differs: the edit sequences
+// take several images per step.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -29,8 +32,20 @@ namespace taskimage {
 struct Field {
   std::string group;
   std::string name;
-  std::string bytes;
+  std::string bytes;  // a real: its four bytes; else as shown()
+  bool real = false;
 };
+
+// A field's value as a difference names it: a real as its bit pattern and
+// its value, an integer as its value, a text in quotes.
+inline std::string shown(const Field& f) {
+  if (!f.real) return f.bytes;
+  std::uint32_t bits = 0;
+  float v = 0.0f;
+  std::memcpy(&bits, f.bytes.data(), sizeof bits);
+  std::memcpy(&v, f.bytes.data(), sizeof v);
+  return std::to_string(bits) + " (" + std::to_string(v) + ")";
+}
 
 using Image = std::vector<Field>;
 
@@ -46,9 +61,9 @@ class Builder {
  public:
   explicit Builder(Image& image) : image_(image) {}
   void real(const std::string& group, const std::string& name, float v) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    put(group, name, std::to_string(bits) + " (" + std::to_string(v) + ")");
+    std::string bytes(sizeof v, '\0');
+    std::memcpy(bytes.data(), &v, sizeof v);
+    image_.push_back({group, name, std::move(bytes), true});
   }
   void whole(const std::string& group, const std::string& name, int v) { put(group, name, std::to_string(v)); }
   void text(const std::string& group, const std::string& name, std::string_view t) {
@@ -276,6 +291,18 @@ struct Difference {
 };
 
 inline std::vector<Difference> differences(const Image& before, const Image& after) {
+  // Images of the same fields in the same order (most of them) are compared
+  // field by field; the differences come out by name, as from the maps below.
+  bool sameFields = before.size() == after.size();
+  for (size_t i = 0; sameFields && i < before.size(); ++i) sameFields = before[i].name == after[i].name;
+  if (sameFields) {
+    std::vector<Difference> out;
+    for (size_t i = 0; i < before.size(); ++i)
+      if (before[i].bytes != after[i].bytes)
+        out.push_back({before[i].group, before[i].name, shown(before[i]), shown(after[i])});
+    std::sort(out.begin(), out.end(), [](const Difference& x, const Difference& y) { return x.name < y.name; });
+    return out;
+  }
   std::map<std::string, const Field*> a, b;
   for (const Field& f : before) a[f.name] = &f;
   for (const Field& f : after) b[f.name] = &f;
@@ -283,12 +310,12 @@ inline std::vector<Difference> differences(const Image& before, const Image& aft
   for (const auto& [name, f] : a) {
     auto it = b.find(name);
     if (it == b.end())
-      out.push_back({f->group, name, f->bytes, "(fehlt)"});
+      out.push_back({f->group, name, shown(*f), "(fehlt)"});
     else if (it->second->bytes != f->bytes)
-      out.push_back({f->group, name, f->bytes, it->second->bytes});
+      out.push_back({f->group, name, shown(*f), shown(*it->second)});
   }
   for (const auto& [name, f] : b)
-    if (a.find(name) == a.end()) out.push_back({f->group, name, "(fehlt)", f->bytes});
+    if (a.find(name) == a.end()) out.push_back({f->group, name, "(fehlt)", shown(*f)});
   return out;
 }
 
