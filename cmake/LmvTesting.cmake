@@ -17,6 +17,19 @@ function(lmv_add_gtest target)
   endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} lmv_test_main)
+  if(LMV_PCH)
+    # The precompiled header of the test main (tests/CMakeLists.txt): the same
+    # flags, so one compiled header serves every test program. It pays only
+    # where a file includes Qt; loading it costs a file without Qt more than
+    # it saves (measured in the sanitized build).
+    target_precompile_headers(${target} REUSE_FROM lmv_test_main)
+    foreach(source IN LISTS T_SOURCES)
+      file(STRINGS ${source} qt_include LIMIT_COUNT 1 REGEX "^#include <Q")
+      if(NOT qt_include)
+        set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
+  endif()
   target_compile_definitions(${target} PRIVATE
     LMV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LMV_DATA_DIR="${LMV_DATA_OUTPUT_DIR}")
   gtest_discover_tests(${target}
