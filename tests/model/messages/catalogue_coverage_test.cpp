@@ -70,9 +70,16 @@ std::string withoutComments(const std::string& s) {
 // The top-level arguments of every call of `name` in text.
 std::vector<std::vector<std::string>> callArguments(const std::string& text, const std::string& name) {
   std::vector<std::vector<std::string>> calls;
-  const std::regex call("\\b" + name + "\\s*\\(");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
-    size_t i = static_cast<size_t>(it->position() + it->length());
+  // A plain search (the name at a word start, blanks, an opening
+  // parenthesis): a regular expression over every source for every routine
+  // took most of these tests' time under the sanitizers.
+  const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    if (at > 0 && word(text[at - 1])) continue;
+    size_t i = at + name.size();
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i >= text.size() || text[i] != '(') continue;
+    ++i;
     std::vector<std::string> args(1);
     int depth = 0;
     for (; i < text.size(); ++i) {
@@ -107,13 +114,36 @@ bool literalNumber(const std::string& arg, int& value) {
   return true;
 }
 
-// The integer constants (constexpr int kName = N;) a source file sees: its
-// own and those of the headers it includes, followed through their own
-// includes (paths relative to src/).
-using Constants = std::map<std::string, int>;
-Constants visibleConstants(const std::string& path, const std::map<std::string, std::string>& files) {
+// What one source file declares: its integer constants (constexpr int
+// kName = N;) and the files it includes (paths relative to src/).
+struct FileDeclarations {
+  std::vector<std::pair<std::string, int>> constants;
+  std::vector<std::string> includes;
+};
+using Declarations = std::map<std::string, FileDeclarations>;
+
+FileDeclarations declarationsOf(const std::string& text) {
   static const std::regex constant("constexpr\\s+int\\s+(k\\w+)\\s*=\\s*(-?[0-9]+)\\s*;");
   static const std::regex include("#include\\s+\"([^\"]+)\"");
+  FileDeclarations d;
+  for (auto m = std::sregex_iterator(text.begin(), text.end(), constant); m != std::sregex_iterator(); ++m)
+    d.constants.emplace_back((*m)[1], std::stoi((*m)[2]));
+  for (auto m = std::sregex_iterator(text.begin(), text.end(), include); m != std::sregex_iterator(); ++m)
+    d.includes.push_back((*m)[1].str());
+  return d;
+}
+
+// Every file's declarations, each file scanned once.
+Declarations declarationsOfAll(const std::map<std::string, std::string>& files) {
+  Declarations all;
+  for (const auto& [path, text] : files) all.emplace(path, declarationsOf(text));
+  return all;
+}
+
+// The integer constants a source file sees: its own and those of the
+// headers it includes, followed through their own includes.
+using Constants = std::map<std::string, int>;
+Constants visibleConstants(const std::string& path, const Declarations& declared) {
   const std::string srcRoot = (fs::path(testenv::sourceDir()) / "src").string() + "/";
   Constants found;
   std::set<std::string> seen;
@@ -121,15 +151,16 @@ Constants visibleConstants(const std::string& path, const std::map<std::string, 
   while (!todo.empty()) {
     const std::string file = todo.back();
     todo.pop_back();
-    const auto it = files.find(file);
-    if (!seen.insert(file).second || it == files.end()) continue;
-    const std::string& text = it->second;
-    for (auto m = std::sregex_iterator(text.begin(), text.end(), constant); m != std::sregex_iterator(); ++m)
-      found.emplace((*m)[1], std::stoi((*m)[2]));
-    for (auto m = std::sregex_iterator(text.begin(), text.end(), include); m != std::sregex_iterator(); ++m)
-      todo.push_back(srcRoot + (*m)[1].str());
+    const auto it = declared.find(file);
+    if (!seen.insert(file).second || it == declared.end()) continue;
+    for (const auto& [name, value] : it->second.constants) found.emplace(name, value);
+    for (const std::string& inc : it->second.includes) todo.push_back(srcRoot + inc);
   }
   return found;
+}
+
+Constants visibleConstants(const std::string& path, const std::map<std::string, std::string>& files) {
+  return visibleConstants(path, declarationsOfAll(files));
 }
 
 // A literal or a named constant (either optionally negated) as the whole
@@ -150,9 +181,10 @@ bool numberOrConstant(const std::string& arg, const Constants& constants, int& v
 std::map<int, std::string> literalArguments(const std::vector<std::pair<std::string, size_t>>& calls, bool absolute) {
   std::map<int, std::string> found;  // number -> first file that uses it
   const auto files = sourceFiles();
+  const Declarations declared = declarationsOfAll(files);
   for (const auto& [path, raw] : files) {
     const std::string text = withoutComments(raw);
-    const Constants constants = visibleConstants(path, files);
+    const Constants constants = visibleConstants(path, declared);
     for (const auto& [name, index] : calls) {
       for (const auto& args : callArguments(text, name)) {
         int n = 0;
