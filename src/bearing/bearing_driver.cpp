@@ -354,7 +354,12 @@ void runBearingCapacityCheck(const int& button) {
       if (flags[v] == kVariantFailed) reportMessage(kMsgVariantFailed1 + v - 1);
       if (flags[v] == kVariantComputed) anyComputed = true;
     }
-    if (!anyComputed && bearingCheckChosen() && W.exitMissing != 0) {
+    // The ground line is too short in front only when the x the body needs
+    // lies left of its first point; a body that misses a long enough line
+    // (its circle about A never reaching the ground above a deep base) is
+    // no fault of the data.
+    const bool lineTooShort = W.exitMissing != 0 && W.exitNeededX < SoilLayers.boundaryX(0, 1);
+    if (!anyComputed && bearingCheckChosen() && lineTooShort) {
       // A ground line too short in front is the user's to mend: the refusal
       // names the x it must reach.
       reportMessageReal(kMsgGroundTooShortForBody, W.exitNeededX);

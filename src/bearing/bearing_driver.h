@@ -24,9 +24,10 @@ constexpr int kMsgVariantFailed1 = 1060;  // 1060..1063: variant 1..4 could not 
 // can be computed: the check stops.
 constexpr int kMsgLoadOutsideMethod = 1094;
 // No variant of a combination could be computed and a body did not come
-// out within the ground line in front: the line is too short; extend it to
-// the left to at least the x named (m). (Without that cause the bearing
-// check is left out with the warning that named why.)
+// out within the ground line in front, which begins right of the x the body
+// needs: the line is too short; extend it to the left to at least the x
+// named (m). (Without that cause, a line that begins further left included,
+// the bearing check is left out with the warning that named why.)
 constexpr int kMsgGroundTooShortForBody = 1088;
 
 // Runs the check on the records prepareFoundationLoad filled; button names

@@ -466,6 +466,45 @@ TEST(PlausibleWallRefusals, GroundLineExtendedToTheNamedXComputes) {
   EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
 }
 
+// The task of `seed` with bearing method `method`, written back.
+void chooseBearingMethod(const std::string& task, int method) {
+  TaskPaths.taskPath = task.c_str();
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  CalcOptions.bearingMethod = method;
+  ASSERT_TRUE(writeTaskFile());
+}
+
+// A body that finds no exit although the ground line in front is long
+// enough (the base corner deep below level ground, the body short, its
+// circle about the corner never reaching the ground): no fault of the data,
+// so no error 1088; the bearing check is left out (status 3) with the
+// warning that said why, and the ground line begun far further left changes
+// nothing. Seed 17 under method 1 was refused naming x = 2.70 with its ground
+// line beginning at -9.90.
+TEST(PlausibleWallRefusals, BodyWithoutExitOnALongGroundLineIsNoDataFault) {
+  for (const uint64_t seed : {17u, 899u, 906u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const fs::path folder = programrun::freshFolder("no-exit-" + std::to_string(seed));
+    fs::create_directories(folder / "daten");
+    const std::string task = plausible::writePlausibleTask(seed, folder.string());
+    chooseBearingMethod(task, 1);
+    for (const bool extended : {false, true}) {
+      if (extended) beginLinesAt(task, -50.0f);
+      fs::remove(folder / "lmvaerge.dat");
+      const Outcome r = calculate(folder, task);
+      EXPECT_EQ(r.out.find("Fehler 1088"), std::string::npos) << r.out;
+      EXPECT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
+      EXPECT_TRUE(judge(r).list.empty()) << judge(r).joined();
+      if (summaryLine(r, "Grundbruch (Verfahren 1):") == "Grundbruch (Verfahren 1): -") {
+        static const std::regex why(R"(Grundbruch: .*\(Warnung 10[0-9][0-9]\))");
+        EXPECT_TRUE(std::regex_search(r.err, why)) << r.err;
+      }
+    }
+    fs::remove_all(folder);
+  }
+}
+
 // A wall for which the chosen method builds no failure body (seed 17 under
 // method 6: the wedge steeper than the friction angle in every variant) is
 // computed, not refused: the bearing check alone is left out (status 3),
