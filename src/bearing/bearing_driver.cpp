@@ -63,9 +63,16 @@ bool combineWithEarth(BaseForce& f, float eH, float eV) {
 // The resultant of a combination failed the limits of computeLoadInclination,
 // whose messages are warnings because inside a variant they give up that
 // variant alone. Here no variant has begun and every one would meet the same
-// load: the check cannot be computed, which error kMsgLoadOutsideMethod says
-// after the warning that names the limit. The state word stays 1.
-void stopOnLoadOutsideMethod() { raiseBearingError(kMsgLoadOutsideMethod); }
+// load: the method cannot compute the bearing check for this task. Warning
+// kMsgLoadOutsideMethod says so after the warning that named the cause; the
+// bearing check is switched off (the phase leaves it out once the task's
+// switches are back) and the state word cleared, so that sliding and the
+// eccentricity, which need no body, are computed on.
+void leaveOutOnLoadOutsideMethod() {
+  reportMessage(kMsgLoadOutsideMethod);
+  ProgramControl.programState = kStateOk;
+  CalcOptions.bearingCheckOn = kNo;
+}
 
 // Whether the task selects the bearing check: its own switch as the user
 // set it, which the check keeps while it runs with the switch on.
@@ -121,10 +128,7 @@ void combineResultantWithEarthResistance() {
   W.firstV = K.characteristic.V;
   computeLoadInclination(1);
   W.phi = 0.0f;
-  if (stateFailed()) {
-    stopOnLoadOutsideMethod();
-    return;
-  }
+  if (stateFailed()) leaveOutOnLoadOutsideMethod();
 
   // The earth resistance never exceeds the design tangential force.
   const float F = K.earthDesignH * std::cos(alpha) + K.earthDesignV * std::sin(alpha);
@@ -157,10 +161,7 @@ void combineResultantWithEarthResistance() {
     computeLoadInclination(2);
     f.T = W.tangentialComponent[2];
     f.N = W.normalComponent[2];
-    if (stateFailed()) {
-      stopOnLoadOutsideMethod();
-      return;
-    }
+    if (stateFailed()) leaveOutOnLoadOutsideMethod();
   }
   // The design resultant with the earth resistance, at the characteristic point.
   if (K.earthDesignH > 0.0f) {

@@ -20,8 +20,9 @@ constexpr int kMsgResultantBehindBase = 4058;
 constexpr int kMsgEarthResistanceOffBase = 1046;
 constexpr int kMsgVariantFailed1 = 1060;  // 1060..1063: variant 1..4 could not be computed
 // The resultant on the base lies outside what the method takes (the warning
-// raised before it says which limit: 1034, 1035, 1036, 1082), so no variant
-// can be computed: the check stops.
+// raised before it says why: 1034, 1035, 1036, 1082), so no variant can be
+// computed: the bearing check is left out, sliding and the eccentricity are
+// computed (a warning).
 constexpr int kMsgLoadOutsideMethod = 1094;
 // No variant of a combination could be computed and a body did not come
 // out within the ground line in front, which begins right of the x the body
@@ -39,10 +40,11 @@ void runBearingCapacityCheck(const int& button);
 
 // Adds the earth resistance in front of the foundation (result set 2 of the
 // wall checks; kN/m) to the characteristic and design resultants on the base.
-// Error 1046 when the combined resultant misses the base; error
+// Error 1046 when the combined resultant misses the base; warning
 // kMsgLoadOutsideMethod after the warning of computeLoadInclination when the
 // resultant's inclination lies outside the method's range (a load inclined
-// towards the earth side under a method with cohesionInLoadInclination, say).
+// towards the earth side under a method with cohesionInLoadInclination, say):
+// the bearing check is switched off (CalcOptions) and the state word cleared.
 void combineResultantWithEarthResistance();
 
 // The intensity line q(x) = intercept + slope x (kN/m2, x in m) of every

@@ -49,13 +49,14 @@ bool governingCaseHasResistance() {
 // The last warning of the bearing check, raised after the message log held
 // `before` entries, that says why a failure body could not be built (the
 // check's own messages, 1000 to 1099, without the lines that only name a
-// variant that failed); 0 when none did.
+// variant that failed or a load outside the method, which follow the one
+// that named the cause); 0 when none did.
 int lastFailureBodyWarning(int before) {
   const int n = std::min(MessageLog.messageCount, kMessageCapacity);
   for (int i = n; i > before && i >= 1; --i) {
     const int number = -MessageLog.messageNumbers[i];
     const bool variantLine = number >= kMsgVariantFailed1 && number < kMsgVariantFailed1 + 4;
-    if (number >= 1000 && number < 1100 && !variantLine) return number;
+    if (number >= 1000 && number < 1100 && !variantLine && number != kMsgLoadOutsideMethod) return number;
   }
   return 0;
 }

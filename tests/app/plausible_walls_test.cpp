@@ -505,6 +505,42 @@ TEST(PlausibleWallRefusals, BodyWithoutExitOnALongGroundLineIsNoDataFault) {
   }
 }
 
+// A resultant inclined against the failure direction (warning 1035) under
+// a method that takes no such load: the method cannot compute the bearing
+// check for this task, which is no fault of the data. The check is left out
+// (status 3) with the warning that said why; sliding and the eccentricity
+// stand, and no message claims a limit the warning before does not name.
+// Seed 1013 was refused under methods 1, 2, 3 and 5 (error 1094, "Fehler in
+// den Daten") while methods 4, 7 and 9 compute it.
+TEST(PlausibleWallRefusals, LoadOutsideTheMethodLeavesTheBearingCheckOut) {
+  const uint64_t seed = 1013;
+  const fs::path folder = programrun::freshFolder("load-outside");
+  fs::create_directories(folder / "daten");
+  const std::string task = plausible::writePlausibleTask(seed, folder.string());
+  for (const int method : {1, 2, 3, 5, 4, 7, 9}) {
+    SCOPED_TRACE("method " + std::to_string(method));
+    chooseBearingMethod(task, method);
+    fs::remove(folder / "lmvaerge.dat");
+    const Outcome r = calculate(folder, task);
+    EXPECT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
+    EXPECT_EQ(r.out.find("Fehler "), std::string::npos) << r.out;
+    EXPECT_EQ(r.err.find("Fehler in den Daten"), std::string::npos) << r.err;
+    EXPECT_EQ((r.out + r.err).find("nennt die Grenze"), std::string::npos) << r.out << r.err;
+    EXPECT_TRUE(judge(r).list.empty()) << judge(r).joined();
+    const std::string head = "Grundbruch (Verfahren " + std::to_string(method) + "):";
+    if (method == 5) {
+      EXPECT_EQ(summaryLine(r, head), head + " -") << r.out;
+    }
+    if (summaryLine(r, head) != head + " -") continue;
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(field(r, 2), "");
+    EXPECT_NE(r.out.find("Warnung 1035 "), std::string::npos) << r.out;
+    EXPECT_FALSE(std::isnan(number(checkValue(r, "Kippen Sohle:")))) << r.out;
+    EXPECT_FALSE(field(r, 4).empty());
+  }
+  fs::remove_all(folder);
+}
+
 // A wall for which the chosen method builds no failure body (seed 17 under
 // method 6: the wedge steeper than the friction angle in every variant) is
 // computed, not refused: the bearing check alone is left out (status 3),

@@ -720,33 +720,43 @@ TEST(ResultantBeyondBase, AJointSlidingUphillTowardsTheEarthIsNotExamined) {
 // A variable load on the wall pulling 20 kN/m towards the earth side tilts
 // the resultant on the base with the variable loads towards the earth (load
 // inclination below 0). The bearing methods that take the cohesion into the
-// load inclination (1, 2, 3, 5) have no failure body for it: the run stops,
-// and says so with an error after warning 1035 (it ended with exit 1 and the
-// warning alone: no error, no summary, no listing that said why). The
-// others compute. Every run tells one story: exit 1 with an error on
-// standard output, the error box on standard error, the listing with the
-// error's text and no results line; exit 0 with the summary, and the
-// results line naming the summary's bearing value.
-TEST(ResultantBeyondBase, ABearingCheckThatCannotTakeTheLoadStopsWithAnError) {
-  const std::string errorText = "gew\xc3\xa4hlte Grundbruchverfahren berechnen kann";
+// load inclination (1, 2, 3, 5) have no failure body for it: the bearing
+// check is left out (exit 3), and warning 1035 says why, followed by warning
+// 1094 (it was refused with error 1094, which claimed the warning named a
+// limit; before that it ended with exit 1 and the warning alone). The
+// others compute. Every run tells one story: exit 3 with the warnings on
+// standard output, the bearing value "-" in the summary, the cause on
+// standard error, a results line with the bearing field blank and the
+// report's "Nicht berechnet"; exit 0 with the summary, and the results line
+// naming the summary's bearing value.
+TEST(ResultantBeyondBase, ABearingCheckThatCannotTakeTheLoadIsLeftOutWithItsCause) {
+  const std::string warningText = "gew\xc3\xa4hlte Grundbruchverfahren berechnen kann";
   for (int method = 1; method <= 8; ++method) {
     SCOPED_TRACE(method);
-    const bool stops = method <= 3 || method == 5;
+    const bool leftOut = method <= 3 || method == 5;
     const fs::path folder = programrun::freshFolder("zurerde-grundbruch" + std::to_string(method));
     const std::string task = pulledTask(folder, "zug.lmv", method, -20.0f, 0.0f, true);
     const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000);
     ASSERT_TRUE(r.finished);
     const bool lineWritten = fs::exists(folder / "lmvaerge.dat");
-    if (stops) {
-      EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    if (leftOut) {
+      EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+      EXPECT_FALSE(contains(r.out, "Fehler ")) << r.out;
       EXPECT_TRUE(contains(r.out, "Warnung 1035 ")) << r.out;
-      EXPECT_TRUE(contains(r.out, "Fehler 1094 Grundbruch: ")) << r.out;
-      EXPECT_TRUE(contains(r.out, errorText)) << r.out;
-      EXPECT_TRUE(contains(r.err, "In der Berechnung traten Fehler auf.")) << r.err;
-      EXPECT_FALSE(contains(r.out, "Bericht: ")) << r.out;
-      EXPECT_FALSE(lineWritten);
+      EXPECT_TRUE(contains(r.out, "Warnung 1094 Grundbruch: ")) << r.out;
+      EXPECT_TRUE(contains(r.out, warningText)) << r.out;
+      EXPECT_FALSE(contains(r.out + r.err, "nennt die Grenze")) << r.out;
+      const std::string head = "Grundbruch (Verfahren " + std::to_string(method) + "): -\n";
+      EXPECT_TRUE(contains(r.out, head)) << r.out;
+      EXPECT_TRUE(contains(r.err, "(Warnung 1035)")) << r.err;
+      EXPECT_FALSE(contains(r.err, "In der Berechnung traten Fehler auf.")) << r.err;
+      EXPECT_TRUE(contains(r.out, "Kippen Sohle: Exzentrizit")) << r.out;
+      ASSERT_TRUE(lineWritten);
+      const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+      ASSERT_EQ(line.size(), 111u) << line;
+      EXPECT_EQ(field(line, 2).find_first_not_of(' '), std::string::npos) << line;
       const std::string listing = testenv::readFile((folder / "zug.rtf").string());
-      EXPECT_TRUE(contains(listing, "Grundbruchverfahren berechnen kann")) << listing.size();
+      EXPECT_TRUE(contains(listing, "Nicht berechnet")) << listing.size();
       continue;
     }
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
