@@ -56,7 +56,8 @@ int lastFailureBodyWarning(int before) {
   for (int i = n; i > before && i >= 1; --i) {
     const int number = -MessageLog.messageNumbers[i];
     const bool variantLine = number >= kMsgVariantFailed1 && number < kMsgVariantFailed1 + 4;
-    if (number >= 1000 && number < 1100 && !variantLine && number != kMsgLoadOutsideMethod) return number;
+    const int loadLine = kMsgLoadOutsideMethod;
+    if (number >= 1000 && number < 1100 && !variantLine && number != loadLine) return number;
   }
   return 0;
 }
