@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "kit/graphics/font_use.h"
 #include "kit/gui/registry.h"
@@ -38,11 +39,15 @@ constexpr int kMasterLeastHeight = 640;
 
 int zoomedEdge(int design) { return static_cast<int>(std::lround(static_cast<double>(design) * g_zoom)); }
 
+// Which of a DesignedTable's lists a property name stands for (compared as
+// text, so that a name spelt elsewhere finds the same list).
+bool namesColumnWidths(const char* property) { return std::strcmp(property, kColumnWidthsProperty) == 0; }
+
 // The design column widths (or row heights) of a table: the members of a
 // DesignedTable, else the table's property.
 QList<int> listOf(const QTableWidget* t, const char* property) {
   if (const auto* d = dynamic_cast<const DesignedTable*>(t))
-    return property == kColumnWidthsProperty ? d->designColumnWidths : d->designRowHeights;
+    return namesColumnWidths(property) ? d->designColumnWidths : d->designRowHeights;
   const QVariant v = t->property(property);
   return v.isValid() ? v.value<QList<int>>() : QList<int>{};
 }
@@ -50,7 +55,7 @@ QList<int> listOf(const QTableWidget* t, const char* property) {
 void setListEntry(QTableWidget* t, const char* property, int index, int value, int size) {
   auto* d = dynamic_cast<DesignedTable*>(t);
   QList<int> kept;
-  QList<int>& list = d ? (property == kColumnWidthsProperty ? d->designColumnWidths : d->designRowHeights) : kept;
+  QList<int>& list = d ? (namesColumnWidths(property) ? d->designColumnWidths : d->designRowHeights) : kept;
   if (!d) list = listOf(t, property);
   while (list.size() < size) list.append(-1);
   if (index >= 0 && index < list.size()) list[index] = value;
