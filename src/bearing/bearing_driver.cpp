@@ -359,11 +359,13 @@ void runBearingCapacityCheck(const int& button) {
     // lies left of its first point; a body that misses a long enough line
     // (its circle about A never reaching the ground above a deep base) is
     // no fault of the data.
-    const bool lineTooShort = W.exitMissing != 0 && W.exitNeededX < SoilLayers.boundaryX(0, 1);
+    const bool lineTooShort =
+        W.exitMissing != 0 && W.exitNeededX < SoilLayers.boundaryX(0, 1) && W.shortLineLeftOut == 0;
     if (!anyComputed && bearingCheckChosen() && lineTooShort) {
-      // A ground line too short in front is the user's to mend: the refusal
-      // names the x it must reach.
-      reportMessageReal(kMsgGroundTooShortForBody, W.exitNeededX);
+      // A ground line too short in front is the user's to mend: the phase
+      // finds the x it must reach, with bodies built on the line begun
+      // further left, and the refusal names it.
+      W.groundTooShort = 1;
       ProgramControl.programState = kStateError;
       stop = true;
     } else if (!anyComputed) {

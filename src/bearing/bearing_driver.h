@@ -27,8 +27,11 @@ constexpr int kMsgLoadOutsideMethod = 1094;
 // No variant of a combination could be computed and a body did not come
 // out within the ground line in front, which begins right of the x the body
 // needs: the line is too short; extend it to the left to at least the x
-// named (m). (Without that cause, a line that begins further left included,
-// the bearing check is left out with the warning that named why.)
+// named (m). The check stops with BearingWork.groundTooShort and raises
+// nothing; the calculation run finds the x by trial and raises this error
+// (report/ground_start_trials.h). (Without that cause, a line that begins
+// further left included, the bearing check is left out with the warning
+// that named why.)
 constexpr int kMsgGroundTooShortForBody = 1088;
 
 // Runs the check on the records prepareFoundationLoad filled; button names

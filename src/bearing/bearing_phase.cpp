@@ -79,6 +79,31 @@ void requireFiniteGoverningCase() {
   LMV_REQUIRE_FINITE(shown, 4, kFiniteBearing, "governing bearing case");
 }
 
+// The checks of the base over the task as it stands, with the guard that
+// puts the ground line, the soil parameters and the option words back; true
+// when the bearing check, chosen, lost its failure body in a combination
+// (and switched itself off). A ground line too short in front for the
+// failure body stops the run (state word 1, BearingWork.groundTooShort 1)
+// without a message: the calculation run finds the x the line must reach
+// and names it (error kMsgGroundTooShortForBody).
+bool runBaseChecks(const int& button) {
+  BearingWork.groundTooShort = 0;
+  const bool bearingChosen = CalcOptions.bearingCheckOn == kYes;
+  BearingTaskGuard guard;
+  bool bodyMissing = false;
+  prepareFoundationLoad(kPrepareFoundationLoad);
+  if (ProgramControl.programState <= 0) {
+    if (!chosenBearingMethod().limitingTerrainInclination)
+      runBearingCapacityCheck(button);
+    else
+      runBearingCapacityCheckBetaMax(button);
+    bodyMissing = bearingChosen && CalcOptions.bearingCheckOn == kNo;
+  }
+  resetFactors();
+  prepareFoundationLoad(kRestoreFoundationOptions);
+  return bodyMissing;
+}
+
 }  // namespace
 
 void clearElementJointChecks() {
@@ -98,20 +123,9 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
     bool bodyMissing = false;
     if (CalcOptions.bearingCheckOn == kYes || CalcOptions.slidingCheckOn == kYes ||
         CalcOptions.overturningCheckOn == kYes) {
-      const bool bearingChosen = CalcOptions.bearingCheckOn == kYes;
       // The ground line, its name, the soil parameters and the option words
       // come back bit for bit however the check ends.
-      BearingTaskGuard guard;
-      prepareFoundationLoad(kPrepareFoundationLoad);
-      if (ProgramControl.programState <= 0) {
-        if (!chosenBearingMethod().limitingTerrainInclination)
-          runBearingCapacityCheck(button);
-        else
-          runBearingCapacityCheckBetaMax(button);
-        bodyMissing = bearingChosen && CalcOptions.bearingCheckOn == kNo;
-      }
-      resetFactors();
-      prepareFoundationLoad(kRestoreFoundationOptions);
+      bodyMissing = runBaseChecks(button);
       requireFiniteGoverningCase();
     }
     // A resultant behind the end of the base (4058) leaves no bearing,

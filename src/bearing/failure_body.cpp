@@ -215,8 +215,11 @@ void clearGroundObstruction() {
 // the left (with level ground when the segment does not reach it), less
 // 0.5 m and rounded down to 0.1 m; the leftmost over the variants stays in
 // exitNeededX (m).
-void noteMissingExit(float Lp) {
-  BearingWorkRecord& W = BearingWork;
+// Where the circle of radius Lp about A meets the failure ground line's
+// first segment carried on to the left, or level ground through A when it
+// does not reach it (the leftmost of the two; m).
+double exitOnCarriedLine(float Lp) {
+  const BearingWorkRecord& W = BearingWork;
   const GroundCopy& f = W.failureGround;
   const int m = std::clamp(f.count, 0, kFailureGroundCapacity);
   double x = static_cast<double>(W.xA) - Lp;
@@ -227,6 +230,12 @@ void noteMissingExit(float Lp) {
     const double Q = (b * b + static_cast<double>(W.xA) * W.xA - static_cast<double>(Lp) * Lp) / (1.0 + s * s);
     if (P * P - Q >= 0.0) x = std::min(x, -P - std::sqrt(P * P - Q));
   }
+  return x;
+}
+
+void noteMissingExit(float Lp) {
+  BearingWorkRecord& W = BearingWork;
+  const double x = exitOnCarriedLine(Lp);
   const float needed = static_cast<float>(std::floor((x - 0.5) * 10.0) / 10.0);
   if (!std::isfinite(needed)) return;
   if (W.exitMissing == 0 || needed < W.exitNeededX) W.exitNeededX = needed;
@@ -260,7 +269,14 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
     if (!findExitPoint(Lp, lastBothRight)) {
       const GroundCopy& f = W.failureGround;
       const int m = std::clamp(f.count, 0, kFailureGroundCapacity);
-      if (method.limitingTerrainInclination && m >= 2) {
+      if (method.limitingTerrainInclination && m >= 2 && exitOnCarriedLine(Lp) < f.x[1]) {
+        // The plane of the terrain inclination meets the body left of where
+        // the ground line begins: the line is too short for this body.
+        noteMissingExit(Lp);
+        reportMessageReal(kMsgBodyNoExit, Lp);
+        ProgramControl.programState = kStateError;
+        return;
+      } else if (method.limitingTerrainInclination && m >= 2) {
         W.yP = interpolateLinear(f.y[m - 1], f.y[m], f.x[m - 1], f.x[m], W.xP);
       } else if (lastBothRight) {
         noteMissingExit(Lp);

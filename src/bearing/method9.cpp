@@ -75,6 +75,8 @@ SearchEnd searchCombination(int c, const int& button) {
   // No failure body exists yet in this combination: its exit is taken at the
   // base, never an exit left over from an earlier check.
   W.xP = B.leftX;
+  W.exitMissing = 0;
+  W.exitNeededX = 0.0f;
   computeBetaMax(start, beta);
   if (stateFailed()) return SearchEnd::EndCheck;
 
@@ -261,7 +263,17 @@ void runBearingCapacityCheckBetaMax(const int& button) {
     // bearing switch stays off for the rest of the check (the task guard of
     // the phase puts it back), as after a body that failed in the other
     // methods.
-    if (ProgramControl.programState <= 0 && BearingCases.record[K.combinationCode].storedFlag != 1) {
+    const BearingWorkRecord& W = BearingWork;
+    const bool noBody = ProgramControl.programState <= 0 && BearingCases.record[K.combinationCode].storedFlag != 1;
+    // Bodies that came out left of where the ground line begins: the line is
+    // too short in front, which the phase names with the x it must reach.
+    if (noBody && CalcOptions.bearingCheckOn == kYes && W.exitMissing != 0 &&
+        W.exitNeededX < SoilLayers.boundaryX(0, 1) && W.shortLineLeftOut == 0) {
+      BearingWork.groundTooShort = 1;
+      ProgramControl.programState = kStateError;
+      break;
+    }
+    if (noBody) {
       CalcOptions.bearingCheckOn = kNo;
       storeResistanceOnlyCombination();
     }

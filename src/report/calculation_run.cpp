@@ -7,6 +7,7 @@
 
 #include "bearing/bearing_driver.h"
 #include "bearing/bearing_phase.h"
+#include "bearing/records/bearing_records.h"
 #include "draw/drawing_steps.h"
 #include "draw/world_window.h"
 #include "kit/base/cp1252.h"
@@ -24,6 +25,7 @@
 #include "model/texts/text_database.h"
 #include "report/batch_summary.h"
 #include "report/finish_report.h"
+#include "report/ground_start_trials.h"
 #include "report/input_check.h"
 #include "report/input_listing.h"
 #include "report/report_streams.h"
@@ -306,6 +308,26 @@ int writeReport(int viewerText, int viewerTree, int resultsBefore) {
   return kRunComplete;
 }
 
+// A bearing check that stopped because the ground line in front is too
+// short for the failure body: refused with the x the line must reach (error
+// kMsgGroundTooShortForBody), found by trial. When no trial computes, the
+// body comes out on no line, which is no fault of the line: the phases run
+// once more with such a body leaving the bearing check out (with the
+// warning that said why), as on a long line. The end state of the steps.
+int nameGroundStartOrLeaveOut(int startButton) {
+  float x = 0.0f;
+  if (findGroundStartByTrials(startButton, x)) {
+    reportMessageReal(kMsgGroundTooShortForBody, x);
+    ProgramControl.programState = kStateError;
+    return kRunPhaseFailed;
+  }
+  BearingWork.groundTooShort = 0;
+  BearingWork.shortLineLeftOut = 1;
+  const int state = runPhases(startButton);
+  BearingWork.shortLineLeftOut = 0;
+  return state;
+}
+
 // The calculate command's share before the run: a calculation is a new run
 // of the once-per-run rule of the messages, each shown and recorded once.
 void calculateTask(int startButton, int viewerWindow, int viewerText, int viewerTree) {
@@ -325,6 +347,8 @@ void checkAndCalculate(int startButton, int viewerWindow, int viewerText, int vi
     writeListingAfterFailure(kRefusedTitle, kInputRefusedText, viewerWindow, viewerText, viewerTree);
   } else {
     CalculationRun.endState = runPhases(startButton);
+    if (CalculationRun.endState == kRunPhaseFailed && BearingWork.groundTooShort == 1)
+      CalculationRun.endState = nameGroundStartOrLeaveOut(startButton);
     if (CalculationRun.endState == kRunComplete) {
       CalculationRun.endState = writeReport(viewerText, viewerTree, resultsBefore);
       // A report whose texts could not all be read holds no results.

@@ -36,6 +36,7 @@ struct CalculationRunRecord {
   int progressValues[kRunProgressCapacity];
   int batchLineWritten;  // 1 when a batch run appended its results line
   int checksNotComputed;  // 1 when a complete run could not compute a selected check (message 3522)
+  int trialBearingComputed;  // 1 when the bearing check computed in a trial of a longer ground line
 };
 extern CalculationRunRecord CalculationRun;
 

@@ -597,6 +597,72 @@ TEST(PlausibleWallRefusals, NoBodyOfTheMethodLeavesTheBearingCheckOut) {
   EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
 }
 
+// The task at `path` with its ground line, every layer boundary and the
+// groundwater line beginning at x (their first points moved there, the rest
+// as it was; NaN leaves them) and bearing method `method`.
+void startGroundLineAt(const std::string& path, float x, int method) {
+  TaskPaths.taskPath = path.c_str();
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  SoilLayersRecord& s = SoilLayers;
+  if (!std::isnan(x)) {
+    s.groundLineX[1] = x;
+    for (int b = 0; b <= s.layerCount; ++b) s.boundaryX(b, 1) = x;
+    if (WaterLines.gwPointCount > 0) WaterLines.gwX[1] = x;
+  }
+  CalcOptions.bearingMethod = method;
+  ASSERT_TRUE(writeTaskFile());
+}
+
+// A ground line too short in front for the failure body: the x the refusal
+// names is far enough, under every method. The user who extends the lines
+// to that x gets a run that computes; the refusal names the ground line's
+// shortness (error 1088) and nothing that is not so (the line begins well
+// before the base's left end). The sample task with its ground line begun
+// at 8.5 named x = 6.10 under method 4, and begun there, x = 4.40, though
+// only a line from about 4.96 leaves room for the body; seed 1688 named
+// 5.30 under method 1, which computes only from about 1.06; the sample task
+// begun at 5.0 under method 9 was refused as if its line began right of the
+// base.
+TEST(PlausibleWallRefusals, TheNamedStartOfTheGroundLineIsFarEnough) {
+  struct Case {
+    uint64_t seed;  // 0: the sample task
+    float start;    // where its ground line begins (NaN: as generated)
+  };
+  const Case cases[] = {{0, 8.5f}, {0, 6.1f}, {0, 5.0f}, {1688, NAN}};
+  for (const Case& k : cases) {
+    for (int method = 1; method <= 9; ++method) {
+      SCOPED_TRACE("seed " + std::to_string(k.seed) + " start " + std::to_string(k.start) + " method " +
+                   std::to_string(method));
+      const fs::path folder = programrun::freshFolder("named-start");
+      fs::create_directories(folder / "daten");
+      const std::string task =
+          k.seed == 0 ? programrun::sampleTaskIn(folder) : plausible::writePlausibleTask(k.seed, folder.string());
+      startGroundLineAt(task, k.start, method);
+      const Outcome before = calculate(folder, task);
+      EXPECT_TRUE(judge(before).list.empty()) << judge(before).joined();
+      EXPECT_EQ(before.out.find("Fehler 1092"), std::string::npos) << before.out;
+      static const std::regex named(R"(Fehler 1088 Grundbruch: .*nach links bis mindestens x = *(-?[0-9]+\.[0-9]+) +m verlängern)");
+      std::smatch m;
+      if (before.status != 1 || !std::regex_search(before.out, m, named)) {
+        EXPECT_TRUE(before.status == 0 || before.status == 3) << before.out << before.err;
+        continue;
+      }
+      beginLinesAt(task, std::stof(m[1].str()));
+      fs::remove(folder / "lmvaerge.dat");
+      const Outcome after = calculate(folder, task);
+      EXPECT_TRUE(after.status == 0 || after.status == 3) << m[1].str() << "\n" << after.out << after.err;
+      EXPECT_EQ(after.out.find("Fehler 1088"), std::string::npos) << after.out;
+      EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
+      // There the bearing check computes: the body comes out on the line.
+      const std::string head = "Grundbruch (Verfahren " + std::to_string(method) + "):";
+      EXPECT_FALSE(summaryLine(after, head).empty()) << after.out;
+      EXPECT_NE(summaryLine(after, head), head + " -") << after.out << after.err;
+      fs::remove_all(folder);
+    }
+  }
+}
+
 TEST(PlausibleWallGenerator, SameSeedSameTaskOtherSeedOtherTask) {
   const fs::path folder = programrun::freshFolder("generator");
   const std::string a = testenv::readFile(plausible::writePlausibleTask(17, folder.string()));

@@ -147,6 +147,14 @@ struct BearingWorkRecord {
   // (set by buildLogSpiralZone, cleared by the driver before the variants).
   int exitMissing;
   float exitNeededX;
+  // The check stopped because the ground line in front is too short for
+  // the failure body (set by the drivers; the phase then looks for the x
+  // the line must begin at and names it): groundTooShort 1, and the first
+  // estimate of that x in exitNeededX. With shortLineLeftOut 1 (set by the
+  // phase) a body without exit on a short line leaves the check out
+  // instead, as on a long line.
+  int groundTooShort;
+  int shortLineLeftOut;
   float xP, yP;
   float bodyDepth;
   Arr<float, 1, 4> triangleX;  // T1, T2, T3 and T1 again
