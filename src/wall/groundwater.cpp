@@ -40,6 +40,12 @@ int waterCount() { return std::clamp(WaterLines.gwPointCount, 0, kWaterPoints); 
 // 1 mm are one, so the tolerance stays well below that.
 constexpr float kEndTolerance = 0.0005f;  // m
 bool within(float v, float a, float b) { return std::min(a, b) <= v && v <= std::max(a, b); }
+// Between a and b within the rounding of a computed crossing (m), far below
+// the tolerance of coinciding points.
+bool strictlyWithin(float v, float a, float b) {
+  constexpr float kRounding = 1e-5f;
+  return std::min(a, b) - kRounding <= v && v <= std::max(a, b) + kRounding;
+}
 bool nearPoint(float x, float y, float px, float py) {
   return std::fabs(x - px) <= kEndTolerance && std::fabs(y - py) <= kEndTolerance;
 }
@@ -50,15 +56,52 @@ bool onSegment(float x, float y, float xa, float ya, float xb, float yb, bool ve
   return inside || nearPoint(x, y, xa, ya) || nearPoint(x, y, xb, yb);
 }
 
+// Whether a crossing (x, y) of the water line (through (gx, gy) with the
+// slope) with run outline segment s, taken only by the tolerance of one of
+// its ends, lies beside the segment at a vertex where the line does not
+// cross the outline: the outline points before and after that vertex lie
+// on the same side of the line, beyond the tolerance (a line passing a
+// fraction of a millimetre under the bottom corner of a wall part).
+bool touchesVertexOnly(int s, float x, float y, float gx, float gy, float slope) {
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  const int n = RunIndices.runPointCount;
+  const float xa = X[s], ya = Y[s], xb = X[s + 1], yb = Y[s + 1];
+  if (strictlyWithin(x, xa, xb) && strictlyWithin(y, ya, yb)) return false;
+  int v = 0;
+  if (nearPoint(x, y, xa, ya)) v = s;
+  else if (nearPoint(x, y, xb, yb)) v = s + 1;
+  else return false;
+  // The closed outline: point n + 1 repeats point 1.
+  const int before = v - 1 >= 1 ? v - 1 : n;
+  const int after = v + 1 <= n ? v + 1 : v + 1 - n;
+  const auto side = [&](int k) {
+    const float d = Y[k] - (gy + slope * (X[k] - gx));
+    return d > kEndTolerance ? 1 : (d < -kEndTolerance ? -1 : 0);
+  };
+  const int a = side(before), b = side(after);
+  return a != 0 && a == b;
+}
+
 // One search of the crossings over the outline segments first..(count), for
 // every groundwater segment from the last one down. Returns false when the
 // run must stop (a list is full).
 bool scanPass(int first, bool secondPass) {
   const int gwCount = waterCount();
+  float cornerX = 0.0f, cornerY = 0.0f;
+  const bool hasCorner = foundationEarthSideTopCorner(cornerX, cornerY);
   for (int g = gwCount - 1; g >= 1; --g) {
     const float gx1 = WaterLines.gwX[g], gy1 = WaterLines.gwY[g];
     const float gx2 = WaterLines.gwX[g + 1], gy2 = WaterLines.gwY[g + 1];
     const float slope = (gy2 - gy1) / (gx2 - gx1);
+    // A groundwater segment through the foundation's earth-side top corner
+    // (within the tolerance, in height): a flat one passes the other
+    // vertices of the foundation's top a fraction of a millimetre above or
+    // below, which the tolerance of the segment ends would take for a
+    // crossing there. Beside the corner it cuts only what it crosses
+    // between the segment's ends, as a steeper line would.
+    const bool throughCorner = hasCorner && within(cornerX, gx1 - kEndTolerance, gx2 + kEndTolerance) &&
+                               std::fabs(gy1 + slope * (cornerX - gx1) - cornerY) <= kEndTolerance;
     for (int s = first; s <= RunIndices.runPointCount; ++s) {
       const float xa = JointWorkArrays.runX[s], ya = JointWorkArrays.runY[s];
       const float xb = JointWorkArrays.runX[s + 1], yb = JointWorkArrays.runY[s + 1];
@@ -67,6 +110,10 @@ bool scanPass(int first, bool secondPass) {
       intersectLineWithSegmentAlt(gx1, gy1, slope, xa, ya, xb, yb, xs, ys, flag);
       if (xs >= 1e8f || ys >= 1e8f) continue;  // no point
       if (!onSegment(xs, ys, gx1, gy1, gx2, gy2, false) || !onSegment(xs, ys, xa, ya, xb, yb, xa == xb)) continue;
+      if (throughCorner && !nearPoint(xs, ys, cornerX, cornerY) &&
+          !(strictlyWithin(xs, xa, xb) && strictlyWithin(ys, ya, yb)))
+        continue;
+      if (touchesVertexOnly(s, xs, ys, gx1, gy1, slope)) continue;
       bool listed = false;
       for (int c = 1; c <= EarthPressureWork.crossingCount; ++c)
         if (std::fabs(EarthPressureWork.crossingX[c] - xs) < 0.001f &&
