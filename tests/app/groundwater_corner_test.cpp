@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "app/program_run.h"
@@ -20,6 +19,7 @@
 #include "model/taskfile/task_file.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
+#include "support/text_pattern.h"
 
 namespace fs = std::filesystem;
 
@@ -56,9 +56,9 @@ void runThroughCorner(const Case& c) {
   if (r.exitCode == 1) {
     char x[32];
     std::snprintf(x, sizeof x, "%.2f", xc);
-    const std::regex named(std::string(R"(Fehler 5555 Grundwasser: .*erdseitige obere Ecke des Fundaments \(x = *)") +
+    const textpattern::Pattern named(std::string(R"(Fehler 5555 Grundwasser: .*erdseitige obere Ecke des Fundaments \(x = *)") +
                            x + R"( +m\))");
-    EXPECT_TRUE(std::regex_search(r.out, named)) << r.out << r.err;
+    EXPECT_TRUE(named.foundIn(r.out)) << r.out << r.err;
   } else {
     EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out << r.err;
   }

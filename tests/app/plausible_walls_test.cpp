@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +33,7 @@
 #include "model/taskfile/task_file.h"
 #include "support/plausible_walls.h"
 #include "support/test_env.h"
+#include "support/text_pattern.h"
 
 namespace fs = std::filesystem;
 
@@ -186,8 +186,8 @@ std::string reportValue(const Lines& res, const std::string& label) {
 // A marker of "no value" printed as a value: 99.9 or 100 with two or three
 // decimals, also as a bound (">100,00").
 bool isMarker(const std::string& token) {
-  static const std::regex marker(R"(^>?(99[.,]90?|100[.,]000?)[,;)]?$)");
-  return std::regex_match(token, marker);
+  static const textpattern::Pattern marker(R"(^>?(99[.,]90?|100[.,]000?)[,;)]?$)");
+  return marker.matchesWhole(token);
 }
 
 void checkMarkersAndAsterisks(Findings& f, const Outcome& r) {
@@ -261,8 +261,8 @@ void checkTooWide(Findings& f, const Outcome& r) {
   for (int k = 1; k <= 11; ++k) {
     if (field(r, k).find('*') == std::string::npos) continue;
     ++wide;
-    const std::regex warned("(^|\n)Warnung 4641 [^\n]*Feld +" + std::to_string(k) + " ");
-    if (!std::regex_search(r.out, warned)) f.add("asterisks in field " + std::to_string(k) + " without warning 4641");
+    const textpattern::Pattern warned("(^|\n)Warnung 4641 [^\n]*Feld +" + std::to_string(k) + " ");
+    if (!warned.foundIn(r.out)) f.add("asterisks in field " + std::to_string(k) + " without warning 4641");
     const double v = number(summaryForField(r, k));
     const double limit = (k == 4 || k == 5 || k == 9) ? 999.9995 : 9999.995;
     const double low = (k == 4 || k == 5 || k == 9) ? -99.9995 : -999.995;
@@ -371,8 +371,8 @@ Outcome calculate(const fs::path& folder, const std::string& task) {
 // The verdict on one run.
 Findings judge(const Outcome& r) {
   Findings f;
-  static const std::regex error(R"((^|\n)Fehler [0-9]+ )");
-  const bool numberedError = std::regex_search(r.out, error) || std::regex_search(r.err, error);
+  static const textpattern::Pattern error(R"((^|\n)Fehler [0-9]+ )");
+  const bool numberedError = error.foundIn(r.out) || error.foundIn(r.err);
   if (r.status == -2) f.add("no end within the time");
   else if (r.status == -1) f.add("crashed");
   else if (r.status == 1 && !numberedError) f.add("refused without a numbered error");
@@ -409,9 +409,9 @@ TEST_P(PlausibleWalls, ComputesOrSaysWhy) {
   if (const char* dir = std::getenv("LMV_PLAUSIBLE_VERDICTS"); dir && *dir) {
     std::ofstream v(fs::path(dir) / (std::to_string(seed) + ".txt"));
     // A refusal names its first error.
-    static const std::regex firstError(R"((^|\n)(Fehler [0-9]+) )");
-    std::smatch e;
-    const std::string error = r.status == 1 && std::regex_search(r.out, e, firstError) ? " " + e[2].str() : "";
+    static const textpattern::Pattern firstError(R"((^|\n)(Fehler [0-9]+) )");
+    textpattern::Match e;
+    const std::string error = r.status == 1 && firstError.foundIn(r.out, e) ? " " + e[2] : "";
     v << seed << ' ' << r.status << (f.list.empty() ? " ok" + error : " finding " + f.joined()) << '\n';
     if (!f.list.empty()) {
       // The task and what the run said stay for a look.
@@ -454,11 +454,11 @@ TEST(PlausibleWallRefusals, GroundLineExtendedToTheNamedXComputes) {
   const std::string task = plausible::writePlausibleTask(seed, folder.string());
   const Outcome before = calculate(folder, task);
   ASSERT_EQ(before.status, 1) << before.out;
-  static const std::regex named(R"(Fehler 1088 Grundbruch: .*nach links bis mindestens x = *(-?[0-9]+\.[0-9]+) +m verlängern)");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(before.out, m, named)) << before.out;
+  static const textpattern::Pattern named(R"(Fehler 1088 Grundbruch: .*nach links bis mindestens x = *(-?[0-9]+\.[0-9]+) +m verlängern)");
+  textpattern::Match m;
+  ASSERT_TRUE(named.foundIn(before.out, m)) << before.out;
   EXPECT_NE(before.err.find("Fehler in den Daten"), std::string::npos) << before.err;
-  const float x = std::stof(m[1].str());
+  const float x = std::stof(m[1]);
   beginLinesAt(task, x);
   const Outcome after = calculate(folder, task);
   EXPECT_TRUE(after.status == 0 || after.status == 3) << after.out << after.err;
@@ -497,8 +497,8 @@ TEST(PlausibleWallRefusals, BodyWithoutExitOnALongGroundLineIsNoDataFault) {
       EXPECT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
       EXPECT_TRUE(judge(r).list.empty()) << judge(r).joined();
       if (summaryLine(r, "Grundbruch (Verfahren 1):") == "Grundbruch (Verfahren 1): -") {
-        static const std::regex why(R"(Grundbruch: .*\(Warnung 10[0-9][0-9]\))");
-        EXPECT_TRUE(std::regex_search(r.err, why)) << r.err;
+        static const textpattern::Pattern why(R"(Grundbruch: .*\(Warnung 10[0-9][0-9]\))");
+        EXPECT_TRUE(why.foundIn(r.err)) << r.err;
       }
     }
     fs::remove_all(folder);
@@ -575,8 +575,8 @@ TEST(PlausibleWallRefusals, NoBodyOfTheMethodLeavesTheBearingCheckOut) {
     if (!leftOut) continue;
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(field(r, 2), "");
-    static const std::regex why(R"(Grundbruch: Es konnte kein Bruchkörper gebildet werden \(Warnung 10[0-9][0-9]\))");
-    EXPECT_TRUE(std::regex_search(r.err, why)) << r.err;
+    static const textpattern::Pattern why(R"(Grundbruch: Es konnte kein Bruchkörper gebildet werden \(Warnung 10[0-9][0-9]\))");
+    EXPECT_TRUE(why.foundIn(r.err)) << r.err;
     bool reportSays = false;
     for (const std::string& l : results(r)) reportSays = reportSays || startsWith(l, "Nicht berechnet: kein Bruchk");
     EXPECT_TRUE(reportSays);

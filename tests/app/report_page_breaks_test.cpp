@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +29,7 @@
 #include "model/taskfile/task_file.h"
 #include "support/office_render.h"
 #include "support/test_env.h"
+#include "support/text_pattern.h"
 
 namespace fs = std::filesystem;
 
@@ -82,7 +82,7 @@ struct Block {
 
 // The blocks of body lines of a report, each with the heading it follows.
 std::vector<Block> reportBlocks(const std::string& rtf) {
-  static const std::regex body(R"(^(\\par )?(\\keepn|\\pard[^{]*)?\{\\f2\\fs(22|18)[ \\])");
+  static const textpattern::Pattern body(R"(^(\\par )?(\\keepn|\\pard[^{]*)?\{\\f2\\fs(22|18)[ \\])");
   std::vector<Block> blocks;
   Block current;
   std::string heading;
@@ -101,7 +101,7 @@ std::vector<Block> reportBlocks(const std::string& rtf) {
     const bool emptyParagraph = line.find("\\par}") != std::string::npos && line.rfind("{\\f2\\fs22", 0) == 0;
     if (emptyParagraph) {
       close();
-    } else if (std::regex_search(line, body)) {
+    } else if (body.foundIn(line)) {
       const std::string text = visibleText(line.substr(line.find('{')));
       if (withoutBlanks(text).empty()) continue;
       if (bodyLines == 0 && !heading.empty()) current.lines.push_back(heading);
@@ -130,12 +130,12 @@ struct PdfStream {
 };
 
 PdfStream pdfStream(const std::vector<std::string>& pages) {
-  static const std::regex furniture(R"(^\s*(Programm:|Projekt:|Datei:|Seite \d+\s*$))");
+  static const textpattern::Pattern furniture(R"(^\s*(Programm:|Projekt:|Datei:|Seite \d+\s*$))");
   PdfStream s;
   for (size_t p = 0; p < pages.size(); ++p) {
     std::istringstream in(pages[p]);
     for (std::string line; std::getline(in, line);) {
-      if (std::regex_search(line, furniture)) continue;
+      if (furniture.foundIn(line)) continue;
       const std::string t = withoutBlanks(line);
       s.text += t;
       s.page.insert(s.page.end(), t.size(), static_cast<int>(p + 1));

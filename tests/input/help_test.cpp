@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -62,6 +61,7 @@
 #include "shell/project_name.h"
 #include "shell/shell_window_fixture.h"
 #include "support/test_env.h"
+#include "support/text_pattern.h"
 #include "views/system_view.h"
 
 namespace {
@@ -106,7 +106,7 @@ std::vector<std::string> linesOf(const std::string& path) {
 // Every "[HELP ...]" literal in the program's sources.
 std::set<std::string> keysInSources() {
   std::set<std::string> keys;
-  const std::regex literal(R"re("\[HELP ([A-Za-z0-9]+)\]")re");
+  const textpattern::Pattern literal(R"re("\[HELP ([A-Za-z0-9]+)\]")re");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(testenv::sourceDir() + "src")) {
     if (!entry.is_regular_file()) continue;
     const std::string ext = entry.path().extension().string();
@@ -115,7 +115,7 @@ std::set<std::string> keysInSources() {
     for (std::string line; std::getline(text, line);) {
       const size_t code = line.find_first_not_of(' ');
       if (code == std::string::npos || line.compare(code, 2, "//") == 0) continue;  // comments name keys too
-      for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m) keys.insert((*m)[1]);
+      for (const auto& m : literal.allIn(line)) keys.insert(m[1]);
     }
   }
   return keys;
@@ -311,10 +311,10 @@ struct FieldRow {
 
 std::vector<FieldRow> fieldTable() {
   std::vector<FieldRow> rows;
-  const std::regex row(R"(^\| ([^|]+) \| ([^|]+) \| ([A-Za-z0-9]+) \|$)");
+  const textpattern::Pattern row(R"(^\| ([^|]+) \| ([^|]+) \| ([A-Za-z0-9]+) \|$)");
   for (const auto& l : linesOf(testenv::sourceDir() + "docs/help-fields.md")) {
-    std::smatch m;
-    if (std::regex_match(l, m, row) && m[1] != "Field") rows.push_back({m[1], m[2], m[3]});
+    textpattern::Match m;
+    if (row.matchesWhole(l, m) && m[1] != "Field") rows.push_back({m[1], m[2], m[3]});
   }
   return rows;
 }
@@ -392,18 +392,18 @@ TEST_F(Help, StiffnessModulusIsInKilonewtonsPerSquareMetreEverywhere) {
 TEST_F(Help, HelpFileKeepsTheRulesOfItsReader) {
   const auto lines = linesOf(shippedHelpFile());
   ASSERT_GT(lines.size(), 300u);
-  const std::regex controlWordAtEnd(R"(\\[A-Za-z]+-?[0-9]*$)");
-  const std::regex keyLine(R"(^\{\\v \[HELP [A-Za-z0-9]+\]\}$)");
+  const textpattern::Pattern controlWordAtEnd(R"(\\[A-Za-z]+-?[0-9]*$)");
+  const textpattern::Pattern keyLine(R"(^\{\\v \[HELP [A-Za-z0-9]+\]\}$)");
   int keyLines = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(lines[i]);
     EXPECT_LE(lines[i].size(), 512u);
     if (lines[i].find('[') != std::string::npos) {
-      EXPECT_TRUE(std::regex_match(lines[i], keyLine));  // no "[" in a text line
+      EXPECT_TRUE(keyLine.matchesWhole(lines[i]));  // no "[" in a text line
       ++keyLines;
     }
     for (unsigned char c : lines[i]) EXPECT_LT(c, 128);  // every other character escaped
-    if (i + 1 < lines.size() && std::regex_search(lines[i], controlWordAtEnd)) {
+    if (i + 1 < lines.size() && controlWordAtEnd.foundIn(lines[i])) {
       const char next = lines[i + 1].empty() ? ' ' : lines[i + 1][0];
       EXPECT_TRUE(next == '\\' || next == '{' || next == '}' || next == ' ') << lines[i + 1];
     }
@@ -523,16 +523,16 @@ TEST_F(Help, ReferencePointAndElementOffsetAreDrawnWhereTheirSectionsPutThem) {
 // line name one length of a line, which the task file's line (80
 // characters) holds.
 TEST_F(Help, TextsPageHelpTableHeadAndTheCutAgreeOnTheLineLength) {
-  const std::regex count(R"re(je (\d+) Zeichen)re");
-  std::smatch m;
+  const textpattern::Pattern count(R"re(je (\d+) Zeichen)re");
+  textpattern::Match m;
   const std::string text = section(shippedHelpFile().c_str(), "[HELP AllgemText]");
-  ASSERT_TRUE(std::regex_search(text, m, count)) << text;
+  ASSERT_TRUE(count.foundIn(text, m)) << text;
   const int helpLength = std::stoi(m[1]);
   auto* table = qobject_cast<QTableWidget*>(gui::detail::widgetOf(CallbackWidgetIds.generalTextTable));
   ASSERT_NE(table, nullptr);
   ASSERT_NE(table->horizontalHeaderItem(0), nullptr);
   const std::string head = table->horizontalHeaderItem(0)->text().toStdString();
-  ASSERT_TRUE(std::regex_search(head, m, count)) << head;
+  ASSERT_TRUE(count.foundIn(head, m)) << head;
   EXPECT_EQ(std::stoi(m[1]), helpLength) << head;
   EXPECT_LE(helpLength, TaskTexts.generalLines[1].length);
 
@@ -861,17 +861,17 @@ TEST_F(Help, MenusTheManualNamesHoldTheEntriesItPutsInThem) {
   std::string html = testenv::readFile(folders::installedProgramRoot() + "Doku/lmva.htm");
   ASSERT_FALSE(html.empty());
   std::replace(html.begin(), html.end(), '\n', ' ');
-  const std::regex inMenu("„([^“]+)“ im Menü „([^“]+)“");
+  const textpattern::Pattern inMenu("„([^“]+)“ im Menü „([^“]+)“");
   int placed = 0;
-  for (std::sregex_iterator m(html.begin(), html.end(), inMenu), end; m != end; ++m, ++placed) {
-    SCOPED_TRACE((*m)[0].str());
-    ASSERT_TRUE(menus.count((*m)[2])) << "no menu " << (*m)[2];
-    EXPECT_TRUE(menus.at((*m)[2]).count((*m)[1])) << "no entry " << (*m)[1];
+  for (const auto& m : inMenu.allIn(html)) {
+    ++placed;
+    SCOPED_TRACE(m[0]);
+    ASSERT_TRUE(menus.count(m[2])) << "no menu " << m[2];
+    EXPECT_TRUE(menus.at(m[2]).count(m[1])) << "no entry " << m[1];
   }
   EXPECT_GE(placed, 3);
-  const std::regex menu("Menü „([^“]+)“");
-  for (std::sregex_iterator m(html.begin(), html.end(), menu), end; m != end; ++m)
-    EXPECT_TRUE(menus.count((*m)[1])) << "no menu " << (*m)[1];
+  const textpattern::Pattern menu("Menü „([^“]+)“");
+  for (const auto& m : menu.allIn(html)) EXPECT_TRUE(menus.count(m[1])) << "no menu " << m[1];
 }
 
 TEST_F(Help, EveryLocalLinkOfTheManualResolves) {
@@ -879,12 +879,12 @@ TEST_F(Help, EveryLocalLinkOfTheManualResolves) {
   const std::string html = testenv::readFile(page);
   ASSERT_FALSE(html.empty());
   std::set<std::string> ids;
-  const std::regex id(R"re(\bid="([^"]+)")re");
-  for (std::sregex_iterator m(html.begin(), html.end(), id), end; m != end; ++m) ids.insert((*m)[1]);
-  const std::regex href(R"re(\bhref="([^"]+)")re");
+  const textpattern::Pattern id(R"re(\bid="([^"]+)")re");
+  for (const auto& m : id.allIn(html)) ids.insert(m[1]);
+  const textpattern::Pattern href(R"re(\bhref="([^"]+)")re");
   int links = 0;
-  for (std::sregex_iterator m(html.begin(), html.end(), href), end; m != end; ++m) {
-    const std::string target = (*m)[1];
+  for (const auto& m : href.allIn(html)) {
+    const std::string target = m[1];
     SCOPED_TRACE(target);
     if (target.find("://") != std::string::npos || target.rfind("mailto:", 0) == 0) continue;
     ++links;

@@ -13,7 +13,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +43,7 @@
 #include "shell/main_loop_state.h"
 #include "shell/project_name.h"
 #include "support/test_env.h"
+#include "support/text_pattern.h"
 #include "views/system_view.h"
 #include "input/started_program.h"
 
@@ -266,17 +266,17 @@ TEST_F(InputPages, CombosToggleStatesAndTooltipsAsCreated) {
 TEST_F(InputPages, EachBearingMethodEntryNamesTheMethodOfItsNumber) {
   const int list = CallbackWidgetIds.bearingMethodCombo;
   ASSERT_EQ(gui::enqListCount(list), 9);
-  const std::regex edition(R"(DIN 4017\((\d{4})\))");
+  const textpattern::Pattern edition(R"(DIN 4017\((\d{4})\))");
   for (int n = 1; n <= 9; ++n) {
     const std::string entry = cp1252::toUtf8(gui::enqListEntry(list, n));
     SCOPED_TRACE(entry);
     const BearingMethodTraits& method = bearingMethodTraits(n);
     ASSERT_EQ(method.number, n);
     const std::string standard = method.standard;
-    std::smatch m;
+    textpattern::Match m;
     if (entry.find("4017") != std::string::npos) {
-      ASSERT_TRUE(std::regex_search(entry, m, edition));
-      EXPECT_NE(standard.find("DIN 4017:" + m[1].str()), std::string::npos) << standard;
+      ASSERT_TRUE(edition.foundIn(entry, m));
+      EXPECT_NE(standard.find("DIN 4017:" + m[1]), std::string::npos) << standard;
     } else {
       EXPECT_EQ(standard.find("4017"), std::string::npos) << standard;
     }

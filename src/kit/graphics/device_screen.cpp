@@ -2,7 +2,9 @@
 // asks the frame to show it on flush, at once at most every flush interval
 // and otherwise when the event loop next runs (coalesced), so that a
 // calculation that flushes after every slip circle is not slowed down by
-// repaints.
+// repaints. One painter stays open on the image from one drawing to the next
+// (beginning a painter for every line cost more than most lines); it ends on
+// flush, on another image, and when the frames replace or drop the image.
 #include "kit/graphics/device_screen.h"
 
 #include <QElapsedTimer>
@@ -27,11 +29,26 @@ struct Target {
 
 class ScreenDevice : public Device {
  public:
+  ScreenDevice() {
+    gui::setFramePaintingCloser([this] { endPainting(); });
+  }
+  ~ScreenDevice() override {
+    endPainting();
+    gui::setFramePaintingCloser(nullptr);
+  }
+
   QImage* testImage = nullptr;
   float tx1 = 0, tx2 = 0, ty1 = 0, ty2 = 0;
   RepaintHook repaintHook;
   QElapsedTimer sinceShown;
   int flushInterval = 100;
+  QPainter painter;           // open on `painted` between drawings
+  QImage* painted = nullptr;  // the image the painter is open on
+
+  void endPainting() {
+    if (painter.isActive()) painter.end();
+    painted = nullptr;
+  }
 
   bool target(Target& t) const {
     if (testImage) {
@@ -60,14 +77,22 @@ class ScreenDevice : public Device {
     map.sx = t.image->width() / static_cast<double>(t.x2 - t.x1);
     map.sy = t.image->height() / static_cast<double>(t.y2 - t.y1);
     map.height = t.image->height();
-    QPainter painter(t.image);
-    // Crisp lines as on a plotter screen; smooth letters.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (painted != t.image || !painter.isActive()) {
+      endPainting();
+      if (!painter.begin(t.image)) return;
+      painted = t.image;
+      // Crisp lines as on a plotter screen; smooth letters.
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setRenderHint(QPainter::TextAntialiasing);
+    }
+    // Every primitive sets the pen and brush it uses, and a text or a
+    // clearing restores the transformation it changed: an open painter
+    // draws as a new one.
     paintPrimitive(painter, p, map);
   }
 
   void flush() override {
+    endPainting();  // what the frame shows and what a reader sees is complete
     Target t;
     if (!target(t)) return;
     bool immediate = false;
@@ -137,6 +162,7 @@ void installFrameClearColour() {
 
 void setTestScreen(QImage* image, float x1, float x2, float y1, float y2) {
   ScreenDevice& s = screen();
+  s.endPainting();
   s.testImage = image;
   s.tx1 = x1, s.tx2 = x2, s.ty1 = y1, s.ty2 = y2;
 }

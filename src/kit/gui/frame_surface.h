@@ -32,4 +32,11 @@ bool graphicsFrameBounds(int frame, float& x1, float& x2, float& y1, float& y2);
 // source frames are cleared to white.
 void setFrameClearColourSource(std::function<QRgb()> source);
 
+// Where the screen device ends the painting it keeps open on a frame's image
+// between two drawings (a painter begun for every line cost more than the
+// line). The frames call it before an image is replaced (the frame was
+// resized) and when a frame with an image goes; the device ends it itself
+// when it flushes and when it draws into another image.
+void setFramePaintingCloser(std::function<void()> closer);
+
 }  // namespace gui

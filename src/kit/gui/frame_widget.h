@@ -9,6 +9,7 @@ namespace gui::detail {
 class FrameWidget : public QWidget {
  public:
   explicit FrameWidget(QWidget* parent);
+  ~FrameWidget() override;
 
   // The image, sized to the widget's current size. It is made when it is
   // first asked for (painting, drawing, reading it), filled with the colour

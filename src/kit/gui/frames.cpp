@@ -16,9 +16,25 @@
 namespace gui {
 namespace detail {
 
+namespace {
+std::function<void()>& paintingCloser() {
+  static std::function<void()> c;
+  return c;
+}
+
+// Ends the screen device's painting before an image it may paint on goes.
+void closePainting() {
+  if (paintingCloser()) paintingCloser()();
+}
+}  // namespace
+
 FrameWidget::FrameWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(false);
+}
+
+FrameWidget::~FrameWidget() {
+  if (!image_.isNull()) closePainting();
 }
 
 void FrameWidget::scheduleRepaint() {
@@ -67,6 +83,7 @@ void FrameWidget::syncImage() {
   if (image_.size() == size) return;
   QImage grown(size, QImage::Format_RGB32);
   if (!image_.isNull()) {
+    closePainting();
     grown.fill(Qt::white);
     QPainter p(&grown);
     p.drawImage(0, 0, image_);
@@ -215,6 +232,8 @@ bool graphicsFrameBounds(int frame, float& x1, float& x2, float& y1, float& y2) 
 }
 
 void setFrameClearColourSource(std::function<QRgb()> source) { clearSource() = std::move(source); }
+
+void setFramePaintingCloser(std::function<void()> closer) { detail::paintingCloser() = std::move(closer); }
 
 void enqGraphicsPixelBounds(int frame, float& x1, float& x2, float& y1, float& y2) {
   x1 = x2 = y1 = y2 = 0;

@@ -14,13 +14,13 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <functional>
-#include <regex>
 #include <vector>
 
 #include "input/tasks/task_status.h"
 #include "kit/settings/folders.h"
 #include "input/tasks/task_transfer.h"
 #include "model/taskfile/task_file.h"
+#include "support/text_pattern.h"
 
 namespace tasktest {
 namespace {
@@ -115,9 +115,9 @@ TEST_F(TaskCommands, TheProjectNameKeepsTheEightyCharactersTheFileHolds) {
   const size_t section = help.find("@ ProjText");
   ASSERT_NE(section, std::string::npos);
   const std::string text = help.substr(section, help.find("\n@ ", section + 1) - section);
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(bis (\d+) Zeichen)"))) << text;
-  EXPECT_EQ(std::stoi(m[1].str()), entry->maxLength());
+  textpattern::Match m;
+  ASSERT_TRUE(textpattern::Pattern(R"(bis (\d+) Zeichen)").foundIn(text, m)) << text;
+  EXPECT_EQ(std::stoi(m[1]), entry->maxLength());
   EXPECT_EQ(entry->maxLength(), static_cast<int>(sizeof(TaskTexts.projectName.c)));
 }
 

@@ -8,7 +8,6 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "model/records/records.h"
 #include "support/zero_records.h"
 #include "support/test_env.h"
+#include "support/text_pattern.h"
 
 namespace {
 
@@ -107,9 +107,9 @@ std::string withoutBlanks(std::string arg) {
 
 // An integer literal (optionally negative) as the whole argument.
 bool literalNumber(const std::string& arg, int& value) {
-  static const std::regex number("-?[0-9]+");
+  static const textpattern::Pattern number("-?[0-9]+");
   const std::string a = withoutBlanks(arg);
-  if (!std::regex_match(a, number)) return false;
+  if (!number.matchesWhole(a)) return false;
   value = std::stoi(a);
   return true;
 }
@@ -123,13 +123,11 @@ struct FileDeclarations {
 using Declarations = std::map<std::string, FileDeclarations>;
 
 FileDeclarations declarationsOf(const std::string& text) {
-  static const std::regex constant("constexpr\\s+int\\s+(k\\w+)\\s*=\\s*(-?[0-9]+)\\s*;");
-  static const std::regex include("#include\\s+\"([^\"]+)\"");
+  static const textpattern::Pattern constant("constexpr\\s+int\\s+(k\\w+)\\s*=\\s*(-?[0-9]+)\\s*;");
+  static const textpattern::Pattern include("#include\\s+\"([^\"]+)\"");
   FileDeclarations d;
-  for (auto m = std::sregex_iterator(text.begin(), text.end(), constant); m != std::sregex_iterator(); ++m)
-    d.constants.emplace_back((*m)[1], std::stoi((*m)[2]));
-  for (auto m = std::sregex_iterator(text.begin(), text.end(), include); m != std::sregex_iterator(); ++m)
-    d.includes.push_back((*m)[1].str());
+  for (const auto& m : constant.allIn(text)) d.constants.emplace_back(m[1], std::stoi(m[2]));
+  for (const auto& m : include.allIn(text)) d.includes.push_back(m[1]);
   return d;
 }
 
@@ -335,7 +333,7 @@ TEST(MessageCatalogue, EntriesAreWellFormed) {
 
   const std::vector<int> listed = listCatalogueNumbers(cataloguePath());
   std::set<int> seen;
-  static const std::regex placeholder("\\$\\(([IF])([0-9]+)(\\.([0-9]+))?\\)");
+  static const textpattern::Pattern placeholder("\\$\\(([IF])([0-9]+)(\\.([0-9]+))?\\)");
   for (size_t k = 0; k + 1 < listed.size(); ++k) {  // the last header only closes the file
     const int n = listed[k];
     EXPECT_TRUE(seen.insert(n).second) << "number " << n << " given twice";
@@ -350,12 +348,12 @@ TEST(MessageCatalogue, EntriesAreWellFormed) {
       // Every "$" starts a placeholder the service can fill.
       size_t dollars = static_cast<size_t>(std::count(text.begin(), text.end(), '$'));
       size_t good = 0;
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
+      for (const auto& m : placeholder.allIn(text)) {
         ++good;
-        const std::string format = it->str().substr(1);
+        const std::string format = m[0].substr(1);
         EXPECT_LE(format.size(), 10u) << n;
         int status = 0;
-        if ((*it)[1] == "I")
+        if (m[1] == "I")
           ftn::format(format, {1}, &status);
         else
           ftn::format(format, {1.0f}, &status);
@@ -423,14 +421,14 @@ TEST(TextDatabaseCoverage, EveryRecordReadInTheSourcesExistsAndIsNotBlank) {
 TEST(TextDatabaseCoverage, RecordsKeepTheRulesOfTheReport) {
   const std::string db = testenv::readFile(testenv::dataDir() + "90/hsktexte.rnd");
   ASSERT_FALSE(db.empty());
-  static const std::regex decimal("[0-9]\\.[0-9]");
+  static const textpattern::Pattern decimal("[0-9]\\.[0-9]");
   int nonBlank = 0;
   for (int n = 1; static_cast<size_t>(n) * 320 <= db.size(); ++n) {
     const std::string text = textRecordBytes(db, n);
     if (text.find_first_not_of(' ') == std::string::npos) continue;
     ++nonBlank;
     EXPECT_EQ(text.find_first_of("{}\\|"), std::string::npos) << n << ": " << text;
-    EXPECT_FALSE(std::regex_search(text, decimal)) << n << ": " << text;
+    EXPECT_FALSE(decimal.foundIn(text)) << n << ": " << text;
     EXPECT_EQ(db.substr(static_cast<size_t>(n - 1) * 320 + 80, 240), std::string(240, ' ')) << n;
   }
   EXPECT_GT(nonBlank, 400);
