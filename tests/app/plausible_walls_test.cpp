@@ -642,16 +642,16 @@ TEST(PlausibleWallRefusals, TheNamedStartOfTheGroundLineIsFarEnough) {
       const Outcome before = calculate(folder, task);
       EXPECT_TRUE(judge(before).list.empty()) << judge(before).joined();
       EXPECT_EQ(before.out.find("Fehler 1092"), std::string::npos) << before.out;
-      static const std::regex named(R"(Fehler 1088 Grundbruch: .*nach links bis mindestens x = *(-?[0-9]+\.[0-9]+) +m verlängern)");
-      std::smatch m;
-      if (before.status != 1 || !std::regex_search(before.out, m, named)) {
+      static const textpattern::Pattern named(R"(Fehler 1088 Grundbruch: .*nach links bis mindestens x = *(-?[0-9]+\.[0-9]+) +m verlängern)");
+      textpattern::Match m;
+      if (before.status != 1 || !named.foundIn(before.out, m)) {
         EXPECT_TRUE(before.status == 0 || before.status == 3) << before.out << before.err;
         continue;
       }
-      beginLinesAt(task, std::stof(m[1].str()));
+      beginLinesAt(task, std::stof(m[1]));
       fs::remove(folder / "lmvaerge.dat");
       const Outcome after = calculate(folder, task);
-      EXPECT_TRUE(after.status == 0 || after.status == 3) << m[1].str() << "\n" << after.out << after.err;
+      EXPECT_TRUE(after.status == 0 || after.status == 3) << m[1] << "\n" << after.out << after.err;
       EXPECT_EQ(after.out.find("Fehler 1088"), std::string::npos) << after.out;
       EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
       // There the bearing check computes: the body comes out on the line.
