@@ -198,8 +198,10 @@ constexpr Residual kOpenResiduals[] = {
     // (301.52 .. 301.55 over the random shifts up to 1000 m).
     {1, 0.0002, "mean base pressure with the resultant near the edge of the base"},
     // Generated wall 2: a ratio near 94 is an overturning moment of almost
-    // nothing, its lever a few millimetres (94.10 .. 94.78 for 94.36).
-    {11, 0.005, "joint overturning with a lever of a few millimetres"},
+    // nothing, its lever a few millimetres (94.10 .. 94.78 for 94.36 over
+    // the random shifts; 93.77 at (511.64, 173.43) in the sanitized build,
+    // whose code rounds differently).
+    {11, 0.01, "joint overturning with a lever of a few millimetres"},
 };
 
 bool withinResidual(int f, const std::string& moved, const std::string& there) {
