@@ -112,6 +112,8 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep) {
   L.resultantY = L.permanentY;
   L.resultantH = L.permanentH;
   L.resultantV = L.permanentV;
+  L.resultantRoundingX = 0.0f;
+  L.resultantRoundingY = 0.0f;
   saveGroundLine();
 
   // Partial factors of the method, then the unit weights of every layer

@@ -192,20 +192,22 @@ void checkElementRowJoint(const int& set) {
   const int nd = WallModel.doubleElementRows;
   const float cb = std::cos(beta), sb = std::sin(beta);
 
-  // Joint point P and the front-face segment over it.
+  // Joint point P and the front-face segment over it, measured from the
+  // wall's reference point (xr, yr), as is the resultant's point below: the
+  // lever about the front edge must not depend on where the wall lies.
   float px = 0.0f, py = 0.0f;
   if (set <= 4) {
-    px = xr - d * cb;
-    py = yr + d * sb;
+    px = -d * cb;
+    py = d * sb;
     if (nd > 0) {
       px += w1 / 2.0f * cb;
       py -= w1 / 2.0f * sb;
     }
   } else {
-    const float x0 = xr - d * cb;
+    const float x0 = -d * cb;
     const float s = std::sin(omega - beta);
     px = x0 + h1 * sb + (w1 / 2.0f + h1 * s) * cb - (w2 / 2.0f) * cb;
-    py = yr + h1 * cb + (w2 / 2.0f) * sb + (d - w1 / 2.0f - h1 * s) * sb;
+    py = h1 * cb + (w2 / 2.0f) * sb + (d - w1 / 2.0f - h1 * s) * sb;
     if (nd > 1) {
       px += w2 / 2.0f * cb;
       py -= w2 / 2.0f * sb;
@@ -213,8 +215,11 @@ void checkElementRowJoint(const int& set) {
   }
   const float qx = px + h * sb, qy = py + h * cb;
 
-  // The resultant relative to the joint.
-  const float x = FoundationLoad.resultantX, y = FoundationLoad.resultantY;
+  // The resultant's point from the reference point, with what its
+  // coordinates lost to rounding.
+  const FoundationLoadRecord& L = FoundationLoad;
+  const float x = static_cast<float>(static_cast<double>(L.resultantX) - xr + L.resultantRoundingX);
+  const float y = static_cast<float>(static_cast<double>(L.resultantY) - yr + L.resultantRoundingY);
   const float H = FoundationLoad.resultantH, V = FoundationLoad.resultantV;
   const float R = std::sqrt(H * H + V * V);
   const float a = V == 0.0f ? GeometryConstants.pi / 2.0f : std::atan(H / V) - beta;
@@ -243,7 +248,7 @@ void checkElementRowJoint(const int& set) {
         const int e = WallModel.selectedElement;
         const bool inCatalogue = e >= 1 && e <= kCatalogueCapacity;
         b = inCatalogue ? ElementCatalogue.elementWidth[e] / 200.0f : 0.0f;
-        z = ys - yr;
+        z = ys;
         if (set >= 5 && inCatalogue) z -= ElementCatalogue.elementHeight[e] / 100.0f;
       } else {
         b = w / 2.0f;

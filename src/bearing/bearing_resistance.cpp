@@ -310,7 +310,10 @@ void computeBearingResistance(const int&) {
     K.slidingRatio[1] = K.slidingRatio[2] = 100.0f;
   }
 
-  if (method.factorsOnActions) FoundationLoad.resultantX = K.finalCharacteristic.x;
+  if (method.factorsOnActions) {
+    FoundationLoad.resultantX = K.finalCharacteristic.x;
+    FoundationLoad.resultantRoundingX = 0.0f;
+  }
   if (bodyValid()) {
     computeEffectiveBase();
     if (ProgramControl.programState == kStateError) return finish();

@@ -218,6 +218,8 @@ void copySetResultant(int set) {
   FoundationLoad.resultantY = s.baseResultantY;
   FoundationLoad.resultantH = s.baseResultantH;
   FoundationLoad.resultantV = s.baseResultantV;
+  FoundationLoad.resultantRoundingX = s.baseResultantRoundingX;
+  FoundationLoad.resultantRoundingY = s.baseResultantRoundingY;
 }
 
 void showSetBaseResultant(int set) {

@@ -553,12 +553,12 @@ bool addStepForce(Pass& P, const Segment& S, Step& T) {
   }
   Eh = F * std::cos(omega);
   Ev = F * std::sin(omega);
-  sums.earthMomentHY += static_cast<double>(Eh) * T.py;
-  sums.earthMomentVX += static_cast<double>(Ev) * T.px;
+  sums.earthMomentHY += Eh * momentLeverY(T.py);
+  sums.earthMomentVX += Ev * momentLeverX(T.px);
   const float Fc = F == 0.0f ? 0.0001f : F;
   const float omegaC = omega == 0.0f ? 0.00005f : omega;
-  sums.earthSumXV += static_cast<double>(T.px) * (Fc * std::sin(omegaC));
-  sums.earthSumYH += static_cast<double>(T.py) * (Fc * std::cos(omegaC));
+  sums.earthSumXV += momentLeverX(T.px) * (Fc * std::sin(omegaC));
+  sums.earthSumYH += momentLeverY(T.py) * (Fc * std::cos(omegaC));
   sums.earthSumV += Fc * std::sin(omegaC);
   sums.earthSumH += Fc * std::cos(omegaC);
   if (F == 0.0f) F = 0.0001f;
@@ -697,18 +697,20 @@ bool walkSegment(Pass& P, Segment& S) {
   const auto& X = JointWorkArrays.runX;
   const auto& Y = JointWorkArrays.runY;
   Step T;
-  T.px = X[S.i - 1];
-  T.py = Y[S.i - 1];
-  if (!P.first) {
-    T.px -= S.dx / 2.0f;
-    T.py -= S.dy / 2.0f;
-  }
+  // The steps are walked as offsets from the segment's start, each point
+  // rounded once: summed along the wall back in single precision some
+  // hundred metres from the datum, the points drifted by a tenth of a
+  // millimetre down a wall, and with them the wedges and the levers.
+  const double x0 = X[S.i - 1], y0 = Y[S.i - 1];
+  double offX = P.first ? 0.0 : -S.dx / 2.0, offY = P.first ? 0.0 : -S.dy / 2.0;
   const bool dryStack = WallModel.wallType == kWallTypeLomavera;
   const float limitX = dryStack ? dryStackLimitX() : 0.0f;
   float walked = 0.0f;
   for (;;) {
-    T.px += S.dx;
-    T.py += S.dy;
+    offX += S.dx;
+    offY += S.dy;
+    T.px = static_cast<float>(x0 + offX);
+    T.py = static_cast<float>(y0 + offY);
     T.outside = dryStack && limitX < T.px;
     T.q = P.first ? 0.0f : loadPressureAt(T.py);
     walked += S.ds;
@@ -729,11 +731,14 @@ bool walkSegment(Pass& P, Segment& S) {
     if (result == LayerLoop::SkipSegment) return true;
     if (!T.endedAtWall) {
       int answer = 0;
-      const float oldDs = S.ds;
+      const float oldDs = S.ds, oldDx = S.dx, oldDy = S.dy;
       refineWallBackAtLoads(S.i, T.px, T.py, S.dx, S.dy, S.ds, P.previousLineExit, P.previousStripExit, answer);
       if (answer == 1) return true;
       if (answer == 2) {
+        // One step back, to go on with half the step from there.
         walked -= oldDs;
+        offX -= oldDx;
+        offY -= oldDy;
         continue;
       }
     }

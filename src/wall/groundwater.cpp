@@ -256,9 +256,9 @@ bool addSegmentWater(const SegmentEnds& e, WaterPressureTableRecord& table, int&
   const float t = L * (pStart + 2.0f * pEnd) / (3.0f * (pStart + pEnd));
   const float xAct = xa + c * t, yAct = ya + s * t;
   S.sumH += forceX;
-  S.sumHy += static_cast<double>(forceX) * yAct;
+  S.sumHy += forceX * momentLeverY(yAct);
   S.sumV += forceY;
-  S.sumVx += static_cast<double>(forceY) * xAct;
+  S.sumVx += forceY * momentLeverX(xAct);
   if (entries >= kWaterSegmentCapacity) {
     reportMessageInt(kMsgWallCapacity, kCapacityWaterSegments);
     ProgramControl.programState = kStateError;

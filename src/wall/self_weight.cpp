@@ -275,10 +275,10 @@ void computeWallWeight(const int& situation) {
   WallForceSumsRecord& S = WallForceSums;
   SetResultsRecord& set = RunResults.set[ResultSets.currentSet];
   S.sumH += g.overhangHorizontal;
-  S.sumHy += static_cast<double>(g.overhangLeverY) * g.overhangHorizontal;
+  S.sumHy += momentLeverY(g.overhangLeverY) * g.overhangHorizontal;
   set.overhangHorizontalForce = g.overhangHorizontal;
   S.sumV += g.verticalWeight;
-  S.sumVx += static_cast<double>(g.verticalLeverX) * g.verticalWeight;
+  S.sumVx += momentLeverX(g.verticalLeverX) * g.verticalWeight;
 
   if (situation == 1) {
     const float wf = WallModel.foundationUnitWeight * (WallElements.foundationWidth / 100.0f) *
@@ -286,7 +286,7 @@ void computeWallWeight(const int& situation) {
     const int i1 = std::clamp(RunIndices.runFirstFoundation, 1, kOutlineCopyCapacity);
     const int i2 = std::clamp(RunIndices.runLastFoundation, 1, kOutlineCopyCapacity);
     S.sumV += wf;
-    S.sumVx += wf * ((static_cast<double>(JointWorkArrays.runX[i1]) + JointWorkArrays.runX[i2]) / 2.0);
+    S.sumVx += wf * ((momentLeverX(JointWorkArrays.runX[i1]) + momentLeverX(JointWorkArrays.runX[i2])) / 2.0);
   }
 
   if (WallModel.wallType == kWallTypeLomavera) {
@@ -330,7 +330,7 @@ void computeWallWeight(const int& situation) {
     } else {
       ResultSets.overhangPressureSteep = 0.0f;
       S.sumV += g.overhangAlongBed * sinB;
-      S.sumVx += static_cast<double>(g.alongBedLeverX) * (g.overhangAlongBed * sinB);
+      S.sumVx += momentLeverX(g.alongBedLeverX) * (g.overhangAlongBed * sinB);
     }
   } else {
     ResultSets.overhangPressure = 0.0f;
@@ -343,7 +343,7 @@ void computeWallWeight(const int& situation) {
     if (S.sumV > 0.0f) {
       const int i1 = std::clamp(RunIndices.runFirstFoundation, 1, kOutlineCopyCapacity);
       const int i2 = std::clamp(RunIndices.runLastFoundation, 1, kOutlineCopyCapacity);
-      set.weightResultantX = S.sumVx / S.sumV;
+      set.weightResultantX = pointFromMomentX(S.sumVx, S.sumV);
       set.weightResultantY = interpolateLinear(JointWorkArrays.runY[i1], JointWorkArrays.runY[i2],
                                                JointWorkArrays.runX[i1], JointWorkArrays.runX[i2],
                                                set.weightResultantX);

@@ -143,6 +143,8 @@ void removeDuplicatePoints() {
 void clearPassState(int& K, int& L) {
   SegmentTables = SegmentTablesRecord{};
   clearWallForceSums();
+  // The moments of the pass are taken about the wall's reference point.
+  setMomentOrigin(WallElements.referenceX, WallElements.referenceY);
   StepSoilLoads.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)].stepLoadCount = 0;
   clearLoadSlots();
   BaseJointWork.firstPassFlag = 0;
@@ -274,35 +276,44 @@ void adjustIterationFactor(const int& setIndex, int& mobilisationRepeat) {
     mobilisationRepeat = 1;
   }
   S.sumH = d;
-  S.sumHy -= static_cast<double>(y) * h;
-  S.sumVx -= static_cast<double>(x) * v;
+  S.sumHy -= momentLeverY(y) * h;
+  S.sumVx -= momentLeverX(x) * v;
   S.sumV -= v;
 }
 
 void summariseSituation(int& gapFlag) {
   const int cs = std::clamp(ResultSets.currentSet, 1, kResultSetCount);
   SetResultsRecord& set = RunResults.set[cs];
-  float xr = set.baseResultantX, yr = set.baseResultantY;
   const float H = set.baseResultantH, V = set.baseResultantV;
-  LoadResultant.loadResultantX = xr;
-  LoadResultant.loadResultantY = yr;
+  LoadResultant.loadResultantX = set.baseResultantX;
+  LoadResultant.loadResultantY = set.baseResultantY;
   LoadResultant.loadResultantH = H;
   LoadResultant.loadResultantV = V;
   const int f = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
   const int l = std::clamp(WallModel.lastWallPoint, 1, kOutlineCapacity);
-  // The point of action moves along the resultant's line onto the wall's outline.
-  const PolylineRef outline = polyline(GroundPoints.outlineX, GroundPoints.outlineY);
-  if (H != 0.0f && moveOntoPolylineAlt(xr, yr, V / H, f, l, outline, xr, yr)) {
-    LoadResultant.loadResultantX = xr;
-    LoadResultant.loadResultantY = yr;
-  }
   const float x1 = GroundPoints.outlineX[f], y1 = GroundPoints.outlineY[f];
   const float x2 = GroundPoints.outlineX[l], y2 = GroundPoints.outlineY[l];
-  const float d1 = std::sqrt((xr - x1) * (xr - x1) + (yr - y1) * (yr - y1));
-  const float d2 = std::sqrt((xr - x2) * (xr - x2) + (yr - y2) * (yr - y2));
+  // The base and the resultant's point measured from the base's first point
+  // (with what the set's point lost to rounding): the lever to the edges
+  // and the effective width depend only on the wall, not on where it lies.
+  Arr<float, 1, kOutlineCapacity> baseX{}, baseY{};
+  for (int k = f; k <= l; ++k) {
+    baseX[k] = static_cast<float>(static_cast<double>(GroundPoints.outlineX[k]) - x1);
+    baseY[k] = static_cast<float>(static_cast<double>(GroundPoints.outlineY[k]) - y1);
+  }
+  float xr = static_cast<float>(static_cast<double>(set.baseResultantX) - x1 + set.baseResultantRoundingX);
+  float yr = static_cast<float>(static_cast<double>(set.baseResultantY) - y1 + set.baseResultantRoundingY);
+  // The point of action moves along the resultant's line onto the wall's outline.
+  if (H != 0.0f && moveOntoPolylineAlt(xr, yr, V / H, f, l, polyline(baseX, baseY), xr, yr)) {
+    LoadResultant.loadResultantX = static_cast<float>(static_cast<double>(x1) + xr);
+    LoadResultant.loadResultantY = static_cast<float>(static_cast<double>(y1) + yr);
+  }
+  const float ex = baseX[l], ey = baseY[l];  // the base's last point
+  const float d1 = std::sqrt(xr * xr + yr * yr);
+  const float d2 = std::sqrt((xr - ex) * (xr - ex) + (yr - ey) * (yr - ey));
   const float effective = 2.0f * std::min(d1, d2);
-  const float b = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
-  const float xm = (x1 + x2) / 2.0f;
+  const float b = std::sqrt(ex * ex + ey * ey);
+  const float xm = ex / 2.0f;
   const float e = (b - effective) / 2.0f;
   const float s = xr > xm ? -1.0f : 1.0f;
   const float alpha = std::atan((y2 - y1) / (x1 - x2));

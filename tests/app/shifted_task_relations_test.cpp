@@ -184,19 +184,24 @@ struct Residual {
 };
 
 // Values that still move with the coordinates by more than their last
-// digit, each with the bound it keeps over the random shifts: their inputs
-// pass through single-precision points of the run outline and the earth
-// pressure steps (a few hundredths of a millimetre apart at 1000 m), and
-// the values amplify that.
+// digit, each with the bound it keeps over the random shifts. The wall check
+// takes its moments about the wall's reference point and walks the wall back
+// on offsets, but the points it works on are single-precision coordinates of
+// the task: the outline's corners and the points it inserts into the wall
+// back (layer crossings, load points) keep, some hundred metres from the
+// datum, only some hundredths of a millimetre (at +450 m the layered
+// example's heel, 2.881 mm behind the reference point, lies 2.899 mm behind
+// it: the float nearest to 460.002881). Two values amplify that:
 constexpr Residual kOpenResiduals[] = {
-    // The forces' points are absolute single-precision coordinates (3e-5 m
-    // apart at 450 m), their moment sum is double, and the lever of the
-    // resultant to the edge of the base is 0.224 m on the layered example:
-    // 301.55 -> 301.58 at +450 m in x, beispiel 50.21 -> 50.20.
-    {1, 0.0005, "mean base pressure with the resultant near the edge of the base"},
-    {3, 0.001, "base sliding of beispiel: H is the small difference of earth pressure and mobilised resistance"},
-    {8, 0.005, "joint overturning: the strip-load ordinates follow the wedge's refinement at the loads"},
-    {11, 0.02, "joint overturning: the strip-load ordinates follow the wedge's refinement at the loads"},
+    // The layered example's resultant passes 0.224 m inside the edge of the
+    // base: 301.55 * 1.8e-5 / 0.224 = 0.024 kN/m2 for that one point
+    // (301.52 .. 301.55 over the random shifts up to 1000 m).
+    {1, 0.0002, "mean base pressure with the resultant near the edge of the base"},
+    // Generated wall 2: a ratio near 94 is an overturning moment of almost
+    // nothing, its lever a few millimetres (94.10 .. 94.78 for 94.36 over
+    // the random shifts; 93.77 at (511.64, 173.43) in the sanitized build,
+    // whose code rounds differently).
+    {11, 0.01, "joint overturning with a lever of a few millimetres"},
 };
 
 bool withinResidual(int f, const std::string& moved, const std::string& there) {
@@ -309,8 +314,7 @@ TEST(ShiftedTask, TheExamplesAtTheShiftsThatMovedTheirResults) {
 }
 
 // The results line of a task moved by each of `shifts`, field for field the
-// text of the task where it was (an open residual of kOpenResiduals within
-// its bound), with the same exit status and messages.
+// text of the task where it was, with the same exit status and messages.
 void expectSameResultsLine(const fs::path& task, const std::string& name,
                            const std::vector<std::pair<float, float>>& shifts) {
   const fs::path folder = folderFor("gleich-" + name);
@@ -328,23 +332,35 @@ void expectSameResultsLine(const fs::path& task, const std::string& name,
     const Outputs o = calculate(folder, moved);
     EXPECT_EQ(o.exitCode, there.exitCode);
     EXPECT_EQ(o.messages, there.messages);
-    ASSERT_EQ(o.line.size(), there.line.size()) << o.line;
-    for (int f = 1; f <= 11; ++f) {
-      const std::string a = field(o.line, f), b = field(there.line, f);
-      EXPECT_TRUE(a == b || withinResidual(f, a, b)) << "field " << f << ": " << a << " moved, " << b
-                                                      << " where it was\n" << o.line << "\n" << there.line;
-    }
+    EXPECT_EQ(o.line, there.line);
   }
 }
 
-// Moved by +450 m in x and by +100 m in y, both examples print the results
-// line of the task where it was, to the last character, except the mean
-// base pressure at +450 m in x (kOpenResiduals, field 1: beispiel 50.21 ->
-// 50.20, the layered example 301.55 -> 301.58).
+// Moved by +450 m in x and by +100 m in y, beispiel prints the results line
+// of the task where it was to the last character (at +450 m its mean base
+// pressure was 50.20 for 50.21: the resultant's lever came out of moment
+// sums about the datum divided by a single-precision force sum); so does
+// the layered example moved up by 100 m. The layered example moved along x
+// keeps the open residuals (TheLayeredExampleMovedAlongX).
 TEST(ShiftedTask, TheExamplesMovedFarPrintTheSameResultsLine) {
-  const std::vector<std::pair<float, float>> shifts = {{450.0f, 0.0f}, {0.0f, 100.0f}};
-  expectSameResultsLine(example("beispiel"), "beispiel", shifts);
-  expectSameResultsLine(example("schichten-grundwasser-lasten"), "schichten", shifts);
+  expectSameResultsLine(example("beispiel"), "beispiel", {{450.0f, 0.0f}, {0.0f, 100.0f}, {0.0f, 250.0f}});
+  expectSameResultsLine(example("schichten-grundwasser-lasten"), "schichten", {{0.0f, 100.0f}});
+}
+
+// The shifts at which the results moved by more than the open residuals
+// allow: the layered example along x (mean base pressure 301.55 -> 301.95 at
+// +613.07 m, 302.03 at +950.55 m, its sliding and eccentricity one unit),
+// both examples at the far corner (joint overturning 13.75 -> 13.78 and
+// 18.52 -> 18.46; beispiel's base sliding 91.02 -> 90.99), and generated
+// wall 2 (joint overturning 94.37 -> 94.94).
+TEST(ShiftedTask, TheShiftsThatMovedTheResultsMost) {
+  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-weit",
+                       {{613.07f, 0.0f}, {950.55f, 0.0f}, {1000.0f, 1000.0f}}, true);
+  expectShiftInvariant(example("beispiel"), "beispiel-weit", {{1000.0f, 1000.0f}}, true);
+  const fs::path folder = folderFor("erzeugt-weit-wand-2");
+  const std::string task = plausible::writePlausibleTask(2, folder.string());
+  ASSERT_FALSE(task.empty());
+  expectShiftInvariant(task, "wand-2-weit", {{511.64f, 173.43f}}, true);
 }
 
 // The layered example moved along x, to the left too: its wall top stands
@@ -413,15 +429,20 @@ TEST(ShiftedTask, TheExamplesMovedBelowTheDatumAreRefusedForWhatIsBelowIt) {
 }
 
 // Seeded random shifts up to 1000 m, and the far corner (+1000, +1000):
-// the open residuals within their bounds, everything else to the last digit.
-TEST(ShiftedTask, TheExamplesAtSeededRandomShifts) {
-  auto shifts = [](unsigned seed) {
-    std::vector<std::pair<float, float>> s = randomShifts(seed, 3);
-    s.emplace_back(1000.0f, 1000.0f);
-    return s;
-  };
-  expectShiftInvariant(example("beispiel"), "beispiel-zufall", shifts(57), true);
-  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-zufall", shifts(5757), true);
+// the open residuals within their bounds, everything else within one unit
+// of the last digit; one test per example.
+std::vector<std::pair<float, float>> shiftsToTheFarCorner(unsigned seed) {
+  std::vector<std::pair<float, float>> s = randomShifts(seed, 4);
+  s.emplace_back(1000.0f, 1000.0f);
+  return s;
+}
+
+TEST(ShiftedTask, BeispielAtSeededRandomShifts) {
+  expectShiftInvariant(example("beispiel"), "beispiel-zufall", shiftsToTheFarCorner(57), true);
+}
+
+TEST(ShiftedTask, TheLayeredExampleAtSeededRandomShifts) {
+  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-zufall", shiftsToTheFarCorner(5757), true);
 }
 
 // Tasks built on the examples' wall, written to a file of their own: a

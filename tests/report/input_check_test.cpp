@@ -340,10 +340,14 @@ TEST_F(InputCheckTest, WindLoadsOfANoiseBarrier) {
        [=] { barrier(), LoadTables.windBottomY[1] = 12.0f, LoadTables.windTopY[1] = 11.0f; }, {{5530, 0}}},
   };
   expectCases(kLayered, cases);
-  // The sample's wind load starts at the foundation top, which the float
-  // outline puts 2e-6 m higher.
+  // The sample's wind load starts at the foundation top: the outline, built
+  // on offsets from the reference point, puts that top at 10 m exactly (it
+  // came out 2e-6 m higher when the rows were summed on absolute
+  // coordinates, and 5528 refused the load), so the load lies on the wall.
   readExample(kLayered);
   WallModel.wallType = kWallTypeNoise;
+  EXPECT_EQ(runCheck(kCheckLoadPage), Messages{});
+  LoadTables.windBottomY[1] = 9.99f;
   EXPECT_EQ(runCheck(kCheckLoadPage), (Messages{{5528, 0}}));
   LoadTables.windBottomY[1] = 10.1f;
   EXPECT_EQ(runCheck(kCheckLoadPage), Messages{});

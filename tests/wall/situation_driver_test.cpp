@@ -93,6 +93,31 @@ TEST_F(SummaryTest, GapingJoint) {
   EXPECT_NEAR(p(1), 0.0f, 1e-5f);
 }
 
+// The same base 460 m right of and 259.5 m above the datum, the resultant
+// 0.05 m inside the heel: single precision holds 461.95 only as 461.950012,
+// and the set keeps the 1.2e-5 m it lost (baseResultantRoundingX). The lever
+// to the heel is worked from the point as it was found: effective width 0.1 m
+// and mean pressure 100 / 0.1 = 1000 kN/m2, as at the datum (the rounded point
+// alone gave 999.76).
+TEST_F(SummaryTest, FarFromTheDatumTheLeverIsWorkedFromThePointAsFound) {
+  base();
+  for (int k = 1; k <= 4; ++k) {
+    GroundPoints.outlineX[k] += 460.0f;
+    GroundPoints.outlineY[k] += 259.5f;
+  }
+  const double x = 461.95;
+  resultant(static_cast<float>(x), 0.0f, 100.0f);
+  RunResults.set[1].baseResultantY = 259.5f;
+  RunResults.set[1].baseResultantRoundingX = static_cast<float>(x - RunResults.set[1].baseResultantX);
+  ASSERT_NE(RunResults.set[1].baseResultantRoundingX, 0.0f);
+  int gap = -1;
+  summariseSituation(gap);
+  EXPECT_EQ(gap, 1);
+  EXPECT_NEAR(p(11), 1000.0f, 0.01f);
+  RunResults.set[1].baseResultantRoundingX = 0.0f;
+  RunResults.set[1].baseResultantRoundingY = 0.0f;
+}
+
 TEST_F(SummaryTest, MobilisationLowersTheFactorAndAddsTheResistance) {
   PartialFactors.wallResistanceFactor = 1.0f;
   CalcParameters.earthResistanceFactorRun = 1.0f;

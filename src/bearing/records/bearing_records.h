@@ -32,6 +32,10 @@ struct FoundationLoadRecord {
   float resultantY;
   float resultantH;
   float resultantV;
+  // What the point lost to rounding (m), as the result set keeps it
+  // (SetResultsRecord::baseResultantRoundingX); 0 for a point given exactly.
+  float resultantRoundingX;
+  float resultantRoundingY;
   // The composed permanent resultant: its point on the base line and components.
   float permanentX;
   float permanentY;

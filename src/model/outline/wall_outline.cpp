@@ -36,21 +36,34 @@ struct RowWork {
 
 float toRadians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
+// The build walks on offsets from the reference point (`origin`, m), each
+// point rounded once when the origin is added: a walk on coordinates some
+// hundred metres from the datum rounds at every step, and the base of a wall
+// summed down its rows came out a few hundredths of a millimetre off level
+// or off its true height, differently at every elevation.
+Vec atOrigin(Vec origin, Vec offset) {
+  return {static_cast<float>(static_cast<double>(origin.x) + offset.x),
+          static_cast<float>(static_cast<double>(origin.y) + offset.y)};
+}
+
 // The polygon being built; the capacity is checked before the build starts,
 // the check here only guards against a mistake in the counting.
 struct OutlineWriter {
+  Vec origin{};
   int count = 0;
   void add(Vec p) {
     if (count >= kOutlineCapacity) return;
     ++count;
-    GroundPoints.outlineX[count] = p.x;
-    GroundPoints.outlineY[count] = p.y;
+    const Vec a = atOrigin(origin, p);
+    GroundPoints.outlineX[count] = a.x;
+    GroundPoints.outlineY[count] = a.y;
   }
 };
 
-void setJoint(int k, Vec p) {
-  ResultSets.rowJointX[k] = p.x;
-  ResultSets.rowJointY[k] = p.y;
+void setJoint(Vec origin, int k, Vec p) {
+  const Vec a = atOrigin(origin, p);
+  ResultSets.rowJointX[k] = a.x;
+  ResultSets.rowJointY[k] = a.y;
 }
 
 // The geometry every step of one build reads, derived once from WallModel
@@ -68,7 +81,8 @@ struct OutlineFrame {
   float d;      // element offset
   float fw;     // foundation width
   float fh;     // foundation height
-  Vec ref;      // reference point
+  Vec origin;   // the reference point (m): the build runs on offsets from it
+  Vec ref;      // the reference point as an offset: (0, 0)
   float e;      // rise of the foundation base across its width
   float depth;  // foundation depth below its earth-side top corner
 };
@@ -110,7 +124,8 @@ OutlineFrame outlineFrame(int n) {
   f.d = we.elementOffset / 100.0f;
   f.fw = we.foundationWidth / 100.0f;
   f.fh = we.foundationHeight / 100.0f;
-  f.ref = {we.referenceX, we.referenceY};
+  f.origin = {we.referenceX, we.referenceY};
+  f.ref = {0.0f, 0.0f};
   f.e = f.fw * std::tan(f.beta - f.alpha);
   f.depth = f.fh + f.e;
   return f;
@@ -139,9 +154,9 @@ void measureRows(const OutlineFrame& f, int face, RowWork& w) {
     w.h[i] = we.elementRows(i, kRowHeight) / 100.0f;
     w.b[i] = we.elementRows(i, kRowWidth) / 100.0f;
   }
-  auto heightOf = [&](int section) { return we.sectionElevation[section] - f.ref.y; };
+  auto heightOf = [&](int section) { return we.sectionElevation[section] - f.origin.y; };
   float nextHeight = sections > 1 ? heightOf(2) : 0.0f;
-  float y = -f.ref.y;
+  float y = -f.origin.y;
   if (n >= 1) {
     if (face == kInclinationBack) y = (f.d - w.b[1]) * f.s;
     else if (face == kInclinationFront) y = (f.d + w.b[1]) * f.s;
@@ -193,7 +208,7 @@ Vec airSideBottom(const OutlineFrame& f, Vec k2, bool levelTopBackFace) {
 // ElementCatalogue.
 void addPanelOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter& out) {
   const int n = f.n;
-  const Vec p1{roundToHundredth(f.ref.x), roundToHundredth(f.ref.y)};
+  const Vec p1 = Vec{roundToHundredth(f.origin.x), roundToHundredth(f.origin.y)} - f.origin;
   int sel = WallModel.selectedElement;
   if (sel < 1 || sel > kCatalogueCapacity) sel = 1;
   const float bw = ElementCatalogue.elementWidth[sel] / 100.0f;
@@ -230,7 +245,7 @@ void addBackFaceOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter& 
   Vec p = f.ref + (f.d - w.b[1] / 2.0f) * f.u;
   for (int i = 1; i <= n - 1; ++i) p = p + (w.up[i] + w.step[i]);
   p = p + w.up[n];
-  p = {roundToHundredth(p.x), roundToHundredth(p.y)};
+  p = Vec{roundToHundredth(atOrigin(f.origin, p).x), roundToHundredth(atOrigin(f.origin, p).y)} - f.origin;
   out.add(p);
   Vec q{};
   for (int j = n; j >= 1; --j) {
@@ -238,14 +253,14 @@ void addBackFaceOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter& 
     out.add(p);
     if (j == 1) {
       q = p;
-      setJoint(n, q);
+      setJoint(f.origin, n, q);
     } else {
       float wj = -w.dx[j - 1];
       if (j == nd + 1) wj = wj + w.b[j - 1];
       if (j <= nd) wj = wj + (w.b[j - 1] - w.b[j]);
       p = p + wj * t;
       out.add(p);
-      setJoint(n - j + 1, p);
+      setJoint(f.origin, n - j + 1, p);
     }
   }
   Vec k1 = q + (f.d - w.b[1] / 2.0f) * t;
@@ -282,12 +297,12 @@ void addFrontFaceOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter&
   Vec top = f0;
   for (int i = 1; i <= n; ++i) top = top + (w.step[i] + w.up[i]);
   Vec p = top + w.b[n] * t;
-  p = {roundToStepHundredth(p.x), roundToStepHundredth(p.y)};
+  p = Vec{roundToStepHundredth(atOrigin(f.origin, p).x), roundToStepHundredth(atOrigin(f.origin, p).y)} - f.origin;
   out.add(p);
   for (int j = n; j >= 1; --j) {
     p = p - w.up[j];
     out.add(p);
-    setJoint(n - j + 1, p);
+    setJoint(f.origin, n - j + 1, p);
     if (j > 1) {
       float wj;
       if (j > nd) {
@@ -341,6 +356,7 @@ void buildWallOutline() {
   WallElements.wallHeight = wallHeightOfRows(f, w);
 
   OutlineWriter out;
+  out.origin = f.origin;
   const bool faceBack = face != kInclinationFront;
   if (panelWall) {
     addPanelOutline(f, w, out);

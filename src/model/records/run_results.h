@@ -34,6 +34,13 @@ struct SetResultsRecord {
   float baseResultantY;
   float baseResultantH;
   float baseResultantV;
+  // What the single-precision point above lost to rounding (m): the point is
+  // baseResultantX + baseResultantRoundingX exactly as the wall check found
+  // it. Far from the datum a coordinate keeps only some hundredths of a
+  // millimetre, and the lever of a resultant near the edge of the base or
+  // the front of a joint must not move with that.
+  float baseResultantRoundingX;
+  float baseResultantRoundingY;
   // Base-pressure summary: xA, yA, horizontal, vertical and normal stress at A,
   // xB, yB, the same three at B, mean pressure over the effective width.
   // Eleven values are defined; the twelfth cell stays 0.

@@ -36,7 +36,8 @@ struct LoadResultantRecord {
   float loadResultantV;
 };
 
-// The run outline from the first to the last foundation point (m).
+// The run outline from the first to the last foundation point, measured from
+// the moment origin of the pass (WallForceSums; m).
 struct BaseLineWorkRecord {
   int count;
   Arr<float, 1, kOutlineCopyCapacity> x;
