@@ -51,7 +51,9 @@ using reporttext::startsWith;
 // effective width of a few millimetres), which the report once printed as
 // asterisks; seed 1411 (status 4) and seed 1339 (status 3, no failure body)
 // a mean base pressure too wide for field 1, which the summary once lacked.
-const uint64_t kFixedSeeds[] = {1, 2, 7, 9, 10, 12, 13, 16, 17, 20, 1339, 1411, 3263};
+// Seed 1688 (bearing method 1) is refused for a ground line too short in
+// front, whose x the refusal once named from a body on the truncated line.
+const uint64_t kFixedSeeds[] = {1, 2, 7, 9, 10, 12, 13, 16, 17, 20, 1339, 1411, 1688, 3263};
 
 std::vector<uint64_t> seeds() {
   const char* first = std::getenv("LMV_PLAUSIBLE_FIRST");
@@ -624,44 +626,53 @@ void startGroundLineAt(const std::string& path, float x, int method) {
 // 5.30 under method 1, which computes only from about 1.06; the sample task
 // begun at 5.0 under method 9 was refused as if its line began right of the
 // base.
-TEST(PlausibleWallRefusals, TheNamedStartOfTheGroundLineIsFarEnough) {
-  struct Case {
-    uint64_t seed;  // 0: the sample task
-    float start;    // where its ground line begins (NaN: as generated)
-  };
-  const Case cases[] = {{0, 8.5f}, {0, 6.1f}, {0, 5.0f}, {1688, NAN}};
-  for (const Case& k : cases) {
-    for (int method = 1; method <= 9; ++method) {
-      SCOPED_TRACE("seed " + std::to_string(k.seed) + " start " + std::to_string(k.start) + " method " +
-                   std::to_string(method));
-      const fs::path folder = programrun::freshFolder("named-start");
-      fs::create_directories(folder / "daten");
-      const std::string task =
-          k.seed == 0 ? programrun::sampleTaskIn(folder) : plausible::writePlausibleTask(k.seed, folder.string());
-      startGroundLineAt(task, k.start, method);
-      const Outcome before = calculate(folder, task);
-      EXPECT_TRUE(judge(before).list.empty()) << judge(before).joined();
-      EXPECT_EQ(before.out.find("Fehler 1092"), std::string::npos) << before.out;
-      static const textpattern::Pattern named(R"(Fehler 1088 Grundbruch: .*nach links bis mindestens x = *(-?[0-9]+\.[0-9]+) +m verlängern)");
-      textpattern::Match m;
-      if (before.status != 1 || !named.foundIn(before.out, m)) {
-        EXPECT_TRUE(before.status == 0 || before.status == 3) << before.out << before.err;
-        continue;
-      }
-      beginLinesAt(task, std::stof(m[1]));
-      fs::remove(folder / "lmvaerge.dat");
-      const Outcome after = calculate(folder, task);
-      EXPECT_TRUE(after.status == 0 || after.status == 3) << m[1] << "\n" << after.out << after.err;
-      EXPECT_EQ(after.out.find("Fehler 1088"), std::string::npos) << after.out;
-      EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
-      // There the bearing check computes: the body comes out on the line.
-      const std::string head = "Grundbruch (Verfahren " + std::to_string(method) + "):";
-      EXPECT_FALSE(summaryLine(after, head).empty()) << after.out;
-      EXPECT_NE(summaryLine(after, head), head + " -") << after.out << after.err;
-      fs::remove_all(folder);
+struct ShortLineCase {
+  uint64_t seed;  // 0: the sample task
+  float start;    // where its ground line begins (NaN: as generated)
+};
+void PrintTo(const ShortLineCase& c, std::ostream* os) { *os << "seed " << c.seed << ", start " << c.start; }
+class NamedGroundStart : public ::testing::TestWithParam<ShortLineCase> {};
+
+TEST_P(NamedGroundStart, IsFarEnough) {
+  const ShortLineCase k = GetParam();
+  for (int method = 1; method <= 9; ++method) {
+    SCOPED_TRACE("seed " + std::to_string(k.seed) + " start " + std::to_string(k.start) + " method " +
+                 std::to_string(method));
+    const fs::path folder = programrun::freshFolder("named-start");
+    fs::create_directories(folder / "daten");
+    const std::string task =
+        k.seed == 0 ? programrun::sampleTaskIn(folder) : plausible::writePlausibleTask(k.seed, folder.string());
+    startGroundLineAt(task, k.start, method);
+    const Outcome before = calculate(folder, task);
+    EXPECT_TRUE(judge(before).list.empty()) << judge(before).joined();
+    EXPECT_EQ(before.out.find("Fehler 1092"), std::string::npos) << before.out;
+    static const textpattern::Pattern named(R"(Fehler 1088 Grundbruch: .*nach links bis mindestens x = *(-?[0-9]+\.[0-9]+) +m verlängern)");
+    textpattern::Match m;
+    if (before.status != 1 || !named.foundIn(before.out, m)) {
+      EXPECT_TRUE(before.status == 0 || before.status == 3) << before.out << before.err;
+      continue;
     }
+    beginLinesAt(task, std::stof(m[1]));
+    fs::remove(folder / "lmvaerge.dat");
+    const Outcome after = calculate(folder, task);
+    EXPECT_TRUE(after.status == 0 || after.status == 3) << m[1] << "\n" << after.out << after.err;
+    EXPECT_EQ(after.out.find("Fehler 1088"), std::string::npos) << after.out;
+    EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
+    // There the bearing check computes: the body comes out on the line.
+    const std::string head = "Grundbruch (Verfahren " + std::to_string(method) + "):";
+    EXPECT_FALSE(summaryLine(after, head).empty()) << after.out;
+    EXPECT_NE(summaryLine(after, head), head + " -") << after.out << after.err;
+    fs::remove_all(folder);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ShortLines, NamedGroundStart,
+                         ::testing::Values(ShortLineCase{0, 8.5f}, ShortLineCase{0, 6.1f}, ShortLineCase{0, 5.0f},
+                                           ShortLineCase{1688, NAN}),
+                         [](const ::testing::TestParamInfo<ShortLineCase>& i) {
+                           return i.param.seed == 0 ? "beispiel" + std::to_string(static_cast<int>(i.param.start * 10))
+                                                    : "seed" + std::to_string(i.param.seed);
+                         });
 
 TEST(PlausibleWallGenerator, SameSeedSameTaskOtherSeedOtherTask) {
   const fs::path folder = programrun::freshFolder("generator");
