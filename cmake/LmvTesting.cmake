@@ -20,13 +20,24 @@ function(lmv_add_gtest target)
   if(LMV_PCH)
     # The precompiled header of the test main (tests/CMakeLists.txt): the same
     # flags, so one compiled header serves every test program. It pays only
-    # where a file includes Qt; loading it costs a file without Qt more than
-    # it saves (measured in the sanitized build).
+    # where a file includes Qt itself; loading it costs a file without Qt more
+    # than it saves, also one that gets a little Qt through a helper header
+    # (app/program_run.h: QProcess). Those files take the smaller header of
+    # GoogleTest and std (support/precompiled_plain.h, compiled by the target
+    # lmv_text_pattern), which saves them about a tenth (measured in the
+    # sanitized build).
     target_precompile_headers(${target} REUSE_FROM lmv_test_main)
     foreach(source IN LISTS T_SOURCES)
       file(STRINGS ${source} qt_include LIMIT_COUNT 1 REGEX "^#include <Q")
-      if(NOT qt_include)
-        set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      if(qt_include)
+        continue()
+      endif()
+      set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      if(LMV_PLAIN_PCH)
+        # gcc takes the compiled header beside the one named by -include.
+        set_source_files_properties(${source} PROPERTIES
+          COMPILE_OPTIONS "-Winvalid-pch;-include;${LMV_PLAIN_PCH}"
+          OBJECT_DEPENDS "${LMV_PLAIN_PCH}.gch")
       endif()
     endforeach()
   endif()
