@@ -6,6 +6,7 @@
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_phase.h"
 #include "bearing/records/bearing_records.h"
+#include "kit/graphics/graphics.h"
 #include "model/geometry/segment_tables.h"
 #include "model/records/message_records.h"
 #include "model/records/records.h"
@@ -66,6 +67,10 @@ bool findGroundStartByTrials(int startButton, float& x) {
   values = MessageValues;
   const CalcOptionsRecord options = CalcOptions;
   const int stepOption = UiState.stepOption;
+  // The trials draw nothing on the screen: the calculation page keeps the
+  // pictures of the task as the user typed it, not those of a moved line.
+  const bool screenWasOff = gfx::screenOff();
+  gfx::setScreenOff(true);
 
   const float firstX = SoilLayers.boundaryX(0, 1);
   float trial = onGrid(std::min(BearingWork.exitNeededX, firstX - kLeastStep));
@@ -103,6 +108,7 @@ bool findGroundStartByTrials(int startButton, float& x) {
   MessageLog = log;
   MessageValues = values;
   UiState.stepOption = stepOption;
+  gfx::setScreenOff(screenWasOff);
   ProgramControl.programState = kStateError;
   return found;
 }

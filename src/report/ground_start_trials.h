@@ -12,7 +12,9 @@
 #pragma once
 
 // Trials from the first estimate BearingWork.exitNeededX on to the left,
-// messages silent and without pauses; x gets the first trial x at which the
+// messages silent, without pauses and with nothing drawn on the screen (the
+// calculation page keeps the pictures of the task as typed; gfx::screenOff
+// as it was afterwards); x gets the first trial x at which the
 // bearing check computes, on a grid of 0.1 m, and the result is true. False
 // when none of the trials computes (the body does not come out on any line:
 // no fault of the line). The task's lines and the message records are put

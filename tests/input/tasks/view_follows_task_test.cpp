@@ -5,20 +5,26 @@
 // help and no box the user did not ask for; "Anfangswerte setzen" is taken
 // back by one undo; the graphics editor's question stands over the editor,
 // and a task opened while the editor is open closes it, the view then
-// drawing the new task.
+// drawing the new task; the trial runs behind error 1088 draw nothing.
 #include <QImage>
 #include <QTest>
 #include <QMainWindow>
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include "bearing/bearing_driver.h"
+#include "draw/frame_services.h"
 #include "draw/world_window.h"
 #include "input/grapheditor/graphics_editor.h"
 #include "input/tasks/task_commands_fixture.h"
 #include "input/tasks/task_image.h"
 #include "input/tasks/user_actions.h"
+#include "kit/graphics/graphics.h"
 #include "kit/gui/entries.h"
 #include "model/records/partial_factors.h"
+#include "model/taskfile/task_file.h"
+#include "report/ground_start_trials.h"
+#include "report/input_check.h"
 #include "views/view_dispatch.h"
 
 namespace tasktest {
@@ -219,6 +225,53 @@ TEST_F(ViewFollowsTask, TheEditorsQuestionStandsOverItAndAnOpenClosesIt) {
   EXPECT_EQ(shown, viewDrawnAfresh());
   ASSERT_TRUE(showPageOf(CallbackWidgetIds.groundLineTable));
   EXPECT_EQ(frameImage(GraphicsFrames.viewFrame), viewDrawnAfresh());
+}
+
+// A ground line too short in front for the failure body: the run is refused
+// with error 1088 and the x the line must reach, found by running the checks
+// again on lines begun further left. Those trial runs draw nothing on the
+// screen: the calculation page keeps the pictures of the task as typed (it
+// showed the last trial's complete body on a line from x = 4.40 and its
+// utilisation, though the line typed begins at 8.50).
+TEST_F(ViewFollowsTask, TheTrialsForTheNamedGroundStartDrawNothingOnTheScreen) {
+  const std::string path = copyOf("beispiel.lmv");
+  TaskPaths.taskPath = path.c_str();
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  SoilLayers.groundLineX[1] = 8.5f;
+  for (int b = 0; b <= SoilLayers.layerCount; ++b) SoilLayers.boundaryX(b, 1) = 8.5f;
+  CalcOptions.bearingMethod = 4;
+  ASSERT_TRUE(writeTaskFile());
+  openFromMenu(path);
+  ASSERT_EQ(TaskPaths.taskPath.str(), path);
+
+  const auto previous = fs::current_path();
+  fs::current_path(dir_);  // a results line would land here
+  post(CallbackWidgetIds.computeTaskEntry);
+  fs::current_path(previous);
+  ASSERT_GT(ProgramControl.programState, 0);
+  bool named = false;
+  for (int i = 1; i <= std::min(MessageLog.messageCount, kMessageCapacity); ++i)
+    named = named || MessageLog.messageNumbers[i] == kMsgGroundTooShortForBody;
+  ASSERT_TRUE(named) << "error 1088 not raised";
+
+  // The trials once more, as the run makes them after the input check, on a
+  // cleared calculation page: it stays as it was. (Without the failed run's
+  // estimate of the body's reach they start further left; where they end is
+  // not the point here.)
+  ProgramControl.programState = kStateOk;
+  MessageLog.messageCount = 0;
+  checkInputData(kCheckWholeTask, 0);
+  ASSERT_LE(ProgramControl.programState, kStateOk);  // warnings at most
+  activateGraphicsFrame(GraphicsFrames.calcFrame, 0);
+  drain();
+  const QImage cleared = frameImage(GraphicsFrames.calcFrame);
+  float x = 0.0f;
+  ASSERT_TRUE(findGroundStartByTrials(0, x));
+  drain();
+  EXPECT_LT(x, 8.5f);
+  EXPECT_FALSE(gfx::screenOff());
+  EXPECT_TRUE(frameImage(GraphicsFrames.calcFrame) == cleared) << "a trial drew on the calculation page";
 }
 
 }  // namespace
