@@ -212,12 +212,47 @@ bool withinResidual(int f, const std::string& moved, const std::string& there) {
   return false;
 }
 
-// The outputs of the moved task against those of the task where it was:
-// exit status, messages, the results line (with `residuals`, the open
-// residuals within their bounds) and the forces H and V of every result set.
-void expectSameOutputs(const Outputs& moved, const Outputs& there, bool residuals) {
+// A message of the moved task and one of the task where it was say the same:
+// the same text, but where a message names a site coordinate ("x = ...", as
+// error 1088 and 5555 do) the moved one names it moved by dx, within the
+// 0.1 m grid on which error 1088's trials lie.
+bool sameMessage(const std::string& moved, const std::string& there, float dx) {
+  static const std::string kX = "x =";
+  size_t a = 0, b = 0;
+  while (true) {
+    const size_t pa = moved.find(kX, a), pb = there.find(kX, b);
+    if (pa == std::string::npos || pb == std::string::npos)
+      return pa == pb && moved.compare(a, std::string::npos, there, b, std::string::npos) == 0;
+    if (pa - a != pb - b || moved.compare(a, pa - a, there, b, pb - b) != 0) return false;
+    char* endA = nullptr;
+    char* endB = nullptr;
+    const double xa = std::strtod(moved.c_str() + pa + kX.size(), &endA);
+    const double xb = std::strtod(there.c_str() + pb + kX.size(), &endB);
+    if (endA == moved.c_str() + pa + kX.size() || endB == there.c_str() + pb + kX.size()) return false;
+    if (std::fabs(xa - dx - xb) > 0.15) return false;
+    // A number is printed in a field of fixed width: the blanks after it
+    // depend on its length.
+    a = moved.find_first_not_of(' ', static_cast<size_t>(endA - moved.c_str()));
+    b = there.find_first_not_of(' ', static_cast<size_t>(endB - there.c_str()));
+    if (a == std::string::npos || b == std::string::npos) return a == b;
+  }
+}
+
+void expectSameMessages(const Lines& moved, const Lines& there, float dx) {
+  bool same = moved.size() == there.size();
+  for (size_t k = 0; same && k < moved.size(); ++k) same = sameMessage(moved[k], there[k], dx);
+  EXPECT_TRUE(same) << "moved by " << dx << " in x:\n"
+                    << testing::PrintToString(moved) << "\nwhere it was:\n"
+                    << testing::PrintToString(there);
+}
+
+// The outputs of the moved task (by dx in x) against those of the task
+// where it was: exit status, messages, the results line (with `residuals`,
+// the open residuals within their bounds) and the forces H and V of every
+// result set.
+void expectSameOutputs(const Outputs& moved, const Outputs& there, bool residuals, float dx) {
   EXPECT_EQ(moved.exitCode, there.exitCode);
-  EXPECT_EQ(moved.messages, there.messages);
+  expectSameMessages(moved.messages, there.messages, dx);
   for (int f = 1; f <= 11; ++f) {
     const std::string a = field(moved.line, f), b = field(there.line, f);
     EXPECT_TRUE(alike(a, b) || (residuals && withinResidual(f, a, b)))
@@ -277,7 +312,7 @@ void expectShiftInvariant(const fs::path& task, const std::string& name,
     shiftTask(dx, dy);
     const std::string moved = "verschoben" + std::to_string(k + 1);
     writeTask(folder, moved);
-    expectSameOutputs(calculate(folder, moved), there, residuals);
+    expectSameOutputs(calculate(folder, moved), there, residuals, dx);
   }
 }
 
@@ -331,7 +366,7 @@ void expectSameResultsLine(const fs::path& task, const std::string& name,
     writeTask(folder, moved);
     const Outputs o = calculate(folder, moved);
     EXPECT_EQ(o.exitCode, there.exitCode);
-    EXPECT_EQ(o.messages, there.messages);
+    expectSameMessages(o.messages, there.messages, dx);
     EXPECT_EQ(o.line, there.line);
   }
 }
@@ -521,6 +556,14 @@ void expectPlausibleWallsShiftInvariant(const std::vector<uint64_t>& seeds) {
 }
 
 TEST(ShiftedTask, PlausibleWallsAtSeededRandomShifts) { expectPlausibleWallsShiftInvariant(shiftedWalls()); }
+
+// A wall refused because the ground line in front is too short for the
+// failure body (wall 200): moved, it is refused alike, error 1088 naming the
+// x moved with it (a word-for-word comparison of the messages failed here).
+TEST(ShiftedTask, APlausibleWallRefusedWithTheXToExtendToNamesItMoved) {
+  const char* walls = std::getenv("LMV_SHIFT_WALLS");
+  if (!(walls && *walls)) expectPlausibleWallsShiftInvariant({200});
+}
 
 // Walls 9 and 10 in a test of their own (the run time of one test stays
 // modest under the sanitizers); LMV_SHIFT_WALLS runs its walls in the test
