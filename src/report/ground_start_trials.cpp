@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_phase.h"
@@ -54,17 +55,18 @@ float onGrid(float x) { return std::floor(x / kGrid) * kGrid; }
 }  // namespace
 
 bool findGroundStartByTrials(int startButton, float& x) {
-  // scratch off the stack, filled and used within this call
-  static SoilLayersRecord layers;
-  static WaterLinesRecord water;
-  static ShownMessagesRecord shown;
-  static MessageLogRecord log;
-  static MessageValuesRecord values;
-  layers = SoilLayers;
-  water = WaterLines;
-  shown = ShownMessages;
-  log = MessageLog;
-  values = MessageValues;
+  // The records the trials change, as they were (on the heap: too large for
+  // the stack, and nothing of them outlives this call).
+  struct Saved {
+    SoilLayersRecord layers;
+    WaterLinesRecord water;
+    ShownMessagesRecord shown;
+    MessageLogRecord log;
+    MessageValuesRecord values;
+  };
+  const auto saved = std::make_unique<Saved>(Saved{SoilLayers, WaterLines, ShownMessages, MessageLog, MessageValues});
+  const SoilLayersRecord& layers = saved->layers;
+  const WaterLinesRecord& water = saved->water;
   const CalcOptionsRecord options = CalcOptions;
   const int stepOption = UiState.stepOption;
   // The trials draw nothing on the screen: the calculation page keeps the
@@ -104,9 +106,9 @@ bool findGroundStartByTrials(int startButton, float& x) {
   CalcOptions = options;
   computeLayerBoundarySegments();
   computeWaterLineSegments();
-  ShownMessages = shown;
-  MessageLog = log;
-  MessageValues = values;
+  ShownMessages = saved->shown;
+  MessageLog = saved->log;
+  MessageValues = saved->values;
   UiState.stepOption = stepOption;
   gfx::setScreenOff(screenWasOff);
   ProgramControl.programState = kStateError;
