@@ -70,48 +70,59 @@ Ticks ticks(float mn, float mx, float Wn, bool isX) {
 
 }  // namespace
 
+// The ticks are found and labelled in site coordinates: the coordinates
+// handed in, and the world window, are measured from WorldWindow's axis
+// origin (0 but while the wall check works relative to the wall), and each
+// tick is drawn back where that frame has it.
 void drawAxes(const int& kind, float& xmin, float& xmax, float& ymin, float& ymax, const float& L, float& T,
               const int& colour) {
   if (UiState.landscape > 0) T = T / 2.0f;
   if (xmax == xmin) xmax = xmin + 1.0f;
   if (ymax == ymin) ymax = ymin + 1.0f;
+  const double ox = WorldWindow.axisOriginX, oy = WorldWindow.axisOriginY;
+  auto siteX = [ox](float x) { return static_cast<float>(x + ox); };
+  auto siteY = [oy](float y) { return static_cast<float>(y + oy); };
+  auto frameX = [ox](float x) { return static_cast<float>(x - ox); };
+  auto frameY = [oy](float y) { return static_cast<float>(y - oy); };
+  const float wxmin = siteX(WorldWindow.xmin), wxmax = siteX(WorldWindow.xmax);
+  const float wymin = siteY(WorldWindow.ymin), wymax = siteY(WorldWindow.ymax);
   char label[15];
   if (kind == kXAxis && xmax > xmin) {
-    const Ticks t = ticks(xmin, xmax, WorldWindow.xmax - WorldWindow.xmin, true);
+    const Ticks t = ticks(siteX(xmin), siteX(xmax), wxmax - wxmin, true);
     const float s = t.step;
     const float B = ymin + 2.0f * T;
-    movePenTo(t.start, B - T);
+    movePenTo(frameX(t.start), B - T);
     for (int i = 0; i < t.count; ++i) {
       const float x = t.start + static_cast<float>(i) * s;
-      if (x < WorldWindow.xmin + 2.0f * s / 3.0f && WorldWindow.xmin >= 0.0f) {
-        movePenTo(x + s, B - T);
+      if (x < wxmin + 2.0f * s / 3.0f && wxmin >= 0.0f) {
+        movePenTo(frameX(x + s), B - T);
         continue;
       }
-      if (x + L > WorldWindow.xmax) continue;
-      drawLineTo(x, B, colour);
-      drawLineTo(x, B - T, colour);
+      if (x + L > wxmax) continue;
+      drawLineTo(frameX(x), B, colour);
+      drawLineTo(frameX(x), B - T, colour);
       axisLabel(x, label);
-      drawTextAt(0, 0, x + L, B + T, kTextAtWorldPoint, label, 15, colour, kTextSmall, kTextUpward);
-      movePenTo(x, B);
+      drawTextAt(0, 0, frameX(x + L), B + T, kTextAtWorldPoint, label, 15, colour, kTextSmall, kTextUpward);
+      movePenTo(frameX(x), B);
     }
   } else if (kind == kYAxis && ymax > ymin) {
-    const Ticks t = ticks(ymin, ymax, WorldWindow.ymax - WorldWindow.ymin, false);
+    const Ticks t = ticks(siteY(ymin), siteY(ymax), wymax - wymin, false);
     const float s = t.step;
     const float A = xmin + 2.0f * L;
-    movePenTo(A - L, t.start);
+    movePenTo(A - L, frameY(t.start));
     for (int i = 0; i < t.count; ++i) {
       const float y = t.start + static_cast<float>(i) * s;
-      if (y < WorldWindow.ymin + s / 3.0f) {
-        movePenTo(A - L, y + s);
+      if (y < wymin + s / 3.0f) {
+        movePenTo(A - L, frameY(y + s));
         continue;
       }
-      if (y + T > WorldWindow.ymax) continue;
-      drawLineTo(A, y, colour);
-      drawLineTo(A - L, y, colour);
+      if (y + T > wymax) continue;
+      drawLineTo(A, frameY(y), colour);
+      drawLineTo(A - L, frameY(y), colour);
       axisLabel(std::fabs(y), label);
-      drawTextAt(0, 0, WorldWindow.xmin + 3.0f * L, y - T, kTextAtWorldPoint, label, 15, colour, kTextSmall,
+      drawTextAt(0, 0, WorldWindow.xmin + 3.0f * L, frameY(y - T), kTextAtWorldPoint, label, 15, colour, kTextSmall,
                  kTextHorizontal);
-      movePenTo(A, y);
+      movePenTo(A, frameY(y));
       gfx::flushGraphics();
     }
   }

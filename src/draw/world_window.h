@@ -24,6 +24,10 @@ struct WorldWindowRecord {
   float xMargin, yMargin;  // device offsets that centre the world window
   float rememberedDeviceY1, rememberedDeviceX1;  // taken when a window is selected
   float sketchAspect;      // height / width of the help sketch shown
+  // The site point that the coordinates handed to the drawing routines are
+  // measured from (m): (0, 0) but while the wall check works relative to
+  // the wall. The axes label site coordinates.
+  double axisOriginX, axisOriginY;
 };
 
 struct ViewScaleRecord {

@@ -23,6 +23,7 @@
 #include "wall/run_drawing.h"
 #include "wall/run_outline.h"
 #include "wall/view_hooks.h"
+#include "wall/wall_frame.h"
 #include "wall/wall_messages.h"
 
 namespace {
@@ -384,7 +385,7 @@ void insertGroundwaterIntersections() {
   // A line through the foundation's earth-side top corner touches the
   // outline there: the message names the corner as the cause.
   if (atCorner)
-    reportMessageReal(kMsgWaterThroughCorner, cornerX);
+    reportMessageReal(kMsgWaterThroughCorner, siteX(cornerX));
   else
     reportMessage(kMsgGroundwaterCrossings);
   drawCrossingFailure();

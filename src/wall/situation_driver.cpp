@@ -40,6 +40,7 @@
 #include "wall/self_weight.h"
 #include "wall/step_soil.h"
 #include "wall/surcharge_loads.h"
+#include "wall/wall_frame.h"
 
 namespace {
 
@@ -567,6 +568,8 @@ void checkFoundationJoint(const SituationRun& r) {
 }  // namespace
 
 void checkWallForSituation(const int& situation, const int& variant, const int& pauseControl) {
+  // The check works relative to the wall's reference point (wall/wall_frame.h).
+  const WallFrameScope frame;
   selectResultSet(situation, variant);
   SituationRun run;
   run.situation = situation;

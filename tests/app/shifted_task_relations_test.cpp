@@ -594,4 +594,87 @@ TEST(ShiftedTask, PlausibleWallsWithAnInclinedFrontMovedUp) {
   }
 }
 
+// ------------------------------------------------- moved there and back
+
+// A moved task file holds the task only as closely as single precision
+// allows some hundred metres from the datum: its coordinates keep a few
+// hundredths of a millimetre, and the comparison with the task as it was
+// first written holds only within what that rounding does to a result. The
+// task moved there and back (read from the moved file, every coordinate
+// shifted back, which is exact) is the task the moved file describes,
+// where it was. A calculation that depends on the task's own geometry alone
+// prints for both the same results line to the last character, the same
+// forces of the result sets, the same exit status and the same messages,
+// however sensitive a result is to its input (a resultant near the edge of
+// the base, a joint's lever of a few millimetres). The shifts are whole
+// quarter metres: exact in single precision, and whole centimetres for the
+// wall's first point, which the outline builder rounds to centimetres as a
+// site point.
+std::vector<std::pair<float, float>> quarterMetreShifts(unsigned seed, int count) {
+  const char* seeds = std::getenv("LMV_SHIFT_SEEDS");
+  if (seeds && *seeds) count = std::max(1, std::atoi(seeds));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> quarters(0, 4000);
+  std::vector<std::pair<float, float>> out;
+  for (int k = 0; k < count; ++k) {
+    const float dx = static_cast<float>(quarters(random)) / 4.0f;
+    out.emplace_back(dx, static_cast<float>(quarters(random)) / 4.0f);
+  }
+  return out;
+}
+
+void expectSameAsMovedBack(const fs::path& task, const std::string& name,
+                           const std::vector<std::pair<float, float>>& shifts) {
+  SCOPED_TRACE(name);
+  const fs::path folder = folderFor("hin-zurueck-" + name);
+  for (size_t k = 0; k < shifts.size(); ++k) {
+    const auto [dx, dy] = shifts[k];
+    SCOPED_TRACE(testing::Message() << "shifted by (" << dx << ", " << dy << ")");
+    const std::string there = "hin" + std::to_string(k + 1), back = "zurueck" + std::to_string(k + 1);
+    readTask(task);
+    shiftTask(dx, dy);
+    writeTask(folder, there);
+    readTask(folder / (there + ".lmv"));
+    shiftTask(-dx, -dy);
+    writeTask(folder, back);
+    const Outputs moved = calculate(folder, there), movedBack = calculate(folder, back);
+    EXPECT_EQ(moved.exitCode, movedBack.exitCode);
+    expectSameMessages(moved.messages, movedBack.messages, dx);
+    EXPECT_EQ(moved.line, movedBack.line);
+    ASSERT_EQ(moved.sets.size(), movedBack.sets.size());
+    for (size_t r = 0; r < moved.sets.size(); ++r) {
+      const Lines a = tokens(moved.sets[r]), b = tokens(movedBack.sets[r]);
+      ASSERT_EQ(a.size(), b.size()) << moved.sets[r];
+      for (size_t i : {3u, 4u}) EXPECT_EQ(a[i], b[i]) << "H, V\n" << moved.sets[r] << "\n" << movedBack.sets[r];
+    }
+  }
+}
+
+// Both examples at seeded quarter-metre shifts up to 1000 m and at the far
+// corner: the layered example's joint overturning at +950.5 m was 13.76
+// moved and 13.75 moved back (the resultant's point in the joint, a
+// single-precision site coordinate, was the only point of the joint check
+// taken absolutely).
+TEST(ShiftedTask, TheExamplesMovedGiveTheResultsOfTheTaskMovedBack) {
+  std::vector<std::pair<float, float>> shifts = quarterMetreShifts(5705, 3);
+  shifts.emplace_back(950.5f, 0.0f);
+  shifts.emplace_back(1000.0f, 1000.0f);
+  expectSameAsMovedBack(example("beispiel"), "beispiel", shifts);
+  expectSameAsMovedBack(example("schichten-grundwasser-lasten"), "schichten", shifts);
+}
+
+// Plausible walls at seeded quarter-metre shifts (LMV_SHIFT_WALLS other
+// walls, LMV_SHIFT_SEEDS more shifts).
+TEST(ShiftedTask, PlausibleWallsMovedGiveTheResultsOfTheWallMovedBack) {
+  const char* walls = std::getenv("LMV_SHIFT_WALLS");
+  const std::vector<uint64_t> seeds = walls && *walls ? shiftedWalls() : std::vector<uint64_t>{2, 238, 255};
+  for (const uint64_t seed : seeds) {
+    const std::string name = "wand-" + std::to_string(seed);
+    const fs::path folder = folderFor("erzeugt-hz-" + name);
+    const std::string task = plausible::writePlausibleTask(seed, folder.string());
+    ASSERT_FALSE(task.empty()) << name;
+    expectSameAsMovedBack(task, name, quarterMetreShifts(static_cast<unsigned>(seed) + 5700u, 2));
+  }
+}
+
 }  // namespace

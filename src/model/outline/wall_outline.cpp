@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/messages/messages.h"
+#include "model/outline/outline_offsets.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 
@@ -48,6 +49,8 @@ Vec atOrigin(Vec origin, Vec offset) {
 
 // The polygon being built; the capacity is checked before the build starts,
 // the check here only guards against a mistake in the counting.
+// Each point goes into GroundPoints and, as the offset it was built as,
+// into OutlineOffsets.
 struct OutlineWriter {
   Vec origin{};
   int count = 0;
@@ -57,6 +60,9 @@ struct OutlineWriter {
     const Vec a = atOrigin(origin, p);
     GroundPoints.outlineX[count] = a.x;
     GroundPoints.outlineY[count] = a.y;
+    OutlineOffsets.x[count] = p.x;
+    OutlineOffsets.y[count] = p.y;
+    OutlineOffsets.pointCount = count;
   }
 };
 
@@ -64,6 +70,20 @@ void setJoint(Vec origin, int k, Vec p) {
   const Vec a = atOrigin(origin, p);
   ResultSets.rowJointX[k] = a.x;
   ResultSets.rowJointY[k] = a.y;
+  OutlineOffsets.jointX[k] = p.x;
+  OutlineOffsets.jointY[k] = p.y;
+}
+
+// The offset from `origin` of the point at `offset` once its site
+// coordinates are rounded to hundredths (halves upwards; `step` with the
+// step 0.01 as roundToStepHundredth does), worked in double: the same wall
+// gets the same offset wherever it lies, and only the site point is rounded.
+Vec offsetRoundedToHundredth(Vec origin, Vec offset, bool step) {
+  const double x = static_cast<double>(origin.x) + offset.x;
+  const double y = static_cast<double>(origin.y) + offset.y;
+  const double rx = step ? std::floor(x * (1.0 / 0.01) + 0.5) * 0.01 : std::floor(100.0 * x + 0.5) / 100.0;
+  const double ry = step ? std::floor(y * (1.0 / 0.01) + 0.5) * 0.01 : std::floor(100.0 * y + 0.5) / 100.0;
+  return {static_cast<float>(rx - origin.x), static_cast<float>(ry - origin.y)};
 }
 
 // The geometry every step of one build reads, derived once from WallModel
@@ -208,7 +228,7 @@ Vec airSideBottom(const OutlineFrame& f, Vec k2, bool levelTopBackFace) {
 // ElementCatalogue.
 void addPanelOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter& out) {
   const int n = f.n;
-  const Vec p1 = Vec{roundToHundredth(f.origin.x), roundToHundredth(f.origin.y)} - f.origin;
+  const Vec p1 = offsetRoundedToHundredth(f.origin, f.ref, false);
   int sel = WallModel.selectedElement;
   if (sel < 1 || sel > kCatalogueCapacity) sel = 1;
   const float bw = ElementCatalogue.elementWidth[sel] / 100.0f;
@@ -245,7 +265,7 @@ void addBackFaceOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter& 
   Vec p = f.ref + (f.d - w.b[1] / 2.0f) * f.u;
   for (int i = 1; i <= n - 1; ++i) p = p + (w.up[i] + w.step[i]);
   p = p + w.up[n];
-  p = Vec{roundToHundredth(atOrigin(f.origin, p).x), roundToHundredth(atOrigin(f.origin, p).y)} - f.origin;
+  p = offsetRoundedToHundredth(f.origin, p, false);
   out.add(p);
   Vec q{};
   for (int j = n; j >= 1; --j) {
@@ -297,7 +317,7 @@ void addFrontFaceOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter&
   Vec top = f0;
   for (int i = 1; i <= n; ++i) top = top + (w.step[i] + w.up[i]);
   Vec p = top + w.b[n] * t;
-  p = Vec{roundToStepHundredth(atOrigin(f.origin, p).x), roundToStepHundredth(atOrigin(f.origin, p).y)} - f.origin;
+  p = offsetRoundedToHundredth(f.origin, p, true);
   out.add(p);
   for (int j = n; j >= 1; --j) {
     p = p - w.up[j];
@@ -357,6 +377,10 @@ void buildWallOutline() {
 
   OutlineWriter out;
   out.origin = f.origin;
+  OutlineOffsets.originX = f.origin.x;
+  OutlineOffsets.originY = f.origin.y;
+  OutlineOffsets.pointCount = 0;
+  OutlineOffsets.jointCount = 0;
   const bool faceBack = face != kInclinationFront;
   if (panelWall) {
     addPanelOutline(f, w, out);
@@ -373,6 +397,7 @@ void buildWallOutline() {
   else addFrontFaceOutline(f, w, out);
   setOutlineIndices(out.count, 2 * f.n + 2, 2 * f.n + 3);
   ResultSets.rowJointCount = f.n;
+  OutlineOffsets.jointCount = f.n;
 }
 
 bool foundationEarthSideTopCorner(float& x, float& y) {

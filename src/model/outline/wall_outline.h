@@ -33,7 +33,10 @@ constexpr int kOutlineRowLimit = 99;
 // alpha (alpha the foundation top's inclination), for either inclination
 // face and every wall type: a value of the task's rows alone, which the
 // slip-circle search, the drawings and the task file read; nothing else
-// writes it after the build.
+// writes it after the build. Every point and joint point goes also, as the
+// offset from the reference point it was built as, into OutlineOffsets
+// (model/outline/outline_offsets.h); the first point is rounded to
+// hundredths as a site point, its offset worked in double.
 void buildWallOutline();
 
 // The earth-side top corner of the foundation in the wall outline (the

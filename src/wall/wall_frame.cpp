@@ -1,0 +1,287 @@
+#include "wall/wall_frame.h"
+
+#include "draw/world_window.h"
+#include "model/outline/outline_offsets.h"
+#include "model/records/calc_options.h"
+#include "model/records/load_tables.h"
+#include "model/records/result_sets.h"
+#include "model/records/run_results.h"
+#include "model/records/soil_layers.h"
+#include "model/records/wall.h"
+#include "model/records/water_lines.h"
+#include "wall/records/earth_pressure_results.h"
+#include "wall/records/joint_diagram_work.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/resistance_face.h"
+#include "wall/records/resultant_results.h"
+#include "wall/records/step_soil_loads.h"
+#include "wall/records/wall_force_sums.h"
+#include "wall/records/wall_frame.h"
+
+WallFrameRecord WallFrame;
+
+namespace {
+
+constexpr int kAlongX = 0;
+constexpr int kAlongY = 1;
+
+// A run of n coordinates along one axis.
+struct Span {
+  float* p;
+  int n;
+  int axis;
+};
+
+template <class A>
+Span along(A& a, int axis) {
+  return {a.data(), A::count, axis};
+}
+
+template <class A>
+Span along2(A& a, int axis) {
+  return {a.v, A::n1 * A::n2, axis};
+}
+
+Span one(float& v, int axis) { return {&v, 1, axis}; }
+
+void addTaskSpans(std::vector<Span>& s) {
+  SoilLayersRecord& L = SoilLayers;
+  s.push_back(along(L.groundLineX, kAlongX));
+  s.push_back(along(L.groundLineY, kAlongY));
+  s.push_back(along2(L.boundaryX, kAlongX));
+  s.push_back(along2(L.boundaryY, kAlongY));
+  WaterLinesRecord& W = WaterLines;
+  s.push_back(along(W.gwX, kAlongX));
+  s.push_back(along(W.gwY, kAlongY));
+  s.push_back(along(W.workingX, kAlongX));
+  s.push_back(along(W.workingY, kAlongY));
+  s.push_back(along(GroundPoints.outlineX, kAlongX));
+  s.push_back(along(GroundPoints.outlineY, kAlongY));
+  WallElementsRecord& E = WallElements;
+  s.push_back(one(E.referenceX, kAlongX));
+  s.push_back(one(E.referenceY, kAlongY));
+  s.push_back(along(E.sectionElevation, kAlongY));
+  LoadTablesRecord& T = LoadTables;
+  s.push_back(along(T.lineLoadX, kAlongX));
+  s.push_back(along2(T.surfaceLoadX, kAlongX));
+  s.push_back(along(T.wallLoadX, kAlongX));
+  s.push_back(along(T.wallLoadY, kAlongY));
+  s.push_back(along(T.windTopY, kAlongY));
+  s.push_back(along(T.windBottomY, kAlongY));
+  s.push_back(along(CalcParameters.gridCornerX, kAlongX));
+  s.push_back(along(CalcParameters.gridCornerY, kAlongY));
+}
+
+// The shared result records; the foundation-joint resultant's point is
+// moved with what it lost to rounding (moveBaseResultant).
+void addResultSpans(std::vector<Span>& s) {
+  ResultSetsRecord& R = ResultSets;
+  s.push_back(along(R.rowJointX, kAlongX));
+  s.push_back(along(R.rowJointY, kAlongY));
+  s.push_back(along2(R.rowJointLevel, kAlongY));
+  s.push_back(along(R.profileX, kAlongX));
+  s.push_back(along(R.profileY, kAlongY));
+  s.push_back(along(R.wallProfileX, kAlongX));
+  s.push_back(along(R.wallProfileY, kAlongY));
+  s.push_back(along(R.figureOutlineX, kAlongX));
+  s.push_back(along(R.figureOutlineY, kAlongY));
+  for (int k = 1; k <= kResultSetCount; ++k) {
+    s.push_back(along(R.resistanceSlipSurface[k].x, kAlongX));
+    s.push_back(along(R.resistanceSlipSurface[k].y, kAlongY));
+    SetResultsRecord& r = RunResults.set[k];
+    s.push_back(one(r.resistanceForceX, kAlongX));
+    s.push_back(one(r.resistanceForceY, kAlongY));
+    s.push_back(one(r.basePressure[1], kAlongX));
+    s.push_back(one(r.basePressure[2], kAlongY));
+    s.push_back(one(r.basePressure[6], kAlongX));
+    s.push_back(one(r.basePressure[7], kAlongY));
+    s.push_back(one(r.weightResultantX, kAlongX));
+    s.push_back(one(r.weightResultantY, kAlongY));
+    WaterPressureTableRecord& w = r.WaterPressureTable;
+    s.push_back(along(w.xStart, kAlongX));
+    s.push_back(along(w.yStart, kAlongY));
+    s.push_back(along(w.xEnd, kAlongX));
+    s.push_back(along(w.yEnd, kAlongY));
+    s.push_back(along(w.xAct, kAlongX));
+    s.push_back(along(w.yAct, kAlongY));
+    ResultantSetRecord& b = ResultantResults.set[k];
+    s.push_back(one(b.backResultantX, kAlongX));
+    s.push_back(one(b.backResultantY, kAlongY));
+    s.push_back(along(b.resistanceDiagramLevel, kAlongY));
+    EarthPressureSetRecord& e = EarthPressureResults.set[k];
+    s.push_back(along(e.stepX, kAlongX));
+    s.push_back(along(e.stepY, kAlongY));
+    s.push_back(along(e.jointResultantX, kAlongX));
+    s.push_back(along(e.jointLevel, kAlongY));
+    s.push_back(along(e.jointMidX, kAlongX));
+    s.push_back(one(e.wedgeTopX, kAlongX));
+    s.push_back(one(e.wedgeTopY, kAlongY));
+    s.push_back(one(e.wedgeFarX, kAlongX));
+    s.push_back(one(e.wedgeFarY, kAlongY));
+    s.push_back(along(e.envelopeOutX, kAlongX));
+    s.push_back(along(e.envelopeOutY, kAlongY));
+    StepSoilLoadListRecord& l = StepSoilLoads.set[k];
+    s.push_back(along(l.stepLoadX, kAlongX));
+    s.push_back(along(l.stepLoadY, kAlongY));
+  }
+}
+
+// Work records of the wall check that the other checks, the report or the
+// figures read after it.
+void addSharedWorkSpans(std::vector<Span>& s) {
+  s.push_back(one(WallForceSums.originX, kAlongX));
+  s.push_back(one(WallForceSums.originY, kAlongY));
+  JointWorkArraysRecord& J = JointWorkArrays;
+  s.push_back(along(J.runX, kAlongX));
+  s.push_back(along(J.runY, kAlongY));
+  s.push_back(along(J.runLineX, kAlongX));
+  s.push_back(along2(J.runStripX, kAlongX));
+  ResistanceFaceRecord& F = ResistanceFace;
+  s.push_back(one(F.faceX1, kAlongX));
+  s.push_back(one(F.faceY1, kAlongY));
+  s.push_back(one(F.faceX2, kAlongX));
+  s.push_back(one(F.faceY2, kAlongY));
+  s.push_back(one(F.resistanceX, kAlongX));
+  s.push_back(one(F.resistanceLevel, kAlongY));
+  s.push_back(along(F.diagramLevel, kAlongY));
+  s.push_back(along(F.frontFaceX, kAlongX));
+  s.push_back(along(F.frontFaceY, kAlongY));
+  s.push_back(along(JointDiagramWork.figureX, kAlongX));
+  s.push_back(along(JointDiagramWork.figureY, kAlongY));
+}
+
+std::vector<Span> frameSpans() {
+  std::vector<Span> s;
+  addTaskSpans(s);
+  addResultSpans(s);
+  addSharedWorkSpans(s);
+  return s;
+}
+
+double originOf(int axis) { return axis == kAlongX ? WallFrame.originX : WallFrame.originY; }
+
+// Whether the last outline build ran about the frame's origin and wrote as
+// many points as the outline has.
+bool offsetsGiveOutline() {
+  const OutlineOffsetsRecord& o = OutlineOffsets;
+  const int n = WallModel.outlineCount;
+  if (n < 1 || n > kOutlineCapacity || o.pointCount != n) return false;
+  if (o.originX != static_cast<float>(WallFrame.originX) || o.originY != static_cast<float>(WallFrame.originY))
+    return false;
+  return true;
+}
+
+bool sameAsSite(float origin, float offset, float site) {
+  return static_cast<float>(static_cast<double>(origin) + offset) == site;
+}
+
+// Replaces the moved outline points, and then the joint points, by the
+// builder's offsets where the origin plus every offset gives the site point
+// as it was before the move (siteX, siteY, jointSiteX, jointSiteY from
+// index 1 at element 0).
+void takeOutlineOffsets(const float* siteX, const float* siteY, const float* jointSiteX, const float* jointSiteY) {
+  if (!offsetsGiveOutline()) return;
+  const OutlineOffsetsRecord& o = OutlineOffsets;
+  const int n = WallModel.outlineCount;
+  for (int i = 1; i <= n; ++i)
+    if (!sameAsSite(o.originX, o.x[i], siteX[i - 1]) || !sameAsSite(o.originY, o.y[i], siteY[i - 1])) return;
+  for (int i = 1; i <= n; ++i) {
+    GroundPoints.outlineX[i] = o.x[i];
+    GroundPoints.outlineY[i] = o.y[i];
+  }
+  const int m = ResultSets.rowJointCount;
+  if (m < 1 || m > kElementRowJointCapacity || o.jointCount != m) return;
+  for (int k = 1; k <= m; ++k)
+    if (!sameAsSite(o.originX, o.jointX[k], jointSiteX[k - 1]) ||
+        !sameAsSite(o.originY, o.jointY[k], jointSiteY[k - 1]))
+      return;
+  for (int k = 1; k <= m; ++k) {
+    ResultSets.rowJointX[k] = o.jointX[k];
+    ResultSets.rowJointY[k] = o.jointY[k];
+  }
+}
+
+// The foundation-joint resultant of set k: its point and what the point
+// lost to rounding, moved as one exact point.
+void moveBaseResultant(int k, double dx, double dy) {
+  SetResultsRecord& r = RunResults.set[k];
+  const double x = static_cast<double>(r.baseResultantX) + r.baseResultantRoundingX + dx;
+  const double y = static_cast<double>(r.baseResultantY) + r.baseResultantRoundingY + dy;
+  const float px = static_cast<float>(x);
+  const float py = static_cast<float>(y);
+  r.baseResultantX = px;
+  r.baseResultantY = py;
+  r.baseResultantRoundingX = static_cast<float>(x - static_cast<double>(px));
+  r.baseResultantRoundingY = static_cast<float>(y - static_cast<double>(py));
+}
+
+// The four values of each set's base resultant, in order.
+void keepBaseResultants(std::vector<float>& into) {
+  for (int k = 1; k <= kResultSetCount; ++k) {
+    const SetResultsRecord& r = RunResults.set[k];
+    into.insert(into.end(), {r.baseResultantX, r.baseResultantY, r.baseResultantRoundingX, r.baseResultantRoundingY});
+  }
+}
+
+}  // namespace
+
+WallFrameScope::WallFrameScope() {
+  if (WallFrame.active == 1) return;
+  opened_ = true;
+  WallFrame.active = 1;
+  WallFrame.originX = WallElements.referenceX;
+  WallFrame.originY = WallElements.referenceY;
+  const std::vector<Span> spans = frameSpans();
+  for (const Span& s : spans) site_.insert(site_.end(), s.p, s.p + s.n);
+  keepBaseResultants(site_);
+  // The outline and joint points as they were, for the offsets' check.
+  std::vector<float> outlineX(GroundPoints.outlineX.data(), GroundPoints.outlineX.data() + kOutlineCapacity + 1);
+  std::vector<float> outlineY(GroundPoints.outlineY.data(), GroundPoints.outlineY.data() + kOutlineCapacity + 1);
+  std::vector<float> jointX(ResultSets.rowJointX.data(), ResultSets.rowJointX.data() + kElementRowJointCapacity);
+  std::vector<float> jointY(ResultSets.rowJointY.data(), ResultSets.rowJointY.data() + kElementRowJointCapacity);
+  for (const Span& s : spans) {
+    const double o = originOf(s.axis);
+    for (int i = 0; i < s.n; ++i) s.p[i] = static_cast<float>(s.p[i] - o);
+  }
+  for (int k = 1; k <= kResultSetCount; ++k) moveBaseResultant(k, -WallFrame.originX, -WallFrame.originY);
+  takeOutlineOffsets(outlineX.data(), outlineY.data(), jointX.data(), jointY.data());
+  for (const Span& s : spans) entry_.insert(entry_.end(), s.p, s.p + s.n);
+  keepBaseResultants(entry_);
+  axisX_ = WorldWindow.axisOriginX;
+  axisY_ = WorldWindow.axisOriginY;
+  WorldWindow.axisOriginX = WallFrame.originX;
+  WorldWindow.axisOriginY = WallFrame.originY;
+}
+
+WallFrameScope::~WallFrameScope() {
+  if (!opened_) return;
+  const std::vector<Span> spans = frameSpans();
+  size_t at = 0;
+  for (const Span& s : spans) {
+    const double o = originOf(s.axis);
+    for (int i = 0; i < s.n; ++i, ++at)
+      s.p[i] = s.p[i] == entry_[at] ? site_[at] : static_cast<float>(s.p[i] + o);
+  }
+  // Each set's base resultant: as it was when the check left it, else moved.
+  for (int k = 1; k <= kResultSetCount; ++k, at += 4) {
+    SetResultsRecord& r = RunResults.set[k];
+    const bool same = r.baseResultantX == entry_[at] && r.baseResultantY == entry_[at + 1] &&
+                      r.baseResultantRoundingX == entry_[at + 2] && r.baseResultantRoundingY == entry_[at + 3];
+    if (!same) {
+      moveBaseResultant(k, WallFrame.originX, WallFrame.originY);
+      continue;
+    }
+    r.baseResultantX = site_[at];
+    r.baseResultantY = site_[at + 1];
+    r.baseResultantRoundingX = site_[at + 2];
+    r.baseResultantRoundingY = site_[at + 3];
+  }
+  WorldWindow.axisOriginX = axisX_;
+  WorldWindow.axisOriginY = axisY_;
+  WallFrame.active = 0;
+  WallFrame.originX = 0.0;
+  WallFrame.originY = 0.0;
+}
+
+float siteX(float x) { return WallFrame.active == 1 ? static_cast<float>(x + WallFrame.originX) : x; }
+float siteY(float y) { return WallFrame.active == 1 ? static_cast<float>(y + WallFrame.originY) : y; }
