@@ -174,44 +174,6 @@ std::string field(const std::string& line, int f) {
   return s;
 }
 
-// How far a field of the moved task's results line may lie from the task
-// where it was: one unit of its last printed digit, or for an open residual
-// (kOpenResiduals) a share of the value.
-struct Residual {
-  int field;
-  double share;  // of the value where it was
-  const char* why;
-};
-
-// Values that still move with the coordinates by more than their last
-// digit, each with the bound it keeps over the random shifts. The wall check
-// takes its moments about the wall's reference point and walks the wall back
-// on offsets, but the points it works on are single-precision coordinates of
-// the task: the outline's corners and the points it inserts into the wall
-// back (layer crossings, load points) keep, some hundred metres from the
-// datum, only some hundredths of a millimetre (at +450 m the layered
-// example's heel, 2.881 mm behind the reference point, lies 2.899 mm behind
-// it: the float nearest to 460.002881). Two values amplify that:
-constexpr Residual kOpenResiduals[] = {
-    // The layered example's resultant passes 0.224 m inside the edge of the
-    // base: 301.55 * 1.8e-5 / 0.224 = 0.024 kN/m2 for that one point
-    // (301.52 .. 301.55 over the random shifts up to 1000 m).
-    {1, 0.0002, "mean base pressure with the resultant near the edge of the base"},
-    // Generated wall 2: a ratio near 94 is an overturning moment of almost
-    // nothing, its lever a few millimetres (94.10 .. 94.78 for 94.36 over
-    // the random shifts; 93.77 at (511.64, 173.43) in the sanitized build,
-    // whose code rounds differently).
-    {11, 0.01, "joint overturning with a lever of a few millimetres"},
-};
-
-bool withinResidual(int f, const std::string& moved, const std::string& there) {
-  const Printed a = printed(moved), b = printed(there);
-  if (!a.number || !b.number) return false;
-  for (const Residual& r : kOpenResiduals)
-    if (r.field == f) return std::fabs(a.value - b.value) <= r.share * std::fabs(b.value) + b.unit;
-  return false;
-}
-
 // A message of the moved task and one of the task where it was say the same:
 // the same text, but where a message names a site coordinate ("x = ...", as
 // error 1088 and 5555 do) the moved one names it moved by dx, within the
@@ -247,15 +209,14 @@ void expectSameMessages(const Lines& moved, const Lines& there, float dx) {
 }
 
 // The outputs of the moved task (by dx in x) against those of the task
-// where it was: exit status, messages, the results line (with `residuals`,
-// the open residuals within their bounds) and the forces H and V of every
-// result set.
-void expectSameOutputs(const Outputs& moved, const Outputs& there, bool residuals, float dx) {
+// where it was: exit status, messages, the results line and the forces H
+// and V of every result set.
+void expectSameOutputs(const Outputs& moved, const Outputs& there, float dx) {
   EXPECT_EQ(moved.exitCode, there.exitCode);
   expectSameMessages(moved.messages, there.messages, dx);
   for (int f = 1; f <= 11; ++f) {
     const std::string a = field(moved.line, f), b = field(there.line, f);
-    EXPECT_TRUE(alike(a, b) || (residuals && withinResidual(f, a, b)))
+    EXPECT_TRUE(alike(a, b))
         << "field " << f << ": " << a << " moved, " << b << " where it was\n"
         << moved.line << "\n"
         << there.line;
@@ -297,7 +258,7 @@ float centimetres(std::mt19937& random, float reach) {
 // The task file `task` calculated where it is and moved by each shift of
 // `shifts`: every moved copy gives the outputs of the task where it was.
 void expectShiftInvariant(const fs::path& task, const std::string& name,
-                          const std::vector<std::pair<float, float>>& shifts, bool residuals) {
+                          const std::vector<std::pair<float, float>>& shifts) {
   SCOPED_TRACE(name);
   const fs::path folder = folderFor("verschoben-" + name);
   readTask(task);
@@ -312,7 +273,7 @@ void expectShiftInvariant(const fs::path& task, const std::string& name,
     shiftTask(dx, dy);
     const std::string moved = "verschoben" + std::to_string(k + 1);
     writeTask(folder, moved);
-    expectSameOutputs(calculate(folder, moved), there, residuals, dx);
+    expectSameOutputs(calculate(folder, moved), there, dx);
   }
 }
 
@@ -344,8 +305,8 @@ fs::path example(const std::string& stem) { return testenv::sourceDir() + "examp
 // on a row joint: tests/model/outline/wall_outline_test.cpp decides that tie
 // at two elevations.)
 TEST(ShiftedTask, TheExamplesAtTheShiftsThatMovedTheirResults) {
-  expectShiftInvariant(example("beispiel"), "beispiel", {{450.0f, 0.0f}, {0.0f, 100.0f}, {100.0f, 0.0f}}, false);
-  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten", {{0.0f, 100.0f}, {0.0f, 250.0f}}, false);
+  expectShiftInvariant(example("beispiel"), "beispiel", {{450.0f, 0.0f}, {0.0f, 100.0f}, {100.0f, 0.0f}});
+  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten", {{0.0f, 100.0f}, {0.0f, 250.0f}});
 }
 
 // The results line of a task moved by each of `shifts`, field for field the
@@ -375,39 +336,42 @@ void expectSameResultsLine(const fs::path& task, const std::string& name,
 // of the task where it was to the last character (at +450 m its mean base
 // pressure was 50.20 for 50.21: the resultant's lever came out of moment
 // sums about the datum divided by a single-precision force sum); so does
-// the layered example moved up by 100 m. The layered example moved along x
-// keeps the open residuals (TheLayeredExampleMovedAlongX).
+// the layered example moved up by 100 m and along x by 450 m (its joint
+// overturning was 13.76 for 13.75 there: the joint check took the
+// resultant's point in the joint as a site coordinate, the rounding kept
+// beside it always 0; wall/wall_frame.h).
 TEST(ShiftedTask, TheExamplesMovedFarPrintTheSameResultsLine) {
   expectSameResultsLine(example("beispiel"), "beispiel", {{450.0f, 0.0f}, {0.0f, 100.0f}, {0.0f, 250.0f}});
-  expectSameResultsLine(example("schichten-grundwasser-lasten"), "schichten", {{0.0f, 100.0f}});
+  expectSameResultsLine(example("schichten-grundwasser-lasten"), "schichten",
+                        {{450.0f, 0.0f}, {0.0f, 100.0f}, {0.0f, 250.0f}, {613.0f, 0.0f}});
 }
 
-// The shifts at which the results moved by more than the open residuals
-// allow: the layered example along x (mean base pressure 301.55 -> 301.95 at
-// +613.07 m, 302.03 at +950.55 m, its sliding and eccentricity one unit),
-// both examples at the far corner (joint overturning 13.75 -> 13.78 and
-// 18.52 -> 18.46; beispiel's base sliding 91.02 -> 90.99), and generated
-// wall 2 (joint overturning 94.37 -> 94.94).
+// The shifts at which the results moved most: the layered example along x
+// (mean base pressure 301.55 -> 301.95 at +613.07 m, 302.03 at +950.55 m,
+// later 301.53 and 301.54), both examples at the far corner (joint
+// overturning 13.75 -> 13.78 and 18.52 -> 18.46; beispiel's base sliding
+// 91.02 -> 90.99), and generated wall 2 (joint overturning 94.37 -> 94.94,
+// later 94.03: its lever is a few millimetres, and the wall's first point,
+// rounded to centimetres as a site point, moved by what the float of the
+// moved reference point lay beside its typed value, 0.015 mm).
 TEST(ShiftedTask, TheShiftsThatMovedTheResultsMost) {
   expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-weit",
-                       {{613.07f, 0.0f}, {950.55f, 0.0f}, {1000.0f, 1000.0f}}, true);
-  expectShiftInvariant(example("beispiel"), "beispiel-weit", {{1000.0f, 1000.0f}}, true);
+                       {{613.07f, 0.0f}, {950.55f, 0.0f}, {1000.0f, 1000.0f}});
+  expectShiftInvariant(example("beispiel"), "beispiel-weit", {{1000.0f, 1000.0f}});
   const fs::path folder = folderFor("erzeugt-weit-wand-2");
   const std::string task = plausible::writePlausibleTask(2, folder.string());
   ASSERT_FALSE(task.empty());
-  expectShiftInvariant(task, "wand-2-weit", {{511.64f, 173.43f}}, true);
+  expectShiftInvariant(task, "wand-2-weit", {{511.64f, 173.43f}});
 }
 
 // The layered example moved along x, to the left too: its wall top stands
 // on the ground line's kink (x 10.32), and the inclination of the ground
 // there was taken from the steep segment before the kink when the rounded
 // wall top fell a hair left of the moved ground point (warning 3509 and
-// field 11 18.52 -> 18.57 at -8.9 m). The mean base pressure keeps its open
-// residual (the resultant's absolute x in single precision: 301.55 -> 301.58
-// at +450 m).
+// field 11 18.52 -> 18.57 at -8.9 m).
 TEST(ShiftedTask, TheLayeredExampleMovedAlongX) {
   expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-x",
-                       {{450.0f, 0.0f}, {100.0f, 0.0f}, {-8.9f, 0.0f}, {-8.9f, -9.4f}}, true);
+                       {{450.0f, 0.0f}, {100.0f, 0.0f}, {-8.9f, 0.0f}, {-8.9f, -9.4f}});
 }
 
 // Moved down and to the left, as long as the wall stays at or above 0 (the
@@ -416,8 +380,8 @@ TEST(ShiftedTask, TheLayeredExampleMovedAlongX) {
 // below the datum, which is ordinary input, and the results stay.
 TEST(ShiftedTask, TheExamplesMovedDown) {
   const std::vector<std::pair<float, float>> shifts = {{0.0f, -9.4f}};
-  expectShiftInvariant(example("beispiel"), "beispiel-tiefer", shifts, false);
-  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-tiefer", shifts, false);
+  expectShiftInvariant(example("beispiel"), "beispiel-tiefer", shifts);
+  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-tiefer", shifts);
 }
 
 // The error lines ("Fehler <number> ...") of a run.
@@ -464,8 +428,7 @@ TEST(ShiftedTask, TheExamplesMovedBelowTheDatumAreRefusedForWhatIsBelowIt) {
 }
 
 // Seeded random shifts up to 1000 m, and the far corner (+1000, +1000):
-// the open residuals within their bounds, everything else within one unit
-// of the last digit; one test per example.
+// every field within one unit of its last digit; one test per example.
 std::vector<std::pair<float, float>> shiftsToTheFarCorner(unsigned seed) {
   std::vector<std::pair<float, float>> s = randomShifts(seed, 4);
   s.emplace_back(1000.0f, 1000.0f);
@@ -473,11 +436,11 @@ std::vector<std::pair<float, float>> shiftsToTheFarCorner(unsigned seed) {
 }
 
 TEST(ShiftedTask, BeispielAtSeededRandomShifts) {
-  expectShiftInvariant(example("beispiel"), "beispiel-zufall", shiftsToTheFarCorner(57), true);
+  expectShiftInvariant(example("beispiel"), "beispiel-zufall", shiftsToTheFarCorner(57));
 }
 
 TEST(ShiftedTask, TheLayeredExampleAtSeededRandomShifts) {
-  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-zufall", shiftsToTheFarCorner(5757), true);
+  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-zufall", shiftsToTheFarCorner(5757));
 }
 
 // Tasks built on the examples' wall, written to a file of their own: a
@@ -520,8 +483,8 @@ void twoSoils() {
 }
 
 TEST(ShiftedTask, TasksBuiltOnTheExamplesWallAtSeededRandomShifts) {
-  expectShiftInvariant(builtTask("laermschutz", noiseBarrier), "laermschutz", randomShifts(575, 3), true);
-  expectShiftInvariant(builtTask("zweischichtig", twoSoils), "zweischichtig", randomShifts(5775, 3), true);
+  expectShiftInvariant(builtTask("laermschutz", noiseBarrier), "laermschutz", randomShifts(575, 3));
+  expectShiftInvariant(builtTask("zweischichtig", twoSoils), "zweischichtig", randomShifts(5775, 3));
 }
 
 // The plausible walls of the generator (tests/support/plausible_walls.h):
@@ -551,7 +514,7 @@ void expectPlausibleWallsShiftInvariant(const std::vector<uint64_t>& seeds) {
     const fs::path folder = folderFor("erzeugt-" + name);
     const std::string task = plausible::writePlausibleTask(seed, folder.string());
     ASSERT_FALSE(task.empty()) << name;
-    expectShiftInvariant(task, name, randomShifts(static_cast<unsigned>(seed) + 570u, 2), true);
+    expectShiftInvariant(task, name, randomShifts(static_cast<unsigned>(seed) + 570u, 2));
   }
 }
 
@@ -590,7 +553,7 @@ TEST(ShiftedTask, PlausibleWallsWithAnInclinedFrontMovedUp) {
     const fs::path folder = folderFor("erzeugt-vorn-" + name);
     const std::string task = plausible::writePlausibleTask(seed, folder.string());
     ASSERT_FALSE(task.empty()) << name;
-    expectShiftInvariant(task, name + "-hoch", shifts, false);
+    expectShiftInvariant(task, name + "-hoch", shifts);
   }
 }
 
@@ -667,7 +630,7 @@ TEST(ShiftedTask, TheExamplesMovedGiveTheResultsOfTheTaskMovedBack) {
 // walls, LMV_SHIFT_SEEDS more shifts).
 TEST(ShiftedTask, PlausibleWallsMovedGiveTheResultsOfTheWallMovedBack) {
   const char* walls = std::getenv("LMV_SHIFT_WALLS");
-  const std::vector<uint64_t> seeds = walls && *walls ? shiftedWalls() : std::vector<uint64_t>{2, 238, 255};
+  const std::vector<uint64_t> seeds = walls && *walls ? shiftedWalls() : std::vector<uint64_t>{2, 7, 255};
   for (const uint64_t seed : seeds) {
     const std::string name = "wand-" + std::to_string(seed);
     const fs::path folder = folderFor("erzeugt-hz-" + name);
@@ -678,3 +641,4 @@ TEST(ShiftedTask, PlausibleWallsMovedGiveTheResultsOfTheWallMovedBack) {
 }
 
 }  // namespace
+

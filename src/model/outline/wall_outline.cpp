@@ -1,6 +1,8 @@
 #include "model/outline/wall_outline.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "model/messages/messages.h"
 #include "model/outline/outline_offsets.h"
@@ -74,16 +76,32 @@ void setJoint(Vec origin, int k, Vec p) {
   OutlineOffsets.jointY[k] = p.y;
 }
 
+// A coordinate as it was typed: the shortest decimal that reads back as
+// the stored float (621.64 for the float 621.640015). Some hundred metres
+// from the datum the float of a typed value lies up to some hundredths of a
+// millimetre beside it.
+double asTyped(float v) {
+  char text[32];
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, v);
+  double d = v;
+  if (written.ec == std::errc()) std::from_chars(text, written.ptr, d);
+  return d;
+}
+
 // The offset from `origin` of the point at `offset` once its site
 // coordinates are rounded to hundredths (halves upwards; `step` with the
-// step 0.01 as roundToStepHundredth does), worked in double: the same wall
-// gets the same offset wherever it lies, and only the site point is rounded.
+// step 0.01 as roundToStepHundredth does), worked in double from the
+// reference point as typed: the same wall gets the same offset wherever it
+// lies, and only the site point is rounded (the float of a reference point
+// typed in centimetres would otherwise move the point by what that float
+// lies beside the typed value).
 Vec offsetRoundedToHundredth(Vec origin, Vec offset, bool step) {
-  const double x = static_cast<double>(origin.x) + offset.x;
-  const double y = static_cast<double>(origin.y) + offset.y;
+  const double ox = asTyped(origin.x), oy = asTyped(origin.y);
+  const double x = ox + offset.x;
+  const double y = oy + offset.y;
   const double rx = step ? std::floor(x * (1.0 / 0.01) + 0.5) * 0.01 : std::floor(100.0 * x + 0.5) / 100.0;
   const double ry = step ? std::floor(y * (1.0 / 0.01) + 0.5) * 0.01 : std::floor(100.0 * y + 0.5) / 100.0;
-  return {static_cast<float>(rx - origin.x), static_cast<float>(ry - origin.y)};
+  return {static_cast<float>(rx - ox), static_cast<float>(ry - oy)};
 }
 
 // The geometry every step of one build reads, derived once from WallModel
