@@ -177,14 +177,14 @@ bool sameAsSite(float origin, float offset, float site) {
 
 // Replaces the moved outline points, and then the joint points, by the
 // builder's offsets where the origin plus every offset gives the site point
-// as it was before the move (siteX, siteY, jointSiteX, jointSiteY from
-// index 1 at element 0).
-void takeOutlineOffsets(const float* siteX, const float* siteY, const float* jointSiteX, const float* jointSiteY) {
+// as it was before the move (outlineX, outlineY, jointX, jointY from index
+// 1 at element 0).
+void takeOutlineOffsets(const float* outlineX, const float* outlineY, const float* jointX, const float* jointY) {
   if (!offsetsGiveOutline()) return;
   const OutlineOffsetsRecord& o = OutlineOffsets;
   const int n = WallModel.outlineCount;
   for (int i = 1; i <= n; ++i)
-    if (!sameAsSite(o.originX, o.x[i], siteX[i - 1]) || !sameAsSite(o.originY, o.y[i], siteY[i - 1])) return;
+    if (!sameAsSite(o.originX, o.x[i], outlineX[i - 1]) || !sameAsSite(o.originY, o.y[i], outlineY[i - 1])) return;
   for (int i = 1; i <= n; ++i) {
     GroundPoints.outlineX[i] = o.x[i];
     GroundPoints.outlineY[i] = o.y[i];
@@ -192,8 +192,7 @@ void takeOutlineOffsets(const float* siteX, const float* siteY, const float* joi
   const int m = ResultSets.rowJointCount;
   if (m < 1 || m > kElementRowJointCapacity || o.jointCount != m) return;
   for (int k = 1; k <= m; ++k)
-    if (!sameAsSite(o.originX, o.jointX[k], jointSiteX[k - 1]) ||
-        !sameAsSite(o.originY, o.jointY[k], jointSiteY[k - 1]))
+    if (!sameAsSite(o.originX, o.jointX[k], jointX[k - 1]) || !sameAsSite(o.originY, o.jointY[k], jointY[k - 1]))
       return;
   for (int k = 1; k <= m; ++k) {
     ResultSets.rowJointX[k] = o.jointX[k];
@@ -284,4 +283,3 @@ WallFrameScope::~WallFrameScope() {
 }
 
 float siteX(float x) { return WallFrame.active == 1 ? static_cast<float>(x + WallFrame.originX) : x; }
-float siteY(float y) { return WallFrame.active == 1 ? static_cast<float>(y + WallFrame.originY) : y; }

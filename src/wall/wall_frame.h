@@ -43,7 +43,6 @@ class WallFrameScope {
   std::vector<float> entry_;  // the same in the frame when the scope began
 };
 
-// A frame coordinate as a site coordinate (m): for messages that name a
-// point. Unchanged when no frame is active.
+// A frame x as a site x (m): for messages that name a point. Unchanged
+// when no frame is active.
 float siteX(float x);
-float siteY(float y);

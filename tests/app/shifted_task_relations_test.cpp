@@ -55,30 +55,7 @@ using Lines = std::vector<std::string>;
 
 // ------------------------------------------------------- moving a task
 
-// Every coordinate of the task in the records moved by (dx, dy) m: the
-// ground line (its table and boundary 0), the lower boundaries of the
-// layers, the groundwater line, the wall outline and its reference point,
-// line and surface loads (x), loads on the wall (x, y), wind bands (y), the
-// corners of the centre grid and the elevations where an inclination
-// section begins.
-void shiftTask(float dx, float dy) {
-  SoilLayersRecord& s = SoilLayers;
-  for (int k = 1; k <= s.groundLinePointCount; ++k) s.groundLineX[k] += dx, s.groundLineY[k] += dy;
-  for (int b = 0; b <= s.layerCount; ++b)
-    for (int k = 1; k <= s.boundaryPointCount[b]; ++k) s.boundaryX(b, k) += dx, s.boundaryY(b, k) += dy;
-  WaterLinesRecord& w = WaterLines;
-  for (int k = 1; k <= w.gwPointCount; ++k) w.gwX[k] += dx, w.gwY[k] += dy;
-  for (int k = 1; k <= WallModel.outlineCount; ++k) GroundPoints.outlineX[k] += dx, GroundPoints.outlineY[k] += dy;
-  WallElements.referenceX += dx;
-  WallElements.referenceY += dy;
-  for (int k = 1; k <= WallModel.inclinationSectionCount; ++k) WallElements.sectionElevation[k] += dy;
-  LoadTablesRecord& l = LoadTables;
-  for (int k = 1; k <= l.lineLoadCount; ++k) l.lineLoadX[k] += dx;
-  for (int k = 1; k <= l.surfaceLoadCount; ++k) l.surfaceLoadX(k, kLoadStart) += dx, l.surfaceLoadX(k, kLoadEnd) += dx;
-  for (int k = 1; k <= l.wallLoadCount; ++k) l.wallLoadX[k] += dx, l.wallLoadY[k] += dy;
-  for (int k = 1; k <= l.windLoadCount; ++k) l.windTopY[k] += dy, l.windBottomY[k] += dy;
-  for (int k = 1; k <= 4; ++k) CalcParameters.gridCornerX[k] += dx, CalcParameters.gridCornerY[k] += dy;
-}
+using fixture::shiftTask;
 
 void readTask(const fs::path& task) {
   TaskPaths.taskPath = cp1252::fromUtf8(task.string());

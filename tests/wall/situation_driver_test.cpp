@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/catalogue/element_catalogue_file.h"
+#include "model/outline/wall_outline.h"
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_fixtures.h"
 #include "example_task_env.h"
@@ -255,6 +256,57 @@ TEST_F(WallCheckEndToEnd, LayeredSampleSixResultSets) {
   EXPECT_GE(bp[10], 0.0f);
   const float contact = std::fabs(bp[6] - bp[1]);
   EXPECT_NEAR((bp[5] + bp[10]) / 2.0f * contact, RunResults.set[2].baseResultantV, 0.01f * RunResults.set[2].baseResultantV);
+}
+
+// The wall check works relative to the wall's reference point: the layered
+// sample moved far from the datum, and the same sample moved there and back
+// (which the moved records describe exactly), give every set the same forces
+// to the bit and the same points moved by exactly the shift, each point
+// taken with what its single-precision coordinates lost to rounding; the
+// task records come out of each run as they went in. The shifts are exact
+// in single precision, so the outline builder rounds the wall's first point
+// to centimetres alike in both. (The moved sample's foundation-joint
+// resultant lost its rounding and lay up to 0.03 mm beside the point of the
+// sample moved back.)
+TEST_F(WallCheckEndToEnd, LayeredSampleMovedFarGivesTheSetsOfTheSampleMovedBack) {
+  constexpr float dx = 950.5f, dy = 500.25f;
+  auto run = [this](bool moved) {
+    read("schichten-grundwasser-lasten.lmv");
+    fixture::shiftTask(dx, dy);
+    if (!moved) fixture::shiftTask(-dx, -dy);
+    buildWallOutline();
+    const std::vector<unsigned char> before = taskBytes();
+    EXPECT_EQ(runWallCheckSequence(), 6);
+    EXPECT_TRUE(before == taskBytes()) << "the wall check changed the task";
+    std::vector<SetResultsRecord> sets;
+    for (int s = 1; s <= kResultSetCount; ++s) sets.push_back(RunResults.set[s]);
+    return sets;
+  };
+  const std::vector<SetResultsRecord> back = run(false), moved = run(true);
+  for (int s = 0; s < kResultSetCount; ++s) {
+    SCOPED_TRACE(s + 1);
+    const SetResultsRecord &m = moved[s], &b = back[s];
+    EXPECT_EQ(m.baseResultantH, b.baseResultantH);
+    EXPECT_EQ(m.baseResultantV, b.baseResultantV);
+    EXPECT_EQ(m.resistanceForceH, b.resistanceForceH);
+    EXPECT_EQ(m.resistanceForceV, b.resistanceForceV);
+    EXPECT_EQ(m.wallWeightTotal, b.wallWeightTotal);
+    const double mx = static_cast<double>(m.baseResultantX) + m.baseResultantRoundingX;
+    const double bx = static_cast<double>(b.baseResultantX) + b.baseResultantRoundingX;
+    const double my = static_cast<double>(m.baseResultantY) + m.baseResultantRoundingY;
+    const double by = static_cast<double>(b.baseResultantY) + b.baseResultantRoundingY;
+    EXPECT_NEAR(mx - dx, bx, 1e-9);
+    EXPECT_NEAR(my - dy, by, 1e-9);
+    // A point without its rounding is the float nearest to the moved one
+    // (the wall's weight of situations 1 and 2; situation 3 leaves it 0).
+    if (s < 4) {
+      EXPECT_NEAR(m.weightResultantX, b.weightResultantX + dx, 6.2e-5);
+      EXPECT_NEAR(m.weightResultantY, b.weightResultantY + dy, 3.1e-5);
+    } else {
+      EXPECT_EQ(m.weightResultantX, 0.0f);
+      EXPECT_EQ(b.weightResultantX, 0.0f);
+    }
+  }
 }
 
 // The sets without the variable loads (1, 3, 5) are those of the task
