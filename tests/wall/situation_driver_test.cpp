@@ -265,8 +265,9 @@ TEST_F(WallCheckEndToEnd, LayeredSampleSixResultSets) {
 // taken with what its single-precision coordinates lost to rounding; the
 // task records come out of each run as they went in. The shifts are exact
 // in single precision, so the outline builder rounds the wall's first point
-// to centimetres alike in both. (The moved sample's foundation-joint
-// resultant lost its rounding and lay up to 0.03 mm beside the point of the
+// to centimetres alike in both. (Worked on site coordinates, the moved
+// sample's forces differed in their last bits, and its foundation-joint
+// resultant, its rounding lost, lay up to 0.03 mm beside the point of the
 // sample moved back.)
 TEST_F(WallCheckEndToEnd, LayeredSampleMovedFarGivesTheSetsOfTheSampleMovedBack) {
   constexpr float dx = 950.5f, dy = 500.25f;
