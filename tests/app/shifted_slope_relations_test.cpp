@@ -122,7 +122,8 @@ void expectSameAsMovedBack(const Case& c) {
   const Outputs back = calculate(folder, "zurueck");
   EXPECT_EQ(moved.exitCode, back.exitCode);
   EXPECT_EQ(moved.messages, back.messages);
-  ASSERT_FALSE(back.line.empty());
+  // A task refused (error 5551 and the like) writes no results line: the
+  // messages say the same then.
   for (const int f : {2, 5, 9})
     EXPECT_EQ(field(moved.line, f), field(back.line, f)) << "field " << f << "\n"
                                                          << moved.line << " moved\n"
@@ -144,6 +145,30 @@ TEST(ShiftedSlope, ALoadOnTheEndOfTheSlipBodyCountsAlikeWhereverTheTaskLies) {
 // 1.022 instead of 1.008).
 TEST(ShiftedSlope, TheAutomaticSearchStartsAboveTheSameChordWhereverTheTaskLies) {
   expectSameAsMovedBack({80, 879.94f, 425.26f, "start chord of the automatic search"});
+}
+
+// The bearing check's failure body. Each wall refused or warned
+// differently at the two places:
+// - wall 96: the exit point of the body on the failure ground line was the
+//   crossing of a circle about A with the line, worked with the square of
+//   A's absolute x in single precision; moved by (700.44, 102.61) no exit
+//   was found (warning 1026, the check left out: exit 3 and field 2 blank
+//   instead of 0.10);
+// - wall 192: the level ground in front, lowered through A, came out 1.2e-5 m
+//   below its end where the wall was and level when moved, and that hair
+//   was a rise ending above the body's limit (warning 1059 only where the
+//   wall was);
+// - wall 211: the wall's front met the ground line on one of its points;
+//   moved, the crossing came out 6e-5 m right of it, the ground over A was
+//   taken from the segment behind the point instead of the one in front
+//   (2 cm higher), and warnings 1059 and 1048 came up.
+TEST(ShiftedBearing, TheFailureBodyIsTheSameWhereverTheTaskLies) {
+  const Case cases[] = {
+      {96, 700.44f, 102.61f, "exit point of the body"},
+      {192, 680.06f, 694.55f, "a hair of rise in level ground"},
+      {211, 836.6f, 843.83f, "the wall's front on a point of the ground line"},
+  };
+  for (const Case& c : cases) expectSameAsMovedBack(c);
 }
 
 }  // namespace
