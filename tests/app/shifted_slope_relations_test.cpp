@@ -147,6 +147,17 @@ TEST(ShiftedSlope, TheAutomaticSearchStartsAboveTheSameChordWhereverTheTaskLies)
   expectSameAsMovedBack({80, 879.94f, 425.26f, "start chord of the automatic search"});
 }
 
+// A slice's centre line on a corner of the stepped wall back: wall 368's
+// least circle about (10.18, 25.68) has a slice whose centre lies 4e-5 m
+// right of a step corner where the wall was; moved by (767.61, 915.55) it
+// fell on the corner, was taken 1 mm to its left, and the wall in the
+// slice was a step lower (1.5 m instead of 1.9 m): field 5 0.775 moved
+// against 0.772 (a centre within 0.1 mm of a corner now passes through it:
+// 0.775 at both places).
+TEST(ShiftedSlope, ASliceOnACornerOfTheWallWeighsAlikeWhereverTheTaskLies) {
+  expectSameAsMovedBack({368, 767.61f, 915.55f, "slice centre on a corner of the wall"});
+}
+
 // The bearing check's failure body. Each wall refused or warned
 // differently at the two places:
 // - wall 96: the exit point of the body on the failure ground line was the
