@@ -19,6 +19,11 @@
 
 namespace {
 
+// A crossing this close to a point of the ground line lies on it, m: some
+// hundred metres from the datum a crossing computed on a point comes out
+// up to some 1e-4 m to either side.
+constexpr float kOnGroundPoint = 0.0005f;
+
 int groundCount() { return std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints); }
 float Xg(int k) { return SoilLayers.boundaryX(0, k); }
 float Yg(int k) { return SoilLayers.boundaryY(0, k); }
@@ -109,7 +114,12 @@ void buildFailureGroundLine(CheckGroundLine& ground) {
     intersectPolylines(a1, b1, polyline(GroundPoints.outlineX.data(), GroundPoints.outlineY.data(), kOutlineCapacity),
                        a2, b2, polylineRow(SoilLayers.boundaryX, SoilLayers.boundaryY, 0), xi, yi, flag);
   if (flag != 1) return raiseBearingError(kMsgFrontMissesGround);
-  const int s = std::min(a2, b2);
+  // The ground in front of the wall is the segment the outline crosses. A
+  // crossing on a point of the ground line (within kOnGroundPoint) lies on
+  // the segment that ends there, in front of the wall, however the rounding
+  // of the crossing put it.
+  int s = std::min(a2, b2);
+  if (s >= 2 && std::fabs(xi - Xg(s)) <= kOnGroundPoint) s = s - 1;
 
   // The polyline: the table up to the crossed segment, then A and the far end.
   for (int k = 1; k <= s; ++k) {

@@ -20,7 +20,10 @@ void computeEffectiveBase();
 
 // Builds both lines the body may come up to: the check's polyline in
 // `ground` and the failure ground line in BearingWork (which also gets the
-// ground height over the left base end, m), and draws them. Warning 1047
+// ground height over the left base end, m), and draws them. The ground in
+// front is the segment the outline in front of the base crosses; a crossing
+// on a point of the ground line (within 0.5 mm) takes the segment that ends
+// there. Warning 1047
 // (deepGroundNoted: the base lies deeper than the failure formulas cover),
 // error 4069 (the wall outline in front of the base never reaches the ground
 // line), error 1056 (a line would need more points than it holds).

@@ -22,6 +22,12 @@ namespace {
 constexpr int kMaxPasses = 200;
 constexpr int kMaxOpeningPasses = 20;
 constexpr int kMaxObstructions = 25;
+// Two heights of the failure ground line closer than this are level, m: a
+// point inserted on a level ground line (the ground over A, the base level)
+// comes out a hair above or below its neighbours, by up to some 1e-4 m on a
+// site some hundred metres above the datum, and the sign of that hair must
+// not decide whether the ground in front rises or drops.
+constexpr float kLevelTolerance = 0.0005f;
 
 float pi() { return GeometryConstants.pi; }
 float toDeg(float r) { return r / pi() * 180.0f; }
@@ -141,31 +147,42 @@ namespace {
 
 // The exit point on the failure ground line at distance Lp from A. False
 // when no segment holds a root; lastBothRight says whether both roots of the
-// last segment tried fell at A or to its right.
+// last segment tried fell at A or to its right. Each segment's line is met
+// with the circle about A in double, for the offset u = x - xA: the squares
+// of absolute coordinates (xA squared is some 1e5 to 1e6 m2 on a site some
+// hundred metres from the datum) cancelled to nothing in single precision.
+// A root within 1e-6 m of a segment's end lies on the segment.
 bool findExitPoint(float Lp, bool& lastBothRight) {
   BearingWorkRecord& W = BearingWork;
   const GroundCopy& f = W.failureGround;
   const int m = std::clamp(f.count, 0, kFailureGroundCapacity);
+  constexpr double kOnSegment = 1e-6;
+  const double xA = W.xA;
   lastBothRight = false;
   for (int j = 2; j <= m; ++j) {
     const float sj = (f.y[j] - f.y[j - 1]) / (f.x[j] - f.x[j - 1]);
-    const float bj = f.y[j - 1] - W.yA - sj * f.x[j - 1];
-    const float Pq = (sj * bj - W.xA) / (1.0f + sj * sj);
-    const float Qq = (bj * bj + W.xA * W.xA - Lp * Lp) / (1.0f + sj * sj);
-    const float D = Pq * Pq - Qq;
-    if (!(D >= 0.0f)) continue;
-    const float r1 = std::sqrt(D) - Pq;
-    const float r2 = -Pq - std::sqrt(D);
+    const double s = sj;
+    // The line's height over A at u = 0.
+    const double c = (static_cast<double>(f.y[j - 1]) - W.yA) + s * (xA - f.x[j - 1]);
+    const double P = s * c / (1.0 + s * s);
+    const double Q = (c * c - static_cast<double>(Lp) * Lp) / (1.0 + s * s);
+    const double D = P * P - Q;
+    if (!(D >= 0.0)) continue;
+    const double r1 = xA + (std::sqrt(D) - P);
+    const double r2 = xA + (-P - std::sqrt(D));
     lastBothRight = r1 >= f.x[m] && r2 >= f.x[m];
-    float x = 0.0f;
-    if (f.x[j - 1] <= r1 && r1 <= f.x[j])
+    const double lo = static_cast<double>(f.x[j - 1]) - kOnSegment;
+    const double hi = static_cast<double>(f.x[j]) + kOnSegment;
+    double x = 0.0;
+    if (lo <= r1 && r1 <= hi)
       x = r1;
-    else if (f.x[j - 1] <= r2 && r2 <= f.x[j])
+    else if (lo <= r2 && r2 <= hi)
       x = r2;
     else
       continue;
-    W.xP = x;
-    W.yP = sj * (x - f.x[j - 1]) + f.y[j - 1];
+    x = std::clamp(x, static_cast<double>(f.x[j - 1]), static_cast<double>(f.x[j]));
+    W.xP = static_cast<float>(x);
+    W.yP = sj * (W.xP - f.x[j - 1]) + f.y[j - 1];
     return true;
   }
   return false;
@@ -516,7 +533,7 @@ void checkGroundSlopeBesideBase(CheckGroundLine& /*ground*/) {
   if (method.dropInFrontNoted) {
     const float limit = std::min(W.yP, W.yA - W.bodyDepth);
     for (int k = m; k >= 2; --k) {
-      if (f.y[k] <= f.y[k - 1]) continue;
+      if (f.y[k] <= f.y[k - 1] + kLevelTolerance) continue;
       if (f.y[k - 1] > limit) reportMessage(kMsgDropEndsAboveLimit);
       break;
     }
@@ -524,8 +541,9 @@ void checkGroundSlopeBesideBase(CheckGroundLine& /*ground*/) {
   if (method.groundBesideBaseChecked) {
     int recorded = 0;
     for (int k = m; k >= 2 && f.x[k] > W.xP; --k) {
-      const float a = std::atan((f.y[k] - f.y[k - 1]) / (f.x[k] - f.x[k - 1]));
-      if (std::fabs(a) > 0.0001f || recorded > 0) ++recorded;
+      const float rise = f.y[k] - f.y[k - 1];
+      const float a = std::atan(rise / (f.x[k] - f.x[k - 1]));
+      if ((std::fabs(a) > 0.0001f && std::fabs(rise) > kLevelTolerance) || recorded > 0) ++recorded;
     }
     if (recorded > 1) reportMessage(kMsgTerrainNotPlane);
   }
@@ -541,7 +559,7 @@ void checkGroundSlopeBesideBase(CheckGroundLine& /*ground*/) {
     if (phi < beta && method.groundBesideBaseChecked) return raiseBearingError(kMsgFrontSteeperThanPhi);
   }
   int k = m - 1;
-  while (k >= 1 && !(f.y[k] < f.y[m])) --k;
+  while (k >= 1 && !(f.y[k] < f.y[m] - kLevelTolerance)) --k;
   if (k < 1) return;
   W.dropIndex = k + 1;
   if (W.dropIndex == m) return;

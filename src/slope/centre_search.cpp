@@ -217,17 +217,24 @@ StartEnd runStart(Search& s) {
   return StartEnd::kBounded;
 }
 
-// The height of the ground line at x from the last segment whose x range
-// holds it; a point outside keeps the previous value.
-void groundHeightAt(float x, float& y) {
+// The height of the ground line at the offset u from its first point, as
+// a height over that point (m, in double): the last segment whose x range
+// holds the point answers; a point outside keeps the previous value. The
+// chords are compared on offsets, so that rounding of absolute coordinates
+// some hundred metres from the datum does not choose between chords of
+// the same slope.
+void groundRiseAt(double u, double& h) {
   const int n = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
+  if (n < 1) return;
+  const double x0 = SoilLayers.boundaryX(0, 1);
+  const double y0 = SoilLayers.boundaryY(0, 1);
   for (int j = 2; j <= n; ++j) {
-    const float xa = SoilLayers.boundaryX(0, j - 1);
-    const float xb = SoilLayers.boundaryX(0, j);
-    if (xa <= x && x <= xb) {
-      const float ya = SoilLayers.boundaryY(0, j - 1);
-      const float yb = SoilLayers.boundaryY(0, j);
-      y = xb != xa ? ya + (yb - ya) / (xb - xa) * (x - xa) : yb;
+    const double ua = SoilLayers.boundaryX(0, j - 1) - x0;
+    const double ub = SoilLayers.boundaryX(0, j) - x0;
+    if (ua <= u && u <= ub) {
+      const double ha = SoilLayers.boundaryY(0, j - 1) - y0;
+      const double hb = SoilLayers.boundaryY(0, j) - y0;
+      h = ub != ua ? ha + (hb - ha) / (ub - ua) * (u - ua) : hb;
     }
   }
 }
@@ -238,31 +245,32 @@ struct Chord {
 };
 
 // The steepest rising chord of half the ground line's length; false when
-// none rises.
+// none rises. Of chords of the same slope (within 1e-6) the first counts.
 bool steepestChord(Chord& c) {
   const int n = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
   if (n < 2) return false;
   const float xs = SoilLayers.boundaryX(0, 1);
+  const float ys = SoilLayers.boundaryY(0, 1);
   const float xe = SoilLayers.boundaryX(0, n);
   c.D = xe - xs;
   if (!(c.D > 0.0f)) return false;
   const float half = c.D / 2.0f;
   const float shift = c.D / 50.0f;
   const int starts = static_cast<int>((half - shift) / shift);
-  float bestSlope = 0.0f;
-  float y1 = 0.0f, y2 = 0.0f;
+  double bestSlope = 0.0;
+  double h1 = 0.0, h2 = 0.0;
   bool found = false;
   for (int i = 1; i <= starts; ++i) {
-    const float x = xs + static_cast<float>(i) * shift;
-    groundHeightAt(x, y1);
-    groundHeightAt(x + half, y2);
-    const float slope = (y2 - y1) / half;
-    if (slope > bestSlope + 1e-6f) {
+    const double u = static_cast<double>(i) * shift;
+    groundRiseAt(u, h1);
+    groundRiseAt(u + half, h2);
+    const double slope = (h2 - h1) / half;
+    if (slope > bestSlope + 1e-6) {
       bestSlope = slope;
-      c.x1 = x;
-      c.y1 = y1;
-      c.x2 = x + half;
-      c.y2 = y2;
+      c.x1 = static_cast<float>(xs + u);
+      c.y1 = static_cast<float>(ys + h1);
+      c.x2 = static_cast<float>(xs + u + half);
+      c.y2 = static_cast<float>(ys + h2);
       found = true;
     }
   }

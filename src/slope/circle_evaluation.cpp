@@ -47,6 +47,7 @@ int resultSetOfPass(int situation) {
 
 void clearCircle() {
   W.sliceWidth = 0.0f;
+  W.sliceStartX = 0.0f;
   W.endWaterForces.fill(0.0f);
   W.bodyLeftX = 0.0f;
   W.bodyRightX = 0.0f;
@@ -173,7 +174,7 @@ bool evaluateBody(int situation, int modeA, int modeB, int modeC, int k, int col
 }
 
 // The wall loads shown in the slice table: each row's forces on the slice
-// whose window (centre - width/2, centre + width/2] holds its x. A variable
+// whose window, closed on the right, holds its x (sliceHoldingX). A variable
 // load is shown only by a pass with the variable loads: the pass without
 // them (the only one while they are switched off) did not apply it.
 void addWallLoadsToSliceTable() {
@@ -181,17 +182,12 @@ void addWallLoadsToSliceTable() {
   const int rows = std::clamp(LoadTables.wallLoadCount, 0, kWallLoadCopyCapacity);
   const int n = std::clamp(W.sliceCount, 0, kSliceCapacity);
   const bool variableApplied = loadVariantOfFlag(RunIndices.variantFlag) == 1;
-  for (int i = 1; i <= n; ++i) {
-    const float lo = W.sliceCentreX(i) - W.sliceWidth / 2.0f;
-    const float hi = W.sliceCentreX(i) + W.sliceWidth / 2.0f;
-    for (int e = 1; e <= rows; ++e) {
-      if (LoadTables.wallLoadFlag[e] == kVariableLoad && !variableApplied) continue;
-      const float x = LoadTables.wallLoadX[e];
-      if (x > lo && x <= hi) {
-        W.sliceHorizontalLoad(i) = W.sliceHorizontalLoad(i) + W.wallLoadForce(e, kLoadH);
-        W.sliceSurcharge(i) = W.sliceSurcharge(i) + W.wallLoadForce(e, kLoadV);
-      }
-    }
+  for (int e = 1; e <= rows; ++e) {
+    if (LoadTables.wallLoadFlag[e] == kVariableLoad && !variableApplied) continue;
+    const int i = sliceHoldingX(LoadTables.wallLoadX[e], SliceEdge::kRightClosed);
+    if (i < 1 || i > n) continue;
+    W.sliceHorizontalLoad(i) = W.sliceHorizontalLoad(i) + W.wallLoadForce(e, kLoadH);
+    W.sliceSurcharge(i) = W.sliceSurcharge(i) + W.wallLoadForce(e, kLoadV);
   }
 }
 

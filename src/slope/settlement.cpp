@@ -121,6 +121,7 @@ void interpolateLayerProfile(const float& x, float& level, const int& edge) {
   const float top = level;
   const float gDepth = top - g;
   S.profileLevel(edge, 0) = level;
+  S.profileDepth(edge, 0) = 0.0f;
   float depth = 0.0f;
   float z = level;
   int j = 1;
@@ -140,10 +141,12 @@ void interpolateLayerProfile(const float& x, float& level, const int& edge) {
     if (added == 2) {
       ++k;
       S.profileLevel(edge, k) = g;
+      S.profileDepth(edge, k) = gDepth;
       S.profileLayer(edge, k) = static_cast<float>(j);
     }
     ++k;
     S.profileLevel(edge, k) = z;
+    S.profileDepth(edge, k) = depth;
     S.profileLayer(edge, k) = static_cast<float>(j);
   }
   S.profilePointCount[edge] = k;
@@ -153,15 +156,18 @@ void interpolateLayerProfile(const float& x, float& level, const int& edge) {
 void computeSoilWeightStresses() {
   const bool water = CalcOptions.groundwaterOn != kNo;
   for (int e = 1; e <= 2; ++e) {
-    // Without groundwater nothing is submerged: every point weighs Gam.
-    const float compare = water ? S.edgeWaterLevel[e] : -std::numeric_limits<float>::infinity();
+    // Without groundwater nothing is submerged: every point weighs Gam. The
+    // water's depth below the edge is formed as the profile formed it, so
+    // that the point on the water level is on it.
+    const float waterDepth =
+        water ? S.profileLevel(e, 0) - S.edgeWaterLevel[e] : std::numeric_limits<float>::infinity();
     S.overburdenStress(e, 0) = 0.0f;
     const int n = std::clamp(S.profilePointCount[e], 0, kProfilePointCapacity);
     for (int k = 1; k <= n; ++k) {
-      const float dz = S.profileLevel(e, k - 1) - S.profileLevel(e, k);
+      const float dz = S.profileDepth(e, k) - S.profileDepth(e, k - 1);
       const int L = static_cast<int>(S.profileLayer(e, k));
-      const float gamma = S.profileLevel(e, k) > compare ? SoilLayers.parameters(L, kSoilGam)
-                                                          : SoilLayers.parameters(L, kSoilGamb);
+      const float gamma = S.profileDepth(e, k) < waterDepth ? SoilLayers.parameters(L, kSoilGam)
+                                                             : SoilLayers.parameters(L, kSoilGamb);
       S.overburdenStress(e, k) = S.overburdenStress(e, k - 1) + gamma * dz;
     }
   }
@@ -186,7 +192,7 @@ void computeStressIncreases(const int& variant) {
     const float sign = e == 1 ? s1 : -s1;
     const int n = std::clamp(S.profilePointCount[e], 0, kProfilePointCapacity);
     for (int k = 1; k <= n; ++k) {
-      const float z = S.profileLevel(e, 0) - S.profileLevel(e, k);
+      const float z = S.profileDepth(e, k);
       const float alpha = std::atan(B / z);
       S.stressUniform(e, k) = q0 / pi * (alpha + std::sin(alpha) * std::cos(alpha));
       float tri = 0.0f;
@@ -236,7 +242,7 @@ void sumSettlements(const int& variant) {
     float total = 0.0f, vertical = 0.0f, shear = 0.0f;
     const int n = std::clamp(S.profilePointCount[e], 0, kProfilePointCapacity);
     for (int k = 1; k <= n; ++k) {
-      const float dz = S.profileLevel(e, k - 1) - S.profileLevel(e, k);
+      const float dz = S.profileDepth(e, k) - S.profileDepth(e, k - 1);
       const int L = static_cast<int>(S.profileLayer(e, k));
       const float Es = SoilLayers.parameters(L, kSoilEs);
       if (!(Es > 0.0f)) {

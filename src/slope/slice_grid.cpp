@@ -16,6 +16,9 @@ namespace {
 
 SlipCircleWorkRecord& W = SlipCircleWork;
 
+// Distance from a slice edge within which a point counts as on it, m.
+constexpr double kSliceEdgeTolerance = 0.0005;
+
 void fail(int) { ProgramControl.programState = kStateError; }
 
 bool nearStored(float x, float y) {
@@ -65,7 +68,24 @@ void buildSliceGrid() {
   }
   W.sliceCount = n;
   W.sliceWidth = b;
+  W.sliceStartX = xl;
   for (int i = 1; i <= n; ++i) W.sliceCentreX(i) = xl + (static_cast<float>(i) - 0.5f) * b;
+}
+
+int sliceHoldingX(float x, SliceEdge edge) {
+  const int n = W.sliceCount < kSliceCapacity ? W.sliceCount : kSliceCapacity;
+  const double b = W.sliceWidth;
+  if (n < 1 || !(b > 0.0)) return 0;
+  // Slice edges lie at whole values of t: 0 the left end, n the right end.
+  const double t = (static_cast<double>(x) - W.sliceStartX) / b;
+  if (!(t > -1.0 && t < n + 1.0)) return 0;
+  const double edgeT = std::floor(t + 0.5);
+  int j;
+  if (std::fabs(t - edgeT) * b <= kSliceEdgeTolerance)
+    j = static_cast<int>(edgeT) + (edge == SliceEdge::kLeftClosed ? 1 : 0);
+  else
+    j = static_cast<int>(std::floor(t)) + 1;
+  return j >= 1 && j <= n ? j : 0;
 }
 
 void computeLayerHeightsAtSlices() {

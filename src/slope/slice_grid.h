@@ -15,6 +15,20 @@
 // beyond the body's right end) has no slices: sliceCount 0 and warning 4626;
 // the circle is left out and the search goes on with the next one.
 void buildSliceGrid();
+
+// Which side of a slice a point on the boundary of two slices (or on an end
+// of the body) belongs to: the slice right of it (left edges closed, as the
+// line loads are shared) or the slice left of it (right edges closed, as
+// the loads on the wall).
+enum class SliceEdge { kLeftClosed, kRightClosed };
+// Number of the slice (1..sliceCount) whose window holds x, 0 for none. The
+// window is found from x's offset to the left edge of slice 1 in whole slice
+// widths, in double; an x within kSliceEdgeTolerance (0.5 mm) of a slice
+// edge counts as on the edge, so that a load on the end of the body, or on
+// the edge of two slices, is given to the same slice wherever the task lies
+// (single precision rounds a slice edge some hundred metres from the datum
+// by up to 6e-5 m to either side).
+int sliceHoldingX(float x, SliceEdge edge);
 // Height of every boundary 0..layer count at every slice centre from the
 // first segment that holds it; none: message 4508.
 void computeLayerHeightsAtSlices();

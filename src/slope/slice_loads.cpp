@@ -9,6 +9,7 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
 #include "slope/slope_factors.h"
+#include "slope/slice_grid.h"
 #include "slope/slope_messages.h"
 #include "wall/records/run_indices.h"
 
@@ -113,12 +114,9 @@ void distributeStripLoadsOnSlices(const int&) {
       const float x = T.lineLoadX(k);
       const bool variable = T.lineLoadFlag(k) == kVariableLoad;
       loadFactorSetUp();
-      for (int j = 1; j <= n; ++j) {
-        const float g = variable ? slopeVariableFactor() : slopePermanentFactor();
-        const float L = W.sliceCentreX(j) - b / 2.0f;
-        const float R = W.sliceCentreX(j) + b / 2.0f;
-        if (L <= x && x < R) addLoad(j, variable ? k : 0, g * P);
-      }
+      const float g = variable ? slopeVariableFactor() : slopePermanentFactor();
+      const int j = sliceHoldingX(x, SliceEdge::kLeftClosed);
+      if (j >= 1) addLoad(j, variable ? k : 0, g * P);
     }
   }
   // Loads on the wall: rows 1..20 have action numbers.
@@ -139,10 +137,8 @@ void distributeStripLoadsOnSlices(const int&) {
       const float yw = T.wallLoadY(k);
       const float H = W.wallLoadForce(k, kLoadH);
       const float V = W.wallLoadForce(k, kLoadV);
-      for (int j = 1; j <= n; ++j) {
-        const float L = W.sliceCentreX(j) - b / 2.0f;
-        const float R = W.sliceCentreX(j) + b / 2.0f;
-        if (!(L < xw && xw <= R)) continue;
+      const int j = sliceHoldingX(xw, SliceEdge::kRightClosed);
+      if (j >= 1) {
         if (!variable) {
           W.sliceHorizontalLoad(j) = W.sliceHorizontalLoad(j) + g * H;
           W.sliceHorizontalMoment(j) = W.sliceHorizontalMoment(j) + g * H * (yM - yw);
@@ -172,10 +168,8 @@ void distributeStripLoadsOnSlices(const int&) {
       const float H = (Ho + Hu) / 2.0f * (yo - yu);
       const float yc = yu + (yo - yu) / 3.0f * (2.0f * Ho + Hu) / (Ho + Hu);
       const float xc = trapezoidLoadFaceX(yc);
-      for (int j = 1; j <= n; ++j) {
-        const float L = W.sliceCentreX(j) - b / 2.0f;
-        const float R = W.sliceCentreX(j) + b / 2.0f;
-        if (!(L < xc && xc <= R)) continue;
+      const int j = sliceHoldingX(xc, SliceEdge::kRightClosed);
+      if (j >= 1) {
         W.actionSliceHorizontal(j, action) = g * H;
         W.actionSliceLoad(j, action) = yc;
         W.actionWritten(action) = 1;

@@ -16,6 +16,12 @@ SlipCircleWorkRecord& W = SlipCircleWork;
 
 bool groundwaterOn() { return CalcOptions.groundwaterOn == kYes; }
 
+// A slice's centre line this close to a corner of the wall outline passes
+// through it, m: the centre and the corner some hundred metres from the
+// datum are each rounded to single precision (6.1e-5 m at 1000 m), and
+// together they keep within 1e-4 m of where they lie near the datum.
+constexpr float kOnCorner = 0.0001f;
+
 float waterFactor(int j) {
   return W.sliceCentreX(j) >= W.circleCentreX ? slopeWaterFactorRight() : slopeWaterFactorLeft();
 }
@@ -96,6 +102,16 @@ void addWallWeightWithin(int j, int count, float least, float greatest) {
   if (count < 2) return;
   float x = W.sliceCentreX(j);
   if (!(least < x && x < greatest)) return;
+  // A centre line on a corner of the outline (within kOnCorner: rounding
+  // may put it on either side) is taken 1 mm left of the corner, as one
+  // through the corner itself: on a stepped wall the column right of a step
+  // corner is a step higher than the one left of it.
+  for (int i = 1; i <= count; ++i) {
+    if (std::fabs(GroundPoints.outlineX(i) - x) <= kOnCorner) {
+      x = GroundPoints.outlineX(i) - 0.001f;
+      break;
+    }
+  }
   // An odd count means the centre line passes through a vertex: move it
   // 1 mm to the left until the count is even (a bounded number of times).
   for (int attempt = 0;; ++attempt) {

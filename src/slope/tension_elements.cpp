@@ -11,6 +11,7 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
 #include "slope/slope_factors.h"
+#include "slope/slice_grid.h"
 #include "slope/slope_messages.h"
 #include "slope/tension_stress.h"
 
@@ -25,17 +26,21 @@ bool insideCircle(float x, float y) {
 }
 
 // Crossing of the line through (sx, sy) with slope E and the circle within
-// [lo, hi]: the larger root first; 0 when none qualifies.
+// [lo, hi]: the larger root first; 0 when none qualifies. The quadratic is
+// solved in double for the offset u = x - xc from the centre: squares of
+// absolute coordinates cancel to nothing in single precision on a site some
+// hundred metres from the datum.
 bool circleCrossing(float sx, float sy, float E, float lo, float hi, float& x) {
-  const float xc = W.circleCentreX;
-  const float c0 = sy - E * sx - W.circleCentreY;
-  const float A = 1.0f + E * E;
-  const float B = 2.0f * (E * c0 - xc);
-  const float C = xc * xc + c0 * c0 - W.circleRadius * W.circleRadius;
-  const float disc = B * B - 4.0f * A * C;
-  if (disc < 0.0f) return false;
-  const float big = (-B + std::sqrt(disc)) / (2.0f * A);
-  const float small = (-B - std::sqrt(disc)) / (2.0f * A);
+  const double xc = W.circleCentreX;
+  const double e = E;
+  const double c0 = (static_cast<double>(sy) - W.circleCentreY) + e * (xc - sx);  // line height over the centre at u = 0
+  const double A = 1.0 + e * e;
+  const double B = 2.0 * e * c0;
+  const double C = c0 * c0 - static_cast<double>(W.circleRadius) * W.circleRadius;
+  const double disc = B * B - 4.0 * A * C;
+  if (disc < 0.0) return false;
+  const float big = static_cast<float>(xc + (-B + std::sqrt(disc)) / (2.0 * A));
+  const float small = static_cast<float>(xc + (-B - std::sqrt(disc)) / (2.0 * A));
   if (lo <= big && big <= hi) x = big;
   else if (lo <= small && small <= hi) x = small;
   else return false;
@@ -46,13 +51,15 @@ float lineSlope(float xa, float ya, float xb, float yb) {
   return xb == xa ? kVerticalSlopeMark : (yb - ya) / (xb - xa);
 }
 
-void findSlice(float x, int sliceCount, float w, int& k, int& s) {
-  for (int j = 1; j <= sliceCount && j <= kSliceCapacity; ++j) {
-    if (W.sliceCentreX(j) - w / 2.0f <= x && x <= W.sliceCentreX(j) + w / 2.0f) {
-      k = j;
-      if (s != kTensionCrossesRightWedge) s = kTensionCrossesCircle;
-      return;
-    }
+// The slice under x: a point on the edge of two slices belongs to the left
+// one, the body's left end to slice 1.
+void findSlice(float x, int& k, int& s) {
+  int j = sliceHoldingX(x, SliceEdge::kRightClosed);
+  if (j == 0 && sliceHoldingX(x, SliceEdge::kLeftClosed) == 1) j = 1;
+  if (j >= 1) {
+    k = j;
+    if (s != kTensionCrossesRightWedge) s = kTensionCrossesCircle;
+    return;
   }
   if (s != kTensionCrossesRightWedge) s = kTensionNotCrossing;
 }
@@ -66,7 +73,7 @@ float groundAt(float x) {
 
 }  // namespace
 
-void computeTensionElementForce(const int& e, const int& sliceCount, const float& sliceWidth, float& startX,
+void computeTensionElementForce(const int& e, const int&, const float&, float& startX,
                                 float& startY, float& d, float& T, float& beta, int& k, int& s) {
   s = kTensionNotCrossing;
   k = 0;
@@ -104,7 +111,7 @@ void computeTensionElementForce(const int& e, const int& sliceCount, const float
         eL = W.leftWedgeB(j - 1) + (W.leftWedgeB(j) - W.leftWedgeB(j - 1)) / (xb - xa) * (sx - xa);
     }
     if (flag == 1 && xe < xm && xm < sx && !insideCircle(sx, sy) && eL > sy) {
-      findSlice(xm, sliceCount, sliceWidth, k, s);
+      findSlice(xm, k, s);
       return;
     }
   }
@@ -118,7 +125,7 @@ void computeTensionElementForce(const int& e, const int& sliceCount, const float
       const float thetaE = std::atan((sy - ye) / (sx - xe));
       if (thetaW - thetaE >= GeometryConstants.pi / 2.0f) T = 0.0f;
       s = kTensionCrossesRightWedge;
-      findSlice(xm, sliceCount, sliceWidth, k, s);
+      findSlice(xm, k, s);
       return;
     }
   }
@@ -132,7 +139,7 @@ void computeTensionElementForce(const int& e, const int& sliceCount, const float
   if (groundAt(W.bodyLeftX) >= sy + E * (W.bodyLeftX - sx)) return;
   beta = chosenSlopeMethod().tensionAngleFromForce ? std::atan(-V / H) : std::asin(d / W.circleRadius);
   if (!circleCrossing(sx, sy, E, xe, sx, x)) return;
-  findSlice(x, sliceCount, sliceWidth, k, s);
+  findSlice(x, k, s);
 }
 
 bool computeTensionElementEnds(const int& i, float& x1a, float& y1a, float& x1b, float& y1b, float& x2a, float& y2a,
@@ -208,10 +215,8 @@ void computePullOutResistance(const int& i, const int& part, const float&, float
   const float mat = tensionMaterialFactor() == 0.0f ? Rd : Rd / tensionMaterialFactor();
   R = std::fmin(pull, mat);
   if (kind == 1) return;
-  const float w = W.sliceWidth;
-  int k = 1;
-  for (int j = 1; j <= W.sliceCount && j <= kSliceCapacity; ++j)
-    if (W.sliceCentreX(j) - w / 2.0f < xs && xs <= W.sliceCentreX(j) + w / 2.0f) k = j;
+  int k = sliceHoldingX(xs, SliceEdge::kRightClosed);
+  if (k < 1) k = 1;
   R = R * std::cos(W.sliceBaseAngle(k)) * W.sliceLever(k);
 }
 

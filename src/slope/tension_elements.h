@@ -16,7 +16,8 @@ constexpr int kTensionCrossesRightWedge = 2;
 // Wall-load row e as a tension element: its inner end (startX, startY), the
 // lever d of its line about the centre, its force T and angle beta, the slice
 // k it crosses and the state s. A row without force (H = V = 0) does not
-// cross.
+// cross. The slices are those of SlipCircleWork (sliceHoldingX); sliceCount
+// and sliceWidth are its own and not read again.
 void computeTensionElementForce(const int& e, const int& sliceCount, const float& sliceWidth, float& startX,
                                 float& startY, float& d, float& T, float& beta, int& k, int& s);
 

@@ -205,6 +205,48 @@ TEST_F(SettlementTest, BothVariantsWithAVariableLoad) {
   EXPECT_FLOAT_EQ(SettlementResults.settlementSums(2, kSettlementTotalEdge1), 0.0f);
 }
 
+// The same base on the same soil some hundred metres from the datum: the
+// profile walks down by depths, so every sum comes out as where the task
+// lies near the datum, to the last bit. (The profile levels, as single
+// -precision elevations of 700 m, keep only 6e-5 m of each 0.3 m step: the
+// steps worked from them moved the settlement in its fourth digit, and the
+// tilt of the base, the ratio of the width to the difference of two nearly
+// equal settlements, by several units.)
+TEST_F(SettlementTest, TheSameBaseFarFromTheDatumSettlesAlike) {
+  struct Place {
+    float dx, dy;
+  };
+  float sums[2][6] = {};
+  const Place places[] = {{0.0f, 0.0f}, {640.0f, 700.3f}};
+  for (int p = 0; p < 2; ++p) {
+    SetUp();
+    const float dx = places[p].dx, dy = places[p].dy;
+    CalcParameters.horizontalSliceWidth = 0.3f;
+    fixture::setBoundary(0, {{-20.0f + dx, dy}, {20.0f + dx, dy}});
+    const float bottoms[] = {-2.1f, -4.7f, -9.7f};
+    for (int L = 1; L <= 3; ++L) {
+      fixture::setBoundary(L, {{-20.0f + dx, bottoms[L - 1] + dy}, {20.0f + dx, bottoms[L - 1] + dy}});
+      SoilLayers.parameters(L, kSoilGam) = 17.0f + static_cast<float>(L);
+      SoilLayers.parameters(L, kSoilGamb) = 9.0f + static_cast<float>(L);
+      SoilLayers.parameters(L, kSoilEs) = 8000.0f * static_cast<float>(L);
+    }
+    SoilLayers.layerCount = 3;
+    GroundPoints.outlineX[1] = 2.0f + dx;
+    GroundPoints.outlineX[2] = dx;
+    edges(1, 80.0f, 130.0f, 35.0f);
+    Arr<float, 1, kBasePressureFields>& bp = RunResults.set[1].basePressure;
+    bp[1] = dx;
+    bp[2] = dy;
+    bp[6] = 2.0f + dx;
+    bp[7] = dy;
+    runSettlementPhase();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    for (int c = 1; c <= 6; ++c) sums[p][c - 1] = SettlementResults.settlementSums(2, c);
+  }
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(sums[1][c], sums[0][c]) << "column " << c + 1;
+  EXPECT_GT(sums[0][0], 0.0f);
+}
+
 TEST_F(SettlementTest, Failures) {
   struct Case {
     void (*setUp)();

@@ -24,6 +24,7 @@ class TensionTest : public SlopeTest {
     w.bodyRightX = std::sqrt(75.0f);
     w.sliceCount = 10;
     w.sliceWidth = 2.0f * w.bodyRightX / 10.0f;
+    w.sliceStartX = w.bodyLeftX;  // as the slice grid keeps it
     for (int j = 1; j <= 10; ++j) w.sliceCentreX(j) = w.bodyLeftX + (static_cast<float>(j) - 0.5f) * w.sliceWidth;
     LoadTables.wallLoadCount = 1;
     LoadTables.wallLoadX(1) = -8.0f;

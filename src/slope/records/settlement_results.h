@@ -30,6 +30,10 @@ struct SettlementResultsRecord {
   Arr<float, 1, 2> edgeWaterLevel;                      // groundwater level below each edge
   Arr<int, 1, 2> profilePointCount;                     // points below the base level per edge
   Arr2<float, 1, 2, 0, kProfilePointCapacity> profileLevel;  // point 0 = the base level of the edge
+  // Depth of each point below the edge's level (point 0: 0). The stresses
+  // and the settlement are worked from depths: levels some hundred metres
+  // above the datum keep only some 1e-4 m of a step in single precision.
+  Arr2<float, 1, 2, 0, kProfilePointCapacity> profileDepth;
   Arr2<float, 1, 2, 1, kProfilePointCapacity> profileLayer;  // layer of the point (an integer value)
   Arr2<float, 1, 2, 0, kProfilePointCapacity> overburdenStress;
   Arr2<float, 1, 2, 1, kProfilePointCapacity> stressUniform;

@@ -97,6 +97,7 @@ struct SlipCircleWorkRecord {
   // Slices.
   int sliceCount;
   float sliceWidth;
+  float sliceStartX;  // left edge of slice 1 (the body's left end or its wedge foot)
   Arr<float, 1, kSliceCapacity> sliceCentreX;
   Arr<float, 1, kSliceCapacity> sliceBaseAngle;
   Arr<float, 1, kSliceCapacity> sliceSinAlpha;
