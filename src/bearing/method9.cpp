@@ -28,6 +28,10 @@ namespace {
 
 float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
+// Pieces of the ground line in front of the base shorter than this do not
+// count in its mean inclination, m.
+constexpr float kShortPiece = 0.0005f;
+
 bool stateFailed() { return ProgramControl.programState > 0; }
 
 float groundAt(float x) {
@@ -177,7 +181,11 @@ void computeBetaMax(const float& startX, float& beta) {
   for (int k = 2; k <= ng; ++k) {
     const float x1 = std::max(SoilLayers.boundaryX(0, k - 1), s);
     const float x2 = std::min(SoilLayers.boundaryX(0, k), B.leftX);
-    if (!(x2 > x1)) continue;
+    // A piece shorter than kShortPiece is where the base's end meets a
+    // point of the ground line: rounded apart by some 1e-5 m, the steep
+    // segment behind the point gave level ground in front a mean
+    // inclination of 2e-6 rad (and the search a start a degree steeper).
+    if (!(x2 > x1 + kShortPiece)) continue;
     const float length = x2 - x1;
     const float incl = std::atan((groundAt(x2) - groundAt(x1)) / length);
     sumIncl += incl * length;

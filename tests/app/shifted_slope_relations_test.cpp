@@ -172,12 +172,19 @@ TEST(ShiftedSlope, ASliceOnACornerOfTheWallWeighsAlikeWhereverTheTaskLies) {
 // - wall 211: the wall's front met the ground line on one of its points;
 //   moved, the crossing came out 6e-5 m right of it, the ground over A was
 //   taken from the segment behind the point instead of the one in front
-//   (2 cm higher), and warnings 1059 and 1048 came up.
+//   (2 cm higher), and warnings 1059 and 1048 came up;
+// - wall 328 (the method of the limiting terrain inclination): the base's
+//   left end and the ground line's point below the wall front lay 9e-6 m
+//   apart near the datum and together when moved; the piece between them,
+//   on the steep segment behind the point, gave the level ground in front
+//   a mean inclination of 2e-6 rad, and the search from there ended on a
+//   body without exit (warning 1026 where the wall was only).
 TEST(ShiftedBearing, TheFailureBodyIsTheSameWhereverTheTaskLies) {
   const Case cases[] = {
       {96, 700.44f, 102.61f, "exit point of the body"},
       {192, 680.06f, 694.55f, "a hair of rise in level ground"},
       {211, 836.6f, 843.83f, "the wall's front on a point of the ground line"},
+      {328, 254.46f, 724.46f, "a hair of ground line in the mean terrain inclination"},
   };
   for (const Case& c : cases) expectSameAsMovedBack(c);
 }
