@@ -156,6 +156,10 @@ bool segmentsCross(float ax, float ay, float bx, float by, float cx, float cy, f
   return true;
 }
 
+// A water line this close to a corner of a soil body, in height (m), passes
+// through that corner.
+constexpr float kWaterCornerTolerance = 0.0005f;
+
 bool recordStepLoad(float xc, float yc, float V, float A) {
   StepSoilLoadListRecord& list = StepSoilLoads.set[ResultSets.currentSet];
   if (list.stepLoadCount >= kStepLoadCapacity) {
@@ -207,6 +211,31 @@ bool weighBody(int L) {
       cy[found] = y;
       edge[found] = e;
       ++found;
+    }
+  }
+  // A water line that crosses the body through one of its corners (the
+  // groundwater crossing of the wall outline, say, which is a corner of the
+  // bodies beside it) may come out a hair beside both edges that meet
+  // there, once rounded: with one crossing found, the corner nearest to the
+  // line within kWaterCornerTolerance (in height) is the second.
+  if (found == 1) {
+    int nearest = 0;
+    float least = kWaterCornerTolerance;
+    for (int v = 1; v <= n; ++v) {
+      float h = 0.0f;
+      if (!waterHeightAt(bx[v - 1], h)) continue;
+      if (std::fabs(bx[v - 1] - cx[0]) < 1e-4f && std::fabs(by[v - 1] - cy[0]) < 1e-4f) continue;
+      const float d = std::fabs(by[v - 1] - h);
+      if (d <= least) {
+        least = d;
+        nearest = v;
+      }
+    }
+    if (nearest > 0) {
+      cx[1] = bx[nearest - 1];
+      cy[1] = by[nearest - 1];
+      edge[1] = nearest == 1 ? n : nearest - 1;
+      found = 2;
     }
   }
   // A closed body that meets the water line only in one of its corners

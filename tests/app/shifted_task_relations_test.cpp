@@ -619,3 +619,19 @@ TEST(ShiftedTask, PlausibleWallsMovedGiveTheResultsOfTheWallMovedBack) {
 
 }  // namespace
 
+
+namespace {
+
+// Generated wall 23: its groundwater line crosses the wall outline on the
+// foundation top, and that crossing is a corner of the soil body on the
+// step beside it. Moved by (+760.09, +195.83) the line passed a hair
+// beside that corner, beside both edges meeting there, the body seemed
+// crossed once, and the wall was refused with error 3501.
+TEST(ShiftedTask, APlausibleWallWhoseWaterLineCrossesAStepBodyAtACorner) {
+  const fs::path folder = folderFor("erzeugt-wand-23");
+  const std::string task = plausible::writePlausibleTask(23, folder.string());
+  ASSERT_FALSE(task.empty());
+  expectShiftInvariant(task, "wand-23", {{760.09f, 195.83f}});
+}
+
+}  // namespace
