@@ -245,7 +245,9 @@ struct Chord {
 };
 
 // The steepest rising chord of half the ground line's length; false when
-// none rises. Of chords of the same slope (within 1e-6) the first counts.
+// none rises. Of chords of the same slope (within 1e-4, 0.1 mm in a metre:
+// the ground line of a task some hundred metres from the datum keeps a few
+// hundredths of a millimetre) the first counts.
 bool steepestChord(Chord& c) {
   const int n = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
   if (n < 2) return false;
@@ -265,7 +267,7 @@ bool steepestChord(Chord& c) {
     groundRiseAt(u, h1);
     groundRiseAt(u + half, h2);
     const double slope = (h2 - h1) / half;
-    if (slope > bestSlope + 1e-6) {
+    if (slope > bestSlope + 1e-4) {
       bestSlope = slope;
       c.x1 = static_cast<float>(xs + u);
       c.y1 = static_cast<float>(ys + h1);

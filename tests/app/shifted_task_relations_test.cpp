@@ -635,3 +635,19 @@ TEST(ShiftedTask, APlausibleWallWhoseWaterLineCrossesAStepBodyAtACorner) {
 }
 
 }  // namespace
+
+namespace {
+
+// Generated wall 80: its ground line rises at one slope, so every chord the
+// automatic centre search may start above is as steep as the first, and the
+// rounding of a moved task's ground line chose another one: utilisation
+// 1.008 for 1.022 at (+66.21, +788.99) and at most shifts above some
+// hundred metres.
+TEST(ShiftedTask, APlausibleWallWhoseGroundRisesAtOneSlope) {
+  const fs::path folder = folderFor("erzeugt-wand-80");
+  const std::string task = plausible::writePlausibleTask(80, folder.string());
+  ASSERT_FALSE(task.empty());
+  expectShiftInvariant(task, "wand-80", {{66.21f, 788.99f}, {879.94f, 425.26f}});
+}
+
+}  // namespace
