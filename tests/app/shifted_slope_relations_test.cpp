@@ -27,6 +27,7 @@
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
 #include "support/plausible_walls.h"
+#include "moved_task_files.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 
@@ -34,39 +35,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every coordinate of the task in the records moved by (dx, dy) m (the
-// ground line and the layer boundaries, groundwater, wall outline and its
-// reference point, loads, wind bands, the corners of the centre grid, the
-// elevations where inclination sections begin).
-void shiftTask(float dx, float dy) {
-  SoilLayersRecord& s = SoilLayers;
-  for (int k = 1; k <= s.groundLinePointCount; ++k) s.groundLineX[k] += dx, s.groundLineY[k] += dy;
-  for (int b = 0; b <= s.layerCount; ++b)
-    for (int k = 1; k <= s.boundaryPointCount[b]; ++k) s.boundaryX(b, k) += dx, s.boundaryY(b, k) += dy;
-  WaterLinesRecord& w = WaterLines;
-  for (int k = 1; k <= w.gwPointCount; ++k) w.gwX[k] += dx, w.gwY[k] += dy;
-  for (int k = 1; k <= WallModel.outlineCount; ++k) GroundPoints.outlineX[k] += dx, GroundPoints.outlineY[k] += dy;
-  WallElements.referenceX += dx;
-  WallElements.referenceY += dy;
-  for (int k = 1; k <= WallModel.inclinationSectionCount; ++k) WallElements.sectionElevation[k] += dy;
-  LoadTablesRecord& l = LoadTables;
-  for (int k = 1; k <= l.lineLoadCount; ++k) l.lineLoadX[k] += dx;
-  for (int k = 1; k <= l.surfaceLoadCount; ++k) l.surfaceLoadX(k, kLoadStart) += dx, l.surfaceLoadX(k, kLoadEnd) += dx;
-  for (int k = 1; k <= l.wallLoadCount; ++k) l.wallLoadX[k] += dx, l.wallLoadY[k] += dy;
-  for (int k = 1; k <= l.windLoadCount; ++k) l.windTopY[k] += dy, l.windBottomY[k] += dy;
-  for (int k = 1; k <= 4; ++k) CalcParameters.gridCornerX[k] += dx, CalcParameters.gridCornerY[k] += dy;
-}
-
-void readTask(const fs::path& task) {
-  TaskPaths.taskPath = cp1252::fromUtf8(task.string());
-  readTaskFile();
-  ASSERT_EQ(ProgramControl.programState, kStateOk) << task;
-}
-
-void writeTask(const fs::path& folder, const std::string& name) {
-  TaskPaths.taskPath = cp1252::fromUtf8((folder / (name + ".lmv")).string());
-  ASSERT_TRUE(writeTaskFile()) << name;
-}
+using fixture::shiftTask;
+using movedtask::readTask;
+using movedtask::writeTask;
 
 // What a run gives: exit status, results line, message numbers in order.
 struct Outputs {

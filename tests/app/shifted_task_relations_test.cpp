@@ -44,6 +44,7 @@
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
 #include "support/plausible_walls.h"
+#include "moved_task_files.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 
@@ -56,18 +57,8 @@ using Lines = std::vector<std::string>;
 // ------------------------------------------------------- moving a task
 
 using fixture::shiftTask;
-
-void readTask(const fs::path& task) {
-  TaskPaths.taskPath = cp1252::fromUtf8(task.string());
-  readTaskFile();
-  ASSERT_EQ(ProgramControl.programState, kStateOk) << task;
-}
-
-// The records written as `folder`/`name`.lmv.
-void writeTask(const fs::path& folder, const std::string& name) {
-  TaskPaths.taskPath = cp1252::fromUtf8((folder / (name + ".lmv")).string());
-  ASSERT_TRUE(writeTaskFile()) << name;
-}
+using movedtask::readTask;
+using movedtask::writeTask;
 
 // ------------------------------------------------------------- a run
 
