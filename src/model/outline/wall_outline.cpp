@@ -89,8 +89,8 @@ double asTyped(float v) {
 }
 
 // The offset from `origin` of the point at `offset` once its site
-// coordinates are rounded to hundredths (halves upwards; `step` with the
-// step 0.01 as roundToStepHundredth does), worked in double from the
+// coordinates are rounded to hundredths (roundToHundredth, or with `step`
+// roundToStepHundredth), worked in double from the
 // reference point as typed: the same wall gets the same offset wherever it
 // lies, and only the site point is rounded (the float of a reference point
 // typed in centimetres would otherwise move the point by what that float
@@ -99,8 +99,8 @@ Vec offsetRoundedToHundredth(Vec origin, Vec offset, bool step) {
   const double ox = asTyped(origin.x), oy = asTyped(origin.y);
   const double x = ox + offset.x;
   const double y = oy + offset.y;
-  const double rx = step ? std::floor(x * (1.0 / 0.01) + 0.5) * 0.01 : std::floor(100.0 * x + 0.5) / 100.0;
-  const double ry = step ? std::floor(y * (1.0 / 0.01) + 0.5) * 0.01 : std::floor(100.0 * y + 0.5) / 100.0;
+  const double rx = step ? roundToStepHundredth(x) : roundToHundredth(x);
+  const double ry = step ? roundToStepHundredth(y) : roundToHundredth(y);
   return {static_cast<float>(rx - ox), static_cast<float>(ry - oy)};
 }
 
@@ -377,12 +377,12 @@ void setOutlineIndices(int count, int firstBase, int lastBase) {
 
 }  // namespace
 
-float roundToHundredth(float value) { return std::floor(100.0f * value + 0.5f) / 100.0f; }
+double roundToHundredth(double value) { return std::floor(100.0 * value + 0.5) / 100.0; }
 
-float roundToStepHundredth(float value) {
-  const float step = 0.01f;
-  const float reciprocal = 1.0f / step;
-  return std::floor(value * reciprocal + 0.5f) * step;
+double roundToStepHundredth(double value) {
+  const double step = 0.01;
+  const double reciprocal = 1.0 / step;
+  return std::floor(value * reciprocal + 0.5) * step;
 }
 
 void buildWallOutline() {

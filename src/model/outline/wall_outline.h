@@ -48,6 +48,7 @@ bool foundationEarthSideTopCorner(float& x, float& y);
 // upwards, alike on both sides of 0 (-1.234 -> -1.23, 1.235 -> 1.24): a
 // truncation towards zero put a point below 0 up to 1.5 cm off the wall,
 // and the ground line then seemed to start elsewhere (error 5520 beside the
-// refusal of the negative coordinate, 5517).
-float roundToHundredth(float value);       // floor(100 v + 0.5) / 100
-float roundToStepHundredth(float value);   // floor(v * (1 / 0.01) + 0.5) * 0.01
+// refusal of the negative coordinate, 5517). Worked in double on a site
+// coordinate (the builder rounds the first point so).
+double roundToHundredth(double value);       // floor(100 v + 0.5) / 100
+double roundToStepHundredth(double value);   // floor(v * (1 / 0.01) + 0.5) * 0.01
