@@ -181,7 +181,7 @@ Joint findJoint(float y, float dy) {
 // its weight and the horizontal part of its overhanging slices start the
 // resultant; the part of an overhanging dry-stacked wall carried along the
 // beds (when the base's failure plane leaves room for it, ResultSets) and
-// the foundation's weight, its point taken at the joint level, join it.
+// the foundation's weight (at its centroid's x, taken at the joint level) join it.
 Resultant wallAboveJoint(int situation, float z) {
   const WedgeWorkRecord& w = WedgeWork;
   const RunIndicesRecord& I = RunIndices;
@@ -198,8 +198,7 @@ Resultant wallAboveJoint(int situation, float z) {
     R.add(g.alongBedLeverX, g.alongBedLeverY, 0.0f, g.overhangAlongBed * w.meanInclinationSin);
   if (g.foundationWeight > 0.0f) {
     const int f = std::clamp(I.runFirstFoundation, 1, kOutlineCopyCapacity);
-    const int l = std::clamp(I.runLastFoundation, 1, kOutlineCopyCapacity);
-    R.add((J.runX[f] + J.runX[l]) / 2.0f, J.runY[f], 0.0f, g.foundationWeight, 2, z);
+    R.add(g.foundationLeverX, J.runY[f], 0.0f, g.foundationWeight, 2, z);
   }
   return R;
 }

@@ -13,6 +13,7 @@
 #include "model/records/run_results.h"
 #include "model/records/soil_layers.h"
 #include "model/records/wall.h"
+#include "wall/foundation_body.h"
 #include "wall/layer_values.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
@@ -34,20 +35,31 @@ float sliceWeight(int r) {
 
 void clearResults(JointGeometry& out) { out = JointGeometry{}; }
 
-// Foundation part at or above the cut level (situation 1 only).
+// Foundation part at or above the cut level (situation 1 only): the body
+// the outline draws (foundation_body.h), its weight at its centroid. An
+// outline without the four foundation corners keeps the nominal rectangle of
+// width and height at the middle of the base.
 void addFoundation(int situation, float cutLevel, JointGeometry& out, float& area) {
   out.foundationWeight = 0.0f;
+  out.foundationLeverX = 0.0f;
   if (situation != 1) return;
   const int i1 = RunIndices.runFirstFoundation;
   if (i1 < 2 || i1 > kOutlineCopyCapacity) return;
   if (!(cutLevel < JointWorkArrays.runY[i1 - 1])) return;
-  const float y1 = JointWorkArrays.runY[i1];
-  const float hfFull = WallElements.foundationHeight / 100.0f;
-  float hf = hfFull;
-  if (cutLevel > kWholeWall && cutLevel > y1 && y1 + hfFull > cutLevel) hf = y1 + hfFull - cutLevel;
-  const float bf = WallElements.foundationWidth;
-  out.foundationWeight = WallModel.foundationUnitWeight * hf * bf / 100.0f;
-  area += hf * bf / 100.0f;
+  const FoundationBody body = outlineFoundationAbove(cutLevel);
+  float bodyArea = body.area;
+  out.foundationLeverX = body.centroidX;
+  if (!body.drawn) {
+    const int i2 = std::clamp(RunIndices.runLastFoundation, 1, kOutlineCopyCapacity);
+    const float y1 = JointWorkArrays.runY[i1];
+    const float hfFull = WallElements.foundationHeight / 100.0f;
+    float hf = hfFull;
+    if (cutLevel > kWholeWall && cutLevel > y1 && y1 + hfFull > cutLevel) hf = y1 + hfFull - cutLevel;
+    bodyArea = hf * WallElements.foundationWidth / 100.0f;
+    out.foundationLeverX = (JointWorkArrays.runX[i1] + JointWorkArrays.runX[i2]) / 2.0f;
+  }
+  out.foundationWeight = WallModel.foundationUnitWeight * bodyArea;
+  area += bodyArea;
 }
 
 void noiseWallGeometry(int situation, float cutLevel, JointGeometry& out) {
@@ -280,13 +292,11 @@ void computeWallWeight(const int& situation) {
   S.sumV += g.verticalWeight;
   S.sumVx += momentLeverX(g.verticalLeverX) * g.verticalWeight;
 
+  // The whole foundation, as heavy as the body its outline draws, at its
+  // centroid.
   if (situation == 1) {
-    const float wf = WallModel.foundationUnitWeight * (WallElements.foundationWidth / 100.0f) *
-                     (WallElements.foundationHeight / 100.0f);
-    const int i1 = std::clamp(RunIndices.runFirstFoundation, 1, kOutlineCopyCapacity);
-    const int i2 = std::clamp(RunIndices.runLastFoundation, 1, kOutlineCopyCapacity);
-    S.sumV += wf;
-    S.sumVx += wf * ((momentLeverX(JointWorkArrays.runX[i1]) + momentLeverX(JointWorkArrays.runX[i2])) / 2.0);
+    S.sumV += g.foundationWeight;
+    S.sumVx += g.foundationWeight * momentLeverX(g.foundationLeverX);
   }
 
   if (WallModel.wallType == kWallTypeLomavera) {

@@ -17,6 +17,7 @@ struct JointGeometry {
   float alongBedLeverX;
   float alongBedLeverY;
   float foundationWeight;
+  float foundationLeverX;    // x of the foundation's weight (its centroid)
   float totalWeight;
   float wallArea;
 };
