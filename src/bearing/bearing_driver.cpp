@@ -130,10 +130,14 @@ void combineResultantWithEarthResistance() {
   W.phi = 0.0f;
   if (stateFailed()) leaveOutOnLoadOutsideMethod();
 
-  // The earth resistance never exceeds the design tangential force.
+  // The earth resistance is a reaction: it takes the design tangential force
+  // along the base as far as it reaches, never more, and never pushes. Its
+  // factor lies between 0 and 1; a base whose tangential force does not
+  // point to the air side (a base rising towards the toe under a steep
+  // load) mobilises none of it.
   const float F = K.earthDesignH * std::cos(alpha) + K.earthDesignV * std::sin(alpha);
   if (F > K.design.T) {
-    const float s = K.design.T / F;
+    const float s = K.design.T > 0.0f ? K.design.T / F : 0.0f;
     K.earthDesignH *= s;
     K.earthDesignV *= s;
     K.earthH *= s;
