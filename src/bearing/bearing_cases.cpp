@@ -174,5 +174,7 @@ void storeBearingCaseResult(const int& slot) {
 }
 
 bool baseSlidingLoaded(const BearingCaseRecord& r) {
-  return r.finalDesignT >= kVanishingBaseTangential && r.finalDesignT > 1e-5f * std::fabs(r.finalDesignN);
+  return baseTangentialLoaded(r.designTangentialBeforeEarth, r.finalDesignN);
 }
+
+bool baseTangentialLoaded(float T, float N) { return T >= kVanishingBaseTangential && T > 1e-5f * std::fabs(N); }

@@ -103,13 +103,19 @@ void clearBearingCaseRecords();
 // nothing.
 void storeBearingCaseResult(const int& slot);
 
-// True when the case's base carries a sliding load: its design force along
-// the base points to the air side and is more than rounding (at least
+// True when the case's base carries a sliding load: the design force of the
+// loads along the base, before the earth resistance in front takes its
+// share, points to the air side and is more than rounding (at least
 // kVanishingBaseTangential kN/m, the smallest force the report prints as
 // 0.01, and more than 1e-5 of the normal force: below that the load
-// inclination counts as 0). Without it the sliding ratios hold no result,
-// only the markers of the bearing check (a safety of 100 or 99.9, a
-// utilisation of 0), and every output says "Keine Gleitbeanspruchung" or
-// "-" instead of a value. Reads the record alone.
+// inclination counts as 0). The earth resistance is a reaction: where it
+// takes the whole force the base is still loaded, and its sliding check
+// (an unbounded safety, a utilisation of 0) is a result. Without a load the
+// sliding ratios hold only the markers of the bearing check (a safety of
+// 100 or 99.9, a utilisation of 0), and every output says "Keine
+// Gleitbeanspruchung" or "-" instead of a value. Reads the record alone.
 constexpr float kVanishingBaseTangential = 0.005f;
 bool baseSlidingLoaded(const BearingCaseRecord& r);
+
+// The same test on a design tangential force T and normal force N (kN/m).
+bool baseTangentialLoaded(float T, float N);

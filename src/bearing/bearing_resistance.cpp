@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bearing/bearing_cases.h"
 #include "bearing/bearing_driver_work.h"
 #include "bearing/bearing_factors.h"
 #include "bearing/bearing_messages.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int kFailureBodyFailed = 2;   // the bearing-check switch after a body that failed
 constexpr int kEarthResistanceOfBase = 4;  // earth-resistance choice for the foundation's front
+constexpr float kUnboundedSlidingSafety = 100.0f;  // a sliding safety without bound, shown as ">100"
 
 float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 float deg(float radians) { return radians / GeometryConstants.pi * 180.0f; }
@@ -146,12 +148,18 @@ bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
     computeLoadInclination(4);
   }
   const float tanSlide = std::tan(W.deltaReport);
-  K.slidingRatio[1] = std::tan(ds) / tanSlide;
+  // A load normal to the base (the earth resistance took the whole force
+  // along it) has an unbounded safety: 100, shown as ">100".
+  auto safety = [&](float tanFriction) {
+    if (!(tanSlide > 0.0f)) return tanSlide < 0.0f ? 99.9f : kUnboundedSlidingSafety;
+    return tanFriction / tanSlide;
+  };
+  K.slidingRatio[1] = safety(std::tan(ds));
   if (K.slidingRatio[1] < 0.0f) K.slidingRatio[1] = 99.9f;
   if (method.sliding == SlidingCheck::kTwoSafeties) {
     const float gPhi = F.brgFrictionFactorRun;
-    K.slidingRatio[1] = (std::tan(ds) / 1.2f / gPhi) / tanSlide;
-    K.slidingRatio[2] = (std::tan(ds) / 1.8f / gPhi) / tanSlide;
+    K.slidingRatio[1] = safety(std::tan(ds) / 1.2f / gPhi);
+    K.slidingRatio[2] = safety(std::tan(ds) / 1.8f / gPhi);
     if (K.slidingRatio[1] < 0.0f) K.slidingRatio[1] = 99.9f;
     if (K.slidingRatio[2] < 0.0f) K.slidingRatio[2] = 99.9f;
   }
@@ -167,7 +175,9 @@ bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
 
   const float N = W.normalComponent[1];
   const float gammaRh = F.brgSlidingFactorRun;
-  const float Tdes = K.finalDesign.T;
+  // What the earth resistance left of the force along the base; a hair
+  // below 0 where it took the whole force is none.
+  const float Tdes = std::max(K.finalDesign.T, 0.0f);
   const float ca = std::cos(W.alpha);
   const float sa = std::sin(W.alpha);
   if (method.sliding == SlidingCheck::kDesignResistance) {
@@ -302,12 +312,15 @@ void computeBearingResistance(const int&) {
     W.alpha = alpha;
   }
 
-  if (W.delta != 0.0f) {
+  // A base loaded along it before the earth resistance is checked for
+  // sliding even where the resistance takes the whole force (the load then
+  // stands normal to the base, delta 0).
+  if (W.delta != 0.0f || baseTangentialLoaded(K.designTangentialBeforeEarth, K.finalDesign.N)) {
     if (!slidingChecks(method, deltaS)) return finish();
   } else if (method.slidingAsUtilisation) {
     K.slidingRatio[1] = K.slidingRatio[2] = K.slidingRatio[3] = 0.0f;
   } else {
-    K.slidingRatio[1] = K.slidingRatio[2] = 100.0f;
+    K.slidingRatio[1] = K.slidingRatio[2] = kUnboundedSlidingSafety;
   }
 
   if (method.factorsOnActions) {
