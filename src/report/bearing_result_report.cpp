@@ -42,11 +42,11 @@ void titleLine(int n, char kind) {
   emit(length + 4);
 }
 
-// Two values at columns 45 and 57 (F9.d); the second only when asked.
-void pairLine(int text, float a, float b, int d, bool withSecond, bool brace) {
+// Two values at columns 45 and 57 (F9.d).
+void pairLine(int text, float a, float b, int d, bool brace) {
   startWithRecord(text);
   putF(45, 9, d, a);
-  if (withSecond) putF(57, 9, d, b);
+  putF(57, 9, d, b);
   if (brace) putChar(44, '{');
   emit(66);
 }
@@ -54,15 +54,17 @@ void pairLine(int text, float a, float b, int d, bool withSecond, bool brace) {
 void writeEarthResistance(const BearingCaseRecord& r, const BearingMethodTraits& method, bool letterBlank) {
   const char kind = letterBlank ? method.earthResistanceKind : ' ';
   titleLine(kTextEarthResistanceInFront, kind);
-  pairLine(kTextEarthResistancePoint, r.earthX, r.earthY, 3, true, false);
+  pairLine(kTextEarthResistancePoint, r.earthX, r.earthY, 3, false);
   float H = r.earthDesignH, V = r.earthDesignV;
   if (method.earthResistanceKind == 'k') {
     // Printed as the characteristic earth resistance.
     H = H / PartialFactors.brgPermanentFactor;
     V = V / PartialFactors.brgPermanentFactor;
   }
-  pairLine(kTextEarthResistanceForces, H, V, 3, CalcParameters.verticalEarthResistanceOn == kYes,
-           letterBlank && method.earthResistanceKind == 'd');
+  // Both components under their head: the vertical one as it acts on the
+  // base, 0 where the direction option leaves it out.
+  if (CalcParameters.verticalEarthResistanceOn != kYes) V = 0.0f;
+  pairLine(kTextEarthResistanceForces, H, V, 3, letterBlank && method.earthResistanceKind == 'd');
   writeEmptyParagraph();
 }
 
@@ -188,15 +190,15 @@ void writeBearingResultReport(const int& printFlag, const char& letter, int& cas
   }
 
   titleLine(kTextBaseResultantTitle, letterBlank ? (method.factorsOnActions ? 'd' : 'k') : ' ');
-  pairLine(kTextEarthResistancePoint, r.finalCharX, r.finalCharY, 3, true, false);
-  pairLine(kTextBaseResultantForces, r.finalDesignH, r.finalDesignV, 2, true, letterBlank && method.partialFactors);
+  pairLine(kTextEarthResistancePoint, r.finalCharX, r.finalCharY, 3, false);
+  pairLine(kTextBaseResultantForces, r.finalDesignH, r.finalDesignV, 2, letterBlank && method.partialFactors);
   writeEmptyParagraph();
 
   // The EC 7 methods of the Austrian annex list the characteristic load too.
   if (method.code == BearingCode::kEc7Austria) {
     titleLine(kTextBaseResultantTitle, letterBlank ? 'k' : ' ');
-    pairLine(kTextEarthResistancePoint, r.finalCharX, r.finalCharY, 3, true, false);
-    pairLine(kTextBaseResultantForces, r.finalCharH, r.finalCharV, 2, true, false);
+    pairLine(kTextEarthResistancePoint, r.finalCharX, r.finalCharY, 3, false);
+    pairLine(kTextBaseResultantForces, r.finalCharH, r.finalCharV, 2, false);
     writeEmptyParagraph();
   }
 
