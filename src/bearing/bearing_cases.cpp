@@ -1,5 +1,6 @@
 #include "bearing/bearing_cases.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -174,7 +175,9 @@ void storeBearingCaseResult(const int& slot) {
 }
 
 bool baseSlidingLoaded(const BearingCaseRecord& r) {
-  return baseTangentialLoaded(r.designTangentialBeforeEarth, r.finalDesignN);
+  // The resistance takes its share of the force and never adds to it: the
+  // force before it is the larger, the one after it a case may hold alone.
+  return baseTangentialLoaded(std::max(r.designTangentialBeforeEarth, r.finalDesignT), r.finalDesignN);
 }
 
 bool baseTangentialLoaded(float T, float N) { return T >= kVanishingBaseTangential && T > 1e-5f * std::fabs(N); }
