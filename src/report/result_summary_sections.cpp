@@ -44,9 +44,10 @@ void writeMarkedRecordLine(int n) {
   emit(l + 1);
 }
 
-// Sliding safety F5.2 at col, or ">100.00" above 100.
+// Sliding safety F5.2 at col, or ">100.00" from 100 on (an unbounded
+// safety is 100; F5.2 holds no more than 99.99), as the results chapter.
 void putSlidingSafety(int col, float value) {
-  if (value > 100.0f)
+  if (value >= 100.0f)
     listing::putText(col, ">100.00");
   else
     putF(col, 5, 2, value);
