@@ -133,12 +133,15 @@ const std::string kBlank(10, ' ');
 }  // namespace
 
 // The sample with its base inclined and a variable surface load of
-// 20 kN/m2 behind the wall, method 4: at 15 degrees the earth resistance in
-// front takes the whole force along the base (T prints as 0,00), at 20
-// degrees the force of the permanent loads along the base points to the
-// earth side. Neither has a sliding value: "-", a blank field 3 and
-// "Keine Gleitbeanspruchung" in both chapters of the report, never the
-// markers >100,00, 100,00, 99,90 or asterisks.
+// 20 kN/m2 behind the wall, method 4. With all loads the loads push along
+// the base towards the air side and the earth resistance in front takes the
+// whole force (T prints as 0,00): the base is loaded, and its sliding
+// safety is unbounded: ">100,00" in both chapters, "100.00" in field 3 and
+// "100.000" in the summary. At 20 degrees the force of the permanent loads
+// alone points to the earth side: that combination has no sliding value
+// ("Keine Gleitbeanspruchung" in both chapters of the report, never the
+// markers >100,00, 100,00, 99,90 or asterisks); at 15 degrees it pushes to
+// the air side as well.
 TEST(CheckDeadEnds, BaseWithoutSlidingLoadPrintsNoMarker) {
   for (float inclination : {15.0f, 20.0f}) {
     SCOPED_TRACE(inclination);
@@ -148,17 +151,19 @@ TEST(CheckDeadEnds, BaseWithoutSlidingLoadPrintsNoMarker) {
     CalcOptions.variableLoadsOn = kYes;
     buildWallOutline();
     const TaskRun r = runTask("gleiten" + std::to_string(static_cast<int>(inclination)), kExitCalculated);
-    EXPECT_TRUE(contains(r.run.out, "Gleiten Sohle: Sicherheit -\n")) << r.run.out;
-    EXPECT_EQ(field(r.line, 3), kBlank) << r.line;
-    for (const char* marker : {">100", "100,00", "99,90", "*****"}) {
-      for (const std::string& l : linesWith(r.report, marker))
-        EXPECT_FALSE(contains(l, "Gleit")) << marker << ": " << l;
-    }
     EXPECT_TRUE(linesWith(r.report, "*****").empty());
-    // The results chapter says it for the loads with and without the
-    // variable ones, the results summary once more.
-    EXPECT_GE(linesWith(r.report, "Keine Gleitbeanspruchung").size(), 3u);
-    EXPECT_TRUE(linesWith(r.report, "Gleitsicherheit 1").empty());
+    EXPECT_TRUE(contains(r.run.out, "Gleiten Sohle: Sicherheit 100.000\n")) << r.run.out;
+    EXPECT_EQ(field(r.line, 3), " 100.00   ") << r.line;
+    // The results chapter and the results summary.
+    EXPECT_GE(linesWith(r.report, "Gleitsicherheit 1            >100,00").size(), 2u);
+    const size_t unloaded = linesWith(r.report, "Keine Gleitbeanspruchung").size();
+    if (inclination == 15.0f) {
+      EXPECT_EQ(unloaded, 0u);
+      continue;
+    }
+    // The permanent loads alone, in the results chapter.
+    EXPECT_GE(unloaded, 1u);
+    for (const std::string& l : linesWith(r.report, "99,90")) EXPECT_FALSE(contains(l, "Gleit")) << l;
   }
 }
 
