@@ -1,0 +1,233 @@
+// A foundation with an inclined base, through "lomavera <task>-c":
+//  - the foundation weighs the body its outline draws: the sample's
+//    foundation (1.00 m wide, 0.50 m high at the toe) with its base at
+//    +10 degrees has a heel 0.676 m deep and weighs 25 (0.5 + 0.676) / 2 =
+//    14.70 kN/m, at -10 degrees 10.30 kN/m (hand values; the rows weigh
+//    26.00 kN/m); the base resultant's V is the wall's weight, the earth
+//    pressure's V and the soil on the wall at every inclination, and a
+//    hundredth of a degree changes the weight by no more than rounding;
+//  - the earth resistance in front is a reaction: the bearing check takes
+//    no more of it than the force along the base, and none where that force
+//    does not point to the air side; its line names H and V with two
+//    numbers;
+//  - a base loaded along it is checked for sliding even where the earth
+//    resistance takes the whole force.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/moved_task_files.h"
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "model/records/output_options.h"
+#include "model/records/records.h"
+#include "support/plausible_walls.h"
+#include "support/task_fixture.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using reporttext::startsWith;
+using reporttext::tokens;
+
+struct Outputs {
+  int exitCode = -1;
+  Lines summary;
+  std::string line;  // the results line
+  Lines report;
+};
+
+// The task in the records, edited by `edit`, written as `name`.lmv into a
+// folder of its own and calculated.
+Outputs calculate(const std::string& name, const std::function<void()>& edit) {
+  const fs::path folder = programrun::freshFolder(name);
+  edit();
+  movedtask::writeTask(folder, name);
+  const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, 240000);
+  Outputs o;
+  o.exitCode = r.finished ? r.exitCode : -1;
+  o.summary = reporttext::splitLines(r.out);
+  o.line = testenv::readFile((folder / "lmvaerge.dat").string());
+  o.report = reporttext::lines(testenv::readFile((folder / (name + ".rtf")).string()));
+  return o;
+}
+
+// The sample with its base inclined by `degrees`, edited further by `more`.
+Outputs sampleWithBase(const std::string& name, float degrees, const std::function<void()>& more = {}) {
+  return calculate(name, [&] {
+    movedtask::readTask(testenv::sourceDir() + "examples/beispiel.lmv");
+    WallElements.foundationBaseInclination = degrees;
+    if (more) more();
+  });
+}
+
+// A number as the outputs print it ("2,21", "2.21", ">100,00" as 100); NaN
+// when the text is none.
+float number(std::string text) {
+  if (!text.empty() && text.front() == '>') text.erase(0, 1);
+  std::replace(text.begin(), text.end(), ',', '.');
+  char* end = nullptr;
+  const float v = std::strtof(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0' ? v : NAN;
+}
+
+// The numbers after `label` on the first report line that starts with it
+// from the first heading that starts with `heading` on (empty when none).
+std::vector<float> valuesAfter(const Outputs& r, const std::string& heading, const std::string& label) {
+  size_t i = 0;
+  while (i < r.report.size() && !startsWith(r.report[i], "# " + heading)) ++i;
+  for (; i < r.report.size(); ++i)
+    if (startsWith(r.report[i], label)) {
+      std::vector<float> out;
+      for (const std::string& t : tokens(r.report[i].substr(label.size()))) out.push_back(number(t));
+      return out;
+    }
+  return {};
+}
+
+float firstAfter(const Outputs& r, const std::string& heading, const std::string& label) {
+  const std::vector<float> v = valuesAfter(r, heading, label);
+  return v.empty() ? NAN : v.front();
+}
+
+// Field f (1..11) of the results line, blanks cut.
+std::string field(const Outputs& r, int f) {
+  const size_t at = static_cast<size_t>(f - 1) * 10;
+  if (r.line.size() < at + 10) return {};
+  std::string s = r.line.substr(at, 10);
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// V of result set 1 in the summary's table (kN/m).
+float baseV(const Outputs& r) {
+  for (const std::string& l : r.summary) {
+    const Lines t = tokens(l);
+    if (t.size() >= 5 && t[0] == "1" && t[1] == "1") return number(t[4]);
+  }
+  return NAN;
+}
+
+bool reportHas(const Outputs& r, const std::string& text) {
+  return std::find(r.report.begin(), r.report.end(), text) != r.report.end();
+}
+
+const std::string kResults = "Ergebnisse Gesamtmauer";
+
+TEST(InclinedBase, FoundationWeighsTheTrapezoidItsOutlineDraws) {
+  struct Case {
+    float degrees;
+    float weight;  // rows 26.00 + 25 (0.5 + 0.5 + tan b) / 2 kN/m
+  };
+  const float rows = 26.0f;
+  auto foundation = [](float degrees) { return 25.0f * (1.0f + std::tan(degrees / 180.0f * 3.1415927f)) / 2.0f; };
+  float vPlus = 0.0f, vMinus = 0.0f, epPlus = 0.0f, epMinus = 0.0f;
+  for (const Case c : {Case{10.0f, 40.70f}, Case{-10.0f, 36.30f}, Case{0.0f, 38.50f}, Case{0.01f, 38.50f}}) {
+    SCOPED_TRACE(testing::Message() << "base " << c.degrees << " deg");
+    const Outputs r = sampleWithBase("sohle-gewicht", c.degrees);
+    ASSERT_EQ(r.exitCode, 0);
+    const float weight = firstAfter(r, kResults, "Gewicht der Wand (kN/m)");
+    EXPECT_NEAR(weight, c.weight, 0.006f);
+    EXPECT_NEAR(weight, rows + foundation(c.degrees), 0.006f);
+    // V in the base: the wall, the earth pressure's V and the soil on the wall.
+    const std::vector<float> earth = valuesAfter(r, "Resultierende des Erddrucks", "Kraft H, V (kN/m)");
+    ASSERT_EQ(earth.size(), 2u);
+    const float soil = firstAfter(r, kResults, "Gewicht Boden auf der Wand (kN/m)");
+    EXPECT_NEAR(baseV(r), weight + earth[1] + soil, 0.03f);
+    if (c.degrees == 10.0f) vPlus = baseV(r), epPlus = earth[1];
+    if (c.degrees == -10.0f) vMinus = baseV(r), epMinus = earth[1];
+  }
+  // +10 against -10 degrees: the two foundations differ by 25 tan 10 = 4.41 kN/m.
+  EXPECT_NEAR((vPlus - epPlus) - (vMinus - epMinus), 25.0f * std::tan(10.0f / 180.0f * 3.1415927f), 0.05f);
+}
+
+TEST(InclinedBase, ResistanceTakesTheForceAlongTheBaseAndSlidingIsChecked) {
+  // The sample at 10 and 15 degrees, and at 15 degrees with a variable
+  // surface load of 20 kN/m2 behind the wall.
+  struct Case {
+    float degrees;
+    bool variableLoad;
+  };
+  for (const Case c : {Case{10.0f, false}, Case{15.0f, false}, Case{15.0f, true}}) {
+    SCOPED_TRACE(testing::Message() << "base " << c.degrees << " deg" << (c.variableLoad ? ", variable load" : ""));
+    const Outputs r = sampleWithBase("sohle-gleiten", c.degrees, [&] {
+      OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
+      if (!c.variableLoad) return;
+      fixture::setSurfaceLoad(1, 10.2f, 15.0f, 20.0f, 20.0f, kVariableLoad);
+      CalcOptions.variableLoadsOn = kYes;
+    });
+    ASSERT_EQ(r.exitCode, 0);
+    for (const std::string& l : r.report)
+      EXPECT_EQ(l.find("*****"), std::string::npos) << l;
+    // The resistance of the bearing check: H and V, H within what the wall
+    // check found in front of the foundation.
+    const std::vector<float> taken = valuesAfter(r, "Belastung der Fundamentsohle", "Erdwiderstand H, V (kN/m)");
+    ASSERT_EQ(taken.size(), 2u);
+    const float available = firstAfter(r, "Resultierende des Erdwiderstands", "Kraft H, V (kN/m)");
+    EXPECT_GE(taken[0], 0.0f);
+    EXPECT_LE(taken[0], available + 0.001f);
+    // The base carries a force along it: the sliding check has its values.
+    EXPECT_FALSE(reportHas(r, "Keine Gleitbeanspruchung:"));
+    EXPECT_FALSE(std::isnan(firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 1")));
+    EXPECT_FALSE(std::isnan(firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 2")));
+    EXPECT_FALSE(std::isnan(number(field(r, 3)))) << r.line;
+  }
+}
+
+TEST(InclinedBase, ResistanceNeverPushes) {
+  // Base at 15 degrees under a permanent load of 40 kN/m on the wall: the
+  // force along the base points to the heel (H cos 15 < V sin 15), and the
+  // resistance in front takes none of it.
+  const Outputs r = sampleWithBase("sohle-widerstand", 15.0f, [] {
+    CalcOptions.wallLoadsOn = kYes;
+    LoadTables.wallLoadCount = 1;
+    LoadTables.wallLoadX[1] = 9.8f;
+    LoadTables.wallLoadY[1] = 10.6f;
+    LoadTables.wallLoadForce(1, kLoadH) = 0.0f;
+    LoadTables.wallLoadForce(1, kLoadV) = 40.0f;
+    LoadTables.wallLoadFlag[1] = kPermanentLoad;
+  });
+  ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3);
+  const std::vector<float> taken = valuesAfter(r, "Belastung der Fundamentsohle", "Erdwiderstand H, V (kN/m)");
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0], 0.0f);
+  EXPECT_EQ(taken[1], 0.0f);
+}
+
+TEST(InclinedBase, GeneratedWallsTakeNoNegativeResistance) {
+  // Generated walls with their base inclined by 5 to 15 degrees either way
+  // and an earth resistance in front: what the bearing check takes of it is
+  // never negative.
+  int ran = 0;
+  for (uint64_t seed = 2; seed <= 40 && ran < 4; ++seed) {
+    const std::string name = "erzeugt-sohle-" + std::to_string(seed);
+    std::string description;
+    const Outputs r = calculate(name, [&] {
+      description = plausible::makePlausibleWall(seed);
+      uint64_t state = seed;
+      const float tilt = 5.0f + static_cast<float>(plausible::splitmix64(state) % 11u);
+      WallElements.foundationBaseInclination = WallElements.foundationTopInclination + (seed % 2 ? tilt : -tilt);
+      if (CalcOptions.earthResistance < 2) CalcOptions.earthResistance = 2;
+      if (!(CalcParameters.earthResistanceFactor > 0.0f)) CalcParameters.earthResistanceFactor = 0.5f;
+    });
+    if (r.exitCode != 0 && r.exitCode != 3) continue;
+    const std::vector<float> values = valuesAfter(r, "Belastung der Fundamentsohle", "Erdwiderstand H, V (kN/m)");
+    if (values.empty()) continue;  // no bearing section with the resistance
+    SCOPED_TRACE(description);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_GE(values[0], 0.0f);
+    ++ran;
+  }
+  EXPECT_GE(ran, 2);
+}
+
+}  // namespace
