@@ -175,9 +175,12 @@ void storeBearingCaseResult(const int& slot) {
 }
 
 bool baseSlidingLoaded(const BearingCaseRecord& r) {
-  // The resistance takes its share of the force and never adds to it: the
-  // force before it is the larger, the one after it a case may hold alone.
-  return baseTangentialLoaded(std::max(r.designTangentialBeforeEarth, r.finalDesignT), r.finalDesignN);
+  return baseTangentialLoaded(r.finalDesignT, r.finalDesignN) ||
+         resistanceTookWholeForce(r.designTangentialBeforeEarth, r.finalDesignT, r.finalDesignN);
+}
+
+bool resistanceTookWholeForce(float before, float after, float N) {
+  return baseTangentialLoaded(before, N) && std::fabs(after) < kVanishingBaseTangential;
 }
 
 bool baseTangentialLoaded(float T, float N) { return T >= kVanishingBaseTangential && T > 1e-5f * std::fabs(N); }

@@ -109,8 +109,9 @@ void storeBearingCaseResult(const int& slot);
 // kVanishingBaseTangential kN/m, the smallest force the report prints as
 // 0.01, and more than 1e-5 of the normal force: below that the load
 // inclination counts as 0). The earth resistance is a reaction: where it
-// takes the whole force the base is still loaded, and its sliding check
-// (an unbounded safety, a utilisation of 0) is a result. Without a load the
+// takes the whole force (resistanceTookWholeForce) the base is still
+// loaded, and its sliding check (an unbounded safety, a utilisation of 0)
+// is a result. Without a load the
 // sliding ratios hold only the markers of the bearing check (a safety of
 // 100 or 99.9, a utilisation of 0), and every output says "Keine
 // Gleitbeanspruchung" or "-" instead of a value. Reads the record alone.
@@ -119,3 +120,9 @@ bool baseSlidingLoaded(const BearingCaseRecord& r);
 
 // The same test on a design tangential force T and normal force N (kN/m).
 bool baseTangentialLoaded(float T, float N);
+
+// True when the base was loaded along it before the earth resistance
+// (design tangential force `before`) and the resistance took the whole
+// force: what is left (`after`) is less than kVanishingBaseTangential
+// either way. N is the design normal force (kN/m).
+bool resistanceTookWholeForce(float before, float after, float N);

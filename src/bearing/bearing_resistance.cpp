@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kFailureBodyFailed = 2;   // the bearing-check switch after a body that failed
 constexpr int kEarthResistanceOfBase = 4;  // earth-resistance choice for the foundation's front
-constexpr float kUnboundedSlidingSafety = 100.0f;  // a sliding safety without bound, shown as ">100"
+constexpr float kNoSlidingLoadSafety = 100.0f;  // the sliding safeties' marker of a base without sliding load
 
 float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 float deg(float radians) { return radians / GeometryConstants.pi * 180.0f; }
@@ -147,19 +147,20 @@ bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
   if (!bodyValid()) {
     computeLoadInclination(4);
   }
-  const float tanSlide = std::tan(W.deltaReport);
-  // A load normal to the base (the earth resistance took the whole force
-  // along it) has an unbounded safety: 100, shown as ">100".
-  auto safety = [&](float tanFriction) {
-    if (!(tanSlide > 0.0f)) return tanSlide < 0.0f ? 99.9f : kUnboundedSlidingSafety;
-    return tanFriction / tanSlide;
-  };
-  K.slidingRatio[1] = safety(std::tan(ds));
+  // Where the earth resistance took the whole force along the base (a hair
+  // left either way is rounding), the load it balanced is what the base
+  // must hold: the check takes the force along the base before the
+  // resistance. A safety then counts the friction alone (on the safe side:
+  // the resistance is the reserve), a utilisation sets that force against
+  // the friction and the resistance.
+  const bool balanced = resistanceTookWholeForce(K.designTangentialBeforeEarth, K.finalDesign.T, K.finalDesign.N);
+  const float tanSlide = balanced ? K.designTangentialBeforeEarth / K.design.N : std::tan(W.deltaReport);
+  K.slidingRatio[1] = std::tan(ds) / tanSlide;
   if (K.slidingRatio[1] < 0.0f) K.slidingRatio[1] = 99.9f;
   if (method.sliding == SlidingCheck::kTwoSafeties) {
     const float gPhi = F.brgFrictionFactorRun;
-    K.slidingRatio[1] = safety(std::tan(ds) / 1.2f / gPhi);
-    K.slidingRatio[2] = safety(std::tan(ds) / 1.8f / gPhi);
+    K.slidingRatio[1] = (std::tan(ds) / 1.2f / gPhi) / tanSlide;
+    K.slidingRatio[2] = (std::tan(ds) / 1.8f / gPhi) / tanSlide;
     if (K.slidingRatio[1] < 0.0f) K.slidingRatio[1] = 99.9f;
     if (K.slidingRatio[2] < 0.0f) K.slidingRatio[2] = 99.9f;
   }
@@ -175,9 +176,7 @@ bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
 
   const float N = W.normalComponent[1];
   const float gammaRh = F.brgSlidingFactorRun;
-  // What the earth resistance left of the force along the base; a hair
-  // below 0 where it took the whole force is none.
-  const float Tdes = std::max(K.finalDesign.T, 0.0f);
+  const float Tdes = balanced ? K.designTangentialBeforeEarth : K.finalDesign.T;
   const float ca = std::cos(W.alpha);
   const float sa = std::sin(W.alpha);
   if (method.sliding == SlidingCheck::kDesignResistance) {
@@ -315,12 +314,13 @@ void computeBearingResistance(const int&) {
   // A base loaded along it before the earth resistance is checked for
   // sliding even where the resistance takes the whole force (the load then
   // stands normal to the base, delta 0).
-  if (W.delta != 0.0f || baseTangentialLoaded(K.designTangentialBeforeEarth, K.finalDesign.N)) {
+  const bool balanced = resistanceTookWholeForce(K.designTangentialBeforeEarth, K.finalDesign.T, K.finalDesign.N);
+  if (W.delta != 0.0f || balanced) {
     if (!slidingChecks(method, deltaS)) return finish();
   } else if (method.slidingAsUtilisation) {
     K.slidingRatio[1] = K.slidingRatio[2] = K.slidingRatio[3] = 0.0f;
   } else {
-    K.slidingRatio[1] = K.slidingRatio[2] = kUnboundedSlidingSafety;
+    K.slidingRatio[1] = K.slidingRatio[2] = kNoSlidingLoadSafety;
   }
 
   if (method.factorsOnActions) {
