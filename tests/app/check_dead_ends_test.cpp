@@ -39,6 +39,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -136,12 +137,12 @@ const std::string kBlank(10, ' ');
 // 20 kN/m2 behind the wall, method 4. With all loads the loads push along
 // the base towards the air side and the earth resistance in front takes the
 // whole force (T prints as 0,00): the base is loaded, and its sliding
-// safety is unbounded: ">100,00" in both chapters, "100.00" in field 3 and
-// "100.000" in the summary. At 20 degrees the force of the permanent loads
-// alone points to the earth side: that combination has no sliding value
-// ("Keine Gleitbeanspruchung" in both chapters of the report, never the
-// markers >100,00, 100,00, 99,90 or asterisks); at 15 degrees it pushes to
-// the air side as well.
+// safeties are those of the friction against the force the resistance
+// balanced, the second 1.2 / 1.8 of the first: numbers in every output,
+// never a marker (99,90, 100,00) or asterisks. At 20 degrees the force of
+// the permanent loads alone points to the earth side: that combination has
+// no sliding value ("Keine Gleitbeanspruchung" in the results chapter); at
+// 15 degrees it pushes to the air side as well.
 TEST(CheckDeadEnds, BaseWithoutSlidingLoadPrintsNoMarker) {
   for (float inclination : {15.0f, 20.0f}) {
     SCOPED_TRACE(inclination);
@@ -152,18 +153,29 @@ TEST(CheckDeadEnds, BaseWithoutSlidingLoadPrintsNoMarker) {
     buildWallOutline();
     const TaskRun r = runTask("gleiten" + std::to_string(static_cast<int>(inclination)), kExitCalculated);
     EXPECT_TRUE(linesWith(r.report, "*****").empty());
-    EXPECT_TRUE(contains(r.run.out, "Gleiten Sohle: Sicherheit 100.000\n")) << r.run.out;
-    EXPECT_EQ(field(r.line, 3), " 100.00   ") << r.line;
-    // The results chapter and the results summary.
-    EXPECT_GE(linesWith(r.report, "Gleitsicherheit 1            >100,00").size(), 2u);
+    const float summary = numberAfter(r.run.out, "Gleiten Sohle: Sicherheit ");
+    const float line = std::stof(field(r.line, 3));
+    EXPECT_NEAR(line, summary, 0.0051f) << r.line;
+    EXPECT_GT(line, 1.0f);
+    EXPECT_LT(line, 99.0f);
+    for (const char* marker : {"100,00", "99,90"})
+      for (const std::string& l : linesWith(r.report, marker)) EXPECT_FALSE(contains(l, "Gleit")) << l;
+    const std::vector<std::string> first = linesWith(r.report, "Gleitsicherheit 1 ");
+    const std::vector<std::string> second = linesWith(r.report, "Gleitsicherheit 2 ");
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    auto value = [](std::string l) {
+      l = l.substr(l.find_last_of(' ') + 1);
+      std::replace(l.begin(), l.end(), ',', '.');
+      return std::stof(l);
+    };
+    EXPECT_NEAR(value(second.front()), value(first.front()) * 1.2f / 1.8f, 0.01f);
     const size_t unloaded = linesWith(r.report, "Keine Gleitbeanspruchung").size();
-    if (inclination == 15.0f) {
+    // The permanent loads alone at 20 degrees, in the results chapter.
+    if (inclination == 15.0f)
       EXPECT_EQ(unloaded, 0u);
-      continue;
-    }
-    // The permanent loads alone, in the results chapter.
-    EXPECT_GE(unloaded, 1u);
-    for (const std::string& l : linesWith(r.report, "99,90")) EXPECT_FALSE(contains(l, "Gleit")) << l;
+    else
+      EXPECT_GE(unloaded, 1u);
   }
 }
 

@@ -176,10 +176,18 @@ TEST(InclinedBase, ResistanceTakesTheForceAlongTheBaseAndSlidingIsChecked) {
     EXPECT_GE(taken[0], 0.0f);
     EXPECT_LE(taken[0], available + 0.001f);
     // The base carries a force along it: the sliding check has its values.
+    // The base carries a force along it: the sliding check has its values,
+    // the friction against the force the resistance balanced, the second
+    // safety 1.2 / 1.8 of the first (the friction divided by 1.8 instead of
+    // 1.2), field 3 the smaller; a number, never the marker 100 of a base
+    // without sliding load.
     EXPECT_FALSE(reportHas(r, "Keine Gleitbeanspruchung:"));
-    EXPECT_FALSE(std::isnan(firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 1")));
-    EXPECT_FALSE(std::isnan(firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 2")));
-    EXPECT_FALSE(std::isnan(number(field(r, 3)))) << r.line;
+    const float first = firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 1");
+    const float second = firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 2");
+    EXPECT_NEAR(second, first * 1.2f / 1.8f, 0.01f);
+    EXPECT_NEAR(number(field(r, 3)), second, 0.0051f) << r.line;
+    EXPECT_GT(second, 1.0f);
+    EXPECT_LT(second, 99.0f);
   }
 }
 
