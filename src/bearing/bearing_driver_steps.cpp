@@ -145,7 +145,7 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep) {
   keep.variableH = L.variableH;
   keep.variableV = L.variableV;
   keep.started = true;
-  W.alpha = std::atan((B.leftY - B.rightY) / (B.rightX - B.leftX));
+  W.alpha = foundationBaseAlpha();
   K.combinationCount = (L.variableH != 0.0f || L.variableV != 0.0f) ? 2 : 1;
 
   // The design loads: permanent and variable parts with their partial factors.

@@ -7,6 +7,7 @@
 #include "bearing/bearing_pictures.h"
 #include "bearing/effective_base.h"
 #include "bearing/failure_soil.h"
+#include "bearing/foundation_load.h"
 #include "draw/pen.h"
 #include "kit/graphics/graphics.h"
 #include "model/geometry/ground_model.h"
@@ -53,8 +54,7 @@ void computeLoadInclination(const int& loadCase) {
     W.deltaC = W.phi == 0.0f ? 0.0f : std::atan(H / (V + W.effectiveArea * W.c / std::tan(W.phi)));
   else
     W.deltaC = W.delta;
-  const FoundationBaseRecord& B = FoundationBase;
-  W.alpha = std::atan((B.leftY - B.rightY) / (B.rightX - B.leftX));
+  W.alpha = foundationBaseAlpha();
   W.delta = W.delta - W.alpha;
   W.deltaC = W.deltaC - W.alpha;
   W.deltaReport = W.delta;

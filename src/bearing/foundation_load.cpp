@@ -1,6 +1,7 @@
 #include "bearing/foundation_load.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "bearing/bearing_messages.h"
@@ -10,6 +11,7 @@
 #include "model/geometry/intersections.h"
 #include "model/geometry/segment_tables.h"
 #include "model/messages/messages.h"
+#include "model/outline/outline_offsets.h"
 #include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
@@ -227,4 +229,18 @@ void showSetBaseResultant(int set) {
   copySetResultant(set);
   WallForceSums.sumH = RunResults.set[set].baseResultantH;
   WallForceSums.sumV = RunResults.set[set].baseResultantV;
+}
+
+float foundationBaseAlpha() {
+  const FoundationBaseRecord& B = FoundationBase;
+  const int first = WallModel.firstWallPoint, last = WallModel.lastWallPoint;
+  const OutlineOffsetsRecord& O = OutlineOffsets;
+  if (first < 1 || last < 1 || first > O.pointCount || last > O.pointCount)
+    return std::atan((B.leftY - B.rightY) / (B.rightX - B.leftX));
+  // What each end was lowered by (0 where it was not), against its point.
+  const double lowerLeft = static_cast<double>(B.leftY) - GroundPoints.outlineY[last];
+  const double lowerRight = static_cast<double>(B.rightY) - GroundPoints.outlineY[first];
+  const double dy = (static_cast<double>(O.y[last]) + lowerLeft) - (static_cast<double>(O.y[first]) + lowerRight);
+  const double dx = static_cast<double>(O.x[first]) - O.x[last];
+  return std::atan(static_cast<float>(dy) / static_cast<float>(dx));
 }

@@ -19,6 +19,14 @@ constexpr int kRestoreFoundationOptions = 12;
 // the saved option words back, bit for bit. Any other code does nothing.
 void prepareFoundationLoad(const int& code);
 
+// The inclination alpha of FoundationBase (radians, positive where the air
+// side lies higher): atan((left y - right y) / (right x - left x)). The
+// differences are taken from the offsets the outline builder walked
+// (OutlineOffsets, at WallModel's first and last wall point) and what the
+// check lowered each end by, so that the angle does not depend on how far
+// from the datum the wall lies; without those offsets, from the base ends.
+float foundationBaseAlpha();
+
 // The resultant of result set `set` (1..6, RunResults) as the load under
 // check: FoundationLoad fields 1 to 4 (point on the line of action, H, V;
 // m and kN/m). Another set changes nothing.
