@@ -24,6 +24,7 @@
 #include "app/moved_task_files.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
+#include "app/results_line.h"
 #include "model/records/output_options.h"
 #include "model/records/records.h"
 #include "support/plausible_walls.h"
@@ -99,14 +100,7 @@ float firstAfter(const Outputs& r, const std::string& heading, const std::string
 }
 
 // Field f (1..11) of the results line, blanks cut.
-std::string field(const Outputs& r, int f) {
-  const size_t at = static_cast<size_t>(f - 1) * 10;
-  if (r.line.size() < at + 10) return {};
-  std::string s = r.line.substr(at, 10);
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
+std::string field(const Outputs& r, int f) { return resultsline::field(r.line, f); }
 
 // V of result set 1 in the summary's table (kN/m).
 float baseV(const Outputs& r) {
