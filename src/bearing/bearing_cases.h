@@ -110,8 +110,8 @@ void storeBearingCaseResult(const int& slot);
 // 0.01, and more than 1e-5 of the normal force: below that the load
 // inclination counts as 0). The earth resistance is a reaction: where it
 // takes the whole force (resistanceTookWholeForce) the base is still
-// loaded, and its sliding check (an unbounded safety, a utilisation of 0)
-// is a result. Without a load the
+// loaded, and its sliding check, taken against the force the resistance
+// balanced, is a result. Without a load the
 // sliding ratios hold only the markers of the bearing check (a safety of
 // 100 or 99.9, a utilisation of 0), and every output says "Keine
 // Gleitbeanspruchung" or "-" instead of a value. Reads the record alone.
