@@ -23,7 +23,9 @@
 // - a second run of a task that another run calculates now in the same
 //   folder is refused at its start, before it calculates;
 // - a joint without sliding load (the joint between element rows 1 and 2 of
-//   a wall of one row) shows no safety: its stored 99.9 is a marker;
+//   a wall of one row) shows no safety in the summary and the report; the
+//   results line writes its 99.90 under the methods with a sliding safety,
+//   0.00 under those with a utilisation;
 // - the slip surface of the earth resistance (here of an end wedge of the
 //   slope stability) that meets the top boundary only at the left end of
 //   the model stops there (the face carries no resistance) instead of
@@ -311,10 +313,21 @@ TEST(CheckDeadEnds, RefusedValuesDrawNoFigure) {
 
 // The sample cut to its first row, the slope stability off: the joint
 // between element rows 1 and 2 carries nothing. Under the methods with a
-// sliding safety it stored its marker 99.9, which the summary, the line and
-// both chapters of the report printed as a safety.
+// sliding safety it stored its marker 99.9, which the summary and both
+// chapters of the report printed as a safety; they say there is none. The
+// results line keeps its format's rule: the joint's value itself, 99.90,
+// under the methods with a safety (a script reading the column sees no
+// failed joint; it wrote 0.00 for a round), 0.00 where a utilisation
+// stands.
 TEST(CheckDeadEnds, JointWithoutSlidingLoadShowsNoSafety) {
-  for (int method : {3, 4}) {
+  struct Case {
+    int method;
+    const char* kind;   // of the summary line
+    const char* field;  // 10 of the results line
+  } cases[] = {{1, "Sicherheit", "  99.90"}, {3, "Sicherheit", "  99.90"}, {4, "Sicherheit", "  99.90"},
+               {7, "Ausnutzung", "   0.00"}};
+  for (const Case& c : cases) {
+    const int method = c.method;
     SCOPED_TRACE(method);
     readSample(method);
     WallModel.elementRowCount = 1;
@@ -325,12 +338,13 @@ TEST(CheckDeadEnds, JointWithoutSlidingLoadShowsNoSafety) {
     CalcOptions.slopeCheckOn = kNo;
     OutputOptions.reportSwitch[kSwitchUpperJointStability] = kPrint;
     const TaskRun r = runTask("eine-reihe-" + std::to_string(method), kExitCalculated);
-    EXPECT_TRUE(contains(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -")) << r.run.out;
-    EXPECT_NE(field(r.line, 10).substr(0, 7), "  99.90") << r.line;
+    EXPECT_TRUE(contains(r.run.out, std::string("Fuge Elementreihe 1-2: Gleiten ") + c.kind + " -")) << r.run.out;
+    EXPECT_EQ(field(r.line, 10).substr(0, 7), c.field) << r.line;
     for (const std::string& l : linesWith(r.report, "99,90")) EXPECT_FALSE(contains(l, "Gleit")) << l;
-    // The lower joint carries the earth pressure: a safety stands there.
+    // The lower joint carries the earth pressure: a value stands there.
     EXPECT_FALSE(linesWith(r.report, "Keine Gleitbeanspruchung").empty());
-    EXPECT_TRUE(std::isfinite(numberAfter(r.run.out, "Fuge Fundament: Gleiten Sicherheit "))) << r.run.out;
+    EXPECT_TRUE(std::isfinite(numberAfter(r.run.out, std::string("Fuge Fundament: Gleiten ") + c.kind + " ")))
+        << r.run.out;
   }
 }
 
