@@ -128,11 +128,12 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
       bodyMissing = runBaseChecks(button);
       requireFiniteGoverningCase();
     }
-    // A resultant behind the end of the base (4058) leaves no bearing,
-    // sliding or overturning value, and no settlement either: the checks of
-    // the base are left out as under 3522 (once the guard has put the
-    // option words back, which would switch them on again).
-    if (BearingCheck.outsideBaseFlag == -1) turnOffFoundationChecks(kMsgResultantBehindBase);
+    // A resultant behind the end of the base (4058), before its start (4057)
+    // or, with the earth resistance, through neither (1046) leaves no
+    // bearing, sliding or overturning value, and no settlement either: the
+    // checks of the base are left out as under 3522 (once the guard has put
+    // the option words back, which would switch them on again).
+    if (BearingCheck.missedBaseMessage != 0) turnOffFoundationChecks(BearingCheck.missedBaseMessage);
     // A check that ran to its end without a failure body in a combination
     // has no bearing resistance there: the bearing check alone is left out,
     // with the warning that said why; sliding and the eccentricity stand.
