@@ -348,6 +348,52 @@ TEST(CheckDeadEnds, JointWithoutSlidingLoadShowsNoSafety) {
   }
 }
 
+// A noise barrier of `rows` panels "Schallschutzplatte 30/100" (entry 8 of
+// the shipped catalogue) on a foundation of 60 x 60 cm under the panel's
+// middle, on level ground, without loads; the slope stability off.
+void makePanelBarrier(int rows) {
+  const int e = 8;
+  ASSERT_EQ(ElementCatalogueNames.names[e].sub(1, 25), "Schallschutzplatte 30/100");
+  WallModel.selectedElement = e;
+  WallModel.elementRowCount = rows;
+  WallModel.doubleElementRows = 0;
+  for (int r = 1; r <= rows; ++r) {
+    WallElements.elementRows(r, kRowElementCount) = ElementCatalogue.elementCount[e];
+    WallElements.elementRows(r, kRowWidth) = ElementCatalogue.elementWidth[e];
+    WallElements.elementRows(r, kRowHeight) = ElementCatalogue.elementHeight[e];
+    WallElements.elementRows(r, kRowWeight) = ElementCatalogue.elementWeight[e];
+    WallElements.elementRows(r, kRowVoidVolume) = ElementCatalogue.elementVoidVolume[e];
+  }
+  WallElements.foundationWidth = 60.0f;
+  WallElements.foundationHeight = 60.0f;
+  WallElements.elementOffset = 30.0f;
+  CalcOptions.wallLoadsOn = kNo;
+  LoadTables.lineLoadCount = 0;
+  LoadTables.surfaceLoadCount = 0;
+  CalcOptions.slopeCheckOn = kNo;
+  fixture::makeNoiseBarrier();
+}
+
+// A noise barrier of one panel has no joint above its lowest row: the run
+// computes it as one of two panels (exit 0, a whole results line), and the
+// joint between rows 1 and 2 has no value. Its resultant was 0/0 (nothing
+// rests on that joint): error 4632, exit 1, no results line, and standard
+// error named a source file of the program. The place is for developers
+// (LMV_DIAGNOSTICS); a user never sees it.
+TEST(CheckDeadEnds, NoiseBarrierOfOnePanelIsComputed) {
+  for (int rows : {1, 2}) {
+    SCOPED_TRACE(rows);
+    readSample(4);
+    makePanelBarrier(rows);
+    const TaskRun r = runTask("laermschutz-" + std::to_string(rows), kExitCalculated);
+    EXPECT_FALSE(contains(r.run.out, "4632")) << r.run.out;
+    EXPECT_FALSE(contains(r.run.err, ".cpp")) << r.run.err;
+    EXPECT_TRUE(contains(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -, Kippen Sicherheit -")) << r.run.out;
+    EXPECT_EQ(field(r.line, 8).substr(0, 7), "   0.00") << r.line;
+    EXPECT_EQ(field(r.line, 11).substr(0, 7), "   0.00") << r.line;
+  }
+}
+
 // The profile is built for the end wedges of the slope stability. The
 // sample's grid then finds no governing circle: error 4517, a refusal that
 // names its cause (the run got past the profile), not 3590.
