@@ -394,6 +394,29 @@ TEST(CheckDeadEnds, NoiseBarrierOfOnePanelIsComputed) {
   }
 }
 
+// beispiel's wall as a noise barrier on level ground without horizontal
+// force, its rows leaning 10 degrees, method 1: no joint carries a force
+// along it, so neither has an overturning moment (field 11 0.00, "-" in
+// the summary), as with upright rows. The wall check stores an H of 0 as
+// 1e-8; its nearly vertical line met the face line of joint 1-2 some 1e5 m
+// up, and that lever times the vanishing force gave 4.32 ("Kippanteil O2
+// 1,44") while the sliding lines said the force along the joint was 0.
+TEST(CheckDeadEnds, JointWithoutForceAlongItHasNoOverturningMoment) {
+  for (float lean : {0.0f, 10.0f}) {
+    SCOPED_TRACE(lean);
+    readSample(1);
+    WallElements.wallInclination = lean;
+    for (int i = 1; i <= kInclinationSectionCapacity; ++i) WallElements.sectionAngle[i] = lean;
+    fixture::makeNoiseBarrier();
+    CalcOptions.slopeCheckOn = kNo;
+    OutputOptions.reportSwitch[kSwitchUpperJointStability] = kPrint;
+    const TaskRun r = runTask("geneigt-" + std::to_string(static_cast<int>(lean)), kExitCalculated);
+    EXPECT_EQ(field(r.line, 11).substr(0, 7), "   0.00") << r.line;
+    EXPECT_TRUE(contains(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -, Kippen Sicherheit -")) << r.run.out;
+    EXPECT_TRUE(linesWith(r.report, "Kippanteil").empty());
+  }
+}
+
 // The profile is built for the end wedges of the slope stability. The
 // sample's grid then finds no governing circle: error 4517, a refusal that
 // names its cause (the run got past the profile), not 3590.
