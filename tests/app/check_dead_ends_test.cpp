@@ -53,6 +53,7 @@
 #include "model/records/output_options.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
+#include "model/taskfile/task_file_layout.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 
@@ -355,15 +356,11 @@ void makePanelBarrier(int rows) {
   const int e = 8;
   ASSERT_EQ(ElementCatalogueNames.names[e].sub(1, 25), "Schallschutzplatte 30/100");
   WallModel.selectedElement = e;
-  WallModel.elementRowCount = rows;
   WallModel.doubleElementRows = 0;
-  for (int r = 1; r <= rows; ++r) {
-    WallElements.elementRows(r, kRowElementCount) = ElementCatalogue.elementCount[e];
-    WallElements.elementRows(r, kRowWidth) = ElementCatalogue.elementWidth[e];
-    WallElements.elementRows(r, kRowHeight) = ElementCatalogue.elementHeight[e];
-    WallElements.elementRows(r, kRowWeight) = ElementCatalogue.elementWeight[e];
-    WallElements.elementRows(r, kRowVoidVolume) = ElementCatalogue.elementVoidVolume[e];
-  }
+  // The rows of the element for the sample's wall height, the first `rows`.
+  taskfile::generateElementRows(e);
+  ASSERT_GE(WallModel.elementRowCount, rows);
+  WallModel.elementRowCount = rows;
   WallElements.foundationWidth = 60.0f;
   WallElements.foundationHeight = 60.0f;
   WallElements.elementOffset = 30.0f;
