@@ -386,8 +386,10 @@ TEST(CheckDeadEnds, NoiseBarrierOfOnePanelIsComputed) {
     EXPECT_FALSE(contains(r.run.out, "4632")) << r.run.out;
     EXPECT_FALSE(contains(r.run.err, ".cpp")) << r.run.err;
     EXPECT_TRUE(contains(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -, Kippen Sicherheit -")) << r.run.out;
-    EXPECT_EQ(field(r.line, 8).substr(0, 7), "   0.00") << r.line;
-    EXPECT_EQ(field(r.line, 11).substr(0, 7), "   0.00") << r.line;
+    // No joint carries a force along it: under method 4, a safety, the
+    // line writes their sliding value 99.90 and no overturning (0.00).
+    for (int f : {7, 10}) EXPECT_EQ(field(r.line, f).substr(0, 7), "  99.90") << f << "\n" << r.line;
+    for (int f : {8, 11}) EXPECT_EQ(field(r.line, f).substr(0, 7), "   0.00") << f << "\n" << r.line;
   }
 }
 
