@@ -192,12 +192,25 @@ bool isMarker(const std::string& token) {
   return marker.matchesWhole(token);
 }
 
+// Fields 7 and 10 hold a joint's sliding safety itself, as the results
+// line's format writes it: 99.90 for a joint without sliding load, whose
+// summary line says "Gleiten Sicherheit -". That is the format's value, no
+// marker printed for one.
+bool jointWithoutSlidingLoad(const Outcome& r, int k) {
+  if ((k != 7 && k != 10) || field(r, k) != "99.90") return false;
+  const std::string head = k == 7 ? "Fuge Fundament:" : "Fuge Elementreihe 1-2:";
+  for (const std::string& l : r.summary)
+    if (startsWith(l, head)) return l.find("Gleiten Sicherheit -") != std::string::npos;
+  return false;
+}
+
 void checkMarkersAndAsterisks(Findings& f, const Outcome& r) {
   // Asterisks in the line are judged by checkTooWide (status 4, or 3).
   if (r.status != 4 && r.status != 3 && r.line.find('*') != std::string::npos)
     f.add("asterisks in the results line");
   for (int k = 1; k <= 11; ++k)
-    if (isMarker(field(r, k))) f.add("marker " + field(r, k) + " in field " + std::to_string(k));
+    if (isMarker(field(r, k)) && !jointWithoutSlidingLoad(r, k))
+      f.add("marker " + field(r, k) + " in field " + std::to_string(k));
   for (const std::string& l : r.summary) {
     if (startsWith(l, "Warnung") || startsWith(l, "Fehler")) continue;
     if (l.find("***") != std::string::npos) f.add("asterisks in the summary: " + l);
