@@ -60,6 +60,14 @@ bool combineWithEarth(BaseForce& f, float eH, float eV) {
   return true;
 }
 
+// The combined resultant misses the base (kMsgEarthResistanceOffBase): a
+// warning; the phase leaves the checks of the base out, as for a resultant
+// beyond either end of the base, and the run goes on.
+void missBase(int message) {
+  reportMessage(message);
+  BearingCheck.missedBaseMessage = message;
+}
+
 // The resultant of a combination failed the limits of computeLoadInclination,
 // whose messages are warnings because inside a variant they give up that
 // variant alone. Here no variant has begun and every one would meet the same
@@ -157,7 +165,7 @@ void combineResultantWithEarthResistance() {
     BaseForce& f = K.finalCharacteristic;
     f.y = baseHeightAt(f.x);
     if (!combineWithEarth(f, K.earthH, K.earthV)) {
-      raiseBearingError(kMsgEarthResistanceOffBase);
+      missBase(kMsgEarthResistanceOffBase);
       return;
     }
     W.governingH = f.H;
@@ -171,7 +179,7 @@ void combineResultantWithEarthResistance() {
   if (K.earthDesignH > 0.0f) {
     BaseForce& f = K.finalDesign;
     if (!combineWithEarth(f, K.earthDesignH, K.earthDesignV)) {
-      raiseBearingError(kMsgEarthResistanceOffBase);
+      missBase(kMsgEarthResistanceOffBase);
       return;
     }
     f.x = K.finalCharacteristic.x;

@@ -43,7 +43,9 @@ void runBearingCapacityCheck(const int& button);
 
 // Adds the earth resistance in front of the foundation (result set 2 of the
 // wall checks; kN/m) to the characteristic and design resultants on the base.
-// Error 1046 when the combined resultant misses the base; warning
+// Warning 1046 when the combined resultant misses the base
+// (BearingCheck.missedBaseMessage: the phase leaves the checks of the base
+// out); warning
 // kMsgLoadOutsideMethod after the warning of computeLoadInclination when the
 // resultant's inclination lies outside the method's range (a load inclined
 // towards the earth side under a method with cohesionInLoadInclination, say):

@@ -223,7 +223,7 @@ bool prepareCombination(int c, const BearingCheckKeep& keep) {
   }
 
   combineResultantWithEarthResistance();
-  if (ProgramControl.programState > 0) return false;
+  if (ProgramControl.programState > 0 || K.missedBaseMessage != 0) return false;
   const BaseForce& g = chosenBearingMethod().designActionsOnBase ? K.finalDesign : K.finalCharacteristic;
   W.governingH = g.H;
   W.governingV = g.V;
@@ -232,15 +232,18 @@ bool prepareCombination(int c, const BearingCheckKeep& keep) {
   W.loadX = K.finalDesign.x;
   W.loadY = K.finalDesign.y;
 
+  // A resultant off the base leaves the checks of the base out, whichever
+  // end it misses (the phase turns them off): a warning, no error.
   if (K.finalCharacteristic.x > B.rightX) {
     reportMessage(kMsgResultantBehindBase);
     K.outsideBaseFlag = -1;
+    K.missedBaseMessage = kMsgResultantBehindBase;
     return false;
   }
   if (K.finalCharacteristic.x < B.leftX) {
     reportMessage(kMsgResultantBeforeBase);
     K.outsideBaseFlag = 1;
-    ProgramControl.programState = kStateError;
+    K.missedBaseMessage = kMsgResultantBeforeBase;
     return false;
   }
   return true;

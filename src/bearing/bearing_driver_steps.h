@@ -34,8 +34,9 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep);
 // Load combination c (1 with the variable loads, 2 without): the resultants
 // of the combination, combined with the earth resistance in front of the
 // foundation, the governing H and V of the method and the tests of the
-// resultant against the base ends (4058: outside-base flag -1; 4057: flag 1
-// and error). False when the combinations end here.
+// resultant against the base ends (4058: outside-base flag -1; 4057: flag 1;
+// both warnings kept in missedBaseMessage, as 1046 of the earth resistance).
+// False when the combinations end here.
 bool prepareCombination(int c, const BearingCheckKeep& keep);
 
 // Without the bearing check but with the sliding or the overturning check, a

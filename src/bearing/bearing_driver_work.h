@@ -23,6 +23,10 @@ struct BearingCheckWorkRecord {
   int combinationCount;  // 1, or 2 when the variable part of the load is not 0
   int combinationCode;   // 1 with the variable loads (combination 1), 3 without
   int outsideBaseFlag;   // 0; -1 beyond the end of the base, 1 before its start
+  // The message of a resultant that misses the base, which leaves the checks
+  // of the base out (bearing_phase.h): 4058 behind its end, 4057 before its
+  // start, 1046 with the earth resistance not through the base; 0 when none.
+  int missedBaseMessage;
   float resultantInclination;  // atan(H / V) of the resultant being reduced
 
   // ---- resultants on the base -----------------------------------------

@@ -128,11 +128,12 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
       bodyMissing = runBaseChecks(button);
       requireFiniteGoverningCase();
     }
-    // A resultant behind the end of the base (4058) leaves no bearing,
-    // sliding or overturning value, and no settlement either: the checks of
-    // the base are left out as under 3522 (once the guard has put the
-    // option words back, which would switch them on again).
-    if (BearingCheck.outsideBaseFlag == -1) turnOffFoundationChecks(kMsgResultantBehindBase);
+    // A resultant behind the end of the base (4058), before its start (4057)
+    // or, with the earth resistance, through neither (1046) leaves no
+    // bearing, sliding or overturning value, and no settlement either: the
+    // checks of the base are left out as under 3522 (once the guard has put
+    // the option words back, which would switch them on again).
+    if (BearingCheck.missedBaseMessage != 0) turnOffFoundationChecks(BearingCheck.missedBaseMessage);
     // A check that ran to its end without a failure body in a combination
     // has no bearing resistance there: the bearing check alone is left out,
     // with the warning that said why; sliding and the eccentricity stand.
@@ -237,8 +238,13 @@ void checkElementRowJoint(const int& set) {
     return;
   }
 
-  // Overturning about the front edge of the joint.
-  if (x < px && H != 0.0f) {
+  // Overturning about the front edge of the joint. A force along the joint
+  // that vanishes tips nothing: the wall check stores an H of exactly 0 as
+  // 1e-8, whose nearly vertical line met the face line some 1e5 m or more
+  // away, and that lever times the vanishing force gave an overturning
+  // moment (a ratio of 4.32 on a noise barrier with leaning rows, 0.00 with
+  // upright ones). Such a joint has none, as for sliding.
+  if (x < px && H != 0.0f && !(std::fabs(T) < kVanishingTangentialForce)) {
     float xs = 0.0f, ys = 0.0f;
     int flag = 0;
     intersectLineWithSegment(x, y, V / H, px, py, qx, qy, xs, ys, flag);

@@ -115,9 +115,10 @@ void printBaseOverturning(std::FILE* out) {
 }
 
 // Sliding and overturning of a joint (kFoundationJoint, kRowJoint12) with
-// the variable loads, as the results line gives them: a value of 0 there
-// stands for none, and a joint pressed towards the earth side has none (it
-// was not examined). Reads CalcOptions and ElementJointChecks.
+// the variable loads, as the results line gives them, "-" where the joint
+// has no value: the line's 0 (its 99.90 for a sliding safety without
+// sliding load), and a joint pressed towards the earth side (it was not
+// examined). Reads CalcOptions and ElementJointChecks.
 void printJoint(std::FILE* out, int joint, const char* where) {
   const bool sliding = CalcOptions.slidingCheckOn == kYes;
   const bool overturning = CalcOptions.overturningCheckOn == kYes;

@@ -70,12 +70,18 @@ constexpr const char* kChecksNotComputedText =
 constexpr const char* kChecksNotComputedBehindText =
     "Warnung 4058: Die Resultierende des Grundbruchs liegt hinter dem Ende der Fundamentsohle; "
     "die gewählten Nachweise der Sohle (Grundbruch, Gleiten, Kippen, Setzung) wurden nicht berechnet.";
+constexpr const char* kChecksNotComputedBeforeText =
+    "Warnung 4057: Die Resultierende des Grundbruchs liegt vor dem Anfang der Fundamentsohle; "
+    "die gewählten Nachweise der Sohle (Grundbruch, Gleiten, Kippen, Setzung) wurden nicht berechnet.";
+constexpr const char* kChecksNotComputedMissedText =
+    "Warnung 1046: Die Resultierende aus Belastung und Erdwiderstand schneidet die Sohlfläche nicht; "
+    "die gewählten Nachweise der Sohle (Grundbruch, Gleiten, Kippen, Setzung) wurden nicht berechnet.";
 constexpr const char* kBearingNotComputedText =
     "Grundbruch: Es konnte kein Bruchkörper gebildet werden";
 constexpr const char* kBearingNotComputedEnd =
     "; der Grundbruchnachweis wurde nicht berechnet. Gleiten und Kippen in der Sohlfuge sind berechnet.";
 
-// True when message 3522 or 4058 turned off a check that the task selects, or
+// True when message 3522, 4058, 4057 or 1046 turned off a check that the task selects, or
 // the bearing check, selected, could not be computed for want of a failure
 // body (the switches are the user's again after the wall check sequence).
 bool selectedCheckTurnedOff() {
@@ -93,9 +99,12 @@ void printChecksNotComputed() {
                  why != 0 ? (" (Warnung " + std::to_string(why) + ")").c_str() : "", kBearingNotComputedEnd);
     return;
   }
+  const int by = foundationChecksTurnedOffBy();
   std::fprintf(stderr, "%s\n",
-               foundationChecksTurnedOffBy() == kMsgResultantBehindBase ? kChecksNotComputedBehindText
-                                                                         : kChecksNotComputedText);
+               by == kMsgResultantBehindBase        ? kChecksNotComputedBehindText
+               : by == kMsgResultantBeforeBase      ? kChecksNotComputedBeforeText
+               : by == kMsgEarthResistanceOffBase ? kChecksNotComputedMissedText
+                                                    : kChecksNotComputedText);
 }
 
 // The box of a run whose report met a damaged text database.

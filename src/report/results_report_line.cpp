@@ -72,9 +72,11 @@ void writeLeftOutBaseCheck(int heading, bool subsection) {
   } else if (bearingCheckLeftOutAlone()) {
     bearingline::writeRecordLine(kTextBearingNotComputedPlain);
   } else {
-    bearingline::writeRecordLine(foundationChecksTurnedOffBy() == kMsgResultantBehindBase
-                                     ? kTextBaseCheckNotComputedBehind
-                                     : kTextBaseCheckNotComputed);
+    const int by = foundationChecksTurnedOffBy();
+    bearingline::writeRecordLine(by == kMsgResultantBehindBase        ? kTextBaseCheckNotComputedBehind
+                                 : by == kMsgResultantBeforeBase      ? kTextBaseCheckNotComputedBefore
+                                 : by == kMsgEarthResistanceOffBase ? kTextBaseCheckNotComputedMissed
+                                                                      : kTextBaseCheckNotComputed);
   }
   writeEmptyParagraph();
 }

@@ -62,9 +62,11 @@ std::string slopeField(int situation) {
 }
 
 // A joint's sliding or overturning as the line gives it: a number always,
-// 0.00 where the joint gives no value (no sliding load; no overturning
-// moment, or an overturning value of 99.9 or more; a joint not examined),
-// for which the summary shows "-". A blank field is a check switched off.
+// 0.00 where the joint gives no value (a utilisation without sliding load;
+// no overturning moment, or an overturning value of 99.9 or more; a joint
+// not examined), for which the summary shows "-"; a sliding safety without
+// sliding load is the joint's 99.90 (the summary's "-" too). A blank field
+// is a check switched off.
 std::string jointField(float value) { return resultField(value, 2); }
 
 std::string meanSettlementField() {
@@ -88,11 +90,11 @@ std::array<BatchField, kFieldCount> batchFields() {
           resultField(BearingCases.record[1].eccentricity, 3)};
   f[4] = {kSlopeRecord, 0, slope, slopeField(1)};
   f[5] = {kSettlementRecord, 0, o.settlementCheckOn == kYes, meanSettlementField()};
-  f[6] = {kSlidingRecord, 0, sliding, jointField(shownJointSliding(kFoundationJoint))};
+  f[6] = {kSlidingRecord, 0, sliding, jointField(jointSlidingInLine(kFoundationJoint))};
   f[7] = {kOverturningRecord, kOverturningCharacters, overturning,
           jointField(shownJointOverturningInLine(kFoundationJoint))};
   f[8] = {kSlopeRecord, 0, slope, slopeField(2)};
-  f[9] = {kSlidingRecord, 0, sliding, jointField(shownJointSliding(kRowJoint12))};
+  f[9] = {kSlidingRecord, 0, sliding, jointField(jointSlidingInLine(kRowJoint12))};
   f[10] = {kOverturningRecord, kOverturningCharacters, overturning,
            jointField(shownJointOverturningInLine(kRowJoint12))};
   // A joint whose force points to the earth side was not examined: no

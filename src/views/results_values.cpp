@@ -87,6 +87,11 @@ float shownJointSliding(int joint) {
   return safety == 0.0f ? std::numeric_limits<float>::infinity() : 1.0f / safety;
 }
 
+float jointSlidingInLine(int joint) {
+  if (!chosenBearingMethod().slidingAsUtilisation) return jointSlidingSafety(joint);
+  return shownJointSliding(joint);
+}
+
 bool jointOverturningExists(int joint) {
   const float v = ElementJointChecks.overturningRatio(joint, kJointWithVariableLoads);
   return jointOverturningFound(v);

@@ -75,6 +75,11 @@ bool jointExamined(int joint);
 // carries no sliding load (ElementJointChecks.noSlidingLoad 1: its ratio is
 // the marker 99.9).
 float shownJointSliding(int joint);
+// Sliding of a joint as the results line writes it (fields 7 and 10): the
+// safety itself where the method gives one, so 99.9 for a joint without
+// sliding load (no joint fails on it); with slidingAsUtilisation as
+// shownJointSliding (0 without sliding load).
+float jointSlidingInLine(int joint);
 // The joint's sliding safety itself (a shown value fails when it is below 1
 // and is not shown as 0).
 float jointSlidingSafety(int joint);

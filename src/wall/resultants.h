@@ -38,18 +38,19 @@ void computeBaseResultant(const int& situation);
 // Turns the bearing-capacity, sliding, overturning and settlement checks off
 // for the rest of the calculation (the user's switches kept in
 // SwitchedOffChecks for restoreSwitchedOffChecks), `message` naming why:
-// kMsgResultantBeyondBase from the wall check, or 4058 from the bearing
-// check, whose resultant with the earth resistance in front of the
-// foundation passes behind the end of the base. Writes CalcOptions and
-// SwitchedOffChecks; the first message to turn them off stays.
+// kMsgResultantBeyondBase from the wall check, or 4058, 4057 or 1046 from
+// the bearing check, whose resultant with the earth resistance in front of
+// the foundation passes behind the end of the base, before its start, or
+// not through it. Writes CalcOptions and SwitchedOffChecks; the first
+// message to turn them off stays.
 void turnOffFoundationChecks(int message);
 
 // True when the last calculation turned the bearing-capacity, sliding,
-// overturning and settlement checks off (message 3522 or 4058): whatever the
+// overturning and settlement checks off (message 3522, 4058, 4057 or 1046): whatever the
 // user's switches say, those checks have no result. Reads SwitchedOffChecks;
 // the wall check sequence clears it when it begins.
 bool foundationChecksTurnedOff();
-// The message that turned them off (3522 or 4058); 0 when none did.
+// The message that turned them off (3522, 4058, 4057 or 1046); 0 when none did.
 int foundationChecksTurnedOffBy();
 
 // What became of a check of the foundation base (bearing capacity, sliding
@@ -76,7 +77,7 @@ void leaveOutBearingCheck(int message);
 // SwitchedOffChecks.
 bool bearingCheckLeftOut();
 bool bearingCheckComputed();
-// True when the bearing check alone was left out (not by 3522 or 4058);
+// True when the bearing check alone was left out (not by a resultant off the base);
 // the warning that said why.
 bool bearingCheckLeftOutAlone();
 int bearingCheckLeftOutBy();

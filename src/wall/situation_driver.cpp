@@ -586,6 +586,10 @@ void checkWallForSituation(const int& situation, const int& variant, const int& 
     const int d = situation == 2 ? 2 : 4;
     if (KeptTaskOutline.firstWallPoint - d < 2) return;
   }
+  // Nor has a noise barrier of one row a panel above its lowest row, or one
+  // without rows a panel at all: nothing rests on that joint (its resultant
+  // was 0/0, and error 4632 refused the run).
+  if (run.type == kWallTypeNoise && situation >= 2 && WallModel.elementRowCount < situation - 1) return;
 
   // Each pass of situation 1 mobilises the earth resistance from the task's
   // factor: the pass with the variable loads must not start from the factor

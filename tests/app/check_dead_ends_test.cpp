@@ -23,7 +23,9 @@
 // - a second run of a task that another run calculates now in the same
 //   folder is refused at its start, before it calculates;
 // - a joint without sliding load (the joint between element rows 1 and 2 of
-//   a wall of one row) shows no safety: its stored 99.9 is a marker;
+//   a wall of one row) shows no safety in the summary and the report; the
+//   results line writes its 99.90 under the methods with a sliding safety,
+//   0.00 under those with a utilisation;
 // - the slip surface of the earth resistance (here of an end wedge of the
 //   slope stability) that meets the top boundary only at the left end of
 //   the model stops there (the face carries no resistance) instead of
@@ -52,6 +54,7 @@
 #include "model/records/output_options.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
+#include "model/taskfile/task_file_layout.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 
@@ -328,10 +331,21 @@ TEST(CheckDeadEnds, RefusedValuesDrawNoFigure) {
 
 // The sample cut to its first row, the slope stability off: the joint
 // between element rows 1 and 2 carries nothing. Under the methods with a
-// sliding safety it stored its marker 99.9, which the summary, the line and
-// both chapters of the report printed as a safety.
+// sliding safety it stored its marker 99.9, which the summary and both
+// chapters of the report printed as a safety; they say there is none. The
+// results line keeps its format's rule: the joint's value itself, 99.90,
+// under the methods with a safety (a script reading the column sees no
+// failed joint; it wrote 0.00 for a round), 0.00 where a utilisation
+// stands.
 TEST(CheckDeadEnds, JointWithoutSlidingLoadShowsNoSafety) {
-  for (int method : {3, 4}) {
+  struct Case {
+    int method;
+    const char* kind;   // of the summary line
+    const char* field;  // 10 of the results line
+  } cases[] = {{1, "Sicherheit", "  99.90"}, {3, "Sicherheit", "  99.90"}, {4, "Sicherheit", "  99.90"},
+               {7, "Ausnutzung", "   0.00"}};
+  for (const Case& c : cases) {
+    const int method = c.method;
     SCOPED_TRACE(method);
     readSample(method);
     WallModel.elementRowCount = 1;
@@ -342,12 +356,80 @@ TEST(CheckDeadEnds, JointWithoutSlidingLoadShowsNoSafety) {
     CalcOptions.slopeCheckOn = kNo;
     OutputOptions.reportSwitch[kSwitchUpperJointStability] = kPrint;
     const TaskRun r = runTask("eine-reihe-" + std::to_string(method), kExitCalculated);
-    EXPECT_TRUE(contains(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -")) << r.run.out;
-    EXPECT_NE(field(r.line, 10).substr(0, 7), "  99.90") << r.line;
+    EXPECT_TRUE(contains(r.run.out, std::string("Fuge Elementreihe 1-2: Gleiten ") + c.kind + " -")) << r.run.out;
+    EXPECT_EQ(field(r.line, 10).substr(0, 7), c.field) << r.line;
     for (const std::string& l : linesWith(r.report, "99,90")) EXPECT_FALSE(contains(l, "Gleit")) << l;
-    // The lower joint carries the earth pressure: a safety stands there.
+    // The lower joint carries the earth pressure: a value stands there.
     EXPECT_FALSE(linesWith(r.report, "Keine Gleitbeanspruchung").empty());
-    EXPECT_TRUE(std::isfinite(numberAfter(r.run.out, "Fuge Fundament: Gleiten Sicherheit "))) << r.run.out;
+    EXPECT_TRUE(std::isfinite(numberAfter(r.run.out, std::string("Fuge Fundament: Gleiten ") + c.kind + " ")))
+        << r.run.out;
+  }
+}
+
+// A noise barrier of `rows` panels "Schallschutzplatte 30/100" (entry 8 of
+// the shipped catalogue) on a foundation of 60 x 60 cm under the panel's
+// middle, on level ground, without loads; the slope stability off.
+void makePanelBarrier(int rows) {
+  const int e = 8;
+  ASSERT_EQ(ElementCatalogueNames.names[e].sub(1, 25), "Schallschutzplatte 30/100");
+  WallModel.selectedElement = e;
+  WallModel.doubleElementRows = 0;
+  // The rows of the element for the sample's wall height, the first `rows`.
+  taskfile::generateElementRows(e);
+  ASSERT_GE(WallModel.elementRowCount, rows);
+  WallModel.elementRowCount = rows;
+  WallElements.foundationWidth = 60.0f;
+  WallElements.foundationHeight = 60.0f;
+  WallElements.elementOffset = 30.0f;
+  CalcOptions.wallLoadsOn = kNo;
+  LoadTables.lineLoadCount = 0;
+  LoadTables.surfaceLoadCount = 0;
+  CalcOptions.slopeCheckOn = kNo;
+  fixture::makeNoiseBarrier();
+}
+
+// A noise barrier of one panel has no joint above its lowest row: the run
+// computes it as one of two panels (exit 0, a whole results line), and the
+// joint between rows 1 and 2 has no value. Its resultant was 0/0 (nothing
+// rests on that joint): error 4632, exit 1, no results line, and standard
+// error named a source file of the program. The place is for developers
+// (LMV_DIAGNOSTICS); a user never sees it.
+TEST(CheckDeadEnds, NoiseBarrierOfOnePanelIsComputed) {
+  for (int rows : {1, 2}) {
+    SCOPED_TRACE(rows);
+    readSample(4);
+    makePanelBarrier(rows);
+    const TaskRun r = runTask("laermschutz-" + std::to_string(rows), kExitCalculated);
+    EXPECT_FALSE(contains(r.run.out, "4632")) << r.run.out;
+    EXPECT_FALSE(contains(r.run.err, ".cpp")) << r.run.err;
+    EXPECT_TRUE(contains(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -, Kippen Sicherheit -")) << r.run.out;
+    // No joint carries a force along it: under method 4, a safety, the
+    // line writes their sliding value 99.90 and no overturning (0.00).
+    for (int f : {7, 10}) EXPECT_EQ(field(r.line, f).substr(0, 7), "  99.90") << f << "\n" << r.line;
+    for (int f : {8, 11}) EXPECT_EQ(field(r.line, f).substr(0, 7), "   0.00") << f << "\n" << r.line;
+  }
+}
+
+// beispiel's wall as a noise barrier on level ground without horizontal
+// force, its rows leaning 10 degrees, method 1: no joint carries a force
+// along it, so neither has an overturning moment (field 11 0.00, "-" in
+// the summary), as with upright rows. The wall check stores an H of 0 as
+// 1e-8; its nearly vertical line met the face line of joint 1-2 some 1e5 m
+// up, and that lever times the vanishing force gave 4.32 ("Kippanteil O2
+// 1,44") while the sliding lines said the force along the joint was 0.
+TEST(CheckDeadEnds, JointWithoutForceAlongItHasNoOverturningMoment) {
+  for (float lean : {0.0f, 10.0f}) {
+    SCOPED_TRACE(lean);
+    readSample(1);
+    WallElements.wallInclination = lean;
+    for (int i = 1; i <= kInclinationSectionCapacity; ++i) WallElements.sectionAngle[i] = lean;
+    fixture::makeNoiseBarrier();
+    CalcOptions.slopeCheckOn = kNo;
+    OutputOptions.reportSwitch[kSwitchUpperJointStability] = kPrint;
+    const TaskRun r = runTask("geneigt-" + std::to_string(static_cast<int>(lean)), kExitCalculated);
+    EXPECT_EQ(field(r.line, 11).substr(0, 7), "   0.00") << r.line;
+    EXPECT_TRUE(contains(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -, Kippen Sicherheit -")) << r.run.out;
+    EXPECT_TRUE(linesWith(r.report, "Kippanteil").empty());
   }
 }
 

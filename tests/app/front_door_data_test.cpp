@@ -59,8 +59,9 @@ void makeOld(const fs::path& path) {
 // a count the entry lines do not match, lines after the counted entries),
 // the run computes the sample as with the shipped catalogue (exit 0, the
 // same results line) and leaves the catalogue byte for byte as it found it.
-// A catalogue read so says nothing in a batch run; one that cannot be read
-// (empty, cut off inside an entry) is named on standard error with its line.
+// A catalogue read so says nothing in a batch run, nor one whose last line
+// lacks its line end and fields (a short line reads as filled with blanks);
+// one that cannot be read (empty) is named on standard error with its line.
 // (A round before refused every one of these with exit 1, and a count of 0
 // had failed with errors 5500 to 5503: the page reading took the task's
 // element away from an empty list.)
@@ -92,7 +93,10 @@ TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
       {"entries-missing", shipped.substr(0, fiveEnd), nullptr},
       {"entries-beyond-the-count", "  5\n" + entries, nullptr},
       {"empty", "", "Zeile 1"},
-      {"entries-cut-in-a-line", shipped.substr(0, 300), "Zeile 6"},
+      // The last entry without its line end, shorter than an entry: it
+      // reads as filled with blanks (it was refused, "Zeile 6" on standard
+      // error, and the list stayed empty).
+      {"last-entry-short-without-line-end", shipped.substr(0, 300), nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -157,12 +157,27 @@ void agree(Findings& f, const std::string& what, const std::string& s, const std
     f.add(what + ": summary " + s + ", line \"" + l + "\"");
 }
 
+// Fields 7 and 10 hold a joint's sliding safety itself, as the results
+// line's format writes it: 99.90 for a joint without sliding load, whose
+// summary line says "Gleiten Sicherheit -". That is the format's value, no
+// marker printed for one.
+bool jointWithoutSlidingLoad(const Outcome& r, int k) {
+  if ((k != 7 && k != 10) || field(r, k) != "99.90") return false;
+  const std::string head = k == 7 ? "Fuge Fundament:" : "Fuge Elementreihe 1-2:";
+  for (const std::string& l : r.summary)
+    if (startsWith(l, head)) return l.find("Gleiten Sicherheit -") != std::string::npos;
+  return false;
+}
+
 // A joint's value (fields 7, 8, 10, 11): the line writes 0.00 where the
-// joint gives no value (the summary's "-"), and is blank only where the
-// summary has no line for it (the check switched off).
-void agreeJoint(Findings& f, const std::string& what, const std::string& s, const std::string& l) {
+// joint gives no value (the summary's "-"), 99.90 for a sliding safety
+// without sliding load (`withoutLoad`), and is blank only where the summary
+// has no line for it (the check switched off).
+void agreeJoint(Findings& f, const std::string& what, const std::string& s, const std::string& l,
+                bool withoutLoad = false) {
   if (s == "-") {
-    if (l != "0.00") f.add(what + ": field \"" + l + "\" while the summary shows - (0.00 expected)");
+    if (l != "0.00" && !withoutLoad)
+      f.add(what + ": field \"" + l + "\" while the summary shows - (0.00 expected)");
     return;
   }
   agree(f, what, s, l);
@@ -197,7 +212,8 @@ void checkMarkersAndAsterisks(Findings& f, const Outcome& r) {
   if (r.status != 4 && r.status != 3 && r.line.find('*') != std::string::npos)
     f.add("asterisks in the results line");
   for (int k = 1; k <= 11; ++k)
-    if (isMarker(field(r, k))) f.add("marker " + field(r, k) + " in field " + std::to_string(k));
+    if (isMarker(field(r, k)) && !jointWithoutSlidingLoad(r, k))
+      f.add("marker " + field(r, k) + " in field " + std::to_string(k));
   for (const std::string& l : r.summary) {
     if (startsWith(l, "Warnung") || startsWith(l, "Fehler")) continue;
     if (l.find("***") != std::string::npos) f.add("asterisks in the summary: " + l);
@@ -283,9 +299,11 @@ void checkAgreement(Findings& f, const Outcome& r) {
   agree(f, "eccentricity (field 4)", checkValue(r, "Kippen Sohle:"), field(r, 4));
   agree(f, "slope whole wall (field 5)", checkValue(r, "Böschungsbruch Gesamtmauer:"), field(r, 5));
   agree(f, "slope foundation joint (field 9)", checkValue(r, "Böschungsbruch Fuge Fundament:"), field(r, 9));
-  agreeJoint(f, "joint sliding (field 7)", checkValue(r, "Fuge Fundament:", "Gleiten"), field(r, 7));
+  agreeJoint(f, "joint sliding (field 7)", checkValue(r, "Fuge Fundament:", "Gleiten"), field(r, 7),
+             jointWithoutSlidingLoad(r, 7));
   agreeJoint(f, "joint overturning (field 8)", checkValue(r, "Fuge Fundament:", "Kippen"), field(r, 8));
-  agreeJoint(f, "row joint sliding (field 10)", checkValue(r, "Fuge Elementreihe 1-2:", "Gleiten"), field(r, 10));
+  agreeJoint(f, "row joint sliding (field 10)", checkValue(r, "Fuge Elementreihe 1-2:", "Gleiten"), field(r, 10),
+             jointWithoutSlidingLoad(r, 10));
   agreeJoint(f, "row joint overturning (field 11)", checkValue(r, "Fuge Elementreihe 1-2:", "Kippen"), field(r, 11));
   const std::string settlement = summaryLine(r, "Setzung:");
   const Lines st = tokens(settlement);

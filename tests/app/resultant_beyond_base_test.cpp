@@ -819,52 +819,71 @@ TEST(ResultantBeyondBase, AJointFieldWithoutAValueHoldsZeroWhereTheSummarySaysDa
 }
 
 // The resultant of the bearing check behind the end of the base (warning
-// 4058): the sample with its ground in front of the foundation lowered to
-// 9.0 m, below the base (the check lowers the base's front end under the
-// ground, which tilts the base line), and a variable load on the wall
-// pulling 21.75 kN/m towards the earth side. The wall check finds set 2's
+// 4058) or before its start (warning 4057): the sample with its ground in
+// front of the foundation lowered to 9.0 m, below the base (the check lowers
+// the base's front end under the ground, which tilts the base line), and a
+// variable load on the wall pulling 21.75 kN/m towards the earth side, or
+// pushing 18 kN/m towards the air side. The wall check finds set 2's
 // resultant on the base (no 3522), the bearing check with the tilted base
-// behind it. The checks of the base are left out as under 3522: "-" in the
-// summary, blank fields, the report's own line at each of them, exit 3 and
-// standard error naming 4058 (the run ended with exit 4, asterisks for an
-// unset bearing value in field 2 and an eccentricity of 0.000).
-TEST(ResultantBeyondBase, AResultantBehindTheBaseInTheBearingCheckLeavesTheBaseChecksOut) {
-  const std::string notComputed = "Nicht berechnet: Resultierende hinter dem Ende der Sohle (Warnung 4058).";
-  for (int method : {4, 8}) {
-    SCOPED_TRACE(method);
-    const fs::path folder = programrun::freshFolder("hinter-sohle" + std::to_string(method));
-    pulledTask(folder, "hinten.lmv", method, -21.75f, 0.0f, true);
-    std::string ground = "(0 9, 8.9 9";
-    for (int i = 2; i <= SoilLayers.groundLinePointCount; ++i)
-      ground += ", " + std::to_string(SoilLayers.groundLineX[i]) + " " + std::to_string(SoilLayers.groundLineY[i]);
-    ground += ")";
-    fixture::setGroundLine(ground);
-    fixture::setGround(ground);
-    ASSERT_TRUE(writeTaskFile());
-    const BatchRun b = runExpecting((folder / "hinten.lmv").string(), folder, kExitCheckNotComputed);
-    const ProgramRun& r = b.run;
-    const std::string& line = b.line;
-    ASSERT_FALSE(line.empty());
-    EXPECT_TRUE(contains(r.out, "Warnung 4058 ")) << r.out;
-    EXPECT_FALSE(contains(r.out, "Warnung 3522")) << r.out;
-    EXPECT_TRUE(contains(r.err, "Warnung 4058: ")) << r.err;
-    EXPECT_FALSE(contains(line, "*")) << line;
-    for (int f : {2, 3, 4, 6}) EXPECT_EQ(field(line, f), std::string(10, ' ')) << f << "\n" << line;
-    for (const std::string& words :
-         {"Grundbruch (Verfahren " + std::to_string(method) + "): -\n", std::string("Kippen Sohle: -\n"),
-          std::string("Setzung: -\n")})
-      EXPECT_TRUE(contains(r.out, words)) << words << r.out;
-    const std::vector<std::string> report = readerLines(testenv::readFile((folder / "hinten.rtf").string()));
-    const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
-                                               "Zusammenfassung Ergebnisse", "Hinweise und Warnungen"};
-    const auto wall = part(report, chapters[0], chapters);
-    for (const std::string& heading :
-         {std::string("Grundbruch"), std::string("Gleiten in der Sohlfuge"), std::string("Setzung")}) {
-      int at = 0;
-      for (size_t i = 0; i + 1 < wall.size(); ++i) at += wall[i] == heading && wall[i + 1] == notComputed ? 1 : 0;
-      EXPECT_EQ(at, 1) << heading;
+// beyond its end or before its start. The checks of the base are left out
+// as under 3522: "-" in the summary, blank fields, the report's own line at
+// each of them, exit 3 and standard error naming the warning; the joints and
+// the slip circles keep their results. (Behind the base the run ended with
+// exit 4, asterisks for an unset bearing value in field 2 and an
+// eccentricity of 0.000; before it, 4057 was an error: exit 1, no results
+// line.)
+TEST(ResultantBeyondBase, AResultantOffTheBaseInTheBearingCheckLeavesTheBaseChecksOut) {
+  struct Case {
+    const char* name;
+    float H;  // kN/m, variable, on the wall
+    const char* warning;
+    const char* notComputed;
+  } cases[] = {
+      {"hinter-sohle", -21.75f, "Warnung 4058",
+       "Nicht berechnet: Resultierende hinter dem Ende der Sohle (Warnung 4058)."},
+      {"vor-sohle", 18.0f, "Warnung 4057", "Nicht berechnet: Resultierende vor dem Anfang der Sohle (Warnung 4057)."},
+  };
+  for (const Case& c : cases) {
+    for (int method : {4, 8}) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(method));
+      const std::string notComputed = c.notComputed;
+      const fs::path folder = programrun::freshFolder(c.name + std::to_string(method));
+      pulledTask(folder, "hinten.lmv", method, c.H, 0.0f, true);
+      std::string ground = "(0 9, 8.9 9";
+      for (int i = 2; i <= SoilLayers.groundLinePointCount; ++i)
+        ground += ", " + std::to_string(SoilLayers.groundLineX[i]) + " " + std::to_string(SoilLayers.groundLineY[i]);
+      ground += ")";
+      fixture::setGroundLine(ground);
+      fixture::setGround(ground);
+      ASSERT_TRUE(writeTaskFile());
+      const BatchRun b = runExpecting((folder / "hinten.lmv").string(), folder, kExitCheckNotComputed);
+      const ProgramRun& r = b.run;
+      const std::string& line = b.line;
+      ASSERT_FALSE(line.empty());
+      EXPECT_TRUE(contains(r.out, std::string(c.warning) + " ")) << r.out;
+      EXPECT_FALSE(contains(r.out, "Warnung 3522")) << r.out;
+      EXPECT_TRUE(contains(r.err, std::string(c.warning) + ": ")) << r.err;
+      EXPECT_FALSE(contains(line, "*")) << line;
+      for (int f : {2, 3, 4, 6}) EXPECT_EQ(field(line, f), std::string(10, ' ')) << f << "\n" << line;
+      // The joints and the slip circles need no base: their fields hold values.
+      for (int f : {5, 7, 8, 9, 10, 11}) EXPECT_NE(field(line, f), std::string(10, ' ')) << f << "\n" << line;
+      for (const std::string& words :
+           {"Grundbruch (Verfahren " + std::to_string(method) + "): -\n", std::string("Kippen Sohle: -\n"),
+            std::string("Setzung: -\n")})
+        EXPECT_TRUE(contains(r.out, words)) << words << r.out;
+      const std::vector<std::string> report = readerLines(testenv::readFile((folder / "hinten.rtf").string()));
+      const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
+                                                 "Zusammenfassung Ergebnisse", "Hinweise und Warnungen"};
+      const auto wall = part(report, chapters[0], chapters);
+      for (const std::string& heading :
+           {std::string("Grundbruch"), std::string("Gleiten in der Sohlfuge"), std::string("Setzung")}) {
+        int at = 0;
+        for (size_t i = 0; i + 1 < wall.size(); ++i) at += wall[i] == heading && wall[i + 1] == notComputed ? 1 : 0;
+        EXPECT_EQ(at, 1) << heading;
+      }
+      for (const std::string& l : report)
+        EXPECT_NE(l.rfind("Nicht berechnet: Resultierende au", 0), 0u) << l;
+      EXPECT_TRUE(lineOf(report, "Grundbruchwiderstand").empty());
     }
-    for (const std::string& l : report) EXPECT_NE(l.rfind("Nicht berechnet: Resultierende au", 0), 0u) << l;
-    EXPECT_TRUE(lineOf(report, "Grundbruchwiderstand").empty());
   }
 }

@@ -408,12 +408,14 @@ void settlementAgrees(const Outputs& o) {
 }
 
 // One value of a joint: the summary's "-" (no value) is 0.00 in the line and
-// no value in the report (a text, or a safety beyond the range shown).
+// no value in the report (a text, or a safety beyond the range shown); a
+// sliding safety of a joint without sliding load (`noLoad`: the report's
+// "Keine Gleitbeanspruchung") is the joint's 99.90 in the line.
 void jointValueAgrees(const std::string& s, const std::string& l, const std::string& reportLine,
-                      std::initializer_list<const char*> labels) {
+                      std::initializer_list<const char*> labels, const char* noLoad = "0.00") {
   SCOPED_TRACE(reportLine);
   if (s == "-") {
-    EXPECT_EQ(l, "0.00");
+    EXPECT_EQ(l, startsWith(reportLine, "Keine Gleitbeanspruchung") ? noLoad : "0.00");
     const Shown r = number(reportValue(reportLine, labels));
     EXPECT_TRUE(!r.valid || r.value >= 99.9f);
     return;
@@ -441,7 +443,8 @@ void jointAgrees(const Outputs& o, int joint) {
   const auto sliding = {"Gleitsicherheit", "Ausnutzung Gleiten", "Keine Gleitbeanspruchung"};
   const auto overturning = {"Kippsicherheit", "Kippen Ausnutzung", "Kippen:"};
   if (s.find("Gleiten ") != std::string::npos)
-    jointValueAgrees(summaryValue(s, "Gleiten "), field(o, f), firstLine(sec, sliding), sliding);
+    jointValueAgrees(summaryValue(s, "Gleiten "), field(o, f), firstLine(sec, sliding), sliding,
+                     s.find("Gleiten Sicherheit") != std::string::npos ? "99.90" : "0.00");
   if (s.find("Kippen ") != std::string::npos)
     jointValueAgrees(summaryValue(s, "Kippen "), field(o, f + 1), firstLine(sec, overturning), overturning);
 }

@@ -154,8 +154,9 @@ TEST_F(BearingPhaseTest, ChecksSwitchedOffLeaveNoResultOfAnEarlierRun) {
 }
 
 // Without variable loads there is one combination; a resultant before the
-// base's start is an error (4057), one beyond its end a warning (4058) that
-// leaves the checks of the base out for the rest of the run, as 3522 does.
+// base's start (4057) or beyond its end (4058) is a warning that leaves the
+// checks of the base out for the rest of the run, as 3522 does. (4057 was an
+// error that ended the run without its other results.)
 TEST_F(BearingPhaseTest, OneCombinationAndResultantsOutsideTheBase) {
   buildSampleTask(2);
   RunResults.set[2] = RunResults.set[1];
@@ -170,7 +171,7 @@ TEST_F(BearingPhaseTest, OneCombinationAndResultantsOutsideTheBase) {
     int message;
     int state;
   };
-  for (const Case& c : {Case{0.5f, kMsgResultantBeforeBase, kStateError},
+  for (const Case& c : {Case{0.5f, kMsgResultantBeforeBase, kStateWarnings},
                         Case{3.5f, kMsgResultantBehindBase, kStateWarnings}}) {
     clearMessages();
     buildSampleTask(2);
@@ -184,11 +185,8 @@ TEST_F(BearingPhaseTest, OneCombinationAndResultantsOutsideTheBase) {
     EXPECT_EQ(ProgramControl.programState, c.state) << c.x;
     EXPECT_EQ(BearingCases.record[1].storedFlag, 0) << c.x;
     EXPECT_TRUE(bytesOf(SoilLayers) == soil) << c.x;
-    const bool behind = c.message == kMsgResultantBehindBase;
-    EXPECT_EQ(foundationChecksTurnedOffBy(), behind ? kMsgResultantBehindBase : 0) << c.x;
-    if (behind) {
-      EXPECT_EQ(CalcOptions.bearingCheckOn, kNo);
-    }
+    EXPECT_EQ(foundationChecksTurnedOffBy(), c.message) << c.x;
+    EXPECT_EQ(CalcOptions.bearingCheckOn, kNo) << c.x;
     restoreSwitchedOffChecks();
     SwitchedOffChecks.turnedOff = 0;
   }

@@ -21,8 +21,6 @@ namespace {
 
 constexpr const char* kCatalogueName = "lmvael.dat";
 constexpr const char* kEntryFormat = "(A35,1X,F5.2,1X,F6.2,F6.2,F7.1,F6.1)";
-// The characters of an entry line as the program writes it.
-constexpr size_t kCatalogueEntryCharacters = 67;
 
 // One line of the file without its line end (LF or CR LF); false at the end.
 bool nextLine(std::istream& in, std::string& line) {
@@ -100,21 +98,18 @@ bool blankLine(const std::string& line) { return line.find_first_not_of(" \t") =
 
 // Reads up to `wanted` entries into `entries`, entry i from line i + 1; a
 // file that ends early ends the reading with the entries read so far. A line
-// a field cannot take, or a last line cut off, refuses the file; false then.
+// a field cannot take refuses the file; false then.
 bool readEntries(std::istream& in, int wanted, std::vector<Entry>& entries) {
   std::string line;
   for (int i = 1; i <= wanted; ++i) {
     if (!nextLine(in, line)) break;
-    // Without its line end and shorter than an entry: the file was cut in it.
-    if (in.eof() && line.size() < kCatalogueEntryCharacters) {
-      refuse(i + 1, kCatalogueEntryCut);
-      return false;
-    }
     Entry e;
     e.name.blank();
     float (&v)[5] = e.values;
     v[0] = v[1] = v[2] = v[3] = v[4] = 0.0f;
-    // A blank field reads as 0; a field that holds no number refuses the file.
+    // A blank field reads as 0, and so does a field a short line lacks (the
+    // last line without its line end too); a field that holds no number
+    // refuses the file.
     if (ftn::read(line, kEntryFormat, {e.name, v[0], v[1], v[2], v[3], v[4]}) != ftn::kOk) {
       refuse(i + 1, kCatalogueLineUnreadable);
       return false;
@@ -248,8 +243,6 @@ std::string catalogueDamageText() {
   switch (c.damage) {
     case kCatalogueClean: return {};
     case kCatalogueEmpty: return file + " ist leer: in Zeile 1 fehlt die Anzahl der Elemente." + kept;
-    case kCatalogueEntryCut:
-      return file + " endet in Zeile " + line + " mitten in einem Element (die Zeile ist abgeschnitten)." + kept;
     default:
       if (c.damagedLine == 1)
         return file + " kann in Zeile 1 nicht gelesen werden: die Anzahl der Elemente \"" + statedCount() +

@@ -31,7 +31,6 @@ bool installDefaultElementCatalogue();
 constexpr int kCatalogueClean = 0;           // read (whole, or with a notice: catalogueNoticeText)
 constexpr int kCatalogueLineUnreadable = 1;  // a count or a value that is no number (damagedLine)
 constexpr int kCatalogueEmpty = 2;           // no first line: no count at all
-constexpr int kCatalogueEntryCut = 7;        // the last entry ends without its line end, short (damagedLine)
 
 // The longest notice kept to tell whether it was shown already.
 constexpr int kCatalogueNoticeKept = 2048;

@@ -48,8 +48,8 @@ struct BaseLineWorkRecord {
 // holds them off for the rest of a calculation.
 struct SwitchedOffChecksRecord {
   int saved;  // 1 while the values below wait to be put back
-  int turnedOff;  // 1 from message 3522 or 4058 until the next wall check sequence begins
-  int message;    // the message that turned them off: 3522 (wall check) or 4058 (bearing check)
+  int turnedOff;  // 1 from message 3522, 4058, 4057 or 1046 until the next wall check sequence begins
+  int message;    // the message that turned them off: 3522 (wall check), 4058, 4057 or 1046 (bearing check)
   int bearingCheckOn;
   int slidingCheckOn;
   int overturningCheckOn;

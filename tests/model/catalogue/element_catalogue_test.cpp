@@ -155,8 +155,8 @@ TEST_F(ElementCatalogueTest, OversizedOrIrregularCatalogueIsRefusedUnread) {
 // Each such reading tells one notice (an information box) and marks the file
 // so that it is never written back; the state word stays. Only what cannot
 // be read is refused (an error box, an empty list): an empty file, a count
-// that is no number, a last entry cut off. (A round before refused all of
-// these, and the program did not start.)
+// or a value that is no number. (A round before refused all of these, and
+// the program did not start.)
 TEST_F(ElementCatalogueTest, TheCountedEntriesAreReadAndWhatFollowsIsNamed) {
   const std::string a = entry("Element A", " 1.00  50.00 40.00  800.0  60.0");
   const std::string b = entry("Element B", " 2.00  60.00 40.00  900.0  70.0");
@@ -173,7 +173,6 @@ TEST_F(ElementCatalogueTest, TheCountedEntriesAreReadAndWhatFollowsIsNamed) {
   } cases[] = {
       {"empty", "", 1, 0, 0, 0, "Fehler in Datei", "ist leer"},
       {"count no number", "zwei\n" + a, 1, 0, 0, 0, "Fehler in Datei", "\"zwei\" ist keine Zahl"},
-      {"entry cut", "  2\n" + a + b.substr(0, 50), 3, 0, 0, 0, "Fehler in Datei", "in Zeile 3 mitten in einem Element"},
       {"blank count", "   \n" + a, 0, 0, 2, 2, "Hinweis zum Elementkatalog", "die Anzahl 0, die Elementliste ist leer"},
       {"count 0", "  0\n" + a + b, 0, 0, 2, 3, "Hinweis zum Elementkatalog", "Zeilen 2 bis 3 sind nicht gelesen"},
       {"count 0 alone", "  0\n", 0, 0, 0, 0, nullptr, ""},
@@ -230,6 +229,35 @@ TEST_F(ElementCatalogueTest, TheCountedEntriesAreReadAndWhatFollowsIsNamed) {
     EXPECT_TRUE(catalogueNoticeText().empty());
   }
   EXPECT_FLOAT_EQ(ElementCatalogue.elementVoidVolume[2], 70.0f);
+}
+
+// A line shorter than an entry reads as filled with blanks, the last one
+// without its line end too: the fields it lacks are 0, the file is read
+// cleanly and may be written back. (It was refused as cut off, with an
+// empty list, when it was the last line and had no line end.)
+TEST_F(ElementCatalogueTest, AShortLastLineReadsAsFilledWithBlanks) {
+  const std::string a = entry("Element A", " 1.00  50.00 40.00  800.0  60.0");
+  const std::string b = entry("Element B", " 2.00  60.00 40.00  900.0  70.0");
+  // Element B up to its width (column 48), then up to its weight (column 61).
+  for (const size_t kept : {size_t{48}, size_t{61}}) {
+    for (const char* end : {"", "\n", "\r\n"}) {
+      SCOPED_TRACE(std::to_string(kept) + " characters, line end " + std::to_string(std::string(end).size()));
+      boxes.clear();
+      writeCatalogue("  2\n" + a + b.substr(0, kept) + end);
+      readElementCatalogue();
+      EXPECT_EQ(CatalogueFile.damagedLine, 0);
+      EXPECT_EQ(CatalogueFile.damage, kCatalogueClean);
+      ASSERT_EQ(WallModel.catalogueCount, 2);
+      EXPECT_EQ(ElementCatalogueNames.names[2].sub(1, 9), "Element B");
+      EXPECT_FLOAT_EQ(ElementCatalogue.elementCount[2], 2.0f);
+      EXPECT_FLOAT_EQ(ElementCatalogue.elementWidth[2], 60.0f);
+      EXPECT_FLOAT_EQ(ElementCatalogue.elementHeight[2], kept == 48 ? 0.0f : 40.0f);
+      EXPECT_FLOAT_EQ(ElementCatalogue.elementWeight[2], kept == 48 ? 0.0f : 900.0f);
+      EXPECT_FLOAT_EQ(ElementCatalogue.elementVoidVolume[2], 0.0f);
+      EXPECT_TRUE(catalogueMayBeWritten());
+      EXPECT_TRUE(boxes.empty());
+    }
+  }
 }
 
 // A count of 0 empties the list and leaves the values in memory; a refused

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "kit/gui/boxes.h"
 #include "model/messages/message_catalogue.h"
@@ -51,6 +53,33 @@ TEST_F(FiniteResults, NonNumbersAnywhereAreAnError) {
   resetMessageLog();
   EXPECT_TRUE(LMV_REQUIRE_FINITE(bad[0], 2, kFiniteSettlement, "first two"));
   EXPECT_EQ(ProgramControl.programState, kStateOk);
+}
+
+// The place in the program where a value was not finite goes to standard
+// error only for a developer who asks for it (LMV_DIAGNOSTICS); a user sees
+// message 4632 alone. (Every checked build, the shipped one too, named
+// "src/wall/situation_driver.cpp:558: ..." on standard error.)
+TEST_F(FiniteResults, TheSourcePlaceIsNamedOnlyWhenAsked) {
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN()};
+  struct Case {
+    const char* value;  // of LMV_DIAGNOSTICS; nullptr: not set
+    bool named;
+  } cases[] = {{nullptr, false}, {"", false}, {"0", false}, {"1", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
+    if (c.value == nullptr)
+      unsetenv(kDiagnosticsVariable);
+    else
+      setenv(kDiagnosticsVariable, c.value, 1);
+    resetShownMessages();
+    resetMessageLog();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LMV_REQUIRE_FINITE(bad, 1, kFiniteWallBase, "a value"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("finite_results_test.cpp:") != std::string::npos, c.named) << err;
+    EXPECT_EQ(MessageLog.messageNumbers(1), kNonFiniteResultMessage);
+  }
+  unsetenv(kDiagnosticsVariable);
 }
 
 TEST_F(FiniteResults, CatalogueHoldsTheMessageAsAnError) {
