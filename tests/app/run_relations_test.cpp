@@ -1620,14 +1620,16 @@ void raiseFrictionAngles(float rise) {
 // delta_a 16) gave H 11.39 at phi 29 and 12.09 at 29.25 (the top strip of
 // the cut line 0.58 and 15.93 kN/m2); with strips of 0.02 m H falls from
 // 12.06 at 27.5 to 11.66 at 30 but for 11.68 -> 11.76 from 29.25 to 29.5.
-// So H may rise by the force of one strip (the largest pressure of the
-// table "Erddruck je Streifen", per m of height, times the strip width)
-// and the rounding; the tasks run with strips of 0.02 m.
+// So H may lie above the lowest H of the smaller angles by the force of
+// one strip (the largest pressure of the table "Erddruck je Streifen", per
+// m of height, times the strip width) and the rounding; the tasks run with
+// strips of 0.02 m.
 void expectEarthPressureFallsWithPhi(const std::string& name, const Edit& start, float rise, int steps) {
   SCOPED_TRACE(name);
   const fs::path folder = programrun::freshFolder("reibungswinkel-" + name);
-  Shown before;
-  float stripBefore = 0.0f;
+  // The lowest H of the smaller angles and the largest strip force met:
+  // compared with the lowest, a slow rise over many small steps shows too.
+  float lowest = 0.0f, strip = 0.0f;
   for (int k = 0; k <= steps; ++k) {
     start();
     CalcParameters.earthPressureStripWidth = kFineStrips;
@@ -1635,13 +1637,11 @@ void expectEarthPressureFallsWithPhi(const std::string& name, const Edit& start,
     const Outputs o = calculate(folder, writeVariant(folder, name + "-" + std::to_string(k)));
     const Shown h = earthPressureH(o);
     ASSERT_TRUE(h.valid) << o.name << ": no earth pressure's resultant";
-    const float strip = largestStripPressure(chapter(o, kWholeWall)) * kFineStrips;
+    strip = std::max(strip, largestStripPressure(chapter(o, kWholeWall)) * kFineStrips);
     if (k > 0) {
-      EXPECT_LE(h.value, before.value + std::max(strip, stripBefore) + 2 * kPrinted)
-          << o.name << ": phi + " << rise * static_cast<float>(k);
+      EXPECT_LE(h.value, lowest + strip + 2 * kPrinted) << o.name << ": phi + " << rise * static_cast<float>(k);
     }
-    before = h;
-    stripBefore = strip;
+    lowest = k == 0 ? h.value : std::min(lowest, h.value);
   }
 }
 
