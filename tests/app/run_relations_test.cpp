@@ -1206,10 +1206,12 @@ const char* const kFoundationJoint = "Ergebnisse Fuge Fundament-Elementreihe 1";
 
 // A row of the table "Erddruck je Streifen": the step's x and y as printed
 // (the key that tells two runs' steps apart) and the horizontal force of
-// the joint at its foot ("H Fuge", kN/m).
+// the joint at its foot ("H Fuge", kN/m) and the step's pressure ("Druck",
+// kN/m2 per m of height).
 struct StripRow {
   std::string x, y;
   float h = 0.0f;
+  float pressure = 0.0f;
 };
 
 std::vector<StripRow> stripRows(const Lines& chapterLines) {
@@ -1220,7 +1222,7 @@ std::vector<StripRow> stripRows(const Lines& chapterLines) {
   for (++i; i < chapterLines.size() && !chapterLines[i].empty(); ++i) {
     const Lines t = tokens(chapterLines[i]);
     if (t.size() < 5 || !number(t[4]).valid) break;
-    out.push_back({t[0], t[1], number(t[4]).value});
+    out.push_back({t[0], t[1], number(t[4]).value, number(t[2]).value});
   }
   return out;
 }
@@ -1587,14 +1589,7 @@ constexpr float kFineStrips = 0.02f;
 // Streifen" of a chapter.
 float largestStripPressure(const Lines& chapterLines) {
   float most = 0.0f;
-  size_t i = 0;
-  while (i < chapterLines.size() && chapterLines[i] != "# Erddruck je Streifen") ++i;
-  while (i < chapterLines.size() && !startsWith(chapterLines[i], "-----")) ++i;
-  for (++i; i < chapterLines.size() && !chapterLines[i].empty(); ++i) {
-    const Lines t = tokens(chapterLines[i]);
-    if (t.size() < 5 || !number(t[2]).valid) break;
-    most = std::max(most, number(t[2]).value);
-  }
+  for (const StripRow& r : stripRows(chapterLines)) most = std::max(most, r.pressure);
   return most;
 }
 
