@@ -1206,10 +1206,12 @@ const char* const kFoundationJoint = "Ergebnisse Fuge Fundament-Elementreihe 1";
 
 // A row of the table "Erddruck je Streifen": the step's x and y as printed
 // (the key that tells two runs' steps apart) and the horizontal force of
-// the joint at its foot ("H Fuge", kN/m).
+// the joint at its foot ("H Fuge", kN/m) and the step's pressure ("Druck",
+// kN/m2 per m of height).
 struct StripRow {
   std::string x, y;
   float h = 0.0f;
+  float pressure = 0.0f;
 };
 
 std::vector<StripRow> stripRows(const Lines& chapterLines) {
@@ -1220,7 +1222,7 @@ std::vector<StripRow> stripRows(const Lines& chapterLines) {
   for (++i; i < chapterLines.size() && !chapterLines[i].empty(); ++i) {
     const Lines t = tokens(chapterLines[i]);
     if (t.size() < 5 || !number(t[4]).valid) break;
-    out.push_back({t[0], t[1], number(t[4]).value});
+    out.push_back({t[0], t[1], number(t[4]).value, number(t[2]).value});
   }
   return out;
 }
@@ -1561,5 +1563,101 @@ TEST_P(GeneratedWalls, KeepTheRelations) {
 // table differs from the whole wall's by 2 kN/m2.
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedWalls, testing::Values(2u, 3u, 11u, 15u, 23u, 29u),
                          [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
+}  // namespace
+
+namespace {
+
+// H of the earth pressure's resultant ("# Resultierende des Erddrucks",
+// "Kraft H, V (kN/m)") in the whole wall's chapter, with all loads.
+Shown earthPressureH(const Outputs& o) {
+  std::string sectionTitle;
+  for (const std::string& l : chapter(o, kWholeWall)) {
+    if (startsWith(l, "# ")) sectionTitle = l;
+    if (sectionTitle != "# Resultierende des Erddrucks" || !startsWith(l, "Kraft H, V (kN/m)")) continue;
+    const Lines t = tokens(l.substr(std::string("Kraft H, V (kN/m)").size()));
+    if (!t.empty()) return number(t[0]);
+  }
+  return {};
+}
+
+// Strips of the earth pressure fine enough (m) to resolve a row that
+// projects a few centimetres over the step below it.
+constexpr float kFineStrips = 0.02f;
+
+// The largest pressure (kN/m2, column "Druck") of the table "Erddruck je
+// Streifen" of a chapter.
+float largestStripPressure(const Lines& chapterLines) {
+  float most = 0.0f;
+  for (const StripRow& r : stripRows(chapterLines)) most = std::max(most, r.pressure);
+  return most;
+}
+
+// Every friction angle of the task's layers raised by `rise` degrees (the
+// wall friction angles stay: they stay at most phi).
+void raiseFrictionAngles(float rise) {
+  for (int L = 1; L <= SoilLayers.layerCount; ++L) SoilLayers.parameters(L, kSoilPhi) += rise;
+}
+
+// For every trial plane the active force falls as the soil's friction angle
+// rises, so the largest of them, the active earth pressure, cannot rise:
+// with every phi raised the H of the earth pressure's resultant is at most
+// what it was (within the rounding of the two printed values). `start` puts
+// the task into the records; phi rises from there in `steps` of `rise`.
+//
+// The relation holds for the wedges; the strips they are summed over add
+// an error of at most one strip's force: where a row projects a few
+// centimetres over the soil body on the step below it, the failure line
+// from the top strip of that body's cut line either ends under the
+// projecting row (a leg of a few centimetres, the strip almost without
+// pressure) or passes its corner (the full strip), and which of the two
+// it does turns with phi. With strips of 0.10 m beispiel (phi 27.5,
+// delta_a 16) gave H 11.39 at phi 29 and 12.09 at 29.25 (the top strip of
+// the cut line 0.58 and 15.93 kN/m2); with strips of 0.02 m H falls from
+// 12.06 at 27.5 to 11.66 at 30 but for 11.68 -> 11.76 from 29.25 to 29.5.
+// So H may lie above the lowest H of the smaller angles by the force of
+// one strip (the largest pressure of the table "Erddruck je Streifen", per
+// m of height, times the strip width) and the rounding; the tasks run with
+// strips of 0.02 m.
+void expectEarthPressureFallsWithPhi(const std::string& name, const Edit& start, float rise, int steps) {
+  SCOPED_TRACE(name);
+  const fs::path folder = programrun::freshFolder("reibungswinkel-" + name);
+  // The lowest H of the smaller angles and the largest strip force met:
+  // compared with the lowest, a slow rise over many small steps shows too.
+  float lowest = 0.0f, strip = 0.0f;
+  for (int k = 0; k <= steps; ++k) {
+    start();
+    CalcParameters.earthPressureStripWidth = kFineStrips;
+    raiseFrictionAngles(rise * static_cast<float>(k));
+    const Outputs o = calculate(folder, writeVariant(folder, name + "-" + std::to_string(k)));
+    const Shown h = earthPressureH(o);
+    ASSERT_TRUE(h.valid) << o.name << ": no earth pressure's resultant";
+    strip = std::max(strip, largestStripPressure(chapter(o, kWholeWall)) * kFineStrips);
+    if (k > 0) {
+      EXPECT_LE(h.value, lowest + strip + 2 * kPrinted) << o.name << ": phi + " << rise * static_cast<float>(k);
+    }
+    lowest = k == 0 ? h.value : std::min(lowest, h.value);
+  }
+}
+
+// beispiel with a sand of phi 27.5 and delta_a 16 under its stepped back,
+// phi raised to 32.5 in steps of 0.25 degrees: across 30.3 degrees the cut
+// line of the soil on the lowest step turns from phi - 0.5 degrees from the
+// vertical to the Rankine plane.
+TEST(FrictionAngle, RaisedItLowersTheEarthPressureOnBeispiel) {
+  expectEarthPressureFallsWithPhi("beispiel", [] {
+    readExample("beispiel");
+    SoilLayers.parameters(1, kSoilPhi) = 27.5f;
+    SoilLayers.parameters(1, kSoilDela) = 16.0f;
+  }, 0.25f, 20);
+}
+
+// Generated walls (seed 4: rows stepped back by 6 cm, H 12.58 -> 12.66 with
+// phi 24.5 -> 25.5 on strips of 0.10 m, 12.68 -> 12.59 on strips of 0.02 m).
+TEST(FrictionAngle, RaisedItLowersTheEarthPressureOnGeneratedWalls) {
+  for (const uint64_t seed : kGeneratedSeeds)
+    expectEarthPressureFallsWithPhi("erzeugt-" + std::to_string(seed), [seed] { plausible::makePlausibleWall(seed); },
+                                    1.0f, 3);
+}
 
 }  // namespace
