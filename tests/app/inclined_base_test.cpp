@@ -11,7 +11,10 @@
 //    does not point to the air side; its line names H and V with two
 //    numbers;
 //  - a base loaded along it is checked for sliding even where the earth
-//    resistance takes the whole force.
+//    resistance takes the whole force;
+//  - the wall check takes the same share of the resistance: the eccentricity
+//    its base stresses give lies on the side of, and within 5 mm of, the one
+//    the bearing check prints.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -203,6 +206,49 @@ TEST(InclinedBase, ResistanceNeverPushes) {
   ASSERT_EQ(taken.size(), 2u);
   EXPECT_EQ(taken[0], 0.0f);
   EXPECT_EQ(taken[1], 0.0f);
+}
+
+// The eccentricity of the wall check's base stresses in result set 1 (m,
+// positive towards the toe, the edge of the smaller x): within the kern the
+// stresses at the edges are N/b (1 +- 6e/b), so e = b/6 (s_toe - s_heel) /
+// (s_toe + s_heel) with b the base's length between the two edges. NaN when
+// the lines are missing or the joint gapes.
+float eccentricityFromStresses(const Outputs& r) {
+  size_t i = 0;
+  while (i < r.report.size() && !startsWith(r.report[i], "Sohlspannungen an den Fundamentr")) ++i;
+  std::vector<float> edge[2];
+  for (; i < r.report.size() && (edge[0].empty() || edge[1].empty()); ++i)
+    for (int k = 0; k < 2; ++k) {
+      const std::string label = "Rand " + std::to_string(k + 1);
+      if (!startsWith(r.report[i], label) || !edge[k].empty()) continue;
+      for (const std::string& t : tokens(r.report[i].substr(label.size()))) edge[k].push_back(number(t));
+    }
+  if (edge[0].size() != 5 || edge[1].size() != 5) return NAN;
+  const std::vector<float>& toe = edge[0][0] < edge[1][0] ? edge[0] : edge[1];
+  const std::vector<float>& heel = edge[0][0] < edge[1][0] ? edge[1] : edge[0];
+  if (!(toe[4] > 0.0f && heel[4] > 0.0f)) return NAN;
+  const float b = std::hypot(toe[0] - heel[0], toe[1] - heel[1]);
+  return b / 6.0f * (toe[4] - heel[4]) / (toe[4] + heel[4]);
+}
+
+TEST(InclinedBase, WallStressesAndBearingCheckPutTheResultantAlike) {
+  // The sample at 10 and 15 degrees (the earth resistance at half its value in
+  // front): on a base rising towards the toe the base itself carries most of
+  // the horizontal force, and the resistance a reaction takes only the rest.
+  // A resistance taken against the whole horizontal force pushed the wall's
+  // resultant to the heel (e -0.042 m at 15 degrees) while the bearing check
+  // printed +0.031 m.
+  for (const float degrees : {10.0f, 15.0f}) {
+    SCOPED_TRACE(testing::Message() << "base " << degrees << " deg");
+    const Outputs r = sampleWithBase("sohle-exzentrizitaet", degrees);
+    ASSERT_EQ(r.exitCode, 0);
+    const float wall = eccentricityFromStresses(r);
+    const float bearing = firstAfter(r, "Belastung der Fundamentsohle", "e (m)");
+    ASSERT_TRUE(std::isfinite(wall));
+    ASSERT_TRUE(std::isfinite(bearing));
+    EXPECT_EQ(wall < 0.0f, bearing < 0.0f) << wall << " " << bearing;
+    EXPECT_NEAR(wall, bearing, 0.005f);
+  }
 }
 
 TEST(InclinedBase, GeneratedWallsTakeNoNegativeResistance) {
