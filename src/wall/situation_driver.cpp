@@ -286,7 +286,9 @@ void adjustIterationFactor(const int& setIndex, int& mobilisationRepeat) {
   // takes at most that force and never pushes, so its share falls in
   // proportion where it is larger, and to nothing where T does not point to
   // the air side. The comparison is the bearing check's.
-  const float alpha = baseInclination();
+  // A base of no width (no outline yet) counts as level.
+  const float inclination = baseInclination();
+  const float alpha = std::isfinite(inclination) ? inclination : 0.0f;
   const float t = S.sumH * std::cos(alpha) - S.sumV * std::sin(alpha);
   const float r = h * std::cos(alpha) + v * std::sin(alpha);
   const float excess = t - r;
