@@ -172,19 +172,25 @@ TEST(InclinedBase, ResistanceTakesTheForceAlongTheBaseAndSlidingIsChecked) {
     const float available = firstAfter(r, "Resultierende des Erdwiderstands", "Kraft H, V (kN/m)");
     EXPECT_GE(taken[0], 0.0f);
     EXPECT_LE(taken[0], available + 0.001f);
-    // The base carries a force along it: the sliding check has its values.
     // The base carries a force along it: the sliding check has its values,
-    // the friction against the force the resistance balanced, the second
-    // safety 1.2 / 1.8 of the first (the friction divided by 1.8 instead of
-    // 1.2), field 3 the smaller; a number, never the marker 100 of a base
-    // without sliding load.
+    // the second safety 1.2 / 1.8 of the first (the friction divided by 1.8
+    // instead of 1.2), field 3 the smaller. The wall check leaves a little
+    // of the force along the base to the friction (it lowers the factor by
+    // 0.005 below the balance), so a safety may pass 100, which the report
+    // prints as ">100,00": the relations hold below that.
     EXPECT_FALSE(reportHas(r, "Keine Gleitbeanspruchung:"));
     const float first = firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 1");
     const float second = firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 2");
-    EXPECT_NEAR(second, first * 1.2f / 1.8f, 0.01f);
-    EXPECT_NEAR(number(field(r, 3)), second, 0.0051f) << r.line;
+    ASSERT_TRUE(std::isfinite(first) && std::isfinite(second));
+    if (first < 100.0f) {
+      EXPECT_NEAR(second, first * 1.2f / 1.8f, 0.01f);
+    }
+    if (second < 100.0f) {
+      EXPECT_NEAR(number(field(r, 3)), second, 0.0051f) << r.line;
+    } else {
+      EXPECT_GE(number(field(r, 3)), 100.0f) << r.line;
+    }
     EXPECT_GT(second, 1.0f);
-    EXPECT_LT(second, 99.0f);
   }
 }
 
