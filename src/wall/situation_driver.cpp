@@ -257,6 +257,16 @@ bool baseHeightAt(float x, float& y) {
   return false;
 }
 
+// The inclination of the base line from the first to the last wall point
+// (radians), positive where the base rises towards the toe.
+float baseInclination() {
+  const int f = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
+  const int l = std::clamp(WallModel.lastWallPoint, 1, kOutlineCapacity);
+  const float x1 = GroundPoints.outlineX[f], y1 = GroundPoints.outlineY[f];
+  const float x2 = GroundPoints.outlineX[l], y2 = GroundPoints.outlineY[l];
+  return std::atan((y2 - y1) / (x1 - x2));
+}
+
 }  // namespace
 
 void adjustIterationFactor(const int& setIndex, int& mobilisationRepeat) {
@@ -271,8 +281,20 @@ void adjustIterationFactor(const int& setIndex, int& mobilisationRepeat) {
   WallForceSumsRecord& S = WallForceSums;
   const float d = S.sumH - h;
   const int cs = ResultSets.currentSet;
-  if (d < 0.0f && std::fabs(d) > 0.001f && S.sumH != 0.0f && cs <= 2) {
-    CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactorRun / (h / S.sumH) - 0.005f;
+  // The resistance is a reaction to the force along the base towards the air
+  // side (T = H cos a - V sin a; on a level base the horizontal force): it
+  // takes at most that force and never pushes, so its share falls in
+  // proportion where it is larger, and to nothing where T does not point to
+  // the air side. The comparison is the bearing check's.
+  // A base of no width (no outline yet) counts as level.
+  const float inclination = baseInclination();
+  const float alpha = std::isfinite(inclination) ? inclination : 0.0f;
+  const float t = S.sumH * std::cos(alpha) - S.sumV * std::sin(alpha);
+  const float r = h * std::cos(alpha) + v * std::sin(alpha);
+  const float excess = t - r;
+  if (excess < 0.0f && std::fabs(excess) > 0.001f && cs <= 2) {
+    const float run = t > 0.0f ? CalcParameters.earthResistanceFactorRun / (r / t) - 0.005f : 0.0f;
+    CalcParameters.earthResistanceFactorRun = std::max(run, 0.0f);
     EarthPressureWork.setResistanceFactor[std::clamp(cs, 1, kResultSetCount)] = CalcParameters.earthResistanceFactorRun;
     mobilisationRepeat = 1;
   }
@@ -317,7 +339,7 @@ void summariseSituation(int& gapFlag) {
   const float xm = ex / 2.0f;
   const float e = (b - effective) / 2.0f;
   const float s = xr > xm ? -1.0f : 1.0f;
-  const float alpha = std::atan((y2 - y1) / (x1 - x2));
+  const float alpha = baseInclination();
   const float beta = std::atan(H / V);
   const float R = std::sqrt(H * H + V * V);
   const float N = R * std::cos(beta - alpha);

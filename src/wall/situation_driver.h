@@ -23,10 +23,13 @@ constexpr int kMobilisationRepeatLimit = 50;
 void checkWallForSituation(const int& situation, const int& variant, const int& pauseControl);
 
 // Set |setIndex|: subtracts the resistance in front of the wall from the
-// force sums. If in situation 1 (sets 1 and 2) the resistance came out larger than
-// the horizontal force it has to balance, the run's earth-resistance factor
-// is cut in proportion and mobilisationRepeat is set to 1, asking for the
-// pass to be repeated; otherwise it is 0.
+// force sums (WallForceSums, kN/m and kNm/m). If in situation 1 (sets 1 and 2)
+// the resistance's component along the base came out larger than the force
+// along the base it has to balance (H cos a - V sin a, a the base's rise
+// towards the toe, as the bearing check takes it), the run's
+// earth-resistance factor (CalcParameters) is cut in proportion, to 0 where
+// that force does not point to the air side, and mobilisationRepeat is set to
+// 1, asking for the pass to be repeated; otherwise it is 0.
 void adjustIterationFactor(const int& setIndex, int& mobilisationRepeat);
 
 // Base pressures of the current set: the foundation load handed to the

@@ -138,11 +138,12 @@ const std::string kBlank(10, ' ');
 
 // The sample with its base inclined and a variable surface load of
 // 20 kN/m2 behind the wall, method 4. With all loads the loads push along
-// the base towards the air side and the earth resistance in front takes the
-// whole force (T prints as 0,00): the base is loaded, and its sliding
-// safeties are those of the friction against the force the resistance
-// balanced, the second 1.2 / 1.8 of the first: numbers in every output,
-// never a marker (99,90, 100,00) or asterisks. At 20 degrees the force of
+// the base towards the air side and the earth resistance in front takes
+// nearly the whole force (the wall check mobilises it a factor of 0.005
+// below the balance): the base is loaded, and its sliding safeties, the
+// friction against the small remainder, are numbers in every output (above
+// 100 printed ">100,00"), never the marker 99,90 or asterisks; the second is
+// 1.2 / 1.8 of the first where both are below 100. At 20 degrees the force of
 // the permanent loads alone points to the earth side: that combination has
 // no sliding value ("Keine Gleitbeanspruchung" in the results chapter); at
 // 15 degrees it pushes to the air side as well.
@@ -160,19 +161,20 @@ TEST(CheckDeadEnds, BaseWithoutSlidingLoadPrintsNoMarker) {
     const float line = std::stof(field(r.line, 3));
     EXPECT_NEAR(line, summary, 0.0051f) << r.line;
     EXPECT_GT(line, 1.0f);
-    EXPECT_LT(line, 99.0f);
-    for (const char* marker : {"100,00", "99,90"})
-      for (const std::string& l : linesWith(r.report, marker)) EXPECT_FALSE(contains(l, "Gleit")) << l;
+    for (const std::string& l : linesWith(r.report, "99,90")) EXPECT_FALSE(contains(l, "Gleit")) << l;
     const std::vector<std::string> first = linesWith(r.report, "Gleitsicherheit 1 ");
     const std::vector<std::string> second = linesWith(r.report, "Gleitsicherheit 2 ");
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(second.empty());
     auto value = [](std::string l) {
       l = l.substr(l.find_last_of(' ') + 1);
+      if (!l.empty() && l.front() == '>') l.erase(0, 1);
       std::replace(l.begin(), l.end(), ',', '.');
       return std::stof(l);
     };
-    EXPECT_NEAR(value(second.front()), value(first.front()) * 1.2f / 1.8f, 0.01f);
+    if (value(first.front()) < 100.0f) {
+      EXPECT_NEAR(value(second.front()), value(first.front()) * 1.2f / 1.8f, 0.01f);
+    }
     const size_t unloaded = linesWith(r.report, "Keine Gleitbeanspruchung").size();
     // The permanent loads alone at 20 degrees, in the results chapter.
     if (inclination == 15.0f)

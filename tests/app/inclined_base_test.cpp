@@ -11,7 +11,10 @@
 //    does not point to the air side; its line names H and V with two
 //    numbers;
 //  - a base loaded along it is checked for sliding even where the earth
-//    resistance takes the whole force.
+//    resistance takes the whole force;
+//  - the wall check takes the same share of the resistance: the eccentricity
+//    its base stresses give lies on the side of, and within 5 mm of, the one
+//    the bearing check prints.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -169,19 +172,25 @@ TEST(InclinedBase, ResistanceTakesTheForceAlongTheBaseAndSlidingIsChecked) {
     const float available = firstAfter(r, "Resultierende des Erdwiderstands", "Kraft H, V (kN/m)");
     EXPECT_GE(taken[0], 0.0f);
     EXPECT_LE(taken[0], available + 0.001f);
-    // The base carries a force along it: the sliding check has its values.
     // The base carries a force along it: the sliding check has its values,
-    // the friction against the force the resistance balanced, the second
-    // safety 1.2 / 1.8 of the first (the friction divided by 1.8 instead of
-    // 1.2), field 3 the smaller; a number, never the marker 100 of a base
-    // without sliding load.
+    // the second safety 1.2 / 1.8 of the first (the friction divided by 1.8
+    // instead of 1.2), field 3 the smaller. The wall check leaves a little
+    // of the force along the base to the friction (it lowers the factor by
+    // 0.005 below the balance), so a safety may pass 100, which the report
+    // prints as ">100,00": the relations hold below that.
     EXPECT_FALSE(reportHas(r, "Keine Gleitbeanspruchung:"));
     const float first = firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 1");
     const float second = firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 2");
-    EXPECT_NEAR(second, first * 1.2f / 1.8f, 0.01f);
-    EXPECT_NEAR(number(field(r, 3)), second, 0.0051f) << r.line;
+    ASSERT_TRUE(std::isfinite(first) && std::isfinite(second));
+    if (first < 100.0f) {
+      EXPECT_NEAR(second, first * 1.2f / 1.8f, 0.01f);
+    }
+    if (second < 100.0f) {
+      EXPECT_NEAR(number(field(r, 3)), second, 0.0051f) << r.line;
+    } else {
+      EXPECT_GE(number(field(r, 3)), 100.0f) << r.line;
+    }
     EXPECT_GT(second, 1.0f);
-    EXPECT_LT(second, 99.0f);
   }
 }
 
@@ -203,6 +212,49 @@ TEST(InclinedBase, ResistanceNeverPushes) {
   ASSERT_EQ(taken.size(), 2u);
   EXPECT_EQ(taken[0], 0.0f);
   EXPECT_EQ(taken[1], 0.0f);
+}
+
+// The eccentricity of the wall check's base stresses in result set 1 (m,
+// positive towards the toe, the edge of the smaller x): within the kern the
+// stresses at the edges are N/b (1 +- 6e/b), so e = b/6 (s_toe - s_heel) /
+// (s_toe + s_heel) with b the base's length between the two edges. NaN when
+// the lines are missing or the joint gapes.
+float eccentricityFromStresses(const Outputs& r) {
+  size_t i = 0;
+  while (i < r.report.size() && !startsWith(r.report[i], "Sohlspannungen an den Fundamentr")) ++i;
+  std::vector<float> edge[2];
+  for (; i < r.report.size() && (edge[0].empty() || edge[1].empty()); ++i)
+    for (int k = 0; k < 2; ++k) {
+      const std::string label = "Rand " + std::to_string(k + 1);
+      if (!startsWith(r.report[i], label) || !edge[k].empty()) continue;
+      for (const std::string& t : tokens(r.report[i].substr(label.size()))) edge[k].push_back(number(t));
+    }
+  if (edge[0].size() != 5 || edge[1].size() != 5) return NAN;
+  const std::vector<float>& toe = edge[0][0] < edge[1][0] ? edge[0] : edge[1];
+  const std::vector<float>& heel = edge[0][0] < edge[1][0] ? edge[1] : edge[0];
+  if (!(toe[4] > 0.0f && heel[4] > 0.0f)) return NAN;
+  const float b = std::hypot(toe[0] - heel[0], toe[1] - heel[1]);
+  return b / 6.0f * (toe[4] - heel[4]) / (toe[4] + heel[4]);
+}
+
+TEST(InclinedBase, WallStressesAndBearingCheckPutTheResultantAlike) {
+  // The sample at 10 and 15 degrees (the earth resistance at half its value in
+  // front): on a base rising towards the toe the base itself carries most of
+  // the horizontal force, and the resistance a reaction takes only the rest.
+  // A resistance taken against the whole horizontal force pushed the wall's
+  // resultant to the heel (e -0.042 m at 15 degrees) while the bearing check
+  // printed +0.031 m.
+  for (const float degrees : {10.0f, 15.0f}) {
+    SCOPED_TRACE(testing::Message() << "base " << degrees << " deg");
+    const Outputs r = sampleWithBase("sohle-exzentrizitaet", degrees);
+    ASSERT_EQ(r.exitCode, 0);
+    const float wall = eccentricityFromStresses(r);
+    const float bearing = firstAfter(r, "Belastung der Fundamentsohle", "e (m)");
+    ASSERT_TRUE(std::isfinite(wall));
+    ASSERT_TRUE(std::isfinite(bearing));
+    EXPECT_EQ(wall < 0.0f, bearing < 0.0f) << wall << " " << bearing;
+    EXPECT_NEAR(wall, bearing, 0.005f);
+  }
 }
 
 TEST(InclinedBase, GeneratedWallsTakeNoNegativeResistance) {

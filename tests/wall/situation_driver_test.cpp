@@ -150,6 +150,43 @@ TEST_F(SummaryTest, MobilisationLowersTheFactorAndAddsTheResistance) {
   EXPECT_EQ(WallForceSums.sumH, 30.0f);
 }
 
+TEST_F(SummaryTest, ResistanceOnARisingBaseTakesTheForceAlongIt) {
+  // A base 1 m wide rising 15 degrees towards the toe (P1 heel at x = 1,
+  // P2 toe at x = 0): H 14.76 and V 52.29 kN/m give along the base
+  // T = 14.76 cos 15 - 52.29 sin 15 = 0.724 kN/m (hand value), which a
+  // resistance of 12.99 kN/m (12.55 along the base) exceeds: the factor
+  // 0.5 falls to 0.5 * 0.724 / 12.55 - 0.005 = 0.0238 and the pass repeats.
+  // With V 60 the force points to the heel (T -1.27): no resistance at all.
+  const float rise = std::tan(15.0f / 180.0f * 3.1415927f);
+  const float px[] = {1.0f, 1.0f, 0.0f, 0.0f};
+  const float py[] = {3.0f, 0.0f, rise, 3.0f};
+  for (int k = 1; k <= 4; ++k) {
+    GroundPoints.outlineX[k] = px[k - 1];
+    GroundPoints.outlineY[k] = py[k - 1];
+  }
+  WallModel.outlineCount = 4;
+  WallModel.firstWallPoint = 2;
+  WallModel.lastWallPoint = 3;
+  PartialFactors.wallResistanceFactor = 1.0f;
+  ResultSets.currentSet = 1;
+  RunResults.set[1].resistanceForceH = 12.99f;
+  RunResults.set[1].resistanceForceV = 0.0f;
+  struct Case {
+    float V, factor;
+  };
+  for (const Case c : {Case{52.29f, 0.0238f}, Case{60.0f, 0.0f}}) {
+    SCOPED_TRACE(c.V);
+    CalcParameters.earthResistanceFactorRun = 0.5f;
+    WallForceSums.sumH = 14.76f;
+    WallForceSums.sumV = c.V;
+    int repeat = 0;
+    adjustIterationFactor(1, repeat);
+    EXPECT_EQ(repeat, 1);
+    EXPECT_NEAR(CalcParameters.earthResistanceFactorRun, c.factor, 0.0002f);
+    EXPECT_GE(CalcParameters.earthResistanceFactorRun, 0.0f);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // End to end on the sample tasks.
 
