@@ -1,5 +1,8 @@
 #include "wall/wall_frame.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "draw/world_window.h"
 #include "model/outline/outline_offsets.h"
 #include "model/records/calc_options.h"
@@ -25,11 +28,29 @@ namespace {
 constexpr int kAlongX = 0;
 constexpr int kAlongY = 1;
 
-// A run of n coordinates along one axis.
+// A run of n coordinates along one axis; where `rows` is given, only the
+// first *rows of them are in use (the rest is neither read nor moved).
 struct Span {
   float* p;
   int n;
   int axis;
+  const int* rows = nullptr;
+};
+
+// The values of a run in use now.
+int inUse(const Span& s) { return s.rows ? std::clamp(*s.rows, 0, s.n) : s.n; }
+
+// The runs the frame moves, on the stack of the call that lists them.
+constexpr int kSpanCapacity = kWallFrameSpanCapacity;
+struct SpanList {
+  Span at[kSpanCapacity];
+  int n = 0;
+  void push_back(const Span& s) {
+    if (n < kSpanCapacity) at[n] = s;
+    ++n;
+  }
+  const Span* begin() const { return at; }
+  const Span* end() const { return at + (n < kSpanCapacity ? n : kSpanCapacity); }
 };
 
 template <class A>
@@ -44,7 +65,7 @@ Span along2(A& a, int axis) {
 
 Span one(float& v, int axis) { return {&v, 1, axis}; }
 
-void addTaskSpans(std::vector<Span>& s) {
+void addTaskSpans(SpanList& s) {
   SoilLayersRecord& L = SoilLayers;
   s.push_back(along(L.groundLineX, kAlongX));
   s.push_back(along(L.groundLineY, kAlongY));
@@ -74,7 +95,7 @@ void addTaskSpans(std::vector<Span>& s) {
 
 // The shared result records; the foundation-joint resultant's point is
 // moved with what it lost to rounding (moveBaseResultant).
-void addResultSpans(std::vector<Span>& s) {
+void addResultSpans(SpanList& s) {
   ResultSetsRecord& R = ResultSets;
   s.push_back(along(R.rowJointX, kAlongX));
   s.push_back(along(R.rowJointY, kAlongY));
@@ -109,11 +130,12 @@ void addResultSpans(std::vector<Span>& s) {
     s.push_back(one(b.backResultantY, kAlongY));
     s.push_back(along(b.resistanceDiagramLevel, kAlongY));
     EarthPressureSetRecord& e = EarthPressureResults.set[k];
-    s.push_back(along(e.stepX, kAlongX));
-    s.push_back(along(e.stepY, kAlongY));
-    s.push_back(along(e.jointResultantX, kAlongX));
-    s.push_back(along(e.jointLevel, kAlongY));
-    s.push_back(along(e.jointMidX, kAlongX));
+    // The step table: the steps in use only (a thousand rows each).
+    s.push_back({e.stepX.data(), kStepCapacity, kAlongX, &e.stepCount});
+    s.push_back({e.stepY.data(), kStepCapacity, kAlongY, &e.stepCount});
+    s.push_back({e.jointResultantX.data(), kStepCapacity, kAlongX, &e.stepCount});
+    s.push_back({e.jointLevel.data(), kStepCapacity, kAlongY, &e.stepCount});
+    s.push_back({e.jointMidX.data(), kStepCapacity, kAlongX, &e.stepCount});
     s.push_back(one(e.wedgeTopX, kAlongX));
     s.push_back(one(e.wedgeTopY, kAlongY));
     s.push_back(one(e.wedgeFarX, kAlongX));
@@ -128,7 +150,7 @@ void addResultSpans(std::vector<Span>& s) {
 
 // Work records of the wall check that the other checks, the report or the
 // figures read after it.
-void addSharedWorkSpans(std::vector<Span>& s) {
+void addSharedWorkSpans(SpanList& s) {
   s.push_back(one(WallForceSums.originX, kAlongX));
   s.push_back(one(WallForceSums.originY, kAlongY));
   JointWorkArraysRecord& J = JointWorkArrays;
@@ -150,12 +172,15 @@ void addSharedWorkSpans(std::vector<Span>& s) {
   s.push_back(along(JointDiagramWork.figureY, kAlongY));
 }
 
-std::vector<Span> frameSpans() {
-  std::vector<Span> s;
+// The runs to move, or none (n 0) when they are more than the list or the
+// record that keeps their site values holds.
+void listFrameSpans(SpanList& s) {
   addTaskSpans(s);
   addResultSpans(s);
   addSharedWorkSpans(s);
-  return s;
+  int values = 0;
+  for (const Span& r : s) values += r.n;
+  if (s.n > kSpanCapacity || values > kWallFrameValueCapacity) s.n = 0;
 }
 
 double originOf(int axis) { return axis == kAlongX ? WallFrame.originX : WallFrame.originY; }
@@ -215,10 +240,56 @@ void moveBaseResultant(int k, double dx, double dy) {
 }
 
 // The four values of each set's base resultant, in order.
-void keepBaseResultants(std::vector<float>& into) {
-  for (int k = 1; k <= kResultSetCount; ++k) {
+void keepBaseResultants(float* into) {
+  for (int k = 1; k <= kResultSetCount; ++k, into += 4) {
     const SetResultsRecord& r = RunResults.set[k];
-    into.insert(into.end(), {r.baseResultantX, r.baseResultantY, r.baseResultantRoundingX, r.baseResultantRoundingY});
+    into[0] = r.baseResultantX;
+    into[1] = r.baseResultantY;
+    into[2] = r.baseResultantRoundingX;
+    into[3] = r.baseResultantRoundingY;
+  }
+}
+
+// Each set's base resultant back in site coordinates: as it was when the
+// check left it alone, else moved.
+void restoreBaseResultants() {
+  const float* site = WallFrame.baseSite;
+  const float* entry = WallFrame.baseEntry;
+  for (int k = 1; k <= kResultSetCount; ++k, site += 4, entry += 4) {
+    SetResultsRecord& r = RunResults.set[k];
+    const bool same = r.baseResultantX == entry[0] && r.baseResultantY == entry[1] &&
+                      r.baseResultantRoundingX == entry[2] && r.baseResultantRoundingY == entry[3];
+    if (!same) {
+      moveBaseResultant(k, WallFrame.originX, WallFrame.originY);
+      continue;
+    }
+    r.baseResultantX = site[0];
+    r.baseResultantY = site[1];
+    r.baseResultantRoundingX = site[2];
+    r.baseResultantRoundingY = site[3];
+  }
+}
+
+// The n values at p into the frame (origin o); their site values go to
+// `site`.
+void moveIn(float* p, int n, double o, float* site) {
+  std::memcpy(site, p, sizeof(float) * n);
+  for (int i = 0; i < n; ++i) p[i] = static_cast<float>(p[i] - o);
+}
+
+// The n values at p back to site coordinates: a value still as the frame
+// gave it (entry) goes back as it was (site), one the check wrote is moved.
+// Whole blocks the check left alone are copied back at once.
+void moveOut(float* p, int n, double o, const float* site, const float* entry) {
+  constexpr int kBlock = 64;
+  for (int b = 0; b < n; b += kBlock) {
+    const int m = std::min(kBlock, n - b);
+    const size_t bytes = sizeof(float) * m;
+    if (std::memcmp(p + b, entry + b, bytes) == 0) {
+      std::memcpy(p + b, site + b, bytes);
+      continue;
+    }
+    for (int i = b; i < b + m; ++i) p[i] = p[i] == entry[i] ? site[i] : static_cast<float>(p[i] + o);
   }
 }
 
@@ -226,55 +297,63 @@ void keepBaseResultants(std::vector<float>& into) {
 
 WallFrameScope::WallFrameScope() {
   if (WallFrame.active == 1) return;
+  SpanList spans;
+  listFrameSpans(spans);
+  if (spans.n == 0) return;
   opened_ = true;
   WallFrame.active = 1;
   WallFrame.originX = WallElements.referenceX;
   WallFrame.originY = WallElements.referenceY;
-  const std::vector<Span> spans = frameSpans();
-  for (const Span& s : spans) site_.insert(site_.end(), s.p, s.p + s.n);
-  keepBaseResultants(site_);
-  // The outline and joint points as they were, for the offsets' check.
-  std::vector<float> outlineX(GroundPoints.outlineX.data(), GroundPoints.outlineX.data() + kOutlineCapacity + 1);
-  std::vector<float> outlineY(GroundPoints.outlineY.data(), GroundPoints.outlineY.data() + kOutlineCapacity + 1);
-  std::vector<float> jointX(ResultSets.rowJointX.data(), ResultSets.rowJointX.data() + kElementRowJointCapacity);
-  std::vector<float> jointY(ResultSets.rowJointY.data(), ResultSets.rowJointY.data() + kElementRowJointCapacity);
-  for (const Span& s : spans) {
-    const double o = originOf(s.axis);
-    for (int i = 0; i < s.n; ++i) s.p[i] = static_cast<float>(s.p[i] - o);
+  // Every value in use as it was: the outline and joint points among them
+  // for the offsets' check.
+  int at = 0;
+  const float* outlineX = nullptr;
+  const float* outlineY = nullptr;
+  const float* jointX = nullptr;
+  const float* jointY = nullptr;
+  for (int k = 0; k < spans.n; ++k) {
+    const Span& s = spans.at[k];
+    float* site = WallFrame.site + at;
+    if (s.p == GroundPoints.outlineX.data()) outlineX = site;
+    if (s.p == GroundPoints.outlineY.data()) outlineY = site;
+    if (s.p == ResultSets.rowJointX.data()) jointX = site;
+    if (s.p == ResultSets.rowJointY.data()) jointY = site;
+    WallFrame.entryCount[k] = inUse(s);
+    moveIn(s.p, WallFrame.entryCount[k], originOf(s.axis), site);
+    at += WallFrame.entryCount[k];
   }
+  keepBaseResultants(WallFrame.baseSite);
   for (int k = 1; k <= kResultSetCount; ++k) moveBaseResultant(k, -WallFrame.originX, -WallFrame.originY);
-  takeOutlineOffsets(outlineX.data(), outlineY.data(), jointX.data(), jointY.data());
-  for (const Span& s : spans) entry_.insert(entry_.end(), s.p, s.p + s.n);
-  keepBaseResultants(entry_);
+  if (outlineX && outlineY && jointX && jointY) takeOutlineOffsets(outlineX, outlineY, jointX, jointY);
+  // The values as the frame gave them, to tell what the check wrote.
+  at = 0;
+  for (int k = 0; k < spans.n; ++k) {
+    std::memcpy(WallFrame.entry + at, spans.at[k].p, sizeof(float) * WallFrame.entryCount[k]);
+    at += WallFrame.entryCount[k];
+  }
+  keepBaseResultants(WallFrame.baseEntry);
   axisX_ = WorldWindow.axisOriginX;
   axisY_ = WorldWindow.axisOriginY;
   WorldWindow.axisOriginX = WallFrame.originX;
   WorldWindow.axisOriginY = WallFrame.originY;
 }
 
+// Rows of a counted run that came into use in the frame were written by the
+// check: they are moved back whole.
 WallFrameScope::~WallFrameScope() {
   if (!opened_) return;
-  const std::vector<Span> spans = frameSpans();
-  size_t at = 0;
-  for (const Span& s : spans) {
+  SpanList spans;
+  listFrameSpans(spans);
+  int at = 0;
+  for (int k = 0; k < spans.n; ++k) {
+    const Span& s = spans.at[k];
     const double o = originOf(s.axis);
-    for (int i = 0; i < s.n; ++i, ++at)
-      s.p[i] = s.p[i] == entry_[at] ? site_[at] : static_cast<float>(s.p[i] + o);
+    const int n = WallFrame.entryCount[k];
+    moveOut(s.p, n, o, WallFrame.site + at, WallFrame.entry + at);
+    for (int i = n; i < inUse(s); ++i) s.p[i] = static_cast<float>(s.p[i] + o);
+    at += n;
   }
-  // Each set's base resultant: as it was when the check left it, else moved.
-  for (int k = 1; k <= kResultSetCount; ++k, at += 4) {
-    SetResultsRecord& r = RunResults.set[k];
-    const bool same = r.baseResultantX == entry_[at] && r.baseResultantY == entry_[at + 1] &&
-                      r.baseResultantRoundingX == entry_[at + 2] && r.baseResultantRoundingY == entry_[at + 3];
-    if (!same) {
-      moveBaseResultant(k, WallFrame.originX, WallFrame.originY);
-      continue;
-    }
-    r.baseResultantX = site_[at];
-    r.baseResultantY = site_[at + 1];
-    r.baseResultantRoundingX = site_[at + 2];
-    r.baseResultantRoundingY = site_[at + 3];
-  }
+  restoreBaseResultants();
   WorldWindow.axisOriginX = axisX_;
   WorldWindow.axisOriginY = axisY_;
   WallFrame.active = 0;

@@ -24,11 +24,10 @@
 // (WorldWindow.axisOriginX/Y).
 #pragma once
 
-#include <vector>
-
 // Moves the records into the frame of the wall's reference point (WallFrame)
 // for the length of a scope and back when it ends. Not nested: a frame
-// opened while one is active does nothing.
+// opened while one is active does nothing. The site values are kept in
+// WallFrame (fixed storage, nothing is allocated per scope).
 class WallFrameScope {
  public:
   WallFrameScope();
@@ -39,8 +38,6 @@ class WallFrameScope {
  private:
   bool opened_ = false;
   double axisX_ = 0.0, axisY_ = 0.0;
-  std::vector<float> site_;   // every moved value as it was
-  std::vector<float> entry_;  // the same in the frame when the scope began
 };
 
 // A frame x as a site x (m): for messages that name a point. Unchanged
