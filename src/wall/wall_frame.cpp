@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "draw/world_window.h"
+#include "model/geometry/segment_tables.h"
 #include "model/outline/outline_offsets.h"
 #include "model/records/calc_options.h"
 #include "model/records/load_tables.h"
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
 #include "model/records/soil_layers.h"
+#include "model/records/task_coordinates.h"
 #include "model/records/wall.h"
 #include "model/records/water_lines.h"
 #include "wall/records/earth_pressure_results.h"
@@ -25,20 +27,14 @@ WallFrameRecord WallFrame;
 
 namespace {
 
-constexpr int kAlongX = 0;
-constexpr int kAlongY = 1;
+constexpr int kAlongX = kAxisX;
+constexpr int kAlongY = kAxisY;
 
-// A run of n coordinates along one axis; where `rows` is given, only the
-// first *rows of them are in use (the rest is neither read nor moved).
-struct Span {
-  float* p;
-  int n;
-  int axis;
-  const int* rows = nullptr;
-};
+// A run of coordinates the frame moves (model/records/task_coordinates.h);
+// where `rows` is given, only the values in use are moved.
+using Span = CoordinateRun;
 
-// The values of a run in use now.
-int inUse(const Span& s) { return s.rows ? std::clamp(*s.rows, 0, s.n) : s.n; }
+int inUse(const Span& s) { return valuesInUse(s); }
 
 // The runs the frame moves, on the stack of the call that lists them.
 constexpr int kSpanCapacity = kWallFrameSpanCapacity;
@@ -49,48 +45,36 @@ struct SpanList {
     if (n < kSpanCapacity) at[n] = s;
     ++n;
   }
-  const Span* begin() const { return at; }
-  const Span* end() const { return at + (n < kSpanCapacity ? n : kSpanCapacity); }
 };
 
 template <class A>
 Span along(A& a, int axis) {
-  return {a.data(), A::count, axis};
+  return {a.data(), A::count, axis, nullptr, 1, false};
 }
 
 template <class A>
 Span along2(A& a, int axis) {
-  return {a.v, A::n1 * A::n2, axis};
+  return {a.v, A::n1 * A::n2, axis, nullptr, 1, false};
 }
 
-Span one(float& v, int axis) { return {&v, 1, axis}; }
+// The rows of a step table in use (a thousand rows each).
+template <class A>
+Span steps(A& a, int axis, const int& count) {
+  return {a.data(), A::count, axis, &count, 1, false};
+}
 
+Span one(float& v, int axis) { return {&v, 1, axis, nullptr, 1, false}; }
+
+// The task's coordinates, whole tables: the check writes past the rows in
+// use (the outline's spare point closes its ring).
 void addTaskSpans(SpanList& s) {
-  SoilLayersRecord& L = SoilLayers;
-  s.push_back(along(L.groundLineX, kAlongX));
-  s.push_back(along(L.groundLineY, kAlongY));
-  s.push_back(along2(L.boundaryX, kAlongX));
-  s.push_back(along2(L.boundaryY, kAlongY));
-  WaterLinesRecord& W = WaterLines;
-  s.push_back(along(W.gwX, kAlongX));
-  s.push_back(along(W.gwY, kAlongY));
-  s.push_back(along(W.workingX, kAlongX));
-  s.push_back(along(W.workingY, kAlongY));
-  s.push_back(along(GroundPoints.outlineX, kAlongX));
-  s.push_back(along(GroundPoints.outlineY, kAlongY));
-  WallElementsRecord& E = WallElements;
-  s.push_back(one(E.referenceX, kAlongX));
-  s.push_back(one(E.referenceY, kAlongY));
-  s.push_back(along(E.sectionElevation, kAlongY));
-  LoadTablesRecord& T = LoadTables;
-  s.push_back(along(T.lineLoadX, kAlongX));
-  s.push_back(along2(T.surfaceLoadX, kAlongX));
-  s.push_back(along(T.wallLoadX, kAlongX));
-  s.push_back(along(T.wallLoadY, kAlongY));
-  s.push_back(along(T.windTopY, kAlongY));
-  s.push_back(along(T.windBottomY, kAlongY));
-  s.push_back(along(CalcParameters.gridCornerX, kAlongX));
-  s.push_back(along(CalcParameters.gridCornerY, kAlongY));
+  CoordinateRun runs[kTaskCoordinateRunCapacity];
+  const int n = listTaskCoordinates(runs);
+  for (int k = 0; k < n; ++k) {
+    Span r = runs[k];
+    r.rows = nullptr;
+    s.push_back(r);
+  }
 }
 
 // The shared result records; the foundation-joint resultant's point is
@@ -130,12 +114,11 @@ void addResultSpans(SpanList& s) {
     s.push_back(one(b.backResultantY, kAlongY));
     s.push_back(along(b.resistanceDiagramLevel, kAlongY));
     EarthPressureSetRecord& e = EarthPressureResults.set[k];
-    // The step table: the steps in use only (a thousand rows each).
-    s.push_back({e.stepX.data(), kStepCapacity, kAlongX, &e.stepCount});
-    s.push_back({e.stepY.data(), kStepCapacity, kAlongY, &e.stepCount});
-    s.push_back({e.jointResultantX.data(), kStepCapacity, kAlongX, &e.stepCount});
-    s.push_back({e.jointLevel.data(), kStepCapacity, kAlongY, &e.stepCount});
-    s.push_back({e.jointMidX.data(), kStepCapacity, kAlongX, &e.stepCount});
+    s.push_back(steps(e.stepX, kAlongX, e.stepCount));
+    s.push_back(steps(e.stepY, kAlongY, e.stepCount));
+    s.push_back(steps(e.jointResultantX, kAlongX, e.stepCount));
+    s.push_back(steps(e.jointLevel, kAlongY, e.stepCount));
+    s.push_back(steps(e.jointMidX, kAlongX, e.stepCount));
     s.push_back(one(e.wedgeTopX, kAlongX));
     s.push_back(one(e.wedgeTopY, kAlongY));
     s.push_back(one(e.wedgeFarX, kAlongX));
@@ -151,11 +134,7 @@ void addResultSpans(SpanList& s) {
 // Work records of the wall check that the other checks, the report or the
 // figures read after it.
 void addSharedWorkSpans(SpanList& s) {
-  s.push_back(one(WallForceSums.originX, kAlongX));
-  s.push_back(one(WallForceSums.originY, kAlongY));
   JointWorkArraysRecord& J = JointWorkArrays;
-  s.push_back(along(J.runX, kAlongX));
-  s.push_back(along(J.runY, kAlongY));
   s.push_back(along(J.runLineX, kAlongX));
   s.push_back(along2(J.runStripX, kAlongX));
   ResistanceFaceRecord& F = ResistanceFace;
@@ -166,8 +145,6 @@ void addSharedWorkSpans(SpanList& s) {
   s.push_back(one(F.resistanceX, kAlongX));
   s.push_back(one(F.resistanceLevel, kAlongY));
   s.push_back(along(F.diagramLevel, kAlongY));
-  s.push_back(along(F.frontFaceX, kAlongX));
-  s.push_back(along(F.frontFaceY, kAlongY));
   s.push_back(along(JointDiagramWork.figureX, kAlongX));
   s.push_back(along(JointDiagramWork.figureY, kAlongY));
 }
@@ -179,7 +156,7 @@ void listFrameSpans(SpanList& s) {
   addResultSpans(s);
   addSharedWorkSpans(s);
   int values = 0;
-  for (const Span& r : s) values += r.n;
+  for (int k = 0; k < s.n && k < kSpanCapacity; ++k) values += s.at[k].count;
   if (s.n > kSpanCapacity || values > kWallFrameValueCapacity) s.n = 0;
 }
 
@@ -314,12 +291,12 @@ WallFrameScope::WallFrameScope() {
   for (int k = 0; k < spans.n; ++k) {
     const Span& s = spans.at[k];
     float* site = WallFrame.site + at;
-    if (s.p == GroundPoints.outlineX.data()) outlineX = site;
-    if (s.p == GroundPoints.outlineY.data()) outlineY = site;
-    if (s.p == ResultSets.rowJointX.data()) jointX = site;
-    if (s.p == ResultSets.rowJointY.data()) jointY = site;
+    if (s.at == GroundPoints.outlineX.data()) outlineX = site;
+    if (s.at == GroundPoints.outlineY.data()) outlineY = site;
+    if (s.at == ResultSets.rowJointX.data()) jointX = site;
+    if (s.at == ResultSets.rowJointY.data()) jointY = site;
     WallFrame.entryCount[k] = inUse(s);
-    moveIn(s.p, WallFrame.entryCount[k], originOf(s.axis), site);
+    moveIn(s.at, WallFrame.entryCount[k], originOf(s.axis), site);
     at += WallFrame.entryCount[k];
   }
   keepBaseResultants(WallFrame.baseSite);
@@ -328,7 +305,7 @@ WallFrameScope::WallFrameScope() {
   // The values as the frame gave them, to tell what the check wrote.
   at = 0;
   for (int k = 0; k < spans.n; ++k) {
-    std::memcpy(WallFrame.entry + at, spans.at[k].p, sizeof(float) * WallFrame.entryCount[k]);
+    std::memcpy(WallFrame.entry + at, spans.at[k].at, sizeof(float) * WallFrame.entryCount[k]);
     at += WallFrame.entryCount[k];
   }
   keepBaseResultants(WallFrame.baseEntry);
@@ -349,11 +326,16 @@ WallFrameScope::~WallFrameScope() {
     const Span& s = spans.at[k];
     const double o = originOf(s.axis);
     const int n = WallFrame.entryCount[k];
-    moveOut(s.p, n, o, WallFrame.site + at, WallFrame.entry + at);
-    for (int i = n; i < inUse(s); ++i) s.p[i] = static_cast<float>(s.p[i] + o);
+    moveOut(s.at, n, o, WallFrame.site + at, WallFrame.entry + at);
+    for (int i = n; i < inUse(s); ++i) s.at[i] = static_cast<float>(s.at[i] + o);
     at += n;
   }
   restoreBaseResultants();
+  // The check builds the segment tables of the boundaries and the water
+  // line in the frame; their intercepts are no coordinates to move: the
+  // tables are built anew from the site points.
+  computeLayerBoundarySegments();
+  computeWaterLineSegments();
   WorldWindow.axisOriginX = axisX_;
   WorldWindow.axisOriginY = axisY_;
   WallFrame.active = 0;
