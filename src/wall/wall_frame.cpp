@@ -343,4 +343,11 @@ WallFrameScope::~WallFrameScope() {
   WallFrame.originY = 0.0;
 }
 
+int listWallFrameRuns(CoordinateRun* runs, int capacity) {
+  SpanList spans;
+  listFrameSpans(spans);
+  for (int k = 0; k < spans.n && k < capacity; ++k) runs[k] = spans.at[k];
+  return spans.n;
+}
+
 float siteX(float x) { return WallFrame.active == 1 ? static_cast<float>(x + WallFrame.originX) : x; }
