@@ -57,9 +57,10 @@ Span along2(A& a, int axis) {
   return {a.v, A::n1 * A::n2, axis, nullptr, 1, false};
 }
 
-// The rows of a step table in use (a thousand rows each).
+// The rows of a table in use: the step tables (a thousand rows each), the
+// water-pressure table, the envelope and the step soil loads.
 template <class A>
-Span steps(A& a, int axis, const int& count) {
+Span rowsInUse(A& a, int axis, const int& count) {
   return {a.data(), A::count, axis, &count, 1, false};
 }
 
@@ -103,31 +104,31 @@ void addResultSpans(SpanList& s) {
     s.push_back(one(r.weightResultantX, kAlongX));
     s.push_back(one(r.weightResultantY, kAlongY));
     WaterPressureTableRecord& w = r.WaterPressureTable;
-    s.push_back(along(w.xStart, kAlongX));
-    s.push_back(along(w.yStart, kAlongY));
-    s.push_back(along(w.xEnd, kAlongX));
-    s.push_back(along(w.yEnd, kAlongY));
-    s.push_back(along(w.xAct, kAlongX));
-    s.push_back(along(w.yAct, kAlongY));
+    s.push_back(rowsInUse(w.xStart, kAlongX, w.waterSegmentCount));
+    s.push_back(rowsInUse(w.yStart, kAlongY, w.waterSegmentCount));
+    s.push_back(rowsInUse(w.xEnd, kAlongX, w.waterSegmentCount));
+    s.push_back(rowsInUse(w.yEnd, kAlongY, w.waterSegmentCount));
+    s.push_back(rowsInUse(w.xAct, kAlongX, w.waterSegmentCount));
+    s.push_back(rowsInUse(w.yAct, kAlongY, w.waterSegmentCount));
     ResultantSetRecord& b = ResultantResults.set[k];
     s.push_back(one(b.backResultantX, kAlongX));
     s.push_back(one(b.backResultantY, kAlongY));
     s.push_back(along(b.resistanceDiagramLevel, kAlongY));
     EarthPressureSetRecord& e = EarthPressureResults.set[k];
-    s.push_back(steps(e.stepX, kAlongX, e.stepCount));
-    s.push_back(steps(e.stepY, kAlongY, e.stepCount));
-    s.push_back(steps(e.jointResultantX, kAlongX, e.stepCount));
-    s.push_back(steps(e.jointLevel, kAlongY, e.stepCount));
-    s.push_back(steps(e.jointMidX, kAlongX, e.stepCount));
+    s.push_back(rowsInUse(e.stepX, kAlongX, e.stepCount));
+    s.push_back(rowsInUse(e.stepY, kAlongY, e.stepCount));
+    s.push_back(rowsInUse(e.jointResultantX, kAlongX, e.stepCount));
+    s.push_back(rowsInUse(e.jointLevel, kAlongY, e.stepCount));
+    s.push_back(rowsInUse(e.jointMidX, kAlongX, e.stepCount));
     s.push_back(one(e.wedgeTopX, kAlongX));
     s.push_back(one(e.wedgeTopY, kAlongY));
     s.push_back(one(e.wedgeFarX, kAlongX));
     s.push_back(one(e.wedgeFarY, kAlongY));
-    s.push_back(along(e.envelopeOutX, kAlongX));
-    s.push_back(along(e.envelopeOutY, kAlongY));
+    s.push_back(rowsInUse(e.envelopeOutX, kAlongX, e.envelopeOutCount));
+    s.push_back(rowsInUse(e.envelopeOutY, kAlongY, e.envelopeOutCount));
     StepSoilLoadListRecord& l = StepSoilLoads.set[k];
-    s.push_back(along(l.stepLoadX, kAlongX));
-    s.push_back(along(l.stepLoadY, kAlongY));
+    s.push_back(rowsInUse(l.stepLoadX, kAlongX, l.stepLoadCount));
+    s.push_back(rowsInUse(l.stepLoadY, kAlongY, l.stepLoadCount));
   }
 }
 

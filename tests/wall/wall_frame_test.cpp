@@ -29,8 +29,7 @@
 #include "wall/records/wall_force_sums.h"
 #include "wall/records/wall_frame.h"
 #include "wall/wall_check_sequence.h"
-#include "example_task_env.h"
-#include "model/taskfile/task_fixtures.h"
+#include "wall_check_env.h"
 
 namespace {
 
@@ -165,11 +164,12 @@ TEST(WallFrameRuns, FitTheRecordAndDoNotOverlap) {
 
 struct SharedRecord {
   const char* name;
-  const void* at;
+  void* at;
   size_t bytes;
 };
 
-// The records the wall check writes and others read.
+// The records the wall check writes and others read: the task's first.
+constexpr size_t kTaskRecords = 6;
 std::vector<SharedRecord> sharedRecords() {
   return {
       {"SoilLayers", &SoilLayers, sizeof SoilLayers},
@@ -236,27 +236,17 @@ std::vector<std::vector<unsigned char>> snapshot() {
   return out;
 }
 
-class WallFrameCoverage : public walltest::ResistanceTest {
+class WallFrameCoverage : public walltest::WallCheckEndToEnd {
  protected:
-  void SetUp() override {
-    ResistanceTest::SetUp();
-    fixtures::useBuiltProgramData();
-    walltest::zero(EarthPressureResults);
-    walltest::zero(StepSoilLoads);
-    walltest::zero(ResultantResults);
-    walltest::zero(LoadResultant);
-    walltest::zero(SwitchedOffChecks);
-    walltest::zero(WallFrame);
-  }
   void TearDown() override {
     WallFrame.active = 0;
-    ResistanceTest::TearDown();
+    WallCheckEndToEnd::TearDown();
   }
 
   // The shared records after the check of `name` moved by (dx, dy), worked on
   // site coordinates.
   std::vector<std::vector<unsigned char>> checkedAt(const std::string& name, float dx, float dy) {
-    walltest::readExampleTask(name);
+    read(name);
     fixture::shiftTask(dx, dy);
     buildWallOutline();
     zeroResults();
@@ -267,17 +257,11 @@ class WallFrameCoverage : public walltest::ResistanceTest {
     return snapshot();
   }
 
+  // The records the check writes, back to zero bytes (the task's records
+  // stay as read).
   static void zeroResults() {
-    walltest::zero(ResultSets);
-    walltest::zero(RunResults);
-    walltest::zero(ResultantResults);
-    walltest::zero(EarthPressureResults);
-    walltest::zero(StepSoilLoads);
-    walltest::zero(JointWorkArrays);
-    walltest::zero(ResistanceFace);
-    walltest::zero(JointDiagramWork);
-    walltest::zero(WallForceSums);
-    walltest::zero(LoadResultant);
+    const std::vector<SharedRecord> records = sharedRecords();
+    for (size_t r = kTaskRecords; r < records.size(); ++r) std::memset(records[r].at, 0, records[r].bytes);
   }
 };
 
