@@ -1,12 +1,17 @@
 #include "wall/wall_frame.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "draw/world_window.h"
+#include "model/geometry/segment_tables.h"
 #include "model/outline/outline_offsets.h"
 #include "model/records/calc_options.h"
 #include "model/records/load_tables.h"
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
 #include "model/records/soil_layers.h"
+#include "model/records/task_coordinates.h"
 #include "model/records/wall.h"
 #include "model/records/water_lines.h"
 #include "wall/records/earth_pressure_results.h"
@@ -22,59 +27,60 @@ WallFrameRecord WallFrame;
 
 namespace {
 
-constexpr int kAlongX = 0;
-constexpr int kAlongY = 1;
+constexpr int kAlongX = kAxisX;
+constexpr int kAlongY = kAxisY;
 
-// A run of n coordinates along one axis.
-struct Span {
-  float* p;
-  int n;
-  int axis;
+// A run of coordinates the frame moves (model/records/task_coordinates.h);
+// where `rows` is given, only the values in use are moved.
+using Span = CoordinateRun;
+
+int inUse(const Span& s) { return valuesInUse(s); }
+
+// The runs the frame moves, on the stack of the call that lists them.
+constexpr int kSpanCapacity = kWallFrameSpanCapacity;
+struct SpanList {
+  Span at[kSpanCapacity];
+  int n = 0;
+  void push_back(const Span& s) {
+    if (n < kSpanCapacity) at[n] = s;
+    ++n;
+  }
 };
 
 template <class A>
 Span along(A& a, int axis) {
-  return {a.data(), A::count, axis};
+  return {a.data(), A::count, axis, nullptr, 1, false};
 }
 
 template <class A>
 Span along2(A& a, int axis) {
-  return {a.v, A::n1 * A::n2, axis};
+  return {a.v, A::n1 * A::n2, axis, nullptr, 1, false};
 }
 
-Span one(float& v, int axis) { return {&v, 1, axis}; }
+// The rows of a table in use: the step tables (a thousand rows each), the
+// water-pressure table, the envelope and the step soil loads.
+template <class A>
+Span rowsInUse(A& a, int axis, const int& count) {
+  return {a.data(), A::count, axis, &count, 1, false};
+}
 
-void addTaskSpans(std::vector<Span>& s) {
-  SoilLayersRecord& L = SoilLayers;
-  s.push_back(along(L.groundLineX, kAlongX));
-  s.push_back(along(L.groundLineY, kAlongY));
-  s.push_back(along2(L.boundaryX, kAlongX));
-  s.push_back(along2(L.boundaryY, kAlongY));
-  WaterLinesRecord& W = WaterLines;
-  s.push_back(along(W.gwX, kAlongX));
-  s.push_back(along(W.gwY, kAlongY));
-  s.push_back(along(W.workingX, kAlongX));
-  s.push_back(along(W.workingY, kAlongY));
-  s.push_back(along(GroundPoints.outlineX, kAlongX));
-  s.push_back(along(GroundPoints.outlineY, kAlongY));
-  WallElementsRecord& E = WallElements;
-  s.push_back(one(E.referenceX, kAlongX));
-  s.push_back(one(E.referenceY, kAlongY));
-  s.push_back(along(E.sectionElevation, kAlongY));
-  LoadTablesRecord& T = LoadTables;
-  s.push_back(along(T.lineLoadX, kAlongX));
-  s.push_back(along2(T.surfaceLoadX, kAlongX));
-  s.push_back(along(T.wallLoadX, kAlongX));
-  s.push_back(along(T.wallLoadY, kAlongY));
-  s.push_back(along(T.windTopY, kAlongY));
-  s.push_back(along(T.windBottomY, kAlongY));
-  s.push_back(along(CalcParameters.gridCornerX, kAlongX));
-  s.push_back(along(CalcParameters.gridCornerY, kAlongY));
+Span one(float& v, int axis) { return {&v, 1, axis, nullptr, 1, false}; }
+
+// The task's coordinates, whole tables: the check writes past the rows in
+// use (the outline's spare point closes its ring).
+void addTaskSpans(SpanList& s) {
+  CoordinateRun runs[kTaskCoordinateRunCapacity];
+  const int n = listTaskCoordinates(runs);
+  for (int k = 0; k < n; ++k) {
+    Span r = runs[k];
+    r.rows = nullptr;
+    s.push_back(r);
+  }
 }
 
 // The shared result records; the foundation-joint resultant's point is
 // moved with what it lost to rounding (moveBaseResultant).
-void addResultSpans(std::vector<Span>& s) {
+void addResultSpans(SpanList& s) {
   ResultSetsRecord& R = ResultSets;
   s.push_back(along(R.rowJointX, kAlongX));
   s.push_back(along(R.rowJointY, kAlongY));
@@ -98,42 +104,38 @@ void addResultSpans(std::vector<Span>& s) {
     s.push_back(one(r.weightResultantX, kAlongX));
     s.push_back(one(r.weightResultantY, kAlongY));
     WaterPressureTableRecord& w = r.WaterPressureTable;
-    s.push_back(along(w.xStart, kAlongX));
-    s.push_back(along(w.yStart, kAlongY));
-    s.push_back(along(w.xEnd, kAlongX));
-    s.push_back(along(w.yEnd, kAlongY));
-    s.push_back(along(w.xAct, kAlongX));
-    s.push_back(along(w.yAct, kAlongY));
+    s.push_back(rowsInUse(w.xStart, kAlongX, w.waterSegmentCount));
+    s.push_back(rowsInUse(w.yStart, kAlongY, w.waterSegmentCount));
+    s.push_back(rowsInUse(w.xEnd, kAlongX, w.waterSegmentCount));
+    s.push_back(rowsInUse(w.yEnd, kAlongY, w.waterSegmentCount));
+    s.push_back(rowsInUse(w.xAct, kAlongX, w.waterSegmentCount));
+    s.push_back(rowsInUse(w.yAct, kAlongY, w.waterSegmentCount));
     ResultantSetRecord& b = ResultantResults.set[k];
     s.push_back(one(b.backResultantX, kAlongX));
     s.push_back(one(b.backResultantY, kAlongY));
     s.push_back(along(b.resistanceDiagramLevel, kAlongY));
     EarthPressureSetRecord& e = EarthPressureResults.set[k];
-    s.push_back(along(e.stepX, kAlongX));
-    s.push_back(along(e.stepY, kAlongY));
-    s.push_back(along(e.jointResultantX, kAlongX));
-    s.push_back(along(e.jointLevel, kAlongY));
-    s.push_back(along(e.jointMidX, kAlongX));
+    s.push_back(rowsInUse(e.stepX, kAlongX, e.stepCount));
+    s.push_back(rowsInUse(e.stepY, kAlongY, e.stepCount));
+    s.push_back(rowsInUse(e.jointResultantX, kAlongX, e.stepCount));
+    s.push_back(rowsInUse(e.jointLevel, kAlongY, e.stepCount));
+    s.push_back(rowsInUse(e.jointMidX, kAlongX, e.stepCount));
     s.push_back(one(e.wedgeTopX, kAlongX));
     s.push_back(one(e.wedgeTopY, kAlongY));
     s.push_back(one(e.wedgeFarX, kAlongX));
     s.push_back(one(e.wedgeFarY, kAlongY));
-    s.push_back(along(e.envelopeOutX, kAlongX));
-    s.push_back(along(e.envelopeOutY, kAlongY));
+    s.push_back(rowsInUse(e.envelopeOutX, kAlongX, e.envelopeOutCount));
+    s.push_back(rowsInUse(e.envelopeOutY, kAlongY, e.envelopeOutCount));
     StepSoilLoadListRecord& l = StepSoilLoads.set[k];
-    s.push_back(along(l.stepLoadX, kAlongX));
-    s.push_back(along(l.stepLoadY, kAlongY));
+    s.push_back(rowsInUse(l.stepLoadX, kAlongX, l.stepLoadCount));
+    s.push_back(rowsInUse(l.stepLoadY, kAlongY, l.stepLoadCount));
   }
 }
 
 // Work records of the wall check that the other checks, the report or the
 // figures read after it.
-void addSharedWorkSpans(std::vector<Span>& s) {
-  s.push_back(one(WallForceSums.originX, kAlongX));
-  s.push_back(one(WallForceSums.originY, kAlongY));
+void addSharedWorkSpans(SpanList& s) {
   JointWorkArraysRecord& J = JointWorkArrays;
-  s.push_back(along(J.runX, kAlongX));
-  s.push_back(along(J.runY, kAlongY));
   s.push_back(along(J.runLineX, kAlongX));
   s.push_back(along2(J.runStripX, kAlongX));
   ResistanceFaceRecord& F = ResistanceFace;
@@ -144,18 +146,19 @@ void addSharedWorkSpans(std::vector<Span>& s) {
   s.push_back(one(F.resistanceX, kAlongX));
   s.push_back(one(F.resistanceLevel, kAlongY));
   s.push_back(along(F.diagramLevel, kAlongY));
-  s.push_back(along(F.frontFaceX, kAlongX));
-  s.push_back(along(F.frontFaceY, kAlongY));
   s.push_back(along(JointDiagramWork.figureX, kAlongX));
   s.push_back(along(JointDiagramWork.figureY, kAlongY));
 }
 
-std::vector<Span> frameSpans() {
-  std::vector<Span> s;
+// The runs to move, or none (n 0) when they are more than the list or the
+// record that keeps their site values holds.
+void listFrameSpans(SpanList& s) {
   addTaskSpans(s);
   addResultSpans(s);
   addSharedWorkSpans(s);
-  return s;
+  int values = 0;
+  for (int k = 0; k < s.n && k < kSpanCapacity; ++k) values += s.at[k].count;
+  if (s.n > kSpanCapacity || values > kWallFrameValueCapacity) s.n = 0;
 }
 
 double originOf(int axis) { return axis == kAlongX ? WallFrame.originX : WallFrame.originY; }
@@ -215,10 +218,56 @@ void moveBaseResultant(int k, double dx, double dy) {
 }
 
 // The four values of each set's base resultant, in order.
-void keepBaseResultants(std::vector<float>& into) {
-  for (int k = 1; k <= kResultSetCount; ++k) {
+void keepBaseResultants(float* into) {
+  for (int k = 1; k <= kResultSetCount; ++k, into += 4) {
     const SetResultsRecord& r = RunResults.set[k];
-    into.insert(into.end(), {r.baseResultantX, r.baseResultantY, r.baseResultantRoundingX, r.baseResultantRoundingY});
+    into[0] = r.baseResultantX;
+    into[1] = r.baseResultantY;
+    into[2] = r.baseResultantRoundingX;
+    into[3] = r.baseResultantRoundingY;
+  }
+}
+
+// Each set's base resultant back in site coordinates: as it was when the
+// check left it alone, else moved.
+void restoreBaseResultants() {
+  const float* site = WallFrame.baseSite;
+  const float* entry = WallFrame.baseEntry;
+  for (int k = 1; k <= kResultSetCount; ++k, site += 4, entry += 4) {
+    SetResultsRecord& r = RunResults.set[k];
+    const bool same = r.baseResultantX == entry[0] && r.baseResultantY == entry[1] &&
+                      r.baseResultantRoundingX == entry[2] && r.baseResultantRoundingY == entry[3];
+    if (!same) {
+      moveBaseResultant(k, WallFrame.originX, WallFrame.originY);
+      continue;
+    }
+    r.baseResultantX = site[0];
+    r.baseResultantY = site[1];
+    r.baseResultantRoundingX = site[2];
+    r.baseResultantRoundingY = site[3];
+  }
+}
+
+// The n values at p into the frame (origin o); their site values go to
+// `site`.
+void moveIn(float* p, int n, double o, float* site) {
+  std::memcpy(site, p, sizeof(float) * n);
+  for (int i = 0; i < n; ++i) p[i] = static_cast<float>(p[i] - o);
+}
+
+// The n values at p back to site coordinates: a value still as the frame
+// gave it (entry) goes back as it was (site), one the check wrote is moved.
+// Whole blocks the check left alone are copied back at once.
+void moveOut(float* p, int n, double o, const float* site, const float* entry) {
+  constexpr int kBlock = 64;
+  for (int b = 0; b < n; b += kBlock) {
+    const int m = std::min(kBlock, n - b);
+    const size_t bytes = sizeof(float) * m;
+    if (std::memcmp(p + b, entry + b, bytes) == 0) {
+      std::memcpy(p + b, site + b, bytes);
+      continue;
+    }
+    for (int i = b; i < b + m; ++i) p[i] = p[i] == entry[i] ? site[i] : static_cast<float>(p[i] + o);
   }
 }
 
@@ -226,60 +275,80 @@ void keepBaseResultants(std::vector<float>& into) {
 
 WallFrameScope::WallFrameScope() {
   if (WallFrame.active == 1) return;
+  SpanList spans;
+  listFrameSpans(spans);
+  if (spans.n == 0) return;
   opened_ = true;
   WallFrame.active = 1;
   WallFrame.originX = WallElements.referenceX;
   WallFrame.originY = WallElements.referenceY;
-  const std::vector<Span> spans = frameSpans();
-  for (const Span& s : spans) site_.insert(site_.end(), s.p, s.p + s.n);
-  keepBaseResultants(site_);
-  // The outline and joint points as they were, for the offsets' check.
-  std::vector<float> outlineX(GroundPoints.outlineX.data(), GroundPoints.outlineX.data() + kOutlineCapacity + 1);
-  std::vector<float> outlineY(GroundPoints.outlineY.data(), GroundPoints.outlineY.data() + kOutlineCapacity + 1);
-  std::vector<float> jointX(ResultSets.rowJointX.data(), ResultSets.rowJointX.data() + kElementRowJointCapacity);
-  std::vector<float> jointY(ResultSets.rowJointY.data(), ResultSets.rowJointY.data() + kElementRowJointCapacity);
-  for (const Span& s : spans) {
-    const double o = originOf(s.axis);
-    for (int i = 0; i < s.n; ++i) s.p[i] = static_cast<float>(s.p[i] - o);
+  // Every value in use as it was: the outline and joint points among them
+  // for the offsets' check.
+  int at = 0;
+  const float* outlineX = nullptr;
+  const float* outlineY = nullptr;
+  const float* jointX = nullptr;
+  const float* jointY = nullptr;
+  for (int k = 0; k < spans.n; ++k) {
+    const Span& s = spans.at[k];
+    float* site = WallFrame.site + at;
+    if (s.at == GroundPoints.outlineX.data()) outlineX = site;
+    if (s.at == GroundPoints.outlineY.data()) outlineY = site;
+    if (s.at == ResultSets.rowJointX.data()) jointX = site;
+    if (s.at == ResultSets.rowJointY.data()) jointY = site;
+    WallFrame.entryCount[k] = inUse(s);
+    moveIn(s.at, WallFrame.entryCount[k], originOf(s.axis), site);
+    at += WallFrame.entryCount[k];
   }
+  keepBaseResultants(WallFrame.baseSite);
   for (int k = 1; k <= kResultSetCount; ++k) moveBaseResultant(k, -WallFrame.originX, -WallFrame.originY);
-  takeOutlineOffsets(outlineX.data(), outlineY.data(), jointX.data(), jointY.data());
-  for (const Span& s : spans) entry_.insert(entry_.end(), s.p, s.p + s.n);
-  keepBaseResultants(entry_);
+  if (outlineX && outlineY && jointX && jointY) takeOutlineOffsets(outlineX, outlineY, jointX, jointY);
+  // The values as the frame gave them, to tell what the check wrote.
+  at = 0;
+  for (int k = 0; k < spans.n; ++k) {
+    std::memcpy(WallFrame.entry + at, spans.at[k].at, sizeof(float) * WallFrame.entryCount[k]);
+    at += WallFrame.entryCount[k];
+  }
+  keepBaseResultants(WallFrame.baseEntry);
   axisX_ = WorldWindow.axisOriginX;
   axisY_ = WorldWindow.axisOriginY;
   WorldWindow.axisOriginX = WallFrame.originX;
   WorldWindow.axisOriginY = WallFrame.originY;
 }
 
+// Rows of a counted run that came into use in the frame were written by the
+// check: they are moved back whole.
 WallFrameScope::~WallFrameScope() {
   if (!opened_) return;
-  const std::vector<Span> spans = frameSpans();
-  size_t at = 0;
-  for (const Span& s : spans) {
+  SpanList spans;
+  listFrameSpans(spans);
+  int at = 0;
+  for (int k = 0; k < spans.n; ++k) {
+    const Span& s = spans.at[k];
     const double o = originOf(s.axis);
-    for (int i = 0; i < s.n; ++i, ++at)
-      s.p[i] = s.p[i] == entry_[at] ? site_[at] : static_cast<float>(s.p[i] + o);
+    const int n = WallFrame.entryCount[k];
+    moveOut(s.at, n, o, WallFrame.site + at, WallFrame.entry + at);
+    for (int i = n; i < inUse(s); ++i) s.at[i] = static_cast<float>(s.at[i] + o);
+    at += n;
   }
-  // Each set's base resultant: as it was when the check left it, else moved.
-  for (int k = 1; k <= kResultSetCount; ++k, at += 4) {
-    SetResultsRecord& r = RunResults.set[k];
-    const bool same = r.baseResultantX == entry_[at] && r.baseResultantY == entry_[at + 1] &&
-                      r.baseResultantRoundingX == entry_[at + 2] && r.baseResultantRoundingY == entry_[at + 3];
-    if (!same) {
-      moveBaseResultant(k, WallFrame.originX, WallFrame.originY);
-      continue;
-    }
-    r.baseResultantX = site_[at];
-    r.baseResultantY = site_[at + 1];
-    r.baseResultantRoundingX = site_[at + 2];
-    r.baseResultantRoundingY = site_[at + 3];
-  }
+  restoreBaseResultants();
+  // The check builds the segment tables of the boundaries and the water
+  // line in the frame; their intercepts are no coordinates to move: the
+  // tables are built anew from the site points.
+  computeLayerBoundarySegments();
+  computeWaterLineSegments();
   WorldWindow.axisOriginX = axisX_;
   WorldWindow.axisOriginY = axisY_;
   WallFrame.active = 0;
   WallFrame.originX = 0.0;
   WallFrame.originY = 0.0;
+}
+
+int listWallFrameRuns(CoordinateRun* runs, int capacity) {
+  SpanList spans;
+  listFrameSpans(spans);
+  for (int k = 0; k < spans.n && k < capacity; ++k) runs[k] = spans.at[k];
+  return spans.n;
 }
 
 float siteX(float x) { return WallFrame.active == 1 ? static_cast<float>(x + WallFrame.originX) : x; }

@@ -7,28 +7,33 @@
 // coordinate it reads or leaves for others is therefore measured from the
 // wall's reference point, and put back as a site coordinate when it ends.
 //
-// What is moved: the task's coordinates (ground line, layer boundaries,
-// groundwater lines, wall outline and its joint points, reference point,
-// section elevations, loads, wind bands, centre grid) and the coordinates
-// of the records the check shares with the other checks, the report and
-// the figures (ResultSets, RunResults, ResultantResults,
-// EarthPressureResults, StepSoilLoads, the moment origin of WallForceSums,
-// the run outline and load positions of JointWorkArrays, ResistanceFace,
-// JointDiagramWork). The check's own work records that no other part reads
-// (wedges, crossings, the kept outline and whole-wall diagram) stay in the
-// frame between its calls. The outline and its joint points are taken as
-// the offsets the outline builder walked (OutlineOffsets) while those still
-// give the outline's points. A value the check did not change goes back
-// exactly as it was; one it wrote becomes the site value nearest to it.
-// The axes of the drawings label site coordinates meanwhile
-// (WorldWindow.axisOriginX/Y).
+// What is moved: the task's coordinates as model/records/task_coordinates.h
+// lists them (whole tables: the check writes past the rows in use), and the
+// coordinates of the records the check shares with the other checks, the
+// report and the figures (ResultSets, RunResults, ResultantResults,
+// EarthPressureResults with the rows of its step tables in use,
+// StepSoilLoads, the load positions of JointWorkArrays, ResistanceFace,
+// JointDiagramWork); the header of each says which of its fields the frame
+// moves. The check's own work records that no other part reads before
+// writing them (wedges, crossings, the kept outline, the run outline and the
+// moment origin, the front face of the resistance) stay in the frame
+// between its calls; the segment tables it builds are built anew from the
+// site points when the frame ends. The outline and its joint points are
+// taken as the offsets the outline builder walked (OutlineOffsets) while
+// those still give the outline's points. A value the check did not change
+// goes back exactly as it was; one it wrote becomes the site value nearest
+// to it. The axes of the drawings label site coordinates meanwhile
+// (WorldWindow.axisOriginX/Y). A test runs the check at two reference
+// points and fails on a shared coordinate that moves and is not listed
+// (tests/wall/wall_frame_test.cpp).
 #pragma once
 
-#include <vector>
+#include "model/records/task_coordinates.h"
 
 // Moves the records into the frame of the wall's reference point (WallFrame)
 // for the length of a scope and back when it ends. Not nested: a frame
-// opened while one is active does nothing.
+// opened while one is active does nothing. The site values are kept in
+// WallFrame (fixed storage, nothing is allocated per scope).
 class WallFrameScope {
  public:
   WallFrameScope();
@@ -39,9 +44,13 @@ class WallFrameScope {
  private:
   bool opened_ = false;
   double axisX_ = 0.0, axisY_ = 0.0;
-  std::vector<float> site_;   // every moved value as it was
-  std::vector<float> entry_;  // the same in the frame when the scope began
 };
+
+// The runs of coordinates a frame moves: the task's (whole tables) and
+// those of the records listed above. Writes at most `capacity` runs into
+// `runs` and returns how many there are (0 when they do not fit the frame's
+// record: no frame is then opened).
+int listWallFrameRuns(CoordinateRun* runs, int capacity);
 
 // A frame x as a site x (m): for messages that name a point. Unchanged
 // when no frame is active.

@@ -6,7 +6,8 @@
 // soil and its loads as they were, so "lomavera <task>-c" must print the
 // same results line (within one unit of each field's last printed digit),
 // the same forces of its result sets, the same exit status and the same
-// warnings. Heights above sea level and site coordinates of a few hundred
+// warnings; against the task moved there and back, the points its report
+// prints are moved with it (expectSameReports). Heights above sea level and site coordinates of a few hundred
 // metres are ordinary input.
 //
 // The moved task is made with the program's own reader and writer: the task
@@ -70,6 +71,7 @@ struct Outputs {
   std::string line;
   Lines sets;
   Lines messages;
+  Lines report;  // the lines of the report's text (reporttext::lines)
 };
 
 using reporttext::splitLines;
@@ -93,6 +95,9 @@ Outputs calculate(const fs::path& folder, const std::string& name) {
       inSets = false;
     }
   }
+  const fs::path report = folder / (name + ".rtf");
+  o.report = reporttext::lines(testenv::readFile(report.string()));
+  fs::remove(report);
   const fs::path results = folder / "lmvaerge.dat";
   o.line = testenv::readFile(results.string());
   fs::remove(results);
@@ -118,8 +123,12 @@ Printed printed(const std::string& text) {
   char* end = nullptr;
   p.value = std::strtod(t.c_str(), &end);
   p.number = !t.empty() && end && *end == '\0' && std::isfinite(p.value);
-  const size_t point = t.find('.');
-  p.unit = point == std::string::npos ? 1.0 : std::pow(10.0, -static_cast<double>(t.size() - point - 1));
+  // "0.4559E+02": the unit of the mantissa's last digit times the power.
+  const size_t e = t.find_first_of("Ee");
+  const std::string mantissa = t.substr(0, e);
+  const size_t point = mantissa.find('.');
+  p.unit = point == std::string::npos ? 1.0 : std::pow(10.0, -static_cast<double>(mantissa.size() - point - 1));
+  if (e != std::string::npos) p.unit *= std::pow(10.0, std::atof(t.c_str() + e + 1));
   return p;
 }
 
@@ -554,8 +563,56 @@ std::vector<std::pair<float, float>> quarterMetreShifts(unsigned seed, int count
   return out;
 }
 
+// A printed number of the report ("9,87", "0,4559E+02") as the summary
+// prints it ("9.87").
+std::string withPoint(std::string t) {
+  std::replace(t.begin(), t.end(), ',', '.');
+  return t;
+}
+
+// The report lines that print a point as their first two numbers: the
+// points of application ("Angriffspunkt x, y (m)"), the wall's reference
+// point, the wedge's ends and the centres of the critical circles.
+bool printsAPoint(const std::string& line) {
+  for (const char* label : {"x, y (m)", "Wandkopf:", "Keilende:", "Minimum", "Maßgebender Kreis"})
+    if (line.find(label) != std::string::npos) return true;
+  return false;
+}
+
+// The report of the moved task against the report of the task moved back:
+// as many lines, and every line that prints a point the same text with its
+// first two numbers moved by (dx, dy), within one unit of their last digit.
+// A point left in the wall frame's coordinates prints alike in both (the
+// earth-pressure resultant's "Angriffspunkt -0,13 0,23" for 9,87 10,23) and
+// fails here. (The other numbers are left to the results line: the slope
+// and bearing checks still see the task's position in their last digits.)
+void expectSameReports(const Lines& moved, const Lines& back, float dx, float dy) {
+  ASSERT_FALSE(moved.empty());
+  ASSERT_EQ(moved.size(), back.size()) << "report lines";
+  int points = 0;
+  for (size_t k = 0; k < moved.size(); ++k) {
+    if (!printsAPoint(moved[k])) continue;
+    const Lines a = tokens(moved[k]), b = tokens(back[k]);
+    ASSERT_EQ(a.size(), b.size()) << moved[k] << "\n" << back[k];
+    int number = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+      const std::string x = withPoint(a[i]), y = withPoint(b[i]);
+      if (!printed(x).number || !printed(y).number) {
+        EXPECT_EQ(a[i], b[i]) << moved[k] << "\n" << back[k];
+        continue;
+      }
+      if (++number > 2) break;
+      EXPECT_TRUE(alike(x, y, number == 1 ? dx : dy))
+          << "a point not moved with the task:\n" << moved[k] << " moved\n" << back[k] << " moved back";
+      points += number == 2;
+    }
+  }
+  EXPECT_GT(points, 0) << "the report printed no point";
+}
+
+// `computed` (when given) counts the moved tasks that computed (exit 0).
 void expectSameAsMovedBack(const fs::path& task, const std::string& name,
-                           const std::vector<std::pair<float, float>>& shifts) {
+                           const std::vector<std::pair<float, float>>& shifts, int* computed = nullptr) {
   SCOPED_TRACE(name);
   const fs::path folder = folderFor("hin-zurueck-" + name);
   for (size_t k = 0; k < shifts.size(); ++k) {
@@ -572,6 +629,10 @@ void expectSameAsMovedBack(const fs::path& task, const std::string& name,
     EXPECT_EQ(moved.exitCode, movedBack.exitCode);
     expectSameMessages(moved.messages, movedBack.messages, dx);
     EXPECT_EQ(moved.line, movedBack.line);
+    if (moved.exitCode == 0) {
+      if (computed) ++*computed;
+      expectSameReports(moved.report, movedBack.report, dx, dy);
+    }
     ASSERT_EQ(moved.sets.size(), movedBack.sets.size());
     for (size_t r = 0; r < moved.sets.size(); ++r) {
       const Lines a = tokens(moved.sets[r]), b = tokens(movedBack.sets[r]);
@@ -585,12 +646,15 @@ void expectSameAsMovedBack(const fs::path& task, const std::string& name,
 // corner: the layered example's joint overturning at +950.5 m was 13.76
 // moved and 13.75 moved back (the resultant's point in the joint, a
 // single-precision site coordinate, was the only point of the joint check
-// taken absolutely).
+// taken absolutely). Beispiel computes at every shift, so its reports are
+// compared too (expectSameReports).
 TEST(ShiftedTask, TheExamplesMovedGiveTheResultsOfTheTaskMovedBack) {
   std::vector<std::pair<float, float>> shifts = quarterMetreShifts(5705, 3);
   shifts.emplace_back(950.5f, 0.0f);
   shifts.emplace_back(1000.0f, 1000.0f);
-  expectSameAsMovedBack(example("beispiel"), "beispiel", shifts);
+  int computed = 0;
+  expectSameAsMovedBack(example("beispiel"), "beispiel", shifts, &computed);
+  EXPECT_EQ(computed, static_cast<int>(shifts.size())) << "beispiel computes wherever it lies";
   expectSameAsMovedBack(example("schichten-grundwasser-lasten"), "schichten", shifts);
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/outline/wall_outline.h"
 #include "model/records/records.h"
+#include "model/records/task_coordinates.h"
 
 namespace fixture {
 
@@ -278,23 +279,6 @@ void splitLayerAt(int L, float y) {
   s.layerCount = n + 1;
 }
 
-void shiftTask(float dx, float dy) {
-  SoilLayersRecord& s = SoilLayers;
-  for (int k = 1; k <= s.groundLinePointCount; ++k) s.groundLineX[k] += dx, s.groundLineY[k] += dy;
-  for (int b = 0; b <= s.layerCount; ++b)
-    for (int k = 1; k <= s.boundaryPointCount[b]; ++k) s.boundaryX(b, k) += dx, s.boundaryY(b, k) += dy;
-  WaterLinesRecord& w = WaterLines;
-  for (int k = 1; k <= w.gwPointCount; ++k) w.gwX[k] += dx, w.gwY[k] += dy;
-  for (int k = 1; k <= WallModel.outlineCount; ++k) GroundPoints.outlineX[k] += dx, GroundPoints.outlineY[k] += dy;
-  WallElements.referenceX += dx;
-  WallElements.referenceY += dy;
-  for (int k = 1; k <= WallModel.inclinationSectionCount; ++k) WallElements.sectionElevation[k] += dy;
-  LoadTablesRecord& l = LoadTables;
-  for (int k = 1; k <= l.lineLoadCount; ++k) l.lineLoadX[k] += dx;
-  for (int k = 1; k <= l.surfaceLoadCount; ++k) l.surfaceLoadX(k, kLoadStart) += dx, l.surfaceLoadX(k, kLoadEnd) += dx;
-  for (int k = 1; k <= l.wallLoadCount; ++k) l.wallLoadX[k] += dx, l.wallLoadY[k] += dy;
-  for (int k = 1; k <= l.windLoadCount; ++k) l.windTopY[k] += dy, l.windBottomY[k] += dy;
-  for (int k = 1; k <= 4; ++k) CalcParameters.gridCornerX[k] += dx, CalcParameters.gridCornerY[k] += dy;
-}
+void shiftTask(float dx, float dy) { moveTaskCoordinates(dx, dy); }
 
 }  // namespace fixture

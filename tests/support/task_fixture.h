@@ -112,13 +112,10 @@ void moveLayersDown(int L);
 // L at their points, or a full layer table, throws std::invalid_argument.
 void splitLayerAt(int L, float y);
 
-// Every coordinate of the task in the records moved by (dx, dy) m: the
-// ground line (its table and boundary 0), the lower boundaries of the
-// layers, the groundwater line, the wall outline and its reference point,
-// line and surface loads (x), loads on the wall (x, y), wind bands (y), the
-// corners of the centre grid and the elevations where an inclination
-// section begins. Each sum is rounded to single precision, as a task file
-// holds it.
+// Every coordinate of the task in the records moved by (dx, dy) m, as the
+// program lists them (moveTaskCoordinates, model/records/task_coordinates.h):
+// the rows in use of every table of coordinates. Each sum is rounded to
+// single precision, as a task file holds it.
 void shiftTask(float dx, float dy);
 
 }  // namespace fixture

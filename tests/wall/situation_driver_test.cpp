@@ -17,6 +17,7 @@
 #include "model/taskfile/task_fixtures.h"
 #include "example_task_env.h"
 #include "resistance_test_env.h"
+#include "wall_check_env.h"
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/resultant_results.h"
 #include "wall/records/step_soil_loads.h"
@@ -216,20 +217,7 @@ std::vector<unsigned char> taskBytes() {
   return out;
 }
 
-class WallCheckEndToEnd : public walltest::ResistanceTest {
- protected:
-  void SetUp() override {
-    ResistanceTest::SetUp();
-    fixtures::useBuiltProgramData();
-    walltest::zero(EarthPressureResults);
-    walltest::zero(StepSoilLoads);
-    walltest::zero(WedgeWork);
-    walltest::zero(ResultantResults);
-    walltest::zero(LoadResultant);
-    walltest::zero(SwitchedOffChecks);
-  }
-  void read(const std::string& name) { walltest::readExampleTask(name); }
-};
+using walltest::WallCheckEndToEnd;
 
 // The layered sample (two layers, groundwater, line, surface, wall and wind
 // loads, earth resistance in front): all six calls run to their end, the task

@@ -1,5 +1,7 @@
 // The calculation switches and the numeric parameters of the calculation.
-// A choice word holds kYes (1) or kNo (2).
+// A choice word holds kYes (1) or kNo (2). The corners of the centre grid
+// are coordinates: model/records/task_coordinates.cpp lists them, from
+// which the wall check's frame (wall/wall_frame.h) and the tests move them.
 #pragma once
 
 #include "kit/base/offset_array.h"

@@ -1,6 +1,9 @@
 // The loads of a task, one list per kind: the number of rows is kept here,
 // whether the list takes part sits in CalcOptions; a row's variable-load flag
 // ("veränd. Last") is kVariableLoad or kPermanentLoad.
+// Its coordinates are listed in model/records/task_coordinates.cpp, from
+// which the wall check's frame moves them (wall/wall_frame.h) and the
+// tests move a whole task: a new coordinate field goes there too.
 #pragma once
 
 #include "kit/base/offset_array.h"

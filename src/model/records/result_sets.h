@@ -4,7 +4,10 @@
 // Result sets: design situation p (1 BS-P, 2 BS-T, 3 BS-A) without the
 // variable loads is set 2p - 1, with them set 2p (1..6). The per-set records
 // live in RunResults (model/records/run_results.h). Further checks add their
-// own shared cells to this record.
+// own shared cells to this record. The wall check's frame moves its
+// coordinates (the joint points, the levels, the profiles and outlines of
+// the figures, the resistance slip surfaces; wall/wall_frame.cpp lists them):
+// a new coordinate field the wall check writes goes into that list.
 #pragma once
 
 #include "kit/base/offset_array.h"

@@ -1,6 +1,9 @@
 // Work and results of one calculation that the results page, the figures and
 // the report read. The per-set part holds one record per result set (1..6,
 // see model/records/result_sets.h); every check adds the fields it writes.
+// The wall check's frame moves the coordinates the wall check writes here
+// (points of the resultants and the base pressure, the water-pressure
+// table; wall/wall_frame.cpp lists them): a new one goes into that list.
 #pragma once
 
 #include "kit/base/offset_array.h"

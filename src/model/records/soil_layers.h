@@ -1,4 +1,7 @@
 // The ground line, the soil layers and their parameters. Coordinates in m.
+// Its coordinates are listed in model/records/task_coordinates.cpp, from
+// which the wall check's frame moves them (wall/wall_frame.h) and the
+// tests move a whole task: a new coordinate field goes there too.
 #pragma once
 
 #include "kit/base/fixed_text.h"

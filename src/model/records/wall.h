@@ -1,5 +1,8 @@
 // The wall: the header of the wall model, the wall outline and the wall
 // geometry as entered.
+// Its coordinates are listed in model/records/task_coordinates.cpp, from
+// which the wall check's frame moves them (wall/wall_frame.h) and the
+// tests move a whole task: a new coordinate field goes there too.
 #pragma once
 
 #include "kit/base/offset_array.h"

@@ -1,4 +1,7 @@
 // The groundwater line as entered and its working line.
+// Its coordinates are listed in model/records/task_coordinates.cpp, from
+// which the wall check's frame moves them (wall/wall_frame.h) and the
+// tests move a whole task: a new coordinate field goes there too.
 #pragma once
 
 #include "kit/base/offset_array.h"

@@ -1,6 +1,9 @@
 // Results of the earth pressure on the wall back per result set: the table of
 // wall-back steps with their forces and the joint resultant at the foot of
 // each step, the wedge reach and the failure-line envelope for the figures.
+// The wall frame moves the points and levels (the step table's rows in use,
+// the wedge points, the envelope; wall/wall_frame.cpp lists them): a new
+// coordinate field goes there too.
 #pragma once
 
 #include "kit/base/offset_array.h"

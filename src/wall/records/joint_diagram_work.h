@@ -1,5 +1,6 @@
 // The run outline after the joint steps of the last pass, kept for the wall
-// figures, with copies of its per-point tables.
+// figures, with copies of its per-point tables. The wall frame moves the
+// outline's points (figureX, figureY; wall/wall_frame.cpp lists them).
 #pragma once
 
 #include "kit/base/offset_array.h"

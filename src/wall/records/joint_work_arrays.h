@@ -1,5 +1,8 @@
 // The wall check's working copies of one run: the run outline, the factored
-// loads, the layer angles and the earth-pressure shares.
+// loads, the layer angles and the earth-pressure shares. The wall frame
+// moves the load positions (runLineX, runStripX; wall/wall_frame.cpp lists
+// them); the run outline stays in the frame's coordinates after the check,
+// as every pass and every other check write it before they read it.
 #pragma once
 
 #include "kit/base/offset_array.h"

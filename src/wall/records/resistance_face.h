@@ -3,7 +3,9 @@
 // front face below the ground line. One record for the whole run; every call,
 // whichever check makes it, overwrites it. The slip-surface profile itself and
 // the face status are kept with the result sets (ResultSets.profileX,
-// profileY, profileCount, faceStatus).
+// profileY, profileCount, faceStatus). The wall frame moves the face points,
+// the point of application and the strip levels (wall/wall_frame.cpp lists
+// them); the bearing and slope checks read them after the wall check.
 #pragma once
 
 #include "kit/base/offset_array.h"
@@ -30,7 +32,8 @@ struct ResistanceFaceRecord {
   Arr<float, 1, kResistanceStrips> diagramV;
   Arr<float, 1, kResistanceStrips> diagramLevel;
   // The foundation's front face below the ground line (m), rebuilt by every
-  // integration; the wall results report and figures read it.
+  // integration and read only by it (the report and the figures build their
+  // own, views/front_face.h); left in the wall frame's coordinates.
   Arr<float, 1, kFrontFaceCapacity> frontFaceX;
   Arr<float, 1, kFrontFaceCapacity> frontFaceY;
   int frontFaceCount;

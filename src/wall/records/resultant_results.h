@@ -3,7 +3,8 @@
 // meets the base, and the front earth resistance as it was kept; the load
 // resultant that the bearing-capacity check reads; the base polyline of the
 // last foundation-joint evaluation; and the check switches that a resultant
-// beyond the base turned off for the run.
+// beyond the base turned off for the run. The wall frame moves the points
+// and levels of ResultantResults (wall/wall_frame.cpp lists them).
 #pragma once
 
 #include "kit/base/offset_array.h"
@@ -28,7 +29,9 @@ struct ResultantResultsRecord {
 };
 
 // The foundation-joint resultant of the last pass: its point on the base (m)
-// and its components (kN/m). The bearing-capacity check reads it.
+// and its components (kN/m). Only the wall check reads it (H and V, in the
+// step-soil pass); its point stays in the wall frame's coordinates, and no
+// one reads it (the bearing check takes the resultant from RunResults).
 struct LoadResultantRecord {
   float loadResultantX;
   float loadResultantY;

@@ -1,6 +1,7 @@
 // Earth carried on the ledges of the wall back, kept per result set: each
 // weighed piece of a soil body with its centroid (m), its weight as a
-// vertical force (kN/m) and the signed area of its polygon (m2/m).
+// vertical force (kN/m) and the signed area of its polygon (m2/m). The
+// wall frame moves the centroids (wall/wall_frame.cpp lists them).
 #pragma once
 
 #include "kit/base/offset_array.h"

@@ -3,10 +3,26 @@
 // lies (see wall/wall_frame.h).
 #pragma once
 
+#include "model/records/result_sets.h"
+
+// The runs of coordinates one frame moves, and their values in use.
+constexpr int kWallFrameSpanCapacity = 320;
+constexpr int kWallFrameValueCapacity = 48000;
+
 struct WallFrameRecord {
   int active;      // 1 while a wall check works relative to the wall
   double originX;  // the site point the frame is measured from (m)
   double originY;
+  // The values of each run in use when the frame was entered, and all of
+  // them run after run: as they were (site) and as the frame gave them
+  // (entry), in m.
+  int entryCount[kWallFrameSpanCapacity];
+  float site[kWallFrameValueCapacity];
+  float entry[kWallFrameValueCapacity];
+  // Each set's base resultant (x, y and what they lost to rounding), as it
+  // was and as the frame gave it.
+  float baseSite[4 * kResultSetCount];
+  float baseEntry[4 * kResultSetCount];
 };
 
 extern WallFrameRecord WallFrame;

@@ -1,0 +1,38 @@
+// The task's coordinates, listed once: every site coordinate the task
+// records hold (x or y, in m), as runs of single-precision values. The wall
+// check's frame moves them into the wall's frame and back
+// (wall/wall_frame.h); the tests move a whole task with them. A new input
+// field that holds a coordinate is added here, and the header of its
+// record says that the frame moves it.
+#pragma once
+
+constexpr int kAxisX = 0;
+constexpr int kAxisY = 1;
+
+// `count` values from `at`, all along one axis. Where `rows` is given, the
+// table's rows in use are the first *rows, each of `perRow` values; a
+// `derived` run is worked from the others (not entered, not stored).
+struct CoordinateRun {
+  float* at;
+  int count;
+  int axis;
+  const int* rows;
+  int perRow;
+  bool derived;
+};
+
+// The values of a run in use now (all of them when it has no row count).
+int valuesInUse(const CoordinateRun& run);
+
+constexpr int kTaskCoordinateRunCapacity = 64;
+
+// Writes the runs of the task's coordinates into `runs` (room for
+// kTaskCoordinateRunCapacity) and returns their number. Reads nothing but
+// the addresses of SoilLayers, WaterLines, GroundPoints, WallElements,
+// WallModel, LoadTables and CalcParameters.
+int listTaskCoordinates(CoordinateRun* runs);
+
+// Every coordinate of the task as entered (the rows in use of each table,
+// no derived run) moved by (dx, dy) m; each sum is rounded to single
+// precision, as a task file holds it. Writes the records listed above.
+void moveTaskCoordinates(float dx, float dy);
