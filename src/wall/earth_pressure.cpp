@@ -134,7 +134,7 @@ void findCandidates(const Pass& P, const Segment& S, int L, float x0, float y0, 
     int from = a;
     intersectLineWithPolylineAlt(x0, y0, m, from, b, layers::boundary(L), xs, ys, flag);
     if (flag != 1) break;
-    if (std::fabs(xs - x0) < 0.001f && std::fabs(ys - y0) < 0.001f) {
+    if (ties::samePoint(xs, ys, x0, y0)) {
       c.xb = x0;
       c.yb = y0;
       break;
@@ -664,7 +664,7 @@ bool setUpSegment(Pass& P, Segment& S) {
   // The first segment with a length starts from the boundary's inclination
   // at the wall top; a crossing at the top (a layer without thickness there)
   // is a point of no length before it.
-  const bool fromTop = std::fabs(X[i - 1] - X[1]) < 0.001f && std::fabs(Y[i - 1] - Y[1]) < 0.001f;
+  const bool fromTop = ties::samePoint(X[i - 1], Y[i - 1], X[1], Y[1]);
   if (i <= 2 || fromTop) boundaryInclinationAt(top, std::max(X[1], X[i]), beta);
   w.boundaryAngle[top] = beta;
   if (beta > phi0) {

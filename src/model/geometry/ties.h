@@ -12,6 +12,8 @@
 // Kinds, in metres:
 //   samePoint    two points (x and y each) within kSamePoint are one point:
 //                crossings found twice, duplicate outline or run points;
+//                samePosition the same for one coordinate (a crossing at
+//                the start of a line, a line's end on a face);
 //   onCorner     a point within kOnCorner of a corner, a boundary point or
 //                the end of a line lies on it (one coordinate: the height
 //                of a line at the corner's x, or x against a point's x);
@@ -36,6 +38,10 @@ inline bool samePoint(float xa, float ya, float xb, float yb) {
   return std::fabs(xa - xb) < kSamePoint && std::fabs(ya - yb) < kSamePoint;
 }
 
+// Whether two positions along one axis (two x, or a point's x against a
+// line's end) are one place.
+inline bool samePosition(float a, float b) { return std::fabs(a - b) < kSamePoint; }
+
 // Whether a position (a height or an x) `a` lies on the corner or boundary
 // point at `b`.
 inline bool onCorner(float a, float b) { return std::fabs(a - b) <= kOnCorner; }
@@ -45,12 +51,5 @@ inline bool sameHeight(float a, float b) { return std::fabs(a - b) <= kSameHeigh
 
 // Whether a rise (m, the difference of two heights) is none.
 inline bool level(float rise) { return std::fabs(rise) <= kSameHeight; }
-
-// Whether `a` lies above `b` by more than a tie (a strictly above b as
-// the tie decides it); -1, 0, +1 for below, level with, above.
-inline int heightOrder(float a, float b) {
-  const float d = a - b;
-  return d > kSameHeight ? 1 : (d < -kSameHeight ? -1 : 0);
-}
 
 }  // namespace ties
