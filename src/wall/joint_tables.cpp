@@ -43,10 +43,8 @@ bool crossingStands(int j, int a1, int /*b1*/, float x1, float y1) {
   if (c1 != d1) intersectPolylinesAlt(c1, d1, outline, c2, d2, boundary, x2, y2, flag);
   if (flag != 1) return true;
   if (ties::samePoint(x1, y1, x2, y2)) return true;
-  for (int k = a1; k <= F; ++k) {
-    const float dx = JointWorkArrays.runX[k] - x2, dy = JointWorkArrays.runY[k] - y2;
-    if (std::sqrt(dx * dx + dy * dy) < 0.0005f) return true;
-  }
+  for (int k = a1; k <= F; ++k)
+    if (ties::samePoint(JointWorkArrays.runX[k], JointWorkArrays.runY[k], x2, y2)) return true;
   const int last = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
   for (int k = 1; k <= last && k + 1 <= kOutlineCapacity; ++k) {
     const float xa = GroundPoints.outlineX[k], ya = GroundPoints.outlineY[k];
