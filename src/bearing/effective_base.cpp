@@ -13,16 +13,12 @@
 #include "model/geometry/intersections.h"
 #include "model/geometry/polyline_ref.h"
 #include "model/geometry/segment_tables.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 
 namespace {
-
-// A crossing this close to a point of the ground line lies on it, m: some
-// hundred metres from the datum a crossing computed on a point comes out
-// up to some 1e-4 m to either side.
-constexpr float kOnGroundPoint = 0.0005f;
 
 int groundCount() { return std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints); }
 float Xg(int k) { return SoilLayers.boundaryX(0, k); }
@@ -115,11 +111,11 @@ void buildFailureGroundLine(CheckGroundLine& ground) {
                        a2, b2, polylineRow(SoilLayers.boundaryX, SoilLayers.boundaryY, 0), xi, yi, flag);
   if (flag != 1) return raiseBearingError(kMsgFrontMissesGround);
   // The ground in front of the wall is the segment the outline crosses. A
-  // crossing on a point of the ground line (within kOnGroundPoint) lies on
+  // crossing on a point of the ground line (ties::onCorner) lies on
   // the segment that ends there, in front of the wall, however the rounding
   // of the crossing put it.
   int s = std::min(a2, b2);
-  if (s >= 2 && std::fabs(xi - Xg(s)) <= kOnGroundPoint) s = s - 1;
+  if (s >= 2 && ties::onCorner(xi, Xg(s))) s = s - 1;
 
   // The polyline: the table up to the crossed segment, then A and the far end.
   for (int k = 1; k <= s; ++k) {

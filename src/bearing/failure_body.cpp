@@ -14,6 +14,7 @@
 #include "model/geometry/interpolate_linear.h"
 #include "model/geometry/intersections.h"
 #include "model/geometry/polyline_ref.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
@@ -28,7 +29,7 @@ constexpr int kMaxObstructions = 25;
 // comes out a hair above or below its neighbours, by up to some 1e-4 m on a
 // site some hundred metres above the datum, and the sign of that hair must
 // not decide whether the ground in front rises or drops.
-constexpr float kLevelTolerance = 0.0005f;
+constexpr float kLevelTolerance = ties::kSameHeight;
 
 float pi() { return GeometryConstants.pi; }
 float toDeg(float r) { return r / pi() * 180.0f; }
@@ -220,7 +221,7 @@ void clearGroundObstruction() {
     if (!(xs > W.xP + 0.001f)) return;
     const int g = std::min(a, b);
     const float xg = SoilLayers.boundaryX(0, g), yg = SoilLayers.boundaryY(0, g) - 0.005f;
-    if (std::fabs(W.xA - xg) <= 0.001f) return;
+    if (ties::samePosition(W.xA, xg)) return;
     W.beta = std::atan((W.yA - yg) / (W.xA - xg));
     W.yP = interpolateLinear(W.yA, yg, W.xA, xg, W.xP);
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/geometry/intersections.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/records.h"
@@ -14,8 +15,8 @@
 namespace {
 
 constexpr int kCrossingCapacity = 3;    // a third distinct crossing fails the test
-constexpr float kSamePoint = 0.001f;    // crossings closer than this in x and y are one
-constexpr float kOnCorner = 0.0005f;    // a line this close to the corner (m, in height) passes through it
+using ties::kOnCorner;   // a line this close to the corner (m, in height) passes through it
+using ties::kSamePoint;  // crossings closer than this in x and y are one
 
 float gx(int i) { return WaterLines.gwX[i]; }
 float gy(int i) { return WaterLines.gwY[i]; }

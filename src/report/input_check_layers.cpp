@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/geometry/interpolate_linear.h"
+#include "model/geometry/ties.h"
 #include "model/records/records.h"
 #include "report/input_check_messages.h"
 #include "report/input_check_steps.h"
@@ -23,7 +24,7 @@ void checkOutlineStartOnGround(bool raise) {
   for (int j = 2; j <= m; ++j) {
     if (bx(0, j - 1) <= x && x <= bx(0, j)) {
       const float y = interpolateLinear(by(0, j - 1), by(0, j), bx(0, j - 1), bx(0, j), x);
-      if (std::fabs(y - GroundPoints.outlineY[1]) > 0.001f) raiseMessage(raise, kMsgOutlineOffGround);
+      if (!ties::samePosition(y, GroundPoints.outlineY[1])) raiseMessage(raise, kMsgOutlineOffGround);
       return;
     }
   }

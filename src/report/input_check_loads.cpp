@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/records/records.h"
+#include "model/geometry/ties.h"
 #include "report/input_check.h"
 #include "report/input_check_messages.h"
 #include "report/input_check_steps.h"
@@ -77,7 +78,7 @@ void checkWallLoads(bool raise) {
   ymax = std::max(0.0f, ymax);
   for (int i = 1; i <= wallLoads(); ++i) {
     const float x = L.wallLoadX[i], y = L.wallLoadY[i];
-    constexpr float kOnEdge = 0.001f;  // m
+    constexpr float kOnEdge = ties::kSamePoint;  // m
     if (x < xmin - kOnEdge || x > xmax + kOnEdge || y < ymin - kOnEdge || y > ymax + kOnEdge)
       raiseMessageInt(raise, kMsgWallLoadOutside, i);
     if (L.wallLoadFlag[i] == 0) raiseMessageInt(raise, kMsgWallLoadNoFlag, i);

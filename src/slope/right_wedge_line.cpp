@@ -9,6 +9,7 @@
 #include "model/geometry/intersections.h"
 #include "model/geometry/polyline_ref.h"
 #include "model/geometry/segment_tables.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
@@ -158,7 +159,7 @@ Crossings findCrossings(const SlipLine& s, int u, float m) {
       c.haveLower = true;
       c.xLo = xs;
       c.yLo = ys;
-    } else if (std::fabs(xs - s.xC) <= 0.001f) {
+    } else if (ties::samePosition(xs, s.xC)) {
       lowerAtC = true;
     }
   }
@@ -236,7 +237,7 @@ Step followLowerBoundary(SlipLine& s, int u, int npu, float xLo, float yLo) {
     float yg = 0.0f;
     int status = 1;
     evaluateGroundLineAt(xNp, yg, status);
-    if (status == 0 && std::fabs(yNp - yg) <= 0.001f) return Step::kFinish;
+    if (status == 0 && ties::samePosition(yNp, yg)) return Step::kFinish;
     const int npl = boundaryPointsInUse(L);
     int j = 0;
     for (int k = 2; k <= npl; ++k)

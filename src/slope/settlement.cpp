@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/geometry/ground_model.h"
+#include "model/geometry/ties.h"
 #include "model/messages/finite_results.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
@@ -17,7 +18,7 @@ namespace {
 SettlementResultsRecord& S = SettlementResults;
 
 // A profile point this close to a layer boundary (m) lies on it.
-constexpr float kOnBoundary = 0.001f;
+constexpr float kOnBoundary = ties::kSameHeight;
 
 bool failed() { return ProgramControl.programState == kStateError; }
 

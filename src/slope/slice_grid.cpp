@@ -6,6 +6,7 @@
 #include "draw/pen.h"
 #include "model/geometry/interpolate_linear.h"
 #include "model/geometry/segment_tables.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
@@ -17,13 +18,13 @@ namespace {
 SlipCircleWorkRecord& W = SlipCircleWork;
 
 // Distance from a slice edge within which a point counts as on it, m.
-constexpr double kSliceEdgeTolerance = 0.0005;
+constexpr double kSliceEdgeTolerance = ties::kOnCorner;
 
 void fail(int) { ProgramControl.programState = kStateError; }
 
 bool nearStored(float x, float y) {
   for (int k = 1; k <= W.circleCrossingCount; ++k)
-    if (std::fabs(W.circleCrossingX(k) - x) <= 0.001f && std::fabs(W.circleCrossingY(k) - y) <= 0.001f) return true;
+    if (ties::samePoint(W.circleCrossingX(k), W.circleCrossingY(k), x, y)) return true;
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/geometry/interpolate_linear.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "slope/records/slip_circle_work.h"
@@ -15,12 +16,6 @@ namespace {
 SlipCircleWorkRecord& W = SlipCircleWork;
 
 bool groundwaterOn() { return CalcOptions.groundwaterOn == kYes; }
-
-// A slice's centre line this close to a corner of the wall outline passes
-// through it, m: the centre and the corner some hundred metres from the
-// datum are each rounded to single precision (6.1e-5 m at 1000 m), and
-// together they keep within 1e-4 m of where they lie near the datum.
-constexpr float kOnCorner = 0.0001f;
 
 float waterFactor(int j) {
   return W.sliceCentreX(j) >= W.circleCentreX ? slopeWaterFactorRight() : slopeWaterFactorLeft();
@@ -102,12 +97,12 @@ void addWallWeightWithin(int j, int count, float least, float greatest) {
   if (count < 2) return;
   float x = W.sliceCentreX(j);
   if (!(least < x && x < greatest)) return;
-  // A centre line on a corner of the outline (within kOnCorner: rounding
+  // A centre line on a corner of the outline (ties::onCorner: rounding
   // may put it on either side) is taken 1 mm left of the corner, as one
   // through the corner itself: on a stepped wall the column right of a step
   // corner is a step higher than the one left of it.
   for (int i = 1; i <= count; ++i) {
-    if (std::fabs(GroundPoints.outlineX(i) - x) <= kOnCorner) {
+    if (ties::onCorner(GroundPoints.outlineX(i), x)) {
       x = GroundPoints.outlineX(i) - 0.001f;
       break;
     }

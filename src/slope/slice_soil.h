@@ -14,7 +14,7 @@ void computeFreeWaterOnSlices();
 // force, end-face thrust, base strength. Stops on the error state.
 void computeSliceBaseSoil();
 // The wall outline crossings of slice j's centre line and the wall weight in
-// the slice. A centre line within 0.1 mm of a corner of the outline is taken
+// the slice. A centre line on a corner of the outline (ties::onCorner) is taken
 // 1 mm left of the corner. More than 50 crossings: message 4513 and the
 // error state.
 void addWallWeightToSlice(const int& j);

@@ -7,6 +7,7 @@
 #include "draw/pen.h"
 #include "draw/world_window.h"
 #include "model/geometry/interpolate_linear.h"
+#include "model/geometry/ties.h"
 #include "model/records/records.h"
 
 namespace {
@@ -65,7 +66,7 @@ void drawWall(const int& colour, const int& mode) {
   if (first < 1 || first > n || last < 1 || last > n) return;
   const float h = WallElements.foundationHeight / 100.0f;
   auto above = [&](int k, int base) {
-    return std::fabs(ox(k) - ox(base)) <= 1e-4f && std::fabs(oy(k) - (oy(base) + h)) <= 1e-4f;
+    return ties::samePoint(ox(k), oy(k), ox(base), oy(base) + h);
   };
   int front = first - 1;
   for (int k = 1; k <= first; ++k)

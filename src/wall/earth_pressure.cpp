@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geometry/intersections.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
 #include "model/records/geometry_constants.h"
@@ -133,7 +134,7 @@ void findCandidates(const Pass& P, const Segment& S, int L, float x0, float y0, 
     int from = a;
     intersectLineWithPolylineAlt(x0, y0, m, from, b, layers::boundary(L), xs, ys, flag);
     if (flag != 1) break;
-    if (std::fabs(xs - x0) < 0.001f && std::fabs(ys - y0) < 0.001f) {
+    if (ties::samePoint(xs, ys, x0, y0)) {
       c.xb = x0;
       c.yb = y0;
       break;
@@ -320,7 +321,9 @@ LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, floa
   WedgeWorkRecord& w = WedgeWork;
   for (;;) {
     findCandidates(P, S, L, x0, y0, std::tan(w.failureAngle[L]), c);
-    float xw = valid(c.xw) && c.xw > x0 ? c.xw : kNone;
+    // The wall where the line starts (a start on a corner of the wall) is
+    // no exit.
+    float xw = valid(c.xw) && c.xw > x0 && !ties::samePoint(c.xw, c.yw, x0, y0) ? c.xw : kNone;
     float xe = valid(c.xe) && c.xe > x0 && w.followsEnvelope == 0 ? c.xe : kNone;
     float xb = valid(c.xb) && c.xb >= x0 ? c.xb : kNone;
     if (!valid(xb)) {
@@ -328,10 +331,14 @@ LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, floa
       w.layerExitY[L] = kNone;
       c.xb = c.yb = kNone;
     }
-    if (valid(xw) && valid(xe) && std::fabs(xw - xe) < 0.001f) xe = xw;
-    if (valid(xb) && valid(xw) && xb == xw && xb <= xe) return LayerExit::kBoundaryKeep;
-    if (valid(xb) && xb < xw && xb <= xe) return LayerExit::kBoundary;
-    if (valid(xw) && xw <= xb && xw <= xe) return LayerExit::kWall;
+    if (valid(xw) && valid(xe) && std::fabs(xw - xe) < ties::kSamePoint) xe = xw;
+    // The line meets the boundary where the boundary meets the wall (a
+    // boundary along the underside of an overhang): one point, wherever
+    // the rounding of the task's position puts the two a hair apart.
+    const bool boundaryOnWall = valid(xb) && valid(xw) && ties::samePoint(c.xb, c.yb, c.xw, c.yw);
+    if (boundaryOnWall && xb <= xe) return LayerExit::kBoundaryKeep;
+    if (valid(xb) && !boundaryOnWall && xb < xw && xb <= xe) return LayerExit::kBoundary;
+    if (valid(xw) && !boundaryOnWall && xw <= xb && xw <= xe) return LayerExit::kWall;
     if (valid(xe) && xe <= xb && xe <= xw) {
       const int m = c.envelopeEnd;
       w.failureAngle[L] = std::atan((w.envelopeY[m] - y0) / (w.envelopeX[m] - x0));
@@ -657,7 +664,7 @@ bool setUpSegment(Pass& P, Segment& S) {
   // The first segment with a length starts from the boundary's inclination
   // at the wall top; a crossing at the top (a layer without thickness there)
   // is a point of no length before it.
-  const bool fromTop = std::fabs(X[i - 1] - X[1]) < 0.001f && std::fabs(Y[i - 1] - Y[1]) < 0.001f;
+  const bool fromTop = ties::samePoint(X[i - 1], Y[i - 1], X[1], Y[1]);
   if (i <= 2 || fromTop) boundaryInclinationAt(top, std::max(X[1], X[i]), beta);
   w.boundaryAngle[top] = beta;
   if (beta > phi0) {

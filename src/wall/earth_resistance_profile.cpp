@@ -8,6 +8,7 @@
 #include "draw/pen.h"
 #include "kit/graphics/graphics.h"
 #include "model/geometry/ground_model.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
 #include "model/records/result_sets.h"
@@ -290,13 +291,13 @@ BoundaryHits findBoundaryHits(const Construction& c, int t, float xp, float yp, 
   // The bottom boundary, left of P.
   bool haveB = lineMeetsBoundary(t + 1, xp, yp, m, [&](float xs) { return xs < xp; }, h.bX, h.bY);
   bool near = false;
-  if (haveB && std::fabs(h.bX - xp) < 0.001f) {
+  if (haveB && ties::samePosition(h.bX, xp)) {
     haveB = false;
     near = true;
   }
   // The top boundary (just right of the face if it misses).
   const bool haveT = lineMeetsBoundary(
-      t, xp, yp, m, [&](float xs) { return xs <= xp || (near && xs < xp + 0.001f); }, h.tX, h.tY);
+      t, xp, yp, m, [&](float xs) { return xs <= xp || (near && xs < xp + ties::kSamePoint); }, h.tX, h.tY);
   if (!haveT) {
     h.tX = c.refX + 0.01f;
     h.tY = lineAt(h.tX);
@@ -328,7 +329,7 @@ Outcome bendUnderKink(Construction& c, int t, int vertex, float xp, float yp, fl
     return Outcome::Failed;
   }
   if (!c.append(vx, vy)) return Outcome::Failed;
-  if (onGroundLine(vx, vy, 0.0005f)) return Outcome::Complete;
+  if (onGroundLine(vx, vy, ties::kOnCorner)) return Outcome::Complete;
   c.beta = limitToPhi(segmentInclination(t, vertex), c.phi);
   c.refX = bx(t, vertex - 1);
   const float previous = c.theta;
@@ -377,7 +378,7 @@ Outcome reachTopBoundary(Construction& c, int& t, float tX, float tY, float grou
   if (!c.append(tX, tY)) return Outcome::Failed;
   if (pinchesOut(t, tX, tY)) return shiftLeftAlongBottom(c, t, groundStartX);
   if (c.n >= 2 && tX > ResultSets.profileX[c.n - 1] + 0.001f) return Outcome::Failed;
-  if (onGroundLine(tX, tY, 0.0005f) || t == 0) return Outcome::Complete;
+  if (onGroundLine(tX, tY, ties::kOnCorner) || t == 0) return Outcome::Complete;
   if (climbIntoLayer(c, t, tX) == Outcome::Failed) return Outcome::Failed;
   t = t - 1;
   return Outcome::Continue;

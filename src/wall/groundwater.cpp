@@ -7,6 +7,7 @@
 #include "draw/pen.h"
 #include "kit/graphics/graphics.h"
 #include "model/geometry/ground_model.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/calc_options.h"
@@ -39,7 +40,7 @@ int waterCount() { return std::clamp(WaterLines.gwPointCount, 0, kWaterPoints); 
 // end just beyond both segments that meet there (a water line through an
 // outline corner, or with a point on the outline). Crossings closer than
 // 1 mm are one, so the tolerance stays well below that.
-constexpr float kEndTolerance = 0.0005f;  // m
+constexpr float kEndTolerance = ties::kOnCorner;  // m
 bool within(float v, float a, float b) { return std::min(a, b) <= v && v <= std::max(a, b); }
 // Between a and b within the rounding of a computed crossing (m), far below
 // the tolerance of coinciding points.
@@ -117,8 +118,7 @@ bool scanPass(int first, bool secondPass) {
       if (touchesVertexOnly(s, xs, ys, gx1, gy1, slope)) continue;
       bool listed = false;
       for (int c = 1; c <= EarthPressureWork.crossingCount; ++c)
-        if (std::fabs(EarthPressureWork.crossingX[c] - xs) < 0.001f &&
-            std::fabs(EarthPressureWork.crossingY[c] - ys) < 0.001f)
+        if (ties::samePoint(EarthPressureWork.crossingX[c], EarthPressureWork.crossingY[c], xs, ys))
           listed = true;
       if (listed) continue;
       if (EarthPressureWork.crossingCount >= kCrossingCapacity) {
@@ -372,8 +372,7 @@ void insertGroundwaterIntersections() {
     const int found = EarthPressureWork.crossingCount;
     if (found == 2) return;
     for (int c = 1; hasCorner && c <= std::min(found, kCrossingCapacity); ++c)
-      atCorner = atCorner || (std::fabs(EarthPressureWork.crossingX[c] - cornerX) < 0.001f &&
-                              std::fabs(EarthPressureWork.crossingY[c] - cornerY) < 0.001f);
+      atCorner = atCorner || ties::samePoint(EarthPressureWork.crossingX[c], EarthPressureWork.crossingY[c], cornerX, cornerY);
     if (found == 0) {
       BaseJointWork.waterReachesWall = 2;
       return;

@@ -5,6 +5,7 @@
 
 #include "model/geometry/interpolate_linear.h"
 #include "model/geometry/intersections.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
 #include "model/records/geometry_constants.h"
@@ -21,11 +22,9 @@
 namespace {
 
 // How close (m) a point must lie to a boundary point to count as on it.
-constexpr float kOnBoundaryPoint = 0.0005f;
+constexpr float kOnBoundaryPoint = ties::kOnCorner;
 
 int boundaryCount(int j) { return std::clamp(SoilLayers.boundaryPointCount[j], 0, kPolylinePoints); }
-
-bool near(float a, float b, float tolerance) { return std::fabs(a - b) < tolerance; }
 
 // Whether the first crossing (x1, y1) of boundary j on outline segment
 // (a1, b1) stands: no other crossing from that segment down the wall back, or
@@ -43,17 +42,15 @@ bool crossingStands(int j, int a1, int /*b1*/, float x1, float y1) {
   int flag = 0;
   if (c1 != d1) intersectPolylinesAlt(c1, d1, outline, c2, d2, boundary, x2, y2, flag);
   if (flag != 1) return true;
-  if (near(x1, x2, 1e-4f) && near(y1, y2, 1e-4f)) return true;
-  for (int k = a1; k <= F; ++k) {
-    const float dx = JointWorkArrays.runX[k] - x2, dy = JointWorkArrays.runY[k] - y2;
-    if (std::sqrt(dx * dx + dy * dy) < 0.0005f) return true;
-  }
+  if (ties::samePoint(x1, y1, x2, y2)) return true;
+  for (int k = a1; k <= F; ++k)
+    if (ties::samePoint(JointWorkArrays.runX[k], JointWorkArrays.runY[k], x2, y2)) return true;
   const int last = std::clamp(WallModel.firstWallPoint, 1, kOutlineCapacity);
   for (int k = 1; k <= last && k + 1 <= kOutlineCapacity; ++k) {
     const float xa = GroundPoints.outlineX[k], ya = GroundPoints.outlineY[k];
     const float xb = GroundPoints.outlineX[k + 1], yb = GroundPoints.outlineY[k + 1];
-    const bool forward = near(x1, xa, 1e-4f) && near(y1, ya, 1e-4f) && near(x2, xb, 1e-4f) && near(y2, yb, 1e-4f);
-    const bool backward = near(x1, xb, 1e-4f) && near(y1, yb, 1e-4f) && near(x2, xa, 1e-4f) && near(y2, ya, 1e-4f);
+    const bool forward = ties::samePoint(x1, y1, xa, ya) && ties::samePoint(x2, y2, xb, yb);
+    const bool backward = ties::samePoint(x1, y1, xb, yb) && ties::samePoint(x2, y2, xa, ya);
     if (forward || backward) return true;
   }
   return false;
@@ -160,7 +157,7 @@ void findLowestBoundaryBelow(const int& point, int& boundary) {
       const float xa = SoilLayers.boundaryX(j, k - 1), xb = SoilLayers.boundaryX(j, k);
       if (!(xa <= x && x <= xb)) continue;
       const float yb = interpolateLinear(SoilLayers.boundaryY(j, k - 1), SoilLayers.boundaryY(j, k), xa, xb, x);
-      if (y >= yb - 1e-4f) {
+      if (y >= yb - ties::kSameHeight) {
         boundary = j;
         return;
       }

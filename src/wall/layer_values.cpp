@@ -4,6 +4,7 @@
 
 #include "draw/pen.h"
 #include "kit/graphics/graphics.h"
+#include "model/geometry/ties.h"
 #include "model/records/calc_options.h"
 
 namespace layers {
@@ -25,7 +26,7 @@ bool emptyAt(int L, float x) {
   if (L < 0 || L >= count()) return false;
   float upper = 0.0f, lower = 0.0f;
   if (!boundaryHeightAt(L, x, upper) || !boundaryHeightAt(L + 1, x, lower)) return false;
-  return std::fabs(upper - lower) <= 1e-4f;
+  return ties::sameHeight(upper, lower);
 }
 
 bool emptyOver(int L, float xa, float xb) {

@@ -67,7 +67,7 @@ inline PolylineRef runOutline() { return polyline(JointWorkArrays.runX, JointWor
 // false when x lies outside the boundary.
 bool boundaryHeightAt(int j, float x, float& y);
 // Whether layer L has no thickness at x (its upper boundary L and lower
-// boundary L + 1 within 0.1 mm of each other there), and over the stretch
+// boundary L + 1 one level there, ties::sameHeight), and over the stretch
 // from xa to xb (at both ends and at every boundary point between: both
 // boundaries are straight between their points).
 bool emptyAt(int L, float x);

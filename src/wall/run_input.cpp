@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geometry/interpolate_linear.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
 #include "model/records/geometry_constants.h"
@@ -160,11 +161,10 @@ bool boundaryHeightAt(int j, float x, float& y) {
 }
 
 // Whether layer L (from 0) has no thickness anywhere: its upper boundary L
-// and lower boundary L + 1 have the same height (within 0.1 mm) at every
+// and lower boundary L + 1 have the same height (ties::sameHeight) at every
 // point of either. Both are straight between their points, so they are then
 // the same line.
 bool layerWithoutThickness(int L) {
-  constexpr float kSameHeight = 1e-4f;
   for (const int j : {L, L + 1}) {
     const int n = limited(SoilLayers.boundaryPointCount[j], kPolylinePoints);
     if (n < 2) return false;
@@ -172,7 +172,7 @@ bool layerWithoutThickness(int L) {
       const float x = SoilLayers.boundaryX(j, k);
       float upper = 0.0f, lower = 0.0f;
       if (!boundaryHeightAt(L, x, upper) || !boundaryHeightAt(L + 1, x, lower)) return false;
-      if (std::fabs(upper - lower) > kSameHeight) return false;
+      if (!ties::sameHeight(upper, lower)) return false;
     }
   }
   return true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/program_control.h"
 #include "wall/records/joint_work_arrays.h"
@@ -69,7 +70,7 @@ void removeCoincidentOutlinePoints() {
 restart:
   const int scanEnd = RunIndices.runPointCount - 1;
   for (int j = 1; j <= scanEnd; ++j) {
-    if (!(std::fabs(X[j] - X[j + 1]) < 0.001f && std::fabs(Y[j] - Y[j + 1]) < 0.001f)) continue;
+    if (!ties::samePoint(X[j], Y[j], X[j + 1], Y[j + 1])) continue;
     const int a = kind[j], b = kind[j + 1];
     if (a == b || a == kPointOrdinary || b == kPointOrdinary) {
       if (a == kPointOrdinary) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geometry/interpolate_linear.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
 #include "model/records/element_catalogue.h"
@@ -145,7 +146,7 @@ void computeJointGeometry(const int& situation, const float& cutLevel, JointGeom
   // A slice whose top lies within kSliceOnCut below the cut level lies on
   // it and counts (the joint level and the slices' tops are sums of their
   // own, rounded differently at every elevation).
-  constexpr float kSliceOnCut = 0.0005f;  // m, well below a slice's height
+  constexpr float kSliceOnCut = ties::kSameHeight;  // m, well below a slice's height
   // Sums of the slices. The slices are walked from the start point (x0, y0)
   // by their offsets (ox, oy) from it, and the moments are taken about it in
   // double: a walk of some hundred steps on absolute coordinates, or sums of

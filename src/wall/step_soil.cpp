@@ -7,6 +7,7 @@
 #include "model/geometry/ground_model.h"
 #include "model/geometry/interpolate_linear.h"
 #include "model/geometry/intersections.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
 #include "model/records/geometry_constants.h"
@@ -84,18 +85,18 @@ float boundaryInclinationOver(int L, float x) {
   return 0.0f;
 }
 
-// A segment that rises or falls by less than this (m) is level: the points
-// of the run outline carry the rounding of single-precision sums, a hair up
-// at one elevation and a hair down at another, and that hair must not turn
-// a step's top (+90 degrees from the vertical, soil rests on it) into the
-// underside of an overhang (-90 degrees).
-constexpr float kLevelRise = 0.0001f;
+// A segment that rises or falls by no more than a tie (ties::level) is
+// level: the points of the run outline carry the rounding of
+// single-precision sums, a hair up at one elevation and a hair down at
+// another, and that hair must not turn a step's top (+90 degrees from the
+// vertical, soil rests on it) into the underside of an overhang (-90
+// degrees).
 
 // The angle of the segment (x1, y1)-(x2, y2) from the vertical (rad): 0 for
 // a vertical segment, +pi/2 for a level one, otherwise between.
 float angleFromVertical(float x1, float y1, float x2, float y2) {
   if (x2 == x1) return 0.0f;
-  if (std::fabs(y2 - y1) < kLevelRise) return pi() / 2.0f;
+  if (ties::level(y2 - y1)) return pi() / 2.0f;
   const float g = std::atan((y2 - y1) / (x2 - x1));
   return g <= 0.0f ? g + pi() / 2.0f : g - pi() / 2.0f;
 }
@@ -158,7 +159,7 @@ bool segmentsCross(float ax, float ay, float bx, float by, float cx, float cy, f
 
 // A water line this close to a corner of a soil body, in height (m), passes
 // through that corner.
-constexpr float kWaterCornerTolerance = 0.0005f;
+constexpr float kWaterCornerTolerance = ties::kOnCorner;
 
 bool recordStepLoad(float xc, float yc, float V, float A) {
   StepSoilLoadListRecord& list = StepSoilLoads.set[ResultSets.currentSet];
@@ -206,7 +207,7 @@ bool weighBody(int L) {
       if (!segmentsCross(bx[e - 1], by[e - 1], bx[f - 1], by[f - 1], WaterLines.gwX[k - 1], WaterLines.gwY[k - 1],
                          WaterLines.gwX[k], WaterLines.gwY[k], x, y))
         continue;
-      if (found == 1 && std::fabs(x - cx[0]) < 1e-4f && std::fabs(y - cy[0]) < 1e-4f) continue;
+      if (found == 1 && ties::samePoint(x, y, cx[0], cy[0])) continue;
       cx[found] = x;
       cy[found] = y;
       edge[found] = e;
@@ -224,7 +225,7 @@ bool weighBody(int L) {
     for (int v = 1; v <= n; ++v) {
       float h = 0.0f;
       if (!waterHeightAt(bx[v - 1], h)) continue;
-      if (std::fabs(bx[v - 1] - cx[0]) < 1e-4f && std::fabs(by[v - 1] - cy[0]) < 1e-4f) continue;
+      if (ties::samePoint(bx[v - 1], by[v - 1], cx[0], cy[0])) continue;
       const float d = std::fabs(by[v - 1] - h);
       if (d <= least) {
         least = d;
@@ -245,7 +246,7 @@ bool weighBody(int L) {
   // the body.
   bool touch = false;
   for (int e = 1; found == 1 && e <= n; ++e)
-    touch = touch || (std::fabs(bx[e - 1] - cx[0]) < 1e-4f && std::fabs(by[e - 1] - cy[0]) < 1e-4f);
+    touch = touch || ties::samePoint(bx[e - 1], by[e - 1], cx[0], cy[0]);
   if (found == 0 || touch) {
     float area = 0.0f, xc = 0.0f, yc = 0.0f;
     if (!polygonAreaCentroid(bx, by, n, area, xc, yc)) return false;
@@ -393,16 +394,16 @@ bool kinkAtBoundaryPoint(BodyTrace& t, float xe, float ye, float m) {
   for (int k = 1; k <= n; ++k) {
     const float xk = SoilLayers.boundaryX(L, k), yk = SoilLayers.boundaryY(L, k);
     if (!(xe < xk && xk <= t.xs)) continue;
-    if (std::fabs(xk - GroundPoints.outlineX[1]) < 0.001f && std::fabs(yk - GroundPoints.outlineY[1]) < 0.001f)
+    if (ties::samePoint(xk, yk, GroundPoints.outlineX[1], GroundPoints.outlineY[1]))
       return false;
     float xn = kNone;
-    if (std::fabs(xk - t.xs) > 0.001f || t.kinkMade)
+    if (!ties::samePosition(xk, t.xs) || t.kinkMade)
       xn = xk;
     else if (xe <= t.xs - 0.001f)
       xn = t.xs - 0.001f;
     // A boundary point at the start itself (the kink just made) breaks
     // nothing: taking it again would insert the same point over and over.
-    if (valid(xn) && xn != t.xs && std::fabs(xn - xe) >= 0.001f) {
+    if (valid(xn) && xn != t.xs && !ties::samePosition(xn, xe)) {
       const float yn = t.ys + m * (xn - t.xs);
       t.cuts[t.cutCount++] = CutPoint{xn, yn, L};
       t.kinkMade = true;
@@ -678,7 +679,7 @@ void computeStepSoilLoads(int& stepWarningCount) {
   int previous = 1;
   for (int p = 2; p <= RunIndices.runFirstFoundation; ++p) {
     const int F = RunIndices.runFirstFoundation;
-    while (p + 1 <= F && std::fabs(X()[p + 1] - X()[p]) < 1e-4f && std::fabs(Y()[p + 1] - Y()[p]) < 1e-4f) ++p;
+    while (p + 1 <= F && ties::samePoint(X()[p + 1], Y()[p + 1], X()[p], Y()[p])) ++p;
     if (WallForceSums.pointWallFriction[p] == -1.0f)
       WallForceSums.pointWallFriction[p] = WallForceSums.pointWallFriction[previous];
     int L = 0;

@@ -464,6 +464,29 @@ TEST(ShiftedTask, TasksBuiltOnTheExamplesWallAtSeededRandomShifts) {
   expectShiftInvariant(builtTask("zweischichtig", twoSoils), "zweischichtig", randomShifts(5775, 3));
 }
 
+// beispiel with a layer boundary at 10.4 m, the top of its first element
+// row, and a weaker soil above it (phi 25 degrees, 20 kN/m3): the boundary
+// runs along the underside of the second row, which overhangs the first
+// at the back by 7 cm. A failure line from below that step met the wall and
+// the boundary at one point, and the float of the moved boundary lay a
+// hair above or on the moved step: the line ended at the wall or went on
+// into the upper soil, and a line starting on the step's corner took the
+// corner itself for the wall it meets when the rounding put the corner a
+// hair inside the line. Mean base pressure 55.24 where it was, 53.21 and
+// 53.12 moved; the foundation joint's sliding and overturning 1.59 and 4.98
+// at some positions, 1.50 and 4.62 at others (now everywhere).
+TEST(ShiftedTask, ALayerBoundaryAlongTheUndersideOfARowOfBeispiel) {
+  const fs::path task = builtTask("grenze-fuge", [] {
+    SoilLayersRecord& s = SoilLayers;
+    fixture::moveLayersDown(1);
+    const float x0 = s.boundaryX(0, 1), x1 = s.boundaryX(0, s.boundaryPointCount[0]);
+    fixture::setBoundary(1, {{x0, 10.4f}, {x1, 10.4f}});
+    fixture::setSoil(1, {20.0f, 10.0f, 0.0f, 25.0f});
+    s.layerCount += 1;
+  });
+  expectShiftInvariant(task, "grenze-fuge", randomShifts(5704, 4));
+}
+
 // The plausible walls of the generator (tests/support/plausible_walls.h):
 // a fixed set of seeds, each wall moved by two seeded random shifts
 // (LMV_SHIFT_SEEDS more); a wall refused where it was is refused alike.

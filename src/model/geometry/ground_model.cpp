@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/geometry/ties.h"
 #include "model/records/calc_options.h"
 #include "model/records/load_tables.h"
 
@@ -104,7 +105,7 @@ void classifyPointAgainstGroundLine(const float& x, const float& y, int& result)
     if (xa <= x && x <= xb) {
       const float ya = SoilLayers.boundaryY(0, k - 1);
       const float yg = (SoilLayers.boundaryY(0, k) - ya) / (xb - xa) * (x - xa) + ya;
-      if (std::fabs(yg - y) <= 1e-4f)
+      if (ties::sameHeight(yg, y))
         result = 1;
       else if (y < yg)
         result = 2;

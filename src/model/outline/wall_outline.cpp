@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/outline/outline_offsets.h"
 #include "model/records/records.h"
@@ -23,7 +24,7 @@ Vec operator*(float k, Vec a) { return {k * a.x, k * a.y}; }
 // A section elevation this close to a row joint (m) is taken as that joint:
 // well above the rounding of a row base summed in single precision, or of an
 // elevation of some thousand metres, and well below any row's height.
-constexpr float kSectionJointTolerance = 0.0005f;
+constexpr float kSectionJointTolerance = ties::kSameHeight;
 // Error: more element rows than the outline can hold; the top row is left out.
 constexpr int kMsgTooManyElementRows = 5561;
 
