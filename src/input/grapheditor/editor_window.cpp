@@ -398,6 +398,9 @@ void showSelectedPoint() {
 
 void startEditor(int& event) {
   UiState.selectedEditPoint = 0;
+  // No point is chosen: the fields show none (not the point chosen at an
+  // earlier start, perhaps in another task).
+  for (int k = 1; k <= 4; ++k) gui::clearValueEntry(CallbackWidgetIds.editorValueEntries[k]);
   // The frame reports moves at every start, also after an earlier closing.
   const int frame = GraphicsFrames.editorFrame;
   if (frame != 0) gui::defineMoveCallback(frame, frame + kMoveOffset);

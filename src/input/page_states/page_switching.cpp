@@ -17,6 +17,7 @@
 #include "model/records/wall.h"
 #include "model/records/water_lines.h"
 #include "model/records/widget_ids.h"
+#include "report/checked_task.h"
 #include "report/input_check.h"
 #include "views/input_views.h"
 #include "views/system_view.h"
@@ -40,20 +41,6 @@ int layerOfPage(int page) {
   return 0;
 }
 
-// The task records the input check repairs for a calculation (zeros that
-// would divide, equal x of neighbouring points, the single wall inclination,
-// the grid corners, the variable-load switch).
-struct CheckedTaskRecords {
-  WallModelRecord model;
-  WallElementsRecord elements;
-  GroundPointsRecord outline;
-  SoilLayersRecord soil;
-  WaterLinesRecord water;
-  LoadTablesRecord loads;
-  CalcOptionsRecord options;
-  CalcParametersRecord parameters;
-};
-
 // The input check of the main page last entered, with the state word reset.
 // Turning a page only reports: the check's repairs are put back, so that
 // the task stays as the user left it (the pages still show it so, and undo
@@ -69,17 +56,10 @@ void checkCurrentMainPage() {
   else if (page == WidgetIds.outputPage) scope = kCheckOutputPage;
   if (scope == 0) return;
   ProgramControl.programState = kStateOk;
-  const CheckedTaskRecords kept{WallModel, WallElements, GroundPoints, SoilLayers,
-                                WaterLines, LoadTables,   CalcOptions,  CalcParameters};
+  CheckedTaskCopy kept;
+  keepCheckedTask(kept);
   checkInputData(scope, page);
-  WallModel = kept.model;
-  WallElements = kept.elements;
-  GroundPoints = kept.outline;
-  SoilLayers = kept.soil;
-  WaterLines = kept.water;
-  LoadTables = kept.loads;
-  CalcOptions = kept.options;
-  CalcParameters = kept.parameters;
+  putBackCheckedTask(kept);
 }
 
 bool isCheckedMainPage(int page) {
