@@ -208,7 +208,9 @@ void closeEditorWindow() {
   gui::removeWindow(WidgetIds.graphicsEditorWindow);
   UiState.editorOpen = 0;
   WindowSettings.worldWindowLocked = 0;
-  redrawCurrentView();
+  // The page in front shows its help again ("Graphik bearbeiten" stood
+  // there while the editor worked) and its view of the task in memory.
+  if (!showPageOfEditedView()) redrawCurrentView();
   gfx::flushGraphics();
 }
 

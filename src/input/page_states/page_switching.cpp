@@ -21,6 +21,7 @@
 #include "report/input_check.h"
 #include "views/input_views.h"
 #include "views/system_view.h"
+#include "views/view_dispatch.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ struct PageShow {
 void show(const PageShow& s) {
   if (s.helpKey) showHelpText(s.helpKey);
   if (s.sketch > 0) showHelpSketch(s.sketch, s.detail);
-  if (s.view) {
-    s.view();
-    gfx::flushGraphics();
-  }
+  // The main window shows the page's view also while the graphics editor
+  // is open behind it (after its question was answered "Nein"); the editor
+  // follows the page on its own frame.
+  if (s.view) drawInMainFrame(s.view);
   if (s.restart) restartEditingOnPageChange(GraphicsFrames.viewFrame);
 }
 
@@ -108,8 +109,7 @@ void enterListsPage() {
   ProgramControl.currentSelection = ProgramControl.activeRow;
   ProgramControl.currentSubSelection = ProgramControl.activeRow;
   WindowSettings.currentMainTab = PageWidgetIds.listsPage;
-  drawLayerView();
-  gfx::flushGraphics();
+  drawInMainFrame(&drawLayerView);
   showHelpText("[HELP Bez]");
   showHelpSketch(7, 1);
   restartEditingOnPageChange(GraphicsFrames.viewFrame);
@@ -170,3 +170,17 @@ void onInputPageChanged() {
 }
 
 void showEnteredPage(int page) { enterPage(page); }
+
+bool showPageOfEditedView() {
+  const WidgetIdsRecord& w = WidgetIds;
+  switch (ProgramControl.currentView) {
+    case kWallView: enterPage(w.wallPage); return true;
+    case kLayerView:
+    case kGroundwaterView: enterPage(w.layersPage); return true;
+    case kGroundLoadsView: enterPage(w.groundLoadsPage); return true;
+    case kWallLoadsView: enterPage(w.wallLoadsPage); return true;
+    case kChecksView: enterPage(w.slopePage); return true;
+    case kListsLayerView: enterPage(PageWidgetIds.listsPage); return true;
+    default: return false;
+  }
+}

@@ -168,7 +168,8 @@ void expectPagesFollowed(const char* leaving) {
     ASSERT_TRUE(showPageOf(v.widget()));
     EXPECT_EQ(ProgramControl.currentView, v.view) << leaving;
     EXPECT_NE(help().find(v.helpWord), std::string::npos) << leaving << ": " << help();
-    EXPECT_TRUE(frameImage(GraphicsFrames.viewFrame) == mainViewDrawnAfresh())
+    const QImage shown = frameImage(GraphicsFrames.viewFrame);
+    EXPECT_TRUE(shown == mainViewDrawnAfresh())
         << leaving << ": the view does not show the page's view of the task (view " << v.view << ")";
   }
 }
@@ -201,7 +202,8 @@ TEST_F(EditorAndRunFaults, AfterEveryWayOfLeavingTheEditorTheViewFollowsThePages
     EXPECT_EQ(UiState.editorOpen, stays ? 1 : 0) << l.name;
     if (!stays) {
       EXPECT_EQ(help().find("Graphik bearbeiten"), std::string::npos) << l.name << ": " << help();
-      EXPECT_TRUE(frameImage(GraphicsFrames.viewFrame) == mainViewDrawnAfresh()) << l.name;
+      const QImage shown = frameImage(GraphicsFrames.viewFrame);
+      EXPECT_TRUE(shown == mainViewDrawnAfresh()) << l.name;
     }
     expectPagesFollowed(l.name);
     if (stays) {
