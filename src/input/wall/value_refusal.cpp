@@ -48,8 +48,8 @@ bool refuseCatalogueCount(int widget, int row, float typed, float old) {
 
 namespace {
 
-// The text lines of catalogue message `number` in one line; `fallback` when
-// the catalogue cannot give it.
+// The text lines of catalogue message `number` in one line, without its
+// closing full stop; `fallback` when the catalogue cannot give it.
 std::string messageInOneLine(int number, const std::string& fallback) {
   MessageEntry entry;
   if (readMessageCatalogueEntry(messageCataloguePath(), number, entry) != CatalogueLookup::Found) return fallback;
@@ -59,6 +59,8 @@ std::string messageInOneLine(int number, const std::string& fallback) {
     if (!text.empty()) text.push_back(' ');
     text.append(line.trimmed());
   }
+  // The notice goes on after it ("; der vorige Wert gilt.").
+  if (!text.empty() && text.back() == '.') text.pop_back();
   return text.empty() ? fallback : text;
 }
 
