@@ -9,6 +9,7 @@
 // page "Lasten" of a task without loads shows its own view; the editor's
 // point fields show nothing of a task opened before; the element-row table
 // refuses widths outside the input check's range with its message.
+// Screenshots: <build>/test-output/fenster4_*.png.
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "kit/gui/menus.h"
 #include "model/taskfile/task_file.h"
 #include "report/calculation_run.h"
+#include "support/office_render.h"
 #include "views/input_views.h"
 #include "views/results_page.h"
 #include "views/view_dispatch.h"
@@ -47,6 +49,11 @@ std::string statusNotice() {
     if (label->isVisible() && label->text().contains(QStringLiteral("nicht übernommen")))
       return label->text().toStdString();
   return {};
+}
+
+// The main window as it stands, into <build>/test-output/fenster4_<name>.png.
+void screenshot(const std::string& name) {
+  mainWindow()->grab().save(QString::fromStdString(office::testOutputDir() + "fenster4_" + name + ".png"));
 }
 
 // The help pane's text (UTF-8).
@@ -163,9 +170,11 @@ const PageVisit kVisits[] = {
 
 // The pages turned after the editor was left (or went back into): each
 // brings its own view and help.
-void expectPagesFollowed(const char* leaving) {
+void expectPagesFollowed(const char* leaving, int shot) {
+  int page = 0;
   for (const PageVisit& v : kVisits) {
     ASSERT_TRUE(showPageOf(v.widget()));
+    if (shot > 0) screenshot("editor" + std::to_string(shot) + "_seite" + std::to_string(++page));
     EXPECT_EQ(ProgramControl.currentView, v.view) << leaving;
     EXPECT_NE(help().find(v.helpWord), std::string::npos) << leaving << ": " << help();
     const QImage shown = frameImage(GraphicsFrames.viewFrame);
@@ -188,7 +197,9 @@ TEST_F(EditorAndRunFaults, AfterEveryWayOfLeavingTheEditorTheViewFollowsThePages
       {"Escape, Ja", Way::escape, gui::kAnswerYes},
       {"Escape, Nein", Way::escape, gui::kAnswerNo},
   };
+  int shot = 0;
   for (const Leaving& l : leavings) {
+    ++shot;
     open("schichten-grundwasser-lasten.lmv");
     dragLastGroundPoint();
     if (HasFatalFailure()) return;
@@ -205,13 +216,13 @@ TEST_F(EditorAndRunFaults, AfterEveryWayOfLeavingTheEditorTheViewFollowsThePages
       const QImage shown = frameImage(GraphicsFrames.viewFrame);
       EXPECT_TRUE(shown == mainViewDrawnAfresh()) << l.name;
     }
-    expectPagesFollowed(l.name);
+    expectPagesFollowed(l.name, shot);
     if (stays) {
       // Back in the editor; "OK" leaves it with the drag kept.
       EXPECT_EQ(SoilLayers.groundLineY[SoilLayers.groundLinePointCount], dragged) << l.name;
       post(CallbackWidgetIds.editorOkButton + kSelectOffset);
       EXPECT_EQ(UiState.editorOpen, 0) << l.name;
-      expectPagesFollowed((std::string(l.name) + ", then OK").c_str());
+      expectPagesFollowed((std::string(l.name) + ", then OK").c_str(), 0);
     }
   }
 }
@@ -254,6 +265,7 @@ TEST_F(EditorAndRunFaults, TheResultsPictureFollowsAFontSizeChange) {
     drawResultsPage();
     drain();
     EXPECT_TRUE(shown == frameImage(GraphicsFrames.calcFrame)) << "the results picture kept its old size";
+    screenshot("schriftgroesse" + std::to_string(UiState.widgetFontSize));
   }
 }
 
