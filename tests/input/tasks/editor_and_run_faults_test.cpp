@@ -107,27 +107,6 @@ class EditorAndRunFaults : public TaskCommands {
   std::string dir_;
 };
 
-// The editor opened on "Schichten" from the toolbar, the last ground-line
-// point dragged down by 0.6 m.
-void dragLastGroundPoint() {
-  ASSERT_TRUE(showPageOf(CallbackWidgetIds.groundLineTable));
-  post(CallbackWidgetIds.graphicsEditorIcon + kSelectOffset);
-  ASSERT_EQ(UiState.editorOpen, 1);
-  QWidget* editor = qt(WidgetIds.graphicsEditorWindow);
-  ASSERT_TRUE(editor != nullptr && editor->isVisible());
-  editor->resize(990, 682);
-  editor->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
-  drain();
-  const int n = SoilLayers.groundLinePointCount;
-  const float x = SoilLayers.groundLineX[n], y = SoilLayers.groundLineY[n];
-  editorFrameEvent(kSelectOffset, gui::kMousePress, x, y);
-  QTest::qWait(420);
-  editorFrameEvent(kMoveOffset, gui::kMouseMove, x, y - 0.6f);
-  editorFrameEvent(0, gui::kMouseRelease, x, y - 0.6f);
-  ASSERT_NE(SoilLayers.groundLineY[n], y) << "the drag moved nothing";
-}
-
 enum class Way { ok, cancelButton, closeBox, escape };
 struct Leaving {
   const char* name;
