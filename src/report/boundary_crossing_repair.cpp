@@ -160,7 +160,11 @@ void repairCrossingBoundaries() {
       }
     }
   }
-  if (!repaired) return;
+  if (repaired) showBoundariesInLayerTables();
+}
+
+void showBoundariesInLayerTables() {
+  const int n = checkedLayerCount();
   rewritePointTable(groundLineTableWidget(), 0);
   for (int i = 1; i <= n; ++i) rewritePointTable(layerPolygonTableWidget(i), i);
   if (WindowSettings.layerPagesOnFirstUse == 1 && WindowSettings.layerPagesBuilt != 1)

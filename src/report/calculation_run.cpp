@@ -24,6 +24,7 @@
 #include "model/records/widget_ids.h"
 #include "model/texts/text_database.h"
 #include "report/batch_summary.h"
+#include "report/checked_task.h"
 #include "report/finish_report.h"
 #include "report/ground_start_trials.h"
 #include "report/input_check.h"
@@ -119,47 +120,39 @@ void reportDamagedTextDatabase() {
                              "Bitte das Programm neu installieren."));
 }
 
-// The fields of the task as saved that the phases change while they work;
-// taken before the run and put back after its report.
+// What the run changes of the task and the window while it works, taken
+// before the run and put back after its report: the task records the input
+// check repairs and the phases work on (the groundwater points moved by 1 mm
+// on a crossing retry, WallModel.firstOverhangRow, the earth-resistance
+// factor of the run, CalcOptions.showCalculation among them), the selection,
+// the world window, the partial factors and the report switch of the run.
 struct TaskAsSaved {
-  decltype(WaterLines.gwX) gwX;
-  decltype(WaterLines.gwY) gwY;
-  int firstOverhangRow;
+  CheckedTaskCopy records;
   int currentSelection;
   float xmin, xmax, ymin, ymax;
   PartialFactorsRecord factors;
-  float earthResistanceFactorRun;
-  int showCalculation;
   int reportSwitchInRun;
 };
 
-TaskAsSaved takeTaskAsSaved() {
-  return {WaterLines.gwX,
-          WaterLines.gwY,
-          WallModel.firstOverhangRow,
-          ProgramControl.currentSelection,
-          WorldWindow.xmin,
-          WorldWindow.xmax,
-          WorldWindow.ymin,
-          WorldWindow.ymax,
-          PartialFactors,
-          CalcParameters.earthResistanceFactorRun,
-          CalcOptions.showCalculation,
-          OutputOptions.reportSwitch[kSwitchComputedResults]};
+void takeTaskAsSaved(TaskAsSaved& t) {
+  keepCheckedTask(t.records);
+  t.currentSelection = ProgramControl.currentSelection;
+  t.xmin = WorldWindow.xmin;
+  t.xmax = WorldWindow.xmax;
+  t.ymin = WorldWindow.ymin;
+  t.ymax = WorldWindow.ymax;
+  t.factors = PartialFactors;
+  t.reportSwitchInRun = OutputOptions.reportSwitch[kSwitchComputedResults];
 }
 
 void putBackTaskAsSaved(const TaskAsSaved& t) {
-  WaterLines.gwX = t.gwX;
-  WaterLines.gwY = t.gwY;
-  WallModel.firstOverhangRow = t.firstOverhangRow;
+  putBackCheckedTask(t.records);
   ProgramControl.currentSelection = t.currentSelection;
   WorldWindow.xmin = t.xmin;
   WorldWindow.xmax = t.xmax;
   WorldWindow.ymin = t.ymin;
   WorldWindow.ymax = t.ymax;
   PartialFactors = t.factors;
-  CalcParameters.earthResistanceFactorRun = t.earthResistanceFactorRun;
-  CalcOptions.showCalculation = t.showCalculation;
   OutputOptions.reportSwitch[kSwitchComputedResults] = t.reportSwitchInRun;
 }
 
@@ -390,7 +383,9 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
     viewerText = 0;
   }
   const int resultsBefore = MessageLog.resultsWritten;
-  const TaskAsSaved saved = takeTaskAsSaved();
+  // Scratch off the stack, filled and used within this call.
+  static TaskAsSaved saved;
+  takeTaskAsSaved(saved);
   const int editorOpen = UiState.editorOpen;
   UiState.editorOpen = 0;
   selectGraphicsWindow(kCalcViewWindow, 0);
@@ -428,6 +423,11 @@ void testInputData(int viewerWindow, int viewerText, int viewerTree) {
   ProgramControl.programState = kStateOk;
   resetShownMessages(1);
   MessageLog.messageCount = 0;
+  // The listing shows the task as the check repaired it; the task keeps
+  // what the user typed.
+  // Scratch off the stack, filled and used within this call.
+  static CheckedTaskCopy typed;
+  keepCheckedTask(typed);
   checkInputData(kCheckWholeTask, 0);
   ProgramControl.unitTable.outputMode = kOutputRecording;
   // The listing closes its streams itself. It overwrites the report file,
@@ -435,6 +435,7 @@ void testInputData(int viewerWindow, int viewerText, int viewerTree) {
   // so in resultsWritten); a file that could not be opened keeps them.
   writeInputListing(kListingWithMessages, viewerText, viewerTree);
   abandonReportStreams();
+  putBackCheckedTask(typed);
   callHook(&TaskUiHooks::placeInputResultsViewer, viewerWindow);
   gui::drawWindow(viewerWindow);
   ProgramControl.unitTable.outputMode = kOutputInteractive;

@@ -64,11 +64,15 @@ extern CalculationRunRecord CalculationRun;
 // device size), MessageLog (messageCount emptied, resultsWritten 1 only after
 // a complete report), the result records of the phases, UiState.editorOpen (0
 // during the run), WindowSettings.batchMode and CalculationRun. In every end
-// state the run puts back, after the report, what it changed of the task as
-// saved: the groundwater points (moved by 1 mm on a crossing retry),
-// WallModel.firstOverhangRow, ProgramControl.currentSelection, the world
-// window, PartialFactors, CalcParameters.earthResistanceFactorRun,
-// CalcOptions.showCalculation and kSwitchComputedResults.
+// state the run puts back, after the report, what it changed of the task:
+// the task records the input check repairs and the phases work on, whole
+// (report/checked_task.h: the single wall inclination set from the last
+// section, zeros made small, the groundwater points moved by 1 mm on a
+// crossing retry, WallModel.firstOverhangRow,
+// CalcParameters.earthResistanceFactorRun, CalcOptions.showCalculation),
+// ProgramControl.currentSelection, the world window, PartialFactors and
+// kSwitchComputedResults. The report lists the task as repaired and names
+// the repairs in its messages; the task keeps what the user typed.
 //
 // A batch run without windows on a screen (gui::windowsOnScreen) keeps the
 // screen device off from its start to its end (gfx::setScreenOff; the
@@ -87,7 +91,8 @@ void runCalculation(int startButton, int viewerWindow, int viewerText, int viewe
 // input listing headed by them (none when the task is clean) in the viewer.
 // The listing replaces the report file, so MessageLog.resultsWritten becomes
 // 0 ("word" and "drucken" find no results report); when the file cannot be
-// opened it keeps the results and the flag stays.
+// opened it keeps the results and the flag stays. The listing shows the
+// task as the check repaired it; the check's repairs are put back after it.
 void testInputData(int viewerWindow, int viewerText, int viewerTree);
 
 // Puts runCalculation into the calculate command's hook (startCalculation).

@@ -27,9 +27,10 @@ constexpr int kCheckOutputPage = 6;   // only the tests every page runs
 // that page; the tests of the layer crossing (boundaries lifted) raise and
 // repair only for page code 0; the variable-load switch runs for every code.
 // Every loop runs within the record capacities, also where a count is out of
-// range. What the check repairs becomes part of the task, saved with it
-// (the check of a page the user leaves puts its repairs back: turning a page
-// changes nothing of the task, input/page_states/page_switching.cpp):
+// range. The check repairs the records it checks, for the calculation that
+// follows; every caller keeps the records before and puts them back after
+// it is done (report/checked_task.h: a page turn, "Test der Eingabedaten"
+// and a calculation change nothing the user typed). The repairs:
 //  - WallElements.wallInclination takes the angle of the last inclination section;
 //  - an exact 0 of the foundation unit weight or base friction angle becomes
 //    0.001, of "Gam", "Gamb", "Es" 0.001 and of "Phi", "Dela", "Del0" 0.0001;

@@ -8,16 +8,11 @@
 
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
+#include "report/element_value_ranges.h"
 #include "report/input_check_messages.h"
 #include "report/input_check_steps.h"
 
 namespace {
-
-// The widest values the catalogue file's fields hold (lmvael.dat).
-constexpr float kMostElementsPerMetre = 99.99f;
-constexpr float kLargestElementSize = 999.99f;     // B and H, cm
-constexpr float kHeaviestElement = 99999.9f;       // G, kg
-constexpr float kLargestVoidVolume = 9999.9f;      // V, litres
 
 // Angles: the least value the check's repairs of an exact 0 leave (a smaller
 // positive one has no usable tangent), and the steepest friction of a soil
@@ -30,7 +25,6 @@ constexpr float kLeastUnitWeight = 0.001f;         // kN/m3 and kN/m2 (Es), as r
 
 constexpr float kHeaviestUnitWeight = 100.0f;      // kN/m3: fill, foundation, soil
 constexpr float kLargestFoundation = 5000.0f;      // cm: width, height, element offset
-constexpr float kLargestFrictionCoefficient = 5.0f;
 constexpr float kLargestCoordinate = 10000.0f;     // m: outline, lines, loads, grid
 constexpr float kLargestCohesion = 10000.0f;       // kN/m2
 constexpr float kLargestStiffness = 1.0e7f;        // kN/m2
@@ -54,8 +48,9 @@ struct ElementFaults {
 };
 
 void checkElementValues(ElementFaults& f, float n, float b, float h, float g, float v) {
-  if (!(n <= kMostElementsPerMetre) || !(b <= kLargestElementSize) || !(h <= kLargestElementSize) ||
-      !(g <= kHeaviestElement) || !(v <= kLargestVoidVolume))
+  if (elementValueBeyondMost(kRowElementCount, n) != 0 || elementValueBeyondMost(kRowWidth, b) != 0 ||
+      elementValueBeyondMost(kRowHeight, h) != 0 || elementValueBeyondMost(kRowWeight, g) != 0 ||
+      elementValueBeyondMost(kRowVoidVolume, v) != 0)
     f.beyond = true;
   // Gross volume of one element in litres: B x H x (100 / n) cm3 / 1000;
   // only for an element the tests of the page let pass (an element too low
@@ -95,9 +90,10 @@ void checkWallRanges(bool raise) {
   if (!within(w.foundationTopInclination, -kSteepestFoundation, kSteepestFoundation) ||
       !within(w.foundationBaseInclination, -kSteepestFoundation, kSteepestFoundation))
     raiseMessage(raise, kMsgFoundationInclinationRange);
-  bool friction = !(w.innerFriction <= kLargestFrictionCoefficient) || !(w.outerFriction <= kLargestFrictionCoefficient);
+  auto beyond = [](float coefficient) { return elementValueBeyondMost(kRowFriction, coefficient) != 0; };
+  bool friction = beyond(w.innerFriction) || beyond(w.outerFriction);
   for (int r = 1; r <= std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity); ++r)
-    friction = friction || !(w.elementRows(r, kRowFriction) <= kLargestFrictionCoefficient);
+    friction = friction || beyond(w.elementRows(r, kRowFriction));
   if (friction) raiseMessage(raise, kMsgFrictionCoefficientRange);
   const int k = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
   bool outside = !coordinate(w.referenceX) || !coordinate(w.referenceY);

@@ -29,6 +29,10 @@ void checkInputRanges(bool wall, bool layers, bool loads, bool calc);
 
 // The boundary crossing test with its repair (page code 0 only).
 void repairCrossingBoundaries();
+// The point tables of the "Schichten" pages (or their page copies while the
+// pages wait for their first use), the x-position list and the layer view
+// drawn from the boundaries in SoilLayers.
+void showBoundariesInLayerTables();
 // The ground line's table (SoilLayers.groundLineX/Y) made equal to boundary 0.
 void copyBoundaryZeroToGroundTable();
 

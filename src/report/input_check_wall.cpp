@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/records/records.h"
+#include "report/element_value_ranges.h"
 #include "report/input_check_messages.h"
 #include "report/input_check_steps.h"
 
@@ -15,11 +16,11 @@ struct ElementSigns {
 };
 
 void testElement(ElementSigns& f, float count, float width, float height, float weight, float voids) {
-  f.count = f.count || !(count > 0.0f);
-  f.width = f.width || !(width > 0.0f);
-  f.height = f.height || !(height >= 2.0f);
-  f.weight = f.weight || !(weight > 0.0f);
-  f.voids = f.voids || voids < 0.0f;
+  f.count = f.count || elementValueBelowLeast(kRowElementCount, count) != 0;
+  f.width = f.width || elementValueBelowLeast(kRowWidth, width) != 0;
+  f.height = f.height || elementValueBelowLeast(kRowHeight, height) != 0;
+  f.weight = f.weight || elementValueBelowLeast(kRowWeight, weight) != 0;
+  f.voids = f.voids || elementValueBelowLeast(kRowVoidVolume, voids) != 0;
 }
 
 // The chosen catalogue element, and every element row of the wall, which
@@ -80,9 +81,10 @@ void checkFoundation(bool raise) {
   if (WallModel.baseFrictionAngle < 0.0f) raiseMessage(raise, kMsgBaseFrictionAngle);
   // The rows keep their own friction coefficient (the first row's joint with
   // the foundation, the others' with the row below).
-  bool rowFriction = !(w.innerFriction >= 0.001f) || !(w.outerFriction >= 0.001f);
+  auto below = [](float coefficient) { return elementValueBelowLeast(kRowFriction, coefficient) != 0; };
+  bool rowFriction = below(w.innerFriction) || below(w.outerFriction);
   for (int r = 1; r <= std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity); ++r)
-    rowFriction = rowFriction || !(w.elementRows(r, kRowFriction) >= 0.001f);
+    rowFriction = rowFriction || below(w.elementRows(r, kRowFriction));
   if (rowFriction) raiseMessage(raise, kMsgRowFriction);
   const int type = WallModel.wallType;
   if ((type == kWallTypeRetaining || type == kWallTypeLomavera) && w.foundationTopInclination > w.wallInclination)

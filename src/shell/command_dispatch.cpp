@@ -16,6 +16,7 @@
 #include "shell/input_handlers.h"
 #include "shell/main_loop.h"
 #include "shell/main_loop_state.h"
+#include "shell/view_layout.h"
 #include "views/input_views.h"
 #include "views/view_dispatch.h"
 
@@ -102,8 +103,7 @@ void showFontDialog() {
 // it, and opening a task reads the settings back.
 void changeFontSize(int step) {
   callHook(&TaskUiHooks::applyFontToAllWidgets, step);
-  gui::drawWidget(WidgetIds.masterWindow);
-  saveSettingsToRegistry();
+  layOutMainWindow();
 }
 void fontLarger() { changeFontSize(1); }
 void fontSmaller() { changeFontSize(-1); }

@@ -25,7 +25,9 @@
 #include "shell/main_loop.h"
 #include "shell/main_loop_state.h"
 #include "shell/report_viewer.h"
+#include "shell/view_layout.h"
 #include "views/input_views.h"
+#include "views/results_page.h"
 #include "views/system_view.h"
 #include "views/view_dispatch.h"
 
@@ -115,8 +117,9 @@ void layout(int view, std::initializer_list<int> widgets) {
   callHandler(&H::layoutViewWidgets, view, widgets.begin(), static_cast<int>(widgets.size()));
 }
 
-// The layout of the whole master window after a resize.
-void layOutMasterWindow() {
+}  // namespace
+
+void layOutMainWindow() {
   const int master = WidgetIds.masterWindow;
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   const PageWidgetIdsRecord& p = PageWidgetIds;
@@ -160,10 +163,15 @@ void layOutMasterWindow() {
     ProgramControl.currentView = view;
     ProgramControl.currentSelection = selection;
   }
+  // The results page is drawn for the frame as it now is (it kept the
+  // size of the frame it was drawn in, cut or small).
+  if (view == kResultsView) drawResultsPage();
   redrawCurrentView();
   gui::drawWidget(master);
   saveSettingsToRegistry();
 }
+
+namespace {
 
 void runRecentTaskSteps(int value) {
   const int n = WindowSettings.recentCount < kRecentTaskCapacity ? WindowSettings.recentCount : kRecentTaskCapacity;
@@ -321,7 +329,7 @@ void runPostActionSteps(int value) {
   runAddedEntrySteps(value);
   runChoiceCellSteps(value);
   if (value == kMasterWindowValue && gui::enqActionState().indicator == gui::kIndicatorResized)
-    layOutMasterWindow();
+    layOutMainWindow();
   runWindowSteps(value);
   showReportSection(value);
   runRecentTaskSteps(value);

@@ -30,3 +30,11 @@
 // (panel, frame, two buttons, which stay right of its toolbar at 520 and
 // 640 at least), 22 the recent-task dialog (tree).
 void layoutViewWidgets(int view, const int* widgets, int count);
+
+// The layout of the whole master window from its current size, after a
+// resize and after a change of the widgets' font or size (which changes the
+// room the pages take): every view laid out anew, the frames emptied and
+// drawn again (on "Rechnen" the results page of the run and the system it
+// started from, the results staying the current view; elsewhere the
+// current view), the settings saved.
+void layOutMainWindow();

@@ -102,7 +102,6 @@ void drawGroundLoadsView() {
   const int clickedLoad = selection();
   configureEditorForView();
   if (UiState.editorOpen != 1) selection() = clickedLoad;
-  if (CalcOptions.lineLoadsOn == kNo && CalcOptions.surfaceLoadsOn == kNo) return;
   frameView(kExtentsSystem, 1504);
   // The selection names a load here, not a layer boundary: the boundaries
   // are drawn without one, the loads with it (the clicked row in red).

@@ -27,7 +27,9 @@ void drawLayerView();
 // The calculation page: layers, groundwater, wall, loads and the grid of
 // slip-circle centres.
 void drawChecksView();
-// Line and surface loads on the ground line (nothing when both lists are off).
+// Line and surface loads on the ground line with the layers, the wall and
+// the groundwater line; with both lists off the same view without loads
+// (the frame never keeps the view of the page before).
 void drawGroundLoadsView();
 // Loads on the wall.
 void drawWallLoadsView();

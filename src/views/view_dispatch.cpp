@@ -1,5 +1,6 @@
 #include "views/view_dispatch.h"
 
+#include "draw/world_window.h"
 #include "kit/graphics/graphics.h"
 #include "model/records/records.h"
 #include "views/batch_results.h"
@@ -28,4 +29,28 @@ void redrawCurrentView() {
     if (viewEditorHooks.drawEditPointMarkers) viewEditorHooks.drawEditPointMarkers();
   }
   gfx::flushGraphics();
+}
+
+void drawInMainFrame(void (*view)()) {
+  if (UiState.editorOpen != 1) {
+    view();
+    gfx::flushGraphics();
+    return;
+  }
+  const WorldWindowRecord world = WorldWindow;
+  const ViewScaleRecord scale = ViewScale;
+  const int locked = WindowSettings.worldWindowLocked;
+  const int selection = ProgramControl.currentSelection;
+  const int subSelection = ProgramControl.currentSubSelection;
+  UiState.editorOpen = 0;
+  WindowSettings.worldWindowLocked = 0;
+  ViewScale.zoomFactor = 1.0f;
+  view();
+  gfx::flushGraphics();
+  UiState.editorOpen = 1;
+  WindowSettings.worldWindowLocked = locked;
+  ViewScale = scale;
+  WorldWindow = world;
+  ProgramControl.currentSelection = selection;
+  ProgramControl.currentSubSelection = subSelection;
 }

@@ -9,3 +9,12 @@
 // edit points are collected and marked; the graphics are flushed in every
 // case.
 void redrawCurrentView();
+
+// Draws `view` (one of the input views' routines) into the main window's
+// frame as the task in memory gives it, also while the graphics editor is
+// open: the editor draws into its own frame, zoomed and panned, and the main
+// window behind it would keep the view of the page the editor was started
+// on. The editor's state (UiState.editorOpen, the world-window lock, the
+// world window and its zoom, the selection) is put back afterwards, so that
+// the editor's next picture is its own. Flushes the graphics.
+void drawInMainFrame(void (*view)());

@@ -163,25 +163,32 @@ TEST_F(WallLoadPages, ElementRowCountExtendsCutsAndGeneratesRows) {
   EXPECT_EQ(WallModel.elementRowCount, 0);
 }
 
-// The element rows run to the last row that holds a value: a row typed with
-// no elements stays a row (the input check names it), and the rows below it
-// stay in the task as the table shows them.
+// The element rows run to the last row that holds a value: the rows below
+// a row edited stay in the task as the table shows them. A count of no
+// elements typed into a row is refused (the input check's range: more than
+// 0 per metre): the row keeps its count, and nothing is recorded for undo.
 TEST_F(WallLoadPages, ElementRowsRunToTheLastRowWithAValue) {
   const int table = CallbackWidgetIds.elementRowTable;
   showPage(WidgetIds.wallPage, WidgetIds.elementRowsPage);
   const char* row4[6] = {"1", "50", "40", "120", "30", "0,6"};
   for (int k = 1; k <= 6; ++k) editCell(table, k, 4, row4[k - 1]);
   EXPECT_EQ(WallModel.elementRowCount, 4);
+  const float count = row(3, kRowElementCount);
+  ASSERT_GT(count, 0.0f);
+  const int entries = UndoBuffer.entryCount;
   editCell(table, kRowElementCount, 3, "0");
   EXPECT_EQ(WallModel.elementRowCount, 4);
-  EXPECT_EQ(row(3, kRowElementCount), 0.0f);
+  EXPECT_EQ(row(3, kRowElementCount), count);
+  EXPECT_EQ(UndoBuffer.entryCount, entries);
+  editCell(table, kRowElementCount, 3, "2");
+  EXPECT_EQ(row(3, kRowElementCount), 2.0f);
   EXPECT_EQ(row(4, kRowWidth), 50.0f);
   EXPECT_FLOAT_EQ(gui::enqValueSetting(CallbackWidgetIds.elementRowCountEntry), 4.0f);
   readWallGeometryPage();
   EXPECT_EQ(WallModel.elementRowCount, 4);
   undoLastChange();
   EXPECT_EQ(WallModel.elementRowCount, 4);
-  EXPECT_NE(row(3, kRowElementCount), 0.0f);
+  EXPECT_EQ(row(3, kRowElementCount), count);
 }
 
 TEST_F(WallLoadPages, ElementRowButtonsInsertDeleteAndGenerate) {

@@ -147,9 +147,10 @@ TEST_F(InputViewsTest, SystemViewOfTheLayeredSample) {
   EXPECT_EQ(ProgramControl.currentView, kSystemView);
 }
 
-// The groundwater page of a task without groundwater and the ground-loads page
-// with both load lists off record their view and draw nothing; the editor is
-// told of the view first.
+// The groundwater page of a task without groundwater records its view and
+// draws nothing; the ground-loads page with both load lists off draws its
+// view without loads (it kept the view of the page before on the screen);
+// the editor is told of the view first.
 TEST_F(InputViewsTest, ViewsThatEndEarly) {
   static int configured = 0;
   configured = 0;
@@ -165,7 +166,8 @@ TEST_F(InputViewsTest, ViewsThatEndEarly) {
   drawGroundLoadsView();
   EXPECT_EQ(ProgramControl.currentView, kGroundLoadsView);
   EXPECT_EQ(configured, kGroundLoadsView);
-  EXPECT_TRUE(gfx::recording().primitives.empty());
+  EXPECT_TRUE(hasText(W("Lasten auf das Gelände")));
+  gfx::clearRecording();
 
   CalcOptions.surfaceLoadsOn = kYes;
   drawGroundLoadsView();

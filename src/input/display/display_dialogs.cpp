@@ -13,7 +13,7 @@
 #include "model/records/records.h"
 #include "model/records/settings_records.h"
 #include "model/records/widget_ids.h"
-#include "model/settings/registry_settings.h"
+#include "shell/view_layout.h"
 
 FontDialogStateRecord FontDialogState;
 
@@ -39,8 +39,6 @@ std::string selectedFont() {
   const int e = gui::enqListSelection(combo);
   return e > 0 ? gui::enqListEntry(combo, e) : std::string(WidgetFont.fontFace.trimmed());
 }
-
-void redrawMaster() { gui::drawWidget(WidgetIds.masterWindow); }
 
 }  // namespace
 
@@ -81,8 +79,7 @@ void handleFontDialog(int widget) {
     WidgetFont.fontFace = selectedFont();
     applyFontToEveryWidget(0);
     gui::removeWindow(c.fontWindow);
-    redrawMaster();
-    saveSettingsToRegistry();
+    layOutMainWindow();
     return;
   }
   if (widget == c.fontCancelButton) {
@@ -107,8 +104,7 @@ void handleTextSizeDialog(int widget) {
     UiState.widgetFontSize = boundedSize(size);
     gui::setFontOfEveryWidget("", UiState.widgetFontSize);  // the face stays
     gui::removeWindow(WidgetIds.fontSizeWindow);
-    redrawMaster();
-    saveSettingsToRegistry();
+    layOutMainWindow();
     return;
   }
   if (widget == c.fontSizeCancelButton) gui::removeWindow(WidgetIds.fontSizeWindow);
@@ -139,7 +135,7 @@ void handleParallelShiftDialog(int widget) {
     const float dy = gui::enqValueSetting(c.parallelShiftY0Entry);
     if (std::isfinite(dx) && std::isfinite(dy)) shiftModelCoordinates(dx, dy);
     gui::removeWindow(c.parallelShiftWindow);
-    redrawMaster();
+    gui::drawWidget(WidgetIds.masterWindow);
     return;
   }
   if (widget == c.parallelShiftCancelButton) gui::removeWindow(c.parallelShiftWindow);

@@ -208,7 +208,9 @@ void closeEditorWindow() {
   gui::removeWindow(WidgetIds.graphicsEditorWindow);
   UiState.editorOpen = 0;
   WindowSettings.worldWindowLocked = 0;
-  redrawCurrentView();
+  // The page in front shows its help again ("Graphik bearbeiten" stood
+  // there while the editor worked) and its view of the task in memory.
+  if (!showPageOfEditedView()) redrawCurrentView();
   gfx::flushGraphics();
 }
 
@@ -398,6 +400,9 @@ void showSelectedPoint() {
 
 void startEditor(int& event) {
   UiState.selectedEditPoint = 0;
+  // No point is chosen: the fields show none (not the point chosen at an
+  // earlier start, perhaps in another task).
+  for (int k = 1; k <= 4; ++k) gui::clearValueEntry(CallbackWidgetIds.editorValueEntries[k]);
   // The frame reports moves at every start, also after an earlier closing.
   const int frame = GraphicsFrames.editorFrame;
   if (frame != 0) gui::defineMoveCallback(frame, frame + kMoveOffset);

@@ -17,9 +17,11 @@
 #include "model/records/wall.h"
 #include "model/records/water_lines.h"
 #include "model/records/widget_ids.h"
+#include "report/checked_task.h"
 #include "report/input_check.h"
 #include "views/input_views.h"
 #include "views/system_view.h"
+#include "views/view_dispatch.h"
 
 namespace {
 
@@ -40,20 +42,6 @@ int layerOfPage(int page) {
   return 0;
 }
 
-// The task records the input check repairs for a calculation (zeros that
-// would divide, equal x of neighbouring points, the single wall inclination,
-// the grid corners, the variable-load switch).
-struct CheckedTaskRecords {
-  WallModelRecord model;
-  WallElementsRecord elements;
-  GroundPointsRecord outline;
-  SoilLayersRecord soil;
-  WaterLinesRecord water;
-  LoadTablesRecord loads;
-  CalcOptionsRecord options;
-  CalcParametersRecord parameters;
-};
-
 // The input check of the main page last entered, with the state word reset.
 // Turning a page only reports: the check's repairs are put back, so that
 // the task stays as the user left it (the pages still show it so, and undo
@@ -69,17 +57,10 @@ void checkCurrentMainPage() {
   else if (page == WidgetIds.outputPage) scope = kCheckOutputPage;
   if (scope == 0) return;
   ProgramControl.programState = kStateOk;
-  const CheckedTaskRecords kept{WallModel, WallElements, GroundPoints, SoilLayers,
-                                WaterLines, LoadTables,   CalcOptions,  CalcParameters};
+  CheckedTaskCopy kept;
+  keepCheckedTask(kept);
   checkInputData(scope, page);
-  WallModel = kept.model;
-  WallElements = kept.elements;
-  GroundPoints = kept.outline;
-  SoilLayers = kept.soil;
-  WaterLines = kept.water;
-  LoadTables = kept.loads;
-  CalcOptions = kept.options;
-  CalcParameters = kept.parameters;
+  putBackCheckedTask(kept);
 }
 
 bool isCheckedMainPage(int page) {
@@ -99,10 +80,10 @@ struct PageShow {
 void show(const PageShow& s) {
   if (s.helpKey) showHelpText(s.helpKey);
   if (s.sketch > 0) showHelpSketch(s.sketch, s.detail);
-  if (s.view) {
-    s.view();
-    gfx::flushGraphics();
-  }
+  // The main window shows the page's view also while the graphics editor
+  // is open behind it (after its question was answered "Nein"); the editor
+  // follows the page on its own frame.
+  if (s.view) drawInMainFrame(s.view);
   if (s.restart) restartEditingOnPageChange(GraphicsFrames.viewFrame);
 }
 
@@ -128,8 +109,7 @@ void enterListsPage() {
   ProgramControl.currentSelection = ProgramControl.activeRow;
   ProgramControl.currentSubSelection = ProgramControl.activeRow;
   WindowSettings.currentMainTab = PageWidgetIds.listsPage;
-  drawLayerView();
-  gfx::flushGraphics();
+  drawInMainFrame(&drawLayerView);
   showHelpText("[HELP Bez]");
   showHelpSketch(7, 1);
   restartEditingOnPageChange(GraphicsFrames.viewFrame);
@@ -190,3 +170,17 @@ void onInputPageChanged() {
 }
 
 void showEnteredPage(int page) { enterPage(page); }
+
+bool showPageOfEditedView() {
+  const WidgetIdsRecord& w = WidgetIds;
+  switch (ProgramControl.currentView) {
+    case kWallView: enterPage(w.wallPage); return true;
+    case kLayerView:
+    case kGroundwaterView: enterPage(w.layersPage); return true;
+    case kGroundLoadsView: enterPage(w.groundLoadsPage); return true;
+    case kWallLoadsView: enterPage(w.wallLoadsPage); return true;
+    case kChecksView: enterPage(w.slopePage); return true;
+    case kListsLayerView: enterPage(PageWidgetIds.listsPage); return true;
+    default: return false;
+  }
+}

@@ -17,6 +17,13 @@ void onInputPageChanged();
 // page the command was started from.
 void showEnteredPage(int page);
 
+// After the graphics editor closed: help, sketch and view of the page in
+// front, the one whose view the editor worked on last (ProgramControl.
+// currentView chooses it: the wall, "Schichten", the loads on the ground or
+// on the wall, the slope check, "Listen"). False for a view of no such
+// page (nothing shown).
+bool showPageOfEditedView();
+
 // While the graphics editor is open, a page change restarts it on the new
 // view: zoom reset, window unlocked, new snapshot and controls, refresh; a
 // pending point insertion or deletion is dropped (graphics editor).

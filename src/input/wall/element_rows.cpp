@@ -10,9 +10,11 @@
 #include "input/rows/table_rows.h"
 #include "input/tracking/tracked_readers.h"
 #include "input/wall/page_reading.h"
+#include "input/wall/value_refusal.h"
 #include "kit/base/cp1252.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/menus.h"
+#include "kit/gui/tables.h"
 #include "kit/gui/widgets.h"
 #include "model/geometry/clamped_int.h"
 #include "model/outline/wall_outline.h"
@@ -119,7 +121,13 @@ void generateElementRows(int n) {
     for (int k = 1; k <= kElementRowValues; ++k) setRealCellTracked(table(), k, i, WallElements.elementRows(i, k));
 }
 
-void readElementRowTable() {
+namespace {
+
+// The rows of the table into the records; with `refuse` a value typed
+// outside the input check's range of its column is refused (the status line
+// gives the check's message) and the cell shows the old value again, or
+// nothing in a row below the list.
+void readElementRows(bool refuse) {
   const bool group = openReaderGroup();
   const int before = WallModel.elementRowCount;
   WallModel.elementRowCount = 0;
@@ -135,6 +143,15 @@ void readElementRowTable() {
     const float height = WallElements.elementRows(i, kRowHeight);
     bool holdsValue = false;
     for (int k = 1; k <= kElementRowValues; ++k) {
+      const float old = WallElements.elementRows(i, k);
+      float typed = old;
+      if (refuse) readRealCellTracked(table(), k, i, typed, 0);
+      if (refuse && refuseElementRowValue(table(), i, k, typed, old)) {
+        if (i > before && old == 0.0f)
+          gui::clearArrayCell(table(), k, i);
+        else
+          gui::setCellValue(table(), k, i, old);
+      }
       readRealCellTracked(table(), k, i, WallElements.elementRows(i, k), kTrack);
       holdsValue = holdsValue || WallElements.elementRows(i, k) != 0.0f;
     }
@@ -158,6 +175,10 @@ void readElementRowTable() {
   closeReaderGroup(group);
 }
 
+}  // namespace
+
+void readElementRowTable() { readElementRows(false); }
+
 void updateElementRowsForElement(int code, float newValue, float oldValue) {
   // While undo re-reads the pages the table already shows the rows as they
   // were before the change: writing the new value would undo the undo.
@@ -180,7 +201,8 @@ void onElementRowTableEvent(int widget, int /*kind*/) {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   const int rowsBefore = WallModel.elementRowCount;
   if (widget == c.elementRowTable) trackActiveCell();
-  readElementRowTable();
+  // What the user typed into the table is held to the input check's ranges.
+  readElementRows(widget == c.elementRowTable);
   if (widget == c.elementRowTable) {
     showColumnHelp(ProgramControl.activeColumn, ProgramControl.activeRow);
     redrawWallView(ProgramControl.activeRow, 0);

@@ -6,7 +6,10 @@
 
 // Callback of the element-row table and of its buttons "Element einfügen",
 // "Element löschen" and "Anfangswerte"; kind is not used. Tracks the active
-// cell, reads the table; the table shows the help of the column clicked and
+// cell, reads the table (on the table's own callback a value typed outside
+// the range the input check holds its column to is refused with the check's
+// message in the status line, report/element_value_ranges.h, and the cell
+// shows the old value again); the table shows the help of the column clicked and
 // highlights its row in the wall view; the buttons insert or delete the
 // active row, or generate the rows anew from the selected catalogue element
 // for the count in "Anzahl Elementreihen " (one undo group, no question).

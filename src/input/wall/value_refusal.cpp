@@ -8,6 +8,8 @@
 #include "model/messages/message_catalogue.h"
 #include "model/messages/messages.h"
 #include "model/records/editing_state.h"
+#include "model/records/wall.h"
+#include "report/element_value_ranges.h"
 
 void showRefusedValueBox(int number, int row, int column) {
   showRefusalBox(number, row, column, W("Der Wert passt nicht in sein Feld und wird nicht übernommen."));
@@ -40,6 +42,44 @@ bool refuseCatalogueCount(int widget, int row, float typed, float old) {
   refusal.typed = gui::formatValue(typed, 2);
   refusal.reason = W("die Anzahl der Elemente je Meter in Zeile ") + std::to_string(row) +
                    W(" der Elementsysteme muss größer als 0 sein (ein Element entfernt \"Element löschen\")");
+  gui::reportValueRefusal(refusal);
+  return true;
+}
+
+namespace {
+
+// The text lines of catalogue message `number` in one line, without its
+// closing full stop; `fallback` when the catalogue cannot give it.
+std::string messageInOneLine(int number, const std::string& fallback) {
+  MessageEntry entry;
+  if (readMessageCatalogueEntry(messageCataloguePath(), number, entry) != CatalogueLookup::Found) return fallback;
+  std::string text;
+  for (const FixedText<kCatalogueLineLength>& line : entry.lines) {
+    if (line.trimmedLength() == 0) continue;
+    if (!text.empty()) text.push_back(' ');
+    text.append(line.trimmed());
+  }
+  // The notice goes on after it ("; der vorige Wert gilt.").
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text.empty() ? fallback : text;
+}
+
+// The column heads of the element-row table.
+const char* const kRowColumnNames[] = {"", "El.Anz.", "Breite", "Höhe", "Gewicht", "V.vol.", "Reib.bwt."};
+
+}  // namespace
+
+bool refuseElementRowValue(int widget, int row, int column, float typed, float old) {
+  if (typed == old || UndoBuffer.undoRunning == 1 || column < kRowElementCount || column > kRowFriction) return false;
+  int message = elementValueBelowLeast(column, typed);
+  if (message == 0) message = elementValueBeyondMost(column, typed);
+  if (message == 0) return false;
+  gui::ValueRefusal refusal;
+  refusal.widget = widget;
+  refusal.typed = gui::formatValue(typed, 2);
+  refusal.reason = W("Elementreihe ") + std::to_string(row) + ", " + W(kRowColumnNames[column]) + ": " +
+                   messageInOneLine(message, W("der Wert liegt außerhalb des Bereichs der Eingabeprüfung (Meldung ") +
+                                                 std::to_string(message) + ")");
   gui::reportValueRefusal(refusal);
   return true;
 }

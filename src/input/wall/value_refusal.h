@@ -25,3 +25,12 @@ void showRefusalBox(int number, int row, int column, const std::string& fallback
 // A refusal is told to the kit's refusal handler for `widget` (the status
 // line says why; no box); the caller puts the old value back.
 bool refuseCatalogueCount(int widget, int row, float typed, float old);
+
+// True when `typed`, typed into cell (row, column) of the element-row table
+// over `old`, lies outside the range the input check holds that column to
+// (report/element_value_ranges.h): the refusal is told to the kit's refusal
+// handler for `widget` with the check's message from the catalogue (the
+// status line says why; no box), and the caller puts the old value back.
+// The same value again is no change, and the values undo gives back are
+// taken (UndoBuffer.undoRunning).
+bool refuseElementRowValue(int widget, int row, int column, float typed, float old);

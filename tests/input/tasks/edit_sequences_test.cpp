@@ -8,10 +8,10 @@
 // layers inserted and deleted, a polygon copied, undo pressed, the task
 // saved and opened again; between them the graphics editor opened on the
 // page in front, a point's height typed there and the editor left with each
-// of its answers ("OK", "abbrechen" or the close box answered "Ja", or
-// "Nein" and then "OK"), a damaged file chosen and the task opened again,
-// and a calculation started (on edited input it mostly stops at the input
-// check). After every step:
+// of its answers ("OK", "abbrechen", the close box or Escape answered
+// "Ja", or "Nein" and then "OK"), a damaged file chosen and the task opened
+// again, and a calculation started (on edited input it mostly stops at the
+// input check; it leaves the task as typed). After every step:
 //  - the edit changed only the table, row, cell or entry it was made on,
 //    and what the program derives from it (each derivation is named in
 //    `Table::derived` and `Control::derived` below, with its reason);
@@ -101,13 +101,6 @@ constexpr bool kAvoidSparePointRows = false;
 // "Aufgabe neu" after "Aufgabe löschen" keeps the deleted task's name and
 // element rows and loses the new task's ground line.
 constexpr bool kAvoidNewTask = false;
-// A calculation leaves the repairs of its input check in the task (a soil
-// value of 0 becomes 0.001 or 0.0001, the single wall inclination is set
-// from the sections, layer polygons are completed), while the pages still
-// show what the user typed; a page turn puts the same repairs back. Until
-// that is mended the sequence does not compare the task across a run that
-// changed it, and goes on from the task saved and opened again.
-constexpr bool kRunLeavesRepairs = true;
 
 // ---- Settings of a run -------------------------------------------------------
 
@@ -642,7 +635,16 @@ enum class StepKind {
 };
 
 // How a step of the graphics editor leaves it.
-enum EditorLeaving { kEditorOk = 1, kEditorCancelYes, kEditorCancelNo, kEditorCloseYes, kEditorCloseNo, kEditorLeavings = 5 };
+enum EditorLeaving {
+  kEditorOk = 1,
+  kEditorCancelYes,
+  kEditorCancelNo,
+  kEditorCloseYes,
+  kEditorCloseNo,
+  kEditorEscapeYes,
+  kEditorEscapeNo,
+  kEditorLeavings = 7
+};
 
 struct Step {
   StepKind kind = StepKind::undo;
@@ -823,7 +825,8 @@ class EditSequences : public TaskCommands {
       case StepKind::leaveEditor: {
         static const char* const kLeavings[] = {"", "\"OK\"", "\"abbrechen\", \"Ja\"",
                                                 "\"abbrechen\", \"Nein\", \"OK\"", "the close box, \"Ja\"",
-                                                "the close box, \"Nein\", \"OK\""};
+                                                "the close box, \"Nein\", \"OK\"", "Escape, \"Ja\"",
+                                                "Escape, \"Nein\", \"OK\""};
         return "the graphics editor: point " + std::to_string(s.column) + " to y \"" + s.text + "\", left with " +
                kLeavings[s.row];
       }
@@ -1357,13 +1360,17 @@ std::string EditSequences::useEditor(const Step& s, const Image& before) {
       typeIntoEntry(CallbackWidgetIds.editorValueEntries[2], s.text);
   }
   const Image edited = taskimage::current();
-  const bool discard = s.row == kEditorCancelYes || s.row == kEditorCloseYes;
+  const bool discard = s.row == kEditorCancelYes || s.row == kEditorCloseYes || s.row == kEditorEscapeYes;
   const bool viaCloseBox = s.row == kEditorCloseYes || s.row == kEditorCloseNo;
+  const bool viaEscape = s.row == kEditorEscapeYes || s.row == kEditorEscapeNo;
   if (s.row != kEditorOk) {
     boxes.clear();
     boxAnswers = {discard ? gui::kAnswerYes : gui::kAnswerNo};
     if (viaCloseBox) {
       editor->close();
+      drain();
+    } else if (viaEscape) {
+      QTest::keyClick(editor, Qt::Key_Escape);
       drain();
     } else {
       post(CallbackWidgetIds.editorCancelButton + kSelectOffset);
@@ -1435,13 +1442,7 @@ std::string EditSequences::calculate(const Image& before) {
   fs::current_path(previous);
   front_ = qt(PageWidgetIds.calculationPage);
   const std::vector<Difference> d = taskimage::differences(before, taskimage::current());
-  if (d.empty()) return {};
-  if (!kRunLeavesRepairs) return "the calculation changed the task:\n" + taskimage::describe(d);
-  undoImages_.clear();
-  post(CallbackWidgetIds.saveTaskIcon);
-  openFromMenu(path_);
-  front_ = qt(CallbackWidgetIds.textsPage);
-  return TaskPaths.taskPath.str() == path_ ? std::string() : "the task did not open again after the run\n";
+  return d.empty() ? std::string() : "the calculation changed the task:\n" + taskimage::describe(d);
 }
 
 // Every table shows the task's rows: a table that shows something else is

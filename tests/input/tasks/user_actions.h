@@ -1,7 +1,8 @@
 // What a user does on the pages, through real events: pages brought to the
 // front by their tabs, cells clicked and typed into with the keyboard, rows
 // chosen, buttons and switches clicked, entries typed into, list entries
-// chosen with the arrow keys. Each runs the callbacks it posts (drain).
+// chosen with the arrow keys, a point of the graphics editor dragged. Each
+// runs the callbacks it posts (drain).
 #pragma once
 
 #include <QAbstractButton>
@@ -166,6 +167,27 @@ inline void editorFrameEvent(int offset, int event, float x, float y) {
   a.button = 1;
   gui::postCallbackWithState(frame + offset, a);
   drain();
+}
+
+// The last ground-line point dragged down by 0.6 m in the editor opened on
+// "Schichten" from the toolbar, the editor window active.
+inline void dragLastGroundPoint() {
+  ASSERT_TRUE(showPageOf(CallbackWidgetIds.groundLineTable));
+  post(CallbackWidgetIds.graphicsEditorIcon + kSelectOffset);
+  ASSERT_EQ(UiState.editorOpen, 1);
+  QWidget* editor = qt(WidgetIds.graphicsEditorWindow);
+  ASSERT_TRUE(editor != nullptr && editor->isVisible());
+  editor->resize(990, 682);
+  editor->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+  drain();
+  const int n = SoilLayers.groundLinePointCount;
+  const float x = SoilLayers.groundLineX[n], y = SoilLayers.groundLineY[n];
+  editorFrameEvent(kSelectOffset, gui::kMousePress, x, y);
+  QTest::qWait(420);
+  editorFrameEvent(kMoveOffset, gui::kMouseMove, x, y - 0.6f);
+  editorFrameEvent(0, gui::kMouseRelease, x, y - 0.6f);
+  ASSERT_NE(SoilLayers.groundLineY[n], y) << "the drag moved nothing";
 }
 
 }  // namespace tasktest

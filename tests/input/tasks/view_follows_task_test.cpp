@@ -159,27 +159,6 @@ TEST_F(ViewFollowsTask, StartValuesAreTakenBackByOneUndo) {
   }
 }
 
-// The last ground-line point dragged down by 0.6 m in the editor opened on
-// "Schichten" from the toolbar, the editor window active.
-void dragLastGroundPoint() {
-  ASSERT_TRUE(showPageOf(CallbackWidgetIds.groundLineTable));
-  post(CallbackWidgetIds.graphicsEditorIcon + kSelectOffset);
-  ASSERT_EQ(UiState.editorOpen, 1);
-  QWidget* editor = qt(WidgetIds.graphicsEditorWindow);
-  ASSERT_TRUE(editor != nullptr && editor->isVisible());
-  editor->resize(990, 682);
-  editor->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
-  drain();
-  const int n = SoilLayers.groundLinePointCount;
-  const float x = SoilLayers.groundLineX[n], y = SoilLayers.groundLineY[n];
-  editorFrameEvent(kSelectOffset, gui::kMousePress, x, y);
-  QTest::qWait(420);
-  editorFrameEvent(kMoveOffset, gui::kMouseMove, x, y - 0.6f);
-  editorFrameEvent(0, gui::kMouseRelease, x, y - 0.6f);
-  ASSERT_NE(SoilLayers.groundLineY[n], y) << "the drag moved nothing";
-}
-
 // "abbrechen" of the editor after a drag: the question stands over the
 // editor (a box over the main window brought the main window up and hid
 // the editor behind it, whose drawing then kept the main window's view
