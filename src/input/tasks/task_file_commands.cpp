@@ -28,6 +28,8 @@
 #include "model/hooks/task_ui_hooks.h"
 #include "model/records/editing_state.h"
 #include "model/records/records.h"
+#include "model/records/result_sets.h"
+#include "model/records/run_results.h"
 #include "model/records/shell_state.h"
 #include "model/records/widget_ids.h"
 #include "model/settings/registry_settings.h"
@@ -246,8 +248,18 @@ void saveTaskAs() {
       TaskPaths.taskPath = former;
       return;
     }
+    // The task read back is the one the last calculation computed: its
+    // results stay (the reset before the read clears them for another task,
+    // and a results page drawn again later would show zeros).
+    // Scratch off the stack, filled and used within this call.
+    static ResultSetsRecord keptSets;
+    static RunResultsRecord keptRun;
+    keptSets = ResultSets;
+    keptRun = RunResults;
     resetTaskData();
     readTaskFile();
+    ResultSets = keptSets;
+    RunResults = keptRun;
     if (!help.empty()) showHelpText(help.c_str());
     if (sketch > 0) showHelpSketch(sketch, highlight);
     if (view != 0) {

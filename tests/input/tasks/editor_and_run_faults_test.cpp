@@ -24,6 +24,7 @@
 #include "input/tasks/user_actions.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/menus.h"
+#include "model/records/run_results.h"
 #include "model/taskfile/task_file.h"
 #include "report/calculation_run.h"
 #include "support/office_render.h"
@@ -246,6 +247,28 @@ TEST_F(EditorAndRunFaults, TheResultsPictureFollowsAFontSizeChange) {
     EXPECT_TRUE(shown == frameImage(GraphicsFrames.calcFrame)) << "the results picture kept its old size";
     screenshot("schriftgroesse" + std::to_string(UiState.widgetFontSize));
   }
+}
+
+// "Aufgabe speichern unter" after a calculation reads the task back from its
+// new file; a font-size change then draws the results page again, with the
+// results of the calculation (the base pressure was 0,00: the read had
+// cleared the results records).
+TEST_F(EditorAndRunFaults, TheResultsAfterSaveAsAreThoseOfTheCalculation) {
+  open("beispiel.lmv");
+  calculate();
+  ASSERT_EQ(CalculationRun.endState, kRunComplete);
+  drain();
+  const float pressure = RunResults.set[2].basePressure[11];
+  ASSERT_GT(pressure, 1.0f);
+  choices.push_back({dir_, "unter"});
+  post(CallbackWidgetIds.saveTaskAsIcon);
+  drain();
+  ASSERT_EQ(TaskPaths.taskPath.str(), dir_ + "/unter.lmv");
+  EXPECT_EQ(RunResults.set[2].basePressure[11], pressure);
+  post(CallbackWidgetIds.fontLargerIcon + kSelectOffset);
+  drain();
+  EXPECT_EQ(RunResults.set[2].basePressure[11], pressure);
+  screenshot("nach-speichern-unter");
 }
 
 // A task without loads: the page "Lasten" shows its own view (the wall and
