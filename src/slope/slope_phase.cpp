@@ -10,6 +10,7 @@
 #include "model/records/records.h"
 #include "slope/centre_search.h"
 #include "slope/circle_evaluation.h"
+#include "slope/joint_circles.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_results.h"
 #include "slope/records/slope_situation_results.h"
@@ -78,28 +79,35 @@ float gridRadius(float xc, float yc) {
 
 void gridCentreSituation2(int situation, float xc, float yc) {
   const int N = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
-  const int n = outlineCount();
   for (int k = 2; k <= N; ++k) {
     selectGraphicsWindow(kCalcViewWindow, 0);
     W.evaluationCount = 0;
     W.labelColumn = 10;
     W.labelRow = 25;
-    const int p = k == N ? 2 * k : 2 * k + 1;
-    if (p < 1 || p > n) continue;
+    const int p = jointPointOfRow(k);
+    if (p == 0) continue;
     const float xP = GroundPoints.outlineX[p];
     const float yP = GroundPoints.outlineY[p];
     SlopeSituationResults.jointPointX = xP;
     SlopeSituationResults.jointPointY = yP;
-    const float r = distance(xc, yc, xP, yP);
-    W.circleRadius = r;
-    const float width = WallElements.elementRows(k, kRowWidth) / 100.0f;
-    if (r == 0.0f || !(yP < yc) || !(xP - xc <= yc - yP) || !(std::fabs(xP - xc) <= 1.5f * width) ||
-        !(yc >= GroundPoints.outlineY[1]))
-      continue;
+    W.circleRadius = distance(xc, yc, xP, yP);
+    if (!jointCircleAdmissible(k, xc, yc, xP, yP)) continue;
     evaluateSlipCircle(situation, 2, kSearchCircle, 2);
     if (failed()) return;
     SlopeSituationResults.circleFound = 1;
   }
+}
+
+// The pass minimum as the current circle, with the joint point it passes
+// through in situation 2 (each row has its own; the search leaves the last
+// row's).
+void takeMinimumCircle(int situation) {
+  W.circleCentreX = W.etaMinCentreX;
+  W.circleCentreY = W.etaMinCentreY;
+  W.circleRadius = W.etaMinRadius;
+  if (situation != 2) return;
+  SlopeSituationResults.jointPointX = W.etaMinJointX;
+  SlopeSituationResults.jointPointY = W.etaMinJointY;
 }
 
 }  // namespace
@@ -174,9 +182,7 @@ void finishSearchPass(const int& situation, const int& button) {
   if (situation >= 1 && situation <= 3) k = RunIndices.variantFlag == 2 ? 2 * situation - 1 : 2 * situation;
   W.labelColumn = 10;
   W.labelRow = 25;
-  W.circleCentreX = W.etaMinCentreX;
-  W.circleCentreY = W.etaMinCentreY;
-  W.circleRadius = W.etaMinRadius;
+  takeMinimumCircle(situation);
   if (CalcOptions.showCalculation == 1) writeSlipCircleMinimumRecord(k);
   // Kept before the minimum is evaluated again: the kept circle is the one
   // the minimum record holds.
@@ -189,9 +195,7 @@ void finishSearchPass(const int& situation, const int& button) {
 }
 
 void evaluateMinimumSlipCircle(const int& situation) {
-  W.circleCentreX = W.etaMinCentreX;
-  W.circleCentreY = W.etaMinCentreY;
-  W.circleRadius = W.etaMinRadius;
+  takeMinimumCircle(situation);
   if (W.etaMinCentreX == 0.0f && W.etaMinCentreY == 0.0f && CalcOptions.centreDefinition == kSlipCentresGrid) {
     raiseSlopeError(kMsgNoGoverningCircle);
     return;
