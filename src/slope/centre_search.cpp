@@ -265,11 +265,12 @@ bool coarseGrid(Search& s, Seeds& seeds) {
 }
 
 // The walks from the starts kept, each with an empty trail and a first step
-// of half the grid spacing (or the step length of the task when that is
-// shorter); false on the error state.
+// of half the grid spacing, down to steps of kFinestStep, or of the task's
+// spacing of centres when that is finer; false on the error state.
 bool refineSeeds(Search& s, const Seeds& seeds) {
   const float half = 0.5f * std::min(seeds.sx, seeds.sy);
   const float L = CalcParameters.centreSpacing;
+  const float finest = L > 0.0f ? std::min(L, kFinestStep) : kFinestStep;
   for (const Seed& c : seeds.kept) {
     if (!(c.eta < kNone)) continue;
     W.searchTrailCount = 0;
@@ -278,9 +279,9 @@ bool refineSeeds(Search& s, const Seeds& seeds) {
     s.xb = s.bestX = c.x;
     s.yb = s.bestY = c.y;
     s.best = c.eta;
-    s.u = L > 0.0f && L < half ? L : half;
+    s.u = half;
     s.w = 0.0f;
-    s.finest = kFinestStep;
+    s.finest = finest;
     enterTrail(s, c.x, c.y);
     if (runStart(s) == StartEnd::kError) return false;
   }
