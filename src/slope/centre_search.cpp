@@ -231,7 +231,7 @@ Region regionOf(const Search& s) {
   const float h = std::max(WallElements.wallHeight, 1.0f);
   g.y0 = Y(1);
   g.y1 = Y(1) + 2.0f * h + 4.0f;
-  g.ny = kCoarseRows;
+  g.ny = s.situation == 1 ? kCoarseRows : kCoarseJointRows;
   if (s.situation == 1) {
     g.x0 = X(1) - 2.0f * h - 2.0f;
     g.x1 = X(1) + h + 1.0f;

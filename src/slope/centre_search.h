@@ -27,10 +27,12 @@ void searchSlipCircleAutomatic(const int& situation, const int& button);
 constexpr int kSearchSweepLimit = 1000;
 // Entries of the trail of visited centres in use; then reused from entry 2.
 constexpr int kSearchTrailUsed = 100;
-// Centres of the coarse grid along each side of the region of situation 1,
-// and along the height of a row's region in situation 2; centres across
-// the row's region in situation 2.
+// Centres of the coarse grid along each side of the region of situation 1;
+// along the height and across a row's region in situation 2 (the circles
+// through a joint are small, cheap, and their safety changes faster from
+// centre to centre).
 constexpr int kCoarseRows = 9;
-constexpr int kCoarseJointColumns = 7;
+constexpr int kCoarseJointRows = 17;
+constexpr int kCoarseJointColumns = 9;
 // The shortest step of a walk (m).
 constexpr float kFinestStep = 0.01f;
