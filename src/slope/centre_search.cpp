@@ -9,7 +9,7 @@
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "slope/circle_evaluation.h"
-#include "slope/joint_circles.h"
+#include "slope/circle_rules.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/slope_messages.h"
@@ -85,20 +85,6 @@ void markBest(const Search& s) {
   }
 }
 
-// Radius that takes the circle about (x, y) past every point of the current
-// wall outline: the distance to the farthest one.
-float outlineRadius(float x, float y) {
-  float r = 0.0f;
-  const int n = outlineCount();
-  for (int i = 1; i <= n; ++i) {
-    const float dx = X(i) - x;
-    const float dy = Y(i) - y;
-    r = std::max(r, std::sqrt(dx * dx + dy * dy));
-  }
-  return r;
-}
-
-
 // The circle about (x, y) as the search takes it: its radius (to the
 // farthest outline point in situation 1, to the row's joint point in
 // situation 2) in circleRadius, the joint point in SlopeSituationResults.
@@ -106,9 +92,9 @@ float outlineRadius(float x, float y) {
 bool placeCircle(const Search& s, float x, float y) {
   W.circleCentreX = x;
   W.circleCentreY = y;
-  if (outlineCount() < 1 || Y(1) > y) return false;
+  if (outlineCount() < 1) return false;
   if (s.situation == 1) {
-    W.circleRadius = outlineRadius(x, y);
+    W.circleRadius = wholeWallRadius(x, y);
     return W.circleRadius > 0.0f && W.circleRadius >= 2.0f * rowValue(1, kRowWidth) / 100.0f;
   }
   const int p = jointPointOfRow(s.row);
@@ -186,6 +172,8 @@ struct Seed {
   int row = 0;
 };
 constexpr int kSeeds = 3;
+constexpr int kWalkRestarts = 4;
+constexpr int kPolishCentres = 9;
 
 struct Seeds {
   Seed kept[kSeeds];
@@ -217,8 +205,10 @@ void offerSeed(Seeds& seeds, const Seed& c) {
 // The region of centres the coarse grid covers, taken from the wall alone
 // (not from how far the lines are drawn): in situation 1 from two wall
 // heights and 2 m in front of the wall's top back corner (outline point 1)
-// to a height and 1 m behind it, and from its level to two heights and 4 m
-// above it, a band that holds the least circles of walls of every height;
+// to a height and 1 m behind it, and from a height below its level to two
+// heights and 4 m above it, a band that holds the least circles of walls of
+// every height (the task's grid takes centres below the wall's top too;
+// the circles through a joint keep their centres above it);
 // in situation 2 the centres within 1.5 row widths of the joint point, over
 // the same heights.
 struct Region {
@@ -229,7 +219,7 @@ struct Region {
 Region regionOf(const Search& s) {
   Region g;
   const float h = std::max(WallElements.wallHeight, 1.0f);
-  g.y0 = Y(1);
+  g.y0 = s.situation == 1 ? Y(1) - h : Y(1);
   g.y1 = Y(1) + 2.0f * h + 4.0f;
   g.ny = s.situation == 1 ? kCoarseRows : kCoarseJointRows;
   if (s.situation == 1) {
@@ -264,28 +254,73 @@ bool coarseGrid(Search& s, Seeds& seeds) {
   return true;
 }
 
+bool walkFrom(Search& s, Seed& c, float step);
+
+// The safety changes by steps where a slice more or less fits the body, so
+// that dents lie a few centimetres apart: a grid of kPolishCentres x
+// kPolishCentres centres over half a grid spacing on either side of the
+// best centre, and a walk from the lowest of them with an eighth of the
+// spacing. False on the error state.
+bool polish(Search& s, const Seeds& seeds, Seed best) {
+  const int m = kPolishCentres / 2;
+  const float dx = seeds.sx / static_cast<float>(2 * m);
+  const float dy = seeds.sy / static_cast<float>(2 * m);
+  Seed low = best;
+  for (int i = -m; i <= m; ++i) {
+    for (int j = -m; j <= m; ++j) {
+      Seed c = best;
+      c.x = best.x + static_cast<float>(i) * dx;
+      c.y = best.y + static_cast<float>(j) * dy;
+      if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
+      if (c.eta < low.eta) low = c;
+    }
+  }
+  if (!(low.eta < best.eta)) return true;
+  return walkFrom(s, low, 0.5f * std::min(dx, dy));
+}
+
+// One walk from `c` with the first step `step`; the walk's end in `c`.
+// False on the error state.
+bool walkFrom(Search& s, Seed& c, float step) {
+  const float L = CalcParameters.centreSpacing;
+  W.searchTrailCount = 0;
+  s.filled = 0;
+  s.row = c.row;
+  s.xb = s.bestX = c.x;
+  s.yb = s.bestY = c.y;
+  s.best = c.eta;
+  s.u = step;
+  s.w = 0.0f;
+  s.finest = L > 0.0f ? std::min(L, kFinestStep) : kFinestStep;
+  enterTrail(s, c.x, c.y);
+  if (runStart(s) == StartEnd::kError) return false;
+  c.eta = s.best;
+  c.x = s.bestX;
+  c.y = s.bestY;
+  return true;
+}
+
 // The walks from the starts kept, each with an empty trail and a first step
 // of half the grid spacing, down to steps of kFinestStep, or of the task's
-// spacing of centres when that is finer; false on the error state.
+// spacing of centres when that is finer. The end of the best walk starts
+// walks of a quarter of the spacing again while they find a lower circle
+// (at most kWalkRestarts): a walk on a lattice of its own gets out of a dent
+// that stopped the one before. False on the error state.
 bool refineSeeds(Search& s, const Seeds& seeds) {
   const float half = 0.5f * std::min(seeds.sx, seeds.sy);
-  const float L = CalcParameters.centreSpacing;
-  const float finest = L > 0.0f ? std::min(L, kFinestStep) : kFinestStep;
-  for (const Seed& c : seeds.kept) {
+  Seed best;
+  for (Seed c : seeds.kept) {
     if (!(c.eta < kNone)) continue;
-    W.searchTrailCount = 0;
-    s.filled = 0;
-    s.row = c.row;
-    s.xb = s.bestX = c.x;
-    s.yb = s.bestY = c.y;
-    s.best = c.eta;
-    s.u = half;
-    s.w = 0.0f;
-    s.finest = finest;
-    enterTrail(s, c.x, c.y);
-    if (runStart(s) == StartEnd::kError) return false;
+    if (!walkFrom(s, c, half)) return false;
+    if (c.eta < best.eta) best = c;
   }
-  return true;
+  for (int restart = 1; restart <= kWalkRestarts && best.eta < kNone; ++restart) {
+    Seed c = best;
+    if (!walkFrom(s, c, 0.5f * half)) return false;
+    if (!(c.eta < best.eta)) break;
+    best = c;
+  }
+  return best.eta < kNone ? polish(s, seeds, best) : true;
 }
 
 // Whether the ground line rises anywhere: a point more than 1 mm above an

@@ -10,9 +10,9 @@
 // step of kFinestStep brings nothing. The pass minimum etaMin is the least
 // circle of all of them.
 //
-// Situation 1: the radius reaches the farthest point of the current wall
-// outline. Situation 2: one grid per element row, the circles through the
-// joint point of the row as slope/joint_circles.h takes them (the grid of
+// Situation 1: the circle passes under the wall (slope/circle_rules.h), the
+// centre may lie below the wall's top. Situation 2: one grid per element row, the circles through the
+// joint point of the row as slope/circle_rules.h takes them (the grid of
 // centres of the task takes them alike). No standard prescribes the
 // search; each circle is judged by Bishop's method (slope/bishop.h).
 // Coordinates and steps in m.

@@ -10,7 +10,7 @@
 #include "model/records/records.h"
 #include "slope/centre_search.h"
 #include "slope/circle_evaluation.h"
-#include "slope/joint_circles.h"
+#include "slope/circle_rules.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_results.h"
 #include "slope/records/slope_situation_results.h"
@@ -59,22 +59,6 @@ float distance(float x1, float y1, float x2, float y2) {
   const float dx = x2 - x1;
   const float dy = y2 - y1;
   return std::sqrt(dx * dx + dy * dy);
-}
-
-int outlineCount() { return std::clamp(WallModel.outlineCount, 0, kOutlineCapacity); }
-
-// Radius of a grid circle in situation 1: long enough to reach every ground
-// point up to the wall's first point, and the wall's last point, from the
-// centre.
-float gridRadius(float xc, float yc) {
-  const int n = outlineCount();
-  float r = 0.0f;
-  const int first = std::min(WallModel.firstWallPoint, n);
-  for (int i = 1; i <= first; ++i)
-    r = std::max(r, distance(xc, yc, GroundPoints.outlineX[i], GroundPoints.outlineY[i]));
-  const int last = WallModel.lastWallPoint;
-  if (last >= 1 && last <= n) r = std::max(r, distance(xc, yc, GroundPoints.outlineX[last], GroundPoints.outlineY[last]));
-  return r;
 }
 
 void gridCentreSituation2(int situation, float xc, float yc) {
@@ -155,7 +139,7 @@ void searchSlipCircleGrid(const int& situation, const int& button) {
         W.circleCentreX = xc;
         W.circleCentreY = yc;
         if (situation == 1) {
-          const float r = gridRadius(xc, yc);
+          const float r = wholeWallRadius(xc, yc);
           if (r == 0.0f) continue;
           W.circleRadius = r;
           evaluateSlipCircle(situation, 2, kSearchCircle, 2);

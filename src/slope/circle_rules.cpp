@@ -1,9 +1,30 @@
-#include "slope/joint_circles.h"
+#include "slope/circle_rules.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "model/records/records.h"
+
+namespace {
+
+float distance(float x1, float y1, float x2, float y2) {
+  const float dx = x2 - x1;
+  const float dy = y2 - y1;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+float wholeWallRadius(float xc, float yc) {
+  const int n = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
+  float r = 0.0f;
+  const int first = std::min(WallModel.firstWallPoint, n);
+  for (int i = 1; i <= first; ++i)
+    r = std::max(r, distance(xc, yc, GroundPoints.outlineX[i], GroundPoints.outlineY[i]));
+  const int last = WallModel.lastWallPoint;
+  if (last >= 1 && last <= n) r = std::max(r, distance(xc, yc, GroundPoints.outlineX[last], GroundPoints.outlineY[last]));
+  return r;
+}
 
 int jointPointOfRow(int row) {
   const int n = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
