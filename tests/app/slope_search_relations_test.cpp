@@ -207,6 +207,15 @@ TEST(SlopeSearchRelations, Beispiel) { expectRelationsOfSample("beispiel"); }
 // where the grid finds 0.460.
 TEST(SlopeSearchRelations, LayeredSample) { expectRelationsOfSample("schichten-grundwasser-lasten"); }
 
-TEST(SlopeSearchRelations, GeneratedWalls) {
-  for (const uint64_t seed : {4, 9, 21}) expectRelationsOfWall(seed);
-}
+// Drawn 20 m further the whole wall's circle moved from 0.428 to 0.568 (a
+// utilisation); a grid over the task's corners found 1.745 where the search
+// said 2.336 (safeties).
+TEST(SlopeSearchRelations, GeneratedWall4) { expectRelationsOfWall(4); }
+
+// The joint circle: 2.052 searched, 1.191 on the grid over the task's
+// corners.
+TEST(SlopeSearchRelations, GeneratedWall21) { expectRelationsOfWall(21); }
+
+// With its line and surface loads doubled the whole wall's circle was safer:
+// 1.050 about (16.18, 13.46) against 0.929 about (16.14, 15.37).
+TEST(SlopeSearchRelations, GeneratedWall100) { expectRelationsOfWall(100); }
