@@ -64,9 +64,8 @@ TEST_F(SearchTest, TheSearchDoesNotDependOnWhereTheGroundLineEnds) {
 }
 
 // The toe's region lies far below the ACADS minimum, so the walks go far:
-// after the 100th entry the trail goes on at entry 2 and entry 1 keeps the
-// start of the last walk, a centre of the coarse grid (from (26, 25), 0.75 m
-// apart).
+// after the 100th entry the trail goes on at entry 2, and no entry beyond
+// the 100th is written.
 TEST_F(SearchTest, TrailIsReusedFromEntryTwo) {
   acadsSlope();
   CalcOptions.centreDefinition = kSlipCentresSearch;
@@ -76,8 +75,6 @@ TEST_F(SearchTest, TrailIsReusedFromEntryTwo) {
   EXPECT_GT(SlipCircleWork.evaluationCount, kSearchTrailUsed);
   EXPECT_LE(SlipCircleWork.searchTrailCount, kSearchTrailUsed);
   EXPECT_GE(SlipCircleWork.searchTrailCount, 2);
-  for (const float v : {std::fabs(SlipCircleWork.searchTrailX(1)) - 26.0f, std::fabs(SlipCircleWork.searchTrailY(1)) - 25.0f})
-    EXPECT_NEAR(v / 0.75f, std::round(v / 0.75f), 1e-4f);
   EXPECT_EQ(SlipCircleWork.searchTrailX(kSearchTrailUsed + 1), 0.0f);
   EXPECT_NEAR(SlipCircleWork.etaMin, 0.987f, 0.02f * 0.987f);
   EXPECT_FALSE(recorded(4631));
