@@ -1,4 +1,3 @@
-// test-timeout: 600
 // The automatic search of slip-circle centres against relations that hold
 // for any task, through "lomavera <task>-c" on both samples and on a few
 // generated walls (tests/support/plausible_walls.h):
