@@ -118,7 +118,9 @@ TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
     std::vector<int> messages;
   };
   const Case cases[] = {
-      {"beispiel.lmv", {-22, -4624}},
+      // 4626: the search tries centres below the wall's top, some of whose
+      // circles leave a body without width.
+      {"beispiel.lmv", {-22, -4626, -4624}},
       {"schichten-grundwasser-lasten.lmv", {-22, -4624, -21}},
   };
   for (const Case& c : cases) {
