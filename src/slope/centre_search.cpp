@@ -22,6 +22,12 @@ constexpr float kNone = 1e11f;
 
 bool failed() { return ProgramControl.programState > 0; }
 
+// Whether the factor a is lower than b by more than kSearchBetterMargin of
+// b (kNone is never lower than anything).
+bool safer(float a, float b) {
+  return a < kNone && static_cast<double>(a) < static_cast<double>(b) * (1.0 - kSearchBetterMargin);
+}
+
 int outlineCount() { return std::clamp(WallModel.outlineCount, 0, kOutlineCapacity); }
 float X(int i) { return GroundPoints.outlineX[i]; }
 float Y(int i) { return GroundPoints.outlineY[i]; }
@@ -128,7 +134,7 @@ bool tryCandidate(Search& s, float x, float y, bool& improved) {
   enterTrail(s, x, y);
   float eta = kNone;
   if (!evaluateAt(s, x, y, eta)) return false;
-  if (eta < s.best) {
+  if (safer(eta, s.best)) {
     s.best = eta;
     s.bestX = x;
     s.bestY = y;
@@ -190,14 +196,14 @@ void offerSeed(Seeds& seeds, const Seed& c) {
     const Seed& k = seeds.kept[i];
     if (k.eta < kNone && k.row == c.row && std::fabs(k.x - c.x) <= 1.01f * seeds.sx &&
         std::fabs(k.y - c.y) <= 1.01f * seeds.sy)
-      slot = c.eta < k.eta ? i : kSeeds;
+      slot = safer(c.eta, k.eta) ? i : kSeeds;
   }
   if (slot == kSeeds) return;
   if (slot < 0) {
     slot = 0;
     for (int i = 1; i < kSeeds; ++i)
-      if (seeds.kept[i].eta > seeds.kept[slot].eta) slot = i;
-    if (!(c.eta < seeds.kept[slot].eta)) return;
+      if (safer(seeds.kept[slot].eta, seeds.kept[i].eta)) slot = i;
+    if (!safer(c.eta, seeds.kept[slot].eta)) return;
   }
   seeds.kept[slot] = c;
 }
@@ -272,10 +278,10 @@ bool polish(Search& s, const Seeds& seeds, Seed best) {
       c.x = best.x + static_cast<float>(i) * dx;
       c.y = best.y + static_cast<float>(j) * dy;
       if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
-      if (c.eta < low.eta) low = c;
+      if (safer(c.eta, low.eta)) low = c;
     }
   }
-  if (!(low.eta < best.eta)) return true;
+  if (!safer(low.eta, best.eta)) return true;
   return walkFrom(s, low, 0.5f * std::min(dx, dy));
 }
 
@@ -312,12 +318,12 @@ bool refineSeeds(Search& s, const Seeds& seeds) {
   for (Seed c : seeds.kept) {
     if (!(c.eta < kNone)) continue;
     if (!walkFrom(s, c, half)) return false;
-    if (c.eta < best.eta) best = c;
+    if (safer(c.eta, best.eta)) best = c;
   }
   for (int restart = 1; restart <= kWalkRestarts && best.eta < kNone; ++restart) {
     Seed c = best;
     if (!walkFrom(s, c, 0.5f * half)) return false;
-    if (!(c.eta < best.eta)) break;
+    if (!safer(c.eta, best.eta)) break;
     best = c;
   }
   return best.eta < kNone ? polish(s, seeds, best) : true;

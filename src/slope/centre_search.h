@@ -8,7 +8,8 @@
 // in the directions of the step vector turned by multiples of 45 degrees,
 // and moves to the best; when none is better the step is halved, until a
 // step of kFinestStep brings nothing. The pass minimum etaMin is the least
-// circle of all of them.
+// circle of all of them. A circle whose body has no width is skipped
+// without warning 4626: the region is the search's own, not the user's.
 //
 // Situation 1: the circle passes under the wall (slope/circle_rules.h), the
 // centre may lie below the wall's top. Situation 2: one grid per element row, the circles through the
@@ -36,3 +37,10 @@ constexpr int kCoarseJointRows = 17;
 constexpr int kCoarseJointColumns = 9;
 // The shortest step of a walk (m).
 constexpr float kFinestStep = 0.01f;
+// A circle counts as safer than another only when its factor is lower by
+// more than this share of the other's; of two that differ less the one
+// found first stays. The same task listed otherwise (a load in pieces, the
+// points in another order) sums its forces in another order, and the
+// factors differ in their last bits; on a rough landscape of factors a walk
+// that followed such bits would end on another centre.
+constexpr float kSearchBetterMargin = 1e-5f;

@@ -118,9 +118,9 @@ TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
     std::vector<int> messages;
   };
   const Case cases[] = {
-      // 4626: the search tries centres below the wall's top, some of whose
-      // circles leave a body without width.
-      {"beispiel.lmv", {-22, -4626, -4624}},
+      // No 4626: the automatic search skips the circles of its own region
+      // that leave a body without width silently.
+      {"beispiel.lmv", {-22, -4624}},
       {"schichten-grundwasser-lasten.lmv", {-22, -4624, -21}},
   };
   for (const Case& c : cases) {
