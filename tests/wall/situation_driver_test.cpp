@@ -30,11 +30,12 @@ namespace {
 
 class SummaryTest : public walltest::ResistanceTest {
  protected:
-  // A horizontal base 2 m wide (3 m for the kern-edge case): the first wall
-  // point P1 at the right end, the last P2 at x = 0.
-  static void base(float width = 2.0f) {
+  // A base 2 m wide (3 m for the kern-edge case): the first wall point P1
+  // at the right end, the last P2 at x = 0, raised by `toeRise` (m; 0: a
+  // horizontal base).
+  static void base(float width = 2.0f, float toeRise = 0.0f) {
     const float px[] = {width, width, 0.0f, 0.0f};
-    const float py[] = {3.0f, 0.0f, 0.0f, 3.0f};
+    const float py[] = {3.0f, 0.0f, toeRise, 3.0f};
     for (int k = 1; k <= 4; ++k) {
       GroundPoints.outlineX[k] = px[k - 1];
       GroundPoints.outlineY[k] = py[k - 1];
@@ -158,18 +159,8 @@ TEST_F(SummaryTest, ResistanceOnARisingBaseTakesTheForceAlongIt) {
   // resistance of 12.99 kN/m (12.55 along the base) exceeds: the factor
   // 0.5 falls to 0.5 * 0.724 / 12.55 - 0.005 = 0.0238 and the pass repeats.
   // With V 60 the force points to the heel (T -1.27): no resistance at all.
-  const float rise = std::tan(15.0f / 180.0f * 3.1415927f);
-  const float px[] = {1.0f, 1.0f, 0.0f, 0.0f};
-  const float py[] = {3.0f, 0.0f, rise, 3.0f};
-  for (int k = 1; k <= 4; ++k) {
-    GroundPoints.outlineX[k] = px[k - 1];
-    GroundPoints.outlineY[k] = py[k - 1];
-  }
-  WallModel.outlineCount = 4;
-  WallModel.firstWallPoint = 2;
-  WallModel.lastWallPoint = 3;
+  base(1.0f, std::tan(15.0f / 180.0f * 3.1415927f));
   PartialFactors.wallResistanceFactor = 1.0f;
-  ResultSets.currentSet = 1;
   RunResults.set[1].resistanceForceH = 12.99f;
   RunResults.set[1].resistanceForceV = 0.0f;
   struct Case {
