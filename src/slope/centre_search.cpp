@@ -9,6 +9,7 @@
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "slope/circle_evaluation.h"
+#include "slope/circle_rules.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/slope_messages.h"
@@ -21,6 +22,12 @@ constexpr float kNone = 1e11f;
 
 bool failed() { return ProgramControl.programState > 0; }
 
+// Whether the factor a is lower than b by more than kSearchBetterMargin of
+// b (kNone is never lower than anything).
+bool safer(float a, float b) {
+  return a < kNone && static_cast<double>(a) < static_cast<double>(b) * (1.0 - kSearchBetterMargin);
+}
+
 int outlineCount() { return std::clamp(WallModel.outlineCount, 0, kOutlineCapacity); }
 float X(int i) { return GroundPoints.outlineX[i]; }
 float Y(int i) { return GroundPoints.outlineY[i]; }
@@ -28,10 +35,6 @@ float Y(int i) { return GroundPoints.outlineY[i]; }
 float rowValue(int row, int column) {
   if (row < 1 || row > kElementRowCapacity) return 0.0f;
   return WallElements.elementRows(row, column);
-}
-float rowAngle(int row) {
-  if (row < 1 || row > kElementRowCapacity) return 0.0f;
-  return WallElements.rowSectionAngle[row];
 }
 
 struct Search {
@@ -41,24 +44,9 @@ struct Search {
   float u = 0.0f, w = 0.0f;    // step vector
   float best = kNone;
   float bestX = 0.0f, bestY = 0.0f;
-  int halved = 0;
-  int lifts = 0;
+  float finest = 0.0f;         // the walk ends when no step of this length or more improves
   int filled = 0;  // trail entries holding a centre
 };
-
-void normaliseStep(Search& s, float a, float b) {
-  const float L = CalcParameters.centreSpacing;
-  if (L != 0.0f) {
-    const float len = std::sqrt(a * a + b * b);
-    s.u = len > 0.0f ? a * L / len : 0.0f;
-    s.w = len > 0.0f ? b * L / len : 0.0f;
-  } else {
-    s.u = a / 10.0f;
-    s.w = b / 10.0f;
-  }
-  s.best = kNone;
-  s.halved = 0;
-}
 
 void offset(const Search& s, int direction, float& dx, float& dy) {
   const float u = s.u, w = s.w;
@@ -103,258 +91,290 @@ void markBest(const Search& s) {
   }
 }
 
-// Radius that takes the circle about (x, y) past every point of the current
-// wall outline: the distance to the farthest one.
-float outlineRadius(float x, float y) {
-  float r = 0.0f;
-  const int n = outlineCount();
-  for (int i = 1; i <= n; ++i) {
-    const float dx = X(i) - x;
-    const float dy = Y(i) - y;
-    r = std::max(r, std::sqrt(dx * dx + dy * dy));
+// The circle about (x, y) as the search takes it: its radius (to the
+// farthest outline point in situation 1, to the row's joint point in
+// situation 2) in circleRadius, the joint point in SlopeSituationResults.
+// False when the centre gives no circle of the search.
+bool placeCircle(const Search& s, float x, float y) {
+  W.circleCentreX = x;
+  W.circleCentreY = y;
+  if (outlineCount() < 1) return false;
+  if (s.situation == 1) {
+    W.circleRadius = wholeWallRadius(x, y);
+    return W.circleRadius > 0.0f && W.circleRadius >= 2.0f * rowValue(1, kRowWidth) / 100.0f;
   }
-  return r;
+  const int p = jointPointOfRow(s.row);
+  if (p == 0) return false;
+  SlopeSituationResults.jointPointX = X(p);
+  SlopeSituationResults.jointPointY = Y(p);
+  const float dx = X(p) - x;
+  const float dy = Y(p) - y;
+  W.circleRadius = std::sqrt(dx * dx + dy * dy);
+  return jointCircleAdmissible(s.row, x, y, X(p), Y(p));
 }
 
-// One candidate; false when the search has to end on the error state.
-// improved is set when the candidate lowered the best value of the start.
+// Evaluates the circle about (x, y); eta is its safety factor, kNone when
+// the centre gives no circle or the evaluation left the circle out. False
+// when the search has to end on the error state.
+bool evaluateAt(const Search& s, float x, float y, float& eta) {
+  eta = kNone;
+  if (!placeCircle(s, x, y)) return true;
+  W.circleEta = kNone;
+  evaluateSlipCircle(s.situation, 2, kSearchCircle, 2);
+  if (failed()) return false;
+  if (W.circleEta < kNone) eta = W.circleEta;
+  return true;
+}
+
+// One candidate of the walk; false when the search has to end on the error
+// state. improved is set when the candidate lowered the best value of the
+// start.
 bool tryCandidate(Search& s, float x, float y, bool& improved) {
-  W.circleCentreY = y;
-  if (inTrail(s, x, y) || (outlineCount() >= 1 && Y(1) > y)) {
-    W.circleCentreX = x;
-    return true;
-  }
+  if (inTrail(s, x, y)) return true;
   enterTrail(s, x, y);
-  float radius = 0.0f;
-  float rmin = 0.0f;
-  if (s.situation == 1) {
-    W.circleCentreX = x;
-    radius = outlineRadius(x, y);
-    rmin = 2.0f * rowValue(1, kRowWidth) / 100.0f;
-  } else {
-    const int k = s.row;
-    const int N = WallModel.elementRowCount;
-    int p = 2 * k + 1;
-    if (k == N || p == WallModel.firstWallPoint) p = 2 * k;
-    if (p < 1 || p > outlineCount()) return true;
-    float xc = x;
-    if (WallModel.doubleElementRows > N - k && WallModel.doubleElementRows > 0)
-      xc = xc + rowValue(k, kRowWidth) / 100.0f;
-    W.circleCentreX = xc;
-    SlopeSituationResults.jointPointX = X(p);
-    SlopeSituationResults.jointPointY = Y(p);
-    const float dx = X(p) - xc;
-    const float dy = Y(p) - y;
-    radius = std::sqrt(dx * dx + dy * dy);
-    rmin = 2.0f * rowValue(k, kRowWidth) / 100.0f;
-  }
-  // A circle without radius has no slip body.
-  if (radius >= rmin && radius > 0.0f) {
-    W.circleRadius = radius;
-    evaluateSlipCircle(s.situation, 2, kSearchCircle, 2);
-    if (failed()) return false;
-    if (W.etaMin < s.best) {
-      s.best = W.etaMin;
-      s.bestX = x;
-      s.bestY = y;
-      s.lifts = 0;
-      improved = true;
-    }
+  float eta = kNone;
+  if (!evaluateAt(s, x, y, eta)) return false;
+  if (safer(eta, s.best)) {
+    s.best = eta;
+    s.bestX = x;
+    s.bestY = y;
+    improved = true;
   }
   return true;
 }
 
 enum class StartEnd { kFinished, kError, kBounded };
 
-// Sweeps from the base of a start until it is finished.
+// The walk from the base of a start: each sweep evaluates the eight
+// neighbours one step away and moves to the best; when none is better the
+// step is halved, until a step shorter than `finest` brings nothing.
 StartEnd runStart(Search& s) {
-  const float F = WallElements.wallHeight;
   for (int sweep = 1; sweep <= kSearchSweepLimit; ++sweep) {
     bool improved = false;
-    const int directions = s.situation == 1 ? 9 : 1;
-    float lastY = s.yb;
-    for (int d = 1; d <= directions; ++d) {
+    for (int d = 2; d <= 9; ++d) {
       float dx = 0.0f, dy = 0.0f;
       offset(s, d, dx, dy);
-      lastY = s.yb + dy;
       if (!tryCandidate(s, s.xb + dx, s.yb + dy, improved)) return StartEnd::kError;
     }
-    if (improved) {
-      markBest(s);
-      s.xb = s.bestX;
-      s.yb = s.bestY;
-      continue;
-    }
-    if (s.situation == 2 && outlineCount() >= 1 && lastY <= Y(1) + 5.0f * F) {
-      s.lifts = s.lifts + 1;
-      const int e = WallModel.selectedElement;
-      const bool valid = e >= 1 && e <= kCatalogueCapacity;
-      const float catW = valid ? ElementCatalogue.elementWidth[e] : 0.0f;
-      const float catH = valid ? ElementCatalogue.elementHeight[e] : 0.0f;
-      const float y = lastY + F / 5.0f;
-      const float x = X(1) - catW / 200.0f - std::tan(rowAngle(s.row)) * static_cast<float>(s.row) * catH / 100.0f;
-      if (s.lifts <= 10) {
-        s.xb = x;
-        s.yb = y;
-        continue;
-      }
-      W.circleCentreX = x;
-      W.circleCentreY = y;
-    }
-    if (s.halved == 0 && s.best < kNone) {
+    if (!improved) {
+      const float step = std::sqrt(s.u * s.u + s.w * s.w);
+      if (step * 0.5f < s.finest) return StartEnd::kFinished;
       s.u = s.u * 0.5f;
       s.w = s.w * 0.5f;
-      s.halved = 1;
-      markBest(s);
-      s.xb = s.bestX;
-      s.yb = s.bestY;
-      continue;
     }
-    return StartEnd::kFinished;
+    markBest(s);
+    s.xb = s.bestX;
+    s.yb = s.bestY;
   }
   reportMessage(kMsgSearchStepLimit);
   if (ProgramControl.programState > 0) return StartEnd::kError;
   return StartEnd::kBounded;
 }
 
-// The height of the ground line at the offset u from its first point, as
-// a height over that point (m, in double): the last segment whose x range
-// holds the point answers; a point outside keeps the previous value. The
-// chords are compared on offsets, so that rounding of absolute coordinates
-// some hundred metres from the datum does not choose between chords of
-// the same slope.
-void groundRiseAt(double u, double& h) {
-  const int n = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
-  if (n < 1) return;
-  const double x0 = SoilLayers.boundaryX(0, 1);
-  const double y0 = SoilLayers.boundaryY(0, 1);
-  for (int j = 2; j <= n; ++j) {
-    const double ua = SoilLayers.boundaryX(0, j - 1) - x0;
-    const double ub = SoilLayers.boundaryX(0, j) - x0;
-    if (ua <= u && u <= ub) {
-      const double ha = SoilLayers.boundaryY(0, j - 1) - y0;
-      const double hb = SoilLayers.boundaryY(0, j) - y0;
-      h = ub != ua ? ha + (hb - ha) / (ub - ua) * (u - ua) : hb;
-    }
-  }
-}
+// A centre of the coarse grid that a walk starts from.
+struct Seed {
+  float eta = kNone;
+  float x = 0.0f, y = 0.0f;
+  int row = 0;
+};
+constexpr int kSeeds = 3;
+constexpr int kWalkRestarts = 4;
+constexpr int kPolishCentres = 9;
 
-struct Chord {
-  float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
-  float D = 0.0f;
+struct Seeds {
+  Seed kept[kSeeds];
+  float sx = 0.0f, sy = 0.0f;  // spacing of the grid
 };
 
-// The steepest rising chord of half the ground line's length; false when
-// none rises. Of chords of the same slope (within 1e-4, 0.1 mm in a metre:
-// the ground line of a task some hundred metres from the datum keeps a few
-// hundredths of a millimetre) the first counts.
-bool steepestChord(Chord& c) {
-  const int n = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
-  if (n < 2) return false;
-  const float xs = SoilLayers.boundaryX(0, 1);
-  const float ys = SoilLayers.boundaryY(0, 1);
-  const float xe = SoilLayers.boundaryX(0, n);
-  c.D = xe - xs;
-  if (!(c.D > 0.0f)) return false;
-  const float half = c.D / 2.0f;
-  const float shift = c.D / 50.0f;
-  const int starts = static_cast<int>((half - shift) / shift);
-  double bestSlope = 0.0;
-  double h1 = 0.0, h2 = 0.0;
-  bool found = false;
-  for (int i = 1; i <= starts; ++i) {
-    const double u = static_cast<double>(i) * shift;
-    groundRiseAt(u, h1);
-    groundRiseAt(u + half, h2);
-    const double slope = (h2 - h1) / half;
-    if (slope > bestSlope + 1e-4) {
-      bestSlope = slope;
-      c.x1 = static_cast<float>(xs + u);
-      c.y1 = static_cast<float>(ys + h1);
-      c.x2 = static_cast<float>(xs + u + half);
-      c.y2 = static_cast<float>(ys + h2);
-      found = true;
-    }
+// Offers a grid centre to the starts kept: the lowest kSeeds, of which no
+// two are neighbours on the grid of one row (a neighbour of a kept start
+// lies in the same valley and replaces it only when lower).
+void offerSeed(Seeds& seeds, const Seed& c) {
+  if (!(c.eta < kNone)) return;
+  int slot = -1;
+  for (int i = 0; i < kSeeds && slot < 0; ++i) {
+    const Seed& k = seeds.kept[i];
+    if (k.eta < kNone && k.row == c.row && std::fabs(k.x - c.x) <= 1.01f * seeds.sx &&
+        std::fabs(k.y - c.y) <= 1.01f * seeds.sy)
+      slot = safer(c.eta, k.eta) ? i : kSeeds;
   }
-  return found;
+  if (slot == kSeeds) return;
+  if (slot < 0) {
+    slot = 0;
+    for (int i = 1; i < kSeeds; ++i)
+      if (safer(seeds.kept[slot].eta, seeds.kept[i].eta)) slot = i;
+    if (!safer(c.eta, seeds.kept[slot].eta)) return;
+  }
+  seeds.kept[slot] = c;
 }
 
-// First centre of a start: the right-angle corner of the isosceles triangle
-// standing on the chord, on the side up and to the left of it; half the
-// chord becomes the raw step.
-void startFromChord(Search& s, const Chord& c) {
-  const float mx = (c.x1 + c.x2) / 2.0f;
-  const float my = (c.y1 + c.y2) / 2.0f;
-  s.xb = mx - (my - c.y1);
-  s.yb = my + (mx - c.x1);
-  normaliseStep(s, mx - c.x1, my - c.y1);
+// The region of centres the coarse grid covers, taken from the wall alone
+// (not from how far the lines are drawn): in situation 1 from two wall
+// heights and 2 m in front of the wall's top back corner (outline point 1)
+// to a height and 1 m behind it, and from a height below its level to two
+// heights and 4 m above it, a band that holds the least circles of walls of
+// every height (the task's grid takes centres below the wall's top too;
+// the circles through a joint keep their centres above it);
+// in situation 2 the centres within 1.5 row widths of the joint point, over
+// the same heights.
+struct Region {
+  float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+  int nx = 0, ny = 0;
+};
+
+Region regionOf(const Search& s) {
+  Region g;
+  const float h = std::max(WallElements.wallHeight, 1.0f);
+  g.y0 = s.situation == 1 ? Y(1) - h : Y(1);
+  g.y1 = Y(1) + 2.0f * h + 4.0f;
+  g.ny = s.situation == 1 ? kCoarseRows : kCoarseJointRows;
+  if (s.situation == 1) {
+    g.x0 = X(1) - 2.0f * h - 2.0f;
+    g.x1 = X(1) + h + 1.0f;
+    g.nx = kCoarseRows;
+  } else {
+    const int p = jointPointOfRow(s.row);
+    const float reach = 1.5f * rowValue(s.row, kRowWidth) / 100.0f;
+    g.x0 = X(p) - reach;
+    g.x1 = X(p) + reach;
+    g.nx = kCoarseJointColumns;
+  }
+  return g;
+}
+
+// The coarse grid of one region; false on the error state.
+bool coarseGrid(Search& s, Seeds& seeds) {
+  const Region g = regionOf(s);
+  seeds.sx = (g.x1 - g.x0) / static_cast<float>(g.nx - 1);
+  seeds.sy = (g.y1 - g.y0) / static_cast<float>(g.ny - 1);
+  for (int i = 0; i < g.nx; ++i) {
+    for (int j = 0; j < g.ny; ++j) {
+      Seed c;
+      c.row = s.row;
+      c.x = g.x0 + static_cast<float>(i) * seeds.sx;
+      c.y = g.y0 + static_cast<float>(j) * seeds.sy;
+      if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
+      offerSeed(seeds, c);
+    }
+  }
+  return true;
+}
+
+bool walkFrom(Search& s, Seed& c, float step);
+
+// The safety changes by steps where a slice more or less fits the body, so
+// that dents lie a few centimetres apart: a grid of kPolishCentres x
+// kPolishCentres centres over half a grid spacing on either side of the
+// best centre, and a walk from the lowest of them with an eighth of the
+// spacing. False on the error state.
+bool polish(Search& s, const Seeds& seeds, Seed best) {
+  const int m = kPolishCentres / 2;
+  const float dx = seeds.sx / static_cast<float>(2 * m);
+  const float dy = seeds.sy / static_cast<float>(2 * m);
+  Seed low = best;
+  for (int i = -m; i <= m; ++i) {
+    for (int j = -m; j <= m; ++j) {
+      Seed c = best;
+      c.x = best.x + static_cast<float>(i) * dx;
+      c.y = best.y + static_cast<float>(j) * dy;
+      if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
+      if (safer(c.eta, low.eta)) low = c;
+    }
+  }
+  if (!safer(low.eta, best.eta)) return true;
+  return walkFrom(s, low, 0.5f * std::min(dx, dy));
+}
+
+// One walk from `c` with the first step `step`; the walk's end in `c`.
+// False on the error state.
+bool walkFrom(Search& s, Seed& c, float step) {
+  const float L = CalcParameters.centreSpacing;
+  W.searchTrailCount = 0;
+  s.filled = 0;
+  s.row = c.row;
+  s.xb = s.bestX = c.x;
+  s.yb = s.bestY = c.y;
+  s.best = c.eta;
+  s.u = step;
+  s.w = 0.0f;
+  s.finest = L > 0.0f ? std::min(L, kFinestStep) : kFinestStep;
+  enterTrail(s, c.x, c.y);
+  if (runStart(s) == StartEnd::kError) return false;
+  c.eta = s.best;
+  c.x = s.bestX;
+  c.y = s.bestY;
+  return true;
+}
+
+// The walks from the starts kept, each with an empty trail and a first step
+// of half the grid spacing, down to steps of kFinestStep, or of the task's
+// spacing of centres when that is finer. The end of the best walk starts
+// walks of a quarter of the spacing again while they find a lower circle
+// (at most kWalkRestarts): a walk on a lattice of its own gets out of a dent
+// that stopped the one before. False on the error state.
+bool refineSeeds(Search& s, const Seeds& seeds) {
+  const float half = 0.5f * std::min(seeds.sx, seeds.sy);
+  Seed best;
+  for (Seed c : seeds.kept) {
+    if (!(c.eta < kNone)) continue;
+    if (!walkFrom(s, c, half)) return false;
+    if (safer(c.eta, best.eta)) best = c;
+  }
+  for (int restart = 1; restart <= kWalkRestarts && best.eta < kNone; ++restart) {
+    Seed c = best;
+    if (!walkFrom(s, c, 0.5f * half)) return false;
+    if (!safer(c.eta, best.eta)) break;
+    best = c;
+  }
+  return best.eta < kNone ? polish(s, seeds, best) : true;
+}
+
+// Whether the ground line rises anywhere: a point more than 1 mm above an
+// earlier one.
+bool groundRises() {
+  const int n = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
+  if (n < 2) return false;
+  double low = SoilLayers.boundaryY(0, 1);
+  for (int j = 2; j <= n; ++j) {
+    const double y = SoilLayers.boundaryY(0, j);
+    if (y - low > 0.001) return true;
+    low = std::min(low, y);
+  }
+  return false;
 }
 
 void searchSituation1(Search& s, int button) {
-  Chord c;
-  if (!steepestChord(c)) {
+  if (!groundRises()) {
     raiseSlopeError(kMsgNoRisingGround);
     return;
   }
-  const int n = outlineCount();
-  const int first = std::clamp(WallModel.firstWallPoint, 1, std::max(n, 1));
-  const int last = std::clamp(WallModel.lastWallPoint, 1, std::max(n, 1));
-  const float xw = n >= 1 ? (X(first) + X(last)) / 2.0f : 0.0f;
-  const float y0 = n >= 1 ? Y(1) : 0.0f;
-  const float d = c.D / 8.0f;
-  for (int attempt = 0;; ++attempt) {
-    startFromChord(s, c);
-    const StartEnd end = runStart(s);
-    if (end == StartEnd::kError) return;
-    if (s.best < kNone) {
-      finishDrawingStep(UiState.stepOption, button);
-      return;
-    }
-    if (attempt == 0) {
-      c.x1 = (c.x1 + xw - d) / 2.0f;
-      c.x2 = (c.x2 + xw + d) / 2.0f;
-      c.y1 = (c.y1 + y0) / 2.0f;
-      c.y2 = (c.y2 + y0) / 2.0f;
-    } else if (attempt == 1) {
-      c.x1 = xw - d;
-      c.y1 = y0;
-      c.x2 = xw + d;
-      c.y2 = y0;
-    } else {
-      raiseSlopeError(kMsgNoGoverningCircle);
-      return;
-    }
+  Seeds seeds;
+  if (outlineCount() >= 1) {
+    if (!coarseGrid(s, seeds) || !refineSeeds(s, seeds)) return;
   }
+  if (!(W.etaMin < kNone)) {
+    raiseSlopeError(kMsgNoGoverningCircle);
+    return;
+  }
+  finishDrawingStep(UiState.stepOption, button);
 }
 
 void searchSituation2(Search& s, int button) {
   const int N = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
-  const float F = WallElements.wallHeight;
+  Seeds seeds;
   for (int k = 2; k <= N; ++k) {
-    W.searchTrailCount = 0;
-    s.filled = 0;
-    W.evaluationCount = 0;
+    if (jointPointOfRow(k) == 0) continue;
     selectGraphicsWindow(kCalcViewWindow, 0);
+    W.evaluationCount = 0;
     W.labelColumn = 10;
     W.labelRow = 25;
-    SlopeSituationResults.wallCircleEta = kNone;
-    SlopeSituationResults.wallCircleNotConverged = 0;
     s.row = k;
-    s.lifts = 0;
-    float x = outlineCount() >= 1 ? X(1) : 0.0f;
-    x = x - rowValue(1, kRowWidth) / 200.0f;
-    for (int j = 1; j <= k; ++j) x = x - std::tan(rowAngle(j)) * rowValue(j, kRowHeight) / 100.0f;
-    s.xb = x;
-    s.yb = (outlineCount() >= 1 ? Y(1) : 0.0f) + F / 10.0f;
-    s.u = s.w = 0.0f;
-    s.best = kNone;
-    s.halved = 0;
-    if (runStart(s) == StartEnd::kError) return;
-    finishDrawingStep(UiState.stepOption, button);
+    if (!coarseGrid(s, seeds)) return;
   }
-  // Nothing evaluated in the whole pass: no minimum to report on. (A last row
-  // without a circle after earlier rows with circles keeps their minimum.)
-  if (W.etaMin >= kNone) raiseSlopeError(kMsgNoGoverningCircle);
+  if (!refineSeeds(s, seeds)) return;
+  finishDrawingStep(UiState.stepOption, button);
+  // Nothing evaluated in the whole pass: no minimum to report on.
+  if (!(W.etaMin < kNone)) raiseSlopeError(kMsgNoGoverningCircle);
 }
 
 }  // namespace

@@ -1,28 +1,46 @@
-// The automatic search of slip-circle centres: a pattern search that walks
-// towards lower values of the pass minimum etaMin. Each sweep evaluates the
-// current centre and eight neighbours, one step away in the directions of
-// the step vector turned by multiples of 45 degrees, and moves to the best.
-// When no neighbour is better the step is halved once; when that does not
-// help either, the start is finished.
+// The automatic search of slip-circle centres. It looks over a region of
+// centres taken from the wall itself (its height and the place of its top),
+// so that the circles it finds do not depend on how far the ground line and
+// the boundaries are drawn behind the wall: first a coarse grid over the
+// region, then, from the lowest few grid centres that lie in different
+// valleys, a pattern walk towards lower values of the safety factor. Each
+// sweep of a walk evaluates the eight neighbours of its base, one step away
+// in the directions of the step vector turned by multiples of 45 degrees,
+// and moves to the best; when none is better the step is halved, until a
+// step of kFinestStep brings nothing. The pass minimum etaMin is the least
+// circle of all of them. A circle whose body has no width is skipped
+// without warning 4626: the region is the search's own, not the user's.
 //
-// Situation 1 starts above the steepest chord of the ground line (half the
-// ground line long); two restarts from chords moved towards the wall follow
-// when a start evaluates no circle. Situation 2 searches once for each
-// element row, starting from a centre in front of the wall and moving only
-// upwards, a fifth of the wall height at a time. In situation 1 the radius
-// reaches the farthest point of the current wall outline; in situation 2 the
-// circle goes through the joint point of the row. No standard prescribes the
+// Situation 1: the circle passes under the wall (slope/circle_rules.h), the
+// centre may lie below the wall's top. Situation 2: one grid per element row, the circles through the
+// joint point of the row as slope/circle_rules.h takes them (the grid of
+// centres of the task takes them alike). No standard prescribes the
 // search; each circle is judged by Bishop's method (slope/bishop.h).
 // Coordinates and steps in m.
 #pragma once
 
-// One search pass. Messages 4516 (no rising ground line), 4517 (no circle
-// after the restarts) with the error state; 4631 (warning) when a start
+// One search pass. Messages 4516 (the ground line rises nowhere) and 4517
+// (no circle evaluated) with the error state; 4631 (warning) when a walk
 // reaches kSearchSweepLimit sweeps and ends with its best centre.
 void searchSlipCircleAutomatic(const int& situation, const int& button);
 
-// Sweeps of one start (one element row in situation 2) before the search
-// stops with the best centre it has.
+// Sweeps of one walk before the search stops with the best centre it has.
 constexpr int kSearchSweepLimit = 1000;
 // Entries of the trail of visited centres in use; then reused from entry 2.
 constexpr int kSearchTrailUsed = 100;
+// Centres of the coarse grid along each side of the region of situation 1;
+// along the height and across a row's region in situation 2 (the circles
+// through a joint are small, cheap, and their safety changes faster from
+// centre to centre).
+constexpr int kCoarseRows = 9;
+constexpr int kCoarseJointRows = 17;
+constexpr int kCoarseJointColumns = 9;
+// The shortest step of a walk (m).
+constexpr float kFinestStep = 0.01f;
+// A circle counts as safer than another only when its factor is lower by
+// more than this share of the other's; of two that differ less the one
+// found first stays. The same task listed otherwise (a load in pieces, the
+// points in another order) sums its forces in another order, and the
+// factors differ in their last bits; on a rough landscape of factors a walk
+// that followed such bits would end on another centre.
+constexpr float kSearchBetterMargin = 1e-5f;

@@ -141,7 +141,9 @@ bool evaluateBody(int situation, int modeA, int modeB, int modeC, int k, int col
     }
     if (failed()) return false;
   }
-  buildSliceGrid();
+  // The automatic search's centres come from a region of its own, which the
+  // user cannot set: its circles without a body are no news to them.
+  buildSliceGrid(!(CalcOptions.centreDefinition == kSlipCentresSearch && modeB == kSearchCircle));
   if (failed() || W.sliceCount == 0) return false;  // no body to evaluate: the circle is left out
   computeLayerHeightsAtSlices();
   if (failed()) return false;

@@ -181,6 +181,8 @@ void writeSlipCircleRecord(const int& situation, const int& k, const int&) {
     w.etaMinDrivingForce = fDrv;
     w.etaMinEndCode = code;
     w.etaMinNotConverged = w.circleNotConverged;
+    w.etaMinJointX = s.jointPointX;
+    w.etaMinJointY = s.jointPointY;
   }
   if (s.wallCircleEta > w.circleEta && situation == 2) {
     s.wallCircleEta = w.circleEta;

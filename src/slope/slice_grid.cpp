@@ -39,7 +39,7 @@ void storeCrossing(float x, float y, int& found) {
 
 }  // namespace
 
-void buildSliceGrid() {
+void buildSliceGrid(const bool& warnWithoutWidth) {
   float xl = W.bodyLeftX;
   float xr = W.bodyRightX;
   const int ends = CalcParameters.endWedges;
@@ -54,7 +54,7 @@ void buildSliceGrid() {
   }
   if (!(w > 0.0f)) {
     W.sliceCount = 0;
-    reportMessage(kMsgSlipBodyNoWidth);
+    if (warnWithoutWidth) reportMessage(kMsgSlipBodyNoWidth);
     return;
   }
   int n;

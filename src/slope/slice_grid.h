@@ -12,9 +12,11 @@
 // width, else int(width / s + 0.5) slices, at most 150. A slice width of 0 or
 // less is an error (message 4625). A body without width (its right end at or
 // left of its left end, as a circle of situation 2 whose joint point lies
-// beyond the body's right end) has no slices: sliceCount 0 and warning 4626;
-// the circle is left out and the search goes on with the next one.
-void buildSliceGrid();
+// beyond the body's right end) has no slices: sliceCount 0 and warning 4626
+// (only when `warnWithoutWidth`: the automatic search skips such circles of
+// its own region silently); the circle is left out and the search goes on
+// with the next one.
+void buildSliceGrid(const bool& warnWithoutWidth = true);
 
 // Which side of a slice a point on the boundary of two slices (or on an end
 // of the body) belongs to: the slice right of it (left edges closed, as the

@@ -10,6 +10,7 @@
 #include "model/records/records.h"
 #include "slope/centre_search.h"
 #include "slope/circle_evaluation.h"
+#include "slope/circle_rules.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_results.h"
 #include "slope/records/slope_situation_results.h"
@@ -60,46 +61,37 @@ float distance(float x1, float y1, float x2, float y2) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-int outlineCount() { return std::clamp(WallModel.outlineCount, 0, kOutlineCapacity); }
-
-// Radius of a grid circle in situation 1: long enough to reach every ground
-// point up to the wall's first point, and the wall's last point, from the
-// centre.
-float gridRadius(float xc, float yc) {
-  const int n = outlineCount();
-  float r = 0.0f;
-  const int first = std::min(WallModel.firstWallPoint, n);
-  for (int i = 1; i <= first; ++i)
-    r = std::max(r, distance(xc, yc, GroundPoints.outlineX[i], GroundPoints.outlineY[i]));
-  const int last = WallModel.lastWallPoint;
-  if (last >= 1 && last <= n) r = std::max(r, distance(xc, yc, GroundPoints.outlineX[last], GroundPoints.outlineY[last]));
-  return r;
-}
-
 void gridCentreSituation2(int situation, float xc, float yc) {
   const int N = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
-  const int n = outlineCount();
   for (int k = 2; k <= N; ++k) {
     selectGraphicsWindow(kCalcViewWindow, 0);
     W.evaluationCount = 0;
     W.labelColumn = 10;
     W.labelRow = 25;
-    const int p = k == N ? 2 * k : 2 * k + 1;
-    if (p < 1 || p > n) continue;
+    const int p = jointPointOfRow(k);
+    if (p == 0) continue;
     const float xP = GroundPoints.outlineX[p];
     const float yP = GroundPoints.outlineY[p];
     SlopeSituationResults.jointPointX = xP;
     SlopeSituationResults.jointPointY = yP;
-    const float r = distance(xc, yc, xP, yP);
-    W.circleRadius = r;
-    const float width = WallElements.elementRows(k, kRowWidth) / 100.0f;
-    if (r == 0.0f || !(yP < yc) || !(xP - xc <= yc - yP) || !(std::fabs(xP - xc) <= 1.5f * width) ||
-        !(yc >= GroundPoints.outlineY[1]))
-      continue;
+    W.circleRadius = distance(xc, yc, xP, yP);
+    if (!jointCircleAdmissible(k, xc, yc, xP, yP)) continue;
     evaluateSlipCircle(situation, 2, kSearchCircle, 2);
     if (failed()) return;
     SlopeSituationResults.circleFound = 1;
   }
+}
+
+// The pass minimum as the current circle, with the joint point it passes
+// through in situation 2 (each row has its own; the search leaves the last
+// row's).
+void takeMinimumCircle(int situation) {
+  W.circleCentreX = W.etaMinCentreX;
+  W.circleCentreY = W.etaMinCentreY;
+  W.circleRadius = W.etaMinRadius;
+  if (situation != 2) return;
+  SlopeSituationResults.jointPointX = W.etaMinJointX;
+  SlopeSituationResults.jointPointY = W.etaMinJointY;
 }
 
 }  // namespace
@@ -147,7 +139,7 @@ void searchSlipCircleGrid(const int& situation, const int& button) {
         W.circleCentreX = xc;
         W.circleCentreY = yc;
         if (situation == 1) {
-          const float r = gridRadius(xc, yc);
+          const float r = wholeWallRadius(xc, yc);
           if (r == 0.0f) continue;
           W.circleRadius = r;
           evaluateSlipCircle(situation, 2, kSearchCircle, 2);
@@ -174,9 +166,7 @@ void finishSearchPass(const int& situation, const int& button) {
   if (situation >= 1 && situation <= 3) k = RunIndices.variantFlag == 2 ? 2 * situation - 1 : 2 * situation;
   W.labelColumn = 10;
   W.labelRow = 25;
-  W.circleCentreX = W.etaMinCentreX;
-  W.circleCentreY = W.etaMinCentreY;
-  W.circleRadius = W.etaMinRadius;
+  takeMinimumCircle(situation);
   if (CalcOptions.showCalculation == 1) writeSlipCircleMinimumRecord(k);
   // Kept before the minimum is evaluated again: the kept circle is the one
   // the minimum record holds.
@@ -189,9 +179,7 @@ void finishSearchPass(const int& situation, const int& button) {
 }
 
 void evaluateMinimumSlipCircle(const int& situation) {
-  W.circleCentreX = W.etaMinCentreX;
-  W.circleCentreY = W.etaMinCentreY;
-  W.circleRadius = W.etaMinRadius;
+  takeMinimumCircle(situation);
   if (W.etaMinCentreX == 0.0f && W.etaMinCentreY == 0.0f && CalcOptions.centreDefinition == kSlipCentresGrid) {
     raiseSlopeError(kMsgNoGoverningCircle);
     return;

@@ -118,6 +118,8 @@ TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
     std::vector<int> messages;
   };
   const Case cases[] = {
+      // No 4626: the automatic search skips the circles of its own region
+      // that leave a body without width silently.
       {"beispiel.lmv", {-22, -4624}},
       {"schichten-grundwasser-lasten.lmv", {-22, -4624, -21}},
   };

@@ -243,7 +243,10 @@ TEST(CheckDeadEnds, ResultantBeyondBaseLeavesFieldOneBlank) {
 
 // The minimum circle of a pass whose body has no width is evaluated again
 // for the report; it wrote no end block, so the report read the scratch
-// file of its own run as damaged and cut the lists there.
+// file of its own run as damaged and cut the lists there. (In this task the
+// joint circles' minimum, of an upper row, was evaluated again through the
+// last row's joint and had no width there, warning 4626; evaluated through
+// its own joint it has its width, and the file stays whole all the same.)
 TEST(CheckDeadEnds, SlipCircleWithoutWidthLeavesTheScratchFileWhole) {
   const fs::path folder = programrun::freshFolder("gleitkoerper");
   const std::string task = (folder / "aufgabe.lmv").string();
@@ -251,7 +254,7 @@ TEST(CheckDeadEnds, SlipCircleWithoutWidthLeavesTheScratchFileWhole) {
   const programrun::ProgramRun run = programrun::runProgram(task + "-c", folder, 240000);
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, kExitCalculated) << run.out << run.err;
-  EXPECT_TRUE(contains(run.out, "Warnung 4626 ")) << run.out;
+  EXPECT_FALSE(contains(run.out, "Warnung 4626 ")) << run.out;
   EXPECT_FALSE(contains(run.out, "7140")) << run.out;
   EXPECT_FALSE(contains(run.err, "7140")) << run.err;
   const std::vector<std::string> report = reporttext::lines(testenv::readFile((folder / "aufgabe.rtf").string()));

@@ -1103,14 +1103,35 @@ bool surfaceLoadsOverlap() {
 constexpr float kListingShare = 0.10f;
 constexpr float kListingFloor = 0.5f;
 
+// How far the circle through the foundation joint may move then: it takes
+// the loads on each slice as the whole-wall circle does, and besides the
+// friction in the joint from the joint's normal force of the earth-pressure
+// pass, which moves with the forces above. Seed 12 with its loads in pieces:
+// joint force H 23.98 / V 52.37 against 22.81 / 52.04 kN/m, the same circle
+// (centre 12.00 / 15.26, radius 3.87) at 0.815 against 0.817.
+constexpr float kJointCircleListingShare = 0.01f;
+
 // H and V of every result set of `a` within the bound of those of `b`; the
-// slip circles, which take the loads on each slice, alike within one unit of
-// the last digit (seed 12 with its loads in pieces: 0.834 / 0.833 through
-// the foundation joint).
+// whole-wall circle, which takes only the loads on each slice, alike within
+// one unit of the last digit; the foundation-joint circle within its share.
 void expectSetForcesWithinListingBound(const Outputs& a, const Outputs& b) {
   SCOPED_TRACE(a.name + " / " + b.name + ": forces of the result sets within the bound");
-  for (const char* start : {"Böschungsbruch Gesamtmauer:", "Böschungsbruch Fuge Fundament:"})
-    expectSameWithinLastDigit(summaryLine(a, start), summaryLine(b, start));
+  expectSameWithinLastDigit(summaryLine(a, "Böschungsbruch Gesamtmauer:"),
+                            summaryLine(b, "Böschungsbruch Gesamtmauer:"));
+  {
+    const Lines ja = tokens(summaryLine(a, "Böschungsbruch Fuge Fundament:"));
+    const Lines jb = tokens(summaryLine(b, "Böschungsbruch Fuge Fundament:"));
+    ASSERT_EQ(ja.size(), jb.size()) << "foundation-joint circle";
+    for (size_t c = 0; c < ja.size(); ++c) {
+      const auto x = number(ja[c]), y = number(jb[c]);
+      if (!x.valid || !y.valid) {
+        EXPECT_EQ(ja[c], jb[c]) << "foundation-joint circle, word " << c;
+        continue;
+      }
+      EXPECT_NEAR(x.value, y.value, std::max(0.0015f, kJointCircleListingShare * std::fabs(y.value)))
+          << "foundation-joint circle, word " << c;
+    }
+  }
   for (int k = 1; k <= 6; ++k) {
     const Lines ra = tokens(setRow(a, k)), rb = tokens(setRow(b, k));
     ASSERT_EQ(ra.size(), rb.size()) << "set " << k;

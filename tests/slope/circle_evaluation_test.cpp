@@ -1,7 +1,8 @@
 // One slip circle through the evaluation: a published Bishop factor, the
 // combination equal to the permanent case without actions, the combination
 // with an unfavourable action, the limits of the combination, the situation-2
-// drop, and the scratch-file blocks of the three modes.
+// drop, the warning of a body without width, and the scratch-file blocks of
+// the three modes.
 #include "search_test_env.h"
 #include "wall/records/run_indices.h"
 
@@ -111,6 +112,30 @@ TEST_F(CircleEvaluationTest, SituationTwoDropsABodyLeftOfTheModel) {
   EXPECT_FLOAT_EQ(SlipCircleWork.bodyLeftX, 31.0f);
   EXPECT_EQ(circlesOfFirstList(), 1);
   EXPECT_LT(SlopeSituationResults.wallCircleEta, 1e11f);
+}
+
+// A joint point right of the body's end leaves a body without width: a
+// grid of centres, which the user sets, warns (4626); the automatic search,
+// whose region is its own, skips such a circle silently; the minimum of a
+// pass evaluated again warns whatever found it.
+TEST_F(CircleEvaluationTest, BodyWithoutWidthWarnsWhereTheUserSetTheCentres) {
+  struct Case {
+    int definition, modeB;
+    bool warns;
+  } cases[] = {{kSlipCentresGrid, kSearchCircle, true},
+               {kSlipCentresSearch, kSearchCircle, false},
+               {kSlipCentresSearch, kPassMinimum, true}};
+  for (const Case& c : cases) {
+    SetUp();
+    acadsSlope();
+    setOutline({{25.0f, 25.0f}}, 1);
+    SlopeSituationResults.jointPointX = 69.0f;
+    CalcOptions.centreDefinition = c.definition;
+    evaluate(30.0f, 52.38f, 27.38f, 2, c.modeB);
+    EXPECT_LE(ProgramControl.programState, 0) << c.definition << " " << c.modeB;
+    EXPECT_EQ(SlipCircleWork.sliceCount, 0) << c.definition << " " << c.modeB;
+    EXPECT_EQ(recorded(-4626), c.warns) << c.definition << " " << c.modeB;
+  }
 }
 
 // The combination alone (no variable loads) on a ratio that is not a

@@ -281,4 +281,37 @@ void splitLayerAt(int L, float y) {
 
 void shiftTask(float dx, float dy) { moveTaskCoordinates(dx, dy); }
 
+namespace {
+
+// The last of `n` points (x, y) moved dx further on the slope of the last
+// segment.
+template <class X, class Y>
+void extendLast(X&& x, Y&& y, int n, float dx) {
+  if (n < 2) return;
+  const double run = static_cast<double>(x(n)) - x(n - 1);
+  const double slope = run != 0.0 ? (static_cast<double>(y(n)) - y(n - 1)) / run : 0.0;
+  x(n) = static_cast<float>(x(n) + static_cast<double>(dx));
+  y(n) = static_cast<float>(y(n) + slope * dx);
+}
+
+}  // namespace
+
+void drawLinesFurther(float dx) {
+  SoilLayersRecord& s = SoilLayers;
+  extendLast([&](int k) -> float& { return s.groundLineX[k]; }, [&](int k) -> float& { return s.groundLineY[k]; },
+             s.groundLinePointCount, dx);
+  for (int b = 0; b <= s.layerCount; ++b)
+    extendLast([&](int k) -> float& { return s.boundaryX(b, k); }, [&](int k) -> float& { return s.boundaryY(b, k); },
+               s.boundaryPointCount[b], dx);
+  WaterLinesRecord& w = WaterLines;
+  extendLast([&](int k) -> float& { return w.gwX[k]; }, [&](int k) -> float& { return w.gwY[k]; }, w.gwPointCount, dx);
+}
+
+void scaleLineAndSurfaceLoads(float factor) {
+  LoadTablesRecord& l = LoadTables;
+  for (int k = 1; k <= l.lineLoadCount; ++k) l.lineLoadValue[k] *= factor;
+  for (int k = 1; k <= l.surfaceLoadCount; ++k)
+    l.surfaceLoadValue(k, kLoadStart) *= factor, l.surfaceLoadValue(k, kLoadEnd) *= factor;
+}
+
 }  // namespace fixture

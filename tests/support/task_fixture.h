@@ -118,4 +118,15 @@ void splitLayerAt(int L, float y);
 // single precision, as a task file holds it.
 void shiftTask(float dx, float dy);
 
+// The task drawn `dx` m further behind the wall: the last point of the
+// ground line (its table and boundary 0), of every lower layer boundary and
+// of the groundwater line moved dx further on the slope of its last
+// segment (a last segment without length keeps its height). Nothing else
+// changes: the soil behind the old end is the soil that was there.
+void drawLinesFurther(float dx);
+
+// The line and surface loads multiplied by `factor` (their values, not
+// their places or flags).
+void scaleLineAndSurfaceLoads(float factor);
+
 }  // namespace fixture

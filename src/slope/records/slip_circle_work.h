@@ -66,6 +66,11 @@ struct SlipCircleWorkRecord {
   // 1 when the circle of etaMin did not converge (circleNotConverged of its
   // evaluation): its factor is no result and must not be reported as one.
   int etaMinNotConverged;
+  // The element-row joint point a circle of situation 2 passes through
+  // (SlopeSituationResults.jointPointX/Y when it became the minimum): the
+  // minimum is evaluated again through its own joint, not the last row's.
+  float etaMinJointX;
+  float etaMinJointY;
 
   int recordCircles;    // 1 = circle records go to the scratch file
   int evaluationCount;  // evaluations since the pass began

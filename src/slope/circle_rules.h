@@ -1,0 +1,28 @@
+// The slip circles about a centre as the grid and the automatic search of
+// centres both take them, so that both look at the same circles: in
+// situation 1 (the whole wall) the circle that passes under the wall; in
+// situation 2 (the element-row joints as points of slip circles) which
+// outline point the circles of an element row pass through, and which
+// centres give a circle through it that runs along the joint instead of
+// cutting through the element rows below it. Plain geometry of the wall
+// outline (GroundPoints, WallModel, WallElements); lengths in m.
+#pragma once
+
+// Radius of the circle about (xc, yc) in situation 1: long enough to reach
+// every outline point up to the wall's first point (the earth side and the
+// base corner there) and the wall's last point (the other base corner); 0
+// when the outline has none of them.
+float wholeWallRadius(float xc, float yc);
+
+// The outline point the circles of element row k pass through: point
+// 2k + 1, point 2k for the last row or when 2k + 1 is the first wall
+// point; 0 when the outline has no such point.
+int jointPointOfRow(int row);
+
+// Whether the circle about (xc, yc) through the joint point (xP, yP) of
+// element row `row` is one of the joint's circles: P strictly below the
+// centre and no further right of it than below it, the centre within 1.5
+// row widths of P in x and not below the first outline point, and the
+// radius at least twice the row width (a smaller circle leaves the opposite
+// face of the wall below the joint, through the elements).
+bool jointCircleAdmissible(int row, float xc, float yc, float xP, float yP);
