@@ -6,6 +6,7 @@
 #include "draw/drawing_steps.h"
 #include "draw/pen.h"
 #include "draw/world_window.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "slope/circle_evaluation.h"
@@ -234,9 +235,14 @@ Region regionOf(const Search& s) {
     g.nx = kCoarseRows;
   } else {
     const int p = jointPointOfRow(s.row);
-    const float reach = 1.5f * rowValue(s.row, kRowWidth) / 100.0f;
+    // The joint's circles end at 1.5 row widths from P and at the height of
+    // outline point 1 (jointCircleAdmissible); an edge of the grid on such a
+    // bound would take or lose its centres by the last bit of a coordinate,
+    // and so with the task's position: the grid keeps kSamePoint inside.
+    const float reach = 1.5f * rowValue(s.row, kRowWidth) / 100.0f - ties::kSamePoint;
     g.x0 = X(p) - reach;
     g.x1 = X(p) + reach;
+    g.y0 = Y(1) + ties::kSamePoint;
     g.nx = kCoarseJointColumns;
   }
   return g;

@@ -14,6 +14,7 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/slope_messages.h"
+#include "wall/wall_frame.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void putWedgeList(int count, const Arr<float, 1, kWedgePointCapacity>& A, const 
   scratch().beginRecord();
   scratch().putInt(n);
   scratch().endRecord();
-  for (int i = 1; i <= n; ++i) putPair(A(i), B(i));
+  for (int i = 1; i <= n; ++i) putPair(siteX(A(i)), siteY(B(i)));
 }
 
 bool next() { return scratch().isOpen() && scratch().readRecord() == recfile::kRecordRead; }
@@ -195,7 +196,7 @@ void writeSlipCircleRecord(const int& situation, const int& k, const int&) {
     s.wallCircleNotConverged = w.circleNotConverged;
   }
   if (recording()) {
-    putCircle(k, w.circleCentreX, w.circleCentreY, w.circleRadius, w.circleEta, fRes, fDrv, code);
+    putCircle(k, siteX(w.circleCentreX), siteY(w.circleCentreY), w.circleRadius, w.circleEta, fRes, fDrv, code);
     s.circleFound = 1;
   }
 }
@@ -207,14 +208,14 @@ void writeSlipCircleListEnd() {
 void writeSlipCircleMinimumRecord(const int& k) {
   const SlipCircleWorkRecord& w = SlipCircleWork;
   if (scratch().isOpen())
-    putCircle(10 + k, w.etaMinCentreX, w.etaMinCentreY, w.etaMinRadius, w.etaMin, w.etaMinResistingForce,
+    putCircle(10 + k, siteX(w.etaMinCentreX), siteY(w.etaMinCentreY), w.etaMinRadius, w.etaMin, w.etaMinResistingForce,
               w.etaMinDrivingForce, w.etaMinEndCode);
 }
 
 void writeSlipBodyEndBlock() {
   const SlipCircleWorkRecord& w = SlipCircleWork;
   if (!scratch().isOpen()) return;
-  putPair(w.bodyLeftX, w.bodyRightX);
+  putPair(siteX(w.bodyLeftX), siteX(w.bodyRightX));
   scratch().beginRecord();
   scratch().putInt(w.leftEndKind);
   scratch().putInt(w.rightEndKind);
@@ -231,7 +232,7 @@ void writeSliceTable() {
   scratch().putInt(n);
   scratch().putFloat(w.sliceWidth);
   scratch().endRecord();
-  putPair(w.circleCentreX, w.circleCentreY);
+  putPair(siteX(w.circleCentreX), siteY(w.circleCentreY));
   scratch().beginRecord();
   for (int i = 1; i <= 4; ++i) scratch().putFloat(w.endWaterForces(i));
   scratch().endRecord();
@@ -247,13 +248,13 @@ void writeSliceTable() {
     scratch().putFloat(w.sliceBaseAngle(i));
     scratch().putFloat(w.sliceHorizontalLoad(i));
     scratch().putFloat(w.sliceSurcharge(i));
-    scratch().putFloat(w.sliceCentreX(i));
-    scratch().putFloat(w.circleCentreY - w.sliceCosAlpha(i) * w.sliceLever(i));
+    scratch().putFloat(siteX(w.sliceCentreX(i)));
+    scratch().putFloat(siteY(w.circleCentreY - w.sliceCosAlpha(i) * w.sliceLever(i)));
     scratch().endRecord();
   }
   scratch().beginRecord();
-  scratch().putFloat(w.circleCentreX);
-  scratch().putFloat(w.circleCentreY);
+  scratch().putFloat(siteX(w.circleCentreX));
+  scratch().putFloat(siteY(w.circleCentreY));
   scratch().putFloat(w.circleRadius);
   scratch().putFloat(w.circleEta);
   scratch().putFloat(w.resistingMomentSum);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "draw/drawing_steps.h"
 #include "draw/world_window.h"
@@ -18,6 +19,7 @@
 #include "slope/slope_messages.h"
 #include "slope/slope_phase_view.h"
 #include "wall/records/run_indices.h"
+#include "wall/wall_frame.h"
 
 namespace {
 
@@ -94,12 +96,44 @@ void takeMinimumCircle(int situation) {
   SlopeSituationResults.jointPointY = W.etaMinJointY;
 }
 
-}  // namespace
+// The coordinates of the slope records that the report, the figures and
+// the results page read after the phase, moved with the frame the phase
+// runs in. The search trail is not among them: it keeps former bases
+// negated, and every search empties it before use.
+int listSlopeFrameRuns(CoordinateRun* runs) {
+  int n = 0;
+  auto one = [&](float& v, int axis) { runs[n++] = {&v, 1, axis, nullptr, 1, false}; };
+  auto whole = [&](auto& a, int axis) { runs[n++] = {a.data(), std::remove_reference_t<decltype(a)>::count, axis, nullptr, 1, false}; };
+  for (int k = 1; k <= kSlopeSituationCount; ++k) {
+    one(SlopeResults.slipMinimum[k].centreX, kAxisX);
+    one(SlopeResults.slipMinimum[k].centreY, kAxisY);
+  }
+  SlopeSituationResultsRecord& R = SlopeSituationResults;
+  one(R.wallCircleCentreX, kAxisX);
+  one(R.wallCircleCentreY, kAxisY);
+  one(R.jointPointX, kAxisX);
+  one(R.jointPointY, kAxisY);
+  one(W.circleCentreX, kAxisX);
+  one(W.circleCentreY, kAxisY);
+  one(W.etaMinCentreX, kAxisX);
+  one(W.etaMinCentreY, kAxisY);
+  one(W.etaMinJointX, kAxisX);
+  one(W.etaMinJointY, kAxisY);
+  one(W.bodyLeftX, kAxisX);
+  one(W.bodyRightX, kAxisX);
+  one(W.sliceStartX, kAxisX);
+  whole(W.sliceCentreX, kAxisX);
+  whole(W.circleCrossingX, kAxisX);
+  whole(W.circleCrossingY, kAxisY);
+  whole(W.leftWedgeA, kAxisX);
+  whole(W.leftWedgeB, kAxisY);
+  whole(W.rightWedgeA, kAxisX);
+  whole(W.rightWedgeB, kAxisY);
+  whole(W.wallCrossingY, kAxisY);
+  return n;
+}
 
-void runSlopeStabilityPhase(const int& situation, const int& button) {
-  // A new calculation keeps no slope result of an earlier one.
-  if (situation == 1) clearSlopeResults();
-  if (CalcOptions.slopeCheckOn == kNo) return;
+void runPhase(int situation, int button) {
   if (!slipCircleScratchFileIsOpen()) {
     raiseSlopeError(kScratchFileMessage);
     return;
@@ -118,6 +152,23 @@ void runSlopeStabilityPhase(const int& situation, const int& button) {
   }
   evaluateMinimumSlipCircle(situation);
   if (!failed()) scratchFileLost();
+}
+
+}  // namespace
+
+void runSlopeStabilityPhase(const int& situation, const int& button) {
+  // A new calculation keeps no slope result of an earlier one.
+  if (situation == 1) clearSlopeResults();
+  if (CalcOptions.slopeCheckOn == kNo) return;
+  // The circles are searched relative to the wall's reference point, as the
+  // wall check works (wall/wall_frame.h): a search decides between centres
+  // by the last bits of their factors, and those must not depend on where
+  // the task lies. The scratch file and the records the phase leaves hold
+  // site coordinates.
+  CoordinateRun runs[kWallFrameExtraRuns];
+  const int n = listSlopeFrameRuns(runs);
+  const WallFrameScope frame(runs, n);
+  runPhase(situation, button);
 }
 
 void searchSlipCircleGrid(const int& situation, const int& button) {
@@ -180,7 +231,10 @@ void finishSearchPass(const int& situation, const int& button) {
 
 void evaluateMinimumSlipCircle(const int& situation) {
   takeMinimumCircle(situation);
-  if (W.etaMinCentreX == 0.0f && W.etaMinCentreY == 0.0f && CalcOptions.centreDefinition == kSlipCentresGrid) {
+  // A minimum centre still at the site's datum is none: no circle was kept
+  // since the records were cleared (the phase works in the wall's frame).
+  if (siteX(W.etaMinCentreX) == 0.0f && siteY(W.etaMinCentreY) == 0.0f &&
+      CalcOptions.centreDefinition == kSlipCentresGrid) {
     raiseSlopeError(kMsgNoGoverningCircle);
     return;
   }

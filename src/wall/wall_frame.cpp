@@ -1,6 +1,7 @@
 #include "wall/wall_frame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "draw/world_window.h"
@@ -152,10 +153,11 @@ void addSharedWorkSpans(SpanList& s) {
 
 // The runs to move, or none (n 0) when they are more than the list or the
 // record that keeps their site values holds.
-void listFrameSpans(SpanList& s) {
+void listFrameSpans(SpanList& s, const CoordinateRun* extra, int extraCount) {
   addTaskSpans(s);
   addResultSpans(s);
   addSharedWorkSpans(s);
+  for (int k = 0; k < std::clamp(extraCount, 0, kWallFrameExtraRuns); ++k) s.push_back(extra[k]);
   int values = 0;
   for (int k = 0; k < s.n && k < kSpanCapacity; ++k) values += s.at[k].count;
   if (s.n > kSpanCapacity || values > kWallFrameValueCapacity) s.n = 0;
@@ -250,9 +252,13 @@ void restoreBaseResultants() {
 
 // The n values at p into the frame (origin o); their site values go to
 // `site`.
-void moveIn(float* p, int n, double o, float* site) {
+void moveIn(float* p, int n, double o, float* site, bool entered) {
   std::memcpy(site, p, sizeof(float) * n);
-  for (int i = 0; i < n; ++i) p[i] = static_cast<float>(p[i] - o);
+  if (!entered) {
+    for (int i = 0; i < n; ++i) p[i] = static_cast<float>(p[i] - o);
+    return;
+  }
+  for (int i = 0; i < n; ++i) p[i] = static_cast<float>(std::round((p[i] - o) * 1000.0) / 1000.0);
 }
 
 // The n values at p back to site coordinates: a value still as the frame
@@ -273,10 +279,16 @@ void moveOut(float* p, int n, double o, const float* site, const float* entry) {
 
 }  // namespace
 
-WallFrameScope::WallFrameScope() {
+WallFrameScope::WallFrameScope() { open(); }
+
+WallFrameScope::WallFrameScope(const CoordinateRun* extra, int extraCount) : extra_(extra), extraCount_(extraCount) {
+  open();
+}
+
+void WallFrameScope::open() {
   if (WallFrame.active == 1) return;
   SpanList spans;
-  listFrameSpans(spans);
+  listFrameSpans(spans, extra_, extraCount_);
   if (spans.n == 0) return;
   opened_ = true;
   WallFrame.active = 1;
@@ -297,7 +309,7 @@ WallFrameScope::WallFrameScope() {
     if (s.at == ResultSets.rowJointX.data()) jointX = site;
     if (s.at == ResultSets.rowJointY.data()) jointY = site;
     WallFrame.entryCount[k] = inUse(s);
-    moveIn(s.at, WallFrame.entryCount[k], originOf(s.axis), site);
+    moveIn(s.at, WallFrame.entryCount[k], originOf(s.axis), site, s.entered);
     at += WallFrame.entryCount[k];
   }
   keepBaseResultants(WallFrame.baseSite);
@@ -321,7 +333,7 @@ WallFrameScope::WallFrameScope() {
 WallFrameScope::~WallFrameScope() {
   if (!opened_) return;
   SpanList spans;
-  listFrameSpans(spans);
+  listFrameSpans(spans, extra_, extraCount_);
   int at = 0;
   for (int k = 0; k < spans.n; ++k) {
     const Span& s = spans.at[k];
@@ -346,9 +358,11 @@ WallFrameScope::~WallFrameScope() {
 
 int listWallFrameRuns(CoordinateRun* runs, int capacity) {
   SpanList spans;
-  listFrameSpans(spans);
+  listFrameSpans(spans, nullptr, 0);
   for (int k = 0; k < spans.n && k < capacity; ++k) runs[k] = spans.at[k];
   return spans.n;
 }
 
 float siteX(float x) { return WallFrame.active == 1 ? static_cast<float>(x + WallFrame.originX) : x; }
+
+float siteY(float y) { return WallFrame.active == 1 ? static_cast<float>(y + WallFrame.originY) : y; }

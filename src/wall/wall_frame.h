@@ -37,13 +37,20 @@
 class WallFrameScope {
  public:
   WallFrameScope();
+  // A frame that moves besides the runs of its caller's records (at most
+  // kWallFrameExtraRuns): a check above the wall check that runs in the
+  // frame lists the coordinates of the records it leaves for others.
+  WallFrameScope(const CoordinateRun* extra, int extraCount);
   ~WallFrameScope();
   WallFrameScope(const WallFrameScope&) = delete;
   WallFrameScope& operator=(const WallFrameScope&) = delete;
 
  private:
+  void open();
   bool opened_ = false;
   double axisX_ = 0.0, axisY_ = 0.0;
+  const CoordinateRun* extra_ = nullptr;
+  int extraCount_ = 0;
 };
 
 // The runs of coordinates a frame moves: the task's (whole tables) and
@@ -52,6 +59,9 @@ class WallFrameScope {
 // record: no frame is then opened).
 int listWallFrameRuns(CoordinateRun* runs, int capacity);
 
-// A frame x as a site x (m): for messages that name a point. Unchanged
-// when no frame is active.
+// A frame x or y as a site x or y (m): for messages that name a point and
+// for files written in the frame. Unchanged when no frame is active.
 float siteX(float x);
+float siteY(float y);
+
+constexpr int kWallFrameExtraRuns = 32;

@@ -105,7 +105,7 @@ TEST(JointCircleSearch, GridCircleBelowTheSearchResultCutsThroughTheElements) {
   const std::string copy = testenv::tempPath("schichten.lmv");
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
   const Circle searched = jointCircle(copy);
-  EXPECT_NEAR(searched.eta, 0.454f, 0.0005f);
+  EXPECT_NEAR(searched.eta, 0.455f, 0.0005f);
   EXPECT_NEAR(searched.x, 8.73f, 0.005f);
   EXPECT_NEAR(searched.y, 12.62f, 0.005f);
   EXPECT_NEAR(searched.r, 2.01f, 0.005f);

@@ -36,8 +36,11 @@ namespace {
 constexpr double kOx = 500.25, kOy = 300.5;  // the reference point of the unit cases (m)
 
 float frameX(float x) { return static_cast<float>(x - kOx); }
-float frameY(float y) { return static_cast<float>(y - kOy); }
 float fromFrameX(float x) { return static_cast<float>(x + kOx); }
+// An entered coordinate in the frame: to the nearest millimetre from the
+// reference point, whatever float rounding the site value carries.
+float enteredX(float x) { return static_cast<float>(std::round((x - kOx) * 1000.0) / 1000.0); }
+float enteredY(float y) { return static_cast<float>(std::round((y - kOy) * 1000.0) / 1000.0); }
 
 class WallFrameUnit : public walltest::ResistanceTest {
  protected:
@@ -70,8 +73,9 @@ TEST_F(WallFrameUnit, MovesInAndBackWhatTheCheckLeftOrWrote) {
     EXPECT_EQ(WallFrame.active, 1);
     EXPECT_EQ(WallElements.referenceX, 0.0f);
     EXPECT_EQ(WallElements.referenceY, 0.0f);
-    EXPECT_EQ(SoilLayers.groundLineX[1], frameX(510.3f));
-    EXPECT_EQ(SoilLayers.groundLineY[1], frameY(311.7f));
+    EXPECT_EQ(SoilLayers.groundLineX[1], enteredX(510.3f));
+    EXPECT_EQ(SoilLayers.groundLineY[1], enteredY(311.7f));
+    EXPECT_EQ(SoilLayers.groundLineX[1], 10.05f) << "an entered point not on its millimetre";
     EXPECT_EQ(ResultSets.profileX[1], frameX(520.7f));
     EXPECT_EQ(e.stepX[2], frameX(506.3f));
     EXPECT_EQ(e.stepX[3], 777.0f);
@@ -80,7 +84,7 @@ TEST_F(WallFrameUnit, MovesInAndBackWhatTheCheckLeftOrWrote) {
     EXPECT_EQ(siteX(1.5f), fromFrameX(1.5f));
     {
       const WallFrameScope nested;
-      EXPECT_EQ(SoilLayers.groundLineX[1], frameX(510.3f)) << "a nested frame moved the records again";
+      EXPECT_EQ(SoilLayers.groundLineX[1], enteredX(510.3f)) << "a nested frame moved the records again";
     }
     EXPECT_EQ(WallFrame.active, 1) << "a nested frame closed the frame";
     // The check writes a point and takes a third step into use.

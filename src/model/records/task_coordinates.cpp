@@ -49,8 +49,10 @@ int listTaskCoordinates(CoordinateRun* runs) {
   working = whole(W.workingY, kAxisY);
   working.derived = true;
   add(working);
+  const int enteredBefore = n;
   add(counted(GroundPoints.outlineX, kAxisX, WallModel.outlineCount));
   add(counted(GroundPoints.outlineY, kAxisY, WallModel.outlineCount));
+  const int builtOutline = n;
   WallElementsRecord& E = WallElements;
   add(one(E.referenceX, kAxisX));
   add(one(E.referenceY, kAxisY));
@@ -65,6 +67,9 @@ int listTaskCoordinates(CoordinateRun* runs) {
   add(counted(T.windBottomY, kAxisY, T.windLoadCount));
   add(whole(CalcParameters.gridCornerX, kAxisX));
   add(whole(CalcParameters.gridCornerY, kAxisY));
+  // The outline is built from the element rows, the water tables worked
+  // from the water line; the rest is entered.
+  for (int k = 0; k < n; ++k) runs[k].entered = !runs[k].derived && (k < enteredBefore || k >= builtOutline);
   return n;
 }
 

@@ -19,6 +19,10 @@ struct CoordinateRun {
   const int* rows;
   int perRow;
   bool derived;
+  // Entered by the user (typed in centimetres, kept in a task file): the
+  // frame takes such a value to the nearest millimetre from the wall's
+  // reference point, so that a task computes alike wherever it lies.
+  bool entered = false;
 };
 
 // The values of a run in use now (all of them when it has no row count).
