@@ -55,15 +55,18 @@ struct WallLoad {
   bool variable;
 };
 
-// The sample with bearing method `method`, the results summary printed, its
-// ground in front at 11.5 m and the loads `loads` on the wall; written as
+// The ground line of the sample with the ground in front raised to 11.5 m.
+const std::string kRaisedFront = "(0 11.5, 9.3 11.5, 10.08 12, 15 12)";
+
+// The sample with bearing method `method`, the results summary printed, the
+// ground line `ground` and the loads `loads` on the wall; written as
 // `name`.lmv into a folder of its own and calculated.
-Outputs calculate(const std::string& name, int method, const std::vector<WallLoad>& loads) {
+Outputs calculate(const std::string& name, int method, const std::vector<WallLoad>& loads,
+                  const std::string& ground = kRaisedFront) {
   const fs::path folder = programrun::freshFolder(name);
   movedtask::readTask(testenv::sourceDir() + "examples/beispiel.lmv");
   CalcOptions.bearingMethod = method;
   OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
-  const std::string ground = "(0 11.5, 9.3 11.5, 10.08 12, 15 12)";
   fixture::setGroundLine(ground);
   fixture::setGround(ground);
   CalcOptions.wallLoadsOn = kYes;
@@ -230,4 +233,32 @@ TEST(BaseResistanceEdges, SlidingWhereTheResistanceTakesTheWholeForceCountsTheFr
   const float u = valueAfter(o8, sliding, "Ausnutzung Gleiten", without);
   EXPECT_NEAR(u, 1.35f * T0 / (N * tanPhi / 1.1f), 0.006f);
   EXPECT_NEAR(u, 0.64f, 0.006f);
+}
+
+TEST(BaseResistanceEdges, GroundBelowTheToeLeavesTheBaseChecksOut) {
+  // The ground in front lowered to 9.0 m and rising to the wall: the
+  // foundation's toe (8.998, 9.5) stands 0.25 m above the ground, which
+  // meets the base only at x = 9.1 m, under the foundation; the wall's face
+  // in front of the base never meets the ground line (4069). A variable
+  // push of 10 kN/m on the wall keeps the bearing check's resultant on the
+  // base (pushes of 18 and -21.75 kN/m carry it off the base, 4057 and
+  // 4058). The checks of the base are left out, the joints and the slip
+  // circles kept: exit 3, not a refusal of the task (exit 1, no results).
+  const std::vector<WallLoad> loads = {{9.8f, 10.6f, 10.0f, true}};
+  for (int method : {4, 8}) {
+    SCOPED_TRACE(method);
+    const Outputs o = calculate("boden-unter-sohle", method, loads, "(0 9, 8.9 9, 9.3 10, 10.08 12, 15 12)");
+    ASSERT_EQ(o.exitCode, 3) << o.out << o.err;
+    EXPECT_TRUE(contains(o.out, "Warnung 4069 ")) << o.out;
+    EXPECT_TRUE(contains(o.err, "Warnung 4069: ")) << o.err;
+    EXPECT_FALSE(contains(o.out, "Fehler ")) << o.out;
+    ASSERT_EQ(o.line.size(), 111u) << o.line;
+    EXPECT_FALSE(contains(o.line, "*")) << o.line;
+    for (int f : {2, 3, 4, 6}) EXPECT_EQ(resultsline::field(o.line, f), "") << f << "\n" << o.line;
+    for (int f : {5, 7, 8, 9, 10}) EXPECT_NE(resultsline::field(o.line, f), "") << f << "\n" << o.line;
+    const std::string reason =
+        "Nicht berechnet: Gel\xc3\xa4nde vor der Wand unter der Sohle (Warnung 4069).";
+    EXPECT_EQ(headingsFollowedBy(o, "Grundbruch", reason), 2);
+    EXPECT_EQ(headingsFollowedBy(o, "Setzung", reason), 2);
+  }
 }
