@@ -290,7 +290,7 @@ void runBearingCapacityCheck(const int& button) {
       drawBearingSystemPicture(0);
       gfx::flushGraphics();
       buildFailureGroundLine(ground);
-      if (stateFailed()) {
+      if (stateFailed() || K.missedBaseMessage != 0) {
         stop = true;
         break;
       }

@@ -25,7 +25,8 @@ struct BearingCheckWorkRecord {
   int outsideBaseFlag;   // 0; -1 beyond the end of the base, 1 before its start
   // The message of a resultant that misses the base, which leaves the checks
   // of the base out (bearing_phase.h): 4058 behind its end, 4057 before its
-  // start, 1046 with the earth resistance not through the base; 0 when none.
+  // start, 1046 with the earth resistance not through the base, 4069 with
+  // the ground below the base's front corner; 0 when none.
   int missedBaseMessage;
   float resultantInclination;  // atan(H / V) of the resultant being reduced
 

@@ -129,7 +129,8 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
       requireFiniteGoverningCase();
     }
     // A resultant behind the end of the base (4058), before its start (4057)
-    // or, with the earth resistance, through neither (1046) leaves no
+    // or, with the earth resistance, through neither (1046), and a base
+    // whose front corner stands above the ground in front (4069) leave no
     // bearing, sliding or overturning value, and no settlement either: the
     // checks of the base are left out as under 3522 (once the guard has put
     // the option words back, which would switch them on again).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bearing/bearing_driver_work.h"
 #include "bearing/bearing_messages.h"
 #include "bearing/bearing_pictures.h"
 #include "bearing/foundation_load.h"
@@ -109,7 +110,15 @@ void buildFailureGroundLine(CheckGroundLine& ground) {
   if (a1 >= 1 && a1 < b1 && ng >= 2)
     intersectPolylines(a1, b1, polyline(GroundPoints.outlineX.data(), GroundPoints.outlineY.data(), kOutlineCapacity),
                        a2, b2, polylineRow(SoilLayers.boundaryX, SoilLayers.boundaryY, 0), xi, yi, flag);
-  if (flag != 1) return raiseBearingError(kMsgFrontMissesGround);
+  if (flag != 1) {
+    // The ground passes below the foundation's front corner: the base does
+    // not rest on the ground there, and no check of the base can be made.
+    // A warning; the phase leaves those checks out, as for a resultant off
+    // the base.
+    reportMessage(kMsgFrontMissesGround);
+    BearingCheck.missedBaseMessage = kMsgFrontMissesGround;
+    return;
+  }
   // The ground in front of the wall is the segment the outline crosses. A
   // crossing on a point of the ground line (ties::onCorner) lies on
   // the segment that ends there, in front of the wall, however the rounding

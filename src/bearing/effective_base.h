@@ -25,8 +25,9 @@ void computeEffectiveBase();
 // on a point of the ground line (within 0.5 mm) takes the segment that ends
 // there. Warning 1047
 // (deepGroundNoted: the base lies deeper than the failure formulas cover),
-// error 4069 (the wall outline in front of the base never reaches the ground
-// line), error 1056 (a line would need more points than it holds).
+// warning 4069 (the wall outline in front of the base never reaches the
+// ground line: the ground passes below the foundation's front corner; kept
+// in BearingCheck.missedBaseMessage, the state word untouched), error 1056 (a line would need more points than it holds).
 void buildFailureGroundLine(CheckGroundLine& ground);
 
 // The ground line of the current failure-body variant (variants 1 and 2 alter

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bearing/bearing_driver.h"
+#include "bearing/bearing_messages.h"
 #include "bearing/bearing_phase.h"
 #include "bearing/records/bearing_records.h"
 #include "draw/drawing_steps.h"
@@ -77,12 +78,15 @@ constexpr const char* kChecksNotComputedBeforeText =
 constexpr const char* kChecksNotComputedMissedText =
     "Warnung 1046: Die Resultierende aus Belastung und Erdwiderstand schneidet die Sohlfläche nicht; "
     "die gewählten Nachweise der Sohle (Grundbruch, Gleiten, Kippen, Setzung) wurden nicht berechnet.";
+constexpr const char* kChecksNotComputedGroundBelowText =
+    "Warnung 4069: Die Wand vor dem Fundament trifft die Geländeoberkante nicht; "
+    "die gewählten Nachweise der Sohle (Grundbruch, Gleiten, Kippen, Setzung) wurden nicht berechnet.";
 constexpr const char* kBearingNotComputedText =
     "Grundbruch: Es konnte kein Bruchkörper gebildet werden";
 constexpr const char* kBearingNotComputedEnd =
     "; der Grundbruchnachweis wurde nicht berechnet. Gleiten und Kippen in der Sohlfuge sind berechnet.";
 
-// True when message 3522, 4058, 4057 or 1046 turned off a check that the task selects, or
+// True when message 3522, 4058, 4057, 1046 or 4069 turned off a check that the task selects, or
 // the bearing check, selected, could not be computed for want of a failure
 // body (the switches are the user's again after the wall check sequence).
 bool selectedCheckTurnedOff() {
@@ -105,6 +109,7 @@ void printChecksNotComputed() {
                by == kMsgResultantBehindBase        ? kChecksNotComputedBehindText
                : by == kMsgResultantBeforeBase      ? kChecksNotComputedBeforeText
                : by == kMsgEarthResistanceOffBase ? kChecksNotComputedMissedText
+               : by == kMsgFrontMissesGround      ? kChecksNotComputedGroundBelowText
                                                     : kChecksNotComputedText);
 }
 

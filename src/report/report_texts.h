@@ -241,11 +241,13 @@ constexpr int kTextNoOverturningMoment = 2057;
 // A check of the base that the resultant beyond the base left out, under the
 // check's heading: message 3522 of the wall check, or one of the bearing
 // check (the resultant with the earth resistance behind the end of the base,
-// 4058; before its start, 4057; not through the base at all, 1046).
+// 4058; before its start, 4057; not through the base at all, 1046; the
+// ground in front below the base's front corner, 4069).
 constexpr int kTextBaseCheckNotComputed = 2181;
 constexpr int kTextBaseCheckNotComputedBehind = 2192;
 constexpr int kTextBaseCheckNotComputedBefore = 2195;
 constexpr int kTextBaseCheckNotComputedMissed = 2196;
+constexpr int kTextBaseCheckNotComputedGroundBelow = 2197;
 // The bearing check alone, left out for want of a failure body: the first
 // text followed by the number of the warning that said why and ")."; the
 // second when no warning did.

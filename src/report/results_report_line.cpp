@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bearing/bearing_driver.h"
+#include "bearing/bearing_messages.h"
 #include "bearing/bearing_phase.h"
 #include "model/geometry/ground_model.h"
 #include "model/records/records.h"
@@ -76,6 +77,7 @@ void writeLeftOutBaseCheck(int heading, bool subsection) {
     bearingline::writeRecordLine(by == kMsgResultantBehindBase        ? kTextBaseCheckNotComputedBehind
                                  : by == kMsgResultantBeforeBase      ? kTextBaseCheckNotComputedBefore
                                  : by == kMsgEarthResistanceOffBase ? kTextBaseCheckNotComputedMissed
+                                 : by == kMsgFrontMissesGround      ? kTextBaseCheckNotComputedGroundBelow
                                                                       : kTextBaseCheckNotComputed);
   }
   writeEmptyParagraph();

@@ -41,16 +41,17 @@ void computeBaseResultant(const int& situation);
 // kMsgResultantBeyondBase from the wall check, or 4058, 4057 or 1046 from
 // the bearing check, whose resultant with the earth resistance in front of
 // the foundation passes behind the end of the base, before its start, or
-// not through it. Writes CalcOptions and SwitchedOffChecks; the first
+// not through it, or 4069, the ground in front below the base's front
+// corner. Writes CalcOptions and SwitchedOffChecks; the first
 // message to turn them off stays.
 void turnOffFoundationChecks(int message);
 
 // True when the last calculation turned the bearing-capacity, sliding,
-// overturning and settlement checks off (message 3522, 4058, 4057 or 1046): whatever the
+// overturning and settlement checks off (message 3522, 4058, 4057, 1046 or 4069): whatever the
 // user's switches say, those checks have no result. Reads SwitchedOffChecks;
 // the wall check sequence clears it when it begins.
 bool foundationChecksTurnedOff();
-// The message that turned them off (3522, 4058, 4057 or 1046); 0 when none did.
+// The message that turned them off (3522, 4058, 4057, 1046 or 4069); 0 when none did.
 int foundationChecksTurnedOffBy();
 
 // What became of a check of the foundation base (bearing capacity, sliding
