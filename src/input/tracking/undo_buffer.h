@@ -17,6 +17,8 @@ constexpr int kUndoLayerCount = 13;      // layer insert or delete: the old numb
 constexpr int kUndoLastBoundary = 14;    // layer delete: old point count of the last bottom boundary
 constexpr int kUndoLayerPage = 15;       // layer delete: entryWidget holds the layer page index
 constexpr int kUndoBoundaryCount = 17;   // polygon copy: old point count of boundary (cellCode / 10000)
+constexpr int kUndoGridCorner = 18;      // parallel shift: old x (column 1) or y (column 2) of the centre
+                                         // grid's corner (row) that no entry shows, exact
 
 // Records one entry: the widget (or 0, or a layer index for kind 15), the
 // kind, the table cell (column, row; 0, 0 outside tables) and the old value;
