@@ -18,7 +18,23 @@ namespace {
 
 using namespace editor_test;
 
-class GraphicsEditor : public EditorProgram {};
+class GraphicsEditor : public EditorProgram {
+ protected:
+  // The task computed through the compute command (not saved before), and
+  // the results line of the run.
+  static std::string computedResultsLine() {
+    nextAnswer() = gui::kAnswerNo;
+    plain(CallbackWidgetIds.computeTaskEntry);
+    EXPECT_NE(ProgramControl.programState, kStateError);
+    return composeBatchResultsLine();
+  }
+  // The parallel shift by (dx, dy), typed into its dialog and confirmed.
+  static void shiftThroughDialog(float dx, float dy) {
+    gui::setValueSetting(CallbackWidgetIds.parallelShiftX0Entry, dx);
+    gui::setValueSetting(CallbackWidgetIds.parallelShiftY0Entry, dy);
+    select(CallbackWidgetIds.parallelShiftOkButton);
+  }
+};
 
 constexpr float kTol = 1e-4f;
 
@@ -333,9 +349,7 @@ TEST_F(GraphicsEditor, ParallelShiftKeepsEveryPointLoadInItsRow) {
   }
   const float gx = SoilLayers.boundaryX(0, 1), corner2 = CalcParameters.gridCornerX[2];
   const float wallX = WallElements.referenceX;
-  gui::setValueSetting(CallbackWidgetIds.parallelShiftX0Entry, 1.5f);
-  gui::setValueSetting(CallbackWidgetIds.parallelShiftY0Entry, -0.5f);
-  select(CallbackWidgetIds.parallelShiftOkButton);
+  shiftThroughDialog(1.5f, -0.5f);
   EXPECT_NEAR(WallElements.referenceX, wallX + 1.5f, kTol);
   EXPECT_NEAR(SoilLayers.boundaryX(0, 1), gx + 1.5f, kTol);
   // The corners of the centre grid that no entry shows move with the rest.
@@ -371,17 +385,10 @@ std::vector<float> resultValues(const std::string& line) {
 TEST_F(GraphicsEditor, ParallelShiftLeavesTheResultsOfTheSampleAsTheyWere) {
   start("schichten-grundwasser-lasten.lmv");
   ASSERT_GE(LoadTables.wallLoadCount, 1);
-  nextAnswer() = gui::kAnswerNo;  // not saved before the runs
-  plain(CallbackWidgetIds.computeTaskEntry);
-  ASSERT_NE(ProgramControl.programState, kStateError);
-  const std::vector<float> before = resultValues(composeBatchResultsLine());
+  const std::vector<float> before = resultValues(computedResultsLine());
   ASSERT_GE(before.size(), 3u);
-  gui::setValueSetting(CallbackWidgetIds.parallelShiftX0Entry, 2.0f);
-  gui::setValueSetting(CallbackWidgetIds.parallelShiftY0Entry, 0.0f);
-  select(CallbackWidgetIds.parallelShiftOkButton);
-  plain(CallbackWidgetIds.computeTaskEntry);
-  ASSERT_NE(ProgramControl.programState, kStateError);
-  const std::vector<float> after = resultValues(composeBatchResultsLine());
+  shiftThroughDialog(2.0f, 0.0f);
+  const std::vector<float> after = resultValues(computedResultsLine());
   ASSERT_EQ(after.size(), before.size());
   for (size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(after[i], before[i], 0.01f * std::fabs(before[i]) + 0.002f) << i;
 }
@@ -410,19 +417,14 @@ std::vector<TaskCoordinate> enteredCoordinates(float dx, float dy) {
 TEST_F(GraphicsEditor, ParallelShiftMovesEveryCoordinateOfTheTaskAndUndoGivesItBack) {
   start("schichten-grundwasser-lasten.lmv");
   ASSERT_EQ(CalcOptions.groundwaterOn, 1);
-  nextAnswer() = gui::kAnswerNo;  // not saved before the runs
-  plain(CallbackWidgetIds.computeTaskEntry);
-  ASSERT_NE(ProgramControl.programState, kStateError);
-  const std::string unshifted = composeBatchResultsLine();
+  const std::string unshifted = computedResultsLine();
   const taskimage::Image image = taskimage::current();
   ASSERT_GE(WallModel.inclinationSectionCount, 1);
   ASSERT_GT(WallElements.sectionElevation[1], 0.0f);
 
   const float dx = 120.0f, dy = 36.0f;
   const std::vector<TaskCoordinate> before = enteredCoordinates(dx, dy);
-  gui::setValueSetting(CallbackWidgetIds.parallelShiftX0Entry, dx);
-  gui::setValueSetting(CallbackWidgetIds.parallelShiftY0Entry, dy);
-  select(CallbackWidgetIds.parallelShiftOkButton);
+  shiftThroughDialog(dx, dy);
   const std::vector<TaskCoordinate> after = enteredCoordinates(dx, dy);
   ASSERT_EQ(after.size(), before.size());
   int moved = 0;
@@ -433,9 +435,7 @@ TEST_F(GraphicsEditor, ParallelShiftMovesEveryCoordinateOfTheTaskAndUndoGivesItB
   }
   EXPECT_EQ(moved, static_cast<int>(before.size()));
 
-  plain(CallbackWidgetIds.computeTaskEntry);
-  ASSERT_NE(ProgramControl.programState, kStateError);
-  EXPECT_EQ(composeBatchResultsLine(), unshifted);
+  EXPECT_EQ(computedResultsLine(), unshifted);
 
   select(CallbackWidgetIds.undoIcon);
   const auto differences = taskimage::differences(image, taskimage::current());
