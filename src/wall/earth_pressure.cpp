@@ -560,12 +560,12 @@ bool addStepForce(Pass& P, const Segment& S, Step& T) {
   }
   Eh = F * std::cos(omega);
   Ev = F * std::sin(omega);
-  sums.earthMomentHY += Eh * momentLeverY(T.py);
-  sums.earthMomentVX += Ev * momentLeverX(T.px);
+  sums.earthMomentHY += Eh * static_cast<double>(T.py);
+  sums.earthMomentVX += Ev * static_cast<double>(T.px);
   const float Fc = F == 0.0f ? 0.0001f : F;
   const float omegaC = omega == 0.0f ? 0.00005f : omega;
-  sums.earthSumXV += momentLeverX(T.px) * (Fc * std::sin(omegaC));
-  sums.earthSumYH += momentLeverY(T.py) * (Fc * std::cos(omegaC));
+  sums.earthSumXV += static_cast<double>(T.px) * (Fc * std::sin(omegaC));
+  sums.earthSumYH += static_cast<double>(T.py) * (Fc * std::cos(omegaC));
   sums.earthSumV += Fc * std::sin(omegaC);
   sums.earthSumH += Fc * std::cos(omegaC);
   if (F == 0.0f) F = 0.0001f;

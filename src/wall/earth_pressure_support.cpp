@@ -164,7 +164,7 @@ void addLoadsAboveWall() {
     if (!(xLast <= xj && xj <= xTask1)) continue;
     if (xj >= xTask1 && xj <= xRun1) continue;  // already counted by applyLineLoads
     WallForceSums.sumV += P;
-    WallForceSums.sumVx += momentLeverX(xj) * P;
+    WallForceSums.sumVx += static_cast<double>(xj) * P;
     WallForceSums.groundLoadsOnWallV += P;
   }
 }

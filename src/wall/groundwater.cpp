@@ -257,9 +257,9 @@ bool addSegmentWater(const SegmentEnds& e, WaterPressureTableRecord& table, int&
   const float t = L * (pStart + 2.0f * pEnd) / (3.0f * (pStart + pEnd));
   const float xAct = xa + c * t, yAct = ya + s * t;
   S.sumH += forceX;
-  S.sumHy += forceX * momentLeverY(yAct);
+  S.sumHy += forceX * static_cast<double>(yAct);
   S.sumV += forceY;
-  S.sumVx += forceY * momentLeverX(xAct);
+  S.sumVx += forceY * static_cast<double>(xAct);
   if (entries >= kWaterSegmentCapacity) {
     reportMessageInt(kMsgWallCapacity, kCapacityWaterSegments);
     ProgramControl.programState = kStateError;

@@ -208,8 +208,8 @@ Resultant wallAboveJoint(int situation, float z) {
 void addEarthPressure(Resultant& R) {
   WedgeWorkRecord& w = WedgeWork;
   const WallForceSumsRecord& S = WallForceSums;
-  if (S.earthSumV != 0.0f) w.carriedEarthX = pointFromMomentX(S.earthSumXV, S.earthSumV);
-  if (S.earthSumH != 0.0f) w.carriedEarthY = pointFromMomentY(S.earthSumYH, S.earthSumH);
+  if (S.earthSumV != 0.0f) w.carriedEarthX = static_cast<float>(S.earthSumXV / S.earthSumV);
+  if (S.earthSumH != 0.0f) w.carriedEarthY = static_cast<float>(S.earthSumYH / S.earthSumH);
   R.add(w.carriedEarthX, w.carriedEarthY, S.earthSumH, S.earthSumV);
 }
 

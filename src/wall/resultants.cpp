@@ -83,7 +83,7 @@ void computeResultantForces(const float& scale) {
   const float D = fmax != 0.0f ? 3.0f * scale / fmax : 0.0f;
 
   float sH = 0.0f, sV = 0.0f;
-  double sVx = 0.0, sHy = 0.0;  // moments about the pass's moment origin
+  double sVx = 0.0, sHy = 0.0;  // moments about the frame's origin
   for (int i = 1; i <= n; ++i) {
     const float x = steps.stepX[i], y = steps.stepY[i];
     const float dx = steps.stepDx[i], dy = steps.stepDy[i];
@@ -92,12 +92,12 @@ void computeResultantForces(const float& scale) {
     const float V = F * std::sin(w);
     S.sumH += H;
     S.sumV += V;
-    S.sumVx += momentLeverX(x) * V;
-    S.sumHy += momentLeverY(y) * H;
+    S.sumVx += static_cast<double>(x) * V;
+    S.sumHy += static_cast<double>(y) * H;
     sH += H;
     sV += V;
-    sVx += momentLeverX(x) * V;
-    sHy += momentLeverY(y) * H;
+    sVx += static_cast<double>(x) * V;
+    sHy += static_cast<double>(y) * H;
     if (drawing()) {
       const float psi = std::atan(dx / std::fabs(dy));
       const float len = std::sqrt(dx * dx + dy * dy);
@@ -118,8 +118,8 @@ void computeResultantForces(const float& scale) {
   if (CalcOptions.switch10 == kYes) {
     float x0 = GroundPoints.outlineX[1], y0 = GroundPoints.outlineY[1];
     if (sH != 0.0f || sV != 0.0f) {
-      x0 = sV != 0.0f ? pointFromMomentX(sVx, sV) : GroundPoints.outlineX[1];
-      y0 = sH != 0.0f ? pointFromMomentY(sHy, sH) : GroundPoints.outlineY[1];
+      x0 = sV != 0.0f ? static_cast<float>(sVx / sV) : GroundPoints.outlineX[1];
+      y0 = sH != 0.0f ? static_cast<float>(sHy / sH) : GroundPoints.outlineY[1];
       moveOntoPolylineAlt(x0, y0, sV / sH, 1, first, polyline(J.runX, J.runY), x0, y0);
     }
     own.backResultantX = x0;
@@ -148,10 +148,10 @@ void addWallPointAndWindLoads(const int& situation) {
       if (!(xmin <= x && x <= xmax)) continue;
       if (T.wallLoadFlag[j] == kVariableLoad && I.variantFlag == 2) continue;
       const float H = J.runWallLoads(j, 1), V = J.runWallLoads(j, 2);
-      S.sumVx += momentLeverX(x) * V;
+      S.sumVx += static_cast<double>(x) * V;
       S.sumV += V;
       S.sumH += H;
-      S.sumHy += momentLeverY(y) * H;
+      S.sumHy += static_cast<double>(y) * H;
       S.pointLoadsH += H;
       S.pointLoadsV += V;
     }
@@ -176,13 +176,13 @@ void addWallPointAndWindLoads(const int& situation) {
       const float dy = yo - yu;
       const float A = std::min(po, pu) * dy;
       S.sumH += A;
-      S.sumHy += A * ((momentLeverY(yo) + momentLeverY(yu)) / 2.0);
+      S.sumHy += A * ((static_cast<double>(yo) + static_cast<double>(yu)) / 2.0);
       S.windLoadsH += A;
       if (po != pu) {
         const float Tr = std::fabs(po - pu) * dy / 2.0f;
         S.sumH += Tr;
         S.windLoadsH += Tr;
-        S.sumHy += Tr * (po > pu ? momentLeverY(yo) - dy / 3.0 : momentLeverY(yu) + dy / 3.0);
+        S.sumHy += Tr * (po > pu ? static_cast<double>(yo) - dy / 3.0 : static_cast<double>(yu) + dy / 3.0);
       }
     }
   }
@@ -194,16 +194,11 @@ void computeBaseResultant(const int& situation) {
   const JointWorkArraysRecord& J = JointWorkArrays;
   const int first = runIndex(I.runFirstFoundation);
   const int last = runIndex(I.runLastFoundation);
-  // Every point below is measured from the moment origin of the sums: the
-  // resultant's lever to the edges of the base depends only on the wall.
-  auto relX = [](float x) { return static_cast<float>(momentLeverX(x)); };
-  auto relY = [](float y) { return static_cast<float>(momentLeverY(y)); };
-
   const float x0 = static_cast<float>(S.sumVx / S.sumV);
   float y0 = 0.0f;
   if (S.sumH == 0.0f) {
     S.sumH = 1e-8f;
-    y0 = relY(J.runY[first]);
+    y0 = J.runY[first];
   } else {
     y0 = static_cast<float>(S.sumHy / S.sumH);
   }
@@ -213,8 +208,8 @@ void computeBaseResultant(const int& situation) {
   B.count = 0;
   for (int i = first; i <= last && B.count < kOutlineCopyCapacity; ++i) {
     ++B.count;
-    B.x[B.count] = relX(J.runX[i]);
-    B.y[B.count] = relY(J.runY[i]);
+    B.x[B.count] = J.runX[i];
+    B.y[B.count] = J.runY[i];
   }
   int a = 1, b = B.count;
   float xs = kNoIntersection, ys = kNoIntersection;
@@ -222,8 +217,8 @@ void computeBaseResultant(const int& situation) {
   const float m = S.sumV / S.sumH;
   if (B.count >= 2) intersectLineWithPolyline(x0, y0, m, a, b, polyline(B.x, B.y), xs, ys, flag);
 
-  const float xFirst = relX(J.runX[first]), yFirst = relY(J.runY[first]);
-  const float xLast = relX(J.runX[last]), yLast = relY(J.runY[last]);
+  const float xFirst = J.runX[first], yFirst = J.runY[first];
+  const float xLast = J.runX[last], yLast = J.runY[last];
   if (flag != 1) {
     // No crossing with the base itself: the crossing with the straight line
     // through the base's ends, so that a point beyond the base is a real
@@ -242,17 +237,12 @@ void computeBaseResultant(const int& situation) {
   } else {
     float yr = yFirst;
     if (WallModel.wallType == kWallTypeNoise) {
-      yr = relY(J.runY[1]);
+      yr = J.runY[1];
       if (situation == 3) yr += elementHeight();
     }
     px = xs + (yr - ys) * S.sumH / S.sumV;
     py = yr;
   }
-  // Back to coordinates of the task; the set keeps what they lose to rounding.
-  const double exactX = S.originX + static_cast<double>(px), exactY = S.originY + static_cast<double>(py);
-  px = static_cast<float>(exactX);
-  py = static_cast<float>(exactY);
-
   drawArrow(px, py, S.sumH, S.sumV, drawingColour(7));
 
   LoadResultant.loadResultantX = px;
@@ -265,8 +255,9 @@ void computeBaseResultant(const int& situation) {
   set.baseResultantY = py;
   set.baseResultantH = S.sumH;
   set.baseResultantV = S.sumV;
-  set.baseResultantRoundingX = static_cast<float>(exactX - px);
-  set.baseResultantRoundingY = static_cast<float>(exactY - py);
+  // Worked in the wall frame, the point is exact as it stands.
+  set.baseResultantRoundingX = 0.0f;
+  set.baseResultantRoundingY = 0.0f;
   ResultantResults.set[cs].baseResultantInside = inside ? 1 : 0;
 
   if (situation == 1 && !inside) {

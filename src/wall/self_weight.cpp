@@ -288,16 +288,16 @@ void computeWallWeight(const int& situation) {
   WallForceSumsRecord& S = WallForceSums;
   SetResultsRecord& set = RunResults.set[ResultSets.currentSet];
   S.sumH += g.overhangHorizontal;
-  S.sumHy += momentLeverY(g.overhangLeverY) * g.overhangHorizontal;
+  S.sumHy += static_cast<double>(g.overhangLeverY) * g.overhangHorizontal;
   set.overhangHorizontalForce = g.overhangHorizontal;
   S.sumV += g.verticalWeight;
-  S.sumVx += momentLeverX(g.verticalLeverX) * g.verticalWeight;
+  S.sumVx += static_cast<double>(g.verticalLeverX) * g.verticalWeight;
 
   // The whole foundation, as heavy as the body its outline draws, at its
   // centroid.
   if (situation == 1) {
     S.sumV += g.foundationWeight;
-    S.sumVx += g.foundationWeight * momentLeverX(g.foundationLeverX);
+    S.sumVx += g.foundationWeight * static_cast<double>(g.foundationLeverX);
   }
 
   if (WallModel.wallType == kWallTypeLomavera) {
@@ -341,7 +341,7 @@ void computeWallWeight(const int& situation) {
     } else {
       ResultSets.overhangPressureSteep = 0.0f;
       S.sumV += g.overhangAlongBed * sinB;
-      S.sumVx += momentLeverX(g.alongBedLeverX) * (g.overhangAlongBed * sinB);
+      S.sumVx += static_cast<double>(g.alongBedLeverX) * (g.overhangAlongBed * sinB);
     }
   } else {
     ResultSets.overhangPressure = 0.0f;
@@ -354,7 +354,7 @@ void computeWallWeight(const int& situation) {
     if (S.sumV > 0.0f) {
       const int i1 = std::clamp(RunIndices.runFirstFoundation, 1, kOutlineCopyCapacity);
       const int i2 = std::clamp(RunIndices.runLastFoundation, 1, kOutlineCopyCapacity);
-      set.weightResultantX = pointFromMomentX(S.sumVx, S.sumV);
+      set.weightResultantX = static_cast<float>(S.sumVx / S.sumV);
       set.weightResultantY = interpolateLinear(JointWorkArrays.runY[i1], JointWorkArrays.runY[i2],
                                                JointWorkArrays.runX[i1], JointWorkArrays.runX[i2],
                                                set.weightResultantX);

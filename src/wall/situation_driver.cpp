@@ -144,8 +144,6 @@ void removeDuplicatePoints() {
 void clearPassState(int& K, int& L) {
   SegmentTables = SegmentTablesRecord{};
   clearWallForceSums();
-  // The moments of the pass are taken about the wall's reference point.
-  setMomentOrigin(WallElements.referenceX, WallElements.referenceY);
   StepSoilLoads.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)].stepLoadCount = 0;
   clearLoadSlots();
   BaseJointWork.firstPassFlag = 0;
@@ -299,8 +297,8 @@ void adjustIterationFactor(const int& setIndex, int& mobilisationRepeat) {
     mobilisationRepeat = 1;
   }
   S.sumH = d;
-  S.sumHy -= momentLeverY(y) * h;
-  S.sumVx -= momentLeverX(x) * v;
+  S.sumHy -= static_cast<double>(y) * h;
+  S.sumVx -= static_cast<double>(x) * v;
   S.sumV -= v;
 }
 

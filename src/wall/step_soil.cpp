@@ -173,7 +173,7 @@ bool recordStepLoad(float xc, float yc, float V, float A) {
   list.stepLoadForce[k] = V;
   list.stepLoadArea[k] = A;
   WallForceSums.sumV += V;
-  WallForceSums.sumVx += momentLeverX(xc) * V;
+  WallForceSums.sumVx += static_cast<double>(xc) * V;
   return true;
 }
 

@@ -71,7 +71,7 @@ void applyLineLoads() {
     if (P == 0.0f && taskLineValue(j) == 0.0f) continue;
     if (xj < xTask1) continue;
     if (xj <= xRun1) {
-      WallForceSums.sumVx += momentLeverX(xj) * P;
+      WallForceSums.sumVx += static_cast<double>(xj) * P;
       WallForceSums.sumV += P;
       WallForceSums.groundLoadsOnWallV += P;
     } else {
@@ -110,7 +110,7 @@ void addStripLoadOnWall(const int& j) {
   // taken at the middle.
   const float sum = qa + qEnd;
   const float xc = sum != 0.0f ? xa + (xEnd - xa) / 3.0f * (qa + 2.0f * qEnd) / sum : (xa + xEnd) / 2.0f;
-  WallForceSums.sumVx += momentLeverX(xc) * F;
+  WallForceSums.sumVx += static_cast<double>(xc) * F;
   WallForceSums.sumV += F;
   WallForceSums.groundLoadsOnWallV += F;
 }

@@ -15,10 +15,10 @@
 // StepSoilLoads, the load positions of JointWorkArrays, ResistanceFace,
 // JointDiagramWork); the header of each says which of its fields the frame
 // moves. The check's own work records that no other part reads before
-// writing them (wedges, crossings, the kept outline, the run outline and the
-// moment origin, the front face of the resistance) stay in the frame
-// between its calls; the segment tables it builds are built anew from the
-// site points when the frame ends. The outline and its joint points are
+// writing them (wedges, crossings, the kept outline, the run outline, the
+// front face of the resistance) stay in the frame between its calls; the
+// segment tables it builds are built anew from the site points when the
+// frame ends. The outline and its joint points are
 // taken as the offsets the outline builder walked (OutlineOffsets) while
 // those still give the outline's points. A value the check did not change
 // goes back exactly as it was; one it wrote becomes the site value nearest

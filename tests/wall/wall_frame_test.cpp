@@ -197,8 +197,8 @@ std::vector<SharedRecord> sharedRecords() {
 
 // Fields of those records that move with the task and stay in the frame on
 // purpose: each pass of the check and every other reader writes them before
-// reading them (the run outline, the front face of the resistance, the
-// moment origin), or nothing reads them (the point of LoadResultant).
+// reading them (the run outline, the front face of the resistance), or
+// nothing reads them (the point of LoadResultant).
 std::set<const void*> leftInTheFrame() {
   std::set<const void*> out;
   auto add = [&](const void* at, size_t bytes) {
@@ -208,8 +208,6 @@ std::set<const void*> leftInTheFrame() {
   add(JointWorkArrays.runY.data(), JointWorkArrays.runY.bytes());
   add(ResistanceFace.frontFaceX.data(), ResistanceFace.frontFaceX.bytes());
   add(ResistanceFace.frontFaceY.data(), ResistanceFace.frontFaceY.bytes());
-  add(&WallForceSums.originX, sizeof(float));
-  add(&WallForceSums.originY, sizeof(float));
   add(&LoadResultant.loadResultantX, sizeof(float));
   add(&LoadResultant.loadResultantY, sizeof(float));
   return out;

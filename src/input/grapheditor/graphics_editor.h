@@ -75,7 +75,12 @@ void editModelPoint(int mode);
 // two value entries and its refresh; a handled event is set to -99.
 void pickEditPoint(int& event);
 
-// The whole model moved by (dx, dy) m, one undo group (parallel shift).
+// The whole task moved by (dx, dy) m (parallel shift): every coordinate
+// model/records/task_coordinates.h lists, to the float each sum rounds to;
+// the outline rebuilt, the entries and tables of the main window written
+// with tracking, all in one undo group. With groundwater switched off the
+// groundwater table is emptied instead. Writes WallElements, SoilLayers,
+// WaterLines, GroundPoints, LoadTables, CalcParameters and UndoBuffer.
 void shiftModelCoordinates(float dx, float dy);
 
 // Puts the editor's routines into the handler table and the view hooks.

@@ -21,6 +21,13 @@ constexpr int kCellRowFactor = 10000;
 constexpr int kFrontStatus = 2;
 
 bool isWidgetKind(int kind) { return kind >= kUndoRealCell && kind <= kUndoList; }
+
+// A corner of the centre grid that no entry shows takes its old value back.
+void restoreGridCorner(int column, int row, float value) {
+  if (row < 1 || row > 4) return;
+  if (column == 1) CalcParameters.gridCornerX[row] = value;
+  if (column == 2) CalcParameters.gridCornerY[row] = value;
+}
 }  // namespace
 
 void undoLastChange() {
@@ -42,7 +49,9 @@ void undoLastChange() {
       lastWidget = u.entryWidget[n];
     } else {
       lastWidget = 0;
-      if (kind != 0)
+      if (kind == kUndoGridCorner)
+        restoreGridCorner(u.cellCode[n] % kCellRowFactor, u.cellCode[n] / kCellRowFactor, u.oldValue[n]);
+      else if (kind != 0)
         restoreLayerUndoEntry(u.entryWidget[n], kind, u.cellCode[n] % kCellRowFactor, u.cellCode[n] / kCellRowFactor,
                               u.oldValue[n]);
     }

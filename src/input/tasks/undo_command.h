@@ -1,7 +1,8 @@
 // The undo command ("Undo Strg/Z", the undo button of ToolBar 4 and the
 // graphics editor's undo icon): the newest change, or the newest group of
-// changes, put back into the widgets, then every input page read again so
-// that the task records follow the widgets.
+// changes, put back into the widgets (a value no widget shows, as the
+// grid corners the parallel shift moves, straight into its record), then
+// every input page read again so that the task records follow the widgets.
 #pragma once
 
 // Restores entries newest first while they share one group number (not 0),

@@ -5,7 +5,10 @@
 // the face status are kept with the result sets (ResultSets.profileX,
 // profileY, profileCount, faceStatus). The wall frame moves the face points,
 // the point of application and the strip levels (wall/wall_frame.cpp lists
-// them); the bearing and slope checks read them after the wall check.
+// them). No other part reads what the wall check leaves here: the bearing
+// and slope checks set the foot point themselves and read the results of
+// their own call (the bearing driver also writes result set 2's resistance
+// into it), and the report and the figures read the result sets.
 #pragma once
 
 #include "kit/base/offset_array.h"

@@ -1,8 +1,9 @@
 // Results of the resultants of a wall-check pass: per result set the
 // wall-back earth-pressure resultant, whether the foundation-joint resultant
-// meets the base, and the front earth resistance as it was kept; the load
-// resultant that the bearing-capacity check reads; the base polyline of the
-// last foundation-joint evaluation; and the check switches that a resultant
+// meets the base, and the front earth resistance as it was kept; the
+// foundation-joint resultant of the last pass, whose forces the next pass of
+// the wall check reads; the base polyline of the last foundation-joint
+// evaluation; and the check switches that a resultant
 // beyond the base turned off for the run. The wall frame moves the points
 // and levels of ResultantResults (wall/wall_frame.cpp lists them).
 #pragma once
@@ -39,8 +40,8 @@ struct LoadResultantRecord {
   float loadResultantV;
 };
 
-// The run outline from the first to the last foundation point, measured from
-// the moment origin of the pass (WallForceSums; m).
+// The run outline from the first to the last foundation point (m, in the
+// wall's frame), the base the foundation-joint resultant is put on.
 struct BaseLineWorkRecord {
   int count;
   Arr<float, 1, kOutlineCopyCapacity> x;

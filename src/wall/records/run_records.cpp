@@ -26,13 +26,7 @@ void clearWallForceSums() {
   WallForceSums.pointLoadsH = 0.0f;
   WallForceSums.pointLoadsV = 0.0f;
   WallForceSums.windLoadsH = 0.0f;
-  setMomentOrigin(0.0f, 0.0f);
   clearWallForceTotals();
-}
-
-void setMomentOrigin(float x, float y) {
-  WallForceSums.originX = x;
-  WallForceSums.originY = y;
 }
 
 void clearWallForceTotals() {

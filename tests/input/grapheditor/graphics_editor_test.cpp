@@ -10,13 +10,31 @@
 #include <sstream>
 #include <vector>
 
+#include "input/tasks/task_image.h"
+#include "model/records/task_coordinates.h"
 #include "views/batch_results.h"
 
 namespace {
 
 using namespace editor_test;
 
-class GraphicsEditor : public EditorProgram {};
+class GraphicsEditor : public EditorProgram {
+ protected:
+  // The task computed through the compute command (not saved before), and
+  // the results line of the run.
+  static std::string computedResultsLine() {
+    nextAnswer() = gui::kAnswerNo;
+    plain(CallbackWidgetIds.computeTaskEntry);
+    EXPECT_NE(ProgramControl.programState, kStateError);
+    return composeBatchResultsLine();
+  }
+  // The parallel shift by (dx, dy), typed into its dialog and confirmed.
+  static void shiftThroughDialog(float dx, float dy) {
+    gui::setValueSetting(CallbackWidgetIds.parallelShiftX0Entry, dx);
+    gui::setValueSetting(CallbackWidgetIds.parallelShiftY0Entry, dy);
+    select(CallbackWidgetIds.parallelShiftOkButton);
+  }
+};
 
 constexpr float kTol = 1e-4f;
 
@@ -331,12 +349,11 @@ TEST_F(GraphicsEditor, ParallelShiftKeepsEveryPointLoadInItsRow) {
   }
   const float gx = SoilLayers.boundaryX(0, 1), corner2 = CalcParameters.gridCornerX[2];
   const float wallX = WallElements.referenceX;
-  gui::setValueSetting(CallbackWidgetIds.parallelShiftX0Entry, 1.5f);
-  gui::setValueSetting(CallbackWidgetIds.parallelShiftY0Entry, -0.5f);
-  select(CallbackWidgetIds.parallelShiftOkButton);
+  shiftThroughDialog(1.5f, -0.5f);
   EXPECT_NEAR(WallElements.referenceX, wallX + 1.5f, kTol);
   EXPECT_NEAR(SoilLayers.boundaryX(0, 1), gx + 1.5f, kTol);
-  EXPECT_FLOAT_EQ(CalcParameters.gridCornerX[2], corner2);
+  // The corners of the centre grid that no entry shows move with the rest.
+  EXPECT_EQ(CalcParameters.gridCornerX[2], corner2 + 1.5f);
   const float expectX[] = {1.6f, 1.7f, 1.8f}, expectY[] = {1.5f, 2.5f, 3.5f};
   for (int i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
@@ -368,19 +385,61 @@ std::vector<float> resultValues(const std::string& line) {
 TEST_F(GraphicsEditor, ParallelShiftLeavesTheResultsOfTheSampleAsTheyWere) {
   start("schichten-grundwasser-lasten.lmv");
   ASSERT_GE(LoadTables.wallLoadCount, 1);
-  nextAnswer() = gui::kAnswerNo;  // not saved before the runs
-  plain(CallbackWidgetIds.computeTaskEntry);
-  ASSERT_NE(ProgramControl.programState, kStateError);
-  const std::vector<float> before = resultValues(composeBatchResultsLine());
+  const std::vector<float> before = resultValues(computedResultsLine());
   ASSERT_GE(before.size(), 3u);
-  gui::setValueSetting(CallbackWidgetIds.parallelShiftX0Entry, 2.0f);
-  gui::setValueSetting(CallbackWidgetIds.parallelShiftY0Entry, 0.0f);
-  select(CallbackWidgetIds.parallelShiftOkButton);
-  plain(CallbackWidgetIds.computeTaskEntry);
-  ASSERT_NE(ProgramControl.programState, kStateError);
-  const std::vector<float> after = resultValues(composeBatchResultsLine());
+  shiftThroughDialog(2.0f, 0.0f);
+  const std::vector<float> after = resultValues(computedResultsLine());
   ASSERT_EQ(after.size(), before.size());
   for (size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(after[i], before[i], 0.01f * std::fabs(before[i]) + 0.002f) << i;
+}
+
+// Every coordinate of the task as entered (the rows in use of the task's
+// list of coordinates), with the shift along its axis.
+struct TaskCoordinate {
+  float value, shift;
+};
+std::vector<TaskCoordinate> enteredCoordinates(float dx, float dy) {
+  CoordinateRun runs[kTaskCoordinateRunCapacity];
+  const int n = listTaskCoordinates(runs);
+  std::vector<TaskCoordinate> out;
+  for (int k = 0; k < n; ++k) {
+    if (runs[k].derived) continue;
+    for (int i = 0; i < valuesInUse(runs[k]); ++i) out.push_back({runs[k].at[i], runs[k].axis == kAxisX ? dx : dy});
+  }
+  return out;
+}
+
+// The parallel shift moves the task as a whole: every coordinate of it
+// (the wall's inclination sections and all four corners of the centre grid
+// among them) by the shift, to the float the sum rounds to; the moved task
+// computes to the same results line; one undo gives back the task as it
+// was, to the last bit of every value the task file holds.
+TEST_F(GraphicsEditor, ParallelShiftMovesEveryCoordinateOfTheTaskAndUndoGivesItBack) {
+  start("schichten-grundwasser-lasten.lmv");
+  ASSERT_EQ(CalcOptions.groundwaterOn, 1);
+  const std::string unshifted = computedResultsLine();
+  const taskimage::Image image = taskimage::current();
+  ASSERT_GE(WallModel.inclinationSectionCount, 1);
+  ASSERT_GT(WallElements.sectionElevation[1], 0.0f);
+
+  const float dx = 120.0f, dy = 36.0f;
+  const std::vector<TaskCoordinate> before = enteredCoordinates(dx, dy);
+  shiftThroughDialog(dx, dy);
+  const std::vector<TaskCoordinate> after = enteredCoordinates(dx, dy);
+  ASSERT_EQ(after.size(), before.size());
+  int moved = 0;
+  for (size_t i = 0; i < before.size(); ++i) {
+    const float expected = before[i].value + before[i].shift;
+    EXPECT_EQ(after[i].value, expected) << "coordinate " << i << " was " << before[i].value;
+    moved += after[i].value == expected ? 1 : 0;
+  }
+  EXPECT_EQ(moved, static_cast<int>(before.size()));
+
+  EXPECT_EQ(computedResultsLine(), unshifted);
+
+  select(CallbackWidgetIds.undoIcon);
+  const auto differences = taskimage::differences(image, taskimage::current());
+  EXPECT_TRUE(differences.empty()) << taskimage::describe(differences);
 }
 
 }  // namespace
