@@ -8,6 +8,7 @@
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
 #include "model/records/geometry_constants.h"
+#include "model/records/message_records.h"
 #include "model/records/program_control.h"
 #include "model/records/result_sets.h"
 #include "model/records/wall.h"
@@ -754,6 +755,31 @@ int failureLineEndsAtWall(const StepState& before, float t, Pass& P, Segment& S,
   return R.endedAtWall ? 1 : 0;
 }
 
+// The message records as they stood before the probes of a strip, which
+// raise nothing: a line from another point of the strip may miss what the
+// step's own line meets, and only the step's own line speaks for the step.
+struct QuietProbes {
+  MessageLogRecord log;
+  MessageValuesRecord values;
+  ShownMessagesRecord shown;
+  int warningCount2 = 0;
+};
+
+void beginQuietProbes(const Pass& P, QuietProbes& q) {
+  q.log = MessageLog;
+  q.values = MessageValues;
+  q.shown = ShownMessages;
+  q.warningCount2 = *P.warningCount2;
+  ShownMessages.displayOn = 0;
+}
+
+void endQuietProbes(const Pass& P, const QuietProbes& q) {
+  MessageLog = q.log;
+  MessageValues = q.values;
+  ShownMessages = q.shown;
+  *P.warningCount2 = q.warningCount2;
+}
+
 // A failure line that ends at the wall above its step (under a row that
 // projects over the soil) gives the step the small wedge below that row; one
 // that passes the row's corner the whole wedge up to the ground. Which of
@@ -770,6 +796,8 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   StepState mid;
   keepStepState(P, S, mid);
   const Step midStep = T;
+  QuietProbes quiet;
+  beginQuietProbes(P, quiet);
   // The ends are looked at two ties inside the strip: a line that starts
   // within a tie of the wall (on a corner of the wall back, or right under
   // the row above) does not see the wall it starts on.
@@ -798,6 +826,7 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   parted = parted && failureLineEndsAtWall(before, (cut - 0.5f) / 2.0f, P, S, midStep, upper) >= 0 &&
            failureLineEndsAtWall(before, (cut + 0.5f) / 2.0f, P, S, midStep, lower) >= 0;
   restoreStepState(mid, P, S);
+  endQuietProbes(P, quiet);
   T = midStep;
   if (!parted) return;
   const float a = cut + 0.5f, b = 0.5f - cut;  // heights of the parts, in strips
