@@ -699,6 +699,20 @@ bool setUpSegment(Pass& P, Segment& S) {
   return true;
 }
 
+// A step's failure line begins at (T.px, T.py): the layer levels there, no
+// exits yet, no envelope followed, the step's sums at 0.
+void startStepAt(Step& T) {
+  WedgeWorkRecord& w = WedgeWork;
+  evaluateLayerLevelsAt(std::max(JointWorkArrays.runX[1], T.px), T.py);
+  for (int L = 0; L <= kLayerCapacity; ++L) {
+    w.layerExitX[L] = kNone;
+    w.layerExitY[L] = kNone;
+  }
+  w.followsEnvelope = 0;
+  T.W = T.Q = T.C = T.sigmaV = T.Emin = 0.0f;
+  T.endedAtWall = false;
+}
+
 // What the layer loop of a step changes, kept so that the loop can be run
 // again from another point of the same strip.
 struct StepState {
@@ -733,20 +747,12 @@ void restoreStepState(const StepState& k, Pass& P, Segment& S) {
 // line ends at the wall, 0 when it reaches the ground, -1 when the loop
 // cannot be run there (the state is then put back to `before`).
 int failureLineEndsAtWall(const StepState& before, float t, Pass& P, Segment& S, const Step& mid, Step& R) {
-  WedgeWorkRecord& w = WedgeWork;
   restoreStepState(before, P, S);
   R = mid;
   R.px = mid.px + t * S.dx;
   R.py = mid.py + t * S.dy;
   R.q = loadPressureAt(R.py);
-  evaluateLayerLevelsAt(std::max(JointWorkArrays.runX[1], R.px), R.py);
-  for (int L = 0; L <= kLayerCapacity; ++L) {
-    w.layerExitX[L] = kNone;
-    w.layerExitY[L] = kNone;
-  }
-  w.followsEnvelope = 0;
-  R.W = R.Q = R.C = R.sigmaV = R.Emin = 0.0f;
-  R.endedAtWall = false;
+  startStepAt(R);
   const LayerLoop result = runLayers(P, S, R);
   if (result != LayerLoop::Done || ProgramControl.programState == kStateError) {
     restoreStepState(before, P, S);
@@ -839,7 +845,6 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
 
 // Walks the steps of segment S; false when the pass must end (error).
 bool walkSegment(Pass& P, Segment& S) {
-  WedgeWorkRecord& w = WedgeWork;
   const auto& X = JointWorkArrays.runX;
   const auto& Y = JointWorkArrays.runY;
   Step T;
@@ -864,14 +869,7 @@ bool walkSegment(Pass& P, Segment& S) {
       if (!P.first && P.situation == 2) storeRowJointForces(S.i);
       return true;
     }
-    evaluateLayerLevelsAt(std::max(X[1], T.px), T.py);
-    for (int L = 0; L <= kLayerCapacity; ++L) {
-      w.layerExitX[L] = kNone;
-      w.layerExitY[L] = kNone;
-    }
-    w.followsEnvelope = 0;
-    T.W = T.Q = T.C = T.sigmaV = T.Emin = 0.0f;
-    T.endedAtWall = false;
+    startStepAt(T);
     StepState before;
     if (!P.first) keepStepState(P, S, before);
     const LayerLoop result = runLayers(P, S, T);
