@@ -8,6 +8,7 @@
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
 #include "model/records/geometry_constants.h"
+#include "model/records/message_records.h"
 #include "model/records/program_control.h"
 #include "model/records/result_sets.h"
 #include "model/records/wall.h"
@@ -698,9 +699,152 @@ bool setUpSegment(Pass& P, Segment& S) {
   return true;
 }
 
+// A step's failure line begins at (T.px, T.py): the layer levels there, no
+// exits yet, no envelope followed, the step's sums at 0.
+void startStepAt(Step& T) {
+  WedgeWorkRecord& w = WedgeWork;
+  evaluateLayerLevelsAt(std::max(JointWorkArrays.runX[1], T.px), T.py);
+  for (int L = 0; L <= kLayerCapacity; ++L) {
+    w.layerExitX[L] = kNone;
+    w.layerExitY[L] = kNone;
+  }
+  w.followsEnvelope = 0;
+  T.W = T.Q = T.C = T.sigmaV = T.Emin = 0.0f;
+  T.endedAtWall = false;
+}
+
+// What the layer loop of a step changes, kept so that the loop can be run
+// again from another point of the same strip.
+struct StepState {
+  WedgeWorkRecord wedge;
+  float highestX = 0.0f, highestY = 0.0f;
+  Pass pass;
+  Segment segment;
+  int programState = 0;
+};
+
+void keepStepState(const Pass& P, const Segment& S, StepState& k) {
+  k.wedge = WedgeWork;
+  k.highestX = EarthPressureWork.highestPointX;
+  k.highestY = EarthPressureWork.highestPointY;
+  k.pass = P;
+  k.segment = S;
+  k.programState = ProgramControl.programState;
+}
+
+void restoreStepState(const StepState& k, Pass& P, Segment& S) {
+  WedgeWork = k.wedge;
+  EarthPressureWork.highestPointX = k.highestX;
+  EarthPressureWork.highestPointY = k.highestY;
+  P = k.pass;
+  S = k.segment;
+  ProgramControl.programState = k.programState;
+}
+
+// The layer loop from the point t strips along the segment from the step
+// point (t = -1/2 the strip's upper end, +1/2 its lower end), started from
+// the state `before` the step's own loop; the sums in R. 1 when the failure
+// line ends at the wall, 0 when it reaches the ground, -1 when the loop
+// cannot be run there (the state is then put back to `before`).
+int failureLineEndsAtWall(const StepState& before, float t, Pass& P, Segment& S, const Step& mid, Step& R) {
+  restoreStepState(before, P, S);
+  R = mid;
+  R.px = mid.px + t * S.dx;
+  R.py = mid.py + t * S.dy;
+  R.q = loadPressureAt(R.py);
+  startStepAt(R);
+  const LayerLoop result = runLayers(P, S, R);
+  if (result != LayerLoop::Done || ProgramControl.programState == kStateError) {
+    restoreStepState(before, P, S);
+    return -1;
+  }
+  return R.endedAtWall ? 1 : 0;
+}
+
+// The message records as they stood before the probes of a strip, which
+// raise nothing: a line from another point of the strip may miss what the
+// step's own line meets, and only the step's own line speaks for the step.
+struct QuietProbes {
+  MessageLogRecord log;
+  MessageValuesRecord values;
+  ShownMessagesRecord shown;
+  int warningCount2 = 0;
+};
+
+void beginQuietProbes(const Pass& P, QuietProbes& q) {
+  q.log = MessageLog;
+  q.values = MessageValues;
+  q.shown = ShownMessages;
+  q.warningCount2 = *P.warningCount2;
+  ShownMessages.displayOn = 0;
+}
+
+void endQuietProbes(const Pass& P, const QuietProbes& q) {
+  MessageLog = q.log;
+  MessageValues = q.values;
+  ShownMessages = q.shown;
+  *P.warningCount2 = q.warningCount2;
+}
+
+// A failure line that ends at the wall above its step (under a row that
+// projects over the soil) gives the step the small wedge below that row; one
+// that passes the row's corner the whole wedge up to the ground. Which of
+// the two the step point's line does decides for the whole strip, and it
+// turns with every angle that tilts the line. Where the lines from the two
+// ends of the strip differ, the strip is parted where the line through the
+// corner starts (found by halving, to 1/4096 of the strip), and each part
+// takes the forces of the line from its own middle, in proportion to its
+// height: the weight W, the load part Q, the cohesion C, the column stress
+// and the minimum earth pressure of T (kN/m, kN/m2) are those sums. The
+// rest of the step (failure line, envelope, angles carried on) stays the
+// step point's. Second pass only.
+void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& before) {
+  StepState mid;
+  keepStepState(P, S, mid);
+  const Step midStep = T;
+  QuietProbes quiet;
+  beginQuietProbes(P, quiet);
+  // The ends are looked at two ties inside the strip: a line that starts
+  // within a tie of the wall (on a corner of the wall back, or right under
+  // the row above) does not see the wall it starts on.
+  constexpr int kHalvings = 12;
+  const float end = 0.5f - std::min(0.25f, 2.0f * ties::kSamePoint / S.ds);
+  Step top, bottom;
+  const int atTop = failureLineEndsAtWall(before, -end, P, S, midStep, top);
+  const int atBottom = failureLineEndsAtWall(before, end, P, S, midStep, bottom);
+  bool parted = atTop >= 0 && atBottom >= 0 && atTop != atBottom;
+  float lo = -end, hi = end;  // the line from lo ends as the top's, from hi as the bottom's
+  if (parted) {
+    if ((midStep.endedAtWall ? 1 : 0) == atTop)
+      lo = 0.0f;
+    else
+      hi = 0.0f;
+  }
+  for (int k = 1; parted && k < kHalvings; ++k) {
+    Step probe;
+    const float t = (lo + hi) / 2.0f;
+    const int at = failureLineEndsAtWall(before, t, P, S, midStep, probe);
+    if (at < 0) parted = false;
+    (at == atTop ? lo : hi) = t;
+  }
+  const float cut = (lo + hi) / 2.0f;
+  Step upper, lower;
+  parted = parted && failureLineEndsAtWall(before, (cut - 0.5f) / 2.0f, P, S, midStep, upper) >= 0 &&
+           failureLineEndsAtWall(before, (cut + 0.5f) / 2.0f, P, S, midStep, lower) >= 0;
+  restoreStepState(mid, P, S);
+  endQuietProbes(P, quiet);
+  T = midStep;
+  if (!parted) return;
+  const float a = cut + 0.5f, b = 0.5f - cut;  // heights of the parts, in strips
+  T.W = a * upper.W + b * lower.W;
+  T.Q = a * upper.Q + b * lower.Q;
+  T.C = a * upper.C + b * lower.C;
+  T.sigmaV = a * upper.sigmaV + b * lower.sigmaV;
+  T.Emin = a * upper.Emin + b * lower.Emin;
+}
+
 // Walks the steps of segment S; false when the pass must end (error).
 bool walkSegment(Pass& P, Segment& S) {
-  WedgeWorkRecord& w = WedgeWork;
   const auto& X = JointWorkArrays.runX;
   const auto& Y = JointWorkArrays.runY;
   Step T;
@@ -725,17 +869,13 @@ bool walkSegment(Pass& P, Segment& S) {
       if (!P.first && P.situation == 2) storeRowJointForces(S.i);
       return true;
     }
-    evaluateLayerLevelsAt(std::max(X[1], T.px), T.py);
-    for (int L = 0; L <= kLayerCapacity; ++L) {
-      w.layerExitX[L] = kNone;
-      w.layerExitY[L] = kNone;
-    }
-    w.followsEnvelope = 0;
-    T.W = T.Q = T.C = T.sigmaV = T.Emin = 0.0f;
-    T.endedAtWall = false;
+    startStepAt(T);
+    StepState before;
+    if (!P.first) keepStepState(P, S, before);
     const LayerLoop result = runLayers(P, S, T);
     if (result == LayerLoop::Abort) return false;
     if (result == LayerLoop::SkipSegment) return true;
+    if (!P.first) shareStripAtWallCorner(P, S, T, before);
     if (!T.endedAtWall) {
       int answer = 0;
       const float oldDs = S.ds, oldDx = S.dx, oldDy = S.dy;

@@ -154,7 +154,7 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
       }
       // No overturning moment in either joint: the report says so, the
       // summary shows no value, the results line 0.00.
-      EXPECT_NE(r.out.find("Fuge Fundament: Gleiten Sicherheit 2.21"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("Fuge Fundament: Gleiten Sicherheit 2.24"), std::string::npos) << r.out;
       EXPECT_NE(r.out.find(", Kippen Sicherheit -\nFuge Elementreihe 1-2:"), std::string::npos) << r.out;
       EXPECT_EQ(line.substr(70, 10), "   0.00   ");
       EXPECT_EQ(line.substr(100, 10), "   0.00   ");

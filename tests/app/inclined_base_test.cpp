@@ -171,7 +171,11 @@ TEST(InclinedBase, ResistanceTakesTheForceAlongTheBaseAndSlidingIsChecked) {
     ASSERT_EQ(taken.size(), 2u);
     const float available = firstAfter(r, "Resultierende des Erdwiderstands", "Kraft H, V (kN/m)");
     EXPECT_GE(taken[0], 0.0f);
-    EXPECT_LE(taken[0], available + 0.001f);
+    // The wall check's resultant is printed to 0.01 kN/m, the bearing
+    // check's to 0.001: where the resistance is all taken (the factor in
+    // effect lowered to 0.34 at 15 degrees with the variable load) 8.952
+    // stands against 8.95.
+    EXPECT_LE(taken[0], available + 0.005f);
     // The base carries a force along it: the sliding check has its values,
     // the second safety 1.2 / 1.8 of the first (the friction divided by 1.8
     // instead of 1.2), field 3 the smaller. The wall check leaves a little

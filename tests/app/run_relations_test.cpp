@@ -1602,18 +1602,6 @@ Shown earthPressureH(const Outputs& o) {
   return {};
 }
 
-// Strips of the earth pressure fine enough (m) to resolve a row that
-// projects a few centimetres over the step below it.
-constexpr float kFineStrips = 0.02f;
-
-// The largest pressure (kN/m2, column "Druck") of the table "Erddruck je
-// Streifen" of a chapter.
-float largestStripPressure(const Lines& chapterLines) {
-  float most = 0.0f;
-  for (const StripRow& r : stripRows(chapterLines)) most = std::max(most, r.pressure);
-  return most;
-}
-
 // Every friction angle of the task's layers raised by `rise` degrees (the
 // wall friction angles stay: they stay at most phi).
 void raiseFrictionAngles(float rise) {
@@ -1623,62 +1611,58 @@ void raiseFrictionAngles(float rise) {
 // For every trial plane the active force falls as the soil's friction angle
 // rises, so the largest of them, the active earth pressure, cannot rise:
 // with every phi raised the H of the earth pressure's resultant is at most
-// what it was (within the rounding of the two printed values). `start` puts
-// the task into the records; phi rises from there in `steps` of `rise`.
+// the lowest H of the smaller angles, within the rounding of the two printed
+// values. Compared with the lowest, a slow rise over many small steps shows
+// too. `start` puts the task into the records; phi rises from there in
+// `steps` of `rise`; a strip width of 0 keeps the task's own.
 //
-// The relation holds for the wedges; the strips they are summed over add
-// an error of at most one strip's force: where a row projects a few
-// centimetres over the soil body on the step below it, the failure line
-// from the top strip of that body's cut line either ends under the
-// projecting row (a leg of a few centimetres, the strip almost without
-// pressure) or passes its corner (the full strip), and which of the two
-// it does turns with phi. With strips of 0.10 m beispiel (phi 27.5,
-// delta_a 16) gave H 11.39 at phi 29 and 12.09 at 29.25 (the top strip of
-// the cut line 0.58 and 15.93 kN/m2); with strips of 0.02 m H falls from
-// 12.06 at 27.5 to 11.66 at 30 but for 11.68 -> 11.76 from 29.25 to 29.5.
-// So H may lie above the lowest H of the smaller angles by the force of
-// one strip (the largest pressure of the table "Erddruck je Streifen", per
-// m of height, times the strip width) and the rounding; the tasks run with
-// strips of 0.02 m.
-void expectEarthPressureFallsWithPhi(const std::string& name, const Edit& start, float rise, int steps) {
+// The strips the wedges are summed over hold this too: where a row projects
+// over the soil below it, the failure lines from the upper part of a strip
+// end under the row and those from its lower part pass the row's corner,
+// and the strip takes each part's force over that part's height. Taken
+// whole by the line from its middle, the top strip of the cut line on
+// beispiel's lowest step flipped between the two with phi (strips of
+// 0.10 m: H 11.39 at phi 29, 12.09 at 29.25).
+void expectEarthPressureFallsWithPhi(const std::string& name, const Edit& start, float rise, int steps, float strips) {
   SCOPED_TRACE(name);
   const fs::path folder = programrun::freshFolder("reibungswinkel-" + name);
-  // The lowest H of the smaller angles and the largest strip force met:
-  // compared with the lowest, a slow rise over many small steps shows too.
-  float lowest = 0.0f, strip = 0.0f;
+  float lowest = 0.0f;
   for (int k = 0; k <= steps; ++k) {
     start();
-    CalcParameters.earthPressureStripWidth = kFineStrips;
+    if (strips > 0.0f) CalcParameters.earthPressureStripWidth = strips;
     raiseFrictionAngles(rise * static_cast<float>(k));
     const Outputs o = calculate(folder, writeVariant(folder, name + "-" + std::to_string(k)));
     const Shown h = earthPressureH(o);
     ASSERT_TRUE(h.valid) << o.name << ": no earth pressure's resultant";
-    strip = std::max(strip, largestStripPressure(chapter(o, kWholeWall)) * kFineStrips);
     if (k > 0) {
-      EXPECT_LE(h.value, lowest + strip + 2 * kPrinted) << o.name << ": phi + " << rise * static_cast<float>(k);
+      EXPECT_LE(h.value, lowest + 2 * kPrinted) << o.name << ": phi + " << rise * static_cast<float>(k);
     }
     lowest = k == 0 ? h.value : std::min(lowest, h.value);
   }
 }
 
-// beispiel with a sand of phi 27.5 and delta_a 16 under its stepped back,
-// phi raised to 32.5 in steps of 0.25 degrees: across 30.3 degrees the cut
-// line of the soil on the lowest step turns from phi - 0.5 degrees from the
-// vertical to the Rankine plane.
+// beispiel (strips of 0.10 m) with a sand of delta_a 16 under its stepped
+// back, phi raised from 25 to 35 degrees in steps of 0.25: across 30.3
+// degrees the cut line of the soil on the lowest step turns from phi - 0.5
+// degrees from the vertical to the Rankine plane.
 TEST(FrictionAngle, RaisedItLowersTheEarthPressureOnBeispiel) {
   expectEarthPressureFallsWithPhi("beispiel", [] {
     readExample("beispiel");
-    SoilLayers.parameters(1, kSoilPhi) = 27.5f;
+    SoilLayers.parameters(1, kSoilPhi) = 25.0f;
     SoilLayers.parameters(1, kSoilDela) = 16.0f;
-  }, 0.25f, 20);
+  }, 0.25f, 40, 0.0f);
 }
 
-// Generated walls (seed 4: rows stepped back by 6 cm, H 12.58 -> 12.66 with
-// phi 24.5 -> 25.5 on strips of 0.10 m, 12.68 -> 12.59 on strips of 0.02 m).
+// Generated walls (seed 4: rows stepped back by 6 cm, H 12.78 at phi - 2.5
+// and 12.80 at phi - 2 with the top strip of a cut line taken whole), every
+// phi from 2.5 degrees below the wall's own to 2.5 above, on strips of
+// 0.02 m.
 TEST(FrictionAngle, RaisedItLowersTheEarthPressureOnGeneratedWalls) {
   for (const uint64_t seed : kGeneratedSeeds)
-    expectEarthPressureFallsWithPhi("erzeugt-" + std::to_string(seed), [seed] { plausible::makePlausibleWall(seed); },
-                                    1.0f, 3);
+    expectEarthPressureFallsWithPhi("erzeugt-" + std::to_string(seed), [seed] {
+      plausible::makePlausibleWall(seed);
+      raiseFrictionAngles(-2.5f);
+    }, 0.25f, 20, 0.02f);
 }
 
 }  // namespace

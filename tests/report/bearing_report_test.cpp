@@ -436,11 +436,13 @@ TEST_F(SampleBearingSections, EveryMethodMatchesItsGoldenReportAndLibreOfficeRea
     EXPECT_TRUE(taskRecordBytes() == before) << "a section changed a task record";
     EXPECT_TRUE(boxes.empty());
     if (method == 6) {
-      // By hand (DIN 4017 (2006), b' = 0.982 m, phi 30, c 5, q0 10, delta
-      // 5.73 degrees): R = (5 * 30.14 * 0.798 + 10 * 18.40 * 0.809 + 20 *
-      // 0.982 * 10.05 * 0.728) * 0.982 = 405.5 kN/m, Rd = R / 1.4 = 289.6,
-      // E / Rd = 1.35 * 53.21 / 289.6 = 0.248: printed 405,66, 289,76, 0,25.
-      EXPECT_NEAR(BearingCases.record[1].resistance, 405.5f, 4.0f);
+      // By hand (DIN 4017 (2006), b' = 0.992 m, phi 30, c 5, q0 10, delta
+      // 5.05 degrees, tan 0.0884: i_d = 0.9116^2 = 0.831, i_b = 0.9116^3 =
+      // 0.758, i_c = (0.831 * 18.40 - 1) / 17.40 = 0.821): R = (5 * 30.14 *
+      // 0.821 + 10 * 18.40 * 0.831 + 20 * 0.992 * 10.05 * 0.758) * 0.992 =
+      // 424.3 kN/m, Rd = R / 1.4 = 303.1, E / Rd = 1.35 * 52.09 / 303.1 =
+      // 0.232: printed 424,60, 303,29, 0,23.
+      EXPECT_NEAR(BearingCases.record[1].resistance, 424.3f, 4.0f);
     }
 
     const std::string reportPath = cp1252::toUtf8(TaskPaths.reportPath.trimmed());
