@@ -197,11 +197,11 @@ TEST(BaseResistanceEdges, SlidingWhereTheResistanceTakesTheWholeForceCountsTheFr
   // resistance the variable load mobilised takes the whole force T0, which
   // the base must then hold by friction: T0 is the force along the base
   // with the variable load (the resultant's H after the resistance plus the
-  // resistance's H) less the 10 kN/m, N is V = 48.00 kN/m. By hand, with
+  // resistance's H) less the 10 kN/m, N is V = 47.30 kN/m. By hand, with
   // phi 30 degrees under the base:
   //  - method 4: safeties tan 30 / 1.3 / 1.2 * N / T0 and tan 30 / 1.3 /
-  //    1.8 * N / T0 (1.48 and 0.99 for T0 = 11.99 kN/m);
-  //  - method 8: utilisation 1.35 T0 / (N tan 30 / 1.1) (0.64); its report
+  //    1.8 * N / T0 (1.52 and 1.01 for T0 = 11.54 kN/m);
+  //  - method 8: utilisation 1.35 T0 / (N tan 30 / 1.1) (0.63); its report
   //    prints the design forces on the base, so T0 and N come from the run
   //    under method 4.
   const std::vector<WallLoad> loads = {{9.25f, 10.05f, 10.0f, true}};
@@ -216,23 +216,23 @@ TEST(BaseResistanceEdges, SlidingWhereTheResistanceTakesTheWholeForceCountsTheFr
   const float N = valueAfter(o, base, "Resultierende H, V (kN/m)");
   const float E = firstAfter(o, base, "Erdwiderstand H, V (kN/m)");
   ASSERT_TRUE(std::isfinite(H) && std::isfinite(N) && std::isfinite(E));
-  EXPECT_NEAR(N, 48.00f, 0.006f);
+  EXPECT_NEAR(N, 47.30f, 0.006f);
   EXPECT_LT(H, 0.1f * E);  // with the variable load the resistance takes most of it
   const float T0 = H + E - 10.0f;
-  EXPECT_NEAR(T0, 11.99f, 0.01f);
+  EXPECT_NEAR(T0, 11.54f, 0.01f);
   const float first = valueAfter(o, sliding, "Gleitsicherheit 1", without);
   const float second = valueAfter(o, sliding, "Gleitsicherheit 2", without);
   EXPECT_NEAR(first, tanPhi / 1.3f / 1.2f * N / T0, 0.006f);
   EXPECT_NEAR(second, tanPhi / 1.3f / 1.8f * N / T0, 0.006f);
-  EXPECT_NEAR(first, 1.48f, 0.006f);
-  EXPECT_NEAR(second, 0.99f, 0.006f);
+  EXPECT_NEAR(first, 1.52f, 0.006f);
+  EXPECT_NEAR(second, 1.01f, 0.006f);
 
   // Method 8: the same task, the design force along the base 1.35 T0.
   const Outputs o8 = calculate("erdwiderstand-gleiten", 8, loads);
   ASSERT_EQ(o8.exitCode, 0) << o8.out << o8.err;
   const float u = valueAfter(o8, sliding, "Ausnutzung Gleiten", without);
   EXPECT_NEAR(u, 1.35f * T0 / (N * tanPhi / 1.1f), 0.006f);
-  EXPECT_NEAR(u, 0.64f, 0.006f);
+  EXPECT_NEAR(u, 0.63f, 0.006f);
 }
 
 TEST(BaseResistanceEdges, GroundBelowTheToeLeavesTheBaseChecksOut) {

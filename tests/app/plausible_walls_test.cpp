@@ -47,9 +47,9 @@ using reporttext::startsWith;
 // too short in front for the failure body; no body of the method); the
 // others cover bearing methods 1, 3, 4 and 6 to 9, slope methods 1 to 4,
 // groundwater, both ways of placing the slip-circle centres and the exit
-// statuses 0 and 3. Seed 3263 has a bearing utilisation of 2308 (an
+// statuses 0 and 3. Seed 3263 has a bearing utilisation of 10874 (an
 // effective width of a few millimetres), which the report once printed as
-// asterisks; seed 1411 (status 4) and seed 1339 (status 3, no failure body)
+// asterisks and the line prints so, with warning 4641 (status 4); seed 1411 (status 4) and seed 1339 (status 3, no failure body)
 // a mean base pressure too wide for field 1, which the summary once lacked.
 // Seed 1688 (bearing method 1) is refused for a ground line too short in
 // front, whose x the refusal once named from a body on the truncated line.
@@ -325,8 +325,10 @@ void checkAgreement(Findings& f, const Outcome& r) {
         inReport = inReport || std::fabs(number(tokens(l).back()) - pressure) <= 0.0051;
     if (!inReport) f.add("mean base pressure: summary " + summaryValueAfter(r, "Sohlspannung:") + ", not in the report");
   }
+  // A field too wide for its value holds asterisks (judged against the
+  // summary by checkTooWide); the report's value is compared with the rest.
   const std::string bearing = field(r, 2);
-  if (!bearing.empty()) {
+  if (!bearing.empty() && bearing.find('*') == std::string::npos) {
     std::string rv = reportValue(res, "Grundbruchsicherheit");
     if (rv.empty()) rv = reportValue(res, "Ausnutzungsgrad V / R");
     if (!(std::fabs(number(rv) - number(bearing)) <= 1e-4))

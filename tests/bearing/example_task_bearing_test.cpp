@@ -7,8 +7,11 @@
 // The task: a strip foundation 1.00 m wide, base at y = 9.50, ground in front
 // at 10.00 (embedment d = 0.50 m), one sand layer gamma = 20 kN/m3, c = 5
 // kN/m2, phi = 30 degrees, no groundwater, no variable loads. The wall checks
-// leave on the base Vk = 53.21 kN/m, Hk = 5.34 kN/m at x = 9.489 with the base
-// from 8.998 to 9.998 (centre 9.498): e = 0.009 m, b' = 1 - 2e = 0.982 m.
+// leave on the base Vk = 52.09 kN/m, Hk = 4.60 kN/m at x = 9.494 with the base
+// from 8.998 to 9.998 (centre 9.498): e = 0.0038 m, b' = 1 - 2e = 0.992 m.
+// (The earth pressure of a strip under a projecting row is shared over the
+// strip; before, the top strip of the lowest cut line took the whole wedge
+// and the base carried Vk = 53.21, Hk = 5.34 at e = 0.0089.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,9 +44,9 @@ void bearingPhaseOfSituation(int situation, int pause) {
 
 // ---- hand calculation (double precision, from the task's numbers) --------
 constexpr double kPi = 3.14159265358979;
-constexpr double kVk = 53.21, kHk = 5.34;  // characteristic resultant on the base, kN/m
-constexpr double kB = 1.0, kE = 0.0089;    // base width and eccentricity, m
-constexpr double kBEff = kB - 2.0 * kE;    // b' = 0.982 m
+constexpr double kVk = 52.09, kHk = 4.60;  // characteristic resultant on the base, kN/m
+constexpr double kB = 1.0, kE = 0.0038;    // base width and eccentricity, m
+constexpr double kBEff = kB - 2.0 * kE;    // b' = 0.992 m
 constexpr double kGamma = 20.0, kC = 5.0, kPhiDeg = 30.0, kDepth = 0.5;
 constexpr double kQ0 = kGamma * kDepth;  // 10 kN/m2
 
@@ -62,9 +65,9 @@ void closedForm(double phi, double& Nd, double& Nb, double& Nc) {
 
 Hand handCalculation(int method) {
   const double phi = kPhiDeg * kPi / 180.0;
-  const double tanDelta = kHk / kVk;  // 0.1004, delta = 5.73 degrees
+  const double tanDelta = kHk / kVk;  // 0.0883, delta = 5.05 degrees
   const double delta = std::atan(tanDelta);
-  const double Ek = std::hypot(kHk, kVk);  // 53.48
+  const double Ek = std::hypot(kHk, kVk);  // 52.29
   double Nd, Nb, Nc;
   closedForm(phi, Nd, Nb, Nc);
   switch (method) {
@@ -72,24 +75,24 @@ Hand handCalculation(int method) {
     case 2:
     case 3:
     case 5: {
-      // DIN 4017 (1979): id = (1 - 0.7 tan d)^3 = 0.8037, ib = (1 - tan d)^3 = 0.7281,
-      // ic = (id Nd - 1) / (Nd - 1) = 0.7924; sigma = 119.4 + 147.9 + 143.7 = 411.0,
-      // R = sigma b' = 403.6. Methods 1 and 3 take their factors from the tables of
+      // DIN 4017 (1979): id = (1 - 0.7 tan d)^3 = 0.8258, ib = (1 - tan d)^3 = 0.7578,
+      // ic = (id Nd - 1) / (Nd - 1) = 0.8158; sigma = 122.9 + 152.0 + 151.1 = 426.0,
+      // R = sigma b' = 422.8. Methods 1 and 3 take their factors from the tables of
       // ON B 4432 and Pregl, which rest on the same solution (compared within 3 %).
       const double id = std::pow(1.0 - 0.7 * tanDelta, 3), ib = std::pow(1.0 - tanDelta, 3);
       const double ic = (id * Nd - 1.0) / (Nd - 1.0);
       const double R = (kC * Nc * ic + kQ0 * Nd * id + kGamma * kBEff * Nb * ib) * kBEff;
-      // Method 5: Ed = 1.35 Vk = 71.83, Rd = R / 1.4 = 288.3, E / Rd = 0.249.
+      // Method 5: Ed = 1.35 Vk = 70.32, Rd = R / 1.4 = 302.0, E / Rd = 0.233.
       if (method == 5) return {R, 1.35 * kVk / (R / 1.4)};
-      return {R, R / Ek};  // global safety 7.55
+      return {R, R / Ek};  // global safety 8.08
     }
     case 6:
     case 8:
     case 9: {
       // DIN 4017 (2006) and ON B 1997-1-2 (identical on level ground with a level
-      // base and delta > 0): id = (1 - tan d)^2 = 0.8094, ib = (1 - tan d)^3 = 0.7281,
-      // ic = 0.7984; sigma = 120.3 + 148.9 + 143.7 = 412.9, R = 405.5,
-      // Ed = 1.35 Vk = 71.83, Rd = R / 1.4 = 289.6, E / Rd = 0.248.
+      // base and delta > 0): id = (1 - tan d)^2 = 0.8312, ib = (1 - tan d)^3 = 0.7578,
+      // ic = 0.8215; sigma = 123.8 + 152.9 + 151.1 = 427.8, R = 424.6,
+      // Ed = 1.35 Vk = 70.32, Rd = R / 1.4 = 303.3, E / Rd = 0.232.
       const double id = std::pow(1.0 - tanDelta, 2), ib = std::pow(1.0 - tanDelta, 3);
       const double ic = (id * Nd - 1.0) / (Nd - 1.0);
       const double R = (kC * Nc * ic + kQ0 * Nd * id + kGamma * kBEff * Nb * ib) * kBEff;
@@ -105,14 +108,14 @@ Hand handCalculation(int method) {
       const double phid = std::atan(std::tan(phi) / g), cd = kC / g;
       double Ndd, Nbd, Ncd;
       closedForm(phid, Ndd, Nbd, Ncd);  // method 4: Nd = 9.550, Nb = 3.797
-      const double id = std::pow(1.0 - delta, 2), ib = std::pow(1.0 - delta, 3.7), ic = id;  // 0.8100, 0.6771
+      const double id = std::pow(1.0 - delta, 2), ib = std::pow(1.0 - delta, 3.7), ic = id;  // 0.8316, 0.7110
       // sigma = c_d cot phi_d (Nd ic - 1 / cos d) + q0 Nd id + gamma b' Nb ib
-      // method 4: 58.3 + 77.4 + 50.5 = 186.1, R = 182.8, E / Rd = 53.48 / 182.8 = 0.293.
+      // method 4: 60.1 + 79.4 + 53.6 = 193.1, R = 191.6, E / Rd = 52.29 / 191.6 = 0.273.
       const double sigma = cd / std::tan(phid) * (Ndd * ic - 1.0 / std::cos(delta)) + kQ0 * Ndd * id +
                            kGamma * kBEff * Nbd * ib;
       const double R = sigma * kBEff;
       if (method == 4) return {R, Ek / R};
-      // method 7: sigma = 403.0, R = 395.8, R cos d = 393.8, E / Rd = 71.83 / 281.3 = 0.255.
+      // method 7: sigma = 418.6, R = 415.4, R cos d = 413.8, E / Rd = 70.32 / 295.6 = 0.238.
       const double Rc = R * std::cos(delta);
       return {Rc, 1.35 * kVk / (Rc / 1.4)};
     }
