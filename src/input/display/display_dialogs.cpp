@@ -5,6 +5,7 @@
 
 #include "draw/world_window.h"
 #include "input/grapheditor/graphics_editor.h"
+#include "input/page_states/page_switching.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/widgets.h"
@@ -14,6 +15,7 @@
 #include "model/records/settings_records.h"
 #include "model/records/widget_ids.h"
 #include "shell/view_layout.h"
+#include "views/view_dispatch.h"
 
 FontDialogStateRecord FontDialogState;
 
@@ -135,6 +137,11 @@ void handleParallelShiftDialog(int widget) {
     const float dy = gui::enqValueSetting(c.parallelShiftY0Entry);
     if (std::isfinite(dx) && std::isfinite(dy)) shiftModelCoordinates(dx, dy);
     gui::removeWindow(c.parallelShiftWindow);
+    // The pictures follow the moved task: the page in front draws its view
+    // anew in the main window, and an open graphics editor starts again on
+    // it (its world window and edit points were the task's before the
+    // shift: a point dragged there was written where the task no longer is).
+    if (!showPageOfEditedView()) redrawCurrentView();
     gui::drawWidget(WidgetIds.masterWindow);
     return;
   }

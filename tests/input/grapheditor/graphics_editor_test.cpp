@@ -442,6 +442,37 @@ TEST_F(GraphicsEditor, ParallelShiftMovesEveryCoordinateOfTheTaskAndUndoGivesItB
   EXPECT_TRUE(differences.empty()) << taskimage::describe(differences);
 }
 
+// After a parallel shift the pictures show the moved task: the main
+// window's view without the editor, and an open editor's world window and
+// edit points, so that a point dragged in the editor is written where the
+// task now is (the editor kept the picture of the task before the shift, and
+// a drag wrote a coordinate of the old place into the moved task).
+TEST_F(GraphicsEditor, ParallelShiftRedrawsTheViewsOnTheMovedTask) {
+  start("schichten-grundwasser-lasten.lmv");
+  const float dx = 100.0f, dy = 20.0f;
+  shiftThroughDialog(dx, dy);
+  const float x1 = SoilLayers.boundaryX(0, 1), y1 = SoilLayers.boundaryY(0, 1);
+  EXPECT_LE(WorldWindow.xmin, x1) << "the main window's view still shows the task where it was";
+  EXPECT_GE(WorldWindow.xmax, x1);
+  EXPECT_LE(WorldWindow.ymin, y1);
+
+  openEditor(3, 0);
+  shiftThroughDialog(-dx, -dy);
+  ASSERT_EQ(UiState.editorOpen, 1);
+  const float x2 = SoilLayers.boundaryX(0, 2), y2 = SoilLayers.boundaryY(0, 2);
+  EXPECT_NEAR(EditPoints.pointX[2], x2, kTol) << "the editor's points are those of the task before the shift";
+  EXPECT_NEAR(EditPoints.pointY[2], y2, kTol);
+  EXPECT_LE(WorldWindow.xmin, x2);
+  EXPECT_GE(WorldWindow.xmax, x2);
+  boxes().clear();
+  float ex = 0, ey = 0;
+  expectedDrop(x2, y2 + 0.6f, ex, ey);
+  drag(x2, y2, x2, y2 + 0.6f);
+  ASSERT_EQ(UiState.selectedEditPoint, 2);
+  EXPECT_EQ(SoilLayers.boundaryX(0, 2), x2);
+  EXPECT_NEAR(SoilLayers.boundaryY(0, 2), ey, kTol);
+}
+
 }  // namespace
 
 namespace {
