@@ -223,6 +223,13 @@ void putPartB(recfile::RecordFile& f) {
   }
 }
 
+// "<path> ist keine gewöhnliche Datei, sondern <kind>" (Windows-1252).
+std::string notRegularText(const std::string& path) {
+  const std::string kind = datafile::kindText(path);
+  return cp1252::fromUtf8(path) + W(" ist keine gewöhnliche Datei, sondern ") +
+         (kind.empty() ? std::string("etwas anderes") : kind);
+}
+
 // Why the new task file could not be made (open or write of the new
 // version `partial`, its error number in `error`; 0 when the name holds no
 // regular file or the system named no cause), Windows-1252.
@@ -231,9 +238,7 @@ std::string partialRefusedText(const std::string& partial, bool opened, int erro
     return error != 0 ? datafile::systemCauseText(error) : W("die Daten wurden nicht vollständig gespeichert");
   }
   if (error != 0) return datafile::createRefusedText(partial, error);
-  const std::string kind = datafile::kindText(partial);
-  return cp1252::fromUtf8(partial) + W(" ist keine gewöhnliche Datei, sondern ") +
-         (kind.empty() ? std::string("etwas anderes") : kind);
+  return notRegularText(partial);
 }
 
 // The box for a save that failed: "Die Datei", two blanks, the path up to its
@@ -256,6 +261,14 @@ bool writeTaskFile() {
   const std::string partial = target + ".tmp~";
   bool ok = false;
   std::string cause;
+  // A name that holds a pipe, a device or a socket is not replaced: the new
+  // version would be renamed over it (a folder refuses the rename itself,
+  // and its box says "ist ein Ordner").
+  std::error_code kindError;
+  if (!target.empty() && !datafile::writableTarget(target) && !fs::is_directory(target, kindError)) {
+    reportWriteFailure(notRegularText(target));
+    return false;
+  }
   if (!target.empty()) {
     recfile::RecordFile f;
     const bool opened = f.create(partial);

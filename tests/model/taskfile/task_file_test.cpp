@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -493,4 +495,21 @@ TEST_F(TaskFileTest, AFailedSaveKeepsTheProgramTheTaskAndThePreviousFile) {
   EXPECT_FALSE(write(path("fehlt/ordner/x.lmv")));
   EXPECT_EQ(boxes.size(), 1u);
   EXPECT_EQ(exits, 0);
+}
+
+// A task saved under a name that holds a named pipe (or a device, as
+// /dev/null for a user who may replace it) leaves it as it is: the new
+// version was renamed over it, and the pipe became a task file.
+TEST_F(TaskFileTest, ASaveOverAPipeKeepsThePipe) {
+  fixtures::simpleWall(3, 1);
+  const std::string pipe = path("rohr.lmv");
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  EXPECT_FALSE(write(pipe));
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_FALSE(std::filesystem::exists(pipe + ".tmp~"));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find(W(" ist keine gewöhnliche Datei")), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(ProgramControl.programState, kStateError);
+  std::filesystem::remove(pipe);
 }
