@@ -248,11 +248,19 @@ Region regionOf(const Search& s) {
   return g;
 }
 
-// The coarse grid of one region; false on the error state.
-bool coarseGrid(Search& s, Seeds& seeds) {
+// The coarse grid of one region; false on the error state. Every centre is
+// offered to `seeds`; in situation 1 every other centre (the grid at twice
+// the spacing) is offered to `sparse` as well: the lowest centres of a grid
+// depend on where its centres happen to fall, and the walks from the lowest
+// centres of both spacings reach valleys that one of them alone misses.
+bool coarseGrid(Search& s, Seeds& seeds, Seeds* sparse = nullptr) {
   const Region g = regionOf(s);
   seeds.sx = (g.x1 - g.x0) / static_cast<float>(g.nx - 1);
   seeds.sy = (g.y1 - g.y0) / static_cast<float>(g.ny - 1);
+  if (sparse != nullptr) {
+    sparse->sx = 2.0f * seeds.sx;
+    sparse->sy = 2.0f * seeds.sy;
+  }
   for (int i = 0; i < g.nx; ++i) {
     for (int j = 0; j < g.ny; ++j) {
       Seed c;
@@ -261,6 +269,7 @@ bool coarseGrid(Search& s, Seeds& seeds) {
       c.y = g.y0 + static_cast<float>(j) * seeds.sy;
       if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
       offerSeed(seeds, c);
+      if (sparse != nullptr && i % 2 == 0 && j % 2 == 0) offerSeed(*sparse, c);
     }
   }
   return true;
@@ -354,9 +363,11 @@ void searchSituation1(Search& s, int button) {
     raiseSlopeError(kMsgNoRisingGround);
     return;
   }
-  Seeds seeds;
+  Seeds sets[2];
   if (outlineCount() >= 1) {
-    if (!coarseGrid(s, seeds) || !refineSeeds(s, seeds)) return;
+    // Each set of starts is refined on its own: the pass minimum is the
+    // least circle of both, and never above what either set reaches alone.
+    if (!coarseGrid(s, sets[0], &sets[1]) || !refineSeeds(s, sets[1]) || !refineSeeds(s, sets[0])) return;
   }
   if (!(W.etaMin < kNone)) {
     raiseSlopeError(kMsgNoGoverningCircle);

@@ -3,13 +3,14 @@
 // so that the circles it finds do not depend on how far the ground line and
 // the boundaries are drawn behind the wall: first a coarse grid over the
 // region, then, from the lowest few grid centres that lie in different
-// valleys, a pattern walk towards lower values of the safety factor. Each
-// sweep of a walk evaluates the eight neighbours of its base, one step away
-// in the directions of the step vector turned by multiples of 45 degrees,
-// and moves to the best; when none is better the step is halved, until a
-// step of kFinestStep brings nothing. The pass minimum etaMin is the least
-// circle of all of them. A circle whose body has no width is skipped
-// without warning 4626: the region is the search's own, not the user's.
+// valleys (of the grid and of its every other centre), a pattern walk
+// towards lower values of the safety factor. Each sweep of a walk evaluates
+// the eight neighbours of its base, one step away in the directions of the
+// step vector turned by multiples of 45 degrees, and moves to the best;
+// when none is better the step is halved, until a step of kFinestStep
+// brings nothing. The pass minimum etaMin is the least circle of all of
+// them. A circle whose body has no width is skipped without warning 4626:
+// the region is the search's own, not the user's.
 //
 // Situation 1: the circle passes under the wall (slope/circle_rules.h), the
 // centre may lie below the wall's top. Situation 2: one grid per element row, the circles through the
@@ -28,11 +29,12 @@ void searchSlipCircleAutomatic(const int& situation, const int& button);
 constexpr int kSearchSweepLimit = 1000;
 // Entries of the trail of visited centres in use; then reused from entry 2.
 constexpr int kSearchTrailUsed = 100;
-// Centres of the coarse grid along each side of the region of situation 1;
-// along the height and across a row's region in situation 2 (the circles
-// through a joint are small, cheap, and their safety changes faster from
-// centre to centre).
-constexpr int kCoarseRows = 9;
+// Centres of the coarse grid along each side of the region of situation 1
+// (odd: its every other centre makes a grid of its own, whose lowest
+// centres start walks besides); along the height and across a row's region
+// in situation 2 (the circles through a joint are small, cheap, and their
+// safety changes faster from centre to centre).
+constexpr int kCoarseRows = 17;
 constexpr int kCoarseJointRows = 17;
 constexpr int kCoarseJointColumns = 9;
 // The shortest step of a walk (m).
