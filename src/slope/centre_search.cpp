@@ -114,16 +114,39 @@ bool placeCircle(const Search& s, float x, float y) {
   return jointCircleAdmissible(s.row, x, y, X(p), Y(p));
 }
 
+// The entry of the pass's memo that holds the centre (x, y) of the row, 0
+// when none does. Only the very same centre counts: one a bit apart has a
+// circle of its own.
+int memoEntry(const Search& s, float x, float y) {
+  const int n = std::clamp(W.searchMemoCount, 0, kSearchMemoCapacity);
+  for (int i = 1; i <= n; ++i)
+    if (W.searchMemoX(i) == x && W.searchMemoY(i) == y && W.searchMemoRow(i) == s.row) return i;
+  return 0;
+}
+
 // Evaluates the circle about (x, y); eta is its safety factor, kNone when
-// the centre gives no circle or the evaluation left the circle out. False
-// when the search has to end on the error state.
+// the centre gives no circle or the evaluation left the circle out. A
+// centre evaluated before in the pass is not evaluated again (it would
+// give the same circle and factor). False when the search has to end on
+// the error state.
 bool evaluateAt(const Search& s, float x, float y, float& eta) {
   eta = kNone;
+  if (const int k = memoEntry(s, x, y); k > 0) {
+    eta = W.searchMemoEta(k);
+    return true;
+  }
   if (!placeCircle(s, x, y)) return true;
   W.circleEta = kNone;
   evaluateSlipCircle(s.situation, 2, kSearchCircle, 2);
   if (failed()) return false;
   if (W.circleEta < kNone) eta = W.circleEta;
+  if (W.searchMemoCount >= 0 && W.searchMemoCount < kSearchMemoCapacity) {
+    const int k = ++W.searchMemoCount;
+    W.searchMemoRow(k) = s.row;
+    W.searchMemoX(k) = x;
+    W.searchMemoY(k) = y;
+    W.searchMemoEta(k) = eta;
+  }
   return true;
 }
 
@@ -398,6 +421,7 @@ void searchSituation2(Search& s, int button) {
 
 void searchSlipCircleAutomatic(const int& situation, const int& button) {
   W.searchTrailCount = 0;
+  W.searchMemoCount = 0;
   W.labelColumn = 10;
   W.labelRow = 25;
   setSlopeViewWindow(kAutomaticSearchView);

@@ -16,6 +16,7 @@ constexpr int kCrossingCapacity = 10;
 constexpr int kWedgePointCapacity = 20;
 constexpr int kWallCrossingCapacity = 50;
 constexpr int kSearchTrailCapacity = 150;
+constexpr int kSearchMemoCapacity = 4096;
 constexpr int kWallLoadCopyCapacity = 100;
 
 // Action numbers of the variable loads.
@@ -79,6 +80,16 @@ struct SlipCircleWorkRecord {
   int searchTrailCount;
   Arr<float, 1, kSearchTrailCapacity> searchTrailX;
   Arr<float, 1, kSearchTrailCapacity> searchTrailY;
+  // The centres the automatic search evaluated in its pass (in the slope
+  // phase's frame), with the joint row of the circle (0 for the whole wall)
+  // and the factor found: a walk that comes to a centre another walk or the
+  // grid evaluated takes the factor from here. Emptied when a pass begins;
+  // centres beyond the capacity are evaluated each time.
+  int searchMemoCount;
+  Arr<int, 1, kSearchMemoCapacity> searchMemoRow;
+  Arr<float, 1, kSearchMemoCapacity> searchMemoX;
+  Arr<float, 1, kSearchMemoCapacity> searchMemoY;
+  Arr<float, 1, kSearchMemoCapacity> searchMemoEta;
 
   // The slip body: x range on the ground line, crossings with one boundary.
   float bodyLeftX;
