@@ -12,6 +12,13 @@
 //
 // Units as in BearingWork: m, kN/m, kN/m2, kN/m3, radians unless a field
 // says otherwise; design values are marked as such.
+//
+// The check stores them in the wall's frame (bearing/bearing_frame.h): the
+// frame moves, in records 1 to 4 while stored, the points earthX/Y,
+// resistanceA 1 and 2, the final resultants' x and y, the effective base,
+// W and P, and the points in use of the body and the two ground copies
+// (bearing/bearing_frame.cpp lists them); records 5 and 6 hold no point. A
+// new coordinate field goes into that list.
 #pragma once
 
 #include "bearing/records/bearing_records.h"

@@ -7,6 +7,12 @@
 //
 // Units: m, kN/m, kN/m2, radians. Tangential (T) and normal (N) components
 // are taken relative to the base line.
+//
+// The check runs in the wall's frame (bearing/bearing_frame.h), which moves
+// the points x, y of the four base forces, the point of the earth
+// resistance (earthX, earthY and resistanceA 1 and 2), groundAtLeftX and the
+// kept base ends (bearing/bearing_frame.cpp lists them): a new coordinate
+// field goes into that list.
 #pragma once
 
 #include "kit/base/offset_array.h"

@@ -7,6 +7,7 @@
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_driver.h"
 #include "bearing/bearing_driver_work.h"
+#include "bearing/bearing_frame.h"
 #include "bearing/bearing_legend.h"
 #include "bearing/foundation_load.h"
 #include "bearing/method9.h"
@@ -21,6 +22,7 @@
 #include "model/records/run_results.h"
 #include "wall/partial_safety.h"
 #include "wall/resultants.h"
+#include "wall/wall_frame.h"
 
 ElementJointChecksRecord ElementJointChecks;
 
@@ -86,9 +88,16 @@ void requireFiniteGoverningCase() {
 // failure body stops the run (state word 1, BearingWork.groundTooShort 1)
 // without a message: the calculation run finds the x the line must reach
 // and names it (error kMsgGroundTooShortForBody).
+// The checks run in the wall's frame (bearing/bearing_frame.h): the base,
+// the loads on it and the failure body are worked from the wall's reference
+// point, and the records the checks leave hold site coordinates again when
+// the frame ends (after the guard has put the task's values back).
 bool runBaseChecks(const int& button) {
   BearingWork.groundTooShort = 0;
   const bool bearingChosen = CalcOptions.bearingCheckOn == kYes;
+  CoordinateRun runs[kBearingFrameRuns];
+  const int n = listBearingFrameRuns(runs, kBearingFrameRuns);
+  const WallFrameScope frame(runs, n);
   BearingTaskGuard guard;
   bool bodyMissing = false;
   prepareFoundationLoad(kPrepareFoundationLoad);

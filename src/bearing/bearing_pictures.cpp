@@ -16,6 +16,7 @@
 #include "model/records/records.h"
 #include "model/texts/text_database.h"
 #include "wall/view_hooks.h"
+#include "wall/wall_frame.h"
 
 namespace {
 
@@ -95,7 +96,11 @@ void drawBearingSystemSketch(const int& /*mode*/, const int& /*arrowSelector*/, 
                            std::sqrt(F.variableH * F.variableH + F.variableV * F.variableV));
   const float scale = L > 0.0f ? ((Y2 - Y1) / 6.0f) / L : 0.0f;
 
-  const bool structureDrawn = !(B.leftX == 0.0f || B.leftY == 0.0f || B.rightX == 0.0f || B.rightY == 0.0f);
+  // A base end still at the site's datum is a base not yet taken from the
+  // outline (the check may run in the wall's frame, whose 0 is the wall's
+  // reference point).
+  const bool structureDrawn =
+      !(siteX(B.leftX) == 0.0f || siteY(B.leftY) == 0.0f || siteX(B.rightX) == 0.0f || siteY(B.rightY) == 0.0f);
   if (structureDrawn) {
     for (int j = 2; j <= ng; ++j) {
       const float xa = SoilLayers.boundaryX(0, j - 1), xb = SoilLayers.boundaryX(0, j);

@@ -64,4 +64,4 @@ int listWallFrameRuns(CoordinateRun* runs, int capacity);
 float siteX(float x);
 float siteY(float y);
 
-constexpr int kWallFrameExtraRuns = 32;
+constexpr int kWallFrameExtraRuns = 160;

@@ -488,8 +488,13 @@ TEST(ShiftedTask, ALayerBoundaryAlongTheUndersideOfARowOfBeispiel) {
 }
 
 // The plausible walls of the generator (tests/support/plausible_walls.h):
-// a fixed set of seeds, each wall moved by two seeded random shifts
-// (LMV_SHIFT_SEEDS more); a wall refused where it was is refused alike.
+// a fixed set of seeds, each wall moved by four seeded random shifts
+// (LMV_SHIFT_SEEDS other counts); a wall refused where it was is refused
+// alike. Walls 17, 27, 60 and 115 moved their bearing fields while the
+// bearing check worked on site coordinates: wall 60 printed the bearing
+// value 38.81 at its third shift (38.83 where it was), walls 17, 27 and 115
+// the eccentricity a unit apart at most shifts (0.385 / 0.384, -0.166 /
+// -0.167, -0.088 / -0.087).
 // LMV_SHIFT_WALLS=<first>,<count> runs other walls. Walls 9 and 10 (steep
 // layer boundaries behind the wall) gained warnings 3509 and 3524 when
 // moved: the boundary's inclination at the wall top, and its rise behind a
@@ -505,7 +510,7 @@ std::vector<uint64_t> shiftedWalls() {
     for (uint64_t k = 0; k < count; ++k) out.push_back(first + k);
     return out;
   }
-  return {1, 2, 7, 13};
+  return {1, 2, 7, 13, 17, 27, 60, 115};
 }
 
 void expectPlausibleWallsShiftInvariant(const std::vector<uint64_t>& seeds) {
@@ -514,7 +519,7 @@ void expectPlausibleWallsShiftInvariant(const std::vector<uint64_t>& seeds) {
     const fs::path folder = folderFor("erzeugt-" + name);
     const std::string task = plausible::writePlausibleTask(seed, folder.string());
     ASSERT_FALSE(task.empty()) << name;
-    expectShiftInvariant(task, name, randomShifts(static_cast<unsigned>(seed) + 570u, 2));
+    expectShiftInvariant(task, name, randomShifts(static_cast<unsigned>(seed) + 570u, 4));
   }
 }
 

@@ -7,6 +7,16 @@
 // the task itself keeps in degrees and the check converts on entry. The
 // retained soil is on the right, so the failure body opens on the wall's
 // free side, towards smaller x.
+//
+// The check runs in the wall's frame (bearing/bearing_frame.h): the frame
+// moves, and bearing/bearing_frame.cpp lists, the ends of FoundationBase;
+// the points of FoundationLoad (resultant, permanent and variable part);
+// the strip ends of LoadSegments in use (xStart, xEnd; the intercepts are
+// worked anew by every check); and of BearingWork the base copy, loadX/Y,
+// resultantXR/XS, the effective base A and B, groundLevelAtBase1, the points
+// in use of the four ground copies, dropX, exitNeededX, W, the spiral points
+// in use, P, the triangle and the picture minima. A new coordinate field
+// goes into that list.
 #pragma once
 
 #include "kit/base/offset_array.h"

@@ -6,7 +6,7 @@
 #include "model/records/result_sets.h"
 
 // The runs of coordinates one frame moves, and their values in use.
-constexpr int kWallFrameSpanCapacity = 320;
+constexpr int kWallFrameSpanCapacity = 512;
 constexpr int kWallFrameValueCapacity = 48000;
 
 struct WallFrameRecord {
