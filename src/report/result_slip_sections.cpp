@@ -3,7 +3,11 @@
 // its figure, and the governing circle with its end forces and slices
 // (Bishop's method of slices). Safeties are shown as the global safety F for
 // a slope method with globalSafety and as the utilisation 1/F for the partial-factor methods;
-// forces kN/m, lengths m, base angles in degrees.
+// forces kN/m, lengths m, base angles in degrees. The list's two sums are the
+// driving and the resisting moment about the centre divided by the radius
+// (kN/m, as the scratch file keeps them), headed "MT/r" and "MR/r"; the
+// governing circle's line stands under heads of its centre, radius and
+// safety.
 //
 // A short or damaged scratch file ends the section with message 7140 (its
 // text in the report, the warning in the messages chapter); the rest of the
@@ -183,9 +187,11 @@ void writeMinimumSlipCircleSection(const int& p) {
     return;
   }
   const SliceTable& T = R.slices;
+  writeRecordLine(method().globalSafety ? kTextGoverningCircleHead : kTextGoverningCircleHeadPartial);
   startWithRecord(kTextGoverningCircle);
   putF(20, 7, 2, T.centreX);
   putF(28, 7, 2, T.centreY);
+  putF(36, 7, 2, T.summary(kSliceSummaryRadius));
   if (SlopeResults.notConverged[p] == 1) {
     listing::putText(57, kNotConverged);
     emit(73);

@@ -217,6 +217,12 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
       W.bodyLeftX = SlopeSituationResults.jointPointX;
     if (!evaluate && modeB == kSearchCircle) return;
   }
+  // The view shows the slip body: from the ground crossing on the left for
+  // the whole wall, from the joint point for a joint, to the right end.
+  if (evaluate && W.bodyLeftX < W.bodyRightX && gfx::outputTaken()) {
+    drawSlipBodyArc(colour);
+    gfx::flushGraphics();
+  }
   // A body without width (warning 4626) is skipped like one that is not
   // evaluated: the minimum still leaves its block, so that the file this
   // run reads back is whole; only an error ends here.

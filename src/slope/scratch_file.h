@@ -103,6 +103,8 @@ struct SliceTable {
   Arr2<float, 1, kScratchSliceCapacity, 1, kSliceTableValues> slice;
   Arr<float, 1, 6> summary;  // centre x, y, radius, safety, resisting sum, driving sum
 };
+// The radius's place in SliceTable::summary.
+constexpr int kSliceSummaryRadius = 3;
 
 // Readers of one record or block at the current position; false on a read
 // error, the end of the file, a short record or a count beyond capacity.

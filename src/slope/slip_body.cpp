@@ -159,10 +159,6 @@ void classifySlipCircle(const int&, const int& colour, int& result) {
   }
   W.bodyLeftX = W.circleCrossingX(first);
   W.bodyRightX = W.circleCrossingX(first + 1);
-  if (drawn) {
-    drawSlipBodyArc(colour);
-    gfx::flushGraphics();
-  }
   result = n;
 }
 

@@ -15,7 +15,9 @@
 // centre, 3 the circle is not usable (centre outside or below the ground
 // line, or the circle reaches the bottom of the lowest layer), 2 or 4 the
 // number of ground crossings of a usable circle; any other number of ground
-// crossings is returned as it is after message 4624.
+// crossings is returned as it is after message 4624. Draws the centre dot
+// while a search records its circles; the arc is the evaluation's to draw,
+// once the body's left end is settled (drawSlipBodyArc).
 void classifySlipCircle(const int& unused, const int& colour, int& result);
 
 // The foot of the passive end wedge: from there on towards the left end the

@@ -209,7 +209,8 @@ Lines reportLinesStarting(const Outputs& o, const std::string& label) {
 }
 
 // The tokens after the label of a slip-circle line ("Minimum", "ohne vL",
-// "Maßgebender Kreis"): centre, moments, radius and safety as printed.
+// "Maßgebender Kreis"): centre, moments (not in the governing circle's
+// line), radius and safety as printed.
 Lines circleValues(const std::string& line) {
   Lines t = tokens(line);
   while (!t.empty() && !number(t.front()).valid) t.erase(t.begin());
@@ -373,15 +374,16 @@ void slopeAgrees(const Outputs& o, int p) {
   ASSERT_GE(centre.size(), 5u) << s;
   const std::string x = centre[0], y = centre[2], r = centre[4];
   const Lines gv = circleValues(g), mv = circleValues(minima[static_cast<size_t>(p - 1)]);
-  ASSERT_EQ(gv.size(), 3u) << g;
+  ASSERT_EQ(gv.size(), 4u) << g;
   ASSERT_EQ(mv.size(), 6u) << minima[static_cast<size_t>(p - 1)];
-  expectValuesAgree(eta, field(o, f), gv[2]);
+  expectValuesAgree(eta, field(o, f), gv[3]);
   expectValuesAgree(eta, field(o, f), mv[5]);
   expectValuesAgree(x, x, gv[0]);
   expectValuesAgree(y, y, gv[1]);
   expectValuesAgree(x, x, mv[0]);
   expectValuesAgree(y, y, mv[1]);
   expectValuesAgree(r.substr(0, r.find(')')), r.substr(0, r.find(')')), mv[4]);
+  expectValuesAgree(r.substr(0, r.find(')')), r.substr(0, r.find(')')), gv[2]);
 }
 
 void settlementAgrees(const Outputs& o) {

@@ -114,6 +114,41 @@ TEST_F(CircleEvaluationTest, SituationTwoDropsABodyLeftOfTheModel) {
   EXPECT_LT(SlopeSituationResults.wallCircleEta, 1e11f);
 }
 
+// The view draws the slip body, not the whole arc under the ground: the
+// whole wall's from its left ground crossing, a joint's from the joint point
+// (the report's figure draws the same), never through the wall in front of
+// the joint. The device x of the arc's leftmost point against that of the
+// body's left end.
+TEST_F(CircleEvaluationTest, ViewDrawsTheBodyFromItsLeftEnd) {
+  acadsSlope();
+  setOutline({{22.0f, 25.0f}}, 1);
+  setWorldWindow(20.0f, 70.0f, 0.0f, 60.0f);
+  // The circle about (30, 45) of radius 21 enters the ground at x 23.6; the
+  // joint's corner lies on it at x 30.
+  for (const int situation : {1, 2}) {
+    SCOPED_TRACE(situation);
+    SlopeSituationResults.jointPointX = 30.0f;
+    SlopeSituationResults.jointPointY = 24.0f;
+    SlipCircleWork.evaluationCount = 1;  // the view is drawn: only the circle follows
+    gfx::clearRecording();
+    evaluate(30.0f, 45.0f, 21.0f, situation);
+    ASSERT_LE(ProgramControl.programState, 0);
+    const float left = SlipCircleWork.bodyLeftX;
+    EXPECT_NEAR(left, situation == 2 ? 30.0f : 30.0f - std::sqrt(41.0f), 1e-3f);
+    float leftmost = 1e9f;
+    int lines = 0;
+    for (const gfx::Primitive& p : gfx::recording().primitives) {
+      if (p.kind != gfx::PrimKind::Line && p.kind != gfx::PrimKind::Polyline) continue;
+      for (const gfx::Point2& q : p.points) leftmost = std::min(leftmost, q.x);
+      ++lines;
+    }
+    ASSERT_GT(lines, 0) << "no arc drawn";
+    // The recording device's 800 pixels over the window's 50 m; a 0.2 m step
+    // of the arc's points.
+    EXPECT_NEAR(leftmost, 16.0f * (left - 20.0f), 3.2f);
+  }
+}
+
 // A joint point right of the body's end leaves a body without width: a
 // grid of centres, which the user sets, warns (4626); the automatic search,
 // whose region is its own, skips such a circle silently; the minimum of a

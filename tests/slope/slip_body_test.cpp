@@ -27,7 +27,9 @@ TEST_F(ClassifyTest, UsableCircleHasItsBodyBetweenTheGroundCrossings) {
   EXPECT_EQ(classify(12.0f, 18.0f, 20.0f), 2);
   EXPECT_NEAR(SlipCircleWork.bodyLeftX, 12.0f - std::sqrt(76.0f), 1e-4f);
   EXPECT_NEAR(SlipCircleWork.bodyRightX, 12.0f + std::sqrt(336.0f), 1e-4f);
-  EXPECT_FALSE(gfx::recording().primitives.empty());  // the arc
+  // The arc is the evaluation's to draw once the left end is settled
+  // (CircleEvaluationTest.ViewDrawsTheBodyFromItsLeftEnd).
+  EXPECT_TRUE(gfx::recording().primitives.empty());
 }
 
 TEST_F(ClassifyTest, UnusableCirclesGiveThree) {
