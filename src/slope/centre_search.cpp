@@ -195,11 +195,13 @@ StartEnd runStart(Search& s) {
   return StartEnd::kBounded;
 }
 
-// A centre of the coarse grid that a walk starts from.
+// A centre of the coarse grid that a walk starts from, with the spacing of
+// its grid (the rows of situation 2 have grids of their own widths).
 struct Seed {
   float eta = kNone;
   float x = 0.0f, y = 0.0f;
   int row = 0;
+  float sx = 0.0f, sy = 0.0f;
 };
 constexpr int kSeeds = 3;
 constexpr int kWalkRestarts = 4;
@@ -207,7 +209,6 @@ constexpr int kPolishCentres = 9;
 
 struct Seeds {
   Seed kept[kSeeds];
-  float sx = 0.0f, sy = 0.0f;  // spacing of the grid
 };
 
 // Offers a grid centre to the starts kept: the lowest kSeeds, of which no
@@ -218,8 +219,8 @@ void offerSeed(Seeds& seeds, const Seed& c) {
   int slot = -1;
   for (int i = 0; i < kSeeds && slot < 0; ++i) {
     const Seed& k = seeds.kept[i];
-    if (k.eta < kNone && k.row == c.row && std::fabs(k.x - c.x) <= 1.01f * seeds.sx &&
-        std::fabs(k.y - c.y) <= 1.01f * seeds.sy)
+    if (k.eta < kNone && k.row == c.row && std::fabs(k.x - c.x) <= 1.01f * c.sx &&
+        std::fabs(k.y - c.y) <= 1.01f * c.sy)
       slot = safer(c.eta, k.eta) ? i : kSeeds;
   }
   if (slot == kSeeds) return;
@@ -272,27 +273,28 @@ Region regionOf(const Search& s) {
 }
 
 // The coarse grid of one region; false on the error state. Every centre is
-// offered to `seeds`; in situation 1 every other centre (the grid at twice
-// the spacing) is offered to `sparse` as well: the lowest centres of a grid
-// depend on where its centres happen to fall, and the walks from the lowest
-// centres of both spacings reach valleys that one of them alone misses.
-bool coarseGrid(Search& s, Seeds& seeds, Seeds* sparse = nullptr) {
+// offered to `seeds`, every other centre (the grid at twice the spacing) to
+// `sparse`: the lowest centres of a grid depend on where its centres happen
+// to fall, and the walks from the lowest centres of both spacings reach
+// valleys that one of them alone misses.
+bool coarseGrid(Search& s, Seeds& seeds, Seeds& sparse) {
   const Region g = regionOf(s);
-  seeds.sx = (g.x1 - g.x0) / static_cast<float>(g.nx - 1);
-  seeds.sy = (g.y1 - g.y0) / static_cast<float>(g.ny - 1);
-  if (sparse != nullptr) {
-    sparse->sx = 2.0f * seeds.sx;
-    sparse->sy = 2.0f * seeds.sy;
-  }
+  const float sx = (g.x1 - g.x0) / static_cast<float>(g.nx - 1);
+  const float sy = (g.y1 - g.y0) / static_cast<float>(g.ny - 1);
   for (int i = 0; i < g.nx; ++i) {
     for (int j = 0; j < g.ny; ++j) {
       Seed c;
       c.row = s.row;
-      c.x = g.x0 + static_cast<float>(i) * seeds.sx;
-      c.y = g.y0 + static_cast<float>(j) * seeds.sy;
+      c.x = g.x0 + static_cast<float>(i) * sx;
+      c.y = g.y0 + static_cast<float>(j) * sy;
+      c.sx = sx;
+      c.sy = sy;
       if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
       offerSeed(seeds, c);
-      if (sparse != nullptr && i % 2 == 0 && j % 2 == 0) offerSeed(*sparse, c);
+      if (i % 2 != 0 || j % 2 != 0) continue;
+      c.sx = 2.0f * sx;
+      c.sy = 2.0f * sy;
+      offerSeed(sparse, c);
     }
   }
   return true;
@@ -305,10 +307,10 @@ bool walkFrom(Search& s, Seed& c, float step);
 // kPolishCentres centres over half a grid spacing on either side of the
 // best centre, and a walk from the lowest of them with an eighth of the
 // spacing. False on the error state.
-bool polish(Search& s, const Seeds& seeds, Seed best) {
+bool polish(Search& s, Seed best) {
   const int m = kPolishCentres / 2;
-  const float dx = seeds.sx / static_cast<float>(2 * m);
-  const float dy = seeds.sy / static_cast<float>(2 * m);
+  const float dx = best.sx / static_cast<float>(2 * m);
+  const float dy = best.sy / static_cast<float>(2 * m);
   Seed low = best;
   for (int i = -m; i <= m; ++i) {
     for (int j = -m; j <= m; ++j) {
@@ -345,26 +347,31 @@ bool walkFrom(Search& s, Seed& c, float step) {
 }
 
 // The walks from the starts kept, each with an empty trail and a first step
-// of half the grid spacing, down to steps of kFinestStep, or of the task's
-// spacing of centres when that is finer. The end of the best walk starts
-// walks of a quarter of the spacing again while they find a lower circle
-// (at most kWalkRestarts): a walk on a lattice of its own gets out of a dent
-// that stopped the one before. False on the error state.
+// of half its grid's spacing, down to steps of kFinestStep, or of the
+// task's spacing of centres when that is finer. The end of the best walk
+// starts walks of a quarter of its spacing again while they find a lower
+// circle (at most kWalkRestarts): a walk on a lattice of its own gets out
+// of a dent that stopped the one before. False on the error state.
 bool refineSeeds(Search& s, const Seeds& seeds) {
-  const float half = 0.5f * std::min(seeds.sx, seeds.sy);
   Seed best;
   for (Seed c : seeds.kept) {
     if (!(c.eta < kNone)) continue;
-    if (!walkFrom(s, c, half)) return false;
+    if (!walkFrom(s, c, 0.5f * std::min(c.sx, c.sy))) return false;
     if (safer(c.eta, best.eta)) best = c;
   }
   for (int restart = 1; restart <= kWalkRestarts && best.eta < kNone; ++restart) {
     Seed c = best;
-    if (!walkFrom(s, c, 0.5f * half)) return false;
+    if (!walkFrom(s, c, 0.25f * std::min(c.sx, c.sy))) return false;
     if (!safer(c.eta, best.eta)) break;
     best = c;
   }
-  return best.eta < kNone ? polish(s, seeds, best) : true;
+  return best.eta < kNone ? polish(s, best) : true;
+}
+
+// Both sets of starts, each refined on its own: the pass minimum is the
+// least circle of all, and never above what either set reaches alone.
+bool refineBoth(Search& s, const Seeds& sparse, const Seeds& seeds) {
+  return refineSeeds(s, sparse) && refineSeeds(s, seeds);
 }
 
 // Whether the ground line rises anywhere: a point more than 1 mm above an
@@ -386,11 +393,9 @@ void searchSituation1(Search& s, int button) {
     raiseSlopeError(kMsgNoRisingGround);
     return;
   }
-  Seeds sets[2];
+  Seeds seeds, sparse;
   if (outlineCount() >= 1) {
-    // Each set of starts is refined on its own: the pass minimum is the
-    // least circle of both, and never above what either set reaches alone.
-    if (!coarseGrid(s, sets[0], &sets[1]) || !refineSeeds(s, sets[1]) || !refineSeeds(s, sets[0])) return;
+    if (!coarseGrid(s, seeds, sparse) || !refineBoth(s, sparse, seeds)) return;
   }
   if (!(W.etaMin < kNone)) {
     raiseSlopeError(kMsgNoGoverningCircle);
@@ -401,7 +406,7 @@ void searchSituation1(Search& s, int button) {
 
 void searchSituation2(Search& s, int button) {
   const int N = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
-  Seeds seeds;
+  Seeds seeds, sparse;
   for (int k = 2; k <= N; ++k) {
     if (jointPointOfRow(k) == 0) continue;
     selectGraphicsWindow(kCalcViewWindow, 0);
@@ -409,9 +414,9 @@ void searchSituation2(Search& s, int button) {
     W.labelColumn = 10;
     W.labelRow = 25;
     s.row = k;
-    if (!coarseGrid(s, seeds)) return;
+    if (!coarseGrid(s, seeds, sparse)) return;
   }
-  if (!refineSeeds(s, seeds)) return;
+  if (!refineBoth(s, sparse, seeds)) return;
   finishDrawingStep(UiState.stepOption, button);
   // Nothing evaluated in the whole pass: no minimum to report on.
   if (!(W.etaMin < kNone)) raiseSlopeError(kMsgNoGoverningCircle);

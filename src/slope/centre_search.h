@@ -29,14 +29,14 @@ void searchSlipCircleAutomatic(const int& situation, const int& button);
 constexpr int kSearchSweepLimit = 1000;
 // Entries of the trail of visited centres in use; then reused from entry 2.
 constexpr int kSearchTrailUsed = 100;
-// Centres of the coarse grid along each side of the region of situation 1
-// (odd: its every other centre makes a grid of its own, whose lowest
-// centres start walks besides); along the height and across a row's region
-// in situation 2 (the circles through a joint are small, cheap, and their
-// safety changes faster from centre to centre).
+// Centres of the coarse grid along each side of the region of situation 1;
+// along the height and across a row's region in situation 2 (the circles
+// through a joint are small, cheap, and their safety changes faster from
+// centre to centre). All odd: every other centre of a grid makes a grid of
+// its own, whose lowest centres start walks besides.
 constexpr int kCoarseRows = 17;
-constexpr int kCoarseJointRows = 17;
-constexpr int kCoarseJointColumns = 9;
+constexpr int kCoarseJointRows = 25;
+constexpr int kCoarseJointColumns = 13;
 // The shortest step of a walk (m).
 constexpr float kFinestStep = 0.01f;
 // A circle counts as safer than another only when its factor is lower by
