@@ -94,14 +94,15 @@ PassResult runPass(int action, float Ft, float M0, const SliceTerms& terms) {
       }
     }
   }
-  // End terms.
+  // End terms: the earth resistance of the left wedge holds the body, the
+  // earth pressure of the right wedge pushes it down the slope.
   const float yM = W.circleCentreY;
   const float gP = slopePermanentFactor();
   const float Y = (yM - W.endWedgeForces(kRightWedgeLevel)) * W.endWedgeForces(kRightWedgeForce) * gP;
   const float Z = gP * W.endWedgeForces(kLeftWedgeForce) * (yM - W.endWedgeForces(kLeftWedgeLevel));
   PassResult r;
-  r.V = std::fabs(S + VT + Y + Z);
-  r.M = M0 + K;
+  r.V = std::fabs(S + VT + Z);
+  r.M = M0 + K + Y;
   if (r.M <= 0.0f) r.M = 1e-6f;
   // A value that is not a number stays so: the iteration then cannot
   // converge and the circle is marked instead of getting 99.999.

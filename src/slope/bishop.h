@@ -8,6 +8,9 @@
 // centre. F appears on both sides, so it is found by a damped fixed-point
 // iteration. Tension elements (wall loads, reinforcement strips) enter the
 // moment balance as DIN 4084 treats forces in tension members (section 7.2).
+// An end wedge acts as a horizontal force at its level: the earth
+// resistance of the left wedge in the resisting moment, the earth pressure
+// of the right wedge (the active side, up the slope) in the driving moment.
 // With a partial-factor slope method the same ratio is formed with design
 // values and shown as its inverse, the utilisation. The permanent case is the
 // reference: an action whose case comes out less safe is marked

@@ -260,9 +260,12 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
     numerator(j) = N;
   }
   const float yc = W.circleCentreY;
-  const float endMoment = ((yc - W.endWedgeForces(kLeftWedgeLevel)) * W.endWedgeForces(kLeftWedgeForce) +
-                           (yc - W.endWedgeForces(kRightWedgeLevel)) * W.endWedgeForces(kRightWedgeForce)) *
-                          slopeEndWedgeFactor();
+  // The left wedge's earth resistance holds the body, the right wedge's
+  // earth pressure drives it.
+  const float endMoment =
+      (yc - W.endWedgeForces(kLeftWedgeLevel)) * W.endWedgeForces(kLeftWedgeForce) * slopeEndWedgeFactor();
+  const float rightWedgeMoment =
+      (yc - W.endWedgeForces(kRightWedgeLevel)) * W.endWedgeForces(kRightWedgeForce) * slopeEndWedgeFactor();
   bool jointFound = false;
   float jointMoment = 0.0f;
   if (situation == 2) {
@@ -280,7 +283,7 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
       break;
     }
   }
-  float h = W.drivingMomentSum;
+  float h = W.drivingMomentSum + rightWedgeMoment;
   if (h <= 0.0f) h = 1e-6f;
 
   float a = 0.0f;

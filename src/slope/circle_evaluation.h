@@ -18,7 +18,9 @@ constexpr int kFinalCircle = 2;
 void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB, const int& modeC);
 
 // Bishop's factor with every action that lowered the safety applied at once
-// (action index -1): resisting over driving moment, found by a damped
+// (action index -1): resisting over driving moment (the left end wedge's
+// earth resistance resisting, the right wedge's earth pressure driving, as
+// in slope/bishop.h), found by a damped
 // iteration of at most 50 trials; a circle of situation 2 through an
 // element-row joint adds the joint's friction from the joint normal force of
 // the pass's load variant (ResultSets.rowJointNormalForce, RunIndices.

@@ -1,0 +1,104 @@
+// The end wedges of a slip body act on it as horizontal forces at their
+// levels: the earth resistance of the left wedge holds the body, the earth
+// pressure of the right wedge (up the slope, behind the wall) pushes it.
+// Through "lomavera <task>-c" on generated wall 23 (tests/support/
+// plausible_walls.h, a method with partial factors, shown as utilisation)
+// with a grid of centres two of which lie 0.42 m apart
+// on either side of where the body starts to end in an earth-pressure wedge:
+// - about (12.196, 11.229), r 3.42, the body ends with the circle ("P");
+// - about (12.614, 11.229), r 3.22, an earth-pressure wedge closes it on the
+//   right ("PA"): its foot at (14.740, 8.809), E = 141.3 kN/m at y 9.83.
+// Worked by hand (Bishop's simplified method on the slices of the printed
+// table, the wedge's earth pressure over 20 strips with Coulomb's
+// coefficients, partial factors 1.0 / 1.3 on actions and 1.25 on the shear
+// parameters), under a surface load q from the wall's top back corner to the
+// end of the ground line:
+//   q (kN/m2)            0      30     100
+//   P  circle            0.945  1.019  1.174
+//   PA circle            1.032  1.079  1.185
+// The program put the wedge's push into the resisting moment and printed
+// 0.329, 0.335 and 0.350 for the PA circle: a circle 0.4 m from the one at
+// 0.945 looked three times safer, and more load made it safer.
+// test-timeout: 300
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "app/program_run.h"
+#include "model/records/records.h"
+#include "moved_task_files.h"
+#include "support/plausible_walls.h"
+#include "support/task_fixture.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The utilisation printed in the list of slip circles for the centre whose
+// coordinates are printed as `centre` (e.g. "12,61   11,23") and the end
+// code `code`; -1 when there is no such line.
+double listedUtilisation(const std::string& rtf, const std::string& centre, const std::string& code) {
+  const std::regex line(centre + R"(\s+\{\\cf2 [^}]*\}\s+[0-9]+,[0-9]+\s+([0-9]+),([0-9]+) )" + code + R"([ }])");
+  std::smatch m;
+  if (!std::regex_search(rtf, m, line)) return -1.0;
+  return std::stod(m[1].str() + "." + m[2].str());
+}
+
+struct Utilisations {
+  double p = -1.0, pa = -1.0;
+  std::string out;  // what the run printed, for a failure's message
+};
+
+Utilisations runWall23(float q) {
+  const fs::path folder = programrun::freshFolder("endkeil-" + std::to_string(static_cast<int>(q)));
+  fs::create_directories(folder / "daten");
+  const std::string task = plausible::writePlausibleTask(23, folder.string());
+  EXPECT_FALSE(task.empty());
+  movedtask::readTask(task);
+  CalcOptions.slopeCheckOn = kYes;
+  CalcOptions.centreDefinition = kSlipCentresGrid;
+  // Three columns 0.417 m apart (the two centres and one beyond) and rows
+  // up to 26.70 m, high enough to hold circles through the row joints as
+  // well (a grid without them ends on error 5551).
+  CalcParameters.gridDivisionsX = 1;
+  CalcParameters.gridDivisionsY = 34;
+  CalcParameters.gridCornerX[1] = 12.196442f;
+  CalcParameters.gridCornerY[1] = 11.229167f;
+  CalcParameters.gridCornerX[3] = 13.030634f;
+  CalcParameters.gridCornerY[3] = 26.702665f;
+  if (q > 0.0f) {
+    const int n = SoilLayers.boundaryPointCount[0];
+    LoadTables.surfaceLoadCount = 0;
+    fixture::setSurfaceLoad(1, GroundPoints.outlineX[1], SoilLayers.boundaryX(0, n), q, q, 2);
+  }
+  movedtask::writeTask(folder, "keil");
+  const programrun::ProgramRun run = programrun::runProgram("keil.lmv-c", folder, programrun::kSampleRunLimitMs);
+  EXPECT_TRUE(run.finished) << run.err;
+  const std::string rtf = testenv::readFile((folder / "keil.rtf").string());
+  Utilisations u;
+  u.out = "exit " + std::to_string(run.exitCode) + "\n" + run.out + run.err;
+  u.p = listedUtilisation(rtf, "12,20   11,23", "P");
+  u.pa = listedUtilisation(rtf, "12,61   11,23", "PA");
+  return u;
+}
+
+}  // namespace
+
+TEST(EndWedgeMoments, TheEarthPressureWedgeDrivesTheBodyAsWorkedByHand) {
+  struct Case {
+    float q;
+    double p, pa;
+  };
+  // Hand figures above; 0.002 covers their rounding and the float sums.
+  for (const Case c : {Case{0.0f, 0.945, 1.032}, Case{30.0f, 1.019, 1.079}, Case{100.0f, 1.174, 1.185}}) {
+    SCOPED_TRACE("q = " + std::to_string(c.q));
+    const Utilisations u = runWall23(c.q);
+    ASSERT_GT(u.p, 0.0) << "no circle P about (12.20, 11.23) in the list\n" << u.out;
+    ASSERT_GT(u.pa, 0.0) << "no circle PA about (12.61, 11.23) in the list\n" << u.out;
+    EXPECT_NEAR(u.p, c.p, 0.002);
+    EXPECT_NEAR(u.pa, c.pa, 0.002);
+  }
+}
