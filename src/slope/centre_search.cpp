@@ -125,7 +125,8 @@ int memoEntry(const Search& s, float x, float y) {
 }
 
 // Evaluates the circle about (x, y); eta is its safety factor, kNone when
-// the centre gives no circle or the evaluation left the circle out. A
+// the centre gives no circle, the evaluation left the circle out or its
+// iteration did not converge. A
 // centre evaluated before in the pass is not evaluated again (it would
 // give the same circle and factor). False when the search has to end on
 // the error state.
@@ -139,7 +140,9 @@ bool evaluateAt(const Search& s, float x, float y, float& eta) {
   W.circleEta = kNone;
   evaluateSlipCircle(s.situation, 2, kSearchCircle, 2);
   if (failed()) return false;
-  if (W.circleEta < kNone) eta = W.circleEta;
+  // A circle whose iteration did not settle keeps its last ratio, which is
+  // no safety: the walks do not follow it (it stays listed and warned).
+  if (W.circleEta < kNone && W.circleNotConverged == 0) eta = W.circleEta;
   if (W.searchMemoCount >= 0 && W.searchMemoCount < kSearchMemoCapacity) {
     const int k = ++W.searchMemoCount;
     W.searchMemoRow(k) = s.row;

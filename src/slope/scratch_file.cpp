@@ -166,6 +166,20 @@ bool readSliceTable(SliceTable& t) {
 
 // ---- the slope phase ------------------------------------------------------------
 
+namespace {
+
+// Whether a circle of factor eta takes the place of the minimum so far: a
+// circle whose iteration did not converge holds only its last ratio, no
+// safety, so it is the minimum only while no circle has converged (then the
+// result says so); a converged circle replaces it whatever the ratios.
+bool lowerMinimum(float eta, int notConverged, float minimum, int minimumNotConverged) {
+  const bool none = !(minimum < 1e10f);
+  if (notConverged == 1) return none || (minimumNotConverged == 1 && minimum > eta);
+  return none || minimumNotConverged == 1 || minimum > eta;
+}
+
+}  // namespace
+
 void writeSlipCircleRecord(const int& situation, const int& k, const int&) {
   SlipCircleWorkRecord& w = SlipCircleWork;
   SlopeSituationResultsRecord& s = SlopeSituationResults;
@@ -173,7 +187,7 @@ void writeSlipCircleRecord(const int& situation, const int& k, const int&) {
   const float fRes = w.resistingMomentSum / w.circleRadius;
   const float fDrv = w.drivingMomentSum / w.circleRadius;
   const int code = 10 * w.leftEndKind + w.rightEndKind;
-  if (w.etaMin > w.circleEta) {
+  if (lowerMinimum(w.circleEta, w.circleNotConverged, w.etaMin, w.etaMinNotConverged)) {
     w.etaMin = w.circleEta;
     w.etaMinCentreX = w.circleCentreX;
     w.etaMinCentreY = w.circleCentreY;
@@ -185,7 +199,7 @@ void writeSlipCircleRecord(const int& situation, const int& k, const int&) {
     w.etaMinJointX = s.jointPointX;
     w.etaMinJointY = s.jointPointY;
   }
-  if (s.wallCircleEta > w.circleEta && situation == 2) {
+  if (situation == 2 && lowerMinimum(w.circleEta, w.circleNotConverged, s.wallCircleEta, s.wallCircleNotConverged)) {
     s.wallCircleEta = w.circleEta;
     s.wallCircleCentreX = w.circleCentreX;
     s.wallCircleCentreY = w.circleCentreY;

@@ -115,7 +115,8 @@ bool readSliceTable(SliceTable& t);
 // ---- the slope phase -------------------------------------------------------------
 
 // Clamps circleEta to 1e-4..100, keeps the pass minimum and, in situation 2,
-// the situation-2 minimum (each with the circle's non-convergence mark),
+// the situation-2 minimum (each with the circle's non-convergence mark; a
+// circle that did not converge is the minimum only while none converged),
 // and writes the circle record with tag k when the
 // recording flag and recordCircles are 1 (then circleFound = 1).
 void writeSlipCircleRecord(const int& situation, const int& k, const int& mode);

@@ -106,8 +106,8 @@ TEST(JointCircleSearch, GridCircleBelowTheSearchResultCutsThroughTheElements) {
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
   const Circle searched = jointCircle(copy);
   EXPECT_NEAR(searched.eta, 0.455f, 0.0005f);
-  EXPECT_NEAR(searched.x, 8.73f, 0.005f);
-  EXPECT_NEAR(searched.y, 12.62f, 0.005f);
+  EXPECT_NEAR(searched.x, 8.72f, 0.005f);
+  EXPECT_NEAR(searched.y, 12.63f, 0.005f);
   EXPECT_NEAR(searched.r, 2.01f, 0.005f);
 
   // The same task with a grid of 11 x 11 centres over its own corners.

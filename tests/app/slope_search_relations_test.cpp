@@ -50,6 +50,7 @@ struct Circle {
 struct Run {
   std::string line;
   std::optional<Circle> wall, joint;
+  std::string out;  // what the run printed, for a failure's message
 };
 
 std::optional<Circle> circleOf(const std::string& out, const std::string& where) {
@@ -74,6 +75,7 @@ Run calculate(const fs::path& folder, const std::string& name) {
   const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, programrun::kSampleRunLimitMs);
   EXPECT_TRUE(p.finished) << name;
   Run run;
+  run.out = p.out;
   run.wall = circleOf(p.out, "Gesamtmauer");
   run.joint = circleOf(p.out, "Fuge Fundament");
   const fs::path results = folder / "lmvaerge.dat";
@@ -106,9 +108,10 @@ void setGrid(int n, float x1, float y1, float x3, float y3) {
 }
 
 // `found` is not safer than `grid` by more than 0.5 %.
-void expectNotAbove(const std::optional<Circle>& found, const std::optional<Circle>& grid, const char* what) {
+void expectNotAbove(const std::optional<Circle>& found, const std::optional<Circle>& grid, const char* what,
+                    const std::string& searchOut) {
   if (!grid) return;
-  ASSERT_TRUE(found) << what << ": the grid found a circle, the search none";
+  ASSERT_TRUE(found) << what << ": the grid found a circle, the search none\n" << searchOut;
   EXPECT_LE(found->safety, grid->safety * 1.005)
       << what << ": searched " << found->safety << " at " << found->x << " / " << found->y << ", grid "
       << grid->safety << " at " << grid->x << " / " << grid->y;
@@ -147,8 +150,8 @@ void expectRelations(const fs::path& source, const fs::path& folder) {
           CalcParameters.gridCornerY[3]);
   writeTask(folder, "raster");
   const Run grid = calculate(folder, "raster");
-  expectNotAbove(searched.wall, grid.wall, "whole wall, grid over the task's corners");
-  expectNotAbove(searched.joint, grid.joint, "joint, grid over the task's corners");
+  expectNotAbove(searched.wall, grid.wall, "whole wall, grid over the task's corners", searched.out);
+  expectNotAbove(searched.joint, grid.joint, "joint, grid over the task's corners", searched.out);
 
   // Grids of 21 x 21 centres 5 cm apart with the circle found in the middle.
   for (const bool wall : {true, false}) {

@@ -117,15 +117,21 @@ TEST_F(ScratchFileTest, ClampsKeepsTheStrictMinimaAndRecordsOnlyWhenAsked) {
 }
 
 // Both minima carry the non-convergence mark of the circle they are taken
-// from: a marked circle that becomes the minimum marks it, a lower converged
-// circle clears it, and a marked circle above the minimum leaves it alone.
-TEST_F(ScratchFileTest, MinimaCarryTheNonConvergenceMarkOfTheirCircle) {
+// from. A circle whose iteration did not converge holds only its last ratio:
+// it is the minimum while no circle has converged (and marks it), a
+// converged circle replaces it whatever its factor, and it never replaces a
+// converged minimum, however low its ratio (a search walked towards such
+// ratios and reported "Iteration nicht konvergiert" where a grid over the
+// same task found a converged circle).
+TEST_F(ScratchFileTest, AConvergedCircleIsTheMinimumBeforeAnyThatDidNotConverge) {
   struct Step {
     float eta;
     int notConverged;
     int markedAfter;
+    float minimumAfter;
   };
-  const Step steps[] = {{100.0f, 1, 1}, {1.3f, 0, 0}, {2.0f, 1, 0}, {0.8f, 1, 1}, {0.8f, 0, 1}, {0.7f, 0, 0}};
+  const Step steps[] = {{3.0f, 1, 1, 3.0f}, {2.5f, 1, 1, 2.5f}, {2.8f, 1, 1, 2.5f}, {4.0f, 0, 0, 4.0f},
+                        {1.3f, 0, 0, 1.3f}, {0.8f, 1, 0, 1.3f}, {0.9f, 0, 0, 0.9f}, {0.9f, 0, 0, 0.9f}};
   for (int situation : {1, 2}) {
     SetUp();
     for (const Step& st : steps) {
@@ -133,8 +139,10 @@ TEST_F(ScratchFileTest, MinimaCarryTheNonConvergenceMarkOfTheirCircle) {
       SlipCircleWork.circleNotConverged = st.notConverged;
       writeSlipCircleRecord(situation, 1, 1);
       EXPECT_EQ(SlipCircleWork.etaMinNotConverged, st.markedAfter) << situation << " " << st.eta;
+      EXPECT_FLOAT_EQ(SlipCircleWork.etaMin, st.minimumAfter) << situation << " " << st.eta;
       if (situation == 2) {
         EXPECT_EQ(SlopeSituationResults.wallCircleNotConverged, st.markedAfter) << st.eta;
+        EXPECT_FLOAT_EQ(SlopeSituationResults.wallCircleEta, st.minimumAfter) << st.eta;
       }
     }
   }
