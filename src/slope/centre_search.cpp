@@ -410,7 +410,7 @@ void searchSituation1(Search& s, int button) {
 void searchSituation2(Search& s, int button) {
   const int N = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
   Seeds seeds, sparse;
-  for (int k = 2; k <= N; ++k) {
+  for (int k = firstJointCircleRow(); k <= N; ++k) {
     if (jointPointOfRow(k) == 0) continue;
     selectGraphicsWindow(kCalcViewWindow, 0);
     W.evaluationCount = 0;

@@ -33,6 +33,8 @@ int jointPointOfRow(int row) {
   return p >= 1 && p <= n ? p : 0;
 }
 
+int firstJointCircleRow() { return WallModel.elementRowCount == 1 ? 1 : 2; }
+
 bool jointCircleAdmissible(int row, float xc, float yc, float xP, float yP) {
   if (row < 1 || row > kElementRowCapacity || WallModel.outlineCount < 1) return false;
   const float width = WallElements.elementRows(row, kRowWidth) / 100.0f;

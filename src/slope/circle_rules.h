@@ -19,6 +19,13 @@ float wholeWallRadius(float xc, float yc);
 // point; 0 when the outline has no such point.
 int jointPointOfRow(int row);
 
+// The first element row whose joint the circles of situation 2 pass
+// through: row 2 (the joint under the top row is left to the joint checks),
+// row 1 on a wall of a single row, whose only joint is the one on the
+// foundation (without it such a wall had no circle of situation 2 and the
+// run ended on error 4517 or 5551, its other results lost).
+int firstJointCircleRow();
+
 // Whether the circle about (xc, yc) through the joint point (xP, yP) of
 // element row `row` is one of the joint's circles: P strictly below the
 // centre and no further right of it than below it, the centre within 1.5

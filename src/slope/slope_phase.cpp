@@ -65,7 +65,7 @@ float distance(float x1, float y1, float x2, float y2) {
 
 void gridCentreSituation2(int situation, float xc, float yc) {
   const int N = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
-  for (int k = 2; k <= N; ++k) {
+  for (int k = firstJointCircleRow(); k <= N; ++k) {
     selectGraphicsWindow(kCalcViewWindow, 0);
     W.evaluationCount = 0;
     W.labelColumn = 10;

@@ -221,3 +221,9 @@ TEST(SlopeSearchRelations, GeneratedWall21) { expectRelationsOfWall(21); }
 // With its line and surface loads doubled the whole wall's circle was safer:
 // 1.050 about (16.18, 13.46) against 0.929 about (16.14, 15.37).
 TEST(SlopeSearchRelations, GeneratedWall100) { expectRelationsOfWall(100); }
+
+// A wall of a single element row: its only joint is the one on the
+// foundation. The circles through the joints began at row 2, so such a wall
+// had none; the run ended on error 4517 and lost the whole wall's circle and
+// every other result with it.
+TEST(SlopeSearchRelations, GeneratedWall5OfOneRow) { expectRelationsOfWall(5); }
