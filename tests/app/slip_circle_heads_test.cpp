@@ -191,7 +191,9 @@ TEST(SlipCircleHeads, EveryNumberStandsUnderItsNameAndUnit) {
         const std::vector<Span> ns = numbers(row);
         // A further circle about the same centre leaves the centre out.
         const std::vector<std::string> expected(full.end() - static_cast<long>(ns.size()), full.end());
-        if (hs != expected && unheaded++ == 0) EXPECT_EQ(hs, expected) << row << "\nunder\n" << l.head;
+        if (hs != expected && unheaded++ == 0) {
+          EXPECT_EQ(hs, expected) << row << "\nunder\n" << l.head;
+        }
         if (ns.size() < 4) continue;
         const float driving = value(ns[ns.size() - 4]), resisting = value(ns[ns.size() - 3]);
         const float shown = value(ns.back());
