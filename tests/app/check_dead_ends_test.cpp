@@ -438,9 +438,10 @@ TEST(CheckDeadEnds, JointWithoutForceAlongItHasNoOverturningMoment) {
   }
 }
 
-// The profile is built for the end wedges of the slope stability. The
-// sample's grid then finds no governing circle: error 4517, a refusal that
-// names its cause (the run got past the profile), not 3590.
+// The profile is built for the end wedges of the slope stability. The run
+// gets past it (no 3590) and computes the slip circles of the sample's
+// single element row, through the joint on the foundation too (before, a
+// wall of one row had no circle through a joint and ended on error 4517).
 TEST(CheckDeadEnds, EarthResistanceProfileAtTheModelsEndDoesNotFillItsList) {
   const fs::path folder = programrun::freshFolder("erdwiderstand");
   const std::string task = (folder / "aufgabe.lmv").string();
@@ -449,6 +450,7 @@ TEST(CheckDeadEnds, EarthResistanceProfileAtTheModelsEndDoesNotFillItsList) {
   ASSERT_TRUE(run.finished);
   EXPECT_FALSE(contains(run.out, "3590")) << run.out;
   EXPECT_FALSE(contains(run.err, "3590")) << run.err;
-  EXPECT_TRUE(contains(run.out, "Fehler 4517 ")) << run.out;
-  EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+  EXPECT_TRUE(contains(run.out, "Böschungsbruch Gesamtmauer: Ausnutzung ")) << run.out;
+  EXPECT_TRUE(contains(run.out, "Böschungsbruch Fuge Fundament: Ausnutzung ")) << run.out;
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
 }
