@@ -217,8 +217,10 @@ void writeMinimumSlipCircleSection(const int& p) {
   }
   if (R.ends.leftCount != 0 || R.ends.rightCount != 0) {
     writeRecordLine(kTextEndWedges);
-    braceValues(kTextLeftEndWedge, std::fabs(T.endWedgeForces(2)), T.endWedgeForces(1));
-    braceValues(kTextRightEndWedge, std::fabs(T.endWedgeForces(4)), T.endWedgeForces(3));
+    // Only the wedges the body has: a wedge not built has no force nor
+    // level to print.
+    if (R.ends.leftCount != 0) braceValues(kTextLeftEndWedge, std::fabs(T.endWedgeForces(2)), T.endWedgeForces(1));
+    if (R.ends.rightCount != 0) braceValues(kTextRightEndWedge, std::fabs(T.endWedgeForces(4)), T.endWedgeForces(3));
     writeEmptyParagraph();
   }
   writeTextsWithRule(kTextSlicesHead, 2);

@@ -204,14 +204,19 @@ void addStripEarthPressure(RightWedge& w, int i) {
 
 // A ground load Q (kN/m) on strip i, times the factor f of its kind, as
 // earth pressure through the strip's Kq into loadSum; nothing on a strip
-// without soil over its slip line.
+// without soil over its slip line. The load is taken as the pressure Q / dx
+// on the strip's width, which acts over the strip's share h / 20 of the
+// wedge's height, as the soil's weight does: a uniform surcharge q over the
+// wedge then gives q Kq h (Coulomb), and a line load P on the critical
+// wedge of level ground P tan(theta - phi), as Coulomb's trial wedge does.
+// (Q itself in place of its pressure gave the surcharge a share dx of
+// that, a tenth and less of it on wedges a few metres long, in both the
+// slip-plane and the closed form of the coefficients.)
 void addStripLoad(RightWedge& w, int i, float Q, float f) {
   const float delta = 0.0f;
-  if (w.baseLayer(i) == 0) return;
-  if (w.formula == kCoefficientFromSlipPlane)
-    w.loadSum(i) = w.loadSum(i) + Q * f * w.Kq(i) * w.h / 20.0f * std::cos(delta);
-  else
-    w.loadSum(i) = w.loadSum(i) + Q * f * w.Kq(i) / 20.0f;
+  if (w.baseLayer(i) == 0 || !(w.dx > 0.0f)) return;
+  const float q = Q / w.dx;
+  w.loadSum(i) = w.loadSum(i) + q * f * w.Kq(i) * w.h / 20.0f * std::cos(delta);
 }
 
 // The surface loads of LoadTables (kN/m²) on the strips; a variable load

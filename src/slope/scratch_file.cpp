@@ -250,8 +250,15 @@ void writeSliceTable() {
   scratch().beginRecord();
   for (int i = 1; i <= 4; ++i) scratch().putFloat(w.endWaterForces(i));
   scratch().endRecord();
+  // The levels of the wedges' forces are heights (site values, as every
+  // other coordinate of the file); a level of a wedge that was not built
+  // stays 0.
   scratch().beginRecord();
-  for (int i = 1; i <= 4; ++i) scratch().putFloat(w.endWedgeForces(i));
+  for (int i = 1; i <= 4; ++i) {
+    const bool level = i == kLeftWedgeLevel || i == kRightWedgeLevel;
+    const bool built = (i <= kLeftWedgeForce ? w.leftEndKind : w.rightEndKind) == 2;
+    scratch().putFloat(level && built ? siteY(w.endWedgeForces(i)) : w.endWedgeForces(i));
+  }
   scratch().endRecord();
   for (int i = 1; i <= n; ++i) {
     scratch().beginRecord();

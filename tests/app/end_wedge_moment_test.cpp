@@ -1,24 +1,30 @@
 // The end wedges of a slip body act on it as horizontal forces at their
 // levels: the earth resistance of the left wedge holds the body, the earth
-// pressure of the right wedge (up the slope, behind the wall) pushes it.
+// pressure of the right wedge (up the slope, behind the wall) pushes it, and
+// a load on the ground over that wedge adds its pressure times Kq over the
+// wedge's height, as the soil's weight does (Coulomb).
 // Through "lomavera <task>-c" on generated wall 23 (tests/support/
-// plausible_walls.h, a method with partial factors, shown as utilisation)
-// with a grid of centres two of which lie 0.42 m apart
-// on either side of where the body starts to end in an earth-pressure wedge:
+// plausible_walls.h, a method with partial factors, shown as utilisation;
+// its line loads of 85 kN/m permanent at x 15.56 and 45 kN/m variable at
+// 16.86 stand over the wedge) with a grid of centres two of which lie
+// 0.42 m apart on either side of where the body starts to end in an
+// earth-pressure wedge:
 // - about (12.196, 11.229), r 3.42, the body ends with the circle ("P");
 // - about (12.614, 11.229), r 3.22, an earth-pressure wedge closes it on the
-//   right ("PA"): its foot at (14.740, 8.809), E = 141.3 kN/m at y 9.83.
-// Worked by hand (Bishop's simplified method on the slices of the printed
-// table, the wedge's earth pressure over 20 strips with Coulomb's
-// coefficients, partial factors 1.0 / 1.3 on actions and 1.25 on the shear
-// parameters), under a surface load q from the wall's top back corner to the
-// end of the ground line:
+//   right ("PA"): its foot at (14.740, 8.809), h 4.82 m, 20 strips.
+// Worked by hand (a script of Bishop's simplified method on the slices of
+// the printed table, the wedge's earth pressure over 20 strips with the
+// closed-form Coulomb coefficients, partial factors 1.0 / 1.3 on actions
+// and 1.25 on the shear parameters), under a surface load q from the wall's
+// top back corner to the end of the ground line in place of the task's:
 //   q (kN/m2)            0      30     100
 //   P  circle            0.945  1.019  1.174
-//   PA circle            1.032  1.079  1.185
-// The program put the wedge's push into the resisting moment and printed
-// 0.329, 0.335 and 0.350 for the PA circle: a circle 0.4 m from the one at
-// 0.945 looked three times safer, and more load made it safer.
+//   PA circle            1.171  1.678  2.814
+//   PA wedge E (kN/m)    202.9  296.1  513.5   (at q = 0 at y 10.01 m)
+// The program put the wedge's push into the resisting moment and took the
+// load of a strip (kN/m) for its pressure: the PA circle printed 0.329,
+// 0.335 and 0.350, a circle 0.4 m from the one at 0.945 three times safer,
+// and more load made it safer.
 // test-timeout: 300
 #include <gtest/gtest.h>
 
@@ -49,6 +55,7 @@ double listedUtilisation(const std::string& rtf, const std::string& centre, cons
 
 struct Utilisations {
   double p = -1.0, pa = -1.0;
+  std::string rtf;  // the report
   std::string out;  // what the run printed, for a failure's message
 };
 
@@ -80,6 +87,7 @@ Utilisations runWall23(float q) {
   const std::string rtf = testenv::readFile((folder / "keil.rtf").string());
   Utilisations u;
   u.out = "exit " + std::to_string(run.exitCode) + "\n" + run.out + run.err;
+  u.rtf = rtf;
   u.p = listedUtilisation(rtf, "12,20   11,23", "P");
   u.pa = listedUtilisation(rtf, "12,61   11,23", "PA");
   return u;
@@ -93,12 +101,25 @@ TEST(EndWedgeMoments, TheEarthPressureWedgeDrivesTheBodyAsWorkedByHand) {
     double p, pa;
   };
   // Hand figures above; 0.002 covers their rounding and the float sums.
-  for (const Case c : {Case{0.0f, 0.945, 1.032}, Case{30.0f, 1.019, 1.079}, Case{100.0f, 1.174, 1.185}}) {
+  for (const Case c : {Case{0.0f, 0.945, 1.171}, Case{30.0f, 1.019, 1.678}, Case{100.0f, 1.174, 2.814}}) {
     SCOPED_TRACE("q = " + std::to_string(c.q));
     const Utilisations u = runWall23(c.q);
     ASSERT_GT(u.p, 0.0) << "no circle P about (12.20, 11.23) in the list\n" << u.out;
     ASSERT_GT(u.pa, 0.0) << "no circle PA about (12.61, 11.23) in the list\n" << u.out;
     EXPECT_NEAR(u.p, c.p, 0.002);
     EXPECT_NEAR(u.pa, c.pa, 0.002);
+    // The governing circle's right wedge: its force and the height of its
+    // line of action under a head that names both, the height a site
+    // height between the wall's foot (about 8.5 m) and the ground behind
+    // it (it was printed in the wall's frame, 8.5 m too low, under "(kN/m)"
+    // alone).
+    std::smatch m;
+    const std::regex wedge(R"(Keil rechts: E \(kN/m\), y \(m\)\s*(?:\{\\cf2)?\s+([0-9]+),([0-9]+)\s*\}?\s+([0-9]+),([0-9]+))");
+    ASSERT_TRUE(std::regex_search(u.rtf, m, wedge)) << "no line of the right wedge";
+    const double force = std::stod(m[1].str() + "." + m[2].str());
+    const double level = std::stod(m[3].str() + "." + m[4].str());
+    EXPECT_GT(force, 0.0);
+    EXPECT_GT(level, 8.5);
+    EXPECT_LT(level, 14.0);
   }
 }

@@ -47,26 +47,41 @@ TEST_F(RightWedgeTest, CohesionNeverGivesNegativeStripPressure) {
   EXPECT_EQ(SlipCircleWork.endWedgeForces(kRightWedgeLevel), h);  // y1 + yG1 - 0
 }
 
-TEST_F(RightWedgeTest, SurfaceAndLineLoadsOnTheWedge) {
-  computeRightEndWedge(3);
-  const float E0 = SlipCircleWork.endWedgeForces(kRightWedgeForce);
-  // A uniform load covering the whole wedge: dx q per strip, formula 1.
-  fixture::setSurfaceLoad(1, -10.0f, 20.0f, 10.0f, 10.0f, kPermanentLoad);
-  computeRightEndWedge(3);
-  const float dx = SlipCircleWork.rightWedgeA(2) / 20.0f;
-  const float expected = 20.0f * (dx * 10.0f) * (1.0f / 3.0f) * h / 20.0f;
-  EXPECT_NEAR(SlipCircleWork.endWedgeForces(kRightWedgeForce) - E0, expected, 1e-3f * expected);
-  // In the variant without variable loads a variable row counts 0.
-  LoadTables.surfaceLoadFlag(1) = kVariableLoad;
-  RunIndices.variantFlag = 2;
-  computeRightEndWedge(3);
-  EXPECT_NEAR(SlipCircleWork.endWedgeForces(kRightWedgeForce), E0, 1e-4f * E0);
-  // A line load exactly on the border of two strips loads the right-hand one only.
-  LoadTables.surfaceLoadCount = 0;
-  fixture::setLineLoad(1, 10.0f * dx, 30.0f, kPermanentLoad);
-  computeRightEndWedge(3);
-  EXPECT_NEAR(SlipCircleWork.endWedgeForces(kRightWedgeForce) - E0, 30.0f / 3.0f * h / 20.0f, 1e-3f);
-  EXPECT_EQ(LoadTables.lineLoadValue(1), 30.0f);  // the table keeps its value
+// Coulomb with a surcharge: a uniform load q over the whole wedge adds
+// q K h = q h / 3 (phi 30 degrees, level ground, smooth vertical plane); a
+// line load P on the critical wedge (theta = 60 degrees) adds
+// P tan(theta - phi) = P / sqrt(3) by Coulomb's trial wedge. Both forms of
+// the coefficient alike. (The load of a strip in kN/m in place of its
+// pressure gave q h / 3 times dx, here 0.17 m: a sixth of the surcharge.)
+TEST_F(RightWedgeTest, SurfaceAndLineLoadsOnTheWedgeAsCoulomb) {
+  for (int method : {1, 2}) {
+    SCOPED_TRACE(method);
+    CalcParameters.slopeMethod = method;
+    LoadTables.surfaceLoadCount = 0;
+    LoadTables.lineLoadCount = 0;
+    RunIndices.variantFlag = 0;
+    computeRightEndWedge(3);
+    const float E0 = SlipCircleWork.endWedgeForces(kRightWedgeForce);
+    const float q = 10.0f;
+    fixture::setSurfaceLoad(1, -10.0f, 20.0f, q, q, kPermanentLoad);
+    computeRightEndWedge(3);
+    EXPECT_NEAR(SlipCircleWork.endWedgeForces(kRightWedgeForce) - E0, q * h / 3.0f, 2e-3f * q * h / 3.0f);
+    // In the variant without variable loads a variable row counts 0.
+    LoadTables.surfaceLoadFlag(1) = kVariableLoad;
+    RunIndices.variantFlag = 2;
+    computeRightEndWedge(3);
+    EXPECT_NEAR(SlipCircleWork.endWedgeForces(kRightWedgeForce), E0, 1e-4f * E0);
+    RunIndices.variantFlag = 0;
+    // A line load exactly on the border of two strips loads the right-hand
+    // one only, and the table keeps its value.
+    LoadTables.surfaceLoadCount = 0;
+    const float dx = SlipCircleWork.rightWedgeA(2) / 20.0f;
+    const float P = 30.0f;
+    fixture::setLineLoad(1, 10.0f * dx, P, kPermanentLoad);
+    computeRightEndWedge(3);
+    EXPECT_NEAR(SlipCircleWork.endWedgeForces(kRightWedgeForce) - E0, P / std::sqrt(3.0f), 2e-3f * P);
+    EXPECT_EQ(LoadTables.lineLoadValue(1), P);
+  }
 }
 
 TEST_F(RightWedgeTest, StandingWaterAddsGroundwaterBelowOnlyLightens) {
