@@ -101,8 +101,11 @@ bool placeCircle(const Search& s, float x, float y) {
   W.circleCentreY = y;
   if (outlineCount() < 1) return false;
   if (s.situation == 1) {
+    // Every circle the task's grid would take about the centre: a bound on
+    // the radius here (it kept twice the top row's width) left out the
+    // small circles that govern low walls of wide elements.
     W.circleRadius = wholeWallRadius(x, y);
-    return W.circleRadius > 0.0f && W.circleRadius >= 2.0f * rowValue(1, kRowWidth) / 100.0f;
+    return W.circleRadius > 0.0f;
   }
   const int p = jointPointOfRow(s.row);
   if (p == 0) return false;
