@@ -1658,13 +1658,19 @@ TEST(FrictionAngle, RaisedItLowersTheEarthPressureOnBeispiel) {
 // Generated walls (seed 4: rows stepped back by 6 cm, H 12.78 at phi - 2.5
 // and 12.80 at phi - 2 with the top strip of a cut line taken whole), every
 // phi from 2.5 degrees below the wall's own to 2.5 above, on strips of
-// 0.02 m.
-TEST(FrictionAngle, RaisedItLowersTheEarthPressureOnGeneratedWalls) {
-  for (const uint64_t seed : kGeneratedSeeds)
-    expectEarthPressureFallsWithPhi("erzeugt-" + std::to_string(seed), [seed] {
-      plausible::makePlausibleWall(seed);
-      raiseFrictionAngles(-2.5f);
-    }, 0.25f, 20, 0.02f);
+// 0.02 m. Each wall a test of its own (21 runs each): together they were the
+// longest test of the suite.
+class FrictionAngleOnGeneratedWall : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(FrictionAngleOnGeneratedWall, RaisedItLowersTheEarthPressure) {
+  const uint64_t seed = GetParam();
+  expectEarthPressureFallsWithPhi("erzeugt-" + std::to_string(seed), [seed] {
+    plausible::makePlausibleWall(seed);
+    raiseFrictionAngles(-2.5f);
+  }, 0.25f, 20, 0.02f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FrictionAngleOnGeneratedWall, testing::ValuesIn(kGeneratedSeeds),
+                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 }  // namespace

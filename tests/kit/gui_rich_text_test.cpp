@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <sys/resource.h>
 #include <filesystem>
 #include <fstream>
 
@@ -63,6 +64,27 @@ TEST_F(RichText, ViewerCopyLoadsWhileItsWriterHoldsItOpen) {
   EXPECT_EQ(shown.find("Kopfzeile"), std::string::npos);  // the page header is not shown
   EXPECT_FALSE(gui::getTextFromFile(viewer, testenv::tempPath("missing.rtf")));
   EXPECT_EQ(gui::enqTextSetting(viewer), shown);  // a failed load keeps the text
+}
+
+// Loading a report asks for memory in proportion to the file, not to the
+// largest file a viewer takes (256 MB): a buffer of the limit made every
+// report shown in a sanitized run map and mark some 32 MB of shadow memory,
+// tens of thousands of page faults per load. Counted on a second load of the
+// same small file, after the first has set up what the document keeps.
+TEST_F(RichText, AReportLoadsWithoutABufferOfTheLargestFileSize) {
+  const int viewer = gui::createTextEntry(master, 240, 30, 760, 680, "", 500000,
+                                          gui::kEntryRichText + gui::kEntryDisplayOnly, "");
+  ASSERT_GT(viewer, 0);
+  const std::string path = testenv::tempPath("small.rtf");
+  ASSERT_TRUE(testenv::writeFile(path, rtfsample::report(1, 5, 0)));
+  ASSERT_TRUE(gui::getTextFromFile(viewer, path));
+  rusage before{};
+  rusage after{};
+  getrusage(RUSAGE_SELF, &before);
+  ASSERT_TRUE(gui::getTextFromFile(viewer, path));
+  getrusage(RUSAGE_SELF, &after);
+  const long faults = after.ru_minflt - before.ru_minflt;
+  EXPECT_LT(faults, 3000) << "page faults of one load of a " << std::filesystem::file_size(path) << "-byte report";
 }
 
 TEST_F(RichText, AnchorIsFoundAndItsLineBecomesTheTopLine) {

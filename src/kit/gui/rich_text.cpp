@@ -124,7 +124,11 @@ class ToolkitRichText : public ToolkitOps<RichTextBackend> {
     if (datafile::inspect(path) != datafile::Check::kRegular) return false;  // a pipe would block the read
     QFile file(toQ(path));
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.read(kMaxFileBytes);
+    // As many bytes as the file holds, up to the limit: a read of the
+    // limit itself would first allocate a buffer of the whole limit for
+    // every file (under AddressSanitizer that buffer is mapped and marked
+    // byte by byte, some 0.2 s of CPU per report shown).
+    const QByteArray bytes = file.read(std::clamp<qint64>(file.size(), 0, kMaxFileBytes));
     if (file.error() != QFileDevice::NoError) return false;
     entry_->load(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     return true;

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/base/cp1252.h"
@@ -122,12 +123,62 @@ struct FileDeclarations {
 };
 using Declarations = std::map<std::string, FileDeclarations>;
 
+// The text of `text` from `at` on while `keep` holds for its characters.
+template <class Keep>
+size_t skipWhile(const std::string& text, size_t at, Keep keep) {
+  while (at < text.size() && keep(static_cast<unsigned char>(text[at]))) ++at;
+  return at;
+}
+
+// "constexpr int kName = N;" (blanks between the parts, none needed around
+// '=' and ';') at `at`, where "constexpr" starts: the name and the value.
+bool constantAt(const std::string& text, size_t at, std::string& name, int& value) {
+  const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+  const auto word = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+  const auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+  size_t i = at + std::string_view("constexpr").size();
+  size_t next = skipWhile(text, i, blank);
+  if (next == i || text.compare(next, 3, "int") != 0) return false;
+  i = next + 3;
+  next = skipWhile(text, i, blank);
+  if (next == i || next >= text.size() || text[next] != 'k') return false;
+  const size_t nameEnd = skipWhile(text, next + 1, word);
+  if (nameEnd == next + 1) return false;
+  name = text.substr(next, nameEnd - next);
+  i = skipWhile(text, nameEnd, blank);
+  if (i >= text.size() || text[i] != '=') return false;
+  i = skipWhile(text, i + 1, blank);
+  const size_t numberStart = i;
+  if (i < text.size() && text[i] == '-') ++i;
+  const size_t digitsEnd = skipWhile(text, i, digit);
+  if (digitsEnd == i) return false;
+  const size_t semicolon = skipWhile(text, digitsEnd, blank);
+  if (semicolon >= text.size() || text[semicolon] != ';') return false;
+  value = std::stoi(text.substr(numberStart, digitsEnd - numberStart));
+  return true;
+}
+
+// What a source file declares. A plain search for "constexpr" and
+// "#include" and a walk over what follows: the regular expressions it
+// replaces took three quarters of the two coverage tests' time under the
+// sanitizers. The forms found are "constexpr\s+int\s+(k\w+)\s*=\s*(-?[0-9]+)\s*;"
+// and "#include\s+\"([^\"]+)\"", as a regular expression would find them.
 FileDeclarations declarationsOf(const std::string& text) {
-  static const textpattern::Pattern constant("constexpr\\s+int\\s+(k\\w+)\\s*=\\s*(-?[0-9]+)\\s*;");
-  static const textpattern::Pattern include("#include\\s+\"([^\"]+)\"");
   FileDeclarations d;
-  for (const auto& m : constant.allIn(text)) d.constants.emplace_back(m[1], std::stoi(m[2]));
-  for (const auto& m : include.allIn(text)) d.includes.push_back(m[1]);
+  for (size_t at = text.find("constexpr"); at != std::string::npos; at = text.find("constexpr", at + 1)) {
+    std::string name;
+    int value = 0;
+    if (constantAt(text, at, name, value)) d.constants.emplace_back(name, value);
+  }
+  const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+  for (size_t at = text.find("#include"); at != std::string::npos; at = text.find("#include", at + 1)) {
+    const size_t i = at + std::string_view("#include").size();
+    const size_t quote = skipWhile(text, i, blank);
+    if (quote == i || quote >= text.size() || text[quote] != '"') continue;
+    const size_t close = text.find('"', quote + 1);
+    if (close == std::string::npos || close == quote + 1) continue;
+    d.includes.push_back(text.substr(quote + 1, close - quote - 1));
+  }
   return d;
 }
 
