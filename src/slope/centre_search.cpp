@@ -101,9 +101,8 @@ bool placeCircle(const Search& s, float x, float y) {
   W.circleCentreY = y;
   if (outlineCount() < 1) return false;
   if (s.situation == 1) {
-    // Every circle the task's grid would take about the centre: a bound on
-    // the radius here (it kept twice the top row's width) left out the
-    // small circles that govern low walls of wide elements.
+    // Every circle the task's grid would take about the centre, the small
+    // ones too: they govern low walls of wide elements.
     W.circleRadius = wholeWallRadius(x, y);
     return W.circleRadius > 0.0f;
   }
@@ -311,8 +310,8 @@ bool walkFrom(Search& s, Seed& c, float step);
 // The safety changes by steps where a slice more or less fits the body, so
 // that dents lie a few centimetres apart: a grid of kPolishCentres x
 // kPolishCentres centres over half a grid spacing on either side of the
-// best centre, and a walk from the lowest of them with an eighth of the
-// spacing. False on the error state.
+// best centre, and a walk from the lowest of them with half that grid's
+// step. False on the error state.
 bool polish(Search& s, Seed best) {
   const int m = kPolishCentres / 2;
   const float dx = best.sx / static_cast<float>(2 * m);

@@ -13,9 +13,10 @@
 // the region is the search's own, not the user's.
 //
 // Situation 1: the circle passes under the wall (slope/circle_rules.h), the
-// centre may lie below the wall's top. Situation 2: one grid per element row, the circles through the
-// joint point of the row as slope/circle_rules.h takes them (the grid of
-// centres of the task takes them alike). No standard prescribes the
+// centre may lie below the wall's top. Situation 2: one grid per element
+// row, the circles through the joint point of the row as
+// slope/circle_rules.h takes them (the grid of centres of the task takes
+// them alike). No standard prescribes the
 // search; each circle is judged by Bishop's method (slope/bishop.h).
 // Coordinates and steps in m.
 #pragma once

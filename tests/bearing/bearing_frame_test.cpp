@@ -30,6 +30,7 @@
 #include "model/records/run_results.h"
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_fixtures.h"
+#include "support/frame_coverage.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 #include "support/zero_bearing_records.h"
@@ -110,13 +111,7 @@ TEST(BearingFrameRuns, MovesTheStoredCaseRecordsOnly) {
 // ---------------------------------------------------------------------------
 // The bearing records against the frame's list.
 
-struct BearingRecord {
-  const char* name;
-  void* at;
-  size_t bytes;
-};
-
-std::vector<BearingRecord> bearingRecords() {
+std::vector<framecoverage::Record> bearingRecords() {
   return {
       {"FoundationBase", &FoundationBase, sizeof FoundationBase},
       {"FoundationLoad", &FoundationLoad, sizeof FoundationLoad},
@@ -128,16 +123,9 @@ std::vector<BearingRecord> bearingRecords() {
   };
 }
 
-using Snapshot = std::vector<std::vector<unsigned char>>;
+using framecoverage::Snapshot;
 
-Snapshot snapshot() {
-  Snapshot out;
-  for (const BearingRecord& r : bearingRecords()) {
-    const auto* p = static_cast<const unsigned char*>(r.at);
-    out.emplace_back(p, p + r.bytes);
-  }
-  return out;
-}
+Snapshot snapshot() { return framecoverage::snapshot(bearingRecords()); }
 
 // The values the frame moves back as the records stand now (the rows in
 // use of a counted run).
@@ -198,7 +186,7 @@ class BearingFrameCoverage : public ::testing::Test {
 
 TEST_F(BearingFrameCoverage, EveryBearingCoordinateThatMovesIsOneTheFrameMoves) {
   constexpr float dx = 731.37f, dy = 412.9f;
-  const std::vector<BearingRecord> records = bearingRecords();
+  const std::vector<framecoverage::Record> records = bearingRecords();
   int moving = 0;
   for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv", "erdwiderstand-linkes-ende.lmv"}) {
     for (int method = 1; method <= 9; ++method) {
@@ -206,24 +194,11 @@ TEST_F(BearingFrameCoverage, EveryBearingCoordinateThatMovesIsOneTheFrameMoves) 
       std::set<const void*> listedHere, listed;
       const Snapshot here = checkedAt(name, method, 0.0f, 0.0f, listedHere);
       const Snapshot there = checkedAt(name, method, dx, dy, listed);
-      std::ostringstream missing;
-      int count = 0;
-      for (size_t r = 0; r < records.size(); ++r) {
-        for (size_t b = 0; b + sizeof(float) <= records[r].bytes; b += sizeof(float)) {
-          float a = 0.0f, m = 0.0f;
-          std::memcpy(&a, here[r].data() + b, sizeof a);
-          std::memcpy(&m, there[r].data() + b, sizeof m);
-          if (!std::isfinite(a) || !std::isfinite(m)) continue;
-          const double d = static_cast<double>(m) - a;
-          if (std::fabs(d - dx) > 0.01 && std::fabs(d - dy) > 0.01) continue;
-          ++moving;
-          const void* at = static_cast<const char*>(records[r].at) + b;
-          if (listed.count(at)) continue;
-          if (++count <= 10) missing << "\n  " << records[r].name << " + " << b << ": " << a << " -> " << m;
-        }
-      }
-      EXPECT_EQ(count, 0) << "bearing coordinates that move with the task but are not in the frame's list:"
-                          << missing.str();
+      const framecoverage::Moved moved = framecoverage::movedFloats(
+          records, here, there, dx, dy, [&listed](const void* at) { return listed.count(at) != 0; });
+      moving += moved.moving;
+      EXPECT_EQ(moved.unlisted, 0) << "bearing coordinates that move with the task but are not in the frame's list:"
+                                   << moved.firstUnlisted;
     }
   }
   EXPECT_GT(moving, 1000) << "the task did not move";

@@ -18,6 +18,7 @@
 #include "model/outline/wall_outline.h"
 #include "model/records/records.h"
 #include "resistance_test_env.h"
+#include "support/frame_coverage.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 #include "wall/records/earth_pressure_results.h"
@@ -166,15 +167,9 @@ TEST(WallFrameRuns, FitTheRecordAndDoNotOverlap) {
 // frame's coordinates after the check (the earth-pressure resultant's
 // "Angriffspunkt" printed as "-0,13 0,23" instead of "9,87 10,23").
 
-struct SharedRecord {
-  const char* name;
-  void* at;
-  size_t bytes;
-};
-
 // The records the wall check writes and others read: the task's first.
 constexpr size_t kTaskRecords = 6;
-std::vector<SharedRecord> sharedRecords() {
+std::vector<framecoverage::Record> sharedRecords() {
   return {
       {"SoilLayers", &SoilLayers, sizeof SoilLayers},
       {"WaterLines", &WaterLines, sizeof WaterLines},
@@ -229,14 +224,7 @@ std::set<const void*> listedByTheFrame() {
   return out;
 }
 
-std::vector<std::vector<unsigned char>> snapshot() {
-  std::vector<std::vector<unsigned char>> out;
-  for (const SharedRecord& r : sharedRecords()) {
-    const auto* p = static_cast<const unsigned char*>(r.at);
-    out.emplace_back(p, p + r.bytes);
-  }
-  return out;
-}
+std::vector<std::vector<unsigned char>> snapshot() { return framecoverage::snapshot(sharedRecords()); }
 
 class WallFrameCoverage : public walltest::WallCheckEndToEnd {
  protected:
@@ -262,7 +250,7 @@ class WallFrameCoverage : public walltest::WallCheckEndToEnd {
   // The records the check writes, back to zero bytes (the task's records
   // stay as read).
   static void zeroResults() {
-    const std::vector<SharedRecord> records = sharedRecords();
+    const std::vector<framecoverage::Record> records = sharedRecords();
     for (size_t r = kTaskRecords; r < records.size(); ++r) std::memset(records[r].at, 0, records[r].bytes);
   }
 };
@@ -274,25 +262,13 @@ TEST_F(WallFrameCoverage, EverySharedCoordinateThatMovesIsOneTheFrameMoves) {
     SCOPED_TRACE(name);
     const auto here = checkedAt(name, 0.0f, 0.0f);
     const auto there = checkedAt(name, dx, dy);
-    const std::vector<SharedRecord> records = sharedRecords();
-    std::ostringstream missing;
-    int count = 0, moving = 0;
-    for (size_t r = 0; r < records.size(); ++r) {
-      for (size_t b = 0; b + sizeof(float) <= records[r].bytes; b += sizeof(float)) {
-        float a = 0.0f, m = 0.0f;
-        std::memcpy(&a, here[r].data() + b, sizeof a);
-        std::memcpy(&m, there[r].data() + b, sizeof m);
-        if (!std::isfinite(a) || !std::isfinite(m)) continue;
-        const double d = static_cast<double>(m) - a;
-        if (std::fabs(d - dx) > 0.01 && std::fabs(d - dy) > 0.01) continue;
-        ++moving;
-        const void* at = static_cast<const char*>(records[r].at) + b;
-        if (listed.count(at) || excused.count(at)) continue;
-        if (++count <= 10) missing << "\n  " << records[r].name << " + " << b << ": " << a << " -> " << m;
-      }
-    }
-    EXPECT_GT(moving, 100) << "the task did not move";
-    EXPECT_EQ(count, 0) << "coordinates that move with the task but are not in the frame's list:" << missing.str();
+    const std::vector<framecoverage::Record> records = sharedRecords();
+    const framecoverage::Moved moved = framecoverage::movedFloats(records, here, there, dx, dy, [&](const void* at) {
+      return listed.count(at) != 0 || excused.count(at) != 0;
+    });
+    EXPECT_GT(moved.moving, 100) << "the task did not move";
+    EXPECT_EQ(moved.unlisted, 0) << "coordinates that move with the task but are not in the frame's list:"
+                                 << moved.firstUnlisted;
   }
 }
 
