@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kFailureBodyFailed = 2;   // the bearing-check switch after a body that failed
 constexpr int kEarthResistanceOfBase = 4;  // earth-resistance choice for the foundation's front
+constexpr int kNoEarthResistance = 1;      // the task's earth-resistance choice "keiner"
 constexpr float kNoSlidingLoadSafety = 100.0f;  // the sliding safeties' marker of a base without sliding load
 
 float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
@@ -67,7 +68,11 @@ float groundHeight(float x, float fallback) {
 }
 
 // The earth resistance in front of the foundation with the failure ground
-// line as the ground (passiveReductionInSliding).
+// line as the ground (passiveReductionInSliding). None when the task chose
+// no earth resistance ("keiner"), whatever its factor: a factor kept from an
+// earlier choice (a task file may hold one) is no resistance the task
+// counts, and a pass without a failure body (the bearing check left out)
+// read one from the failure ground line an earlier variant left behind.
 void earthResistanceInFront() {
   BearingCheckWorkRecord& K = BearingCheck;
   const BearingWorkRecord& W = BearingWork;
@@ -90,6 +95,7 @@ void earthResistanceInFront() {
   RunIndices.runLastFoundation = 3;
 
   K.earthH = K.earthV = K.earthDesignH = K.earthDesignV = 0.0f;
+  if (CalcOptions.earthResistance == kNoEarthResistance) return;
   if (!(CalcParameters.earthResistanceFactor > 0.0f)) return;
 
   // Boundary 0 becomes the failure ground line for the call; its segment

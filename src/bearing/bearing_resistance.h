@@ -2,7 +2,9 @@
 // from the factors of the pass, the governing ratio (a global safety under
 // globalSafety, resistance over design load under partialFactors; smaller is
 // more critical), the sliding checks of the base with the earth resistance in
-// front of the foundation (passiveReductionInSliding), and the eccentricity of the
+// front of the foundation (passiveReductionInSliding; none when the task's
+// earth-resistance choice in CalcOptions is "keiner", whatever the factor
+// of CalcParameters), and the eccentricity of the
 // resultant on the base with its class. Results in BearingCheck
 // (bearing/bearing_driver_work.h); the failure body, soil and factors are
 // read from BearingWork.
