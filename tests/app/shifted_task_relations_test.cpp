@@ -17,9 +17,11 @@
 // few variants built on them, and the tasks of a generator of plausible
 // walls (kGeneratedTasks).
 //
-// The shifts are whole centimetres: the outline builder rounds the wall's
-// points to centimetres, as they are entered; a shift of a fraction of a
-// centimetre would move the wall against its soil by up to 5 mm.
+// Most shifts are whole centimetres, as a user types them; a shift of any
+// size (the parallel shift takes any value, a task file may hold
+// millimetres) gives the same results too: the outline builder rounds the
+// wall's first point to centimetres from the reference point, so the wall
+// moves with its soil (TheExamplesAndGeneratedWallsMovedByAnyShift).
 //
 // LMV_SHIFT_SEEDS=<n> runs n shifts per task instead of the few of CI,
 // LMV_SHIFT_WALLS=<first>,<count> other plausible walls;
@@ -562,6 +564,64 @@ TEST(ShiftedTask, PlausibleWallsWithAnInclinedFrontMovedUp) {
   }
 }
 
+// Shifts that are no whole centimetres: a millimetre and a few, a shift
+// with a tenth of a millimetre. The wall's first point was rounded to
+// centimetres as a site point while the ground line and the loads kept
+// their millimetres: moved by (0.004, 0) 65 of 75 generated walls and both
+// examples were refused with error 5520 (the ground line seemed to start
+// beside the wall top), and moved by (3.217, 1.5) the others changed their
+// results (the first field by 2 %, the joint overturning by 7 %).
+const std::vector<std::pair<float, float>> kAnyShifts = {{0.004f, 0.0f}, {3.217f, 1.5f}, {12.3456f, 7.891f}};
+
+TEST(ShiftedTask, TheExamplesAndGeneratedWallsMovedByAnyShift) {
+  expectShiftInvariant(example("beispiel"), "beispiel-beliebig", kAnyShifts);
+  expectShiftInvariant(example("schichten-grundwasser-lasten"), "schichten-beliebig", kAnyShifts);
+}
+
+// The generated walls of the fixed set above, in two tests of their own (the
+// run time of one test stays modest under the sanitizers).
+void expectPlausibleWallsMovedByAnyShift(const std::vector<uint64_t>& seeds) {
+  for (const uint64_t seed : seeds) {
+    const std::string name = "wand-" + std::to_string(seed) + "-beliebig";
+    const fs::path folder = folderFor("erzeugt-" + name);
+    const std::string task = plausible::writePlausibleTask(seed, folder.string());
+    ASSERT_FALSE(task.empty()) << name;
+    expectShiftInvariant(task, name, kAnyShifts);
+  }
+}
+
+TEST(ShiftedTask, GeneratedWallsMovedByAnyShift) {
+  const char* walls = std::getenv("LMV_SHIFT_WALLS");
+  if (!(walls && *walls)) expectPlausibleWallsMovedByAnyShift({1, 2, 7, 13});
+}
+
+TEST(ShiftedTask, MoreGeneratedWallsMovedByAnyShift) {
+  const char* walls = std::getenv("LMV_SHIFT_WALLS");
+  if (!(walls && *walls)) expectPlausibleWallsMovedByAnyShift({17, 27, 60, 115});
+}
+
+// beispiel with a variable surface load from the wall top (its earth-side
+// corner) 4 m towards the earth: moved up by a millimetre, the ground line
+// and the load went up with the task but the wall top, rounded as a site
+// point, stayed, and the run was refused with error 5520 (on a generated
+// wall that computed, the load's share of the base's H fell from 2.95 to
+// 0.12 kN/m). The task computes where it was (status 0).
+TEST(ShiftedTask, AVariableLoadFromTheWallTopMovedByAMillimetre) {
+  const fs::path task = builtTask("last-ab-krone", [] {
+    const float x1 = GroundPoints.outlineX[1];
+    LoadTablesRecord& l = LoadTables;
+    l.surfaceLoadCount = 0;
+    l.lineLoadCount = 0;
+    fixture::setSurfaceLoad(1, x1, x1 + 4.0f, 20.0f, 20.0f, kVariableLoad);
+    CalcOptions.variableLoadsOn = kYes;
+  });
+  const Outputs there = calculate(task.parent_path(), "last-ab-krone");
+  ASSERT_EQ(there.exitCode, 0) << testing::PrintToString(there.messages);
+  std::vector<std::pair<float, float>> shifts = {{0.0f, 0.001f}};
+  shifts.insert(shifts.end(), kAnyShifts.begin(), kAnyShifts.end());
+  expectShiftInvariant(task, "last-ab-krone", shifts);
+}
+
 // ------------------------------------------------- moved there and back
 
 // A moved task file holds the task only as closely as single precision
@@ -575,9 +635,7 @@ TEST(ShiftedTask, PlausibleWallsWithAnInclinedFrontMovedUp) {
 // forces of the result sets, the same exit status and the same messages,
 // however sensitive a result is to its input (a resultant near the edge of
 // the base, a joint's lever of a few millimetres). The shifts are whole
-// quarter metres: exact in single precision, and whole centimetres for the
-// wall's first point, which the outline builder rounds to centimetres as a
-// site point.
+// quarter metres: exact in single precision.
 std::vector<std::pair<float, float>> quarterMetreShifts(unsigned seed, int count) {
   const char* seeds = std::getenv("LMV_SHIFT_SEEDS");
   if (seeds && *seeds) count = std::max(1, std::atoi(seeds));

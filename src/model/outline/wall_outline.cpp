@@ -1,8 +1,6 @@
 #include "model/outline/wall_outline.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
@@ -77,32 +75,20 @@ void setJoint(Vec origin, int k, Vec p) {
   OutlineOffsets.jointY[k] = p.y;
 }
 
-// A coordinate as it was typed: the shortest decimal that reads back as
-// the stored float (621.64 for the float 621.640015). Some hundred metres
-// from the datum the float of a typed value lies up to some hundredths of a
-// millimetre beside it.
-double asTyped(float v) {
-  char text[32];
-  const std::to_chars_result written = std::to_chars(text, text + sizeof text, v);
-  double d = v;
-  if (written.ec == std::errc()) std::from_chars(text, written.ptr, d);
-  return d;
-}
-
-// The offset from `origin` of the point at `offset` once its site
-// coordinates are rounded to hundredths (roundToHundredth, or with `step`
-// roundToStepHundredth), worked in double from the
-// reference point as typed: the same wall gets the same offset wherever it
-// lies, and only the site point is rounded (the float of a reference point
-// typed in centimetres would otherwise move the point by what that float
-// lies beside the typed value).
-Vec offsetRoundedToHundredth(Vec origin, Vec offset, bool step) {
-  const double ox = asTyped(origin.x), oy = asTyped(origin.y);
-  const double x = ox + offset.x;
-  const double y = oy + offset.y;
+// The offset `offset` (m, from the reference point) with both coordinates
+// rounded to hundredths (roundToHundredth, or with `step`
+// roundToStepHundredth). The rounding is taken from the reference point,
+// not on the site coordinates: the wall keeps its shape against the soil,
+// the loads and the ground line wherever the task lies, also when a
+// parallel shift moved the task by a fraction of a centimetre (a site point
+// rounded to centimetres moved up to 5 mm against the ground line that was
+// moved with the task: error 5520, or a load that began at the wall top
+// began beside it).
+Vec offsetRoundedToHundredth(Vec offset, bool step) {
+  const double x = offset.x, y = offset.y;
   const double rx = step ? roundToStepHundredth(x) : roundToHundredth(x);
   const double ry = step ? roundToStepHundredth(y) : roundToHundredth(y);
-  return {static_cast<float>(rx - ox), static_cast<float>(ry - oy)};
+  return {static_cast<float>(rx), static_cast<float>(ry)};
 }
 
 // The geometry every step of one build reads, derived once from WallModel
@@ -247,7 +233,7 @@ Vec airSideBottom(const OutlineFrame& f, Vec k2, bool levelTopBackFace) {
 // ElementCatalogue.
 void addPanelOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter& out) {
   const int n = f.n;
-  const Vec p1 = offsetRoundedToHundredth(f.origin, f.ref, false);
+  const Vec p1 = offsetRoundedToHundredth(f.ref, false);
   int sel = WallModel.selectedElement;
   if (sel < 1 || sel > kCatalogueCapacity) sel = 1;
   const float bw = ElementCatalogue.elementWidth[sel] / 100.0f;
@@ -284,7 +270,7 @@ void addBackFaceOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter& 
   Vec p = f.ref + (f.d - w.b[1] / 2.0f) * f.u;
   for (int i = 1; i <= n - 1; ++i) p = p + (w.up[i] + w.step[i]);
   p = p + w.up[n];
-  p = offsetRoundedToHundredth(f.origin, p, false);
+  p = offsetRoundedToHundredth(p, false);
   out.add(p);
   Vec q{};
   for (int j = n; j >= 1; --j) {
@@ -336,7 +322,7 @@ void addFrontFaceOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter&
   Vec top = f0;
   for (int i = 1; i <= n; ++i) top = top + (w.step[i] + w.up[i]);
   Vec p = top + w.b[n] * t;
-  p = offsetRoundedToHundredth(f.origin, p, true);
+  p = offsetRoundedToHundredth(p, true);
   out.add(p);
   for (int j = n; j >= 1; --j) {
     p = p - w.up[j];

@@ -36,7 +36,9 @@ constexpr int kOutlineRowLimit = 99;
 // writes it after the build. Every point and joint point goes also, as the
 // offset from the reference point it was built as, into OutlineOffsets
 // (model/outline/outline_offsets.h); the first point is rounded to
-// hundredths as a site point, its offset worked in double.
+// hundredths as an offset from the reference point, so that the outline
+// keeps its place against the task's other coordinates when the task is
+// moved by any shift.
 void buildWallOutline();
 
 // The earth-side top corner of the foundation in the wall outline (the
@@ -48,7 +50,7 @@ bool foundationEarthSideTopCorner(float& x, float& y);
 // upwards, alike on both sides of 0 (-1.234 -> -1.23, 1.235 -> 1.24): a
 // truncation towards zero put a point below 0 up to 1.5 cm off the wall,
 // and the ground line then seemed to start elsewhere (error 5520 beside the
-// refusal of the negative coordinate, 5517). Worked in double on a site
-// coordinate (the builder rounds the first point so).
+// refusal of the negative coordinate, 5517). Worked in double on an offset
+// from the reference point (the builder rounds the first point so).
 double roundToHundredth(double value);       // floor(100 v + 0.5) / 100
 double roundToStepHundredth(double value);   // floor(v * (1 / 0.01) + 0.5) * 0.01
