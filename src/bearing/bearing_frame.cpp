@@ -2,7 +2,17 @@
 
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_driver_work.h"
+#include "bearing/bearing_phase.h"
 #include "bearing/records/bearing_records.h"
+
+// The field tables of the records (bearing/records/record_fields.cpp).
+extern const FieldLayout kLayoutOfFoundationBaseRecord;
+extern const FieldLayout kLayoutOfFoundationLoadRecord;
+extern const FieldLayout kLayoutOfLoadSegmentsRecord;
+extern const FieldLayout kLayoutOfBearingWorkRecord;
+extern const FieldLayout kLayoutOfBearingCheckWorkRecord;
+extern const FieldLayout kLayoutOfBearingCaseRecords;
+extern const FieldLayout kLayoutOfElementJointChecksRecord;
 
 namespace {
 
@@ -107,5 +117,24 @@ int listBearingFrameRuns(CoordinateRun* runs, int capacity) {
   // Records 5 and 6 keep a stored flag at most (the largest eccentricity of
   // slot 5 goes into record 1).
   for (int k = 1; k <= 4; ++k) listCase(l, BearingCases.record[k]);
-  return l.n <= capacity ? l.n : 0;
+  return l.n;
 }
+
+namespace {
+
+const FrameRecord kBearingRecords[] = {
+    {"FoundationBase", &FoundationBase, &kLayoutOfFoundationBaseRecord},
+    {"FoundationLoad", &FoundationLoad, &kLayoutOfFoundationLoadRecord},
+    {"LoadSegments", &LoadSegments, &kLayoutOfLoadSegmentsRecord},
+    {"BearingWork", &BearingWork, &kLayoutOfBearingWorkRecord},
+    {"BearingCheck", &BearingCheck, &kLayoutOfBearingCheckWorkRecord},
+    {"BearingCases", &BearingCases, &kLayoutOfBearingCaseRecords},
+    {"ElementJointChecks", &ElementJointChecks, &kLayoutOfElementJointChecksRecord},
+};
+
+const FramePhase kBearingPhase{"bearing", kBearingRecords, static_cast<int>(std::size(kBearingRecords)),
+                               &listBearingFrameRuns, nullptr};
+
+}  // namespace
+
+const FramePhase& bearingFramePhase() { return kBearingPhase; }

@@ -20,8 +20,15 @@
 // the row count), a ground copy and a spiral only in their points in use.
 constexpr int kBearingFrameRuns = 160;
 
-// Writes the runs into `runs` (room for `capacity`) and returns how many
-// there are; 0 when they do not fit (no frame is then opened with them).
+// Writes the runs into `runs` (at most `capacity` of them) and returns how
+// many there are: more than `capacity` when they do not fit (the rest was
+// not written; a test holds the list within kBearingFrameRuns).
 int listBearingFrameRuns(CoordinateRun* runs, int capacity);
+
+// The bearing check's phase of the frame's registry
+// (model/records/frame_registry.h): the records above and
+// ElementJointChecks, with listBearingFrameRuns. Its frame moves the wall
+// check's runs besides (wallFramePhase).
+const FramePhase& bearingFramePhase();
 
 static_assert(kBearingFrameRuns <= kWallFrameExtraRuns, "the frame takes every run of the bearing records");

@@ -13,6 +13,7 @@
 #include "bearing/method9.h"
 #include "bearing/records/bearing_records.h"
 #include "bearing/task_guard.h"
+#include "kit/base/check.h"
 #include "model/geometry/intersections.h"
 #include "model/messages/finite_results.h"
 #include "model/methods/bearing_methods.h"
@@ -97,7 +98,8 @@ bool runBaseChecks(const int& button) {
   const bool bearingChosen = CalcOptions.bearingCheckOn == kYes;
   CoordinateRun runs[kBearingFrameRuns];
   const int n = listBearingFrameRuns(runs, kBearingFrameRuns);
-  const WallFrameScope frame(runs, n);
+  LMV_CHECK(n <= kBearingFrameRuns, "the bearing records' runs do not fit their list");
+  const WallFrameScope frame(runs, std::min(n, kBearingFrameRuns));
   BearingTaskGuard guard;
   bool bodyMissing = false;
   prepareFoundationLoad(kPrepareFoundationLoad);
@@ -168,10 +170,11 @@ void runBearingCapacityPhase(const int& situation, const int& button) {
 
 bool jointOverturningFound(float ratio) { return ratio > 0.0f && ratio < kUnboundedOverturning; }
 
-void checkElementRowJoint(const int& set) {
-  if (set < 3 || set > 6) return;
-  const int situation = set <= 4 ? 2 : 3;
-  const int variant = (set == 3 || set == 5) ? 1 : 2;
+namespace {
+
+// The values of one joint check (situation 2 or 3, variant 1 or 2) back to
+// "not examined": ElementJointChecks.
+void clearElementRowJoint(int situation, int variant) {
   ElementJointChecksRecord& J = ElementJointChecks;
   J.restoringMoment(situation, variant) = 0.0f;
   J.overturningMoment(situation, variant) = 0.0f;
@@ -181,6 +184,16 @@ void checkElementRowJoint(const int& set) {
   J.drivingForce(situation, variant) = 0.0f;
   J.overturningComputed(situation, variant) = 0;
   J.noSlidingLoad(situation, variant) = 0;
+}
+
+}  // namespace
+
+void checkElementRowJoint(const int& set) {
+  if (set < 3 || set > 6) return;
+  const int situation = set <= 4 ? 2 : 3;
+  const int variant = (set == 3 || set == 5) ? 1 : 2;
+  ElementJointChecksRecord& J = ElementJointChecks;
+  clearElementRowJoint(situation, variant);
   // The checks look at the air side only: a joint pressed towards the earth
   // side (or a force that is no number) is not examined, each set on its
   // own, so that a variable load pulling towards the earth leaves the check

@@ -6,6 +6,7 @@
 
 #include "draw/drawing_steps.h"
 #include "draw/world_window.h"
+#include "kit/base/check.h"
 #include "model/geometry/ground_model.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
@@ -16,6 +17,7 @@
 #include "slope/records/slope_results.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/scratch_file.h"
+#include "slope/slope_frame.h"
 #include "slope/slope_messages.h"
 #include "slope/slope_phase_view.h"
 #include "wall/records/run_indices.h"
@@ -96,14 +98,20 @@ void takeMinimumCircle(int situation) {
   SlopeSituationResults.jointPointY = W.etaMinJointY;
 }
 
+}  // namespace
+
 // The coordinates of the slope records that the report, the figures and
 // the results page read after the phase, moved with the frame the phase
 // runs in. The search trail is not among them: it keeps former bases
 // negated, and every search empties it before use.
-int listSlopeFrameRuns(CoordinateRun* runs) {
+int listSlopeFrameRuns(CoordinateRun* runs, int capacity) {
   int n = 0;
-  auto one = [&](float& v, int axis) { runs[n++] = {&v, 1, axis, nullptr, 1, false}; };
-  auto whole = [&](auto& a, int axis) { runs[n++] = {a.data(), std::remove_reference_t<decltype(a)>::count, axis, nullptr, 1, false}; };
+  auto add = [&](const CoordinateRun& r) {
+    if (n < capacity) runs[n] = r;
+    ++n;
+  };
+  auto one = [&](float& v, int axis) { add({&v, 1, axis, nullptr, 1, false}); };
+  auto whole = [&](auto& a, int axis) { add({a.data(), std::remove_reference_t<decltype(a)>::count, axis, nullptr, 1, false}); };
   for (int k = 1; k <= kSlopeSituationCount; ++k) {
     one(SlopeResults.slipMinimum[k].centreX, kAxisX);
     one(SlopeResults.slipMinimum[k].centreY, kAxisY);
@@ -132,6 +140,8 @@ int listSlopeFrameRuns(CoordinateRun* runs) {
   whole(W.wallCrossingY, kAxisY);
   return n;
 }
+
+namespace {
 
 void runPhase(int situation, int button) {
   if (!slipCircleScratchFileIsOpen()) {
@@ -166,8 +176,9 @@ void runSlopeStabilityPhase(const int& situation, const int& button) {
   // the task lies. The scratch file and the records the phase leaves hold
   // site coordinates.
   CoordinateRun runs[kWallFrameExtraRuns];
-  const int n = listSlopeFrameRuns(runs);
-  const WallFrameScope frame(runs, n);
+  const int n = listSlopeFrameRuns(runs, kWallFrameExtraRuns);
+  LMV_CHECK(n <= kWallFrameExtraRuns, "the slope records' runs do not fit their list");
+  const WallFrameScope frame(runs, std::min(n, kWallFrameExtraRuns));
   runPhase(situation, button);
 }
 

@@ -112,13 +112,28 @@ struct Candidates {
   int envelopeEnd = 0;           // outer end of the envelope segment met
 };
 
+// Whether a failure line that starts at x or further on can end at the
+// wall above segment S: only where a point of the wall back above it (run
+// outline points S.i - 1 up to 1) lies beyond x. A line leaves every layer
+// towards greater x and takes the wall only beyond its start
+// (chooseLayerExit), and a crossing with a wall back wholly behind x lies
+// behind x too; the margin covers the rounding of a crossing.
+bool wallAboveReaches(const Segment& S, float x) {
+  const auto& X = JointWorkArrays.runX;
+  const int last = std::min(S.i - 1, kOutlineCopyCapacity);
+  for (int k = 1; k <= last; ++k)
+    if (X[k] > x - 10.0f * ties::kSamePoint) return true;
+  return false;
+}
+
 void findCandidates(const Pass& P, const Segment& S, int L, float x0, float y0, float m, Candidates& c) {
   WedgeWorkRecord& w = WedgeWork;
   c = Candidates{};
   float xs = 0.0f, ys = 0.0f;
   int flag = 0;
-  // Wall: the outline points i - 1 up to 1.
-  if (S.i - 1 >= 2) {
+  // Wall: the outline points i - 1 up to 1; a wall back wholly behind the
+  // start offers no exit and is not searched.
+  if (S.i - 1 >= 2 && wallAboveReaches(S, x0)) {
     int a = S.i - 1, b = 1;
     intersectLineWithPolylineAlt(x0, y0, m, a, b, layers::runOutline(), xs, ys, flag);
     if (flag == 1) {
@@ -799,6 +814,8 @@ void endQuietProbes(const Pass& P, const QuietProbes& q) {
 // rest of the step (failure line, envelope, angles carried on) stays the
 // step point's. Second pass only.
 void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& before) {
+  // No line from the strip can meet the wall: none is parted.
+  if (!wallAboveReaches(S, T.px - std::fabs(S.dx) / 2.0f)) return;
   StepState mid;
   keepStepState(P, S, mid);
   const Step midStep = T;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "draw/world_window.h"
+#include "kit/base/check.h"
 #include "model/geometry/segment_tables.h"
 #include "model/outline/outline_offsets.h"
 #include "model/records/calc_options.h"
@@ -25,6 +26,25 @@
 #include "wall/records/wall_frame.h"
 
 WallFrameRecord WallFrame;
+
+// The field tables of the records (model/records/record_fields.cpp,
+// wall/records/record_fields.cpp).
+extern const FieldLayout kLayoutOfSoilLayersRecord;
+extern const FieldLayout kLayoutOfWaterLinesRecord;
+extern const FieldLayout kLayoutOfGroundPointsRecord;
+extern const FieldLayout kLayoutOfWallElementsRecord;
+extern const FieldLayout kLayoutOfLoadTablesRecord;
+extern const FieldLayout kLayoutOfCalcParametersRecord;
+extern const FieldLayout kLayoutOfResultSetsRecord;
+extern const FieldLayout kLayoutOfRunResultsRecord;
+extern const FieldLayout kLayoutOfResultantResultsRecord;
+extern const FieldLayout kLayoutOfEarthPressureResultsRecord;
+extern const FieldLayout kLayoutOfStepSoilLoadsRecord;
+extern const FieldLayout kLayoutOfJointWorkArraysRecord;
+extern const FieldLayout kLayoutOfResistanceFaceRecord;
+extern const FieldLayout kLayoutOfJointDiagramWorkRecord;
+extern const FieldLayout kLayoutOfWallForceSumsRecord;
+extern const FieldLayout kLayoutOfLoadResultantRecord;
 
 namespace {
 
@@ -71,7 +91,12 @@ Span one(float& v, int axis) { return {&v, 1, axis, nullptr, 1, false}; }
 // use (the outline's spare point closes its ring).
 void addTaskSpans(SpanList& s) {
   CoordinateRun runs[kTaskCoordinateRunCapacity];
-  const int n = listTaskCoordinates(runs);
+  const int n = listTaskCoordinates(runs, kTaskCoordinateRunCapacity);
+  // A list beyond its room opens no frame (listFrameSpans).
+  if (n > kTaskCoordinateRunCapacity) {
+    s.n = kSpanCapacity + 1;
+    return;
+  }
   for (int k = 0; k < n; ++k) {
     Span r = runs[k];
     r.rows = nullptr;
@@ -142,8 +167,6 @@ void addSharedWorkSpans(SpanList& s) {
   ResistanceFaceRecord& F = ResistanceFace;
   s.push_back(one(F.faceX1, kAlongX));
   s.push_back(one(F.faceY1, kAlongY));
-  s.push_back(one(F.faceX2, kAlongX));
-  s.push_back(one(F.faceY2, kAlongY));
   s.push_back(one(F.resistanceX, kAlongX));
   s.push_back(one(F.resistanceLevel, kAlongY));
   s.push_back(along(F.diagramLevel, kAlongY));
@@ -157,6 +180,7 @@ void listFrameSpans(SpanList& s, const CoordinateRun* extra, int extraCount) {
   addTaskSpans(s);
   addResultSpans(s);
   addSharedWorkSpans(s);
+  LMV_CHECK(extraCount <= kWallFrameExtraRuns, "more runs of the caller than a frame takes");
   for (int k = 0; k < std::clamp(extraCount, 0, kWallFrameExtraRuns); ++k) s.push_back(extra[k]);
   int values = 0;
   for (int k = 0; k < s.n && k < kSpanCapacity; ++k) values += s.at[k].count;
@@ -286,12 +310,16 @@ WallFrameScope::WallFrameScope(const CoordinateRun* extra, int extraCount) : ext
 }
 
 void WallFrameScope::open() {
-  if (WallFrame.active == 1) return;
+  // A frame inside another moves nothing: runs of its own would be left in
+  // site coordinates.
+  LMV_CHECK(WallFrame.active != kFrameOpen || extraCount_ == 0, "a frame with runs of its own inside another");
+  if (WallFrame.active != kFrameClosed) return;
   SpanList spans;
   listFrameSpans(spans, extra_, extraCount_);
+  LMV_CHECK(spans.n > 0, "the frame's runs do not fit its record");
   if (spans.n == 0) return;
   opened_ = true;
-  WallFrame.active = 1;
+  WallFrame.active = kFrameOpen;
   WallFrame.originX = WallElements.referenceX;
   WallFrame.originY = WallElements.referenceY;
   // Every value in use as it was: the outline and joint points among them
@@ -351,7 +379,7 @@ WallFrameScope::~WallFrameScope() {
   computeWaterLineSegments();
   WorldWindow.axisOriginX = axisX_;
   WorldWindow.axisOriginY = axisY_;
-  WallFrame.active = 0;
+  WallFrame.active = kFrameClosed;
   WallFrame.originX = 0.0;
   WallFrame.originY = 0.0;
 }
@@ -363,6 +391,58 @@ int listWallFrameRuns(CoordinateRun* runs, int capacity) {
   return spans.n;
 }
 
-float siteX(float x) { return WallFrame.active == 1 ? static_cast<float>(x + WallFrame.originX) : x; }
+float siteX(float x) { return WallFrame.active == kFrameOpen ? static_cast<float>(x + WallFrame.originX) : x; }
 
-float siteY(float y) { return WallFrame.active == 1 ? static_cast<float>(y + WallFrame.originY) : y; }
+float siteY(float y) { return WallFrame.active == kFrameOpen ? static_cast<float>(y + WallFrame.originY) : y; }
+
+namespace {
+
+int listRunsOtherwise(CoordinateRun* runs, int capacity) {
+  int n = 0;
+  auto add = [&](const CoordinateRun& r) {
+    if (n < capacity) runs[n] = r;
+    ++n;
+  };
+  for (int k = 1; k <= kResultSetCount; ++k) {
+    SetResultsRecord& r = RunResults.set[k];
+    add(one(r.baseResultantX, kAlongX));
+    add(one(r.baseResultantY, kAlongY));
+    add(one(r.baseResultantRoundingX, kAlongX));
+    add(one(r.baseResultantRoundingY, kAlongY));
+  }
+  add(along(JointWorkArrays.runX, kAlongX));
+  add(along(JointWorkArrays.runY, kAlongY));
+  add(along(ResistanceFace.frontFaceX, kAlongX));
+  add(along(ResistanceFace.frontFaceY, kAlongY));
+  add(one(LoadResultant.loadResultantX, kAlongX));
+  add(one(LoadResultant.loadResultantY, kAlongY));
+  return n;
+}
+
+const FrameRecord kWallRecords[] = {
+    {"SoilLayers", &SoilLayers, &kLayoutOfSoilLayersRecord},
+    {"WaterLines", &WaterLines, &kLayoutOfWaterLinesRecord},
+    {"GroundPoints", &GroundPoints, &kLayoutOfGroundPointsRecord},
+    {"WallElements", &WallElements, &kLayoutOfWallElementsRecord},
+    {"LoadTables", &LoadTables, &kLayoutOfLoadTablesRecord},
+    {"CalcParameters", &CalcParameters, &kLayoutOfCalcParametersRecord},
+    {"ResultSets", &ResultSets, &kLayoutOfResultSetsRecord},
+    {"RunResults", &RunResults, &kLayoutOfRunResultsRecord},
+    {"ResultantResults", &ResultantResults, &kLayoutOfResultantResultsRecord},
+    {"EarthPressureResults", &EarthPressureResults, &kLayoutOfEarthPressureResultsRecord},
+    {"StepSoilLoads", &StepSoilLoads, &kLayoutOfStepSoilLoadsRecord},
+    {"JointWorkArrays", &JointWorkArrays, &kLayoutOfJointWorkArraysRecord},
+    {"ResistanceFace", &ResistanceFace, &kLayoutOfResistanceFaceRecord},
+    {"JointDiagramWork", &JointDiagramWork, &kLayoutOfJointDiagramWorkRecord},
+    {"WallForceSums", &WallForceSums, &kLayoutOfWallForceSumsRecord},
+    {"LoadResultant", &LoadResultant, &kLayoutOfLoadResultantRecord},
+};
+
+int listWallRuns(CoordinateRun* runs, int capacity) { return listWallFrameRuns(runs, capacity); }
+
+const FramePhase kWallPhase{"wall", kWallRecords, static_cast<int>(std::size(kWallRecords)), &listWallRuns,
+                            &listRunsOtherwise};
+
+}  // namespace
+
+const FramePhase& wallFramePhase() { return kWallPhase; }

@@ -28,6 +28,7 @@
 // (tests/wall/wall_frame_test.cpp).
 #pragma once
 
+#include "model/records/frame_registry.h"
 #include "model/records/task_coordinates.h"
 
 // Moves the records into the frame of the wall's reference point (WallFrame)
@@ -58,6 +59,15 @@ class WallFrameScope {
 // `runs` and returns how many there are (0 when they do not fit the frame's
 // record: no frame is then opened).
 int listWallFrameRuns(CoordinateRun* runs, int capacity);
+
+// The wall check's phase of the frame's registry
+// (model/records/frame_registry.h): the task's records and those the check
+// shares, listWallFrameRuns, and the coordinates of those records the frame
+// does not move as runs (each set's foundation-joint resultant, moved with
+// what it lost to rounding; the run outline, the front face of the
+// resistance and the point of LoadResultant, which every reader writes
+// first).
+const FramePhase& wallFramePhase();
 
 // A frame x or y as a site x or y (m): for messages that name a point and
 // for files written in the frame. Unchanged when no frame is active.

@@ -111,17 +111,7 @@ TEST(BearingFrameRuns, MovesTheStoredCaseRecordsOnly) {
 // ---------------------------------------------------------------------------
 // The bearing records against the frame's list.
 
-std::vector<framecoverage::Record> bearingRecords() {
-  return {
-      {"FoundationBase", &FoundationBase, sizeof FoundationBase},
-      {"FoundationLoad", &FoundationLoad, sizeof FoundationLoad},
-      {"LoadSegments", &LoadSegments, sizeof LoadSegments},
-      {"BearingWork", &BearingWork, sizeof BearingWork},
-      {"BearingCheck", &BearingCheck, sizeof BearingCheck},
-      {"BearingCases", &BearingCases, sizeof BearingCases},
-      {"ElementJointChecks", &ElementJointChecks, sizeof ElementJointChecks},
-  };
-}
+std::vector<framecoverage::Record> bearingRecords() { return framecoverage::recordsOf(bearingFramePhase()); }
 
 using framecoverage::Snapshot;
 
@@ -175,7 +165,7 @@ class BearingFrameCoverage : public ::testing::Test {
     CalcOptions.bearingMethod = method;
     int code = method, situation = 1;
     applyDesignSituationFactors(code, situation);
-    WallFrame.active = 1;
+    WallFrame.active = kFrameHeldOnSite;
     WallFrame.originX = WallFrame.originY = 0.0;
     EXPECT_EQ(runWallCheckSequence(0, &bearingPhaseOfSituation), 6);
     WallFrame.active = 0;

@@ -2,8 +2,9 @@
 // bytes after a run in place and after the same run with the task moved by
 // (dx, dy), compared float by float. A float that moved by dx or dy is a
 // coordinate; one that the frame does not list was left in the frame's
-// coordinates (or computed from the site values) by the check. Used by the
-// coverage tests of the wall's and the bearing check's frame lists.
+// coordinates (or computed from the site values) by the check, and is named
+// by its field (the registry's field tables, model/records/frame_registry.h).
+// Used by the coverage tests of the frame's lists.
 #pragma once
 
 #include <cmath>
@@ -13,13 +14,34 @@
 #include <string>
 #include <vector>
 
+#include "model/records/frame_registry.h"
+
 namespace framecoverage {
 
 struct Record {
   const char* name;
   void* at;
   size_t bytes;
+  const FieldLayout* layout = nullptr;  // names the fields when given
 };
+
+// The records of a phase of the frame's registry.
+inline std::vector<Record> recordsOf(const FramePhase& phase) {
+  std::vector<Record> out;
+  for (int r = 0; r < phase.recordCount; ++r) {
+    const FrameRecord& f = phase.records[r];
+    out.push_back({f.name, f.at, f.layout->bytes, f.layout});
+  }
+  return out;
+}
+
+// The value at byte `b` of record r by its field's name (the record and the
+// byte where r has no field table).
+inline std::string nameOf(const Record& r, size_t b) {
+  const void* at = static_cast<const char*>(r.at) + b;
+  if (r.layout) return fieldNameAt(FrameRecord{r.name, r.at, r.layout}, at);
+  return std::string(r.name) + " + " + std::to_string(b);
+}
 
 using Snapshot = std::vector<std::vector<unsigned char>>;
 
@@ -58,7 +80,7 @@ Moved movedFloats(const std::vector<Record>& records, const Snapshot& here, cons
       if (std::fabs(d - dx) > 0.01 && std::fabs(d - dy) > 0.01) continue;
       ++out.moving;
       if (listed(static_cast<const char*>(records[r].at) + b)) continue;
-      if (++out.unlisted <= 10) text << "\n  " << records[r].name << " + " << b << ": " << a << " -> " << m;
+      if (++out.unlisted <= 10) text << "\n  " << nameOf(records[r], b) << ": " << a << " -> " << m;
     }
   }
   out.firstUnlisted = text.str();

@@ -167,59 +167,24 @@ TEST(WallFrameRuns, FitTheRecordAndDoNotOverlap) {
 // frame's coordinates after the check (the earth-pressure resultant's
 // "Angriffspunkt" printed as "-0,13 0,23" instead of "9,87 10,23").
 
-// The records the wall check writes and others read: the task's first.
+// The records the wall check writes and others read, as the frame's
+// registry holds them: the task's first.
 constexpr size_t kTaskRecords = 6;
-std::vector<framecoverage::Record> sharedRecords() {
-  return {
-      {"SoilLayers", &SoilLayers, sizeof SoilLayers},
-      {"WaterLines", &WaterLines, sizeof WaterLines},
-      {"GroundPoints", &GroundPoints, sizeof GroundPoints},
-      {"WallElements", &WallElements, sizeof WallElements},
-      {"LoadTables", &LoadTables, sizeof LoadTables},
-      {"CalcParameters", &CalcParameters, sizeof CalcParameters},
-      {"ResultSets", &ResultSets, sizeof ResultSets},
-      {"RunResults", &RunResults, sizeof RunResults},
-      {"ResultantResults", &ResultantResults, sizeof ResultantResults},
-      {"EarthPressureResults", &EarthPressureResults, sizeof EarthPressureResults},
-      {"StepSoilLoads", &StepSoilLoads, sizeof StepSoilLoads},
-      {"JointWorkArrays", &JointWorkArrays, sizeof JointWorkArrays},
-      {"ResistanceFace", &ResistanceFace, sizeof ResistanceFace},
-      {"JointDiagramWork", &JointDiagramWork, sizeof JointDiagramWork},
-      {"WallForceSums", &WallForceSums, sizeof WallForceSums},
-      {"LoadResultant", &LoadResultant, sizeof LoadResultant},
-  };
-}
+std::vector<framecoverage::Record> sharedRecords() { return framecoverage::recordsOf(wallFramePhase()); }
 
-// Fields of those records that move with the task and stay in the frame on
-// purpose: each pass of the check and every other reader writes them before
-// reading them (the run outline, the front face of the resistance), or
-// nothing reads them (the point of LoadResultant).
-std::set<const void*> leftInTheFrame() {
-  std::set<const void*> out;
-  auto add = [&](const void* at, size_t bytes) {
-    for (size_t b = 0; b < bytes; b += sizeof(float)) out.insert(static_cast<const char*>(at) + b);
-  };
-  add(JointWorkArrays.runX.data(), JointWorkArrays.runX.bytes());
-  add(JointWorkArrays.runY.data(), JointWorkArrays.runY.bytes());
-  add(ResistanceFace.frontFaceX.data(), ResistanceFace.frontFaceX.bytes());
-  add(ResistanceFace.frontFaceY.data(), ResistanceFace.frontFaceY.bytes());
-  add(&LoadResultant.loadResultantX, sizeof(float));
-  add(&LoadResultant.loadResultantY, sizeof(float));
-  return out;
-}
-
-// The frame's runs, and each set's foundation-joint resultant, which it
-// moves with what the point lost to rounding.
+// The frame's runs, and the coordinates of those records it does not move
+// as runs: each set's foundation-joint resultant, which it moves with what
+// the point lost to rounding, and those that stay in the frame on purpose
+// (each pass of the check and every other reader writes them before
+// reading them: the run outline, the front face of the resistance; or
+// nothing reads them: the point of LoadResultant).
 std::set<const void*> listedByTheFrame() {
-  std::vector<CoordinateRun> runs(kWallFrameSpanCapacity);
-  const int n = listWallFrameRuns(runs.data(), kWallFrameSpanCapacity);
   std::set<const void*> out;
-  for (int k = 0; k < n && k < kWallFrameSpanCapacity; ++k)
-    for (int i = 0; i < runs[k].count; ++i) out.insert(runs[k].at + i);
-  for (int k = 1; k <= kResultSetCount; ++k) {
-    const SetResultsRecord& r = RunResults.set[k];
-    for (const float* p : {&r.baseResultantX, &r.baseResultantY, &r.baseResultantRoundingX, &r.baseResultantRoundingY})
-      out.insert(p);
+  for (RunLister lister : {wallFramePhase().listRuns, wallFramePhase().listOtherwise}) {
+    std::vector<CoordinateRun> runs(kWallFrameSpanCapacity);
+    const int n = lister(runs.data(), kWallFrameSpanCapacity);
+    for (int k = 0; k < n && k < kWallFrameSpanCapacity; ++k)
+      for (int i = 0; i < runs[k].count; ++i) out.insert(runs[k].at + i);
   }
   return out;
 }
@@ -240,7 +205,7 @@ class WallFrameCoverage : public walltest::WallCheckEndToEnd {
     fixture::shiftTask(dx, dy);
     buildWallOutline();
     zeroResults();
-    WallFrame.active = 1;
+    WallFrame.active = kFrameHeldOnSite;
     WallFrame.originX = WallFrame.originY = 0.0;
     EXPECT_EQ(runWallCheckSequence(), 6);
     WallFrame.active = 0;
@@ -257,14 +222,14 @@ class WallFrameCoverage : public walltest::WallCheckEndToEnd {
 
 TEST_F(WallFrameCoverage, EverySharedCoordinateThatMovesIsOneTheFrameMoves) {
   constexpr float dx = 950.5f, dy = 500.25f;
-  const std::set<const void*> listed = listedByTheFrame(), excused = leftInTheFrame();
+  const std::set<const void*> listed = listedByTheFrame();
   for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"}) {
     SCOPED_TRACE(name);
     const auto here = checkedAt(name, 0.0f, 0.0f);
     const auto there = checkedAt(name, dx, dy);
     const std::vector<framecoverage::Record> records = sharedRecords();
     const framecoverage::Moved moved = framecoverage::movedFloats(records, here, there, dx, dy, [&](const void* at) {
-      return listed.count(at) != 0 || excused.count(at) != 0;
+      return listed.count(at) != 0;
     });
     EXPECT_GT(moved.moving, 100) << "the task did not move";
     EXPECT_EQ(moved.unlisted, 0) << "coordinates that move with the task but are not in the frame's list:"

@@ -29,9 +29,12 @@ int valuesInUse(const CoordinateRun& run) {
   return std::clamp(*run.rows * run.perRow, 0, run.count);
 }
 
-int listTaskCoordinates(CoordinateRun* runs) {
+int listTaskCoordinates(CoordinateRun* runs, int capacity) {
   int n = 0;
-  auto add = [&](const CoordinateRun& r) { runs[n++] = r; };
+  auto add = [&](const CoordinateRun& r) {
+    if (n < capacity) runs[n] = r;
+    ++n;
+  };
   SoilLayersRecord& L = SoilLayers;
   add(counted(L.groundLineX, kAxisX, L.groundLinePointCount));
   add(counted(L.groundLineY, kAxisY, L.groundLinePointCount));
@@ -69,13 +72,14 @@ int listTaskCoordinates(CoordinateRun* runs) {
   add(whole(CalcParameters.gridCornerY, kAxisY));
   // The outline is built from the element rows, the water tables worked
   // from the water line; the rest is entered.
-  for (int k = 0; k < n; ++k) runs[k].entered = !runs[k].derived && (k < enteredBefore || k >= builtOutline);
+  for (int k = 0; k < std::min(n, capacity); ++k)
+    runs[k].entered = !runs[k].derived && (k < enteredBefore || k >= builtOutline);
   return n;
 }
 
 void moveTaskCoordinates(float dx, float dy) {
   CoordinateRun runs[kTaskCoordinateRunCapacity];
-  const int n = listTaskCoordinates(runs);
+  const int n = std::min(listTaskCoordinates(runs, kTaskCoordinateRunCapacity), kTaskCoordinateRunCapacity);
   for (int k = 0; k < n; ++k) {
     if (runs[k].derived) continue;
     const float d = runs[k].axis == kAxisX ? dx : dy;

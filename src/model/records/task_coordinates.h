@@ -30,11 +30,14 @@ int valuesInUse(const CoordinateRun& run);
 
 constexpr int kTaskCoordinateRunCapacity = 64;
 
-// Writes the runs of the task's coordinates into `runs` (room for
-// kTaskCoordinateRunCapacity) and returns their number. Reads nothing but
-// the addresses of SoilLayers, WaterLines, GroundPoints, WallElements,
-// WallModel, LoadTables and CalcParameters.
-int listTaskCoordinates(CoordinateRun* runs);
+// Writes the runs of the task's coordinates into `runs` (at most
+// `capacity` of them) and returns their number: more than `capacity` when
+// they did not fit (the rest was not written; a test holds the list within
+// kTaskCoordinateRunCapacity). Reads nothing but the addresses of
+// SoilLayers, WaterLines, GroundPoints, WallElements, WallModel, LoadTables
+// and CalcParameters. The task's phase of the frame's registry
+// (model/records/frame_registry.h).
+int listTaskCoordinates(CoordinateRun* runs, int capacity);
 
 // Every coordinate of the task as entered (the rows in use of each table,
 // no derived run) moved by (dx, dy) m; each sum is rounded to single

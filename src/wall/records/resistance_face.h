@@ -24,7 +24,7 @@ constexpr int kFaceValid = 2;
 struct ResistanceFaceRecord {
   float faceX1;  // the face's bottom point (m); the calling check sets it
   float faceY1;
-  float faceX2;  // a second face point some callers write; no calculation reads it
+  float faceX2;  // a second face point, 0 where written; no calculation reads it (the frame leaves it)
   float faceY2;
   float resistanceH;      // kN/m
   float resistanceV;      // kN/m

@@ -9,8 +9,14 @@
 constexpr int kWallFrameSpanCapacity = 512;
 constexpr int kWallFrameValueCapacity = 48000;
 
+// WallFrameRecord::active: no frame; a frame open; the checks held on site
+// coordinates (the frame coverage tests: every scope does nothing).
+constexpr int kFrameClosed = 0;
+constexpr int kFrameOpen = 1;
+constexpr int kFrameHeldOnSite = 2;
+
 struct WallFrameRecord {
-  int active;      // 1 while a wall check works relative to the wall
+  int active;      // kFrameOpen while a wall check works relative to the wall
   double originX;  // the site point the frame is measured from (m)
   double originY;
   // The values of each run in use when the frame was entered, and all of

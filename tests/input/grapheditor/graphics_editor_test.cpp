@@ -400,7 +400,8 @@ struct TaskCoordinate {
 };
 std::vector<TaskCoordinate> enteredCoordinates(float dx, float dy) {
   CoordinateRun runs[kTaskCoordinateRunCapacity];
-  const int n = listTaskCoordinates(runs);
+  const int n = listTaskCoordinates(runs, kTaskCoordinateRunCapacity);
+  EXPECT_LE(n, kTaskCoordinateRunCapacity);
   std::vector<TaskCoordinate> out;
   for (int k = 0; k < n; ++k) {
     if (runs[k].derived) continue;
