@@ -20,7 +20,6 @@ BearingFactorTableRecord BearingFactorTable;
 namespace {
 
 constexpr int kPreglRecordBytes = 48;
-constexpr int kIndexLines = 64;
 
 void failFactorFile() {
   raiseBearingError(kMsgFactorFileMissing);

@@ -31,8 +31,10 @@ int col(int slot) { return ProgramControl.drawingColours.colour[slot]; }
 void drawSubstituteGround(const BearingCaseRecord& r) {
   const int n = std::clamp(r.substituteGround.count, 0, kFailureGroundCapacity);
   if (n < 1) return;
-  const FoundationBaseRecord& B = FoundationBase;
-  auto shownX = [&B](float x) { return x > B.rightX ? (B.leftX + B.rightX) / 2.0f : x; };
+  auto shownX = [](float x) {
+    const FoundationBaseRecord& B = FoundationBase;
+    return x > B.rightX ? (B.leftX + B.rightX) / 2.0f : x;
+  };
   movePenTo(shownX(r.substituteGround.x[1]), r.substituteGround.y[1]);
   for (int i = 2; i <= n; ++i) drawDashedLine(shownX(r.substituteGround.x[i]), r.substituteGround.y[i], 1, col(2));
 }

@@ -32,7 +32,6 @@ EditorSnapshotRecord EditorSnapshot;
 
 namespace {
 
-constexpr int kRefresh = -99;
 constexpr int kCaptionColour21 = kCaptionColour;
 
 int valueEntry(int base, int x, int y, const char* help) {
@@ -346,7 +345,7 @@ void showSelectedPoint() {
   const int s = UiState.selectedEditPoint;
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   const LoadTablesRecord& L = LoadTables;
-  auto set = [&c](int k, float v) { gui::setValueSetting(c.editorValueEntries[k], v); };
+  auto set = [](int k, float v) { gui::setValueSetting(CallbackWidgetIds.editorValueEntries[k], v); };
   switch (ProgramControl.currentView) {
     case 2:
       set(1, EditPoints.pointX[s]);

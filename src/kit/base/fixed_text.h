@@ -37,12 +37,13 @@ struct FixedText {
     assignPadded(c, N, s);
     return *this;
   }
+  // A field of another length: blank-padded or cut. A field of the same
+  // length is copied by the implicit copy (a plain aggregate of N chars).
   template <int M>
   FixedText& operator=(const FixedText<M>& other) {
     assignPadded(c, N, other.view());  // a copy of itself stays the same
     return *this;
   }
-  FixedText& operator=(const FixedText& other) = default;
 
   void assign(std::string_view s) { assignPadded(c, N, s); }
   void blank() { std::memset(c, ' ', N); }
