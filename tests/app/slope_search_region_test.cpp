@@ -157,9 +157,11 @@ void expectNotAbove(const std::optional<Circle>& found, const std::optional<Circ
 }
 
 // The relation on the task `source` (its records are read again for each
-// run; `prepare` changes them after reading).
+// run; `prepare` changes them after reading). False when the search gives
+// no circle (a task the input check refuses, the slope check off): nothing
+// to compare.
 template <class Prepare>
-void expectSearchNotAboveWideGrid(const fs::path& source, const std::string& name, Prepare prepare) {
+bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& name, Prepare prepare) {
   SCOPED_TRACE(name);
   const fs::path folder = programrun::freshFolder("bereich-" + name);
   fs::create_directories(folder / "daten");
@@ -167,7 +169,7 @@ void expectSearchNotAboveWideGrid(const fs::path& source, const std::string& nam
   prepare();
   CalcOptions.centreDefinition = kSlipCentresSearch;
   const Calc searched = calculate(folder, "gesucht");
-  ASSERT_TRUE(searched.wall || searched.joint) << searched.out;
+  if (!(searched.wall || searched.joint)) return false;
 
   readTask(source);
   prepare();
@@ -188,17 +190,18 @@ void expectSearchNotAboveWideGrid(const fs::path& source, const std::string& nam
   CalcParameters.gridCornerX[3] = static_cast<float>(g.x1);
   CalcParameters.gridCornerY[3] = static_cast<float>(g.y1);
   const Calc grid = calculate(folder, "raster");
-  ASSERT_TRUE(grid.wall) << "the grid computed no circle\n" << grid.out;
+  EXPECT_TRUE(grid.wall) << "the grid computed no circle\n" << grid.out;
   expectNotAbove(searched.wall, grid.wall, "whole wall", searched.out);
   expectNotAbove(searched.joint, grid.joint, "joint", searched.out);
+  return true;
 }
 
-void expectOfSeed(uint64_t seed) {
+bool expectOfSeed(uint64_t seed) {
   const fs::path folder = programrun::freshFolder("bereich-erzeugt");
   fs::create_directories(folder / "daten");
   const std::string task = plausible::writePlausibleTask(seed, folder.string());
-  ASSERT_FALSE(task.empty());
-  expectSearchNotAboveWideGrid(task, "wand-" + std::to_string(seed), [] {});
+  EXPECT_FALSE(task.empty());
+  return !task.empty() && expectSearchNotAboveWideGrid(task, "wand-" + std::to_string(seed), [] {});
 }
 
 const std::string beispiel() { return testenv::sourceDir() + "examples/beispiel.lmv"; }
@@ -216,7 +219,7 @@ TEST(SlopeSearchRegion, GeneratedWalls) {
     for (uint64_t s = first; s < first + count; ++s) expectOfSeed(s);
     return;
   }
-  for (const uint64_t seed : {21u, 5u}) expectOfSeed(seed);
+  for (const uint64_t seed : {21u, 5u}) EXPECT_TRUE(expectOfSeed(seed)) << seed << ": no slip circle";
 }
 
 // A wall of one element row 0.5 m high below a slope rising 7.57 m at about
@@ -224,7 +227,7 @@ TEST(SlopeSearchRegion, GeneratedWalls) {
 // the wall's height alone (2 H + 4 m above its top) stopped 5 m below the
 // least circle of the whole wall (1.409 searched, 1.361 the least).
 TEST(SlopeSearchRegion, SlopeAboveALowWall) {
-  expectSearchNotAboveWideGrid(beispiel(), "hang", [] {
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang", [] {
     WallModel.elementRowCount = 1;
     WallElements.elementRows(1, kRowHeight) = 50.0f;
     buildWallOutline();
@@ -239,13 +242,13 @@ TEST(SlopeSearchRegion, SlopeAboveALowWall) {
     for (int k = 1; k <= 3; ++k) fixture::setLineLoad(k, xt + 0.65f + xs[k - 1], 60.0f, kPermanentLoad);
     LoadTables.lineLoadCount = 3;
     CalcParameters.slopeMethod = 1;
-  });
+  }));
 }
 
 // 12 rows of "Hohlblock 60/40" with the ground in front 1.6 m below the
 // foundation top.
 TEST(SlopeSearchRegion, GroundInFrontFarBelowTheFoundation) {
-  expectSearchNotAboveWideGrid(beispiel(), "tief", [] {
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "tief", [] {
     WallModel.selectedElement = 1;
     WallModel.doubleElementRows = 0;
     taskfile::generateElementRows(1);
@@ -260,5 +263,5 @@ TEST(SlopeSearchRegion, GroundInFrontFarBelowTheFoundation) {
     const fixture::Points ground = {{xf - 20.0f, yf}, {xf - 2.0f, yf}, {xf, Y(air)}, {xt, yt}, {xt + 20.0f, yt}};
     setGroundOverLayer(ground);
     CalcParameters.slopeMethod = 1;
-  });
+  }));
 }
