@@ -64,6 +64,10 @@ void printResultSet(std::FILE* out, int k) {
 // The kept slip circle of situation 1 (the whole wall) or 2 (the circles
 // through the joint on the foundation), as the results page shows it.
 void printSlopeResult(std::FILE* out, int situation, const char* where) {
+  if (situation == 2 && jointCirclesLeftOut()) {
+    std::fprintf(out, "Böschungsbruch %s: -\n", where);
+    return;
+  }
   if (SlopeResults.kept[situation] != 1) return;
   const SlipMinimumRecord& m = SlopeResults.slipMinimum[situation];
   if (SlopeResults.notConverged[situation] == 1) {

@@ -33,6 +33,7 @@
 #include "report/report_streams.h"
 #include "report/report_texts.h"
 #include "report/results_report.h"
+#include "slope/records/slope_results.h"
 #include "slope/scratch_file.h"
 #include "slope/settlement.h"
 #include "slope/slope_phase.h"
@@ -86,18 +87,35 @@ constexpr const char* kBearingNotComputedText =
 constexpr const char* kBearingNotComputedEnd =
     "; der Grundbruchnachweis wurde nicht berechnet. Gleiten und Kippen in der Sohlfuge sind berechnet.";
 
-// True when message 3522, 4058, 4057, 1046 or 4069 turned off a check that the task selects, or
-// the bearing check, selected, could not be computed for want of a failure
-// body (the switches are the user's again after the wall check sequence).
-bool selectedCheckTurnedOff() {
+constexpr const char* kJointCirclesNotComputedText =
+    "Warnung 4633: Kein Gleitkreis durch die Fugen der Elementreihen (Meldung ";
+constexpr const char* kJointCirclesNotComputedEnd =
+    "); der Böschungsbruch durch die Fugen wurde nicht berechnet.";
+
+// True when message 3522, 4058, 4057, 1046 or 4069 turned off a check that
+// the task selects, the bearing check, selected, could not be computed for
+// want of a failure body (the switches are the user's again after the wall
+// check sequence), or the circles through the joints were left out (4633).
+bool baseCheckTurnedOff();
+bool selectedCheckTurnedOff() { return jointCirclesLeftOut() || baseCheckTurnedOff(); }
+
+bool baseCheckTurnedOff() {
   const CalcOptionsRecord& o = CalcOptions;
   if (bearingCheckLeftOutAlone()) return o.bearingCheckOn == kYes;
   return foundationChecksTurnedOff() && (o.bearingCheckOn == kYes || o.slidingCheckOn == kYes ||
                                          o.overturningCheckOn == kYes || o.settlementCheckOn == kYes);
 }
 
-// Standard error's line for a selected check that was not computed.
+// Standard error's line for each selected check that was not computed.
+void printBaseChecksNotComputed();
 void printChecksNotComputed() {
+  if (jointCirclesLeftOut())
+    std::fprintf(stderr, "%s%d%s\n", kJointCirclesNotComputedText, jointCirclesLeftOutBy(),
+                 kJointCirclesNotComputedEnd);
+  if (baseCheckTurnedOff()) printBaseChecksNotComputed();
+}
+
+void printBaseChecksNotComputed() {
   if (bearingCheckLeftOutAlone()) {
     const int why = bearingCheckLeftOutBy();
     std::fprintf(stderr, "%s%s%s\n", kBearingNotComputedText,

@@ -14,8 +14,11 @@
 // report is written.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "kit/base/cp1252.h"
 #include "kit/base/fortran_format.h"
+#include "model/messages/messages.h"
 #include "model/methods/slope_methods.h"
 #include "model/records/geometry_constants.h"
 #include "model/records/records.h"
@@ -40,6 +43,9 @@ using resultsline::on;
 using resultsline::out;
 
 constexpr int kFirstMinimumTag = 10;
+// Warning 4633 (slope/slope_messages.h): the circles through the joints
+// left out.
+constexpr int kMsgJointCirclesLeftOutReport = 4633;
 constexpr const char* kNotConverged = "nicht konvergiert";
 
 const SlopeMethodTraits& method() { return chosenSlopeMethod(); }
@@ -133,6 +139,19 @@ bool writeCircleList(int p) {
   return true;
 }
 
+// The count of circles the situation's last pass skipped as no failure
+// mechanism (SlopeResults.skippedBodies), one line under the list.
+void writeSkippedBodies(int p) {
+  const int n = SlopeResults.skippedBodies[p];
+  if (n <= 0) return;
+  const std::string count = std::to_string(n);
+  listing::clearLine();
+  listing::putI(1, static_cast<int>(count.size()), n);
+  const std::string text = W(" Gleitkreise ohne Bruchmechanismus übersprungen (MT/r = 0 oder nur F = 0).");
+  listing::putText(static_cast<int>(count.size()) + 1, text);
+  listing::emit(std::min(80, static_cast<int>(count.size() + text.size())));
+}
+
 void drawSlipCircleFigureWall() { drawStabilityFigure(1, kStabilitySlipCircle); }
 void drawSlipCircleFigureJoint() { drawStabilityFigure(2, kStabilitySlipCircle); }
 
@@ -140,6 +159,14 @@ void drawSlipCircleFigureJoint() { drawStabilityFigure(2, kStabilitySlipCircle);
 
 void writeSlipCircleSection(const int& p) {
   if (!slopeOn() || p < 1 || p > 2) return;
+  // The circles through the joints left out: why, where they would stand.
+  if (p == 2 && jointCirclesLeftOut()) {
+    writeSectionHeading(kTextSlipCirclesSection, 1);
+    writeEmptyParagraph();
+    writeMessageTextToReport(kMsgJointCirclesLeftOutReport, kMessageInt, jointCirclesLeftOutBy(), 0.0f);
+    writeEmptyParagraph();
+    return;
+  }
   const bool figure = (p == 1 && on(kSwitchSlipCircleFigure)) || (p == 2 && on(kSwitchJointSlipCircleFigure));
   if (listWanted(p) || figure) writeSectionHeading(kTextSlipCirclesSection, 1);
   if (listWanted(p)) {
@@ -151,7 +178,10 @@ void writeSlipCircleSection(const int& p) {
     writeReadBackFailure();
     return;
   }
-  if (listWanted(p)) writeEmptyParagraph();
+  if (listWanted(p)) {
+    writeSkippedBodies(p);
+    writeEmptyParagraph();
+  }
   const SlipCircleReadBackRecord& R = SlipCircleReadBack;
   if (R.listAPresent == 1 && listWanted(p)) {
     writeCaption(kTextWithoutVariableLoads);
@@ -171,7 +201,7 @@ void writeSlipCircleSection(const int& p) {
 }
 
 void writeMinimumSlipCircleSection(const int& p) {
-  if (!slopeOn() || p < 1 || p > 2) return;
+  if (!slopeOn() || p < 1 || p > 2 || (p == 2 && jointCirclesLeftOut())) return;
   const bool wanted = on(kSwitchSliceValues);
   const bool braces = method().partialFactors;
   if (wanted) {

@@ -22,6 +22,7 @@
 #include "report/results_report.h"
 #include "report/results_report_line.h"
 #include "slope/records/settlement_results.h"
+#include "slope/records/slope_results.h"
 #include "slope/settlement.h"
 #include "views/stability_figures.h"
 #include "wall/records/resultant_results.h"
@@ -211,6 +212,9 @@ void writeAppendixFailureBodyFigure(const int& p) {
   // A bearing capacity that the resultant beyond the base left out has no
   // failure body: the line that says so stands where the figure would.
   if (p == 1 && bearingCheckLeftOut()) resultsline::writeLeftOutBaseCheck(kTextBearingSection, true);
+  // The circles through the joints left out have no figure (the slip-circle
+  // section says why).
+  if (p == 2 && jointCirclesLeftOut()) return;
   const bool bearing = bearingCheckComputed(), slope = CalcOptions.slopeCheckOn == kYes;
   if (!bearing && !slope) return;
   const int bearingOn = CalcOptions.bearingCheckOn;

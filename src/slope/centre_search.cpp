@@ -14,6 +14,7 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/slope_messages.h"
+#include "slope/slope_phase.h"
 #include "slope/slope_phase_view.h"
 
 namespace {
@@ -238,15 +239,65 @@ void offerSeed(Seeds& seeds, const Seed& c) {
   seeds.kept[slot] = c;
 }
 
-// The region of centres the coarse grid covers, taken from the wall alone
-// (not from how far the lines are drawn): in situation 1 from two wall
-// heights and 2 m in front of the wall's top back corner (outline point 1)
-// to a height and 1 m behind it, and from a height below its level to two
-// heights and 4 m above it, a band that holds the least circles of walls of
-// every height (the task's grid takes centres below the wall's top too;
-// the circles through a joint keep their centres above it);
-// in situation 2 the centres within 1.5 row widths of the joint point, over
-// the same heights.
+// The height and depth of the ground line between x0 and x1 (m): the
+// highest and the lowest of its points there and of its heights at both
+// ends (the line taken level beyond its ends). False when the line has no
+// point.
+bool groundSpan(double x0, double x1, double& low, double& high) {
+  const int n = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
+  if (n < 1) return false;
+  auto at = [&](double x) {
+    if (x <= SoilLayers.boundaryX(0, 1)) return static_cast<double>(SoilLayers.boundaryY(0, 1));
+    for (int j = 2; j <= n; ++j) {
+      const double xa = SoilLayers.boundaryX(0, j - 1), xb = SoilLayers.boundaryX(0, j);
+      if (x > xb) continue;
+      const double ya = SoilLayers.boundaryY(0, j - 1), yb = SoilLayers.boundaryY(0, j);
+      return xb - xa > 0.0 ? ya + (yb - ya) * (x - xa) / (xb - xa) : yb;
+    }
+    return static_cast<double>(SoilLayers.boundaryY(0, n));
+  };
+  low = std::min(at(x0), at(x1));
+  high = std::max(at(x0), at(x1));
+  for (int j = 1; j <= n; ++j) {
+    const double x = SoilLayers.boundaryX(0, j);
+    if (x < x0 || x > x1) continue;
+    low = std::min(low, static_cast<double>(SoilLayers.boundaryY(0, j)));
+    high = std::max(high, static_cast<double>(SoilLayers.boundaryY(0, j)));
+  }
+  return true;
+}
+
+// The height the search's region is scaled by (m): the wall's height, or
+// more where the ground line the circles reach rises further above the
+// wall's top behind it (outline point 1) or falls further below it in
+// front. A circle of the region reaches about 3 H + 5 m from point 1 (the
+// region's width and the circle about its farthest centres); the ground
+// within that reach of the wall's own height gives a first H, the ground
+// within the reach of that H the second and last. Two steps and no more:
+// a slope that rises to the end of the line would otherwise take the
+// region to where the line happens to end.
+float regionHeight() {
+  const float h = std::max(WallElements.wallHeight, 1.0f);
+  const double x1 = X(1), y1 = Y(1);
+  double H = h;
+  for (int step = 1; step <= kRegionReachSteps; ++step) {
+    const double reach = 3.0 * H + 5.0;
+    double low = 0.0, high = 0.0, frontLow = 0.0, frontHigh = 0.0;
+    if (!groundSpan(x1, x1 + reach, low, high) || !groundSpan(x1 - reach, x1, frontLow, frontHigh)) break;
+    H = std::max({static_cast<double>(h), high - y1, y1 - frontLow});
+  }
+  return static_cast<float>(H);
+}
+
+// The region of centres the coarse grid covers, taken from the wall and
+// the ground about it (not from how far the lines are drawn), with H the
+// height of regionHeight: in situation 1 from 2 H + 2 m in front of the
+// wall's top back corner (outline point 1) to H + 1 m behind it, and from H
+// below its level to 2 H + 4 m above it, a band that holds the least
+// circles of walls of every height and of the slopes above and below them
+// (the task's grid takes centres below the wall's top too; the circles
+// through a joint keep their centres above it); in situation 2 the centres
+// within 1.5 row widths of the joint point, over the same heights.
 struct Region {
   float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
   int nx = 0, ny = 0;
@@ -254,7 +305,7 @@ struct Region {
 
 Region regionOf(const Search& s) {
   Region g;
-  const float h = std::max(WallElements.wallHeight, 1.0f);
+  const float h = regionHeight();
   g.y0 = s.situation == 1 ? Y(1) - h : Y(1);
   g.y1 = Y(1) + 2.0f * h + 4.0f;
   g.ny = s.situation == 1 ? kCoarseRows : kCoarseJointRows;
@@ -423,8 +474,9 @@ void searchSituation2(Search& s, int button) {
   }
   if (!refineBoth(s, sparse, seeds)) return;
   finishDrawingStep(UiState.stepOption, button);
-  // Nothing evaluated in the whole pass: no minimum to report on.
-  if (!(W.etaMin < kNone)) raiseSlopeError(kMsgNoGoverningCircle);
+  // Nothing evaluated in the whole pass: no minimum to report on; the
+  // joint circles are left out.
+  if (!(W.etaMin < kNone)) endPassWithoutCircle(s.situation, kMsgNoGoverningCircle);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The automatic search of slip-circle centres. It looks over a region of
-// centres taken from the wall itself (its height and the place of its top),
-// so that the circles it finds do not depend on how far the ground line and
-// the boundaries are drawn behind the wall: first a coarse grid over the
+// centres taken from the wall (its height and the place of its top) and
+// from the ground its circles reach (a slope rising far above a low wall,
+// ground falling far below it in front), so that the circles it finds do
+// not depend on how far the ground line and the boundaries are drawn
+// behind the wall beyond that reach: first a coarse grid over the
 // region, then, from the lowest few grid centres that lie in different
 // valleys (of the grid and of its every other centre), a pattern walk
 // towards lower values of the safety factor. Each sweep of a walk evaluates
@@ -16,7 +18,10 @@
 // centre may lie below the wall's top. Situation 2: one grid per element
 // row, the circles through the joint point of the row as
 // slope/circle_rules.h takes them (the grid of centres of the task takes
-// them alike). No standard prescribes the
+// them alike: no least radius, only the circles that cut through the
+// element below the joint are left out, so that the search is never above
+// a grid over its region). A circle whose body is no failure mechanism
+// (slope/circle_evaluation.h) counts as none. No standard prescribes the
 // search; each circle is judged by Bishop's method (slope/bishop.h).
 // Coordinates and steps in m.
 #pragma once
@@ -38,6 +43,9 @@ constexpr int kSearchTrailUsed = 100;
 constexpr int kCoarseRows = 17;
 constexpr int kCoarseJointRows = 25;
 constexpr int kCoarseJointColumns = 13;
+// Steps of the ground's reach that scale the search's region (the
+// ground within the reach of the wall, then within the reach of that).
+constexpr int kRegionReachSteps = 2;
 // The shortest step of a walk (m).
 constexpr float kFinestStep = 0.01f;
 // A circle counts as safer than another only when its factor is lower by

@@ -46,6 +46,7 @@ int resultSetOfPass(int situation) {
 }
 
 void clearCircle() {
+  W.circleNoMechanism = 0;
   W.sliceWidth = 0.0f;
   W.sliceStartX = 0.0f;
   W.endWaterForces.fill(0.0f);
@@ -170,6 +171,12 @@ bool evaluateBody(int situation, int modeA, int modeB, int modeC, int k, int col
   computeSliceForcesForAction(-1);
   if (failed()) return false;
   evaluateActionCombination(situation, -1, colour);
+  // A body that is no failure mechanism is left out like one without
+  // width; the pass counts it.
+  if (W.circleNoMechanism == 1) {
+    W.skippedBodyCount = W.skippedBodyCount + 1;
+    return false;
+  }
   writeSlipCircleRecord(situation, k, modeB);
   gfx::flushGraphics();
   return true;
@@ -284,13 +291,19 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
     }
   }
   float h = W.drivingMomentSum + rightWedgeMoment;
-  if (h <= 0.0f) h = 1e-6f;
+  // A body that nothing drives round the centre does not slip: no circle of
+  // the search (its ratio would be 0 over a driving moment of nought).
+  if (h <= kLeastDrivingForce * W.circleRadius) {
+    W.drivingMomentSum = h;
+    W.resistingMomentSum = 0.0f;
+    W.circleEta = 1e11f;
+    W.circleNoMechanism = 1;
+    return;
+  }
 
-  float a = 0.0f;
-  float F = 3.0f;
-  for (int trial = 1; trial <= kCombinationTrialLimit && std::fabs(a - F) >= 1e-4f; ++trial) {
-    a = (a + F) / 2.0f;
-    W.circleEta = a;
+  // The resisting moment at the trial factor a: the slices' friction over
+  // m(a) = cos alpha + sin alpha tan phi / a, the end wedge and the joint.
+  auto resisting = [&](float a) {
     float sum = 0.0f;
     for (int j = 1; j <= n; ++j) {
       const float m = W.sliceFrictionAngle(j) > steep ? 1e-5f : W.sliceSinAlpha(j) * tanPhi(j) / a + W.sliceCosAlpha(j);
@@ -298,15 +311,43 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
     }
     float D = endMoment + sum;
     if (jointFound) D = D + jointMoment;
-    F = D / h;
-    W.resistingMomentSum = D;
+    return D;
+  };
+  // The damped iteration a := (a + F) / 2 from the first trial `start`.
+  auto settle = [&](float start, float& a, float& F) {
+    a = 0.0f;
+    F = 2.0f * start;
+    for (int trial = 1; trial <= kCombinationTrialLimit && std::fabs(a - F) >= 1e-4f; ++trial) {
+      a = (a + F) / 2.0f;
+      W.circleEta = a;
+      W.resistingMomentSum = resisting(a);
+      F = W.resistingMomentSum / h;
+    }
+  };
+  float a = 0.0f;
+  float F = 0.0f;
+  settle(1.5f, a, F);
+  // Every body with friction has the root F = 0 of the equation, where the
+  // friction the formula counts vanishes (m grows without bound); the
+  // iteration that falls on it ends on a ratio below its own tolerance,
+  // which is no safety. Bishop's factor is the larger root: the iteration
+  // again from above. When that ends there too, the body has no root but
+  // the trivial one and is no failure mechanism of the method.
+  if (std::isfinite(F) && F < kTrivialRootLimit) {
+    settle(kSafetyCap, a, F);
+    if (!std::isfinite(F) || F < kTrivialRootLimit) {
+      W.drivingMomentSum = h;
+      W.circleEta = 1e11f;
+      W.circleNoMechanism = 1;
+      return;
+    }
   }
   W.drivingMomentSum = h;
-  W.circleEta = std::min(99.999f, F);
+  W.circleEta = std::min(kSafetyCap, F);
   // Trials that end apart leave a ratio that is no result; so does a ratio
   // that is not a number (min above would show it as 99.999). Both beyond
   // the cap are the cap whatever the trial, so they count as settled.
-  const bool settled = std::fabs(a - F) < 1e-4f || (a >= 99.999f && F >= 99.999f);
+  const bool settled = std::fabs(a - F) < 1e-4f || (a >= kSafetyCap && F >= kSafetyCap);
   if (!std::isfinite(F) || !settled) markSlipCircleNotConverged();
 
   // Label: radius and factor.

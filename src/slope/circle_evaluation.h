@@ -28,7 +28,24 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
 // written as the circle's label into the view. Trials that end without
 // settling (or on a ratio that is not a number) keep the last ratio for the
 // search and mark the circle as not converged (markSlipCircleNotConverged).
+// A body with no driving moment (kLeastDrivingForce) or whose only root is
+// the trivial F = 0 (kTrivialRootLimit) is no failure mechanism:
+// circleNoMechanism = 1, circleEta 1e11, no label, and the evaluation leaves
+// the circle out of the list and the minimum.
 void evaluateActionCombination(const int& situation, const int& action, const int& colour);
 
 // Iteration limit of the combination.
 constexpr int kCombinationTrialLimit = 50;
+// The largest factor the combination gives (a safety beyond it is shown as
+// it).
+constexpr float kSafetyCap = 99.999f;
+// A driving moment over the radius (kN/m) at or below which the body
+// counts as driven by nothing: such a circle is no failure mechanism and is
+// skipped (circleNoMechanism; counted in skippedBodyCount).
+constexpr float kLeastDrivingForce = 1e-3f;
+// A combination factor below this ends on the trivial root F = 0 of
+// Bishop's equation (the iteration's own tolerance, 1e-4, is reached by a
+// ratio that falls towards 0); the iteration is run again from the cap for
+// the larger root, and a body that has none is skipped as no failure
+// mechanism.
+constexpr float kTrivialRootLimit = 1e-3f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/geometry/ties.h"
 #include "model/records/records.h"
 
 namespace {
@@ -42,5 +43,43 @@ bool jointCircleAdmissible(int row, float xc, float yc, float xP, float yP) {
   const double dy = static_cast<double>(yP) - yc;
   const double r = std::sqrt(dx * dx + dy * dy);
   return r > 0.0 && yP < yc && xP - xc <= yc - yP && std::fabs(xP - xc) <= 1.5f * width &&
-         yc >= GroundPoints.outlineY[1] && r >= 2.0 * width;
+         yc >= GroundPoints.outlineY[1] && !jointCircleCutsBelow(row, xc, yc, xP, yP);
+}
+
+bool jointCircleCutsBelow(int row, float xc, float yc, float xP, float yP) {
+  if (row < 1 || row > kElementRowCapacity) return false;
+  const int n = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
+  const int first = WallModel.lastWallPoint;
+  if (first < 1 || first >= n) return false;
+  const double depthLimit = WallElements.elementRows(row, kRowHeight) / 100.0;
+  const double px = static_cast<double>(xP) - xc, py = static_cast<double>(yP) - yc;
+  const double r2 = px * px + py * py;
+  // The crossing of the lower arc with the air-side face nearest P on its
+  // air side: the largest x below P's x.
+  bool found = false;
+  double exitX = 0.0, exitY = 0.0;
+  for (int i = first; i < n; ++i) {
+    const double ax = static_cast<double>(GroundPoints.outlineX[i]) - xc;
+    const double ay = static_cast<double>(GroundPoints.outlineY[i]) - yc;
+    const double ex = static_cast<double>(GroundPoints.outlineX[i + 1]) - xc - ax;
+    const double ey = static_cast<double>(GroundPoints.outlineY[i + 1]) - yc - ay;
+    const double a = ex * ex + ey * ey;
+    if (a == 0.0) continue;
+    const double b = ax * ex + ay * ey;
+    const double c = ax * ax + ay * ay - r2;
+    const double disc = b * b - a * c;
+    if (disc < 0.0) continue;
+    for (const double sign : {-1.0, 1.0}) {
+      const double t = (-b + sign * std::sqrt(disc)) / a;
+      if (t < 0.0 || t > 1.0) continue;
+      const double x = ax + t * ex, y = ay + t * ey;
+      if (y >= 0.0 || x >= px - ties::kSamePoint) continue;
+      if (!found || x > exitX) {
+        found = true;
+        exitX = x;
+        exitY = y;
+      }
+    }
+  }
+  return found && py - exitY > depthLimit;
 }

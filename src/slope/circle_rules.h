@@ -30,6 +30,18 @@ int firstJointCircleRow();
 // element row `row` is one of the joint's circles: P strictly below the
 // centre and no further right of it than below it, the centre within 1.5
 // row widths of P in x and not below the first outline point, and the
-// radius at least twice the row width (a smaller circle leaves the opposite
-// face of the wall below the joint, through the elements).
+// circle not cutting through the elements below the joint
+// (jointCircleCutsBelow). No least radius: a small circle that runs along
+// the joint is a circle of the joint like any other.
 bool jointCircleAdmissible(int row, float xc, float yc, float xP, float yP);
+
+// Whether the lower arc of the circle about (xc, yc) through P, followed
+// from P towards the air side, leaves the wall's air-side face (the outline
+// from the air-side base corner WallModel.lastWallPoint up to its last
+// point) more than the height of element row `row` below the joint: such a
+// circle does not run along the joint but through the whole element (or
+// foundation) below it, which is no slip surface of a dry-stacked wall. A
+// circle that dips a few centimetres below the joint across the wall's
+// width (the sag of an arc over a straight joint) is not. Worked in double
+// relative to the centre.
+bool jointCircleCutsBelow(int row, float xc, float yc, float xP, float yP);

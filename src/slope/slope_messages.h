@@ -28,6 +28,10 @@ constexpr int kMsgNoGoverningCircle = 4517;
 constexpr int kMsgBishopNotConverging = 4627;
 constexpr int kMsgSearchStepLimit = 4631;         // the search stopped after its most steps
 constexpr int kMsgNoCircleComputed = 5551;
+// Warning: the grid's centres or the search give no circle through the
+// element-row joints (the cause, 5551 or 4517, as its value); the joint
+// circles are left out, every other check stands.
+constexpr int kMsgJointCirclesLeftOut = 4633;
 
 // Settlement.
 constexpr int kMsgSettlementBoundary = 5000;      // a boundary not under the foundation or with fewer than 2 points

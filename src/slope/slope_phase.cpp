@@ -49,6 +49,7 @@ bool scratchFileLost() {
 // the run stops.
 bool searchPass(int situation, int button) {
   W.evaluationCount = 0;
+  W.skippedBodyCount = 0;
   W.etaMin = 1e11f;
   W.etaMinNotConverged = 0;
   computeLayerBoundarySegments();
@@ -180,6 +181,8 @@ void runSlopeStabilityPhase(const int& situation, const int& button) {
   LMV_CHECK(n <= kWallFrameExtraRuns, "the slope records' runs do not fit their list");
   const WallFrameScope frame(runs, std::min(n, kWallFrameExtraRuns));
   runPhase(situation, button);
+  // Joint circles left out end the phase, not the run.
+  if (situation == 2 && SlopeResults.leftOutBy[2] != 0) ProgramControl.programState = kStateOk;
 }
 
 void searchSlipCircleGrid(const int& situation, const int& button) {
@@ -218,7 +221,18 @@ void searchSlipCircleGrid(const int& situation, const int& button) {
       return;
     }
   }
-  raiseSlopeError(kMsgNoCircleComputed);
+  endPassWithoutCircle(situation, kMsgNoCircleComputed);
+}
+
+void endPassWithoutCircle(int situation, int message) {
+  if (situation != 2) {
+    raiseSlopeError(message);
+    return;
+  }
+  SlopeResults.leftOutBy[2] = message;
+  SlopeResults.kept[2] = 0;
+  reportMessageInt(kMsgJointCirclesLeftOut, message);
+  ProgramControl.programState = kStateError;
 }
 
 void finishSearchPass(const int& situation, const int& button) {
@@ -246,7 +260,7 @@ void evaluateMinimumSlipCircle(const int& situation) {
   // since the records were cleared (the phase works in the wall's frame).
   if (siteX(W.etaMinCentreX) == 0.0f && siteY(W.etaMinCentreY) == 0.0f &&
       CalcOptions.centreDefinition == kSlipCentresGrid) {
-    raiseSlopeError(kMsgNoGoverningCircle);
+    endPassWithoutCircle(situation, kMsgNoGoverningCircle);
     return;
   }
   setSlopeViewWindow(kGridSearchView);

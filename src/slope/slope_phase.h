@@ -17,9 +17,18 @@
 // drawing step. Failures leave the state word of ProgramControl at 1.
 void runSlopeStabilityPhase(const int& situation, const int& button);
 
+// A pass that found no circle: message `message` (5551 no circle
+// computed, 4517 no governing circle) with the error state, which ends the
+// phase. The circles through the joints (situation 2) are left out
+// instead: warning 4633 with the message as its value, the situation's
+// kept circle cleared and SlopeResults.leftOutBy[2] set; the state word
+// ends the phase and runSlopeStabilityPhase puts it back to 0, so that the
+// run keeps the whole wall's circle and every other check.
+void endPassWithoutCircle(int situation, int message);
+
 // One pass over the grid of centres between corners 1 and 3 of the centre
 // rectangle, with n and m inner lines: (n + 2) x (m + 2) centres. No circle
-// evaluated: message 5551.
+// evaluated: message 5551 (endPassWithoutCircle).
 void searchSlipCircleGrid(const int& situation, const int& button);
 
 // Ends a pass: the end of the list and the minimum record in the scratch
@@ -27,5 +36,5 @@ void searchSlipCircleGrid(const int& situation, const int& button);
 void finishSearchPass(const int& situation, const int& button);
 
 // Evaluates the last pass's minimum once more, this time writing its slice
-// table. No minimum found by the grid: message 4517.
+// table. No minimum found by the grid: message 4517 (endPassWithoutCircle).
 void evaluateMinimumSlipCircle(const int& situation);

@@ -1,13 +1,17 @@
 // The least slip circle through the element-row joints of the layered sample
 // task, found by the automatic centre search and by a grid of 11 x 11
 // centres over the task's own grid corners. Both take the joint circles
-// alike (slope/joint_circles.h): the search finds no circle safer than the
-// grid's, and neither takes a circle of a radius below twice the row width.
-// The grid once reported such a circle (0.468 about (8.80, 12.60), radius
-// 1.94) where the search found 0.905: the test shows why it is left out. It
-// passes through the end point of its joint on one face of the wall but
-// leaves the opposite face more than a row height lower down, so it cuts
-// through the precast elements instead of running along the joint.
+// alike (slope/circle_rules.h): the search finds no circle safer than the
+// grid's. Neither takes a circle that leaves the wall's air side a whole
+// row below its joint: the grid once reported such a circle (0.468 about
+// (8.80, 12.60), radius 1.94) where the search found 0.905. It passes
+// through the end point of its joint on one face of the wall but leaves the
+// opposite face more than a row height lower down, so it cuts through the
+// precast elements instead of running along the joint. A small circle that
+// runs along the joint is taken however small: the least radius of two row
+// widths that once left such circles out (and made grids without a circle
+// through a joint end on error 5551) is gone; the search's circle is now one
+// of 1.13 m.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -95,9 +99,8 @@ JointCut cutOf(const Circle& c) {
 
 }  // namespace
 
-TEST(JointCircleSearch, GridCircleBelowTheSearchResultCutsThroughTheElements) {
+TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   readSample();
-  const float rowWidth = WallElements.elementRows(2, kRowWidth) / 100.0f;
   const float rowHeight = WallElements.elementRows(2, kRowHeight) / 100.0f;
   ASSERT_EQ(CalcOptions.centreDefinition, 2);  // the sample searches automatically
 
@@ -105,10 +108,10 @@ TEST(JointCircleSearch, GridCircleBelowTheSearchResultCutsThroughTheElements) {
   const std::string copy = testenv::tempPath("schichten.lmv");
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
   const Circle searched = jointCircle(copy);
-  EXPECT_NEAR(searched.eta, 0.455f, 0.0005f);
-  EXPECT_NEAR(searched.x, 8.72f, 0.005f);
-  EXPECT_NEAR(searched.y, 12.63f, 0.005f);
-  EXPECT_NEAR(searched.r, 2.01f, 0.005f);
+  EXPECT_NEAR(searched.eta, 0.447f, 0.0005f);
+  EXPECT_NEAR(searched.x, 9.42f, 0.005f);
+  EXPECT_NEAR(searched.y, 12.40f, 0.005f);
+  EXPECT_NEAR(searched.r, 1.13f, 0.005f);
 
   // The same task with a grid of 11 x 11 centres over its own corners.
   CalcOptions.centreDefinition = 1;
@@ -118,18 +121,22 @@ TEST(JointCircleSearch, GridCircleBelowTheSearchResultCutsThroughTheElements) {
   TaskPaths.taskPath = cp1252::fromUtf8(grid);
   ASSERT_TRUE(writeTaskFile());
   const Circle gridded = jointCircle(grid);
-  EXPECT_NEAR(gridded.eta, 0.531f, 0.0005f);
-  EXPECT_NEAR(gridded.x, 8.80f, 0.005f);
-  EXPECT_NEAR(gridded.y, 13.20f, 0.005f);
-  EXPECT_NEAR(gridded.r, 2.14f, 0.005f);
+  EXPECT_NEAR(gridded.eta, 0.529f, 0.0005f);
+  EXPECT_NEAR(gridded.x, 9.40f, 0.005f);
+  EXPECT_NEAR(gridded.y, 12.60f, 0.005f);
+  EXPECT_NEAR(gridded.r, 1.29f, 0.005f);
   EXPECT_LE(searched.eta, gridded.eta);
-  EXPECT_GE(searched.r, 2.0f * rowWidth);
-  EXPECT_GE(gridded.r, 2.0f * rowWidth);
+
+  // Both run along their joint: they leave the opposite face less than a
+  // row height below it (the printed centre and radius, to their rounding).
+  readSample();
+  for (const Circle& c : {searched, gridded}) {
+    const JointCut along = cutOf(c);
+    EXPECT_LT(along.jointY - along.farY, rowHeight + 0.01f) << c.x << " / " << c.y << " r " << c.r;
+  }
 
   // The circle the grid once reported runs through the element rows, more
   // than a row lower at the opposite face than at its joint.
-  readSample();
   const JointCut through = cutOf({0.468f, 8.80f, 12.60f, 1.94f});
   EXPECT_GT(through.jointY - through.farY, rowHeight);
-  EXPECT_LT(1.94f, 2.0f * rowWidth);
 }

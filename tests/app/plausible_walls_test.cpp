@@ -357,8 +357,12 @@ void checkAgreement(Findings& f, const Outcome& r) {
 // summary, a blank field, "nicht berechnet" in the report, the cause on
 // standard error.
 void checkOmissions(Findings& f, const Outcome& r) {
+  // The circles through the joints left out (warning 4633): "-" and a
+  // blank field 9.
+  const bool jointCircles = summaryLine(r, "Böschungsbruch Fuge Fundament:") == "Böschungsbruch Fuge Fundament: -";
+  if (jointCircles && !field(r, 9).empty()) f.add("joint circles shown as not computed, field 9 \"" + field(r, 9) + "\"");
   const bool any = checkValue(r, "Grundbruch (Verfahren") == "-" || summaryLine(r, "Kippen Sohle:") == "Kippen Sohle: -" ||
-                   summaryLine(r, "Setzung:") == "Setzung: -";
+                   summaryLine(r, "Setzung:") == "Setzung: -" || jointCircles;
   // Sliding shows "-" also when the base carries no horizontal force.
   const bool sliding = checkValue(r, "Gleiten Sohle:") == "-";
   if (r.status == 3) {
@@ -409,6 +413,11 @@ Findings judge(const Outcome& r) {
     checkMarkersAndAsterisks(f, r);
     checkAgreement(f, r);
     checkOmissions(f, r);
+    // A slip circle of no safety (0.000) or of a utilisation beyond the
+    // field is a body that is no failure mechanism.
+    for (int k : {5, 9})
+      if (field(r, k) == "0.000" || field(r, k).find('*') != std::string::npos)
+        f.add("slip circle: field " + std::to_string(k) + " \"" + field(r, k) + "\"");
   } else if (!r.line.empty()) {
     f.add("a results line left by a run with status " + std::to_string(r.status));
   }

@@ -33,11 +33,13 @@ TEST_F(SearchTest, AutomaticSearchEndsAtTheGridMinimum) {
     EXPECT_GE(std::fabs(SlipCircleWork.searchTrailY(i)), 25.0f);
 }
 
-// The region of centres comes from the wall (here the toe alone): the
-// ground line drawn 50 m further on its last slope, or begun 30 m further in
-// front, leaves every circle of the search as it was. (Searched from the
-// steepest chord of half the ground line, the start and the step moved with
-// the line's ends, and so did the minimum.)
+// The region of centres comes from the wall (here the toe alone) and from
+// the slope above it within the circles' reach: the ground line drawn 50 m
+// further on its last slope, or begun 30 m further in front, leaves every
+// circle of the search as it was. (Searched from the steepest chord of half
+// the ground line, the start and the step moved with the line's ends, and
+// so did the minimum.) The line begins 30 m in front of the toe: the
+// circles of a region as high as the 10 m slope reach 20 m in front.
 TEST_F(SearchTest, TheSearchDoesNotDependOnWhereTheGroundLineEnds) {
   struct Result {
     float eta, x, y;
@@ -45,8 +47,8 @@ TEST_F(SearchTest, TheSearchDoesNotDependOnWhereTheGroundLineEnds) {
   auto search = [this](float before, float after) {
     SetUp();
     acadsSlope();
-    setGround({{20.0f - before, 25.0f}, {30.0f, 25.0f}, {50.0f, 35.0f}, {70.0f + after, 35.0f}});
-    setLayer(1, {{20.0f - before, 0.0f}, {70.0f + after, 0.0f}}, 20.0f, 10.0f, 3.0f, 19.6f);
+    setGround({{0.0f - before, 25.0f}, {30.0f, 25.0f}, {50.0f, 35.0f}, {70.0f + after, 35.0f}});
+    setLayer(1, {{0.0f - before, 0.0f}, {70.0f + after, 0.0f}}, 20.0f, 10.0f, 3.0f, 19.6f);
     prepare();
     CalcOptions.centreDefinition = kSlipCentresSearch;
     searchSlipCircleAutomatic(1, 0);
@@ -96,8 +98,10 @@ TEST_F(SearchTest, FailuresOfTheSearch) {
        1, 4516},
       // Without outline points no circle is evaluated: 4517.
       {"no outline", [] { WallModel.outlineCount = 0; }, 1, 4517},
-      // Situation 2 with fewer than two element rows evaluates nothing.
-      {"single element row", [] { WallModel.elementRowCount = 1; }, 2, 4517},
+      // Situation 2 without a circle through a joint: the joint circles
+      // are left out (warning 4633, the cause 4517 as its value); the
+      // state word ends the search, the phase puts it back.
+      {"no joint circle", [] { WallModel.outlineCount = 0; }, 2, 4633},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -73,9 +73,13 @@ TEST_F(CircleEvaluationTest, VariableActionBehindTheCrestLowersTheCombination) {
   EXPECT_FLOAT_EQ(r.resistingForce, SlipCircleWork.resistingMomentSum / 27.38f);
 }
 
-// The combination: a driving sum of 0 or less counts as 1e-6, and the value
-// shown and recorded is at most 99.999; a slice steeper than 60 degrees of
-// friction gets the denominator 1e-5.
+// The combination: a body with no driving moment is no failure mechanism
+// (skipped: circleNoMechanism, no factor), and the value shown and recorded
+// is at most 99.999; a slice steeper than 60 degrees of friction gets the
+// denominator 1e-5. A ratio that falls onto the trivial root F = 0 (the
+// friction over a constant denominator, nothing else resisting) has no
+// larger root: skipped too. (A driving sum of 0 counted as 1e-6 and gave a
+// factor of 0 over a body with no resistance: "Sicherheit 0.000".)
 TEST_F(CircleEvaluationTest, CombinationLimits) {
   SlipCircleWorkRecord& w = SlipCircleWork;
   w.sliceCount = 1;
@@ -83,18 +87,29 @@ TEST_F(CircleEvaluationTest, CombinationLimits) {
   w.sliceCohesion(1) = 10.0f;
   w.sliceCosAlpha(1) = 1.0f;
   w.sliceLever(1) = 5.0f;
+  w.circleRadius = 5.0f;
   w.drivingMomentSum = 0.0f;
   evaluateActionCombination(1, -1, 3);
+  EXPECT_EQ(w.circleNoMechanism, 1);
+  EXPECT_FALSE(w.circleEta < 1e11f);
+  w.circleNoMechanism = 0;
+  w.drivingMomentSum = 0.01f;
+  evaluateActionCombination(1, -1, 3);
+  EXPECT_EQ(w.circleNoMechanism, 0);
   EXPECT_FLOAT_EQ(w.circleEta, 99.999f);
-  EXPECT_FLOAT_EQ(w.drivingMomentSum, 1e-6f);
   // Friction above 60 degrees: N / 1e-5 with N = 1 x 10 + 0.
   w.sliceFrictionAngle(1) = 1.1f;
   w.sliceCohesion(1) = 1e-9f;
   w.sliceWeight(1) = 1.0f;
+  w.drivingMomentSum = 1e6f;
+  evaluateActionCombination(1, -1, 3);
+  const float expected = std::tan(1.1f) / 1e-5f * 5.0f / 1e6f;
+  EXPECT_EQ(w.circleNoMechanism, 0);
+  EXPECT_NEAR(w.circleEta, expected, 1e-3f * expected);
   w.drivingMomentSum = 1e12f;
   evaluateActionCombination(1, -1, 3);
-  const float expected = std::tan(1.1f) / 1e-5f * 5.0f / 1e12f;
-  EXPECT_NEAR(w.circleEta, expected, 1e-3f * expected);
+  EXPECT_EQ(w.circleNoMechanism, 1);
+  EXPECT_FALSE(w.circleEta < 1e11f);
 }
 
 // Situation 2: a body ending left of the first outline point is dropped

@@ -7,6 +7,7 @@
 #include "search_test_env.h"
 #include "model/geometry/ground_model.h"
 #include "model/taskfile/task_file.h"
+#include "slope/records/slope_results.h"
 #include "wall/records/run_indices.h"
 
 namespace {
@@ -181,7 +182,7 @@ TEST_F(SearchTest, FailuresOfThePhase) {
          CalcParameters.gridCornerY[3] = 10.0f;
        },
        4517},
-      {"situation 2 with a single element row", [] { WallModel.elementRowCount = 1; }, 5551},
+
       {"scratch file not open", [] { closeSlipCircleScratchFile(); }, 4630},
   };
   for (const Case& c : cases) {
@@ -194,6 +195,25 @@ TEST_F(SearchTest, FailuresOfThePhase) {
     EXPECT_TRUE(recorded(c.message)) << c.name;
     closeSlipCircleScratchFile();
   }
+}
+
+// A grid whose centres give no circle through a joint leaves the joint
+// circles out: warning 4633 with the cause 5551, no kept circle of
+// situation 2, and the state word back at 0, so that the run goes on with
+// every other result (it ended on error 5551 and lost them all).
+TEST_F(SearchTest, GridWithoutJointCircleLeavesTheJointCirclesOut) {
+  acadsSlope();
+  acadsGrid(2, 2);
+  // Centres below the wall's top: none gives a circle through a joint.
+  CalcParameters.gridCornerY[1] = GroundPoints.outlineY[1] - 3.0f;
+  CalcParameters.gridCornerY[3] = GroundPoints.outlineY[1] - 1.0f;
+  runSlopeStabilityPhase(2, 0);
+  EXPECT_LE(ProgramControl.programState, 0);
+  EXPECT_TRUE(recorded(4633));
+  EXPECT_FALSE(recorded(5551));
+  EXPECT_EQ(SlopeResults.leftOutBy[2], 5551);
+  EXPECT_EQ(SlopeResults.kept[2], 0);
+  closeSlipCircleScratchFile();
 }
 
 TEST_F(SearchTest, SlopeCheckOffDoesNothing) {

@@ -50,6 +50,10 @@ struct SlipCircleWorkRecord {
   // 1 when the last Bishop iteration ran out of passes: its factor 100 is no
   // result and the circle must not be shown as safe.
   int circleNotConverged;
+  // 1 when the body of the circle is no failure mechanism (nothing drives
+  // it, or Bishop's equation has no root but F = 0): the circle is skipped,
+  // not recorded and never the minimum.
+  int circleNoMechanism;
   // The permanent case (action 0).
   float permanentEta;
   float permanentResistingSum;
@@ -75,6 +79,7 @@ struct SlipCircleWorkRecord {
 
   int recordCircles;    // 1 = circle records go to the scratch file
   int evaluationCount;  // evaluations since the pass began
+  int skippedBodyCount;  // circles of the pass skipped as no failure mechanism
   int labelColumn;      // where the view's next label goes (text grid)
   int labelRow;
   int searchTrailCount;

@@ -20,6 +20,7 @@ void clearSlopeResults() { std::memset(static_cast<void*>(&SlopeResults), 0, siz
 void keepSlopeSituationResult(const int& situation) {
   if (situation < 1 || situation > kSlopeSituationCount) return;
   const SlipCircleWorkRecord& w = SlipCircleWork;
+  SlopeResults.skippedBodies[situation] = w.skippedBodyCount;
   if (!(w.etaMin < kNoCircle)) return;
   // The stored minimum is clamped to 1e-4 .. 100, so its reciprocal is finite.
   const float printed = chosenSlopeMethod().partialFactors ? 1.0f / w.etaMin : w.etaMin;
@@ -38,3 +39,7 @@ void keepSlopeSituationResult(const int& situation) {
   else
     SlopeResults.slopeResultJoint = printed;
 }
+
+bool jointCirclesLeftOut() { return CalcOptions.slopeCheckOn == kYes && SlopeResults.leftOutBy[2] != 0; }
+
+int jointCirclesLeftOutBy() { return SlopeResults.leftOutBy[2]; }

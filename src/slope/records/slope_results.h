@@ -31,6 +31,14 @@ struct SlopeResultsRecord {
   Arr<int, 1, kSlopeSituationCount> notConverged;
   // 1 once the slope phase of the situation kept a circle in this calculation.
   Arr<int, 1, kSlopeSituationCount> kept;
+  // Circles of the situation's last pass skipped as no failure mechanism
+  // (nothing drives the body, or Bishop's equation has no root but F = 0).
+  Arr<int, 1, kSlopeSituationCount> skippedBodies;
+  // The message (5551 no circle computed, 4517 no governing circle) that
+  // left the circles of the situation out, 0 when none did: only the
+  // circles through the joints (situation 2) are left out so, with warning
+  // 4633; the run keeps every other result and ends with exit status 3.
+  Arr<int, 1, kSlopeSituationCount> leftOutBy;
 };
 
 extern SlopeResultsRecord SlopeResults;
@@ -43,5 +51,12 @@ void clearSlopeResults();
 // situation (1 or 2; other situations keep nothing), the safety as printed
 // under CalcParameters.slopeMethod. Called at the end of every pass, so that
 // after the phase the final list's circle stands. A pass that found no circle
-// (etaMin still at its preset) keeps nothing.
+// (etaMin still at its preset) keeps nothing but its count of skipped
+// bodies.
 void keepSlopeSituationResult(const int& situation);
+
+// True when the circles through the joints were selected (the slope check
+// on, a wall type with joint circles) and left out (leftOutBy[2]); the
+// message that left them out.
+bool jointCirclesLeftOut();
+int jointCirclesLeftOutBy();
