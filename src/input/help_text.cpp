@@ -11,6 +11,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/widgets.h"
+#include "kit/gui/windows.h"
 #include "model/records/records.h"
 
 namespace {
@@ -200,7 +201,9 @@ bool readHelpSection(const char* path, const char* key, std::string& text, bool*
   return true;
 }
 
-void showHelpText(const char* key) {
+namespace {
+
+void showHelpSection(const char* key) {
   if (sameKey(std::string(HelpState.lastHelpKey.trimmed()), key)) return;
   HelpState.lastHelpKey = key;
   if (gfx::screenOff() && gui::plainWidgets()) return;  // no pane anyone sees
@@ -214,4 +217,29 @@ void showHelpText(const char* key) {
     return;
   }
   gui::setTextSetting(WorldWindow.helpPaneIds[3], text);
+}
+
+}  // namespace
+
+void showHelpText(const char* key) {
+  HelpState.pageHelpKey = key;
+  showHelpSection(key);
+}
+
+void showDialogHelpText(const char* key, int window) {
+  HelpState.dialogHelpWindow = window;
+  showHelpSection(key);
+}
+
+void restorePageHelpText() {
+  const int window = HelpState.dialogHelpWindow;
+  if (window == 0 || gui::windowOnShow(window)) return;
+  HelpState.dialogHelpWindow = 0;
+  const std::string page(HelpState.pageHelpKey.trimmed());
+  if (!page.empty()) {
+    showHelpSection(page.c_str());
+    return;
+  }
+  gui::setTextSetting(WorldWindow.helpPaneIds[3], " ");
+  HelpState.lastHelpKey.blank();
 }

@@ -26,6 +26,18 @@ constexpr int kHelpTextCapacity = 515000;
 //    and nothing is read.
 void showHelpText(const char* key);
 
+// The help of a dialog window (a secondary window of the kit) in the pane,
+// as showHelpText shows it, without making it the page's help: once the
+// window is no longer on show, restorePageHelpText puts the help of the page
+// back (HelpState.pageHelpKey, dialogHelpWindow).
+void showDialogHelpText(const char* key, int window);
+
+// After an action of the main loop: when the pane shows the help of a
+// dialog window that is closed now (by its buttons, Escape or its close
+// box), the help shown last for the pages and commands comes back (an empty
+// pane when there was none). Nothing otherwise.
+void restorePageHelpText();
+
 // The text showHelpText hands the pane for key, read from path: false when
 // the file cannot be opened or the key is not in it (text empty then);
 // fileOpened, when given, tells the two apart. showHelpText reads its section

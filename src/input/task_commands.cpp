@@ -2,6 +2,7 @@
 
 #include "input/editing_core.h"
 #include "input/help_sketch.h"
+#include "input/help_text.h"
 #include "input/layer_page_entries.h"
 #include "input/layer_pages.h"
 #include "input/layers/layer_editing.h"
@@ -20,6 +21,8 @@ void installInputHandlers() {
   };
   inputHandlers.buildLayerPages = &buildLayerPages;
   inputHandlers.redrawHelpSketch = &redrawHelpSketch;
+  inputHandlers.showDialogHelpText = &showDialogHelpText;
+  inputHandlers.restorePageHelpText = &restorePageHelpText;
   inputHandlers.openManualPage = &openManualPage;
   inputHandlers.saveRtfOpenProgram = &saveRtfOpenProgram;
   inputHandlers.saveRtfPrintProgram = &saveRtfPrintProgram;

@@ -66,8 +66,8 @@ void testInput() {
 }
 
 void showRtfCommandDialog() {
-  callHook(&TaskUiHooks::showHelpText, "[HELP RtfAufruf]");
   gui::drawWindow(WidgetIds.rtfCommandWindow);
+  callHandler(&H::showDialogHelpText, "[HELP RtfAufruf]", WidgetIds.rtfCommandWindow);
 }
 
 void editHeader() {

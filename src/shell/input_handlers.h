@@ -84,6 +84,10 @@ struct InputHandlerTable {
   void (*onFontDialog)(int widget) = nullptr;
   void (*onGridSpacingDialog)(int which) = nullptr;  // 1 the value entry, 2 "OK"
   void (*readPauseAfterGraphicsToggle)(int toggle) = nullptr;
+  // The help of a dialog window in the help pane, and after every action
+  // the page's help back once that window is closed (input/help_text.h).
+  void (*showDialogHelpText)(const char* key, int window) = nullptr;
+  void (*restorePageHelpText)() = nullptr;
 
   // Graphics editor. The event is a widget of the editor, or 0 when it
   // opens, -1/-2/-3 for a select, move or plain event of its frame, and -99

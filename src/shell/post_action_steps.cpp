@@ -234,7 +234,7 @@ void runGraphicsEditorSteps(int value) {
   if (is(c.editorCancelButton, kSelectOffset)) closeGraphicsEditor(c.editorCancelButton);
   if (is(c.editorOkButton, kSelectOffset)) closeGraphicsEditor(c.editorOkButton);
   if (frame != 0 && (value == frame || value == frame + kSelectOffset || value == frame + kMoveOffset)) {
-    callHook(&TaskUiHooks::showHelpText, "[HELP GraphBe]");
+    callHandler(&H::showDialogHelpText, "[HELP GraphBe]", WidgetIds.graphicsEditorWindow);
     callHandler(&H::onGraphicsEditorEvent, value == frame ? -3 : value == frame + kSelectOffset ? -1 : -2);
   }
 }
@@ -338,4 +338,6 @@ void runPostActionSteps(int value) {
   runRtfCommandDialogSteps(value);
   if (WidgetIds.graphicsEditorWindow == 0 || value != WidgetIds.graphicsEditorWindow) runGraphicsEditorSteps(value);
   if (value == gui::kActionWindowClosed) runShutdownSequence();
+  // A dialog closed by this action takes its help along.
+  callHandler(&H::restorePageHelpText);
 }

@@ -78,6 +78,9 @@ inline std::vector<Cut> cutTexts(QWidget* top) {
     if (auto* l = qobject_cast<QLabel*>(w)) {
       const QString text = l->text();
       if (text.isEmpty() || l->wordWrap() || Qt::mightBeRichText(text)) continue;
+      // A part of the status bar cut at the screen's width shows its whole
+      // text as its tool tip (the window stays on the screen).
+      if (l->toolTip() == text) continue;
       for (const QString& line : text.split('\n'))
         check(cuts, "label", line.trimmed(), advance(l, line.trimmed()), l->contentsRect().width() - 2 * l->margin());
     } else if (auto* b = qobject_cast<QCheckBox*>(w); b || qobject_cast<QRadioButton*>(w)) {

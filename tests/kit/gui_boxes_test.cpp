@@ -228,4 +228,59 @@ TEST_F(GuiBoxes, RealFileBrowserReturnsNameAndFolder) {
   EXPECT_EQ(std::filesystem::path(folder), dir);
 }
 
+// A saving browser given the suffix "lmv": a name typed without it is
+// taken with it, and the browser's question whether an existing file is
+// replaced names the file with the suffix ("p1" while p1.lmv exists: before,
+// the browser saw no "p1", asked nothing and the program wrote p1.lmv).
+// "Nein" to the question and then "Abbrechen" choose nothing; "Ja" chooses
+// p1.lmv.
+TEST_F(GuiBoxes, RealSaveBrowserAsksAboutTheNameWithItsSuffix) {
+  const std::filesystem::path dir = std::filesystem::path(testenv::tempPath("speichern"));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "p1.lmv") << "x";
+  const QString typed = QString::fromStdString((dir / "p1").string());
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "Ja" : "Nein");
+    QStringList questions;
+    bool accepted = false;
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    // The question runs a loop of its own inside the browser's accept: the
+    // accept is queued, so that this timer is free to answer it.
+    QObject::connect(poll, &QTimer::timeout, [&questions, &accepted, typed, replace] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        questions << box->text();
+        if (QAbstractButton* b = box->button(replace ? QMessageBox::Yes : QMessageBox::No))
+          b->click();
+        else
+          box->reject();
+        return;
+      }
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (!dialog) return;
+      if (!questions.isEmpty()) {  // "Nein": the browser is left without a choice
+        dialog->reject();
+        return;
+      }
+      if (accepted) return;
+      accepted = true;
+      if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(typed);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    poll->start();
+    QTimer::singleShot(5000, [] {
+      if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+    std::string name;
+    std::string folder = dir.string();
+    gui::fileBrowser(name, folder, "*.lmv|Lomavera", gui::kBrowseSave, "Aufgabe speichern unter", "lmv");
+    poll->stop();
+    delete poll;
+    ASSERT_FALSE(questions.isEmpty()) << "no question before an existing file is replaced";
+    EXPECT_TRUE(questions.front().contains(QStringLiteral("p1.lmv"))) << questions.front().toStdString();
+    EXPECT_EQ(name, replace ? "p1.lmv" : "");
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "draw/world_window.h"
 #include "input/grapheditor/graphics_editor.h"
+#include "input/help_text.h"
 #include "input/page_states/page_switching.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
@@ -31,8 +32,9 @@ int boundedSize(int size) {
   return size;
 }
 
-void showHelp(const char* key) {
-  callHook(&TaskUiHooks::showHelpText, key);
+// The help of a dialog (window), until the dialog is closed.
+void showHelp(const char* key, int window) {
+  showDialogHelpText(key, window);
   gui::drawWidget(WorldWindow.helpPaneIds[3]);
 }
 
@@ -74,7 +76,7 @@ void handleFontDialog(int widget) {
     gui::setWidgetFont(WidgetIds.fontSampleLabel, face, UiState.widgetFontSize);
     gui::setWidgetFont(WidgetIds.fontSampleNumberEntry, face, UiState.widgetFontSize);
     gui::drawWidget(WidgetIds.fontSampleLabel);
-    showHelp("[HELP Font]");
+    showHelp("[HELP Font]", c.fontWindow);
     return;
   }
   if (widget == c.fontOkButton) {
@@ -95,7 +97,7 @@ void handleFontDialog(int widget) {
 void handleTextSizeDialog(int widget) {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   if (widget == c.fontSizeCombo) {
-    showHelp("[HELP Schr]");
+    showHelp("[HELP Schr]", WidgetIds.fontSizeWindow);
     return;
   }
   if (widget == c.fontSizeOkButton) {
@@ -129,7 +131,7 @@ void handleParallelShiftDialog(int widget) {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   if (widget == 0) return;
   if (widget == c.parallelShiftX0Entry || widget == c.parallelShiftY0Entry) {
-    showHelp("[HELP Para]");
+    showHelp("[HELP Para]", c.parallelShiftWindow);
     return;
   }
   if (widget == c.parallelShiftOkButton) {

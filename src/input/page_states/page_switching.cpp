@@ -4,10 +4,12 @@
 #include "draw/world_window.h"
 #include "input/help_sketch.h"
 #include "input/help_text.h"
+#include "input/layers/xk_list_work.h"
 #include "input/page_states/widget_states.h"
 #include "input/rows/row_shading.h"
 #include "kit/graphics/graphics.h"
 #include "kit/gui/actions.h"
+#include "kit/gui/tables.h"
 #include "kit/gui/widgets.h"
 #include "model/records/calc_options.h"
 #include "model/records/load_tables.h"
@@ -29,6 +31,7 @@ constexpr int kShowPage = 2;  // widget status: the page comes to the front of i
 constexpr int kLayerPolygonShading = 3;
 constexpr int kPointTableShading = 4;
 constexpr int kAllWindLoadWidgets = 6;
+constexpr int kNoHighlight = -1;
 
 // The "GOK, GW" page of the "Schichten" tab box (the shell keeps it among
 // the help pane's identifiers).
@@ -105,9 +108,16 @@ void enterLayerPages() {
   }
 }
 
+// "Listen": the row of its list of kinks that is active selects the line
+// drawn highlighted, as a click on it does (the active row of the table
+// last clicked elsewhere is no row of this list).
 void enterListsPage() {
-  ProgramControl.currentSelection = ProgramControl.activeRow;
-  ProgramControl.currentSubSelection = ProgramControl.activeRow;
+  int column = 0, row = 0;
+  gui::enqActiveCell(CallbackWidgetIds.xkListTable, column, row);
+  // The ground line is line 0, boundary i line i (its row 3 + i).
+  const int line = row >= kXkRowGround ? row - kXkRowGround : kNoHighlight;
+  ProgramControl.currentSelection = line;
+  ProgramControl.currentSubSelection = line;
   WindowSettings.currentMainTab = PageWidgetIds.listsPage;
   drawInMainFrame(&drawLayerView);
   showHelpText("[HELP Bez]");
@@ -119,6 +129,9 @@ void enterPage(int page) {
   const WidgetIdsRecord& w = WidgetIds;
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   if (page == 0) return;
+  // What another page selected is no selection of this one: its view draws
+  // nothing highlighted until the page selects something itself.
+  clearPageHighlight();
   if (page == c.textsPage) {
     show({"[HELP AllgemText]", 45, 0, &drawSystemView, false});
   } else if (page == w.wallPage) {
@@ -159,6 +172,11 @@ void enterPage(int page) {
 }
 
 }  // namespace
+
+void clearPageHighlight() {
+  ProgramControl.currentSelection = kNoHighlight;
+  ProgramControl.currentSubSelection = kNoHighlight;
+}
 
 void onInputPageChanged() {
   WindowSettings.worldWindowLocked = 0;

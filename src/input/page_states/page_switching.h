@@ -11,6 +11,11 @@
 // entered, and shows help, sketch and view of the page now in front.
 void onInputPageChanged();
 
+// No line, row or load drawn highlighted (ProgramControl.currentSelection
+// and currentSubSelection none): a page entered, a task opened or made new
+// and the pictures of a calculation start so; a page's own clicks select.
+void clearPageHighlight();
+
 // Shows help, sketch and view of `page` as entering it does, for a page a
 // command brings to the front itself (the kit turns a page without a
 // callback): the help in the pane is then the page's, not the one of the

@@ -4,6 +4,7 @@
 
 #include "input/help_sketch.h"
 #include "input/help_text.h"
+#include "input/page_states/page_switching.h"
 #include "input/tasks/task_file_commands.h"
 #include "input/tasks/task_status.h"
 #include "input/tasks/task_transfer.h"
@@ -101,6 +102,8 @@ void computeTask() {
         declined = true;
     }
   }
+  // The run's pictures show nothing a page had highlighted.
+  clearPageHighlight();
   drawSystemView();
   gfx::flushGraphics();
   showHelpSketch(kCalculationSketch, 0);

@@ -12,6 +12,7 @@
 #include "input/help_text.h"
 #include "input/layers/ground_line_fit.h"
 #include "input/layers/point_tables.h"
+#include "input/page_states/page_switching.h"
 #include "input/settings/output_options_page.h"
 #include "input/tasks/recent_tasks.h"
 #include "input/tasks/task_status.h"
@@ -47,6 +48,7 @@ namespace {
 constexpr const char* kFooterTemplate = "tvkfoot.rtf";
 constexpr int kFooterLineLength = 255;
 constexpr int kQuestionIcon = 3;
+constexpr const char* kTaskFileSuffix = "lmv";
 // The title names the question ("Daten speichern" is the question before
 // changed input goes, which this box is not).
 constexpr const char* kNewTaskChoiceCaption = "Neue Aufgabe als Kopie?";
@@ -59,12 +61,14 @@ constexpr const char* kNewTaskChoiceText =
 std::string native(const std::string& path) { return folders::nativePath(cp1252::toUtf8(path)); }
 
 // Runs the command's browser on its own fields; false when cancelled. The
-// folder comes back in `folder`, the chosen name in `name`.
+// folder comes back in `folder`, the chosen name in `name`. A saving browser
+// adds ".lmv" to a name typed without a suffix before it asks whether an
+// existing file is replaced (choosePathToWrite asks for a name it could not).
 bool browse(TaskBrowserField& field, const std::string& proposedName, const char* filter, int type,
             const char* title, std::string& folder, std::string& name) {
   name = proposedName;
   folder = field.folder.str();
-  gui::fileBrowser(name, folder, filter, type, W(title));
+  gui::fileBrowser(name, folder, filter, type, W(title), type == gui::kBrowseSave ? kTaskFileSuffix : "");
   field.folder = folder;
   field.folderSet = 1;
   if (name.empty() || name[0] == ' ') return false;
@@ -134,6 +138,10 @@ void clearFrameWhite(int frame) {
 // task open) when the file could not be read.
 bool readChosenTask(const std::string& folder, bool writeFolderNow) {
   TaskPaths.notWritten = 0;
+  // Nothing the task before had highlighted is drawn so in this one, and
+  // no refusal of its input stays in the status line.
+  clearPageHighlight();
+  clearValueRefusal(0);
   resetTaskData();
   RegistryFolders.lastTaskFolder = folder;
   if (writeFolderNow) saveSettingsToRegistry();
@@ -156,8 +164,10 @@ void clearTaskPictureAndHelp() {
   clearFrameWhite(GraphicsFrames.viewFrame);
   clearFrameWhite(GraphicsFrames.sketchFrame);
   gui::setTextSetting(WorldWindow.helpPaneIds[3], " ");
-  // The pane is empty now: the next help asked for is shown, whichever.
+  // The pane is empty now: the next help asked for is shown, whichever, and
+  // a dialog closed later brings back no help of the task gone.
   HelpState.lastHelpKey.blank();
+  HelpState.pageHelpKey.blank();
 }
 
 // After a read failed: nothing is open, and nothing of the task open before
@@ -189,7 +199,7 @@ void saveTask() {
     std::string folder, name, path;
     const bool chosen = browse(field, "", kTaskBrowserFilter, gui::kBrowseSave, "Aufgabe speichern", folder, name);
     rememberTaskFolder(folder);
-    if (!chosen || !combineChosenPath(folder, name, path)) return;
+    if (!chosen || !choosePathToWrite(folder, name, path)) return;
     TaskPaths.taskPath = path;
     named = true;
   }
@@ -234,7 +244,7 @@ void saveTaskAs() {
   if (field.folderSet == 0 && !proposedFolder.empty()) field.folder = proposedFolder;
   std::string folder, name, path;
   if (browse(field, proposedName, kTaskBrowserFilter, gui::kBrowseSave, "Aufgabe speichern unter ...", folder, name) &&
-      combineChosenPath(folder, name, path)) {
+      choosePathToWrite(folder, name, path)) {
     // The task is read back from its new file; the reader (and the reading
     // of the texts before the save) show the help, sketch and view of
     // "Texte", but the page in front stays: its help, sketch and view come
@@ -370,7 +380,7 @@ bool createNewTask() {
     // The open task, with the template's footer, under a new name.
     if (!browse(field, TaskPaths.taskPath.str(), kTaskBrowserFilter, gui::kBrowseSave, "Aufgabe speichern", folder,
                 name) ||
-        !combineChosenPath(folder, name, path))
+        !choosePathToWrite(folder, name, path))
       return false;
     const FixedText<512> former = TaskPaths.taskPath;
     const FooterLinesRecord formerFooter = FooterLines;
@@ -396,7 +406,7 @@ bool createNewTask() {
     return true;
   }
   if (!browse(field, "", kTaskBrowserFilter, gui::kBrowseSave, "Neue Aufgabe speichern unter", folder, name) ||
-      !combineChosenPath(folder, name, path))
+      !choosePathToWrite(folder, name, path))
     return false;
   TaskPaths.taskPath = path;
   // No file is written yet: the task joins the recent tasks with its first
@@ -405,6 +415,8 @@ bool createNewTask() {
   showOpenTaskInTitle();
   enableTaskWidgets();
   // Nothing of the task open or deleted before goes into the new one.
+  clearPageHighlight();
+  clearValueRefusal(0);
   clearTaskRecords();
   resetTaskData();
   setNewTaskSummarySwitches();

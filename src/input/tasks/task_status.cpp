@@ -19,6 +19,14 @@ namespace {
 constexpr size_t kTitleLength = 255;
 constexpr size_t kStatusLength = 255;
 constexpr int kTaskStatusPart = 2;  // the kit counts the parts from 1: 1 the state text, 2 the task
+constexpr int kQuestionIcon = 3;
+constexpr const char* kReplaceCaption = "Aufgabe ersetzen?";
+
+// Whether anything (a file, a folder, a link, even a dangling one) has the name.
+bool somethingNamed(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(folders::nativePath(cp1252::toUtf8(path)), error));
+}
 }  // namespace
 
 void setMainWindowTitle(const std::string& path, int window) {
@@ -67,6 +75,14 @@ bool combineChosenPath(const std::string& folder, const std::string& name, std::
     return false;
   }
   return true;
+}
+
+bool choosePathToWrite(const std::string& folder, const std::string& name, std::string& path) {
+  if (!combineChosenPath(folder, name, path)) return false;
+  const std::string chosen = folder.empty() ? name : folder + folders::kSeparator + name;
+  if (path == chosen || !somethingNamed(path)) return true;
+  const std::string text = "Die Datei " + path + W(" ist schon vorhanden.||Soll sie ersetzt werden?");
+  return gui::displayMessageBox(kReplaceCaption, text, kQuestionIcon, gui::kButtonsYesNo) == gui::kAnswerYes;
 }
 
 void showTaskCommandBox(int number, const std::string& detail) {

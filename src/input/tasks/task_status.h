@@ -41,6 +41,15 @@ void rememberTaskFolder(const std::string& folder);
 // when the path does not fit the task path field.
 bool combineChosenPath(const std::string& folder, const std::string& name, std::string& path);
 
+// The path a task is written to under the name a saving browser chose:
+// combineChosenPath, and when that added ".lmv" to the name and something
+// of the combined name exists already, the question "Aufgabe ersetzen?"
+// ("Ja", "Nein"): the browser asked about the name as it came back, not
+// about the one written (a browser whose default suffix did not apply, a
+// name with a dot of its own). False when the path does not fit or the
+// answer is not "Ja": the command writes nothing then.
+bool choosePathToWrite(const std::string& folder, const std::string& name, std::string& path);
+
 // Shows a catalogue message as an error box (standard error in batch runs),
 // whatever the once-per-run rule of the message service says, followed by
 // `detail` (a path) on a line of its own.

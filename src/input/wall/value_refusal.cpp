@@ -35,6 +35,19 @@ void showRefusalBox(int number, int row, int column, const std::string& fallback
   gui::displayErrorBox(std::string(entry.title.trimmed()), text);
 }
 
+namespace {
+
+// A value of an element row the input check's range refuses, said where
+// the user looks: in a box (as the fields that refuse with a catalogue
+// message do), and in the status line until the next value is taken.
+void sayRefusal(const gui::ValueRefusal& refusal) {
+  gui::reportValueRefusal(refusal);
+  gui::displayErrorBox(W("Eingabefehler"), W("Der Wert ") + refusal.typed + W(" wird nicht übernommen:|") +
+                                               refusal.reason + W(".||Der vorige Wert gilt."));
+}
+
+}  // namespace
+
 bool refuseCatalogueCount(int widget, int row, float typed, float old) {
   if (typed > 0.0f || typed == old || UndoBuffer.undoRunning == 1) return false;
   gui::ValueRefusal refusal;
@@ -80,6 +93,6 @@ bool refuseElementRowValue(int widget, int row, int column, float typed, float o
   refusal.reason = W("Elementreihe ") + std::to_string(row) + ", " + W(kRowColumnNames[column]) + ": " +
                    messageInOneLine(message, W("der Wert liegt außerhalb des Bereichs der Eingabeprüfung (Meldung ") +
                                                  std::to_string(message) + ")");
-  gui::reportValueRefusal(refusal);
+  sayRefusal(refusal);
   return true;
 }

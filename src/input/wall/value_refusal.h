@@ -28,9 +28,10 @@ bool refuseCatalogueCount(int widget, int row, float typed, float old);
 
 // True when `typed`, typed into cell (row, column) of the element-row table
 // over `old`, lies outside the range the input check holds that column to
-// (report/element_value_ranges.h): the refusal is told to the kit's refusal
-// handler for `widget` with the check's message from the catalogue (the
-// status line says why; no box), and the caller puts the old value back.
+// (report/element_value_ranges.h): the refusal, with the check's message from
+// the catalogue, is said in an error box "Eingabefehler" and told to the
+// kit's refusal handler for `widget` (the status line says why until the
+// next value is taken), and the caller puts the old value back.
 // The same value again is no change, and the values undo gives back are
 // taken (UndoBuffer.undoRunning).
 bool refuseElementRowValue(int widget, int row, int column, float typed, float old);

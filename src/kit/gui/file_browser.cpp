@@ -28,6 +28,9 @@ void showQtBrowser(FileBrowserRequest& r) {
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(r.type == kBrowseSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(r.type == kBrowseSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The dialog adds the suffix to a name typed without one before it asks
+  // whether an existing file is replaced: it asks about the name it returns.
+  if (!r.defaultSuffix.empty()) dialog.setDefaultSuffix(detail::toQ(r.defaultSuffix));
   if (!r.fileName.empty()) dialog.selectFile(detail::toQ(r.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     r.fileName.clear();
@@ -71,13 +74,14 @@ std::string qtFilter(const std::string& filter) {
 }
 
 void fileBrowser(std::string& fileName, std::string& folder, const std::string& filter, int type,
-                 const std::string& title) {
+                 const std::string& title, const std::string& defaultSuffix) {
   FileBrowserRequest r;
   r.fileName = trimRight(fileName);
   r.folder = trimRight(folder);
   r.filter = filter;
   r.type = type;
   r.title = title;
+  r.defaultSuffix = defaultSuffix;
   if (handlerSlot()) {
     handlerSlot()(r);
   } else if (batchMode() || !detail::haveApplication()) {

@@ -39,7 +39,9 @@ class MasterWindow : public QMainWindow, public Canvas {
   void resizeEvent(QResizeEvent* event) override;
 };
 
-// A secondary window. Escape that no widget inside takes is its close box.
+// A secondary window; one of the master window stays above it (a dialog of
+// it for the window system). Escape that no widget inside takes is its close
+// box.
 class DialogWindow : public QWidget, public Canvas {
  public:
   explicit DialogWindow(QWidget* owner);

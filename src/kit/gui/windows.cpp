@@ -76,7 +76,19 @@ void MasterWindow::resizeEvent(QResizeEvent* event) {
   reportResize(this);
 }
 
-DialogWindow::DialogWindow(QWidget* owner) : QWidget(owner, Qt::Window) { scroller()->setParent(this); }
+namespace {
+// A secondary window of the master window is its dialog: the window system
+// keeps it above the master window (a transient of it), so that a click in
+// the master window does not bury it where nothing brings it back. It keeps
+// the buttons of a window (it may be made as large as the screen).
+Qt::WindowFlags dialogFlags(QWidget* owner) {
+  if (owner == nullptr) return Qt::Window;
+  return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+         Qt::WindowCloseButtonHint;
+}
+}  // namespace
+
+DialogWindow::DialogWindow(QWidget* owner) : QWidget(owner, dialogFlags(owner)) { scroller()->setParent(this); }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
   Entry* e = detail::find(idOf(this));
@@ -180,6 +192,11 @@ void drawWindow(int window) {
 
 void removeWindow(int window) {
   if (auto* b = detail::backendOf<detail::Backend>(window)) b->removeWindow();
+}
+
+bool windowOnShow(int window) {
+  auto* b = detail::backendOf<detail::Backend>(window);
+  return b != nullptr && b->windowShown();
 }
 
 int windowInFront() {

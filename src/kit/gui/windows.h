@@ -24,7 +24,8 @@ int createMasterWindow(int x, int y, int width, int height, const std::string& t
 
 // A dialog window of the master window at (x, y) on the screen. A panel made
 // in it at 0, 0 with the window's full size (its base panel) follows the
-// window's size.
+// window's size. While it is on show it stays above the master window (the
+// window system takes it for a dialog of it, with the buttons of a window).
 int createWindow(int x, int y, int width, int height, const std::string& title);
 
 // The size of a window's client area (the master window's below its
@@ -56,6 +57,9 @@ void removeWindow(int window);
 // The window of ours that is active (has the keyboard), 0 for none or a
 // window the program did not create.
 int windowInFront();
+// Whether the window is on show (shown and not hidden again; for a plain
+// window what drawWindow and removeWindow left). False for no window.
+bool windowOnShow(int window);
 
 // Size of the primary screen in pixels (0 x 0 without an application).
 void enqScreenSize(int& width, int& height);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "kit/graphics/font_use.h"
 #include "kit/gui/registry.h"
@@ -31,6 +32,9 @@ constexpr const char* kDefaultColumnProperty = "lmvDefaultColumnWidth";
 constexpr const char* kDefaultRowProperty = "lmvDefaultRowHeight";
 constexpr const char* kStatusWidthProperty = "lmvStatusWidth";
 constexpr int kStatusTextMargin = 6;  // pixels beside a status text
+// Pixels of the screen's width a status bar leaves to the window's frame,
+// the bar's margins and its size grip.
+constexpr int kStatusBarReserve = 48;
 
 // The least layout size of the master window's client area while its
 // contents are magnified: about what a 1280 x 720 window gives at 8 points.
@@ -189,13 +193,42 @@ void setDesignStatusPartWidth(QLabel* part, int width) {
   fitStatusPart(part);
 }
 
-void fitStatusPart(QLabel* part) {
-  if (!part) return;
-  const int made = part->property(kStatusWidthProperty).toInt();
+namespace {
+// The width a part of a status bar asks for: as made, or as its text needs.
+int statusPartWish(const QLabel* part) {
   gfx::countToolkitFontUse();
   const int text = part->fontMetrics().horizontalAdvance(part->text()) + kStatusTextMargin;
-  const int width = std::max(made, text);
+  return std::max(part->property(kStatusWidthProperty).toInt(), text);
+}
+
+// The most a part of a status bar may take, so that a long text at a large
+// font never makes the window wider than the screen the bar is on: the room
+// the other parts leave of the screen's width, and at least its share of it
+// (by the widths the parts were made with). No bound without a screen.
+int statusPartCeiling(const QLabel* part) {
+  const QWidget* bar = part->parentWidget();
+  const QScreen* screen = part->screen();
+  if (!bar || !screen) return std::numeric_limits<int>::max();
+  const int room = screen->availableGeometry().width() - kStatusBarReserve;
+  long long made = 0, others = 0;
+  for (const QLabel* p : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    made += std::max(0, p->property(kStatusWidthProperty).toInt());
+    if (p != part) others += statusPartWish(p);
+  }
+  if (room <= 0 || made <= 0) return std::numeric_limits<int>::max();
+  const long long share = room * static_cast<long long>(std::max(0, part->property(kStatusWidthProperty).toInt())) / made;
+  return static_cast<int>(std::max({1LL, share, room - others}));
+}
+}  // namespace
+
+void fitStatusPart(QLabel* part) {
+  if (!part) return;
+  const int wish = statusPartWish(part);
+  const int width = std::min(wish, statusPartCeiling(part));
   if (part->minimumWidth() != width) part->setMinimumWidth(width);
+  // A text cut at the ceiling is shown whole when the pointer rests on it.
+  const QString tip = wish > width ? part->text() : QString();
+  if (part->toolTip() != tip) part->setToolTip(tip);
 }
 
 void fitStatusBars() {

@@ -70,8 +70,11 @@ void fitCanvas(QWidget* window);
 QSize layoutSizeOf(const QWidget* window);
 
 // A part of the status bar as wide as it was made, or as its text needs
-// where that is more (the status bar does not scroll); every part of every
-// status bar so.
+// where that is more (the status bar does not scroll), but never more than
+// the room the other parts leave of the screen's width (at least its share
+// by the widths the parts were made with): a longer text at a large font is
+// cut, shown whole as the part's tool tip, and the window stays no wider
+// than the screen; every part of every status bar so.
 void setDesignStatusPartWidth(QLabel* part, int width);
 void fitStatusPart(QLabel* part);
 void fitStatusBars();

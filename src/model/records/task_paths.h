@@ -14,6 +14,10 @@ struct TaskPathsRecord {
 struct HelpStateRecord {
   FixedText<80> sketchFile;  // the help sketch file in use
   FixedText<80> lastHelpKey; // the help key shown last
+  // The help of the pages and commands shown last (a dialog's help is not):
+  // what the pane shows again once the dialog whose help it shows is closed.
+  FixedText<80> pageHelpKey;
+  int dialogHelpWindow;       // the window whose help the pane shows; 0 the page's
   int sketchFileReported;     // 1 once the missing sketch file was reported in this run
 };
 

@@ -14,6 +14,7 @@
 #include "input/tracking/undo_buffer.h"
 #include "kit/gui/controls.h"
 #include "kit/gui/entries.h"
+#include "kit/gui/tables.h"
 
 namespace {
 
@@ -87,10 +88,13 @@ TEST_F(PageSwitching, AFaultShowsOnceAndBringsItsPageBackOnlyTheFirstTime) {
   EXPECT_EQ(shownPage(c.inputTabBox), c.textsPage);
 }
 
+// Entering "Listen" selects the line of its list's active row (row 5:
+// boundary 2), not the row another table made active last.
 TEST_F(PageSwitching, LeavingListsChecksNothing) {
   CalcParameters.earthPressureStripWidth = 0.0f;
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
-  ProgramControl.activeRow = 2;
+  ProgramControl.activeRow = 1;
+  gui::setActiveCell(c.xkListTable, 1, 5);
   clickTab(c.inputTabBox, c.checksPage);
   clickTab(c.inputTabBox, PageWidgetIds.listsPage);  // leaving "Nachweise": checked
   EXPECT_EQ(boxesTitled(kErrorTitle), 1);

@@ -329,7 +329,9 @@ TEST_F(EditorAndRunFaults, TheEditorsPointFieldsShowNothingOfTheTaskOpenedBefore
 // Widths of an element row outside the input check's range (B above 0, at
 // most 999,99 cm as the catalogue file holds): the cell shows the old
 // width again, the task keeps it, and the status line gives the check's
-// message; a width within the range is taken.
+// message; a width within the range is taken. The refusal is said in a box
+// (one for each value refused), as the other fields that refuse say it:
+// the status line alone is where nobody looks while typing into a table.
 TEST_F(EditorAndRunFaults, TheElementRowTableRefusesWidthsOutsideTheCheckedRange) {
   open("beispiel.lmv");
   ASSERT_TRUE(showPageOf(CallbackWidgetIds.elementRowTable));
@@ -341,13 +343,20 @@ TEST_F(EditorAndRunFaults, TheElementRowTableRefusesWidthsOutsideTheCheckedRange
   };
   for (const Case& c : {Case{"-50", "Elementbreite B muss größer als 0"}, Case{"0", "Elementbreite B muss größer als 0"},
                         Case{"99999999", "Elementdatei fassen kann"}, Case{"1000", "Elementdatei fassen kann"}}) {
+    boxes.clear();
     typeIntoTableCell(CallbackWidgetIds.elementRowTable, 2, kRowWidth, c.typed);
     EXPECT_EQ(WallElements.elementRows(2, kRowWidth), width) << c.typed;
     EXPECT_EQ(cellValueOf(CallbackWidgetIds.elementRowTable, kRowWidth, 2), width) << c.typed;
     const std::string shown = statusNotice();
     EXPECT_NE(shown.find(c.message), std::string::npos) << c.typed << ": " << shown;
+    ASSERT_EQ(boxes.size(), 1u) << c.typed;
+    EXPECT_EQ(boxes[0].caption, "Eingabefehler");
+    EXPECT_NE(boxes[0].text.find(c.message), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("Elementreihe 2, Breite"), std::string::npos) << boxes[0].text;
   }
+  boxes.clear();
   typeIntoTableCell(CallbackWidgetIds.elementRowTable, 2, kRowWidth, "45");
+  EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(WallElements.elementRows(2, kRowWidth), 45.0f);
 }
 

@@ -9,6 +9,9 @@
 // no text cut (screenshots of each in <build>/test-output/startfont_*.png
 // and largestfont_*.png).
 #include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QWidget>
 #include <cmath>
 #include <limits>
@@ -301,6 +304,39 @@ TEST_F(StartUp, EveryPageAndDialogAtTheLargestFontShowsItsTextsWhole) {
   ASSERT_GT(UiState.widgetFontSize, 8);
   EXPECT_EQ(labelFontSize(), UiState.widgetFontSize);
   EXPECT_EQ(cutsOnEveryPageAndDialog("largestfont"), "");
+}
+
+// The largest font with a task in a deep folder: the status bar's task part
+// (folder and file) grew with its text until the window was wider than the
+// screen. The window stays on the screen, the part is cut at its share of
+// the screen's width and shows its whole text as its tool tip.
+TEST_F(StartUp, AtTheLargestFontALongTaskPathKeepsTheWindowOnTheScreen) {
+  startWithSettings({{"winsize", "         0         0      1280       960"}, {"wintype", "0"}});
+  QWidget* window = qt(WidgetIds.masterWindow);
+  window->show();
+  drain();
+  const std::string deep = folder("Projekte-2026/Stuetzwaende-Gemeinde-Oberndorf-an-der-Melk/"
+                                  "Bauabschnitt-Nord-Hangsicherung/Variante-B");
+  const std::string task = deep + "/wand-mit-grundwasser-und-lasten.lmv";
+  fs::copy_file(example("schichten-grundwasser-lasten.lmv"), task, fs::copy_options::overwrite_existing);
+  openFromMenu(task);
+  ASSERT_EQ(TaskPaths.taskPath.str(), task);
+  for (int size = 0; size != UiState.widgetFontSize;) {
+    size = UiState.widgetFontSize;
+    post(CallbackWidgetIds.fontLargerIcon + kSelectOffset);
+  }
+  ASSERT_EQ(UiState.widgetFontSize, 32);
+  drain();
+  EXPECT_LE(window->minimumSizeHint().width(), 1400);
+  expectOnScreen("largest font, deep folder");
+  QStatusBar* bar = qobject_cast<QMainWindow*>(window)->statusBar();
+  bool tipped = false;
+  for (QLabel* part : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    EXPECT_LE(part->minimumWidth(), 1400) << part->text().toStdString();
+    if (part->text().contains(QStringLiteral("Variante-B"))) tipped = part->toolTip() == part->text();
+  }
+  EXPECT_TRUE(tipped) << "the cut task part shows no whole text";
+  shelltest::saveScreenshot(WidgetIds.masterWindow, "largestfont_deepfolder");
 }
 
 // Every size between: from 9 points on the labels lost letters. The second

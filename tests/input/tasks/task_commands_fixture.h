@@ -64,6 +64,7 @@ struct Browse {
   std::string title;  // UTF-8
   int type;
   std::string folder;  // the folder the browser was opened in
+  std::string suffix;  // the suffix a name typed without one gets
 };
 
 // An answer for the next browser: folder and file name, UTF-8 (empty name:
@@ -181,7 +182,7 @@ class TaskCommands : public ::testing::Test {
       return a;
     });
     previousBrowser_ = gui::setFileBrowserHandler([](gui::FileBrowserRequest& r) {
-      browsers.push_back({cp1252::toUtf8(r.title), r.type, r.folder});
+      browsers.push_back({cp1252::toUtf8(r.title), r.type, r.folder, r.defaultSuffix});
       if (choices.empty()) {
         r.fileName.clear();
         return;

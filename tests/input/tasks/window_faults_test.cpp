@@ -1,13 +1,13 @@
 // test-timeout: 300
 // Smaller faults of the main window, each through the program's real
 // start-up and real events: the reason for a refused entry is shown whole in
-// the status bar and goes with the next entry taken; a failed open leaves no
-// drawing, sketch or help of the task before on the screen; the recent-task
-// dialog closes with its button and with Escape; opening a task keeps a
-// maximised main window maximised; every point table of a task opened
-// shows from its first row, and deleting the last point keeps the points
-// above in view; with no task open (a failed read, a deleted task) the
-// pages show nothing of any task.
+// the status bar and goes with the next entry taken or another task opened;
+// a failed open leaves no drawing, sketch or help of the task before on the
+// screen; the recent-task dialog closes with its button and with Escape;
+// opening a task keeps a maximised main window maximised; every point
+// table of a task opened shows from its first row, and deleting the last
+// point keeps the points above in view; with no task open (a failed read,
+// a deleted task) the pages show nothing of any task.
 #include "input/tasks/task_commands_fixture.h"
 #include "input/tasks/user_actions.h"
 
@@ -96,6 +96,16 @@ TEST_F(WindowFaults, TheReasonForARefusalShowsWholeAndGoesWithTheNextEntryTaken)
   editCell(CallbackWidgetIds.groundLineTable, 2, 2, "zehn");
   EXPECT_NE(shownReason().text, "");
   editCell(CallbackWidgetIds.groundLineTable, 2, 2, "10,5");
+  EXPECT_EQ(shownReason().text, "");
+
+  // A refusal left standing goes with its task: another task opened shows
+  // no reason of the one before.
+  typeInto(CallbackWidgetIds.foundationWidthEntry, "breit");
+  ASSERT_NE(shownReason().text, "");
+  fs::copy_file(example("schichten-grundwasser-lasten.lmv"), dir_ + "/andere.lmv", fs::copy_options::overwrite_existing);
+  boxAnswers = {gui::kAnswerNo};
+  openFromMenu(dir_ + "/andere.lmv");
+  ASSERT_EQ(TaskPaths.taskPath.str(), dir_ + "/andere.lmv");
   EXPECT_EQ(shownReason().text, "");
 }
 
