@@ -23,6 +23,7 @@
 #include "model/records/geometry_constants.h"
 #include "model/records/records.h"
 #include "report/bearing_report_line.h"
+#include "report/circle_list_order.h"
 #include "report/finish_report.h"
 #include "report/listing_line.h"
 #include "report/report_texts.h"
@@ -46,6 +47,7 @@ constexpr int kFirstMinimumTag = 10;
 // Warning 4633 (slope/slope_messages.h): the circles through the joints
 // left out.
 constexpr int kMsgJointCirclesLeftOutReport = 4633;
+constexpr int kCircleCountColumn = 30;  // the counts after their labels
 constexpr const char* kNotConverged = "nicht konvergiert";
 
 const SlopeMethodTraits& method() { return chosenSlopeMethod(); }
@@ -58,6 +60,23 @@ char endMark(int flag, char closed) { return flag == 2 ? closed : (flag == 1 ? '
 float shownSafety(float eta) { return method().partialFactors && eta != 0.0f ? 1.0f / eta : eta; }
 
 bool failedSafety(float shown) { return method().globalSafety ? shown < 1.0f : shown > 1.0f; }
+
+// A safety or utilisation at `col`: F6.3 where it fits, else in as many
+// columns as its three decimals take (a utilisation of 10000 is printed
+// "10000,000", never asterisks: the results line then holds asterisks and
+// warning 4641 sends the reader here). The columns used.
+int putSafetyValue(int col, float value) {
+  constexpr int kWidth = 6;
+  constexpr int kWidest = 16;
+  int width = kWidth;
+  while (width < kWidest && ftn::writeF(value, width, 3).find('*') != std::string::npos) ++width;
+  if (width == kWidest) {
+    listing::putE(col, kWidest, 6, value);
+    return kWidest;
+  }
+  putF(col, width, 3, value);
+  return width;
+}
 
 // One circle line: text (0 none), the centre unless it repeats the previous
 // circle's, the moments, radius, safety and end marker.
@@ -85,11 +104,11 @@ void writeCircleLine(const SlipCircleFileRecord& r, int text, bool withCentre, b
     return;
   }
   const float shown = shownSafety(r.eta);
-  putF(58, 6, 3, shown);
-  putChar(65, endMark(left, 'P'));
-  putChar(66, endMark(right, 'A'));
-  if (failedSafety(shown)) markFailed(67);
-  emit(67);
+  const int end = 58 + putSafetyValue(58, shown);
+  putChar(end + 1, endMark(left, 'P'));
+  putChar(end + 2, endMark(right, 'A'));
+  if (failedSafety(shown)) markFailed(end + 3);
+  emit(end + 3);
 }
 
 // The section ends early: the message's text where the list stood.
@@ -113,24 +132,37 @@ void keepEndPolylines(const SlipBodyEndBlock& b) {
   }
 }
 
-// List B of the situation from the current position: the circles (all of
-// them for "alle"), the least-safe circle and its slip-body ends.
+// Under "alle": the order of the list and how many circles the search
+// evaluated, and how many of them the list leaves out (the setting
+// "Gleitkreisliste" shows more, or every one).
+void writeCircleCounts() {
+  const CircleListRecord& L = CircleList;
+  writeRecordLine(kTextCircleListOrder);
+  startWithRecord(kTextCirclesEvaluated);
+  putI(kCircleCountColumn, 7, L.evaluated);
+  emit(kCircleCountColumn + 6);
+  const int left = L.evaluated - L.kept;
+  if (left <= 0) return;
+  startWithRecord(kTextCirclesLeftOut);
+  putI(kCircleCountColumn, 7, left);
+  emit(kCircleCountColumn + 6);
+  writeRecordLine(kTextCirclesLeftOutNote);
+}
+
+// List B of the situation from the current position: under "alle" its most
+// critical circles first (report/circle_list_order.h); the least-safe circle
+// (under "alle" and "Eta-min") and its slip-body ends.
 bool writeCircleList(int p) {
   SlipCircleReadBackRecord& R = SlipCircleReadBack;
   const bool all = listChoice(p) == kCircleListAll;
-  SlipCircleFileRecord r{};
-  float lastX = 0.0f, lastY = 0.0f;
-  bool first = true;
-  for (;;) {
-    if (!readSlipCircleFileRecord(r) || r.tag < 0 || r.tag >= kFirstMinimumTag) {
-      noteSlipCircleFileDamaged();
-      return false;
-    }
-    if (r.tag == 0) break;
-    if (!all) continue;
-    const bool newCentre = first || r.centreX != lastX || r.centreY != lastY;
+  if (!collectCircleList(all ? slipCircleRowsWanted() : 0)) return false;
+  noteListBEnd(p);
+  const CircleListRecord& L = CircleList;
+  for (int i = 1; i <= L.kept; ++i) {
+    const SlipCircleFileRecord& r = L.entry(i).circle;
+    const bool newCentre = i == 1 || r.centreX != L.entry(i - 1).circle.centreX ||
+                           r.centreY != L.entry(i - 1).circle.centreY;
     writeCircleLine(r, 0, newCentre, false);
-    lastX = r.centreX, lastY = r.centreY, first = false;
   }
   if (!readSlipCircleListEnd(R.listBMinimum, R.ends)) return false;
   if (R.listBMinimum.tag > kFirstMinimumTag && listWanted(p))
@@ -182,6 +214,10 @@ void writeSlipCircleSection(const int& p) {
     writeSkippedBodies(p);
     writeEmptyParagraph();
   }
+  if (listChoice(p) == kCircleListAll) {
+    writeCircleCounts();
+    writeEmptyParagraph();
+  }
   const SlipCircleReadBackRecord& R = SlipCircleReadBack;
   if (R.listAPresent == 1 && listWanted(p)) {
     writeCaption(kTextWithoutVariableLoads);
@@ -226,8 +262,7 @@ void writeMinimumSlipCircleSection(const int& p) {
     listing::putText(57, kNotConverged);
     emit(73);
   } else {
-    putF(57, 6, 3, SlopeResults.slipMinimum[p].safety);
-    emit(62);
+    emit(56 + putSafetyValue(57, SlopeResults.slipMinimum[p].safety));
   }
   writeEmptyParagraph();
   const auto braceValues = [braces](int text, float a, float b) {

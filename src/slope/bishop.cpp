@@ -124,7 +124,9 @@ void drawLabel(int colour) {
   } else {
     W.labelRow = W.labelRow + 10;
   }
-  if (!gfx::outputTaken()) return;  // nothing would show the label
+  // Nothing would show the label; or a circle of the automatic search, of
+  // which the view shows only those that lower the pass minimum.
+  if (!gfx::outputTaken() || W.circleUndrawn != 0) return;
   std::string text = ftn::writeF(W.sliceLever(1), 6, 2) + "  ";
   if (W.circleEta > 99.999f) {
     text += "------";

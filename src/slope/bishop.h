@@ -25,7 +25,8 @@ constexpr int kBishopPassLimit = 250;
 // receive the result; a case that does not converge gets 100 and zero sums
 // (the search's value) and is marked (markSlipCircleNotConverged). A
 // label colour above 0 writes the label of the circle (radius and factor, or
-// utilisation for the partial-factor methods) into the view.
+// utilisation for the partial-factor methods) into the view, when
+// SlipCircleWork.circleUndrawn is 0 (the label's place moves on in any case).
 void iterateSafetyFactor(const int& situation, const int& action, const int& labelColour);
 
 // Marks the circle under evaluation as not converged (circleNotConverged)

@@ -1,7 +1,9 @@
 #include "slope/centre_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "draw/drawing_steps.h"
 #include "draw/pen.h"
@@ -65,28 +67,26 @@ void offset(const Search& s, int direction, float& dx, float& dy) {
   }
 }
 
-bool inTrail(const Search& s, float x, float y) {
-  const int n = std::min(s.filled, kSearchTrailUsed);
-  for (int i = 1; i <= n; ++i)
-    if (std::fabs(std::fabs(W.searchTrailX(i)) - x) <= 0.001f && std::fabs(std::fabs(W.searchTrailY(i)) - y) <= 0.001f)
-      return true;
-  return false;
-}
-
+// The trail of the walk, for the view (a revisited centre takes its factor
+// from the memo and cannot lower the walk's best, so the walk needs no trail
+// of its own). After kSearchTrailUsed entries it goes on at entry 2.
 void enterTrail(Search& s, float x, float y) {
   W.searchTrailCount = W.searchTrailCount + 1;
   if (W.searchTrailCount > kSearchTrailUsed) W.searchTrailCount = 2;
   W.searchTrailX(W.searchTrailCount) = x;
   W.searchTrailY(W.searchTrailCount) = y;
+  W.searchTrailBase(W.searchTrailCount) = 0;
   s.filled = std::max(s.filled, W.searchTrailCount);
 }
 
-// Trail entries at the best x are stored negated (former bases); the best
-// centre is marked in the view when the marking switch is on.
+// The walk's base moved to its best centre: the trail entries of that
+// centre are marked as a former base in searchTrailBase (the coordinates
+// stay as they are, whatever their sign); the best centre is marked in the
+// view when the marking switch is on.
 void markBest(const Search& s) {
   const int n = std::min(s.filled, kSearchTrailUsed);
   for (int i = 1; i <= n; ++i)
-    if (W.searchTrailX(i) == s.bestX) W.searchTrailX(i) = -W.searchTrailX(i);
+    if (W.searchTrailX(i) == s.bestX && W.searchTrailY(i) == s.bestY) W.searchTrailBase(i) = 1;
   if (CalcOptions.switch18 == 1) {
     const float pixel = mapPixelToWorldX(1) - WorldWindow.xmin;
     drawCircle(s.bestX, s.bestY, 5.0f * pixel, slopeColour(8), slopeColour(8), 0);
@@ -117,14 +117,53 @@ bool placeCircle(const Search& s, float x, float y) {
   return jointCircleAdmissible(s.row, x, y, X(p), Y(p));
 }
 
+// The bits of a coordinate as the memo compares it (0 and -0 are one
+// centre, as == takes them).
+std::uint64_t keyBits(float v) { return v == 0.0f ? 0u : std::bit_cast<std::uint32_t>(v); }
+
+// The first slot of the memo's hash table to probe for the centre (x, y) of
+// the row.
+int memoSlot(const Search& s, float x, float y) {
+  std::uint64_t h = (keyBits(x) << 32 | keyBits(y)) * 0x9E3779B97F4A7C15u;
+  h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.row)) * 0xC2B2AE3D27D4EB4Fu;
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9u;
+  return static_cast<int>(h >> 40) & (kSearchMemoSlots - 1);
+}
+
+// The slot of the memo's hash table that holds the centre (x, y) of the row,
+// or the empty slot where it would go. Only the very same centre counts: one
+// a bit apart has a circle of its own. The table is never full (twice the
+// entries' capacity).
+int memoProbe(const Search& s, float x, float y) {
+  int slot = memoSlot(s, x, y);
+  for (;;) {
+    const int k = W.searchMemoSlot(slot);
+    if (k < 1 || k > kSearchMemoCapacity) return slot;
+    if (W.searchMemoX(k) == x && W.searchMemoY(k) == y && W.searchMemoRow(k) == s.row) return slot;
+    slot = (slot + 1) & (kSearchMemoSlots - 1);
+  }
+}
+
 // The entry of the pass's memo that holds the centre (x, y) of the row, 0
-// when none does. Only the very same centre counts: one a bit apart has a
-// circle of its own.
+// when none does.
 int memoEntry(const Search& s, float x, float y) {
-  const int n = std::clamp(W.searchMemoCount, 0, kSearchMemoCapacity);
-  for (int i = 1; i <= n; ++i)
-    if (W.searchMemoX(i) == x && W.searchMemoY(i) == y && W.searchMemoRow(i) == s.row) return i;
-  return 0;
+  const int k = W.searchMemoSlot(memoProbe(s, x, y));
+  return k >= 1 && k <= kSearchMemoCapacity ? k : 0;
+}
+
+// Keeps the factor of the centre (x, y) of the row in the memo, unless it is
+// full.
+void enterMemo(const Search& s, float x, float y, float eta) {
+  if (W.searchMemoCount < 0 || W.searchMemoCount >= kSearchMemoCapacity) return;
+  const int slot = memoProbe(s, x, y);
+  if (W.searchMemoSlot(slot) != 0) return;
+  const int k = ++W.searchMemoCount;
+  W.searchMemoRow(k) = s.row;
+  W.searchMemoX(k) = x;
+  W.searchMemoY(k) = y;
+  W.searchMemoEta(k) = eta;
+  W.searchMemoSlot(slot) = k;
 }
 
 // Evaluates the circle about (x, y); eta is its safety factor, kNone when
@@ -146,13 +185,7 @@ bool evaluateAt(const Search& s, float x, float y, float& eta) {
   // A circle whose iteration did not settle keeps its last ratio, which is
   // no safety: the walks do not follow it (it stays listed and warned).
   if (W.circleEta < kNone && W.circleNotConverged == 0) eta = W.circleEta;
-  if (W.searchMemoCount >= 0 && W.searchMemoCount < kSearchMemoCapacity) {
-    const int k = ++W.searchMemoCount;
-    W.searchMemoRow(k) = s.row;
-    W.searchMemoX(k) = x;
-    W.searchMemoY(k) = y;
-    W.searchMemoEta(k) = eta;
-  }
+  enterMemo(s, x, y, eta);
   return true;
 }
 
@@ -160,7 +193,6 @@ bool evaluateAt(const Search& s, float x, float y, float& eta) {
 // state. improved is set when the candidate lowered the best value of the
 // start.
 bool tryCandidate(Search& s, float x, float y, bool& improved) {
-  if (inTrail(s, x, y)) return true;
   enterTrail(s, x, y);
   float eta = kNone;
   if (!evaluateAt(s, x, y, eta)) return false;
@@ -484,6 +516,7 @@ void searchSituation2(Search& s, int button) {
 void searchSlipCircleAutomatic(const int& situation, const int& button) {
   W.searchTrailCount = 0;
   W.searchMemoCount = 0;
+  W.searchMemoSlot.fill(0);
   W.labelColumn = 10;
   W.labelRow = 25;
   setSlopeViewWindow(kAutomaticSearchView);

@@ -113,11 +113,11 @@ void drawView(int modeB) {
     const float pixel = mapPixelToWorldX(1) - WorldWindow.xmin;
     const int n = std::min(W.searchTrailCount - 1, kSearchTrailCapacity);
     for (int i = 1; i <= n; ++i) {
-      const float x = std::fabs(W.searchTrailX(i));
-      const float y = std::fabs(W.searchTrailY(i));
+      const float x = W.searchTrailX(i);
+      const float y = W.searchTrailY(i);
       if (x < WorldWindow.xmin || x > WorldWindow.xmax || y < WorldWindow.ymin || y > WorldWindow.ymax) continue;
       drawCircle(x, y, pixel, slopeColour(8), slopeColour(8), 0);
-      if (W.searchTrailX(i) < 0.0f) drawCircle(x, y, 5.0f * pixel, slopeColour(8), slopeColour(8), 0);
+      if (W.searchTrailBase(i) == 1) drawCircle(x, y, 5.0f * pixel, slopeColour(8), slopeColour(8), 0);
     }
   }
 }
@@ -206,6 +206,7 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
   clearCircle();
   copyWallLoadForces();
   const int k = resultSetOfPass(situation);
+  W.circleUndrawn = CalcOptions.centreDefinition == kSlipCentresSearch && modeB == kSearchCircle ? 1 : 0;
   W.evaluationCount = W.evaluationCount + 1;
   drawView(modeB);
   const int colour = slopeColour(7);
@@ -226,14 +227,22 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
   }
   // The view shows the slip body: from the ground crossing on the left for
   // the whole wall, from the joint point for a joint, to the right end.
-  if (evaluate && W.bodyLeftX < W.bodyRightX && gfx::outputTaken()) {
+  if (evaluate && W.circleUndrawn == 0 && W.bodyLeftX < W.bodyRightX && gfx::outputTaken()) {
     drawSlipBodyArc(colour);
     gfx::flushGraphics();
   }
   // A body without width (warning 4626) is skipped like one that is not
   // evaluated: the minimum still leaves its block, so that the file this
   // run reads back is whole; only an error ends here.
+  const float before = W.etaMin;
   if (evaluate && !evaluateBody(situation, modeA, modeB, modeC, k, colour) && failed()) return;
+  // A circle of the automatic search that lowered the pass minimum: its
+  // body and label now.
+  if (evaluate && W.circleUndrawn == 1 && W.etaMin < before && gfx::outputTaken()) {
+    if (W.bodyLeftX < W.bodyRightX) drawSlipBodyArc(colour);
+    drawCircleLabel(colour);
+    gfx::flushGraphics();
+  }
   if (modeB == kPassMinimum && CalcOptions.showCalculation == 1) writeSlipBodyEndBlock();
   if (modeB == kFinalCircle) {
     addWallLoadsToSliceTable();
@@ -356,12 +365,16 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
     W.labelColumn = W.labelColumn + 120;
     W.labelRow = 35;
   }
-  if (!gfx::outputTaken()) return;
+  if (W.circleUndrawn != 0 || !gfx::outputTaken()) return;
+  drawCircleLabel(colour);
+  if (situation == 2) gfx::flushGraphics();
+}
+
+void drawCircleLabel(const int& colour) {
   std::string text = ftn::writeF(W.sliceLever(1), 6, 2) + "  " + ftn::writeF(W.circleEta, 6, 3);
   char label[16];
   std::memset(label, ' ', sizeof label);
   std::memcpy(label, text.data(), std::min<size_t>(text.size(), 14));
   label[14] = '\0';
   drawTextAt(W.labelColumn, W.labelRow, 0.0f, 0.0f, 1, label, 15, colour, kTextNormal, kTextHorizontal);
-  if (situation == 2) gfx::flushGraphics();
 }

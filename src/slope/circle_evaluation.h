@@ -25,7 +25,8 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
 // element-row joint adds the joint's friction from the joint normal force of
 // the pass's load variant (ResultSets.rowJointNormalForce, RunIndices.
 // variantFlag). The factor is kept in circleEta (at most 99.999) and
-// written as the circle's label into the view. Trials that end without
+// written as the circle's label into the view (when SlipCircleWork.
+// circleUndrawn is 0; the label's place moves on in any case). Trials that end without
 // settling (or on a ratio that is not a number) keep the last ratio for the
 // search and mark the circle as not converged (markSlipCircleNotConverged).
 // A body with no driving moment (kLeastDrivingForce) or whose only root is
@@ -33,6 +34,11 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
 // circleNoMechanism = 1, circleEta 1e11, no label, and the evaluation leaves
 // the circle out of the list and the minimum.
 void evaluateActionCombination(const int& situation, const int& action, const int& colour);
+
+// The label of the circle under evaluation in the view: the lever of its
+// first slice and its factor (circleEta), at the label place of
+// SlipCircleWork, in the colour slot `colour`.
+void drawCircleLabel(const int& colour);
 
 // Iteration limit of the combination.
 constexpr int kCombinationTrialLimit = 50;

@@ -136,8 +136,10 @@ void classifySlipCircle(const int&, const int& colour, int& result) {
   // A dot at the centre while a search records its circles.
   const bool drawn = gfx::outputTaken();
   if (W.recordCircles == 1 && drawn) {
+    // The automatic search's centres are thousands: a square of two
+    // pixels each (four strokes, where a circle takes 72).
     if (CalcOptions.centreDefinition == kSlipCentresSearch)
-      drawCircle(xc, yc, worldPixels(1), colour, colour, 0);
+      drawRectangle(xc, yc, worldPixels(1), worldPixels(1), colour, colour, 0);
     else
       drawCircle(xc, yc, worldPixels(2), colour, colour, 1);
   }

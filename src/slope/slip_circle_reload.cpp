@@ -6,6 +6,7 @@
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
 #include "slope/records/slip_circle_read_back.h"
+#include "slope/scratch_file.h"
 
 namespace {
 
@@ -56,6 +57,60 @@ bool skipSlipCircleList(SlipCircleFileRecord& minimum, SlipBodyEndBlock& ends) {
   return readSlipCircleListEnd(minimum, ends);
 }
 
+namespace {
+
+// The list ends kept hold for the file as it is now: those of an earlier
+// file are forgotten.
+void checkListEnds() {
+  const recfile::RecordFile& f = slipCircleScratchFile();
+  if (R.listEndsChanges == f.changes()) return;
+  R.listEndKnown.fill(0);
+  R.listEndsChanges = f.changes();
+}
+
+// Keeps the current position (just after the end record of list `list` of
+// the situation) as that list's end.
+void keepListEnd(int situation, int list) {
+  const long long at = slipCircleScratchFile().tell();
+  if (at < 0) return;
+  R.listEndAt(situation, list) = at;
+  R.listEndKnown(situation, list) = 1;
+}
+
+// Passes over list `list` (1 A, 2 B) of the situation at the current
+// position: from its known end when an earlier read found it in the file as
+// it is, else record by record (and its end kept for the next read). The
+// least-safe circle and its slip-body ends as skipSlipCircleList leaves them.
+bool passOverList(int situation, int list, SlipCircleFileRecord& minimum, SlipBodyEndBlock& ends) {
+  recfile::RecordFile& f = slipCircleScratchFile();
+  checkListEnds();
+  if (R.listEndKnown(situation, list) == 1) {
+    if (!f.seek(R.listEndAt(situation, list))) {
+      noteSlipCircleFileDamaged();
+      return false;
+    }
+    return readSlipCircleListEnd(minimum, ends);
+  }
+  SlipCircleFileRecord r{};
+  for (;;) {
+    if (!readSlipCircleFileRecord(r) || r.tag < kEndOfList || r.tag > kLastSearchSet) {
+      noteSlipCircleFileDamaged();
+      return false;
+    }
+    if (r.tag == kEndOfList) break;
+  }
+  keepListEnd(situation, list);
+  return readSlipCircleListEnd(minimum, ends);
+}
+
+}  // namespace
+
+void noteListBEnd(int situation) {
+  if (situation < 1 || situation > 2 || !slipCircleScratchFileIsOpen()) return;
+  checkListEnds();
+  keepListEnd(situation, 2);
+}
+
 bool readSlipCircleSlices() {
   if (!readSliceTable(R.slices)) {
     noteSlipCircleFileDamaged();
@@ -75,9 +130,9 @@ bool reloadSlipCircleData(const int& mode) {
   const int target = mode >= kBeforeListBOfJoint ? 2 : 1;
   const bool stopBeforeListB = mode == kBeforeListBOfWall || mode == kBeforeListBOfJoint;
   for (int situation = 1; situation <= target; ++situation) {
-    if (R.listAPresent == 1 && !skipSlipCircleList(R.listAMinimum, R.listAEnds)) return false;
+    if (R.listAPresent == 1 && !passOverList(situation, 1, R.listAMinimum, R.listAEnds)) return false;
     if (situation == target && stopBeforeListB) return true;
-    if (!skipSlipCircleList(R.listBMinimum, R.ends)) return false;
+    if (!passOverList(situation, 2, R.listBMinimum, R.ends)) return false;
     if (situation == target) return true;
     if (!readSlipCircleSlices()) return false;
   }

@@ -36,6 +36,11 @@ bool reloadSlipCircleData(const int& mode);
 // False on a short or damaged file (message 7140).
 bool skipSlipCircleList(SlipCircleFileRecord& minimum, SlipBodyEndBlock& ends);
 
+// A reader of list B of the situation (1 or 2) that has just read its end
+// record keeps the place, so that a later reloadSlipCircleData passes over
+// the list from there instead of reading its circles again.
+void noteListBEnd(int situation);
+
 // Reads the rest of a list after its end record: the least-safe circle and
 // its slip-body ends (message 7140 on failure).
 bool readSlipCircleListEnd(SlipCircleFileRecord& minimum, SlipBodyEndBlock& ends);

@@ -109,8 +109,9 @@ void drawEndWedge(const SlipBodyEndBlock& b, bool left, int colour) {
 void drawCircleAndBody(int p, int kind) {
   SlipCircleWorkRecord& W = SlipCircleWork;
   SlipCircleReadBackRecord& R = SlipCircleReadBack;
-  const int position = p == 1 ? kBeforeListBOfWall : kBeforeListBOfJoint;
-  if (!reloadSlipCircleData(position) || !skipSlipCircleList(R.listBMinimum, R.ends)) return;
+  // Read to the end of the situation's list B: its least-safe circle and
+  // slip-body ends.
+  if (!reloadSlipCircleData(p == 1 ? kBeforeSlicesOfWall : kBeforeSlicesOfJoint)) return;
   const SlipCircleFileRecord& m = R.listBMinimum;
   const float xc = m.centreX, yc = m.centreY, r = m.radius;
   const float shown = chosenSlopeMethod().partialFactors && m.eta != 0.0f ? 1.0f / m.eta : m.eta;

@@ -82,7 +82,14 @@ Utilisations runWall23(float q) {
     fixture::setSurfaceLoad(1, GroundPoints.outlineX[1], SoilLayers.boundaryX(0, n), q, q, 2);
   }
   movedtask::writeTask(folder, "keil");
-  const programrun::ProgramRun run = programrun::runProgram("keil.lmv-c", folder, programrun::kSampleRunLimitMs);
+  // Every circle of the grid in the report's list, not only the most
+  // critical ones: the two circles read below need not be among those.
+  programrun::RunOptions options;
+  const std::string settings = (folder / "Tornvik.conf").string();
+  EXPECT_TRUE(testenv::writeFile(settings, "[software]\ntornvik\\gleitkreisliste=alle\n"));
+  options.env.push_back({"LOMAVERA_SETTINGS", settings});
+  const programrun::ProgramRun run =
+      programrun::runProgram("keil.lmv-c", folder, programrun::kSampleRunLimitMs, options);
   EXPECT_TRUE(run.finished) << run.err;
   const std::string rtf = testenv::readFile((folder / "keil.rtf").string());
   Utilisations u;

@@ -148,6 +148,7 @@ struct Case {
   const char* label;
   const char* example;
   std::function<void()> change;
+  size_t maxPages = 0;  // the most pages the report of the shipped task may take (0: no bound)
 };
 
 }  // namespace
@@ -155,10 +156,14 @@ struct Case {
 TEST(ReportPageBreaks, HeadsAndShortBlocksStayOnOnePage) {
   if (const std::string missing = office::missingTools(); !missing.empty()) GTEST_SKIP() << missing;
   const Case cases[] = {
-      {"beispiel", "beispiel", [] {}},
-      {"beispiel-verfahren5", "beispiel", [] { CalcOptions.bearingMethod = 5; }},
-      {"beispiel-verfahren8", "beispiel", [] { CalcOptions.bearingMethod = 8; }},
-      {"schichten", "schichten-grundwasser-lasten", [] {}},
+      // The shipped tasks list their slip circles under "alle": the list
+      // shows the most critical circles only, so that the reports stay
+      // readable (beispiel took 49 pages when it listed the 2,000 circles
+      // the search evaluates).
+      {"beispiel", "beispiel", [] {}, 20},
+      {"beispiel-verfahren5", "beispiel", [] { CalcOptions.bearingMethod = 5; }, 0},
+      {"beispiel-verfahren8", "beispiel", [] { CalcOptions.bearingMethod = 8; }, 0},
+      {"schichten", "schichten-grundwasser-lasten", [] {}, 25},
   };
   // Each task calculated by the program, then all reports read by LibreOffice.
   std::vector<std::string> rtfPaths;
@@ -195,6 +200,9 @@ TEST(ReportPageBreaks, HeadsAndShortBlocksStayOnOnePage) {
     EXPECT_FALSE(office::renderPdfPages(pdf, out + c.label + "-seite", 50).empty());
     const std::vector<std::string> pages = office::pdfPageTexts(pdf);
     ASSERT_GT(pages.size(), 3u);
+    if (c.maxPages > 0) {
+      EXPECT_LE(pages.size(), c.maxPages);
+    }
     const PdfStream stream = pdfStream(pages);
 
     const std::vector<Block> blocks = reportBlocks(rtf);

@@ -128,6 +128,42 @@ TEST(RecordFile, ScratchFileIsWrittenThenReadBackInOneRun) {
   EXPECT_EQ(f.readRecord(), recfile::kEndOfFile);
 }
 
+// A place between two records kept while reading (tell) takes a later read
+// back there (seek), after the end of the file was met too; the count of
+// changes moves with every record written and every file created, and
+// stays while the file is only read.
+TEST(RecordFile, APlaceKeptWhileReadingIsFoundAgain) {
+  const std::string path = testenv::tempPath("stelle.tmp");
+  RecordFile f;
+  EXPECT_EQ(f.tell(), -1);
+  ASSERT_TRUE(f.create(path));
+  for (int i = 1; i <= 50; ++i) {
+    f.beginRecord();
+    f.putInt(i);
+    f.endRecord();
+  }
+  const unsigned long long written = f.changes();
+  EXPECT_EQ(f.tell(), -1);  // not while writing
+  ASSERT_TRUE(f.rewind());
+  int32_t n = 0;
+  for (int i = 1; i <= 30; ++i) ASSERT_EQ(f.readRecord(), recfile::kRecordRead);
+  const long long at = f.tell();
+  EXPECT_EQ(at, 30 * 12);
+  while (f.readRecord() == recfile::kRecordRead) {
+  }
+  EXPECT_EQ(f.changes(), written);
+  ASSERT_TRUE(f.seek(at));
+  ASSERT_EQ(f.readRecord(), recfile::kRecordRead);
+  ASSERT_TRUE(f.getInt(n));
+  EXPECT_EQ(n, 31);
+  EXPECT_FALSE(f.seek(-1));
+  f.beginRecord();
+  EXPECT_GT(f.changes(), written);
+  const unsigned long long begun = f.changes();
+  ASSERT_TRUE(f.create(path));
+  EXPECT_GT(f.changes(), begun);
+}
+
 TEST(RecordFile, GettersPastTheRecordEndReportAndReadNothing) {
   const std::string path = testenv::tempPath("short.lmv");
   ASSERT_TRUE(testenv::writeFile(path, frame(le(5) + "ab") + frame(le(6))));

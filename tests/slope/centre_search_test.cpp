@@ -2,6 +2,10 @@
 // ACADS slope on the task's current outline (a task never read from a file
 // included), does not depend on where the ground line ends, keeps its trail
 // bounded, and fails with its messages.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "search_test_env.h"
 
 namespace {
@@ -80,6 +84,55 @@ TEST_F(SearchTest, TrailIsReusedFromEntryTwo) {
   EXPECT_EQ(SlipCircleWork.searchTrailX(kSearchTrailUsed + 1), 0.0f);
   EXPECT_NEAR(SlipCircleWork.etaMin, 0.987f, 0.02f * 0.987f);
   EXPECT_FALSE(recorded(4631));
+}
+
+// The trail of the last walk keeps the centres as they were visited and
+// marks the walk's former bases in a field of its own: on the ACADS slope
+// moved 100 m to the left every centre of the search has a negative x (as
+// in the frame of a wall, whose centres lie in front of its reference
+// point). The mark once negated x and the trail compared absolute values,
+// so that a marked centre moved to the right of the slope, no revisit was
+// recognised and the view drew the trail where no centre was.
+TEST_F(SearchTest, TheTrailKeepsItsCentresAndMarksTheBasesApart) {
+  setGround({{-80.0f, 25.0f}, {-70.0f, 25.0f}, {-50.0f, 35.0f}, {-30.0f, 35.0f}});
+  setLayer(1, {{-80.0f, 0.0f}, {-30.0f, 0.0f}}, 20.0f, 10.0f, 3.0f, 19.6f);
+  setOutline({{-70.0f, 25.0f}}, 1);
+  prepare();
+  CalcParameters.verticalSliceWidth = 0.5f;
+  CalcOptions.centreDefinition = kSlipCentresSearch;
+  searchSlipCircleAutomatic(1, 0);
+  ASSERT_LE(ProgramControl.programState, 0);
+  EXPECT_NEAR(SlipCircleWork.etaMin, 0.987f, 0.02f * 0.987f);
+  const int n = std::min(SlipCircleWork.searchTrailCount, kSearchTrailUsed);
+  ASSERT_GE(n, 2);
+  int bases = 0;
+  for (int i = 1; i <= n; ++i) {
+    EXPECT_LT(SlipCircleWork.searchTrailX(i), -40.0f) << i;
+    EXPECT_GT(SlipCircleWork.searchTrailX(i), -100.0f) << i;
+    EXPECT_GE(SlipCircleWork.searchTrailY(i), 25.0f) << i;
+    bases += SlipCircleWork.searchTrailBase(i);
+  }
+  EXPECT_GT(bases, 0);
+}
+
+// The memo of evaluated centres (a hash table over the pass's centres):
+// no centre of the pass is evaluated twice, so that the list of circles
+// holds every centre once, though the walks and the closing grid come
+// back to centres of the coarse grid and of each other.
+TEST_F(SearchTest, NoCentreIsEvaluatedTwiceInAPass) {
+  acadsSlope();
+  CalcOptions.centreDefinition = kSlipCentresSearch;
+  runSlopeStabilityPhase(1, 0);
+  ASSERT_LE(ProgramControl.programState, 0);
+  ASSERT_TRUE(rewindSlipCircleScratchFile());
+  std::vector<std::pair<float, float>> centres;
+  SlipCircleFileRecord r{};
+  while (readSlipCircleFileRecord(r) && r.tag != 0) centres.emplace_back(r.centreX, r.centreY);
+  ASSERT_GT(centres.size(), 1000u);
+  ASSERT_LE(centres.size(), static_cast<size_t>(kSearchMemoCapacity));
+  std::sort(centres.begin(), centres.end());
+  EXPECT_EQ(std::adjacent_find(centres.begin(), centres.end()), centres.end());
+  EXPECT_GE(SlipCircleWork.searchMemoCount, static_cast<int>(centres.size()));
 }
 
 TEST_F(SearchTest, FailuresOfTheSearch) {

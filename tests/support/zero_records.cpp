@@ -31,6 +31,7 @@ void zeroAllRecordsForTest() {
   zeroRecordForTest(InstallFolders);
   zeroRecordForTest(WidgetFont);
   zeroRecordForTest(RegistryFolders);
+  zeroRecordForTest(ReportSettings);
   zeroRecordForTest(MessageLog);
   zeroRecordForTest(MessageValues);
   zeroRecordForTest(ShownMessages);

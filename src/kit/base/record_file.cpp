@@ -42,6 +42,7 @@ RecordFile::~RecordFile() { close(); }
 
 bool RecordFile::create(const std::string& path) {
   close();
+  ++changes_;
   // Opened without waiting and refused unless it is a regular file, so that
   // a named pipe or a device under the name cannot block the program.
   systemError_ = 0;
@@ -67,6 +68,7 @@ bool RecordFile::create(const std::string& path) {
 
 bool RecordFile::openRead(const std::string& path) {
   close();
+  ++changes_;
   // Opened without waiting, so that a named pipe or a device given as the
   // file cannot block the program; anything but a regular file is refused.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -136,7 +138,18 @@ bool RecordFile::rewind() {
 
 // ---- writing -------------------------------------------------------------------
 
+long long RecordFile::tell() const {
+  if (!file_ || mode_ != Mode::kRead) return -1;
+  return static_cast<long long>(std::ftell(file_));
+}
+
+bool RecordFile::seek(long long at) {
+  if (!rewind() || at < 0) return false;
+  return std::fseek(file_, static_cast<long>(at), SEEK_SET) == 0;
+}
+
 void RecordFile::beginRecord() {
+  ++changes_;
   record_.clear();
   pos_ = 0;
   inRecord_ = true;

@@ -62,6 +62,16 @@ class RecordFile {
   // record begun and not ended is dropped). Clears the end and error states.
   bool rewind();
   bool flush();
+  // Where the next record begins, for seek(): the offset in bytes between
+  // two records of a file being read, -1 when it is not open or the
+  // system cannot say.
+  long long tell() const;
+  // To a record boundary that tell() gave while the file held what it
+  // holds now (see changes()), for reading, as rewind() does to the first.
+  bool seek(long long at);
+  // Counts the files created and the records begun on this object: a place
+  // kept with tell() holds only while this count stays the same.
+  unsigned long long changes() const { return changes_; }
 
   // ---- writing -------------------------------------------------------------
   void beginRecord();
@@ -117,6 +127,7 @@ class RecordFile {
   // Keeps the first error number of a failed write or close.
   void noteError(int error);
   std::FILE* file_ = nullptr;
+  unsigned long long changes_ = 0;
   Mode mode_ = Mode::kClosed;
   std::vector<unsigned char> record_;  // record being written or last read
   size_t pos_ = 0;                     // read position inside record_

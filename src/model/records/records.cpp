@@ -37,6 +37,7 @@ ReportHeadingsRecord ReportHeadings;
 InstallFoldersRecord InstallFolders;
 WidgetFontRecord WidgetFont;
 RegistryFoldersRecord RegistryFolders;
+ReportSettingsRecord ReportSettings;
 MessageLogRecord MessageLog;
 MessageValuesRecord MessageValues;
 ShownMessagesRecord ShownMessages;

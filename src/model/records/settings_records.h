@@ -23,6 +23,17 @@ struct RegistryFoldersRecord {
   char pendingValueKind;           // 'k' or 'd': the next report heading or caption gets " (k)" / " (d)"
 };
 
+// How many circles each list of slip circles of the report shows under the
+// list choice "alle" (the setting "Gleitkreisliste": a count, or "alle" for
+// every circle): the most critical first. 0 (no setting, blank or not a
+// count) is the default kDefaultSlipCircleRows.
+constexpr int kDefaultSlipCircleRows = 30;
+constexpr int kEverySlipCircle = -1;
+struct ReportSettingsRecord {
+  int slipCircleRows;  // 0 default, kEverySlipCircle, or the count
+};
+
 extern InstallFoldersRecord InstallFolders;
 extern WidgetFontRecord WidgetFont;
 extern RegistryFoldersRecord RegistryFolders;
+extern ReportSettingsRecord ReportSettings;

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 
 #include "kit/base/fixed_text.h"
@@ -72,6 +73,27 @@ void readScreenSize() {
   WindowSettings.screenHeight = height;
 }
 
+// "Gleitkreisliste": "alle" (any case) for every circle, a count above 0,
+// anything else the default.
+void readSlipCircleRows() {
+  FixedText<32> text;
+  readValue("Gleitkreisliste", text);
+  ReportSettings.slipCircleRows = 0;
+  const int used = text.trimmedLength();
+  if (used < 1) return;
+  int first = 1;
+  while (first < used && text.at(first) == ' ') ++first;
+  std::string word(text.c + first - 1, text.c + used);
+  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (word == "alle") {
+    ReportSettings.slipCircleRows = kEverySlipCircle;
+    return;
+  }
+  int status = ftn::kOk;
+  const int rows = ftn::readI(text.sub(first, used), status);
+  if (status == ftn::kOk && rows > 0) ReportSettings.slipCircleRows = rows;
+}
+
 void fitMainWindow() {
   gui::WidgetInfo info;
   gui::enqWidgetInfo(gui::kMasterWindow, info);
@@ -127,6 +149,7 @@ void loadSettingsFromRegistry() {
   readValue("RtfOpen", RegistryFolders.rtfOpenCommand);
   readValue("RtfPrnt", RegistryFolders.rtfPrintCommand);
   readScreenSize();
+  readSlipCircleRows();
   gfx::endRegistryReads();
   fitMainWindow();
 }

@@ -15,6 +15,14 @@ struct SlipCircleReadBackRecord {
   SlipBodyEndBlock ends;                // slip-body ends of the last list read
   SliceTable slices;                    // slice table of the governing circle last read
   int damaged;                          // 1 once a read met the file's end or a damaged record
+  // Where the least-safe circle of each list stands in the file (after the
+  // list's end record), per situation and list (1 list A, 2 list B), so that
+  // a read back passes over a list it read before without reading its
+  // circles again: valid while the file's count of changes is
+  // listEndsChanges (recfile::RecordFile::changes); 0 where not yet known.
+  unsigned long long listEndsChanges;
+  Arr2<int, 1, 2, 1, 2> listEndKnown;
+  Arr2<long long, 1, 2, 1, 2> listEndAt;
 };
 
 extern SlipCircleReadBackRecord SlipCircleReadBack;

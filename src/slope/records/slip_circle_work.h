@@ -17,6 +17,9 @@ constexpr int kWedgePointCapacity = 20;
 constexpr int kWallCrossingCapacity = 50;
 constexpr int kSearchTrailCapacity = 150;
 constexpr int kSearchMemoCapacity = 4096;
+// Slots of the memo's hash table: a power of two, twice the entries, so
+// that a probe ends after a few slots.
+constexpr int kSearchMemoSlots = 8192;
 constexpr int kWallLoadCopyCapacity = 100;
 
 // Action numbers of the variable loads.
@@ -77,20 +80,32 @@ struct SlipCircleWorkRecord {
   float etaMinJointX;
   float etaMinJointY;
 
+  // 1 while the view leaves out the arc and the label of the circle under
+  // evaluation: the automatic search's circles, whose thousands would cost
+  // the window more than their evaluation; the view draws those of a
+  // circle that lowers the pass minimum, and a dot at every centre.
+  int circleUndrawn;
   int recordCircles;    // 1 = circle records go to the scratch file
   int evaluationCount;  // evaluations since the pass began
   int skippedBodyCount;  // circles of the pass skipped as no failure mechanism
   int labelColumn;      // where the view's next label goes (text grid)
   int labelRow;
+  // The centres the last walk of the automatic search visited (in the slope
+  // phase's frame), for the view: searchTrailBase(i) is 1 where the walk
+  // moved its base to the centre (a larger mark), else 0.
   int searchTrailCount;
   Arr<float, 1, kSearchTrailCapacity> searchTrailX;
   Arr<float, 1, kSearchTrailCapacity> searchTrailY;
+  Arr<int, 1, kSearchTrailCapacity> searchTrailBase;
   // The centres the automatic search evaluated in its pass (in the slope
   // phase's frame), with the joint row of the circle (0 for the whole wall)
   // and the factor found: a walk that comes to a centre another walk or the
   // grid evaluated takes the factor from here. Emptied when a pass begins;
-  // centres beyond the capacity are evaluated each time.
+  // centres beyond the capacity are evaluated each time. searchMemoSlot is
+  // the hash table over the entries (open addressing, linear probing): the
+  // entry number of a slot, 0 for an empty slot.
   int searchMemoCount;
+  Arr<int, 0, kSearchMemoSlots - 1> searchMemoSlot;
   Arr<int, 1, kSearchMemoCapacity> searchMemoRow;
   Arr<float, 1, kSearchMemoCapacity> searchMemoX;
   Arr<float, 1, kSearchMemoCapacity> searchMemoY;

@@ -1,0 +1,23 @@
+// The order of the report's list of slip circles: the most critical circle
+// first (the least safety factor, so the largest utilisation under the
+// partial-factor methods), circles of one factor in the order the search
+// wrote them.
+#pragma once
+
+#include "report/records/circle_list.h"
+
+// Whether circle a stands before circle b in the report's list.
+bool moreCritical(const CircleListEntry& a, const CircleListEntry& b);
+
+// Reads the circle records of a list at the scratch file's current position
+// up to its end record and keeps the `rows` most critical of them
+// (kEverySlipCircle: every one, up to kCircleListCapacity) in CircleList,
+// ordered; CircleList.evaluated counts every circle record. The least-safe
+// circle after the end record is not read. Cost: one heap step for each
+// circle that enters the kept ones. False on a short or damaged file
+// (message 7140 through noteSlipCircleFileDamaged).
+bool collectCircleList(int rows);
+
+// The count of circles a list shows under the setting "Gleitkreisliste"
+// (ReportSettings.slipCircleRows): the default, every circle, or the count.
+int slipCircleRowsWanted();

@@ -1,0 +1,3 @@
+#include "report/records/circle_list.h"
+
+CircleListRecord CircleList;

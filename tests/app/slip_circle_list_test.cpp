@@ -1,0 +1,149 @@
+// test-timeout: 600
+// The report's list of slip circles under "alle", through
+// "lomavera <task>-c" on both shipped examples: the search evaluates some
+// two thousand circles, of which the list shows the most critical first
+// (the least safety, or the largest utilisation), 30 by default, and says
+// how many were evaluated and how many it leaves out; the setting
+// "Gleitkreisliste" shows another count, or with "alle" every circle.
+//  - The rows stand in the order of their safety, the least safe first, and
+//    the first row is the least-safe circle of the list's "Minimum" line.
+//  - Rows shown and rows left out add up to the circles evaluated.
+//  - Every circle listed: the same count, and the rows of the default list
+//    are the first rows of the whole one (the same circles in the same
+//    order); with a count of 5, the first five.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using reporttext::startsWith;
+
+struct CircleList {
+  bool utilisation = false;  // the heads name 1/eta
+  Lines rows;                // the circles' lines, without the "Minimum" line
+  std::string minimum;       // the least-safe circle's line
+  int evaluated = -1;        // "Berechnete Gleitkreise:"
+  int leftOut = 0;           // "Davon nicht aufgeführt:" (0 when the line is missing)
+};
+
+// The safety (or utilisation) of a circle's line: columns 58 to 63.
+double safetyOf(const std::string& row) {
+  if (row.size() < 63) return NAN;
+  std::string t = row.substr(57, 6);
+  std::replace(t.begin(), t.end(), ',', '.');
+  try {
+    return std::stod(t);
+  } catch (...) {
+    return NAN;
+  }
+}
+
+int countAfter(const std::string& line, const std::string& label) {
+  if (!startsWith(line, label)) return -1;
+  return std::stoi(line.substr(label.size()));
+}
+
+// The lists of circles of a report: the rows below the column heads down to
+// the "Minimum" line, and the counts after the list.
+std::vector<CircleList> circleLists(const Lines& report) {
+  std::vector<CircleList> out;
+  for (size_t i = 0; i + 1 < report.size(); ++i) {
+    if (report[i] != "# Liste der Gleitkreise" || report[i + 1].find("MT/r") == std::string::npos) continue;
+    CircleList l;
+    l.utilisation = report[i + 1].find("1/eta") != std::string::npos;
+    size_t j = i + 3;  // below the heads' rule
+    for (; j < report.size() && !report[j].empty() && !startsWith(report[j], "Minimum"); ++j)
+      l.rows.push_back(report[j]);
+    if (j < report.size() && startsWith(report[j], "Minimum")) l.minimum = report[j];
+    for (; j < report.size() && !startsWith(report[j], "# "); ++j) {
+      if (const int n = countAfter(report[j], "Berechnete Gleitkreise:"); n >= 0) l.evaluated = n;
+      if (const int n = countAfter(report[j], "Davon nicht aufgeführt:"); n >= 0) l.leftOut = n;
+    }
+    out.push_back(l);
+  }
+  return out;
+}
+
+// The report of the example `stem` calculated in `folder` with the setting
+// "Gleitkreisliste" (none when empty).
+Lines reportOf(const std::string& stem, const std::string& folderName, const std::string& setting) {
+  const fs::path folder = programrun::freshFolder(folderName);
+  fs::create_directories(folder / "daten");
+  fs::copy_file(testenv::sourceDir() + "examples/" + stem + ".lmv", folder / (stem + ".lmv"));
+  programrun::RunOptions options;
+  const std::string settings = (folder / "Tornvik.conf").string();
+  if (!setting.empty()) {
+    EXPECT_TRUE(testenv::writeFile(settings, "[software]\ntornvik\\gleitkreisliste=" + setting + "\n"));
+  }
+  options.env.push_back({"LOMAVERA_SETTINGS", settings});
+  const programrun::ProgramRun r = programrun::calculate((folder / (stem + ".lmv")).string(), folder, options, 240000);
+  EXPECT_TRUE(r.finished) << stem;
+  EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out << r.err;
+  return reporttext::lines(testenv::readFile((folder / (stem + ".rtf")).string()));
+}
+
+// The rows in the order of their safety (utilisation), the least safe
+// first, the first one the "Minimum" line's circle; shown and left out add
+// up to the circles evaluated.
+void expectOrderedList(const CircleList& l, const std::string& label) {
+  SCOPED_TRACE(label);
+  ASSERT_FALSE(l.rows.empty());
+  ASSERT_GT(l.evaluated, 0);
+  EXPECT_EQ(static_cast<int>(l.rows.size()) + l.leftOut, l.evaluated);
+  for (size_t i = 1; i < l.rows.size(); ++i) {
+    const double before = safetyOf(l.rows[i - 1]), now = safetyOf(l.rows[i]);
+    ASSERT_FALSE(std::isnan(before) || std::isnan(now)) << l.rows[i];
+    if (l.utilisation)
+      EXPECT_GE(before, now) << l.rows[i - 1] << "\n" << l.rows[i];
+    else
+      EXPECT_LE(before, now) << l.rows[i - 1] << "\n" << l.rows[i];
+  }
+  EXPECT_EQ(safetyOf(l.rows.front()), safetyOf(l.minimum)) << l.rows.front() << "\n" << l.minimum;
+}
+
+TEST(SlipCircleList, TheMostCriticalCirclesFirstAndTheCountLeftOut) {
+  for (const std::string stem : {"beispiel", "schichten-grundwasser-lasten"}) {
+    const std::vector<CircleList> shown = circleLists(reportOf(stem, "kreisliste-" + stem, ""));
+    const std::vector<CircleList> every = circleLists(reportOf(stem, "kreisliste-alle-" + stem, "alle"));
+    const std::vector<CircleList> five = circleLists(reportOf(stem, "kreisliste-5-" + stem, " 5"));
+    ASSERT_FALSE(shown.empty()) << stem;
+    ASSERT_EQ(every.size(), shown.size()) << stem;
+    ASSERT_EQ(five.size(), shown.size()) << stem;
+    for (size_t k = 0; k < shown.size(); ++k) {
+      const std::string label = stem + ", list " + std::to_string(k + 1);
+      expectOrderedList(shown[k], label);
+      expectOrderedList(every[k], label + ", every circle");
+      expectOrderedList(five[k], label + ", five circles");
+      // Some two thousand circles of the whole wall, hundreds through the
+      // joints: the default shows 30.
+      EXPECT_EQ(shown[k].rows.size(), std::min<size_t>(30, static_cast<size_t>(shown[k].evaluated))) << label;
+      EXPECT_GT(shown[k].leftOut, 0) << label;
+      EXPECT_EQ(every[k].leftOut, 0) << label;
+      EXPECT_EQ(every[k].evaluated, shown[k].evaluated) << label;
+      EXPECT_EQ(every[k].rows.size(), static_cast<size_t>(every[k].evaluated)) << label;
+      EXPECT_EQ(five[k].rows.size(), 5u) << label;
+      // The same circles in the same order. The first row of each shows its
+      // centre; a later one leaves it out where it repeats the row before.
+      for (size_t i = 0; i < shown[k].rows.size(); ++i) {
+        EXPECT_EQ(every[k].rows[i], shown[k].rows[i]) << label << ", row " << i + 1;
+        if (i < 5) {
+          EXPECT_EQ(five[k].rows[i], shown[k].rows[i]) << label << ", row " << i + 1;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
