@@ -33,6 +33,10 @@ void copyPass(BearingCaseRecord& r) {
   r.earthV = K.earthV;
   r.earthDesignH = K.earthDesignH;
   r.earthDesignV = K.earthDesignV;
+  r.takenEarthDesignH = K.takenEarthDesignH;
+  r.takenEarthDesignV = K.takenEarthDesignV;
+  r.takenEarthX = K.takenEarthX;
+  r.takenEarthY = K.takenEarthY;
   r.earthX = K.earthX;
   r.earthY = K.earthY;
   r.resistanceA = K.resistanceA;

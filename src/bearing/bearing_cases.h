@@ -15,6 +15,7 @@
 //
 // The check stores them in the wall's frame (bearing/bearing_frame.h): the
 // frame moves, in records 1 to 4 while stored, the points earthX/Y,
+// takenEarthX/Y,
 // resistanceA 1 and 2, the final resultants' x and y, the effective base,
 // W and P, and the points in use of the body and the two ground copies
 // (bearing/bearing_frame.cpp lists them); records 5 and 6 hold no point. A
@@ -33,6 +34,8 @@ struct BearingCaseRecord {
   int secondFlag;        // 0 after every store
   float earthH, earthV;              // earth resistance in front, characteristic
   float earthDesignH, earthDesignV;  // the same, design
+  float takenEarthDesignH, takenEarthDesignV;  // design, as taken off the design resultant
+  float takenEarthX, takenEarthY;              // its point of application
   float earthX, earthY;              // its point of application
   Arr<float, 1, 4> resistanceA;      // earth resistance the pass took: x, y, H, V
   Arr<float, 1, 2> resistanceB;      // its H and V over gammaRv

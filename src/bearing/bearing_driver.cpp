@@ -160,6 +160,11 @@ void combineResultantWithEarthResistance() {
     K.earthDesignV = 0.0f;
   }
 
+  K.takenEarthDesignH = K.earthDesignH > 0.0f ? K.earthDesignH : 0.0f;
+  K.takenEarthDesignV = K.earthDesignH > 0.0f ? K.earthDesignV : 0.0f;
+  K.takenEarthX = K.earthX;
+  K.takenEarthY = K.earthY;
+
   // The characteristic resultant with the earth resistance.
   if (K.earthH > 0.0f) {
     BaseForce& f = K.finalCharacteristic;

@@ -47,6 +47,12 @@ struct BearingCheckWorkRecord {
   float earthX, earthY;              // point of application
   float earthH, earthV;              // characteristic components
   float earthDesignH, earthDesignV;  // design components
+  // What the combination took off the design resultant (kN/m): the design
+  // components as combined with it, 0 where none was. The sliding check of
+  // the methods with slidingAsUtilisation works out a resistance of its own
+  // into the fields above; the report prints these.
+  float takenEarthDesignH, takenEarthDesignV;
+  float takenEarthX, takenEarthY;  // its point (the frame moves it)
   float groundAtLeftX;               // ground height at the base's left end
 
   // ---- kept by the driver ---------------------------------------------

@@ -84,6 +84,7 @@ void listCheckWork(FrameRunList& l) {
   BearingCheckWorkRecord& K = BearingCheck;
   for (BaseForce* f : {&K.characteristic, &K.design, &K.finalCharacteristic, &K.finalDesign}) l.pair(f->x, f->y);
   l.pair(K.earthX, K.earthY);
+  l.pair(K.takenEarthX, K.takenEarthY);
   l.one(K.groundAtLeftX, kAxisY);
   l.pair(K.savedLeftX, K.savedLeftY);
   l.pair(K.savedRightX, K.savedRightY);
@@ -94,6 +95,7 @@ void listCheckWork(FrameRunList& l) {
 void listCase(FrameRunList& l, BearingCaseRecord& r) {
   const int* stored = &r.storedFlag;
   l.pair(r.earthX, r.earthY, stored);
+  l.pair(r.takenEarthX, r.takenEarthY, stored);
   l.pair(r.resistanceA[1], r.resistanceA[2], stored);
   l.pair(r.finalCharX, r.finalCharY, stored);
   l.pair(r.finalDesignX, r.finalDesignY, stored);

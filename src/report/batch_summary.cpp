@@ -91,54 +91,65 @@ std::string shownValue(bool exists, float value, int decimals) {
   return text;
 }
 
+// The words after a value that the case without the variable loads decides.
+std::string caseNote(const DecidingValue& d) {
+  return d.exists && d.withoutVariable ? std::string(" (ohne veränderliche Lasten)") : std::string();
+}
+
 // What a value of a check is: a safety (failed below 1) or a utilisation
 // (failed above 1).
 const char* valueKind(bool utilisation) { return utilisation ? "Ausnutzung" : "Sicherheit"; }
 
 // Sliding in the base, as field 3 of the results line: the value that
-// decides the check (governingBaseSliding: of two safeties the smaller, of
-// two utilisations the larger), a safety under slidingAsSafety, a
-// utilisation under slidingAsUtilisation; no value without a horizontal force or when the check was
-// not computed (message 3522). Reads CalcOptions, SwitchedOffChecks,
-// FoundationBase and BearingCases record 1.
+// decides the check (decidingBaseSliding: of two safeties the smaller, of
+// two utilisations the larger, of the cases without and with the variable
+// loads the least safe), a safety under slidingAsSafety, a utilisation
+// under slidingAsUtilisation; no value where no case carries a horizontal
+// force or when the check was not computed (message 3522). Reads
+// CalcOptions, SwitchedOffChecks, FoundationBase, FoundationLoad and
+// BearingCases records 1 and 3.
 void printBaseSliding(std::FILE* out) {
   const bool computed = baseCheckComputed(CalcOptions.slidingCheckOn);
-  std::fprintf(out, "Gleiten Sohle: %s %s\n", valueKind(chosenBearingMethod().slidingAsUtilisation),
-               shownValue(computed && baseCarriesSlidingLoad(), governingBaseSliding(), 3).c_str());
+  const DecidingValue d = decidingBaseSliding();
+  std::fprintf(out, "Gleiten Sohle: %s %s%s\n", valueKind(chosenBearingMethod().slidingAsUtilisation),
+               shownValue(computed && d.exists, d.value, 3).c_str(), computed ? caseNote(d).c_str() : "");
 }
 
 // Overturning in the base, as field 4 of the results line: the eccentricity
-// of the resultant in the base (m), "-" when the check was not computed
-// (message 3522). Reads CalcOptions, SwitchedOffChecks and BearingCases
-// record 1.
+// of the resultant in the base (m) of the case nearer its kern limit
+// (decidingEccentricity), "-" when the check was not computed (message
+// 3522). Reads CalcOptions, SwitchedOffChecks and BearingCases records 1
+// and 3.
 void printBaseOverturning(std::FILE* out) {
-  if (!baseCheckComputed(CalcOptions.overturningCheckOn))
+  if (!baseCheckComputed(CalcOptions.overturningCheckOn)) {
     std::fprintf(out, "Kippen Sohle: -\n");
-  else
-    std::fprintf(out, "Kippen Sohle: Exzentrizität %.3f m\n", BearingCases.record[1].eccentricity);
+    return;
+  }
+  const DecidingValue d = decidingEccentricity();
+  std::fprintf(out, "Kippen Sohle: Exzentrizität %.3f m%s\n", d.value, caseNote(d).c_str());
 }
 
-// Sliding and overturning of a joint (kFoundationJoint, kRowJoint12) with
-// the variable loads, as the results line gives them, "-" where the joint
-// has no value: the line's 0 (its 99.90 for a sliding safety without
-// sliding load), and a joint pressed towards the earth side (it was not
-// examined). Reads CalcOptions and ElementJointChecks.
+// Sliding and overturning of a joint (kFoundationJoint, kRowJoint12) as the
+// results line gives them: the case that decides each (decidingJointSliding,
+// decidingJointOverturning), "-" where neither case has a value (no sliding
+// load, no overturning moment, a joint pressed towards the earth side that
+// was not examined: the line's 0, or its 99.90 for a sliding safety without
+// sliding load). Reads CalcOptions, the loads' flags and ElementJointChecks.
 void printJoint(std::FILE* out, int joint, const char* where) {
   const bool sliding = CalcOptions.slidingCheckOn == kYes;
   const bool overturning = CalcOptions.overturningCheckOn == kYes;
   if (!sliding && !overturning) return;
-  const bool examined = jointExamined(joint);
   std::string line = std::string(where) + ":";
   if (sliding) {
-    const float v = shownJointSliding(joint);
+    const DecidingValue d = decidingJointSliding(joint);
     line += std::string(" Gleiten ") + valueKind(chosenBearingMethod().slidingAsUtilisation) + " " +
-            shownValue(examined && v != 0.0f, v, 3);
+            shownValue(d.exists, d.value, 3) + caseNote(d);
   }
   if (overturning) {
-    const float v = shownJointOverturningInLine(joint);
+    const DecidingValue d = decidingJointOverturning(joint);
     if (sliding) line += ",";
     line += std::string(" Kippen ") + valueKind(chosenBearingMethod().overturningAsUtilisation) + " " +
-            shownValue(examined && v != 0.0f, v, 3);
+            shownValue(d.exists, d.value, 3) + caseNote(d);
   }
   std::fprintf(out, "%s\n", line.c_str());
 }
@@ -168,9 +179,11 @@ void printResults(std::FILE* out) {
   else if (CalcOptions.bearingCheckOn == kYes && governing.storedFlag == 1) {
     // globalSafety gives a global safety (failed below 1), partialFactors a
     // utilisation (failed above 1).
+    // The case that decides it (decidingBearing).
     const int number = CalcOptions.bearingMethod;
-    std::fprintf(out, "Grundbruch (Verfahren %d): %s %.3f\n", number,
-                 valueKind(bearingMethodTraits(number).partialFactors), bearingResultValue(governing, number));
+    const DecidingValue d = decidingBearing();
+    std::fprintf(out, "Grundbruch (Verfahren %d): %s %.3f%s\n", number,
+                 valueKind(bearingMethodTraits(number).partialFactors), d.value, caseNote(d).c_str());
   }
   if (CalcOptions.slidingCheckOn == kYes) printBaseSliding(out);
   if (CalcOptions.overturningCheckOn == kYes) printBaseOverturning(out);

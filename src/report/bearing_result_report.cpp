@@ -54,8 +54,10 @@ void pairLine(int text, float a, float b, int d, bool brace) {
 void writeEarthResistance(const BearingCaseRecord& r, const BearingMethodTraits& method, bool letterBlank) {
   const char kind = letterBlank ? method.earthResistanceKind : ' ';
   titleLine(kTextEarthResistanceInFront, kind);
-  pairLine(kTextEarthResistancePoint, r.earthX, r.earthY, 3, false);
-  float H = r.earthDesignH, V = r.earthDesignV;
+  pairLine(kTextEarthResistancePoint, r.takenEarthX, r.takenEarthY, 3, false);
+  // What the combination took off the design resultant beside it (the
+  // sliding check of some methods works out a resistance of its own).
+  float H = r.takenEarthDesignH, V = r.takenEarthDesignV;
   if (method.earthResistanceKind == 'k') {
     // Printed as the characteristic earth resistance.
     H = H / PartialFactors.brgPermanentFactor;
@@ -184,7 +186,7 @@ void writeBearingResultReport(const int& printFlag, const char& letter, int& cas
 
   // The note that the resultant holds the earth resistance stands only where
   // an earth resistance was added to it.
-  if (method.designActionsOnBase && earthResistance && r.earthDesignH > 0.0f) {
+  if (method.designActionsOnBase && earthResistance && r.takenEarthDesignH > 0.0f) {
     writeRecordLine(kTextResultantWithResistance);
     writeEmptyParagraph();
   }

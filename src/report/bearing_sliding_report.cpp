@@ -70,11 +70,37 @@ void noSlidingLoadLines() {
   writeRecordLine(kTextTangentialNotPositive);
 }
 
+// The sliding utilisations of the case without the variable loads (record
+// 3), under a caption, where the load on the base has a variable part: with
+// kDesignResistance the utilisation, with kTwoUtilisations (where the method
+// has secondCombinationWithoutVariable) both. Nothing for the other methods.
+void writeUtilisationsWithoutVariable(int& caseIndex, int& failedFlag) {
+  const BearingMethodTraits& method = chosenBearingMethod();
+  const bool two = method.sliding == SlidingCheck::kTwoUtilisations;
+  if (!variablePartPresent() || (two && !method.secondCombinationWithoutVariable)) return;
+  if (!two && method.sliding != SlidingCheck::kDesignResistance) return;
+  caseIndex = secondCombinationIndex();
+  writeEmptyParagraph();
+  writeCaption(kTextWithoutVariableLoads);
+  if (!baseSlidingLoaded(rec(caseIndex))) {
+    noSlidingLoadLines();
+  } else if (!two) {
+    utilisationLine(kTextSlidingUtilisationPlain, 35, rec(caseIndex).S2, 46, 50, failedFlag);
+  } else {
+    utilisationLine(kTextSlidingUtilisation, 45, rec(caseIndex).S2, 56, 60, failedFlag);
+    utilisationLine(kTextSlidingUtilisationTwoThirds, 45, rec(caseIndex).S4, 56, 60, failedFlag);
+  }
+  caseIndex = 1;
+}
+
 void writeSlidingPart(int& caseIndex, int& failedFlag) {
   const BearingMethodTraits& method = chosenBearingMethod();
   const BearingCaseRecord& r = rec(1);
   if (!baseSlidingLoaded(r)) {
     noSlidingLoadLines();
+    // The base may carry a sliding load without the variable loads all the
+    // same: that case is a result of its own.
+    if (method.slidingAsUtilisation) writeUtilisationsWithoutVariable(caseIndex, failedFlag);
   } else if (method.sliding == SlidingCheck::kGlobalSafety) {
     safetyLine(kTextSlidingSafety, 20, r.S2, 26, 30, failedFlag);
   } else if (method.sliding == SlidingCheck::kTwoSafeties) {
@@ -98,16 +124,7 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
       braceValueLine(kTextSlidingDrivingForce, 35, r.M3, 44);
       utilisationLine(kTextSlidingUtilisationPlain, 35, r.M2, 46, 50, failedFlag);
     }
-    if (variablePartPresent()) {
-      caseIndex = secondCombinationIndex();
-      writeEmptyParagraph();
-      writeCaption(kTextWithoutVariableLoads);
-      if (!baseSlidingLoaded(rec(caseIndex)))
-        noSlidingLoadLines();
-      else
-        utilisationLine(kTextSlidingUtilisationPlain, 35, rec(caseIndex).S2, 46, 50, failedFlag);
-      caseIndex = 1;
-    }
+    writeUtilisationsWithoutVariable(caseIndex, failedFlag);
   } else if (method.sliding == SlidingCheck::kTwoUtilisations) {
     if (r.S1 < 0.0f) {
       writeRecordLine(kTextSlidingResistanceNegative);
@@ -120,18 +137,7 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
       writeEmptyParagraph();
       braceValueLine(kTextSlidingResistance, 45, r.S3, 54);
       utilisationLine(kTextSlidingUtilisationTwoThirds, 45, r.S4, 56, 60, failedFlag);
-      if (method.secondCombinationWithoutVariable && variablePartPresent()) {
-        caseIndex = secondCombinationIndex();
-        writeEmptyParagraph();
-        writeCaption(kTextWithoutVariableLoads);
-        if (!baseSlidingLoaded(rec(caseIndex))) {
-          noSlidingLoadLines();
-        } else {
-          utilisationLine(kTextSlidingUtilisation, 45, rec(caseIndex).S2, 56, 60, failedFlag);
-          utilisationLine(kTextSlidingUtilisationTwoThirds, 45, rec(caseIndex).S4, 56, 60, failedFlag);
-        }
-        caseIndex = 1;
-      }
+      writeUtilisationsWithoutVariable(caseIndex, failedFlag);
     }
   }
 

@@ -62,11 +62,11 @@ std::string slopeField(int situation) {
 }
 
 // A joint's sliding or overturning as the line gives it: a number always,
-// 0.00 where the joint gives no value (a utilisation without sliding load;
-// no overturning moment, or an overturning value of 99.9 or more; a joint
-// not examined), for which the summary shows "-"; a sliding safety without
-// sliding load is the joint's 99.90 (the summary's "-" too). A blank field
-// is a check switched off.
+// the value of the case that decides it, 0.00 where neither case gives one
+// (a utilisation without sliding load; no overturning moment, or an
+// overturning value of 99.9 or more; a joint not examined), for which the
+// summary shows "-"; a sliding safety without sliding load is the joint's
+// 99.90 (the summary's "-" too). A blank field is a check switched off.
 std::string jointField(float value) { return resultField(value, 2); }
 
 std::string meanSettlementField() {
@@ -83,24 +83,19 @@ std::array<BatchField, kFieldCount> batchFields() {
   std::array<BatchField, kFieldCount> f{};
   f[0] = {kBasePressureRecord, 0, true,
           baseResultantMeetsBase(2) ? resultField(RunResults.set[2].basePressure[11], 2) : blankField()};
-  f[1] = {kBearingRecord, 0, o.bearingCheckOn == kYes, resultField(shownBearingValue(), 2)};
-  f[2] = {kSlidingRecord, 0, sliding,
-          baseCarriesSlidingLoad() ? resultField(governingBaseSliding(), 2) : blankField()};
-  f[3] = {kOverturningRecord, kOverturningCharacters, overturning,
-          resultField(BearingCases.record[1].eccentricity, 3)};
+  // The checks the run makes without and with the variable loads show the
+  // case that decides them (results_values.h).
+  f[1] = {kBearingRecord, 0, o.bearingCheckOn == kYes, resultField(decidingBearing().value, 2)};
+  const DecidingValue baseSliding = decidingBaseSliding();
+  f[2] = {kSlidingRecord, 0, sliding, baseSliding.exists ? resultField(baseSliding.value, 2) : blankField()};
+  f[3] = {kOverturningRecord, kOverturningCharacters, overturning, resultField(decidingEccentricity().value, 3)};
   f[4] = {kSlopeRecord, 0, slope, slopeField(1)};
   f[5] = {kSettlementRecord, 0, o.settlementCheckOn == kYes, meanSettlementField()};
-  f[6] = {kSlidingRecord, 0, sliding, jointField(jointSlidingInLine(kFoundationJoint))};
-  f[7] = {kOverturningRecord, kOverturningCharacters, overturning,
-          jointField(shownJointOverturningInLine(kFoundationJoint))};
+  f[6] = {kSlidingRecord, 0, sliding, jointField(jointSlidingField(kFoundationJoint))};
+  f[7] = {kOverturningRecord, kOverturningCharacters, overturning, jointField(jointOverturningField(kFoundationJoint))};
   f[8] = {kSlopeRecord, 0, slope, slopeField(2)};
-  f[9] = {kSlidingRecord, 0, sliding, jointField(jointSlidingInLine(kRowJoint12))};
-  f[10] = {kOverturningRecord, kOverturningCharacters, overturning,
-           jointField(shownJointOverturningInLine(kRowJoint12))};
-  // A joint whose force points to the earth side was not examined: no
-  // value, 0.00 as for a joint without one (the summary's "-").
-  if (!jointExamined(kFoundationJoint)) f[6].text = f[7].text = jointField(0.0f);
-  if (!jointExamined(kRowJoint12)) f[9].text = f[10].text = jointField(0.0f);
+  f[9] = {kSlidingRecord, 0, sliding, jointField(jointSlidingField(kRowJoint12))};
+  f[10] = {kOverturningRecord, kOverturningCharacters, overturning, jointField(jointOverturningField(kRowJoint12))};
   for (BatchField& field : f)
     if (!field.on) field.text = blankField();
   // The checks of the base that a resultant beyond the base turned off have

@@ -12,6 +12,7 @@
 #include "model/methods/bearing_methods.h"
 #include "model/methods/slope_methods.h"
 #include "model/records/calc_options.h"
+#include "model/geometry/ground_model.h"
 #include "model/records/wall.h"
 #include "slope/records/settlement_results.h"
 #include "slope/records/slope_results.h"
@@ -20,6 +21,119 @@
 namespace {
 
 int method() { return CalcOptions.bearingMethod; }
+
+const BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
+
+// A case record holds a pass of this run.
+bool holdsCase(int k) { return rec(k).combinationCount > 0; }
+
+// The load on the base has a variable part (FoundationLoad fields 9 to 12).
+bool variablePartPresent() {
+  const FoundationLoadRecord& F = FoundationLoad;
+  return F.variableH * F.variableH + F.variableV * F.variableV > 0.0f;
+}
+
+// The report's sections of the base repeat the case without the variable
+// loads (its variant flag 1): the switch on, no noise barrier.
+bool baseCaseRepeated() {
+  return CalcOptions.variableLoadsOn == kYes && WallModel.wallType != kWallTypeNoise;
+}
+
+// A case record of the combination without the variable loads (the second
+// of two).
+bool recordWithoutVariable(const BearingCaseRecord& r) { return r.combinationCount == 2 && r.combinationIndex == 2; }
+
+// Two values of a check that differ by no more than this share of the
+// larger are one: the two cases of a variable load that does not reach the
+// check differ only by the order of their single-precision sums.
+constexpr float kSameValueShare = 1e-5f;
+
+// The least safe of the two: the smaller safety (`safety`) or the larger
+// utilisation; a case without a value gives way; a tie keeps `with`.
+DecidingValue leastSafe(bool safety, const DecidingValue& with, const DecidingValue& without) {
+  if (!without.exists) return with;
+  if (!with.exists) return without;
+  if (std::isfinite(with.value) && std::isfinite(without.value) &&
+      std::fabs(without.value - with.value) <= kSameValueShare * std::max(std::fabs(with.value), std::fabs(without.value)))
+    return with;
+  const bool worse = safety ? without.value < with.value : without.value > with.value;
+  return worse ? without : with;
+}
+
+// Sliding of a base case as one value (see governingBaseSliding); the base
+// plane of an inclined base only where the report prints it (`plane`).
+float baseSlidingOf(const BearingCaseRecord& r, bool plane) {
+  const BearingMethodTraits& m = chosenBearingMethod();
+  switch (m.sliding) {
+    case SlidingCheck::kTwoSafeties:
+      return std::min(r.S2, r.S4);
+    case SlidingCheck::kDesignResistance:
+    case SlidingCheck::kTwoUtilisations: {
+      if (r.S1 < 0.0f) return std::numeric_limits<float>::infinity();
+      float u = m.sliding == SlidingCheck::kTwoUtilisations ? std::max(r.S2, r.S4) : r.S2;
+      if (plane && m.basePlaneChecks && FoundationBase.leftY > FoundationBase.rightY) u = std::max(u, r.M2);
+      return u;
+    }
+    default:
+      return r.S2;
+  }
+}
+
+// Record 3 when the sliding section prints it as the case without the
+// variable loads.
+bool baseSlidingWithoutListed() {
+  const BearingMethodTraits& m = chosenBearingMethod();
+  if (m.slidingAsSafety) return baseCaseRepeated() && holdsCase(3);
+  if (m.sliding == SlidingCheck::kDesignResistance) return variablePartPresent() && rec(3).S1 != 0.0f;
+  if (m.sliding == SlidingCheck::kTwoUtilisations)
+    return m.secondCombinationWithoutVariable && variablePartPresent() && rec(3).S1 != 0.0f;
+  return false;
+}
+
+// An eccentricity over its kern limit (1 on the limit): |e| over b/3
+// (`secondKern`) or b/6, the base width b being 2 |e| + b'.
+float kernUtilisation(const BearingCaseRecord& r, bool secondKern) {
+  const float a = std::fabs(r.eccentricity);
+  const float b = 2.0f * a + r.effectiveWidth;
+  if (!(b > 0.0f)) return 0.0f;
+  return a / (b / (secondKern ? 3.0f : 6.0f));
+}
+
+// A joint's sliding safety in `variant`; false where the variant has none
+// (not examined, no sliding load, or under slidingAsUtilisation a design
+// resistance and driving force of 0).
+bool jointSlidingSafetyIn(int joint, int variant, float& safety) {
+  const ElementJointChecksRecord& J = ElementJointChecks;
+  if (J.towardsEarth(joint, variant) != 0 || J.noSlidingLoad(joint, variant) == 1) return false;
+  if (chosenBearingMethod().slidingAsUtilisation && J.slidingResistance(joint, variant) == 0.0f &&
+      J.drivingForce(joint, variant) == 0.0f)
+    return false;
+  safety = J.slidingRatio(joint, variant);
+  return true;
+}
+
+DecidingValue jointSlidingCase(int joint, int variant) {
+  DecidingValue d;
+  float safety = 0.0f;
+  if (!jointSlidingSafetyIn(joint, variant, safety)) return d;
+  d.exists = true;
+  d.withoutVariable = variant == kJointWithoutVariableLoads;
+  if (!chosenBearingMethod().slidingAsUtilisation)
+    d.value = safety;
+  else
+    d.value = safety == 0.0f ? std::numeric_limits<float>::infinity() : 1.0f / safety;
+  return d;
+}
+
+DecidingValue jointOverturningCase(int joint, int variant) {
+  DecidingValue d;
+  const float v = ElementJointChecks.overturningRatio(joint, variant);
+  if (ElementJointChecks.towardsEarth(joint, variant) != 0 || !jointOverturningFound(v)) return d;
+  d.exists = true;
+  d.withoutVariable = variant == kJointWithoutVariableLoads;
+  d.value = chosenBearingMethod().overturningAsUtilisation ? 1.0f / v : v;
+  return d;
+}
 
 }  // namespace
 
@@ -44,22 +158,97 @@ float baseSlidingValue() { return BearingCases.record[1].S2; }
 float baseSlidingSecondValue() { return BearingCases.record[1].S4; }
 bool baseCarriesSlidingLoad() { return baseSlidingLoaded(BearingCases.record[1]); }
 
-float governingBaseSliding() {
-  const BearingCaseRecord& r = BearingCases.record[1];
+float governingBaseSliding() { return baseSlidingOf(rec(1), true); }
+
+bool withoutVariableCaseListed() {
+  int flagged = 0;
+  hasFlaggedLoads(flagged);
+  return baseCaseRepeated() && flagged == 1;
+}
+
+DecidingValue decidingBearing() {
   const BearingMethodTraits& m = chosenBearingMethod();
-  switch (m.sliding) {
-    case SlidingCheck::kTwoSafeties:
-      return std::min(r.S2, r.S4);
-    case SlidingCheck::kDesignResistance:
-    case SlidingCheck::kTwoUtilisations: {
-      if (r.S1 < 0.0f) return std::numeric_limits<float>::infinity();
-      float u = m.sliding == SlidingCheck::kTwoUtilisations ? std::max(r.S2, r.S4) : r.S2;
-      if (m.basePlaneChecks && FoundationBase.leftY > FoundationBase.rightY) u = std::max(u, r.M2);
-      return u;
-    }
-    default:
-      return r.S2;
+  DecidingValue with;
+  with.exists = rec(1).storedFlag == 1;
+  with.value = shownBearingValue();
+  with.withoutVariable = recordWithoutVariable(rec(1));
+  DecidingValue without;
+  const BearingCaseRecord& r3 = rec(3);
+  if (m.factorsOnActions && variablePartPresent() && holdsCase(3)) {
+    // As the bearing section prints it: the design normal force over the
+    // design resistance turned to the resultant's inclination.
+    const float Rd = r3.designResistance * std::cos(r3.resultantInclination);
+    without.value = r3.finalDesignN / Rd;
+    without.exists = std::isfinite(without.value) && Rd > 0.0f;
+  } else if (!m.factorsOnActions && baseCaseRepeated() && holdsCase(3)) {
+    without.value = bearingResultValue(r3, method());
+    without.exists = std::isfinite(without.value) && (m.globalSafety || r3.designResistance > 0.0f);
   }
+  without.withoutVariable = true;
+  return leastSafe(m.globalSafety, with, without);
+}
+
+DecidingValue decidingBaseSliding() {
+  DecidingValue with;
+  with.exists = baseCarriesSlidingLoad();
+  with.value = governingBaseSliding();
+  with.withoutVariable = recordWithoutVariable(rec(1));
+  DecidingValue without;
+  if (baseSlidingWithoutListed() && baseSlidingLoaded(rec(3))) {
+    without.exists = true;
+    without.value = baseSlidingOf(rec(3), false);
+    without.withoutVariable = true;
+  }
+  return leastSafe(chosenBearingMethod().slidingAsSafety, with, without);
+}
+
+DecidingValue decidingEccentricity() {
+  const BearingMethodTraits& m = chosenBearingMethod();
+  const BearingCaseRecord& r1 = rec(1);
+  const BearingCaseRecord& r3 = rec(3);
+  DecidingValue with{true, r1.eccentricity, recordWithoutVariable(r1)};
+  DecidingValue without{false, r3.eccentricity, true};
+  bool withSecondKern = CalcOptions.variableLoadsOn == kYes;
+  bool withoutSecondKern = false;
+  if (m.ownEccentricityLines) {
+    // All loads against the second kern width, the permanent loads against
+    // the first in design situation 1 and the second otherwise; a single
+    // combination is the permanent loads.
+    const int situation = CalcOptions.designSituation;
+    withSecondKern = r1.combinationCount == 2 || situation == 3;
+    without.exists = r1.combinationCount == 2 && r3.eccentricityClass >= 1.0f;
+    withoutSecondKern = situation != 1;
+  } else {
+    without.exists = baseCaseRepeated() && holdsCase(3);
+  }
+  if (!without.exists) return with;
+  const float u1 = kernUtilisation(r1, withSecondKern), u3 = kernUtilisation(r3, withoutSecondKern);
+  return u3 > u1 * (1.0f + kSameValueShare) ? without : with;
+}
+
+DecidingValue decidingJointSliding(int joint) {
+  const DecidingValue with = jointSlidingCase(joint, kJointWithVariableLoads);
+  if (!withoutVariableCaseListed()) return with;
+  return leastSafe(!chosenBearingMethod().slidingAsUtilisation, with,
+                   jointSlidingCase(joint, kJointWithoutVariableLoads));
+}
+
+DecidingValue decidingJointOverturning(int joint) {
+  const DecidingValue with = jointOverturningCase(joint, kJointWithVariableLoads);
+  if (!withoutVariableCaseListed()) return with;
+  return leastSafe(!chosenBearingMethod().overturningAsUtilisation, with,
+                   jointOverturningCase(joint, kJointWithoutVariableLoads));
+}
+
+float jointSlidingField(int joint) {
+  const DecidingValue d = decidingJointSliding(joint);
+  if (d.exists) return d.value;
+  return jointExamined(joint) ? jointSlidingInLine(joint) : 0.0f;
+}
+
+float jointOverturningField(int joint) {
+  const DecidingValue d = decidingJointOverturning(joint);
+  return d.exists ? d.value : 0.0f;
 }
 
 void shownSettlement(float& left, float& right) {

@@ -97,6 +97,56 @@ float shownJointOverturningOnPage(int joint);
 // then the reciprocal of a value that is not 0.
 float shownJointOverturningInLine(int joint);
 
+// ---- the case that decides a check ----
+//
+// The wall checks run every situation without and with the variable loads,
+// and the checks of the base and of the joints take both. A favourable
+// variable load is not to be counted on: a check fails when either case
+// fails, so the results line, the batch page and the summary show the value
+// of the case that decides it (the least safe: the smaller safety, the
+// larger utilisation, the eccentricity nearer its kern limit), and the
+// summary says when that is the case without the variable loads. Only the
+// cases the report lists count: the case without them where the report
+// repeats it (the switch "veränd. Lasten berücksichtigen" on, a load flagged
+// variable, no noise barrier; for the checks of the base where the sliding,
+// eccentricity and bearing sections print the case record 3). On a tie the
+// case with the variable loads stands. A case that has no value (a joint not
+// examined or without sliding load, a base without sliding load) gives way
+// to the other one; with none the check has no value ("-").
+struct DecidingValue {
+  bool exists = false;           // a value to show
+  float value = 0.0f;            // as shown: safety, utilisation or e (m)
+  bool withoutVariable = false;  // the case without the variable loads decides
+};
+
+// True when the report repeats the wall and joint results without the
+// variable loads (the switch on, a load flagged variable, no noise barrier):
+// the sets of the case without them are a case of their own.
+bool withoutVariableCaseListed();
+
+// Bearing capacity: the governing case (record 1) against the case without
+// the variable loads (record 3) as the report's bearing section prints it.
+DecidingValue decidingBearing();
+// Sliding in the base (field 3): governingBaseSliding against the case
+// without the variable loads as the sliding section prints it.
+DecidingValue decidingBaseSliding();
+// The eccentricity in the base (field 4): the case whose eccentricity lies
+// nearer its kern limit (the second kern width, b/3, with all loads; the
+// first, b/6, without the variable loads; method rows with
+// ownEccentricityLines by the design situation).
+DecidingValue decidingEccentricity();
+// Sliding of a joint as the summary shows it (a safety, or with
+// slidingAsUtilisation a utilisation, unbounded for a safety of 0).
+DecidingValue decidingJointSliding(int joint);
+// Overturning of a joint as the summary shows it (a safety, or with
+// overturningAsUtilisation a utilisation).
+DecidingValue decidingJointOverturning(int joint);
+// The joint's fields of the results line (7 and 10, 8 and 11): the
+// deciding value; without one the line's value of a joint without a result
+// (a sliding safety without sliding load 99.90, else 0.00).
+float jointSlidingField(int joint);
+float jointOverturningField(int joint);
+
 // Slope stability of situation 1 (the whole wall) or 2 (the foundation
 // joint): whether the calculation kept a result for it, whether that circle
 // did not converge, and the safety as printed (F for a slope method with

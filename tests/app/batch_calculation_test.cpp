@@ -16,6 +16,7 @@
 // its joint forces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -121,14 +122,23 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
     EXPECT_EQ(summary, testenv::readFile(goldenSummary)) << "regenerate with LMV_UPDATE_GOLDEN=1 when intended";
 
     // Field 1 by hand: V of result set 2 over the effective width B - 2e;
-    // field 6: the mean of the two edge settlements, in cm.
+    // field 6: the mean of the two edge settlements, in cm. The
+    // eccentricity of set 2 from its edge pressures, the distribution being
+    // linear: with the whole base pressed e = B/6 (sB - sA) / (sA + sB),
+    // with a gaping joint (an edge at 0) the triangle's e = B/2 - 2V / (3
+    // smax). (Field 4 holds the case of the base check that decides it,
+    // which may be the one without the variable loads.)
     std::istringstream set2(r.out.substr(r.out.find("\n   2     1    1")));
-    float k, s, var, h, vert;
-    set2 >> k >> s >> var >> h >> vert;
-    const float e = std::fabs(field(line, 4));
-    // The foundation is 100 cm wide; e is printed to 1 mm, which moves the
-    // hand value by up to 2V / (1 - 2e)^2 * 0.0005.
-    const float width = 1.0f - 2.0f * e;
+    float k, s, var, h, vert, x, y, sigmaA, sigmaB;
+    set2 >> k >> s >> var >> h >> vert >> x >> y >> sigmaA >> sigmaB;
+    const float B = 1.0f;  // the foundation is 100 cm wide
+    const float e = std::min(sigmaA, sigmaB) > 0.0f
+                        ? B / 6.0f * std::fabs(sigmaB - sigmaA) / (sigmaA + sigmaB)
+                        : B / 2.0f - 2.0f * vert / (3.0f * std::max(sigmaA, sigmaB));
+    // The pressures are printed to 0.01 kN/m2, which moves e by far less
+    // than 1 mm; a millimetre of e moves the hand value by up to
+    // 2V / (1 - 2e)^2 * 0.0005.
+    const float width = B - 2.0f * e;
     EXPECT_NEAR(field(line, 1), vert / width, 2.0f * vert / (width * width) * 0.0005f + 0.01f);
     const float s1 = summaryValue(r.out, "Setzung:", "Rand 1 ");
     const float s2 = summaryValue(r.out, "Setzung:", "Rand 2 ");

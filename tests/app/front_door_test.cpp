@@ -93,7 +93,8 @@ TEST(FrontDoor, DamagedCatalogueIsReportedWithItsLineAndLeftAsItIs) {
 }
 
 // A catalogue far beyond any the program writes is refused unread and left
-// alone (a 2 GB file was read for a minute and then rewritten as "  0").
+// alone (a 2 GB file was read for a minute and then rewritten as "  0");
+// the task, which carries its element, is calculated all the same.
 TEST(FrontDoor, OversizedCatalogueIsRefusedAtOnce) {
   const fs::path folder = freshFolder("catalogue-huge");
   const std::string task = sampleTaskIn(folder);
@@ -104,10 +105,56 @@ TEST(FrontDoor, OversizedCatalogueIsRefusedAtOnce) {
   const ProgramRun r = calculate(task, folder);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_TRUE(r.finished);
-  EXPECT_NE(r.exitCode, 0);
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_NE(r.err.find("zu gro"), std::string::npos) << r.err;
   EXPECT_EQ(fs::file_size(catalogue), 512u * 1024u * 1024u);
   EXPECT_LT(seconds, 60.0);
+}
+
+// A catalogue that cannot be read at all stops no batch run either: the
+// task carries its element. A folder, a named pipe or a 2 GB file in its
+// place, or no catalogue where the program's own copy is missing too: each
+// ended the run with exit status 1 and no report. Now standard error names
+// the file and the cause, and the run writes its report and results line;
+// what stands under the name is left as it was.
+TEST(FrontDoor, ACatalogueThatCannotBeReadStopsNoRun) {
+  for (const char* kind : {"folder", "pipe", "huge", "missing"}) {
+    SCOPED_TRACE(kind);
+    const fs::path folder = freshFolder(std::string("catalogue-unread-") + kind);
+    const std::string task = sampleTaskIn(folder);
+    const fs::path catalogue = folder / "daten" / "lmvael.dat";
+    RunOptions options;
+    const std::string k = kind;
+    if (k == "folder") {
+      fs::create_directories(catalogue);
+    } else if (k == "pipe") {
+      ASSERT_TRUE(makeFifo(catalogue));
+    } else if (k == "huge") {
+      ASSERT_TRUE(testenv::writeFile(catalogue.string(), shippedCatalogue()));
+      fs::resize_file(catalogue, 2048ull * 1024u * 1024u);  // sparse: takes no disk
+    } else {
+      // The program's data without its catalogue: nothing to copy either.
+      const fs::path copy = folder / "programm";
+      fs::copy(programRoot(), copy, fs::copy_options::recursive);
+      fs::remove(copy / "lmvael.dat");
+      options.env.push_back({"LOMAVERA_PROGRAM_ROOT", copy.string()});
+    }
+    const ProgramRun r = calculate(task, folder, options, kPipeLimitMs);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.err.find("lmvael.dat"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(folder / "beispiel.rtf"));
+    EXPECT_EQ(testenv::readFile((folder / "lmvaerge.dat").string()).size(), 111u);
+    if (k == "folder") {
+      EXPECT_TRUE(fs::is_directory(catalogue));
+    } else if (k == "pipe") {
+      EXPECT_TRUE(fs::is_fifo(catalogue));
+    } else if (k == "huge") {
+      EXPECT_EQ(fs::file_size(catalogue), 2048ull * 1024u * 1024u);
+    } else {
+      EXPECT_FALSE(fs::exists(catalogue));
+    }
+  }
 }
 
 // A report name that leads to the task (a symbolic or a hard link) is
@@ -202,16 +249,18 @@ TEST(FrontDoor, PipesAndFoldersInPlaceOfFilesNeverBlock) {
     bool settings;       // the settings file, or
     bool results;        // the results file beside the task
     const char* said;    // what the run says (standard output or error)
+    bool computes;       // the run calculates all the same (exit status 0)
   } cases[] = {
-      {"results-pipe", false, nullptr, nullptr, false, true, "4640"},
-      {"results-folder", true, nullptr, nullptr, false, true, "4640"},
-      {"catalogue-pipe", false, "lmvael.dat", nullptr, false, false, "lmvael.dat"},
-      {"catalogue-folder", true, "lmvael.dat", nullptr, false, false, "lmvael.dat"},
-      {"template-pipe", false, "tvkhead.rtf", nullptr, false, false, "tvkhead.rtf"},
-      {"settings-pipe", false, nullptr, nullptr, true, false, nullptr},
-      {"messages-pipe", false, nullptr, "90/HskError.txt", false, false, "HskError.txt"},
-      {"texts-pipe", false, nullptr, "90/hsktexte.rnd", false, false, "hsktexte.rnd"},
-      {"factors-pipe", false, nullptr, "90/oenorm.bwt", false, false, nullptr},
+      {"results-pipe", false, nullptr, nullptr, false, true, "4640", false},
+      {"results-folder", true, nullptr, nullptr, false, true, "4640", false},
+      // The task carries its element: the catalogue stops no run.
+      {"catalogue-pipe", false, "lmvael.dat", nullptr, false, false, "lmvael.dat", true},
+      {"catalogue-folder", true, "lmvael.dat", nullptr, false, false, "lmvael.dat", true},
+      {"template-pipe", false, "tvkhead.rtf", nullptr, false, false, "tvkhead.rtf", false},
+      {"settings-pipe", false, nullptr, nullptr, true, false, nullptr, false},
+      {"messages-pipe", false, nullptr, "90/HskError.txt", false, false, "HskError.txt", false},
+      {"texts-pipe", false, nullptr, "90/hsktexte.rnd", false, false, "hsktexte.rnd", false},
+      {"factors-pipe", false, nullptr, "90/oenorm.bwt", false, false, nullptr, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -244,7 +293,11 @@ TEST(FrontDoor, PipesAndFoldersInPlaceOfFilesNeverBlock) {
     ASSERT_TRUE(r.finished) << "the run waited on " << target;
     EXPECT_GE(r.exitCode, 0) << r.err;
     if (c.said) {
-      EXPECT_NE(r.exitCode, 0) << r.out;
+      if (c.computes) {
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+      } else {
+        EXPECT_NE(r.exitCode, 0) << r.out;
+      }
       EXPECT_NE((r.out + r.err).find(c.said), std::string::npos) << r.out << r.err;
     }
     if (c.folderInstead) {

@@ -114,6 +114,22 @@ float baseV(const Outputs& r) {
   return NAN;
 }
 
+// The first number after `label` on every report line that starts with it
+// in the section under the first heading that starts with `heading`, up to
+// the next heading (the case with the variable loads, then the one without
+// them where the report repeats it).
+std::vector<float> sectionValues(const Outputs& r, const std::string& heading, const std::string& label) {
+  size_t i = 0;
+  while (i < r.report.size() && !startsWith(r.report[i], "# " + heading)) ++i;
+  std::vector<float> out;
+  for (++i; i < r.report.size() && !startsWith(r.report[i], "# "); ++i) {
+    if (!startsWith(r.report[i], label)) continue;
+    const Lines t = tokens(r.report[i].substr(label.size()));
+    if (!t.empty()) out.push_back(number(t.back()));
+  }
+  return out;
+}
+
 bool reportHas(const Outputs& r, const std::string& text) {
   return std::find(r.report.begin(), r.report.end(), text) != r.report.end();
 }
@@ -178,10 +194,12 @@ TEST(InclinedBase, ResistanceTakesTheForceAlongTheBaseAndSlidingIsChecked) {
     EXPECT_LE(taken[0], available + 0.005f);
     // The base carries a force along it: the sliding check has its values,
     // the second safety 1.2 / 1.8 of the first (the friction divided by 1.8
-    // instead of 1.2), field 3 the smaller. The wall check leaves a little
-    // of the force along the base to the friction (it lowers the factor by
-    // 0.005 below the balance), so a safety may pass 100, which the report
-    // prints as ">100,00": the relations hold below that.
+    // instead of 1.2), field 3 the smallest of the safeties the section
+    // lists, with the variable load and without it (the case without it may
+    // decide). The wall check leaves a little of the force along the base
+    // to the friction (it lowers the factor by 0.005 below the balance), so
+    // a safety may pass 100, which the report prints as ">100,00": the
+    // relations hold below that.
     EXPECT_FALSE(reportHas(r, "Keine Gleitbeanspruchung:"));
     const float first = firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 1");
     const float second = firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 2");
@@ -189,8 +207,10 @@ TEST(InclinedBase, ResistanceTakesTheForceAlongTheBaseAndSlidingIsChecked) {
     if (first < 100.0f) {
       EXPECT_NEAR(second, first * 1.2f / 1.8f, 0.01f);
     }
-    if (second < 100.0f) {
-      EXPECT_NEAR(number(field(r, 3)), second, 0.0051f) << r.line;
+    float least = second;
+    for (const float v : sectionValues(r, "Gleiten in der Sohlfuge", "Gleitsicherheit")) least = std::min(least, v);
+    if (least < 100.0f) {
+      EXPECT_NEAR(number(field(r, 3)), least, 0.0051f) << r.line;
     } else {
       EXPECT_GE(number(field(r, 3)), 100.0f) << r.line;
     }

@@ -190,16 +190,6 @@ Lines results(const Outcome& r) {
   return {};
 }
 
-// The first token after `label` on the first results line starting with it.
-std::string reportValue(const Lines& res, const std::string& label) {
-  for (const std::string& l : res)
-    if (startsWith(l, label)) {
-      const Lines t = tokens(l.substr(label.size()));
-      return t.empty() ? std::string() : t.front();
-    }
-  return {};
-}
-
 // A marker of "no value" printed as a value: 99.9 or 100 with two or three
 // decimals, also as a bound (">100,00").
 bool isMarker(const std::string& token) {
@@ -290,6 +280,158 @@ void checkTooWide(Findings& f, const Outcome& r) {
   if (wide == 0) f.add("status 4 without asterisks in the line");
 }
 
+// ---- the case that decides a check ----
+//
+// The report lists a check with the variable loads and, under the caption
+// "Ohne veränderliche Lasten:", without them; a favourable variable load is
+// not to be counted on, so the results line holds the least safe of the
+// values the report lists (the smaller safety, the larger utilisation; the
+// eccentricity of the case that exceeds its kern limit).
+
+constexpr const char* kWithoutCaption = "Ohne veränderliche Lasten:";
+
+// The lines of the n-th section (from 1) of the results whose heading is
+// "# <head>", up to the next heading; empty when there is none.
+Lines sectionOf(const Lines& res, const std::string& head, int n = 1) {
+  for (size_t i = 0; i < res.size(); ++i) {
+    if (res[i] != "# " + head || --n > 0) continue;
+    Lines out;
+    for (size_t k = i + 1; k < res.size() && !startsWith(res[k], "# "); ++k) out.push_back(res[k]);
+    return out;
+  }
+  return {};
+}
+
+// The value printed after `label` on line l ("0,14", ">100,00" as 100);
+// NaN when there is none. The last token that is a number.
+double valueAfter(const std::string& l, const std::string& label) {
+  double v = NAN;
+  for (std::string t : tokens(l.substr(label.size()))) {
+    if (!t.empty() && t.front() == '>') t.erase(0, 1);
+    const double x = number(t);
+    if (!std::isnan(x)) v = x;
+  }
+  return v;
+}
+
+struct CaseValues {
+  std::vector<double> with, without;
+  bool safety = false;  // the values are safeties (else utilisations)
+  bool any() const { return !with.empty() || !without.empty(); }
+  // The least safe of all the values.
+  double leastSafe() const {
+    double v = safety ? INFINITY : -INFINITY;
+    for (const std::vector<double>* list : {&with, &without})
+      for (double x : *list) v = safety ? std::min(v, x) : std::max(v, x);
+    return v;
+  }
+};
+
+// The values of the lines of `sec` that start with one of `labels`, before
+// the caption (with the variable loads) and after it (without them).
+CaseValues caseValues(const Lines& sec, const std::vector<std::string>& labels) {
+  CaseValues c;
+  bool without = false;
+  for (const std::string& l : sec) {
+    if (l == kWithoutCaption) without = true;
+    for (const std::string& label : labels) {
+      if (!startsWith(l, label)) continue;
+      const double v = valueAfter(l, label);
+      if (std::isnan(v)) break;
+      (without ? c.without : c.with).push_back(v);
+      c.safety = label.find("sicherheit") != std::string::npos;
+      break;
+    }
+  }
+  return c;
+}
+
+// Field k against the least safe value the report lists; a blank field or
+// one with asterisks is judged elsewhere, and so is a field the report gives
+// no value for.
+void agreeLeastSafe(Findings& f, const Outcome& r, int k, const CaseValues& c, const std::string& what) {
+  const std::string l = field(r, k);
+  if (l.empty() || l.find('*') != std::string::npos || !c.any()) return;
+  const double expected = c.leastSafe();
+  if (expected >= 99.9) return;  // beyond the field's range of a result
+  if (!(std::fabs(number(l) - expected) <= 0.0101))
+    f.add(what + " (field " + std::to_string(k) + "): line " + l + ", least safe in the report " +
+          std::to_string(expected));
+}
+
+// The bearing check: its value line in the section of the resistance, and
+// the same line under the caption that follows it before the next heading.
+CaseValues bearingCases(const Lines& res) {
+  CaseValues c;
+  for (const char* label : {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}) {
+    for (size_t i = 0; i < res.size(); ++i) {
+      if (!startsWith(res[i], label)) continue;
+      c.safety = std::string(label) == "Grundbruchsicherheit";
+      c.with.push_back(valueAfter(res[i], label));
+      bool caption = false;
+      for (size_t k = i + 1; k < res.size() && !startsWith(res[k], "# "); ++k) {
+        caption = caption || res[k] == kWithoutCaption;
+        if (caption && startsWith(res[k], label)) {
+          c.without.push_back(valueAfter(res[k], label));
+          break;
+        }
+      }
+      return c;
+    }
+  }
+  return c;
+}
+
+void checkDecidingCases(Findings& f, const Outcome& r) {
+  const Lines res = results(r);
+  agreeLeastSafe(f, r, 2, bearingCases(res), "bearing");
+  const CaseValues sliding =
+      caseValues(sectionOf(res, "Gleiten in der Sohlfuge"), {"Gleitsicherheit", "Ausnutzung Gleiten"});
+  agreeLeastSafe(f, r, 3, sliding, "base sliding");
+  if (field(r, 3).empty() && sliding.any() && r.status != 3)
+    f.add("base sliding (field 3) blank while the report lists a value");
+  for (int joint = 1; joint <= 2; ++joint) {
+    const Lines sec = sectionOf(res, "Gleiten und Kippen in der Fuge", joint);
+    const int k = joint == 1 ? 7 : 10;
+    const std::string what = joint == 1 ? "joint on the foundation" : "joint 1-2";
+    agreeLeastSafe(f, r, k, caseValues(sec, {"Gleitsicherheit", "Ausnutzung Gleiten"}), what + " sliding");
+    agreeLeastSafe(f, r, k + 1, caseValues(sec, {"Kippsicherheit", "Kippen Ausnutzung"}), what + " overturning");
+  }
+  // The eccentricity: one of those the report lists; where one case
+  // exceeds its kern limit and the other does not, that one (with the
+  // variable loads the second kern width, without them the first).
+  const std::string e = field(r, 4);
+  if (e.empty() || e.find('*') != std::string::npos) return;
+  const Lines sec = sectionOf(res, "Lage der Resultierenden und Kippen");
+  std::vector<double> listed;
+  double withE = NAN, withoutE = NAN;
+  bool withFails = false, withoutFails = false, without = false;
+  for (const std::string& l : sec) {
+    if (l == kWithoutCaption) without = true;
+    for (const char* label : {"e (m)", "Ausmitte alle Lasten (m)", "Ausmitte ständige Lasten (m)"}) {
+      if (!startsWith(l, label)) continue;
+      const Lines t = tokens(l.substr(std::string(label).size()));
+      if (t.empty()) break;
+      listed.push_back(number(t.front()));
+      if (std::string(label) == "e (m)") {
+        (without ? withoutE : withE) = number(t.front());
+        if (without) withoutFails = l.find("innerhalb der ersten") == std::string::npos;
+        else withFails = l.find("außerhalb der zweiten") != std::string::npos;
+      }
+      break;
+    }
+  }
+  if (listed.empty()) return;
+  bool found = false;
+  for (double x : listed) found = found || std::fabs(x - number(e)) <= 0.0011;
+  if (!found) f.add("eccentricity (field 4): line " + e + ", not among the report's values");
+  if (!std::isnan(withE) && !std::isnan(withoutE) && withoutFails != withFails) {
+    const double deciding = withoutFails ? withoutE : withE;
+    if (!(std::fabs(deciding - number(e)) <= 0.0011))
+      f.add("eccentricity (field 4): line " + e + ", the case that exceeds its kern limit " + std::to_string(deciding));
+  }
+}
+
 // The summary against the line, check by check, and the report's values
 // of the bearing check, the eccentricity and the slip circles.
 void checkAgreement(Findings& f, const Outcome& r) {
@@ -327,20 +469,8 @@ void checkAgreement(Findings& f, const Outcome& r) {
   }
   // A field too wide for its value holds asterisks (judged against the
   // summary by checkTooWide); the report's value is compared with the rest.
-  const std::string bearing = field(r, 2);
-  if (!bearing.empty() && bearing.find('*') == std::string::npos) {
-    std::string rv = reportValue(res, "Grundbruchsicherheit");
-    if (rv.empty()) rv = reportValue(res, "Ausnutzungsgrad V / R");
-    if (!(std::fabs(number(rv) - number(bearing)) <= 1e-4))
-      f.add("bearing: line " + bearing + ", report \"" + rv + "\"");
-  }
-  const std::string e = field(r, 4);
-  if (!e.empty()) {
-    std::string rv = reportValue(res, "e (m)");
-    if (rv.empty()) rv = reportValue(res, "Ausmitte alle Lasten (m)");
-    if (!rv.empty() && !(std::fabs(number(rv) - number(e)) <= 1e-4))
-      f.add("eccentricity: line " + e + ", report \"" + rv + "\"");
-  }
+  // The fields of the checks made without and with the variable loads
+  // hold the case that decides them (checkDecidingCases).
   // The governing circles: whole wall first, then the foundation joint.
   int p = 0;
   for (const std::string& l : res) {
@@ -412,6 +542,7 @@ Findings judge(const Outcome& r) {
     if (r.line.size() != 110) f.add("results line of " + std::to_string(r.line.size()) + " characters");
     checkMarkersAndAsterisks(f, r);
     checkAgreement(f, r);
+    checkDecidingCases(f, r);
     checkOmissions(f, r);
     // A slip circle of no safety (0.000) or of a utilisation beyond the
     // field is a body that is no failure mechanism.
@@ -456,6 +587,36 @@ TEST_P(PlausibleWalls, ComputesOrSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlausibleWalls, ::testing::ValuesIn(seeds()),
+                         [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
+// Generated walls whose case without the variable loads decides a check
+// (bearing methods 3 to 9, safeties and utilisations, the base and both
+// joints, exit statuses 0 and 3): every field of the results line is the
+// least safe of the two cases the report lists (checkDecidingCases, which
+// judge applies to every seed), and the summary says "(ohne veränderliche
+// Lasten)" at a value that case decides. Before, the line and the summary
+// showed the case with the variable loads, and said nothing of the other:
+// seed 4 a base sliding safety of 102.83 where it is 83.28 without them,
+// seed 24 a bearing safety of 13.12 (12.53 without) and a base sliding
+// safety of 274.86 (3.15), seed 185 a bearing utilisation of 8.65 (11.08),
+// seed 186 one of 6.23 (7.02).
+class DecidingCases : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(DecidingCases, TheLineHoldsTheLeastSafeCaseOfTheReport) {
+  const uint64_t seed = GetParam();
+  const fs::path folder = programrun::freshFolder("entscheidend-" + std::to_string(seed));
+  fs::create_directories(folder / "daten");
+  const std::string task = plausible::writePlausibleTask(seed, folder.string());
+  ASSERT_FALSE(task.empty());
+  const Outcome r = calculate(folder, task);
+  ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
+  const Findings f = judge(r);
+  EXPECT_TRUE(f.list.empty()) << f.joined() << "\n" << r.out;
+  EXPECT_NE(r.out.find(" (ohne veränderliche Lasten)"), std::string::npos) << r.out;
+  fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DecidingCases, ::testing::Values(4u, 24u, 130u, 155u, 174u, 185u, 186u, 216u, 224u),
                          [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 // The task at `path` with its ground line, every layer boundary and the

@@ -497,7 +497,8 @@ TEST(ResultantBeyondBase, SummaryHeadsNameWhatTheirLinesHold) {
 // alone (method 8), the joint on the foundation with the same sliding value
 // in all three; a variable pulling load (method 2), where the joints are
 // examined without it (the run skipped them) and the report repeats their
-// values under its caption.
+// values under its caption: the variable load is not counted on, so the
+// summary and the line show those values, "(ohne veränderliche Lasten)".
 TEST(ResultantBeyondBase, AJointPressedTowardsTheEarthIsNotExaminedInAnyOutput) {
   struct Case {
     const char* name;
@@ -564,9 +565,22 @@ TEST(ResultantBeyondBase, AJointPressedTowardsTheEarthIsNotExaminedInAnyOutput) 
         }
         continue;
       }
-      EXPECT_EQ(s, std::string(j.summaryLabel + 1) + "Gleiten " + kind + " -, Kippen " + kind + " -");
-      EXPECT_EQ(field(line, j.slidingField), "   0.00   ") << line;
-      EXPECT_EQ(field(line, j.overturningField), "   0.00   ") << line;
+      if (c.variable) {
+        // Examined without the variable load, which is not to be counted
+        // on: the summary and the line show that case's sliding value.
+        const std::string l = lineOf(part(section, caption, {}), slidingLabel);
+        ASSERT_FALSE(l.empty());
+        const std::string words = "Gleiten " + kind + " ";
+        ASSERT_TRUE(contains(s, words)) << s;
+        EXPECT_FALSE(contains(s, words + "-")) << s;
+        EXPECT_TRUE(contains(s, "(ohne ver\xc3\xa4nderliche Lasten)")) << s;
+        EXPECT_NEAR(number(s.substr(s.find(words) + words.size(), 6)), lastNumber(l), 0.0051f) << s;
+        EXPECT_NEAR(number(field(line, j.slidingField)), lastNumber(l), 0.0051f) << line;
+      } else {
+        EXPECT_EQ(s, std::string(j.summaryLabel + 1) + "Gleiten " + kind + " -, Kippen " + kind + " -");
+        EXPECT_EQ(field(line, j.slidingField), "   0.00   ") << line;
+        EXPECT_EQ(field(line, j.overturningField), "   0.00   ") << line;
+      }
       // The two lines right under the heading, in the chapter and in the
       // results summary; no value of the variant with the variable loads.
       for (const auto* lines : {&section, &summarySection}) {

@@ -270,10 +270,41 @@ std::string reportValue(const std::string& line, std::initializer_list<const cha
   return {};
 }
 
+// The checks made with and without the variable loads show the case that
+// decides them; the summary says "(ohne veränderliche Lasten)" after a
+// value the case without them decides. True when `part` of summary line
+// `s` (from `part` up to the next part of the line) says so.
+bool withoutVariableDecides(const std::string& s, const std::string& part = "") {
+  const size_t at = part.empty() ? 0 : s.find(part);
+  if (at == std::string::npos) return false;
+  const size_t end = part == "Gleiten " ? s.find("Kippen ", at) : std::string::npos;
+  return s.substr(at, end == std::string::npos ? std::string::npos : end - at).find("(ohne ver") != std::string::npos;
+}
+
+// The first line starting with one of `labels` of the case the summary
+// names in `lines`: the first such line, or (`without`) the first after the
+// caption "Ohne veränderliche Lasten:" that follows it.
+std::string caseLine(const Lines& lines, std::initializer_list<const char*> labels, bool without) {
+  size_t i = 0;
+  for (; i < lines.size(); ++i) {
+    bool found = false;
+    for (const char* label : labels) found = found || startsWith(lines[i], label);
+    if (found) break;
+  }
+  if (!without) return i < lines.size() ? lines[i] : std::string();
+  // A case with the variable loads without such a line (a joint not
+  // examined): the caption from the start.
+  if (i >= lines.size()) i = 0;
+  for (; i < lines.size() && lines[i] != "Ohne veränderliche Lasten:"; ++i) {
+  }
+  return firstLine(lines, labels, i);
+}
+
 void bearingAgrees(const Outputs& o) {
   SCOPED_TRACE("Grundbruch");
   const std::string s = summaryLine(o, "Grundbruch (Verfahren");
-  const std::string r = firstLine(fromResults(o), {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"});
+  const std::string r =
+      caseLine(fromResults(o), {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}, withoutVariableDecides(s));
   if (s.empty() || s.back() == '-') {  // switched off, or not computed
     EXPECT_EQ(field(o, 2), "");
     EXPECT_EQ(r, "");
@@ -283,8 +314,8 @@ void bearingAgrees(const Outputs& o) {
 }
 
 // The value that decides the sliding check in the base as the report's
-// section prints it with all loads (before its repetition without the
-// variable loads): the smallest safety ("Gleitsicherheit", "... 1", "... 2")
+// section prints it, with all loads and in its repetition without the
+// variable loads: the smallest safety ("Gleitsicherheit", "... 1", "... 2")
 // or the largest utilisation ("Ausnutzung Gleiten", with the full or two
 // thirds of the friction angle, in the base or in the plane through its
 // lower edge). "" when the section has none.
@@ -295,7 +326,6 @@ std::string decidingBaseSliding(const Outputs& o, bool utilisation) {
   std::string deciding;
   float value = 0.0f;
   for (const std::string& l : sec) {
-    if (l == "Ohne veränderliche Lasten:") break;
     for (const char* label : labels) {
       if (!startsWith(l, label)) continue;
       for (const std::string& t : tokens(l.substr(std::string(label).size()))) {
@@ -326,7 +356,15 @@ void eccentricityAgrees(const Outputs& o) {
   SCOPED_TRACE("Ausmitte");
   if (field(o, 4).empty()) return;
   const auto labels = {"e (m)", "Ausmitte alle Lasten (m)", "Ausmitte ständige Lasten (m)"};
-  const std::string r = reportValue(firstLine(fromResults(o), labels), labels);
+  // The case that decides it: the one without the variable loads (its
+  // caption, or the permanent loads' line of method 9) where the summary
+  // says so.
+  const bool without = withoutVariableDecides(summaryLine(o, "Kippen Sohle:"));
+  const Lines results = fromResults(o);
+  std::string line = caseLine(results, labels, without);
+  if (without && firstLine(results, {"Ausmitte ständige Lasten (m)"}) != "")
+    line = firstLine(results, {"Ausmitte ständige Lasten (m)"});
+  const std::string r = reportValue(line, labels);
   expectValuesAgree(field(o, 4), field(o, 4), r);
 }
 
@@ -444,11 +482,15 @@ void jointAgrees(const Outputs& o, int joint) {
   const Lines sec = section(o.report, heading(o.report, "Gleiten und Kippen in der Fuge", chapter));
   const auto sliding = {"Gleitsicherheit", "Ausnutzung Gleiten", "Keine Gleitbeanspruchung"};
   const auto overturning = {"Kippsicherheit", "Kippen Ausnutzung", "Kippen:"};
+  // Each value of the case that decides it (the summary names the one
+  // without the variable loads).
   if (s.find("Gleiten ") != std::string::npos)
-    jointValueAgrees(summaryValue(s, "Gleiten "), field(o, f), firstLine(sec, sliding), sliding,
+    jointValueAgrees(summaryValue(s, "Gleiten "), field(o, f),
+                     caseLine(sec, sliding, withoutVariableDecides(s, "Gleiten ")), sliding,
                      s.find("Gleiten Sicherheit") != std::string::npos ? "99.90" : "0.00");
   if (s.find("Kippen ") != std::string::npos)
-    jointValueAgrees(summaryValue(s, "Kippen "), field(o, f + 1), firstLine(sec, overturning), overturning);
+    jointValueAgrees(summaryValue(s, "Kippen "), field(o, f + 1),
+                     caseLine(sec, overturning, withoutVariableDecides(s, "Kippen ")), overturning);
 }
 
 // The resultant of the situation's lowest joint: summary sets 2p (with the

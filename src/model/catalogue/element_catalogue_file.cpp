@@ -61,10 +61,10 @@ bool installDefaultElementCatalogue() {
 
 namespace {
 
-// The catalogue cannot be read: the box names the file in the data folder
-// and what stands there instead (nothing, a folder, a data folder that is a
-// file, a file this user may not read, one too large).
-void cannotOpen(datafile::Check cause) {
+// Why the catalogue cannot be read (Windows-1252): the file in the data
+// folder and what stands there instead (nothing, a folder, a data folder
+// that is a file, a file this user may not read, one too large).
+std::string cannotOpenText(datafile::Check cause) {
   const std::string path = elementCataloguePath();
   std::string text = "Die Datei " + cp1252::fromUtf8(path) + " " + datafile::causeText(cause, path) + ".";
   if (cause == datafile::Check::kTooLarge)
@@ -77,9 +77,32 @@ void cannotOpen(datafile::Check cause) {
                      W(" kann nicht dorthin kopiert werden.")
                : W("Die Datei lmvael.dat wurde im Programmpfad nicht gefunden (") + cp1252::fromUtf8(shipped) + " " +
                      datafile::causeText(datafile::inspect(shipped, kCatalogueMaxBytes), shipped) + ").";
-  gui::displayErrorBox(W(datafile::kOpenFailedTitle), text);
-  ProgramControl.programState = kStateError;
+  return text + W(" Die Elementliste bleibt leer.");
+}
+
+// The catalogue cannot be read: the element list is empty, as for a file
+// refused, and the box says why, once while the cause stays. The state word
+// stays as it was: a task carries its element and computes without the
+// catalogue.
+void cannotOpen(datafile::Check cause) {
+  CatalogueFileRecord& c = CatalogueFile;
+  c.damagedLine = 0;
+  c.damage = kCatalogueNotRead;
+  c.unreadCause = static_cast<int>(cause);
+  c.statedCount = 0;
+  c.countLine.blank();
+  c.entriesFound = 0;
+  c.firstIgnoredLine = 0;
+  c.lastIgnoredLine = 0;
+  WallModel.catalogueCount = 0;
   MessageLog.inputModified = 0;
+  const std::string text = cannotOpenText(cause);
+  const std::string_view kept = std::string_view(text).substr(0, kCatalogueNoticeKept);
+  if (!(c.shownNotice == kept)) {
+    c.shownNotice = kept;
+    gui::displayErrorBox(W(datafile::kOpenFailedTitle), text);
+  }
+  callHook(&TaskUiHooks::refreshElementChoiceList);
 }
 
 // One entry as its line gives it.
@@ -186,6 +209,7 @@ void readElementCatalogue() {
   CatalogueFileRecord& c = CatalogueFile;
   c.damagedLine = 0;
   c.damage = kCatalogueClean;
+  c.unreadCause = 0;
   c.statedCount = 0;
   c.countLine.blank();
   c.entriesFound = 0;
@@ -213,6 +237,9 @@ void readElementCatalogue() {
 
 bool catalogueMayBeWritten() {
   const CatalogueFileRecord& c = CatalogueFile;
+  // A catalogue that is not there may be written; what stands under its
+  // name and could not be read is left alone.
+  if (c.damage == kCatalogueNotRead) return c.unreadCause == static_cast<int>(datafile::Check::kMissing);
   return c.damagedLine == 0 && c.firstIgnoredLine == 0 && c.entriesFound == std::clamp(c.statedCount, 0, kCatalogueCapacity) &&
          c.statedCount <= kCatalogueCapacity;
 }
@@ -242,6 +269,7 @@ std::string catalogueDamageText() {
   const std::string kept = W(" Die Elementliste bleibt leer; die Datei wird nicht verändert.");
   switch (c.damage) {
     case kCatalogueClean: return {};
+    case kCatalogueNotRead: return cannotOpenText(static_cast<datafile::Check>(c.unreadCause));
     case kCatalogueEmpty: return file + " ist leer: in Zeile 1 fehlt die Anzahl der Elemente." + kept;
     default:
       if (c.damagedLine == 1)
@@ -253,7 +281,7 @@ std::string catalogueDamageText() {
 
 std::string catalogueNoticeText() {
   const CatalogueFileRecord& c = CatalogueFile;
-  if (c.damagedLine != 0 || catalogueMayBeWritten()) return {};
+  if (c.damagedLine != 0 || c.damage == kCatalogueNotRead || catalogueMayBeWritten()) return {};
   std::string text = "Die Datei " + elementCataloguePath() + ":";
   const int found = c.entriesFound;
   if (c.statedCount <= 0) {
@@ -278,6 +306,8 @@ std::string catalogueNoticeText() {
 std::string catalogueReadingText() {
   const CatalogueFileRecord& c = CatalogueFile;
   const std::string notWritten = "; wird nicht gespeichert.";
+  if (c.damage == kCatalogueNotRead)
+    return std::string("lmvael.dat nicht lesbar, Elementliste leer") + (catalogueMayBeWritten() ? "." : notWritten);
   if (c.damagedLine != 0)
     return "lmvael.dat nicht gelesen (Zeile " + std::to_string(c.damagedLine) + "), Elementliste leer" + notWritten;
   std::string text = "lmvael.dat: " + std::to_string(c.entriesFound) +

@@ -31,6 +31,7 @@ bool installDefaultElementCatalogue();
 constexpr int kCatalogueClean = 0;           // read (whole, or with a notice: catalogueNoticeText)
 constexpr int kCatalogueLineUnreadable = 1;  // a count or a value that is no number (damagedLine)
 constexpr int kCatalogueEmpty = 2;           // no first line: no count at all
+constexpr int kCatalogueNotRead = 3;         // no file that can be read (unreadCause): missing, a folder, ...
 
 // The longest notice kept to tell whether it was shown already.
 constexpr int kCatalogueNoticeKept = 2048;
@@ -44,6 +45,7 @@ struct CatalogueFileRecord {
   int entriesFound;  // the entries read (up to the capacity; 0 when refused)
   int firstIgnoredLine;  // the first line with content after the entries read, not read; 0 when none
   int lastIgnoredLine;   // the last such line
+  int unreadCause;   // with kCatalogueNotRead: what stands under the name (a datafile::Check)
   int writesOff;     // 1: the catalogue is never written (a run through "-c")
   // The refusal or notice shown last (its first kCatalogueNoticeKept
   // characters), so that the readings before every task show each once;
@@ -83,10 +85,14 @@ constexpr unsigned kCatalogueMaxBytes = 256u * 1024u;
 // Loads the catalogue into ElementCatalogue and ElementCatalogueNames, sets the
 // catalogue count of WallModel and refreshes the wall page's element list.
 // Entry i takes line i + 1; a short line reads as blanks (a blank field is
-// 0). If the file will not open, the user sees the error box "Fehler beim
-// Öffnen der Datei", the state word becomes 1, the input-modified flag 0, and
-// nothing else changes; so does a file that is no regular file or is larger
-// than kCatalogueMaxBytes (the box says which).
+// 0). If the file will not open (missing, with the program's own copy not
+// copied there; a folder, a pipe, a device, a file larger than
+// kCatalogueMaxBytes, one this user may not read), the user sees the error
+// box "Fehler beim Öffnen der Datei" naming the file and the cause (in a
+// batch run on standard error), the element list is empty (catalogue count
+// 0), the input-modified flag 0 and the values in memory stay; the state
+// word is not set (kCatalogueNotRead; a file that stands there is not
+// written, a missing one may be).
 // Line 1 gives the count: a count of 0 or less (a blank count is 0) reads
 // an empty list and leaves the values in memory as they were; a count above
 // the capacity of 100 reads the first 100. The counted entries are read and

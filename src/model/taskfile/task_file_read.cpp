@@ -32,6 +32,19 @@ struct Unreadable {};
 // whose missing records are otherwise completed from defaults.
 struct NotFinite {};
 
+// A stored option word outside the values the program gives it: the fifth
+// word of the calculation switches (the output word of the bearing
+// check's report, 0 to 2) names one of three report texts, and a value
+// beyond them would read a text the database does not hold. No task the
+// program writes holds one; the file is refused, naming the record and the
+// field. Thrown inside this file only.
+struct OptionWordOutOfRange {
+  int record;
+  int value;
+};
+constexpr int kBearingOutputWord = 5;
+constexpr int kBearingOutputWordMax = 2;
+
 // The records a read can change, kept so that a refused file leaves the task
 // as it was before the read.
 struct TaskSnapshot {
@@ -400,7 +413,11 @@ void readPartA(Reader& r) {
   readWall(r, outlinePoints);
   readLayers(r);
   // The twenty switches; a 0 becomes its default.
-  for (int n = 1; n <= kCalcOptionsWords; ++n) calcOptionsWord(n) = r.nextInt();
+  for (int n = 1; n <= kCalcOptionsWords; ++n) {
+    calcOptionsWord(n) = r.nextInt();
+    const int v = calcOptionsWord(n);
+    if (n == kBearingOutputWord && (v < 0 || v > kBearingOutputWordMax)) throw OptionWordOutOfRange{r.recordNumber(), v};
+  }
   taskfile::settleZeroSwitches();
   readLoadLists(r);
   readCalcParameters(r);
@@ -524,6 +541,13 @@ void readTaskFile() {
     return;
   } catch (const NotFinite&) {
     refuseUnreadable(true);
+    return;
+  } catch (const OptionWordOutOfRange& o) {
+    file.close();
+    before.restore();
+    refuseFile(W("ist keine lesbare Aufgabendatei: Datensatz ") + std::to_string(o.record) +
+               W(", Feld \"Schalter 5\" der Berechnungsschalter (Ausgabeschalter des Grundbruchs), hat den Wert ") +
+               std::to_string(o.value) + W("; zulässig sind 0 bis ") + std::to_string(kBearingOutputWordMax) + ".");
     return;
   }
   if (chainFrom != 0) taskfile::applyDefaultChain(chainFrom);

@@ -128,7 +128,10 @@ TEST_F(ElementCatalogueTest, ColumnsShortLinesAndBadNumbers) {
 }
 
 // A catalogue beyond the bound, or no regular file, is refused unread with a
-// box that says so, not that the file is missing.
+// box that says so, not that the file is missing; the list is empty, and
+// the state word stays (a task carries its element: the program starts and
+// computes; it ended a batch run with exit status 1 and no report). The
+// file is not written back.
 TEST_F(ElementCatalogueTest, OversizedOrIrregularCatalogueIsRefusedUnread) {
   writeCatalogue("  1\n" + entry("Element A", " 1.00  50.00 40.00  800.0  60.0"));
   std::filesystem::resize_file(elementCataloguePath(), kCatalogueMaxBytes + 1);
@@ -136,8 +139,12 @@ TEST_F(ElementCatalogueTest, OversizedOrIrregularCatalogueIsRefusedUnread) {
   readElementCatalogue();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].text.find(W("zu groß")), std::string::npos) << boxes[0].text;
-  EXPECT_EQ(WallModel.catalogueCount, 3);
-  EXPECT_EQ(ProgramControl.programState, kStateError);
+  EXPECT_EQ(WallModel.catalogueCount, 0);
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_FALSE(catalogueMayBeWritten());
+  // The same cause again (the reading before the next task) says nothing new.
+  readElementCatalogue();
+  EXPECT_EQ(boxes.size(), 1u);
 
   boxes.clear();
   std::filesystem::remove(elementCataloguePath());
@@ -275,7 +282,7 @@ TEST_F(ElementCatalogueTest, AnEmptyListLeavesTheValuesInMemory) {
   }
 }
 
-TEST_F(ElementCatalogueTest, MissingCatalogueGivesTheErrorBoxAndChangesNothing) {
+TEST_F(ElementCatalogueTest, MissingCatalogueGivesTheErrorBoxAndAnEmptyList) {
   InstallFolders.progRoot = "/nonexistent/lomavera/";  // no default to install either
   WallModel.catalogueCount = 3;
   MessageLog.inputModified = 1;
@@ -285,8 +292,10 @@ TEST_F(ElementCatalogueTest, MissingCatalogueGivesTheErrorBoxAndChangesNothing) 
   EXPECT_EQ(boxes[0].caption, W("Fehler beim Öffnen der Datei"));
   // Nothing in the data folder and nothing shipped to copy there.
   EXPECT_EQ(boxes[0].text, W("Die Datei lmvael.dat wurde im Programmpfad nicht gefunden (/nonexistent/lomavera/"
-                             "lmvael.dat ist nicht vorhanden)."));
-  EXPECT_EQ(ProgramControl.programState, kStateError);
+                             "lmvael.dat ist nicht vorhanden). Die Elementliste bleibt leer."));
+  // The program starts and computes without it: the state word stays, the
+  // list is empty.
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
   EXPECT_EQ(MessageLog.inputModified, 0);
-  EXPECT_EQ(WallModel.catalogueCount, 3);
+  EXPECT_EQ(WallModel.catalogueCount, 0);
 }

@@ -1,0 +1,179 @@
+// test-timeout: 300
+// The case that decides a check, through "lomavera <task>-c": the wall
+// checks run each situation without and with the variable loads, and a
+// favourable variable load is not to be counted on. The summary and the
+// results line show the least safe of the two cases the report lists, the
+// summary says "(ohne veränderliche Lasten)" where that case decides, and a
+// joint that the variable loads press towards the earth side (not examined
+// with them) but that fails without them shows its failure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "app/results_line.h"
+#include "kit/base/cp1252.h"
+#include "model/records/program_control.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using reporttext::startsWith;
+using reporttext::tokens;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err, line;
+  Lines summary, report;
+};
+
+Outcome calculate(const fs::path& folder, const std::string& task) {
+  fs::remove(folder / "lmvaerge.dat");
+  const programrun::ProgramRun p = programrun::runProgram(fs::path(task).filename().string() + "-c", folder, 240000);
+  Outcome r;
+  r.status = p.exitCode;
+  r.out = p.out;
+  r.err = p.err;
+  r.summary = reporttext::splitLines(p.out);
+  r.line = testenv::readFile((folder / "lmvaerge.dat").string());
+  const fs::path report = fs::path(task).replace_extension(".rtf");
+  if (fs::exists(report)) r.report = reporttext::lines(testenv::readFile(report.string()));
+  return r;
+}
+
+std::string summaryLine(const Outcome& r, const std::string& start) {
+  for (const std::string& l : r.summary)
+    if (startsWith(l, start)) return l;
+  return {};
+}
+
+// A printed number ("1,42", "0.145,"); NaN when it is none.
+double number(std::string t) {
+  while (!t.empty() && (t.back() == ',' || t.back() == ')')) t.pop_back();
+  std::replace(t.begin(), t.end(), ',', '.');
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  return !t.empty() && end && *end == '\0' ? v : NAN;
+}
+
+// The sample task under bearing method 8 on element rows of friction
+// coefficient `friction`, with a variable load on the top of the wall
+// (H kN/m, negative towards the earth side) written to `folder`.
+std::string sampleWithWallLoad(const fs::path& folder, float friction, float H) {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
+  readTaskFile();
+  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  CalcOptions.bearingMethod = 8;
+  CalcOptions.wallLoadsOn = kYes;
+  CalcOptions.variableLoadsOn = kYes;
+  WallElements.elementRows(1, kRowFriction) = friction;
+  WallElements.elementRows(2, kRowFriction) = friction;
+  LoadTables.wallLoadCount = 1;
+  LoadTables.wallLoadX[1] = 9.8f;
+  LoadTables.wallLoadY[1] = 11.9f;
+  LoadTables.wallLoadForce(1, kLoadH) = H;
+  LoadTables.wallLoadForce(1, kLoadV) = 0.0f;
+  LoadTables.wallLoadFlag[1] = kVariableLoad;
+  const std::string task = (folder / "wandlast.lmv").string();
+  TaskPaths.taskPath = cp1252::fromUtf8(task);
+  EXPECT_TRUE(writeTaskFile());
+  return task;
+}
+
+}  // namespace
+
+// The sample under bearing method 8 on element rows of friction coefficient
+// 0.25, with a variable load of 5 kN/m on the top of the wall pushing it
+// towards the earth side: the load holds the joints back, so with it the
+// joint on the foundation slides with a utilisation of about 0.28 and the
+// joint between rows 1 and 2 is pressed towards the earth side (not
+// examined), while without it both slide (utilisations above 1: the report
+// says so under "Ohne veränderliche Lasten:"). The summary showed "Gleiten
+// Ausnutzung 0.2.." and "-", fields 7 and 10 0.28 and 0.00, with warning
+// 21 and nothing that named the failed check. Now both show the failure of
+// the case without the variable load, and the summary says which case it is.
+TEST(DecidingCase, AJointThatFailsWithoutTheVariableLoadsFailsInTheSummaryAndTheLine) {
+  const fs::path folder = programrun::freshFolder("wandlast");
+  const std::string task = sampleWithWallLoad(folder, 0.25f, -5.0f);
+  const Outcome r = calculate(folder, task);
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("Warnung 21 "), std::string::npos) << r.out;
+  // The report keeps both cases: the joint sections, with the variable
+  // load first, then without it.
+  std::vector<Lines> sections;
+  for (size_t i = 0; i < r.report.size(); ++i) {
+    if (r.report[i] != "# Gleiten und Kippen in der Fuge") continue;
+    Lines sec;
+    for (size_t k = i + 1; k < r.report.size() && !startsWith(r.report[k], "# "); ++k) sec.push_back(r.report[k]);
+    sections.push_back(sec);
+  }
+  ASSERT_EQ(sections.size(), 2u);
+  // The utilisations of each case in a section (NaN where the case has none).
+  auto utilisations = [](const Lines& sec, double& with, double& without) {
+    with = without = NAN;
+    bool after = false;
+    for (const std::string& l : sec) {
+      if (l == "Ohne veränderliche Lasten:") after = true;
+      if (!startsWith(l, "Ausnutzung Gleiten")) continue;
+      (after ? without : with) = number(tokens(l).back());
+    }
+  };
+  double with1 = 0, without1 = 0, with2 = 0, without2 = 0;
+  utilisations(sections[0], with1, without1);
+  utilisations(sections[1], with2, without2);
+  EXPECT_LT(with1, 1.0);
+  EXPECT_GT(without1, 1.0);
+  EXPECT_TRUE(std::isnan(with2));
+  bool notExamined = false;
+  for (const std::string& l : sections[1]) notExamined = notExamined || startsWith(l, "Nicht berechnet");
+  EXPECT_TRUE(notExamined);
+  EXPECT_GT(without2, 1.0);
+
+  // The summary and the line show the case without the variable load.
+  const std::string foundation = summaryLine(r, "Fuge Fundament:");
+  const std::string rows = summaryLine(r, "Fuge Elementreihe 1-2:");
+  const std::string note = " (ohne veränderliche Lasten)";
+  EXPECT_NE(foundation.find("Gleiten Ausnutzung"), std::string::npos) << foundation;
+  EXPECT_NE(foundation.find(note), std::string::npos) << foundation;
+  EXPECT_NE(rows.find(note), std::string::npos) << rows;
+  const auto after = [](const std::string& l, const std::string& what) {
+    const size_t at = l.find(what);
+    return at == std::string::npos ? NAN : number(tokens(l.substr(at + what.size())).front());
+  };
+  EXPECT_NEAR(after(foundation, "Gleiten Ausnutzung"), without1, 0.0051) << foundation;
+  EXPECT_NEAR(after(rows, "Gleiten Ausnutzung"), without2, 0.0051) << rows;
+  EXPECT_NEAR(number(resultsline::field(r.line, 7)), without1, 0.0001) << r.line;
+  EXPECT_NEAR(number(resultsline::field(r.line, 10)), without2, 0.0001) << r.line;
+}
+
+// Without the variable load the line and the summary are those of the
+// task with it switched off: a load that is not there cannot decide, and
+// the same wall with the load switched off gives the same joint values.
+TEST(DecidingCase, TheCaseWithoutTheLoadIsTheTaskWithTheLoadSwitchedOff) {
+  const fs::path folder = programrun::freshFolder("wandlast-aus");
+  const std::string task = sampleWithWallLoad(folder, 0.25f, -5.0f);
+  const Outcome with = calculate(folder, task);
+  TaskPaths.taskPath = cp1252::fromUtf8(task);
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  CalcOptions.wallLoadsOn = kNo;
+  ASSERT_TRUE(writeTaskFile());
+  const Outcome without = calculate(folder, task);
+  ASSERT_EQ(with.status, 0) << with.out;
+  ASSERT_EQ(without.status, 0) << without.out;
+  for (int k : {7, 10})
+    EXPECT_EQ(resultsline::field(with.line, k), resultsline::field(without.line, k)) << k << "\n"
+                                                                                      << with.line << "\n"
+                                                                                      << without.line;
+}
