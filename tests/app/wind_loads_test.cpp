@@ -14,6 +14,8 @@
 //    its wall checks, bearing, sliding and joints are those of the wind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -161,10 +163,11 @@ TEST(WindLoads, WindAloneStartsTheSlopePassWithTheVariableLoadsOnALomaveraWall) 
   // circle of the task without wind.
   const Lines tail = afterFirstMinimum(wind);
   const Lines plain = afterFirstMinimum(without);
-  ASSERT_GE(tail.size(), 3u);
+  // (After the list's counts of circles evaluated and left out.)
+  const auto caption = std::find(tail.begin(), tail.end(), "Ohne veränderliche Lasten:");
+  ASSERT_TRUE(caption != tail.end() && caption + 1 != tail.end());
   ASSERT_FALSE(plain.empty());
-  EXPECT_EQ(tail[1], "Ohne veränderliche Lasten:");
-  EXPECT_EQ(circleValues(tail[2]), circleValues(plain[0]));
+  EXPECT_EQ(circleValues(*(caption + 1)), circleValues(plain[0]));
   // A Lomavera wall's checks leave wind out.
   for (int k = 1; k <= 6; ++k) EXPECT_EQ(setRow(wind, k).text, setRow(without, k).text) << "set " << k;
 }
