@@ -278,8 +278,11 @@ void runBearingCapacityCheck(const int& button) {
     computeEffectiveBase();
     if (stateFailed()) break;
 
-    // A failure body that could not be built in the combination before:
-    // only the resistance and the sliding of this combination.
+    // A failure body that could not be built in the combination before, or
+    // the check switched off: only the resistance and the sliding of this
+    // combination, with the earth resistance in front on the failure ground
+    // line of the record the summary shows.
+    if (CalcOptions.bearingCheckOn == kNo) buildResistanceGroundLine();
     if (storeResistanceOnlyCombination()) continue;
 
     W.slopeFlag = 0;
@@ -323,6 +326,7 @@ void runBearingCapacityCheck(const int& button) {
         flags[v] = kVariantSkipped;
         if (ProgramControl.programState == kStateError && CalcOptions.bearingCheckOn == kNo) {
           ProgramControl.programState = kStateOk;
+          buildResistanceGroundLine();
           computeBearingResistance(0);
           storeBearingCaseResult(K.combinationCode);
           onlyResistance = true;
@@ -393,9 +397,15 @@ void runBearingCapacityCheck(const int& button) {
       // check the user switched off refuses nothing either. The switch off
       // marks the body as failed for the resistance and the case records,
       // and the combinations after this one take the resistance alone too
-      // (storeResistanceOnlyCombination).
+      // (storeResistanceOnlyCombination). The earth resistance in front of
+      // the base stands on the line of the record the summary shows when a
+      // body is built (ground at the base level), not on the one the last
+      // variant tried left behind (the true ground of variant 4): the
+      // sliding of a wall whose bearing check drops out would otherwise get
+      // safer as the load behind it grows.
       ProgramControl.programState = kStateOk;
       CalcOptions.bearingCheckOn = kNo;
+      buildResistanceGroundLine();
       computeBearingResistance(0);
       storeBearingCaseResult(K.combinationCode);
     } else if (ProgramControl.programState == kStateError) {

@@ -71,8 +71,9 @@ float groundHeight(float x, float fallback) {
 // line as the ground (passiveReductionInSliding). None when the task chose
 // no earth resistance ("keiner"), whatever its factor: a factor kept from an
 // earlier choice (a task file may hold one) is no resistance the task
-// counts, and a pass without a failure body (the bearing check left out)
-// read one from the failure ground line an earlier variant left behind.
+// counts. A pass without a failure body (the bearing check left out) takes
+// the line of the record the summary shows (buildResistanceGroundLine,
+// which its caller builds), never one a later variant left behind.
 void earthResistanceInFront() {
   BearingCheckWorkRecord& K = BearingCheck;
   const BearingWorkRecord& W = BearingWork;
@@ -100,7 +101,9 @@ void earthResistanceInFront() {
 
   // Boundary 0 becomes the failure ground line for the call; its segment
   // tables follow it, so that the earth resistance sees one ground line.
+  // A failure ground line without a segment has no ground in front.
   const int n = std::clamp(W.failureGround.count, 0, kPolylinePoints);
+  if (n < 2) return;
   SoilLayers.boundaryPointCount[0] = n;
   for (int k = 1; k <= n; ++k) {
     SoilLayers.boundaryX(0, k) = W.failureGround.x[k];

@@ -33,10 +33,11 @@ float baseHeightAt(float x) {
 int colour(int slot) { return ProgramControl.drawingColours.colour[slot]; }
 
 // Copies points 1..k of the polyline into a 30-point line, each lowered by
-// `drop`. False (and error 1056) when k exceeds the line's capacity.
-bool copyInto(GroundCopy& line, const CheckGroundLine& ground, int k, float drop) {
+// `drop`. False when k exceeds the line's capacity (error 1056 where
+// `noted`).
+bool copyInto(GroundCopy& line, const CheckGroundLine& ground, int k, float drop, bool noted = true) {
   if (k > kFailureGroundCapacity) {
-    raiseBearingError(kMsgGroundLineFull);
+    if (noted) raiseBearingError(kMsgGroundLineFull);
     return false;
   }
   for (int i = 1; i <= k; ++i) {
@@ -86,10 +87,18 @@ void computeEffectiveBase() {
   W.effectiveArea = W.effectiveWidth;
 }
 
-void buildFailureGroundLine(CheckGroundLine& ground) {
+namespace {
+
+// The check's polyline in `ground` and the failure ground line in
+// BearingWork lowered through A, with the ground height over the left base
+// end; `noted` reports the warnings 1047 and 4069 (the line of a pass that
+// only needs the resistance in front repeats no warning). False when the
+// outline in front of the base never meets the ground line or a line would
+// need more points than it holds (error 1056).
+bool traceGroundInFront(CheckGroundLine& ground, bool noted) {
   BearingWorkRecord& W = BearingWork;
   const FoundationBaseRecord& B = FoundationBase;
-  const bool deepGroundNoted = chosenBearingMethod().deepGroundNoted;
+  const bool deepGroundNoted = chosenBearingMethod().deepGroundNoted && noted;
   const int ng = groundCount();
   for (int k = 2; k <= ng; ++k) {
     if (Xg(k - 1) <= B.leftX && B.leftX <= Xg(k)) {
@@ -115,9 +124,11 @@ void buildFailureGroundLine(CheckGroundLine& ground) {
     // not rest on the ground there, and no check of the base can be made.
     // A warning; the phase leaves those checks out, as for a resultant off
     // the base.
-    reportMessage(kMsgFrontMissesGround);
-    BearingCheck.missedBaseMessage = kMsgFrontMissesGround;
-    return;
+    if (noted) {
+      reportMessage(kMsgFrontMissesGround);
+      BearingCheck.missedBaseMessage = kMsgFrontMissesGround;
+    }
+    return false;
   }
   // The ground in front of the wall is the segment the outline crosses. A
   // crossing on a point of the ground line (ties::onCorner) lies on
@@ -150,12 +161,24 @@ void buildFailureGroundLine(CheckGroundLine& ground) {
   // The failure ground line: the polyline up to its first point at A, lowered
   // so that it passes through A.
   for (int k = n; k >= 1; --k)
-    if (ground.x[k] == W.xA && !copyInto(W.failureGround, ground, k, ground.y[k] - W.yA)) return;
+    if (ground.x[k] == W.xA && !copyInto(W.failureGround, ground, k, ground.y[k] - W.yA, noted)) return false;
+  return true;
+}
 
+}  // namespace
+
+void buildFailureGroundLine(CheckGroundLine& ground) {
+  if (!traceGroundInFront(ground, true)) return;
   drawFailureGround();
   movePenTo(ground.x[1], ground.y[1]);
-  for (int i = 2; i <= n - 1; ++i) drawLineTo(ground.x[i], ground.y[i], colour(6));
+  for (int i = 2; i <= ground.count - 1; ++i) drawLineTo(ground.x[i], ground.y[i], colour(6));
   gfx::flushGraphics();
+}
+
+void buildResistanceGroundLine() {
+  BearingWork.failureGround.count = 0;
+  CheckGroundLine ground{};
+  if (!traceGroundInFront(ground, false)) BearingWork.failureGround.count = 0;
 }
 
 void findBearingLayerAtPoint(const float& x, const float& y, int& layer) {

@@ -30,6 +30,18 @@ void computeEffectiveBase();
 // in BearingCheck.missedBaseMessage, the state word untouched), error 1056 (a line would need more points than it holds).
 void buildFailureGroundLine(CheckGroundLine& ground);
 
+// The failure ground line alone, as buildFailureGroundLine builds it (the
+// ground in front lowered through A, the line of the first variants and of
+// the record the summary shows), for a pass that builds no failure body
+// and takes only the earth resistance in front of the base from it: the
+// line no later variant has altered, never the one the last variant tried
+// left behind. No message and no drawing; a line that cannot be built (the
+// outline misses the ground, too many points) is left empty, so that no
+// resistance counts. Writes BearingWork (failure ground line, ground height
+// over the left base end); reads the ground-line table, the outline, the
+// effective base.
+void buildResistanceGroundLine();
+
 // The ground line of the current failure-body variant (variants 1 and 2 alter
 // the ground-line table; the check puts it back with restoreGroundLine).
 void buildSubstituteGroundLine(CheckGroundLine& ground);

@@ -19,6 +19,14 @@
 // task had switched off (now 2.425 there, 2.589 at 40 kN/m2); generated
 // walls 17 and 1339, whose bearing check builds no body at all, took 20.56
 // and 1.94 kN/m.
+//
+// With the resistance switched on, the same relation holds, also across the
+// load at which the bearing check stops building a failure body: a run
+// without a body takes the resistance in front of the foundation on the
+// failure ground line of the record the summary shows when a body is built
+// (the ground at the base level), never on the true ground the last variant
+// tried left behind. Once, the sample wall under 40 kN/m2 took 12.99 kN/m
+// there and its sliding utilisation fell from 1.15 to 0.915.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -207,6 +215,114 @@ TEST_P(SwitchedOffResistanceOnGeneratedWall, CountsNoneAndSlidesNoSaferUnderMore
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SwitchedOffResistanceOnGeneratedWall,
+                         testing::Values(1u, 2u, 7u, 9u, 10u, 12u, 13u, 16u, 17u, 20u, 1339u, 1411u, 1688u, 3263u),
+                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
+// The sliding section's earth resistance ("Erdwiderstand (kN/m)") of the
+// report written beside the task `name`; false when there is none.
+bool slidingResistance(const fs::path& folder, const std::string& name, double& value) {
+  const fs::path report = folder / (name + ".rtf");
+  for (const std::string& l : reporttext::lines(testenv::readFile(report.string()))) {
+    if (!startsWith(l, "Erdwiderstand (kN/m)")) continue;
+    std::istringstream in(l.substr(20));
+    std::string t;
+    while (in >> t)
+      if (number(t, value)) return true;
+  }
+  return false;
+}
+
+// The sample wall above with the earth resistance switched on ("passiver
+// Erddr.", factor 0.5): under a rising surcharge the sliding utilisation
+// never falls, also across the load from which the bearing check builds no
+// failure body (warning 1045), and the runs without a body take no more
+// resistance in front than the runs with one (the ground in front lies
+// level with the base there: none). From 60 kN/m2 on no body is built.
+TEST(SwitchedOnResistance, TheSampleWallSlidesNoSaferWhereTheBodyDropsOut) {
+  const fs::path folder = programrun::freshFolder("mit-erdwiderstand");
+  fs::create_directories(folder / "daten");
+  constexpr int kPassiveResistance = 2;  // "passiver Erddr."
+  double before = 0.0, withBody = -1.0;
+  bool leftOut = false, built = false;
+  for (const float q : {30.0f, 40.0f, 50.0f, 55.0f, 60.0f, 65.0f}) {
+    SCOPED_TRACE(testing::Message() << "q " << q << " kN/m2");
+    sampleWallUnder(q);
+    CalcOptions.earthResistance = kPassiveResistance;
+    const std::string name = "q" + std::to_string(static_cast<int>(q));
+    movedtask::writeTask(folder, name);
+    const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, programrun::kSampleRunLimitMs);
+    ASSERT_TRUE(r.finished);
+    std::string sliding;
+    bool noBody = false;
+    for (const std::string& l : reporttext::splitLines(r.out)) {
+      if (startsWith(l, "Gleiten Sohle: ")) sliding = l.substr(15);
+      if (startsWith(l, "Warnung 1045 ")) noBody = true;
+    }
+    double resistance = 0.0;
+    ASSERT_TRUE(slidingResistance(folder, name, resistance));
+    if (noBody) {
+      EXPECT_EQ(r.exitCode, 3);
+      leftOut = true;
+      EXPECT_LE(resistance, withBody + 0.01);
+    } else {
+      built = true;
+      withBody = std::max(withBody, resistance);
+    }
+    bool utilisation = false;
+    double value = 0.0;
+    ASSERT_TRUE(slidingValue(sliding, utilisation, value)) << sliding;
+    ASSERT_TRUE(utilisation) << sliding;
+    EXPECT_GE(value, before) << sliding << ", Erdwiderstand " << resistance;
+    before = value;
+    fs::remove(folder / (name + ".rtf"));
+    fs::remove(folder / "lmvaerge.dat");
+  }
+  EXPECT_TRUE(leftOut);
+  EXPECT_TRUE(built);
+}
+
+// The generated walls of the seeds above with the earth resistance switched
+// on ("passiver Erddr." where the wall had none, a factor of 0.5 where it
+// had 0) and the same rising surcharge: the sliding value never gets safer
+// (within one unit of its last printed digit), whether the bearing check
+// builds its failure body or drops out.
+class SwitchedOnResistanceOnGeneratedWall : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(SwitchedOnResistanceOnGeneratedWall, SlidesNoSaferUnderMoreLoad) {
+  const uint64_t seed = GetParam();
+  const fs::path folder = programrun::freshFolder("mit-erdwiderstand-" + std::to_string(seed));
+  fs::create_directories(folder / "daten");
+  constexpr int kPassiveResistance = 2;  // "passiver Erddr."
+  bool have = false, utilisation = false;
+  double before = 0.0;
+  for (const float q : {0.0f, 20.0f, 40.0f, 60.0f, 80.0f}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ", q " << q << " kN/m2");
+    const std::string description = plausible::makePlausibleWall(seed);
+    SCOPED_TRACE(description);
+    if (LoadTables.surfaceLoadCount >= kSurfaceLoadCapacity) GTEST_FAIL() << "no room for a surface load";
+    float xEnd = GroundPoints.outlineX[1];
+    for (int k = 1; k <= WallModel.outlineCount; ++k) xEnd = std::max(xEnd, GroundPoints.outlineX[k]);
+    loadBehindTheWall(xEnd, q);
+    if (CalcOptions.earthResistance == kNoEarthResistance) CalcOptions.earthResistance = kPassiveResistance;
+    if (!(CalcParameters.earthResistanceFactor > 0.0f)) CalcParameters.earthResistanceFactor = 0.5f;
+    const Outputs o = calculate(folder, "q" + std::to_string(static_cast<int>(q)));
+    bool u = false;
+    double value = 0.0;
+    if (!slidingValue(o.sliding, u, value)) continue;
+    if (have) {
+      ASSERT_EQ(u, utilisation);
+      if (u)
+        EXPECT_GE(value, before - 0.0011) << o.sliding << (hasMessage(o, "Warnung 1045 ") ? " (ohne Bruchkörper)" : "");
+      else
+        EXPECT_LE(value, before + 0.0011) << o.sliding;
+    }
+    have = true;
+    utilisation = u;
+    before = value;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SwitchedOnResistanceOnGeneratedWall,
                          testing::Values(1u, 2u, 7u, 9u, 10u, 12u, 13u, 16u, 17u, 20u, 1339u, 1411u, 1688u, 3263u),
                          [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
