@@ -118,7 +118,9 @@ TEST_F(SearchTest, TheTrailKeepsItsCentresAndMarksTheBasesApart) {
 // The memo of evaluated centres (a hash table over the pass's centres):
 // no centre of the pass is evaluated twice, so that the list of circles
 // holds every centre once, though the walks and the closing grid come
-// back to centres of the coarse grid and of each other.
+// back to centres of the coarse grid and of each other. Bodies the search
+// skips (no driving moment, only the trivial root) write no record, so the
+// list holds fewer records than the centres the walks reach.
 TEST_F(SearchTest, NoCentreIsEvaluatedTwiceInAPass) {
   acadsSlope();
   CalcOptions.centreDefinition = kSlipCentresSearch;
@@ -128,7 +130,7 @@ TEST_F(SearchTest, NoCentreIsEvaluatedTwiceInAPass) {
   std::vector<std::pair<float, float>> centres;
   SlipCircleFileRecord r{};
   while (readSlipCircleFileRecord(r) && r.tag != 0) centres.emplace_back(r.centreX, r.centreY);
-  ASSERT_GT(centres.size(), 1000u);
+  ASSERT_GT(centres.size(), 500u);
   ASSERT_LE(centres.size(), static_cast<size_t>(kSearchMemoCapacity));
   std::sort(centres.begin(), centres.end());
   EXPECT_EQ(std::adjacent_find(centres.begin(), centres.end()), centres.end());
