@@ -3,13 +3,20 @@
 // resultants, one figure of all diagrams of the whole wall, the failure
 // bodies, sliding and overturning of the base (safeties under
 // slidingAsSafety, utilisations under slidingAsUtilisation) and of the joints, and the settlement.
+// Sliding and the eccentricity of the base and the joints' sliding and
+// overturning show the case that decides each check (views/results_values.h),
+// as the summary of a batch run and the results line do, with the line
+// "(ohne veränderliche Lasten)" where the case without them decides; the
+// single sections keep both cases.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_phase.h"
 #include "bearing/foundation_load.h"
 #include "bearing/records/bearing_records.h"
+#include "kit/base/cp1252.h"
 #include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
@@ -24,6 +31,7 @@
 #include "slope/records/settlement_results.h"
 #include "slope/records/slope_results.h"
 #include "slope/settlement.h"
+#include "views/results_values.h"
 #include "views/stability_figures.h"
 #include "wall/records/resultant_results.h"
 #include "wall/resultants.h"
@@ -54,9 +62,26 @@ void putSlidingSafety(int col, float value) {
     putF(col, 5, 2, value);
 }
 
+// The line under a value that the case without the variable loads decides,
+// in the words of the batch summary; nothing where the other case decides.
+void writeDecidingCaseNote(const DecidingValue& d) {
+  if (!d.exists || !d.withoutVariable) return;
+  const std::string note = cp1252::fromUtf8("(ohne veränderliche Lasten)");
+  listing::clearLine();
+  listing::putText(1, note);
+  listing::emit(static_cast<int>(note.size()));
+}
+
+// Sliding in the base of the case that decides it (decidingBaseSliding):
+// the values of record 1, or of record 3 where the case without the
+// variable loads decides (then without the base-plane line, which the
+// sliding section prints for record 1 only). Reads BearingCases records 1
+// and 3.
 void writeBaseSliding() {
   writeSubsectionHeading(method().slidingSummaryHeadRecord);
-  const BearingCaseRecord& c = governingCase();
+  const DecidingValue deciding = decidingBaseSliding();
+  const bool without = deciding.exists && deciding.withoutVariable;
+  const BearingCaseRecord& c = without ? permanentCase() : governingCase();
   if (!baseSlidingLoaded(c)) {
     writeRecordLine(kTextNoSlidingLoad);
     writeRecordLine(kTextTangentialNotPositive);
@@ -84,7 +109,7 @@ void writeBaseSliding() {
     emit(50);
     // An inclined base whose front edge lies higher: sliding is also checked
     // in the horizontal plane through the lower edge.
-    if (m.basePlaneChecks && c.baseLeftY > c.baseRightY) {
+    if (!without && m.basePlaneChecks && c.baseLeftY > c.baseRightY) {
       writeRecordLine(kTextSlidingLowerEdgePlane);
       startWithRecord(kTextSlidingUtilisationPlain), putF(35, 10, 2, c.M2);
       if (c.M2 > 1.0f) markFailed(46);
@@ -98,6 +123,7 @@ void writeBaseSliding() {
     if (c.S4 > 1.0f) markFailed(56);
     emit(60);
   }
+  writeDecidingCaseNote(deciding);
   writeEmptyParagraph();
 }
 
@@ -106,17 +132,23 @@ void writeBaseSliding() {
 // both sides:
 // outside the second kern width fails, outside the first fails when the
 // variant with the variable loads is not computed (the permanent loads
-// alone), as on the results page and in the bearing section.
+// alone), as on the results page and in the bearing section. The case is
+// the one nearer its kern limit (decidingEccentricity): record 1, or record
+// 3 (the permanent loads, failed outside the first kern width) with the
+// note line.
 void writeEccentricityLine() {
-  const BearingCaseRecord& c = governingCase();
+  const DecidingValue deciding = decidingEccentricity();
+  const bool without = deciding.exists && deciding.withoutVariable;
+  const BearingCaseRecord& c = without ? permanentCase() : governingCase();
   const int cls = static_cast<int>(c.eccentricityClass);
   const int k = cls + (c.eccentricity < 0.0f ? 3 : 0);
   startWithRecord(kTextEccentricity);
   putF(7, 6, 3, c.eccentricity);
   const int l = putRecord(20, kTextEccentricity + k);
-  const bool variable = CalcOptions.variableLoadsOn == kYes;
+  const bool variable = CalcOptions.variableLoadsOn == kYes && !without;
   if (cls == 3 || (cls == 2 && !variable)) markFailed(l + 21);
   emit(l + 25);
+  writeDecidingCaseNote(deciding);
 }
 
 // ownEccentricityLines: a line of text record `text` with eccentricity e and the class
@@ -263,22 +295,39 @@ bool appendixJointChecksWritten() {
   return CalcOptions.slidingCheckOn == kYes || CalcOptions.overturningCheckOn == kYes;
 }
 
+// Sliding and overturning of joint p (2: on the foundation, 3: between the
+// element rows) of the case that decides each (decidingJointSliding,
+// decidingJointOverturning) with the note line where the case without the
+// variable loads decides; a check that neither case gives a value keeps the
+// texts of the case with them (no sliding load, no overturning moment). A
+// joint that neither case examined says why. Reads ElementJointChecks,
+// CalcOptions and the loads' flags.
 void writeAppendixBearingCapacitySection(const int& p) {
   if (p < 2 || p > 3 || !appendixJointChecksWritten()) return;
   const bool sliding = CalcOptions.slidingCheckOn == kYes, overturning = CalcOptions.overturningCheckOn == kYes;
   writeSubsectionHeading(kTextJointsStability);
   const ElementJointChecksRecord& J = ElementJointChecks;
-  // A joint pressed towards the earth side was not examined: no value.
-  if (J.towardsEarth(p, kJointWithVariableLoads) != 0) {
+  const DecidingValue slidingCase = decidingJointSliding(p);
+  const DecidingValue overturningCase = decidingJointOverturning(p);
+  // A joint pressed towards the earth side with the variable loads was not
+  // examined with them: no value, unless the case without them has one.
+  if (J.towardsEarth(p, kJointWithVariableLoads) != 0 && !(sliding && slidingCase.exists) &&
+      !(overturning && overturningCase.exists)) {
     resultsline::writeJointNotExamined(J.towardsEarth(p, kJointWithVariableLoads));
     writeEmptyParagraph();
     return;
   }
   const bool utilisationSliding = method().slidingAsUtilisation;
-  if (sliding) {
+  if (sliding && slidingCase.exists) {
+    const float shown = slidingCase.value;
+    startWithRecord(!utilisationSliding ? kTextSlidingSafety : kTextJointSlidingUtilisation), putF(28, 9, 2, shown);
+    if (utilisationSliding ? !(shown <= 1.0f) : shown < 1.0f) markFailed(39);
+    emit(39);
+    writeDecidingCaseNote(slidingCase);
+  } else if (sliding) {
     const float c = J.slidingRatio(p, kJointWithVariableLoads);
     // Without sliding load the ratio is the check's marker, no result.
-    if (J.noSlidingLoad(p, kJointWithVariableLoads) != 1) {
+    if (J.noSlidingLoad(p, kJointWithVariableLoads) != 1 && J.towardsEarth(p, kJointWithVariableLoads) == 0) {
       startWithRecord(!utilisationSliding ? kTextSlidingSafety : kTextJointSlidingUtilisation),
           putF(28, 9, 2, !utilisationSliding ? c : 1.0f / c);
       if (c < 1.0f) markFailed(39);
@@ -288,17 +337,15 @@ void writeAppendixBearingCapacitySection(const int& p) {
       writeRecordLine(kTextTangentialNotPositive);
     }
   }
-  if (overturning) {
-    const float o = J.overturningRatio(p, kJointWithVariableLoads);
-    if (!jointOverturningFound(o)) {
-      writeRecordLine(kTextNoOverturningMoment);
-    } else {
-      const bool utilisation = method().overturningAsUtilisation;
-      const float shown = utilisation ? 1.0f / o : o;
-      startWithRecord(utilisation ? kTextOverturningUtilisation : kTextOverturningSafety), putF(28, 9, 2, shown);
-      if (utilisation ? shown > 1.0f : shown < 1.0f) markFailed(37);
-      emit(37);
-    }
+  if (overturning && overturningCase.exists) {
+    const bool utilisation = method().overturningAsUtilisation;
+    const float shown = overturningCase.value;
+    startWithRecord(utilisation ? kTextOverturningUtilisation : kTextOverturningSafety), putF(28, 9, 2, shown);
+    if (utilisation ? shown > 1.0f : shown < 1.0f) markFailed(37);
+    emit(37);
+    writeDecidingCaseNote(overturningCase);
+  } else if (overturning) {
+    writeRecordLine(kTextNoOverturningMoment);
   }
   writeEmptyParagraph();
 }

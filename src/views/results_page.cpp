@@ -81,6 +81,13 @@ struct Page {
   // In the value column of a check that has no result: what the report
   // says at its place in a few words.
   void notComputed() { drawResultTextWithin(kValueColumn, row, W("nicht berechnet"), c, kTextNormal, kLastColumn); }
+  // A line under a value that the case without the variable loads decides
+  // (decidingBearing and the like), in the words of the batch summary.
+  void caseNote(const DecidingValue& d) {
+    if (!d.exists || !d.withoutVariable) return;
+    nextLine();
+    drawResultTextWithin(kLabelColumn, row, W("(ohne veränderliche Lasten)"), c, kTextNormal, kLastColumn);
+  }
   // A safety (failed below 1) or a utilisation (failed above 1).
   void safety(int column, float v) { value(column, v, 2, !(v >= 1.0f) ? kFailedCheckColour : c); }
   void utilisation(int column, float v) {
@@ -103,15 +110,19 @@ struct Page {
   }
 };
 
+// Bearing capacity of the case that decides it (decidingBearing), as the
+// batch summary and the results line show it.
 void drawBearing(Page& p) {
+  const DecidingValue d = decidingBearing();
   p.nextLine();
   if (!bearingAsUtilisation()) {
     p.label(kBearingSafetyRecord);
-    p.safety(kValueColumn, shownBearingValue());
+    p.safety(kValueColumn, d.value);
   } else {
     p.label(kBearingUtilisationRecord);
-    p.utilisation(kValueColumn, shownBearingValue());
+    p.utilisation(kValueColumn, d.value);
   }
+  p.caseNote(d);
 }
 
 void drawBaseSliding(Page& p) {
@@ -121,7 +132,19 @@ void drawBaseSliding(Page& p) {
   p.label(!m.slidingAsUtilisation ? kSlidingSafetyRecord : kSlidingUtilisationRecord,
           twoValues ? kSecondLabelColumn - kGap : kValueColumn - kGap);
   if (twoValues) p.secondLabel(kTwoValuesRecord);
-  if (!baseCarriesSlidingLoad()) return;
+  // The case that decides the check (decidingBaseSliding). Where the case
+  // without the variable loads decides, its one value as the results line
+  // gives it, and the note.
+  const DecidingValue d = decidingBaseSliding();
+  if (!d.exists) return;
+  if (d.withoutVariable) {
+    if (!m.slidingAsUtilisation)
+      p.safety(kValueColumn, d.value);
+    else
+      p.utilisation(kValueColumn, d.value);
+    p.caseNote(d);
+    return;
+  }
   // The methods with two values show both, as the report does; the others
   // the value that decides the check (with the base-plane check of an
   // inclined base the larger utilisation, an unbounded one where the
@@ -142,9 +165,14 @@ void drawBaseSliding(Page& p) {
   }
 }
 
-// With eccentricityClasses: the class text (earth-side classes 4 to 6) and e.
+// With eccentricityClasses: the class text (earth-side classes 4 to 6) and e
+// of the case nearer its kern limit (decidingEccentricity): record 1, or
+// record 3 (the permanent loads, failed outside the first kern width) with
+// the note.
 void drawEccentricity(Page& p) {
-  const BearingCaseRecord& r = BearingCases.record[1];
+  const DecidingValue d = decidingEccentricity();
+  const bool without = d.exists && d.withoutVariable;
+  const BearingCaseRecord& r = BearingCases.record[without ? 3 : 1];
   const int cls = static_cast<int>(r.eccentricityClass);
   const int k = cls + (r.eccentricity < 0.0f ? 3 : 0);
   p.nextLine();
@@ -152,8 +180,9 @@ void drawEccentricity(Page& p) {
   p.secondLabel(kEccentricityRecord);
   // Outside the second kern width fails on either side; outside the first
   // fails under the permanent loads alone.
-  const bool failed = cls == 3 || (cls == 2 && CalcOptions.variableLoadsOn == kNo);
+  const bool failed = cls == 3 || (cls == 2 && (CalcOptions.variableLoadsOn == kNo || without));
   p.value(kValueColumn, r.eccentricity, 3, failed ? kFailedCheckColour : p.c);
+  p.caseNote(d);
 }
 
 // An eccentricity line of ownEccentricityLines: the literal, from `column` the class text.
@@ -206,41 +235,55 @@ void drawLeftOutBaseCheck(Page& p, int record) {
   p.notComputed();
 }
 
-// Sliding and overturning of a joint. The joints above the foundation do not
-// need the base: they stand also when a resultant beyond the base left the
-// checks of the base out. A joint pressed towards the earth side was not
-// examined: its labels say "nicht berechnet", as the report does. An
-// overturning value stands only where the joint has an overturning moment;
+// Sliding and overturning of a joint, each of the case that decides it
+// (decidingJointSliding, decidingJointOverturning) as the batch summary and
+// the results line show them, with the note where the case without the
+// variable loads decides. The joints above the foundation do not need the
+// base: they stand also when a resultant beyond the base left the checks of
+// the base out. A joint pressed towards the earth side with the variable
+// loads was not examined with them: where the case without them gives no
+// value to either check, its labels say "nicht berechnet", as the report
+// does. An
+// overturning value stands only where a case has an overturning moment;
 // otherwise the label has no value, as the report's "kein kippendes Moment
 // in der Fuge" and the summary's "-" say.
 void drawJoint(Page& p, int joint) {
   const BearingMethodTraits& m = chosenBearingMethod();
-  const bool examined = jointExamined(joint);
+  const DecidingValue sliding = decidingJointSliding(joint);
+  const DecidingValue overturning = decidingJointOverturning(joint);
+  const bool noCase = !jointExamined(joint) && !(CalcOptions.slidingCheckOn == kYes && sliding.exists) &&
+                      !(CalcOptions.overturningCheckOn == kYes && overturning.exists);
   if (CalcOptions.slidingCheckOn == kYes) {
     p.nextLine();
     p.labelText(!m.slidingAsUtilisation ? "Gleitsicherheit Eta" : "Gleitsicherheit Ausnutzungsgrad My");
-    const float shown = shownJointSliding(joint);
-    const bool failed = jointSlidingSafety(joint) < 1.0f && shown != 0.0f;
-    if (!examined)
+    const DecidingValue& d = sliding;
+    if (d.exists) {
+      if (m.slidingAsUtilisation)
+        p.utilisation(kValueColumn, d.value);
+      else
+        p.safety(kValueColumn, d.value);
+    } else if (noCase) {
       p.notComputed();
-    // A safety of a joint without sliding load is its marker, no value: the
-    // label alone (a utilisation of 0 says the same as it always did).
-    else if (shown != 0.0f || m.slidingAsUtilisation)
-      p.value(kValueColumn, shown, 2,
-              failed ? kFailedCheckColour : (!m.slidingAsUtilisation ? p.c : kUtilisationColour));
+    } else if (m.slidingAsUtilisation && jointExamined(joint)) {
+      // A joint without sliding load: a safety is its marker, no value (the
+      // label alone); a utilisation of 0 says the same as it always did.
+      p.value(kValueColumn, shownJointSliding(joint), 2, kUtilisationColour);
+    }
+    p.caseNote(d);
   }
   if (CalcOptions.overturningCheckOn == kYes) {
     p.nextLine();
     p.labelText(m.overturningAsUtilisation ? "Kippsicherheit Ausnutzungsgrad My" : "Kippsicherheit Eta");
-    if (!examined) {
-      p.notComputed();
-    } else if (jointOverturningExists(joint)) {
-      const float shown = shownJointOverturningOnPage(joint);
+    const DecidingValue& d = overturning;
+    if (d.exists) {
       if (m.overturningAsUtilisation)
-        p.utilisation(kValueColumn, shown);
+        p.utilisation(kValueColumn, d.value);
       else
-        p.safety(kValueColumn, shown);
+        p.safety(kValueColumn, d.value);
+    } else if (noCase) {
+      p.notComputed();
     }
+    p.caseNote(d);
   }
 }
 

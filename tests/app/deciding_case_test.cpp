@@ -19,6 +19,7 @@
 #include "app/report_text.h"
 #include "app/results_line.h"
 #include "kit/base/cp1252.h"
+#include "model/records/output_options.h"
 #include "model/records/program_control.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
@@ -69,8 +70,9 @@ double number(std::string t) {
 
 // The sample task under bearing method 8 on element rows of friction
 // coefficient `friction`, with a variable load on the top of the wall
-// (H kN/m, negative towards the earth side) written to `folder`.
-std::string sampleWithWallLoad(const fs::path& folder, float friction, float H) {
+// (H kN/m, negative towards the earth side) written to `folder`; with
+// `summaryChapter` the report has its chapter "Zusammenfassung Ergebnisse".
+std::string sampleWithWallLoad(const fs::path& folder, float friction, float H, bool summaryChapter = false) {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
   readTaskFile();
   EXPECT_EQ(ProgramControl.programState, kStateOk);
@@ -85,6 +87,7 @@ std::string sampleWithWallLoad(const fs::path& folder, float friction, float H) 
   LoadTables.wallLoadForce(1, kLoadH) = H;
   LoadTables.wallLoadForce(1, kLoadV) = 0.0f;
   LoadTables.wallLoadFlag[1] = kVariableLoad;
+  if (summaryChapter) OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
   const std::string task = (folder / "wandlast.lmv").string();
   TaskPaths.taskPath = cp1252::fromUtf8(task);
   EXPECT_TRUE(writeTaskFile());
@@ -176,4 +179,45 @@ TEST(DecidingCase, TheCaseWithoutTheLoadIsTheTaskWithTheLoadSwitchedOff) {
     EXPECT_EQ(resultsline::field(with.line, k), resultsline::field(without.line, k)) << k << "\n"
                                                                                       << with.line << "\n"
                                                                                       << without.line;
+}
+
+// The report's chapter "Zusammenfassung Ergebnisse" of the same wall shows
+// in its section of the joints the case that decides each check, as the
+// summary and the results line do: the utilisations of the case without the
+// variable load, each with the line "(ohne veränderliche Lasten)", and no
+// "Nicht berechnet" for the joint between the rows that slides without it.
+// The chapter showed the passing case with the load and, for the joint
+// between the rows, that it was not examined.
+TEST(DecidingCase, TheReportsSummaryChapterShowsTheDecidingCaseOfTheLine) {
+  const fs::path folder = programrun::freshFolder("wandlast-zusammenfassung");
+  const std::string task = sampleWithWallLoad(folder, 0.25f, -5.0f, true);
+  const Outcome r = calculate(folder, task);
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  size_t chapter = 0;
+  while (chapter < r.report.size() && r.report[chapter].find("Zusammenfassung Ergebnisse") == std::string::npos)
+    ++chapter;
+  ASSERT_LT(chapter, r.report.size()) << "no summary chapter";
+  // The joint sections of the chapter, on the foundation first.
+  std::vector<Lines> sections;
+  for (size_t i = chapter; i < r.report.size(); ++i) {
+    if (r.report[i] != "# Gleiten und Kippen in den Fugen") continue;
+    Lines sec;
+    for (size_t k = i + 1; k < r.report.size() && !startsWith(r.report[k], "#") && !r.report[k].empty(); ++k)
+      sec.push_back(r.report[k]);
+    sections.push_back(sec);
+  }
+  ASSERT_EQ(sections.size(), 2u);
+  const int fields[2] = {7, 10};
+  for (int j = 0; j < 2; ++j) {
+    SCOPED_TRACE(j);
+    const Lines& sec = sections[j];
+    size_t at = 0;
+    while (at < sec.size() && !startsWith(sec[at], "Ausnutzung Gleiten")) ++at;
+    ASSERT_LT(at + 1, sec.size()) << ::testing::PrintToString(sec);
+    const double shown = number(tokens(sec[at]).back());
+    EXPECT_GT(shown, 1.0);
+    EXPECT_NEAR(shown, number(resultsline::field(r.line, fields[j])), 0.0051) << sec[at] << "\n" << r.line;
+    EXPECT_EQ(sec[at + 1], "(ohne veränderliche Lasten)");
+    for (const std::string& l : sec) EXPECT_FALSE(startsWith(l, "Nicht berechnet")) << l;
+  }
 }

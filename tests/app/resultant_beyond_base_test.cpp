@@ -498,7 +498,8 @@ TEST(ResultantBeyondBase, SummaryHeadsNameWhatTheirLinesHold) {
 // in all three; a variable pulling load (method 2), where the joints are
 // examined without it (the run skipped them) and the report repeats their
 // values under its caption: the variable load is not counted on, so the
-// summary and the line show those values, "(ohne veränderliche Lasten)".
+// summary, the line and the report's results summary show those values,
+// "(ohne veränderliche Lasten)".
 TEST(ResultantBeyondBase, AJointPressedTowardsTheEarthIsNotExaminedInAnyOutput) {
   struct Case {
     const char* name;
@@ -581,13 +582,23 @@ TEST(ResultantBeyondBase, AJointPressedTowardsTheEarthIsNotExaminedInAnyOutput) 
         EXPECT_EQ(field(line, j.slidingField), "   0.00   ") << line;
         EXPECT_EQ(field(line, j.overturningField), "   0.00   ") << line;
       }
-      // The two lines right under the heading, in the chapter and in the
-      // results summary; no value of the variant with the variable loads.
-      for (const auto* lines : {&section, &summarySection}) {
-        EXPECT_EQ((*lines)[1], notExamined);
-        EXPECT_EQ((*lines)[2], notExaminedSecond);
+      // The two lines right under the heading in the chapter; no value of
+      // the variant with the variable loads. The results summary says the
+      // same where no case examined the joint; with the variable load it
+      // shows, as the summary and the line, the value of the case without
+      // it and says so.
+      EXPECT_EQ(section[1], notExamined);
+      EXPECT_EQ(section[2], notExaminedSecond);
+      if (c.variable) {
+        const std::string l = lineOf(summarySection, slidingLabel);
+        ASSERT_FALSE(l.empty());
+        EXPECT_NEAR(lastNumber(l), lastNumber(lineOf(part(section, caption, {}), slidingLabel)), 0.0051f) << l;
+        EXPECT_EQ(summarySection[2], "(ohne ver\xc3\xa4nderliche Lasten)");
+      } else {
+        EXPECT_EQ(summarySection[1], notExamined);
+        EXPECT_EQ(summarySection[2], notExaminedSecond);
+        EXPECT_TRUE(lineOf(summarySection, slidingLabel).empty());
       }
-      EXPECT_TRUE(lineOf(summarySection, slidingLabel).empty());
       const auto withLoads = part(section, section[0], {caption});
       EXPECT_TRUE(lineOf(withLoads, slidingLabel).empty());
       EXPECT_TRUE(lineOf(withLoads, "Kippen").empty());

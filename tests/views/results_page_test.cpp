@@ -113,7 +113,16 @@ TEST_F(ResultsPageTest, SampleTaskWithFourBearingMethods) {
     EXPECT_NE(findText(all, "ERGEBNISSE (Fuge Elementreihe 1-2)"), nullptr);
     EXPECT_NE(findText(all, m <= 3 ? "Grundbruch (Sicherheit)" : "Grundbruch (Ausnutzung)"), nullptr);
 
-    const float bearing = bearingResultValue(BearingCases.record[1], m);
+    // The case that decides the check, as the results line gives it: under
+    // method 2 the sample's case without the variable loads (its safety
+    // below that of record 1), with the note under it.
+    const DecidingValue deciding = decidingBearing();
+    const float bearing = deciding.value;
+    if (!deciding.withoutVariable) {
+      EXPECT_EQ(bearing, bearingResultValue(BearingCases.record[1], m));
+    } else {
+      EXPECT_NE(findText(all, W("(ohne veränderliche Lasten)")), nullptr);
+    }
     const DrawnText* b = value(all, bearing);
     ASSERT_NE(b, nullptr) << bearing;
     const bool fails = m <= 3 ? bearing < 1.0f : bearing > 1.0f;
