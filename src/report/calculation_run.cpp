@@ -25,7 +25,7 @@
 #include "model/records/widget_ids.h"
 #include "model/texts/text_database.h"
 #include "report/batch_summary.h"
-#include "report/checked_task.h"
+#include "model/input_rules/checked_task.h"
 #include "report/finish_report.h"
 #include "report/ground_start_trials.h"
 #include "report/input_check.h"

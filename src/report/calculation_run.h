@@ -66,7 +66,7 @@ extern CalculationRunRecord CalculationRun;
 // during the run), WindowSettings.batchMode and CalculationRun. In every end
 // state the run puts back, after the report, what it changed of the task:
 // the task records the input check repairs and the phases work on, whole
-// (report/checked_task.h: the single wall inclination set from the last
+// (model/input_rules/checked_task.h: the single wall inclination set from the last
 // section, zeros made small, the groundwater points moved by 1 mm on a
 // crossing retry, WallModel.firstOverhangRow,
 // CalcParameters.earthResistanceFactorRun, CalcOptions.showCalculation),

@@ -29,7 +29,7 @@ constexpr int kCheckOutputPage = 6;   // only the tests every page runs
 // Every loop runs within the record capacities, also where a count is out of
 // range. The check repairs the records it checks, for the calculation that
 // follows; every caller keeps the records before and puts them back after
-// it is done (report/checked_task.h: a page turn, "Test der Eingabedaten"
+// it is done (model/input_rules/checked_task.h: a page turn, "Test der Eingabedaten"
 // and a calculation change nothing the user typed). The repairs:
 //  - WallElements.wallInclination takes the angle of the last inclination section;
 //  - an exact 0 of the foundation unit weight or base friction angle becomes

@@ -104,15 +104,6 @@ void checkSoilParameters(bool raise) {
 
 }  // namespace
 
-int checkedLayerCount() {
-  return SoilLayers.layerCount < 0 ? -1 : std::min(SoilLayers.layerCount, kLayerCapacity);
-}
-
-int checkedPointCount(int boundary) {
-  if (boundary < 0 || boundary > kLayerCapacity) return 0;
-  return std::clamp(SoilLayers.boundaryPointCount[boundary], 0, kPolylinePoints);
-}
-
 float boundaryHeightOrZero(int boundary, float x) {
   const int m = checkedPointCount(boundary);
   float y = 0.0f;

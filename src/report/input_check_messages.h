@@ -2,12 +2,10 @@
 // which warnings stands in the message catalogue.
 #pragma once
 
-// Element of the catalogue chosen for the wall.
-constexpr int kMsgElementCount = 5500;       // elements per metre 0 or less
-constexpr int kMsgElementWidth = 5501;       // width 0 or less
-constexpr int kMsgElementHeight = 5502;      // height below 2 cm
-constexpr int kMsgElementWeight = 5503;      // weight 0 or less
-constexpr int kMsgElementVoids = 5504;       // void volume negative
+// The element values' ranges, which the window's tables share with the check
+// (5500..5504 of the element chosen, 5515 a row's friction, 5570 and 5575
+// beyond the largest values).
+#include "model/input_rules/input_rule_messages.h"
 
 // Wall.
 constexpr int kMsgInclinationUndefined = 5560;   // wall type 2 without side or with a section at 0 or below
@@ -22,7 +20,6 @@ constexpr int kMsgFillUnitWeight = 5511;         // a fill unit weight negative
 constexpr int kMsgFillBuoyantAbove = 5512;       // buoyant fill heavier than the dry fill
 constexpr int kMsgFoundationUnitWeight = 5513;   // negative
 constexpr int kMsgBaseFrictionAngle = 5514;      // negative
-constexpr int kMsgRowFriction = 5515;            // a friction coefficient below 0.001
 constexpr int kMsgTopInclinationAboveWall = 5554;  // foundation top steeper than the wall
 constexpr int kMsgOutlineCount = 5516;           // fewer than 3 or more than 1000 outline points
 constexpr int kMsgOutlineNegative = 5517;        // an outline coordinate below 0
@@ -91,12 +88,10 @@ constexpr int kMsgOlderBearingMethod = 23;       // the bearing method alone is 
 constexpr int kMsgOlderSlopeMethod = 24;         // the slope method alone is not a current one
 
 // Physical ranges of the stored values (input_check_ranges.cpp).
-constexpr int kMsgElementBeyondCatalogue = 5570;   // an element value wider than its catalogue field
 constexpr int kMsgElementVoidsAboveGross = 5571;   // void volume not below the element's gross volume
 constexpr int kMsgBaseFrictionRange = 5572;        // base friction angle outside 0.001 .. 60 degrees
 constexpr int kMsgUnitWeightRange = 5573;          // a fill or foundation unit weight above 100 kN/m3
 constexpr int kMsgFoundationRange = 5574;          // foundation width, height or offset beyond 50 m
-constexpr int kMsgFrictionCoefficientRange = 5575; // inner or outer friction coefficient above 5
 constexpr int kMsgCoordinateRange = 5576;          // a point or load more than 10 km from the origin
 constexpr int kMsgSoilWeightRange = 5577;          // "Gam", "Gamb" or "Es" positive but unusable or absurd
 constexpr int kMsgSoilStrengthRange = 5578;        // "Phi", "Dela", "Del0" or "C" positive but unusable or absurd

@@ -8,7 +8,7 @@
 
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
-#include "report/element_value_ranges.h"
+#include "model/input_rules/element_value_ranges.h"
 #include "report/input_check_messages.h"
 #include "report/input_check_steps.h"
 

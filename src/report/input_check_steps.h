@@ -3,6 +3,7 @@
 // page code leaves its messages out; its repairs are made either way.
 #pragma once
 
+#include "model/input_rules/layer_counts.h"
 #include "model/messages/messages.h"
 
 // Element of the catalogue, wall, foundation and outline.
@@ -29,18 +30,9 @@ void checkInputRanges(bool wall, bool layers, bool loads, bool calc);
 
 // The boundary crossing test with its repair (page code 0 only).
 void repairCrossingBoundaries();
-// The point tables of the "Schichten" pages (or their page copies while the
-// pages wait for their first use), the x-position list and the layer view
-// drawn from the boundaries in SoilLayers.
-void showBoundariesInLayerTables();
 // The ground line's table (SoilLayers.groundLineX/Y) made equal to boundary 0.
 void copyBoundaryZeroToGroundTable();
 
-// The layer count within the record size, -1 for a negative count (then no
-// boundary is tested, not even the ground line); the point count of boundary
-// i within the record size (0 for a boundary outside 0..20).
-int checkedLayerCount();
-int checkedPointCount(int boundary);
 // Height of boundary i at x, interpolated linearly in the segment whose ends
 // enclose x (a later such segment wins); 0 for a boundary of one point or
 // none, and for an x that no segment covers.

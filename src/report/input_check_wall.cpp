@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/records/records.h"
-#include "report/element_value_ranges.h"
+#include "model/input_rules/element_value_ranges.h"
 #include "report/input_check_messages.h"
 #include "report/input_check_steps.h"
 

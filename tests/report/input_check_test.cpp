@@ -31,6 +31,7 @@
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 #include "views/input_views.h"
+#include "views/system_view.h"
 #include "wall/wall_check_sequence.h"
 
 namespace {
@@ -538,6 +539,10 @@ TEST_F(InputCheckTest, CrossingBoundariesAreLiftedBeforeACalculationOnly) {
     readExample(kLayered);
     fixture::setBoundary(2, "(0 0, 9 7.0, 10 8.0, 11 7.0, 15 0)");
     rebuildMode = refreshKind = -1;
+    // The views' routines, the layer tables' refresh among them, as the
+    // program installs them; then recorders for the x-position list and the
+    // table rows, which the input library fills in the program.
+    installViewHooks();
     taskUiHooks.rebuildXkList = &rebuildHook;
     taskUiHooks.refreshInputTableRows = &refreshHook;
     ProgramControl.currentView = 0;
@@ -603,6 +608,7 @@ TEST_F(InputCheckTest, BoundaryAboveTheGroundIsLoweredOntoIt) {
 TEST_F(InputCheckTest, CrossingRepairRewritesTheLayerTables) {
   readExample(kLayered);
   fixture::setBoundary(2, "(0 0, 9 7.0, 10 8.0, 11 7.0, 15 0)");
+  installViewHooks();  // the layer tables' refresh, as the program installs it
   const int master = gui::createMasterWindow(0, 0, 600, 400, "Schichten");
   auto table = [master] {
     return gui::createValueArray(master, 10, 60, 280, 190, 2, 30, 30, 25, "x (m)|y (m)", "*123", "Polygon");

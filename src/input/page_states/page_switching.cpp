@@ -19,7 +19,7 @@
 #include "model/records/wall.h"
 #include "model/records/water_lines.h"
 #include "model/records/widget_ids.h"
-#include "report/checked_task.h"
+#include "model/input_rules/checked_task.h"
 #include "report/input_check.h"
 #include "views/input_views.h"
 #include "views/system_view.h"

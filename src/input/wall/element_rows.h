@@ -8,7 +8,7 @@
 // "Element löschen" and "Anfangswerte"; kind is not used. Tracks the active
 // cell, reads the table (on the table's own callback a value typed outside
 // the range the input check holds its column to is refused with the check's
-// message in the status line, report/element_value_ranges.h, and the cell
+// message in the status line, model/input_rules/element_value_ranges.h, and the cell
 // shows the old value again); the table shows the help of the column clicked and
 // highlights its row in the wall view; the buttons insert or delete the
 // active row, or generate the rows anew from the selected catalogue element

@@ -9,7 +9,7 @@
 #include "model/messages/messages.h"
 #include "model/records/editing_state.h"
 #include "model/records/wall.h"
-#include "report/element_value_ranges.h"
+#include "model/input_rules/element_value_ranges.h"
 
 void showRefusedValueBox(int number, int row, int column) {
   showRefusalBox(number, row, column, W("Der Wert passt nicht in sein Feld und wird nicht übernommen."));

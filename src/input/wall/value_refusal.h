@@ -28,7 +28,7 @@ bool refuseCatalogueCount(int widget, int row, float typed, float old);
 
 // True when `typed`, typed into cell (row, column) of the element-row table
 // over `old`, lies outside the range the input check holds that column to
-// (report/element_value_ranges.h): the refusal, with the check's message from
+// (model/input_rules/element_value_ranges.h): the refusal, with the check's message from
 // the catalogue, is said in an error box "Eingabefehler" and told to the
 // kit's refusal handler for `widget` (the status line says why until the
 // next value is taken), and the caller puts the old value back.

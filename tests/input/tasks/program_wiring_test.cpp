@@ -58,8 +58,9 @@ constexpr const char* kInputHandlerNames[] = {
 constexpr const char* kTaskUiHookNames[] = {
     "refreshElementChoiceList", "applyFontToAllWidgets", "loadTaskIntoWidgets", "readAllInputPages",
     "fillDesignSituationCombo", "showFooterLinesRtf", "showHelpText", "showHelpSketch", "rebuildXkList",
-    "refreshInputTableRows", "initGraphicsStyle", "drawSystemView", "deriveProjectNameFromPath", "eraseReportTree",
-    "removeFooterLinesWindow", "disableUndoCommand", "placeInputResultsViewer", "runCalculation"};
+    "refreshInputTableRows", "showBoundariesInLayerTables", "initGraphicsStyle", "drawSystemView",
+    "deriveProjectNameFromPath", "eraseReportTree", "removeFooterLinesWindow", "disableUndoCommand",
+    "placeInputResultsViewer", "runCalculation"};
 
 constexpr const char* kViewEditorHookNames[] = {"configureEditorForView", "collectEditPoints",
                                                 "drawEditPointMarkers"};
@@ -75,8 +76,8 @@ TEST_F(TaskCommands, EveryRoutineTableEntryIsSetAfterTheRealStartUp) {
   // - onEmptyMenuEntry: the menu has no entry without a command; the
   //   dispatch calls it for a value it does not know, which does nothing.
   // Every entry of the task model's table is set: the model calls each of
-  // them (refreshInputTableRows, for one, after the boundaries were mended,
-  // report/boundary_crossing_repair.cpp).
+  // them (showBoundariesInLayerTables, for one, after the boundaries were
+  // mended, report/boundary_crossing_repair.cpp).
   const std::set<std::string> allowedHandlers = {"onEmptyMenuEntry"};
   std::set<std::string> handlers = emptyEntries(inputHandlers, kInputHandlerNames);
   for (const std::string& name : allowedHandlers) handlers.erase(name);

@@ -1,9 +1,13 @@
 // The ranges the input check holds an element's values to, one value at a
 // time: the values of the selected catalogue element and of every element
 // row (count per metre, B and H in cm, G in kg, V in litres, and a row's
-// friction coefficient). The check raises their messages; the element-row
-// table refuses a typed value outside them with the same message.
+// friction coefficient). The input check (report/input_check_wall.cpp,
+// input_check_ranges.cpp) raises their messages for the stored values; the
+// element-row table of the window (input/wall/value_refusal.h) refuses a
+// typed value outside them with the same message. Reads no record.
 #pragma once
+
+#include "model/input_rules/input_rule_messages.h"
 
 // The message of element value `value` of column `column` (kRowElementCount
 // .. kRowFriction, model/records/wall.h) below its least value: 5500 a count

@@ -1,7 +1,6 @@
-#include "report/element_value_ranges.h"
+#include "model/input_rules/element_value_ranges.h"
 
 #include "model/records/wall.h"
-#include "report/input_check_messages.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "report/checked_task.h"
+#include "model/input_rules/checked_task.h"
 
 #include <cstring>
 
-#include "report/input_check_steps.h"
+#include "model/hooks/task_ui_hooks.h"
 
 namespace {
 
@@ -36,5 +36,5 @@ void putBackCheckedTask(const CheckedTaskCopy& copy) {
   LoadTables = copy.loads;
   CalcOptions = copy.options;
   CalcParameters = copy.parameters;
-  if (tablesRewritten) showBoundariesInLayerTables();
+  if (tablesRewritten) callHook(&TaskUiHooks::showBoundariesInLayerTables);
 }
