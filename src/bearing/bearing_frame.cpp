@@ -16,15 +16,9 @@ extern const FieldLayout kLayoutOfElementJointChecksRecord;
 
 namespace {
 
-// The runs as they are listed; more than the caller's room gives none.
-struct FrameRunList {
-  CoordinateRun* at;
-  int capacity;
-  int n = 0;
-  void add(const CoordinateRun& r) {
-    if (n < capacity) at[n] = r;
-    ++n;
-  }
+// The runs as they are listed, through the phases' one writer; more than
+// the caller's room gives none.
+struct FrameRunList : CoordinateRunList {
   // One value, moved while `rows` (when given) is 1.
   void one(float& v, int axis, const int* rows = nullptr) { add({&v, 1, axis, rows, 1, false}); }
   // A table of `count` values: whole, or its first *rows values, or (with
@@ -112,7 +106,7 @@ void listCase(FrameRunList& l, BearingCaseRecord& r) {
 }  // namespace
 
 int listBearingFrameRuns(CoordinateRun* runs, int capacity) {
-  FrameRunList l{runs, capacity};
+  FrameRunList l{{runs, capacity}};
   listBaseAndLoad(l);
   listWork(l);
   listCheckWork(l);

@@ -106,11 +106,8 @@ void takeMinimumCircle(int situation) {
 // runs in. The search trail is not among them: it keeps former bases
 // negated, and every search empties it before use.
 int listSlopeFrameRuns(CoordinateRun* runs, int capacity) {
-  int n = 0;
-  auto add = [&](const CoordinateRun& r) {
-    if (n < capacity) runs[n] = r;
-    ++n;
-  };
+  CoordinateRunList list{runs, capacity};
+  auto add = [&list](const CoordinateRun& r) { list.add(r); };
   auto one = [&](float& v, int axis) { add({&v, 1, axis, nullptr, 1, false}); };
   auto whole = [&](auto& a, int axis) { add({a.data(), std::remove_reference_t<decltype(a)>::count, axis, nullptr, 1, false}); };
   for (int k = 1; k <= kSlopeSituationCount; ++k) {
@@ -139,7 +136,7 @@ int listSlopeFrameRuns(CoordinateRun* runs, int capacity) {
   whole(W.rightWedgeA, kAxisX);
   whole(W.rightWedgeB, kAxisY);
   whole(W.wallCrossingY, kAxisY);
-  return n;
+  return list.n;
 }
 
 namespace {

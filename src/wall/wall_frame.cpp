@@ -29,12 +29,6 @@ WallFrameRecord WallFrame;
 
 // The field tables of the records (model/records/record_fields.cpp,
 // wall/records/record_fields.cpp).
-extern const FieldLayout kLayoutOfSoilLayersRecord;
-extern const FieldLayout kLayoutOfWaterLinesRecord;
-extern const FieldLayout kLayoutOfGroundPointsRecord;
-extern const FieldLayout kLayoutOfWallElementsRecord;
-extern const FieldLayout kLayoutOfLoadTablesRecord;
-extern const FieldLayout kLayoutOfCalcParametersRecord;
 extern const FieldLayout kLayoutOfResultSetsRecord;
 extern const FieldLayout kLayoutOfRunResultsRecord;
 extern const FieldLayout kLayoutOfResultantResultsRecord;
@@ -398,11 +392,8 @@ float siteY(float y) { return WallFrame.active == kFrameOpen ? static_cast<float
 namespace {
 
 int listRunsOtherwise(CoordinateRun* runs, int capacity) {
-  int n = 0;
-  auto add = [&](const CoordinateRun& r) {
-    if (n < capacity) runs[n] = r;
-    ++n;
-  };
+  CoordinateRunList list{runs, capacity};
+  auto add = [&list](const CoordinateRun& r) { list.add(r); };
   for (int k = 1; k <= kResultSetCount; ++k) {
     SetResultsRecord& r = RunResults.set[k];
     add(one(r.baseResultantX, kAlongX));
@@ -416,16 +407,11 @@ int listRunsOtherwise(CoordinateRun* runs, int capacity) {
   add(along(ResistanceFace.frontFaceY, kAlongY));
   add(one(LoadResultant.loadResultantX, kAlongX));
   add(one(LoadResultant.loadResultantY, kAlongY));
-  return n;
+  return list.n;
 }
 
-const FrameRecord kWallRecords[] = {
-    {"SoilLayers", &SoilLayers, &kLayoutOfSoilLayersRecord},
-    {"WaterLines", &WaterLines, &kLayoutOfWaterLinesRecord},
-    {"GroundPoints", &GroundPoints, &kLayoutOfGroundPointsRecord},
-    {"WallElements", &WallElements, &kLayoutOfWallElementsRecord},
-    {"LoadTables", &LoadTables, &kLayoutOfLoadTablesRecord},
-    {"CalcParameters", &CalcParameters, &kLayoutOfCalcParametersRecord},
+// The wall check's own records; its frame moves the task's records too.
+constexpr FrameRecord kWallOwnRecords[] = {
     {"ResultSets", &ResultSets, &kLayoutOfResultSetsRecord},
     {"RunResults", &RunResults, &kLayoutOfRunResultsRecord},
     {"ResultantResults", &ResultantResults, &kLayoutOfResultantResultsRecord},
@@ -440,7 +426,9 @@ const FrameRecord kWallRecords[] = {
 
 int listWallRuns(CoordinateRun* runs, int capacity) { return listWallFrameRuns(runs, capacity); }
 
-const FramePhase kWallPhase{"wall", kWallRecords, static_cast<int>(std::size(kWallRecords)), &listWallRuns,
+constexpr auto kWallRecords = withTaskRecords(kWallOwnRecords);
+
+const FramePhase kWallPhase{"wall", kWallRecords.data(), static_cast<int>(kWallRecords.size()), &listWallRuns,
                             &listRunsOtherwise};
 
 }  // namespace

@@ -1,18 +1,5 @@
 #include "model/records/frame_registry.h"
 
-#include "model/records/calc_options.h"
-#include "model/records/load_tables.h"
-#include "model/records/soil_layers.h"
-#include "model/records/wall.h"
-#include "model/records/water_lines.h"
-
-extern const FieldLayout kLayoutOfSoilLayersRecord;
-extern const FieldLayout kLayoutOfWaterLinesRecord;
-extern const FieldLayout kLayoutOfGroundPointsRecord;
-extern const FieldLayout kLayoutOfWallElementsRecord;
-extern const FieldLayout kLayoutOfLoadTablesRecord;
-extern const FieldLayout kLayoutOfCalcParametersRecord;
-
 namespace {
 
 // The name of byte `offset` of a record of `layout`, after `prefix`;
@@ -43,16 +30,8 @@ std::string nameAt(const FrameRecord& r, const void* at, bool indices) {
 
 int listTaskRuns(CoordinateRun* runs, int capacity) { return listTaskCoordinates(runs, capacity); }
 
-const FrameRecord kTaskRecords[] = {
-    {"SoilLayers", &SoilLayers, &kLayoutOfSoilLayersRecord},
-    {"WaterLines", &WaterLines, &kLayoutOfWaterLinesRecord},
-    {"GroundPoints", &GroundPoints, &kLayoutOfGroundPointsRecord},
-    {"WallElements", &WallElements, &kLayoutOfWallElementsRecord},
-    {"LoadTables", &LoadTables, &kLayoutOfLoadTablesRecord},
-    {"CalcParameters", &CalcParameters, &kLayoutOfCalcParametersRecord},
-};
-
-const FramePhase kTaskPhase{"task", kTaskRecords, static_cast<int>(std::size(kTaskRecords)), &listTaskRuns, nullptr};
+const FramePhase kTaskPhase{"task", kTaskFrameRecords, static_cast<int>(std::size(kTaskFrameRecords)), &listTaskRuns,
+                            nullptr};
 
 }  // namespace
 

@@ -14,13 +14,20 @@
 // fails them by its name (tests/support/frame_coverage.h).
 #pragma once
 
+#include <array>
 #include <climits>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <utility>
 
+#include "model/records/calc_options.h"
+#include "model/records/load_tables.h"
+#include "model/records/soil_layers.h"
 #include "model/records/task_coordinates.h"
+#include "model/records/wall.h"
+#include "model/records/water_lines.h"
 
 // The first index of a table field: kNoIndex for a single value, kFlatIndex
 // for a table of two indices (its values are counted from 0).
@@ -109,6 +116,37 @@ std::string fieldNameAt(const FrameRecord& r, const void* at);
 // The name of the field (without an index) that holds the value at `at` in
 // record r, as fieldNameAt gives it with its indices taken away.
 std::string fieldOf(const FrameRecord& r, const void* at);
+
+// The field tables of the task's records (model/records/record_fields.cpp).
+extern const FieldLayout kLayoutOfSoilLayersRecord;
+extern const FieldLayout kLayoutOfWaterLinesRecord;
+extern const FieldLayout kLayoutOfGroundPointsRecord;
+extern const FieldLayout kLayoutOfWallElementsRecord;
+extern const FieldLayout kLayoutOfLoadTablesRecord;
+extern const FieldLayout kLayoutOfCalcParametersRecord;
+
+// The task's records with coordinates: the records of the task's phase, and
+// the first records of every phase whose frame moves the task's coordinates
+// too (the wall check's: withTaskRecords).
+inline constexpr FrameRecord kTaskFrameRecords[] = {
+    {"SoilLayers", &SoilLayers, &kLayoutOfSoilLayersRecord},
+    {"WaterLines", &WaterLines, &kLayoutOfWaterLinesRecord},
+    {"GroundPoints", &GroundPoints, &kLayoutOfGroundPointsRecord},
+    {"WallElements", &WallElements, &kLayoutOfWallElementsRecord},
+    {"LoadTables", &LoadTables, &kLayoutOfLoadTablesRecord},
+    {"CalcParameters", &CalcParameters, &kLayoutOfCalcParametersRecord},
+};
+
+// The records of a phase that moves the task's coordinates besides its own:
+// kTaskFrameRecords, then `own`, at compile time.
+template <std::size_t N>
+constexpr std::array<FrameRecord, std::size(kTaskFrameRecords) + N> withTaskRecords(const FrameRecord (&own)[N]) {
+  std::array<FrameRecord, std::size(kTaskFrameRecords) + N> all{};
+  std::size_t k = 0;
+  for (const FrameRecord& r : kTaskFrameRecords) all[k++] = r;
+  for (const FrameRecord& r : own) all[k++] = r;
+  return all;
+}
 
 // The task's phase: the records of the task and listTaskCoordinates.
 const FramePhase& taskFramePhase();

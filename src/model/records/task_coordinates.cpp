@@ -30,11 +30,8 @@ int valuesInUse(const CoordinateRun& run) {
 }
 
 int listTaskCoordinates(CoordinateRun* runs, int capacity) {
-  int n = 0;
-  auto add = [&](const CoordinateRun& r) {
-    if (n < capacity) runs[n] = r;
-    ++n;
-  };
+  CoordinateRunList list{runs, capacity};
+  auto add = [&list](const CoordinateRun& r) { list.add(r); };
   SoilLayersRecord& L = SoilLayers;
   add(counted(L.groundLineX, kAxisX, L.groundLinePointCount));
   add(counted(L.groundLineY, kAxisY, L.groundLinePointCount));
@@ -52,10 +49,10 @@ int listTaskCoordinates(CoordinateRun* runs, int capacity) {
   working = whole(W.workingY, kAxisY);
   working.derived = true;
   add(working);
-  const int enteredBefore = n;
+  const int enteredBefore = list.n;
   add(counted(GroundPoints.outlineX, kAxisX, WallModel.outlineCount));
   add(counted(GroundPoints.outlineY, kAxisY, WallModel.outlineCount));
-  const int builtOutline = n;
+  const int builtOutline = list.n;
   WallElementsRecord& E = WallElements;
   add(one(E.referenceX, kAxisX));
   add(one(E.referenceY, kAxisY));
@@ -72,9 +69,9 @@ int listTaskCoordinates(CoordinateRun* runs, int capacity) {
   add(whole(CalcParameters.gridCornerY, kAxisY));
   // The outline is built from the element rows, the water tables worked
   // from the water line; the rest is entered.
-  for (int k = 0; k < std::min(n, capacity); ++k)
+  for (int k = 0; k < std::min(list.n, capacity); ++k)
     runs[k].entered = !runs[k].derived && (k < enteredBefore || k >= builtOutline);
-  return n;
+  return list.n;
 }
 
 void moveTaskCoordinates(float dx, float dy) {

@@ -25,6 +25,20 @@ struct CoordinateRun {
   bool entered = false;
 };
 
+// A list of runs written into the room a caller gives (`runs`, room for
+// `capacity`): a run past the room is counted but not written, so that a
+// count above the room tells the caller the list did not fit. Every
+// phase's list of runs is written through it.
+struct CoordinateRunList {
+  CoordinateRun* runs;
+  int capacity;
+  int n = 0;
+  void add(const CoordinateRun& r) {
+    if (n < capacity) runs[n] = r;
+    ++n;
+  }
+};
+
 // The values of a run in use now (all of them when it has no row count).
 int valuesInUse(const CoordinateRun& run);
 
