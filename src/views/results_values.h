@@ -3,7 +3,8 @@
 // Every routine reads the result records as the calculation left them and
 // changes nothing.
 //
-// Readers: BearingCases records 1 (all loads) and 3 (the permanent loads),
+// Readers: BearingCases records 1 (all loads), 2 (a second failure body) and
+// 3 (the permanent loads), FoundationLoad, FoundationBase,
 // ElementJointChecks (joint 2: foundation and element row 1; joint 3: element
 // rows 1 and 2; the values with the variable loads), SettlementResults,
 // SlopeResults, CalcOptions, CalcParameters and WallModel.
