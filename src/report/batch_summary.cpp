@@ -13,6 +13,7 @@
 #include "model/methods/slope_methods.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
+#include "model/texts/text_database.h"
 #include "report/calculation_run.h"
 #include "slope/records/slope_results.h"
 #include "views/results_values.h"
@@ -91,9 +92,21 @@ std::string shownValue(bool exists, float value, int decimals) {
   return text;
 }
 
-// The words after a value that the case without the variable loads decides.
+// The words after a value that names the case deciding it
+// (decidingCaseNote): the case without the variable loads, the second
+// failure body.
 std::string caseNote(const DecidingValue& d) {
-  return d.exists && d.withoutVariable ? std::string(" (ohne veränderliche Lasten)") : std::string();
+  const std::string note = decidingCaseNote(d);
+  return note.empty() ? note : " " + note;
+}
+
+// The title of message 21 ("Nachweis nicht erfüllt"), the words the run
+// gives a failed check, from the message catalogue; empty where it cannot
+// be read.
+std::string failedCheckWords() {
+  MessageEntry entry;
+  if (readMessageCatalogueEntry(messageCataloguePath(), kMsgFailedCheckLine, entry) != CatalogueLookup::Found) return {};
+  return cp1252::toUtf8(std::string(entry.title.trimmed()));
 }
 
 // What a value of a check is: a safety (failed below 1) or a utilisation
@@ -116,17 +129,25 @@ void printBaseSliding(std::FILE* out) {
 }
 
 // Overturning in the base, as field 4 of the results line: the eccentricity
-// of the resultant in the base (m) of the case nearer its kern limit
-// (decidingEccentricity), "-" when the check was not computed (message
-// 3522). Reads CalcOptions, SwitchedOffChecks and BearingCases records 1
-// and 3.
+// of the resultant in the base (m) of the case that decides the check
+// (eccentricityVerdict), its kern class in the report's words and, outside
+// its kern limit, the words of a failed check (the value alone does not
+// say it: the limit is a share of the base width); "-" when the check was
+// not computed (message 3522). Reads CalcOptions, SwitchedOffChecks,
+// BearingCases records 1 and 3, the text database and the message
+// catalogue.
 void printBaseOverturning(std::FILE* out) {
   if (!baseCheckComputed(CalcOptions.overturningCheckOn)) {
     std::fprintf(out, "Kippen Sohle: -\n");
     return;
   }
-  const DecidingValue d = decidingEccentricity();
-  std::fprintf(out, "Kippen Sohle: Exzentrizität %.3f m%s\n", d.value, caseNote(d).c_str());
+  const EccentricityVerdict v = eccentricityVerdict();
+  std::string words = caseNote(v.deciding);
+  const std::string kern = cp1252::toUtf8(textRecord(v.classText));
+  if (!kern.empty()) words += ", " + kern;
+  const std::string failed = v.failed ? failedCheckWords() : std::string();
+  if (!failed.empty()) words += ": " + failed;
+  std::fprintf(out, "Kippen Sohle: Exzentrizität %.3f m%s\n", v.deciding.value, words.c_str());
 }
 
 // Sliding and overturning of a joint (kFoundationJoint, kRowJoint12) as the

@@ -17,6 +17,7 @@
 #include "report/report_pictures.h"
 #include "report/report_texts.h"
 #include "report/report_writer.h"
+#include "views/results_values.h"
 #include "wall/records/run_indices.h"
 
 namespace {
@@ -119,19 +120,16 @@ void writeResistanceBlock(const BearingCaseRecord& r, const BearingMethodTraits&
   keepResistances(r);
   valueLine(m4 ? kTextBearingResistance : kTextCharacteristicResistance, r.resistance, m4);
   if (method.factorsOnActions) valueLine(kTextBearingResistance, r.designResistance, true);
-  const BearingCaseRecord& second = rec(2);
-  const bool secondBody =
-      r.bearingValue - second.bearingValue > 0.005f && second.bearingValue > 0.0f && second.variant == 4;
+  // The second failure body (the ground in front at its true height) where
+  // it is less safe than the printed case: a result of the check as any
+  // other, weighed by the results line and the summary too.
+  const bool secondBody = secondBodyShown();
   if (method.partialFactors) {
     const float V = action(r, method);
     valueLine(kTextBearingAction, V, true);
     writeEmptyParagraph();
     utilisationLine(kTextBearingUtilisation, V / (m4 ? r.resistance : r.designResistance), failedFlag);
-    if (secondBody) {
-      float Rd = second.designResistance;
-      if (method.bearingValue == BearingValueForm::kDesignNormalInclined) Rd = Rd * std::cos(second.loadInclination);
-      utilisationLine(kTextSecondBodyUtilisation, action(second, method) / Rd, failedFlag);
-    }
+    if (secondBody) utilisationLine(kTextSecondBodyUtilisation, secondBodyValue(), failedFlag);
   }
   writeEmptyParagraph();
   valueLine(kTextFailureBodyLength, r.exitLength, false);
@@ -139,7 +137,7 @@ void writeResistanceBlock(const BearingCaseRecord& r, const BearingMethodTraits&
   writeEmptyParagraph();
   if (!method.partialFactors) {
     safetyLine(kTextBearingSafety, r.bearingValue, failedFlag);
-    if (secondBody) safetyLine(kTextSecondBodySafety, second.bearingValue, failedFlag);
+    if (secondBody) safetyLine(kTextSecondBodySafety, secondBodyValue(), failedFlag);
     writeEmptyParagraph();
   }
 }

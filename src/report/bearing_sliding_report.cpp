@@ -15,6 +15,7 @@
 #include "report/bearing_report_line.h"
 #include "report/report_texts.h"
 #include "report/report_writer.h"
+#include "views/results_values.h"
 #include "wall/records/run_indices.h"
 
 namespace {
@@ -229,11 +230,7 @@ void writeOverturningPart() {
                     r.eccentricityCombination);
     writeEmptyParagraph();
   }
-  if (method.eccentricityClasses) {
-    const int k = eccentricityClass(r);
-    const int variant = CalcOptions.variableLoadsOn;
-    eccentricityLine(r, (k == 3 && variant == kYes) || ((k == 2 || k == 3) && variant == kNo), 4);
-  }
+  if (method.eccentricityClasses) eccentricityLine(r, eccentricityOutsideLimit(1), 4);
   if (method.ownEccentricityLines) writeMethodNineLines();
   writeEmptyParagraph();
 
@@ -255,8 +252,7 @@ void writeOverturningPart() {
 
   if (RunIndices.variantFlag <= 1 && holdsCase(3) && !method.ownEccentricityLines) {
     writeCaption(kTextWithoutVariableLoads);
-    const int k = eccentricityClass(rec(3));
-    eccentricityLine(rec(3), k == 2 || k == 3, 0);
+    eccentricityLine(rec(3), eccentricityOutsideLimit(3), 0);
     writeEmptyParagraph();
   }
 }

@@ -65,8 +65,9 @@ void putSlidingSafety(int col, float value) {
 // The line under a value that the case without the variable loads decides,
 // in the words of the batch summary; nothing where the other case decides.
 void writeDecidingCaseNote(const DecidingValue& d) {
-  if (!d.exists || !d.withoutVariable) return;
-  const std::string note = cp1252::fromUtf8("(ohne veränderliche Lasten)");
+  const std::string words = decidingCaseNote(d);
+  if (words.empty()) return;
+  const std::string note = cp1252::fromUtf8(words);
   listing::clearLine();
   listing::putText(1, note);
   listing::emit(static_cast<int>(note.size()));
@@ -128,27 +129,20 @@ void writeBaseSliding() {
 }
 
 // The eccentricity line of eccentricityClasses: its class text is
-// kTextEccentricity + k (earth-side classes 4 to 6). The kern limits hold on
-// both sides:
-// outside the second kern width fails, outside the first fails when the
-// variant with the variable loads is not computed (the permanent loads
-// alone), as on the results page and in the bearing section. The case is
-// the one nearer its kern limit (decidingEccentricity): record 1, or record
-// 3 (the permanent loads, failed outside the first kern width) with the
-// note line.
+// kTextEccentricity + k (earth-side classes 4 to 6). The case is the one
+// that decides the check (eccentricityVerdict): record 1, or record 3 (the
+// permanent loads, failed outside the first kern width) with the note
+// line; marked failed outside its kern limit on either side, as on the
+// results page and in the bearing section (eccentricityOutsideLimit).
 void writeEccentricityLine() {
-  const DecidingValue deciding = decidingEccentricity();
-  const bool without = deciding.exists && deciding.withoutVariable;
-  const BearingCaseRecord& c = without ? permanentCase() : governingCase();
-  const int cls = static_cast<int>(c.eccentricityClass);
-  const int k = cls + (c.eccentricity < 0.0f ? 3 : 0);
+  const EccentricityVerdict v = eccentricityVerdict();
+  const BearingCaseRecord& c = BearingCases.record[v.record];
   startWithRecord(kTextEccentricity);
   putF(7, 6, 3, c.eccentricity);
-  const int l = putRecord(20, kTextEccentricity + k);
-  const bool variable = CalcOptions.variableLoadsOn == kYes && !without;
-  if (cls == 3 || (cls == 2 && !variable)) markFailed(l + 21);
+  const int l = putRecord(20, v.classText);
+  if (v.failed) markFailed(l + 21);
   emit(l + 25);
-  writeDecidingCaseNote(deciding);
+  writeDecidingCaseNote(v.deciding);
 }
 
 // ownEccentricityLines: a line of text record `text` with eccentricity e and the class

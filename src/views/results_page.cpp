@@ -84,9 +84,10 @@ struct Page {
   // A line under a value that the case without the variable loads decides
   // (decidingBearing and the like), in the words of the batch summary.
   void caseNote(const DecidingValue& d) {
-    if (!d.exists || !d.withoutVariable) return;
+    const std::string note = decidingCaseNote(d);
+    if (note.empty()) return;
     nextLine();
-    drawResultTextWithin(kLabelColumn, row, W("(ohne veränderliche Lasten)"), c, kTextNormal, kLastColumn);
+    drawResultTextWithin(kLabelColumn, row, W(note.c_str()), c, kTextNormal, kLastColumn);
   }
   // A safety (failed below 1) or a utilisation (failed above 1).
   void safety(int column, float v) { value(column, v, 2, !(v >= 1.0f) ? kFailedCheckColour : c); }
@@ -166,23 +167,17 @@ void drawBaseSliding(Page& p) {
 }
 
 // With eccentricityClasses: the class text (earth-side classes 4 to 6) and e
-// of the case nearer its kern limit (decidingEccentricity): record 1, or
+// of the case that decides the check (eccentricityVerdict): record 1, or
 // record 3 (the permanent loads, failed outside the first kern width) with
-// the note.
+// the note; in the failure colour outside its kern limit.
 void drawEccentricity(Page& p) {
-  const DecidingValue d = decidingEccentricity();
-  const bool without = d.exists && d.withoutVariable;
-  const BearingCaseRecord& r = BearingCases.record[without ? 3 : 1];
-  const int cls = static_cast<int>(r.eccentricityClass);
-  const int k = cls + (r.eccentricity < 0.0f ? 3 : 0);
+  const EccentricityVerdict v = eccentricityVerdict();
+  const BearingCaseRecord& r = BearingCases.record[v.record];
   p.nextLine();
-  p.label(kEccentricityRecord + k, kSecondLabelColumn - kGap);
+  p.label(v.classText, kSecondLabelColumn - kGap);
   p.secondLabel(kEccentricityRecord);
-  // Outside the second kern width fails on either side; outside the first
-  // fails under the permanent loads alone.
-  const bool failed = cls == 3 || (cls == 2 && (CalcOptions.variableLoadsOn == kNo || without));
-  p.value(kValueColumn, r.eccentricity, 3, failed ? kFailedCheckColour : p.c);
-  p.caseNote(d);
+  p.value(kValueColumn, r.eccentricity, 3, v.failed ? kFailedCheckColour : p.c);
+  p.caseNote(v.deciding);
 }
 
 // An eccentricity line of ownEccentricityLines: the literal, from `column` the class text.

@@ -99,6 +99,21 @@ float kernUtilisation(const BearingCaseRecord& r, bool secondKern) {
   return a / (b / (secondKern ? 3.0f : 6.0f));
 }
 
+// The bearing utilisation of a case above the tolerance of design
+// situation 3 (the report's line "BS 3: Ausnutzung über 1,0").
+constexpr float kSituationThreeTolerance = 1.005f;
+bool situationThreeExceeded(const BearingCaseRecord& r) {
+  return bearingResultValue(r, method()) > kSituationThreeTolerance;
+}
+
+// The action of a bearing case that its resistance is set against: the
+// design resultant, or its normal force.
+float bearingAction(const BearingCaseRecord& r) {
+  const BearingMethodTraits& m = chosenBearingMethod();
+  return m.utilisationOfResultant ? std::sqrt(r.finalDesignT * r.finalDesignT + r.finalDesignN * r.finalDesignN)
+                                  : r.finalDesignN;
+}
+
 // A joint's sliding safety in `variant`; false where the variant has none
 // (not examined, no sliding load, or under slidingAsUtilisation a design
 // resistance and driving force of 0).
@@ -166,12 +181,45 @@ bool withoutVariableCaseListed() {
   return baseCaseRepeated() && flagged == 1;
 }
 
+std::string decidingCaseNote(const DecidingValue& d) {
+  if (!d.exists || (!d.withoutVariable && !d.secondBody)) return {};
+  if (!d.secondBody) return "(ohne veränderliche Lasten)";
+  return d.withoutVariable ? "(zweiter Bruchkörper, ohne veränderliche Lasten)" : "(zweiter Bruchkörper)";
+}
+
+bool secondBodyShown() {
+  const BearingCaseRecord& r = rec(1);
+  const BearingCaseRecord& second = rec(2);
+  return r.bearingValue - second.bearingValue > 0.005f && second.bearingValue > 0.0f && second.variant == 4;
+}
+
+float secondBodyValue() {
+  const BearingMethodTraits& m = chosenBearingMethod();
+  const BearingCaseRecord& second = rec(2);
+  if (!m.partialFactors) return second.bearingValue;
+  float Rd = second.designResistance;
+  if (m.bearingValue == BearingValueForm::kDesignNormalInclined) Rd = Rd * std::cos(second.loadInclination);
+  return bearingAction(second) / Rd;
+}
+
 DecidingValue decidingBearing() {
   const BearingMethodTraits& m = chosenBearingMethod();
   DecidingValue with;
   with.exists = rec(1).storedFlag == 1;
   with.value = shownBearingValue();
   with.withoutVariable = recordWithoutVariable(rec(1));
+  // The second failure body is a result of the same check: the report
+  // prints and marks it, so the least safe of the bodies stands for the
+  // case (record 2 may come from either combination under the methods that
+  // keep the least safe of both).
+  if (with.exists && secondBodyShown()) {
+    DecidingValue second;
+    second.value = secondBodyValue();
+    second.exists = std::isfinite(second.value);
+    second.withoutVariable = recordWithoutVariable(rec(2));
+    second.secondBody = true;
+    with = leastSafe(m.globalSafety, with, second);
+  }
   DecidingValue without;
   const BearingCaseRecord& r3 = rec(3);
   if (m.factorsOnActions && variablePartPresent() && holdsCase(3)) {
@@ -202,10 +250,28 @@ DecidingValue decidingBaseSliding() {
   return leastSafe(chosenBearingMethod().slidingAsSafety, with, without);
 }
 
-DecidingValue decidingEccentricity() {
+bool eccentricityOutsideLimit(int k) {
+  const BearingCaseRecord& r = rec(k);
+  const int cls = static_cast<int>(r.eccentricityClass);
+  if (!chosenBearingMethod().ownEccentricityLines) {
+    // The permanent loads alone: record 3, or record 1 where the run has no
+    // variable loads.
+    const bool permanent = k == 3 || CalcOptions.variableLoadsOn == kNo;
+    return permanent ? cls >= 2 : cls >= 3;
+  }
+  const int situation = CalcOptions.designSituation;
+  if (situation == 3) return situationThreeExceeded(r);
+  if (k == 3) return situation == 1 ? cls > 1 : cls > 2;
+  // All loads of two combinations; a single combination is the permanent
+  // loads.
+  return rec(1).combinationCount == 2 ? cls > 2 : cls > 1;
+}
+
+EccentricityVerdict eccentricityVerdict() {
   const BearingMethodTraits& m = chosenBearingMethod();
   const BearingCaseRecord& r1 = rec(1);
   const BearingCaseRecord& r3 = rec(3);
+  EccentricityVerdict v;
   DecidingValue with{true, r1.eccentricity, recordWithoutVariable(r1)};
   DecidingValue without{false, r3.eccentricity, true};
   bool withSecondKern = CalcOptions.variableLoadsOn == kYes;
@@ -221,10 +287,25 @@ DecidingValue decidingEccentricity() {
   } else {
     without.exists = baseCaseRepeated() && holdsCase(3);
   }
-  if (!without.exists) return with;
-  const float u1 = kernUtilisation(r1, withSecondKern), u3 = kernUtilisation(r3, withoutSecondKern);
-  return u3 > u1 * (1.0f + kSameValueShare) ? without : with;
+  bool takeWithout = false;
+  if (without.exists) {
+    // A case outside its limit decides over one within; of two on the same
+    // side of their limits the one nearer to it.
+    const bool f1 = eccentricityOutsideLimit(1), f3 = eccentricityOutsideLimit(3);
+    const float u1 = kernUtilisation(r1, withSecondKern), u3 = kernUtilisation(r3, withoutSecondKern);
+    takeWithout = f1 != f3 ? f3 : u3 > u1 * (1.0f + kSameValueShare);
+  }
+  v.record = takeWithout ? 3 : 1;
+  v.deciding = takeWithout ? without : with;
+  v.failed = eccentricityOutsideLimit(v.record);
+  const BearingCaseRecord& r = rec(v.record);
+  const int cls = static_cast<int>(r.eccentricityClass);
+  v.classText = m.ownEccentricityLines ? kKernClassTexts + cls
+                                       : kEccentricityClassTexts + cls + (r.eccentricity < 0.0f ? 3 : 0);
+  return v;
 }
+
+DecidingValue decidingEccentricity() { return eccentricityVerdict().deciding; }
 
 DecidingValue decidingJointSliding(int joint) {
   const DecidingValue with = jointSlidingCase(joint, kJointWithVariableLoads);

@@ -3,7 +3,8 @@
 // Every routine reads the result records as the calculation left them and
 // changes nothing.
 //
-// Readers: BearingCases records 1 (all loads) and 3 (the permanent loads),
+// Readers: BearingCases records 1 (all loads), 2 (a second failure body) and
+// 3 (the permanent loads), FoundationLoad, FoundationBase,
 // ElementJointChecks (joint 2: foundation and element row 1; joint 3: element
 // rows 1 and 2; the values with the variable loads), SettlementResults,
 // SlopeResults, CalcOptions, CalcParameters and WallModel.
@@ -117,24 +118,75 @@ struct DecidingValue {
   bool exists = false;           // a value to show
   float value = 0.0f;            // as shown: safety, utilisation or e (m)
   bool withoutVariable = false;  // the case without the variable loads decides
+  bool secondBody = false;       // the bearing check's second failure body decides
 };
+
+// The words after (batch summary) or under (results page, report's summary
+// chapter) a value that names the case deciding it, UTF-8: "(ohne
+// veränderliche Lasten)", "(zweiter Bruchkörper)" (the words of the report's
+// line of that body), both in one bracket, or nothing where the governing
+// case with the variable loads decides.
+std::string decidingCaseNote(const DecidingValue& d);
 
 // True when the report repeats the wall and joint results without the
 // variable loads (the switch on, a load flagged variable, no noise barrier):
 // the sets of the case without them are a case of their own.
 bool withoutVariableCaseListed();
 
-// Bearing capacity: the governing case (record 1) against the case without
-// the variable loads (record 3) as the report's bearing section prints it.
+// Bearing capacity: the governing case (record 1), the second failure body
+// (record 2: the body on the ground in front at its true height, less safe
+// than the governing case's, where the report's bearing section prints its
+// line "Ausnutzung/Sicherheit zweiter Bruchkörper" and marks it failed as
+// any other) and the case without the variable loads (record 3) as the
+// report's bearing section prints them; the least safe decides.
 DecidingValue decidingBearing();
+// The second failure body where the report prints it (secondBodyShown) and
+// its value as printed there: the global safety, or the design action over
+// the design resistance of that body (turned to its load inclination where
+// the method's bearing value is the normal force over the inclined
+// resistance). Reads BearingCases records 1 and 2.
+bool secondBodyShown();
+float secondBodyValue();
 // Sliding in the base (field 3): governingBaseSliding against the case
 // without the variable loads as the sliding section prints it.
 DecidingValue decidingBaseSliding();
 // The eccentricity in the base (field 4): the case whose eccentricity lies
 // nearer its kern limit (the second kern width, b/3, with all loads; the
 // first, b/6, without the variable loads; method rows with
-// ownEccentricityLines by the design situation).
+// ownEccentricityLines by the design situation); a case outside its limit
+// decides over one within.
 DecidingValue decidingEccentricity();
+
+// Text records of the kern classes: "e (m)" + class 1 to 3 (+ 3 on the
+// earth side) under eccentricityClasses, + class 0 to 3 under
+// ownEccentricityLines.
+constexpr int kEccentricityClassTexts = 1133;
+constexpr int kKernClassTexts = 1260;
+
+// Whether case record `k` (1: all loads, or the permanent loads where the
+// run has no variable ones; 3: without the variable loads) lies outside its
+// kern limit, as the report's section of the base marks its line (and its
+// line "BS 3: Ausnutzung über 1,0"): under eccentricityClasses all loads
+// outside the second kern width (b/3), the permanent loads alone outside
+// the first (b/6), on either side of the base (a gaping joint is one
+// whichever edge lifts); under ownEccentricityLines by the design
+// situation (all loads b/3; the permanent loads b/6 in situation 1, b/3 in
+// situation 2, a single combination b/6; situation 3 a bearing utilisation
+// above 1.005). DIN 1054 / EN 1997-1: no gaping joint under the permanent
+// loads, gaping up to the centre under all characteristic loads.
+bool eccentricityOutsideLimit(int k);
+
+// The eccentricity check of the case that decides it: its value and case
+// (decidingEccentricity), the text record of its kern class and whether it
+// lies outside its limit (eccentricityOutsideLimit). The summary, the
+// results page and the report's summary chapter mark that case failed.
+struct EccentricityVerdict {
+  DecidingValue deciding;
+  int record = 1;         // BearingCases record of that case (1 or 3)
+  int classText = 0;      // text record of its kern class
+  bool failed = false;    // outside its kern limit
+};
+EccentricityVerdict eccentricityVerdict();
 // Sliding of a joint as the summary shows it (a safety, or with
 // slidingAsUtilisation a utilisation, unbounded for a safety of 0).
 DecidingValue decidingJointSliding(int joint);

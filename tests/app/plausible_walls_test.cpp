@@ -359,8 +359,10 @@ void agreeLeastSafe(Findings& f, const Outcome& r, int k, const CaseValues& c, c
           std::to_string(expected));
 }
 
-// The bearing check: its value line in the section of the resistance, and
-// the same line under the caption that follows it before the next heading.
+// The bearing check: its value line in the section of the resistance, the
+// line of a second failure body (the ground in front at its true height)
+// where the report prints one, and the value line under the caption that
+// follows them before the next heading.
 CaseValues bearingCases(const Lines& res) {
   CaseValues c;
   for (const char* label : {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}) {
@@ -368,9 +370,11 @@ CaseValues bearingCases(const Lines& res) {
       if (!startsWith(res[i], label)) continue;
       c.safety = std::string(label) == "Grundbruchsicherheit";
       c.with.push_back(valueAfter(res[i], label));
+      const std::string second = c.safety ? "Sicherheit zweiter Bruchkörper" : "Ausnutzung zweiter Bruchkörper";
       bool caption = false;
       for (size_t k = i + 1; k < res.size() && !startsWith(res[k], "# "); ++k) {
         caption = caption || res[k] == kWithoutCaption;
+        if (!caption && startsWith(res[k], second)) c.with.push_back(valueAfter(res[k], second));
         if (caption && startsWith(res[k], label)) {
           c.without.push_back(valueAfter(res[k], label));
           break;
@@ -617,6 +621,38 @@ TEST_P(DecidingCases, TheLineHoldsTheLeastSafeCaseOfTheReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DecidingCases, ::testing::Values(4u, 24u, 130u, 155u, 174u, 185u, 186u, 216u, 224u),
+                         [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
+// Generated walls whose report prints a second failure body (the ground in
+// front of the base at its true height) less safe than the governing one
+// (bearing methods 3, 4 and 7; a safety and utilisations): that body is a
+// result of the bearing check, printed and marked failed as any other, so
+// field 2 and the summary hold the least safe of the bodies and cases the
+// report lists (bearingCases, which judge applies to every seed), and the
+// summary says "(zweiter Bruchkörper)" at its value. Before, they held the
+// governing body alone: seed 58 a utilisation of 0.97 where the second
+// body's is 0.99, seed 60 a safety of 38.83 (38.69), seed 76 a utilisation
+// of 0.33 (0.35; 0.34 without the variable loads).
+class SecondFailureBody : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(SecondFailureBody, TheLineHoldsTheLeastSafeBody) {
+  const uint64_t seed = GetParam();
+  const fs::path folder = programrun::freshFolder("zweiter-bruchkoerper-" + std::to_string(seed));
+  fs::create_directories(folder / "daten");
+  const std::string task = plausible::writePlausibleTask(seed, folder.string());
+  ASSERT_FALSE(task.empty());
+  const Outcome r = calculate(folder, task);
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  const CaseValues bearing = bearingCases(results(r));
+  ASSERT_EQ(bearing.with.size(), 2u) << "no second body in the report";
+  const Findings f = judge(r);
+  EXPECT_TRUE(f.list.empty()) << f.joined() << "\n" << r.out;
+  const std::string line = summaryLine(r, "Grundbruch (Verfahren");
+  EXPECT_NE(line.find(" (zweiter Bruchkörper)"), std::string::npos) << line;
+  fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SecondFailureBody, ::testing::Values(58u, 60u, 76u),
                          [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 // The task at `path` with its ground line, every layer boundary and the

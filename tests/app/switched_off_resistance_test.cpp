@@ -54,12 +54,15 @@ using Lines = std::vector<std::string>;
 using reporttext::startsWith;
 
 constexpr int kNoEarthResistance = 1;  // "keiner"
+constexpr int kPassiveResistance = 2;  // "passiver Erddr."
 
 struct Outputs {
   int exitCode = -1;
   std::string sliding;  // "Gleiten Sohle: ..." of the summary, without its head
   Lines messages;       // "Warnung ..." and "Fehler ..." lines
   Lines resistances;    // report lines that give an earth resistance with numbers
+  bool slidingResistanceFound = false;
+  double slidingResistance = 0.0;  // the sliding section's "Erdwiderstand (kN/m)"
 };
 
 // A number of the report ("12,99", "0,000") or the summary ("1.658").
@@ -82,6 +85,19 @@ bool countsResistance(const std::string& line) {
   return any;
 }
 
+// The sliding section's earth resistance ("Erdwiderstand (kN/m)") of a
+// report line; false when the line is not that one or gives no number.
+bool slidingResistanceIn(const std::string& line, double& value) {
+  if (!startsWith(line, "Erdwiderstand (kN/m)")) return false;
+  std::istringstream in(line.substr(20));
+  std::string t;
+  while (in >> t)
+    if (number(t, value)) return true;
+  return false;
+}
+
+// The records written as `folder`/`name`.lmv and calculated there through
+// "-c"; the report and the results line are removed again.
 Outputs calculate(const fs::path& folder, const std::string& name) {
   movedtask::writeTask(folder, name);
   const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, programrun::kSampleRunLimitMs);
@@ -93,8 +109,10 @@ Outputs calculate(const fs::path& folder, const std::string& name) {
     if (startsWith(l, "Warnung ") || startsWith(l, "Fehler ")) o.messages.push_back(l);
   }
   const fs::path report = folder / (name + ".rtf");
-  for (const std::string& l : reporttext::lines(testenv::readFile(report.string())))
+  for (const std::string& l : reporttext::lines(testenv::readFile(report.string()))) {
     if (startsWith(l, "Erdwiderstand") && countsResistance(l)) o.resistances.push_back(l);
+    if (!o.slidingResistanceFound) o.slidingResistanceFound = slidingResistanceIn(l, o.slidingResistance);
+  }
   fs::remove(report);
   fs::remove(folder / "lmvaerge.dat");
   return o;
@@ -170,23 +188,21 @@ TEST(SwitchedOffResistance, TheSampleWallUnderARisingSurchargeCountsNone) {
   EXPECT_TRUE(leftOut);
 }
 
-// The walls of the generator's fixed seeds (those of the plausible-walls
-// test), the earth resistance switched off (a factor of 0.5 beside the
-// choice where the wall had none) and a permanent surface load behind the
-// wall from the outline's last point towards the earth on, so that no part
-// of it stands on the wall or the soil over the foundation: no run counts a
-// resistance, and the sliding value never gets safer as the load grows
-// (within one unit of its last printed digit); a check left out ("-") is
-// skipped.
-class SwitchedOffResistanceOnGeneratedWall : public testing::TestWithParam<uint64_t> {};
-
-TEST_P(SwitchedOffResistanceOnGeneratedWall, CountsNoneAndSlidesNoSaferUnderMoreLoad) {
-  const uint64_t seed = GetParam();
-  const fs::path folder = programrun::freshFolder("ohne-erdwiderstand-" + std::to_string(seed));
+// The generated wall of `seed` under a permanent surface load behind it
+// from the outline's last point towards the earth on (so that no part of it
+// stands on the wall or the soil over the foundation), rising through
+// `loads` kN/m2, with the earth resistance in front as `resistance` sets it:
+// the sliding value never gets safer as the load grows (within one unit of
+// its last printed digit; a check left out, "-", is skipped), whether the
+// bearing check builds its failure body or drops out; with `noneCounted`
+// no run counts an earth resistance either.
+void slidesNoSaferUnderRisingLoad(uint64_t seed, const std::string& folderName, const std::vector<float>& loads,
+                                  void (*resistance)(), bool noneCounted) {
+  const fs::path folder = programrun::freshFolder(folderName + "-" + std::to_string(seed));
   fs::create_directories(folder / "daten");
   bool have = false, utilisation = false;
   double before = 0.0;
-  for (const float q : {0.0f, 20.0f, 40.0f, 80.0f}) {
+  for (const float q : loads) {
     SCOPED_TRACE(testing::Message() << "seed " << seed << ", q " << q << " kN/m2");
     const std::string description = plausible::makePlausibleWall(seed);
     SCOPED_TRACE(description);
@@ -194,118 +210,11 @@ TEST_P(SwitchedOffResistanceOnGeneratedWall, CountsNoneAndSlidesNoSaferUnderMore
     float xEnd = GroundPoints.outlineX[1];
     for (int k = 1; k <= WallModel.outlineCount; ++k) xEnd = std::max(xEnd, GroundPoints.outlineX[k]);
     loadBehindTheWall(xEnd, q);
-    CalcOptions.earthResistance = kNoEarthResistance;
-    if (!(CalcParameters.earthResistanceFactor > 0.0f)) CalcParameters.earthResistanceFactor = 0.5f;
+    resistance();
     const Outputs o = calculate(folder, "q" + std::to_string(static_cast<int>(q)));
-    EXPECT_TRUE(o.resistances.empty()) << testing::PrintToString(o.resistances);
-    bool u = false;
-    double value = 0.0;
-    if (!slidingValue(o.sliding, u, value)) continue;
-    if (have) {
-      ASSERT_EQ(u, utilisation);
-      if (u)
-        EXPECT_GE(value, before - 0.0011) << o.sliding;
-      else
-        EXPECT_LE(value, before + 0.0011) << o.sliding;
+    if (noneCounted) {
+      EXPECT_TRUE(o.resistances.empty()) << testing::PrintToString(o.resistances);
     }
-    have = true;
-    utilisation = u;
-    before = value;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, SwitchedOffResistanceOnGeneratedWall,
-                         testing::Values(1u, 2u, 7u, 9u, 10u, 12u, 13u, 16u, 17u, 20u, 1339u, 1411u, 1688u, 3263u),
-                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
-
-// The sliding section's earth resistance ("Erdwiderstand (kN/m)") of the
-// report written beside the task `name`; false when there is none.
-bool slidingResistance(const fs::path& folder, const std::string& name, double& value) {
-  const fs::path report = folder / (name + ".rtf");
-  for (const std::string& l : reporttext::lines(testenv::readFile(report.string()))) {
-    if (!startsWith(l, "Erdwiderstand (kN/m)")) continue;
-    std::istringstream in(l.substr(20));
-    std::string t;
-    while (in >> t)
-      if (number(t, value)) return true;
-  }
-  return false;
-}
-
-// The sample wall above with the earth resistance switched on ("passiver
-// Erddr.", factor 0.5): under a rising surcharge the sliding utilisation
-// never falls, also across the load from which the bearing check builds no
-// failure body (warning 1045), and the runs without a body take no more
-// resistance in front than the runs with one (the ground in front lies
-// level with the base there: none). From 60 kN/m2 on no body is built.
-TEST(SwitchedOnResistance, TheSampleWallSlidesNoSaferWhereTheBodyDropsOut) {
-  const fs::path folder = programrun::freshFolder("mit-erdwiderstand");
-  fs::create_directories(folder / "daten");
-  constexpr int kPassiveResistance = 2;  // "passiver Erddr."
-  double before = 0.0, withBody = -1.0;
-  bool leftOut = false, built = false;
-  for (const float q : {30.0f, 40.0f, 50.0f, 55.0f, 60.0f, 65.0f}) {
-    SCOPED_TRACE(testing::Message() << "q " << q << " kN/m2");
-    sampleWallUnder(q);
-    CalcOptions.earthResistance = kPassiveResistance;
-    const std::string name = "q" + std::to_string(static_cast<int>(q));
-    movedtask::writeTask(folder, name);
-    const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, programrun::kSampleRunLimitMs);
-    ASSERT_TRUE(r.finished);
-    std::string sliding;
-    bool noBody = false;
-    for (const std::string& l : reporttext::splitLines(r.out)) {
-      if (startsWith(l, "Gleiten Sohle: ")) sliding = l.substr(15);
-      if (startsWith(l, "Warnung 1045 ")) noBody = true;
-    }
-    double resistance = 0.0;
-    ASSERT_TRUE(slidingResistance(folder, name, resistance));
-    if (noBody) {
-      EXPECT_EQ(r.exitCode, 3);
-      leftOut = true;
-      EXPECT_LE(resistance, withBody + 0.01);
-    } else {
-      built = true;
-      withBody = std::max(withBody, resistance);
-    }
-    bool utilisation = false;
-    double value = 0.0;
-    ASSERT_TRUE(slidingValue(sliding, utilisation, value)) << sliding;
-    ASSERT_TRUE(utilisation) << sliding;
-    EXPECT_GE(value, before) << sliding << ", Erdwiderstand " << resistance;
-    before = value;
-    fs::remove(folder / (name + ".rtf"));
-    fs::remove(folder / "lmvaerge.dat");
-  }
-  EXPECT_TRUE(leftOut);
-  EXPECT_TRUE(built);
-}
-
-// The generated walls of the seeds above with the earth resistance switched
-// on ("passiver Erddr." where the wall had none, a factor of 0.5 where it
-// had 0) and the same rising surcharge: the sliding value never gets safer
-// (within one unit of its last printed digit), whether the bearing check
-// builds its failure body or drops out.
-class SwitchedOnResistanceOnGeneratedWall : public testing::TestWithParam<uint64_t> {};
-
-TEST_P(SwitchedOnResistanceOnGeneratedWall, SlidesNoSaferUnderMoreLoad) {
-  const uint64_t seed = GetParam();
-  const fs::path folder = programrun::freshFolder("mit-erdwiderstand-" + std::to_string(seed));
-  fs::create_directories(folder / "daten");
-  constexpr int kPassiveResistance = 2;  // "passiver Erddr."
-  bool have = false, utilisation = false;
-  double before = 0.0;
-  for (const float q : {0.0f, 20.0f, 40.0f, 60.0f, 80.0f}) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed << ", q " << q << " kN/m2");
-    const std::string description = plausible::makePlausibleWall(seed);
-    SCOPED_TRACE(description);
-    if (LoadTables.surfaceLoadCount >= kSurfaceLoadCapacity) GTEST_FAIL() << "no room for a surface load";
-    float xEnd = GroundPoints.outlineX[1];
-    for (int k = 1; k <= WallModel.outlineCount; ++k) xEnd = std::max(xEnd, GroundPoints.outlineX[k]);
-    loadBehindTheWall(xEnd, q);
-    if (CalcOptions.earthResistance == kNoEarthResistance) CalcOptions.earthResistance = kPassiveResistance;
-    if (!(CalcParameters.earthResistanceFactor > 0.0f)) CalcParameters.earthResistanceFactor = 0.5f;
-    const Outputs o = calculate(folder, "q" + std::to_string(static_cast<int>(q)));
     bool u = false;
     double value = 0.0;
     if (!slidingValue(o.sliding, u, value)) continue;
@@ -320,6 +229,82 @@ TEST_P(SwitchedOnResistanceOnGeneratedWall, SlidesNoSaferUnderMoreLoad) {
     utilisation = u;
     before = value;
   }
+}
+
+// The earth resistance switched off ("keiner"), a factor of 0.5 beside the
+// choice where the wall had none.
+void resistanceSwitchedOff() {
+  CalcOptions.earthResistance = kNoEarthResistance;
+  if (!(CalcParameters.earthResistanceFactor > 0.0f)) CalcParameters.earthResistanceFactor = 0.5f;
+}
+
+// The earth resistance switched on ("passiver Erddr." where the wall had
+// none, a factor of 0.5 where it had 0).
+void resistanceSwitchedOn() {
+  if (CalcOptions.earthResistance == kNoEarthResistance) CalcOptions.earthResistance = kPassiveResistance;
+  if (!(CalcParameters.earthResistanceFactor > 0.0f)) CalcParameters.earthResistanceFactor = 0.5f;
+}
+
+// The walls of the generator's fixed seeds (those of the plausible-walls
+// test) with the earth resistance switched off: no run counts a
+// resistance, and sliding gets no safer under more load.
+class SwitchedOffResistanceOnGeneratedWall : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(SwitchedOffResistanceOnGeneratedWall, CountsNoneAndSlidesNoSaferUnderMoreLoad) {
+  slidesNoSaferUnderRisingLoad(GetParam(), "ohne-erdwiderstand", {0.0f, 20.0f, 40.0f, 80.0f}, &resistanceSwitchedOff,
+                               true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SwitchedOffResistanceOnGeneratedWall,
+                         testing::Values(1u, 2u, 7u, 9u, 10u, 12u, 13u, 16u, 17u, 20u, 1339u, 1411u, 1688u, 3263u),
+                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
+// The sample wall above with the earth resistance switched on ("passiver
+// Erddr.", factor 0.5): under a rising surcharge the sliding utilisation
+// never falls, also across the load from which the bearing check builds no
+// failure body (warning 1045), and the runs without a body take no more
+// resistance in front than the runs with one (the ground in front lies
+// level with the base there: none). From 60 kN/m2 on no body is built.
+TEST(SwitchedOnResistance, TheSampleWallSlidesNoSaferWhereTheBodyDropsOut) {
+  const fs::path folder = programrun::freshFolder("mit-erdwiderstand");
+  fs::create_directories(folder / "daten");
+  double before = 0.0, withBody = -1.0;
+  bool leftOut = false, built = false;
+  for (const float q : {30.0f, 40.0f, 50.0f, 55.0f, 60.0f, 65.0f}) {
+    SCOPED_TRACE(testing::Message() << "q " << q << " kN/m2");
+    sampleWallUnder(q);
+    CalcOptions.earthResistance = kPassiveResistance;
+    const Outputs o = calculate(folder, "q" + std::to_string(static_cast<int>(q)));
+    ASSERT_TRUE(o.slidingResistanceFound);
+    if (hasMessage(o, "Warnung 1045 ")) {
+      EXPECT_EQ(o.exitCode, 3);
+      leftOut = true;
+      EXPECT_LE(o.slidingResistance, withBody + 0.01);
+    } else {
+      built = true;
+      withBody = std::max(withBody, o.slidingResistance);
+    }
+    bool utilisation = false;
+    double value = 0.0;
+    ASSERT_TRUE(slidingValue(o.sliding, utilisation, value)) << o.sliding;
+    ASSERT_TRUE(utilisation) << o.sliding;
+    EXPECT_GE(value, before) << o.sliding << ", Erdwiderstand " << o.slidingResistance;
+    before = value;
+  }
+  EXPECT_TRUE(leftOut);
+  EXPECT_TRUE(built);
+}
+
+// The generated walls of the seeds above with the earth resistance switched
+// on ("passiver Erddr." where the wall had none, a factor of 0.5 where it
+// had 0) and the same rising surcharge: the sliding value never gets safer
+// (within one unit of its last printed digit), whether the bearing check
+// builds its failure body or drops out.
+class SwitchedOnResistanceOnGeneratedWall : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(SwitchedOnResistanceOnGeneratedWall, SlidesNoSaferUnderMoreLoad) {
+  slidesNoSaferUnderRisingLoad(GetParam(), "mit-erdwiderstand", {0.0f, 20.0f, 40.0f, 60.0f, 80.0f},
+                               &resistanceSwitchedOn, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SwitchedOnResistanceOnGeneratedWall,

@@ -1,0 +1,238 @@
+// test-timeout: 300
+// The eccentricity in the base through "lomavera <task>-c": each case is
+// measured against its own kern limit (DIN 1054 / EN 1997-1: the permanent
+// loads alone within the first kern width, b/6, no gaping joint; all
+// characteristic loads within the second, b/3), on either side of the base.
+// The summary, the results line and the report name the same deciding case,
+// and a case outside its limit is marked failed wherever it is printed: the
+// report colours its line, the summary says "Nachweis nicht erfüllt" (the
+// words of warning 21) after the case's kern class.
+//
+// The summary once printed the eccentricity of the case without the
+// variable loads with its note and nothing else: the layered example's
+// -0.322 m lies outside b/6 (the report marks it failed under "Ohne
+// veränderliche Lasten:"), and the summary gave no sign of it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "app/results_line.h"
+#include "kit/base/cp1252.h"
+#include "model/records/output_options.h"
+#include "model/records/program_control.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using reporttext::startsWith;
+
+// An eccentricity line of the report ("e (m) -0,322  innerhalb ..."):
+// its value, class text and whether it stands in the failure colour.
+struct EccentricityLine {
+  double e = NAN;
+  std::string kern;
+  bool marked = false;
+};
+
+struct Outcome {
+  int status = -1;
+  std::string out, line;
+  std::string kippen;            // the summary's line "Kippen Sohle: ..."
+  std::vector<EccentricityLine> lines;  // the report's "e (m)" lines, in order
+  Lines report;                  // the report's text lines
+};
+
+double number(std::string t) {
+  std::replace(t.begin(), t.end(), ',', '.');
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  return !t.empty() && end && *end == '\0' ? v : NAN;
+}
+
+// The "e (m)" lines of the RTF report: the text of a line from the label to
+// the end of its group, "\'hh" a byte of Windows-1252; a failed line is a
+// group in colour 6 that begins with the label.
+std::vector<EccentricityLine> eccentricityLines(const std::string& rtf) {
+  std::vector<EccentricityLine> found;
+  for (const std::string& raw : reporttext::splitLines(rtf)) {
+    const size_t at = raw.find("e (m) ");
+    if (at == std::string::npos || (at > 0 && raw[at - 1] != ' ')) continue;
+    std::string text;
+    for (size_t i = at + 6; i < raw.size() && raw[i] != '}'; ++i) {
+      if (raw[i] == '\\' && i + 3 < raw.size() && raw[i + 1] == '\'') {
+        text += static_cast<char>(std::strtol(raw.substr(i + 2, 2).c_str(), nullptr, 16));
+        i += 3;
+      } else {
+        text += raw[i];
+      }
+    }
+    text = cp1252::toUtf8(text);
+    const Lines t = reporttext::tokens(text);
+    if (t.empty()) continue;
+    EccentricityLine l;
+    l.marked = at >= 5 && raw.compare(at - 5, 5, "\\cf6 ") == 0;
+    l.e = number(t.front());
+    const size_t kern = text.find_first_not_of(' ', text.find(t.front()) + t.front().size());
+    if (kern != std::string::npos) l.kern = text.substr(kern);
+    while (!l.kern.empty() && l.kern.back() == ' ') l.kern.pop_back();
+    found.push_back(l);
+  }
+  return found;
+}
+
+Outcome calculate(const fs::path& folder, const std::string& name) {
+  fs::remove(folder / "lmvaerge.dat");
+  const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, 240000);
+  Outcome r;
+  r.status = p.exitCode;
+  r.out = p.out;
+  r.line = testenv::readFile((folder / "lmvaerge.dat").string());
+  for (const std::string& l : reporttext::splitLines(p.out))
+    if (startsWith(l, "Kippen Sohle:")) r.kippen = l;
+  const std::string rtf = testenv::readFile((folder / (name + ".rtf")).string());
+  r.lines = eccentricityLines(rtf);
+  r.report = reporttext::lines(rtf);
+  return r;
+}
+
+// The sample task (bearing method 4, base 1.0 m wide) with loads on the top
+// of the wall: a permanent one of `permanentH` kN/m and a variable one of
+// `variableH` kN/m (negative towards the earth side), written as
+// `folder`/`name`.lmv; with `summaryChapter` the report has its chapter
+// "Zusammenfassung Ergebnisse".
+void sampleWithTopLoads(const fs::path& folder, const std::string& name, float permanentH, float variableH,
+                        bool summaryChapter) {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  CalcOptions.wallLoadsOn = kYes;
+  CalcOptions.variableLoadsOn = kYes;
+  LoadTables.wallLoadCount = 0;
+  const float H[2] = {permanentH, variableH};
+  for (int i = 0; i < 2; ++i) {
+    if (H[i] == 0.0f) continue;
+    const int k = ++LoadTables.wallLoadCount;
+    LoadTables.wallLoadX[k] = 9.8f;
+    LoadTables.wallLoadY[k] = 11.9f;
+    LoadTables.wallLoadForce(k, kLoadH) = H[i];
+    LoadTables.wallLoadForce(k, kLoadV) = 0.0f;
+    LoadTables.wallLoadFlag[k] = i == 0 ? kPermanentLoad : kVariableLoad;
+  }
+  if (summaryChapter) OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
+  TaskPaths.taskPath = cp1252::fromUtf8((folder / (name + ".lmv")).string());
+  ASSERT_TRUE(writeTaskFile());
+}
+
+constexpr char kFailedWords[] = "Nachweis nicht erfüllt";
+constexpr char kWithoutNote[] = "(ohne veränderliche Lasten)";
+
+// What the summary's line, the results line and the report's two lines of
+// the bearing section (with, then without the variable loads) must say of
+// a run: the deciding case's value in field 4 and in the summary, its note,
+// its kern class, and the failure words exactly where the report marks the
+// deciding case's line.
+void expectAgreement(const Outcome& r, bool withoutDecides, bool fails) {
+  ASSERT_GE(r.lines.size(), 2u) << r.out;
+  const EccentricityLine& with = r.lines[0];
+  const EccentricityLine& without = r.lines[1];
+  const EccentricityLine& deciding = withoutDecides ? without : with;
+  EXPECT_NEAR(number(resultsline::field(r.line, 4)), deciding.e, 0.0005) << r.line;
+  const std::string value = r.kippen.substr(std::string("Kippen Sohle: Exzentrizität ").size());
+  EXPECT_NEAR(number(reporttext::tokens(value).front()), deciding.e, 0.0005) << r.kippen;
+  EXPECT_EQ(r.kippen.find(kWithoutNote) != std::string::npos, withoutDecides) << r.kippen;
+  EXPECT_NE(r.kippen.find(", " + deciding.kern), std::string::npos) << r.kippen;
+  EXPECT_EQ(deciding.marked, fails);
+  EXPECT_EQ(r.kippen.find(kFailedWords) != std::string::npos, fails) << r.kippen;
+  if (fails) {
+    EXPECT_NE(r.out.find("Warnung 21 "), std::string::npos) << r.out;
+  }
+}
+
+// The layered example: with all loads -0.273 m, within the second kern
+// width (its limit); without the variable loads -0.322 m, outside the first
+// (its limit): that case decides and fails, in the report and the summary.
+TEST(EccentricityLimits, TheLayeredExampleFailsWithoutTheVariableLoadsEverywhere) {
+  const fs::path folder = programrun::freshFolder("kernweite-schichten");
+  fs::copy_file(testenv::sourceDir() + "examples/schichten-grundwasser-lasten.lmv",
+                folder / "schichten-grundwasser-lasten.lmv");
+  const Outcome r = calculate(folder, "schichten-grundwasser-lasten");
+  ASSERT_EQ(r.status, 0) << r.out;
+  ASSERT_GE(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0].kern, "innerhalb der zweiten Kernweite (b/3), erdseitig");
+  EXPECT_FALSE(r.lines[0].marked);
+  EXPECT_EQ(r.lines[1].kern, "innerhalb der zweiten Kernweite (b/3), erdseitig");
+  expectAgreement(r, true, true);
+}
+
+// The sample wall with a permanent load on its top pulling towards the
+// earth side and a variable one of the same size pushing back: with both
+// the resultant stays within the first kern width, without the variable
+// one it lies beyond it on the earth side, a gaping joint under the
+// permanent loads. Only that case is outside its limit: it decides and
+// fails. With the variable load alone both cases stay within b/6: nothing
+// fails, and the summary names the class only.
+TEST(EccentricityLimits, OnlyThePermanentCaseOutsideTheFirstKernWidthFails) {
+  struct Case {
+    float permanentH, variableH;
+    bool withoutDecides, fails;
+  };
+  const Case cases[] = {{-4.5f, 4.5f, true, true}, {0.0f, 2.0f, false, false}};
+  const fs::path folder = programrun::freshFolder("kernweite-wandlast");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "H " << c.permanentH << " ständig, " << c.variableH << " veränderlich");
+    sampleWithTopLoads(folder, "wandlast", c.permanentH, c.variableH, false);
+    const Outcome r = calculate(folder, "wandlast");
+    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_GE(r.lines.size(), 2u) << r.out;
+    EXPECT_EQ(r.lines[0].kern.rfind("innerhalb der ersten Kernweite (b/6)", 0), 0u) << r.lines[0].kern;
+    EXPECT_FALSE(r.lines[0].marked);
+    if (c.fails) {
+      EXPECT_EQ(r.lines[1].kern.rfind("innerhalb der zweiten Kernweite (b/3)", 0), 0u) << r.lines[1].kern;
+    }
+    expectAgreement(r, c.withoutDecides, c.fails);
+  }
+}
+
+// The report's chapter "Zusammenfassung Ergebnisse" of that wall shows the
+// same case as the summary, marked failed, with the line "(ohne
+// veränderliche Lasten)" under it.
+TEST(EccentricityLimits, TheReportsSummaryChapterMarksTheSameCase) {
+  const fs::path folder = programrun::freshFolder("kernweite-zusammenfassung");
+  sampleWithTopLoads(folder, "wandlast", -4.5f, 4.5f, true);
+  const Outcome r = calculate(folder, "wandlast");
+  ASSERT_EQ(r.status, 0) << r.out;
+  // The bearing section's two lines and the chapter's one, of the same
+  // value as the case without the variable load, marked as that one.
+  ASSERT_EQ(r.lines.size(), 3u) << r.out;
+  int same = 0;
+  for (const EccentricityLine& l : r.lines) {
+    if (std::fabs(l.e - r.lines[0].e) > 0.0005 && std::fabs(l.e - r.lines[1].e) > 0.0005) ADD_FAILURE() << l.e;
+    if (l.marked) {
+      ++same;
+      EXPECT_EQ(l.kern.rfind("innerhalb der zweiten Kernweite (b/3)", 0), 0u) << l.kern;
+    }
+  }
+  EXPECT_EQ(same, 2);
+  EXPECT_NE(r.kippen.find(kFailedWords), std::string::npos) << r.kippen;
+  const auto at = std::find_if(r.report.begin(), r.report.end(),
+                               [&](const std::string& l) { return l.find("Zusammenfassung Ergebnisse") != std::string::npos; });
+  ASSERT_NE(at, r.report.end());
+  const auto line = std::find_if(at, r.report.end(), [](const std::string& l) { return startsWith(l, "e (m) "); });
+  ASSERT_NE(line, r.report.end());
+  ASSERT_NE(line + 1, r.report.end());
+  EXPECT_EQ(*(line + 1), kWithoutNote);
+}
+
+}  // namespace
