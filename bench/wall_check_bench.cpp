@@ -14,11 +14,10 @@
 
 namespace {
 
-void BM_WallCheckSixCalls(benchmark::State& state) {
-  if (!benchenv::readExampleTask("schichten-grundwasser-lasten.lmv")) {
-    state.SkipWithError("the sample task cannot be read");
-    return;
-  }
+// Runs the six calls of the wall check on the task in the records once per
+// iteration; the benchmark fails when a run ends on the error state or
+// stops before its sixth call.
+void runSixCalls(benchmark::State& state) {
   int completed = 0;
   for (auto _ : state) {
     completed = runWallCheckSequence();
@@ -28,23 +27,29 @@ void BM_WallCheckSixCalls(benchmark::State& state) {
   if (completed != 6) state.SkipWithError("the wall check stopped early");
   state.counters["calls"] = completed;
 }
+
+void BM_WallCheckSixCalls(benchmark::State& state) {
+  if (!benchenv::readExampleTask("schichten-grundwasser-lasten.lmv")) {
+    state.SkipWithError("the sample task cannot be read");
+    return;
+  }
+  runSixCalls(state);
+}
 BENCHMARK(BM_WallCheckSixCalls)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-namespace {
-
-// The layered sample with its soil parted into 20 layers across the wall's
-// height: boundary k follows the ground line k / 20 of the wall's height
-// (and the foundation's) below it; the layers take the parameters of the
-// sample's two soils in turn. False when the sample has no ground line.
-bool splitIntoTwentyLayers() {
+// The layered sample with its soil parted into `count` layers (1 to
+// kLayerCapacity) across the wall's height: boundary k follows the ground
+// line k / count of the wall's height (and the foundation's, and a metre
+// more) below it; the layers take the parameters of the sample's two soils
+// in turn. False when the sample has no ground line or the count is out of
+// range.
+bool splitIntoLayers(int count) {
   SoilLayersRecord& s = SoilLayers;
   const int n = s.boundaryPointCount[0];
-  if (n < 2 || s.layerCount < 1) return false;
-  const float depth = (WallElements.wallHeight + WallElements.foundationHeight / 100.0f + 1.0f) / kLayerCapacity;
+  if (n < 2 || s.layerCount < 1 || count < 1 || count > kLayerCapacity) return false;
+  const float depth = (WallElements.wallHeight + WallElements.foundationHeight / 100.0f + 1.0f) / count;
   const int soils = s.layerCount;
-  for (int L = 1; L <= kLayerCapacity; ++L) {
+  for (int L = 1; L <= count; ++L) {
     s.boundaryPointCount[L] = n;
     for (int i = 1; i <= n; ++i) {
       s.boundaryX(L, i) = s.boundaryX(0, i);
@@ -54,28 +59,24 @@ bool splitIntoTwentyLayers() {
     for (int c = 1; c <= kSoilParameters; ++c) s.parameters(L, c) = s.parameters(from, c);
     s.layerName[L] = s.layerName[from];
   }
-  s.layerCount = kLayerCapacity;
+  s.layerCount = count;
   return true;
 }
 
-// The wall check of the layered sample on 20 layers: the earth pressure's
-// cost grows with the layers its failure lines pass (callgrind,
+// The wall check of the layered sample on state.range(0) layers: the earth
+// pressure's cost grows with the layers its failure lines pass, and should
+// grow no faster than their count (callgrind,
 // --toggle-collect='computeEarthPressure*', gives the instructions of the
-// earth pressure alone).
-void BM_WallCheckTwentyLayers(benchmark::State& state) {
-  if (!benchenv::readExampleTask("schichten-grundwasser-lasten.lmv") || !splitIntoTwentyLayers()) {
+// earth pressure alone; scripts/bench-instructions holds them to budgets).
+void BM_WallCheckLayers(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  if (!benchenv::readExampleTask("schichten-grundwasser-lasten.lmv") || !splitIntoLayers(count)) {
     state.SkipWithError("the sample task cannot be read or split");
     return;
   }
-  int completed = 0;
-  for (auto _ : state) {
-    completed = runWallCheckSequence();
-    benchmark::DoNotOptimize(completed);
-    if (completed != 6 || benchenv::failedRun(state, "the wall check ended on the error state")) break;
-  }
-  if (completed != 6) state.SkipWithError("the wall check stopped early");
+  runSixCalls(state);
   state.counters["layers"] = SoilLayers.layerCount;
 }
-BENCHMARK(BM_WallCheckTwentyLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WallCheckLayers)->Arg(5)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

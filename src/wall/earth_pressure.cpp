@@ -73,7 +73,9 @@ struct Step {
   bool endedAtWall = false;
 };
 
-enum class LayerLoop { Done, SkipSegment, Abort };
+// How the layer loop of a step ended: PastWall only where it was asked to
+// stop once its line can no longer meet the wall (runLayers).
+enum class LayerLoop { Done, SkipSegment, Abort, PastWall };
 
 // The dry-stacked wall's limit line: a step beyond it lies outside the wall.
 float dryStackLimitX() {
@@ -495,8 +497,13 @@ LayerTry tryLayer(Pass& P, Segment& S, Step& T, int L, int bottom, int belowL, f
 
 // The failure line of the step from layer L0 up to the ground surface or the
 // wall (WedgeWork.failureLine*, failureAngle per layer; in the second pass
-// the step's forces in T). Layers of one soil are passed as one.
-LayerLoop runLayers(Pass& P, Segment& S, Step& T) {
+// the step's forces in T). Layers of one soil are passed as one. With
+// stopPastWall the loop ends (PastWall) before a layer whose start lies
+// beyond every point of the wall back above (wallAboveReaches): from there
+// on no layer searches the wall (findCandidates) and the starts only move
+// on towards greater x, so the line reaches the ground or cannot be run,
+// and never ends at the wall.
+LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
   WedgeWorkRecord& w = WedgeWork;
   float x0 = T.px, y0 = T.py;
   w.failureLineCount = 1;
@@ -508,6 +515,7 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T) {
   int L = bottom;
   int belowL = bottom;
   while (L >= 0) {
+    if (stopPastWall && !wallAboveReaches(S, x0)) return LayerLoop::PastWall;
     const LayerStart keep = keepLayerStart(P, T, x0, y0);
     LayerTry outcome = tryLayer(P, S, T, L, bottom, belowL, x0, y0);
     while (outcome == LayerTry::Retry) {
@@ -756,19 +764,30 @@ void restoreStepState(const StepState& k, Pass& P, Segment& S) {
   ProgramControl.programState = k.programState;
 }
 
+// What failureLineEndsAtWall answers when it was asked only whether the
+// line ends at the wall and it does not: it reaches the ground (0) or
+// cannot be run (-1), which of the two was not looked at.
+constexpr int kPastWall = 2;
+
 // The layer loop from the point t strips along the segment from the step
 // point (t = -1/2 the strip's upper end, +1/2 its lower end), started from
 // the state `before` the step's own loop; the sums in R. 1 when the failure
 // line ends at the wall, 0 when it reaches the ground, -1 when the loop
-// cannot be run there (the state is then put back to `before`).
-int failureLineEndsAtWall(const StepState& before, float t, Pass& P, Segment& S, const Step& mid, Step& R) {
+// cannot be run there (the state is then put back to `before`). With
+// atWallOnly the loop stops where the line has passed the wall back
+// (kPastWall; R then holds no sums), and a line that starts beyond it is
+// not run at all.
+int failureLineEndsAtWall(const StepState& before, float t, Pass& P, Segment& S, const Step& mid, Step& R,
+                          bool atWallOnly = false) {
+  if (atWallOnly && !wallAboveReaches(S, mid.px + t * S.dx)) return kPastWall;
   restoreStepState(before, P, S);
   R = mid;
   R.px = mid.px + t * S.dx;
   R.py = mid.py + t * S.dy;
   R.q = loadPressureAt(R.py);
   startStepAt(R);
-  const LayerLoop result = runLayers(P, S, R);
+  const LayerLoop result = runLayers(P, S, R, atWallOnly);
+  if (result == LayerLoop::PastWall && ProgramControl.programState != kStateError) return kPastWall;
   if (result != LayerLoop::Done || ProgramControl.programState == kStateError) {
     restoreStepState(before, P, S);
     return -1;
@@ -826,10 +845,15 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   // the row above) does not see the wall it starts on.
   constexpr int kHalvings = 12;
   const float end = 0.5f - std::min(0.25f, 2.0f * ties::kSamePoint / S.ds);
+  // A line that has passed the wall back does not end at the wall: whether
+  // it reaches the ground or cannot be run matters only where the line from
+  // the other end ends at the wall, and is looked at only there.
   Step top, bottom;
-  const int atTop = failureLineEndsAtWall(before, -end, P, S, midStep, top);
-  const int atBottom = failureLineEndsAtWall(before, end, P, S, midStep, bottom);
-  bool parted = atTop >= 0 && atBottom >= 0 && atTop != atBottom;
+  int atTop = failureLineEndsAtWall(before, -end, P, S, midStep, top, true);
+  int atBottom = failureLineEndsAtWall(before, end, P, S, midStep, bottom, true);
+  if (atTop == kPastWall && atBottom == 1) atTop = failureLineEndsAtWall(before, -end, P, S, midStep, top);
+  if (atBottom == kPastWall && atTop == 1) atBottom = failureLineEndsAtWall(before, end, P, S, midStep, bottom);
+  bool parted = atTop >= 0 && atBottom >= 0 && atTop != atBottom && atTop != kPastWall && atBottom != kPastWall;
   float lo = -end, hi = end;  // the line from lo ends as the top's, from hi as the bottom's
   if (parted) {
     if ((midStep.endedAtWall ? 1 : 0) == atTop)
