@@ -13,6 +13,8 @@ constexpr int kLastCircleTag = 9;
 }  // namespace
 
 bool moreCritical(const CircleListEntry& a, const CircleListEntry& b) {
+  const int aOpen = a.circle.notConverged == 1 ? 1 : 0, bOpen = b.circle.notConverged == 1 ? 1 : 0;
+  if (aOpen != bOpen) return aOpen < bOpen;
   if (a.circle.eta != b.circle.eta) return a.circle.eta < b.circle.eta;
   return a.ordinal < b.ordinal;
 }

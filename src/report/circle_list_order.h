@@ -1,7 +1,10 @@
 // The order of the report's list of slip circles: the most critical circle
 // first (the least safety factor, so the largest utilisation under the
 // partial-factor methods), circles of one factor in the order the search
-// wrote them.
+// wrote them. A circle whose Bishop iteration did not converge holds only
+// its last ratio, no safety: such circles follow every converged one (in
+// the order of their ratios), as the pass's least-safe circle is a
+// converged one whenever one converged.
 #pragma once
 
 #include "report/records/circle_list.h"

@@ -162,7 +162,7 @@ bool writeCircleList(int p) {
     const SlipCircleFileRecord& r = L.entry(i).circle;
     const bool newCentre = i == 1 || r.centreX != L.entry(i - 1).circle.centreX ||
                            r.centreY != L.entry(i - 1).circle.centreY;
-    writeCircleLine(r, 0, newCentre, false);
+    writeCircleLine(r, 0, newCentre, r.notConverged == 1);
   }
   if (!readSlipCircleListEnd(R.listBMinimum, R.ends)) return false;
   if (R.listBMinimum.tag > kFirstMinimumTag && listWanted(p))
@@ -222,7 +222,7 @@ void writeSlipCircleSection(const int& p) {
   if (R.listAPresent == 1 && listWanted(p)) {
     writeCaption(kTextWithoutVariableLoads);
     writeCircleLine(R.listAMinimum, method().minimumWithVariableLoads ? kTextWithVariableShort : kTextWithoutVariableShort,
-                    true, false);
+                    true, R.listAMinimum.notConverged == 1);
     writeEmptyParagraph();
   }
   if (!figure) return;

@@ -57,7 +57,7 @@ bool recording() {
   return CalcOptions.showCalculation == 1 && SlipCircleWork.recordCircles == 1 && scratch().isOpen();
 }
 
-void putCircle(int tag, float x, float y, float r, float eta, float fRes, float fDrv, int code) {
+void putCircle(int tag, float x, float y, float r, float eta, float fRes, float fDrv, int code, int notConverged) {
   scratch().beginRecord();
   scratch().putInt(tag);
   scratch().putFloat(x);
@@ -67,6 +67,7 @@ void putCircle(int tag, float x, float y, float r, float eta, float fRes, float 
   scratch().putFloat(fRes);
   scratch().putFloat(fDrv);
   scratch().putInt(code);
+  scratch().putInt(notConverged == 1 ? 1 : 0);
   scratch().endRecord();
 }
 
@@ -131,7 +132,7 @@ recfile::RecordFile& slipCircleScratchFile() { return scratch(); }
 bool readSlipCircleFileRecord(SlipCircleFileRecord& r) {
   return next() && scratch().getInt(r.tag) && scratch().getFloat(r.centreX) && scratch().getFloat(r.centreY) &&
          scratch().getFloat(r.radius) && scratch().getFloat(r.eta) && scratch().getFloat(r.resistingForce) &&
-         scratch().getFloat(r.drivingForce) && scratch().getInt(r.endCode);
+         scratch().getFloat(r.drivingForce) && scratch().getInt(r.endCode) && scratch().getInt(r.notConverged);
 }
 
 bool readSlipBodyEndBlock(SlipBodyEndBlock& b) {
@@ -210,20 +211,21 @@ void writeSlipCircleRecord(const int& situation, const int& k, const int&) {
     s.wallCircleNotConverged = w.circleNotConverged;
   }
   if (recording()) {
-    putCircle(k, siteX(w.circleCentreX), siteY(w.circleCentreY), w.circleRadius, w.circleEta, fRes, fDrv, code);
+    putCircle(k, siteX(w.circleCentreX), siteY(w.circleCentreY), w.circleRadius, w.circleEta, fRes, fDrv, code,
+              w.circleNotConverged);
     s.circleFound = 1;
   }
 }
 
 void writeSlipCircleListEnd() {
-  if (scratch().isOpen()) putCircle(0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+  if (scratch().isOpen()) putCircle(0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 0);
 }
 
 void writeSlipCircleMinimumRecord(const int& k) {
   const SlipCircleWorkRecord& w = SlipCircleWork;
   if (scratch().isOpen())
     putCircle(10 + k, siteX(w.etaMinCentreX), siteY(w.etaMinCentreY), w.etaMinRadius, w.etaMin, w.etaMinResistingForce,
-              w.etaMinDrivingForce, w.etaMinEndCode);
+              w.etaMinDrivingForce, w.etaMinEndCode, w.etaMinNotConverged);
 }
 
 void writeSlipBodyEndBlock() {

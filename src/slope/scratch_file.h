@@ -12,20 +12,22 @@
 // length, payload, the same length again; I4 a 32-bit little-endian integer,
 // R4 a 32-bit IEEE float; no header, record types follow from their position):
 //
-//   circle record (8 fields, 32 bytes):
+//   circle record (9 fields, 36 bytes):
 //     I4 tag: k (result set 1..6) for a searched circle, 10 + k for the
 //        pass's least-safe circle, 0 ends a list
 //     R4 centre x, R4 centre y, R4 radius (m)
 //     R4 safety factor, clamped to 1e-4 .. 100
 //     R4 resisting moment sum / radius, R4 driving moment sum / radius (kN/m)
 //     I4 end code 10 * left end kind + right end kind (2 = closed by a wedge)
+//     I4 1 when the circle's Bishop iteration did not converge (the factor
+//        is then its last ratio, no safety), else 0
 //
 //   per slope phase (situation 1, then situation 2 when it runs):
 //     for pass 1 (without the variable loads, k = 2p - 1) and, when the task
 //     has a load flagged variable and the variable-loads switch is on, pass 2
 //     (with them, k = 2p):
 //       circle records with tag k, one per circle whose evaluation ended
-//       end-of-list record: a circle record with all eight fields 0
+//       end-of-list record: a circle record with all nine fields 0
 //       minimum record: tag 10 + k and the pass minimum (a pass without any
 //         circle below 1e11 keeps the circle of the previous pass)
 //       end block of the minimum circle:
@@ -82,6 +84,7 @@ struct SlipCircleFileRecord {
   float eta;
   float resistingForce, drivingForce;
   int endCode;
+  int notConverged;  // 1: the iteration did not converge, eta is no safety
 };
 
 constexpr int kScratchWedgeCapacity = 20;
@@ -122,7 +125,8 @@ bool readSliceTable(SliceTable& t);
 void writeSlipCircleRecord(const int& situation, const int& k, const int& mode);
 // The end-of-list record (all fields 0).
 void writeSlipCircleListEnd();
-// The minimum record of the pass: tag 10 + k and the etaMin circle.
+// The minimum record of the pass: tag 10 + k and the etaMin circle with its
+// non-convergence mark.
 void writeSlipCircleMinimumRecord(const int& k);
 // The end block of the circle just evaluated.
 void writeSlipBodyEndBlock();

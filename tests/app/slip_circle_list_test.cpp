@@ -11,6 +11,10 @@
 //  - Every circle listed: the same count, and the rows of the default list
 //    are the first rows of the whole one (the same circles in the same
 //    order); with a count of 5, the first five.
+//  - Circles whose Bishop iteration did not converge (warning 4627) hold
+//    only their last ratio, no safety: they follow every converged circle,
+//    marked "nicht konvergiert" in place of the factor, so that the first
+//    row is the least circle the summary names (generated wall 111).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +25,8 @@
 
 #include "app/program_run.h"
 #include "app/report_text.h"
+#include "app/slope_task_fixture.h"
+#include "support/plausible_walls.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -37,6 +43,12 @@ struct CircleList {
   int evaluated = -1;        // "Berechnete Gleitkreise:"
   int leftOut = 0;           // "Davon nicht aufgeführt:" (0 when the line is missing)
 };
+
+// The mark of a circle whose iteration did not converge, in place of its
+// factor.
+const char* const kNotConverged = "nicht konvergiert";
+
+bool notConverged(const std::string& row) { return row.find(kNotConverged) != std::string::npos; }
 
 // The safety (or utilisation) of a circle's line: columns 58 to 63.
 double safetyOf(const std::string& row) {
@@ -144,6 +156,54 @@ TEST(SlipCircleList, TheMostCriticalCirclesFirstAndTheCountLeftOut) {
       }
     }
   }
+}
+
+// Generated wall 111: many circles of its whole wall do not converge. Their
+// ratios (utilisations up to 160.0) stood above the least circle of the
+// list (65.397), since the scratch file's circle record carried no mark of
+// it. The rows: the converged circles first, in their order, the first one
+// the circle of the "Minimum" line and of the summary; then the circles
+// without a safety, marked.
+TEST(SlipCircleList, CirclesThatDidNotConvergeFollowTheConvergedOnes) {
+  const fs::path folder = slopetask::folderFor("kreisliste-111");
+  const std::string task = plausible::writePlausibleTask(111, folder.string());
+  ASSERT_FALSE(task.empty());
+  // Every circle listed: those that did not converge follow some two
+  // thousand converged ones.
+  programrun::RunOptions options;
+  const std::string settings = (folder / "Tornvik.conf").string();
+  ASSERT_TRUE(testenv::writeFile(settings, "[software]\ntornvik\\gleitkreisliste=alle\n"));
+  options.env.push_back({"LOMAVERA_SETTINGS", settings});
+  const slopetask::SlopeRun run =
+      slopetask::runTask(folder, fs::path(task).stem().string(), programrun::kSampleRunLimitMs, options);
+  ASSERT_TRUE(run.exit == 0 || run.exit == 3 || run.exit == 4) << run.out << run.err;
+  const std::vector<CircleList> lists = circleLists(reporttext::splitLines(run.report));
+  ASSERT_FALSE(lists.empty()) << run.out;
+  const std::optional<slopetask::Circle> summary[] = {run.wall, run.joint};
+  int marked = 0;
+  for (size_t k = 0; k < lists.size() && k < 2; ++k) {
+    const CircleList& l = lists[k];
+    SCOPED_TRACE("list " + std::to_string(k + 1));
+    ASSERT_FALSE(l.rows.empty());
+    size_t converged = 0;
+    while (converged < l.rows.size() && !notConverged(l.rows[converged])) ++converged;
+    for (size_t i = converged; i < l.rows.size(); ++i) EXPECT_TRUE(notConverged(l.rows[i])) << l.rows[i];
+    marked += static_cast<int>(l.rows.size() - converged);
+    if (converged == 0 || notConverged(l.minimum)) continue;
+    for (size_t i = 1; i < converged; ++i) {
+      const double before = safetyOf(l.rows[i - 1]), now = safetyOf(l.rows[i]);
+      if (l.utilisation)
+        EXPECT_GE(before, now) << l.rows[i - 1] << "\n" << l.rows[i];
+      else
+        EXPECT_LE(before, now) << l.rows[i - 1] << "\n" << l.rows[i];
+    }
+    EXPECT_EQ(safetyOf(l.rows.front()), safetyOf(l.minimum)) << l.rows.front() << "\n" << l.minimum;
+    ASSERT_TRUE(summary[k]) << run.out;
+    const double printed = l.utilisation ? 1.0 / summary[k]->safety : summary[k]->safety;
+    EXPECT_NEAR(safetyOf(l.rows.front()), printed, 0.0015) << l.rows.front() << "\n" << run.out;
+  }
+  // The wall's circles that did not converge are listed, marked.
+  EXPECT_GT(marked, 0) << run.report;
 }
 
 }  // namespace

@@ -25,81 +25,26 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
-#include "app/program_run.h"
-#include "app/report_text.h"
-#include "model/outline/wall_outline.h"
+#include "app/slope_task_fixture.h"
 #include "model/records/records.h"
-#include "model/taskfile/task_file_layout.h"
 #include "moved_task_files.h"
 #include "support/plausible_walls.h"
-#include "support/task_fixture.h"
-#include "support/test_env.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using movedtask::readTask;
-using movedtask::writeTask;
+using slopetask::calculate;
+using slopetask::expectNotAbove;
+using slopetask::SlopeRun;
+using slopetask::X;
+using slopetask::Y;
 
-struct Circle {
-  double safety = 0.0;  // the factor F
-  double x = 0.0, y = 0.0, r = 0.0;
-};
-
-struct Calc {
-  std::string line, out;
-  std::optional<Circle> wall, joint;
-};
-
-std::optional<Circle> circleOf(const std::string& out, const std::string& where) {
-  for (const std::string& l : reporttext::splitLines(out)) {
-    if (!reporttext::startsWith(l, "Böschungsbruch " + where + ": ")) continue;
-    const bool utilisation = l.find("Ausnutzung ") != std::string::npos;
-    const size_t v = l.find(utilisation ? "Ausnutzung " : "Sicherheit ");
-    const size_t m = l.find("Mittelpunkt "), r = l.find("Radius ");
-    if (v == std::string::npos || m == std::string::npos || r == std::string::npos) return std::nullopt;
-    Circle c;
-    const double value = std::stod(l.substr(v + 11));
-    c.safety = utilisation ? 1.0 / value : value;
-    c.x = std::stod(l.substr(m + 12));
-    c.y = std::stod(l.substr(l.find('/', m) + 1));
-    c.r = std::stod(l.substr(r + 7));
-    return c;
-  }
-  return std::nullopt;
-}
-
-Calc calculate(const fs::path& folder, const std::string& name) {
-  writeTask(folder, name);
-  const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, 600000);
-  EXPECT_TRUE(p.finished) << name;
-  Calc run;
-  run.out = p.out;
-  run.wall = circleOf(p.out, "Gesamtmauer");
-  run.joint = circleOf(p.out, "Fuge Fundament");
-  const fs::path results = folder / "lmvaerge.dat";
-  run.line = testenv::readFile(results.string());
-  fs::remove(results);
-  return run;
-}
-
-float X(int i) { return GroundPoints.outlineX[i]; }
-float Y(int i) { return GroundPoints.outlineY[i]; }
-
-// The ground line `pts` with beispiel's one layer beneath it: its bottom
-// at y 0 under the whole line (a boundary begins and ends where the ground
-// line does).
-void setGroundOverLayer(fixture::Points pts) {
-  fixture::setGroundLine(pts);
-  fixture::setGround(pts);
-  const float x0 = pts.begin()->first, x1 = (pts.end() - 1)->first;
-  fixture::setBoundary(1, {{x0, 0.0f}, {x1, 0.0f}});
-}
-
+// A run may take long on a fine grid over a wide region.
+constexpr int kRunLimitMs = 600000;
 
 // The ground line's height at x (level beyond its ends).
 double groundAt(double x) {
@@ -146,16 +91,6 @@ Box searchRegion() {
   return {xt - 2.0 * H - 2.0, yt - H, xt + H + 1.0, yt + 2.0 * H + 4.0};
 }
 
-// `found` is not safer than `grid` by more than 0.5 %.
-void expectNotAbove(const std::optional<Circle>& found, const std::optional<Circle>& grid, const std::string& what,
-                    const std::string& searchedOut) {
-  if (!grid) return;
-  ASSERT_TRUE(found) << what << ": the grid found a circle, the search none\n" << searchedOut;
-  EXPECT_LE(found->safety, grid->safety * 1.005)
-      << what << ": searched " << found->safety << " at " << found->x << " / " << found->y << " r " << found->r
-      << ", grid " << grid->safety << " at " << grid->x << " / " << grid->y << " r " << grid->r;
-}
-
 // The relation on the task `source` (its records are read again for each
 // run; `prepare` changes them after reading). False when the search gives
 // no circle (a task the input check refuses, the slope check off): nothing
@@ -163,12 +98,11 @@ void expectNotAbove(const std::optional<Circle>& found, const std::optional<Circ
 template <class Prepare>
 bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& name, Prepare prepare) {
   SCOPED_TRACE(name);
-  const fs::path folder = programrun::freshFolder("bereich-" + name);
-  fs::create_directories(folder / "daten");
+  const fs::path folder = slopetask::folderFor("bereich-" + name);
   readTask(source);
   prepare();
   CalcOptions.centreDefinition = kSlipCentresSearch;
-  const Calc searched = calculate(folder, "gesucht");
+  const SlopeRun searched = calculate(folder, "gesucht", kRunLimitMs);
   if (!(searched.wall || searched.joint)) return false;
 
   readTask(source);
@@ -189,7 +123,7 @@ bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& nam
   CalcParameters.gridCornerY[1] = static_cast<float>(g.y0);
   CalcParameters.gridCornerX[3] = static_cast<float>(g.x1);
   CalcParameters.gridCornerY[3] = static_cast<float>(g.y1);
-  const Calc grid = calculate(folder, "raster");
+  const SlopeRun grid = calculate(folder, "raster", kRunLimitMs);
   EXPECT_TRUE(grid.wall) << "the grid computed no circle\n" << grid.out;
   expectNotAbove(searched.wall, grid.wall, "whole wall", searched.out);
   expectNotAbove(searched.joint, grid.joint, "joint", searched.out);
@@ -197,14 +131,13 @@ bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& nam
 }
 
 bool expectOfSeed(uint64_t seed) {
-  const fs::path folder = programrun::freshFolder("bereich-erzeugt");
-  fs::create_directories(folder / "daten");
+  const fs::path folder = slopetask::folderFor("bereich-erzeugt");
   const std::string task = plausible::writePlausibleTask(seed, folder.string());
   EXPECT_FALSE(task.empty());
   return !task.empty() && expectSearchNotAboveWideGrid(task, "wand-" + std::to_string(seed), [] {});
 }
 
-const std::string beispiel() { return testenv::sourceDir() + "examples/beispiel.lmv"; }
+const std::string beispiel() { return slopetask::beispielPath(); }
 
 }  // namespace
 
@@ -227,41 +160,11 @@ TEST(SlopeSearchRegion, GeneratedWalls) {
 // the wall's height alone (2 H + 4 m above its top) stopped 5 m below the
 // least circle of the whole wall (1.409 searched, 1.361 the least).
 TEST(SlopeSearchRegion, SlopeAboveALowWall) {
-  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang", [] {
-    WallModel.elementRowCount = 1;
-    WallElements.elementRows(1, kRowHeight) = 50.0f;
-    buildWallOutline();
-    const float xf = X(WallModel.lastWallPoint + 1), yf = Y(WallModel.lastWallPoint + 1);
-    const float xt = X(1), yt = Y(1);
-    const fixture::Points ground = {{xf - 20.0f, yf},          {xf, yf},
-                                    {xt, yt},                  {xt + 0.65f, yt},
-                                    {xt + 12.12f, yt + 7.57f}, {xt + 40.0f, yt + 7.57f}};
-    setGroundOverLayer(ground);
-    LoadTables.surfaceLoadCount = 0;
-    const float xs[3] = {3.0f, 6.0f, 9.0f};
-    for (int k = 1; k <= 3; ++k) fixture::setLineLoad(k, xt + 0.65f + xs[k - 1], 60.0f, kPermanentLoad);
-    LoadTables.lineLoadCount = 3;
-    CalcParameters.slopeMethod = 1;
-  }));
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang", [] { slopetask::shapeSlopeAboveLowWall(); }));
 }
 
 // 12 rows of "Hohlblock 60/40" with the ground in front 1.6 m below the
 // foundation top.
 TEST(SlopeSearchRegion, GroundInFrontFarBelowTheFoundation) {
-  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "tief", [] {
-    WallModel.selectedElement = 1;
-    WallModel.doubleElementRows = 0;
-    taskfile::generateElementRows(1);
-    for (int r = WallModel.elementRowCount + 1; r <= 12; ++r)
-      for (int c = kRowElementCount; c <= kRowFriction; ++c)
-        WallElements.elementRows(r, c) = WallElements.elementRows(2, c);
-    WallModel.elementRowCount = 12;
-    buildWallOutline();
-    const int air = WallModel.lastWallPoint + 1;
-    const float xf = X(air), yf = Y(air) - 1.6f;
-    const float xt = X(1), yt = Y(1);
-    const fixture::Points ground = {{xf - 20.0f, yf}, {xf - 2.0f, yf}, {xf, Y(air)}, {xt, yt}, {xt + 20.0f, yt}};
-    setGroundOverLayer(ground);
-    CalcParameters.slopeMethod = 1;
-  }));
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "tief", [] { slopetask::shapeGroundFarBelowFoundation(); }));
 }

@@ -25,8 +25,7 @@
 #include <optional>
 #include <string>
 
-#include "app/program_run.h"
-#include "app/report_text.h"
+#include "app/slope_task_fixture.h"
 #include "model/records/records.h"
 #include "moved_task_files.h"
 #include "support/plausible_walls.h"
@@ -39,82 +38,19 @@ namespace {
 
 using movedtask::readTask;
 using movedtask::writeTask;
+using slopetask::Circle;
+using slopetask::expectNotAbove;
+using slopetask::field;
+using slopetask::SlopeRun;
+using slopetask::setGrid;
 
-// The least circle of one situation as the summary prints it.
-struct Circle {
-  double safety = 0.0;  // the factor F
-  double x = 0.0, y = 0.0, r = 0.0;
-};
-
-// What a run gives: the results line and the two least circles.
-struct Run {
-  std::string line;
-  std::optional<Circle> wall, joint;
-  std::string out;  // what the run printed, for a failure's message
-};
-
-std::optional<Circle> circleOf(const std::string& out, const std::string& where) {
-  for (const std::string& l : reporttext::splitLines(out)) {
-    if (!reporttext::startsWith(l, "Böschungsbruch " + where + ": ")) continue;
-    const bool utilisation = l.find("Ausnutzung ") != std::string::npos;
-    const size_t v = l.find(utilisation ? "Ausnutzung " : "Sicherheit ");
-    const size_t m = l.find("Mittelpunkt "), r = l.find("Radius ");
-    if (v == std::string::npos || m == std::string::npos || r == std::string::npos) return std::nullopt;
-    Circle c;
-    const double value = std::stod(l.substr(v + 11));
-    c.safety = utilisation ? 1.0 / value : value;
-    c.x = std::stod(l.substr(m + 12));
-    c.y = std::stod(l.substr(l.find('/', m) + 1));
-    c.r = std::stod(l.substr(r + 7));
-    return c;
-  }
-  return std::nullopt;
-}
-
-Run calculate(const fs::path& folder, const std::string& name) {
-  const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, programrun::kSampleRunLimitMs);
-  EXPECT_TRUE(p.finished) << name;
-  Run run;
-  run.out = p.out;
-  run.wall = circleOf(p.out, "Gesamtmauer");
-  run.joint = circleOf(p.out, "Fuge Fundament");
-  const fs::path results = folder / "lmvaerge.dat";
-  run.line = testenv::readFile(results.string());
-  fs::remove(results);
-  return run;
-}
-
-// Field f (1..11) of a results line as printed.
-std::string field(const std::string& line, int f) {
-  const size_t at = static_cast<size_t>(f - 1) * 10;
-  return line.size() <= at ? std::string() : line.substr(at, 10);
-}
+// The task written as `name` into `folder`, calculated there.
+SlopeRun calculate(const fs::path& folder, const std::string& name) { return slopetask::runTask(folder, name); }
 
 // The task `source` read into the records, with the automatic search.
 void readSearched(const fs::path& source) {
   readTask(source);
   CalcOptions.centreDefinition = kSlipCentresSearch;
-}
-
-// A grid of n x n centres from (x1, y1) to (x3, y3).
-void setGrid(int n, float x1, float y1, float x3, float y3) {
-  CalcOptions.centreDefinition = kSlipCentresGrid;
-  CalcParameters.gridDivisionsX = n - 2;
-  CalcParameters.gridDivisionsY = n - 2;
-  CalcParameters.gridCornerX[1] = x1;
-  CalcParameters.gridCornerY[1] = y1;
-  CalcParameters.gridCornerX[3] = x3;
-  CalcParameters.gridCornerY[3] = y3;
-}
-
-// `found` is not safer than `grid` by more than 0.5 %.
-void expectNotAbove(const std::optional<Circle>& found, const std::optional<Circle>& grid, const char* what,
-                    const std::string& searchOut) {
-  if (!grid) return;
-  ASSERT_TRUE(found) << what << ": the grid found a circle, the search none\n" << searchOut;
-  EXPECT_LE(found->safety, grid->safety * 1.005)
-      << what << ": searched " << found->safety << " at " << found->x << " / " << found->y << ", grid "
-      << grid->safety << " at " << grid->x << " / " << grid->y;
 }
 
 // Whether a line or surface load stands behind the centre of `c` within its
@@ -133,13 +69,13 @@ bool loadOverCircle(const Circle& c) {
 void expectRelations(const fs::path& source, const fs::path& folder) {
   readSearched(source);
   writeTask(folder, "gesucht");
-  const Run searched = calculate(folder, "gesucht");
+  const SlopeRun searched = calculate(folder, "gesucht");
   ASSERT_TRUE(searched.wall || searched.joint) << "no slip circle:\n" << searched.line;
 
   readSearched(source);
   fixture::drawLinesFurther(20.0f);
   writeTask(folder, "weiter");
-  const Run further = calculate(folder, "weiter");
+  const SlopeRun further = calculate(folder, "weiter");
   for (const int f : {5, 9})
     EXPECT_EQ(field(further.line, f), field(searched.line, f)) << "field " << f << " drawn 20 m further\n"
                                                                << further.line << "\n"
@@ -149,7 +85,7 @@ void expectRelations(const fs::path& source, const fs::path& folder) {
   setGrid(20, CalcParameters.gridCornerX[1], CalcParameters.gridCornerY[1], CalcParameters.gridCornerX[3],
           CalcParameters.gridCornerY[3]);
   writeTask(folder, "raster");
-  const Run grid = calculate(folder, "raster");
+  const SlopeRun grid = calculate(folder, "raster");
   expectNotAbove(searched.wall, grid.wall, "whole wall, grid over the task's corners", searched.out);
   expectNotAbove(searched.joint, grid.joint, "joint, grid over the task's corners", searched.out);
 
@@ -161,7 +97,7 @@ void expectRelations(const fs::path& source, const fs::path& folder) {
     const float x = static_cast<float>(c->x), y = static_cast<float>(c->y);
     setGrid(21, x - 0.5f, y - 0.5f, x + 0.5f, y + 0.5f);
     writeTask(folder, "umgebung");
-    const Run around = calculate(folder, "umgebung");
+    const SlopeRun around = calculate(folder, "umgebung");
     const std::optional<Circle>& a = wall ? around.wall : around.joint;
     if (!a) continue;
     EXPECT_GE(a->safety, c->safety * 0.99) << (wall ? "whole wall" : "joint") << ": a grid about the circle found "
@@ -173,7 +109,7 @@ void expectRelations(const fs::path& source, const fs::path& folder) {
   if (searched.wall && loadOverCircle(*searched.wall)) {
     fixture::scaleLineAndSurfaceLoads(2.0f);
     writeTask(folder, "doppelt");
-    const Run doubled = calculate(folder, "doppelt");
+    const SlopeRun doubled = calculate(folder, "doppelt");
     ASSERT_TRUE(doubled.wall);
     EXPECT_LE(doubled.wall->safety, searched.wall->safety * 1.0005)
         << "loads doubled: " << doubled.wall->safety << " at " << doubled.wall->x << " / " << doubled.wall->y
@@ -183,16 +119,14 @@ void expectRelations(const fs::path& source, const fs::path& folder) {
 
 void expectRelationsOfSample(const std::string& sample) {
   SCOPED_TRACE(sample);
-  const fs::path folder = programrun::freshFolder("suche-" + sample);
-  fs::create_directories(folder / "daten");
+  const fs::path folder = slopetask::folderFor("suche-" + sample);
   expectRelations(testenv::sourceDir() + "examples/" + sample + ".lmv", folder);
 }
 
 void expectRelationsOfWall(uint64_t seed) {
   const std::string name = "wand-" + std::to_string(seed);
   SCOPED_TRACE(name);
-  const fs::path folder = programrun::freshFolder("suche-" + name);
-  fs::create_directories(folder / "daten");
+  const fs::path folder = slopetask::folderFor("suche-" + name);
   const std::string task = plausible::writePlausibleTask(seed, folder.string());
   ASSERT_FALSE(task.empty());
   expectRelations(task, folder);

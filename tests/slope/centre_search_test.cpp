@@ -118,9 +118,28 @@ TEST_F(SearchTest, TheTrailKeepsItsCentresAndMarksTheBasesApart) {
 // The memo of evaluated centres (a hash table over the pass's centres):
 // no centre of the pass is evaluated twice, so that the list of circles
 // holds every centre once, though the walks and the closing grid come
-// back to centres of the coarse grid and of each other. Bodies the search
-// skips (no driving moment, only the trivial root) write no record, so the
-// list holds fewer records than the centres the walks reach.
+// back to centres of the coarse grid and of each other; and every centre
+// the memo holds with a factor wrote its one record (the memo keeps no
+// factor for a circle whose iteration did not converge; such a circle is
+// recorded, marked).
+//
+// How many: the pass evaluates 872 centres (the memo's count); 543 of them
+// write a record, 9 bodies are skipped as no failure mechanism (no driving
+// moment, or only the trivial root) and 320 centres give no slip body at
+// all (85 not above the toe's level, 235 in front of the toe whose circle
+// through it makes no body under the ground). Before the region was taken
+// from the ground the circles reach, the search evaluated 2,092 centres
+// with 1,882 records (97 of them bodies without a driving moment, now
+// skipped) and 210 without a body: its region came from the wall's height
+// alone (1 m at least on this task without a wall: centres within x 26 to
+// 32), and its walks climbed from there to the least circle near (30, 52.6)
+// in some 1,800 steps. The region now spans the slope's rise (H 8.5 m:
+// centres within x 11 to 39.5, y 16.5 to 46), so the coarse grid starts
+// close to that circle and the walks are short. The memo is no part of it:
+// it answers a centre met again without evaluating it, then as now. The
+// bound asks for enough centres that the walks and the closing grid come
+// back to some (a few hundred), well below the 543 of today's region: the
+// count itself follows the region and the seeds, not the memo.
 TEST_F(SearchTest, NoCentreIsEvaluatedTwiceInAPass) {
   acadsSlope();
   CalcOptions.centreDefinition = kSlipCentresSearch;
@@ -128,13 +147,22 @@ TEST_F(SearchTest, NoCentreIsEvaluatedTwiceInAPass) {
   ASSERT_LE(ProgramControl.programState, 0);
   ASSERT_TRUE(rewindSlipCircleScratchFile());
   std::vector<std::pair<float, float>> centres;
+  int converged = 0;
   SlipCircleFileRecord r{};
-  while (readSlipCircleFileRecord(r) && r.tag != 0) centres.emplace_back(r.centreX, r.centreY);
-  ASSERT_GT(centres.size(), 500u);
+  while (readSlipCircleFileRecord(r) && r.tag != 0) {
+    centres.emplace_back(r.centreX, r.centreY);
+    if (r.notConverged == 0) ++converged;
+  }
+  ASSERT_GT(centres.size(), 400u);
   ASSERT_LE(centres.size(), static_cast<size_t>(kSearchMemoCapacity));
   std::sort(centres.begin(), centres.end());
   EXPECT_EQ(std::adjacent_find(centres.begin(), centres.end()), centres.end());
-  EXPECT_GE(SlipCircleWork.searchMemoCount, static_cast<int>(centres.size()));
+  const SlipCircleWorkRecord& W = SlipCircleWork;
+  int withFactor = 0;
+  for (int k = 1; k <= W.searchMemoCount; ++k)
+    if (W.searchMemoEta(k) < 1e10f) ++withFactor;
+  EXPECT_EQ(withFactor, converged);
+  EXPECT_GE(W.searchMemoCount, static_cast<int>(centres.size()) + W.skippedBodyCount);
 }
 
 TEST_F(SearchTest, FailuresOfTheSearch) {

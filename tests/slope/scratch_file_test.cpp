@@ -113,7 +113,7 @@ TEST_F(ScratchFileTest, ClampsKeepsTheStrictMinimaAndRecordsOnlyWhenAsked) {
   writeSlipCircleRecord(1, 1, 1);
   EXPECT_EQ(bytes().size(), before);
   EXPECT_FLOAT_EQ(SlipCircleWork.etaMin, 0.5f);
-  EXPECT_EQ(before, 6u * (4 + 32 + 4));
+  EXPECT_EQ(before, 6u * (4 + 36 + 4));
 }
 
 // Both minima carry the non-convergence mark of the circle they are taken
@@ -146,6 +146,54 @@ TEST_F(ScratchFileTest, AConvergedCircleIsTheMinimumBeforeAnyThatDidNotConverge)
       }
     }
   }
+}
+
+// Every circle record carries its circle's non-convergence mark, and the
+// minimum record the mark of the pass's least circle: the report's list
+// orders by it (the circles without a safety after the converged ones).
+TEST_F(ScratchFileTest, CircleRecordsCarryTheNonConvergenceMark) {
+  ASSERT_TRUE(openSlipCircleScratchFile());
+  const struct {
+    float eta;
+    int notConverged;
+  } written[] = {{0.6f, 1}, {1.4f, 0}, {0.3f, 1}};
+  for (const auto& c : written) {
+    circle(10, 20, 5, c.eta, 50, 25, 0, 0);
+    SlipCircleWork.circleNotConverged = c.notConverged;
+    writeSlipCircleRecord(1, 1, 1);
+  }
+  writeSlipCircleListEnd();
+  writeSlipCircleMinimumRecord(1);
+  ASSERT_TRUE(rewindSlipCircleScratchFile());
+  SlipCircleFileRecord r{};
+  for (const auto& c : written) {
+    ASSERT_TRUE(readSlipCircleFileRecord(r));
+    EXPECT_FLOAT_EQ(r.eta, c.eta);
+    EXPECT_EQ(r.notConverged, c.notConverged) << c.eta;
+  }
+  ASSERT_TRUE(readSlipCircleFileRecord(r));
+  EXPECT_EQ(r.tag, 0);
+  EXPECT_EQ(r.notConverged, 0);
+  // The least circle is the converged one, whatever the others' ratios.
+  ASSERT_TRUE(readSlipCircleFileRecord(r));
+  EXPECT_EQ(r.tag, 11);
+  EXPECT_FLOAT_EQ(r.eta, 1.4f);
+  EXPECT_EQ(r.notConverged, 0);
+}
+
+// A pass whose circles all failed to converge: its minimum record is marked.
+TEST_F(ScratchFileTest, TheMinimumRecordOfAPassWithoutAConvergedCircleIsMarked) {
+  ASSERT_TRUE(openSlipCircleScratchFile());
+  circle(10, 20, 5, 2.0f, 50, 25, 0, 0);
+  SlipCircleWork.circleNotConverged = 1;
+  writeSlipCircleRecord(1, 1, 1);
+  writeSlipCircleListEnd();
+  writeSlipCircleMinimumRecord(1);
+  ASSERT_TRUE(rewindSlipCircleScratchFile());
+  SlipCircleFileRecord r{};
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(readSlipCircleFileRecord(r));
+  EXPECT_EQ(r.tag, 11);
+  EXPECT_EQ(r.notConverged, 1);
 }
 
 // The golden layout of one phase with one pass: two circles, the end of the
@@ -189,7 +237,7 @@ TEST_F(ScratchFileTest, OnePhaseHasTheGoldenLayoutAndReadsBack) {
   const std::string s = bytes();
   // Record lengths in order: 4 circle records, the body range, the end kinds,
   // the wedge count, 2 wedge points, then the slice table.
-  const int lengths[] = {32, 32, 32, 32, 8, 8, 4, 8, 8, 8, 8, 16, 16, 36, 36, 24};
+  const int lengths[] = {36, 36, 36, 36, 8, 8, 4, 8, 8, 8, 8, 16, 16, 36, 36, 24};
   size_t at = 0;
   for (int len : lengths) {
     ASSERT_LE(at + 8 + len, s.size());
@@ -204,11 +252,15 @@ TEST_F(ScratchFileTest, OnePhaseHasTheGoldenLayoutAndReadsBack) {
   EXPECT_FLOAT_EQ(f32(s, 20), 1.75f);
   EXPECT_FLOAT_EQ(f32(s, 24), 10.0f);
   EXPECT_FLOAT_EQ(f32(s, 28), 5.0f);
+  // Both circles converged.
+  EXPECT_EQ(le32(s, 36), 0u);
+  EXPECT_EQ(le32(s, 44 + 36), 0u);
   // The end-of-list record is all zero bytes.
-  EXPECT_EQ(s.substr(2 * 40 + 4, 32), std::string(32, '\0'));
-  // The minimum record: tag 11, the second circle, end code 20.
-  EXPECT_EQ(le32(s, 3 * 40 + 4), 11u);
-  EXPECT_EQ(le32(s, 3 * 40 + 32), 20u);
+  EXPECT_EQ(s.substr(2 * 44 + 4, 36), std::string(36, '\0'));
+  // The minimum record: tag 11, the second circle, end code 20, converged.
+  EXPECT_EQ(le32(s, 3 * 44 + 4), 11u);
+  EXPECT_EQ(le32(s, 3 * 44 + 32), 20u);
+  EXPECT_EQ(le32(s, 3 * 44 + 36), 0u);
 
   ASSERT_TRUE(rewindSlipCircleScratchFile());
   SlipCircleFileRecord r{};

@@ -1,0 +1,186 @@
+// What the tests of the slip circles through "lomavera <task>-c" share
+// (tests/app/slope_circle_rules_test.cpp, slope_search_region_test.cpp,
+// slope_search_relations_test.cpp): the task in the records written and
+// calculated, the least circles read from the batch summary, a field of the
+// results line, a grid of centres, the ground line over beispiel's layer, the
+// relation "the search is not safer than a grid", and the two tasks the
+// search once stopped short on (the slope above a low wall, the ground in
+// front far below the foundation). A safety is kept as the factor F; a
+// method with partial factors prints the utilisation 1/F.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "model/outline/wall_outline.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file_layout.h"
+#include "moved_task_files.h"
+#include "support/task_fixture.h"
+#include "support/test_env.h"
+
+namespace slopetask {
+
+// The least circle of one situation as the summary prints it.
+struct Circle {
+  double safety = 0.0;  // the factor F
+  double x = 0.0, y = 0.0, r = 0.0;
+};
+
+// What a run gives: its exit status, the results line, what it printed, its
+// report's text (empty when it wrote none) and the two least circles.
+struct SlopeRun {
+  int exit = -1;
+  std::string line, out, err, report;
+  std::optional<Circle> wall, joint;
+};
+
+// The circle of the summary's line "Böschungsbruch <where>: ..." ("Gesamtmauer",
+// "Fuge Fundament"); none when the line is missing or names no circle.
+inline std::optional<Circle> circleOf(const std::string& out, const std::string& where) {
+  for (const std::string& l : reporttext::splitLines(out)) {
+    if (!reporttext::startsWith(l, "Böschungsbruch " + where + ": ")) continue;
+    const bool utilisation = l.find("Ausnutzung ") != std::string::npos;
+    const size_t v = l.find(utilisation ? "Ausnutzung " : "Sicherheit ");
+    const size_t m = l.find("Mittelpunkt "), r = l.find("Radius ");
+    if (v == std::string::npos || m == std::string::npos || r == std::string::npos) return std::nullopt;
+    Circle c;
+    const double value = std::stod(l.substr(v + 11));
+    c.safety = utilisation ? 1.0 / value : value;
+    c.x = std::stod(l.substr(m + 12));
+    c.y = std::stod(l.substr(l.find('/', m) + 1));
+    c.r = std::stod(l.substr(r + 7));
+    return c;
+  }
+  return std::nullopt;
+}
+
+// The task file `folder`/`name`.lmv calculated in `folder` (with `options`:
+// the environment of the run); its results line is read and removed (the
+// next run in the folder writes its own).
+inline SlopeRun runTask(const std::filesystem::path& folder, const std::string& name,
+                   int timeoutMs = programrun::kSampleRunLimitMs, const programrun::RunOptions& options = {}) {
+  const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, timeoutMs, options);
+  EXPECT_TRUE(p.finished) << name;
+  SlopeRun run;
+  run.exit = p.exitCode;
+  run.out = p.out;
+  run.err = p.err;
+  run.wall = circleOf(p.out, "Gesamtmauer");
+  run.joint = circleOf(p.out, "Fuge Fundament");
+  const std::filesystem::path results = folder / "lmvaerge.dat";
+  run.line = testenv::readFile(results.string());
+  std::filesystem::remove(results);
+  const std::filesystem::path report = folder / (name + ".rtf");
+  if (std::filesystem::exists(report))
+    for (const std::string& l : reporttext::lines(testenv::readFile(report.string()))) run.report += l + "\n";
+  return run;
+}
+
+// The task in the records, written as `name` into `folder` and calculated.
+inline SlopeRun calculate(const std::filesystem::path& folder, const std::string& name,
+                     int timeoutMs = programrun::kSampleRunLimitMs) {
+  movedtask::writeTask(folder, name);
+  return runTask(folder, name, timeoutMs);
+}
+
+// A fresh folder `name` in the temporary folder with its data folder.
+inline std::filesystem::path folderFor(const std::string& name) {
+  const std::filesystem::path folder = programrun::freshFolder(name);
+  std::filesystem::create_directories(folder / "daten");
+  return folder;
+}
+
+// Field f (1..11) of a results line as printed.
+inline std::string field(const std::string& line, int f) {
+  const size_t at = static_cast<size_t>(f - 1) * 10;
+  return line.size() <= at ? std::string() : line.substr(at, 10);
+}
+
+inline std::string beispielPath() { return testenv::sourceDir() + "examples/beispiel.lmv"; }
+
+// A grid of n x n centres from (x1, y1) to (x3, y3).
+inline void setGrid(int n, float x1, float y1, float x3, float y3) {
+  CalcOptions.centreDefinition = kSlipCentresGrid;
+  CalcParameters.gridDivisionsX = n - 2;
+  CalcParameters.gridDivisionsY = n - 2;
+  CalcParameters.gridCornerX[1] = x1;
+  CalcParameters.gridCornerY[1] = y1;
+  CalcParameters.gridCornerX[3] = x3;
+  CalcParameters.gridCornerY[3] = y3;
+}
+
+inline float X(int i) { return GroundPoints.outlineX[i]; }
+inline float Y(int i) { return GroundPoints.outlineY[i]; }
+
+// The ground line `pts` with beispiel's one layer beneath it: its bottom
+// at y 0 under the whole line (a boundary begins and ends where the ground
+// line does).
+inline void setGroundOverLayer(fixture::Points pts) {
+  fixture::setGroundLine(pts);
+  fixture::setGround(pts);
+  const float x0 = pts.begin()->first, x1 = (pts.end() - 1)->first;
+  fixture::setBoundary(1, {{x0, 0.0f}, {x1, 0.0f}});
+}
+
+// `found` is not safer than `grid` by more than 0.5 % (nothing to compare
+// when the grid found no circle); `searchOut`, the searched run's output,
+// stands in the message when the search found none.
+inline void expectNotAbove(const std::optional<Circle>& found, const std::optional<Circle>& grid,
+                           const std::string& what, const std::string& searchOut = "") {
+  if (!grid) return;
+  ASSERT_TRUE(found) << what << ": the grid found a circle, the search none\n" << searchOut;
+  EXPECT_LE(found->safety, grid->safety * 1.005)
+      << what << ": searched " << found->safety << " at " << found->x << " / " << found->y << " r " << found->r
+      << ", grid " << grid->safety << " at " << grid->x << " / " << grid->y << " r " << grid->r;
+}
+
+// beispiel (in the records) made a wall of a single element row 0.5 m high,
+// the ground in front level with the foundation top, behind the wall level
+// for 0.65 m and then rising 7.57 m over 11.47 m (about 33 degrees) to a
+// plateau; three permanent line loads of 60 kN/m times `loadFactor` on the
+// slope; slope method 1. The slope rises fifteen times the wall's height.
+inline void shapeSlopeAboveLowWall(float loadFactor = 1.0f) {
+  WallModel.elementRowCount = 1;
+  WallElements.elementRows(1, kRowHeight) = 50.0f;
+  buildWallOutline();
+  const float xf = X(WallModel.lastWallPoint + 1), yf = Y(WallModel.lastWallPoint + 1);
+  const float xt = X(1), yt = Y(1);
+  const fixture::Points ground = {{xf - 20.0f, yf},          {xf, yf},
+                                  {xt, yt},                  {xt + 0.65f, yt},
+                                  {xt + 12.12f, yt + 7.57f}, {xt + 40.0f, yt + 7.57f}};
+  setGroundOverLayer(ground);
+  LoadTables.surfaceLoadCount = 0;
+  const float xs[3] = {3.0f, 6.0f, 9.0f};
+  for (int k = 1; k <= 3; ++k) fixture::setLineLoad(k, xt + 0.65f + xs[k - 1], 60.0f * loadFactor, kPermanentLoad);
+  LoadTables.lineLoadCount = 3;
+  CalcParameters.slopeMethod = 1;
+}
+
+// beispiel (in the records) made a wall of 12 rows of "Hohlblock 60/40"
+// with the ground in front 1.6 m below the foundation top (falling to it
+// over 2 m in front of the wall); slope method 1.
+inline void shapeGroundFarBelowFoundation() {
+  WallModel.selectedElement = 1;
+  WallModel.doubleElementRows = 0;
+  taskfile::generateElementRows(1);
+  ASSERT_GE(WallModel.elementRowCount, 2);
+  for (int r = WallModel.elementRowCount + 1; r <= 12; ++r)
+    for (int c = kRowElementCount; c <= kRowFriction; ++c)
+      WallElements.elementRows(r, c) = WallElements.elementRows(2, c);
+  WallModel.elementRowCount = 12;
+  buildWallOutline();
+  const int air = WallModel.lastWallPoint + 1;
+  const float xf = X(air), yf = Y(air) - 1.6f;
+  const float xt = X(1), yt = Y(1);
+  const fixture::Points ground = {{xf - 20.0f, yf}, {xf - 2.0f, yf}, {xf, Y(air)}, {xt, yt}, {xt + 20.0f, yt}};
+  setGroundOverLayer(ground);
+  CalcParameters.slopeMethod = 1;
+}
+
+}  // namespace slopetask
