@@ -73,6 +73,10 @@ bool hold(const std::string& path) {
 
 bool claim(const std::string& path) {
   if (path.empty() || path.size() >= static_cast<size_t>(kPathBytes)) return false;
+  // The ending signals wait until the new file is held for removal: a run
+  // ended between creating the file and holding it would leave it behind.
+  installHandlers();
+  Blocked blocked;
   int fd = -1;
   do {
     fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -86,7 +90,6 @@ bool claim(const std::string& path) {
     ::unlink(path.c_str());
     return false;
   }
-  Blocked blocked;
   for (int i = 0; i < kCapacity; ++i)
     if (path == ScratchFiles.paths[i]) ScratchFiles.lockFiles[i] = fd + 1;
   return true;
