@@ -388,6 +388,38 @@ bool coarseGrid(Search& s, Seeds& seeds, Seeds& sparse) {
   return true;
 }
 
+// The ring of situation 1: a grid of kRingRows x kRingRows centres over the
+// region widened by half its width and height on every side (twice its
+// size about its middle), without the centres inside the region, which its
+// own grid covers. The least circles of a wall on soil that is weak deep
+// below it, or on ground that falls far in front of it, lie beyond the
+// region the wall and its ground give: a wall 1 m high whose least circle
+// reaches 6 m below its foundation has its centre 6.5 m in front of the
+// wall. Its centres are offered to `ring`, whose lowest start walks of
+// their own. False on the error state.
+bool ringGrid(Search& s, Seeds& ring) {
+  const Region g = regionOf(s);
+  const float w = g.x1 - g.x0, h = g.y1 - g.y0;
+  const float x0 = g.x0 - 0.5f * w, y0 = g.y0 - 0.5f * h;
+  const float sx = 2.0f * w / static_cast<float>(kRingRows - 1);
+  const float sy = 2.0f * h / static_cast<float>(kRingRows - 1);
+  const int inner0 = (kRingRows - 1) / 4, inner1 = kRingRows - 1 - inner0;
+  for (int i = 0; i < kRingRows; ++i) {
+    for (int j = 0; j < kRingRows; ++j) {
+      if (i >= inner0 && i <= inner1 && j >= inner0 && j <= inner1) continue;
+      Seed c;
+      c.row = s.row;
+      c.x = x0 + static_cast<float>(i) * sx;
+      c.y = y0 + static_cast<float>(j) * sy;
+      c.sx = sx;
+      c.sy = sy;
+      if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
+      offerSeed(ring, c);
+    }
+  }
+  return true;
+}
+
 bool walkFrom(Search& s, Seed& c, float step);
 
 // The safety changes by steps where a slice more or less fits the body, so
@@ -481,9 +513,10 @@ void searchSituation1(Search& s, int button) {
     raiseSlopeError(kMsgNoRisingGround);
     return;
   }
-  Seeds seeds, sparse;
+  Seeds seeds, sparse, ring;
   if (outlineCount() >= 1) {
-    if (!coarseGrid(s, seeds, sparse) || !refineBoth(s, sparse, seeds)) return;
+    if (!coarseGrid(s, seeds, sparse) || !ringGrid(s, ring) || !refineBoth(s, sparse, seeds)) return;
+    if (!refineSeeds(s, ring)) return;
   }
   if (!(W.etaMin < kNone)) {
     raiseSlopeError(kMsgNoGoverningCircle);
