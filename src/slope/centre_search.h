@@ -51,6 +51,9 @@ constexpr int kCoarseJointColumns = 13;
 // grid over twice the region, its inner half left to the region's own
 // grid). Odd, so that the inner half's edges fall on the ring's centres.
 constexpr int kRingRows = 9;
+// A start of the ring walks when its factor is at most this share above the
+// lowest start of the region's own grids.
+constexpr float kRingStartShare = 1.1f;
 // Steps of the ground's reach that scale the search's region (the
 // ground within the reach of the wall, then within the reach of that).
 constexpr int kRegionReachSteps = 2;

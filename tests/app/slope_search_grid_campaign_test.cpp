@@ -275,11 +275,19 @@ void groundFarBelowTheFoundation(int method) {
 // whole wall's).
 TEST(SlopeSearchGridCampaign, GeneratedWall148) { EXPECT_TRUE(expectOfSeed(148)); }
 
-// The whole wall: 2.786 searched, 2.558 on the grid.
+// The whole wall: 2.786 searched, 2.558 on the grid about a centre 0.28 m in
+// front of the search's region.
 TEST(SlopeSearchGridCampaign, GeneratedWall27) { EXPECT_TRUE(expectOfSeed(27)); }
 
-// The whole wall: 3.73 searched, 2.947 on the grid.
+// The whole wall of a wall 1 m high: 3.73 searched, 2.947 on the grid about
+// a centre 6.5 m in front of the wall (4 m in front of the search's
+// region), the circle 6 m deep below the foundation.
 TEST(SlopeSearchGridCampaign, GeneratedWall71) { EXPECT_TRUE(expectOfSeed(71)); }
+
+// The joint circle: 2.297 searched at the corner of its region, 2.225 on the
+// grid about a centre 1.5 m above the region (7.5 m above the top of a wall
+// 1 m high).
+TEST(SlopeSearchGridCampaign, GeneratedWall115) { EXPECT_TRUE(expectOfSeed(115)); }
 
 TEST(SlopeSearchGridCampaign, SlopeAboveALowWall) {
   EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang", [] { slopeAboveALowWall(60.0f); }));
