@@ -391,16 +391,18 @@ bool coarseGrid(Search& s, Seeds& seeds, Seeds& sparse) {
 // The ring about a region: a grid of kRingRows x kRingRows centres over the
 // region widened by half its width and height on every side (twice its
 // size about its middle), without the centres inside the region, which its
-// own grid covers. The least circles of a wall on soil that is weak deep
-// below it, or on ground that falls far in front of it, lie beyond the
-// region the wall and its ground give: a wall 1 m high whose least circle
-// reaches 6 m below its foundation has its centre 6.5 m in front of the
+// own grid covers. The least circle of a low wall can reach deep into the
+// soil below it, its centre beyond the region the wall and its ground
+// give: a wall 1 m high on level ground had its least circle (radius 7 m,
+// 6 m below the ground in front) about a centre 6.5 m in front of the
 // wall; a joint's least circle of a wall 1 m high had its centre 7.5 m
 // above the wall's top, 1.5 m above the region (in situation 2 only the
 // centres above the region give circles of the joint: jointCircleAdmissible
 // leaves out the others before any evaluation). Its centres are offered to
 // `ring`, whose lowest start walks of their own. False on the error
 // state.
+static_assert(kRingRows >= 5 && (kRingRows - 1) % 4 == 0, "the ring's inner half ends on its centres");
+
 bool ringGrid(Search& s, Seeds& ring) {
   const Region g = regionOf(s);
   const float w = g.x1 - g.x0, h = g.y1 - g.y0;
