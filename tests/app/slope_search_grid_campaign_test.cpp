@@ -17,8 +17,8 @@
 // corner to H + 1 m behind it and from H below its level to 2 H + 4 m above
 // it.
 //
-// Each wall is a test of its own (a search and a grid of 1,681 centres, a
-// few seconds each in the plain build). A campaign over a range of seeds
+// Each wall is a test of its own (a search and a grid of 1,681 centres,
+// about half a second a wall in the plain build). A campaign over a range of seeds
 // runs by hand:
 //   LMV_CAMPAIGN_FIRST=1 LMV_CAMPAIGN_COUNT=200 build/bin/app_tests
 //     --gtest_filter='Ci/SlopeSearchGridCampaignSeeds.*'
@@ -268,11 +268,11 @@ void groundFarBelowTheFoundation(int method) {
 
 }  // namespace
 
-// One row 0.40 m high under a slope, slope method 3: the whole wall's
-// utilisation 0.099 where the grid finds 0.104, the joint circle 0.125
-// where the grid finds 0.418 about (14.59, 19.31), a centre above the joint
-// circles' region (which reached 2 H + 4 m above the wall's top with H the
-// whole wall's).
+// One row 0.40 m high under a slope, slope method 3: an outside check on an
+// earlier build found the whole wall's utilisation 0.099 where the grid
+// finds 0.104, and the joint circle's 0.125 where the grid finds 0.418
+// about (14.59, 19.31). The build this test came with already printed
+// 0.109 and 0.419 (the grid 0.104 and 0.415).
 TEST(SlopeSearchGridCampaign, GeneratedWall148) { EXPECT_TRUE(expectOfSeed(148)); }
 
 // The whole wall: 2.786 searched, 2.558 on the grid about a centre 0.28 m in
