@@ -388,6 +388,44 @@ bool coarseGrid(Search& s, Seeds& seeds, Seeds& sparse) {
   return true;
 }
 
+// The ring about a region: a grid of kRingRows x kRingRows centres over the
+// region widened by half its width and height on every side (twice its
+// size about its middle), without the centres inside the region, which its
+// own grid covers. The least circle of a low wall can reach deep into the
+// soil below it, its centre beyond the region the wall and its ground
+// give: a wall 1 m high on level ground had its least circle (radius 7 m,
+// 6 m below the ground in front) about a centre 6.5 m in front of the
+// wall; a joint's least circle of a wall 1 m high had its centre 7.5 m
+// above the wall's top, 1.5 m above the region (in situation 2 only the
+// centres above the region give circles of the joint: jointCircleAdmissible
+// leaves out the others before any evaluation). Its centres are offered to
+// `ring`, whose lowest start walks of their own. False on the error
+// state.
+static_assert(kRingRows >= 5 && (kRingRows - 1) % 4 == 0, "the ring's inner half ends on its centres");
+
+bool ringGrid(Search& s, Seeds& ring) {
+  const Region g = regionOf(s);
+  const float w = g.x1 - g.x0, h = g.y1 - g.y0;
+  const float x0 = g.x0 - 0.5f * w, y0 = g.y0 - 0.5f * h;
+  const float sx = 2.0f * w / static_cast<float>(kRingRows - 1);
+  const float sy = 2.0f * h / static_cast<float>(kRingRows - 1);
+  const int inner0 = (kRingRows - 1) / 4, inner1 = kRingRows - 1 - inner0;
+  for (int i = 0; i < kRingRows; ++i) {
+    for (int j = 0; j < kRingRows; ++j) {
+      if (i >= inner0 && i <= inner1 && j >= inner0 && j <= inner1) continue;
+      Seed c;
+      c.row = s.row;
+      c.x = x0 + static_cast<float>(i) * sx;
+      c.y = y0 + static_cast<float>(j) * sy;
+      c.sx = sx;
+      c.sy = sy;
+      if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
+      offerSeed(ring, c);
+    }
+  }
+  return true;
+}
+
 bool walkFrom(Search& s, Seed& c, float step);
 
 // The safety changes by steps where a slice more or less fits the body, so
@@ -439,14 +477,19 @@ bool walkFrom(Search& s, Seed& c, float step) {
 // task's spacing of centres when that is finer. The end of the best walk
 // starts walks of a quarter of its spacing again while they find a lower
 // circle (at most kWalkRestarts): a walk on a lattice of its own gets out
-// of a dent that stopped the one before. False on the error state.
-bool refineSeeds(Search& s, const Seeds& seeds) {
+// of a dent that stopped the one before. With `onlyLowest` (the starts of
+// the ring) the restarts and the closing grid follow only when the best
+// walk ends at the pass minimum so far: a valley above the least circle
+// found needs no finer look. Starts above `above` are left out. False on
+// the error state.
+bool refineSeeds(Search& s, const Seeds& seeds, bool onlyLowest = false, float above = kNone) {
   Seed best;
   for (Seed c : seeds.kept) {
-    if (!(c.eta < kNone)) continue;
+    if (!(c.eta < kNone) || c.eta > above) continue;
     if (!walkFrom(s, c, 0.5f * std::min(c.sx, c.sy))) return false;
     if (safer(c.eta, best.eta)) best = c;
   }
+  if (onlyLowest && safer(W.etaMin, best.eta)) return true;
   for (int restart = 1; restart <= kWalkRestarts && best.eta < kNone; ++restart) {
     Seed c = best;
     if (!walkFrom(s, c, 0.25f * std::min(c.sx, c.sy))) return false;
@@ -454,6 +497,19 @@ bool refineSeeds(Search& s, const Seeds& seeds) {
     best = c;
   }
   return best.eta < kNone ? polish(s, best) : true;
+}
+
+// The starts of the ring, refined (refineSeeds with `onlyLowest`) when
+// they lie no higher than kRingStartShare times the lowest start of the
+// region's grids (taken before their walks): where the region's grid is
+// lower still, the valleys beyond it are left alone. False on the error
+// state.
+bool refineRing(Search& s, const Seeds& ring, const Seeds& sparse, const Seeds& seeds) {
+  float lowest = kNone;
+  for (const Seeds* set : {&sparse, &seeds})
+    for (const Seed& c : set->kept) lowest = std::min(lowest, c.eta);
+  if (!(lowest < kNone)) return refineSeeds(s, ring, true);
+  return refineSeeds(s, ring, true, kRingStartShare * lowest);
 }
 
 // Both sets of starts, each refined on its own: the pass minimum is the
@@ -481,9 +537,10 @@ void searchSituation1(Search& s, int button) {
     raiseSlopeError(kMsgNoRisingGround);
     return;
   }
-  Seeds seeds, sparse;
+  Seeds seeds, sparse, ring;
   if (outlineCount() >= 1) {
-    if (!coarseGrid(s, seeds, sparse) || !refineBoth(s, sparse, seeds)) return;
+    if (!coarseGrid(s, seeds, sparse) || !ringGrid(s, ring) || !refineBoth(s, sparse, seeds)) return;
+    if (!refineRing(s, ring, sparse, seeds)) return;
   }
   if (!(W.etaMin < kNone)) {
     raiseSlopeError(kMsgNoGoverningCircle);
@@ -494,7 +551,7 @@ void searchSituation1(Search& s, int button) {
 
 void searchSituation2(Search& s, int button) {
   const int N = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
-  Seeds seeds, sparse;
+  Seeds seeds, sparse, ring;
   for (int k = firstJointCircleRow(); k <= N; ++k) {
     if (jointPointOfRow(k) == 0) continue;
     selectGraphicsWindow(kCalcViewWindow, 0);
@@ -502,9 +559,9 @@ void searchSituation2(Search& s, int button) {
     W.labelColumn = 10;
     W.labelRow = 25;
     s.row = k;
-    if (!coarseGrid(s, seeds, sparse)) return;
+    if (!coarseGrid(s, seeds, sparse) || !ringGrid(s, ring)) return;
   }
-  if (!refineBoth(s, sparse, seeds)) return;
+  if (!refineBoth(s, sparse, seeds) || !refineRing(s, ring, sparse, seeds)) return;
   finishDrawingStep(UiState.stepOption, button);
   // Nothing evaluated in the whole pass: no minimum to report on; the
   // joint circles are left out.

@@ -6,8 +6,13 @@
 // behind the wall beyond that reach: first a coarse grid over the
 // region, then, from the lowest few grid centres that lie in different
 // valleys (of the grid and of its every other centre), a pattern walk
-// towards lower values of the safety factor. Each sweep of a walk evaluates
-// the eight neighbours of its base, one step away in the directions of the
+// towards lower values of the safety factor. Each pass looks besides at a
+// sparse ring of centres about the region (a grid over twice its size,
+// its inner half left out) and walks from its lowest centres that lie
+// near the lowest of the region's grids: the least circle of a low wall
+// can reach deep into the soil below it, its centre beyond the region its
+// height and ground give. Each sweep of a walk evaluates the eight
+// neighbours of its base, one step away in the directions of the
 // step vector turned by multiples of 45 degrees, and moves to the best;
 // when none is better the step is halved, until a step of kFinestStep
 // brings nothing. The pass minimum etaMin is the least circle of all of
@@ -43,6 +48,14 @@ constexpr int kSearchTrailUsed = 100;
 constexpr int kCoarseRows = 17;
 constexpr int kCoarseJointRows = 25;
 constexpr int kCoarseJointColumns = 13;
+// Centres along each side of the ring about a pass's region (a grid over
+// twice the region, its inner half left to the region's own grid); one
+// more than a multiple of 4, so that the inner half's edges fall on the
+// ring's centres.
+constexpr int kRingRows = 9;
+// A start of the ring walks when its factor is at most this share above the
+// lowest start of the region's own grids.
+constexpr float kRingStartShare = 1.1f;
 // Steps of the ground's reach that scale the search's region (the
 // ground within the reach of the wall, then within the reach of that).
 constexpr int kRegionReachSteps = 2;

@@ -1,0 +1,322 @@
+// The automatic search of slip circles against a fine grid over a region
+// twice its own, through "lomavera <task>-c", on the walls where it once
+// stopped short and on the generated walls the other tests run: the least
+// circle the search reports is not safer than the least of a grid of 41 x
+// 41 centres over the search's region of the whole wall widened to twice
+// its width and height about its middle (clipped to the ground line: within
+// its ends, its lower corners above it) by more than 0.5 %, for the whole
+// wall (field 5) and for the circles through the joints (field 9). The
+// safety is compared as the factor F; a method with partial factors prints
+// the utilisation 1/F.
+//
+// The search's region of the whole wall, as the search takes it: with H the
+// wall's height (1 m at least), or the rise of the ground line above the
+// wall's top behind it, or its fall below that top in front, where larger,
+// within 3 H + 5 m of the wall's top back corner (two steps: H from the
+// wall's height, then from that H), centres from 2 H + 2 m in front of that
+// corner to H + 1 m behind it and from H below its level to 2 H + 4 m above
+// it.
+//
+// Each wall is a test of its own (a search and a grid of 1,681 centres,
+// about half a second a wall in the plain build). A campaign over a range of seeds
+// runs by hand:
+//   LMV_CAMPAIGN_FIRST=1 LMV_CAMPAIGN_COUNT=200 build/bin/app_tests
+//     --gtest_filter='Ci/SlopeSearchGridCampaignSeeds.*'
+// (LMV_CAMPAIGN_OUT names a file that gets one line per wall with both
+// figures of both fields; LMV_CAMPAIGN_KEEP a folder that gets a copy of
+// each wall's folder with its two tasks.)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "model/outline/wall_outline.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file_layout.h"
+#include "moved_task_files.h"
+#include "support/plausible_walls.h"
+#include "support/task_fixture.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Circle {
+  double safety = 0.0;  // the factor F
+  double x = 0.0, y = 0.0, r = 0.0;
+};
+
+struct Calc {
+  std::string out;
+  std::optional<Circle> wall, joint;
+};
+
+// The least circle of one situation as the summary prints it.
+std::optional<Circle> circleOf(const std::string& out, const std::string& where) {
+  for (const std::string& l : reporttext::splitLines(out)) {
+    if (!reporttext::startsWith(l, "Böschungsbruch " + where + ": ")) continue;
+    const bool utilisation = l.find("Ausnutzung ") != std::string::npos;
+    const size_t v = l.find(utilisation ? "Ausnutzung " : "Sicherheit ");
+    const size_t m = l.find("Mittelpunkt "), r = l.find("Radius ");
+    if (v == std::string::npos || m == std::string::npos || r == std::string::npos) return std::nullopt;
+    Circle c;
+    const double value = std::stod(l.substr(v + 11));
+    c.safety = utilisation ? 1.0 / value : value;
+    c.x = std::stod(l.substr(m + 12));
+    c.y = std::stod(l.substr(l.find('/', m) + 1));
+    c.r = std::stod(l.substr(r + 7));
+    return c;
+  }
+  return std::nullopt;
+}
+
+// The task in the records written as `name` into `folder` and calculated.
+Calc calculate(const fs::path& folder, const std::string& name) {
+  movedtask::writeTask(folder, name);
+  const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, 600000);
+  EXPECT_TRUE(p.finished) << name;
+  Calc run;
+  run.out = p.out;
+  run.wall = circleOf(p.out, "Gesamtmauer");
+  run.joint = circleOf(p.out, "Fuge Fundament");
+  fs::remove(folder / "lmvaerge.dat");
+  return run;
+}
+
+float X(int i) { return GroundPoints.outlineX[i]; }
+float Y(int i) { return GroundPoints.outlineY[i]; }
+
+// The ground line's height at x (level beyond its ends).
+double groundAt(double x) {
+  const SoilLayersRecord& s = SoilLayers;
+  const int n = s.boundaryPointCount[0];
+  if (x <= s.boundaryX(0, 1)) return s.boundaryY(0, 1);
+  for (int j = 2; j <= n; ++j) {
+    const double xa = s.boundaryX(0, j - 1), xb = s.boundaryX(0, j);
+    if (x > xb) continue;
+    const double ya = s.boundaryY(0, j - 1), yb = s.boundaryY(0, j);
+    return xb > xa ? ya + (yb - ya) * (x - xa) / (xb - xa) : yb;
+  }
+  return s.boundaryY(0, n);
+}
+
+// The lowest and the highest ground between x0 and x1.
+void groundSpan(double x0, double x1, double& low, double& high) {
+  low = std::min(groundAt(x0), groundAt(x1));
+  high = std::max(groundAt(x0), groundAt(x1));
+  for (int j = 1; j <= SoilLayers.boundaryPointCount[0]; ++j) {
+    const double x = SoilLayers.boundaryX(0, j);
+    if (x < x0 || x > x1) continue;
+    low = std::min(low, static_cast<double>(SoilLayers.boundaryY(0, j)));
+    high = std::max(high, static_cast<double>(SoilLayers.boundaryY(0, j)));
+  }
+}
+
+struct Box {
+  double x0, y0, x1, y1;
+};
+
+// The search's region of the whole wall of the task in the records (see the
+// head).
+Box searchRegion() {
+  const double h = std::max(WallElements.wallHeight, 1.0f);
+  const double xt = X(1), yt = Y(1);
+  double H = h;
+  for (int step = 1; step <= 2; ++step) {
+    const double reach = 3.0 * H + 5.0;
+    double low = 0.0, high = 0.0, frontLow = 0.0, frontHigh = 0.0;
+    groundSpan(xt, xt + reach, low, high);
+    groundSpan(xt - reach, xt, frontLow, frontHigh);
+    H = std::max({h, high - yt, yt - frontLow});
+  }
+  return {xt - 2.0 * H - 2.0, yt - H, xt + H + 1.0, yt + 2.0 * H + 4.0};
+}
+
+// The grid of 41 x 41 centres over twice the search's region, clipped to the
+// ground line (the input check refuses a grid beyond the line's ends or
+// with a lower corner below it).
+void setWideGrid() {
+  const Box b = searchRegion();
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+  Box g{b.x0 - w / 2.0, b.y0 - h / 2.0, b.x1 + w / 2.0, b.y1 + h / 2.0};
+  const int n = SoilLayers.boundaryPointCount[0];
+  g.x0 = std::max(g.x0, SoilLayers.boundaryX(0, 1) + 0.01);
+  g.x1 = std::min(g.x1, SoilLayers.boundaryX(0, n) - 0.01);
+  g.y0 = std::max({g.y0, groundAt(g.x0) + 0.01, groundAt(g.x1) + 0.01});
+  CalcOptions.centreDefinition = kSlipCentresGrid;
+  CalcParameters.gridDivisionsX = 39;
+  CalcParameters.gridDivisionsY = 39;
+  CalcParameters.gridCornerX[1] = static_cast<float>(g.x0);
+  CalcParameters.gridCornerY[1] = static_cast<float>(g.y0);
+  CalcParameters.gridCornerX[3] = static_cast<float>(g.x1);
+  CalcParameters.gridCornerY[3] = static_cast<float>(g.y1);
+}
+
+std::string figure(const std::optional<Circle>& c) {
+  if (!c) return "-";
+  std::ostringstream s;
+  s << c->safety << " (" << c->x << "/" << c->y << " r " << c->r << ")";
+  return s.str();
+}
+
+// `found` is not safer than `grid` by more than 0.5 %.
+void expectNotAbove(const std::optional<Circle>& found, const std::optional<Circle>& grid, const std::string& what,
+                    const std::string& searchedOut) {
+  if (!grid) return;
+  ASSERT_TRUE(found) << what << ": the grid found a circle, the search none\n" << searchedOut;
+  EXPECT_LE(found->safety, grid->safety * 1.005)
+      << what << ": searched " << figure(found) << ", grid " << figure(grid);
+}
+
+// The relation on the task `source` (read again for each run; `prepare`
+// changes the records after reading). False when the search gives no circle
+// (a task the input check refuses, the slope check off): nothing to compare.
+template <class Prepare>
+bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& name, Prepare prepare) {
+  SCOPED_TRACE(name);
+  const fs::path folder = programrun::freshFolder("raster-" + name);
+  fs::create_directories(folder / "daten");
+  movedtask::readTask(source);
+  prepare();
+  CalcOptions.centreDefinition = kSlipCentresSearch;
+  const Calc searched = calculate(folder, "gesucht");
+  if (!(searched.wall || searched.joint)) return false;
+
+  movedtask::readTask(source);
+  prepare();
+  setWideGrid();
+  const Calc grid = calculate(folder, "raster");
+  if (const char* keep = std::getenv("LMV_CAMPAIGN_KEEP"))
+    fs::copy(folder, fs::path(keep) / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  EXPECT_TRUE(grid.wall) << "the grid computed no circle\n" << grid.out;
+  expectNotAbove(searched.wall, grid.wall, "whole wall", searched.out);
+  expectNotAbove(searched.joint, grid.joint, "joint", searched.out);
+  if (const char* out = std::getenv("LMV_CAMPAIGN_OUT"))
+    std::ofstream(out, std::ios::app) << name << " wall " << figure(searched.wall) << " grid " << figure(grid.wall)
+                                      << " joint " << figure(searched.joint) << " grid " << figure(grid.joint)
+                                      << '\n';
+  return true;
+}
+
+bool expectOfSeed(uint64_t seed) {
+  const fs::path folder = programrun::freshFolder("raster-erzeugt-" + std::to_string(seed));
+  fs::create_directories(folder / "daten");
+  const std::string task = plausible::writePlausibleTask(seed, folder.string());
+  EXPECT_FALSE(task.empty());
+  return !task.empty() && expectSearchNotAboveWideGrid(task, "wand-" + std::to_string(seed), [] {});
+}
+
+const std::string beispiel() { return testenv::sourceDir() + "examples/beispiel.lmv"; }
+
+// The ground line `pts` with beispiel's one layer beneath it, its bottom at
+// y 0 under the whole line.
+void setGroundOverLayer(fixture::Points pts) {
+  fixture::setGroundLine(pts);
+  fixture::setGround(pts);
+  const float x0 = pts.begin()->first, x1 = (pts.end() - 1)->first;
+  fixture::setBoundary(1, {{x0, 0.0f}, {x1, 0.0f}});
+}
+
+// A wall of one element row 0.5 m high below a slope rising 7.57 m at about
+// 33 degrees, three permanent line loads of `load` kN/m on it, slope method
+// 1.
+void slopeAboveALowWall(float load) {
+  WallModel.elementRowCount = 1;
+  WallElements.elementRows(1, kRowHeight) = 50.0f;
+  buildWallOutline();
+  const float xf = X(WallModel.lastWallPoint + 1), yf = Y(WallModel.lastWallPoint + 1);
+  const float xt = X(1), yt = Y(1);
+  setGroundOverLayer({{xf - 20.0f, yf},
+                      {xf, yf},
+                      {xt, yt},
+                      {xt + 0.65f, yt},
+                      {xt + 12.12f, yt + 7.57f},
+                      {xt + 40.0f, yt + 7.57f}});
+  LoadTables.surfaceLoadCount = 0;
+  const float xs[3] = {3.0f, 6.0f, 9.0f};
+  for (int k = 1; k <= 3; ++k) fixture::setLineLoad(k, xt + 0.65f + xs[k - 1], load, kPermanentLoad);
+  LoadTables.lineLoadCount = 3;
+  CalcParameters.slopeMethod = 1;
+}
+
+// 12 rows of "Hohlblock 60/40" with the ground in front 1.6 m below the
+// foundation top, slope method `method`.
+void groundFarBelowTheFoundation(int method) {
+  WallModel.selectedElement = 1;
+  WallModel.doubleElementRows = 0;
+  taskfile::generateElementRows(1);
+  for (int r = WallModel.elementRowCount + 1; r <= 12; ++r)
+    for (int c = kRowElementCount; c <= kRowFriction; ++c) WallElements.elementRows(r, c) = WallElements.elementRows(2, c);
+  WallModel.elementRowCount = 12;
+  buildWallOutline();
+  const int air = WallModel.lastWallPoint + 1;
+  const float xf = X(air), yf = Y(air) - 1.6f;
+  const float xt = X(1), yt = Y(1);
+  setGroundOverLayer({{xf - 20.0f, yf}, {xf - 2.0f, yf}, {xf, Y(air)}, {xt, yt}, {xt + 20.0f, yt}});
+  CalcParameters.slopeMethod = method;
+}
+
+}  // namespace
+
+// One row 0.40 m high under a slope, slope method 3: an outside check on an
+// earlier build found the whole wall's utilisation 0.099 where the grid
+// finds 0.104, and the joint circle's 0.125 where the grid finds 0.418
+// about (14.59, 19.31). The build this test came with already printed
+// 0.109 and 0.419 (the grid 0.104 and 0.415).
+TEST(SlopeSearchGridCampaign, GeneratedWall148) { EXPECT_TRUE(expectOfSeed(148)); }
+
+// The whole wall: 2.786 searched, 2.558 on the grid about a centre 0.28 m in
+// front of the search's region.
+TEST(SlopeSearchGridCampaign, GeneratedWall27) { EXPECT_TRUE(expectOfSeed(27)); }
+
+// The whole wall of a wall 1 m high: 3.73 searched, 2.947 on the grid about
+// a centre 6.5 m in front of the wall (4 m in front of the search's
+// region), the circle 6 m deep below the foundation.
+TEST(SlopeSearchGridCampaign, GeneratedWall71) { EXPECT_TRUE(expectOfSeed(71)); }
+
+// The joint circle: 2.297 searched at the corner of its region, 2.225 on the
+// grid about a centre 1.5 m above the region (7.5 m above the top of a wall
+// 1 m high).
+TEST(SlopeSearchGridCampaign, GeneratedWall115) { EXPECT_TRUE(expectOfSeed(115)); }
+
+TEST(SlopeSearchGridCampaign, SlopeAboveALowWall) {
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang", [] { slopeAboveALowWall(60.0f); }));
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang-doppelt", [] { slopeAboveALowWall(120.0f); }));
+}
+
+TEST(SlopeSearchGridCampaign, GroundInFrontFarBelowTheFoundation) {
+  for (const int method : {1, 4})
+    EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "tief-" + std::to_string(method),
+                                             [method] { groundFarBelowTheFoundation(method); }));
+}
+
+// The generated walls of the other tests: the fixed seeds of the plausible
+// walls' test and those of the search's relations and region tests; or the
+// range LMV_CAMPAIGN_FIRST, LMV_CAMPAIGN_COUNT.
+std::vector<uint64_t> campaignSeeds() {
+  const char* first = std::getenv("LMV_CAMPAIGN_FIRST");
+  const char* count = std::getenv("LMV_CAMPAIGN_COUNT");
+  if (!first || !*first || !count || !*count)
+    return {1, 2, 4, 5, 7, 9, 10, 12, 13, 16, 17, 20, 21, 100, 1339, 1411, 1688, 3263};
+  std::vector<uint64_t> out;
+  const uint64_t f = std::strtoull(first, nullptr, 10);
+  for (uint64_t i = 0, n = std::strtoull(count, nullptr, 10); i < n; ++i) out.push_back(f + i);
+  return out;
+}
+
+class SlopeSearchGridCampaignSeeds : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(SlopeSearchGridCampaignSeeds, NotAboveTheWideGrid) { expectOfSeed(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Ci, SlopeSearchGridCampaignSeeds, ::testing::ValuesIn(campaignSeeds()),
+                         [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
