@@ -31,6 +31,9 @@ constexpr int kSecondLabelColumn = 170;
 constexpr int kValueColumn = 255;
 constexpr int kSecondValueColumn = 285;
 constexpr int kLineStep = 15;
+constexpr int kFirstLine = 30;   // the base pressure's line
+constexpr int kLowestLine = 238; // the last line that the frame shows whole (250 rows)
+constexpr int kLeastStep = 10;   // lines closer than this would touch
 constexpr int kLegendColumn = 235;
 constexpr int kLastColumn = 316;  // the frame's right edge, less a margin
 constexpr int kGap = 3;           // columns between two texts of a line
@@ -57,37 +60,45 @@ constexpr float kMethod9Tolerance = 1.005f;
 
 
 
+// The page's lines. A probe (`dry`) draws nothing: it only counts the rows
+// the lines take, so that the page can set them closer where the notes of the
+// deciding cases would push the last lines below the frame.
 struct Page {
-  int row = 30;
+  int row = kFirstLine;
   int c = 0;  // colour slot 2: values given as safeties
+  int step = kLineStep;
+  bool dry = false;
 
-  void nextLine() { row += kLineStep; }
+  void nextLine() { row += step; }
+  void text(int column, const std::string& shown, int colour, int sizeClass, int lastColumn) {
+    if (!dry) drawResultTextWithin(column, row, shown, colour, sizeClass, lastColumn);
+  }
   // A label ends before the value of its line, or before the second label
   // when the line has one.
   void label(int record, int lastColumn = kValueColumn - kGap) {
-    drawResultTextWithin(kLabelColumn, row, textRecord(record), c, kTextLarge, lastColumn);
+    text(kLabelColumn, textRecord(record), c, kTextLarge, lastColumn);
   }
-  void labelText(const char* utf8) { drawResultTextWithin(kLabelColumn, row, W(utf8), c, kTextLarge, kValueColumn - kGap); }
+  void labelText(const char* utf8) { text(kLabelColumn, W(utf8), c, kTextLarge, kValueColumn - kGap); }
   void secondLabel(int record) {
-    drawResultTextWithin(kSecondLabelColumn, row, textRecord(record), c, kTextNormal, kValueColumn - kGap);
+    text(kSecondLabelColumn, textRecord(record), c, kTextNormal, kValueColumn - kGap);
   }
   void heading(const char* utf8) {
     nextLine();
-    drawResultTextWithin(kHeadingColumn, row, W(utf8), c, kTextLarge, kLastColumn);
+    text(kHeadingColumn, W(utf8), c, kTextLarge, kLastColumn);
   }
   void value(int column, float v, int decimals, int colour) {
-    drawResultText(column, row, resultField(v, decimals), colour, kTextLarge);
+    if (!dry) drawResultText(column, row, resultField(v, decimals), colour, kTextLarge);
   }
   // In the value column of a check that has no result: what the report
   // says at its place in a few words.
-  void notComputed() { drawResultTextWithin(kValueColumn, row, W("nicht berechnet"), c, kTextNormal, kLastColumn); }
+  void notComputed() { text(kValueColumn, W("nicht berechnet"), c, kTextNormal, kLastColumn); }
   // A line under a value that the case without the variable loads decides
   // (decidingBearing and the like), in the words of the batch summary.
   void caseNote(const DecidingValue& d) {
     const std::string note = decidingCaseNote(d);
     if (note.empty()) return;
     nextLine();
-    drawResultTextWithin(kLabelColumn, row, W(note.c_str()), c, kTextNormal, kLastColumn);
+    text(kLabelColumn, W(note.c_str()), c, kTextNormal, kLastColumn);
   }
   // A safety (failed below 1) or a utilisation (failed above 1).
   void safety(int column, float v) { value(column, v, 2, !(v >= 1.0f) ? kFailedCheckColour : c); }
@@ -101,7 +112,7 @@ struct Page {
     label(record);
     if (!slopeResultKept(s)) return;
     if (slopeResultNotConverged(s)) {
-      drawResultText(kValueColumn, row, notConvergedField(), kFailedCheckColour, kTextLarge);
+      if (!dry) drawResultText(kValueColumn, row, notConvergedField(), kFailedCheckColour, kTextLarge);
       return;
     }
     if (slopeAsSafety())
@@ -129,14 +140,14 @@ void drawBearing(Page& p) {
 void drawBaseSliding(Page& p) {
   const BearingMethodTraits& m = chosenBearingMethod();
   p.nextLine();
-  const bool twoValues = m.secondSlidingLabel;
+  // The case that decides the check (decidingBaseSliding). Where the case
+  // without the variable loads decides, its one value as the results line
+  // gives it, and the note; "(zwei Werte)" only beside two values.
+  const DecidingValue d = decidingBaseSliding();
+  const bool twoValues = m.secondSlidingLabel && !(d.exists && d.withoutVariable);
   p.label(!m.slidingAsUtilisation ? kSlidingSafetyRecord : kSlidingUtilisationRecord,
           twoValues ? kSecondLabelColumn - kGap : kValueColumn - kGap);
   if (twoValues) p.secondLabel(kTwoValuesRecord);
-  // The case that decides the check (decidingBaseSliding). Where the case
-  // without the variable loads decides, its one value as the results line
-  // gives it, and the note.
-  const DecidingValue d = decidingBaseSliding();
   if (!d.exists) return;
   if (d.withoutVariable) {
     if (!m.slidingAsUtilisation)
@@ -186,7 +197,7 @@ void method9Line(Page& p, const char* literal, int column, int cls, float e, boo
   text.resize(static_cast<std::size_t>(column - 1), ' ');
   text += textRecord(kMethod9ClassRecord + cls);
   p.nextLine();
-  drawResultTextWithin(kLabelColumn, p.row, text, p.c, kTextLarge, kValueColumn - kGap);
+  p.text(kLabelColumn, text, p.c, kTextLarge, kValueColumn - kGap);
   p.value(kValueColumn, e, 3, failed ? kFailedCheckColour : p.c);
 }
 
@@ -292,6 +303,8 @@ void drawLegend(int record, int row, int colour, int headingEnd) {
   drawResultTextWithin(column, row, text, colour, kTextNormal, kLastColumn);
 }
 
+void drawPageLines(Page& p);
+
 }  // namespace
 
 void drawResultsPage() {
@@ -310,6 +323,26 @@ void drawResultsPage() {
   const int headingEnd = kHeadingColumn + static_cast<int>(resultTextColumns(heading, kTextLarge)) + kGap;
   drawLegend(kSafetyLegendRecord, 10, p.c, headingEnd);
   drawLegend(kUtilisationLegendRecord, 20, kUtilisationColour, headingEnd);
+  // Each note of a deciding case takes a line of its own: where they would
+  // push the last lines below the frame, all lines stand closer.
+  Page probe = p;
+  probe.dry = true;
+  drawPageLines(probe);
+  const int steps = (probe.row - kFirstLine) / kLineStep;
+  if (steps > 0 && probe.row > kLowestLine) p.step = std::max(kLeastStep, (kLowestLine - kFirstLine) / steps);
+  drawPageLines(p);
+
+  gfx::flushGraphics();
+  // The page "Rechnen" comes to the front of the input tab box (status 2 of
+  // a tab page); 0 before the main window is built, which the kit ignores.
+  gui::setWidgetStatus(PageWidgetIds.calculationPage, kPageToFront);
+}
+
+namespace {
+
+// The lines of the page below its heading, from the base pressure to the
+// joint of element rows 1-2.
+void drawPageLines(Page& p) {
   // A resultant that misses the base leaves no base pressure to show.
   if (baseResultantMeetsBase(2)) {
     p.label(kBasePressureRecord);
@@ -344,9 +377,6 @@ void drawResultsPage() {
 
   p.heading("ERGEBNISSE (Fuge Elementreihe 1-2)");
   drawJoint(p, kRowJoint12);
-
-  gfx::flushGraphics();
-  // The page "Rechnen" comes to the front of the input tab box (status 2 of
-  // a tab page); 0 before the main window is built, which the kit ignores.
-  gui::setWidgetStatus(PageWidgetIds.calculationPage, kPageToFront);
 }
+
+}  // namespace

@@ -30,20 +30,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sample task with the wall load, written to `folder` (UTF-8 path).
-std::string sampleWithWallLoad(const std::string& folder) {
+// The sample task with a variable horizontal load on the wall (kN/m, below
+// 0 towards the earth side) at (x, y), written to `folder` (UTF-8 path);
+// `method8` takes bearing method 8 and element rows of friction 0.25.
+std::string sampleWithWallLoad(const std::string& folder, float h = -5.0f, float x = 9.8f, float y = 11.9f,
+                               bool method8 = true) {
   TaskPaths.taskPath = cp1252::fromUtf8(example("beispiel.lmv"));
   readTaskFile();
   EXPECT_EQ(ProgramControl.programState, kStateOk);
-  CalcOptions.bearingMethod = 8;
+  if (method8) {
+    CalcOptions.bearingMethod = 8;
+    WallElements.elementRows(1, kRowFriction) = 0.25f;
+    WallElements.elementRows(2, kRowFriction) = 0.25f;
+  }
   CalcOptions.wallLoadsOn = kYes;
   CalcOptions.variableLoadsOn = kYes;
-  WallElements.elementRows(1, kRowFriction) = 0.25f;
-  WallElements.elementRows(2, kRowFriction) = 0.25f;
   LoadTables.wallLoadCount = 1;
-  LoadTables.wallLoadX[1] = 9.8f;
-  LoadTables.wallLoadY[1] = 11.9f;
-  LoadTables.wallLoadForce(1, kLoadH) = -5.0f;
+  LoadTables.wallLoadX[1] = x;
+  LoadTables.wallLoadY[1] = y;
+  LoadTables.wallLoadForce(1, kLoadH) = h;
   LoadTables.wallLoadForce(1, kLoadV) = 0.0f;
   LoadTables.wallLoadFlag[1] = kVariableLoad;
   const std::string task = folder + "/wandlast.lmv";
@@ -114,6 +119,61 @@ TEST_F(DecidingCasePage, TheResultsPageShowsTheDecidingCaseOfTheResultsLine) {
     return static_cast<double>(NAN);
   };
   EXPECT_NEAR(after("Grundbruch"), number(resultsline::field(line, 2)), 0.0051) << line;
+}
+
+// With an 8 kN/m variable load towards the earth side on the sample wall the
+// case without it decides base sliding and the sliding of both joints: three
+// notes, each a line of its own. They pushed the page's last line, the
+// overturning of the joint of rows 1-2, half below the frame, and the page
+// cannot scroll: every text of the page now stands whole within the frame.
+TEST_F(DecidingCasePage, EveryLineOfThePageStandsWithinTheFrameWhateverTheNotes) {
+  const std::string dir = folder("entscheidend-zeilen");
+  const std::string task = sampleWithWallLoad(dir, -8.0f, 9.7f, 12.0f, false);
+  boxAnswers = {gui::kAnswerNo};
+  openFromMenu(task);
+  boxAnswers.clear();
+  const auto previous = fs::current_path();
+  fs::current_path(dir);
+  boxAnswers = {gui::kAnswerNo};
+  gfx::startRecording();
+  gfx::clearRecording();
+  post(CallbackWidgetIds.computeTaskEntry);
+  const gfx::Recording drawn = gfx::recording();
+  gfx::stopRecording();
+  boxAnswers.clear();
+  fs::current_path(previous);
+  ASSERT_EQ(MessageLog.resultsWritten, 1);
+  qt(WidgetIds.masterWindow)
+      ->grab()
+      .save(QString::fromStdString(office::testOutputDir() + "entscheidender_fall_drei_hinweise.png"));
+  // The page as drawn last, from its heading on.
+  size_t first = drawn.primitives.size();
+  for (size_t i = 0; i < drawn.primitives.size(); ++i)
+    if (drawn.primitives[i].kind == gfx::PrimKind::Text && drawn.primitives[i].text == "ERGEBNISSE (Gesamtmauer)")
+      first = i;
+  ASSERT_LT(first, drawn.primitives.size());
+  const std::string note = W("(ohne veränderliche Lasten)");
+  int notes = 0;
+  std::string last;
+  float lowest = 1e30f;
+  for (size_t i = first; i < drawn.primitives.size(); ++i) {
+    const gfx::Primitive& t = drawn.primitives[i];
+    if (t.kind != gfx::PrimKind::Text || t.points.empty()) continue;
+    if (t.text == note) ++notes;
+    if (t.points[0].y < lowest) {
+      lowest = t.points[0].y;
+      last = t.text;
+    }
+    // The frame's device rows run from its height at the top to 0 at the
+    // bottom; a text's anchor is its baseline.
+    EXPECT_GE(t.points[0].y - 0.25f * t.charHeight, 0.0f) << "below the frame: " << t.text;
+  }
+  EXPECT_GE(notes, 3);
+  EXPECT_EQ(last, "Kippsicherheit Eta");
+  // Base sliding shows the one value of the case without the load: no
+  // "(zwei Werte)" beside it.
+  for (size_t i = first; i < drawn.primitives.size(); ++i)
+    EXPECT_NE(drawn.primitives[i].text, "(zwei Werte)");
 }
 
 }  // namespace
