@@ -250,13 +250,32 @@ DecidingValue decidingBaseSliding() {
   return leastSafe(chosenBearingMethod().slidingAsSafety, with, without);
 }
 
+namespace {
+
+// The case with the variable loads holds the permanent loads alone where
+// the run has none or none of them reaches the base (a line load beyond the
+// wall's earth pressure wedge): set 2 equals set 1, the variable part of the
+// foundation load (FoundationLoad.variableH/V, kN/m) is nothing but rounding.
+bool allLoadsArePermanent() {
+  if (CalcOptions.variableLoadsOn == kNo) return true;
+  const FoundationLoadRecord& F = FoundationLoad;
+  const double variable = std::hypot(static_cast<double>(F.variableH), static_cast<double>(F.variableV));
+  const double permanent = std::hypot(static_cast<double>(F.permanentH), static_cast<double>(F.permanentV));
+  // A foundation load of nothing at all was not built (no bearing phase ran):
+  // the switch alone tells.
+  if (permanent == 0.0 && variable == 0.0) return false;
+  return variable <= kSameValueShare * permanent;
+}
+
+}  // namespace
+
 bool eccentricityOutsideLimit(int k) {
   const BearingCaseRecord& r = rec(k);
   const int cls = static_cast<int>(r.eccentricityClass);
   if (!chosenBearingMethod().ownEccentricityLines) {
-    // The permanent loads alone: record 3, or record 1 where the run has no
-    // variable loads.
-    const bool permanent = k == 3 || CalcOptions.variableLoadsOn == kNo;
+    // The permanent loads alone: record 3, or record 1 where no variable
+    // load reaches the base.
+    const bool permanent = k == 3 || allLoadsArePermanent();
     return permanent ? cls >= 2 : cls >= 3;
   }
   const int situation = CalcOptions.designSituation;
@@ -274,7 +293,7 @@ EccentricityVerdict eccentricityVerdict() {
   EccentricityVerdict v;
   DecidingValue with{true, r1.eccentricity, recordWithoutVariable(r1)};
   DecidingValue without{false, r3.eccentricity, true};
-  bool withSecondKern = CalcOptions.variableLoadsOn == kYes;
+  bool withSecondKern = !allLoadsArePermanent();
   bool withoutSecondKern = false;
   if (m.ownEccentricityLines) {
     // All loads against the second kern width, the permanent loads against

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -29,6 +30,7 @@
 #include "model/records/program_control.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
+#include "support/plausible_walls.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -233,6 +235,39 @@ TEST(EccentricityLimits, TheReportsSummaryChapterMarksTheSameCase) {
   ASSERT_NE(line, r.report.end());
   ASSERT_NE(line + 1, r.report.end());
   EXPECT_EQ(*(line + 1), kWithoutNote);
+}
+
+// Generated walls whose only variable loads lie beyond the wall's reach:
+// the case with the variable loads holds the permanent loads alone, and its
+// eccentricity lies outside the first kern width, a gaping joint under the
+// permanent loads. Wall 5024 (bearing method 7, base 1.80 m, e 0.420 m
+// against b/6 = 0.30 m; the report repeats no case without them) was judged
+// against the second kern width as if variable loads acted and passed in
+// the report and the summary, where the same forces with the variable
+// loads switched off failed. Wall 155 (e 0.418 m in both cases) was named
+// "(ohne veränderliche Lasten)", as if that case alone failed.
+TEST(EccentricityLimits, AVariableLoadThatDoesNotReachTheBaseKeepsThePermanentLimit) {
+  const struct {
+    uint64_t seed;
+    double e;
+  } walls[] = {{5024, 0.420}, {155, 0.418}};
+  for (const auto& w : walls) {
+    SCOPED_TRACE(testing::Message() << "wall " << w.seed);
+    const fs::path folder = programrun::freshFolder("kernweite-ferne-last-" + std::to_string(w.seed));
+    const std::string task = plausible::writePlausibleTask(w.seed, folder.string());
+    ASSERT_FALSE(task.empty());
+    const Outcome r = calculate(folder, fs::path(task).stem().string());
+    ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out;
+    ASSERT_FALSE(r.lines.empty()) << r.out;
+    for (const EccentricityLine& l : r.lines) {
+      EXPECT_NEAR(l.e, w.e, 0.0005);
+      EXPECT_TRUE(l.marked) << l.kern;
+    }
+    EXPECT_NEAR(number(resultsline::field(r.line, 4)), w.e, 0.0005) << r.line;
+    EXPECT_NE(r.kippen.find(kFailedWords), std::string::npos) << r.kippen;
+    EXPECT_EQ(r.kippen.find(kWithoutNote), std::string::npos) << r.kippen;
+    EXPECT_NE(r.out.find("Warnung 21 "), std::string::npos) << r.out;
+  }
 }
 
 }  // namespace
