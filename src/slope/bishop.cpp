@@ -25,15 +25,43 @@ struct PassResult {
   float M;
 };
 
-// What a pass needs of every slice and does not depend on the trial value:
-// tan phi and the numerator N (formed as the pass would form it).
+// What a pass needs and does not depend on the trial value F, formed once
+// per iteration as every pass formed it (the same float operations in the
+// same order, so that the passes give the bits they gave): per slice tan phi
+// * sin a, cos a, the lever times the numerator N and whether the base is
+// steeper than 60 degrees; per wall load that holds the body its term of the
+// tension sum; the sums that F does not enter (the driving moment with the
+// wall loads' and the right wedge's terms, the left wedge's resistance).
 struct SliceTerms {
-  Arr<float, 1, kSliceCapacity> t;
-  Arr<float, 1, kSliceCapacity> N;
+  Arr<float, 1, kSliceCapacity> t;         // tan phi
+  Arr<float, 1, kSliceCapacity> tanSin;    // tan phi * sin a
+  Arr<float, 1, kSliceCapacity> cosAlpha;  // cos a
+  Arr<float, 1, kSliceCapacity> leverN;    // lever * N
+  Arr<int, 1, kSliceCapacity> steep;       // 1 = base steeper than 60 degrees (m = 1e-5)
+};
+
+// The kinds of a wall load's term in the tension sum VT.
+enum WallLoadTermKind { kTermGlobal, kTermPermanent, kTermVariable };
+
+struct WallLoadTerm {
+  int kind;   // WallLoadTermKind
+  int slice;  // the slice k the load's line crosses
+  float a;    // global: tan phi cos beta T r; permanent: gT Rk T sin beta' tan phi; variable: T sin beta' tan phi
+  float b;    // variable: T cos(a_k + beta')
+  float c;    // variable: gT Rk
+};
+
+struct PassTerms {
+  SliceTerms slices;
+  int wallLoadTermCount;
+  WallLoadTerm wallLoadTerms[kWallLoadCopyCapacity];
+  float M;  // the driving moment of every pass
+  float Z;  // the left wedge's resisting term
 };
 
 void formSliceTerms(int action, SliceTerms& terms) {
   const float b = W.sliceWidth;
+  const float steep = GeometryConstants.pi / 3.0f;
   const bool withAction = action >= 1 && action <= kLastVerticalAction;
   for (int j = 1; j <= W.sliceCount; ++j) {
     const float t = std::tan(W.sliceFrictionAngle(j));
@@ -41,69 +69,107 @@ void formSliceTerms(int action, SliceTerms& terms) {
               W.sliceCohesion(j) * b;
     if (withAction) N = N + W.actionSliceLoad(j, action) * t;
     terms.t(j) = t;
-    terms.N(j) = N;
+    terms.tanSin(j) = t * W.sliceSinAlpha(j);
+    terms.cosAlpha(j) = W.sliceCosAlpha(j);
+    terms.leverN(j) = W.sliceLever(j) * N;
+    terms.steep(j) = W.sliceFrictionAngle(j) > steep ? 1 : 0;
   }
 }
 
-// One pass of the iteration with the trial value Ft.
-PassResult runPass(int action, float Ft, float M0, const SliceTerms& terms) {
+// The wall loads as tension elements: their terms of the tension sum VT and
+// their share K of the driving moment (slopeFactorSetUp has run).
+void formWallLoadTerms(PassTerms& terms, float& K) {
   const float pi = GeometryConstants.pi;
-  const float steep = pi / 3.0f;
-  // The factor set-up gives the same factors for every slice of a pass: it
-  // is made once per pass.
-  slopeFactorSetUp();
-  float S = 0.0f;
-  for (int j = 1; j <= W.sliceCount; ++j) {
-    const float t = terms.t(j);
-    const float m = W.sliceFrictionAngle(j) > steep ? 1e-5f : t * W.sliceSinAlpha(j) / Ft + W.sliceCosAlpha(j);
-    S = S + W.sliceLever(j) * terms.N(j) / m;
-  }
-  // Wall loads as tension elements.
-  float VT = 0.0f;
-  float K = 0.0f;
-  if (CalcOptions.wallLoadsOn == kYes) {
-    int rows = LoadTables.wallLoadCount;
-    if (rows > kWallLoadCopyCapacity) rows = kWallLoadCopyCapacity;
-    const bool globalSafety = chosenSlopeMethod().globalSafety;
-    for (int e = 1; e <= rows; ++e) {
-      float sx = 0.0f, sy = 0.0f, d = 0.0f, T = 0.0f, beta = 0.0f;
-      int k = 0, s = 0;
-      computeTensionElementForce(e, W.sliceCount, W.sliceWidth, sx, sy, d, T, beta, k, s);
-      if (s == 0 || s == 2 || k < 1) continue;
-      const float H = W.wallLoadForce(e, kLoadH);
-      const float V = W.wallLoadForce(e, kLoadV);
-      const float Te = std::sqrt(H * H + V * V);
-      const float betaP = std::atan(-V / H);
-      const float tk = terms.t(k);
-      const float mk = W.sliceFrictionAngle(k) > steep ? 1e-5f : tk * W.sliceSinAlpha(k) / Ft + W.sliceCosAlpha(k);
-      const float ak = W.sliceBaseAngle(k);
-      const float Rk = W.sliceLever(k);
-      if (globalSafety) {
-        VT = VT + tk * std::cos(beta) * Te * W.circleRadius / Ft;
-        const float dp = betaP + ak > pi / 2.0f ? -d : d;
-        K = K - Te * dp;
+  terms.wallLoadTermCount = 0;
+  K = 0.0f;
+  if (CalcOptions.wallLoadsOn != kYes) return;
+  int rows = LoadTables.wallLoadCount;
+  if (rows > kWallLoadCopyCapacity) rows = kWallLoadCopyCapacity;
+  const bool globalSafety = chosenSlopeMethod().globalSafety;
+  for (int e = 1; e <= rows; ++e) {
+    float sx = 0.0f, sy = 0.0f, d = 0.0f, T = 0.0f, beta = 0.0f;
+    int k = 0, s = 0;
+    computeTensionElementForce(e, W.sliceCount, W.sliceWidth, sx, sy, d, T, beta, k, s);
+    if (s == 0 || s == 2 || k < 1) continue;
+    const float H = W.wallLoadForce(e, kLoadH);
+    const float V = W.wallLoadForce(e, kLoadV);
+    const float Te = std::sqrt(H * H + V * V);
+    const float betaP = std::atan(-V / H);
+    const float tk = terms.slices.t(k);
+    const float ak = W.sliceBaseAngle(k);
+    const float Rk = W.sliceLever(k);
+    WallLoadTerm term{kTermGlobal, k, 0.0f, 0.0f, 0.0f};
+    if (globalSafety) {
+      term.a = tk * std::cos(beta) * Te * W.circleRadius;
+      const float dp = betaP + ak > pi / 2.0f ? -d : d;
+      K = K - Te * dp;
+    } else {
+      const int kind = TensionInput.wallLoadKind(e);
+      if (kind == 1) {
+        term.kind = kTermPermanent;
+        term.a = slopeTensionFactor() * Rk * Te * std::sin(betaP) * tk;
+        K = K - slopePermanentFactor() * Rk * Te * std::cos(ak + betaP);
+      } else if (kind == 2) {
+        term.kind = kTermVariable;
+        term.c = slopeTensionFactor() * Rk;
+        term.a = Te * std::sin(betaP) * tk;
+        term.b = Te * std::cos(ak + betaP);
+        K = 0.0f;
       } else {
-        const int kind = TensionInput.wallLoadKind(e);
-        if (kind == 1) {
-          VT = VT + slopeTensionFactor() * Rk * Te * std::sin(betaP) * tk / mk;
-          K = K - slopePermanentFactor() * Rk * Te * std::cos(ak + betaP);
-        } else if (kind == 2) {
-          VT = VT + slopeTensionFactor() * Rk * (Te * std::sin(betaP) * tk / (Ft * mk) + Te * std::cos(ak + betaP));
-          K = 0.0f;
-        }
+        continue;
       }
     }
+    terms.wallLoadTerms[terms.wallLoadTermCount++] = term;
   }
+}
+
+// Everything of the passes that F does not enter.
+void formPassTerms(int action, float M0, PassTerms& terms) {
+  // The factor set-up gives the same factors for every slice and every
+  // pass: it is made once per iteration.
+  slopeFactorSetUp();
+  formSliceTerms(action, terms.slices);
+  float K = 0.0f;
+  formWallLoadTerms(terms, K);
   // End terms: the earth resistance of the left wedge holds the body, the
   // earth pressure of the right wedge pushes it down the slope.
   const float yM = W.circleCentreY;
   const float gP = slopePermanentFactor();
   const float Y = (yM - W.endWedgeForces(kRightWedgeLevel)) * W.endWedgeForces(kRightWedgeForce) * gP;
-  const float Z = gP * W.endWedgeForces(kLeftWedgeForce) * (yM - W.endWedgeForces(kLeftWedgeLevel));
+  terms.Z = gP * W.endWedgeForces(kLeftWedgeForce) * (yM - W.endWedgeForces(kLeftWedgeLevel));
+  terms.M = M0 + K + Y;
+  if (terms.M <= 0.0f) terms.M = 1e-6f;
+}
+
+// One pass of the iteration with the trial value Ft.
+PassResult runPass(int action, float Ft, const PassTerms& terms) {
+  const SliceTerms& sl = terms.slices;
+  const float* tanSin = sl.tanSin.data();
+  const float* cosAlpha = sl.cosAlpha.data();
+  const float* leverN = sl.leverN.data();
+  const int* steep = sl.steep.data();
+  float S = 0.0f;
+  const int n = W.sliceCount;
+  for (int i = 0; i < n; ++i) {
+    const float m = steep[i] != 0 ? 1e-5f : tanSin[i] / Ft + cosAlpha[i];
+    S = S + leverN[i] / m;
+  }
+  // Wall loads as tension elements.
+  float VT = 0.0f;
+  for (int i = 0; i < terms.wallLoadTermCount; ++i) {
+    const WallLoadTerm& term = terms.wallLoadTerms[i];
+    if (term.kind == kTermGlobal) {
+      VT = VT + term.a / Ft;
+      continue;
+    }
+    const int k = term.slice;
+    const float mk = sl.steep(k) != 0 ? 1e-5f : sl.tanSin(k) / Ft + sl.cosAlpha(k);
+    if (term.kind == kTermPermanent) VT = VT + term.a / mk;
+    else VT = VT + term.c * (term.a / (Ft * mk) + term.b);
+  }
   PassResult r;
-  r.V = std::fabs(S + VT + Z);
-  r.M = M0 + K + Y;
-  if (r.M <= 0.0f) r.M = 1e-6f;
+  r.V = std::fabs(S + VT + terms.Z);
+  r.M = terms.M;
   // A value that is not a number stays so: the iteration then cannot
   // converge and the circle is marked instead of getting 99.999.
   r.F = r.V / r.M;
@@ -154,8 +220,8 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
   float Fnew = 0.0f;
   int p = 1;
   PassResult last{0.0f, 0.0f, 0.0f};
-  SliceTerms terms;
-  formSliceTerms(action, terms);
+  PassTerms terms;
+  formPassTerms(action, M0, terms);
   enum { kConverged, kZero, kNoConvergence } outcome;
   for (;;) {
     if (std::fabs(Ft - Fnew) < 0.001f) {
@@ -167,7 +233,7 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
     Fp = Ft;
     Ft = Ft - (Ft - Fnew) / D;
     sp = s;
-    last = runPass(action, Ft, M0, terms);
+    last = runPass(action, Ft, terms);
     Fnew = last.F;
     ++p;
     if (p == kBishopPassLimit) {
