@@ -244,10 +244,38 @@ struct Seed {
 constexpr int kSeeds = 3;
 constexpr int kWalkRestarts = 4;
 constexpr int kPolishCentres = 9;
+constexpr int kCoarseGridSide = std::max(kCoarseRows, kCoarseJointRows);
 
 struct Seeds {
   Seed kept[kSeeds];
 };
+
+// A pair of neighbouring centres of a coarse grid across which the factor
+// jumps (kCliffRatio or more): `low` on the low side, (hx, hy) the centre on
+// the high side.
+struct Cliff {
+  Seed low;
+  float hx = 0.0f, hy = 0.0f, high = kNone;
+};
+
+// The kCliffPairs cliffs of the pass with the lowest low sides.
+struct Cliffs {
+  Cliff kept[kCliffPairs];
+};
+
+// Offers the neighbours a and b of a coarse grid as a cliff when the
+// factor of one is kCliffRatio times that of the other or more.
+void offerCliff(Cliffs& cliffs, const Seed& a, const Seed& b) {
+  if (!(a.eta < kNone) || !(b.eta < kNone)) return;
+  const Seed& lo = a.eta <= b.eta ? a : b;
+  const Seed& hi = a.eta <= b.eta ? b : a;
+  if (hi.eta < kCliffRatio * lo.eta) return;
+  int slot = 0;
+  for (int i = 1; i < kCliffPairs; ++i)
+    if (cliffs.kept[i].low.eta > cliffs.kept[slot].low.eta) slot = i;
+  if (!(lo.eta < cliffs.kept[slot].low.eta)) return;
+  cliffs.kept[slot] = Cliff{lo, hi.x, hi.y, hi.eta};
+}
 
 // Offers a grid centre to the starts kept: the lowest kSeeds, of which no
 // two are neighbours on the grid of one row (a neighbour of a kept start
@@ -365,8 +393,9 @@ Region regionOf(const Search& s) {
 // `sparse`: the lowest centres of a grid depend on where its centres happen
 // to fall, and the walks from the lowest centres of both spacings reach
 // valleys that one of them alone misses.
-bool coarseGrid(Search& s, Seeds& seeds, Seeds& sparse) {
+bool coarseGrid(Search& s, Seeds& seeds, Seeds& sparse, Cliffs& cliffs) {
   const Region g = regionOf(s);
+  Seed below[kCoarseGridSide];  // the centres of the column before, by row
   const float sx = (g.x1 - g.x0) / static_cast<float>(g.nx - 1);
   const float sy = (g.y1 - g.y0) / static_cast<float>(g.ny - 1);
   for (int i = 0; i < g.nx; ++i) {
@@ -379,6 +408,9 @@ bool coarseGrid(Search& s, Seeds& seeds, Seeds& sparse) {
       c.sy = sy;
       if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
       offerSeed(seeds, c);
+      if (i > 0) offerCliff(cliffs, below[j], c);
+      if (j > 0) offerCliff(cliffs, below[j - 1], c);
+      below[j] = c;
       if (i % 2 != 0 || j % 2 != 0) continue;
       c.sx = 2.0f * sx;
       c.sy = 2.0f * sy;
@@ -512,6 +544,41 @@ bool refineRing(Search& s, const Seeds& ring, const Seeds& sparse, const Seeds& 
   return refineSeeds(s, ring, true, kRingStartShare * lowest);
 }
 
+// The cliffs kept: each pair is halved kCliffHalvings times towards the
+// jump, keeping the half whose low end stays on the low side (a factor
+// below the geometric mean of both sides); the low ends are the centres
+// nearest the edge. Where the factor jumps where a circle starts or stops
+// reaching something (the ground beyond a corner, a layer, a wedge), its
+// least values lie along the edge of the jump on the low side, in a strip
+// narrower than any grid's spacing (wall 268 of the plausible walls: a
+// strip about 5 cm wide beside a jump from 1.5 to 5, its factors 0.2 to
+// 0.4 below the grid centres on either side). The lowest low ends within
+// kRingStartShare of the pass minimum start walks (refineSeeds with
+// `onlyLowest`). False on the error state.
+bool refineCliffs(Search& s, const Cliffs& cliffs) {
+  Seeds edges;
+  for (Cliff c : cliffs.kept) {
+    if (!(c.low.eta < kNone)) continue;
+    s.row = c.low.row;
+    const float split = std::sqrt(c.low.eta * c.high);
+    for (int k = 1; k <= kCliffHalvings; ++k) {
+      Seed m = c.low;
+      m.x = 0.5f * (c.low.x + c.hx);
+      m.y = 0.5f * (c.low.y + c.hy);
+      if (!evaluateAt(s, m.x, m.y, m.eta)) return false;
+      if (m.eta < split) {
+        c.low = m;
+      } else {
+        c.hx = m.x;
+        c.hy = m.y;
+      }
+    }
+    c.low.sx = c.low.sy = 2.0f * std::max(std::fabs(c.hx - c.low.x), std::fabs(c.hy - c.low.y));
+    offerSeed(edges, c.low);
+  }
+  return refineSeeds(s, edges, true, kRingStartShare * W.etaMin);
+}
+
 // Both sets of starts, each refined on its own: the pass minimum is the
 // least circle of all, and never above what either set reaches alone.
 bool refineBoth(Search& s, const Seeds& sparse, const Seeds& seeds) {
@@ -538,9 +605,10 @@ void searchSituation1(Search& s, int button) {
     return;
   }
   Seeds seeds, sparse, ring;
+  Cliffs cliffs;
   if (outlineCount() >= 1) {
-    if (!coarseGrid(s, seeds, sparse) || !ringGrid(s, ring) || !refineBoth(s, sparse, seeds)) return;
-    if (!refineRing(s, ring, sparse, seeds)) return;
+    if (!coarseGrid(s, seeds, sparse, cliffs) || !ringGrid(s, ring) || !refineBoth(s, sparse, seeds)) return;
+    if (!refineRing(s, ring, sparse, seeds) || !refineCliffs(s, cliffs)) return;
   }
   if (!(W.etaMin < kNone)) {
     raiseSlopeError(kMsgNoGoverningCircle);
@@ -552,6 +620,7 @@ void searchSituation1(Search& s, int button) {
 void searchSituation2(Search& s, int button) {
   const int N = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
   Seeds seeds, sparse, ring;
+  Cliffs cliffs;
   for (int k = firstJointCircleRow(); k <= N; ++k) {
     if (jointPointOfRow(k) == 0) continue;
     selectGraphicsWindow(kCalcViewWindow, 0);
@@ -559,9 +628,9 @@ void searchSituation2(Search& s, int button) {
     W.labelColumn = 10;
     W.labelRow = 25;
     s.row = k;
-    if (!coarseGrid(s, seeds, sparse) || !ringGrid(s, ring)) return;
+    if (!coarseGrid(s, seeds, sparse, cliffs) || !ringGrid(s, ring)) return;
   }
-  if (!refineBoth(s, sparse, seeds) || !refineRing(s, ring, sparse, seeds)) return;
+  if (!refineBoth(s, sparse, seeds) || !refineRing(s, ring, sparse, seeds) || !refineCliffs(s, cliffs)) return;
   finishDrawingStep(UiState.stepOption, button);
   // Nothing evaluated in the whole pass: no minimum to report on; the
   // joint circles are left out.

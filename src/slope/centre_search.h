@@ -11,7 +11,12 @@
 // its inner half left out) and walks from its lowest centres that lie
 // near the lowest of the region's grids: the least circle of a low wall
 // can reach deep into the soil below it, its centre beyond the region its
-// height and ground give. Each sweep of a walk evaluates the eight
+// height and ground give. Where the factor jumps between neighbours of a
+// coarse grid (a circle that starts or stops reaching a corner, the ground
+// or a wedge), its least values can lie in a strip along the edge of the
+// jump narrower than the grid's spacing: the pairs of such neighbours with
+// the lowest low sides are halved towards the jump, and the lowest of their
+// low ends start walks of their own. Each sweep of a walk evaluates the eight
 // neighbours of its base, one step away in the directions of the
 // step vector turned by multiples of 45 degrees, and moves to the best;
 // when none is better the step is halved, until a step of kFinestStep
@@ -56,6 +61,12 @@ constexpr int kRingRows = 9;
 // A start of the ring walks when its factor is at most this share above the
 // lowest start of the region's own grids.
 constexpr float kRingStartShare = 1.1f;
+// Neighbours of a coarse grid whose factors differ by this ratio or more
+// lie across a jump of the factor; the kCliffPairs of them with the lowest
+// low sides are halved kCliffHalvings times towards the jump.
+constexpr float kCliffRatio = 1.5f;
+constexpr int kCliffPairs = 24;
+constexpr int kCliffHalvings = 4;
 // Steps of the ground's reach that scale the search's region (the
 // ground within the reach of the wall, then within the reach of that).
 constexpr int kRegionReachSteps = 2;

@@ -289,6 +289,16 @@ TEST(SlopeSearchGridCampaign, GeneratedWall71) { EXPECT_TRUE(expectOfSeed(71)); 
 // 1 m high).
 TEST(SlopeSearchGridCampaign, GeneratedWall115) { EXPECT_TRUE(expectOfSeed(115)); }
 
+// The whole wall of a wall 0.6 m high on a foundation 2.2 m wide: 1.754
+// searched, 1.608 on the grid about a centre (radius 2.43) in a strip about
+// 5 cm wide along a jump of the factor from about 1.5 to 5 inside the
+// region, which no centre of the coarse grid and no walk reached.
+TEST(SlopeSearchGridCampaign, GeneratedWall268) { EXPECT_TRUE(expectOfSeed(268)); }
+
+// The joint circle: 0.778 searched, 0.763 on the grid (found with the same
+// halving towards the jumps of the factor).
+TEST(SlopeSearchGridCampaign, GeneratedWall385) { EXPECT_TRUE(expectOfSeed(385)); }
+
 TEST(SlopeSearchGridCampaign, SlopeAboveALowWall) {
   EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang", [] { slopeAboveALowWall(60.0f); }));
   EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang-doppelt", [] { slopeAboveALowWall(120.0f); }));
