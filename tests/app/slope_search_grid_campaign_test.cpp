@@ -43,6 +43,7 @@
 #include "model/records/records.h"
 #include "model/taskfile/task_file_layout.h"
 #include "moved_task_files.h"
+#include "app/slope_task_fixture.h"
 #include "support/plausible_walls.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
@@ -51,131 +52,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Circle {
-  double safety = 0.0;  // the factor F
-  double x = 0.0, y = 0.0, r = 0.0;
-};
-
-struct Calc {
-  std::string out;
-  std::optional<Circle> wall, joint;
-};
-
-// The least circle of one situation as the summary prints it.
-std::optional<Circle> circleOf(const std::string& out, const std::string& where) {
-  for (const std::string& l : reporttext::splitLines(out)) {
-    if (!reporttext::startsWith(l, "Böschungsbruch " + where + ": ")) continue;
-    const bool utilisation = l.find("Ausnutzung ") != std::string::npos;
-    const size_t v = l.find(utilisation ? "Ausnutzung " : "Sicherheit ");
-    const size_t m = l.find("Mittelpunkt "), r = l.find("Radius ");
-    if (v == std::string::npos || m == std::string::npos || r == std::string::npos) return std::nullopt;
-    Circle c;
-    const double value = std::stod(l.substr(v + 11));
-    c.safety = utilisation ? 1.0 / value : value;
-    c.x = std::stod(l.substr(m + 12));
-    c.y = std::stod(l.substr(l.find('/', m) + 1));
-    c.r = std::stod(l.substr(r + 7));
-    return c;
-  }
-  return std::nullopt;
-}
+using slopetask::Circle;
+using slopetask::expectNotAbove;
+using slopetask::setWideGrid;
+using slopetask::X;
+using slopetask::Y;
+using Calc = slopetask::SlopeRun;
 
 // The task in the records written as `name` into `folder` and calculated.
-Calc calculate(const fs::path& folder, const std::string& name) {
-  movedtask::writeTask(folder, name);
-  const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, 600000);
-  EXPECT_TRUE(p.finished) << name;
-  Calc run;
-  run.out = p.out;
-  run.wall = circleOf(p.out, "Gesamtmauer");
-  run.joint = circleOf(p.out, "Fuge Fundament");
-  fs::remove(folder / "lmvaerge.dat");
-  return run;
-}
+Calc calculate(const fs::path& folder, const std::string& name) { return slopetask::calculate(folder, name, 600000); }
 
-float X(int i) { return GroundPoints.outlineX[i]; }
-float Y(int i) { return GroundPoints.outlineY[i]; }
-
-// The ground line's height at x (level beyond its ends).
-double groundAt(double x) {
-  const SoilLayersRecord& s = SoilLayers;
-  const int n = s.boundaryPointCount[0];
-  if (x <= s.boundaryX(0, 1)) return s.boundaryY(0, 1);
-  for (int j = 2; j <= n; ++j) {
-    const double xa = s.boundaryX(0, j - 1), xb = s.boundaryX(0, j);
-    if (x > xb) continue;
-    const double ya = s.boundaryY(0, j - 1), yb = s.boundaryY(0, j);
-    return xb > xa ? ya + (yb - ya) * (x - xa) / (xb - xa) : yb;
-  }
-  return s.boundaryY(0, n);
-}
-
-// The lowest and the highest ground between x0 and x1.
-void groundSpan(double x0, double x1, double& low, double& high) {
-  low = std::min(groundAt(x0), groundAt(x1));
-  high = std::max(groundAt(x0), groundAt(x1));
-  for (int j = 1; j <= SoilLayers.boundaryPointCount[0]; ++j) {
-    const double x = SoilLayers.boundaryX(0, j);
-    if (x < x0 || x > x1) continue;
-    low = std::min(low, static_cast<double>(SoilLayers.boundaryY(0, j)));
-    high = std::max(high, static_cast<double>(SoilLayers.boundaryY(0, j)));
-  }
-}
-
-struct Box {
-  double x0, y0, x1, y1;
-};
-
-// The search's region of the whole wall of the task in the records (see the
-// head).
-Box searchRegion() {
-  const double h = std::max(WallElements.wallHeight, 1.0f);
-  const double xt = X(1), yt = Y(1);
-  double H = h;
-  for (int step = 1; step <= 2; ++step) {
-    const double reach = 3.0 * H + 5.0;
-    double low = 0.0, high = 0.0, frontLow = 0.0, frontHigh = 0.0;
-    groundSpan(xt, xt + reach, low, high);
-    groundSpan(xt - reach, xt, frontLow, frontHigh);
-    H = std::max({h, high - yt, yt - frontLow});
-  }
-  return {xt - 2.0 * H - 2.0, yt - H, xt + H + 1.0, yt + 2.0 * H + 4.0};
-}
-
-// The grid of 41 x 41 centres over twice the search's region, clipped to the
-// ground line (the input check refuses a grid beyond the line's ends or
-// with a lower corner below it).
-void setWideGrid() {
-  const Box b = searchRegion();
-  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
-  Box g{b.x0 - w / 2.0, b.y0 - h / 2.0, b.x1 + w / 2.0, b.y1 + h / 2.0};
-  const int n = SoilLayers.boundaryPointCount[0];
-  g.x0 = std::max(g.x0, SoilLayers.boundaryX(0, 1) + 0.01);
-  g.x1 = std::min(g.x1, SoilLayers.boundaryX(0, n) - 0.01);
-  g.y0 = std::max({g.y0, groundAt(g.x0) + 0.01, groundAt(g.x1) + 0.01});
-  CalcOptions.centreDefinition = kSlipCentresGrid;
-  CalcParameters.gridDivisionsX = 39;
-  CalcParameters.gridDivisionsY = 39;
-  CalcParameters.gridCornerX[1] = static_cast<float>(g.x0);
-  CalcParameters.gridCornerY[1] = static_cast<float>(g.y0);
-  CalcParameters.gridCornerX[3] = static_cast<float>(g.x1);
-  CalcParameters.gridCornerY[3] = static_cast<float>(g.y1);
-}
 
 std::string figure(const std::optional<Circle>& c) {
   if (!c) return "-";
   std::ostringstream s;
   s << c->safety << " (" << c->x << "/" << c->y << " r " << c->r << ")";
   return s.str();
-}
-
-// `found` is not safer than `grid` by more than 0.5 %.
-void expectNotAbove(const std::optional<Circle>& found, const std::optional<Circle>& grid, const std::string& what,
-                    const std::string& searchedOut) {
-  if (!grid) return;
-  ASSERT_TRUE(found) << what << ": the grid found a circle, the search none\n" << searchedOut;
-  EXPECT_LE(found->safety, grid->safety * 1.005)
-      << what << ": searched " << figure(found) << ", grid " << figure(grid);
 }
 
 // The relation on the task `source` (read again for each run; `prepare`

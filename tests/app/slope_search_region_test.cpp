@@ -39,57 +39,13 @@ namespace {
 using movedtask::readTask;
 using slopetask::calculate;
 using slopetask::expectNotAbove;
+using slopetask::setWideGrid;
 using slopetask::SlopeRun;
 using slopetask::X;
 using slopetask::Y;
 
 // A run may take long on a fine grid over a wide region.
 constexpr int kRunLimitMs = 600000;
-
-// The ground line's height at x (level beyond its ends).
-double groundAt(double x) {
-  const SoilLayersRecord& s = SoilLayers;
-  const int n = s.boundaryPointCount[0];
-  if (x <= s.boundaryX(0, 1)) return s.boundaryY(0, 1);
-  for (int j = 2; j <= n; ++j) {
-    const double xa = s.boundaryX(0, j - 1), xb = s.boundaryX(0, j);
-    if (x > xb) continue;
-    const double ya = s.boundaryY(0, j - 1), yb = s.boundaryY(0, j);
-    return xb > xa ? ya + (yb - ya) * (x - xa) / (xb - xa) : yb;
-  }
-  return s.boundaryY(0, n);
-}
-
-// The lowest and the highest ground between x0 and x1.
-void groundSpan(double x0, double x1, double& low, double& high) {
-  low = std::min(groundAt(x0), groundAt(x1));
-  high = std::max(groundAt(x0), groundAt(x1));
-  for (int j = 1; j <= SoilLayers.boundaryPointCount[0]; ++j) {
-    const double x = SoilLayers.boundaryX(0, j);
-    if (x < x0 || x > x1) continue;
-    low = std::min(low, static_cast<double>(SoilLayers.boundaryY(0, j)));
-    high = std::max(high, static_cast<double>(SoilLayers.boundaryY(0, j)));
-  }
-}
-
-struct Box {
-  double x0, y0, x1, y1;
-};
-
-// The search's region of the task in the records (see the head).
-Box searchRegion() {
-  const double h = std::max(WallElements.wallHeight, 1.0f);
-  const double xt = X(1), yt = Y(1);
-  double H = h;
-  for (int step = 1; step <= 2; ++step) {
-    const double reach = 3.0 * H + 5.0;
-    double low = 0.0, high = 0.0, frontLow = 0.0, frontHigh = 0.0;
-    groundSpan(xt, xt + reach, low, high);
-    groundSpan(xt - reach, xt, frontLow, frontHigh);
-    H = std::max({h, high - yt, yt - frontLow});
-  }
-  return {xt - 2.0 * H - 2.0, yt - H, xt + H + 1.0, yt + 2.0 * H + 4.0};
-}
 
 // The relation on the task `source` (its records are read again for each
 // run; `prepare` changes them after reading). False when the search gives
@@ -107,22 +63,7 @@ bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& nam
 
   readTask(source);
   prepare();
-  const Box b = searchRegion();
-  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
-  Box g{b.x0 - w / 2.0, b.y0 - h / 2.0, b.x1 + w / 2.0, b.y1 + h / 2.0};
-  // The grid within the ground line's ends and its corners above it (the
-  // input check refuses a grid beyond the line or with a corner below it).
-  const int n = SoilLayers.boundaryPointCount[0];
-  g.x0 = std::max(g.x0, SoilLayers.boundaryX(0, 1) + 0.01);
-  g.x1 = std::min(g.x1, SoilLayers.boundaryX(0, n) - 0.01);
-  g.y0 = std::max({g.y0, groundAt(g.x0) + 0.01, groundAt(g.x1) + 0.01});
-  CalcOptions.centreDefinition = kSlipCentresGrid;
-  CalcParameters.gridDivisionsX = 39;
-  CalcParameters.gridDivisionsY = 39;
-  CalcParameters.gridCornerX[1] = static_cast<float>(g.x0);
-  CalcParameters.gridCornerY[1] = static_cast<float>(g.y0);
-  CalcParameters.gridCornerX[3] = static_cast<float>(g.x1);
-  CalcParameters.gridCornerY[3] = static_cast<float>(g.y1);
+  setWideGrid();
   const SlopeRun grid = calculate(folder, "raster", kRunLimitMs);
   EXPECT_TRUE(grid.wall) << "the grid computed no circle\n" << grid.out;
   expectNotAbove(searched.wall, grid.wall, "whole wall", searched.out);

@@ -140,6 +140,74 @@ inline void expectNotAbove(const std::optional<Circle>& found, const std::option
       << ", grid " << grid->safety << " at " << grid->x << " / " << grid->y << " r " << grid->r;
 }
 
+// The ground line's height at x (level beyond its ends).
+inline double groundAt(double x) {
+  const SoilLayersRecord& s = SoilLayers;
+  const int n = s.boundaryPointCount[0];
+  if (x <= s.boundaryX(0, 1)) return s.boundaryY(0, 1);
+  for (int j = 2; j <= n; ++j) {
+    const double xa = s.boundaryX(0, j - 1), xb = s.boundaryX(0, j);
+    if (x > xb) continue;
+    const double ya = s.boundaryY(0, j - 1), yb = s.boundaryY(0, j);
+    return xb > xa ? ya + (yb - ya) * (x - xa) / (xb - xa) : yb;
+  }
+  return s.boundaryY(0, n);
+}
+
+// The lowest and the highest ground between x0 and x1.
+inline void groundSpan(double x0, double x1, double& low, double& high) {
+  low = std::min(groundAt(x0), groundAt(x1));
+  high = std::max(groundAt(x0), groundAt(x1));
+  for (int j = 1; j <= SoilLayers.boundaryPointCount[0]; ++j) {
+    const double x = SoilLayers.boundaryX(0, j);
+    if (x < x0 || x > x1) continue;
+    low = std::min(low, static_cast<double>(SoilLayers.boundaryY(0, j)));
+    high = std::max(high, static_cast<double>(SoilLayers.boundaryY(0, j)));
+  }
+}
+
+struct Box {
+  double x0, y0, x1, y1;
+};
+
+// The automatic search's region of the whole wall of the task in the records:
+// scaled by H, the largest of the wall height (at least 1 m) and the
+// ground's rise above the wall top behind and its fall below it in front
+// within 3H + 5 m, taken in two steps (as the search takes it).
+inline Box searchRegion() {
+  const double h = std::max(WallElements.wallHeight, 1.0f);
+  const double xt = X(1), yt = Y(1);
+  double H = h;
+  for (int step = 1; step <= 2; ++step) {
+    const double reach = 3.0 * H + 5.0;
+    double low = 0.0, high = 0.0, frontLow = 0.0, frontHigh = 0.0;
+    groundSpan(xt, xt + reach, low, high);
+    groundSpan(xt - reach, xt, frontLow, frontHigh);
+    H = std::max({h, high - yt, yt - frontLow});
+  }
+  return {xt - 2.0 * H - 2.0, yt - H, xt + H + 1.0, yt + 2.0 * H + 4.0};
+}
+
+// The grid of 41 x 41 centres over twice the search's region, clipped to the
+// ground line (the input check refuses a grid beyond the line's ends or
+// with a lower corner below it).
+inline void setWideGrid() {
+  const Box b = searchRegion();
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+  Box g{b.x0 - w / 2.0, b.y0 - h / 2.0, b.x1 + w / 2.0, b.y1 + h / 2.0};
+  const int n = SoilLayers.boundaryPointCount[0];
+  g.x0 = std::max(g.x0, SoilLayers.boundaryX(0, 1) + 0.01);
+  g.x1 = std::min(g.x1, SoilLayers.boundaryX(0, n) - 0.01);
+  g.y0 = std::max({g.y0, groundAt(g.x0) + 0.01, groundAt(g.x1) + 0.01});
+  CalcOptions.centreDefinition = kSlipCentresGrid;
+  CalcParameters.gridDivisionsX = 39;
+  CalcParameters.gridDivisionsY = 39;
+  CalcParameters.gridCornerX[1] = static_cast<float>(g.x0);
+  CalcParameters.gridCornerY[1] = static_cast<float>(g.y0);
+  CalcParameters.gridCornerX[3] = static_cast<float>(g.x1);
+  CalcParameters.gridCornerY[3] = static_cast<float>(g.y1);
+}
+
 // beispiel (in the records) made a wall of a single element row 0.5 m high,
 // the ground in front level with the foundation top, behind the wall level
 // for 0.65 m and then rising 7.57 m over 11.47 m (about 33 degrees) to a
