@@ -172,14 +172,16 @@ bool writeCircleList(int p) {
 }
 
 // The count of circles the situation's last pass skipped as no failure
-// mechanism (SlopeResults.skippedBodies), one line under the list.
+// mechanism (SlopeResults.skippedBodies), one line under the list: nothing
+// drives them, their only root is F = 0, or every root they have would put
+// a slice base in tension ("Zug").
 void writeSkippedBodies(int p) {
   const int n = SlopeResults.skippedBodies[p];
   if (n <= 0) return;
   const std::string count = std::to_string(n);
   listing::clearLine();
   listing::putI(1, static_cast<int>(count.size()), n);
-  const std::string text = W(" Gleitkreise ohne Bruchmechanismus übersprungen (MT/r = 0 oder nur F = 0).");
+  const std::string text = W(" Gleitkreise ohne Bruchmechanismus übersprungen (MT/r = 0, F = 0 oder Zug).");
   listing::putText(static_cast<int>(count.size()) + 1, text);
   listing::emit(std::min(80, static_cast<int>(count.size() + text.size())));
 }

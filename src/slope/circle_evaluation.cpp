@@ -333,6 +333,19 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
       F = W.resistingMomentSum / h;
     }
   };
+  // Bishop's factor stands only where every slice base is pressed: the
+  // normal force of a base is its numerator over m, so a root at which some
+  // m is not positive needs a base in tension (or an infinite force), which
+  // dry soil cannot give (a circle leaving the ground steeply at the toe,
+  // where sin alpha tan phi / F outweighs cos alpha for a small F). A slice
+  // counted with the fixed denominator above 60 degrees is no part of it.
+  auto basesPressed = [&](float root) {
+    for (int j = 1; j <= n; ++j) {
+      if (W.sliceFrictionAngle(j) > steep) continue;
+      if (!(slipBaseDenominator(W.sliceSinAlpha(j), W.sliceCosAlpha(j), tanPhi(j), root) > 0.0f)) return false;
+    }
+    return true;
+  };
   float a = 0.0f;
   float F = 0.0f;
   settle(1.5f, a, F);
@@ -342,9 +355,11 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
   // which is no safety. Bishop's factor is the larger root: the iteration
   // again from above. When that ends there too, the body has no root but
   // the trivial one and is no failure mechanism of the method.
-  if (std::isfinite(F) && F < kTrivialRootLimit) {
+  // The same holds for a root at which a base is not pressed (above): the
+  // iteration again from above, for a root at which every base is pressed.
+  if (std::isfinite(F) && (F < kTrivialRootLimit || !basesPressed(F))) {
     settle(kSafetyCap, a, F);
-    if (!std::isfinite(F) || F < kTrivialRootLimit) {
+    if (!std::isfinite(F) || F < kTrivialRootLimit || !basesPressed(F)) {
       W.drivingMomentSum = h;
       W.circleEta = 1e11f;
       W.circleNoMechanism = 1;
@@ -368,6 +383,10 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
   if (W.circleUndrawn != 0 || !gfx::outputTaken()) return;
   drawCircleLabel(colour);
   if (situation == 2) gfx::flushGraphics();
+}
+
+float slipBaseDenominator(float sinAlpha, float cosAlpha, float tanPhi, float F) {
+  return cosAlpha + sinAlpha * tanPhi / F;
 }
 
 void drawCircleLabel(const int& colour) {

@@ -29,11 +29,21 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
 // circleUndrawn is 0; the label's place moves on in any case). Trials that end without
 // settling (or on a ratio that is not a number) keep the last ratio for the
 // search and mark the circle as not converged (markSlipCircleNotConverged).
-// A body with no driving moment (kLeastDrivingForce) or whose only root is
-// the trivial F = 0 (kTrivialRootLimit) is no failure mechanism:
+// A root at which some slice base has a denominator m (slipBaseDenominator)
+// that is not positive needs a base in tension: no result; the iteration is
+// run again from the cap. A body with no driving moment (kLeastDrivingForce)
+// or whose only roots are the trivial F = 0 (kTrivialRootLimit) or such a
+// root with a base in tension is no failure mechanism:
 // circleNoMechanism = 1, circleEta 1e11, no label, and the evaluation leaves
 // the circle out of the list and the minimum.
 void evaluateActionCombination(const int& situation, const int& action, const int& colour);
+
+// Bishop's denominator of a slice base, m = cos alpha + sin alpha tan phi
+// / F (alpha the base's inclination, positive where the base rises towards
+// the driving side; tan phi of the design friction angle; F the trial
+// factor). The base's normal force is its numerator over m: it presses the
+// base only while m > 0. Dimensionless.
+float slipBaseDenominator(float sinAlpha, float cosAlpha, float tanPhi, float F);
 
 // The label of the circle under evaluation in the view: the lever of its
 // first slice and its factor (circleEta), at the label place of

@@ -112,6 +112,78 @@ TEST_F(CircleEvaluationTest, CombinationLimits) {
   EXPECT_FALSE(w.circleEta < 1e11f);
 }
 
+// Bishop's denominator m = cos a + sin a tan phi / F of a base that leaves
+// the ground in front at -60 degrees with tan phi_d = tan 25.5 / 1.25
+// (0.3815): zero at F = sin 60 tan phi_d / cos 60 = 0.661, negative below.
+TEST(SlipBaseDenominator, ChangesSignWhereTheBaseWouldCarryTension) {
+  const float tanPhi = std::tan(25.5f * 3.14159265f / 180.0f) / 1.25f;
+  const float s = -std::sin(60.0f * 3.14159265f / 180.0f);
+  const float c = 0.5f;
+  const float zero = -s * tanPhi / c;
+  EXPECT_NEAR(zero, 0.661f, 0.001f);
+  struct Case {
+    float F, m;
+  };
+  for (const Case k : {Case{0.015f, 0.5f + s * tanPhi / 0.015f}, Case{2.5f, 0.5f + s * tanPhi / 2.5f},
+                       Case{99.999f, 0.5f + s * tanPhi / 99.999f}}) {
+    SCOPED_TRACE(k.F);
+    EXPECT_NEAR(slipBaseDenominator(s, c, tanPhi, k.F), k.m, 1e-5f * std::fabs(k.m) + 1e-6f);
+  }
+  EXPECT_LT(slipBaseDenominator(s, c, tanPhi, 0.015f), -20.0f);
+  EXPECT_LT(slipBaseDenominator(s, c, tanPhi, 0.99f * zero), 0.0f);
+  EXPECT_GT(slipBaseDenominator(s, c, tanPhi, 1.01f * zero), 0.0f);
+  // A base rising to the driving side is pressed at every F.
+  EXPECT_GT(slipBaseDenominator(-s, c, tanPhi, 0.015f), 0.0f);
+}
+
+// Two slices with lever 1: a base at +30 degrees (tan phi 0.5, numerator
+// 5 or 10 kN/m) and one at -60 degrees in front (tan phi 0.38, numerator NB).
+// With NB = 0.05 and a driving moment of 15 the iteration settles, from
+// below and from above, on F = 0.092, where the front base's m is -3.1: its
+// normal force would be tension; the root above F = 0.661, where m turns
+// positive, lies on the pole of that base (m -> 0) and the iteration cannot
+// hold it. No safety: the body is skipped as no failure mechanism. With NB =
+// 1, numerator 10 and a driving moment of 5 the root F = 2.614 has every
+// base pressed (m = 0.374 in front) and stands.
+TEST_F(CircleEvaluationTest, RootWithABaseInTensionIsNoSafety) {
+  auto setUpSlices = [](float NA, float NB, float h) {
+    SlipCircleWorkRecord& w = SlipCircleWork;
+    w.circleNoMechanism = 0;
+    w.sliceCount = 2;
+    w.sliceWidth = 1.0f;
+    w.circleRadius = 1.0f;
+    const float pi = 3.14159265f;
+    w.sliceSinAlpha(1) = std::sin(pi / 6.0f);
+    w.sliceCosAlpha(1) = std::cos(pi / 6.0f);
+    w.sliceFrictionAngle(1) = std::atan(0.5f);
+    w.sliceWeight(1) = NA / 0.5f;
+    w.sliceSinAlpha(2) = -std::sin(pi / 3.0f);
+    w.sliceCosAlpha(2) = 0.5f;
+    w.sliceFrictionAngle(2) = std::atan(0.38f);
+    w.sliceWeight(2) = NB / 0.38f;
+    for (int j = 1; j <= 2; ++j) {
+      w.sliceCohesion(j) = 0.0f;
+      w.sliceLever(j) = 1.0f;
+    }
+    w.drivingMomentSum = h;
+  };
+  SlipCircleWorkRecord& w = SlipCircleWork;
+  setUpSlices(5.0f, 0.05f, 15.0f);
+  evaluateActionCombination(1, -1, 3);
+  EXPECT_EQ(w.circleNoMechanism, 1);
+  EXPECT_FALSE(w.circleEta < 1e11f);
+
+  setUpSlices(10.0f, 1.0f, 5.0f);
+  evaluateActionCombination(1, -1, 3);
+  EXPECT_EQ(w.circleNoMechanism, 0);
+  const float F = w.circleEta;
+  EXPECT_NEAR(F, 2.614f, 0.002f);
+  // The root satisfies the equation by hand.
+  const float byHand = (10.0f / (std::cos(3.14159265f / 6.0f) + 0.5f * 0.5f / F) +
+                        1.0f / (0.5f - std::sin(3.14159265f / 3.0f) * 0.38f / F)) / 5.0f;
+  EXPECT_NEAR(F, byHand, 1e-3f);
+}
+
 // Situation 2: a body ending left of the first outline point is dropped
 // without a record; otherwise the body begins at the joint point.
 TEST_F(CircleEvaluationTest, SituationTwoDropsABodyLeftOfTheModel) {
