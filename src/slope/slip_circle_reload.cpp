@@ -45,15 +45,25 @@ bool readSlipCircleListEnd(SlipCircleFileRecord& minimum, SlipBodyEndBlock& ends
   return true;
 }
 
-bool skipSlipCircleList(SlipCircleFileRecord& minimum, SlipBodyEndBlock& ends) {
+namespace {
+
+// Reads the circle records of a list up to its end record; false (the file
+// noted damaged) at a record that is no circle of a list.
+bool readToEndOfList() {
   SlipCircleFileRecord r{};
   for (;;) {
     if (!readSlipCircleFileRecord(r) || r.tag < kEndOfList || r.tag > kLastSearchSet) {
       noteSlipCircleFileDamaged();
       return false;
     }
-    if (r.tag == kEndOfList) break;
+    if (r.tag == kEndOfList) return true;
   }
+}
+
+}  // namespace
+
+bool skipSlipCircleList(SlipCircleFileRecord& minimum, SlipBodyEndBlock& ends) {
+  if (!readToEndOfList()) return false;
   return readSlipCircleListEnd(minimum, ends);
 }
 
@@ -91,14 +101,7 @@ bool passOverList(int situation, int list, SlipCircleFileRecord& minimum, SlipBo
     }
     return readSlipCircleListEnd(minimum, ends);
   }
-  SlipCircleFileRecord r{};
-  for (;;) {
-    if (!readSlipCircleFileRecord(r) || r.tag < kEndOfList || r.tag > kLastSearchSet) {
-      noteSlipCircleFileDamaged();
-      return false;
-    }
-    if (r.tag == kEndOfList) break;
-  }
+  if (!readToEndOfList()) return false;
   keepListEnd(situation, list);
   return readSlipCircleListEnd(minimum, ends);
 }
