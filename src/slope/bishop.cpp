@@ -9,6 +9,8 @@
 #include "model/messages/messages.h"
 #include "model/methods/slope_methods.h"
 #include "model/records/records.h"
+#include "slope/bishop_root.h"
+#include "slope/circle_evaluation.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
 #include "slope/slope_factors.h"
@@ -209,6 +211,39 @@ void drawLabel(int colour) {
   drawTextAt(W.labelColumn, W.labelRow, 0.0f, 0.0f, 1, buffer, length, colour, kTextNormal, kTextHorizontal);
 }
 
+enum IterationOutcome { kConverged, kZero, kNoConvergence, kNoMechanism };
+
+// Whether the root F of one load case is a safety: not the trivial root and
+// every counted base pressed (m = cos a + sin a tan phi / F > 0; a base
+// steeper than 60 degrees takes the fixed denominator and is no part of it).
+bool isSafety(float F, const SliceTerms& sl) {
+  if (!(F >= kTrivialRootLimit)) return false;
+  for (int j = 1; j <= W.sliceCount; ++j) {
+    if (sl.steep(j) != 0) continue;
+    if (!(sl.tanSin(j) / F + sl.cosAlpha(j) > 0.0f)) return false;
+  }
+  return true;
+}
+
+// The equation of one load case solved by bracketing (slope/bishop_root.h),
+// with the pass's own right side; `last` receives the pass at the root (so
+// the permanent case's factor and sums are those of the root). kConverged
+// for a root or a safety beyond the cap, kNoMechanism for none,
+// kNoConvergence for a right side that is not a number.
+IterationOutcome solveByBracketing(int action, const PassTerms& terms, PassResult& last) {
+  const SliceTerms& sl = terms.slices;
+  const float F0 = pressedFactorFloor(
+      W.sliceCount, [&](int j) { return sl.tanSin(j); }, [&](int j) { return sl.cosAlpha(j); },
+      [&](int j) { return sl.steep(j) == 0; }, kTrivialRootLimit);
+  float root = kSafetyCap;
+  const BishopRootKind kind =
+      solveBishopByBracketing([&](float F) { return runPass(action, F, terms).F; }, F0, kSafetyCap, root);
+  if (kind == BishopRootKind::kNotFinite) return kNoConvergence;
+  if (kind == BishopRootKind::kNone || (kind == BishopRootKind::kRoot && !isSafety(root, sl))) return kNoMechanism;
+  last = runPass(action, root, terms);
+  return kConverged;
+}
+
 }  // namespace
 
 void iterateSafetyFactor(const int&, const int& action, const int& labelColour) {
@@ -222,7 +257,7 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
   PassResult last{0.0f, 0.0f, 0.0f};
   PassTerms terms;
   formPassTerms(action, M0, terms);
-  enum { kConverged, kZero, kNoConvergence } outcome;
+  IterationOutcome outcome;
   for (;;) {
     if (std::fabs(Ft - Fnew) < 0.001f) {
       outcome = kConverged;
@@ -245,14 +280,25 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
       break;
     }
   }
+  // A root below the trivial limit or with a base in tension is no safety,
+  // as trials that do not settle give none: the equation solved by
+  // bracketing for its largest root with every base pressed.
+  if ((outcome == kConverged && !isSafety(Fnew, terms.slices)) || outcome == kNoConvergence)
+    outcome = solveByBracketing(action, terms, last);
   if (outcome == kConverged) {
-    W.circleEta = Fnew;
+    W.circleEta = last.F;
     W.resistingMomentSum = last.V;
     W.drivingMomentSum = last.M;
   } else {
     W.circleEta = 100.0f;
     W.resistingMomentSum = 0.0f;
     W.drivingMomentSum = 0.0f;
+  }
+  if (outcome == kNoMechanism && action == 0) {
+    // No failure mechanism under the permanent loads: the safest reference.
+    W.permanentEta = 100.0f;
+    W.permanentResistingSum = 0.0f;
+    W.permanentDrivingSum = 0.0f;
   }
   if (outcome == kNoConvergence) {
     // The 100 only keeps the search going; it is no safety factor.
@@ -263,9 +309,9 @@ void iterateSafetyFactor(const int&, const int& action, const int& labelColour) 
   if (action <= 0) return;
   if (chosenSlopeMethod().unfavourableBySums) {
     // unfavourableBySums compares the sums: those of the last pass (zero after a zero
-    // result).
-    const float M = outcome == kZero ? 0.0f : last.M;
-    const float V = outcome == kZero ? 0.0f : last.V;
+    // result and where the case has no root with every base pressed).
+    const float M = outcome == kConverged ? last.M : 0.0f;
+    const float V = outcome == kConverged ? last.V : 0.0f;
     if (M > W.permanentDrivingSum && V > W.permanentResistingSum &&
         std::fabs(M - W.permanentDrivingSum) > std::fabs(V - W.permanentResistingSum))
       W.unfavourableAction(action) = 1;

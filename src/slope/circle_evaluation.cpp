@@ -14,6 +14,7 @@
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 #include "slope/bishop.h"
+#include "slope/bishop_root.h"
 #include "slope/end_wedges.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
@@ -200,6 +201,19 @@ void addWallLoadsToSliceTable() {
   }
 }
 
+// The combination's equation solved by bracketing (slope/bishop_root.h):
+// F0 from the counted bases (a base steeper than 60 degrees takes the fixed
+// denominator and is no part of it), the right side resisting(F) / h.
+template <class Resisting>
+BishopRootKind solveCombinationByBracketing(int n, const Arr<float, 1, kSliceCapacity>& tanPhi, Resisting& resisting,
+                                            float h, float& root) {
+  const float steep = GeometryConstants.pi / 3.0f;
+  const float F0 = pressedFactorFloor(
+      n, [&](int j) { return W.sliceSinAlpha(j) * tanPhi(j); }, [&](int j) { return W.sliceCosAlpha(j); },
+      [&](int j) { return !(W.sliceFrictionAngle(j) > steep); }, kTrivialRootLimit);
+  return solveBishopByBracketing([&](float x) { return resisting(x) / h; }, F0, kSafetyCap, root);
+}
+
 }  // namespace
 
 void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB, const int& modeC) {
@@ -353,26 +367,38 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
   // friction the formula counts vanishes (m grows without bound); the
   // iteration that falls on it ends on a ratio below its own tolerance,
   // which is no safety. Bishop's factor is the larger root: the iteration
-  // again from above. When that ends there too, the body has no root but
-  // the trivial one and is no failure mechanism of the method.
-  // The same holds for a root at which a base is not pressed (above): the
-  // iteration again from above, for a root at which every base is pressed.
-  if (std::isfinite(F) && (F < kTrivialRootLimit || !basesPressed(F))) {
-    settle(kSafetyCap, a, F);
-    if (!std::isfinite(F) || F < kTrivialRootLimit || !basesPressed(F)) {
-      W.drivingMomentSum = h;
+  // again from above. The same holds for a root at which a base is not
+  // pressed (above): the iteration again from above, for a root at which
+  // every base is pressed.
+  if (std::isfinite(F) && (F < kTrivialRootLimit || !basesPressed(F))) settle(kSafetyCap, a, F);
+  W.drivingMomentSum = h;
+  // Trials that end apart leave a ratio that is no result. Both beyond the
+  // cap are the cap whatever the trial, so they count as settled.
+  const bool settled = std::fabs(a - F) < 1e-4f || (a >= kSafetyCap && F >= kSafetyCap);
+  if (std::isfinite(F) && settled && F >= kTrivialRootLimit && basesPressed(F)) {
+    W.circleEta = std::min(kSafetyCap, F);
+  } else {
+    // Trials that swing about a root, or end on the trivial root or on one
+    // with a base in tension from below and from above: the equation solved
+    // by bracketing for its largest root with every base pressed. A body
+    // without one is no failure mechanism of the method; a right side that
+    // is not a number leaves no result (the last ratio kept for the search,
+    // the circle marked).
+    float root = kSafetyCap;
+    const BishopRootKind kind = solveCombinationByBracketing(n, tanPhi, resisting, h, root);
+    if (kind == BishopRootKind::kNone || (kind == BishopRootKind::kRoot && !basesPressed(root))) {
       W.circleEta = 1e11f;
       W.circleNoMechanism = 1;
       return;
     }
+    if (kind == BishopRootKind::kNotFinite) {
+      W.circleEta = std::min(kSafetyCap, F);
+      markSlipCircleNotConverged();
+    } else {
+      W.circleEta = root;
+      W.resistingMomentSum = resisting(root);
+    }
   }
-  W.drivingMomentSum = h;
-  W.circleEta = std::min(kSafetyCap, F);
-  // Trials that end apart leave a ratio that is no result; so does a ratio
-  // that is not a number (min above would show it as 99.999). Both beyond
-  // the cap are the cap whatever the trial, so they count as settled.
-  const bool settled = std::fabs(a - F) < 1e-4f || (a >= kSafetyCap && F >= kSafetyCap);
-  if (!std::isfinite(F) || !settled) markSlipCircleNotConverged();
 
   // Label: radius and factor.
   W.labelRow = W.labelRow + 10;

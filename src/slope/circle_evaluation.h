@@ -26,16 +26,20 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
 // the pass's load variant (ResultSets.rowJointNormalForce, RunIndices.
 // variantFlag). The factor is kept in circleEta (at most 99.999) and
 // written as the circle's label into the view (when SlipCircleWork.
-// circleUndrawn is 0; the label's place moves on in any case). Trials that end without
-// settling (or on a ratio that is not a number) keep the last ratio for the
-// search and mark the circle as not converged (markSlipCircleNotConverged).
+// circleUndrawn is 0; the label's place moves on in any case).
 // A root at which some slice base has a denominator m (slipBaseDenominator)
 // that is not positive needs a base in tension: no result; the iteration is
-// run again from the cap. A body with no driving moment (kLeastDrivingForce)
-// or whose only roots are the trivial F = 0 (kTrivialRootLimit) or such a
-// root with a base in tension is no failure mechanism:
-// circleNoMechanism = 1, circleEta 1e11, no label, and the evaluation leaves
-// the circle out of the list and the minimum.
+// run again from the cap. Where the trials do not settle (they swing about
+// the root where the right side falls steeply with F, near the F at which a
+// base's m reaches 0), or both runs end on the trivial root or on one with a
+// base in tension, the same equation is solved by bracketing for its
+// largest root with every base pressed (slope/bishop_root.h). A body with
+// no driving moment (kLeastDrivingForce) or without such a root above
+// kTrivialRootLimit is no failure mechanism: circleNoMechanism = 1,
+// circleEta 1e11, no label, and the evaluation leaves the circle out of the
+// list and the minimum. Only a right side that is not a number leaves no
+// result: the last ratio is kept for the search and the circle is marked as
+// not converged (markSlipCircleNotConverged, warning 4627).
 void evaluateActionCombination(const int& situation, const int& action, const int& colour);
 
 // Bishop's denominator of a slice base, m = cos alpha + sin alpha tan phi
@@ -59,9 +63,9 @@ constexpr float kSafetyCap = 99.999f;
 // counts as driven by nothing: such a circle is no failure mechanism and is
 // skipped (circleNoMechanism; counted in skippedBodyCount).
 constexpr float kLeastDrivingForce = 1e-3f;
-// A combination factor below this ends on the trivial root F = 0 of
-// Bishop's equation (the iteration's own tolerance, 1e-4, is reached by a
-// ratio that falls towards 0); the iteration is run again from the cap for
-// the larger root, and a body that has none is skipped as no failure
-// mechanism.
+// A factor below this ends on the trivial root F = 0 of Bishop's equation
+// (the iteration's own tolerance, 1e-4, is reached by a ratio that falls
+// towards 0); the larger root is sought (from the cap, then by bracketing),
+// and a body that has none is skipped as no failure mechanism. The
+// iteration of one load case (slope/bishop.h) keeps the same limit.
 constexpr float kTrivialRootLimit = 1e-3f;

@@ -158,12 +158,14 @@ TEST(SlipCircleList, TheMostCriticalCirclesFirstAndTheCountLeftOut) {
   }
 }
 
-// Generated wall 111: many circles of its whole wall do not converge. Their
+// Generated wall 111: many circles of its whole wall did not converge. Their
 // ratios (utilisations up to 160.0) stood above the least circle of the
 // list (65.397), since the scratch file's circle record carried no mark of
 // it. The rows: the converged circles first, in their order, the first one
 // the circle of the "Minimum" line and of the summary; then the circles
-// without a safety, marked.
+// without a safety, marked. Since the circles whose trials do not settle
+// get their root by bracketing (slope/bishop_root.h), none of this wall's
+// circles is left without a safety: the list has no marked row.
 TEST(SlipCircleList, CirclesThatDidNotConvergeFollowTheConvergedOnes) {
   const fs::path folder = slopetask::folderFor("kreisliste-111");
   const std::string task = plausible::writePlausibleTask(111, folder.string());
@@ -202,8 +204,10 @@ TEST(SlipCircleList, CirclesThatDidNotConvergeFollowTheConvergedOnes) {
     const double printed = l.utilisation ? 1.0 / summary[k]->safety : summary[k]->safety;
     EXPECT_NEAR(safetyOf(l.rows.front()), printed, 0.0015) << l.rows.front() << "\n" << run.out;
   }
-  // The wall's circles that did not converge are listed, marked.
-  EXPECT_GT(marked, 0) << run.report;
+  // Every circle of the wall is solved: none is left out of the minimum as
+  // not converged (there were some hundred).
+  EXPECT_EQ(marked, 0) << run.report;
+  EXPECT_EQ(run.out.find("Warnung 4627"), std::string::npos) << run.out;
 }
 
 }  // namespace

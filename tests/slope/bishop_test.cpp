@@ -247,6 +247,41 @@ TEST_F(IterationTest, NoConvergenceIsMarkedAndWarned) {
   EXPECT_EQ(SlipCircleWork.circleNotConverged, 0);
 }
 
+// The slice sets of tests/slope/bishop_root_test.cpp through the iteration
+// of one load case: a base at +30 degrees (tan phi 0.5, numerator NA) and
+// one at -60 degrees in front (tan phi 0.38, numerator NB), lever 1,
+// driving moment h; the front base's m is 0 at F = 0.658. The factor is
+// the largest root with every base pressed (by a bisection in double),
+// within the iteration's own tolerance of 0.001: 0.76331 for (10, 1, 30),
+// where the right side falls with slope -3.87, and 0.66932 for (5, 0.05,
+// 15), whose iteration from above ran past that root onto 0.092 with the
+// front base in tension. The permanent case's factor, the reference of the
+// unfavourable actions, is that root too.
+TEST_F(IterationTest, RootWithEveryBasePressedOrNone) {
+  struct Case {
+    float NA, NB, h, F;
+  } cases[] = {{10.0f, 1.0f, 30.0f, 0.76331f}, {5.0f, 0.05f, 15.0f, 0.66932f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.NA << " " << c.NB << " " << c.h);
+    SetUp();
+    auto& w = SlipCircleWork;
+    const float pi = 3.14159265f;
+    w.circleRadius = 1.0f;
+    w.sliceSinAlpha(1) = std::sin(pi / 6.0f), w.sliceCosAlpha(1) = std::cos(pi / 6.0f);
+    w.sliceFrictionAngle(1) = std::atan(0.5f), w.sliceWeight(1) = c.NA / 0.5f;
+    w.sliceSinAlpha(2) = -std::sin(pi / 3.0f), w.sliceCosAlpha(2) = 0.5f;
+    w.sliceFrictionAngle(2) = std::atan(0.38f), w.sliceWeight(2) = c.NB / 0.38f;
+    for (int j = 1; j <= 2; ++j) w.sliceCohesion(j) = 0.0f, w.sliceLever(j) = 1.0f;
+    w.drivingMomentSum = c.h;
+    iterateSafetyFactor(1, 0, 0);
+    EXPECT_EQ(w.circleNotConverged, 0);
+    EXPECT_FALSE(recorded(4627));
+    EXPECT_NEAR(w.circleEta, c.F, 1e-3f);
+    EXPECT_NEAR(w.permanentEta, c.F, 1e-3f);
+    EXPECT_GT(0.5f - std::sin(pi / 3.0f) * 0.38f / w.circleEta, 0.0f);
+  }
+}
+
 TEST_F(IterationTest, FrictionAbove60DegreesUsesTinyDenominator) {
   auto& w = SlipCircleWork;
   w.sliceFrictionAngle(1) = 1.1f;  // above pi / 3

@@ -137,43 +137,53 @@ TEST(SlipBaseDenominator, ChangesSignWhereTheBaseWouldCarryTension) {
 }
 
 // Two slices with lever 1: a base at +30 degrees (tan phi 0.5, numerator
-// 5 or 10 kN/m) and one at -60 degrees in front (tan phi 0.38, numerator NB).
-// With NB = 0.05 and a driving moment of 15 the iteration settles, from
-// below and from above, on F = 0.092, where the front base's m is -3.1: its
-// normal force would be tension; the root above F = 0.661, where m turns
-// positive, lies on the pole of that base (m -> 0) and the iteration cannot
-// hold it. No safety: the body is skipped as no failure mechanism. With NB =
-// 1, numerator 10 and a driving moment of 5 the root F = 2.614 has every
-// base pressed (m = 0.374 in front) and stands.
-TEST_F(CircleEvaluationTest, RootWithABaseInTensionIsNoSafety) {
-  auto setUpSlices = [](float NA, float NB, float h) {
-    SlipCircleWorkRecord& w = SlipCircleWork;
-    w.circleNoMechanism = 0;
-    w.sliceCount = 2;
-    w.sliceWidth = 1.0f;
-    w.circleRadius = 1.0f;
-    const float pi = 3.14159265f;
-    w.sliceSinAlpha(1) = std::sin(pi / 6.0f);
-    w.sliceCosAlpha(1) = std::cos(pi / 6.0f);
-    w.sliceFrictionAngle(1) = std::atan(0.5f);
-    w.sliceWeight(1) = NA / 0.5f;
-    w.sliceSinAlpha(2) = -std::sin(pi / 3.0f);
-    w.sliceCosAlpha(2) = 0.5f;
-    w.sliceFrictionAngle(2) = std::atan(0.38f);
-    w.sliceWeight(2) = NB / 0.38f;
-    for (int j = 1; j <= 2; ++j) {
-      w.sliceCohesion(j) = 0.0f;
-      w.sliceLever(j) = 1.0f;
-    }
-    w.drivingMomentSum = h;
-  };
+// NA kN/m) and one at -60 degrees in front (tan phi 0.38, numerator NB),
+// driving moment h. The front base's m = 0.5 - 0.866 * 0.38 / F is 0 at
+// F0 = 0.658 and negative below.
+void setUpTwoSlices(float NA, float NB, float h) {
   SlipCircleWorkRecord& w = SlipCircleWork;
-  setUpSlices(5.0f, 0.05f, 15.0f);
-  evaluateActionCombination(1, -1, 3);
-  EXPECT_EQ(w.circleNoMechanism, 1);
-  EXPECT_FALSE(w.circleEta < 1e11f);
+  w.circleNoMechanism = 0;
+  w.circleNotConverged = 0;
+  w.sliceCount = 2;
+  w.sliceWidth = 1.0f;
+  w.circleRadius = 1.0f;
+  const float pi = 3.14159265f;
+  w.sliceSinAlpha(1) = std::sin(pi / 6.0f);
+  w.sliceCosAlpha(1) = std::cos(pi / 6.0f);
+  w.sliceFrictionAngle(1) = std::atan(0.5f);
+  w.sliceWeight(1) = NA / 0.5f;
+  w.sliceSinAlpha(2) = -std::sin(pi / 3.0f);
+  w.sliceCosAlpha(2) = 0.5f;
+  w.sliceFrictionAngle(2) = std::atan(0.38f);
+  w.sliceWeight(2) = NB / 0.38f;
+  for (int j = 1; j <= 2; ++j) {
+    w.sliceCohesion(j) = 0.0f;
+    w.sliceLever(j) = 1.0f;
+  }
+  w.drivingMomentSum = h;
+}
 
-  setUpSlices(10.0f, 1.0f, 5.0f);
+// With NB = 0.05 and h = 15 the iteration settles, from below and from
+// above, on F = 0.092, where the front base's m is -3.1: its normal force
+// would be tension, no safety. The root with every base pressed lies just
+// above F0, at F = 0.66932 (m = 0.0083, by a bisection in double: the
+// front term 0.05 / 0.0083 = 6.0 and the back one 5 / (0.866 + 0.25 /
+// 0.6693) = 4.04 give 10.04 / 15 = 0.6693); the iteration cannot hold it
+// (the right side falls steeply there), the bracketing finds it. With NB
+// = 1, NA = 10 and h = 5 the root F = 2.614 has every base pressed (m =
+// 0.374 in front) and stands as the iteration finds it. With a front
+// numerator below 0 (the base lifted by its water) there is no root with
+// every base pressed: the body is skipped as no failure mechanism.
+TEST_F(CircleEvaluationTest, RootWithABaseInTensionIsNoSafety) {
+  SlipCircleWorkRecord& w = SlipCircleWork;
+  setUpTwoSlices(5.0f, 0.05f, 15.0f);
+  evaluateActionCombination(1, -1, 3);
+  EXPECT_EQ(w.circleNoMechanism, 0);
+  EXPECT_EQ(w.circleNotConverged, 0);
+  EXPECT_NEAR(w.circleEta, 0.66932f, 1e-4f);
+  EXPECT_GT(slipBaseDenominator(w.sliceSinAlpha(2), 0.5f, 0.38f, w.circleEta), 0.0f);
+
+  setUpTwoSlices(10.0f, 1.0f, 5.0f);
   evaluateActionCombination(1, -1, 3);
   EXPECT_EQ(w.circleNoMechanism, 0);
   const float F = w.circleEta;
@@ -182,6 +192,29 @@ TEST_F(CircleEvaluationTest, RootWithABaseInTensionIsNoSafety) {
   const float byHand = (10.0f / (std::cos(3.14159265f / 6.0f) + 0.5f * 0.5f / F) +
                         1.0f / (0.5f - std::sin(3.14159265f / 3.0f) * 0.38f / F)) / 5.0f;
   EXPECT_NEAR(F, byHand, 1e-3f);
+
+  setUpTwoSlices(10.0f, -0.5f, 15.0f);
+  evaluateActionCombination(1, -1, 3);
+  EXPECT_EQ(w.circleNoMechanism, 1);
+  EXPECT_FALSE(w.circleEta < 1e11f);
+}
+
+// With NA = 10, NB = 1 and h = 30 the root F = 0.76331 has every base
+// pressed (m = 1.1935 and 0.0689; R = 8.378 + 14.521 = 22.899, / 30), but
+// the right side falls there with slope -3.87: the damped trials swing
+// about it from 1.5 and from the cap and end apart. The circle was marked
+// as not converged and left out of the minimum (with the last ratio 1.067);
+// it gets its root by bracketing and counts.
+TEST_F(CircleEvaluationTest, TrialsThatSwingGetTheRootByBracketing) {
+  SlipCircleWorkRecord& w = SlipCircleWork;
+  setUpTwoSlices(10.0f, 1.0f, 30.0f);
+  evaluateActionCombination(1, -1, 3);
+  EXPECT_EQ(w.circleNoMechanism, 0);
+  EXPECT_EQ(w.circleNotConverged, 0);
+  EXPECT_FALSE(recorded(4627));
+  EXPECT_NEAR(w.circleEta, 0.76331f, 1e-4f);
+  EXPECT_NEAR(w.resistingMomentSum, 22.899f, 0.01f);
+  EXPECT_FLOAT_EQ(w.drivingMomentSum, 30.0f);
 }
 
 // Situation 2: a body ending left of the first outline point is dropped
