@@ -251,8 +251,9 @@ struct Seeds {
 };
 
 // A pair of neighbouring centres of a coarse grid across which the factor
-// jumps (kCliffRatio or more): `low` on the low side, (hx, hy) the centre on
-// the high side.
+// jumps (kCliffRatio or more) or of which one gives no circle (an edge):
+// `low` on the low side, (hx, hy) the centre on the high side (`high` kNone
+// at an edge).
 struct Cliff {
   Seed low;
   float hx = 0.0f, hy = 0.0f, high = kNone;
@@ -263,18 +264,21 @@ struct Cliffs {
   Cliff kept[kCliffPairs];
 };
 
-// Offers the neighbours a and b of a coarse grid as a cliff when the
-// factor of one is kCliffRatio times that of the other or more.
-void offerCliff(Cliffs& cliffs, const Seed& a, const Seed& b) {
-  if (!(a.eta < kNone) || !(b.eta < kNone)) return;
+// Offers the neighbours a and b of a grid as a cliff to `cliffs` when the
+// factor of one is kCliffRatio times that of the other or more, to `edges`
+// when one of them gives no circle; each keeps the `pairs` with the lowest
+// low sides.
+void offerCliff(Cliffs& cliffs, Cliffs& edges, const Seed& a, const Seed& b, int pairs = kCliffPairs) {
+  if (!(a.eta < kNone) && !(b.eta < kNone)) return;
   const Seed& lo = a.eta <= b.eta ? a : b;
   const Seed& hi = a.eta <= b.eta ? b : a;
   if (hi.eta < kCliffRatio * lo.eta) return;
+  Cliffs& kept = hi.eta < kNone ? cliffs : edges;
   int slot = 0;
-  for (int i = 1; i < kCliffPairs; ++i)
-    if (cliffs.kept[i].low.eta > cliffs.kept[slot].low.eta) slot = i;
-  if (!(lo.eta < cliffs.kept[slot].low.eta)) return;
-  cliffs.kept[slot] = Cliff{lo, hi.x, hi.y, hi.eta};
+  for (int i = 1; i < pairs; ++i)
+    if (kept.kept[i].low.eta > kept.kept[slot].low.eta) slot = i;
+  if (!(lo.eta < kept.kept[slot].low.eta)) return;
+  kept.kept[slot] = Cliff{lo, hi.x, hi.y, hi.eta};
 }
 
 // Offers a grid centre to the starts kept: the lowest kSeeds, of which no
@@ -392,8 +396,9 @@ Region regionOf(const Search& s) {
 // offered to `seeds`, every other centre (the grid at twice the spacing) to
 // `sparse`: the lowest centres of a grid depend on where its centres happen
 // to fall, and the walks from the lowest centres of both spacings reach
-// valleys that one of them alone misses.
-bool coarseGrid(Search& s, Seeds& seeds, Seeds& sparse, Cliffs& cliffs) {
+// valleys that one of them alone misses. The grid's lowest centre in
+// `lowest`.
+bool coarseGrid(Search& s, Seeds& seeds, Seeds& sparse, Cliffs& cliffs, Cliffs& edges, Seed& lowest) {
   const Region g = regionOf(s);
   Seed below[kCoarseGridSide];  // the centres of the column before, by row
   const float sx = (g.x1 - g.x0) / static_cast<float>(g.nx - 1);
@@ -408,8 +413,9 @@ bool coarseGrid(Search& s, Seeds& seeds, Seeds& sparse, Cliffs& cliffs) {
       c.sy = sy;
       if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
       offerSeed(seeds, c);
-      if (i > 0) offerCliff(cliffs, below[j], c);
-      if (j > 0) offerCliff(cliffs, below[j - 1], c);
+      if (safer(c.eta, lowest.eta)) lowest = c;
+      if (i > 0) offerCliff(cliffs, edges, below[j], c);
+      if (j > 0) offerCliff(cliffs, edges, below[j - 1], c);
       below[j] = c;
       if (i % 2 != 0 || j % 2 != 0) continue;
       c.sx = 2.0f * sx;
@@ -431,20 +437,23 @@ bool coarseGrid(Search& s, Seeds& seeds, Seeds& sparse, Cliffs& cliffs) {
 // above the wall's top, 1.5 m above the region (in situation 2 only the
 // centres above the region give circles of the joint: jointCircleAdmissible
 // leaves out the others before any evaluation). Its centres are offered to
-// `ring`, whose lowest start walks of their own. False on the error
+// `ring`, whose lowest start walks of their own; its neighbours across a
+// jump or an edge to `edges` (kRingCliffPairs of them). False on the error
 // state.
 static_assert(kRingRows >= 5 && (kRingRows - 1) % 4 == 0, "the ring's inner half ends on its centres");
 
-bool ringGrid(Search& s, Seeds& ring) {
+bool ringGrid(Search& s, Seeds& ring, Cliffs& edges) {
   const Region g = regionOf(s);
   const float w = g.x1 - g.x0, h = g.y1 - g.y0;
   const float x0 = g.x0 - 0.5f * w, y0 = g.y0 - 0.5f * h;
   const float sx = 2.0f * w / static_cast<float>(kRingRows - 1);
   const float sy = 2.0f * h / static_cast<float>(kRingRows - 1);
   const int inner0 = (kRingRows - 1) / 4, inner1 = kRingRows - 1 - inner0;
+  auto inner = [&](int i, int j) { return i >= inner0 && i <= inner1 && j >= inner0 && j <= inner1; };
+  Seed before[kRingRows];  // the centres of the column before, by row
   for (int i = 0; i < kRingRows; ++i) {
     for (int j = 0; j < kRingRows; ++j) {
-      if (i >= inner0 && i <= inner1 && j >= inner0 && j <= inner1) continue;
+      if (inner(i, j)) continue;
       Seed c;
       c.row = s.row;
       c.x = x0 + static_cast<float>(i) * sx;
@@ -453,6 +462,9 @@ bool ringGrid(Search& s, Seeds& ring) {
       c.sy = sy;
       if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
       offerSeed(ring, c);
+      if (i > 0 && !inner(i - 1, j)) offerCliff(edges, edges, before[j], c, kRingCliffPairs);
+      if (j > 0 && !inner(i, j - 1)) offerCliff(edges, edges, before[j - 1], c, kRingCliffPairs);
+      before[j] = c;
     }
   }
   return true;
@@ -552,9 +564,18 @@ bool refineRing(Search& s, const Seeds& ring, const Seeds& sparse, const Seeds& 
 // least values lie along the edge of the jump on the low side, in a strip
 // narrower than any grid's spacing (wall 268 of the plausible walls: a
 // strip about 5 cm wide beside a jump from 1.5 to 5, its factors 0.2 to
-// 0.4 below the grid centres on either side). The lowest low ends within
-// kRingStartShare of the pass minimum start walks (refineSeeds with
-// `onlyLowest`). False on the error state.
+// 0.4 below the grid centres on either side). An edge, a pair whose high
+// side gives no circle, is halved alike (any factor is below the mean of a
+// factor and none): the least circles often run along the edge of the
+// centres that give one, the longest circles that still end on the ground
+// line or the deepest whose centre is not under the ground (wall 343: the
+// circles that leave the ground line at its end 1.5 m behind the wall, in
+// a strip slanting across the walks' directions, 2.028 where the walks
+// ended at 2.083; wall 369: centres just above the ground 7 m in front of
+// the wall, at the lower corner of the ring, 3.533 where the search ended at
+// 3.663 beside the wall). The lowest low ends within kRingStartShare of the
+// pass minimum start walks (refineSeeds with `onlyLowest`). False on the
+// error state.
 bool refineCliffs(Search& s, const Cliffs& cliffs) {
   Seeds edges;
   for (Cliff c : cliffs.kept) {
@@ -585,6 +606,33 @@ bool refineBoth(Search& s, const Seeds& sparse, const Seeds& seeds) {
   return refineSeeds(s, sparse) && refineSeeds(s, seeds);
 }
 
+// The lowest coarse centre of each row of situation 2 (rows 1 .. N of
+// `lowest`) that is no start of `sparse` or `seeds` walks on its own
+// (refineSeeds with `onlyLowest`) when it lies no higher than
+// kRingStartShare times the lowest start of those grids: the starts kept
+// are the lowest of all rows together, and a row whose valley is narrower
+// than its grid's spacing shows coarse centres above those of the rows
+// beside it while its least circle lies below theirs (wall 385 of the
+// plausible walls: its joint circles 0.757 from the starts kept, 0.728 from
+// the lowest centre of a row of its own). False on the error state.
+bool refineRows(Search& s, const Seed* lowest, int N, const Seeds& sparse, const Seeds& seeds) {
+  float least = kNone;
+  for (const Seeds* set : {&sparse, &seeds})
+    for (const Seed& c : set->kept) least = std::min(least, c.eta);
+  for (int k = 1; k <= N; ++k) {
+    const Seed& c = lowest[k];
+    if (!(c.eta < kNone) || c.eta > kRingStartShare * least) continue;
+    bool kept = false;
+    for (const Seeds* set : {&sparse, &seeds})
+      for (const Seed& d : set->kept) kept = kept || (d.row == c.row && d.x == c.x && d.y == c.y);
+    if (kept) continue;
+    Seeds one;
+    one.kept[0] = c;
+    if (!refineSeeds(s, one, true)) return false;
+  }
+  return true;
+}
+
 // Whether the ground line rises anywhere: a point more than 1 mm above an
 // earlier one.
 bool groundRises() {
@@ -605,10 +653,15 @@ void searchSituation1(Search& s, int button) {
     return;
   }
   Seeds seeds, sparse, ring;
-  Cliffs cliffs;
+  Cliffs cliffs, edges, ringEdges;
+  Seed lowest;
   if (outlineCount() >= 1) {
-    if (!coarseGrid(s, seeds, sparse, cliffs) || !ringGrid(s, ring) || !refineBoth(s, sparse, seeds)) return;
-    if (!refineRing(s, ring, sparse, seeds) || !refineCliffs(s, cliffs)) return;
+    if (!coarseGrid(s, seeds, sparse, cliffs, edges, lowest) || !ringGrid(s, ring, ringEdges) ||
+        !refineBoth(s, sparse, seeds))
+      return;
+    if (!refineRing(s, ring, sparse, seeds) || !refineCliffs(s, cliffs) || !refineCliffs(s, edges) ||
+        !refineCliffs(s, ringEdges))
+      return;
   }
   if (!(W.etaMin < kNone)) {
     raiseSlopeError(kMsgNoGoverningCircle);
@@ -620,7 +673,8 @@ void searchSituation1(Search& s, int button) {
 void searchSituation2(Search& s, int button) {
   const int N = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
   Seeds seeds, sparse, ring;
-  Cliffs cliffs;
+  Cliffs cliffs, edges, ringEdges;
+  Seed rowLowest[kElementRowCapacity + 1];
   for (int k = firstJointCircleRow(); k <= N; ++k) {
     if (jointPointOfRow(k) == 0) continue;
     selectGraphicsWindow(kCalcViewWindow, 0);
@@ -628,9 +682,12 @@ void searchSituation2(Search& s, int button) {
     W.labelColumn = 10;
     W.labelRow = 25;
     s.row = k;
-    if (!coarseGrid(s, seeds, sparse, cliffs) || !ringGrid(s, ring)) return;
+    if (!coarseGrid(s, seeds, sparse, cliffs, edges, rowLowest[k]) || !ringGrid(s, ring, ringEdges)) return;
   }
-  if (!refineBoth(s, sparse, seeds) || !refineRing(s, ring, sparse, seeds) || !refineCliffs(s, cliffs)) return;
+  if (!refineBoth(s, sparse, seeds) || !refineRows(s, rowLowest, N, sparse, seeds) ||
+      !refineRing(s, ring, sparse, seeds) || !refineCliffs(s, cliffs) || !refineCliffs(s, edges) ||
+      !refineCliffs(s, ringEdges))
+    return;
   finishDrawingStep(UiState.stepOption, button);
   // Nothing evaluated in the whole pass: no minimum to report on; the
   // joint circles are left out.

@@ -16,9 +16,16 @@
 // or a wedge), its least values can lie in a strip along the edge of the
 // jump narrower than the grid's spacing: the pairs of such neighbours with
 // the lowest low sides are halved towards the jump, and the lowest of their
-// low ends start walks of their own. Each sweep of a walk evaluates the eight
-// neighbours of its base, one step away in the directions of the
-// step vector turned by multiples of 45 degrees, and moves to the best;
+// low ends start walks of their own. So are, apart from them, the pairs of
+// which one centre gives no circle (the edge of the centres whose circles
+// run out of the ground line's end, lie under the ground or below a joint's
+// least height: the least circles often lie along it), of the coarse grid
+// and of the ring alike. The circles through the joints keep the lowest
+// starts of all rows together; besides, the lowest centre of each row's
+// grid walks when it lies near the lowest of those starts. Each sweep of a
+// walk evaluates the eight neighbours of its base, one step away in the
+// directions of the step vector turned by multiples of 45 degrees, and
+// moves to the best;
 // when none is better the step is halved, until a step of kFinestStep
 // brings nothing. The pass minimum etaMin is the least circle of all of
 // them. A circle whose body has no width is skipped without warning 4626:
@@ -63,10 +70,15 @@ constexpr int kRingRows = 9;
 constexpr float kRingStartShare = 1.1f;
 // Neighbours of a coarse grid whose factors differ by this ratio or more
 // lie across a jump of the factor; the kCliffPairs of them with the lowest
-// low sides are halved kCliffHalvings times towards the jump.
+// low sides are halved kCliffHalvings times towards the jump, and so are
+// the kCliffPairs neighbours with the lowest factors next to a centre
+// without a circle (an edge).
 constexpr float kCliffRatio = 1.5f;
 constexpr int kCliffPairs = 24;
 constexpr int kCliffHalvings = 4;
+// Pairs of neighbours of the ring about a region across a jump or an edge
+// kept alike (halved and walked as the coarse grid's).
+constexpr int kRingCliffPairs = 8;
 // Steps of the ground's reach that scale the search's region (the
 // ground within the reach of the wall, then within the reach of that).
 constexpr int kRegionReachSteps = 2;

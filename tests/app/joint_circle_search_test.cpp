@@ -108,8 +108,8 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   const std::string copy = testenv::tempPath("schichten.lmv");
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
   const Circle searched = jointCircle(copy);
-  EXPECT_NEAR(searched.eta, 0.447f, 0.0005f);
-  EXPECT_NEAR(searched.x, 9.42f, 0.005f);
+  EXPECT_NEAR(searched.eta, 0.445f, 0.0005f);
+  EXPECT_NEAR(searched.x, 9.41f, 0.005f);
   EXPECT_NEAR(searched.y, 12.40f, 0.005f);
   EXPECT_NEAR(searched.r, 1.13f, 0.005f);
 

@@ -18,13 +18,18 @@
 // it.
 //
 // Each wall is a test of its own (a search and a grid of 1,681 centres,
-// about half a second a wall in the plain build). A campaign over a range of seeds
-// runs by hand:
+// about half a second a wall in the plain build; the walls compared against
+// the grid in strips, eight grids of 1,681 centres, about two seconds). A
+// campaign over a range of seeds runs by hand:
 //   LMV_CAMPAIGN_FIRST=1 LMV_CAMPAIGN_COUNT=200 build/bin/app_tests
 //     --gtest_filter='Ci/SlopeSearchGridCampaignSeeds.*'
 // (LMV_CAMPAIGN_OUT names a file that gets one line per wall with both
 // figures of both fields; LMV_CAMPAIGN_KEEP a folder that gets a copy of
-// each wall's folder with its two tasks.)
+// each wall's folder with its tasks; LMV_CAMPAIGN_STRIPS, a number above 1,
+// compares against the least of the wide grid cut into that many strips
+// side by side, each clipped to the ground at its own ends, which reach
+// down to the ground in front where the one grid stops at the height of the
+// ground at its far ends.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,11 +75,26 @@ std::string figure(const std::optional<Circle>& c) {
   return s.str();
 }
 
+// Strips of the wide grid for the relation in strips.
+constexpr int kStrips = 8;
+
+// The least circle of two, the one with the lower factor (either may be
+// missing).
+std::optional<Circle> lesser(const std::optional<Circle>& a, const std::optional<Circle>& b) {
+  if (!a) return b;
+  if (!b) return a;
+  return b->safety < a->safety ? b : a;
+}
+
 // The relation on the task `source` (read again for each run; `prepare`
-// changes the records after reading). False when the search gives no circle
-// (a task the input check refuses, the slope check off): nothing to compare.
+// changes the records after reading), against the wide grid, or with
+// `strips` above 1 against the least of the wide grid cut into that many
+// strips, each clipped to the ground at its own ends (setWideGridStrip).
+// False when the search gives no circle (a task the input check refuses,
+// the slope check off): nothing to compare.
 template <class Prepare>
-bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& name, Prepare prepare) {
+bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& name, Prepare prepare,
+                                  int strips = 1) {
   SCOPED_TRACE(name);
   const fs::path folder = programrun::freshFolder("raster-" + name);
   fs::create_directories(folder / "daten");
@@ -84,10 +104,19 @@ bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& nam
   const Calc searched = calculate(folder, "gesucht");
   if (!(searched.wall || searched.joint)) return false;
 
-  movedtask::readTask(source);
-  prepare();
-  setWideGrid();
-  const Calc grid = calculate(folder, "raster");
+  Calc grid;
+  for (int k = 0; k < strips; ++k) {
+    movedtask::readTask(source);
+    prepare();
+    if (strips == 1)
+      setWideGrid();
+    else if (!slopetask::setWideGridStrip(k, strips))
+      continue;
+    const Calc part = calculate(folder, strips == 1 ? "raster" : "raster-" + std::to_string(k));
+    grid.wall = lesser(grid.wall, part.wall);
+    grid.joint = lesser(grid.joint, part.joint);
+    grid.out += part.out;
+  }
   if (const char* keep = std::getenv("LMV_CAMPAIGN_KEEP"))
     fs::copy(folder, fs::path(keep) / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   EXPECT_TRUE(grid.wall) << "the grid computed no circle\n" << grid.out;
@@ -100,12 +129,13 @@ bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& nam
   return true;
 }
 
-bool expectOfSeed(uint64_t seed) {
+// The generated wall of `seed` against the wide grid (in `strips` strips).
+bool expectOfSeed(uint64_t seed, int strips = 1) {
   const fs::path folder = programrun::freshFolder("raster-erzeugt-" + std::to_string(seed));
   fs::create_directories(folder / "daten");
   const std::string task = plausible::writePlausibleTask(seed, folder.string());
   EXPECT_FALSE(task.empty());
-  return !task.empty() && expectSearchNotAboveWideGrid(task, "wand-" + std::to_string(seed), [] {});
+  return !task.empty() && expectSearchNotAboveWideGrid(task, "wand-" + std::to_string(seed), [] {}, strips);
 }
 
 const std::string beispiel() { return testenv::sourceDir() + "examples/beispiel.lmv"; }
@@ -191,6 +221,30 @@ TEST(SlopeSearchGridCampaign, GeneratedWall268) { EXPECT_TRUE(expectOfSeed(268))
 // halving towards the jumps of the factor).
 TEST(SlopeSearchGridCampaign, GeneratedWall385) { EXPECT_TRUE(expectOfSeed(385)); }
 
+// The whole wall: 2.083 searched, 2.053 on the grid about a centre inside
+// the search's region. The least circles run out of the ground line right
+// at its end 1.5 m behind the wall; the centres of longer circles give no
+// circle, and the least lie in a strip along that edge, narrower than the
+// coarse grid's spacing and slanting across the directions of the walks.
+TEST(SlopeSearchGridCampaign, GeneratedWall343) { EXPECT_TRUE(expectOfSeed(343)); }
+
+// The whole wall: 0.7267 searched, 0.7179 on the grid (the same kind of edge).
+TEST(SlopeSearchGridCampaign, GeneratedWall763) { EXPECT_TRUE(expectOfSeed(763)); }
+
+// The whole wall of a low wall (0.9 m from the foundation's base to the
+// top): 3.663 searched beside the wall, 3.546 on the strips of the grid
+// about a centre 7 m in front of the wall just above the ground (radius
+// 7.1), at the lower corner of twice the region; the centres below the
+// ground give no circle, and the factor rises fast above it. The one grid
+// over the whole width stops 0.7 m higher (the height of the ground at its
+// far end) and finds 3.802.
+TEST(SlopeSearchGridCampaign, GeneratedWall369InStrips) { EXPECT_TRUE(expectOfSeed(369, kStrips)); }
+
+// The joint circle: 0.502 searched, 0.496 on the strips about a centre on the
+// height of the wall's top, below which no centre gives a circle of the
+// joint (the one grid over the whole width starts 0.47 m higher: 0.813).
+TEST(SlopeSearchGridCampaign, GeneratedWall2041InStrips) { EXPECT_TRUE(expectOfSeed(2041, kStrips)); }
+
 TEST(SlopeSearchGridCampaign, SlopeAboveALowWall) {
   EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang", [] { slopeAboveALowWall(60.0f); }));
   EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang-doppelt", [] { slopeAboveALowWall(120.0f); }));
@@ -218,7 +272,10 @@ std::vector<uint64_t> campaignSeeds() {
 
 class SlopeSearchGridCampaignSeeds : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(SlopeSearchGridCampaignSeeds, NotAboveTheWideGrid) { expectOfSeed(GetParam()); }
+TEST_P(SlopeSearchGridCampaignSeeds, NotAboveTheWideGrid) {
+  const char* strips = std::getenv("LMV_CAMPAIGN_STRIPS");
+  expectOfSeed(GetParam(), strips && *strips ? std::max(1, std::atoi(strips)) : 1);
+}
 
 INSTANTIATE_TEST_SUITE_P(Ci, SlopeSearchGridCampaignSeeds, ::testing::ValuesIn(campaignSeeds()),
                          [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });

@@ -2,7 +2,8 @@
 // (tests/app/slope_circle_rules_test.cpp, slope_search_region_test.cpp,
 // slope_search_relations_test.cpp): the task in the records written and
 // calculated, the least circles read from the batch summary, a field of the
-// results line, a grid of centres, the ground line over beispiel's layer, the
+// results line, a grid of centres (the wide grid over twice the search's
+// region, whole or in strips), the ground line over beispiel's layer, the
 // relation "the search is not safer than a grid", and the two tasks the
 // search once stopped short on (the slope above a low wall, the ground in
 // front far below the foundation). A safety is kept as the factor F; a
@@ -206,6 +207,26 @@ inline void setWideGrid() {
   CalcParameters.gridCornerY[1] = static_cast<float>(g.y0);
   CalcParameters.gridCornerX[3] = static_cast<float>(g.x1);
   CalcParameters.gridCornerY[3] = static_cast<float>(g.y1);
+}
+
+// Strip k (0 .. strips - 1) of the grid over twice the search's region,
+// cut side by side into `strips` strips of 41 x 41 centres, each clipped to
+// the ground line at its own ends (the input check takes the lower corners
+// only): the strips reach down to centres in front of the wall that one grid
+// over the whole width, clipped to the ground at its far ends, leaves out.
+// False when the ground rises above the strip's top.
+inline bool setWideGridStrip(int k, int strips) {
+  const Box b = searchRegion();
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+  const int n = SoilLayers.boundaryPointCount[0];
+  const double x0 = std::max(b.x0 - w / 2.0, SoilLayers.boundaryX(0, 1) + 0.01);
+  const double x1 = std::min(b.x1 + w / 2.0, SoilLayers.boundaryX(0, n) - 0.01);
+  const double xa = x0 + (x1 - x0) * k / strips, xb = x0 + (x1 - x0) * (k + 1) / strips;
+  const double y1 = b.y1 + h / 2.0;
+  const double ya = std::max({b.y0 - h / 2.0, groundAt(xa) + 0.01, groundAt(xb) + 0.01});
+  if (ya >= y1) return false;
+  setGrid(41, static_cast<float>(xa), static_cast<float>(ya), static_cast<float>(xb), static_cast<float>(y1));
+  return true;
 }
 
 // beispiel (in the records) made a wall of a single element row 0.5 m high,
