@@ -1,7 +1,11 @@
 #include "report/circle_list_order.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
+#include "model/geometry/ties.h"
+#include "model/messages/messages.h"
 #include "model/records/settings_records.h"
 #include "slope/slip_circle_reload.h"
 
@@ -22,34 +26,117 @@ bool moreCritical(const CircleListEntry& a, const CircleListEntry& b) {
 int slipCircleRowsWanted() {
   const int rows = ReportSettings.slipCircleRows;
   if (rows == kEverySlipCircle) return kCircleListCapacity;
+  if (rows == kSlipCircleRowsRefused) reportMessage(kMsgSlipCircleRowsRefused);
   return rows > 0 ? std::min(rows, kCircleListCapacity) : kDefaultSlipCircleRows;
 }
+
+namespace {
+
+constexpr unsigned kSlotMask = kCircleTableSlots - 1;
+
+int cellOf(float v) { return static_cast<int>(std::floor(static_cast<double>(v) / ties::kSamePoint)); }
+
+unsigned hashOf(int cx, int cy, int cr) {
+  std::uint64_t h = static_cast<std::uint32_t>(cx);
+  h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(cy);
+  h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(cr);
+  h *= 0x9E3779B97F4A7C15ull;
+  return static_cast<unsigned>(h >> 40) & kSlotMask;
+}
+
+// The slot of the cell, or the first free one after its hash (-1: neither).
+int slotOf(int cx, int cy, int cr) {
+  unsigned at = hashOf(cx, cy, cr);
+  for (int probe = 0; probe < kCircleTableSlots; ++probe, at = (at + 1) & kSlotMask) {
+    const CircleTableSlot& s = CircleTable.slot(static_cast<int>(at));
+    if (s.used == 0 || (s.cellX == cx && s.cellY == cy && s.cellR == cr)) return static_cast<int>(at);
+  }
+  return -1;
+}
+
+// The slot of the circle within the tie of c (centre and radius), or -1.
+// Such a circle lies in c's cell or a neighbouring one.
+int sameCircleSlot(const SlipCircleFileRecord& c) {
+  const int cx = cellOf(c.centreX), cy = cellOf(c.centreY), cr = cellOf(c.radius);
+  for (int i = -1; i <= 1; ++i)
+    for (int j = -1; j <= 1; ++j)
+      for (int k = -1; k <= 1; ++k) {
+        const int at = slotOf(cx + i, cy + j, cr + k);
+        if (at < 0) continue;
+        const CircleTableSlot& s = CircleTable.slot(at);
+        if (s.used == 1 && ties::samePoint(s.best.circle.centreX, s.best.circle.centreY, c.centreX, c.centreY) &&
+            ties::samePosition(s.best.circle.radius, c.radius))
+          return at;
+      }
+  return -1;
+}
+
+// Keeps a circle not seen before in the table; false when it has no room
+// (the table's limit, or a cell taken by a circle a hair outside the tie).
+bool keepNewCircle(const CircleListEntry& c) {
+  CircleTableRecord& T = CircleTable;
+  if (T.count >= kCircleTableLimit) return false;
+  const int cx = cellOf(c.circle.centreX), cy = cellOf(c.circle.centreY), cr = cellOf(c.circle.radius);
+  const int at = slotOf(cx, cy, cr);
+  if (at < 0 || T.slot(at).used == 1) return false;
+  T.slot(at) = CircleTableSlot{1, cx, cy, cr, c};
+  ++T.count;
+  return true;
+}
+
+void forgetCircles() {
+  CircleTableRecord& T = CircleTable;
+  if (T.count == 0) return;
+  for (int i = 0; i < kCircleTableSlots; ++i) T.slot(i).used = 0;
+  T.count = 0;
+}
+
+// Offers a circle to the kept ones: a heap with the least critical on top,
+// which a more critical circle replaces once `limit` are kept.
+void offer(const CircleListEntry& c, int limit) {
+  CircleListRecord& L = CircleList;
+  ++L.evaluated;
+  CircleListEntry* heap = L.entry.data();
+  if (L.kept < limit) {
+    heap[L.kept++] = c;
+    std::push_heap(heap, heap + L.kept, moreCritical);
+  } else if (L.kept > 0 && moreCritical(c, heap[0])) {
+    std::pop_heap(heap, heap + L.kept, moreCritical);
+    heap[L.kept - 1] = c;
+    std::push_heap(heap, heap + L.kept, moreCritical);
+  }
+}
+
+}  // namespace
 
 bool collectCircleList(int rows) {
   CircleListRecord& L = CircleList;
   const int limit = std::clamp(rows, 0, kCircleListCapacity);
   L.evaluated = 0;
   L.kept = 0;
-  // The kept circles form a heap with the least critical on top: a circle
-  // more critical than that one takes its place.
-  CircleListEntry* heap = L.entry.data();
+  forgetCircles();
   CircleListEntry c{};
+  int records = 0;
   for (;;) {
     if (!readSlipCircleFileRecord(c.circle) || c.circle.tag < kEndOfList || c.circle.tag > kLastCircleTag) {
       noteSlipCircleFileDamaged();
+      forgetCircles();
       return false;
     }
     if (c.circle.tag == kEndOfList) break;
-    c.ordinal = ++L.evaluated;
-    if (L.kept < limit) {
-      heap[L.kept++] = c;
-      std::push_heap(heap, heap + L.kept, moreCritical);
-    } else if (L.kept > 0 && moreCritical(c, heap[0])) {
-      std::pop_heap(heap, heap + L.kept, moreCritical);
-      heap[L.kept - 1] = c;
-      std::push_heap(heap, heap + L.kept, moreCritical);
+    c.ordinal = ++records;
+    // A circle evaluated again: its more critical evaluation counts, at the
+    // place of the first.
+    if (const int at = sameCircleSlot(c.circle); at >= 0) {
+      CircleListEntry& kept = CircleTable.slot(at).best;
+      if (moreCritical(c, kept)) kept.circle = c.circle;
+      continue;
     }
+    if (!keepNewCircle(c)) offer(c, limit);
   }
-  std::sort_heap(heap, heap + L.kept, moreCritical);
+  for (int i = 0; i < kCircleTableSlots; ++i)
+    if (CircleTable.slot(i).used == 1) offer(CircleTable.slot(i).best, limit);
+  forgetCircles();
+  std::sort_heap(L.entry.data(), L.entry.data() + L.kept, moreCritical);
   return true;
 }

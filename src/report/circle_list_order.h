@@ -13,14 +13,24 @@
 bool moreCritical(const CircleListEntry& a, const CircleListEntry& b);
 
 // Reads the circle records of a list at the scratch file's current position
-// up to its end record and keeps the `rows` most critical of them
-// (kEverySlipCircle: every one, up to kCircleListCapacity) in CircleList,
-// ordered; CircleList.evaluated counts every circle record. The least-safe
-// circle after the end record is not read. Cost: one heap step for each
-// circle that enters the kept ones. False on a short or damaged file
-// (message 7140 through noteSlipCircleFileDamaged).
+// up to its end record and keeps the `rows` most critical circles (up to
+// kCircleListCapacity) in CircleList, ordered. A circle the search
+// evaluated more than once (centre and radius within ties::kSamePoint: the
+// search came back to it a hair off) counts once, with its more critical
+// evaluation at the place of its first (CircleTable; beyond
+// kCircleTableLimit circles a list's further ones go in unchecked);
+// CircleList.evaluated counts the circles. The least-safe circle after the
+// end record is not read. Cost: 27 table probes a record, one heap step
+// for each circle that enters the kept ones. False on a short or damaged
+// file (message 7140 through noteSlipCircleFileDamaged).
 bool collectCircleList(int rows);
 
+// Warning: the setting "Gleitkreisliste" holds neither "alle" nor a count of
+// 1 or more; the lists show the default.
+constexpr int kMsgSlipCircleRowsRefused = 7260;
+
 // The count of circles a list shows under the setting "Gleitkreisliste"
-// (ReportSettings.slipCircleRows): the default, every circle, or the count.
+// (ReportSettings.slipCircleRows): the default, every circle (up to
+// kCircleListCapacity), or the count. A refused value gives the default and
+// warning 7260 (once a run, as every message).
 int slipCircleRowsWanted();

@@ -31,6 +31,7 @@
 #include "report/results_report.h"
 #include "report/results_report_line.h"
 #include "slope/records/slip_circle_read_back.h"
+#include "slope/circle_evaluation.h"
 #include "slope/records/slope_results.h"
 #include "slope/slip_circle_reload.h"
 #include "views/report_figures.h"
@@ -61,6 +62,20 @@ float shownSafety(float eta) { return method().partialFactors && eta != 0.0f ? 1
 
 bool failedSafety(float shown) { return method().globalSafety ? shown < 1.0f : shown > 1.0f; }
 
+// A factor at kSafetyCap is where the combination stops, not the circle's
+// safety: the safety is at least the cap, the utilisation at most its
+// inverse. Such a value gets '>' (or '<') in the blank column before it
+// (">99,999", "<0,010"), and a line under the list says what it means.
+bool cappedFactor(float eta) { return eta >= kSafetyCap; }
+
+// The mark of a capped factor, just before the value putSafetyValue put at
+// `col` (a capped value fits F6.3).
+void putCapMark(int col, float shown) {
+  const std::string v = ftn::writeF(shown, 6, 3);
+  const size_t lead = std::min(v.find_first_not_of(' '), v.size());
+  putChar(col + static_cast<int>(lead) - 1, method().partialFactors ? '<' : '>');
+}
+
 // A safety or utilisation at `col`: F6.3 where it fits, else in as many
 // columns as its three decimals take (a utilisation of 10000 is printed
 // "10000,000", never asterisks: the results line then holds asterisks and
@@ -78,18 +93,17 @@ int putSafetyValue(int col, float value) {
   return width;
 }
 
-// One circle line: text (0 none), the centre unless it repeats the previous
-// circle's, the moments, radius, safety and end marker.
-void writeCircleLine(const SlipCircleFileRecord& r, int text, bool withCentre, bool notConverged) {
+// One circle line: text (0 none), the centre, the moments, radius, safety
+// and end marker. Every line names its centre: the list stands in the order
+// of the circles' safety, where a line is read on its own.
+void writeCircleLine(const SlipCircleFileRecord& r, int text, bool notConverged) {
   const bool braces = method().partialFactors;
   if (text > 0)
     startWithRecord(text);
   else
     listing::clearLine();
-  if (withCentre) {
-    putF(9, 8, 2, r.centreX);
-    putF(17, 8, 2, r.centreY);
-  }
+  putF(9, 8, 2, r.centreX);
+  putF(17, 8, 2, r.centreY);
   if (braces) putChar(26, '{');
   listing::putE(27, 10, 4, r.drivingForce);
   listing::putE(39, 10, 4, std::max(0.0f, r.resistingForce));
@@ -105,6 +119,7 @@ void writeCircleLine(const SlipCircleFileRecord& r, int text, bool withCentre, b
   }
   const float shown = shownSafety(r.eta);
   const int end = 58 + putSafetyValue(58, shown);
+  if (cappedFactor(r.eta)) putCapMark(58, shown);
   putChar(end + 1, endMark(left, 'P'));
   putChar(end + 2, endMark(right, 'A'));
   if (failedSafety(shown)) markFailed(end + 3);
@@ -132,9 +147,9 @@ void keepEndPolylines(const SlipBodyEndBlock& b) {
   }
 }
 
-// Under "alle": the order of the list and how many circles the search
-// evaluated, and how many of them the list leaves out (the setting
-// "Gleitkreisliste" shows more, or every one).
+// Under "alle", before the list's heads: the order of the list and how many
+// circles the search evaluated (each circle once), and how many of them the
+// list leaves out (the setting "Gleitkreisliste" shows more, or every one).
 void writeCircleCounts() {
   const CircleListRecord& L = CircleList;
   writeRecordLine(kTextCircleListOrder);
@@ -149,24 +164,25 @@ void writeCircleCounts() {
   writeRecordLine(kTextCirclesLeftOutNote);
 }
 
-// List B of the situation from the current position: under "alle" its most
-// critical circles first (report/circle_list_order.h); the least-safe circle
-// (under "alle" and "Eta-min") and its slip-body ends.
-bool writeCircleList(int p) {
-  SlipCircleReadBackRecord& R = SlipCircleReadBack;
+// Reads list B of the situation from the current position: under "alle"
+// its most critical circles (report/circle_list_order.h), else only its
+// count; its end kept for a later read.
+bool collectListB(int p) {
   const bool all = listChoice(p) == kCircleListAll;
   if (!collectCircleList(all ? slipCircleRowsWanted() : 0)) return false;
   noteListBEnd(p);
+  return true;
+}
+
+// The circles collectListB kept, the least-safe circle (under "alle" and
+// "Eta-min") and its slip-body ends, read after the list's end record.
+bool writeCircleList(int p) {
+  SlipCircleReadBackRecord& R = SlipCircleReadBack;
   const CircleListRecord& L = CircleList;
-  for (int i = 1; i <= L.kept; ++i) {
-    const SlipCircleFileRecord& r = L.entry(i).circle;
-    const bool newCentre = i == 1 || r.centreX != L.entry(i - 1).circle.centreX ||
-                           r.centreY != L.entry(i - 1).circle.centreY;
-    writeCircleLine(r, 0, newCentre, r.notConverged == 1);
-  }
+  for (int i = 1; i <= L.kept; ++i) writeCircleLine(L.entry(i).circle, 0, L.entry(i).circle.notConverged == 1);
   if (!readSlipCircleListEnd(R.listBMinimum, R.ends)) return false;
   if (R.listBMinimum.tag > kFirstMinimumTag && listWanted(p))
-    writeCircleLine(R.listBMinimum, kTextCircleMinimum, true, SlopeResults.notConverged[p] == 1);
+    writeCircleLine(R.listBMinimum, kTextCircleMinimum, SlopeResults.notConverged[p] == 1);
   keepEndPolylines(R.ends);
   return true;
 }
@@ -186,6 +202,22 @@ void writeSkippedBodies(int p) {
   listing::emit(std::min(80, static_cast<int>(count.size() + text.size())));
 }
 
+// Under a list that marks a factor at the cap: what the mark says.
+void writeCapNote(int p) {
+  const CircleListRecord& L = CircleList;
+  const SlipCircleFileRecord& m = SlipCircleReadBack.listBMinimum;
+  bool marked = m.tag > kFirstMinimumTag && SlopeResults.notConverged[p] != 1 && cappedFactor(m.eta);
+  for (int i = 1; i <= L.kept && !marked; ++i)
+    marked = L.entry(i).circle.notConverged != 1 && cappedFactor(L.entry(i).circle.eta);
+  if (!marked) return;
+  listing::clearLine();
+  const std::string text = method().partialFactors
+                               ? W("<0,010: Ausnutzung höchstens 0,010 (Grenze der Berechnung: Sicherheit 99,999).")
+                               : W(">99,999: Sicherheit mindestens 99,999 (Grenze der Berechnung).");
+  listing::putText(1, text);
+  listing::emit(static_cast<int>(text.size()));
+}
+
 void drawSlipCircleFigureWall() { drawStabilityFigure(1, kStabilitySlipCircle); }
 void drawSlipCircleFigureJoint() { drawStabilityFigure(2, kStabilitySlipCircle); }
 
@@ -203,28 +235,32 @@ void writeSlipCircleSection(const int& p) {
   }
   const bool figure = (p == 1 && on(kSwitchSlipCircleFigure)) || (p == 2 && on(kSwitchJointSlipCircleFigure));
   if (listWanted(p) || figure) writeSectionHeading(kTextSlipCirclesSection, 1);
-  if (listWanted(p)) {
-    writeSubsectionHeading(kTextSlipCircleListSummary);
-    writeTextsWithRule(method().globalSafety ? kTextCircleListHead : kTextCircleListHeadPartial, 1);
-  }
+  if (listWanted(p)) writeSubsectionHeading(kTextSlipCircleListSummary);
   const int position = p == 1 ? kBeforeListBOfWall : kBeforeListBOfJoint;
-  if (!reloadSlipCircleData(position) || !writeCircleList(p)) {
+  if (!reloadSlipCircleData(position) || !collectListB(p)) {
+    writeReadBackFailure();
+    return;
+  }
+  // What the list shows and leaves out stands before its rows.
+  if (listChoice(p) == kCircleListAll) {
+    writeCircleCounts();
+    writeEmptyParagraph();
+  }
+  if (listWanted(p)) writeTextsWithRule(method().globalSafety ? kTextCircleListHead : kTextCircleListHeadPartial, 1);
+  if (!writeCircleList(p)) {
     writeReadBackFailure();
     return;
   }
   if (listWanted(p)) {
     writeSkippedBodies(p);
-    writeEmptyParagraph();
-  }
-  if (listChoice(p) == kCircleListAll) {
-    writeCircleCounts();
+    writeCapNote(p);
     writeEmptyParagraph();
   }
   const SlipCircleReadBackRecord& R = SlipCircleReadBack;
   if (R.listAPresent == 1 && listWanted(p)) {
     writeCaption(kTextWithoutVariableLoads);
     writeCircleLine(R.listAMinimum, method().minimumWithVariableLoads ? kTextWithVariableShort : kTextWithoutVariableShort,
-                    true, R.listAMinimum.notConverged == 1);
+                    R.listAMinimum.notConverged == 1);
     writeEmptyParagraph();
   }
   if (!figure) return;
@@ -264,7 +300,9 @@ void writeMinimumSlipCircleSection(const int& p) {
     listing::putText(57, kNotConverged);
     emit(73);
   } else {
-    emit(56 + putSafetyValue(57, SlopeResults.slipMinimum[p].safety));
+    const int width = putSafetyValue(57, SlopeResults.slipMinimum[p].safety);
+    if (cappedFactor(T.summary(kSliceSummarySafety))) putCapMark(57, SlopeResults.slipMinimum[p].safety);
+    emit(56 + width);
   }
   writeEmptyParagraph();
   const auto braceValues = [braces](int text, float a, float b) {

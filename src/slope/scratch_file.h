@@ -106,8 +106,9 @@ struct SliceTable {
   Arr2<float, 1, kScratchSliceCapacity, 1, kSliceTableValues> slice;
   Arr<float, 1, 6> summary;  // centre x, y, radius, safety, resisting sum, driving sum
 };
-// The radius's place in SliceTable::summary.
+// The radius's and the safety factor's places in SliceTable::summary.
 constexpr int kSliceSummaryRadius = 3;
+constexpr int kSliceSummarySafety = 4;
 
 // Readers of one record or block at the current position; false on a read
 // error, the end of the file, a short record or a count beyond capacity.

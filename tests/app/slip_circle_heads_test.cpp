@@ -123,12 +123,16 @@ std::vector<CircleList> circleLists(const Lines& report) {
   std::vector<CircleList> out;
   for (size_t at = headingAt(report, "Liste der Gleitkreise", 0); at + 2 < report.size();
        at = headingAt(report, "Liste der Gleitkreise", at + 1)) {
-    // The summary's heading of the same name stands over a figure.
-    if (report[at + 1].empty() || startsWith(report[at + 1], "# ")) continue;
+    // The summary's heading of the same name stands over a figure. Under
+    // "alle" the list's order and counts stand between the heading and the
+    // heads.
+    size_t h = at + 1;
+    while (h + 1 < report.size() && report[h].find("MT/r") == std::string::npos && !startsWith(report[h], "# ")) ++h;
+    if (h + 1 >= report.size() || report[h].find("MT/r") == std::string::npos) continue;
     CircleList l;
-    l.head = report[at + 1];
-    EXPECT_EQ(report[at + 2].find_first_not_of(" -"), std::string::npos) << "rule under the heads: " << report[at + 2];
-    for (size_t i = at + 3; i < report.size() && !report[i].empty() && !startsWith(report[i], "# "); ++i)
+    l.head = report[h];
+    EXPECT_EQ(report[h + 1].find_first_not_of(" -"), std::string::npos) << "rule under the heads: " << report[h + 1];
+    for (size_t i = h + 2; i < report.size() && !report[i].empty() && !startsWith(report[i], "# "); ++i)
       l.rows.push_back(report[i]);
     out.push_back(l);
   }
@@ -189,7 +193,7 @@ TEST(SlipCircleHeads, EveryNumberStandsUnderItsNameAndUnit) {
       for (const std::string& row : l.rows) {
         const std::vector<std::string> hs = headsOfNumbers(l.head, row);
         const std::vector<Span> ns = numbers(row);
-        // A further circle about the same centre leaves the centre out.
+        // The heads over the numbers a line holds, counted from its end.
         const std::vector<std::string> expected(full.end() - static_cast<long>(ns.size()), full.end());
         if (hs != expected && unheaded++ == 0) {
           EXPECT_EQ(hs, expected) << row << "\nunder\n" << l.head;

@@ -11,6 +11,14 @@
 //  - Every circle listed: the same count, and the rows of the default list
 //    are the first rows of the whole one (the same circles in the same
 //    order); with a count of 5, the first five.
+//  - Each circle once: the search comes back to centres it evaluated (a
+//    later walk, the ring), a few micrometres off; beispiel's joint list
+//    showed 7 of its 30 rows twice or more, one without its centre, and
+//    counted every evaluation. Every row names its centre, and what the list
+//    shows and leaves out stands above its heads.
+//  - The setting's values, each as README says: "alle" in any case, a count,
+//    one too large for a number; 0, a negative count and a text give the
+//    default with warning 7260; blank the default without a word.
 //  - Circles whose Bishop iteration did not converge (warning 4627) hold
 //    only their last ratio, no safety: they follow every converged circle,
 //    marked "nicht konvergiert" in place of the factor, so that the first
@@ -42,6 +50,7 @@ struct CircleList {
   std::string minimum;       // the least-safe circle's line
   int evaluated = -1;        // "Berechnete Gleitkreise:"
   int leftOut = 0;           // "Davon nicht aufgeführt:" (0 when the line is missing)
+  bool countsAfterRows = false;  // a count stands below the rows instead of above the heads
 };
 
 // The mark of a circle whose iteration did not converge, in place of its
@@ -67,21 +76,30 @@ int countAfter(const std::string& line, const std::string& label) {
   return std::stoi(line.substr(label.size()));
 }
 
-// The lists of circles of a report: the rows below the column heads down to
-// the "Minimum" line, and the counts after the list.
+// The lists of circles of a report: the counts between the list's heading
+// and its column heads, the rows below the heads down to the "Minimum"
+// line (a count found below the rows is noted).
 std::vector<CircleList> circleLists(const Lines& report) {
   std::vector<CircleList> out;
+  const auto takeCount = [](CircleList& l, const std::string& line) {
+    if (const int n = countAfter(line, "Berechnete Gleitkreise:"); n >= 0) l.evaluated = n;
+    if (const int n = countAfter(line, "Davon nicht aufgeführt:"); n >= 0) l.leftOut = n;
+  };
   for (size_t i = 0; i + 1 < report.size(); ++i) {
-    if (report[i] != "# Liste der Gleitkreise" || report[i + 1].find("MT/r") == std::string::npos) continue;
+    if (report[i] != "# Liste der Gleitkreise") continue;
     CircleList l;
-    l.utilisation = report[i + 1].find("1/eta") != std::string::npos;
-    size_t j = i + 3;  // below the heads' rule
+    size_t j = i + 1;
+    for (; j < report.size() && report[j].find("MT/r") == std::string::npos && !startsWith(report[j], "# "); ++j)
+      takeCount(l, report[j]);
+    if (j >= report.size() || report[j].find("MT/r") == std::string::npos) continue;
+    l.utilisation = report[j].find("1/eta") != std::string::npos;
+    j += 2;  // below the heads' rule
     for (; j < report.size() && !report[j].empty() && !startsWith(report[j], "Minimum"); ++j)
       l.rows.push_back(report[j]);
     if (j < report.size() && startsWith(report[j], "Minimum")) l.minimum = report[j];
     for (; j < report.size() && !startsWith(report[j], "# "); ++j) {
-      if (const int n = countAfter(report[j], "Berechnete Gleitkreise:"); n >= 0) l.evaluated = n;
-      if (const int n = countAfter(report[j], "Davon nicht aufgeführt:"); n >= 0) l.leftOut = n;
+      if (countAfter(report[j], "Berechnete Gleitkreise:") >= 0) l.countsAfterRows = true;
+      takeCount(l, report[j]);
     }
     out.push_back(l);
   }
@@ -146,8 +164,7 @@ TEST(SlipCircleList, TheMostCriticalCirclesFirstAndTheCountLeftOut) {
       EXPECT_EQ(every[k].evaluated, shown[k].evaluated) << label;
       EXPECT_EQ(every[k].rows.size(), static_cast<size_t>(every[k].evaluated)) << label;
       EXPECT_EQ(five[k].rows.size(), 5u) << label;
-      // The same circles in the same order. The first row of each shows its
-      // centre; a later one leaves it out where it repeats the row before.
+      // The same circles in the same order, each row with its centre.
       for (size_t i = 0; i < shown[k].rows.size(); ++i) {
         EXPECT_EQ(every[k].rows[i], shown[k].rows[i]) << label << ", row " << i + 1;
         if (i < 5) {
@@ -208,6 +225,80 @@ TEST(SlipCircleList, CirclesThatDidNotConvergeFollowTheConvergedOnes) {
   // not converged (there were some hundred).
   EXPECT_EQ(marked, 0) << run.report;
   EXPECT_EQ(run.out.find("Warnung 4627"), std::string::npos) << run.out;
+}
+
+// The centre of a row: columns 9 to 24 (two F8.2).
+std::string centreOf(const std::string& row) { return row.size() < 24 ? std::string() : row.substr(8, 16); }
+
+void expectEachCircleOnce(const CircleList& l, const std::string& label) {
+  SCOPED_TRACE(label);
+  EXPECT_FALSE(l.countsAfterRows) << "the counts stand below the rows";
+  std::vector<std::string> sorted = l.rows;
+  std::sort(sorted.begin(), sorted.end());
+  const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
+  EXPECT_TRUE(twice == sorted.end()) << "a row twice:\n" << *twice;
+  for (const std::string& row : l.rows)
+    EXPECT_NE(centreOf(row).find_first_not_of(' '), std::string::npos) << "a row without its centre:\n" << row;
+}
+
+TEST(SlipCircleList, EachCircleOnceWithItsCentreUnderTheCounts) {
+  const std::vector<CircleList> shown = circleLists(reportOf("beispiel", "kreisliste-einmal", ""));
+  const std::vector<CircleList> every = circleLists(reportOf("beispiel", "kreisliste-einmal-alle", "alle"));
+  ASSERT_EQ(shown.size(), 2u);  // the whole wall and the joint
+  ASSERT_EQ(every.size(), 2u);
+  for (size_t k = 0; k < 2; ++k) {
+    const std::string label = "beispiel, list " + std::to_string(k + 1);
+    expectEachCircleOnce(shown[k], label);
+    expectEachCircleOnce(every[k], label + ", every circle");
+    // The count is of circles: every circle listed is one row.
+    EXPECT_EQ(every[k].rows.size(), static_cast<size_t>(every[k].evaluated)) << label;
+    EXPECT_EQ(every[k].evaluated, shown[k].evaluated) << label;
+  }
+}
+
+// The values of the setting, through "-c" on beispiel: the rows of the
+// whole wall's list and whether the run warns (7260 among the run's
+// messages and in the report's messages chapter).
+TEST(SlipCircleList, TheSettingsValuesAsReadmeSaysThem) {
+  constexpr int kEvery = -1;
+  struct Case {
+    const char* value;
+    int rows;  // kEvery: every circle evaluated
+    bool warned;
+  };
+  const Case cases[] = {
+      {"alle", kEvery, false}, {"ALLE", kEvery, false}, {" Alle ", kEvery, false}, {"30", 30, false},
+      {"1", 1, false},         {"45", 45, false},       {"0", 30, true},           {"-3", 30, true},
+      {"abc", 30, true},       {"3x", 30, true},        {"-99999999999", 30, true}, {"", 30, false},
+      {"50000", kEvery, false}, {"99999999999", kEvery, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string label = std::string("Gleitkreisliste=\"") + c.value + "\"";
+    SCOPED_TRACE(label);
+    // The file holds the key with the value, empty or not.
+    const fs::path folder = programrun::freshFolder("kreisliste-wert-" + std::to_string(++n));
+    fs::create_directories(folder / "daten");
+    fs::copy_file(testenv::sourceDir() + "examples/beispiel.lmv", folder / "beispiel.lmv");
+    const std::string settings = (folder / "Tornvik.conf").string();
+    ASSERT_TRUE(testenv::writeFile(settings, std::string("[software]\ntornvik\\gleitkreisliste=") + c.value + "\n"));
+    programrun::RunOptions options;
+    options.env.push_back({"LOMAVERA_SETTINGS", settings});
+    const programrun::ProgramRun r = programrun::calculate((folder / "beispiel.lmv").string(), folder, options, 240000);
+    ASSERT_TRUE(r.finished);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const Lines report = reporttext::lines(testenv::readFile((folder / "beispiel.rtf").string()));
+    const std::vector<CircleList> lists = circleLists(report);
+    ASSERT_EQ(lists.size(), 2u);
+    const CircleList& wall = lists[0];
+    ASSERT_GT(wall.evaluated, 45);
+    const size_t rows = c.rows == kEvery ? static_cast<size_t>(wall.evaluated) : static_cast<size_t>(c.rows);
+    EXPECT_EQ(wall.rows.size(), rows);
+    EXPECT_EQ(wall.leftOut, wall.evaluated - static_cast<int>(rows));
+    EXPECT_EQ(r.out.find("Warnung 7260") != std::string::npos, c.warned) << r.out;
+    const bool inReport = std::find(report.begin(), report.end(), "Einstellung Gleitkreisliste") != report.end();
+    EXPECT_EQ(inReport, c.warned);
+  }
 }
 
 }  // namespace

@@ -24,13 +24,16 @@ struct RegistryFoldersRecord {
 };
 
 // How many circles each list of slip circles of the report shows under the
-// list choice "alle" (the setting "Gleitkreisliste": a count, or "alle" for
-// every circle): the most critical first. 0 (no setting, blank or not a
-// count) is the default kDefaultSlipCircleRows.
+// list choice "alle" (the setting "Gleitkreisliste": a count of 1 or more,
+// or "alle" for every circle): the most critical first. 0 (no setting, or
+// blank) is the default kDefaultSlipCircleRows; a value that is neither
+// (0, a negative count, no number) is kSlipCircleRowsRefused: the default,
+// and the report's list says so with a warning.
 constexpr int kDefaultSlipCircleRows = 30;
 constexpr int kEverySlipCircle = -1;
+constexpr int kSlipCircleRowsRefused = -2;
 struct ReportSettingsRecord {
-  int slipCircleRows;  // 0 default, kEverySlipCircle, or the count
+  int slipCircleRows;  // 0 default, kEverySlipCircle, kSlipCircleRowsRefused, or the count
 };
 
 extern InstallFoldersRecord InstallFolders;

@@ -73,8 +73,11 @@ void readScreenSize() {
   WindowSettings.screenHeight = height;
 }
 
-// "Gleitkreisliste": "alle" (any case) for every circle, a count above 0,
-// anything else the default.
+// "Gleitkreisliste": "alle" (any case) for every circle, a count of 1 or
+// more (one too large for a number: every circle the list can hold), none
+// or blank the default; anything else (0, a negative count, a text) is
+// refused (kSlipCircleRowsRefused): the list shows the default and the
+// report warns when it writes the list (report/circle_list_order.h).
 void readSlipCircleRows() {
   FixedText<32> text;
   readValue("Gleitkreisliste", text);
@@ -91,7 +94,12 @@ void readSlipCircleRows() {
   }
   int status = ftn::kOk;
   const int rows = ftn::readI(text.sub(first, used), status);
-  if (status == ftn::kOk && rows > 0) ReportSettings.slipCircleRows = rows;
+  if (status == ftn::kOverflow && word[0] != '-')
+    ReportSettings.slipCircleRows = kEverySlipCircle;
+  else if (status == ftn::kOk && rows > 0)
+    ReportSettings.slipCircleRows = rows;
+  else
+    ReportSettings.slipCircleRows = kSlipCircleRowsRefused;
 }
 
 void fitMainWindow() {

@@ -1,3 +1,4 @@
 #include "report/records/circle_list.h"
 
 CircleListRecord CircleList;
+CircleTableRecord CircleTable;

@@ -17,9 +17,31 @@ struct CircleListEntry {
 };
 
 struct CircleListRecord {
-  int evaluated;  // circle records the list holds
+  int evaluated;  // circles the list holds, each once (circle records less the repeats)
   int kept;       // entries in use: the most critical circles, ordered
   Arr<CircleListEntry, 1, kCircleListCapacity> entry;
 };
 
+// The circles of the list being read, each once: a search comes back to a
+// centre it evaluated (a later walk, the ring, the halving of a jump) and
+// evaluates the same circle again, a hair off. Two circles whose centres and
+// radii lie within ties::kSamePoint of each other are one; its slot keeps
+// the more critical evaluation and the place of the first. An
+// open-addressed table of the circles' cells (centre and radius in steps of
+// kSamePoint, m), filled and used within one collectCircleList.
+constexpr int kCircleTableSlots = 32768;  // a power of two
+constexpr int kCircleTableLimit = 24576;  // circles kept at most; more go to the list unchecked
+
+struct CircleTableSlot {
+  int used;                // 1: the slot holds a circle
+  int cellX, cellY, cellR; // the circle's cell
+  CircleListEntry best;    // the most critical evaluation, the ordinal of the first
+};
+
+struct CircleTableRecord {
+  int count;  // slots in use
+  Arr<CircleTableSlot, 0, kCircleTableSlots - 1> slot;
+};
+
 extern CircleListRecord CircleList;
+extern CircleTableRecord CircleTable;
