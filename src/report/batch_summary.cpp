@@ -63,7 +63,8 @@ void printResultSet(std::FILE* out, int k) {
 }
 
 // The kept slip circle of situation 1 (the whole wall) or 2 (the circles
-// through the joint on the foundation), as the results page shows it.
+// through the joint on the foundation), as the results page shows it; a
+// capped factor with the word that makes it a bound (slopeResultCapped).
 void printSlopeResult(std::FILE* out, int situation, const char* where) {
   if (situation == 2 && jointCirclesLeftOut()) {
     std::fprintf(out, "Böschungsbruch %s: -\n", where);
@@ -75,9 +76,12 @@ void printSlopeResult(std::FILE* out, int situation, const char* where) {
     std::fprintf(out, "Böschungsbruch %s: Iteration nicht konvergiert\n", where);
     return;
   }
-  std::fprintf(out, "Böschungsbruch %s: %s %.3f (Mittelpunkt %.2f / %.2f, Radius %.2f)\n", where,
-               chosenSlopeMethod().partialFactors ? "Ausnutzung" : "Sicherheit", m.safety, m.centreX, m.centreY,
-               m.radius);
+  // A factor at the combination's cap is a bound: "mindestens" the safety,
+  // "höchstens" the utilisation.
+  const bool utilisation = chosenSlopeMethod().partialFactors;
+  const char* bound = !slopeResultCapped(situation) ? "" : (utilisation ? "höchstens " : "mindestens ");
+  std::fprintf(out, "Böschungsbruch %s: %s %s%.3f (Mittelpunkt %.2f / %.2f, Radius %.2f)\n", where,
+               utilisation ? "Ausnutzung" : "Sicherheit", bound, m.safety, m.centreX, m.centreY, m.radius);
 }
 
 // A value of the summary, or "-" where the calculation gives none (a joint

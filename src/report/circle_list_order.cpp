@@ -44,31 +44,36 @@ unsigned hashOf(int cx, int cy, int cr) {
   return static_cast<unsigned>(h >> 40) & kSlotMask;
 }
 
-// The slot of the cell, or the first free one after its hash (-1: neither).
+// The index slot of the cell, or the first free one after its hash (-1:
+// neither).
 int slotOf(int cx, int cy, int cr) {
   unsigned at = hashOf(cx, cy, cr);
   for (int probe = 0; probe < kCircleTableSlots; ++probe, at = (at + 1) & kSlotMask) {
-    const CircleTableSlot& s = CircleTable.slot(static_cast<int>(at));
-    if (s.used == 0 || (s.cellX == cx && s.cellY == cy && s.cellR == cr)) return static_cast<int>(at);
+    const int n = CircleTable.slot(static_cast<int>(at));
+    if (n == 0) return static_cast<int>(at);
+    const CircleTableCell& s = CircleTable.cell(n);
+    if (s.cellX == cx && s.cellY == cy && s.cellR == cr) return static_cast<int>(at);
   }
   return -1;
 }
 
-// The slot of the circle within the tie of c (centre and radius), or -1.
+// The cell of the circle within the tie of c (centre and radius), or 0.
 // Such a circle lies in c's cell or a neighbouring one.
-int sameCircleSlot(const SlipCircleFileRecord& c) {
+int sameCircleCell(const SlipCircleFileRecord& c) {
   const int cx = cellOf(c.centreX), cy = cellOf(c.centreY), cr = cellOf(c.radius);
   for (int i = -1; i <= 1; ++i)
     for (int j = -1; j <= 1; ++j)
       for (int k = -1; k <= 1; ++k) {
         const int at = slotOf(cx + i, cy + j, cr + k);
         if (at < 0) continue;
-        const CircleTableSlot& s = CircleTable.slot(at);
-        if (s.used == 1 && ties::samePoint(s.best.circle.centreX, s.best.circle.centreY, c.centreX, c.centreY) &&
+        const int n = CircleTable.slot(at);
+        if (n == 0) continue;
+        const CircleTableCell& s = CircleTable.cell(n);
+        if (ties::samePoint(s.best.circle.centreX, s.best.circle.centreY, c.centreX, c.centreY) &&
             ties::samePosition(s.best.circle.radius, c.radius))
-          return at;
+          return n;
       }
-  return -1;
+  return 0;
 }
 
 // Keeps a circle not seen before in the table; false when it has no room
@@ -78,16 +83,17 @@ bool keepNewCircle(const CircleListEntry& c) {
   if (T.count >= kCircleTableLimit) return false;
   const int cx = cellOf(c.circle.centreX), cy = cellOf(c.circle.centreY), cr = cellOf(c.circle.radius);
   const int at = slotOf(cx, cy, cr);
-  if (at < 0 || T.slot(at).used == 1) return false;
-  T.slot(at) = CircleTableSlot{1, cx, cy, cr, c};
+  if (at < 0 || T.slot(at) != 0) return false;
   ++T.count;
+  T.cell(T.count) = CircleTableCell{cx, cy, cr, c};
+  T.slot(at) = T.count;
   return true;
 }
 
 void forgetCircles() {
   CircleTableRecord& T = CircleTable;
   if (T.count == 0) return;
-  for (int i = 0; i < kCircleTableSlots; ++i) T.slot(i).used = 0;
+  for (int i = 0; i < kCircleTableSlots; ++i) T.slot(i) = 0;
   T.count = 0;
 }
 
@@ -127,15 +133,14 @@ bool collectCircleList(int rows) {
     c.ordinal = ++records;
     // A circle evaluated again: its more critical evaluation counts, at the
     // place of the first.
-    if (const int at = sameCircleSlot(c.circle); at >= 0) {
-      CircleListEntry& kept = CircleTable.slot(at).best;
+    if (const int n = sameCircleCell(c.circle); n > 0) {
+      CircleListEntry& kept = CircleTable.cell(n).best;
       if (moreCritical(c, kept)) kept.circle = c.circle;
       continue;
     }
     if (!keepNewCircle(c)) offer(c, limit);
   }
-  for (int i = 0; i < kCircleTableSlots; ++i)
-    if (CircleTable.slot(i).used == 1) offer(CircleTable.slot(i).best, limit);
+  for (int n = 1; n <= CircleTable.count; ++n) offer(CircleTable.cell(n).best, limit);
   forgetCircles();
   std::sort_heap(L.entry.data(), L.entry.data() + L.kept, moreCritical);
   return true;

@@ -106,13 +106,22 @@ struct Page {
     value(column, v, 2, !(v <= 1.0f) ? kFailedCheckColour : kUtilisationColour);
   }
   // The slope line of situation s: nothing without a kept result, "n.konv."
-  // in the failure colour for a circle that did not converge.
+  // in the failure colour for a circle that did not converge, the cap as a
+  // bound (">99.99", "<0.01") for a factor at the cap.
   void slope(int record, int s) {
     nextLine();
     label(record);
     if (!slopeResultKept(s)) return;
     if (slopeResultNotConverged(s)) {
       if (!dry) drawResultText(kValueColumn, row, notConvergedField(), kFailedCheckColour, kTextLarge);
+      return;
+    }
+    if (slopeResultCapped(s)) {
+      // A bound, not a value: the cap with '>' (a safety) or '<' (a
+      // utilisation), as the report's list marks it.
+      std::string field = slopeAsSafety() ? ">99.99" : "<0.01";
+      field.resize(kResultFieldWidth, ' ');
+      if (!dry) drawResultText(kValueColumn, row, field, slopeAsSafety() ? c : kUtilisationColour, kTextLarge);
       return;
     }
     if (slopeAsSafety())

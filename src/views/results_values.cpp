@@ -14,6 +14,7 @@
 #include "model/records/calc_options.h"
 #include "model/geometry/ground_model.h"
 #include "model/records/wall.h"
+#include "slope/circle_evaluation.h"
 #include "slope/records/settlement_results.h"
 #include "slope/records/slope_results.h"
 #include "slope/settlement.h"
@@ -412,3 +413,11 @@ float shownSlopeResult(int situation) {
 }
 
 bool slopeAsSafety() { return !chosenSlopeMethod().partialFactors; }
+
+bool slopeResultCapped(int situation) {
+  if (!slopeResultKept(situation) || slopeResultNotConverged(situation)) return false;
+  const float shown = shownSlopeResult(situation);
+  const float factor = slopeAsSafety() ? shown : (shown > 0.0f ? 1.0f / shown : 0.0f);
+  // The utilisation is the cap's inverse in float: allow its rounding.
+  return factor >= kSafetyCap * (1.0f - 1e-5f);
+}

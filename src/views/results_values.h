@@ -209,3 +209,7 @@ float shownSlopeResult(int situation);
 // True when the slope method has globalSafety (failed below 1); the
 // partial-factor methods give a utilisation, failed above 1.
 bool slopeAsSafety();
+// True when the kept circle's factor stands at the cap of the combination
+// (kSafetyCap, 99.999): the safety is at least the cap, the utilisation at
+// most its inverse, and the number is a bound, not the circle's value.
+bool slopeResultCapped(int situation);

@@ -109,7 +109,9 @@ std::string summaryValue(const std::string& line, const std::string& kind, size_
   if (k == std::string::npos) return {};
   const Lines t = tokens(line.substr(k + kind.size() + 1));
   if (t.empty()) return {};
-  std::string v = t.front();
+  // A slope factor at the cap is a bound ("Sicherheit mindestens 99.999").
+  const bool bound = t.size() > 1 && (t.front() == "mindestens" || t.front() == "höchstens");
+  std::string v = bound ? t[1] : t.front();
   while (!v.empty() && v.back() == ',') v.pop_back();
   return v;
 }

@@ -25,6 +25,7 @@ struct Case {
   const char* mark;    // the mark and the value as the report prints them
   const char* field;   // field 5 of the results line
   const char* note;    // the line under the list
+  const char* summary; // the batch summary's slope line, up to its centre
 };
 
 std::vector<std::string> linesOf(const std::string& text) { return reporttext::splitLines(text); }
@@ -35,8 +36,10 @@ bool startsWith(const std::string& s, const std::string& p) { return s.rfind(p, 
 
 TEST(SlopeCappedSafety, AFactorAtTheCapIsMarkedAsABound) {
   const Case cases[] = {
-      {1, ">99,999", " 99.999   ", ">99,999: Sicherheit mindestens 99,999"},
-      {2, "<0,010", "  0.010   ", "<0,010: Ausnutzung höchstens 0,010"},
+      {1, ">99,999", " 99.999   ", ">99,999: Sicherheit mindestens 99,999",
+       "Böschungsbruch Gesamtmauer: Sicherheit mindestens 99.999 (Mittelpunkt"},
+      {2, "<0,010", "  0.010   ", "<0,010: Ausnutzung höchstens 0,010",
+       "Böschungsbruch Gesamtmauer: Ausnutzung höchstens 0.010 (Mittelpunkt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("slope method " + std::to_string(c.method));
@@ -47,6 +50,7 @@ TEST(SlopeCappedSafety, AFactorAtTheCapIsMarkedAsABound) {
     const slopetask::SlopeRun r = slopetask::calculate(folder, "kappe");
     ASSERT_TRUE(r.exit == 0 || r.exit == 3) << r.out << r.err;
     EXPECT_EQ(slopetask::field(r.line, 5), c.field) << r.line;
+    EXPECT_NE(r.out.find(c.summary), std::string::npos) << r.out;
     int rows = 0, marked = 0, notes = 0, governing = 0;
     bool inList = false;
     for (const std::string& l : linesOf(r.report)) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -51,7 +52,11 @@ inline std::optional<Circle> circleOf(const std::string& out, const std::string&
     const size_t m = l.find("Mittelpunkt "), r = l.find("Radius ");
     if (v == std::string::npos || m == std::string::npos || r == std::string::npos) return std::nullopt;
     Circle c;
-    const double value = std::stod(l.substr(v + 11));
+    size_t at = v + 11;
+    // A factor at the cap is printed as a bound ("Sicherheit mindestens 99.999").
+    for (const char* word : {"mindestens ", "höchstens "})
+      if (l.compare(at, std::strlen(word), word) == 0) at += std::strlen(word);
+    const double value = std::stod(l.substr(at));
     c.safety = utilisation ? 1.0 / value : value;
     c.x = std::stod(l.substr(m + 12));
     c.y = std::stod(l.substr(l.find('/', m) + 1));

@@ -25,22 +25,24 @@ struct CircleListRecord {
 // The circles of the list being read, each once: a search comes back to a
 // centre it evaluated (a later walk, the ring, the halving of a jump) and
 // evaluates the same circle again, a hair off. Two circles whose centres and
-// radii lie within ties::kSamePoint of each other are one; its slot keeps
+// radii lie within ties::kSamePoint of each other are one; its cell keeps
 // the more critical evaluation and the place of the first. An
-// open-addressed table of the circles' cells (centre and radius in steps of
-// kSamePoint, m), filled and used within one collectCircleList.
+// open-addressed index of the circles' cells (centre and radius in steps of
+// kSamePoint, m) into the cells, which are filled in order: a list touches
+// only the memory of the circles it holds (the index is 128 KB), filled and
+// used within one collectCircleList.
 constexpr int kCircleTableSlots = 32768;  // a power of two
 constexpr int kCircleTableLimit = 24576;  // circles kept at most; more go to the list unchecked
 
-struct CircleTableSlot {
-  int used;                // 1: the slot holds a circle
-  int cellX, cellY, cellR; // the circle's cell
-  CircleListEntry best;    // the most critical evaluation, the ordinal of the first
+struct CircleTableCell {
+  int cellX, cellY, cellR;  // the circle's cell
+  CircleListEntry best;     // the most critical evaluation, the ordinal of the first
 };
 
 struct CircleTableRecord {
-  int count;  // slots in use
-  Arr<CircleTableSlot, 0, kCircleTableSlots - 1> slot;
+  int count;                                    // cells in use
+  Arr<int, 0, kCircleTableSlots - 1> slot;      // 0 free, else the cell's number
+  Arr<CircleTableCell, 1, kCircleTableLimit> cell;
 };
 
 extern CircleListRecord CircleList;

@@ -176,5 +176,40 @@ TEST_F(DecidingCasePage, EveryLineOfThePageStandsWithinTheFrameWhateverTheNotes)
     EXPECT_NE(drawn.primitives[i].text, "(zwei Werte)");
 }
 
+// A slip circle factor at the combination's cap is a bound: with a cohesion
+// that puts every circle of the sample wall at the cap, the page shows
+// ">99.99" for both slope lines, never the rounded cap "100.00" as a value.
+TEST_F(DecidingCasePage, ASlopeFactorAtTheCapStandsAsABound) {
+  const std::string dir = folder("kappe-seite");
+  TaskPaths.taskPath = cp1252::fromUtf8(example("beispiel.lmv"));
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  for (int l = 1; l <= SoilLayers.layerCount; ++l) SoilLayers.parameters(l, kSoilC) = 5000.0f;
+  const std::string task = dir + "/kappe.lmv";
+  TaskPaths.taskPath = cp1252::fromUtf8(task);
+  ASSERT_TRUE(writeTaskFile());
+  boxAnswers = {gui::kAnswerNo};
+  openFromMenu(task);
+  boxAnswers.clear();
+  const auto previous = fs::current_path();
+  fs::current_path(dir);
+  boxAnswers = {gui::kAnswerNo};
+  const std::vector<std::string> texts = drawnTexts([] { post(CallbackWidgetIds.computeTaskEntry); });
+  boxAnswers.clear();
+  fs::current_path(previous);
+  ASSERT_EQ(MessageLog.resultsWritten, 1);
+  const auto heading = std::find(texts.rbegin(), texts.rend(), std::string("ERGEBNISSE (Gesamtmauer)"));
+  ASSERT_NE(heading, texts.rend());
+  int bounds = 0;
+  for (auto t = heading.base() - 1; t != texts.end(); ++t) {
+    std::string v = *t;
+    v.erase(std::remove(v.begin(), v.end(), ' '), v.end());
+    if (v == ">99.99" || v == ">99,99") ++bounds;
+    EXPECT_NE(v, "100.00");
+    EXPECT_NE(v, "100,00");
+  }
+  EXPECT_EQ(bounds, 2);  // the whole wall and the joint
+}
+
 }  // namespace
 }  // namespace tasktest
