@@ -29,10 +29,10 @@ struct CircleListRecord {
 // the more critical evaluation and the place of the first. An
 // open-addressed index of the circles' cells (centre and radius in steps of
 // kSamePoint, m) into the cells, which are filled in order: a list touches
-// only the memory of the circles it holds (the index is 128 KB), filled and
+// only the memory of the circles it holds (the index is 64 KB), filled and
 // used within one collectCircleList.
-constexpr int kCircleTableSlots = 32768;  // a power of two
-constexpr int kCircleTableLimit = 24576;  // circles kept at most; more go to the list unchecked
+constexpr int kCircleTableSlots = 16384;  // a power of two
+constexpr int kCircleTableLimit = 12288;  // circles kept at most; more go to the list unchecked
 
 struct CircleTableCell {
   int cellX, cellY, cellR;  // the circle's cell
