@@ -650,18 +650,46 @@ bool updateEnvelope() {
   return true;
 }
 
-// Situation 2: the normal force in every element-row joint at the level of
-// the segment's end point, kept for the load variant of the pass.
-void storeRowJointForces(int i) {
-  const float yi = JointWorkArrays.runY[i];
-  const float H = WedgeWork.jointResultantH, V = WedgeWork.jointResultantV;
+// The normal force of element-row joint r from the resultant (H, V) above
+// it (kN/m), kept with the joint's level for the load variant of the pass.
+void keepRowJointForce(int r, float level, float H, float V) {
   const float angle = V != 0.0f ? std::atan(H / V) : GeometryConstants.pi / 2.0f;
   const int variant = loadVariantOfFlag(RunIndices.variantFlag);
+  ResultSets.rowJointNormalForce(variant, r) = std::sqrt(H * H + V * V) * std::cos(angle - WedgeWork.wallInclination);
+  ResultSets.rowJointLevel(variant, r) = level;
+}
+
+// Situation 2: the normal force in every element-row joint at the level of
+// the segment's end point.
+void storeRowJointForces(int i) {
+  const float yi = JointWorkArrays.runY[i];
+  const int n = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
+  for (int r = 1; r <= n; ++r)
+    if (std::fabs(ResultSets.rowJointY[r] - yi) < 0.02f)
+      keepRowJointForce(r, yi, WedgeWork.jointResultantH, WedgeWork.jointResultantV);
+}
+
+// Situation 2: the joints that lie inside segment i, between its end
+// points (where the earth pressure's line spans the corners of element rows
+// whose back faces line up). A step from the joint level `upper` (resultant
+// Hu, Vu) to `lower` (the resultant now in WedgeWork) has passed every such
+// joint between them; its force is interpolated linearly between the two
+// steps' resultants, so that it does not depend on where the steps fall.
+// Without it such a joint had no force, and a joint circle through it counted
+// no friction of the wall above the joint.
+void storePassedRowJointForces(int i, float upper, float lower, float Hu, float Vu) {
+  const auto& Y = JointWorkArrays.runY;
+  const float hi = std::max(upper, lower), lo = std::min(upper, lower);
+  if (!(hi > lo)) return;
+  const float Hl = WedgeWork.jointResultantH, Vl = WedgeWork.jointResultantV;
   const int n = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
   for (int r = 1; r <= n; ++r) {
-    if (!(std::fabs(ResultSets.rowJointY[r] - yi) < 0.02f)) continue;
-    ResultSets.rowJointNormalForce(variant, r) = std::sqrt(H * H + V * V) * std::cos(angle - WedgeWork.wallInclination);
-    ResultSets.rowJointLevel(variant, r) = yi;
+    const float y = ResultSets.rowJointY[r];
+    if (std::fabs(y - Y[i - 1]) < 0.02f || std::fabs(y - Y[i]) < 0.02f) continue;  // an end point: above
+    if (y < std::min(Y[i - 1], Y[i]) || y > std::max(Y[i - 1], Y[i])) continue;
+    if (!(lo < y && y <= hi)) continue;
+    const float t = (upper - y) / (upper - lower);
+    keepRowJointForce(r, y, Hu + t * (Hl - Hu), Vu + t * (Vl - Vu));
   }
 }
 
@@ -895,6 +923,10 @@ bool walkSegment(Pass& P, Segment& S) {
   // millimetre down a wall, and with them the wedges and the levers.
   const double x0 = X[S.i - 1], y0 = Y[S.i - 1];
   double offX = P.first ? 0.0 : -S.dx / 2.0, offY = P.first ? 0.0 : -S.dy / 2.0;
+  // The level and resultant of the last step's joint, for the element-row
+  // joints a step passes inside the segment.
+  float aboveLevel = static_cast<float>(y0);
+  float aboveH = WedgeWork.jointResultantH, aboveV = WedgeWork.jointResultantV;
   const bool dryStack = WallModel.wallType == kWallTypeLomavera;
   const float limitX = dryStack ? dryStackLimitX() : 0.0f;
   float walked = 0.0f;
@@ -931,6 +963,13 @@ bool walkSegment(Pass& P, Segment& S) {
       }
     }
     if (!P.first && !addStepForce(P, S, T)) return false;
+    if (!P.first && P.situation == 2) {
+      const float level = T.py + S.dy / 2.0f;
+      storePassedRowJointForces(S.i, aboveLevel, level, aboveH, aboveV);
+      aboveLevel = level;
+      aboveH = WedgeWork.jointResultantH;
+      aboveV = WedgeWork.jointResultantV;
+    }
     if (!updateEnvelope()) return false;
   }
 }

@@ -11,7 +11,9 @@
 // runs along the joint is taken however small: the least radius of two row
 // widths that once left such circles out (and made grids without a circle
 // through a joint end on error 5551) is gone; the search's circle is now one
-// of 1.13 m.
+// of 1.13 m while the joints of rows 2 to 4 had no normal force (their
+// circles counted no friction of the wall above, 0.445); with every joint's
+// force it is one of 3.91 m (1.709).
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -108,10 +110,10 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   const std::string copy = testenv::tempPath("schichten.lmv");
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
   const Circle searched = jointCircle(copy);
-  EXPECT_NEAR(searched.eta, 0.445f, 0.0005f);
-  EXPECT_NEAR(searched.x, 9.41f, 0.005f);
-  EXPECT_NEAR(searched.y, 12.40f, 0.005f);
-  EXPECT_NEAR(searched.r, 1.13f, 0.005f);
+  EXPECT_NEAR(searched.eta, 1.709f, 0.0005f);
+  EXPECT_NEAR(searched.x, 9.04f, 0.005f);
+  EXPECT_NEAR(searched.y, 14.95f, 0.005f);
+  EXPECT_NEAR(searched.r, 3.91f, 0.005f);
 
   // The same task with a grid of 11 x 11 centres over its own corners.
   CalcOptions.centreDefinition = 1;
@@ -121,10 +123,10 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   TaskPaths.taskPath = cp1252::fromUtf8(grid);
   ASSERT_TRUE(writeTaskFile());
   const Circle gridded = jointCircle(grid);
-  EXPECT_NEAR(gridded.eta, 0.529f, 0.0005f);
+  EXPECT_NEAR(gridded.eta, 1.710f, 0.0005f);
   EXPECT_NEAR(gridded.x, 9.40f, 0.005f);
-  EXPECT_NEAR(gridded.y, 12.60f, 0.005f);
-  EXPECT_NEAR(gridded.r, 1.29f, 0.005f);
+  EXPECT_NEAR(gridded.y, 14.40f, 0.005f);
+  EXPECT_NEAR(gridded.r, 3.29f, 0.005f);
   EXPECT_LE(searched.eta, gridded.eta);
 
   // Both run along their joint: they leave the opposite face less than a
