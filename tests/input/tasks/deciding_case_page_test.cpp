@@ -66,21 +66,29 @@ double number(std::string t) {
   return !t.empty() && end && *end == '\0' ? v : NAN;
 }
 
-using DecidingCasePage = TaskCommands;
+// The fixture with one more step: opens `task` from the menu and computes
+// it with `dir` as the working folder (every box answered "no"), giving the
+// texts the calculation drew.
+struct DecidingCasePage : TaskCommands {
+  std::vector<std::string> openAndCompute(const std::string& dir, const std::string& task) {
+    boxAnswers = {gui::kAnswerNo};
+    openFromMenu(task);
+    boxAnswers.clear();
+    const auto previous = fs::current_path();
+    fs::current_path(dir);
+    boxAnswers = {gui::kAnswerNo};
+    std::vector<std::string> texts = drawnTexts([] { post(CallbackWidgetIds.computeTaskEntry); });
+    boxAnswers.clear();
+    fs::current_path(previous);
+    return texts;
+  }
+};
 
 TEST_F(DecidingCasePage, TheResultsPageShowsTheDecidingCaseOfTheResultsLine) {
   const std::string dir = folder("entscheidend-seite");
   const std::string task = sampleWithWallLoad(dir);
-  boxAnswers = {gui::kAnswerNo};
-  openFromMenu(task);
-  boxAnswers.clear();
+  const std::vector<std::string> texts = openAndCompute(dir, task);
   ASSERT_EQ(TaskPaths.taskPath.str(), task);
-  const auto previous = fs::current_path();
-  fs::current_path(dir);
-  boxAnswers = {gui::kAnswerNo};
-  const std::vector<std::string> texts = drawnTexts([] { post(CallbackWidgetIds.computeTaskEntry); });
-  boxAnswers.clear();
-  fs::current_path(previous);
   ASSERT_EQ(CalculationRun.endState, kRunComplete);
   ASSERT_EQ(MessageLog.resultsWritten, 1);
   qt(WidgetIds.masterWindow)
@@ -188,15 +196,7 @@ TEST_F(DecidingCasePage, ASlopeFactorAtTheCapStandsAsABound) {
   const std::string task = dir + "/kappe.lmv";
   TaskPaths.taskPath = cp1252::fromUtf8(task);
   ASSERT_TRUE(writeTaskFile());
-  boxAnswers = {gui::kAnswerNo};
-  openFromMenu(task);
-  boxAnswers.clear();
-  const auto previous = fs::current_path();
-  fs::current_path(dir);
-  boxAnswers = {gui::kAnswerNo};
-  const std::vector<std::string> texts = drawnTexts([] { post(CallbackWidgetIds.computeTaskEntry); });
-  boxAnswers.clear();
-  fs::current_path(previous);
+  const std::vector<std::string> texts = openAndCompute(dir, task);
   ASSERT_EQ(MessageLog.resultsWritten, 1);
   const auto heading = std::find(texts.rbegin(), texts.rend(), std::string("ERGEBNISSE (Gesamtmauer)"));
   ASSERT_NE(heading, texts.rend());
