@@ -264,6 +264,36 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
   }
 }
 
+namespace {
+
+// The element-row joint (1 the top one) whose corner the joint point at
+// level yP (m) is, or 0: the joint nearest to it, within half the distance
+// to the joints beside it. A joint's two corners differ in height where the
+// joint is inclined (an inclined foundation top tilts every joint; a step
+// where the rows' widths change lengthens it), so the joint point need not
+// lie at the level ResultSets keeps for the joint (rowJointY).
+int rowJointOfPoint(float yP) {
+  const auto& Y = ResultSets.rowJointY;
+  const int joints = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
+  int best = 0;
+  float bestMiss = 0.0f;
+  for (int j = 1; j <= joints; ++j) {
+    const float miss = std::fabs(Y[j] - yP);
+    if (best == 0 || miss < bestMiss) {
+      best = j;
+      bestMiss = miss;
+    }
+  }
+  if (best == 0) return 0;
+  float gap = 1e30f;
+  if (best > 1) gap = std::min(gap, std::fabs(Y[best - 1] - Y[best]));
+  if (best < joints) gap = std::min(gap, std::fabs(Y[best + 1] - Y[best]));
+  if (joints == 1) gap = 2.0f * WallElements.elementRows(1, kRowHeight) / 100.0f;
+  return bestMiss < 0.5f * gap ? best : 0;
+}
+
+}  // namespace
+
 void evaluateActionCombination(const int& situation, const int&, const int& colour) {
   const float pi = GeometryConstants.pi;
   const float steep = pi / 3.0f;
@@ -304,13 +334,12 @@ void evaluateActionCombination(const int& situation, const int&, const int& colo
     const int variant = loadVariantOfFlag(RunIndices.variantFlag);
     const float yP = SlopeSituationResults.jointPointY;
     const int joints = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
-    for (int j = 1; j <= joints; ++j) {
-      if (std::fabs(ResultSets.rowJointLevel(variant, j) - yP) > 0.02f) continue;
+    const int j = rowJointOfPoint(yP);
+    if (j > 0 && std::fabs(ResultSets.rowJointLevel(variant, j) - ResultSets.rowJointY[j]) < 0.02f) {
       const float mu = j == joints ? WallElements.outerFriction : WallElements.innerFriction;
       const float alpha1 = n >= 1 ? W.sliceBaseAngle(1) : 0.0f;
       jointMoment = (yc - yP) * ResultSets.rowJointNormalForce(variant, j) / std::cos(-alpha1 - thetaW) * mu;
       jointFound = true;
-      break;
     }
   }
   float h = W.drivingMomentSum + rightWedgeMoment;

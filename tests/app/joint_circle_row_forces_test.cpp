@@ -7,7 +7,11 @@
 // pushed by the end wedge then governed the joints. Through "<task>-c" with
 // the automatic search: generated wall 5561 (slope method 1) printed field 9
 // at 0.001 and wall 3535 (a utilisation) at 850.048; the layered example's
-// joints of rows 2 to 4 had no force (field 9 0.445).
+// joints of rows 2 to 4 had no force (field 9 0.445). A joint circle
+// passes one corner of its joint, and the joint's force was looked up at
+// that corner's level within 2 cm: on an inclined foundation top the two
+// corners of a joint where the rows' widths change differ by more (wall
+// 91002: 25 mm), and its circles counted no friction (0.343).
 // The relation for any wall: every joint of the wall gets its normal force,
 // growing downwards (the wall and the earth pressure above it only add up),
 // so a joint circle's value stands within the range an engineer expects of
@@ -36,6 +40,7 @@ TEST(JointCircleRowForces, EveryJointCarriesTheFrictionOfTheWallAboveIt) {
   const Case cases[] = {
       {5561, false, 0.5},  // 0.001 before
       {3535, true, 0.5},   // utilisation 850.048 before
+      {91002, false, 0.5}, // 0.343 before: its joint points lie 25 mm below the joints' kept levels
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("generated wall " + std::to_string(c.seed));
