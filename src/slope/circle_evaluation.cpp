@@ -201,6 +201,32 @@ void addWallLoadsToSliceTable() {
   }
 }
 
+// The element-row joint (1 the top one) whose corner the joint point at
+// level yP (m) is, or 0: the joint nearest to it, within half the distance
+// to the joints beside it. A joint's two corners differ in height where the
+// joint is inclined (an inclined foundation top tilts every joint; a step
+// where the rows' widths change lengthens it), so the joint point need not
+// lie at the level ResultSets keeps for the joint (rowJointY).
+int rowJointOfPoint(float yP) {
+  const auto& Y = ResultSets.rowJointY;
+  const int joints = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
+  int best = 0;
+  float bestMiss = 0.0f;
+  for (int j = 1; j <= joints; ++j) {
+    const float miss = std::fabs(Y[j] - yP);
+    if (best == 0 || miss < bestMiss) {
+      best = j;
+      bestMiss = miss;
+    }
+  }
+  if (best == 0) return 0;
+  float gap = 1e30f;
+  if (best > 1) gap = std::min(gap, std::fabs(Y[best - 1] - Y[best]));
+  if (best < joints) gap = std::min(gap, std::fabs(Y[best + 1] - Y[best]));
+  if (joints == 1) gap = 2.0f * WallElements.elementRows(1, kRowHeight) / 100.0f;
+  return bestMiss < 0.5f * gap ? best : 0;
+}
+
 // The combination's equation solved by bracketing (slope/bishop_root.h):
 // F0 from the counted bases (a base steeper than 60 degrees takes the fixed
 // denominator and is no part of it), the right side resisting(F) / h.
@@ -263,36 +289,6 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
     if (CalcOptions.showCalculation == 1) writeSliceTable();
   }
 }
-
-namespace {
-
-// The element-row joint (1 the top one) whose corner the joint point at
-// level yP (m) is, or 0: the joint nearest to it, within half the distance
-// to the joints beside it. A joint's two corners differ in height where the
-// joint is inclined (an inclined foundation top tilts every joint; a step
-// where the rows' widths change lengthens it), so the joint point need not
-// lie at the level ResultSets keeps for the joint (rowJointY).
-int rowJointOfPoint(float yP) {
-  const auto& Y = ResultSets.rowJointY;
-  const int joints = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
-  int best = 0;
-  float bestMiss = 0.0f;
-  for (int j = 1; j <= joints; ++j) {
-    const float miss = std::fabs(Y[j] - yP);
-    if (best == 0 || miss < bestMiss) {
-      best = j;
-      bestMiss = miss;
-    }
-  }
-  if (best == 0) return 0;
-  float gap = 1e30f;
-  if (best > 1) gap = std::min(gap, std::fabs(Y[best - 1] - Y[best]));
-  if (best < joints) gap = std::min(gap, std::fabs(Y[best + 1] - Y[best]));
-  if (joints == 1) gap = 2.0f * WallElements.elementRows(1, kRowHeight) / 100.0f;
-  return bestMiss < 0.5f * gap ? best : 0;
-}
-
-}  // namespace
 
 void evaluateActionCombination(const int& situation, const int&, const int& colour) {
   const float pi = GeometryConstants.pi;

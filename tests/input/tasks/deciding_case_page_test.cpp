@@ -66,21 +66,26 @@ double number(std::string t) {
   return !t.empty() && end && *end == '\0' ? v : NAN;
 }
 
-// The fixture with one more step: opens `task` from the menu and computes
-// it with `dir` as the working folder (every box answered "no"), giving the
-// texts the calculation drew.
+// The fixture with one more step: opens `task` from the menu and runs
+// `compute` with `dir` as the working folder (every box answered "no"),
+// giving what it returns.
 struct DecidingCasePage : TaskCommands {
-  std::vector<std::string> openAndCompute(const std::string& dir, const std::string& task) {
+  template <class Compute>
+  auto openAndRun(const std::string& dir, const std::string& task, Compute compute) {
     boxAnswers = {gui::kAnswerNo};
     openFromMenu(task);
     boxAnswers.clear();
     const auto previous = fs::current_path();
     fs::current_path(dir);
     boxAnswers = {gui::kAnswerNo};
-    std::vector<std::string> texts = drawnTexts([] { post(CallbackWidgetIds.computeTaskEntry); });
+    auto result = compute();
     boxAnswers.clear();
     fs::current_path(previous);
-    return texts;
+    return result;
+  }
+  // The texts the calculation of `task` drew.
+  std::vector<std::string> openAndCompute(const std::string& dir, const std::string& task) {
+    return openAndRun(dir, task, [] { return drawnTexts([] { post(CallbackWidgetIds.computeTaskEntry); }); });
   }
 };
 
@@ -137,19 +142,14 @@ TEST_F(DecidingCasePage, TheResultsPageShowsTheDecidingCaseOfTheResultsLine) {
 TEST_F(DecidingCasePage, EveryLineOfThePageStandsWithinTheFrameWhateverTheNotes) {
   const std::string dir = folder("entscheidend-zeilen");
   const std::string task = sampleWithWallLoad(dir, -8.0f, 9.7f, 12.0f, false);
-  boxAnswers = {gui::kAnswerNo};
-  openFromMenu(task);
-  boxAnswers.clear();
-  const auto previous = fs::current_path();
-  fs::current_path(dir);
-  boxAnswers = {gui::kAnswerNo};
-  gfx::startRecording();
-  gfx::clearRecording();
-  post(CallbackWidgetIds.computeTaskEntry);
-  const gfx::Recording drawn = gfx::recording();
-  gfx::stopRecording();
-  boxAnswers.clear();
-  fs::current_path(previous);
+  const gfx::Recording drawn = openAndRun(dir, task, [] {
+    gfx::startRecording();
+    gfx::clearRecording();
+    post(CallbackWidgetIds.computeTaskEntry);
+    gfx::Recording r = gfx::recording();
+    gfx::stopRecording();
+    return r;
+  });
   ASSERT_EQ(MessageLog.resultsWritten, 1);
   qt(WidgetIds.masterWindow)
       ->grab()
