@@ -509,9 +509,10 @@ void onGraphicsEditorEvent(int event) {
     pickEditPoint(event);
   }
   if (event == c.editorCancelButton && event != 0) {
+    // Enter answers "Nein": "Ja" drops every change made in the editor.
     const int answer = gui::displayMessageBox(W("Änderungen löschen"),
                                               W("Sollen wirklich alle Änderungen rückgängig gemacht werden ?"), 1,
-                                              gui::kButtonsYesNo);
+                                              gui::kButtonsYesNo, gui::kAnswerNo);
     endUndoGroup();
     if (answer == gui::kAnswerYes)
       discardChanges();

@@ -60,6 +60,15 @@ constexpr const char* kNewTaskChoiceText =
 
 std::string native(const std::string& path) { return folders::nativePath(cp1252::toUtf8(path)); }
 
+// The question of "Aufgabe löschen" (Windows-1252): the program's warning,
+// then the task file and, where there is one, its report, which go with it.
+std::string deleteQuestionText(const std::string& taskPath) {
+  std::string text = W("Achtung:||Sollen die Daten witklich gelöscht werden ?||Aufgabe: ") + taskPath;
+  const std::string report = reportPathForTask(taskPath);
+  if (taskFileExists(report)) text += "|Bericht: " + report;
+  return text;
+}
+
 // Runs the command's browser on its own fields; false when cancelled. The
 // folder comes back in `folder`, the chosen name in `name`. A saving browser
 // adds ".lmv" to a name typed without a suffix before it asks whether an
@@ -443,10 +452,12 @@ bool createNewTask() {
 
 void deleteTask() {
   if (TaskPaths.taskPath.isBlank()) return;
-  if (gui::displayMessageBox(W("Daten löschen"), W("Achtung:||Sollen die Daten witklich gelöscht werden ?"),
-                             kQuestionIcon, gui::kButtonsYesNo) != gui::kAnswerYes)
-    return;
   const std::string path = TaskPaths.taskPath.str();
+  // The box names what "Ja" deletes, and Enter answers "Nein": nothing
+  // brings the files back.
+  if (gui::displayMessageBox(W("Daten löschen"), deleteQuestionText(path), kQuestionIcon, gui::kButtonsYesNo,
+                             gui::kAnswerNo) != gui::kAnswerYes)
+    return;
   if (!deleteIfPresent(path)) {
     showTaskCommandBox(kTaskFileNotDeletedMessage, path);
     return;

@@ -82,7 +82,9 @@ bool choosePathToWrite(const std::string& folder, const std::string& name, std::
   const std::string chosen = folder.empty() ? name : folder + folders::kSeparator + name;
   if (path == chosen || !somethingNamed(path)) return true;
   const std::string text = "Die Datei " + path + W(" ist schon vorhanden.||Soll sie ersetzt werden?");
-  return gui::displayMessageBox(kReplaceCaption, text, kQuestionIcon, gui::kButtonsYesNo) == gui::kAnswerYes;
+  // Enter answers "Nein": "Ja" writes over the file.
+  return gui::displayMessageBox(kReplaceCaption, text, kQuestionIcon, gui::kButtonsYesNo, gui::kAnswerNo) ==
+         gui::kAnswerYes;
 }
 
 void showTaskCommandBox(int number, const std::string& detail) {

@@ -71,6 +71,11 @@ void displayInfoBox(std::string_view caption, std::string_view text) {
 int displayMessageBox(std::string_view caption, std::string_view text, int icon, int buttons) {
   return show({BoxKind::Message, std::string(caption), std::string(text), icon, buttons});
 }
+int displayMessageBox(std::string_view caption, std::string_view text, int icon, int buttons, int enterAnswer) {
+  BoxRequest request{BoxKind::Message, std::string(caption), std::string(text), icon, buttons};
+  request.enterAnswer = enterAnswer;
+  return show(request);
+}
 
 ExitHandler setExitHandler(ExitHandler handler) {
   ExitHandler old = std::move(exitSlot());

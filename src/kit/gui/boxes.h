@@ -38,6 +38,11 @@ struct BoxRequest {
   // when the box is asked (a box asked from a secondary window keeps that
   // window in front), 0 for the main window.
   int owner = 0;
+  // The answer of the button that Enter presses (the default button): 0
+  // for the first button ("Ja" or OK); kAnswerNo for a question whose "Ja"
+  // destroys data (a file deleted or written over), so that one Enter
+  // destroys nothing.
+  int enterAnswer = 0;
 };
 
 using BoxHandler = std::function<int(const BoxRequest&)>;
@@ -55,6 +60,8 @@ bool batchMode();
 void displayErrorBox(std::string_view caption, std::string_view text);
 void displayInfoBox(std::string_view caption, std::string_view text);
 int displayMessageBox(std::string_view caption, std::string_view text, int icon, int buttons);
+// The same with the default button named by its answer (BoxRequest::enterAnswer).
+int displayMessageBox(std::string_view caption, std::string_view text, int icon, int buttons, int enterAnswer);
 
 // The default answer of a box that nobody answers.
 int defaultAnswer(const BoxRequest& request);

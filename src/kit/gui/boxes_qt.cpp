@@ -46,7 +46,7 @@ int showQtBox(const BoxRequest& r) {
     QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     QPushButton* cancel =
         yesNoCancel ? box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole) : nullptr;
-    box.setDefaultButton(yes);
+    box.setDefaultButton(r.enterAnswer == kAnswerNo ? no : yes);
     box.setEscapeButton(cancel ? cancel : no);
     box.exec();
     if (box.clickedButton() == yes) return kAnswerYes;

@@ -58,6 +58,7 @@ inline const shelltest::ScreenOfSize kScreen(1400, 1000);
 struct Box {
   std::string caption, text;  // UTF-8
   int buttons;
+  int enterAnswer = 0;  // the answer of the default button (0: the first)
 };
 
 struct Browse {
@@ -175,7 +176,7 @@ class TaskCommands : public ::testing::Test {
     browsers.clear();
     choices.clear();
     previousBox_ = gui::setBoxHandler([](const gui::BoxRequest& r) {
-      boxes.push_back({cp1252::toUtf8(r.caption), cp1252::toUtf8(r.text), r.buttons});
+      boxes.push_back({cp1252::toUtf8(r.caption), cp1252::toUtf8(r.text), r.buttons, r.enterAnswer});
       if (boxAnswers.empty()) return gui::defaultAnswer(r);
       const int a = boxAnswers.front();
       boxAnswers.pop_front();

@@ -226,7 +226,8 @@ TEST_F(TaskCommands, DeleteWithAndWithoutConsent) {
   post(CallbackWidgetIds.deleteTaskIcon);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Daten löschen");
-  EXPECT_EQ(boxes[0].text, "Achtung:||Sollen die Daten witklich gelöscht werden ?");
+  EXPECT_EQ(boxes[0].text, "Achtung:||Sollen die Daten witklich gelöscht werden ?||Aufgabe: " + dir + "/weg.lmv" +
+                               "|Bericht: " + dir + "/weg.rtf");
   EXPECT_TRUE(fs::exists(dir + "/weg.lmv"));
   EXPECT_EQ(status(CallbackWidgetIds.saveTaskIcon), 1);
 
