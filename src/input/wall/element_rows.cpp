@@ -123,6 +123,46 @@ void generateElementRows(int n) {
 
 namespace {
 
+// The value a row begun by typing takes in column k where nothing was
+// typed: the selected catalogue element's (the friction coefficient the
+// outer one in row 1, the inner one above), as the rows generated from the
+// element hold; without a selected element the row below's. False when
+// neither gives one (row 1 without an element).
+bool beginningValue(int row, int k, float& value) {
+  const int e = selectedElement();
+  if (k == kRowFriction && (e != 0 || row == 1)) {
+    value = row == 1 ? WallElements.outerFriction : WallElements.innerFriction;
+    return true;
+  }
+  if (e != 0) {
+    const float element[] = {0.0f, ElementCatalogue.elementCount[e], ElementCatalogue.elementWidth[e],
+                             ElementCatalogue.elementHeight[e], ElementCatalogue.elementWeight[e],
+                             ElementCatalogue.elementVoidVolume[e]};
+    value = element[k];
+    return true;
+  }
+  if (row < 2) return false;
+  value = WallElements.elementRows(row - 1, k);
+  return true;
+}
+
+// A row below the list into which a value was typed: its cells that hold
+// nothing take the values of a row made from the element (beginningValue),
+// written undoably, so the new row is a whole row (no width, weight or
+// friction of 0 the page does not say) and one undo takes it back with the
+// value typed. A cell whose editor is open (Tab moved on into it) is the
+// user's to fill.
+void completeBegunRow(int i) {
+  for (int k = 1; k <= kElementRowValues; ++k) {
+    float value = 0.0f;
+    if (WallElements.elementRows(i, k) != 0.0f || gui::enqCellEditorOpen(table(), k, i) ||
+        !beginningValue(i, k, value) || value == 0.0f)
+      continue;
+    setRealCellTracked(table(), k, i, value);
+    WallElements.elementRows(i, k) = value;
+  }
+}
+
 // The rows of the table into the records; with `refuse` a value typed
 // outside the input check's range of its column is refused (the status line
 // gives the check's message) and the cell shows the old value again, or
@@ -155,6 +195,9 @@ void readElementRows(bool refuse) {
       readRealCellTracked(table(), k, i, WallElements.elementRows(i, k), kTrack);
       holdsValue = holdsValue || WallElements.elementRows(i, k) != 0.0f;
     }
+    // A row begun by typing is made whole; not while undo reads the cells
+    // it put back.
+    if (refuse && holdsValue && i > before && UndoBuffer.undoRunning != 1) completeBegunRow(i);
     if (WallElements.elementRows(i, kRowWidth) != width || WallElements.elementRows(i, kRowHeight) != height)
       shapeChanged = true;
     if (i <= filled && holdsValue) WallModel.elementRowCount = i;

@@ -9,7 +9,11 @@
 // cell, reads the table (on the table's own callback a value typed outside
 // the range the input check holds its column to is refused with the check's
 // message in the status line, model/input_rules/element_value_ranges.h, and the cell
-// shows the old value again); the table shows the help of the column clicked and
+// shows the old value again; a row begun by typing below the list takes,
+// in the cells left empty, the selected catalogue element's values and the
+// outer or inner friction coefficient, or without an element the row
+// below's, in the same undo group as the value typed); the table shows the
+// help of the column clicked and
 // highlights its row in the wall view; the buttons insert or delete the
 // active row, or generate the rows anew from the selected catalogue element
 // for the count in "Anzahl Elementreihen " (one undo group, no question).
