@@ -9,6 +9,7 @@
 #include "kit/gui/windows.h"
 #include "kit/settings/registry.h"
 #include "model/records/records.h"
+#include "model/records/shell_state.h"
 #include "model/records/widget_ids.h"
 #include "model/settings/registry_settings.h"
 #include "shell/view_layout.h"
@@ -28,9 +29,23 @@ constexpr int kViewerY = 70;
 constexpr int kViewerHeightMargin = 150;
 constexpr int kViewerLeastWidth = 600;
 
+constexpr int kViewerPageGap = 8;         // pixels between the input pages and the viewer beside them
+constexpr int kFormPointSize = 8;         // the widget font the pages' design geometry is laid out for
+
 struct Placement {
   int x = 0, y = 0, width = 0, height = 0;
 };
+
+// The screen x of the right edge of the input pages (the results page of
+// "Rechnen" among them): the input tab box's design edge magnified with the
+// widget font, within the main window.
+int inputPagesRightEdge(const gui::WidgetProp& master) {
+  const gui::WidgetProp box = gui::enqWidgetProp(CallbackWidgetIds.inputTabBox);
+  if (box.width == gui::kUnset || box.x == gui::kUnset || master.x == gui::kUnset) return 0;
+  const float zoom = std::max(1.0f, static_cast<float>(UiState.widgetFontSize) / kFormPointSize);
+  const int edge = static_cast<int>(static_cast<float>(box.x + box.width) * zoom + 0.5f);
+  return master.x + std::min(edge, master.width);
+}
 
 // "winsize" as four integers; false when it is missing or unreadable.
 bool readStoredPlacement(Placement& p) {
@@ -147,6 +162,14 @@ void placeInputResultsViewer(int viewerWindow) {
     if (prop.x + prop.width > screenWidth) prop.x = std::max(screenWidth - prop.width, 0);
   } else {
     prop.width = width;
+  }
+  // The viewer stands above the main window: where it would cover the
+  // input pages (the results page's values after a calculation), it moves
+  // to their right when the screen has its least width there.
+  const int pagesEnd = inputPagesRightEdge(master) + kViewerPageGap;
+  if (screenWidth > 0 && prop.x < pagesEnd && screenWidth - pagesEnd >= kViewerLeastWidth) {
+    prop.x = pagesEnd;
+    prop.width = std::min(width, screenWidth - pagesEnd);
   }
   if (WindowSettings.screenHeight > 0) prop.height = std::min(prop.height, WindowSettings.screenHeight - prop.y);
   prop.height = std::max(prop.height, 0);

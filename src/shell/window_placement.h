@@ -39,5 +39,10 @@ void writeWindowPlacement(int masterWindow);
 // screen height - 150. The viewer is kept at least 600 pixels wide and on the
 // screen: the edge formula alone would push it off a screen narrower than
 // 1030 pixels; the main window's height may not reach below the screen
-// either. Its text and contents tree are laid out for the new size.
+// either. A viewer so placed that it covers the input pages (the results
+// page after a calculation: the viewer stands above the main window) is put
+// right of them instead, narrower, when the screen leaves it its least width
+// there (a screen of 1600 pixels with the window maximised does); else it
+// keeps the edge placement. Its text and contents tree are laid out for the
+// new size.
 void placeInputResultsViewer(int viewerWindow);

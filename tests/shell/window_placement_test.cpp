@@ -6,6 +6,7 @@
 // test-timeout: 120
 #include "shell/shell_window_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "kit/base/fixed_text.h"
@@ -139,11 +140,13 @@ TEST_F(WindowPlacement, ViewerIsPlacedWideEnoughAndOnTheScreen) {
   struct Case {
     int screenWidth, screenHeight, x, height;
   };
-  // 1920: right edge of the 1800 x 1000 main window; 1280 and 1024: of the
-  // screen, kept on it.
+  // 1920 and 1280: the right edge of the 1800 x 1000 main window (of the
+  // screen on 1280) would put the viewer over the input pages; it stands
+  // right of them (x -1 below), where the screen leaves 600 pixels; 1024: at
+  // the right edge of the screen, kept on it (no room beside the pages).
   // A main window higher than the screen leaves the viewer's bottom on it.
-  for (const Case& c : {Case{1920, 1200, 1800 - 1030, 1000}, Case{1920, 900, 1800 - 1030, 830},
-                        Case{1280, 1024, 250, 874}, Case{1024, 768, 0, 618}}) {
+  for (const Case& c : {Case{1920, 1200, -1, 1000}, Case{1920, 900, -1, 830},
+                        Case{1280, 1024, -1, 874}, Case{1024, 768, 0, 618}}) {
     SCOPED_TRACE(c.screenWidth);
     WindowSettings.screenWidth = c.screenWidth;
     WindowSettings.screenHeight = c.screenHeight;
@@ -156,7 +159,14 @@ TEST_F(WindowPlacement, ViewerIsPlacedWideEnoughAndOnTheScreen) {
     gui::setWidgetProp(WidgetIds.masterWindow, main);
     placeInputResultsViewer(WidgetIds.viewerWindow);
     const gui::WidgetProp v = gui::enqWidgetProp(WidgetIds.viewerWindow);
-    EXPECT_EQ(v.x, c.x);
+    if (c.x >= 0) {
+      EXPECT_EQ(v.x, c.x);
+    } else {
+      const gui::WidgetProp m = gui::enqWidgetProp(WidgetIds.masterWindow);
+      const gui::WidgetProp box = gui::enqWidgetProp(CallbackWidgetIds.inputTabBox);
+      EXPECT_GE(v.x, m.x + box.x + box.width);
+      EXPECT_LT(v.x, m.x + std::min(1800, c.screenWidth));
+    }
     EXPECT_EQ(v.y, 70);
     EXPECT_EQ(v.height, c.height);
     EXPECT_GE(v.width, 600);
