@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVariant>
 #include <algorithm>
@@ -37,8 +38,14 @@ constexpr int kStatusTextMargin = 6;  // pixels beside a status text
 constexpr int kStatusBarReserve = 48;
 
 // The least layout size of the master window's client area while its
-// contents are magnified: about what a 1280 x 720 window gives at 8 points.
-constexpr int kMasterLeastWidth = 1280;
+// contents are magnified. The width is what the input pages take (684)
+// with a drawing panel of about 100 beside them: a window wide
+// enough for that is laid out for its own width, so that the view frames
+// stand inside it and show their drawing (laid out for 1280, a large font
+// put the frames beyond the window's right edge, and a view showed its
+// axes alone, the model lying in the part scrolled off). The height is
+// about what a 1280 x 720 window gives at 8 points.
+constexpr int kMasterLeastWidth = 780;
 constexpr int kMasterLeastHeight = 640;
 
 int zoomedEdge(int design) { return static_cast<int>(std::lround(static_cast<double>(design) * g_zoom)); }
@@ -245,9 +252,14 @@ QSize layoutSizeOf(const QWidget* window) {
   const QSize size = master ? c->scroller()->size() : window->size();
   if (g_zoom == 1.0f) return size;
   const QSize least = master ? QSize(kMasterLeastWidth, kMasterLeastHeight) : c->madeSize;
-  return QSize(static_cast<int>(std::lround(size.width() / g_zoom)),
-               static_cast<int>(std::lround(size.height() / g_zoom)))
-      .expandedTo(least);
+  int width = size.width();
+  const int height = static_cast<int>(std::lround(size.height() / g_zoom));
+  // A canvas taller than the client area gets a vertical scroll bar, which
+  // takes its width from the area: the layout keeps beside it, so that the
+  // bar alone makes nothing scroll sideways (the right edge of the views).
+  if (master && zoomedEdge(std::max(height, least.height())) > size.height())
+    width -= c->scroller()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, c->scroller());
+  return QSize(static_cast<int>(std::lround(width / g_zoom)), height).expandedTo(least);
 }
 
 void fitCanvas(QWidget* window) {
