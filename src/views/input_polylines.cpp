@@ -105,7 +105,7 @@ void drawNumberedPolyline(const int& colour, const int& number, const int& capac
 
 void drawGwLines(const int& colour) {
   if (CalcOptions.groundwaterOn == kNo) return;
-  drawNumberedPolyline(colour, 1, kWaterPoints, WaterLines.gwPointCount, WaterLines.gwX.data(),
+  drawNumberedPolyline(colour, kGroundwaterLineNumber, kWaterPoints, WaterLines.gwPointCount, WaterLines.gwX.data(),
                        WaterLines.gwY.data());
 }
 

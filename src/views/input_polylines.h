@@ -3,8 +3,13 @@
 // the outline point before the wall.
 #pragma once
 
-// The groundwater line of WaterLines as polyline 1 (nothing when the task has
-// no groundwater, CalcOptions.groundwaterOn 2).
+// The number of the groundwater line among the polylines: a second
+// selection (ProgramControl.currentSubSelection) of it draws the line
+// highlighted with its point numbers.
+constexpr int kGroundwaterLineNumber = 1;
+
+// The groundwater line of WaterLines as polyline kGroundwaterLineNumber
+// (nothing when the task has no groundwater, CalcOptions.groundwaterOn 2).
 void drawGwLines(const int& colour);
 
 // Dashed segments between points 1..count (at most capacity) in the colour,

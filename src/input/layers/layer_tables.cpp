@@ -17,6 +17,7 @@
 #include "model/hooks/task_ui_hooks.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
+#include "views/input_polylines.h"
 #include "views/input_views.h"
 
 namespace {
@@ -178,10 +179,13 @@ void onLayerTableEvent(int widget, int /*kind*/) {
   } else if (xkList) {
     ProgramControl.currentSelection = r - 3;
     ProgramControl.currentSubSelection = r - 3;
-    if (r == kXkRowWater)
+    if (r == kXkRowWater) {
+      // The groundwater row highlights the groundwater line.
+      ProgramControl.currentSubSelection = kGroundwaterLineNumber;
       drawGwView();
-    else
+    } else {
       drawLayerView();
+    }
     gfx::flushGraphics();
     showXkListHelp(r);
   }

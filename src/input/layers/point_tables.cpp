@@ -13,6 +13,7 @@
 #include "model/hooks/task_ui_hooks.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
+#include "views/input_polylines.h"
 #include "views/input_views.h"
 
 namespace {
@@ -247,6 +248,10 @@ void onGroundLineTableEvent(int widget, int kind) {
     readGwTable();
     callHook(&TaskUiHooks::showHelpText, "[HELP GW]");
     callHook(&TaskUiHooks::showHelpSketch, 10, column);
+    // The line of the row is drawn highlighted, as the ground line's and a
+    // boundary's are on their tables (the page change cleared the
+    // selection of the page before).
+    ProgramControl.currentSubSelection = kGroundwaterLineNumber;
     drawGwView();
     gfx::flushGraphics();
     return;
