@@ -102,20 +102,14 @@ void combineResultantWithEarthResistance() {
   K.finalDesign = K.design;
   K.designTangentialBeforeEarth = K.design.T;
 
-  // The earth resistance at the base's left end that the wall check of the
-  // combination's loads mobilised: result set 2 (situation 1 with the
-  // variable loads) for the combination with them, set 1 (without them) for
-  // the permanent loads alone. Each pass mobilises what its own earth
-  // pressure needs, and the loads on the base are taken without it
-  // (prepareFoundationLoad): the combination without the variable loads is
-  // the task without them.
+  // The earth resistance of result set 2, at the base's left end.
   ResistanceFace.faceX1 = B.leftX;
   ResistanceFace.faceY1 = B.leftY;
-  const SetResultsRecord& own = RunResults.set[W.combination == 2 ? 1 : 2];
+  const SetResultsRecord& s2 = RunResults.set[2];
   K.earthX = B.leftX;
-  K.earthY = own.resistanceForceY;
-  K.earthH = own.resistanceForceH;
-  K.earthV = own.resistanceForceV;
+  K.earthY = s2.resistanceForceY;
+  K.earthH = s2.resistanceForceH;
+  K.earthV = s2.resistanceForceV;
   ResistanceFace.resistanceX = K.earthX;
   ResistanceFace.resistanceLevel = K.earthY;
   ResistanceFace.resistanceH = K.earthH;

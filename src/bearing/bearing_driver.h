@@ -41,10 +41,8 @@ constexpr int kMsgGroundTooShortForBody = 1088;
 // it calls).
 void runBearingCapacityCheck(const int& button);
 
-// Adds the earth resistance in front of the foundation (kN/m; result set 2
-// of the wall checks for load combination 1, with the variable loads, and
-// set 1 for combination 2, the permanent loads alone; BearingWork.combination
-// names it) to the characteristic and design resultants on the base.
+// Adds the earth resistance in front of the foundation (result set 2 of the
+// wall checks; kN/m) to the characteristic and design resultants on the base.
 // Warning 1046 when the combined resultant misses the base
 // (BearingCheck.missedBaseMessage: the phase leaves the checks of the base
 // out); warning
