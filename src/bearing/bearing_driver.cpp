@@ -11,6 +11,7 @@
 #include "bearing/bearing_messages.h"
 #include "bearing/bearing_pictures.h"
 #include "bearing/bearing_resistance.h"
+#include "bearing/bearing_variants.h"
 #include "bearing/effective_base.h"
 #include "bearing/failure_body.h"
 #include "bearing/foundation_load.h"
@@ -27,10 +28,6 @@
 #include "wall/records/resistance_face.h"
 
 namespace {
-
-constexpr int kVariantSkipped = -1;
-constexpr int kVariantComputed = 0;
-constexpr int kVariantFailed = 1;
 
 float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
@@ -80,14 +77,6 @@ void leaveOutOnLoadOutsideMethod() {
   reportMessage(kMsgLoadOutsideMethod);
   ProgramControl.programState = kStateOk;
   CalcOptions.bearingCheckOn = kNo;
-}
-
-// Whether the task selects the bearing check: its own switch as the user
-// set it, which the check keeps while it runs with the switch on.
-bool bearingCheckChosen() {
-  constexpr int kBearingCheckWord = 11;  // bearingCheckOn among the stored option words
-  const BearingWorkRecord& W = BearingWork;
-  return W.savedOptionsValid == 0 || W.savedOptionWords[kBearingCheckWord] != kNo;
 }
 
 }  // namespace
@@ -260,9 +249,14 @@ int storeBySlotRules(int method, int c, int v, float g, float e, SlotRuleState& 
   return noted;
 }
 
+// The check: started once (loads factored, resultants on the base), then
+// for each load combination its resultants with the earth resistance in
+// front, the effective base, and the failure-body variants with what they
+// together decide; the governing case drawn and the task's values put back
+// at the end.
 void runBearingCapacityCheck(const int& button) {
   BearingWorkRecord& W = BearingWork;
-  BearingCheckWorkRecord& K = BearingCheck;
+  const BearingCheckWorkRecord& K = BearingCheck;
   const int methodNumber = CalcOptions.bearingMethod;
   const BearingMethodTraits& method = bearingMethodTraits(methodNumber);
   BearingCheckKeep keep{};
@@ -285,132 +279,10 @@ void runBearingCapacityCheck(const int& button) {
     if (CalcOptions.bearingCheckOn == kNo) buildResistanceGroundLine();
     if (storeResistanceOnlyCombination()) continue;
 
-    W.slopeFlag = 0;
-    rules.firstStored = rules.secondStored = false;
-    BearingCases.record[5].bearingValue = 0.0f;
-    int flags[5] = {0, kVariantComputed, kVariantComputed, kVariantComputed, kVariantComputed};
-    int pass = 0;
-    bool onlyResistance = false;
-    W.exitMissing = 0;
-    W.exitNeededX = 0.0f;
-    for (int v = 1; v <= 4 && !stop && !onlyResistance; ++v) {
-      W.variant = v;
-      drawBearingSystemPicture(0);
-      gfx::flushGraphics();
-      buildFailureGroundLine(ground);
-      if (stateFailed() || K.missedBaseMessage != 0) {
-        stop = true;
-        break;
-      }
-      bool runs = true;
-      if (v == 1) {
-        runs = false;
-        if (method.substituteSlope) {
-          checkGroundSlopeBesideBase(ground);
-          if (stateFailed()) {
-            flags[v] = kVariantFailed;
-            ProgramControl.programState = kStateOk;
-            restoreGroundLine();
-            continue;
-          }
-          runs = W.slopeFlag != 0;
-        }
-      } else if (v == 2) {
-        runs = method.levelGroundVariant && W.slopeFlag == 1;
-        if (runs) W.substituteSlopeAngle = 0.0f;
-      } else {
-        W.slopeFlag = 0;
-        if (v == 4) runs = W.groundLevelAtBase1 - FoundationBase.leftY >= 0.001f;
-      }
-      if (!runs) {
-        flags[v] = kVariantSkipped;
-        if (ProgramControl.programState == kStateError && CalcOptions.bearingCheckOn == kNo) {
-          ProgramControl.programState = kStateOk;
-          buildResistanceGroundLine();
-          computeBearingResistance(0);
-          storeBearingCaseResult(K.combinationCode);
-          onlyResistance = true;
-        }
-        continue;
-      }
-
-      bool failed = false;
-      buildSubstituteGroundLine(ground);
-      failed = stateFailed();
-      if (!failed) {
-        iterateFailureBody();
-        failed = stateFailed();
-      }
-      if (!failed) {
-        computeBearingCapacityFactors();
-        failed = stateFailed();
-      }
-      if (!failed) {
-        computeBearingResistance(pass);
-        failed = stateFailed();
-      }
-      if (!failed) {
-        restoreGroundLine();
-        ++pass;
-        int noted = storeBySlotRules(methodNumber, c, v, K.bearingValue, K.eccentricity, rules);
-        if (noted == 0) {
-          storeBearingCaseResult(4);
-          noted = 4;
-        }
-        computeFailureBodyDepth();
-        if (W.slopeFlag <= 1) drawFailureBodyPass(noted, kLegendDriverPass, button);
-      }
-      if (failed) {
-        flags[v] = kVariantFailed;
-        ProgramControl.programState = kStateOk;
-      }
-      restoreGroundLine();
-    }
-    if (stop || onlyResistance) continue;
-
-    // Each variant that failed gets its own message, but one variant that
-    // came through is enough for the combination; a failure handled this way
-    // leaves the state word clear.
-    bool anyComputed = false;
-    for (int v = 1; v <= 4; ++v) {
-      if (flags[v] == kVariantFailed) reportMessage(kMsgVariantFailed1 + v - 1);
-      if (flags[v] == kVariantComputed) anyComputed = true;
-    }
-    // The ground line is too short in front only when the x the body needs
-    // lies left of its first point; a body that misses a long enough line
-    // (its circle about A never reaching the ground above a deep base) is
-    // no fault of the data.
-    const bool lineTooShort =
-        W.exitMissing != 0 && W.exitNeededX < SoilLayers.boundaryX(0, 1) && W.shortLineLeftOut == 0;
-    if (!anyComputed && bearingCheckChosen() && lineTooShort) {
-      // A ground line too short in front is the user's to mend: the phase
-      // finds the x it must reach, with bodies built on the line begun
-      // further left, and the refusal names it.
-      W.groundTooShort = 1;
-      ProgramControl.programState = kStateError;
-      stop = true;
-    } else if (!anyComputed) {
-      // No body of this method for the wall: the bearing check has no
-      // resistance and is left out with the warning that said why (the
-      // phase does that once the task's switches are back), while sliding
-      // and overturning take the resistance alone, which needs no body. A
-      // check the user switched off refuses nothing either. The switch off
-      // marks the body as failed for the resistance and the case records,
-      // and the combinations after this one take the resistance alone too
-      // (storeResistanceOnlyCombination). The earth resistance in front of
-      // the base stands on the line of the record the summary shows when a
-      // body is built (ground at the base level), not on the one the last
-      // variant tried left behind (the true ground of variant 4): the
-      // sliding of a wall whose bearing check drops out would otherwise get
-      // safer as the load behind it grows.
-      ProgramControl.programState = kStateOk;
-      CalcOptions.bearingCheckOn = kNo;
-      buildResistanceGroundLine();
-      computeBearingResistance(0);
-      storeBearingCaseResult(K.combinationCode);
-    } else if (ProgramControl.programState == kStateError) {
-      ProgramControl.programState = kStateWarnings;
-    }
+    const CombinationVariants variants = runFailureBodyVariants(c, methodNumber, method, rules, ground, button);
+    stop = variants.stop;
+    if (stop || variants.resistanceOnly) continue;
+    stop = weighCombinationVariants(variants);
   }
 
   if (CalcOptions.bearingCheckOn == kYes && !stateFailed()) restoreAndDrawGoverningCase();

@@ -7,6 +7,7 @@
 
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_driver_work.h"
+#include "bearing/bearing_legend.h"
 #include "bearing/records/bearing_records.h"
 #include "draw/drawing_steps.h"
 #include "model/methods/bearing_methods.h"
@@ -143,13 +144,14 @@ void writeResistanceBlock(const BearingCaseRecord& r, const BearingMethodTraits&
 }
 
 // factorsOnActions: the utilisation of the combination without the variable
-// loads.
+// loads, formed as that of the case with them (bearingResultValue: the
+// design action over the design resistance), so that it is the value of the
+// task whose variable loads are deleted.
 void writePermanentUtilisation(int& failedFlag) {
   const BearingCaseRecord& r3 = rec(3);
   keepResistances(r3);
-  BearingCheck.designResistance = r3.designResistance * std::cos(r3.resultantInclination);
   writeCaption(kTextWithoutVariableLoads);
-  utilisationLine(kTextBearingUtilisation, r3.finalDesignN / BearingCheck.designResistance, failedFlag);
+  utilisationLine(kTextBearingUtilisation, bearingResultValue(r3, CalcOptions.bearingMethod), failedFlag);
   writeEmptyParagraph();
 }
 

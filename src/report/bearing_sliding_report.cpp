@@ -224,10 +224,14 @@ void writeOverturningPart() {
   const BearingMethodTraits& method = chosenBearingMethod();
   const BearingCaseRecord& r = rec(1);
   if (method.designActionsOnBase) {
+    // The combination that decides the eccentricity, as the summary and the
+    // results line weigh it (eccentricityVerdict); a load without a variable
+    // part has its one combination.
     const FoundationLoadRecord& F = FoundationLoad;
     const float variable = std::sqrt(F.variableH * F.variableH + F.variableV * F.variableV);
-    writeRecordLine((variable > 0.001f ? kTextGoverningVariableBase : kTextGoverningPermanentBase) +
-                    r.eccentricityCombination);
+    const int combination = eccentricityVerdict().deciding.withoutVariable ? 2 : 1;
+    writeRecordLine(variable > 0.001f ? kTextGoverningVariableBase + combination
+                                      : kTextGoverningPermanentBase + r.eccentricityCombination);
     writeEmptyParagraph();
   }
   if (method.eccentricityClasses) eccentricityLine(r, eccentricityOutsideLimit(1), 4);

@@ -224,11 +224,10 @@ DecidingValue decidingBearing() {
   DecidingValue without;
   const BearingCaseRecord& r3 = rec(3);
   if (m.factorsOnActions && variablePartPresent() && holdsCase(3)) {
-    // As the bearing section prints it: the design normal force over the
-    // design resistance turned to the resultant's inclination.
-    const float Rd = r3.designResistance * std::cos(r3.resultantInclination);
-    without.value = r3.finalDesignN / Rd;
-    without.exists = std::isfinite(without.value) && Rd > 0.0f;
+    // As the bearing section prints it: the design action over the design
+    // resistance, formed as for the case with the variable loads.
+    without.value = bearingResultValue(r3, method());
+    without.exists = std::isfinite(without.value) && r3.designResistance > 0.0f;
   } else if (!m.factorsOnActions && baseCaseRepeated() && holdsCase(3)) {
     without.value = bearingResultValue(r3, method());
     without.exists = std::isfinite(without.value) && (m.globalSafety || r3.designResistance > 0.0f);

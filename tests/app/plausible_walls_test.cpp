@@ -625,7 +625,11 @@ TEST_P(DecidingCases, TheLineHoldsTheLeastSafeCaseOfTheReport) {
 // Seed 155 left this list: its variable loads do not reach the base, both
 // cases are the permanent loads (e 0.418 m), and no case decides alone
 // (EccentricityLimits.AVariableLoadThatDoesNotReachTheBaseKeepsThePermanentLimit).
-INSTANTIATE_TEST_SUITE_P(Seeds, DecidingCases, ::testing::Values(4u, 24u, 130u, 174u, 185u, 186u, 216u, 224u),
+// Seed 216 (bearing method 9) left it too: its variable loads do not reach
+// the base either (result sets 1 and 2 alike); the case without them
+// decided only while its bearing utilisation was taken against the design
+// resistance turned to the resultant's inclination (without_variable_case_test.cpp).
+INSTANTIATE_TEST_SUITE_P(Seeds, DecidingCases, ::testing::Values(4u, 24u, 130u, 174u, 185u, 186u, 224u),
                          [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 // Generated walls whose report prints a second failure body (the ground in

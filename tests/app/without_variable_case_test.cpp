@@ -1,0 +1,442 @@
+// test-timeout: 300
+// The case without the variable loads is the task without them, through
+// "lomavera <task>-c": what the report lists under "Ohne veränderliche
+// Lasten:" for the bearing capacity, the sliding in the base, the position
+// of the resultant and the two element joints (and, for a method that
+// prints the eccentricity of the permanent loads on its own line, that
+// line) is what the report of the same task with its variable loads
+// deleted lists for its one case, within one unit of the last printed
+// digit. Nothing of the variable loads may reach that case: neither its
+// resultant on the base nor the earth resistance in front that the wall
+// check mobilised for it.
+//
+// The relation runs on generated walls (tests/support/plausible_walls.h)
+// under every bearing method, split by seeds; the faults it once found
+// have cases of their own below. Not yet held: the base checks of that case
+// count the earth resistance in front that the wall check mobilised with
+// the variable loads (result set 2), see the seeds below.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "kit/base/cp1252.h"
+#include "model/methods/bearing_methods.h"
+#include "model/records/program_control.h"
+#include "model/records/records.h"
+#include "model/taskfile/task_file.h"
+#include "support/plausible_walls.h"
+#include "support/task_fixture.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using reporttext::startsWith;
+
+const char* const kCaption = "Ohne veränderliche Lasten:";
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string line;  // the results line
+  Lines report;
+};
+
+// The records written as `folder`/`name`.lmv and calculated there.
+Outcome calculate(const fs::path& folder, const std::string& name) {
+  TaskPaths.taskPath = cp1252::fromUtf8((folder / (name + ".lmv")).string());
+  EXPECT_TRUE(writeTaskFile()) << name;
+  fs::remove(folder / "lmvaerge.dat");
+  const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, 240000);
+  EXPECT_TRUE(p.finished) << name;
+  Outcome r;
+  r.status = p.exitCode;
+  r.out = p.out;
+  r.line = testenv::readFile((folder / "lmvaerge.dat").string());
+  r.report = reporttext::lines(testenv::readFile((folder / (name + ".rtf")).string()));
+  return r;
+}
+
+// A report line as its label (the words before its first number), its
+// numbers ("2,69", "-0,322") with their decimals, and its words after them.
+struct Entry {
+  std::string label;
+  std::vector<double> values;
+  std::vector<int> decimals;
+  std::string rest;
+};
+
+bool decimalNumber(const std::string& t, double& v, int& decimals) {
+  const size_t comma = t.find(',');
+  if (comma == std::string::npos || comma + 1 >= t.size()) return false;
+  std::string s = t;
+  s[comma] = '.';
+  char* end = nullptr;
+  v = std::strtod(s.c_str(), &end);
+  if (!end || *end != '\0') return false;
+  decimals = static_cast<int>(t.size() - comma - 1);
+  return true;
+}
+
+Entry entry(const std::string& line) {
+  Entry e;
+  std::istringstream in(line);
+  for (std::string t; in >> t;) {
+    double v = 0.0;
+    int d = 0;
+    if (decimalNumber(t, v, d)) {
+      e.values.push_back(v);
+      e.decimals.push_back(d);
+    } else {
+      std::string& words = e.values.empty() ? e.label : e.rest;
+      words += (words.empty() ? "" : " ") + t;
+    }
+  }
+  return e;
+}
+
+// The sections of the report's results of the base and the joints: the
+// lines under each heading of `kCheckHeadings` (a trailing "(k)" or "(d)"
+// left out of its name), in the order they stand.
+const char* const kCheckHeadings[] = {"Grundbruch", "Gleiten in der Sohlfuge", "Lage der Resultierenden und Kippen",
+                                      "Gleiten und Kippen in der Fuge"};
+
+struct Section {
+  std::string name;
+  int occurrence = 0;  // 0 for the first section of its name
+  Lines lines;
+};
+
+std::string headingName(const std::string& line) {
+  std::string n = line.substr(2);
+  for (const char* unit : {" (k)", " (d)"})
+    if (n.size() > 4 && n.compare(n.size() - 4, 4, unit) == 0) n.resize(n.size() - 4);
+  return n;
+}
+
+std::vector<Section> checkSections(const Lines& report) {
+  std::vector<Section> out;
+  Section* open = nullptr;
+  for (const std::string& l : report) {
+    if (startsWith(l, "# ")) {
+      open = nullptr;
+      const std::string name = headingName(l);
+      for (const char* h : kCheckHeadings) {
+        if (name != h) continue;
+        int seen = 0;
+        for (const Section& s : out) seen += s.name == name;
+        out.push_back({name, seen, {}});
+        open = &out.back();
+      }
+      continue;
+    }
+    if (open && !l.empty()) open->lines.push_back(l);
+  }
+  return out;
+}
+
+// Lines that name the case without the variable loads without a caption.
+bool ownLineOfPermanentLoads(const std::string& label) { return label == "Ausmitte ständige Lasten (m)"; }
+
+// The entries of a section that belong to the case without the variable
+// loads (`without`) or to the first case listed.
+std::vector<Entry> entriesOf(const Section& s, bool without) {
+  std::vector<Entry> out;
+  bool after = false;
+  for (const std::string& l : s.lines) {
+    if (l == kCaption) {
+      after = true;
+      continue;
+    }
+    const Entry e = entry(l);
+    if (ownLineOfPermanentLoads(e.label) || after == without) out.push_back(e);
+  }
+  return out;
+}
+
+// One comparison of the relation: the lines of the case without the
+// variable loads in `with` against the task without them in `alone`.
+// Returns how many lines were compared.
+int expectCaseWithoutIsTaskWithout(const Outcome& with, const Outcome& alone, const std::string& what) {
+  SCOPED_TRACE(what);
+  const std::vector<Section> a = checkSections(with.report), b = checkSections(alone.report);
+  int compared = 0;
+  for (const Section& s : a) {
+    const std::vector<Entry> lines = entriesOf(s, true);
+    if (lines.empty()) continue;
+    const Section* match = nullptr;
+    for (const Section& t : b)
+      if (t.name == s.name && t.occurrence == s.occurrence) match = &t;
+    if (!match) {
+      ADD_FAILURE() << "section " << s.name << " (" << s.occurrence << ") lists a case without the variable "
+                    << "loads; the task without them has no such section";
+      continue;
+    }
+    const std::vector<Entry> own = entriesOf(*match, false);
+    for (const Entry& e : lines) {
+      const Entry* o = nullptr;
+      for (const Entry& c : own)
+        if (!o && c.label == e.label) o = &c;
+      if (!o) {
+        ADD_FAILURE() << s.name << ": \"" << e.label << "\" has no line in the task without the variable loads";
+        continue;
+      }
+      ++compared;
+      EXPECT_EQ(o->rest, e.rest) << s.name << ": " << e.label;
+      if (o->values.size() != e.values.size()) {
+        ADD_FAILURE() << s.name << ": " << e.label << " lists " << e.values.size() << " numbers, the task without "
+                      << "the variable loads " << o->values.size();
+        continue;
+      }
+      for (size_t i = 0; i < e.values.size(); ++i) {
+        // One unit of the last printed digit; a value of thousands printed
+        // with two decimals shows more digits than single precision holds,
+        // and sums in another order differ there by some 1e-5 of it.
+        const int d = std::min(e.decimals[i], o->decimals[i]);
+        const double unit = std::max(std::pow(10.0, -d), 2e-5 * std::fabs(o->values[i]));
+        EXPECT_NEAR(e.values[i], o->values[i], 1.0001 * unit)
+            << s.name << ": " << e.label << " without the variable loads " << e.values[i]
+            << ", the task without them " << o->values[i];
+      }
+    }
+  }
+  return compared;
+}
+
+// The report's line above the eccentricity of a method with
+// designActionsOnBase names the combination that decides it, as the summary
+// does: "nur mit den ständigen Lasten" where the summary's "Kippen Sohle"
+// says "(ohne veränderliche Lasten)", "mit den veränderlichen Lasten"
+// otherwise. Returns whether the line was there.
+bool expectDecidingEccentricityNamed(const Outcome& r) {
+  std::string summary;
+  for (const std::string& l : reporttext::splitLines(r.out))
+    if (startsWith(l, "Kippen Sohle: Exzentrizität")) summary = l;
+  for (const Section& s : checkSections(r.report)) {
+    if (s.name != "Lage der Resultierenden und Kippen") continue;
+    for (const std::string& l : s.lines) {
+      if (l != "Maßgebend ist die Kombination mit den veränderlichen Lasten." &&
+          l != "Maßgebend ist die Kombination nur mit den ständigen Lasten.")
+        continue;
+      EXPECT_FALSE(summary.empty()) << r.out;
+      const bool without = summary.find("(ohne veränderliche Lasten)") != std::string::npos;
+      EXPECT_EQ(l, without ? "Maßgebend ist die Kombination nur mit den ständigen Lasten."
+                           : "Maßgebend ist die Kombination mit den veränderlichen Lasten.")
+          << summary;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Computes the task the records hold (`start` puts it there) and the same
+// task with its variable loads deleted; compares them. Returns the lines
+// compared (0 where the task's run lists no case without the variable
+// loads, or one of the runs is refused).
+int compareWithAndWithout(const fs::path& folder, const std::string& what, const std::function<void()>& start) {
+  start();
+  const Outcome with = calculate(folder, "mit");
+  start();
+  fixture::removeVariableLoads();
+  const Outcome alone = calculate(folder, "ohne");
+  const bool computed = (with.status == 0 || with.status == 3) && (alone.status == 0 || alone.status == 3);
+  if (!computed) return 0;
+  const std::string trace = what + "\n" + with.out + "\n" + alone.out;
+  SCOPED_TRACE(trace);
+  expectDecidingEccentricityNamed(with);
+  return expectCaseWithoutIsTaskWithout(with, alone, trace);
+}
+
+// ------------------------------------------------------ generated walls
+
+// Each seed runs under three bearing methods, 1 + (seed + 3 k) mod n for
+// k = 0, 1, 2 (n methods in the methods' table), so that the seeds of the
+// groups together take every method. Seeds 16 and 17 are refused (a ground
+// line too short in front, a body without exit) and left out; seeds 21,
+// 26, 34 and 50 failed the relation once (bearing under methods 5 to 9).
+// Seeds 4 and 24 are left out as well: their base checks count the earth
+// resistance in front, which the bearing check's combination without the
+// variable loads still takes from the wall check's pass with them (seed
+// 24 under method 5: sliding 0.47 against 0.01 for the task without them).
+struct SeedGroup {
+  const char* name;
+  std::vector<uint64_t> seeds;
+};
+
+const SeedGroup kGroups[] = {
+    {"Walls1", {1, 2, 3, 22}},    {"Walls2", {5, 6, 7, 8}},       {"Walls3", {9, 10, 11, 12}},
+    {"Walls4", {13, 14, 15, 18}}, {"Walls5", {19, 20, 21, 23}},   {"Walls6", {26, 34, 50, 52}},
+};
+
+int bearingMethodCount() {
+  int n = 0;
+  while (bearingMethodTraits(n + 1).number == n + 1) ++n;
+  return n;
+}
+
+void PrintTo(const SeedGroup& g, std::ostream* out) { *out << g.name; }
+
+class CaseWithoutVariableLoads : public testing::TestWithParam<SeedGroup> {};
+
+TEST_P(CaseWithoutVariableLoads, IsTheTaskWithoutThemOnGeneratedWalls) {
+  const SeedGroup& group = GetParam();
+  const fs::path folder = programrun::freshFolder(std::string("ohne-veraenderliche-") + group.name);
+  fs::create_directories(folder / "daten");
+  const uint64_t methods = static_cast<uint64_t>(bearingMethodCount());
+  ASSERT_GT(methods, 0u);
+  int compared = 0;
+  for (const uint64_t seed : group.seeds) {
+    for (uint64_t k = 0; k < 3; ++k) {
+      const int method = 1 + static_cast<int>((seed + 3 * k) % methods);
+      const std::string what = "seed " + std::to_string(seed) + ", bearing method " + std::to_string(method) + ": " +
+                               plausible::describePlausibleWall(seed);
+      compared += compareWithAndWithout(folder, what, [&] {
+        plausible::makePlausibleWall(seed);
+        CalcOptions.bearingMethod = method;
+      });
+    }
+  }
+  // Every group holds walls with variable loads that reach the base.
+  EXPECT_GT(compared, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CaseWithoutVariableLoads, testing::ValuesIn(kGroups),
+                         [](const testing::TestParamInfo<SeedGroup>& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------- the named cases
+
+// Whether the report lists the case without the variable loads under the
+// check of `section` with a line whose label starts with `label`.
+bool listsWithout(const Outcome& r, const std::string& section, const std::string& label) {
+  for (const Section& s : checkSections(r.report))
+    if (s.name == section)
+      for (const Entry& e : entriesOf(s, true))
+        if (startsWith(e.label, label)) return true;
+  return false;
+}
+
+void readExample(const std::string& stem) {
+  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + stem + ".lmv");
+  readTaskFile();
+  ASSERT_EQ(ProgramControl.programState, kStateOk) << stem;
+}
+
+// The sample wall with two soils behind it: a loose sand in the metre
+// below the ground line over the sample's sand, and a variable surface
+// load of 20 kN/m2 behind the wall top.
+void twoBackfillLayers() {
+  readExample("beispiel");
+  SoilLayersRecord& s = SoilLayers;
+  std::vector<fixture::Point> top;
+  for (int k = 1; k <= s.boundaryPointCount[0]; ++k) top.emplace_back(s.boundaryX(0, k), s.boundaryY(0, k) - 1.0f);
+  fixture::moveLayersDown(1);
+  s.boundaryPointCount[1] = static_cast<int>(top.size());
+  for (int k = 1; k <= s.boundaryPointCount[1]; ++k) {
+    s.boundaryX(1, k) = top[static_cast<size_t>(k - 1)].first;
+    s.boundaryY(1, k) = top[static_cast<size_t>(k - 1)].second;
+  }
+  ++s.layerCount;
+  fixture::setSoil(1, {18.0f, 10.0f, 0.0f, 27.5f});
+  fixture::setSurfaceLoad(LoadTables.surfaceLoadCount + 1, GroundPoints.outlineX[1], 15.0f, 20.0f, 20.0f,
+                          kVariableLoad);
+  CalcOptions.variableLoadsOn = kYes;
+}
+
+// The sample wall on two soils with groundwater under the foundation: sand
+// down to 8.8 m, a stiff silt below, groundwater at about 9 m, a permanent
+// surface load and a variable line and surface load behind the wall.
+void groundwaterReference() {
+  readExample("beispiel");
+  fixture::setBoundary(1, "(0 8.8, 15 8.8)");
+  fixture::setLayer(2, "(0 0, 15 0)", {19.0f, 9.5f, 10.0f, 25.0f});
+  SoilLayers.parameters(2, kSoilDela) = 16.7f;
+  SoilLayers.parameters(2, kSoilDel0) = 0.0f;
+  SoilLayers.parameters(2, kSoilEs) = 6000.0f;
+  fixture::setWater("(0 9.0, 15 9.1)");
+  fixture::setSurfaceLoad(1, 11.0f, 15.0f, 5.0f, 5.0f, kPermanentLoad);
+  fixture::setSurfaceLoad(2, 13.0f, 15.0f, 10.0f, 10.0f, kVariableLoad);
+  fixture::setLineLoad(1, 12.5f, 20.0f, kVariableLoad);
+  CalcOptions.variableLoadsOn = kYes;
+}
+
+// Under the methods with factorsOnActions the report's bearing utilisation
+// of the case without the variable loads was the design normal force over
+// the design resistance turned to the inclination of the resultant: the
+// task's own value times sqrt(1 + (H / V)^2) (the wall with two backfill
+// soils under method 6: 0.37 where the task without its variable load
+// gives 0.35). It is now formed as the case with them is. The line above
+// the eccentricity of the groundwater task under methods 5, 6 and 8 named
+// the wrong case too.
+TEST(WithoutVariableLoads, BearingUnderTheMethodsWithFactorsOnActions) {
+  const fs::path folder = programrun::freshFolder("grundbruch-ohne-veraenderliche");
+  fs::create_directories(folder / "daten");
+  struct Task {
+    const char* name;
+    void (*start)();
+  } tasks[] = {{"zwei Hinterfüllungen", twoBackfillLayers}, {"Grundwasser", groundwaterReference}};
+  int runs = 0;
+  for (const Task& t : tasks) {
+    for (int method = 1; bearingMethodTraits(method).number == method; ++method) {
+      if (!bearingMethodTraits(method).factorsOnActions) continue;
+      const std::string what = std::string(t.name) + ", bearing method " + std::to_string(method);
+      SCOPED_TRACE(what);
+      const auto start = [&] {
+        t.start();
+        CalcOptions.bearingMethod = method;
+      };
+      start();
+      const Outcome with = calculate(folder, "mit");
+      ASSERT_TRUE(listsWithout(with, "Grundbruch", "Ausnutzungsgrad")) << with.out;
+      EXPECT_GT(compareWithAndWithout(folder, what, start), 0);
+      ++runs;
+    }
+  }
+  EXPECT_EQ(runs, 10);
+}
+
+constexpr int kPassiveResistance = 2;  // "passiver Erddr."
+
+// The line above the eccentricity said "Maßgebend ist die Kombination mit
+// den veränderlichen Lasten" for the combination of record 1 whichever case
+// decided; on generated wall 16 under method 5, with the lines begun at
+// x = -2 m and a permanent and two variable surface loads behind the wall
+// top, the case without them (e 0.093 m against 0.060 m, both within the
+// first kern width) decides, and the summary says so.
+TEST(WithoutVariableLoads, TheLineAboveTheEccentricityNamesTheDecidingCase) {
+  const fs::path folder = programrun::freshFolder("exzentrizitaet-ohne-veraenderliche");
+  fs::create_directories(folder / "daten");
+  plausible::makePlausibleWall(16);
+  SoilLayersRecord& soil = SoilLayers;
+  soil.groundLineX[1] = -2.0f;
+  for (int b = 0; b <= soil.layerCount; ++b) soil.boundaryX(b, 1) = -2.0f;
+  if (WaterLines.gwPointCount > 0) WaterLines.gwX[1] = -2.0f;
+  CalcOptions.bearingMethod = 5;
+  CalcOptions.earthResistance = kPassiveResistance;
+  CalcParameters.earthResistanceFactor = 0.5f;
+  LoadTables.surfaceLoadCount = 0;
+  LoadTables.lineLoadCount = 0;
+  const float x = GroundPoints.outlineX[1];
+  fixture::setSurfaceLoad(1, x, x + 6.0f, 5.0f, 5.0f, kPermanentLoad);
+  fixture::setSurfaceLoad(2, x, x + 4.0f, 10.0f, 10.0f, kVariableLoad);
+  fixture::setSurfaceLoad(3, x + 1.0f, x + 3.0f, 20.0f, 20.0f, kVariableLoad);
+  CalcOptions.variableLoadsOn = kYes;
+  const Outcome r = calculate(folder, "mit");
+  ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out;
+  EXPECT_NE(r.out.find("Kippen Sohle: Exzentrizität 0.093 m (ohne veränderliche Lasten)"), std::string::npos)
+      << r.out;
+  EXPECT_TRUE(expectDecidingEccentricityNamed(r));
+}
+
+}  // namespace
