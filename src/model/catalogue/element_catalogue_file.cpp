@@ -42,21 +42,13 @@ bool installDefaultElementCatalogue() {
   std::error_code ec;
   const fs::path target = elementCataloguePath();
   if (fs::exists(target, ec)) return true;
-  const fs::path source = defaultElementCataloguePath();
-  // Only a regular file is copied: a pipe under its name would block the copy.
-  if (datafile::inspect(source.string(), kCatalogueMaxBytes) != datafile::Check::kRegular) return false;
-  // Copy beside the target and rename, so that a half-written catalogue never
-  // stands under the real name.
-  fs::path partial = target;
-  partial += ".new";
-  fs::copy_file(source, partial, fs::copy_options::overwrite_existing, ec);
-  if (ec) return false;
-  fs::rename(partial, target, ec);
-  if (ec) {
-    fs::remove(partial, ec);
-    return false;
-  }
-  return true;
+  // Only a regular file is read: a pipe under its name would block the copy.
+  std::string bytes;
+  if (!datafile::readWhole(defaultElementCataloguePath(), bytes, kCatalogueMaxBytes)) return false;
+  // Written beside the target and renamed, whole or not at all: neither a
+  // half-written catalogue under the real name nor the file beside it stays
+  // (a full disk left an empty "lmvael.dat.new").
+  return datafile::replaceWhole(target.string(), bytes);
 }
 
 namespace {

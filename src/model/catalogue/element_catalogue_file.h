@@ -22,6 +22,8 @@ std::string defaultElementCataloguePath();
 // Copies the default catalogue into the machine data folder when the folder
 // has none, so that a new installation has a catalogue. Returns true when the
 // catalogue is there afterwards. An existing catalogue is never touched.
+// Installed whole or not at all (written beside and renamed,
+// datafile::replaceWhole): a full disk leaves nothing in the folder.
 bool installDefaultElementCatalogue();
 
 // How the last reading of the catalogue file ended. The file is read as it
