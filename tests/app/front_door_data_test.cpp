@@ -52,6 +52,30 @@ void makeOld(const fs::path& path) {
   fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
 }
 
+// Runs `task` through "-c" and kills it outright (SIGKILL) while its scratch
+// files are in the data folder; a run that ended on its own between the look
+// and the kill is started again. The names it left, each made an hour old.
+std::vector<std::string> scratchOfAKilledRun(const std::string& task, const fs::path& folder) {
+  const fs::path data = folder / "daten";
+  std::vector<std::string> left;
+  for (int attempt = 1; attempt <= 5 && left.empty(); ++attempt) {
+    QProcess p;
+    programrun::startProgram(p, task + "-c", folder);
+    EXPECT_TRUE(p.waitForStarted());
+    bool seen = false;
+    for (int i = 0; i < 6000 && !seen && p.state() != QProcess::NotRunning; ++i) {
+      seen = !scratchFiles(data).empty();
+      if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(seen) << "the run ended before it made a scratch file";
+    ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    left = scratchFiles(data);
+  }
+  for (const std::string& name : left) makeOld(data / name);
+  return left;
+}
+
 }  // namespace
 
 // A batch run never stops for the element catalogue: the task carries its
@@ -254,25 +278,9 @@ TEST(FrontDoorData, ScratchFilesOfAKilledRunAreRemovedByTheNextRun) {
   const fs::path folder = freshFolder("killed");
   const std::string task = sampleTaskIn(folder);
   const fs::path data = folder / "daten";
-  // Killed while its scratch files are there; a run that ended on its own
-  // between the look and the kill is started again.
-  std::vector<std::string> left;
-  for (int attempt = 1; attempt <= 5 && left.empty(); ++attempt) {
-    QProcess p;
-    programrun::startProgram(p, task + "-c", folder);
-    ASSERT_TRUE(p.waitForStarted());
-    bool seen = false;
-    for (int i = 0; i < 6000 && !seen && p.state() != QProcess::NotRunning; ++i) {
-      seen = !scratchFiles(data).empty();
-      if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(seen) << "the run ended before it made a scratch file";
-    ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
-    ASSERT_TRUE(p.waitForFinished(30000));
-    left = scratchFiles(data);
-  }
+  // Killed while its scratch files are there.
+  const std::vector<std::string> left = scratchOfAKilledRun(task, folder);
   ASSERT_FALSE(left.empty());
-  for (const std::string& name : left) makeOld(data / name);
 
   // A live run's scratch file: locked by this process, and old.
   const fs::path live = data / "lmva-11111111.tmp";
@@ -312,6 +320,45 @@ TEST(FrontDoorData, ScratchFilesOfAKilledRunAreRemovedByTheNextRun) {
     EXPECT_TRUE(fs::exists(data / kept)) << kept;
   ::close(liveFd);
   ::close(viewerFd);
+}
+
+// The next run tidies up after a killed one whatever it then does: one that
+// cannot read its task (an empty file, a file that is no task) removes the
+// slip-circle file and the viewer copy of the killed run as a run that
+// calculates does. (The slip-circle files "lmva-*.tmp" were removed only by
+// a run that got past the input check and opened its own, the viewer copies
+// only by one that wrote a report: a series of runs of refused tasks left
+// them for good.)
+TEST(FrontDoorData, ScratchFilesOfAKilledRunGoWhateverTheNextRunDoes) {
+  struct Case {
+    const char* name;
+    std::string taskBytes;  // the next run's task
+  } cases[] = {
+      {"task-empty", ""},
+      {"task-not-a-task", "keine Aufgabe\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = freshFolder(std::string("killed-then-") + c.name);
+    const std::string task = sampleTaskIn(folder);
+    const fs::path data = folder / "daten";
+    const std::vector<std::string> left = scratchOfAKilledRun(task, folder);
+    ASSERT_FALSE(left.empty());
+    // The killed run's own slip-circle file, made before its report began.
+    bool slipCircles = false;
+    for (const std::string& name : left) slipCircles = slipCircles || name.rfind("lmva-", 0) == 0;
+    if (!slipCircles) {
+      ASSERT_TRUE(testenv::writeFile((data / "lmva-0badf00d.tmp").string(), ""));
+      makeOld(data / "lmva-0badf00d.tmp");
+    }
+    const std::string next = (folder / "naechste.lmv").string();
+    ASSERT_TRUE(testenv::writeFile(next, c.taskBytes));
+    const ProgramRun r = calculate(next, folder);
+    ASSERT_TRUE(r.finished);
+    EXPECT_NE(r.exitCode, 0) << r.out << r.err;
+    const std::vector<std::string> after = scratchFiles(data);
+    EXPECT_TRUE(after.empty()) << after.front();
+  }
 }
 
 // A text database replaced by random bytes of its size: the records the
