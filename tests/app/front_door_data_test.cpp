@@ -83,12 +83,15 @@ std::vector<std::string> scratchOfAKilledRun(const std::string& task, const fs::
 // a count the entry lines do not match, lines after the counted entries),
 // the run computes the sample as with the shipped catalogue (exit 0, the
 // same results line) and leaves the catalogue byte for byte as it found it.
-// A catalogue read so says nothing in a batch run, nor one whose last line
-// lacks its line end and fields (a short line reads as filled with blanks);
-// one that cannot be read (empty) is named on standard error with its line.
-// (A round before refused every one of these with exit 1, and a count of 0
-// had failed with errors 5500 to 5503: the page reading took the task's
-// element away from an empty list.)
+// Standard error names the file and what was not read as the window's notice
+// does: a catalogue cut short (also in the middle of its last entry, whose
+// fields it lacks read as blanks) or counting more entries than it holds,
+// lines after the counted entries; one that cannot be read (empty) is named
+// with its line. Only a catalogue read whole says nothing. (A round before
+// refused every one of these with exit 1, and a count of 0 had failed with
+// errors 5500 to 5503: the page reading took the task's element away from
+// an empty list. Then a batch run said nothing of a catalogue cut in half or
+// counting 9 entries for its 8 lines, which the window tells.)
 TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
   const std::string shipped = shippedCatalogue();
   ASSERT_EQ(shipped.substr(0, 4), "  8\n");
@@ -107,20 +110,21 @@ TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
     std::string bytes;
     const char* line;  // named on standard error; nullptr: nothing said
   } cases[] = {
-      {"one-line-appended", appended, nullptr},
-      {"count-0", "  0\n" + entries, nullptr},
+      {"one-line-appended", appended, "Zeile 10 nach den 8 gelesenen Elementen ist nicht gelesen"},
+      {"count-0", "  0\n" + entries, "Zeilen 2 bis 9 sind nicht gelesen"},
       {"count-0-crlf", "  0\r\n", nullptr},
-      {"count-negative", " -5\n" + entries, nullptr},
-      {"count-101", "101\n" + entries, nullptr},
-      {"count-9999", "9999\n" + entries, nullptr},
-      {"blank-count", "   \n" + entries, nullptr},
-      {"entries-missing", shipped.substr(0, fiveEnd), nullptr},
-      {"entries-beyond-the-count", "  5\n" + entries, nullptr},
+      {"count-negative", " -5\n" + entries, "Zeile 1 nennt die Anzahl -5, die Elementliste ist leer"},
+      {"count-101", "101\n" + entries, "Zeile 1 nennt die Anzahl 101, die Datei enthält aber nur 8 Elemente"},
+      {"count-9", "  9\n" + entries, "Zeile 1 nennt die Anzahl 9, die Datei enthält aber nur 8 Elemente"},
+      {"count-9999", "9999\n" + entries, "Zeile 1 nennt die Anzahl 9999"},
+      {"blank-count", "   \n" + entries, "Zeile 1 nennt die Anzahl 0, die Elementliste ist leer"},
+      {"entries-missing", shipped.substr(0, fiveEnd), "Zeile 1 nennt die Anzahl 8, die Datei enthält aber nur 5"},
+      {"entries-beyond-the-count", "  5\n" + entries, "Zeilen 7 bis 9 nach den 5 gelesenen Elementen"},
       {"empty", "", "Zeile 1"},
-      // The last entry without its line end, shorter than an entry: it
-      // reads as filled with blanks (it was refused, "Zeile 6" on standard
-      // error, and the list stayed empty).
-      {"last-entry-short-without-line-end", shipped.substr(0, 300), nullptr},
+      // Cut in the middle of its fifth entry: the last entry without its
+      // line end, shorter than an entry, reads as filled with blanks (it was
+      // refused, "Zeile 6" on standard error, and the list stayed empty).
+      {"cut-in-half", shipped.substr(0, 300), "Zeile 1 nennt die Anzahl 8, die Datei enthält aber nur 5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,6 +142,8 @@ TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
     } else {
       EXPECT_TRUE(contains(r.err, catalogue)) << r.err;
       EXPECT_TRUE(contains(r.err, c.line)) << r.err;
+      // Said once, not again at the reading before the task.
+      EXPECT_EQ(r.err.find(catalogue), r.err.rfind(catalogue)) << r.err;
     }
   }
 }

@@ -170,7 +170,10 @@ bool readCatalogueBytes(const std::string& bytes, std::vector<Entry>& entries) {
 
 // Shows the refusal (error box) or the notice (information box) of the last
 // reading, once while the file stays as it is: the readings before every
-// task find the same text and stay silent. Reads and writes CatalogueFile.
+// task find the same text and stay silent. A run through "-c" tells both
+// too (on standard error): it computes without the catalogue, but a file
+// cut short or miscounted is the user's to mend. Reads and writes
+// CatalogueFile.
 void tellReading() {
   const bool refused = CatalogueFile.damagedLine != 0;
   const std::string text = refused ? catalogueDamageText() : catalogueNoticeText();
@@ -184,7 +187,7 @@ void tellReading() {
   c.shownNotice = kept;
   if (refused)
     gui::displayErrorBox("Fehler in Datei", text);
-  else if (c.writesOff != 1)  // a run through "-c" does not use the catalogue
+  else
     gui::displayInfoBox("Hinweis zum Elementkatalog", text);
 }
 
