@@ -10,9 +10,11 @@
 #include "model/records/shell_state.h"
 #include "report/calculation_run.h"
 #include "report/report_head.h"
+#include "report/report_streams.h"
 #include "report/report_writer.h"
 #include "shell/project_name.h"
 #include "shell/refusal_notice.h"
+#include "slope/scratch_file.h"
 #include "views/system_view.h"
 
 // The input's hooks come after the shell's and before the handler table: the
@@ -33,6 +35,11 @@ bool installProgram() {
   if (!requireMessageCatalogue()) return false;
   installDefaultElementCatalogue();
   installReportTemplates();
+  // What runs killed outright left behind goes at every start, whatever the
+  // run then does (a task refused by the input check never opens the
+  // slip-circle file, a task that cannot be read no report).
+  removeEndedRunsSlipCircleFiles();
+  removeEndedRunsReportFiles();
   return true;
 }
 

@@ -14,7 +14,9 @@ void installProgramRoutines();
 // installProgramRoutines, then the program's data: the message catalogue must
 // be readable (else the box of requireMessageCatalogue and the program ends),
 // the element catalogue is read, the report head and foot templates are copied
-// into the machine data folder where missing. True when all is in place.
+// into the machine data folder where missing, and the scratch files that runs
+// killed outright left there are removed (the slip-circle files, the viewer
+// copies and pictures; a live run's files stay). True when all is in place.
 bool installProgram();
 
 // A run that ends after its calculation ("-c", `batchAndEnd`) with no window

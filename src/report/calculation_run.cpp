@@ -60,7 +60,7 @@ constexpr const char* kPhaseFailedText =
     "In der Berechnung traten Fehler auf. ||Die Fehler werden in der Liste der Eingabedaten aufgeführt.";
 
 // A step that ended on a limit of the program or of the chosen method
-// (error 1089: no failure body of the method; 3590: a work list full) is no
+// (error 1089: no failure body of the method; 3591 to 3600: a work list full) is no
 // fault of the input, and its box does not call it one.
 constexpr const char* kProgramLimitTitle = "Grenze des Programms";
 constexpr const char* kProgramLimitText =
@@ -246,7 +246,7 @@ bool failedOnProgramLimit() {
   const int n = std::clamp(MessageLog.messageCount, 0, kMessageCapacity);
   for (int i = 1; i <= n; ++i) {
     const int number = MessageLog.messageNumbers[i];
-    if (number == kMsgWallCapacity) return true;
+    if (isWallListFull(number)) return true;
   }
   return false;
 }

@@ -1,35 +1,31 @@
 #include "report/report_head.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <sstream>
 
 #include "kit/base/cp1252.h"
 #include "kit/base/data_file.h"
 #include "kit/base/file_cause.h"
 #include "kit/gui/boxes.h"
-#include "kit/settings/folders.h"
 #include "model/records/records.h"
-#include "model/settings/program_root.h"
 #include "report/report_streams.h"
 #include "report/report_writer.h"
 
 namespace {
 
 constexpr size_t kTemplateLineLength = 1024;
-constexpr const char* kTemplateSourceFolder = "templates";
 
-// The lines of a text file, each cut at 1024 characters, without line ends.
-bool readLines(const std::string& path, std::vector<std::string>& lines) {
-  std::ifstream in;
-  if (!datafile::openStream(in, path)) return false;
+// The lines of a template's bytes, each cut at 1024 characters, without
+// line ends.
+std::vector<std::string> templateLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::istringstream in(bytes);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > kTemplateLineLength) line.resize(kTemplateLineLength);
     lines.push_back(line);
   }
-  return !in.bad();
+  return lines;
 }
 
 // Walks a user-edited head document line by line.
@@ -145,22 +141,25 @@ void headFailure(const std::string& text) {
 
 std::string shownPath(const std::string& nativePath) { return cp1252::fromUtf8(nativePath); }
 
-}  // namespace
-
-std::string reportTemplatePath(const std::string& name) { return folders::machineDataDir() + name; }
-
-int installReportTemplates() {
-  int copied = 0;
-  for (const char* name : kReportTemplateNames) {
-    const std::string target = reportTemplatePath(name);
-    std::error_code ec;
-    if (std::filesystem::exists(target, ec)) continue;
-    const std::string source = programRootFolder() + kTemplateSourceFolder + folders::kSeparator + name;
-    if (datafile::inspect(source) != datafile::Check::kRegular) continue;  // a pipe would block the copy
-    if (std::filesystem::copy_file(source, target, std::filesystem::copy_options::skip_existing, ec)) ++copied;
-  }
-  return copied;
+// Why template `i` of the head (at `path`) cannot be used: the cause of a
+// file that could not be read, or the fault of one that was; a template
+// missing or empty adds why the program's copy is not there, one that is no
+// text what the user can do.
+std::string templateRefusal(int i, const std::string& path, TemplateFault fault, datafile::Check cause) {
+  const std::string name = kReportTemplateNames[i];
+  if (fault == TemplateFault::kNotText)
+    return "Die Datei " + shownPath(path) + " " + templateFaultText(fault) +
+           W(". Wird sie gelöscht, legt das Programm seine Vorlage wieder an.");
+  if (fault == TemplateFault::kEmpty)
+    return "Die Datei " + shownPath(path) + " " + templateFaultText(fault) + "." + programTemplateNote(name);
+  if (cause != datafile::Check::kMissing) return "Die Datei " + shownPath(path) + " " + datafile::causeText(cause, path);
+  const std::string note = "." + programTemplateNote(name);
+  if (i == 1) return W("Die Datei für die Kopfzeilen wurde nicht gefunden: ") + shownPath(path) + note;
+  if (i == 3) return W("Die Datei für die Fußzeilen wurde nicht gefunden: ") + shownPath(path) + note;
+  return "Folgende Header-Datei wurde nicht gefunden: " + shownPath(path) + note;
 }
+
+}  // namespace
 
 std::vector<std::string> processHeadDocument(const std::vector<std::string>& lines, bool footer,
                                              const ReportHeadFields& fields) {
@@ -171,21 +170,18 @@ bool writeReportHead(const std::string& versionText, const std::string& projectN
   installReportTemplates();
   ReportHeadFields fields{versionText, projectName, std::string(TaskPaths.taskPath.trimmed())};
   for (int i = 0; i < 5; ++i) {
-    const std::string path = reportTemplatePath(kReportTemplateNames[i]);
-    std::vector<std::string> lines;
-    if (!readLines(path, lines)) {
-      const datafile::Check cause = datafile::inspect(path);
-      if (cause != datafile::Check::kMissing)
-        headFailure("Die Datei " + shownPath(path) + " " + datafile::causeText(cause, path));
-      else if (i == 1)
-        headFailure(W("Die Datei für die Kopfzeilen wurde nicht gefunden: ") + shownPath(path));
-      else if (i == 3)
-        headFailure(W("Die Datei für die Fußzeilen wurde nicht gefunden: ") + shownPath(path));
-      else
-        headFailure("Folgende Header-Datei wurde nicht gefunden: " + shownPath(path));
+    const std::string name = kReportTemplateNames[i];
+    const std::string path = reportTemplatePath(name);
+    std::string bytes;
+    datafile::Check cause = datafile::Check::kRegular;
+    const bool read = datafile::readWhole(path, bytes, datafile::kMaxDataFileBytes, &cause);
+    const TemplateFault fault = read ? judgeTemplate(bytes) : TemplateFault::kNone;
+    if (!read || fault != TemplateFault::kNone) {
+      headFailure(templateRefusal(i, path, read ? fault : TemplateFault::kNone, cause));
       abandonReportStreams();
       return false;
     }
+    std::vector<std::string> lines = templateLines(bytes);
     const bool processed = i == 1 || i == 3;
     if (processed) lines = processHeadDocument(lines, i == 3, fields);
     for (const std::string& line : lines)

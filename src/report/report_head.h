@@ -13,24 +13,19 @@
 #include <string>
 #include <vector>
 
-// The template file names.
-constexpr const char* kReportTemplateNames[5] = {"tvkhdr1.txt", "tvkhead.rtf", "tvkhdr2.txt", "tvkfoot.rtf",
-                                                 "tvkhdr3.txt"};
-
-// Copies every template the machine data folder lacks from the program's
-// data ("templates/" under the program root); a user's copy is never
-// replaced. Returns the number copied.
-int installReportTemplates();
-
-// Path of template `name` in the machine data folder.
-std::string reportTemplatePath(const std::string& name);
+#include "report/report_templates.h"
 
 // Writes the head into both open streams. versionText is the program's
 // version text ("Version 8.26.08, 5.11.2026": characters 9 to 15 name the
-// version); projectName the task's project name (Windows-1252).
-// A template that cannot be read, or a report file that cannot be written,
-// shows the box "Dateifehler" (standard error in batch runs), sets the program
-// state to kStateError and returns false; the program goes on.
+// version); projectName the task's project name (Windows-1252). Installs
+// the templates the data folder lacks or holds empty first
+// (installReportTemplates).
+// A template that cannot be read, one that is empty or no text
+// (judgeTemplate), or a report file that cannot be written, shows the box
+// "Dateifehler" (standard error in batch runs) naming the file and, for a
+// template missing or empty, why the program's copy is not there
+// (programTemplateNote); it sets the program state to kStateError and
+// returns false; the program goes on. No head is written without all five.
 bool writeReportHead(const std::string& versionText, const std::string& projectName);
 
 // The fields a head document is filled with.

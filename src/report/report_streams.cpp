@@ -29,6 +29,12 @@ constexpr int kNameAttempts = 20;
 
 bool hasScratchStem() { return !ReportFiles.scratchStem.isBlank(); }
 
+// The prefix of the files in the machine data folder ("LMVA").
+std::string productCode() {
+  std::string code(ProductFiles.productCode.trimmed());
+  return code.empty() ? std::string("LMVA") : code;
+}
+
 std::string smallPictureName(const std::string& s);
 
 // Reserves "LMVA-<token>.rtf" in the machine data folder by exclusive
@@ -40,14 +46,8 @@ bool reserveScratchStem() {
   std::random_device rd;
   std::mt19937 gen(rd());
   const std::string dir = folders::machineDataDir();
-  std::string code(ProductFiles.productCode.trimmed());
-  if (code.empty()) code = "LMVA";
-  // The viewer copies and pictures of runs that ended without removing
-  // them (killed): the pictures of a viewer copy that is gone or no longer
-  // locked by its run, then the viewer copies.
-  scratchfiles::removeStale(dir, code + "-", ".wmf", code + "-", ".rtf");
-  scratchfiles::removeStale(dir, code + "b-", ".wmf", code + "-", ".rtf");
-  scratchfiles::removeStale(dir, code + "-", ".rtf");
+  const std::string code = productCode();
+  removeEndedRunsReportFiles();
   for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
     char token[16];
     std::snprintf(token, sizeof token, "%08x", static_cast<unsigned>(gen()));
@@ -480,6 +480,16 @@ std::string smallPicturePath() {
 std::string largePicturePath() {
   const std::string s = stem();
   return s.empty() ? std::string() : s + ".wmf";
+}
+
+int removeEndedRunsReportFiles() {
+  const std::string dir = folders::machineDataDir();
+  const std::string code = productCode();
+  // The pictures of a viewer copy that is gone or no longer locked by its
+  // run, then the viewer copies.
+  return scratchfiles::removeStale(dir, code + "-", ".wmf", code + "-", ".rtf") +
+         scratchfiles::removeStale(dir, code + "b-", ".wmf", code + "-", ".rtf") +
+         scratchfiles::removeStale(dir, code + "-", ".rtf");
 }
 
 void removeReportScratchFiles() {

@@ -99,3 +99,10 @@ std::string largePicturePath();
 
 // Deletes this instance's viewer copy and pictures.
 void removeReportScratchFiles();
+
+// Deletes the viewer copies and pictures that runs which ended without
+// removing them (killed outright) left in the machine data folder: those
+// whose viewer copy is gone, or no run holds locked and was last changed
+// ten seconds ago or more (scratchfiles::removeStale). A live run's files
+// stay. Returns the number removed.
+int removeEndedRunsReportFiles();

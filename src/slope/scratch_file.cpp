@@ -41,7 +41,7 @@ bool reserveScratchName() {
   std::random_device rd;
   std::mt19937 gen(rd());
   const std::string dir = folders::machineDataDir();
-  scratchfiles::removeStale(dir, kScratchPrefix, kScratchSuffix);
+  removeEndedRunsSlipCircleFiles();
   for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
     const std::string path = dir + kScratchPrefix + tokenText(static_cast<unsigned>(gen())) + kScratchSuffix;
     if (path.size() > static_cast<size_t>(kScratchPathCapacity)) return false;
@@ -107,6 +107,10 @@ bool openSlipCircleScratchFile() {
     return false;
   }
   return true;
+}
+
+int removeEndedRunsSlipCircleFiles() {
+  return scratchfiles::removeStale(folders::machineDataDir(), kScratchPrefix, kScratchSuffix);
 }
 
 void closeSlipCircleScratchFile() {

@@ -64,6 +64,12 @@ constexpr int kScratchFileMessage = 4630;
 bool openSlipCircleScratchFile();
 // Closes the scratch file and removes it.
 void closeSlipCircleScratchFile();
+// Removes the scratch files that runs which ended without removing them
+// (killed outright) left in the machine data folder: no run holds them
+// locked and they were last changed ten seconds ago or more
+// (scratchfiles::removeStale). A live run's file stays. Returns the number
+// removed.
+int removeEndedRunsSlipCircleFiles();
 bool slipCircleScratchFileIsOpen();
 // True when a write to the scratch file of this run failed (a full disk).
 bool slipCircleScratchFileWriteFailed();

@@ -239,7 +239,7 @@ void addColumnStress(const Pass& P, const Segment& S, int L, int bottomLayer, fl
 bool addFailureLinePoint(float x, float y) {
   WedgeWorkRecord& w = WedgeWork;
   if (w.failureLineCount >= kFailureLineCapacity) {
-    reportMessageInt(kMsgWallCapacity, kCapacityFailureLine);
+    reportMessageInt(kMsgFailureLineFull, kFailureLineCapacity);
     ProgramControl.programState = kStateError;
     return false;
   }
@@ -598,7 +598,7 @@ bool addStepForce(Pass& P, const Segment& S, Step& T) {
   if (P.stepRecorded || F >= 0.001f) {
     EarthPressureSetRecord& set = EarthPressureResults.set[ResultSets.currentSet];
     if (set.stepCount >= kStepCapacity) {
-      reportMessageInt(kMsgWallCapacity, kCapacitySteps);
+      reportMessageInt(kMsgStepsFull, kStepCapacity);
       ProgramControl.programState = kStateError;
       return false;
     }
@@ -638,7 +638,7 @@ bool updateEnvelope() {
     if (!(w.previousEnvelopeX[j] > lastX)) continue;
     if (n >= kEnvelopeCapacity) {
       RunIndices.envelopeCount = n;
-      reportMessageInt(kMsgWallCapacity, kCapacityEnvelope);
+      reportMessageInt(kMsgEnvelopeFull, kEnvelopeCapacity);
       ProgramControl.programState = kStateError;
       return false;
     }

@@ -37,8 +37,9 @@ constexpr int kMsgStationOutsideBoundary = 2008; // a station lies outside a bou
 constexpr int kMsgStationOutsideWater = 2009;    // a station lies outside the groundwater line
 constexpr int kMsgStationOutsideProfile = 2010;  // a station lies outside the profile
 
-// Codes of the capacity message (kMsgWallCapacity) for the lists of the face.
-constexpr int kCapacityResistanceProfile = 10;  // points of the slip-surface profile (200)
+// The error of a full list of the face (wall_messages.h), raised with the
+// list's capacity.
+constexpr int kMsgResistanceProfileFull = 3600;  // points of the slip-surface profile
 
 // Modes: 1 the wall and bearing checks (strip levels evenly up the front
 // face), 3 the slope check's end wedge (strip levels at the stations).

@@ -69,7 +69,7 @@ struct Construction {
 
   bool append(float x, float y) {
     if (n >= kFaceProfileCapacity) {
-      if (!full) reportMessageInt(kMsgWallCapacity, kCapacityResistanceProfile);
+      if (!full) reportMessageInt(kMsgResistanceProfileFull, kFaceProfileCapacity);
       full = true;
       return false;
     }

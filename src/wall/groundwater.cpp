@@ -122,7 +122,7 @@ bool scanPass(int first, bool secondPass) {
           listed = true;
       if (listed) continue;
       if (EarthPressureWork.crossingCount >= kCrossingCapacity) {
-        reportMessageInt(kMsgWallCapacity, kCapacityCrossings);
+        reportMessageInt(kMsgCrossingsFull, kCrossingCapacity);
         ProgramControl.programState = kStateError;
         return false;
       }
@@ -261,7 +261,7 @@ bool addSegmentWater(const SegmentEnds& e, WaterPressureTableRecord& table, int&
   S.sumV += forceY;
   S.sumVx += forceY * static_cast<double>(xAct);
   if (entries >= kWaterSegmentCapacity) {
-    reportMessageInt(kMsgWallCapacity, kCapacityWaterSegments);
+    reportMessageInt(kMsgWaterSegmentsFull, kWaterSegmentCapacity);
     ProgramControl.programState = kStateError;
     table.waterSegmentCount = entries;
     return false;

@@ -29,13 +29,13 @@ constexpr int kMsgNoSurfaceExit = 3514;       // the failure line does not reach
 constexpr int kMsgLineLoadOverNoWall = 5549;
 constexpr int kMsgStripLoadOverNoWall = 5550;
 
-// Codes of the capacity message (kMsgWallCapacity, wall_messages.h) for the
-// lists of these steps.
-constexpr int kCapacityEnvelope = 5;         // failure-line envelope (50)
-constexpr int kCapacitySteps = 6;            // recorded wall-back steps (999)
-constexpr int kCapacityBodyPolygon = 7;      // points of a soil-body polygon (100)
-constexpr int kCapacityStepLoads = 8;        // weighed soil-body parts on the wall steps (39)
-constexpr int kCapacityFailureLine = 9;      // points of a failure line (21)
+// The errors of a full list of these steps (wall_messages.h), each raised
+// with the list's capacity.
+constexpr int kMsgEnvelopeFull = 3595;      // failure-line envelope
+constexpr int kMsgStepsFull = 3596;         // recorded wall-back steps (earth-pressure strips)
+constexpr int kMsgBodyPolygonFull = 3597;   // points of a soil-body polygon
+constexpr int kMsgStepLoadsFull = 3598;     // weighed soil-body parts on the wall steps
+constexpr int kMsgFailureLineFull = 3599;   // points of a failure line
 
 // The state word after warning 3509 of the first earth-pressure pass.
 constexpr int kStateWedgeWarning = 2;

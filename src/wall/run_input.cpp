@@ -73,7 +73,7 @@ struct PieceList {
   bool full = false;
   void append(float a, float e, float qa, float qe) {
     if (count >= kRunStripCapacity) {
-      if (!full) reportMessageInt(kMsgWallCapacity, kCapacitySurfacePieces);
+      if (!full) reportMessageInt(kMsgSurfacePiecesFull, kRunStripCapacity);
       full = true;
       return;
     }

@@ -24,7 +24,7 @@ void movePoint(int from, int to) {
 bool roomForOneMore() {
   // The closing copy of point 1 needs a place behind the last point.
   if (RunIndices.runPointCount + 2 <= kOutlineCopyCapacity) return true;
-  reportMessageInt(kMsgWallCapacity, kCapacityRunOutline);
+  reportMessageInt(kMsgRunOutlineFull, kOutlineCapacity);
   ProgramControl.programState = kStateError;
   return false;
 }

@@ -35,8 +35,9 @@ constexpr int kCutPointCapacity = 20;  // kinks of one soil body
 bool valid(float v) { return v < 1e8f; }
 float pi() { return GeometryConstants.pi; }
 
-void capacityFull(int list) {
-  reportMessageInt(kMsgWallCapacity, list);
+// A full working list: its error with its capacity, and the error state.
+void capacityFull(int message, int capacity) {
+  reportMessageInt(message, capacity);
   ProgramControl.programState = kStateError;
 }
 
@@ -105,7 +106,7 @@ float angleFromVertical(float x1, float y1, float x2, float y2) {
 bool addBodyPoint(float x, float y) {
   WedgeWorkRecord& w = WedgeWork;
   if (w.bodyCount >= kBodyPolygonCapacity - 1) {
-    capacityFull(kCapacityBodyPolygon);
+    capacityFull(kMsgBodyPolygonFull, kBodyPolygonCapacity);
     return false;
   }
   ++w.bodyCount;
@@ -118,7 +119,7 @@ bool addBodyPoint(float x, float y) {
 bool polygonAreaCentroid(const float* px, const float* py, int n, float& area, float& xc, float& yc) {
   EarthPressureWorkRecord& e = EarthPressureWork;
   if (n + 1 > kScratchLineCapacity) {
-    capacityFull(kCapacityBodyPolygon);
+    capacityFull(kMsgBodyPolygonFull, kBodyPolygonCapacity);
     return false;
   }
   for (int k = 1; k <= n; ++k) {
@@ -164,7 +165,7 @@ constexpr float kWaterCornerTolerance = ties::kOnCorner;
 bool recordStepLoad(float xc, float yc, float V, float A) {
   StepSoilLoadListRecord& list = StepSoilLoads.set[ResultSets.currentSet];
   if (list.stepLoadCount >= kStepLoadCapacity) {
-    capacityFull(kCapacityStepLoads);
+    capacityFull(kMsgStepLoadsFull, kStepLoadCapacity);
     return false;
   }
   const int k = ++list.stepLoadCount;
@@ -567,7 +568,7 @@ int insertCutLine(int iP, const CutLine& cut) {
   const int n = RunIndices.runPointCount;
   const int newCount = cut.anchor + cut.added + (n - iP + 1);
   if (newCount + 1 > kOutlineCopyCapacity) {
-    capacityFull(kCapacityRunOutline);
+    capacityFull(kMsgRunOutlineFull, kOutlineCapacity);
     return -1;
   }
   const int shift = cut.anchor + cut.added + 1 - iP;  // new index of P minus the old one

@@ -29,7 +29,7 @@
 // - the slip surface of the earth resistance (here of an end wedge of the
 //   slope stability) that meets the top boundary only at the left end of
 //   the model stops there (the face carries no resistance) instead of
-//   repeating its last point until work list 10 is full (error 3590; tests/data/samples/
+//   repeating its last point until its work list is full (error 3600; tests/data/samples/
 //   erdwiderstand-linkes-ende.lmv: one row of 100/40 blocks on a 120/80 cm
 //   foundation, five layers, two surface loads and a line load);
 // - the listing of a task refused for a value outside its physical range
@@ -439,7 +439,7 @@ TEST(CheckDeadEnds, JointWithoutForceAlongItHasNoOverturningMoment) {
 }
 
 // The profile is built for the end wedges of the slope stability. The run
-// gets past it (no 3590) and computes the slip circles of the sample's
+// gets past it (no 3600) and computes the slip circles of the sample's
 // single element row, through the joint on the foundation too (before, a
 // wall of one row had no circle through a joint and ended on error 4517).
 TEST(CheckDeadEnds, EarthResistanceProfileAtTheModelsEndDoesNotFillItsList) {
@@ -448,8 +448,8 @@ TEST(CheckDeadEnds, EarthResistanceProfileAtTheModelsEndDoesNotFillItsList) {
   fs::copy_file(testenv::sourceDir() + "tests/data/samples/erdwiderstand-linkes-ende.lmv", task);
   const programrun::ProgramRun run = programrun::runProgram(task + "-c", folder, 240000);
   ASSERT_TRUE(run.finished);
-  EXPECT_FALSE(contains(run.out, "3590")) << run.out;
-  EXPECT_FALSE(contains(run.err, "3590")) << run.err;
+  EXPECT_FALSE(contains(run.out, "3600")) << run.out;
+  EXPECT_FALSE(contains(run.err, "3600")) << run.err;
   EXPECT_TRUE(contains(run.out, "Böschungsbruch Gesamtmauer: Ausnutzung ")) << run.out;
   EXPECT_TRUE(contains(run.out, "Böschungsbruch Fuge Fundament: Ausnutzung ")) << run.out;
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;

@@ -52,6 +52,30 @@ void makeOld(const fs::path& path) {
   fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
 }
 
+// Runs `task` through "-c" and kills it outright (SIGKILL) while its scratch
+// files are in the data folder; a run that ended on its own between the look
+// and the kill is started again. The names it left, each made an hour old.
+std::vector<std::string> scratchOfAKilledRun(const std::string& task, const fs::path& folder) {
+  const fs::path data = folder / "daten";
+  std::vector<std::string> left;
+  for (int attempt = 1; attempt <= 5 && left.empty(); ++attempt) {
+    QProcess p;
+    programrun::startProgram(p, task + "-c", folder);
+    EXPECT_TRUE(p.waitForStarted());
+    bool seen = false;
+    for (int i = 0; i < 6000 && !seen && p.state() != QProcess::NotRunning; ++i) {
+      seen = !scratchFiles(data).empty();
+      if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(seen) << "the run ended before it made a scratch file";
+    ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    left = scratchFiles(data);
+  }
+  for (const std::string& name : left) makeOld(data / name);
+  return left;
+}
+
 }  // namespace
 
 // A batch run never stops for the element catalogue: the task carries its
@@ -59,12 +83,15 @@ void makeOld(const fs::path& path) {
 // a count the entry lines do not match, lines after the counted entries),
 // the run computes the sample as with the shipped catalogue (exit 0, the
 // same results line) and leaves the catalogue byte for byte as it found it.
-// A catalogue read so says nothing in a batch run, nor one whose last line
-// lacks its line end and fields (a short line reads as filled with blanks);
-// one that cannot be read (empty) is named on standard error with its line.
-// (A round before refused every one of these with exit 1, and a count of 0
-// had failed with errors 5500 to 5503: the page reading took the task's
-// element away from an empty list.)
+// Standard error names the file and what was not read as the window's notice
+// does: a catalogue cut short (also in the middle of its last entry, whose
+// fields it lacks read as blanks) or counting more entries than it holds,
+// lines after the counted entries; one that cannot be read (empty) is named
+// with its line. Only a catalogue read whole says nothing. (A round before
+// refused every one of these with exit 1, and a count of 0 had failed with
+// errors 5500 to 5503: the page reading took the task's element away from
+// an empty list. Then a batch run said nothing of a catalogue cut in half or
+// counting 9 entries for its 8 lines, which the window tells.)
 TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
   const std::string shipped = shippedCatalogue();
   ASSERT_EQ(shipped.substr(0, 4), "  8\n");
@@ -83,20 +110,21 @@ TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
     std::string bytes;
     const char* line;  // named on standard error; nullptr: nothing said
   } cases[] = {
-      {"one-line-appended", appended, nullptr},
-      {"count-0", "  0\n" + entries, nullptr},
+      {"one-line-appended", appended, "Zeile 10 nach den 8 gelesenen Elementen ist nicht gelesen"},
+      {"count-0", "  0\n" + entries, "Zeilen 2 bis 9 sind nicht gelesen"},
       {"count-0-crlf", "  0\r\n", nullptr},
-      {"count-negative", " -5\n" + entries, nullptr},
-      {"count-101", "101\n" + entries, nullptr},
-      {"count-9999", "9999\n" + entries, nullptr},
-      {"blank-count", "   \n" + entries, nullptr},
-      {"entries-missing", shipped.substr(0, fiveEnd), nullptr},
-      {"entries-beyond-the-count", "  5\n" + entries, nullptr},
+      {"count-negative", " -5\n" + entries, "Zeile 1 nennt die Anzahl -5, die Elementliste ist leer"},
+      {"count-101", "101\n" + entries, "Zeile 1 nennt die Anzahl 101, die Datei enthält aber nur 8 Elemente"},
+      {"count-9", "  9\n" + entries, "Zeile 1 nennt die Anzahl 9, die Datei enthält aber nur 8 Elemente"},
+      {"count-9999", "9999\n" + entries, "Zeile 1 nennt die Anzahl 9999"},
+      {"blank-count", "   \n" + entries, "Zeile 1 nennt die Anzahl 0, die Elementliste ist leer"},
+      {"entries-missing", shipped.substr(0, fiveEnd), "Zeile 1 nennt die Anzahl 8, die Datei enthält aber nur 5"},
+      {"entries-beyond-the-count", "  5\n" + entries, "Zeilen 7 bis 9 nach den 5 gelesenen Elementen"},
       {"empty", "", "Zeile 1"},
-      // The last entry without its line end, shorter than an entry: it
-      // reads as filled with blanks (it was refused, "Zeile 6" on standard
-      // error, and the list stayed empty).
-      {"last-entry-short-without-line-end", shipped.substr(0, 300), nullptr},
+      // Cut in the middle of its fifth entry: the last entry without its
+      // line end, shorter than an entry, reads as filled with blanks (it was
+      // refused, "Zeile 6" on standard error, and the list stayed empty).
+      {"cut-in-half", shipped.substr(0, 300), "Zeile 1 nennt die Anzahl 8, die Datei enthält aber nur 5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,6 +142,8 @@ TEST(FrontDoorData, CatalogueWhoseCountDoesNotMatchItsLinesIsNamedAndKept) {
     } else {
       EXPECT_TRUE(contains(r.err, catalogue)) << r.err;
       EXPECT_TRUE(contains(r.err, c.line)) << r.err;
+      // Said once, not again at the reading before the task.
+      EXPECT_EQ(r.err.find(catalogue), r.err.rfind(catalogue)) << r.err;
     }
   }
 }
@@ -254,25 +284,9 @@ TEST(FrontDoorData, ScratchFilesOfAKilledRunAreRemovedByTheNextRun) {
   const fs::path folder = freshFolder("killed");
   const std::string task = sampleTaskIn(folder);
   const fs::path data = folder / "daten";
-  // Killed while its scratch files are there; a run that ended on its own
-  // between the look and the kill is started again.
-  std::vector<std::string> left;
-  for (int attempt = 1; attempt <= 5 && left.empty(); ++attempt) {
-    QProcess p;
-    programrun::startProgram(p, task + "-c", folder);
-    ASSERT_TRUE(p.waitForStarted());
-    bool seen = false;
-    for (int i = 0; i < 6000 && !seen && p.state() != QProcess::NotRunning; ++i) {
-      seen = !scratchFiles(data).empty();
-      if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(seen) << "the run ended before it made a scratch file";
-    ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
-    ASSERT_TRUE(p.waitForFinished(30000));
-    left = scratchFiles(data);
-  }
+  // Killed while its scratch files are there.
+  const std::vector<std::string> left = scratchOfAKilledRun(task, folder);
   ASSERT_FALSE(left.empty());
-  for (const std::string& name : left) makeOld(data / name);
 
   // A live run's scratch file: locked by this process, and old.
   const fs::path live = data / "lmva-11111111.tmp";
@@ -312,6 +326,45 @@ TEST(FrontDoorData, ScratchFilesOfAKilledRunAreRemovedByTheNextRun) {
     EXPECT_TRUE(fs::exists(data / kept)) << kept;
   ::close(liveFd);
   ::close(viewerFd);
+}
+
+// The next run tidies up after a killed one whatever it then does: one that
+// cannot read its task (an empty file, a file that is no task) removes the
+// slip-circle file and the viewer copy of the killed run as a run that
+// calculates does. (The slip-circle files "lmva-*.tmp" were removed only by
+// a run that got past the input check and opened its own, the viewer copies
+// only by one that wrote a report: a series of runs of refused tasks left
+// them for good.)
+TEST(FrontDoorData, ScratchFilesOfAKilledRunGoWhateverTheNextRunDoes) {
+  struct Case {
+    const char* name;
+    std::string taskBytes;  // the next run's task
+  } cases[] = {
+      {"task-empty", ""},
+      {"task-not-a-task", "keine Aufgabe\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = freshFolder(std::string("killed-then-") + c.name);
+    const std::string task = sampleTaskIn(folder);
+    const fs::path data = folder / "daten";
+    const std::vector<std::string> left = scratchOfAKilledRun(task, folder);
+    ASSERT_FALSE(left.empty());
+    // The killed run's own slip-circle file, made before its report began.
+    bool slipCircles = false;
+    for (const std::string& name : left) slipCircles = slipCircles || name.rfind("lmva-", 0) == 0;
+    if (!slipCircles) {
+      ASSERT_TRUE(testenv::writeFile((data / "lmva-0badf00d.tmp").string(), ""));
+      makeOld(data / "lmva-0badf00d.tmp");
+    }
+    const std::string next = (folder / "naechste.lmv").string();
+    ASSERT_TRUE(testenv::writeFile(next, c.taskBytes));
+    const ProgramRun r = calculate(next, folder);
+    ASSERT_TRUE(r.finished);
+    EXPECT_NE(r.exitCode, 0) << r.out << r.err;
+    const std::vector<std::string> after = scratchFiles(data);
+    EXPECT_TRUE(after.empty()) << after.front();
+  }
 }
 
 // A text database replaced by random bytes of its size: the records the

@@ -135,7 +135,7 @@ TEST_F(PressureMessages, TooManyStepsAreACapacityError) {
   CalcParameters.earthPressureStripWidth = 0.004f;  // 1250 steps
   pass(0);
   EXPECT_EQ(ProgramControl.programState, kStateError);
-  EXPECT_TRUE(recorded(kMsgWallCapacity));
+  EXPECT_TRUE(recorded(kMsgStepsFull));
   EXPECT_EQ(EarthPressureResults.set[1].stepCount, kStepCapacity);
 }
 
@@ -149,7 +149,7 @@ TEST_F(PressureMessages, NearZeroStripWidthIsTheSameCapacityError) {
     ProgramControl.programState = kStateOk;
     pass(0);
     EXPECT_EQ(ProgramControl.programState, kStateError);
-    EXPECT_TRUE(recorded(kMsgWallCapacity));
+    EXPECT_TRUE(recorded(kMsgStepsFull));
     EXPECT_EQ(EarthPressureResults.set[1].stepCount, kStepCapacity);
   }
 }

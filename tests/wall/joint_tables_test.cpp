@@ -208,7 +208,7 @@ TEST_F(JointTables, FullRunOutlineStopsWithTheCapacityMessage) {
   EXPECT_EQ(point, 2);
   EXPECT_EQ(RunIndices.runPointCount, kOutlineCapacity);
   EXPECT_EQ(ProgramControl.programState, kStateError);
-  EXPECT_TRUE(recorded(kMsgWallCapacity));
+  EXPECT_TRUE(recorded(kMsgRunOutlineFull));
 }
 
 TEST_F(JointTables, CountOfLayerCrossingsSkipsGroundwaterPoints) {

@@ -40,7 +40,16 @@ inline const char* const kCatalogue =
     "[3515]\nFehler\nLasten\nText\n"
     "[3516]\nFehler\nLasten\nText\n"
     "[3524]\nWarnung\nSchichtgrenze steil\nText\n"
-    "[3590]\nFehler\nKapazitaet\nListe $(I2)\n"
+    "[3591]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3592]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3593]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3594]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3595]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3596]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3597]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3598]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3599]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3600]\nFehler\nKapazitaet\nmehr als $(I4)\n"
     "[4592]\nFehler\nBoden auf Stufen\nText\n"
     "[9999]\n";
 

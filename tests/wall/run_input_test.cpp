@@ -210,7 +210,7 @@ TEST_F(RunInput, TooManyPiecesStopTheRunWithoutOverflow) {
   for (int i = 0; i < 50; ++i) addSurface(float(i) * 0.1f, 20.0f - float(i) * 0.1f, 1, 1);
   applyLoadFactors();
   EXPECT_EQ(RunIndices.stripLoadCount, kRunStripCapacity);
-  EXPECT_TRUE(recorded(kMsgWallCapacity));
+  EXPECT_TRUE(recorded(kMsgSurfacePiecesFull));
   EXPECT_EQ(ProgramControl.programState, kStateError);
 }
 

@@ -56,7 +56,16 @@ inline const char* const kCatalogue =
     "[3520]\nFehler\nWasserlinie\nText\n"
     "[3524]\nWarnung\nSchichtgrenze steil\nText\n"
     "[5548]\nFehler\nUeberhang\nText\n"
-    "[3590]\nFehler\nKapazitaet\nListe $(I2)\n"
+    "[3591]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3592]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3593]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3594]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3595]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3596]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3597]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3598]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3599]\nFehler\nKapazitaet\nmehr als $(I4)\n"
+    "[3600]\nFehler\nKapazitaet\nmehr als $(I4)\n"
     "[9999]\n";
 
 class WallTest : public ::testing::Test {

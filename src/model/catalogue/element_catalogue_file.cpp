@@ -42,21 +42,13 @@ bool installDefaultElementCatalogue() {
   std::error_code ec;
   const fs::path target = elementCataloguePath();
   if (fs::exists(target, ec)) return true;
-  const fs::path source = defaultElementCataloguePath();
-  // Only a regular file is copied: a pipe under its name would block the copy.
-  if (datafile::inspect(source.string(), kCatalogueMaxBytes) != datafile::Check::kRegular) return false;
-  // Copy beside the target and rename, so that a half-written catalogue never
-  // stands under the real name.
-  fs::path partial = target;
-  partial += ".new";
-  fs::copy_file(source, partial, fs::copy_options::overwrite_existing, ec);
-  if (ec) return false;
-  fs::rename(partial, target, ec);
-  if (ec) {
-    fs::remove(partial, ec);
-    return false;
-  }
-  return true;
+  // Only a regular file is read: a pipe under its name would block the copy.
+  std::string bytes;
+  if (!datafile::readWhole(defaultElementCataloguePath(), bytes, kCatalogueMaxBytes)) return false;
+  // Written beside the target and renamed, whole or not at all: neither a
+  // half-written catalogue under the real name nor the file beside it stays
+  // (a full disk left an empty "lmvael.dat.new").
+  return datafile::replaceWhole(target.string(), bytes);
 }
 
 namespace {
@@ -178,7 +170,10 @@ bool readCatalogueBytes(const std::string& bytes, std::vector<Entry>& entries) {
 
 // Shows the refusal (error box) or the notice (information box) of the last
 // reading, once while the file stays as it is: the readings before every
-// task find the same text and stay silent. Reads and writes CatalogueFile.
+// task find the same text and stay silent. A run through "-c" tells both
+// too (on standard error): it computes without the catalogue, but a file
+// cut short or miscounted is the user's to mend. Reads and writes
+// CatalogueFile.
 void tellReading() {
   const bool refused = CatalogueFile.damagedLine != 0;
   const std::string text = refused ? catalogueDamageText() : catalogueNoticeText();
@@ -192,7 +187,7 @@ void tellReading() {
   c.shownNotice = kept;
   if (refused)
     gui::displayErrorBox("Fehler in Datei", text);
-  else if (c.writesOff != 1)  // a run through "-c" does not use the catalogue
+  else
     gui::displayInfoBox("Hinweis zum Elementkatalog", text);
 }
 

@@ -22,6 +22,8 @@ std::string defaultElementCataloguePath();
 // Copies the default catalogue into the machine data folder when the folder
 // has none, so that a new installation has a catalogue. Returns true when the
 // catalogue is there afterwards. An existing catalogue is never touched.
+// Installed whole or not at all (written beside and renamed,
+// datafile::replaceWhole): a full disk leaves nothing in the folder.
 bool installDefaultElementCatalogue();
 
 // How the last reading of the catalogue file ended. The file is read as it
@@ -98,8 +100,8 @@ constexpr unsigned kCatalogueMaxBytes = 256u * 1024u;
 // the capacity of 100 reads the first 100. The counted entries are read and
 // what follows them is not; lines with content there, a count above 100
 // and a file that ends before its count are told in one notice
-// (catalogueNoticeText, an information box; none in a run through "-c",
-// CatalogueFile.writesOff, which does not use the catalogue). A file that cannot be read so (empty, a count or
+// (catalogueNoticeText, an information box; in a run through "-c" on
+// standard error, as a refusal is). A file that cannot be read so (empty, a count or
 // a value that is no number, a decimal comma, a byte-order mark, a last
 // entry cut off without its line end) is refused: the error box "Fehler in
 // Datei" names the file, the line and the damage (catalogueDamageText; in a

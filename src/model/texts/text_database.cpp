@@ -86,13 +86,22 @@ bool holdsText(const char* record) {
   return !allNul;
 }
 
+// Why the database at `path` could not be read (Windows-1252): not found
+// only when nothing stands under its name; a folder, a pipe, a file too
+// large or one this user may not read is named with what it is.
+std::string unreadableText(const std::string& path) {
+  const datafile::Check cause = datafile::inspect(path);
+  if (cause == datafile::Check::kMissing) return W("Die Datei hsktexte.rnd konnte nicht gefunden werden.");
+  return "Die Datei " + cp1252::fromUtf8(path) + " " + datafile::causeText(cause, path) + ".";
+}
+
 }  // namespace
 
 void readTextRecord(int recordNumber, FixedText<kTextRecordLength>& text, int& length) {
   const std::string path = programRootFile("90\\hsktexte.rnd");
   if (!loadTextDatabase(path)) {
     TextDatabaseMemory.path.clear();
-    gui::displayErrorBox(W(datafile::kOpenFailedTitle), W("Die Datei hsktexte.rnd konnte nicht gefunden werden."));
+    gui::displayErrorBox(W(datafile::kOpenFailedTitle), unreadableText(path));
     ProgramControl.programState = kStateError;
     return;
   }

@@ -35,8 +35,11 @@ extern TextDatabaseMemoryRecord TextDatabaseMemory;
 // Reads record recordNumber into text and its used length into length, from
 // the database in memory (TextDatabaseMemory), which is filled from the file
 // on the first call and whenever the file differs from the one read.
-//  - The file cannot be opened: error box "Fehler beim Öffnen der Datei", the
-//    state word of ProgramControl becomes 1, text and length stay as they were.
+//  - The file cannot be opened: error box "Fehler beim Öffnen der Datei"
+//    ("Die Datei hsktexte.rnd konnte nicht gefunden werden." when nothing
+//    stands under its name, else the path and what stands there: a folder,
+//    a named pipe, a file too large or not readable), the state word of
+//    ProgramControl becomes 1, text and length stay as they were.
 //  - A record number below 1, or a record that the file does not hold in full:
 //    text blank and length 0, no box, the state word unchanged.
 //  - A record number of 1 or more that the file does not hold in full, a
