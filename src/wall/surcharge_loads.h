@@ -21,7 +21,9 @@
 // of kind 200 + j (line load j) or 300 + j (strip j) is inserted and the top
 // of the load's range is set. A load beyond the ground line raises 3507 and
 // sets the error state (the routine stops); a load line that reaches the wall
-// above its top raises the warning 3508.
+// above its top raises the warning 3508, and the load's range then begins
+// where the line passes above the top (no point; the wall back takes the part
+// of the range below its top).
 void applyLineLoads();
 // The part of strip load j that stands on the wall (up to the top of the wall
 // back, where the part behind it begins; the whole strip when it ends
@@ -48,7 +50,9 @@ void keepWholeWallLoads();
 // joint. The point of the wall back where the pass's first pass ended a
 // load's range moves to where the kept range ends (removeRunPoint,
 // insertRunPoint), so that no step straddles it. Nothing changes when none
-// was kept or the loads are not the same (count, positions).
+// was kept or the loads are not the same (count, positions). A line load
+// that the whole wall's wedges did not reach (ordinate 0) keeps the range
+// the pass found for it, where it found one.
 void takeWholeWallLoads();
 
 // At-rest earth pressure of the step at (x, y) of length ds on segment i in
