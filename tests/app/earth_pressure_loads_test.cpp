@@ -310,6 +310,57 @@ TEST_P(LoadsOnGeneratedWall, RaisedNeverLowerAndLargerPhiNeverRaisesTheEarthPres
   expectLargerPhiNeverRaises(name, start);
 }
 
+// The rows of the summary's table of result sets (set, situation, variant,
+// H, V, x, y and the base pressures).
+Lines setRows(const Outcome& r) {
+  Lines rows;
+  for (const std::string& l : reporttext::splitLines(r.out)) {
+    std::istringstream in(l);
+    int set = 0, situation = 0;
+    if (in >> set >> situation && set >= 1 && set <= 6) rows.push_back(l);
+  }
+  return rows;
+}
+
+// beispiel's sand parted into 20 layers of itself beside the wall (level
+// boundaries from 11.9 m down to 10.1 m, 0.1 m apart, the last at 0): layers
+// of one soil are passed as one, so the earth pressure is that of the one
+// soil within the steps that end at the boundaries (1 %; H 11.56 against
+// 11.50 kN/m on the whole wall) (the case of bench/wall_check_bench's
+// BM_WallCheckThinLayers, whose earth pressure took 62.7 million
+// instructions where the one soil takes some 3).
+TEST(ThinLayers, OfOneSoilBesideTheWallGiveTheResultsOfTheSoil) {
+  const fs::path folder = programrun::freshFolder("duenne-schichten");
+  readExample("beispiel");
+  leaveOutSlopeAndSettlement();
+  const Outcome one = calculate(folder, "eine");
+  readExample("beispiel");
+  leaveOutSlopeAndSettlement();
+  SoilLayersRecord& s = SoilLayers;
+  ASSERT_EQ(s.layerCount, 1);
+  const int n = s.boundaryPointCount[1];
+  const float first = s.boundaryX(1, 1), last = s.boundaryX(1, n);
+  for (int L = 1; L <= 20; ++L) {
+    s.boundaryPointCount[L] = 2;
+    s.boundaryX(L, 1) = first;
+    s.boundaryX(L, 2) = last;
+    s.boundaryY(L, 1) = s.boundaryY(L, 2) = L < 20 ? 12.0f - 0.1f * static_cast<float>(L) : 0.0f;
+    for (int c = 1; c <= kSoilParameters; ++c) s.parameters(L, c) = s.parameters(1, c);
+    s.layerName[L] = s.layerName[1];
+  }
+  s.layerCount = 20;
+  const Outcome thin = calculate(folder, "duenn");
+  ASSERT_EQ(one.exitCode, 0) << one.out;
+  ASSERT_EQ(thin.exitCode, 0) << thin.out;
+  const auto a = earthPressureResultants(one), b = earthPressureResultants(thin);
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_NEAR(b[i].first, a[i].first, 0.01 * a[i].first + kPrinted) << "H of resultant " << i + 1;
+    EXPECT_NEAR(b[i].second, a[i].second, 0.02 * a[i].second + kPrinted) << "V of resultant " << i + 1;
+  }
+  EXPECT_EQ(setRows(thin).size(), 6u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, LoadsOnGeneratedWall, testing::ValuesIn(kLoadSeeds),
                          [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
