@@ -1060,7 +1060,6 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
   P.ps = JointWorkArrays.activeShare;
   P.pe = JointWorkArrays.atRestShare;
   P.factor = CalcParameters.failurePlaneFactor;
-  if (w.trialAngleFactor > 0.0f) P.factor *= w.trialAngleFactor;
   P.minimumOn = CalcParameters.minimumEarthPressureOn == kYes;
   P.waterOn = CalcOptions.groundwaterOn == kYes;
 

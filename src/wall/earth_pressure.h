@@ -21,11 +21,7 @@
 // coefficient 0.2 (Emin = 0.2 * sigmaV * step height, where
 // CalcParameters.minimumEarthPressureOn asks for it). The wedge search does
 // not depend on the earth-pressure standard of CalcOptions; the load shares
-// (surcharge_loads.h) do. Every failure-plane angle is scaled by
-// CalcParameters.failurePlaneFactor and, for the trial wedges that reach a
-// line load beyond the soil's own (load_trial_wedges.h), by
-// WedgeWork.trialAngleFactor when that is not 0. No equation numbers are
-// quoted here.
+// (surcharge_loads.h) do. No equation numbers are quoted here.
 // Units: lengths and coordinates m, angles radians, unit weights kN/m3,
 // cohesion and surcharge kN/m2, forces kN/m (per metre of wall), moments
 // kNm/m.

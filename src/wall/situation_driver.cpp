@@ -22,7 +22,6 @@
 #include "wall/front_resistance.h"
 #include "wall/groundwater.h"
 #include "wall/joint_tables.h"
-#include "wall/load_trial_wedges.h"
 #include "wall/pressure_messages.h"
 #include "wall/records/base_joint_work.h"
 #include "wall/records/earth_pressure_work.h"
@@ -485,21 +484,28 @@ bool loadsSpreadByWedges() {
 // with its drawing and pause. The whole wall keeps its loads' ranges and
 // ordinates; a joint above the foundation takes them (the pressure a load
 // puts on the wall back above a joint does not depend on where the wall is
-// cut for the check). A line load beyond the soil's own wedges gets the
-// trial wedges that reach it (load_trial_wedges.h). False when one of them
-// failed.
+// cut for the check). False when one of them failed.
 bool earthPressureOnWallBack(SituationRun& r) {
   if (r.situation == 1) forgetWholeWallLoads();
   BaseJointWork.firstPassFlag = 1;
   applyLineLoads();
   if (failed()) return false;
   draw(3, kViewEarthPressure, 2);
-  if (!runEarthPressurePasses(r.situation, loadsSpreadByWedges(), checksJointAboveFoundation(r), r.warnings1,
-                              r.warnings2)) {
-    r.pause();
-    return false;
+  if (loadsSpreadByWedges()) {
+    computeEarthPressure(r.situation, r.warnings1, r.warnings2);
+    if (failed()) {
+      r.pause();
+      return false;
+    }
+    reduceLoadOrdinates();
+    if (r.situation == 1) keepWholeWallLoads();
+    if (checksJointAboveFoundation(r)) takeWholeWallLoads();
   }
+  BaseJointWork.firstPassFlag = 0;
+  draw(3, kViewOutline, 1);
+  computeEarthPressure(r.situation, r.warnings1, r.warnings2);
   if (ProgramControl.programState != kStateWedgeWarning) r.pause();
+  if (failed()) return false;
   draw(3, kViewOutline, 1);
   computeResultantForces(CalcParameters.earthPressureStripWidth);
   r.pause();

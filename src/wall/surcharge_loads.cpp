@@ -64,7 +64,6 @@ float weighPart(int L, float xa, float ya, float xb, float yb, float xg, float y
 void setLoadRangeTop(int j, int kind, float y) {
   if (kind == 2 && j >= 1 && j <= kRunLineLoadCapacity) {
     WedgeWork.lineLoadTop[j] = y;
-    WedgeWork.lineLoadTopFound[j] = 1;
   }
   if (kind == 3 && j >= 1 && j <= kRunStripCapacity) {
     WedgeWork.stripLoadTop[j] = y;
@@ -297,9 +296,6 @@ void takeWholeWallLoads() {
     if (k.stripX(j, 1) != J.runStripX(j, 1) || k.stripX(j, 2) != J.runStripX(j, 2)) return;
   WedgeWorkRecord& w = WedgeWork;
   for (int j = 1; j <= k.lineCount; ++j) {
-    // A load the whole wall's wedges did not reach keeps the pass's own
-    // range: the joint's wedges, or its trial wedges, may reach it.
-    if (k.lineOrdinate[j] == 0.0f && w.lineLoadOrdinate[j] != 0.0f) continue;
     w.lineLoadOrdinate[j] = scaled(k.lineOrdinate[j], J.runLineLoad[j], k.lineLoad[j]);
     w.lineLoadTop[j] = k.lineTop[j];
     w.lineLoadBottom[j] = k.lineBottom[j];

@@ -50,9 +50,7 @@ void keepWholeWallLoads();
 // joint. The point of the wall back where the pass's first pass ended a
 // load's range moves to where the kept range ends (removeRunPoint,
 // insertRunPoint), so that no step straddles it. Nothing changes when none
-// was kept or the loads are not the same (count, positions). A line load
-// that the whole wall's wedges did not reach (ordinate 0) keeps the range
-// the pass found for it, where it found one.
+// was kept or the loads are not the same (count, positions).
 void takeWholeWallLoads();
 
 // At-rest earth pressure of the step at (x, y) of length ds on segment i in

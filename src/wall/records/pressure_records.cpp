@@ -17,7 +17,6 @@ void clearLoadSlots() {
     w.lineLoadTop[j] = 0.0f;
     w.lineLoadHeel[j] = 0.0f;
     w.lineLoadBottom[j] = 0.0f;
-    w.lineLoadTopFound[j] = 0;
   }
   for (int j = 1; j <= kRunStripCapacity; ++j) {
     w.stripLoadTop[j] = 0.0f;

@@ -49,17 +49,12 @@ struct WedgeWorkRecord {
   float savedFarthestY;
   // (y of point 1 - y of the heel) / reach of the wedges behind point 1, or 1.
   float wedgeSlope;
-  // The trial wedges through a line load beyond the soil's own wedges
-  // (load_trial_wedges.h): every failure-plane angle times this factor; 0
-  // for the soil's own planes.
-  float trialAngleFactor;
 
   // Line loads: pressure ordinate (kN/m2) and height range on the wall back.
   Arr<float, 1, kRunLineLoadCapacity> lineLoadOrdinate;
   Arr<float, 1, kRunLineLoadCapacity> lineLoadTop;
   Arr<float, 1, kRunLineLoadCapacity> lineLoadHeel;
   Arr<float, 1, kRunLineLoadCapacity> lineLoadBottom;
-  Arr<int, 1, kRunLineLoadCapacity> lineLoadTopFound;  // 1 the load line met the wall back or passed above it
   // Strip loads: the same, with the ordinates at the top and at the bottom of
   // the range, and the strip's width behind the top of the wall back.
   Arr<float, 1, kRunStripCapacity> stripLoadTop;
