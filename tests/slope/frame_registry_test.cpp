@@ -1,16 +1,16 @@
 // test-timeout: 900
-// The frame's registry (model/records/frame_registry.h, slope/frame_registry.h):
-// its field tables cover their records, its runs lie in its records and fit
-// their lists, and every coordinate of a registered record that moves with
-// the task is one its phase's frame moves. The coverage runs the wall
-// checks, the bearing phase and the slope phase as a calculation runs them,
-// on site coordinates (the frame held: its scopes do nothing), once where
-// the task lies and once moved far; a float of a registered record that
-// moved by the shift and is not in a run of its phase's frame would be left
-// in the frame's coordinates after the phase, and fails the test by the
-// name of its field. The cases are the sample tasks with every bearing
-// method and generated walls chosen so that, together, they write every
-// field the registry lists (the last test shows that they do).
+// The frame's registry (model/records/frame_registry.h), walked here phase by
+// phase: its field tables cover their records, its runs lie in its records and
+// fit their lists, and every coordinate of a registered record that moves with
+// the task is one its phase's frame moves. The coverage runs the wall checks,
+// the bearing phase and the slope phase as a calculation runs them, on site
+// coordinates (the frame held: its scopes do nothing), once where the task
+// lies and once moved far; a float of a registered record that moved by the
+// shift and is not in a run of its phase's frame would be left in the frame's
+// coordinates after the phase, and fails the test by the name of its field.
+// The cases are the sample tasks with every bearing method and generated walls
+// chosen so that, together, they write every field the registry lists (the
+// last test shows that they do).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +36,6 @@
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_fixtures.h"
 #include "search_test_env.h"
-#include "slope/frame_registry.h"
 #include "slope/records/slope_results.h"
 #include "slope/slope_frame.h"
 #include "support/frame_coverage.h"
@@ -47,6 +46,23 @@
 #include "wall/wall_frame.h"
 
 namespace {
+
+// The phases of the frame in the order a calculation runs them: the task,
+// the wall check, the bearing check, the slope phase.
+constexpr int kFramePhaseCount = 4;
+
+const FramePhase& framePhase(int k) {
+  switch (k) {
+    case 1:
+      return wallFramePhase();
+    case 2:
+      return bearingFramePhase();
+    case 3:
+      return slopeFramePhase();
+    default:
+      return taskFramePhase();
+  }
+}
 
 // --------------------------------------------------------------- the tables
 
