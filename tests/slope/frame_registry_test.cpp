@@ -69,7 +69,9 @@ const FramePhase& framePhase(int k) {
 // Every word of a record lies in a field of its table, fields do not
 // overlap, a table field is whole values, a nested record's table is that
 // of its values; a gap is padding only (less than 8 bytes before a field or
-// the end on 8 bytes).
+// the end on 8 bytes). A field that took what was padding passes here: that
+// each table lists every field of its record the test
+// model_record_field_tables_current holds (tools/record_fields.py --check).
 void expectLayoutCovers(const FieldLayout& layout, std::set<const FieldLayout*>& seen) {
   if (!seen.insert(&layout).second) return;
   SCOPED_TRACE(layout.name);
