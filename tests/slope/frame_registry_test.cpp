@@ -29,6 +29,7 @@
 #include "bearing/bearing_frame.h"
 #include "bearing/bearing_phase.h"
 #include "bearing/foundation_load.h"
+#include "model/methods/bearing_methods.h"
 #include "model/methods/slope_methods.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/records.h"
@@ -331,7 +332,7 @@ std::vector<Case> cases() {
   for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"})
     out.push_back({std::string("example ") + name, [name] { readSample("examples/", name); }, 0});
   for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv", "erdwiderstand-linkes-ende.lmv"})
-    for (int method = 1; method <= 9; ++method)
+    for (int method = 1; method <= bearingMethodCount(); ++method)
       out.push_back({std::string(name) + ", method " + std::to_string(method), [name] { readSample("tests/data/samples/", name); }, method});
   // A permanent surface load and a line load on the ground in front of the
   // wall (the strips of LoadSegments).
@@ -345,7 +346,7 @@ std::vector<Case> cases() {
                  0});
   // The ground in front of the wall dropping below the base (the drop and
   // the substitute ground line of the failure body), each method.
-  for (int method = 1; method <= 9; ++method)
+  for (int method = 1; method <= bearingMethodCount(); ++method)
     out.push_back({"sample with the ground dropping in front, method " + std::to_string(method), [] {
                      readSample("tests/data/samples/", "beispiel.lmv");
                      const fixture::Points ground = {{0.0f, 9.0f},  {3.0f, 9.0f},    {8.0f, 10.0f},
