@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Writes the field tables of the records that hold site coordinates.
 
-    tools/record_fields.py
+    tools/record_fields.py           writes the tables
+    tools/record_fields.py --check   compares them with what it would write
 
 Reads the struct declarations of the records listed below from their headers
 and writes, per subsystem, src/<subsystem>/records/record_fields.cpp: each
 record's fields (name, offset, size; nested records with their own table),
 for the frame's registry (model/records/frame_registry.h). The compiler works
-out offsets and sizes; a test checks that each table covers its record
-whole, so a field added to a record and not to its table fails it: run this
-script again. A new record joins the list here.
+out offsets and sizes. The test model_record_field_tables_current runs the
+check: a field added to a record (or taken away, or renamed) and not to its
+table fails it, wherever the field falls, padding included, with the
+sentence that says what to run: this script. A new record joins the list
+here.
 """
 import os
 import re
@@ -152,10 +155,12 @@ def element_info(ctype):
     return None, ctype
 
 
-def main():
+def tables_text():
+    """{path of a subsystem's record_fields.cpp: its text}"""
     global SOURCES
     SOURCES = all_sources()
     written = set()
+    texts = {}
     for sub in ORDER:
         headers, records = SUBSYSTEMS[sub]
         tables = []  # (type, fields)
@@ -176,8 +181,8 @@ def main():
         tables.reverse()
         lines = [
             "// Written by tools/record_fields.py from the record headers: do not edit",
-            "// by hand (run the script again when a record changes; the frame's",
-            "// registry test fails until then).",
+            "// by hand (run the script again when a record changes; the test",
+            "// model_record_field_tables_current fails until then).",
             '#include "model/records/frame_registry.h"',
             "",
             "#include <cstddef>",
@@ -199,8 +204,33 @@ def main():
             lines.append("")
         lines.append("#pragma GCC diagnostic pop")
         out = os.path.join(ROOT, "src", sub, "records", "record_fields.cpp")
-        open(out, "w", encoding="utf-8").write("\n".join(lines) + "\n")
-        print("wrote", os.path.relpath(out, ROOT), len(tables), "tables")
+        texts[out] = ("\n".join(lines) + "\n", len(tables))
+    return texts
+
+
+def main():
+    check = sys.argv[1:] == ["--check"]
+    if sys.argv[1:] and not check:
+        sys.exit("usage: tools/record_fields.py [--check]")
+    stale = []
+    for out, (text, count) in tables_text().items():
+        name = os.path.relpath(out, ROOT)
+        if check:
+            try:
+                same = open(out, encoding="utf-8").read() == text
+            except OSError:
+                same = False
+            if not same:
+                stale.append(name)
+            continue
+        open(out, "w", encoding="utf-8").write(text)
+        print("wrote", name, count, "tables")
+    if check:
+        for name in stale:
+            print("%s does not match the records it lists: run tools/record_fields.py" % name)
+        if stale:
+            sys.exit(1)
+        print("the field tables match their records")
 
 
 if __name__ == "__main__":

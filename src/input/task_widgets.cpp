@@ -3,6 +3,7 @@
 #include "input/help_sketch.h"
 #include "input/help_text.h"
 #include "input/layers/layer_editing.h"
+#include "input/layers/layer_tables_shown.h"
 #include "input/loads/load_table_loading.h"
 #include "input/settings/calculation_settings_page.h"
 #include "input/settings/design_situation_lists.h"
@@ -27,4 +28,5 @@ void installInputHooks() {
   taskUiHooks.fillDesignSituationCombo = &fillDesignSituationCombo;
   taskUiHooks.showHelpText = &showHelpText;
   taskUiHooks.showHelpSketch = &showHelpSketch;
+  taskUiHooks.showBoundariesInLayerTables = &showBoundariesInLayerTables;
 }

@@ -16,7 +16,7 @@
 #include "model/texts/text_database.h"
 #include "report/calculation_run.h"
 #include "slope/records/slope_results.h"
-#include "views/results_values.h"
+#include "verdicts/check_verdicts.h"
 #include "wall/resultants.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "report/report_pictures.h"
 #include "report/report_texts.h"
 #include "report/report_writer.h"
-#include "views/results_values.h"
+#include "verdicts/check_verdicts.h"
 #include "wall/records/run_indices.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "report/bearing_report_line.h"
 #include "report/report_texts.h"
 #include "report/report_writer.h"
-#include "views/results_values.h"
+#include "verdicts/check_verdicts.h"
 #include "wall/records/run_indices.h"
 
 namespace {

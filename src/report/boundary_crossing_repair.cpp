@@ -3,7 +3,7 @@
 // the user typed is never raised: soil above it does not exist); where a
 // boundary lies above the one over it below the ground, the upper one is
 // lifted onto it. The window shows the repaired points in its layer tables
-// (the hook showBoundariesInLayerTables, views/layer_tables_shown.h).
+// (the hook showBoundariesInLayerTables, input/layers/layer_tables_shown.h).
 #include <algorithm>
 
 #include "model/geometry/ground_model.h"

@@ -16,7 +16,6 @@
 #include <cmath>
 #include <string>
 
-#include "kit/base/cp1252.h"
 #include "kit/base/fortran_format.h"
 #include "model/messages/messages.h"
 #include "model/methods/slope_methods.h"
@@ -197,7 +196,7 @@ void writeSkippedBodies(int p) {
   const std::string count = std::to_string(n);
   listing::clearLine();
   listing::putI(1, static_cast<int>(count.size()), n);
-  const std::string text = W(" Gleitkreise ohne Bruchmechanismus übersprungen (MT/r = 0, F = 0 oder Zug).");
+  const std::string text = listing::recordText(kTextBodiesSkipped);
   listing::putText(static_cast<int>(count.size()) + 1, text);
   listing::emit(std::min(80, static_cast<int>(count.size() + text.size())));
 }
@@ -211,9 +210,7 @@ void writeCapNote(int p) {
     marked = L.entry(i).circle.notConverged != 1 && cappedFactor(L.entry(i).circle.eta);
   if (!marked) return;
   listing::clearLine();
-  const std::string text = method().partialFactors
-                               ? W("<0,010: Ausnutzung höchstens 0,010 (Grenze der Berechnung: Sicherheit 99,999).")
-                               : W(">99,999: Sicherheit mindestens 99,999 (Grenze der Berechnung).");
+  const std::string text = listing::recordText(method().partialFactors ? kTextCapNoteUtilisation : kTextCapNoteSafety);
   listing::putText(1, text);
   listing::emit(static_cast<int>(text.size()));
 }

@@ -4,7 +4,7 @@
 // bodies, sliding and overturning of the base (safeties under
 // slidingAsSafety, utilisations under slidingAsUtilisation) and of the joints, and the settlement.
 // Sliding and the eccentricity of the base and the joints' sliding and
-// overturning show the case that decides each check (views/results_values.h),
+// overturning show the case that decides each check (verdicts/check_verdicts.h),
 // as the summary of a batch run and the results line do, with the line
 // "(ohne veränderliche Lasten)" where the case without them decides; the
 // single sections keep both cases.
@@ -31,7 +31,7 @@
 #include "slope/records/settlement_results.h"
 #include "slope/records/slope_results.h"
 #include "slope/settlement.h"
-#include "views/results_values.h"
+#include "verdicts/check_verdicts.h"
 #include "views/stability_figures.h"
 #include "wall/records/resultant_results.h"
 #include "wall/resultants.h"

@@ -18,9 +18,10 @@
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
+#include "verdicts/check_verdicts.h"
 #include "views/input_views.h"
 #include "views/results_text.h"
-#include "views/results_values.h"
+#include "views/result_fields.h"
 #include "views/view_frame.h"
 #include "wall/resultants.h"
 
@@ -84,7 +85,7 @@ std::array<BatchField, kFieldCount> batchFields() {
   f[0] = {kBasePressureRecord, 0, true,
           baseResultantMeetsBase(2) ? resultField(RunResults.set[2].basePressure[11], 2) : blankField()};
   // The checks the run makes without and with the variable loads show the
-  // case that decides them (results_values.h).
+  // case that decides them (verdicts/check_verdicts.h).
   f[1] = {kBearingRecord, 0, o.bearingCheckOn == kYes, resultField(decidingBearing().value, 2)};
   const DecidingValue baseSliding = decidingBaseSliding();
   f[2] = {kSlidingRecord, 0, sliding, baseSliding.exists ? resultField(baseSliding.value, 2) : blankField()};

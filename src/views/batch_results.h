@@ -37,9 +37,9 @@
 //   11 overturning of that joint                                   F7.2
 // The checks made without and with the variable loads (fields 2, 3, 4, 7,
 // 8, 10 and 11) hold the case that decides them, the least safe of the two
-// the report lists (results_values.h, DecidingValue); fields 1 and 6 are
+// the report lists (verdicts/check_verdicts.h, DecidingValue); fields 1 and 6 are
 // those with the variable loads.
-// The values follow views/results_values.h (batch overturning rule).
+// The values follow verdicts/check_verdicts.h (batch overturning rule).
 #pragma once
 
 #include <string>

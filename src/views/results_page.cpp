@@ -15,9 +15,10 @@
 #include "model/records/run_results.h"
 #include "model/records/widget_ids.h"
 #include "model/texts/text_database.h"
+#include "verdicts/check_verdicts.h"
 #include "views/input_views.h"
 #include "views/results_text.h"
-#include "views/results_values.h"
+#include "views/result_fields.h"
 #include "views/view_frame.h"
 #include "wall/resultants.h"
 

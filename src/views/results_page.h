@@ -11,5 +11,5 @@
 // is. Each check's lines appear only when its switch is on.
 // Colours: safeties in colour slot 2, utilisations in colour 11, a check not
 // shown to hold (and a slip circle that did not converge, "n.konv.") in
-// colour 4. Reads the records of views/results_values.h.
+// colour 4. Reads the records of verdicts/check_verdicts.h.
 void drawResultsPage();

@@ -5,7 +5,6 @@
 #include "slope/slope_phase_view.h"
 #include "views/input_polylines.h"
 #include "views/input_views.h"
-#include "views/layer_tables_shown.h"
 #include "views/load_arrows.h"
 #include "views/view_frame.h"
 #include "views/wall_drawing.h"
@@ -45,7 +44,6 @@ void drawSystemView() {
 
 void installViewHooks() {
   taskUiHooks.drawSystemView = &drawSystemView;
-  taskUiHooks.showBoundariesInLayerTables = &showBoundariesInLayerTables;
   installLoadViewHooks();
   wallViewHooks.drawViewFrameFitted = &frameFittedHook;
   wallViewHooks.drawViewFrame = &frameHook;

@@ -28,6 +28,7 @@
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/program_control.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
@@ -76,7 +77,7 @@ TEST(BearingEarthResistance, EveryMethodPrintsTheResistanceItsResultantTook) {
   constexpr float kSampleResistance = 11.369f;  // kN/m, the wall check's
   constexpr float kSampleBaseH = 0.13f;         // kN/m, set 2 with the resistance
   constexpr float kPermanentFactor = 1.35f;
-  for (int method = 1; method <= 9; ++method) {
+  for (int method = 1; method <= bearingMethodCount(); ++method) {
     SCOPED_TRACE("method " + std::to_string(method));
     const fs::path folder = programrun::freshFolder("erdwiderstand-" + std::to_string(method));
     TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");

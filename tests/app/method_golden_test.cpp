@@ -24,6 +24,7 @@
 
 #include "app/program_run.h"
 #include "kit/base/cp1252.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
 #include "support/test_env.h"
@@ -99,7 +100,7 @@ void expectGolden(const std::string& name, const std::string& text) {
 TEST(MethodGolden, EveryBearingMethodOnBothExamplesStaysByteForByte) {
   std::string golden;
   for (const char* stem : kExamples) {
-    for (int method = 1; method <= 9; ++method) {
+    for (int method = 1; method <= bearingMethodCount(); ++method) {
       const std::string label = std::string(stem) + " bearing " + std::to_string(method);
       SCOPED_TRACE(label);
       const fs::path folder = freshFolder("bearing-" + std::string(stem) + "-" + std::to_string(method));

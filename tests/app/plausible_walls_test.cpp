@@ -28,6 +28,7 @@
 
 #include "app/program_run.h"
 #include "app/report_text.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/program_control.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
@@ -871,7 +872,7 @@ class NamedGroundStart : public ::testing::TestWithParam<ShortLineCase> {};
 
 TEST_P(NamedGroundStart, IsFarEnough) {
   const ShortLineCase k = GetParam();
-  for (int method = 1; method <= 9; ++method) {
+  for (int method = 1; method <= bearingMethodCount(); ++method) {
     SCOPED_TRACE("seed " + std::to_string(k.seed) + " start " + std::to_string(k.start) + " method " +
                  std::to_string(method));
     const fs::path folder = programrun::freshFolder("named-start");

@@ -34,6 +34,7 @@
 
 #include "app/program_run.h"
 #include "kit/base/cp1252.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/output_options.h"
 #include "model/records/program_control.h"
 #include "model/records/records.h"
@@ -432,7 +433,7 @@ TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
 // sample is drawn in its figure and in the overview. Methods 5 and 8 go
 // through LibreOffice into PNG pages.
 TEST(ResultantBeyondBase, SummaryHeadsNameWhatTheirLinesHold) {
-  for (int method = 1; method <= 9; ++method) {
+  for (int method = 1; method <= bearingMethodCount(); ++method) {
     SCOPED_TRACE(method);
     const fs::path folder = programrun::freshFolder("verfahren" + std::to_string(method));
     const std::string task = sampleTask(folder, "beispiel.lmv", method, false);

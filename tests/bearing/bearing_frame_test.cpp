@@ -25,6 +25,7 @@
 #include "bearing/records/bearing_records.h"
 #include "kit/gui/boxes.h"
 #include "model/defaults/task_defaults.h"
+#include "model/methods/bearing_methods.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
@@ -179,7 +180,7 @@ TEST_F(BearingFrameCoverage, EveryBearingCoordinateThatMovesIsOneTheFrameMoves) 
   const std::vector<framecoverage::Record> records = bearingRecords();
   int moving = 0;
   for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv", "erdwiderstand-linkes-ende.lmv"}) {
-    for (int method = 1; method <= 9; ++method) {
+    for (int method = 1; method <= bearingMethodCount(); ++method) {
       SCOPED_TRACE(testing::Message() << name << ", method " << method);
       std::set<const void*> listedHere, listed;
       const Snapshot here = checkedAt(name, method, 0.0f, 0.0f, listedHere);

@@ -14,6 +14,7 @@
 #include "bearing/foundation_load.h"
 #include "bearing/method9.h"
 #include "bearing_check_env.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/element_catalogue.h"
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
@@ -447,7 +448,7 @@ TEST_F(BearingPhaseTest, AJointPressedTowardsTheEarthIsNotExamined) {
   // (11.3 degrees) turns it to the air side: examined, by hand
   // mu N / T = 0.6 * 50.91 / 2.944 = 10.37 under method 2 (0.05).
   E.foundationTopInclination = 8.0f;
-  for (int method = 1; method <= 9; ++method) {
+  for (int method = 1; method <= bearingMethodCount(); ++method) {
     SCOPED_TRACE(method);
     CalcOptions.bearingMethod = method;
     FoundationLoad.resultantH = 5.0f;

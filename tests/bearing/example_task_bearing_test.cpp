@@ -23,6 +23,7 @@
 #include "bearing/records/bearing_records.h"
 #include "kit/gui/boxes.h"
 #include "model/defaults/task_defaults.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
 #include "support/zero_bearing_records.h"
@@ -153,7 +154,7 @@ class ExampleTaskBearing : public ::testing::Test {
 };
 
 TEST_F(ExampleTaskBearing, EveryMethodMatchesTheHandCalculation) {
-  for (int method = 1; method <= 9; ++method) {
+  for (int method = 1; method <= bearingMethodCount(); ++method) {
     SCOPED_TRACE(method);
     runExample(method);
     const BearingCaseRecord& r = BearingCases.record[1];

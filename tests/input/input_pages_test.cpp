@@ -265,9 +265,9 @@ TEST_F(InputPages, CombosToggleStatesAndTooltipsAsCreated) {
 // with a global safety or with partial factors.
 TEST_F(InputPages, EachBearingMethodEntryNamesTheMethodOfItsNumber) {
   const int list = CallbackWidgetIds.bearingMethodCombo;
-  ASSERT_EQ(gui::enqListCount(list), 9);
+  ASSERT_EQ(gui::enqListCount(list), bearingMethodCount());
   const textpattern::Pattern edition(R"(DIN 4017\((\d{4})\))");
-  for (int n = 1; n <= 9; ++n) {
+  for (int n = 1; n <= bearingMethodCount(); ++n) {
     const std::string entry = cp1252::toUtf8(gui::enqListEntry(list, n));
     SCOPED_TRACE(entry);
     const BearingMethodTraits& method = bearingMethodTraits(n);

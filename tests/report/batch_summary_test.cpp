@@ -16,7 +16,7 @@
 #include "support/zero_records.h"
 #include "report/batch_summary.h"
 #include "report/calculation_run.h"
-#include "views/results_values.h"
+#include "verdicts/check_verdicts.h"
 
 namespace {
 

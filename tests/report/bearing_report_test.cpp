@@ -27,6 +27,7 @@
 #include "bearing/records/bearing_records.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/recording.h"
+#include "model/methods/bearing_methods.h"
 #include "report/report_pictures.h"
 #include "draw/drawing_steps.h"
 #include "model/defaults/task_defaults.h"
@@ -415,7 +416,7 @@ TEST_F(SampleBearingSections, EveryMethodMatchesItsGoldenReportAndLibreOfficeRea
   const std::string batch = testenv::tempPath("pdf-alle");
   std::filesystem::create_directories(batch);
   std::vector<std::string> reports;
-  for (int method = 1; method <= 9; ++method) {
+  for (int method = 1; method <= bearingMethodCount(); ++method) {
     SCOPED_TRACE(method);
     runExample(method);
     if (HasFatalFailure()) return;
@@ -465,7 +466,7 @@ TEST_F(SampleBearingSections, EveryMethodMatchesItsGoldenReportAndLibreOfficeRea
   std::vector<std::string> pdfs;
   std::string log;
   ASSERT_TRUE(office::convertRtfsToPdf(reports, batch, pdfs, log)) << log;
-  for (int method = 1; method <= 9; ++method) {
+  for (int method = 1; method <= bearingMethodCount(); ++method) {
     SCOPED_TRACE(method);
     const std::string dir = testenv::tempPath("pdf-" + std::to_string(method));
     std::filesystem::create_directories(dir);

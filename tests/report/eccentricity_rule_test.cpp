@@ -26,10 +26,11 @@
 #include "report/report_streams.h"
 #include "report/report_test_env.h"
 #include "report/results_report.h"
+#include "verdicts/check_verdicts.h"
 #include "views/batch_results.h"
 #include "views/results_page.h"
 #include "views/results_test_env.h"
-#include "views/results_values.h"
+#include "views/result_fields.h"
 #include "wall/records/run_indices.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "input/task_widgets.h"
 #include "kit/gui/actions.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/controls.h"
@@ -539,10 +540,11 @@ TEST_F(InputCheckTest, CrossingBoundariesAreLiftedBeforeACalculationOnly) {
     readExample(kLayered);
     fixture::setBoundary(2, "(0 0, 9 7.0, 10 8.0, 11 7.0, 15 0)");
     rebuildMode = refreshKind = -1;
-    // The views' routines, the layer tables' refresh among them, as the
-    // program installs them; then recorders for the x-position list and the
-    // table rows, which the input library fills in the program.
+    // The views' and the input pages' routines, the layer tables' refresh
+    // among them, as the program installs them; then recorders for the
+    // x-position list and the table rows.
     installViewHooks();
+    installInputHooks();
     taskUiHooks.rebuildXkList = &rebuildHook;
     taskUiHooks.refreshInputTableRows = &refreshHook;
     ProgramControl.currentView = 0;
@@ -608,7 +610,8 @@ TEST_F(InputCheckTest, BoundaryAboveTheGroundIsLoweredOntoIt) {
 TEST_F(InputCheckTest, CrossingRepairRewritesTheLayerTables) {
   readExample(kLayered);
   fixture::setBoundary(2, "(0 0, 9 7.0, 10 8.0, 11 7.0, 15 0)");
-  installViewHooks();  // the layer tables' refresh, as the program installs it
+  installViewHooks();
+  installInputHooks();  // the layer tables' refresh, as the program installs it
   const int master = gui::createMasterWindow(0, 0, 600, 400, "Schichten");
   auto table = [master] {
     return gui::createValueArray(master, 10, 60, 280, 190, 2, 30, 30, 25, "x (m)|y (m)", "*123", "Polygon");

@@ -14,6 +14,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/settings/folders.h"
 #include "model/messages/messages.h"
+#include "model/methods/bearing_methods.h"
 #include "report/input_listing.h"
 #include "report/listing_test_env.h"
 #include "report/report_test_env.h"
@@ -248,7 +249,7 @@ TEST_F(InputListing, WallHeightByWallTypeAndFrictionAngleByMethod) {
   EXPECT_FALSE(contains(lines, "Wandhöhe (m)                   7,50"));
   ASSERT_NEAR(GroundPoints.outlineY[1] - WallElements.referenceY, 2.0f, 1e-4f);
   EXPECT_TRUE(contains(lines, "Wandhöhe (m)                   2,00"));
-  for (int method = 1; method <= 9; ++method) {
+  for (int method = 1; method <= bearingMethodCount(); ++method) {
     CalcOptions.bearingMethod = method;
     lines = section([] { writeWallDataSection(); });
     const bool listed = method != 4 && method != 7 && method != 9;

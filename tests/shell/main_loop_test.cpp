@@ -203,156 +203,186 @@ TEST_F(MainLoop, ResizeLaysOutEveryViewOnlyWithTheIndicator) {
   EXPECT_TRUE(pass(kMasterWindowValue).empty());
 }
 
-TEST_F(MainLoop, EveryChainValueReachesItsRoutine) {
-  giveIdsToUnbuiltWidgets();
+// A callback value of the command chain and the routine call it must reach
+// (the widget identifiers as the test gave them).
+struct ChainCase {
+  int value;
+  std::string expected;
+};
+constexpr int S = kSelectOffset, X = kChangeOffset;
+
+// The menu entries and the icons of the tool bar.
+std::vector<ChainCase> menuAndIconValues() {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   const WidgetIdsRecord& w = WidgetIds;
-  constexpr int S = kSelectOffset, X = kChangeOffset;
-  struct Case {
-    int value;
-    std::string expected;
+  return {
+    {c.newTaskEntry, call("onNewTask")},
+    {c.openTaskEntry, call("onOpenTask", {0})},
+    {c.recentTasksEntry, call("readRecentTaskList")},
+    {c.computeTaskEntry, call("onComputeTask")},
+    {c.deleteTaskEntry, call("onDeleteTask")},
+    {c.saveTaskEntry, call("onSaveTask")},
+    {c.saveTaskAsEntry, call("onSaveTaskAs")},
+    {c.exportTaskEntry, call("onEmptyMenuEntry")},
+    {c.showResultsEntry, call("placeInputResultsViewer", {w.viewerWindow})},
+    {c.printResultsEntry, call("onPrintResultReport")},
+    {c.undoEntry, call("undoLastChange")},
+    {c.copyEntry, call("copyField", {0, 0})},
+    {c.pasteEntry, call("pasteCells", {0, 0})},
+    {c.deleteEntry, call("deleteSelection")},
+    {c.cutEntry, call("cutField", {0, 0})},
+    {c.graphicsEditorEntry, call("onGraphicsEditorEvent", {0})},
+    {c.testInputEntry, call("testInputData", {w.viewerWindow, w.viewerText, w.viewerTree})},
+    {c.headerLinesEntry, call("editReportHeader")},
+    {c.footerLinesEntry, call("editReportFooter")},
+    {c.programHelpEntry, call("openManualPage:lmva")},
+    {c.newTaskIcon, call("onNewTask")},
+    {c.openTaskIcon, call("onOpenTask", {0})},
+    {c.recentTasksIcon, call("readRecentTaskList")},
+    {c.computeTaskIcon, call("onComputeTask")},
+    {c.saveTaskIcon, call("onSaveTask")},
+    {c.saveTaskAsIcon, call("onSaveTaskAs")},
+    {c.deleteTaskIcon, call("onDeleteTask")},
+    {c.inputListingIcon + S, call("placeInputResultsViewer", {w.viewerWindow})},
+    {c.printResultsIcon + S, call("onPrintResultReport")},
+    {c.wordIcon + S, call("onShowInputAndResults")},
+    {c.undoIcon + S, call("undoLastChange")},
+    {c.testInputIcon + S, call("testInputData", {w.viewerWindow, w.viewerText, w.viewerTree})},
+    {c.graphicsEditorIcon + S, call("onGraphicsEditorEvent", {0})},
+    {c.headerLinesIcon + S, call("editReportHeader")},
+    {c.footerLinesIcon + S, call("editReportFooter")},
+    {c.fontIcon + S, call("onFontDialog", {0})},
+    {c.programHelpIcon + S, call("openManualPage:lmva")},
   };
-  const Case cases[] = {
-      {c.newTaskEntry, call("onNewTask")},
-      {c.openTaskEntry, call("onOpenTask", {0})},
-      {c.recentTasksEntry, call("readRecentTaskList")},
-      {c.computeTaskEntry, call("onComputeTask")},
-      {c.deleteTaskEntry, call("onDeleteTask")},
-      {c.saveTaskEntry, call("onSaveTask")},
-      {c.saveTaskAsEntry, call("onSaveTaskAs")},
-      {c.exportTaskEntry, call("onEmptyMenuEntry")},
-      {c.showResultsEntry, call("placeInputResultsViewer", {w.viewerWindow})},
-      {c.printResultsEntry, call("onPrintResultReport")},
-      {c.undoEntry, call("undoLastChange")},
-      {c.copyEntry, call("copyField", {0, 0})},
-      {c.pasteEntry, call("pasteCells", {0, 0})},
-      {c.deleteEntry, call("deleteSelection")},
-      {c.cutEntry, call("cutField", {0, 0})},
-      {c.graphicsEditorEntry, call("onGraphicsEditorEvent", {0})},
-      {c.testInputEntry, call("testInputData", {w.viewerWindow, w.viewerText, w.viewerTree})},
-      {c.headerLinesEntry, call("editReportHeader")},
-      {c.footerLinesEntry, call("editReportFooter")},
-      {c.programHelpEntry, call("openManualPage:lmva")},
-      {c.newTaskIcon, call("onNewTask")},
-      {c.openTaskIcon, call("onOpenTask", {0})},
-      {c.recentTasksIcon, call("readRecentTaskList")},
-      {c.computeTaskIcon, call("onComputeTask")},
-      {c.saveTaskIcon, call("onSaveTask")},
-      {c.saveTaskAsIcon, call("onSaveTaskAs")},
-      {c.deleteTaskIcon, call("onDeleteTask")},
-      {c.inputListingIcon + S, call("placeInputResultsViewer", {w.viewerWindow})},
-      {c.printResultsIcon + S, call("onPrintResultReport")},
-      {c.wordIcon + S, call("onShowInputAndResults")},
-      {c.undoIcon + S, call("undoLastChange")},
-      {c.testInputIcon + S, call("testInputData", {w.viewerWindow, w.viewerText, w.viewerTree})},
-      {c.graphicsEditorIcon + S, call("onGraphicsEditorEvent", {0})},
-      {c.headerLinesIcon + S, call("editReportHeader")},
-      {c.footerLinesIcon + S, call("editReportFooter")},
-      {c.fontIcon + S, call("onFontDialog", {0})},
-      {c.programHelpIcon + S, call("openManualPage:lmva")},
-      {c.inputTabBox, call("onInputPageChanged")},
-      {c.wallTabBox, call("onInputPageChanged")},
-      {c.layersTabBox, call("onInputPageChanged")},
-      {c.loadsTabBox, call("onInputPageChanged")},
-      {c.checksTabBox, call("onInputPageChanged")},
-      {c.outputTabBox, call("onInputPageChanged")},
-      {c.insertTextLineButton, call("insertTextLine", {c.generalTextTable})},
-      {c.deleteTextLineButton, call("deleteTextLine", {c.generalTextTable})},
-      {c.projectNameEntry, call("readTextFieldTracked", {c.projectNameEntry, 1, 80})},
-      {c.projectNameEntry + S, call("onEditProjectText")},
-      {c.generalTextTable, call("onEditGeneralText")},
-      {c.generalTextTable + S, call("onEditGeneralText")},
-      {c.wallTypeCombo, call("onWallGeometryEvent", {c.wallTypeCombo, 1})},
-      {c.wallPointXEntry + S, call("onWallGeometryEvent", {c.wallPointXEntry, 0})},
-      {c.editElementSystemsToggle, call("onWallGeometryEvent", {c.editElementSystemsToggle, 1})},
-      {c.wallInclinationTable + X, call("onWallGeometryEvent", {c.wallInclinationTable, 2})},
-      {c.insertInclinationButton + S, call("onWallGeometryEvent", {c.insertInclinationButton, 0})},
-      {c.deleteInclinationButton + S, call("onWallGeometryEvent", {c.deleteInclinationButton, 0})},
-      {c.elementRowTable, call("onElementRowTableEvent", {c.elementRowTable, 0})},
-      {c.elementRowTable + S, call("onElementRowTableEvent", {c.elementRowTable, 1})},
-      {c.elementRowTable + X, call("onElementRowTableEvent", {c.elementRowTable, 2})},
-      {c.insertElementRowButton + S, call("onElementRowTableEvent", {c.insertElementRowButton, 1})},
-      {c.deleteElementRowButton + S, call("onElementRowTableEvent", {c.deleteElementRowButton, 1})},
-      {c.initialValuesButton + S, call("onElementRowTableEvent", {c.initialValuesButton, 1})},
-      {c.catalogueTable, call("onCatalogueTableEvent", {c.catalogueTable, 1})},
-      {c.catalogueTable + S, call("onCatalogueTableEvent", {c.catalogueTable, 0})},
-      {c.catalogueTable + X, call("onCatalogueTableEvent", {c.catalogueTable, 2})},
-      {c.insertCatalogueRowButton + S, call("insertCatalogueRow")},
-      {c.deleteCatalogueRowButton + S, call("deleteCatalogueRow")},
-      {c.groundLineTable + X, call("onGroundLineTableEvent", {c.groundLineTable, 2})},
-      {c.waterLineTable + S, call("onGroundLineTableEvent", {c.waterLineTable, 0})},
-      {c.fitGroundLineButton, call("onGroundLineTableEvent", {c.fitGroundLineButton, 1})},
-      {c.fitGroundLineButton + S, call("onGroundLineTableEvent", {c.fitGroundLineButton, 0})},
-      {c.insertGroundPointButton, call("insertPointRow", {c.groundLineTable, SoilLayers.groundLinePointCount})},
-      {c.deleteWaterPointButton, call("deleteTableRow", {c.waterLineTable, 30, WaterLines.gwPointCount, 2, 0})},
-      {c.lineLoadTable, call("onGroundLoadTableEvent", {c.lineLoadTable, 1})},
-      {c.surfaceLoadTable + X, call("onGroundLoadTableEvent", {c.surfaceLoadTable, 2})},
-      {c.deleteSurfaceLoadButton + S, call("onGroundLoadTableEvent", {c.deleteSurfaceLoadButton, 0})},
-      {c.wallPointLoadTable + S, call("onWallLoadTableEvent", {c.wallPointLoadTable, 0})},
-      {c.windLoadTable + X, call("onWallLoadTableEvent", {c.windLoadTable, 2})},
-      {c.insertWindLoadButton + S, call("onWallLoadTableEvent", {c.insertWindLoadButton, 0})},
-      {c.checksPage + S, call("updateInputWidgetStates", {6})},
-      {c.earthPressureStandardCombo, call("onCalculationSettingsEvent", {c.earthPressureStandardCombo, 1})},
-      {c.settlementStripEntry + S, call("onCalculationSettingsEvent", {c.settlementStripEntry, 0})},
-      {c.bearingStartValuesButton + S, call("onCalculationSettingsEvent", {c.bearingStartValuesButton, 0})},
-      {c.slopeStartValuesButton + S, call("onCalculationSettingsEvent", {c.slopeStartValuesButton, 0})},
-      {c.wallSectionScaleEntry + S, call("onOutputOptionsEvent", {c.wallSectionScaleEntry, 0})},
-      {c.jointSlipCircleListCombo, call("onOutputOptionsEvent", {c.jointSlipCircleListCombo, 1})},
-      {c.wallDataToggle, call("onOutputOptionsEvent", {c.wallDataToggle, 1})},
-      {c.longPrintButton, call("onOutputOptionsEvent", {c.longPrintButton, 1})},
-      {c.layerNameTable, call("onLayerTableEvent", {c.layerNameTable, 1})},
-      {c.layerPropertyTable + S, call("onLayerTableEvent", {c.layerPropertyTable, 0})},
-      {c.xkListTable + X, call("onLayerTableEvent", {c.xkListTable, 2})},
-      {c.insertLayerButton + S, call("onInsertClickedLayer")},
-      {c.deleteLayerButton + S, call("onDeleteClickedLayer")},
-      {c.startButton, call("onComputeTask")},
-      {c.pauseAfterGraphicsToggle, call("readPauseAfterGraphicsToggle", {c.pauseAfterGraphicsToggle})},
-      {GraphicsFrames.viewFrame + S, call("onGraphicsEditorEvent", {0})},
-      {c.parallelShiftX0Entry, call("onParallelShiftDialog", {c.parallelShiftX0Entry})},
-      {c.parallelShiftY0Entry + S, call("onParallelShiftDialog", {c.parallelShiftY0Entry})},
-      {c.parallelShiftOkButton + S, call("onParallelShiftDialog", {c.parallelShiftOkButton})},
-      {c.parallelShiftCancelButton + S, call("onParallelShiftDialog", {c.parallelShiftCancelButton})},
-      {c.fontSizeCombo + S, call("onTextSizeDialog", {c.fontSizeCombo})},
-      {c.fontSizeOkButton + S, call("onTextSizeDialog", {c.fontSizeOkButton})},
-      {c.fontCombo, call("onFontDialog", {c.fontCombo})},
-      {c.fontSmallerButton + S, call("onFontDialog", {c.fontSmallerButton})},
-      {c.gridStepEntry, call("onGridSpacingDialog", {1})},
-      {c.gridStepOkButton + S, call("onGridSpacingDialog", {2})},
-      {c.recentDialogFullPathToggle, call("onOpenRecentTaskFromDialog", {0})},
-      // Keys.
-      {kKeyValueBase + kKeyTab, call("trackActiveCellFromAction")},
-      {kKeyValueBase + kKeyCopy, call("copyField", {0, 0})},
-      {kKeyValueBase + kKeyPaste, call("pasteCells", {0, 0})},
-      {kKeyValueBase + kKeyUndo, call("undoLastChange")},
-      // The steps after the chain.
-      {PageWidgetIds.layerNameEntries[3], call("onLayerPageEvent", {PageWidgetIds.layerNameEntries[3], 1})},
-      {PageWidgetIds.layerPropertyEntries(20, 7) + S,
-       call("onLayerPageEvent", {PageWidgetIds.layerPropertyEntries(20, 7), 0})},
-      {PageWidgetIds.layerPolygonTables[5] + X, call("onGroundLineTableEvent", {PageWidgetIds.layerPolygonTables[5], 2})},
-      {PageWidgetIds.insertLayerPointButtons[2], call("insertPointRow", {PageWidgetIds.layerPolygonTables[2], SoilLayers.boundaryPointCount[2]})},
-      {PageWidgetIds.copyLayerPolygonButtons[4], call("copyPreviousLayerPolygon", {3})},
-      {PageWidgetIds.layerPageInsertButtons[6], call("insertLayer", {6})},
-      {PageWidgetIds.layerPageDeleteButtons[7], call("deleteLayer", {7})},
-      {PageWidgetIds.bearingFactorEntries[1], call("onCalculationSettingsEvent", {PageWidgetIds.bearingFactorEntries[1], 1})},
-      {w.slidingFactorEntry + S, call("onCalculationSettingsEvent", {w.slidingFactorEntry, 0})},
-      {PageWidgetIds.extraWallEntries[5], call("onWallGeometryEvent", {PageWidgetIds.extraWallEntries[5], 1})},
-      {PageWidgetIds.recentPanelFullPathToggle, call("onOpenRecentTaskFromPanel", {0})},
-      {c.rtfOpenEntry + S, call("saveRtfOpenProgram", {c.rtfOpenEntry})},
-      {c.rtfPrintEntry, call("saveRtfPrintProgram", {c.rtfPrintEntry})},
-      {c.editorCombos[2] + S, call("onGraphicsEditorEvent", {c.editorCombos[2]})},
-      {c.editorValueEntries[4], call("onGraphicsEditorEvent", {c.editorValueEntries[4]})},
-      {c.editorPointAddIcon + S, call("onGraphicsEditorEvent", {c.editorPointAddIcon})},
-      {c.editorZoomInIcon + S, call("zoomDrawing", {1, GraphicsFrames.editorFrame})},
-      {c.editorZoomResetIcon + S, call("resetZoomAndRedraw", {GraphicsFrames.editorFrame})},
-      {c.editorCancelButton + S, call("onGraphicsEditorEvent", {c.editorCancelButton})},
-      {w.graphicsEditorWindow, call("onGraphicsEditorEvent", {-99})},
+}
+
+// The input pages: tab boxes, tables, entries and buttons.
+std::vector<ChainCase> inputPageValues() {
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  return {
+    {c.inputTabBox, call("onInputPageChanged")},
+    {c.wallTabBox, call("onInputPageChanged")},
+    {c.layersTabBox, call("onInputPageChanged")},
+    {c.loadsTabBox, call("onInputPageChanged")},
+    {c.checksTabBox, call("onInputPageChanged")},
+    {c.outputTabBox, call("onInputPageChanged")},
+    {c.insertTextLineButton, call("insertTextLine", {c.generalTextTable})},
+    {c.deleteTextLineButton, call("deleteTextLine", {c.generalTextTable})},
+    {c.projectNameEntry, call("readTextFieldTracked", {c.projectNameEntry, 1, 80})},
+    {c.projectNameEntry + S, call("onEditProjectText")},
+    {c.generalTextTable, call("onEditGeneralText")},
+    {c.generalTextTable + S, call("onEditGeneralText")},
+    {c.wallTypeCombo, call("onWallGeometryEvent", {c.wallTypeCombo, 1})},
+    {c.wallPointXEntry + S, call("onWallGeometryEvent", {c.wallPointXEntry, 0})},
+    {c.editElementSystemsToggle, call("onWallGeometryEvent", {c.editElementSystemsToggle, 1})},
+    {c.wallInclinationTable + X, call("onWallGeometryEvent", {c.wallInclinationTable, 2})},
+    {c.insertInclinationButton + S, call("onWallGeometryEvent", {c.insertInclinationButton, 0})},
+    {c.deleteInclinationButton + S, call("onWallGeometryEvent", {c.deleteInclinationButton, 0})},
+    {c.elementRowTable, call("onElementRowTableEvent", {c.elementRowTable, 0})},
+    {c.elementRowTable + S, call("onElementRowTableEvent", {c.elementRowTable, 1})},
+    {c.elementRowTable + X, call("onElementRowTableEvent", {c.elementRowTable, 2})},
+    {c.insertElementRowButton + S, call("onElementRowTableEvent", {c.insertElementRowButton, 1})},
+    {c.deleteElementRowButton + S, call("onElementRowTableEvent", {c.deleteElementRowButton, 1})},
+    {c.initialValuesButton + S, call("onElementRowTableEvent", {c.initialValuesButton, 1})},
+    {c.catalogueTable, call("onCatalogueTableEvent", {c.catalogueTable, 1})},
+    {c.catalogueTable + S, call("onCatalogueTableEvent", {c.catalogueTable, 0})},
+    {c.catalogueTable + X, call("onCatalogueTableEvent", {c.catalogueTable, 2})},
+    {c.insertCatalogueRowButton + S, call("insertCatalogueRow")},
+    {c.deleteCatalogueRowButton + S, call("deleteCatalogueRow")},
+    {c.groundLineTable + X, call("onGroundLineTableEvent", {c.groundLineTable, 2})},
+    {c.waterLineTable + S, call("onGroundLineTableEvent", {c.waterLineTable, 0})},
+    {c.fitGroundLineButton, call("onGroundLineTableEvent", {c.fitGroundLineButton, 1})},
+    {c.fitGroundLineButton + S, call("onGroundLineTableEvent", {c.fitGroundLineButton, 0})},
+    {c.insertGroundPointButton, call("insertPointRow", {c.groundLineTable, SoilLayers.groundLinePointCount})},
+    {c.deleteWaterPointButton, call("deleteTableRow", {c.waterLineTable, 30, WaterLines.gwPointCount, 2, 0})},
+    {c.lineLoadTable, call("onGroundLoadTableEvent", {c.lineLoadTable, 1})},
+    {c.surfaceLoadTable + X, call("onGroundLoadTableEvent", {c.surfaceLoadTable, 2})},
+    {c.deleteSurfaceLoadButton + S, call("onGroundLoadTableEvent", {c.deleteSurfaceLoadButton, 0})},
+    {c.wallPointLoadTable + S, call("onWallLoadTableEvent", {c.wallPointLoadTable, 0})},
+    {c.windLoadTable + X, call("onWallLoadTableEvent", {c.windLoadTable, 2})},
+    {c.insertWindLoadButton + S, call("onWallLoadTableEvent", {c.insertWindLoadButton, 0})},
+    {c.checksPage + S, call("updateInputWidgetStates", {6})},
+    {c.earthPressureStandardCombo, call("onCalculationSettingsEvent", {c.earthPressureStandardCombo, 1})},
+    {c.settlementStripEntry + S, call("onCalculationSettingsEvent", {c.settlementStripEntry, 0})},
+    {c.bearingStartValuesButton + S, call("onCalculationSettingsEvent", {c.bearingStartValuesButton, 0})},
+    {c.slopeStartValuesButton + S, call("onCalculationSettingsEvent", {c.slopeStartValuesButton, 0})},
+    {c.wallSectionScaleEntry + S, call("onOutputOptionsEvent", {c.wallSectionScaleEntry, 0})},
+    {c.jointSlipCircleListCombo, call("onOutputOptionsEvent", {c.jointSlipCircleListCombo, 1})},
+    {c.wallDataToggle, call("onOutputOptionsEvent", {c.wallDataToggle, 1})},
+    {c.longPrintButton, call("onOutputOptionsEvent", {c.longPrintButton, 1})},
+    {c.layerNameTable, call("onLayerTableEvent", {c.layerNameTable, 1})},
+    {c.layerPropertyTable + S, call("onLayerTableEvent", {c.layerPropertyTable, 0})},
+    {c.xkListTable + X, call("onLayerTableEvent", {c.xkListTable, 2})},
+    {c.insertLayerButton + S, call("onInsertClickedLayer")},
+    {c.deleteLayerButton + S, call("onDeleteClickedLayer")},
+    {c.startButton, call("onComputeTask")},
+    {c.pauseAfterGraphicsToggle, call("readPauseAfterGraphicsToggle", {c.pauseAfterGraphicsToggle})},
+    {GraphicsFrames.viewFrame + S, call("onGraphicsEditorEvent", {0})},
   };
-  for (const Case& k : cases) {
-    const std::vector<std::string> got = pass(k.value, k.value == w.graphicsEditorWindow ? gui::kIndicatorResized : 0);
-    ASSERT_FALSE(got.empty()) << "value " << k.value << " expected " << k.expected;
-    EXPECT_NE(std::find(got.begin(), got.end(), k.expected), got.end())
-        << "value " << k.value << ": got " << got.front() << ", expected " << k.expected;
-  }
+}
+
+// The dialogs and the keys.
+std::vector<ChainCase> dialogAndKeyValues() {
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  return {
+    {c.parallelShiftX0Entry, call("onParallelShiftDialog", {c.parallelShiftX0Entry})},
+    {c.parallelShiftY0Entry + S, call("onParallelShiftDialog", {c.parallelShiftY0Entry})},
+    {c.parallelShiftOkButton + S, call("onParallelShiftDialog", {c.parallelShiftOkButton})},
+    {c.parallelShiftCancelButton + S, call("onParallelShiftDialog", {c.parallelShiftCancelButton})},
+    {c.fontSizeCombo + S, call("onTextSizeDialog", {c.fontSizeCombo})},
+    {c.fontSizeOkButton + S, call("onTextSizeDialog", {c.fontSizeOkButton})},
+    {c.fontCombo, call("onFontDialog", {c.fontCombo})},
+    {c.fontSmallerButton + S, call("onFontDialog", {c.fontSmallerButton})},
+    {c.gridStepEntry, call("onGridSpacingDialog", {1})},
+    {c.gridStepOkButton + S, call("onGridSpacingDialog", {2})},
+    {c.recentDialogFullPathToggle, call("onOpenRecentTaskFromDialog", {0})},
+    // Keys.
+    {kKeyValueBase + kKeyTab, call("trackActiveCellFromAction")},
+    {kKeyValueBase + kKeyCopy, call("copyField", {0, 0})},
+    {kKeyValueBase + kKeyPaste, call("pasteCells", {0, 0})},
+    {kKeyValueBase + kKeyUndo, call("undoLastChange")},
+  };
+}
+
+// The steps after the chain.
+std::vector<ChainCase> valuesAfterTheChain() {
+  const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
+  const WidgetIdsRecord& w = WidgetIds;
+  return {
+    {PageWidgetIds.layerNameEntries[3], call("onLayerPageEvent", {PageWidgetIds.layerNameEntries[3], 1})},
+    {PageWidgetIds.layerPropertyEntries(20, 7) + S,
+     call("onLayerPageEvent", {PageWidgetIds.layerPropertyEntries(20, 7), 0})},
+    {PageWidgetIds.layerPolygonTables[5] + X, call("onGroundLineTableEvent", {PageWidgetIds.layerPolygonTables[5], 2})},
+    {PageWidgetIds.insertLayerPointButtons[2], call("insertPointRow", {PageWidgetIds.layerPolygonTables[2], SoilLayers.boundaryPointCount[2]})},
+    {PageWidgetIds.copyLayerPolygonButtons[4], call("copyPreviousLayerPolygon", {3})},
+    {PageWidgetIds.layerPageInsertButtons[6], call("insertLayer", {6})},
+    {PageWidgetIds.layerPageDeleteButtons[7], call("deleteLayer", {7})},
+    {PageWidgetIds.bearingFactorEntries[1], call("onCalculationSettingsEvent", {PageWidgetIds.bearingFactorEntries[1], 1})},
+    {w.slidingFactorEntry + S, call("onCalculationSettingsEvent", {w.slidingFactorEntry, 0})},
+    {PageWidgetIds.extraWallEntries[5], call("onWallGeometryEvent", {PageWidgetIds.extraWallEntries[5], 1})},
+    {PageWidgetIds.recentPanelFullPathToggle, call("onOpenRecentTaskFromPanel", {0})},
+    {c.rtfOpenEntry + S, call("saveRtfOpenProgram", {c.rtfOpenEntry})},
+    {c.rtfPrintEntry, call("saveRtfPrintProgram", {c.rtfPrintEntry})},
+    {c.editorCombos[2] + S, call("onGraphicsEditorEvent", {c.editorCombos[2]})},
+    {c.editorValueEntries[4], call("onGraphicsEditorEvent", {c.editorValueEntries[4]})},
+    {c.editorPointAddIcon + S, call("onGraphicsEditorEvent", {c.editorPointAddIcon})},
+    {c.editorZoomInIcon + S, call("zoomDrawing", {1, GraphicsFrames.editorFrame})},
+    {c.editorZoomResetIcon + S, call("resetZoomAndRedraw", {GraphicsFrames.editorFrame})},
+    {c.editorCancelButton + S, call("onGraphicsEditorEvent", {c.editorCancelButton})},
+    {w.graphicsEditorWindow, call("onGraphicsEditorEvent", {-99})},
+  };
+}
+
+TEST_F(MainLoop, EveryChainValueReachesItsRoutine) {
+  giveIdsToUnbuiltWidgets();
+  const int editorWindow = WidgetIds.graphicsEditorWindow;
+  for (auto group : {&menuAndIconValues, &inputPageValues, &dialogAndKeyValues, &valuesAfterTheChain})
+    for (const ChainCase& k : group()) {
+      const std::vector<std::string> got = pass(k.value, k.value == editorWindow ? gui::kIndicatorResized : 0);
+      ASSERT_FALSE(got.empty()) << "value " << k.value << " expected " << k.expected;
+      EXPECT_NE(std::find(got.begin(), got.end(), k.expected), got.end())
+          << "value " << k.value << ": got " << got.front() << ", expected " << k.expected;
+    }
 }
 
 TEST_F(MainLoop, PerRowLoadControlsReportOnlyInTheirMode) {

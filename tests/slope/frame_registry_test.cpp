@@ -1,16 +1,16 @@
 // test-timeout: 900
-// The frame's registry (model/records/frame_registry.h, slope/frame_registry.h):
-// its field tables cover their records, its runs lie in its records and fit
-// their lists, and every coordinate of a registered record that moves with
-// the task is one its phase's frame moves. The coverage runs the wall
-// checks, the bearing phase and the slope phase as a calculation runs them,
-// on site coordinates (the frame held: its scopes do nothing), once where
-// the task lies and once moved far; a float of a registered record that
-// moved by the shift and is not in a run of its phase's frame would be left
-// in the frame's coordinates after the phase, and fails the test by the
-// name of its field. The cases are the sample tasks with every bearing
-// method and generated walls chosen so that, together, they write every
-// field the registry lists (the last test shows that they do).
+// The frame's registry (model/records/frame_registry.h), walked here phase by
+// phase: its field tables cover their records, its runs lie in its records and
+// fit their lists, and every coordinate of a registered record that moves with
+// the task is one its phase's frame moves. The coverage runs the wall checks,
+// the bearing phase and the slope phase as a calculation runs them, on site
+// coordinates (the frame held: its scopes do nothing), once where the task
+// lies and once moved far; a float of a registered record that moved by the
+// shift and is not in a run of its phase's frame would be left in the frame's
+// coordinates after the phase, and fails the test by the name of its field.
+// The cases are the sample tasks with every bearing method and generated walls
+// chosen so that, together, they write every field the registry lists (the
+// last test shows that they do).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +29,7 @@
 #include "bearing/bearing_frame.h"
 #include "bearing/bearing_phase.h"
 #include "bearing/foundation_load.h"
+#include "model/methods/bearing_methods.h"
 #include "model/methods/slope_methods.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/records.h"
@@ -36,7 +37,6 @@
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_fixtures.h"
 #include "search_test_env.h"
-#include "slope/frame_registry.h"
 #include "slope/records/slope_results.h"
 #include "slope/slope_frame.h"
 #include "support/frame_coverage.h"
@@ -48,12 +48,31 @@
 
 namespace {
 
+// The phases of the frame in the order a calculation runs them: the task,
+// the wall check, the bearing check, the slope phase.
+constexpr int kFramePhaseCount = 4;
+
+const FramePhase& framePhase(int k) {
+  switch (k) {
+    case 1:
+      return wallFramePhase();
+    case 2:
+      return bearingFramePhase();
+    case 3:
+      return slopeFramePhase();
+    default:
+      return taskFramePhase();
+  }
+}
+
 // --------------------------------------------------------------- the tables
 
 // Every word of a record lies in a field of its table, fields do not
 // overlap, a table field is whole values, a nested record's table is that
 // of its values; a gap is padding only (less than 8 bytes before a field or
-// the end on 8 bytes).
+// the end on 8 bytes). A field that took what was padding passes here: that
+// each table lists every field of its record the test
+// model_record_field_tables_current holds (tools/record_fields.py --check).
 void expectLayoutCovers(const FieldLayout& layout, std::set<const FieldLayout*>& seen) {
   if (!seen.insert(&layout).second) return;
   SCOPED_TRACE(layout.name);
@@ -313,7 +332,7 @@ std::vector<Case> cases() {
   for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv"})
     out.push_back({std::string("example ") + name, [name] { readSample("examples/", name); }, 0});
   for (const char* name : {"beispiel.lmv", "schichten-grundwasser-lasten.lmv", "erdwiderstand-linkes-ende.lmv"})
-    for (int method = 1; method <= 9; ++method)
+    for (int method = 1; method <= bearingMethodCount(); ++method)
       out.push_back({std::string(name) + ", method " + std::to_string(method), [name] { readSample("tests/data/samples/", name); }, method});
   // A permanent surface load and a line load on the ground in front of the
   // wall (the strips of LoadSegments).
@@ -327,7 +346,7 @@ std::vector<Case> cases() {
                  0});
   // The ground in front of the wall dropping below the base (the drop and
   // the substitute ground line of the failure body), each method.
-  for (int method = 1; method <= 9; ++method)
+  for (int method = 1; method <= bearingMethodCount(); ++method)
     out.push_back({"sample with the ground dropping in front, method " + std::to_string(method), [] {
                      readSample("tests/data/samples/", "beispiel.lmv");
                      const fixture::Points ground = {{0.0f, 9.0f},  {3.0f, 9.0f},    {8.0f, 10.0f},

@@ -4,6 +4,7 @@
 // value rules of the joints, the slope lines and the method-9 eccentricity,
 // and no page without written results.
 // test-timeout: 300
+#include "verdicts/check_verdicts.h"
 #include "views/results_page.h"
 
 #include <QTabWidget>
@@ -21,7 +22,7 @@
 #include "slope/settlement.h"
 #include "slope/slope_phase.h"
 #include "views/input_views.h"
-#include "views/results_values.h"
+#include "views/result_fields.h"
 #include "views/view_frame.h"
 #include "wall/records/resultant_results.h"
 #include "wall/wall_check_sequence.h"

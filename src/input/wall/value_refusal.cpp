@@ -10,15 +10,29 @@
 #include "model/records/editing_state.h"
 #include "model/records/wall.h"
 #include "model/input_rules/element_value_ranges.h"
+#include "model/texts/text_database.h"
+
+namespace {
+
+// Text records of the refusal boxes.
+constexpr int kTextInputErrorTitle = 7301;     // "Eingabefehler"
+constexpr int kTextTheValue = 7302;            // before the value typed
+constexpr int kTextNotTaken = 7303;            // after it, before the reason
+constexpr int kTextOldValueStands = 7304;      // the box's last line
+constexpr int kTextElementRow = 7305;          // before the row's number
+constexpr int kTextOutsideCheckedRange = 7306; // before the message number, where the catalogue has no text
+constexpr int kTextValueDoesNotFit = 7307;     // a box without its catalogue message
+
+}  // namespace
 
 void showRefusedValueBox(int number, int row, int column) {
-  showRefusalBox(number, row, column, W("Der Wert passt nicht in sein Feld und wird nicht übernommen."));
+  showRefusalBox(number, row, column, textRecord(kTextValueDoesNotFit));
 }
 
 void showRefusalBox(int number, int row, int column, const std::string& fallback) {
   MessageEntry entry;
   if (readMessageCatalogueEntry(messageCataloguePath(), number, entry) != CatalogueLookup::Found) {
-    gui::displayErrorBox(W("Eingabefehler"), fallback);
+    gui::displayErrorBox(textRecord(kTextInputErrorTitle), fallback);
     return;
   }
   // Lines with a placeholder take the row, then the column.
@@ -42,8 +56,9 @@ namespace {
 // message do), and in the status line until the next value is taken.
 void sayRefusal(const gui::ValueRefusal& refusal) {
   gui::reportValueRefusal(refusal);
-  gui::displayErrorBox(W("Eingabefehler"), W("Der Wert ") + refusal.typed + W(" wird nicht übernommen:|") +
-                                               refusal.reason + W(".||Der vorige Wert gilt."));
+  gui::displayErrorBox(textRecord(kTextInputErrorTitle), textRecord(kTextTheValue) + " " + refusal.typed + " " +
+                                                            textRecord(kTextNotTaken) + "|" + refusal.reason + ".||" +
+                                                            textRecord(kTextOldValueStands));
 }
 
 }  // namespace
@@ -90,9 +105,8 @@ bool refuseElementRowValue(int widget, int row, int column, float typed, float o
   gui::ValueRefusal refusal;
   refusal.widget = widget;
   refusal.typed = gui::formatValue(typed, 2);
-  refusal.reason = W("Elementreihe ") + std::to_string(row) + ", " + W(kRowColumnNames[column]) + ": " +
-                   messageInOneLine(message, W("der Wert liegt außerhalb des Bereichs der Eingabeprüfung (Meldung ") +
-                                                 std::to_string(message) + ")");
+  refusal.reason = textRecord(kTextElementRow) + " " + std::to_string(row) + ", " + W(kRowColumnNames[column]) + ": " +
+                   messageInOneLine(message, textRecord(kTextOutsideCheckedRange) + " " + std::to_string(message) + ")");
   sayRefusal(refusal);
   return true;
 }

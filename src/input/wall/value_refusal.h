@@ -1,5 +1,6 @@
 // Boxes of input values that the program refuses (the value typed is taken
-// back and the old value kept). Texts come from the message catalogue.
+// back and the old value kept). Texts come from the message catalogue and,
+// around it, from the text database (records 7301 to 7307).
 #pragma once
 
 #include <string>

@@ -20,7 +20,8 @@ struct TaskUiHooks {
   void (*rebuildXkList)(int mode) = nullptr;                    // the x-position list of the page "Listen"
   void (*refreshInputTableRows)(int kind) = nullptr;            // used rows of the input tables (3 the layer polygons)
   // The layer tables shown again from the boundaries in SoilLayers, after a
-  // check repaired them or put the typed ones back (views/layer_tables_shown.h).
+  // check repaired them or put the typed ones back
+  // (input/layers/layer_tables_shown.h).
   void (*showBoundariesInLayerTables)() = nullptr;
   // Drawing toolkit.
   void (*initGraphicsStyle)() = nullptr;                        // palette and drawing style

@@ -1,5 +1,7 @@
 #include "model/methods/bearing_methods.h"
 
+#include <iterator>
+
 #include "model/methods/list_entries.h"
 #include "model/records/calc_options.h"
 
@@ -323,6 +325,8 @@ const BearingMethodTraits& bearingMethodTraits(int method) {
     if (m.number == method) return m;
   return kNoMethod;
 }
+
+int bearingMethodCount() { return static_cast<int>(std::size(kMethods)); }
 
 const BearingMethodTraits& chosenBearingMethod() { return bearingMethodTraits(CalcOptions.bearingMethod); }
 

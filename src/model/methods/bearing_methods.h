@@ -238,8 +238,11 @@ struct BearingMethodTraits {
 };
 
 // The row of bearing method `method`; the row "no method" for a number
-// outside 1..9.
+// outside 1..bearingMethodCount().
 const BearingMethodTraits& bearingMethodTraits(int method);
+// How many methods the table holds; they are numbered 1 to this count, in
+// the order of the method list.
+int bearingMethodCount();
 // Two codes that are no method but have factor sets of their own, the sets
 // 5 and 6 of wall/partial_safety, which give no factor. They lie below zero:
 // the method list numbers its methods by position from 1, so no method, of

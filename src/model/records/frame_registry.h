@@ -6,8 +6,8 @@
 // fields move). The phases are, in link order: the task
 // (model/records/task_coordinates.cpp), the wall check
 // (wall/wall_frame.cpp), the bearing check (bearing/bearing_frame.cpp) and
-// the slope phase (slope/slope_frame.cpp); slope/frame_registry.h walks
-// them all. A new coordinate is one entry in its phase's list of runs; a new
+// the slope phase (slope/slope_frame.cpp); the registry's test
+// (tests/slope/frame_registry_test.cpp) walks them all. A new coordinate is one entry in its phase's list of runs; a new
 // record with coordinates joins its phase's records and the field tables
 // (tools/record_fields.py writes them). The tests move a task far and run
 // each phase: a field of a registered record that moved and is not in a run

@@ -1,6 +1,6 @@
 // Written by tools/record_fields.py from the record headers: do not edit
-// by hand (run the script again when a record changes; the frame's
-// registry test fails until then).
+// by hand (run the script again when a record changes; the test
+// model_record_field_tables_current fails until then).
 #include "model/records/frame_registry.h"
 
 #include <cstddef>

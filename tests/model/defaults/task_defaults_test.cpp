@@ -116,12 +116,9 @@ void fillWithOldValues() {
   WindowSettings.colourScheme = 1;
 }
 
-}  // namespace
-
-TEST_F(TaskDefaultsTest, BaseValuesFieldByField) {
-  fillWithOldValues();
-  initTaskDefaults(0);
-
+// The program constants, the colours and the texts: the project name and
+// the footer kept, the general lines blank.
+void expectProgramAndTextBaseValues() {
   EXPECT_EQ(std::bit_cast<std::uint32_t>(GeometryConstants.pi), 0x40490FDAu);
   EXPECT_EQ(WindowSettings.variableFlagDisplayMode, 1);
   EXPECT_EQ(ProgramControl.unitTable.colourOutput, 1);
@@ -137,7 +134,10 @@ TEST_F(TaskDefaultsTest, BaseValuesFieldByField) {
   EXPECT_TRUE(TaskTexts.generalLines[25].isBlank());
   EXPECT_EQ(FooterLines.lines[1], "Fusszeile");
   EXPECT_EQ(UiState.footerLineCount, 1);
+}
 
+// The wall: the outline and the sections anew, the element rows kept.
+void expectWallBaseValues() {
   // WallModel.
   EXPECT_EQ(WallModel.outlineCount, 0);
   EXPECT_EQ(WallModel.firstWallPoint, 2);
@@ -162,7 +162,10 @@ TEST_F(TaskDefaultsTest, BaseValuesFieldByField) {
   EXPECT_FLOAT_EQ(WallElements.sectionElevation[1], 6.0f);
   EXPECT_FLOAT_EQ(WallElements.sectionElevation[5], 0.0f);
   EXPECT_FLOAT_EQ(WallElements.sectionAngle[1], 0.0f);
+}
 
+// The soil layers, the groundwater and the loads: none.
+void expectSoilAndLoadBaseValues() {
   // SoilLayers and WaterLines.
   EXPECT_EQ(SoilLayers.layerName[0], "GOK");
   EXPECT_TRUE(SoilLayers.layerName[20].isBlank());
@@ -185,7 +188,10 @@ TEST_F(TaskDefaultsTest, BaseValuesFieldByField) {
   EXPECT_EQ(LoadTables.windLoadCount, 0);
   EXPECT_EQ(LoadTables.lineLoadFlag[20], kPermanentLoad);
   EXPECT_FLOAT_EQ(LoadTables.surfaceLoadValue(50, 2), 0.0f);
+}
 
+// The calculation switches: the base column, kept where it says so.
+void expectCalcOptionBaseValues() {
   // CalcOptions: base column, kept where the column says so.
   const struct {
     int value;
@@ -222,7 +228,10 @@ TEST_F(TaskDefaultsTest, BaseValuesFieldByField) {
       {CalcOptions.earthResistance, 1, "earthResistance"},
   };
   for (const auto& o : options) EXPECT_EQ(o.value, o.expected) << o.name;
+}
 
+// The calculation parameters and the partial factors.
+void expectCalcParameterBaseValues() {
   // CalcParameters.
   const CalcParametersRecord& p = CalcParameters;
   EXPECT_FLOAT_EQ(p.earthPressureStripWidth, 4.0f);
@@ -245,7 +254,11 @@ TEST_F(TaskDefaultsTest, BaseValuesFieldByField) {
   EXPECT_FLOAT_EQ(PartialFactors.brgFrictionFactor, 1.3f);
   EXPECT_FLOAT_EQ(PartialFactors.brgCohesionFactor, 1.3f);
   EXPECT_FLOAT_EQ(PartialFactors.brgPermanentFactor, kOld);
+}
 
+// The output switches; the results of another task gone; the new-task
+// part not run.
+void expectOutputAndRunBaseValues() {
   // OutputOptions.
   for (int i = 1; i <= 60; ++i) {
     int expected = kOldInt;
@@ -268,6 +281,19 @@ TEST_F(TaskDefaultsTest, BaseValuesFieldByField) {
   EXPECT_EQ(g_widgetLoads[0], 1);
   EXPECT_EQ(g_widgetLoads[1], 0);
   EXPECT_EQ(g_footerWindowRemoved, 1);
+}
+
+}  // namespace
+
+TEST_F(TaskDefaultsTest, BaseValuesFieldByField) {
+  fillWithOldValues();
+  initTaskDefaults(0);
+  expectProgramAndTextBaseValues();
+  expectWallBaseValues();
+  expectSoilAndLoadBaseValues();
+  expectCalcOptionBaseValues();
+  expectCalcParameterBaseValues();
+  expectOutputAndRunBaseValues();
 }
 
 TEST_F(TaskDefaultsTest, NewTaskValuesFieldByField) {

@@ -125,6 +125,7 @@ TEST(BearingMethodTraits, EveryListPositionAnswersOnlyToItsOwnRow) {
   int rows = 0;
   while (bearingMethodTraits(rows + 1).number == rows + 1) ++rows;
   EXPECT_EQ(rows, 9);
+  EXPECT_EQ(bearingMethodCount(), rows) << "the count the tests' loops run to";
   for (int n = 1; n <= 999; ++n) {
     const BearingMethodTraits& row = bearingMethodTraits(n);
     EXPECT_EQ(row.number, n <= rows ? n : 0) << n;
@@ -179,7 +180,8 @@ TEST(MethodLists, JoinedFromTheRowsInNumberOrder) {
   EXPECT_STREQ(slopeMethodListEntries(),
                "global, klass. Methode (Bishop)|Teils., DIN 4084, 1054(2005)|Teils., EC 7 (A)|Teils., EC 7 (D)");
   std::string joined;
-  for (int n = 1; n <= 9; ++n) joined += std::string(n > 1 ? "|" : "") + bearingMethodTraits(n).listEntry;
+  for (int n = 1; n <= bearingMethodCount(); ++n)
+    joined += std::string(n > 1 ? "|" : "") + bearingMethodTraits(n).listEntry;
   EXPECT_EQ(joined, bearingMethodListEntries());
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(slopeMethodTraits(n).methodNameRecord, 4032 + n) << n;
   EXPECT_EQ(slopeMethodTraits(0).methodNameRecord, 0);

@@ -1,7 +1,9 @@
-// The values the results page, the batch page and the batch results line
-// show of a completed calculation, and how a value is written into its field.
-// Every routine reads the result records as the calculation left them and
-// changes nothing.
+// The verdicts of a completed calculation: the values its checks show,
+// whether a check passes, and which case decides it (with or without the
+// variable loads, the second failure body). The results page, the batch page,
+// the batch results line and the report print them; none of them decides
+// anything of its own. Every routine reads the result records as the
+// calculation left them and changes nothing.
 //
 // Readers: BearingCases records 1 (all loads), 2 (a second failure body) and
 // 3 (the permanent loads), FoundationLoad, FoundationBase,
@@ -15,21 +17,6 @@
 // Joints of the joint values (the first index of ElementJointChecks).
 constexpr int kFoundationJoint = 2;
 constexpr int kRowJoint12 = 3;
-
-// A field of a results page or of the batch line: seven columns for the
-// value, three blanks.
-constexpr int kResultFieldWidth = 10;
-constexpr int kResultValueWidth = 7;
-
-// The value of a slip circle whose iteration did not converge.
-inline constexpr char kNotConvergedText[] = "n.konv.";
-
-// Fixed-point value in seven columns with `decimals` decimals, then three
-// blanks (ten characters). A value that does not fit, and one that is not
-// finite (an unbounded utilisation), is seven asterisks.
-std::string resultField(float value, int decimals);
-// "n.konv." and three blanks.
-std::string notConvergedField();
 
 // Bearing capacity as a user reads it: the global safety (globalSafety) or
 // the utilisation (partialFactors) of the governing case, from

@@ -2,7 +2,7 @@
 // check has changed the boundaries under them (the crossing repair) or put
 // the typed ones back (model/input_rules/checked_task.h). The model and the
 // check reach it through the hook TaskUiHooks::showBoundariesInLayerTables,
-// which installViewHooks fills at start-up.
+// which installInputHooks fills at start-up.
 #pragma once
 
 // Writes the boundaries of SoilLayers (the ground line, boundary 0, and the

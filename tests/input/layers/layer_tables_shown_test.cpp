@@ -1,15 +1,17 @@
 // The soil-layer tables shown again from the records through the hook the
-// views fill at start-up (views/layer_tables_shown.h): while the layer
-// pages wait for their first use their page copies take the boundaries
-// (rows past a boundary's points emptied, pages past the layer count left
-// alone); once the pages are built the copies are theirs and stay; either
-// way the x-position list, the table rows and the layer view follow.
-#include "views/layer_tables_shown.h"
+// input pages fill at start-up (input/layers/layer_tables_shown.h): while
+// the layer pages wait for their first use their page copies take the
+// boundaries (rows past a boundary's points emptied, pages past the layer
+// count left alone); once the pages are built the copies are theirs and
+// stay; either way the x-position list, the table rows and the layer view
+// follow.
+#include "input/layers/layer_tables_shown.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "input/task_widgets.h"
 #include "kit/gui/boxes.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/records/records.h"
@@ -17,7 +19,6 @@
 #include "support/test_env.h"
 #include "support/zero_records.h"
 #include "views/input_views.h"
-#include "views/system_view.h"
 
 namespace {
 
@@ -35,9 +36,10 @@ class LayerTablesShown : public ::testing::Test {
     ASSERT_EQ(ProgramControl.programState, kStateOk);
     ASSERT_GE(SoilLayers.layerCount, 2);
     ASSERT_LT(SoilLayers.layerCount, kLayerCapacity);
-    // The views' routines as the program installs them; recorders for the
-    // two entries the input library fills in the program.
-    installViewHooks();
+    // The input pages' routines as the program installs them; recorders
+    // for the two entries the input library fills with its editing core
+    // and the layer editing.
+    installInputHooks();
     rebuildMode = refreshKind = -1;
     taskUiHooks.rebuildXkList = &rebuildHook;
     taskUiHooks.refreshInputTableRows = &refreshHook;

@@ -1,4 +1,4 @@
-#include "views/layer_tables_shown.h"
+#include "input/layers/layer_tables_shown.h"
 
 #include "kit/gui/tables.h"
 #include "model/hooks/task_ui_hooks.h"

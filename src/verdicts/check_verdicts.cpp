@@ -1,4 +1,4 @@
-#include "views/results_values.h"
+#include "verdicts/check_verdicts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,6 @@
 #include "bearing/bearing_legend.h"
 #include "bearing/bearing_phase.h"
 #include "bearing/records/bearing_records.h"
-#include "kit/base/fortran_format.h"
 #include "model/methods/bearing_methods.h"
 #include "model/methods/slope_methods.h"
 #include "model/records/calc_options.h"
@@ -152,19 +151,6 @@ DecidingValue jointOverturningCase(int joint, int variant) {
 }
 
 }  // namespace
-
-std::string resultField(float value, int decimals) {
-  std::string field = std::isfinite(value) ? ftn::writeF(value, kResultValueWidth, decimals)
-                                           : std::string(kResultValueWidth, '*');
-  field.resize(kResultFieldWidth, ' ');
-  return field;
-}
-
-std::string notConvergedField() {
-  std::string field = kNotConvergedText;
-  field.resize(kResultFieldWidth, ' ');
-  return field;
-}
 
 float shownBearingValue() { return bearingResultValue(BearingCases.record[1], method()); }
 float shownPermanentBearingValue() { return bearingResultValue(BearingCases.record[3], method()); }
