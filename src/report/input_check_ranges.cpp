@@ -32,6 +32,7 @@ constexpr float kLargestLoad = 1.0e5f;             // kN/m, kN/m2
 constexpr float kLargestShare = 100.0f;            // per cent
 constexpr int kMostGridDivisions = 1000;           // the calculation page's entries
 constexpr float kMostStripsPerElement = 1000.0f;   // element height / strip width, as the page shows it
+constexpr float kLeastElementHeight = 0.02f;      // m, as the element tests take it (5502)
 constexpr float kWidestSlice = 1000.0f;           // m: slope slices, settlement strips, centre spacing
 constexpr float kLargestFailurePlaneFactor = 10.0f;  // the calculation page's largest entry
 // Partial safety factors as the checks page takes them: two decimals, at most 1000.
@@ -188,8 +189,10 @@ void checkCalcRanges(bool raise) {
   if (P.earthPressureStripWidth > 0.0f && height > 0.0f && !(height / P.earthPressureStripWidth <= kMostStripsPerElement))
     raiseMessage(raise, kMsgStripWidthRange);
   // The page divides the element's height into at least one strip: a wider
-  // strip (1e30 m) skips the pressure of whole elements.
-  if (height > 0.0f && !(P.earthPressureStripWidth <= height)) raiseMessage(raise, kMsgStripWiderThanElement);
+  // strip (1e30 m) skips the pressure of whole elements. An element lower
+  // than 2 cm has its own message (5502).
+  if (height >= kLeastElementHeight && !(P.earthPressureStripWidth <= height))
+    raiseMessage(raise, kMsgStripWiderThanElement);
   // The factor on the failure plane's angle: 0.75 to 1.25 is usual (warning
   // 5533 outside), the page takes at most 10.
   if (!(P.failurePlaneFactor <= kLargestFailurePlaneFactor))
