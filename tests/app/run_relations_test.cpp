@@ -394,7 +394,7 @@ void slopeAgrees(const Outputs& o, int p) {
   const int f = p == 1 ? 5 : 9;
   // No line, or "-": the circles left out (a noise barrier's joints,
   // warning 4634), with a blank field.
-  if (s.empty() || s.substr(s.size() - 2) == ": -" || s.back() == '-') {
+  if (s.empty() || s.back() == '-') {
     EXPECT_EQ(field(o, f), "");
     return;
   }
