@@ -34,6 +34,7 @@
 #include "report/report_texts.h"
 #include "report/results_report.h"
 #include "slope/records/slope_results.h"
+#include "slope/slope_messages.h"
 #include "slope/scratch_file.h"
 #include "slope/settlement.h"
 #include "slope/slope_phase.h"
@@ -91,6 +92,9 @@ constexpr const char* kJointCirclesNotComputedText =
     "Warnung 4633: Kein Gleitkreis durch die Fugen der Elementreihen (Meldung ";
 constexpr const char* kJointCirclesNotComputedEnd =
     "); der Böschungsbruch durch die Fugen wurde nicht berechnet.";
+constexpr const char* kNoiseWallJointCirclesText =
+    "Warnung 4634: Eine Lärmschutzwand hat keine Gleitkreise durch die Fugen; "
+    "der Böschungsbruch durch die Fugen wurde nicht berechnet.";
 
 // True when message 3522, 4058, 4057, 1046 or 4069 turned off a check that
 // the task selects, the bearing check, selected, could not be computed for
@@ -109,7 +113,9 @@ bool baseCheckTurnedOff() {
 // Standard error's line for each selected check that was not computed.
 void printBaseChecksNotComputed();
 void printChecksNotComputed() {
-  if (jointCirclesLeftOut())
+  if (jointCirclesLeftOut() && jointCirclesLeftOutBy() == kMsgJointCirclesNoiseWall)
+    std::fprintf(stderr, "%s\n", kNoiseWallJointCirclesText);
+  else if (jointCirclesLeftOut())
     std::fprintf(stderr, "%s%d%s\n", kJointCirclesNotComputedText, jointCirclesLeftOutBy(),
                  kJointCirclesNotComputedEnd);
   if (baseCheckTurnedOff()) printBaseChecksNotComputed();
@@ -230,8 +236,7 @@ void runPhasesOfSituation(int situation, int button) {
     case 2:
       step(true, kProgressSituation2Factors, [] {}) &&
           step(true, kProgressSituation2Bearing, [&] { runBearingCapacityPhase(2, button); }) &&
-          step(WallModel.wallType <= kWallTypeLomavera, kProgressSituation2Slope,
-               [&] { runSlopePhaseWithMethod(2, button); });
+          step(true, kProgressSituation2Slope, [&] { runSlopePhaseWithMethod(2, button); });
       break;
     default:
       step(true, kProgressSituation3Factors, [] {}) &&

@@ -32,6 +32,9 @@ constexpr float kLargestLoad = 1.0e5f;             // kN/m, kN/m2
 constexpr float kLargestShare = 100.0f;            // per cent
 constexpr int kMostGridDivisions = 1000;           // the calculation page's entries
 constexpr float kMostStripsPerElement = 1000.0f;   // element height / strip width, as the page shows it
+constexpr float kLeastElementHeight = 0.02f;      // m, as the element tests take it (5502)
+constexpr float kWidestSlice = 1000.0f;           // m: slope slices, settlement strips, centre spacing
+constexpr float kLargestFailurePlaneFactor = 10.0f;  // the calculation page's largest entry
 // Partial safety factors as the checks page takes them: two decimals, at most 1000.
 constexpr float kLeastPartialFactor = 0.01f;
 constexpr float kLargestPartialFactor = 1000.0f;
@@ -100,6 +103,11 @@ void checkWallRanges(bool raise) {
   for (int i = 1; i <= k; ++i)
     outside = outside || !coordinate(GroundPoints.outlineX[i]) || !coordinate(GroundPoints.outlineY[i]);
   if (outside) raiseMessage(raise, kMsgCoordinateRange);
+  // The inclination sections' elevations are site levels as the outline's.
+  bool section = false;
+  for (int i = 1; i <= std::clamp(WallModel.inclinationSectionCount, 0, kInclinationSectionCapacity); ++i)
+    section = section || !coordinate(w.sectionElevation[i]);
+  if (section) raiseMessage(raise, kMsgSectionElevationRange);
 }
 
 void checkLayerRanges(bool raise) {
@@ -180,6 +188,24 @@ void checkCalcRanges(bool raise) {
   const float height = e >= 1 && e <= kCatalogueCapacity ? ElementCatalogue.elementHeight[e] / 100.0f : 0.0f;
   if (P.earthPressureStripWidth > 0.0f && height > 0.0f && !(height / P.earthPressureStripWidth <= kMostStripsPerElement))
     raiseMessage(raise, kMsgStripWidthRange);
+  // The page divides the element's height into at least one strip: a wider
+  // strip (1e30 m) skips the pressure of whole elements. An element lower
+  // than 2 cm has its own message (5502).
+  if (height >= kLeastElementHeight && !(P.earthPressureStripWidth <= height))
+    raiseMessage(raise, kMsgStripWiderThanElement);
+  // The factor on the failure plane's angle: 0.75 to 1.25 is usual (warning
+  // 5533 outside), the page takes at most 10.
+  if (!(P.failurePlaneFactor <= kLargestFailurePlaneFactor))
+    raiseMessage(raise, kMsgFailurePlaneFactorLarge);
+  if (CalcOptions.slopeCheckOn == kYes) {
+    if (!(P.verticalSliceWidth <= kWidestSlice))
+      raiseMessage(raise, kMsgSliceWidthLarge);
+    // The spacing ends the automatic search's walk (0: the finest step).
+    if (CalcOptions.centreDefinition != kSlipCentresGrid && !within(P.centreSpacing, 0.0f, kWidestSlice))
+      raiseMessage(raise, kMsgCentreSpacingRange);
+  }
+  if (CalcOptions.settlementCheckOn == kYes && !(P.horizontalSliceWidth <= kWidestSlice))
+    raiseMessage(raise, kMsgSettlementStripLarge);
   if (CalcOptions.slopeCheckOn == kYes && CalcOptions.centreDefinition == kSlipCentresGrid) {
     if (P.gridDivisionsX > kMostGridDivisions || P.gridDivisionsY > kMostGridDivisions)
       raiseMessage(raise, kMsgGridDivisionsRange);

@@ -47,6 +47,8 @@ constexpr int kFirstMinimumTag = 10;
 // Warning 4633 (slope/slope_messages.h): the circles through the joints
 // left out.
 constexpr int kMsgJointCirclesLeftOutReport = 4633;
+// Warning 4634: a noise barrier, whose joints have no circles.
+constexpr int kMsgNoiseWallJointCirclesReport = 4634;
 constexpr int kCircleCountColumn = 30;  // the counts after their labels
 constexpr const char* kNotConverged = "nicht konvergiert";
 
@@ -226,7 +228,10 @@ void writeSlipCircleSection(const int& p) {
   if (p == 2 && jointCirclesLeftOut()) {
     writeSectionHeading(kTextSlipCirclesSection, 1);
     writeEmptyParagraph();
-    writeMessageTextToReport(kMsgJointCirclesLeftOutReport, kMessageInt, jointCirclesLeftOutBy(), 0.0f);
+    if (jointCirclesLeftOutBy() == kMsgNoiseWallJointCirclesReport)
+      writeMessageTextToReport(kMsgNoiseWallJointCirclesReport, kMessageNoValue, 0, 0.0f);
+    else
+      writeMessageTextToReport(kMsgJointCirclesLeftOutReport, kMessageInt, jointCirclesLeftOutBy(), 0.0f);
     writeEmptyParagraph();
     return;
   }

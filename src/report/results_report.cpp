@@ -14,6 +14,7 @@
 #include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "report/results_report_line.h"
+#include "slope/records/slope_results.h"
 #include "wall/records/run_indices.h"
 #include "wall/resultants.h"
 
@@ -167,6 +168,9 @@ void writeResultsReport(const int& viewerText) {
     if (!noiseWall) {
       writeSlipCircleSection(2);
       writeMinimumSlipCircleSection(2);
+    } else if (jointCirclesLeftOut()) {
+      // A noise barrier's section says why its joints have no circles.
+      writeSlipCircleSection(2);
     }
     // The joint between the element rows has only its sliding and
     // overturning: no chapter without them.

@@ -214,7 +214,11 @@ void computeStressIncreases(const int& variant) {
   }
   // A pure triangle narrower than the wall base: the edge that is not the
   // high edge takes the value at the wall-base edge on the line through the
-  // two edge values (at points that both profiles have).
+  // two edge values (at points that both profiles have). The line runs on
+  // past the pressed width, where a downward load adds less and less stress
+  // but never a tension: it ends at 0. (Drawn on over a gaping joint's
+  // unpressed width, it gave the far edge a lift of 0.18 m, a mean
+  // settlement below 0.)
   if (validWall && W > B && q0 == 0.0f && high != 0) {
     const int other = high == 1 ? 2 : 1;
     const float xFirst = GroundPoints.outlineX[WallModel.firstWallPoint];
@@ -224,8 +228,8 @@ void computeStressIncreases(const int& variant) {
     for (int k = 1; k <= n; ++k) {
       const float t1 = S.stressTriangular(1, k);
       const float t2 = S.stressTriangular(2, k);
-      if (xFirst > x2) S.stressTriangular(other, k) = interpolateLinear(t1, t2, x1, x2, xFirst);
-      if (x1 > xLast) S.stressTriangular(other, k) = interpolateLinear(t1, t2, x1, x2, xLast);
+      if (xFirst > x2) S.stressTriangular(other, k) = std::max(0.0f, interpolateLinear(t1, t2, x1, x2, xFirst));
+      if (x1 > xLast) S.stressTriangular(other, k) = std::max(0.0f, interpolateLinear(t1, t2, x1, x2, xLast));
     }
   }
   for (int e = 1; e <= 2; ++e) {

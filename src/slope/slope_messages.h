@@ -32,6 +32,9 @@ constexpr int kMsgNoCircleComputed = 5551;
 // element-row joints (the cause, 5551 or 4517, as its value); the joint
 // circles are left out, every other check stands.
 constexpr int kMsgJointCirclesLeftOut = 4633;
+// Warning: a noise barrier has no circles through its joints (its panels
+// stand free of the soil); left out as by 4633, named by its own text.
+constexpr int kMsgJointCirclesNoiseWall = 4634;
 
 // Settlement.
 constexpr int kMsgSettlementBoundary = 5000;      // a boundary not under the foundation or with fewer than 2 points

@@ -168,6 +168,14 @@ void runSlopeStabilityPhase(const int& situation, const int& button) {
   // A new calculation keeps no slope result of an earlier one.
   if (situation == 1) clearSlopeResults();
   if (CalcOptions.slopeCheckOn == kNo) return;
+  // A noise barrier's joints have no circles of their own: left out, and
+  // said so, as circles the centres do not give.
+  if (situation == 2 && WallModel.wallType == kWallTypeNoise) {
+    SlopeResults.leftOutBy[2] = kMsgJointCirclesNoiseWall;
+    SlopeResults.kept[2] = 0;
+    reportMessage(kMsgJointCirclesNoiseWall);
+    return;
+  }
   // The circles are searched relative to the wall's reference point, as the
   // wall check works (wall/wall_frame.h): a search decides between centres
   // by the last bits of their factors, and those must not depend on where

@@ -190,6 +190,53 @@ TEST(BatchFrontDoor, AbsurdInputIsRefusedWithItsMessage) {
   }
 }
 
+// Fields whose input check had a lower bound and no upper one: a strip
+// width of 1e30 m (or 3e38) was taken without a word, the listing printed
+// asterisks and the sample's results moved (its line 79.40 2.10 ... became
+// 73.73 1.91 ...); so were an inclination section at elevation 1e30, a
+// centre spacing, a failure-plane factor and slice widths of 1e30. Each is
+// refused with the message that names its field.
+TEST(BatchFrontDoor, FieldBeyondItsRangeIsRefusedByName) {
+  struct Case {
+    const char* name;
+    int message;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"streifenbreite-1e30", 5585, [] { CalcParameters.earthPressureStripWidth = 1.0e30f; }},
+      {"streifenbreite-3e38", 5585, [] { CalcParameters.earthPressureStripWidth = 3.0e38f; }},
+      {"neigungsabschnitt", 5586,
+       [] {
+         WallModel.inclinationSectionCount = 2;
+         WallElements.sectionElevation[2] = 1.0e30f;
+         WallElements.sectionAngle[2] = WallElements.sectionAngle[1];
+       }},
+      {"mittelpunktabstand", 5587,
+       [] {
+         CalcOptions.slopeCheckOn = kYes;
+         CalcOptions.centreDefinition = kSlipCentresSearch;
+         CalcParameters.centreSpacing = 1.0e30f;
+       }},
+      {"gleitflaechenbeiwert", 5588, [] { CalcParameters.failurePlaneFactor = 1.0e30f; }},
+      {"lamellenbreite", 5589,
+       [] {
+         CalcOptions.slopeCheckOn = kYes;
+         CalcParameters.verticalSliceWidth = 1.0e30f;
+       }},
+      {"setzungsstreifen", 5590,
+       [] {
+         CalcOptions.settlementCheckOn = kYes;
+         CalcParameters.horizontalSliceWidth = 1.0e30f;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = freshFolder(std::string("bereich-") + c.name);
+    const std::string task = changedExample(folder, std::string(c.name) + ".lmv", c.change);
+    expectRefused(calculate(task, folder), folder, c.message, c.name);
+  }
+}
+
 // "a.lmv " (a blank at the end of the name) next to "a.lmv": the task path
 // keeps no trailing blank, so the run would calculate "a.lmv" without a word.
 // It is refused with its reason; "a.lmv -c" and "a.lmv-c" still calculate a.lmv.

@@ -4,8 +4,12 @@
 // out named, or 4 where a true value is too wide for its field of the
 // results line: warning 4641 names the field and the summary holds the
 // value) or is refused with a numbered error that names its cause; it
-// prints no other asterisks and no stored marker (a safety of 99.90 or 100.00
-// stands for "no value") as a value; it raises no warning 7140 (damaged
+// prints no other asterisks (anywhere in the report) and no stored marker
+// (a safety of 99.90 or 100.00 stands for "no value") as a value; a refusal
+// with error 1092 ("the ground line does not begin before the base") is
+// wrong where the task's line begins before it; the mean settlement is not
+// below 0 (a base that presses the ground does not rise); it raises no
+// warning 7140 (damaged
 // slip-circle scratch file: no one damages it here); the summary and the
 // results line agree field by field and with the report's values; a check
 // the task selects that is left out says why in the summary ("-") and in
@@ -22,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +73,9 @@ std::vector<uint64_t> seeds() {
 
 struct Outcome {
   int status = -1;
+  // The task's ground line begins left of the base's left end (read from
+  // the task records when the run starts).
+  bool groundBeforeBase = false;
   std::string out, err;
   std::string line;  // the results line without its end
   Lines summary;     // standard output
@@ -196,7 +204,7 @@ Lines results(const Outcome& r) {
 // A marker of "no value" printed as a value: 99.9 or 100 with two or three
 // decimals, also as a bound (">100,00").
 bool isMarker(const std::string& token) {
-  static const textpattern::Pattern marker(R"(^>?(99[.,]90?|100[.,]000?)[,;)]?$)");
+  static const textpattern::Pattern marker(R"(^>?(99[.,]900?|99[.,]9|100[.,]000?)[,;)]?$)");
   return marker.matchesWhole(token);
 }
 
@@ -204,8 +212,10 @@ void checkMarkersAndAsterisks(Findings& f, const Outcome& r) {
   // Asterisks in the line are judged by checkTooWide (status 4, or 3).
   if (r.status != 4 && r.status != 3 && r.line.find('*') != std::string::npos)
     f.add("asterisks in the results line");
+  // Fields 1, 4 and 6 hold a pressure, an eccentricity and a settlement,
+  // which may be 100.00 as any number; the others a safety or utilisation.
   for (int k = 1; k <= 11; ++k)
-    if (isMarker(field(r, k)) && !jointWithoutSlidingLoad(r, k))
+    if (k != 1 && k != 4 && k != 6 && isMarker(field(r, k)) && !jointWithoutSlidingLoad(r, k))
       f.add("marker " + field(r, k) + " in field " + std::to_string(k));
   for (const std::string& l : r.summary) {
     if (startsWith(l, "Warnung") || startsWith(l, "Fehler")) continue;
@@ -222,8 +232,11 @@ void checkMarkersAndAsterisks(Findings& f, const Outcome& r) {
   // safety beyond its range (one of the two sliding safeties of a base may
   // be, while the summary names the smaller one); the stored "no sliding
   // load" is printed as words.
-  for (const std::string& l : results(r)) {
+  // Asterisks stand nowhere in the report, results or tables before them
+  // ("x Stützlinie" of a strip without vertical force once printed them).
+  for (const std::string& l : r.report)
     if (l.find("***") != std::string::npos) f.add("asterisks in the report: " + l);
+  for (const std::string& l : results(r)) {
     const bool checkValueLine = startsWith(l, "Gleitsicherheit") || startsWith(l, "Kippsicherheit") ||
                                 startsWith(l, "Grundbruchsicherheit") || startsWith(l, "Ausnutzung") ||
                                 startsWith(l, "Sicherheit");
@@ -456,6 +469,8 @@ void checkAgreement(Findings& f, const Outcome& r) {
   agreeJoint(f, "row joint overturning (field 11)", checkValue(r, "Fuge Elementreihe 1-2:", "Kippen"), field(r, 11));
   const std::string settlement = summaryLine(r, "Setzung:");
   const Lines st = tokens(settlement);
+  // A base that presses the ground does not rise on average.
+  if (number(field(r, 6)) < 0.0) f.add("negative mean settlement (field 6) \"" + field(r, 6) + "\"");
   if (st.size() == 9) {
     const double mean = (number(st[3]) + number(st[7])) / 2.0 * 100.0;
     if (!(std::fabs(mean - number(field(r, 6))) <= 0.0101))
@@ -520,6 +535,9 @@ void checkOmissions(Findings& f, const Outcome& r) {
 Outcome calculate(const fs::path& folder, const std::string& task) {
   const programrun::ProgramRun p = programrun::calculate(task, folder, {}, 300000);
   Outcome r;
+  const int left = WallModel.lastWallPoint;
+  r.groundBeforeBase = SoilLayers.groundLinePointCount >= 2 && left >= 1 && left <= kOutlineCapacity &&
+                       SoilLayers.groundLineX[1] < GroundPoints.outlineX[left];
   r.status = p.finished ? p.exitCode : -2;
   r.out = p.out;
   r.err = p.err;
@@ -542,6 +560,9 @@ Findings judge(const Outcome& r) {
   else if (r.status != 0 && r.status != 1 && r.status != 3 && r.status != 4)
     f.add("status " + std::to_string(r.status));
   if (r.out.find("Warnung 7140") != std::string::npos) f.add("warning 7140 without outside damage");
+  // Error 1092 says the ground line does not begin before the base.
+  if (r.groundBeforeBase && r.out.find("Fehler 1092") != std::string::npos)
+    f.add("error 1092 while the ground line begins before the base");
   if (r.err.find("runtime error:") != std::string::npos || r.err.find("ERROR: ") != std::string::npos)
     f.add("sanitizer report");
   if (r.status == 4 || (r.status == 3 && r.line.find('*') != std::string::npos)) checkTooWide(f, r);
@@ -910,6 +931,93 @@ INSTANTIATE_TEST_SUITE_P(ShortLines, NamedGroundStart,
                            return i.param.seed == 0 ? "beispiel" + std::to_string(static_cast<int>(i.param.start * 10))
                                                     : "seed" + std::to_string(i.param.seed);
                          });
+
+// The judge itself on made-up runs: each kind of finding that once went by
+// unflagged is named, and a clean run is not. A results line of eleven
+// fields from their values (blank for "").
+std::string resultsLine(const std::vector<std::string>& fields) {
+  std::string l;
+  for (const std::string& f : fields) {
+    std::string v = f;
+    v.insert(0, v.size() < 7 ? 7 - v.size() : 0, ' ');
+    v.resize(10, ' ');
+    l += v;
+  }
+  return l;
+}
+
+TEST(PlausibleWallJudge, FlagsWhatOnceWentByUnflagged) {
+  const Lines summary = {"Aufgabe: wand.lmv", "Sohlspannung: 95.00", "Gleiten Sohle: Sicherheit 2.500",
+                         "Setzung: Rand 1 0.0100 m, Rand 2 0.0200 m"};
+  const std::vector<std::string> fields = {"95.00", "", "2.50", "", "", "1.50", "", "", "", "", ""};
+  struct Case {
+    const char* name;
+    std::function<void(Outcome&)> change;
+    const char* finding;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"clean", [](Outcome&) {}, nullptr},
+      {"1092 with the ground line before the base",
+       [](Outcome& r) {
+         r.status = 1;
+         r.line.clear();
+         r.out = "Fehler 1092 Grundbruch: Die Geländelinie beginnt nicht vor dem linken Sohlende\n";
+         r.groundBeforeBase = true;
+       },
+       "error 1092 while the ground line begins before the base"},
+      {"1092 with the ground line at the base",
+       [](Outcome& r) {
+         r.status = 1;
+         r.line.clear();
+         r.out = "Fehler 1092 Grundbruch: Die Geländelinie beginnt nicht vor dem linken Sohlende\n";
+       },
+       nullptr},
+      {"99.90 in field 3",
+       [&](Outcome& r) {
+         std::vector<std::string> f = fields;
+         f[2] = "99.90";
+         r.line = resultsLine(f);
+         r.summary[2] = "Gleiten Sohle: Sicherheit 99.900";
+       },
+       "marker 99.90 in field 3"},
+      {"100.00 in field 3",
+       [&](Outcome& r) {
+         std::vector<std::string> f = fields;
+         f[2] = "100.00";
+         r.line = resultsLine(f);
+         r.summary[2] = "Gleiten Sohle: Sicherheit 100.000";
+       },
+       "marker 100.00 in field 3"},
+      {"asterisks before the results",
+       [](Outcome& r) {
+         r.report.insert(r.report.begin(), {"Erddruck je Streifen", "  10,66   11,15    0,21  20,00    0,02     0,00 *******"});
+       },
+       "asterisks in the report"},
+      {"negative settlement",
+       [&](Outcome& r) {
+         std::vector<std::string> f = fields;
+         f[5] = "-8.49";
+         r.line = resultsLine(f);
+         r.summary[3] = "Setzung: Rand 1 0.0098 m, Rand 2 -0.1797 m";
+       },
+       "negative mean settlement (field 6)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome r;
+    r.status = 0;
+    r.summary = summary;
+    r.line = resultsLine(fields);
+    r.report = {"# Ergebnisse Gesamtmauer", "Sohlspannung (kN/m2)          95,00"};
+    c.change(r);
+    const std::string found = judge(r).joined();
+    if (c.finding) {
+      EXPECT_NE(found.find(c.finding), std::string::npos) << found;
+    } else {
+      EXPECT_EQ(found, "");
+    }
+  }
+}
 
 TEST(PlausibleWallGenerator, SameSeedSameTaskOtherSeedOtherTask) {
   const fs::path folder = programrun::freshFolder("generator");

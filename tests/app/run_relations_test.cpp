@@ -392,7 +392,9 @@ void slopeAgrees(const Outputs& o, int p) {
   SCOPED_TRACE(p == 1 ? "Böschungsbruch Gesamtmauer" : "Böschungsbruch Fuge Fundament");
   const std::string s = summaryLine(o, p == 1 ? "Böschungsbruch Gesamtmauer:" : "Böschungsbruch Fuge Fundament:");
   const int f = p == 1 ? 5 : 9;
-  if (s.empty()) {
+  // No line, or "-": the circles left out (a noise barrier's joints,
+  // warning 4634), with a blank field.
+  if (s.empty() || s.back() == '-') {
     EXPECT_EQ(field(o, f), "");
     return;
   }

@@ -1,0 +1,61 @@
+// test-timeout: 300
+// The settlement under a gaping base joint (the resultant beyond the second
+// kern width, the base pressure a triangle over part of the base): the edge
+// beyond the pressed width takes the triangular load's stress from the line
+// through the two edges' values, which ran on below 0 and lifted that edge
+// (generated wall 7518: edge 2 -0.0023 m, field 6 1.06 cm; a wall of the
+// issue's campaign had field 6 -8.49 cm with edge 2 -0.1797 m). A downward
+// load adds no tension: the line ends at 0 there, and no edge of a pressed
+// base rises. Through "lomavera <task>-c".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/program_run.h"
+#include "support/plausible_walls.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The number after `label` in `text`; NaN when there is none.
+double numberAfter(const std::string& text, const std::string& label) {
+  const size_t at = text.find(label);
+  if (at == std::string::npos) return NAN;
+  return std::strtod(text.c_str() + at + label.size(), nullptr);
+}
+
+}  // namespace
+
+TEST(SettlementGapingJoint, NoEdgeOfAPressedBaseRises) {
+  const uint64_t seed = 7518;
+  const fs::path folder = programrun::freshFolder("setzung-klaffend");
+  fs::create_directories(folder / "daten");
+  const std::string task = plausible::writePlausibleTask(seed, folder.string());
+  ASSERT_FALSE(task.empty());
+  const programrun::ProgramRun r = programrun::calculate(task, folder);
+  ASSERT_TRUE(r.finished);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  // The joint gapes: the resultant lies beyond the second kern width.
+  ASSERT_TRUE(contains(r.out, "Kippen Sohle: Exzentrizität 0.891 m, außerhalb der zweiten Kernweite")) << r.out;
+  const double edge1 = numberAfter(r.out, "Setzung: Rand 1 ");
+  const double edge2 = numberAfter(r.out, " m, Rand 2 ");
+  ASSERT_FALSE(std::isnan(edge1) || std::isnan(edge2)) << r.out;
+  EXPECT_GE(edge1, 0.0) << r.out;
+  EXPECT_GE(edge2, 0.0) << r.out;
+  // The pressed edge settles the more.
+  EXPECT_GE(edge1, edge2) << r.out;
+  // Field 6: the mean of the edges in cm.
+  const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
+  ASSERT_GE(line.size(), 60u) << line;
+  const double field6 = std::strtod(line.substr(50, 10).c_str(), nullptr);
+  EXPECT_NEAR(field6, (edge1 + edge2) / 2.0 * 100.0, 0.0101) << line;
+  EXPECT_GE(field6, 0.0) << line;
+  fs::remove_all(folder);
+}
