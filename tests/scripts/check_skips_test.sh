@@ -5,13 +5,17 @@
 # run without skips passes. The runs are real ctest runs of a small project
 # whose tests print what GoogleTest prints and skip as gtest_discover_tests
 # makes them skip (its skip expression), written in a temporary folder that
-# goes at the end.
+# goes at the end. The projects are configured with the build's own generator
+# and its build program (Ninja, which scripts/setup installs; CMake's default,
+# Unix Makefiles, needs make, which a fresh machine does not have).
 #
-#   check_skips_test.sh <scripts/check-skips> <cmake> <ctest>
+#   check_skips_test.sh <scripts/check-skips> <cmake> <ctest> <generator> <build program>
 set -uo pipefail
 check=$1
 cmake=$2
 ctest=$3
+generator=$4
+make_program=$5
 work=$(mktemp -d "${TMPDIR:-/tmp}/lmv-skips-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -77,7 +81,9 @@ run() {
       esac
     done
   } >"$dir/src/CMakeLists.txt"
-  "$cmake" -S "$dir/src" -B "$dir/build" >/dev/null 2>&1 || fail "$dir/src does not configure"
+  local log="$dir/configure.log"
+  "$cmake" -S "$dir/src" -B "$dir/build" -G "$generator" -DCMAKE_MAKE_PROGRAM="$make_program" >"$log" 2>&1 ||
+    fail "$dir/src does not configure with $generator: $(tail -n 5 "$log")"
   local junit="$dir/build/Testing/Temporary/ctest-junit.xml"
   listed=$(cd "$dir/build" && "$ctest" --output-junit "$junit" --test-output-truncation middle 2>&1)
   out=$(LMV_SKIP_REASONS="$work/reasons.txt" "$check" "$dir/build" 2>&1)
