@@ -1,6 +1,7 @@
 // main() of every test executable: Qt offscreen (also while ctest lists the
 // tests), private settings, data and home folders inside one temporary folder
-// that goes when the process ends, boxes that never wait.
+// that goes when the process ends, boxes that never wait, the records,
+// settings and folders put back after each test (support/test_isolation.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 #include "kit/gui/boxes.h"
 #include "support/test_env.h"
+#include "support/test_isolation.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
   gui::setBatchMode(true);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  testenv::leaveEachTestAsFound();
   const int rc = RUN_ALL_TESTS();
   testenv::removeTempDir();
   return rc;
