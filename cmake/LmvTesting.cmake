@@ -1,9 +1,10 @@
-include(GoogleTest)
+# About how many tests of a test program run in one process (lmv_add_shards).
+set(LMV_TESTS_PER_SHARD 25 CACHE STRING "Tests of a test program run in one process, about")
 
 # lmv_add_gtest(<target> LABEL <subsystem> SOURCES ... [LIBS ...] [TIMEOUT s])
 # Every test process runs Qt offscreen with its own temporary settings file and
 # data folder (see tests/support/test_main.cpp), so tests never touch the
-# user's settings and can run in parallel. Each test needs the fixture
+# user's settings and can run in parallel. Each shard needs the fixture
 # lmv_build_tree (tests/CMakeLists.txt), which fails when a test wrote into
 # the build's tests/ folder.
 function(lmv_add_gtest target)
@@ -43,11 +44,46 @@ function(lmv_add_gtest target)
   endif()
   target_compile_definitions(${target} PRIVATE
     LMV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LMV_DATA_DIR="${LMV_DATA_OUTPUT_DIR}")
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               FIXTURES_REQUIRED lmv_build_tree)
+  lmv_add_shards(${target} LABEL ${T_LABEL} TIMEOUT ${T_TIMEOUT} SOURCES ${T_SOURCES})
+endfunction()
+
+# lmv_add_shards(<target> LABEL <subsystem> TIMEOUT <s> SOURCES ...)
+# ctest runs a test program in a few processes, its shards, not in one per
+# test: a sanitized process costs 0.4 to 0.8 s of CPU to start and end,
+# more than most tests take. GoogleTest deals the tests out over the shards
+# (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX): about LMV_TESTS_PER_SHARD tests
+# each, as counted in the sources (a table of cases counts once), at least
+# one shard. Every test keeps its own limit inside its shard
+# (LMV_TEST_TIMEOUT, support/test_clock.h); the shard's own is the sum of
+# its tests' limits. Its name is <target>.<i>of<n>; its output names every
+# test it ran, failed or skipped (scripts/check-skips reads the skips there).
+# Since the tests of a shard share one process, each test leaves the records
+# and the settings as it found them.
+function(lmv_add_shards target)
+  cmake_parse_arguments(S "" "LABEL;TIMEOUT" "SOURCES" ${ARGN})
+  set(count 0)
+  foreach(source IN LISTS S_SOURCES)
+    file(STRINGS ${source} tests REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\(")
+    list(LENGTH tests n)
+    math(EXPR count "${count} + ${n}")
+  endforeach()
+  math(EXPR shards "(${count} + ${LMV_TESTS_PER_SHARD} - 1) / ${LMV_TESTS_PER_SHARD}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  math(EXPR per_shard "(${count} + ${shards} - 1) / ${shards} + 1")
+  math(EXPR shard_timeout "${S_TIMEOUT} * ${per_shard}")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(name ${target}.${number}of${shards})
+    add_test(NAME ${name} COMMAND ${target})
+    # COST: ctest starts the shards of the slow programs (the larger time
+    # limits) first, so that no long shard is left to run alone at the end.
+    set_tests_properties(${name} PROPERTIES LABELS ${S_LABEL} TIMEOUT ${shard_timeout} COST ${shard_timeout}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};LMV_TEST_TIMEOUT=${S_TIMEOUT}"
+      FIXTURES_REQUIRED lmv_build_tree)
+  endforeach()
 endfunction()
 
 # lmv_add_test_programs(<subsystem> LABEL <label> FILES ... [LIBS ...]

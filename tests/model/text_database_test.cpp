@@ -43,14 +43,20 @@ struct Boxes {
   ~Boxes() { gui::setBoxHandler(previous); }
 };
 
+// Each test starts from a database not yet read and leaves the one in memory
+// (with its count of damaged look-ups) as it found it.
 class TextDatabase : public ::testing::Test {
  protected:
   void SetUp() override {
+    before = TextDatabaseMemory;
+    TextDatabaseMemory = TextDatabaseMemoryRecord{};
     zeroAllRecordsForTest();
     root = makeRoot("root", {"Systemskizze", std::string(80, ' '), std::string("Erddruck1") + std::string(71, '\0'),
                              std::string("A\0B", 3), W("Stützwand")});
     InstallFolders.progRoot = root;
   }
+  void TearDown() override { TextDatabaseMemory = before; }
+  TextDatabaseMemoryRecord before;
   std::string root;
   Boxes boxes;
 };

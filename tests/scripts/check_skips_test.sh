@@ -5,13 +5,17 @@
 # run without skips passes. The runs are real ctest runs of a small project
 # whose tests print what GoogleTest prints and skip as gtest_discover_tests
 # makes them skip (its skip expression), written in a temporary folder that
-# goes at the end.
+# goes at the end. The projects are configured with the build's own generator
+# and its build program (Ninja, which scripts/setup installs; CMake's default,
+# Unix Makefiles, needs make, which a fresh machine does not have).
 #
-#   check_skips_test.sh <scripts/check-skips> <cmake> <ctest>
+#   check_skips_test.sh <scripts/check-skips> <cmake> <ctest> <generator> <build program>
 set -uo pipefail
 check=$1
 cmake=$2
 ctest=$3
+generator=$4
+make_program=$5
 work=$(mktemp -d "${TMPDIR:-/tmp}/lmv-skips-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -46,6 +50,38 @@ fi
 EOF
 chmod +x "$work/fake_test"
 
+# A shard of a test program as GoogleTest prints it: many tests in one
+# process that passes: fake_shard TEST=passed | TEST=noisy (100 KB of
+# output) | TEST=skip=MESSAGE |
+# TEST=hidden (named in the closing list of skips only, as when the middle of
+# a long output was cut).
+cat >"$work/fake_shard" <<'SHARD'
+#!/usr/bin/env bash
+skipped=()
+for spec in "$@"; do
+  name=${spec%%=*} rest=${spec#*=}
+  echo "[ RUN      ] $name"
+  case $rest in
+    passed) echo "[       OK ] $name (0 ms)" ;;
+    noisy)
+      for ((i = 0; i < 2000; ++i)); do printf '%049d\n' "$i"; done
+      echo "[       OK ] $name (0 ms)" ;;
+    hidden) echo "[  SKIPPED ] $name (0 ms)"; skipped+=("$name") ;;
+    skip=*)
+      echo "/src/tests/x_test.cpp:12: Skipped"
+      echo "${rest#skip=}"
+      echo "[  SKIPPED ] $name (0 ms)"
+      skipped+=("$name") ;;
+  esac
+done
+echo "[  PASSED  ] $(($# - ${#skipped[@]})) tests."
+if ((${#skipped[@]})); then
+  echo "[  SKIPPED ] ${#skipped[@]} tests, listed below:"
+  printf '[  SKIPPED ] %s\n' "${skipped[@]}"
+fi
+SHARD
+chmod +x "$work/fake_shard"
+
 # run NAME TEST...: a project of the tests "name:mode[:message]..." run by
 # ctest as scripts/test runs it, then check-skips on it; $out, $rc, and
 # $listed (ctest's own output).
@@ -64,6 +100,12 @@ run() {
         returncode)  # a skip return code, no output
           echo "add_test(NAME $name COMMAND sh -c \"exit 77\")"
           echo "set_tests_properties($name PROPERTIES SKIP_RETURN_CODE 77)" ;;
+        shard:*)  # a shard: its tests TEST=... separated by ":"
+          printf 'add_test(NAME %s COMMAND %s/fake_shard' "$name" "$work"
+          local IFS=:
+          for part in ${rest#shard:}; do printf ' [=[%s]=]' "$part"; done
+          unset IFS
+          echo ")" ;;
         disabled)
           echo "add_test(NAME $name COMMAND $work/fake_test $name passed)"
           echo "set_tests_properties($name PROPERTIES DISABLED TRUE)" ;;
@@ -77,9 +119,12 @@ run() {
       esac
     done
   } >"$dir/src/CMakeLists.txt"
-  "$cmake" -S "$dir/src" -B "$dir/build" >/dev/null 2>&1 || fail "$dir/src does not configure"
+  local log="$dir/configure.log"
+  "$cmake" -S "$dir/src" -B "$dir/build" -G "$generator" -DCMAKE_MAKE_PROGRAM="$make_program" >"$log" 2>&1 ||
+    fail "$dir/src does not configure with $generator: $(tail -n 5 "$log")"
   local junit="$dir/build/Testing/Temporary/ctest-junit.xml"
-  listed=$(cd "$dir/build" && "$ctest" --output-junit "$junit" --test-output-truncation middle 2>&1)
+  listed=$(cd "$dir/build" && "$ctest" --output-junit "$junit" --test-output-truncation middle \
+    --test-output-size-passed 1048576 --test-output-size-failed 4194304 2>&1)
   out=$(LMV_SKIP_REASONS="$work/reasons.txt" "$check" "$dir/build" 2>&1)
   rc=$?
 }
@@ -115,6 +160,26 @@ junit="$work/unnamed/build/Testing/Temporary/ctest-junit.xml"
 sed -i 's/skipped="6"/skipped="7"/' "$junit"
 out=$(LMV_SKIP_REASONS="$work/reasons.txt" "$check" "$work/unnamed/build" 2>&1)
 [ $? -ne 0 ] && grep -q "counts 7 skipped tests, 6 were read" <<<"$out" || fail "a count that differs passed: $out"
+
+# Shards of a test program: the run passes while every skip inside a shard
+# names a listed reason, and fails naming each test inside a shard that
+# skipped for another, without a message, or without a message it can find.
+run shards "kit_tests.1of2:shard:K.One=noisy:K.NoFull=skip=this machine has no /dev/full:K.Two=passed" \
+  "kit_tests.2of2:shard:K.Three=passed:K.Quoted=skip=no \"x\" & <y> here"
+[ $rc -eq 0 ] || fail "named reasons inside shards failed the run: $out"
+grep -q "K.NoFull (kit_tests.1of2) skipped: this machine has no /dev/full" <<<"$out" ||
+  fail "a skip inside a shard not named with its shard: $out"
+grep -q "2 skipped tests, each for a named reason" <<<"$out" || fail "no summary of 2 skips inside shards: $out"
+run shards-unnamed "app_tests.1of2:shard:P.One=passed:P.Other=skip=no /dev/full:P.Named=skip=this machine has no /dev/full" \
+  "app_tests.2of2:shard:P.Two=passed:P.Hidden=hidden:P.Empty=skip="
+[ $rc -ne 0 ] || fail "a reason not on the list inside a shard passed: $out"
+grep -q 'P.Other (app_tests.1of2) was skipped for a reason not in .*"no /dev/full"' <<<"$out" ||
+  fail "a skip inside a shard for another reason not named: $out"
+grep -q "P.Hidden (app_tests.2of2) was skipped, and its output holds no reason" <<<"$out" ||
+  fail "a skip inside a shard without its message passed: $out"
+grep -q "P.Empty (app_tests.2of2) was skipped without a message" <<<"$out" ||
+  fail "a skip inside a shard without a message passed: $out"
+grep -q "3 of 4 skipped tests" <<<"$out" || fail "no count of the skips inside shards: $out"
 
 run none A.Passes:passed
 [ $rc -eq 0 ] || fail "a run without skips failed: $out"

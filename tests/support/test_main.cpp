@@ -1,6 +1,8 @@
 // main() of every test executable: Qt offscreen (also while ctest lists the
 // tests), private settings, data and home folders inside one temporary folder
-// that goes when the process ends, boxes that never wait.
+// that goes when the process ends, boxes that never wait, a time limit for
+// each test (support/test_clock.h), the records, settings and folders put
+// back after each test (support/test_isolation.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +10,9 @@
 #include <filesystem>
 
 #include "kit/gui/boxes.h"
+#include "support/test_clock.h"
 #include "support/test_env.h"
+#include "support/test_isolation.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -22,6 +26,8 @@ int main(int argc, char** argv) {
   gui::setBatchMode(true);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  testenv::keepTestTimeLimits();
+  testenv::leaveEachTestAsFound();
   const int rc = RUN_ALL_TESTS();
   testenv::removeTempDir();
   return rc;
