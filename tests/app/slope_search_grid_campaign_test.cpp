@@ -1,13 +1,20 @@
-// The automatic search of slip circles against a fine grid over a region
-// twice its own, through "lomavera <task>-c", on the walls where it once
-// stopped short and on the generated walls the other tests run: the least
-// circle the search reports is not safer than the least of a grid of 41 x
-// 41 centres over the search's region of the whole wall widened to twice
-// its width and height about its middle (clipped to the ground line: within
-// its ends, its lower corners above it) by more than 0.5 %, for the whole
-// wall (field 5) and for the circles through the joints (field 9). The
-// safety is compared as the factor F; a method with partial factors prints
-// the utilisation 1/F.
+// The automatic search of slip circles against a referee made of grids of
+// the task's own (the same circle rules, only more centres), through
+// "lomavera <task>-c", on the walls where it once stopped short, on the
+// walls of issue 85 and on the generated walls the other tests run: the
+// least circle the search reports is not safer than the least of the
+// referee by more than 0.5 %, for the whole wall (field 5) and for the
+// circles through the joints (field 9). The referee: (a) a grid of 41 x 41
+// centres over the search's region of the whole wall widened to twice its
+// width and height about its middle (clipped to the ground line: within
+// its ends, its lower corners above it); (b) centres 0.1 m apart over the
+// part of that region within two wall heights of the foundation's front
+// and of the wall's top back corner, in strips of 1 m clipped to the ground
+// at their own ends; (c) grids of 21 x 21 centres 5 cm apart about the five
+// best centres of (b) more than 0.5 m apart, of the whole wall and of the
+// joints. (a) alone has a step wider than the valleys of small circles near
+// the toe and the wall's top corner. The safety is compared as the factor
+// F; a method with partial factors prints the utilisation 1/F.
 //
 // The search's region of the whole wall, as the search takes it: with H the
 // wall's height (1 m at least), or the rise of the ground line above the
@@ -17,10 +24,10 @@
 // corner to H + 1 m behind it and from H below its level to 2 H + 4 m above
 // it.
 //
-// Each wall is a test of its own (a search and a grid of 1,681 centres,
-// about half a second a wall in the plain build; the walls compared against
-// the grid in strips, eight grids of 1,681 centres, about two seconds). A
-// campaign over a range of seeds runs by hand:
+// Each wall is a test of its own: a search and some twenty to forty runs of
+// the referee's grids, 10 to 40 seconds a wall in the plain build on an
+// idle machine (a wall of 12 rows, whose squares of (b) are 19 m wide,
+// longer). A campaign over a range of seeds runs by hand:
 //   LMV_CAMPAIGN_FIRST=1 LMV_CAMPAIGN_COUNT=200 build/bin/app_tests
 //     --gtest_filter='Ci/SlopeSearchGridCampaignSeeds.*'
 // (LMV_CAMPAIGN_OUT names a file that gets one line per wall with both
@@ -384,22 +391,28 @@ TEST(SlopeSearchGridCampaign, GroundInFrontFarBelowTheFoundation) {
                                              [method] { groundFarBelowTheFoundation(method); }));
 }
 
-// The walls where the referee's close grids found circles in valleys
-// narrower than the search's coarse grid (before: the search printed, the
-// referee found). A low wall with the ground in front falling and variable
-// line loads behind it: 1.354 / 1.100.
+// The kinds of wall where grids found circles in valleys narrower than the
+// search's coarse grid. A low wall with the ground in front falling and
+// variable line loads behind it (the issue's wall printed 1.354 where a
+// grid found 1.100; the places of its loads are not known: this one, the
+// loads 1 m and 2.5 m behind the wall, printed 1.335 against the referee's
+// 1.362 before, 1.335 now).
 TEST(SlopeSearchGridCampaign, LowWallGroundFallingLineLoads) {
   EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "tief-linienlasten", lowWallGroundFallingLineLoads));
 }
 
 // Six rows under a slope of 45 degrees in soil of phi 22.5, slope method
-// 2: the joint circles' utilisation.
+// 2 (the issue's wall printed the joint circles' utilisation 2.808 where a
+// grid found 3.420; this one held before too).
 TEST(SlopeSearchGridCampaign, HighWallUnderASteepSlope) {
   EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "steil", highWallUnderASteepSlope));
 }
 
 // beispiel with the ground in front lowered: the least circles in a valley
-// about 1.5 m in front of the wall's top corner, radius 2.2 to 2.4 m.
+// about 1.5 m in front of the wall's top corner, radius 2.2 to 2.4 m. At
+// 9.3 / 9.0 / 8.9 / 8.8 the search printed 1.439 / 1.118 / 1.025 / 0.949
+// where the referee finds 1.441 / 1.106 / 1.005 / 0.929 (the last three
+// fail before); now 1.426 / 1.106 / 1.004 / 0.928.
 class SlopeSearchGroundInFront : public ::testing::TestWithParam<int> {};
 
 TEST_P(SlopeSearchGroundInFront, NotAboveTheReferee) {
@@ -411,8 +424,8 @@ TEST_P(SlopeSearchGroundInFront, NotAboveTheReferee) {
 INSTANTIATE_TEST_SUITE_P(Beispiel, SlopeSearchGroundInFront, ::testing::Values(93, 90, 89, 88),
                          [](const ::testing::TestParamInfo<int>& i) { return "y" + std::to_string(i.param); });
 
-// Both examples as shipped (the layered one: 1.377 searched, 1.364 on a
-// grid of 40 x 40 about (8.9, 12.9)).
+// Both examples as shipped (the layered one: 1.377 searched, 1.370 on the
+// referee, which fails before; now 1.371; beispiel 2.262, now 2.242).
 TEST(SlopeSearchGridCampaign, Beispiel) { EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "beispiel", [] {})); }
 
 TEST(SlopeSearchGridCampaign, LayeredExample) {
