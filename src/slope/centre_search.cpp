@@ -537,6 +537,7 @@ bool walkFrom(Search& s, Seed& c, float step) {
   s.w = 0.0f;
   s.finest = L > 0.0f ? std::min(L, kFinestStep) : kFinestStep;
   enterTrail(s, c.x, c.y);
+  W.searchTrailBase(W.searchTrailCount) = 1;  // the start is the walk's first base
   const StartEnd end = runStart(s);
   drawTrail(s);
   if (end == StartEnd::kError) return false;
@@ -699,7 +700,7 @@ bool closeGridOf(const Search& s, int anchor, float& ax, float& ay, float& first
     if (p < 1 || p > outlineCount()) return false;
     ax = X(p);
     ay = Y(p);
-    first = std::max(leastWholeWallRadius(), kCloseLeastHalf);
+    first = std::max(leastWholeWallRadius(), kCloseLeastWallHalf);
     reach = 2.0f * regionHeight();
     return true;
   }

@@ -117,6 +117,11 @@ constexpr int kRegionReachSteps = 2;
 constexpr int kCloseHalf = 8;
 constexpr int kCloseLevels = 6;
 constexpr float kCloseLeastHalf = 0.1f;
+// The first square of situation 1 reaches this far at least (m): a task
+// without a wall (the outline a single point) has no least radius, and the
+// walks from minima of squares a few centimetres apart crept over a slope's
+// whole valley (on the ACADS slope beyond the memo's capacity).
+constexpr float kCloseLeastWallHalf = 0.5f;
 constexpr int kCloseMinima = 5;
 // The most centres along the lower edge of a joint row's region (a joint
 // deeper than the region is wide needs no more).

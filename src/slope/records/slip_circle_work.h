@@ -94,8 +94,9 @@ struct SlipCircleWorkRecord {
   int labelColumn;      // where the view's next label goes (text grid)
   int labelRow;
   // The centres the last walk of the automatic search visited (in the slope
-  // phase's frame), for the view: searchTrailBase(i) is 1 where the walk
-  // moved its base to the centre (a larger mark), else 0.
+  // phase's frame), for the view: searchTrailBase(i) is 1 at the walk's
+  // start and where the walk moved its base to the centre (a larger mark),
+  // else 0.
   int searchTrailCount;
   Arr<float, 1, kSearchTrailCapacity> searchTrailX;
   Arr<float, 1, kSearchTrailCapacity> searchTrailY;
