@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
+#include "kit/base/fortran_format.h"
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/settings_records.h"
@@ -13,6 +16,8 @@ namespace {
 
 constexpr int kEndOfList = 0;
 constexpr int kLastCircleTag = 9;
+// Decimals of the list's centres and radii (writeCircleLine).
+constexpr int kListedDecimals = 2;
 
 }  // namespace
 
@@ -34,7 +39,16 @@ namespace {
 
 constexpr unsigned kSlotMask = kCircleTableSlots - 1;
 
-int cellOf(float v) { return static_cast<int>(std::floor(static_cast<double>(v) / ties::kSamePoint)); }
+// The cell of a coordinate or radius (m): the value as the list prints it
+// (two decimals, writeCircleLine), in hundredths; a value without a finite
+// figure by its millimetres.
+int cellOf(float v) {
+  if (!std::isfinite(v) || std::fabs(v) > 1e6f)
+    return static_cast<int>(std::floor(static_cast<double>(v) / ties::kSamePoint));
+  std::string s = ftn::writeF(v, 0, kListedDecimals);
+  s.erase(std::remove(s.begin(), s.end(), '.'), s.end());
+  return std::atoi(s.c_str());
+}
 
 unsigned hashOf(int cx, int cy, int cr) {
   std::uint64_t h = static_cast<std::uint32_t>(cx);
@@ -57,8 +71,10 @@ int slotOf(int cx, int cy, int cr) {
   return -1;
 }
 
-// The cell of the circle within the tie of c (centre and radius), or 0.
-// Such a circle lies in c's cell or a neighbouring one.
+// The cell of the circle that c is taken for, or 0: the circle of c's own
+// cell (centre and radius print alike in the list, which cannot tell them
+// apart) or one within the tie of c (centre and radius within kSamePoint),
+// which lies in c's cell or a neighbouring one.
 int sameCircleCell(const SlipCircleFileRecord& c) {
   const int cx = cellOf(c.centreX), cy = cellOf(c.centreY), cr = cellOf(c.radius);
   for (int i = -1; i <= 1; ++i)
@@ -69,8 +85,9 @@ int sameCircleCell(const SlipCircleFileRecord& c) {
         const int n = CircleTable.slot(at);
         if (n == 0) continue;
         const CircleTableCell& s = CircleTable.cell(n);
-        if (ties::samePoint(s.best.circle.centreX, s.best.circle.centreY, c.centreX, c.centreY) &&
-            ties::samePosition(s.best.circle.radius, c.radius))
+        if ((i == 0 && j == 0 && k == 0) ||
+            (ties::samePoint(s.best.circle.centreX, s.best.circle.centreY, c.centreX, c.centreY) &&
+             ties::samePosition(s.best.circle.radius, c.radius)))
           return n;
       }
   return 0;

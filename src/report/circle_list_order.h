@@ -16,7 +16,9 @@ bool moreCritical(const CircleListEntry& a, const CircleListEntry& b);
 // up to its end record and keeps the `rows` most critical circles (up to
 // kCircleListCapacity) in CircleList, ordered. A circle the search
 // evaluated more than once (centre and radius within ties::kSamePoint: the
-// search came back to it a hair off) counts once, with its more critical
+// search came back to it a hair off), and circles whose centre and radius
+// print alike in the list (two decimals: the reader cannot tell their rows
+// apart), count once, with the more critical
 // evaluation at the place of its first (CircleTable; beyond
 // kCircleTableLimit circles a list's further ones go in unchecked);
 // CircleList.evaluated counts the circles. The least-safe circle after the

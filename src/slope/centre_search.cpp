@@ -8,6 +8,7 @@
 #include "draw/drawing_steps.h"
 #include "draw/pen.h"
 #include "draw/world_window.h"
+#include "kit/graphics/graphics.h"
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
@@ -15,6 +16,7 @@
 #include "slope/circle_rules.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
+#include "slope/search_counts.h"
 #include "slope/slope_messages.h"
 #include "slope/slope_phase.h"
 #include "slope/slope_phase_view.h"
@@ -50,6 +52,7 @@ struct Search {
   float bestX = 0.0f, bestY = 0.0f;
   float finest = 0.0f;         // the walk ends when no step of this length or more improves
   int filled = 0;  // trail entries holding a centre
+  int part = 0;    // the part of the search whose circles are counted (slope/search_counts.h)
 };
 
 void offset(const Search& s, int direction, float& dx, float& dy) {
@@ -67,9 +70,10 @@ void offset(const Search& s, int direction, float& dx, float& dy) {
   }
 }
 
-// The trail of the walk, for the view (a revisited centre takes its factor
-// from the memo and cannot lower the walk's best, so the walk needs no trail
-// of its own). After kSearchTrailUsed entries it goes on at entry 2.
+// The trail of the walk, for the view, which draws it as the walk ends (a
+// revisited centre takes its factor from the memo and cannot lower the
+// walk's best, so the walk needs no trail of its own). After
+// kSearchTrailUsed entries it goes on at entry 2.
 void enterTrail(Search& s, float x, float y) {
   W.searchTrailCount = W.searchTrailCount + 1;
   if (W.searchTrailCount > kSearchTrailUsed) W.searchTrailCount = 2;
@@ -77,6 +81,23 @@ void enterTrail(Search& s, float x, float y) {
   W.searchTrailY(W.searchTrailCount) = y;
   W.searchTrailBase(W.searchTrailCount) = 0;
   s.filled = std::max(s.filled, W.searchTrailCount);
+}
+
+// The walk's trail in the view as the walk ends: a dot at each centre it
+// visited, a larger ring about each centre it moved its base to (in the
+// window only: a batch run draws nothing).
+void drawTrail(const Search& s) {
+  if (!gfx::outputTaken()) return;
+  const float pixel = mapPixelToWorldX(1) - WorldWindow.xmin;
+  const int n = std::min(s.filled, kSearchTrailUsed);
+  for (int i = 1; i <= n; ++i) {
+    const float x = W.searchTrailX(i);
+    const float y = W.searchTrailY(i);
+    if (x < WorldWindow.xmin || x > WorldWindow.xmax || y < WorldWindow.ymin || y > WorldWindow.ymax) continue;
+    drawCircle(x, y, pixel, slopeColour(8), slopeColour(8), 0);
+    if (W.searchTrailBase(i) == 1) drawCircle(x, y, 5.0f * pixel, slopeColour(8), slopeColour(8), 0);
+  }
+  gfx::flushGraphics();
 }
 
 // The walk's base moved to its best centre: the trail entries of that
@@ -180,8 +201,10 @@ bool evaluateAt(const Search& s, float x, float y, float& eta) {
   }
   if (!placeCircle(s, x, y)) return true;
   W.circleEta = kNone;
+  const float before = W.etaMin;
   evaluateSlipCircle(s.situation, 2, kSearchCircle, 2);
   if (failed()) return false;
+  countSearchCircle(s.part, before);
   // A circle whose iteration did not settle keeps its last ratio, which is
   // no safety: the walks do not follow it (it stays listed and warned).
   if (W.circleEta < kNone && W.circleNotConverged == 0) eta = W.circleEta;
@@ -242,12 +265,16 @@ struct Seed {
   float sx = 0.0f, sy = 0.0f;
 };
 constexpr int kSeeds = 3;
+constexpr int kMostSeeds = std::max(kSeeds, kCloseMinima);
 constexpr int kWalkRestarts = 4;
 constexpr int kPolishCentres = 9;
 constexpr int kCoarseGridSide = std::max(kCoarseRows, kCoarseJointRows);
 
+// The starts kept: the lowest n of those offered (kSeeds, or
+// kCloseMinima for the close grids' minima).
 struct Seeds {
-  Seed kept[kSeeds];
+  int n = kSeeds;
+  Seed kept[kMostSeeds];
 };
 
 // A pair of neighbouring centres of a coarse grid across which the factor
@@ -286,17 +313,18 @@ void offerCliff(Cliffs& cliffs, Cliffs& edges, const Seed& a, const Seed& b, int
 // lies in the same valley and replaces it only when lower).
 void offerSeed(Seeds& seeds, const Seed& c) {
   if (!(c.eta < kNone)) return;
+  const int n = std::clamp(seeds.n, 1, kMostSeeds);
   int slot = -1;
-  for (int i = 0; i < kSeeds && slot < 0; ++i) {
+  for (int i = 0; i < n && slot < 0; ++i) {
     const Seed& k = seeds.kept[i];
-    if (k.eta < kNone && k.row == c.row && std::fabs(k.x - c.x) <= 1.01f * c.sx &&
-        std::fabs(k.y - c.y) <= 1.01f * c.sy)
-      slot = safer(c.eta, k.eta) ? i : kSeeds;
+    if (k.eta < kNone && k.row == c.row && std::fabs(k.x - c.x) <= 1.01f * std::max(c.sx, k.sx) &&
+        std::fabs(k.y - c.y) <= 1.01f * std::max(c.sy, k.sy))
+      slot = safer(c.eta, k.eta) ? i : n;
   }
-  if (slot == kSeeds) return;
+  if (slot == n) return;
   if (slot < 0) {
     slot = 0;
-    for (int i = 1; i < kSeeds; ++i)
+    for (int i = 1; i < n; ++i)
       if (safer(seeds.kept[slot].eta, seeds.kept[i].eta)) slot = i;
     if (!safer(c.eta, seeds.kept[slot].eta)) return;
   }
@@ -509,7 +537,10 @@ bool walkFrom(Search& s, Seed& c, float step) {
   s.w = 0.0f;
   s.finest = L > 0.0f ? std::min(L, kFinestStep) : kFinestStep;
   enterTrail(s, c.x, c.y);
-  if (runStart(s) == StartEnd::kError) return false;
+  W.searchTrailBase(W.searchTrailCount) = 1;  // the start is the walk's first base
+  const StartEnd end = runStart(s);
+  drawTrail(s);
+  if (end == StartEnd::kError) return false;
   c.eta = s.best;
   c.x = s.bestX;
   c.y = s.bestY;
@@ -528,7 +559,8 @@ bool walkFrom(Search& s, Seed& c, float step) {
 // the error state.
 bool refineSeeds(Search& s, const Seeds& seeds, bool onlyLowest = false, float above = kNone) {
   Seed best;
-  for (Seed c : seeds.kept) {
+  for (int i = 0; i < std::clamp(seeds.n, 1, kMostSeeds); ++i) {
+    Seed c = seeds.kept[i];
     if (!(c.eta < kNone) || c.eta > above) continue;
     if (!walkFrom(s, c, 0.5f * std::min(c.sx, c.sy))) return false;
     if (safer(c.eta, best.eta)) best = c;
@@ -606,29 +638,150 @@ bool refineBoth(Search& s, const Seeds& sparse, const Seeds& seeds) {
   return refineSeeds(s, sparse) && refineSeeds(s, seeds);
 }
 
-// The lowest coarse centre of each row of situation 2 (rows 1 .. N of
-// `lowest`) that is no start of `sparse` or `seeds` walks on its own
-// (refineSeeds with `onlyLowest`) when it lies no higher than
-// kRingStartShare times the lowest start of those grids: the starts kept
-// are the lowest of all rows together, and a row whose valley is narrower
-// than its grid's spacing shows coarse centres above those of the rows
-// beside it while its least circle lies below theirs (wall 385 of the
-// plausible walls: its joint circles 0.757 from the starts kept, 0.728 from
-// the lowest centre of a row of its own). False on the error state.
-bool refineRows(Search& s, const Seed* lowest, int N, const Seeds& sparse, const Seeds& seeds) {
-  float least = kNone;
-  for (const Seeds* set : {&sparse, &seeds})
-    for (const Seed& c : set->kept) least = std::min(least, c.eta);
-  for (int k = 1; k <= N; ++k) {
-    const Seed& c = lowest[k];
-    if (!(c.eta < kNone) || c.eta > kRingStartShare * least) continue;
-    bool kept = false;
-    for (const Seeds* set : {&sparse, &seeds})
-      for (const Seed& d : set->kept) kept = kept || (d.row == c.row && d.x == c.x && d.y == c.y);
-    if (kept) continue;
-    Seeds one;
-    one.kept[0] = c;
-    if (!refineSeeds(s, one, true)) return false;
+// The region of a pass widened by half its width and height on every side
+// (twice its size about its middle: the ring's outer bound).
+Region wideRegionOf(const Search& s) {
+  Region g = regionOf(s);
+  const float w = g.x1 - g.x0, h = g.y1 - g.y0;
+  g.x0 -= 0.5f * w;
+  g.x1 += 0.5f * w;
+  g.y0 -= 0.5f * h;
+  g.y1 += 0.5f * h;
+  return g;
+}
+
+// The graded grid about the anchor (ax, ay): squares of 2 kCloseHalf + 1
+// centres a side about the anchor, the first reaching `first` on either
+// side, each next one twice as wide at twice the spacing (its inner half
+// left to the squares before), the last the first to reach `reach`; only
+// the centres within `clip`. The spacing grows with the distance from the
+// anchor as the radius of the circles there does: an eighth of the least
+// radius next to the anchor. visit(x, y, level, i, j, step) for each
+// centre; it returns false to end the walk over the grid (the error
+// state), as closeLattice does then.
+template <class Visit>
+bool closeLattice(float ax, float ay, float first, float reach, const Region& clip, Visit visit) {
+  constexpr int m = kCloseHalf;
+  for (int level = 0; level < kCloseLevels; ++level) {
+    const float half = first * static_cast<float>(1 << level);
+    const float step = half / static_cast<float>(m);
+    for (int i = -m; i <= m; ++i) {
+      for (int j = -m; j <= m; ++j) {
+        if (level > 0 && std::abs(i) <= m / 2 && std::abs(j) <= m / 2) continue;
+        const float x = ax + static_cast<float>(i) * step;
+        const float y = ay + static_cast<float>(j) * step;
+        if (x < clip.x0 || x > clip.x1 || y < clip.y0 || y > clip.y1) continue;
+        if (!visit(x, y, level, i, j, step)) return false;
+      }
+    }
+    if (half >= reach) break;
+  }
+  return true;
+}
+
+// The anchor, the first half width and the reach of the graded grid of a
+// pass (or of its row in situation 2), and the centres it takes: in
+// situation 1 about the foundation's front (`anchor` 1: the top corner on
+// the air side, the point after the air-side base corner) or the wall's
+// top back corner (`anchor` 2: outline point 1), from the least radius of
+// the circles (leastWholeWallRadius) to twice the region's height, within
+// twice the region; in situation 2 about the point of the region's lower
+// edge (kSamePoint above the wall's top level) above the row's joint point:
+// the joint's circles have their centres above that level, their radius is
+// the joint's depth below it at least, and their least factors often lie
+// along that edge, where the first row of the squares lies,
+// from that depth (0.1 m at least) to the top of twice the region, within
+// the row's region widened upwards as the ring is. False when the anchor
+// is no point of the outline.
+bool closeGridOf(const Search& s, int anchor, float& ax, float& ay, float& first, float& reach, Region& clip) {
+  clip = wideRegionOf(s);
+  if (s.situation == 1) {
+    const int p = anchor == 1 ? WallModel.lastWallPoint + 1 : 1;
+    if (p < 1 || p > outlineCount()) return false;
+    ax = X(p);
+    ay = Y(p);
+    first = std::max(leastWholeWallRadius(), kCloseLeastWallHalf);
+    reach = 2.0f * regionHeight();
+    return true;
+  }
+  const int p = jointPointOfRow(s.row);
+  if (anchor != 1 || p == 0) return false;
+  const Region g = regionOf(s);
+  clip.x0 = g.x0;
+  clip.x1 = g.x1;
+  clip.y0 = g.y0;
+  ax = X(p);
+  ay = g.y0;
+  first = std::max(Y(1) - Y(p), kCloseLeastHalf);
+  reach = clip.y1 - ay;
+  return true;
+}
+
+// The graded grids of a pass (or of its row in situation 2), evaluated;
+// then their local minima (a centre no lower than none of its neighbours
+// on its square's lattice that were evaluated) offered to `minima`, which
+// keeps the lowest kCloseMinima apart from each other. False on the error
+// state.
+bool closeGrids(Search& s, Seeds& minima) {
+  for (int anchor = 1; anchor <= 2; ++anchor) {
+    float ax = 0.0f, ay = 0.0f, first = 0.0f, reach = 0.0f;
+    Region clip;
+    if (!closeGridOf(s, anchor, ax, ay, first, reach, clip)) continue;
+    float eta = kNone;
+    if (!closeLattice(ax, ay, first, reach, clip,
+                      [&](float x, float y, int, int, int, float) { return evaluateAt(s, x, y, eta); }))
+      return false;
+    closeLattice(ax, ay, first, reach, clip, [&](float x, float y, int level, int i, int j, float step) {
+      const int k = memoEntry(s, x, y);
+      if (k == 0 || !(W.searchMemoEta(k) < kNone)) return true;
+      Seed c;
+      c.eta = W.searchMemoEta(k);
+      c.x = x;
+      c.y = y;
+      c.row = s.row;
+      c.sx = c.sy = step;
+      constexpr int m = kCloseHalf;
+      for (int di = -1; di <= 1; ++di) {
+        for (int dj = -1; dj <= 1; ++dj) {
+          const int ni = i + di, nj = j + dj;
+          if ((di == 0 && dj == 0) || std::abs(ni) > m || std::abs(nj) > m) continue;
+          if (level > 0 && std::abs(ni) <= m / 2 && std::abs(nj) <= m / 2) continue;
+          const int n = memoEntry(s, ax + static_cast<float>(ni) * step, ay + static_cast<float>(nj) * step);
+          if (n > 0 && safer(W.searchMemoEta(n), c.eta)) return true;
+        }
+      }
+      offerSeed(minima, c);
+      return true;
+    });
+  }
+  return true;
+}
+
+// The lower edge of a joint row's region (kSamePoint above the wall's top
+// level), where the least circles of a joint often lie and the factor
+// changes by steps a few centimetres apart (a slice more or less of the
+// body): centres a sixteenth of the joint's depth below that level apart
+// (the least radius there) across the region, evaluated; the centres lower
+// than both neighbours on the edge offered to `minima`. False on the error
+// state.
+bool closeEdge(Search& s, Seeds& minima) {
+  const Region g = regionOf(s);
+  const int p = jointPointOfRow(s.row);
+  if (p == 0) return true;
+  const float step = std::max(Y(1) - Y(p), kCloseLeastHalf) / static_cast<float>(2 * kCloseHalf);
+  const int n = static_cast<int>((g.x1 - g.x0) / step);
+  if (n < 2 || n > kCloseEdgeCentres) return true;
+  Seed before, here;
+  for (int i = 0; i <= n; ++i) {
+    Seed c;
+    c.row = s.row;
+    c.x = g.x0 + static_cast<float>(i) * step;
+    c.y = g.y0;
+    c.sx = c.sy = step;
+    if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
+    if (i >= 2 && !safer(before.eta, here.eta) && !safer(c.eta, here.eta)) offerSeed(minima, here);
+    before = here;
+    here = c;
   }
   return true;
 }
@@ -652,16 +805,29 @@ void searchSituation1(Search& s, int button) {
     raiseSlopeError(kMsgNoRisingGround);
     return;
   }
-  Seeds seeds, sparse, ring;
+  Seeds seeds, sparse, ring, minima;
+  minima.n = kCloseMinima;
   Cliffs cliffs, edges, ringEdges;
   Seed lowest;
   if (outlineCount() >= 1) {
-    if (!coarseGrid(s, seeds, sparse, cliffs, edges, lowest) || !ringGrid(s, ring, ringEdges) ||
-        !refineBoth(s, sparse, seeds))
-      return;
-    if (!refineRing(s, ring, sparse, seeds) || !refineCliffs(s, cliffs) || !refineCliffs(s, edges) ||
-        !refineCliffs(s, ringEdges))
-      return;
+    s.part = kPartCloseGrids;
+    if (!closeGrids(s, minima)) return;
+    s.part = kPartCloseWalks;
+    if (!refineSeeds(s, minima)) return;
+    s.part = kPartCoarseGrid;
+    if (!coarseGrid(s, seeds, sparse, cliffs, edges, lowest)) return;
+    s.part = kPartRing;
+    if (!ringGrid(s, ring, ringEdges)) return;
+    s.part = kPartCoarseWalks;
+    if (!refineBoth(s, sparse, seeds)) return;
+    s.part = kPartRingWalks;
+    if (!refineRing(s, ring, sparse, seeds)) return;
+    s.part = kPartCliffs;
+    if (!refineCliffs(s, cliffs)) return;
+    s.part = kPartEdges;
+    if (!refineCliffs(s, edges)) return;
+    s.part = kPartRingEdges;
+    if (!refineCliffs(s, ringEdges)) return;
   }
   if (!(W.etaMin < kNone)) {
     raiseSlopeError(kMsgNoGoverningCircle);
@@ -672,9 +838,9 @@ void searchSituation1(Search& s, int button) {
 
 void searchSituation2(Search& s, int button) {
   const int N = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
-  Seeds seeds, sparse, ring;
+  Seeds seeds, sparse, ring, minima;
+  minima.n = kCloseMinima;
   Cliffs cliffs, edges, ringEdges;
-  Seed rowLowest[kElementRowCapacity + 1];
   for (int k = firstJointCircleRow(); k <= N; ++k) {
     if (jointPointOfRow(k) == 0) continue;
     selectGraphicsWindow(kCalcViewWindow, 0);
@@ -682,12 +848,30 @@ void searchSituation2(Search& s, int button) {
     W.labelColumn = 10;
     W.labelRow = 25;
     s.row = k;
-    if (!coarseGrid(s, seeds, sparse, cliffs, edges, rowLowest[k]) || !ringGrid(s, ring, ringEdges)) return;
+    s.part = kPartCloseGrids;
+    if (!closeGrids(s, minima) || !closeEdge(s, minima)) return;
   }
-  if (!refineBoth(s, sparse, seeds) || !refineRows(s, rowLowest, N, sparse, seeds) ||
-      !refineRing(s, ring, sparse, seeds) || !refineCliffs(s, cliffs) || !refineCliffs(s, edges) ||
-      !refineCliffs(s, ringEdges))
-    return;
+  s.part = kPartCloseWalks;
+  if (!refineSeeds(s, minima)) return;
+  for (int k = firstJointCircleRow(); k <= N; ++k) {
+    if (jointPointOfRow(k) == 0) continue;
+    s.row = k;
+    s.part = kPartCoarseGrid;
+    Seed lowest;
+    if (!coarseGrid(s, seeds, sparse, cliffs, edges, lowest)) return;
+    s.part = kPartRing;
+    if (!ringGrid(s, ring, ringEdges)) return;
+  }
+  s.part = kPartCoarseWalks;
+  if (!refineBoth(s, sparse, seeds)) return;
+  s.part = kPartRingWalks;
+  if (!refineRing(s, ring, sparse, seeds)) return;
+  s.part = kPartCliffs;
+  if (!refineCliffs(s, cliffs)) return;
+  s.part = kPartEdges;
+  if (!refineCliffs(s, edges)) return;
+  s.part = kPartRingEdges;
+  if (!refineCliffs(s, ringEdges)) return;
   finishDrawingStep(UiState.stepOption, button);
   // Nothing evaluated in the whole pass: no minimum to report on; the
   // joint circles are left out.
@@ -703,10 +887,12 @@ void searchSlipCircleAutomatic(const int& situation, const int& button) {
   W.labelColumn = 10;
   W.labelRow = 25;
   setSlopeViewWindow(kAutomaticSearchView);
+  clearSearchCounts();
   Search s;
   s.situation = situation;
   if (situation == 1)
     searchSituation1(s, button);
   else if (situation == 2)
     searchSituation2(s, button);
+  printSearchCounts(situation);
 }

@@ -1,35 +1,62 @@
-// The automatic search of slip-circle centres. It looks over a region of
-// centres taken from the wall (its height and the place of its top) and
-// from the ground its circles reach (a slope rising far above a low wall,
-// ground falling far below it in front), so that the circles it finds do
-// not depend on how far the ground line and the boundaries are drawn
-// behind the wall beyond that reach: first a coarse grid over the
-// region, then, from the lowest few grid centres that lie in different
-// valleys (of the grid and of its every other centre), a pattern walk
-// towards lower values of the safety factor. Each pass looks besides at a
-// sparse ring of centres about the region (a grid over twice its size,
-// its inner half left out) and walks from its lowest centres that lie
-// near the lowest of the region's grids: the least circle of a low wall
-// can reach deep into the soil below it, its centre beyond the region its
-// height and ground give. Where the factor jumps between neighbours of a
-// coarse grid (a circle that starts or stops reaching a corner, the ground
-// or a wedge), its least values can lie in a strip along the edge of the
-// jump narrower than the grid's spacing: the pairs of such neighbours with
-// the lowest low sides are halved towards the jump, and the lowest of their
-// low ends start walks of their own. So are, apart from them, the pairs of
-// which one centre gives no circle (the edge of the centres whose circles
-// run out of the ground line's end, lie under the ground or below a joint's
-// least height: the least circles often lie along it), of the coarse grid
-// and of the ring alike. The circles through the joints keep the lowest
-// starts of all rows together; besides, the lowest centre of each row's
-// grid walks when it lies near the lowest of those starts. Each sweep of a
-// walk evaluates the eight neighbours of its base, one step away in the
-// directions of the step vector turned by multiples of 45 degrees, and
-// moves to the best;
-// when none is better the step is halved, until a step of kFinestStep
-// brings nothing. The pass minimum etaMin is the least circle of all of
-// them. A circle whose body has no width is skipped without warning 4626:
-// the region is the search's own, not the user's.
+// The automatic search of slip-circle centres. Its contract: the least
+// circle it reports is the least of every circle it evaluated; it evaluates
+// every centre of the grids below and walks from their best distinct local
+// minima down to a step of 1 cm, so that a valley at least as wide as the
+// spacing of the graded grids where it lies (an eighth of the least radius
+// there) is entered and refined whichever valley a walk would enter first;
+// a valley narrower than that, or beyond twice the region, is found only
+// where a later part comes upon it. It takes its region of centres from the
+// wall (its height and the place of its top) and from the ground its
+// circles reach (a slope rising far above a low wall, ground falling far
+// below it in front), so that its circles do not depend on how far the
+// ground line and the boundaries are drawn behind the wall beyond that
+// reach. In this order (slope/search_counts.h counts each part's circles
+// and gains):
+//  1. Graded grids about the places where the least circles have their
+//     least radii: in situation 1 about the foundation's front and the
+//     wall's top back corner, in situation 2 about the lower edge of each
+//     joint row's region above its joint point. Squares of 17 x 17
+//     centres, the first reaching the least radius a circle there can
+//     have (leastWholeWallRadius; the joint's depth below the wall's top),
+//     each next twice as wide at twice the spacing, its inner half left to
+//     the squares before, up to twice the region's height (the top of twice
+//     the region in situation 2), within twice the region: the spacing
+//     grows with the radius of the circles about the centres, fine near
+//     the toe, the foundation's front and the wall's top corner. In
+//     situation 2 besides a row of centres along the region's lower edge,
+//     a sixteenth of the joint's depth apart: the least joint circles often
+//     have their centres on it, and the factor there changes by steps a few
+//     centimetres apart.
+//  2. Walks from the kCloseMinima best distinct local minima of those
+//     grids (a centre lower than none of its evaluated neighbours on its
+//     lattice; no two kept starts neighbours), each down to a step of 1 cm;
+//     the best walk's end walks again on a quarter of its spacing and ends
+//     with a polish grid.
+//  3. A coarse grid over the region and a sparse ring about it (a grid over
+//     twice its size, its inner half left out), then, from the lowest few
+//     grid centres that lie in different valleys (of the grid and of its
+//     every other centre), walks towards lower values; the ring's lowest
+//     centres walk when they lie near the lowest of the region's grids (the
+//     least circle of a low wall can reach deep into the soil below it, its
+//     centre beyond the region). (The walks from each joint row's lowest
+//     coarse centre of their own are gone: after the graded grids of every
+//     row they lowered no minimum on both examples and 17 generated walls.)
+//  4. Where the factor jumps between neighbours of a coarse grid (a circle
+//     that starts or stops reaching a corner, the ground or a wedge), its
+//     least values can lie in a strip along the edge of the jump narrower
+//     than the grid's spacing: the pairs of such neighbours with the lowest
+//     low sides are halved towards the jump, and the lowest of their low
+//     ends start walks of their own. So are, apart from them, the pairs of
+//     which one centre gives no circle (the edge of the centres whose
+//     circles run out of the ground line's end, lie under the ground or
+//     below a joint's least height), of the coarse grid and of the ring.
+// Each sweep of a walk evaluates the eight neighbours of its base, one step
+// away in the directions of the step vector turned by multiples of 45
+// degrees, and moves to the best; when none is better the step is halved,
+// until a step of kFinestStep brings nothing. The pass minimum etaMin is
+// the least circle of all of them. A circle whose body has no width is
+// skipped without warning 4626: the region is the search's own, not the
+// user's.
 //
 // Situation 1: the circle passes under the wall (slope/circle_rules.h), the
 // centre may lie below the wall's top. Situation 2: one grid per element
@@ -82,6 +109,23 @@ constexpr int kRingCliffPairs = 8;
 // Steps of the ground's reach that scale the search's region (the
 // ground within the reach of the wall, then within the reach of that).
 constexpr int kRegionReachSteps = 2;
+// The graded grids about the places where the least radii lie: squares of
+// 2 kCloseHalf + 1 centres a side, each twice as wide as the one before, at
+// most kCloseLevels of them, the first reaching kCloseLeastHalf (m) at
+// least; the walks start from their kCloseMinima best distinct local
+// minima.
+constexpr int kCloseHalf = 8;
+constexpr int kCloseLevels = 6;
+constexpr float kCloseLeastHalf = 0.1f;
+// The first square of situation 1 reaches this far at least (m): a task
+// without a wall (the outline a single point) has no least radius, and the
+// walks from minima of squares a few centimetres apart crept over a slope's
+// whole valley (on the ACADS slope beyond the memo's capacity).
+constexpr float kCloseLeastWallHalf = 0.5f;
+constexpr int kCloseMinima = 5;
+// The most centres along the lower edge of a joint row's region (a joint
+// deeper than the region is wide needs no more).
+constexpr int kCloseEdgeCentres = 400;
 // The shortest step of a walk (m).
 constexpr float kFinestStep = 0.01f;
 // A circle counts as safer than another only when its factor is lower by

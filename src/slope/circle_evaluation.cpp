@@ -108,19 +108,6 @@ void drawView(int modeB) {
   }
   if (CalcOptions.centreDefinition == kSlipCentresGrid) slopeDrawBaseResultantAndCentreGrid(slopeColour(3), 2);
   gfx::flushGraphics();
-  // The centres the automatic search has visited: a small circle each, a
-  // larger one around a former base.
-  if (CalcOptions.centreDefinition == kSlipCentresSearch && W.searchTrailCount > 1 && W.evaluationCount == 1) {
-    const float pixel = mapPixelToWorldX(1) - WorldWindow.xmin;
-    const int n = std::min(W.searchTrailCount - 1, kSearchTrailCapacity);
-    for (int i = 1; i <= n; ++i) {
-      const float x = W.searchTrailX(i);
-      const float y = W.searchTrailY(i);
-      if (x < WorldWindow.xmin || x > WorldWindow.xmax || y < WorldWindow.ymin || y > WorldWindow.ymax) continue;
-      drawCircle(x, y, pixel, slopeColour(8), slopeColour(8), 0);
-      if (W.searchTrailBase(i) == 1) drawCircle(x, y, 5.0f * pixel, slopeColour(8), slopeColour(8), 0);
-    }
-  }
 }
 
 // Steps from the end wedges to the record; false when the evaluation ended

@@ -27,6 +27,22 @@ float wholeWallRadius(float xc, float yc) {
   return r;
 }
 
+float leastWholeWallRadius() {
+  const int n = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
+  const int first = std::min(WallModel.firstWallPoint, n);
+  const int last = WallModel.lastWallPoint;
+  auto point = [&](int k) { return k <= first ? k : last; };
+  const int count = first + (last >= 1 && last <= n ? 1 : 0);
+  float d = 0.0f;
+  for (int a = 1; a <= count; ++a)
+    for (int b = a + 1; b <= count; ++b) {
+      const int i = point(a), j = point(b);
+      d = std::max(d, distance(GroundPoints.outlineX[i], GroundPoints.outlineY[i], GroundPoints.outlineX[j],
+                               GroundPoints.outlineY[j]));
+    }
+  return 0.5f * d;
+}
+
 int jointPointOfRow(int row) {
   const int n = std::clamp(WallModel.outlineCount, 0, kOutlineCapacity);
   int p = 2 * row + 1;

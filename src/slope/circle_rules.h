@@ -14,6 +14,11 @@
 // when the outline has none of them.
 float wholeWallRadius(float xc, float yc);
 
+// The least radius a circle of situation 1 can have (m): half the largest
+// distance between two of the outline points wholeWallRadius reaches (the
+// circle holds both); 0 when the outline has none of them.
+float leastWholeWallRadius();
+
 // The outline point the circles of element row k pass through: point
 // 2k + 1, point 2k for the last row or when 2k + 1 is the first wall
 // point; 0 when the outline has no such point.

@@ -168,57 +168,22 @@ void addSoilColumnWeight(const int& j, const int& u, const float& yLo, const flo
 void addLayerPortionWeight(const int& j, const int& u, float& yLo, float& yHi) {
   const float fs = soilFactor(j);
   if (yLo == yHi) return;
-  if (W.wallCrossingCount == 0) {
-    addSoilColumnWeight(j, u, yLo, yHi, fs);
-    return;
-  }
+  // The column less every piece of wall in it: the pieces (pairs of the
+  // crossings, sorted upwards) lie one above the other, so the soil is
+  // what lies between them, walked upwards from the column's bottom. A
+  // column may hold wall below its bottom and above its top at once (a
+  // base just above a foundation's bottom, rows over the soil behind it).
   const int pairs = W.wallCrossingCount / 2;
-  // A piece of wall lying wholly inside the column splits it: the soil below
-  // the wall counts, and the column goes on above the wall (again, until no
-  // wall piece lies inside).
-  for (int round = 0; round <= pairs; ++round) {
-    bool cut = false;
-    for (int m = 1; m <= pairs; ++m) {
-      const float wLo = W.wallCrossingY(2 * m - 1);
-      const float wHi = W.wallCrossingY(2 * m);
-      if (wLo == wHi) continue;
-      if (wLo >= yLo && wHi <= yHi) {
-        addSoilColumnWeight(j, u, yLo, wLo, fs);
-        yLo = wHi;
-        cut = true;
-        break;
-      }
-    }
-    if (!cut) break;
-  }
-  // Then what is left of the column: wall over its top (only the soil below
-  // the wall counts), wall under its bottom (only the soil above), wall over
-  // its whole height (nothing counts), or no wall at all (all of it counts).
+  float from = yLo;
   for (int m = 1; m <= pairs; ++m) {
     const float wLo = W.wallCrossingY(2 * m - 1);
     const float wHi = W.wallCrossingY(2 * m);
-    if (wLo == wHi) continue;
-    if (wLo >= yLo && wHi >= yLo && wLo <= yHi && wHi >= yHi) {
-      addSoilColumnWeight(j, u, yLo, wLo, fs);
-      return;
-    }
+    if (wLo == wHi || wHi <= from) continue;
+    if (wLo >= yHi) break;
+    if (wLo > from) addSoilColumnWeight(j, u, from, wLo, fs);
+    from = wHi;
   }
-  for (int m = 1; m <= pairs; ++m) {
-    const float wLo = W.wallCrossingY(2 * m - 1);
-    const float wHi = W.wallCrossingY(2 * m);
-    if (wLo == wHi) continue;
-    if (wLo <= yLo && wHi >= yLo && wLo <= yHi && wHi <= yHi) {
-      addSoilColumnWeight(j, u, wHi, yHi, fs);
-      return;
-    }
-  }
-  for (int m = 1; m <= pairs; ++m) {
-    const float wLo = W.wallCrossingY(2 * m - 1);
-    const float wHi = W.wallCrossingY(2 * m);
-    if (wLo == wHi) continue;
-    if (wLo <= yLo && wHi >= yHi) return;
-  }
-  addSoilColumnWeight(j, u, yLo, yHi, fs);
+  if (from < yHi) addSoilColumnWeight(j, u, from, yHi, fs);
 }
 
 void computeSliceBaseWaterForce(const int& j) {

@@ -18,8 +18,10 @@ void computeSliceBaseSoil();
 // 1 mm left of the corner. More than 50 crossings: message 4513 and the
 // error state.
 void addWallWeightToSlice(const int& j);
-// Adds the weight of layer u + 1 between yLo and yHi outside the wall; may
-// move yLo and yHi.
+// Adds the weight of layer u + 1 between yLo and yHi outside the wall (the
+// wall crossings of slice j's centre line, addWallWeightToSlice): every
+// stretch of the column between the wall's pieces counts, saturated below
+// the groundwater. Writes SlipCircleWork's slice weight; yLo and yHi stay.
 void addLayerPortionWeight(const int& j, const int& u, float& yLo, float& yHi);
 // One soil column of layer u + 1 (saturated below the groundwater).
 void addSoilColumnWeight(const int& j, const int& u, const float& yLo, const float& yHi, const float& factor);

@@ -15,9 +15,10 @@ namespace {
 
 // Coordinates of SlipCircleWork the phase's frame leaves in the frame: work
 // tables each search or circle evaluation writes before it reads them, and
-// nothing after the phase reads (the search trail keeps former bases
-// negated; the centres of the search's memo; the levels of the end wedges'
-// forces; the boundary and water levels at the slices).
+// nothing after the phase reads (the search trail, which the view draws in
+// the frame as each walk ends and each walk empties before use; the
+// centres of the search's memo; the levels of the end wedges' forces; the
+// boundary and water levels at the slices).
 int listSlopeRunsKeptInFrame(CoordinateRun* runs, int capacity) {
   SlipCircleWorkRecord& W = SlipCircleWork;
   const CoordinateRun kept[] = {

@@ -103,8 +103,8 @@ void takeMinimumCircle(int situation) {
 
 // The coordinates of the slope records that the report, the figures and
 // the results page read after the phase, moved with the frame the phase
-// runs in. The search trail is not among them: it keeps former bases
-// negated, and every search empties it before use.
+// runs in. The search trail is not among them: the view draws it in the
+// frame as each walk ends, and every walk empties it before use.
 int listSlopeFrameRuns(CoordinateRun* runs, int capacity) {
   CoordinateRunList list{runs, capacity};
   auto add = [&list](const CoordinateRun& r) { list.add(r); };

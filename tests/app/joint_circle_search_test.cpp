@@ -13,7 +13,9 @@
 // through a joint end on error 5551) is gone; the search's circle is now one
 // of 1.13 m while the joints of rows 2 to 4 had no normal force (their
 // circles counted no friction of the wall above, 0.445); with every joint's
-// force it is one of 3.91 m (1.709).
+// force it is one of 3.91 m (1.709); since the search begins with graded
+// grids about each joint's row and walks from their best local minima, one
+// of 3.61 m (1.707) about (9.21, 14.69).
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -110,10 +112,10 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   const std::string copy = testenv::tempPath("schichten.lmv");
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
   const Circle searched = jointCircle(copy);
-  EXPECT_NEAR(searched.eta, 1.709f, 0.0005f);
-  EXPECT_NEAR(searched.x, 9.04f, 0.005f);
-  EXPECT_NEAR(searched.y, 14.95f, 0.005f);
-  EXPECT_NEAR(searched.r, 3.91f, 0.005f);
+  EXPECT_NEAR(searched.eta, 1.707f, 0.0005f);
+  EXPECT_NEAR(searched.x, 9.21f, 0.005f);
+  EXPECT_NEAR(searched.y, 14.69f, 0.005f);
+  EXPECT_NEAR(searched.r, 3.61f, 0.005f);
 
   // The same task with a grid of 11 x 11 centres over its own corners.
   CalcOptions.centreDefinition = 1;

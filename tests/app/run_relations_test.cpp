@@ -939,6 +939,48 @@ TEST(GroundCrossing, BoundaryAboveTheGroundIsLoweredAndTheGroundStays) {
   EXPECT_EQ(groundPoints(split), groundPoints(unsplit));
 }
 
+// The same split on a dense grid of centres about the foundation's back
+// corner (9.998 / 9.5), where slices end a hair beside the foundation's
+// back face: a slice column from just above the foundation's bottom up to
+// the ground held the foundation below and element rows above the soil
+// between them, and its soil was counted from its base up to the rows, the
+// foundation's piece too (0.5 m of soil too much); the split column, cut at
+// the boundary, had it right. Without the split the circle about 8.97 /
+// 11.81 (radius 2.53) gave 2.242 where it has 2.278; this grid's least
+// circle was 2.235 about 9.01 / 11.74 unsplit, 2.267 about 9.03 / 11.70
+// split (both now 2.267).
+TEST(GroundCrossing, BoundaryLoweredOntoTheGroundOnAGridOfCentres) {
+  const fs::path folder = programrun::freshFolder("geländekreuzung-raster");
+  auto grid = [] {
+    readExample("beispiel");
+    CalcOptions.centreDefinition = kSlipCentresGrid;
+    CalcParameters.gridDivisionsX = 40;
+    CalcParameters.gridDivisionsY = 40;
+    CalcParameters.gridCornerX[1] = 8.90f, CalcParameters.gridCornerY[1] = 11.70f;
+    CalcParameters.gridCornerX[2] = 9.10f, CalcParameters.gridCornerY[2] = 11.70f;
+    CalcParameters.gridCornerX[3] = 9.10f, CalcParameters.gridCornerY[3] = 11.90f;
+    CalcParameters.gridCornerX[4] = 8.90f, CalcParameters.gridCornerY[4] = 11.90f;
+  };
+  grid();
+  const Outputs unsplit = calculate(folder, writeVariant(folder, "ungeteilt"));
+  grid();
+  SoilLayersRecord& s = SoilLayers;
+  ASSERT_EQ(s.layerCount, 1);
+  s.boundaryPointCount[2] = s.boundaryPointCount[1];
+  for (int k = 1; k <= s.boundaryPointCount[1]; ++k) {
+    s.boundaryX(2, k) = s.boundaryX(1, k);
+    s.boundaryY(2, k) = s.boundaryY(1, k);
+  }
+  for (int c = 1; c <= kSoilParameters; ++c) s.parameters(2, c) = s.parameters(1, c);
+  s.layerName[2] = s.layerName[1];
+  fixture::setBoundary(1, "(0 11, 15 11)");
+  s.layerCount = 2;
+  const Outputs split = calculate(folder, writeVariant(folder, "geteilt"));
+  ASSERT_FALSE(unsplit.line.empty()) << unsplit.summary;
+  expectSameResultsBut(split, unsplit, "Warnung 5558 ");
+  readExample("beispiel");
+}
+
 }  // namespace
 
 namespace {

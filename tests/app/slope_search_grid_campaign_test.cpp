@@ -1,13 +1,20 @@
-// The automatic search of slip circles against a fine grid over a region
-// twice its own, through "lomavera <task>-c", on the walls where it once
-// stopped short and on the generated walls the other tests run: the least
-// circle the search reports is not safer than the least of a grid of 41 x
-// 41 centres over the search's region of the whole wall widened to twice
-// its width and height about its middle (clipped to the ground line: within
-// its ends, its lower corners above it) by more than 0.5 %, for the whole
-// wall (field 5) and for the circles through the joints (field 9). The
-// safety is compared as the factor F; a method with partial factors prints
-// the utilisation 1/F.
+// The automatic search of slip circles against a referee made of grids of
+// the task's own (the same circle rules, only more centres), through
+// "lomavera <task>-c", on the walls where it once stopped short, on the
+// walls of issue 85 and on the generated walls the other tests run: the
+// least circle the search reports is not safer than the least of the
+// referee by more than 0.5 %, for the whole wall (field 5) and for the
+// circles through the joints (field 9). The referee: (a) a grid of 41 x 41
+// centres over the search's region of the whole wall widened to twice its
+// width and height about its middle (clipped to the ground line: within
+// its ends, its lower corners above it); (b) centres 0.1 m apart over the
+// part of that region within two wall heights of the foundation's front
+// and of the wall's top back corner, in strips of 1 m clipped to the ground
+// at their own ends; (c) grids of 21 x 21 centres 5 cm apart about the five
+// best centres of (b) more than 0.5 m apart, of the whole wall and of the
+// joints. (a) alone has a step wider than the valleys of small circles near
+// the toe and the wall's top corner. The safety is compared as the factor
+// F; a method with partial factors prints the utilisation 1/F.
 //
 // The search's region of the whole wall, as the search takes it: with H the
 // wall's height (1 m at least), or the rise of the ground line above the
@@ -17,10 +24,10 @@
 // corner to H + 1 m behind it and from H below its level to 2 H + 4 m above
 // it.
 //
-// Each wall is a test of its own (a search and a grid of 1,681 centres,
-// about half a second a wall in the plain build; the walls compared against
-// the grid in strips, eight grids of 1,681 centres, about two seconds). A
-// campaign over a range of seeds runs by hand:
+// Each wall is a test of its own: a search and some twenty to forty runs of
+// the referee's grids, 10 to 40 seconds a wall in the plain build on an
+// idle machine (a wall of 12 rows, whose squares of (b) are 19 m wide,
+// longer). A campaign over a range of seeds runs by hand:
 //   LMV_CAMPAIGN_FIRST=1 LMV_CAMPAIGN_COUNT=200 build/bin/app_tests
 //     --gtest_filter='Ci/SlopeSearchGridCampaignSeeds.*'
 // (LMV_CAMPAIGN_OUT names a file that gets one line per wall with both
@@ -33,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -86,12 +94,102 @@ std::optional<Circle> lesser(const std::optional<Circle>& a, const std::optional
   return b->safety < a->safety ? b : a;
 }
 
+// Columns of a strip of the close grids (1 m at 0.1 m spacing), their
+// spacing (m), and the fine grids about the best centres: how many, and
+// how far apart their centres lie at least (m: the grids do not overlap).
+constexpr int kCloseColumns = 10;
+constexpr double kCloseStep = 0.1;
+constexpr int kFineGrids = 5;
+constexpr double kFineApart = 0.5;
+
+// The least circles of the runs of a referee, each run's least circles
+// kept (the fine grids lie about the best of them).
+struct Referee {
+  Calc least;
+  std::vector<Circle> walls, joints;
+  void take(const Calc& part) {
+    least.wall = lesser(least.wall, part.wall);
+    least.joint = lesser(least.joint, part.joint);
+    least.out += part.out;
+    if (part.wall) walls.push_back(*part.wall);
+    if (part.joint) joints.push_back(*part.joint);
+  }
+};
+
+// Up to kFineGrids of `found`, the least first, each more than kFineApart
+// from those taken before.
+std::vector<Circle> bestApart(std::vector<Circle> found) {
+  std::sort(found.begin(), found.end(), [](const Circle& a, const Circle& b) { return a.safety < b.safety; });
+  std::vector<Circle> out;
+  for (const Circle& c : found) {
+    bool apart = true;
+    for (const Circle& d : out) apart = apart && std::hypot(c.x - d.x, c.y - d.y) > kFineApart;
+    if (apart) out.push_back(c);
+    if (out.size() == static_cast<size_t>(kFineGrids)) break;
+  }
+  return out;
+}
+
+// The referee's grids of the task `source` (read again for each run;
+// `prepare` changes the records after reading), each a grid of the task's
+// own (the same circle rules, only more centres): (a) 41 x 41 centres over
+// twice the search's region (or, with `strips` above 1, that grid cut into
+// strips, each clipped to the ground at its own ends); (b) centres 0.1 m
+// apart over the squares of two wall heights about the foundation's front
+// and the wall's top back corner within that region, in strips of 1 m
+// clipped to the ground at their own ends; (c) 21 x 21 centres 5 cm apart
+// about the five best centres of (b) that lie more than 0.5 m apart, of
+// the whole wall and of the joints each.
+template <class Prepare>
+Calc refereeOf(const fs::path& source, const fs::path& folder, Prepare prepare, int strips, std::string& parts) {
+  Referee all;
+  Calc wide;
+  for (int k = 0; k < strips; ++k) {
+    movedtask::readTask(source);
+    prepare();
+    if (strips == 1)
+      setWideGrid();
+    else if (!slopetask::setWideGridStrip(k, strips))
+      continue;
+    const Calc part = calculate(folder, strips == 1 ? "raster" : "raster-" + std::to_string(k));
+    wide.wall = lesser(wide.wall, part.wall);
+    wide.joint = lesser(wide.joint, part.joint);
+    all.take(part);
+  }
+  movedtask::readTask(source);
+  prepare();
+  Referee close;
+  for (const slopetask::Box& b : slopetask::closeSquares()) {
+    for (int k = 0, n = slopetask::closeStripCount(b, kCloseColumns, kCloseStep); k < n; ++k) {
+      movedtask::readTask(source);
+      prepare();
+      if (!slopetask::setCloseGridStrip(b, k, kCloseColumns, kCloseStep)) continue;
+      close.take(calculate(folder, "nah-" + std::to_string(k)));
+    }
+  }
+  all.take(close.least);
+  Calc fine;
+  for (const std::vector<Circle>* found : {&close.walls, &close.joints}) {
+    for (const Circle& c : bestApart(*found)) {
+      movedtask::readTask(source);
+      prepare();
+      if (!slopetask::setFineGridAbout(c.x, c.y)) continue;
+      const Calc part = calculate(folder, "fein");
+      fine.wall = lesser(fine.wall, part.wall);
+      fine.joint = lesser(fine.joint, part.joint);
+      all.take(part);
+    }
+  }
+  parts = " a " + figure(wide.wall) + " / " + figure(wide.joint) + " b " + figure(close.least.wall) + " / " +
+          figure(close.least.joint) + " c " + figure(fine.wall) + " / " + figure(fine.joint);
+  return all.least;
+}
+
 // The relation on the task `source` (read again for each run; `prepare`
-// changes the records after reading), against the wide grid, or with
-// `strips` above 1 against the least of the wide grid cut into that many
-// strips, each clipped to the ground at its own ends (setWideGridStrip).
-// False when the search gives no circle (a task the input check refuses,
-// the slope check off): nothing to compare.
+// changes the records after reading) against the referee's grids
+// (refereeOf; `strips` cuts its wide grid). False when the search gives no
+// circle (a task the input check refuses, the slope check off): nothing to
+// compare.
 template <class Prepare>
 bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& name, Prepare prepare,
                                   int strips = 1) {
@@ -103,20 +201,8 @@ bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& nam
   CalcOptions.centreDefinition = kSlipCentresSearch;
   const Calc searched = calculate(folder, "gesucht");
   if (!(searched.wall || searched.joint)) return false;
-
-  Calc grid;
-  for (int k = 0; k < strips; ++k) {
-    movedtask::readTask(source);
-    prepare();
-    if (strips == 1)
-      setWideGrid();
-    else if (!slopetask::setWideGridStrip(k, strips))
-      continue;
-    const Calc part = calculate(folder, strips == 1 ? "raster" : "raster-" + std::to_string(k));
-    grid.wall = lesser(grid.wall, part.wall);
-    grid.joint = lesser(grid.joint, part.joint);
-    grid.out += part.out;
-  }
+  std::string parts;
+  const Calc grid = refereeOf(source, folder, prepare, strips, parts);
   if (const char* keep = std::getenv("LMV_CAMPAIGN_KEEP"))
     fs::copy(folder, fs::path(keep) / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   EXPECT_TRUE(grid.wall) << "the grid computed no circle\n" << grid.out;
@@ -125,7 +211,7 @@ bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& nam
   if (const char* out = std::getenv("LMV_CAMPAIGN_OUT"))
     std::ofstream(out, std::ios::app) << name << " wall " << figure(searched.wall) << " grid " << figure(grid.wall)
                                       << " joint " << figure(searched.joint) << " grid " << figure(grid.joint)
-                                      << '\n';
+                                      << parts << '\n';
   return true;
 }
 
@@ -187,6 +273,55 @@ void groundFarBelowTheFoundation(int method) {
   setGroundOverLayer({{xf - 20.0f, yf}, {xf - 2.0f, yf}, {xf, Y(air)}, {xt, yt}, {xt + 20.0f, yt}});
   CalcParameters.slopeMethod = method;
 }
+
+// A wall of one row of "Hohlblock 150/50" with the ground in front
+// falling 1.6 m below the foundation top (over 2 m in front of the wall),
+// two variable line loads of 57 and 33 kN/m behind it, slope method 1.
+void lowWallGroundFallingLineLoads() {
+  WallModel.selectedElement = 6;
+  WallModel.doubleElementRows = 0;
+  taskfile::generateElementRows(6);
+  WallModel.elementRowCount = 1;
+  buildWallOutline();
+  const int air = WallModel.lastWallPoint + 1;
+  const float xf = X(air), yf = Y(air) - 1.6f;
+  const float xt = X(1), yt = Y(1);
+  setGroundOverLayer({{xf - 20.0f, yf}, {xf - 2.0f, yf}, {xf, Y(air)}, {xt, yt}, {xt + 20.0f, yt}});
+  LoadTables.surfaceLoadCount = 0;
+  fixture::setLineLoad(1, xt + 1.0f, 57.0f, kVariableLoad);
+  fixture::setLineLoad(2, xt + 2.5f, 33.0f, kVariableLoad);
+  LoadTables.lineLoadCount = 2;
+  CalcOptions.lineLoadsOn = kYes;
+  CalcOptions.variableLoadsOn = kYes;
+  CalcParameters.slopeMethod = 1;
+}
+
+// Six rows of "Hohlblock 60/40" under ground rising behind the wall at 45
+// degrees for 4 m, in soil of phi 22.5 degrees (the slope steeper than
+// phi), slope method 2.
+void highWallUnderASteepSlope() {
+  WallModel.selectedElement = 1;
+  WallModel.doubleElementRows = 0;
+  taskfile::generateElementRows(1);
+  for (int r = WallModel.elementRowCount + 1; r <= 6; ++r)
+    for (int c = kRowElementCount; c <= kRowFriction; ++c) WallElements.elementRows(r, c) = WallElements.elementRows(2, c);
+  WallModel.elementRowCount = 6;
+  buildWallOutline();
+  const int air = WallModel.lastWallPoint + 1;
+  const float xf = X(air), yf = Y(air);
+  const float xt = X(1), yt = Y(1);
+  setGroundOverLayer({{xf - 20.0f, yf}, {xf, yf}, {xt, yt}, {xt + 4.0f, yt + 4.0f}, {xt + 30.0f, yt + 4.0f}});
+  SoilLayers.parameters(1, kSoilPhi) = 22.5f;
+  CalcParameters.slopeMethod = 2;
+}
+
+// beispiel with the ground in front lowered to `y`: the ground line (0, y),
+// (8.9, y), (9.3, 10.0), (10.08, 12.0), (15, 12).
+void beispielGroundInFrontAt(float y) {
+  setGroundOverLayer({{0.0f, y}, {8.9f, y}, {9.3f, 10.0f}, {10.08f, 12.0f}, {15.0f, 12.0f}});
+}
+
+const std::string layered() { return testenv::sourceDir() + "examples/schichten-grundwasser-lasten.lmv"; }
 
 }  // namespace
 
@@ -254,6 +389,47 @@ TEST(SlopeSearchGridCampaign, GroundInFrontFarBelowTheFoundation) {
   for (const int method : {1, 4})
     EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "tief-" + std::to_string(method),
                                              [method] { groundFarBelowTheFoundation(method); }));
+}
+
+// The kinds of wall where grids found circles in valleys narrower than the
+// search's coarse grid. A low wall with the ground in front falling and
+// variable line loads behind it (the issue's wall printed 1.354 where a
+// grid found 1.100; the places of its loads are not known: this one, the
+// loads 1 m and 2.5 m behind the wall, printed 1.335 against the referee's
+// 1.362 before, 1.335 now).
+TEST(SlopeSearchGridCampaign, LowWallGroundFallingLineLoads) {
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "tief-linienlasten", lowWallGroundFallingLineLoads));
+}
+
+// Six rows under a slope of 45 degrees in soil of phi 22.5, slope method
+// 2 (the issue's wall printed the joint circles' utilisation 2.808 where a
+// grid found 3.420; this one held before too).
+TEST(SlopeSearchGridCampaign, HighWallUnderASteepSlope) {
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "steil", highWallUnderASteepSlope));
+}
+
+// beispiel with the ground in front lowered: the least circles in a valley
+// about 1.5 m in front of the wall's top corner, radius 2.2 to 2.4 m. At
+// 9.3 / 9.0 / 8.9 / 8.8 the search printed 1.439 / 1.118 / 1.025 / 0.949
+// where the referee finds 1.441 / 1.106 / 1.005 / 0.929 (the last three
+// fail before); now 1.426 / 1.106 / 1.004 / 0.928.
+class SlopeSearchGroundInFront : public ::testing::TestWithParam<int> {};
+
+TEST_P(SlopeSearchGroundInFront, NotAboveTheReferee) {
+  const float y = static_cast<float>(GetParam()) / 10.0f;
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "vorne-" + std::to_string(GetParam()),
+                                           [y] { beispielGroundInFrontAt(y); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Beispiel, SlopeSearchGroundInFront, ::testing::Values(93, 90, 89, 88),
+                         [](const ::testing::TestParamInfo<int>& i) { return "y" + std::to_string(i.param); });
+
+// Both examples as shipped (the layered one: 1.377 searched, 1.370 on the
+// referee, which fails before; now 1.371; beispiel 2.262, now 2.242).
+TEST(SlopeSearchGridCampaign, Beispiel) { EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "beispiel", [] {})); }
+
+TEST(SlopeSearchGridCampaign, LayeredExample) {
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(layered(), "schichten", [] {}));
 }
 
 // The generated walls of the other tests: the fixed seeds of the plausible

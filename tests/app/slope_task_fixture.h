@@ -12,10 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/program_run.h"
 #include "app/report_text.h"
@@ -212,6 +215,85 @@ inline void setWideGrid() {
   CalcParameters.gridCornerY[1] = static_cast<float>(g.y0);
   CalcParameters.gridCornerX[3] = static_cast<float>(g.x1);
   CalcParameters.gridCornerY[3] = static_cast<float>(g.y1);
+}
+
+// A grid of centres `step` apart from (x0, y0) up to x1 and y1 at most
+// (the last column and row at or below them); false when it would have
+// fewer than two columns or rows (a grid takes two at least).
+inline bool setSpacedGrid(double x0, double y0, double x1, double y1, double step) {
+  const int nx = static_cast<int>((x1 - x0) / step + 1e-6) + 1;
+  const int ny = static_cast<int>((y1 - y0) / step + 1e-6) + 1;
+  if (nx < 2 || ny < 2) return false;
+  CalcOptions.centreDefinition = kSlipCentresGrid;
+  CalcParameters.gridDivisionsX = nx - 2;
+  CalcParameters.gridDivisionsY = ny - 2;
+  CalcParameters.gridCornerX[1] = static_cast<float>(x0);
+  CalcParameters.gridCornerY[1] = static_cast<float>(y0);
+  CalcParameters.gridCornerX[3] = static_cast<float>(x0 + (nx - 1) * step);
+  CalcParameters.gridCornerY[3] = static_cast<float>(y0 + (ny - 1) * step);
+  return true;
+}
+
+// Twice the search's region of the whole wall, clipped to the ground line's
+// ends (its lower edge is clipped per grid, at the grid's own ends).
+inline Box wideRegion() {
+  const Box b = searchRegion();
+  const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+  const int n = SoilLayers.boundaryPointCount[0];
+  return {std::max(b.x0 - w / 2.0, SoilLayers.boundaryX(0, 1) + 0.01), b.y0 - h / 2.0,
+          std::min(b.x1 + w / 2.0, SoilLayers.boundaryX(0, n) - 0.01), b.y1 + h / 2.0};
+}
+
+// The places the close grids of the referee lie about: the foundation's
+// front (its top corner on the air side, the outline point after the
+// air-side base corner) and the wall's top back corner (outline point 1),
+// each with a square of two wall heights (1 m at least) on either side,
+// within twice the search's region.
+inline std::vector<Box> closeSquares() {
+  const double h2 = 2.0 * std::max(WallElements.wallHeight, 1.0f);
+  const Box wide = wideRegion();
+  std::vector<Box> out;
+  const int front = WallModel.lastWallPoint + 1;
+  for (const int p : {front, 1}) {
+    if (p < 1 || p > WallModel.outlineCount) continue;
+    const Box b{std::max(wide.x0, X(p) - h2), std::max(wide.y0, Y(p) - h2), std::min(wide.x1, X(p) + h2),
+                std::min(wide.y1, Y(p) + h2)};
+    if (b.x1 > b.x0 && b.y1 > b.y0) out.push_back(b);
+  }
+  return out;
+}
+
+// The strips of `columns` columns `step` apart the square `b` is cut into
+// (setCloseGridStrip), and column strip k of them of `columns` columns
+// `step` apart (the last strip takes what is left), its lower edge on the
+// ground at the strip's own ends and on the lattice of the square; false
+// when the strip has no grid (beyond the square, under the ground).
+inline int closeStripCount(const Box& b, int columns, double step) {
+  const int all = static_cast<int>((b.x1 - b.x0) / step + 1e-6) + 1;
+  return std::max(1, (all - 1) / columns);
+}
+
+inline bool setCloseGridStrip(const Box& b, int k, int columns, double step) {
+  const int all = static_cast<int>((b.x1 - b.x0) / step + 1e-6) + 1;
+  const int strips = closeStripCount(b, columns, step);
+  if (k >= strips) return false;
+  const double xa = b.x0 + k * columns * step;
+  const double xb = k == strips - 1 ? b.x0 + (all - 1) * step : xa + columns * step;
+  const double ground = std::max(groundAt(xa), groundAt(xb)) + 0.01;
+  double ya = b.y0;
+  if (ya < ground) ya = b.y0 + std::ceil((ground - b.y0) / step) * step;
+  return ya < b.y1 && setSpacedGrid(xa, ya, xb + 1e-4, b.y1, step);
+}
+
+// A grid of 21 x 21 centres 5 cm apart about (x, y), its lower edge on the
+// ground at its ends where the ground is higher; false when the ground
+// leaves it fewer than two rows.
+inline bool setFineGridAbout(double x, double y) {
+  const double step = 0.05, x0 = x - 10 * step, x1 = x + 10 * step;
+  double y0 = y - 10 * step;
+  const double ground = std::max(groundAt(x0), groundAt(x1)) + 0.01;
+  if (y0 < ground) y0 = y - 10 * step + std::ceil((ground - y0) / step) * step;
+  return setSpacedGrid(x0, y0, x1 + 1e-4, y + 10 * step + 1e-4, step);
 }
 
 // Strip k (0 .. strips - 1) of the grid over twice the search's region,

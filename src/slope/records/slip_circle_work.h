@@ -16,10 +16,13 @@ constexpr int kCrossingCapacity = 10;
 constexpr int kWedgePointCapacity = 20;
 constexpr int kWallCrossingCapacity = 50;
 constexpr int kSearchTrailCapacity = 150;
-constexpr int kSearchMemoCapacity = 4096;
+constexpr int kSearchMemoCapacity = 8192;
 // Slots of the memo's hash table: a power of two, twice the entries, so
 // that a probe ends after a few slots.
-constexpr int kSearchMemoSlots = 8192;
+constexpr int kSearchMemoSlots = 16384;
+// Parts of the automatic search whose circles are counted
+// (slope/search_counts.h).
+constexpr int kSearchPartCount = 9;
 constexpr int kWallLoadCopyCapacity = 100;
 
 // Action numbers of the variable loads.
@@ -91,8 +94,9 @@ struct SlipCircleWorkRecord {
   int labelColumn;      // where the view's next label goes (text grid)
   int labelRow;
   // The centres the last walk of the automatic search visited (in the slope
-  // phase's frame), for the view: searchTrailBase(i) is 1 where the walk
-  // moved its base to the centre (a larger mark), else 0.
+  // phase's frame), for the view: searchTrailBase(i) is 1 at the walk's
+  // start and where the walk moved its base to the centre (a larger mark),
+  // else 0.
   int searchTrailCount;
   Arr<float, 1, kSearchTrailCapacity> searchTrailX;
   Arr<float, 1, kSearchTrailCapacity> searchTrailY;
@@ -110,6 +114,14 @@ struct SlipCircleWorkRecord {
   Arr<float, 1, kSearchMemoCapacity> searchMemoX;
   Arr<float, 1, kSearchMemoCapacity> searchMemoY;
   Arr<float, 1, kSearchMemoCapacity> searchMemoEta;
+  // What each part of the automatic search did in its pass
+  // (slope/search_counts.h): the circles it evaluated (not those it took
+  // from the memo), how often one of them lowered the pass minimum, and by
+  // how much in all (the first minimum of the pass counts no gain).
+  // Emptied when a pass begins.
+  Arr<int, 1, kSearchPartCount> searchPartCircles;
+  Arr<int, 1, kSearchPartCount> searchPartLowered;
+  Arr<float, 1, kSearchPartCount> searchPartGain;
 
   // The slip body: x range on the ground line, crossings with one boundary.
   float bodyLeftX;
