@@ -147,7 +147,7 @@ std::string shownPath(const std::string& nativePath) { return cp1252::fromUtf8(n
 // text what the user can do.
 std::string templateRefusal(int i, const std::string& path, TemplateFault fault, datafile::Check cause) {
   const std::string name = kReportTemplateNames[i];
-  if (fault == TemplateFault::kNotText)
+  if (fault == TemplateFault::kNotText || fault == TemplateFault::kCut)
     return "Die Datei " + shownPath(path) + " " + templateFaultText(fault) +
            W(". Wird sie gelöscht, legt das Programm seine Vorlage wieder an.");
   if (fault == TemplateFault::kEmpty)
@@ -175,7 +175,7 @@ bool writeReportHead(const std::string& versionText, const std::string& projectN
     std::string bytes;
     datafile::Check cause = datafile::Check::kRegular;
     const bool read = datafile::readWhole(path, bytes, datafile::kMaxDataFileBytes, &cause);
-    const TemplateFault fault = read ? judgeTemplate(bytes) : TemplateFault::kNone;
+    const TemplateFault fault = read ? judgeTemplate(bytes, name) : TemplateFault::kNone;
     if (!read || fault != TemplateFault::kNone) {
       headFailure(templateRefusal(i, path, read ? fault : TemplateFault::kNone, cause));
       abandonReportStreams();

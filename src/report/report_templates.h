@@ -30,8 +30,11 @@ enum class TemplateFault : int {
   kNone = 0,
   kEmpty = 1,    // nothing but blanks, tabs and line ends
   kNotText = 2,  // a control character other than tab, CR and LF
+  kCut = 3,      // an RTF template whose groups do not close (cut short)
 };
-TemplateFault judgeTemplate(const std::string& bytes);
+// `name` is the template's file name: an ".rtf" template must close every
+// group it opens (a cut one makes a report no word processor opens).
+TemplateFault judgeTemplate(const std::string& bytes, const std::string& name);
 
 // The fault in words after the file's name (Windows-1252, no full stop):
 // "ist leer", "ist keine Textdatei ...". Empty for kNone.
