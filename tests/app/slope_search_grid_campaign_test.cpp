@@ -50,15 +50,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_run.h"
-#include "app/report_text.h"
-#include "model/outline/wall_outline.h"
-#include "model/records/records.h"
-#include "model/taskfile/task_file_layout.h"
-#include "moved_task_files.h"
 #include "app/slope_task_fixture.h"
-#include "support/plausible_walls.h"
-#include "support/task_fixture.h"
+#include "model/records/records.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -66,16 +59,15 @@ namespace fs = std::filesystem;
 namespace {
 
 using slopetask::Circle;
-using slopetask::expectNotAbove;
-using slopetask::setWideGrid;
-using slopetask::X;
-using slopetask::Y;
+using slopetask::readPrepared;
 using Calc = slopetask::SlopeRun;
 
 // The task in the records written as `name` into `folder` and calculated.
-Calc calculate(const fs::path& folder, const std::string& name) { return slopetask::calculate(folder, name, 600000); }
+Calc calculate(const fs::path& folder, const std::string& name) {
+  return slopetask::calculate(folder, name, slopetask::kWideRunLimitMs);
+}
 
-
+// A least circle as the campaign notes it: the factor, the centre and the radius.
 std::string figure(const std::optional<Circle>& c) {
   if (!c) return "-";
   std::ostringstream s;
@@ -145,24 +137,23 @@ Calc refereeOf(const fs::path& source, const fs::path& folder, Prepare prepare, 
   Referee all;
   Calc wide;
   for (int k = 0; k < strips; ++k) {
-    movedtask::readTask(source);
-    prepare();
-    if (strips == 1)
-      setWideGrid();
-    else if (!slopetask::setWideGridStrip(k, strips))
-      continue;
-    const Calc part = calculate(folder, strips == 1 ? "raster" : "raster-" + std::to_string(k));
+    Calc part;
+    if (strips == 1) {
+      part = slopetask::wideGridRun(source, folder, prepare);
+    } else {
+      readPrepared(source, prepare);
+      if (!slopetask::setWideGridStrip(k, strips)) continue;
+      part = calculate(folder, "raster-" + std::to_string(k));
+    }
     wide.wall = lesser(wide.wall, part.wall);
     wide.joint = lesser(wide.joint, part.joint);
     all.take(part);
   }
-  movedtask::readTask(source);
-  prepare();
+  readPrepared(source, prepare);
   Referee close;
   for (const slopetask::Box& b : slopetask::closeSquares()) {
     for (int k = 0, n = slopetask::closeStripCount(b, kCloseColumns, kCloseStep); k < n; ++k) {
-      movedtask::readTask(source);
-      prepare();
+      readPrepared(source, prepare);
       if (!slopetask::setCloseGridStrip(b, k, kCloseColumns, kCloseStep)) continue;
       close.take(calculate(folder, "nah-" + std::to_string(k)));
     }
@@ -171,8 +162,7 @@ Calc refereeOf(const fs::path& source, const fs::path& folder, Prepare prepare, 
   Calc fine;
   for (const std::vector<Circle>* found : {&close.walls, &close.joints}) {
     for (const Circle& c : bestApart(*found)) {
-      movedtask::readTask(source);
-      prepare();
+      readPrepared(source, prepare);
       if (!slopetask::setFineGridAbout(c.x, c.y)) continue;
       const Calc part = calculate(folder, "fein");
       fine.wall = lesser(fine.wall, part.wall);
@@ -187,139 +177,33 @@ Calc refereeOf(const fs::path& source, const fs::path& folder, Prepare prepare, 
 
 // The relation on the task `source` (read again for each run; `prepare`
 // changes the records after reading) against the referee's grids
-// (refereeOf; `strips` cuts its wide grid). False when the search gives no
-// circle (a task the input check refuses, the slope check off): nothing to
-// compare.
+// (refereeOf; `strips` cuts its wide grid; slopetask::expectSearchNotAboveReferee).
+// False when the search gives no circle (a task the input check refuses,
+// the slope check off): nothing to compare.
 template <class Prepare>
 bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& name, Prepare prepare,
                                   int strips = 1) {
   SCOPED_TRACE(name);
-  const fs::path folder = programrun::freshFolder("raster-" + name);
-  fs::create_directories(folder / "daten");
-  movedtask::readTask(source);
-  prepare();
-  CalcOptions.centreDefinition = kSlipCentresSearch;
-  const Calc searched = calculate(folder, "gesucht");
-  if (!(searched.wall || searched.joint)) return false;
   std::string parts;
-  const Calc grid = refereeOf(source, folder, prepare, strips, parts);
-  if (const char* keep = std::getenv("LMV_CAMPAIGN_KEEP"))
-    fs::copy(folder, fs::path(keep) / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  EXPECT_TRUE(grid.wall) << "the grid computed no circle\n" << grid.out;
-  expectNotAbove(searched.wall, grid.wall, "whole wall", searched.out);
-  expectNotAbove(searched.joint, grid.joint, "joint", searched.out);
-  if (const char* out = std::getenv("LMV_CAMPAIGN_OUT"))
-    std::ofstream(out, std::ios::app) << name << " wall " << figure(searched.wall) << " grid " << figure(grid.wall)
-                                      << " joint " << figure(searched.joint) << " grid " << figure(grid.joint)
-                                      << parts << '\n';
-  return true;
+  const auto referee = [&](const fs::path& folder) { return refereeOf(source, folder, prepare, strips, parts); };
+  const auto note = [&](const fs::path& folder, const Calc& searched, const Calc& grid) {
+    if (const char* keep = std::getenv("LMV_CAMPAIGN_KEEP"))
+      fs::copy(folder, fs::path(keep) / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    if (const char* out = std::getenv("LMV_CAMPAIGN_OUT"))
+      std::ofstream(out, std::ios::app) << name << " wall " << figure(searched.wall) << " grid " << figure(grid.wall)
+                                        << " joint " << figure(searched.joint) << " grid " << figure(grid.joint)
+                                        << parts << '\n';
+  };
+  return slopetask::expectSearchNotAboveReferee(source, "raster-" + name, prepare, referee, note);
 }
 
 // The generated wall of `seed` against the wide grid (in `strips` strips).
 bool expectOfSeed(uint64_t seed, int strips = 1) {
-  const fs::path folder = programrun::freshFolder("raster-erzeugt-" + std::to_string(seed));
-  fs::create_directories(folder / "daten");
-  const std::string task = plausible::writePlausibleTask(seed, folder.string());
-  EXPECT_FALSE(task.empty());
+  const std::string task = slopetask::plausibleTaskIn(seed, "raster-erzeugt-" + std::to_string(seed));
   return !task.empty() && expectSearchNotAboveWideGrid(task, "wand-" + std::to_string(seed), [] {}, strips);
 }
 
-const std::string beispiel() { return testenv::sourceDir() + "examples/beispiel.lmv"; }
-
-// The ground line `pts` with beispiel's one layer beneath it, its bottom at
-// y 0 under the whole line.
-void setGroundOverLayer(fixture::Points pts) {
-  fixture::setGroundLine(pts);
-  fixture::setGround(pts);
-  const float x0 = pts.begin()->first, x1 = (pts.end() - 1)->first;
-  fixture::setBoundary(1, {{x0, 0.0f}, {x1, 0.0f}});
-}
-
-// A wall of one element row 0.5 m high below a slope rising 7.57 m at about
-// 33 degrees, three permanent line loads of `load` kN/m on it, slope method
-// 1.
-void slopeAboveALowWall(float load) {
-  WallModel.elementRowCount = 1;
-  WallElements.elementRows(1, kRowHeight) = 50.0f;
-  buildWallOutline();
-  const float xf = X(WallModel.lastWallPoint + 1), yf = Y(WallModel.lastWallPoint + 1);
-  const float xt = X(1), yt = Y(1);
-  setGroundOverLayer({{xf - 20.0f, yf},
-                      {xf, yf},
-                      {xt, yt},
-                      {xt + 0.65f, yt},
-                      {xt + 12.12f, yt + 7.57f},
-                      {xt + 40.0f, yt + 7.57f}});
-  LoadTables.surfaceLoadCount = 0;
-  const float xs[3] = {3.0f, 6.0f, 9.0f};
-  for (int k = 1; k <= 3; ++k) fixture::setLineLoad(k, xt + 0.65f + xs[k - 1], load, kPermanentLoad);
-  LoadTables.lineLoadCount = 3;
-  CalcParameters.slopeMethod = 1;
-}
-
-// 12 rows of "Hohlblock 60/40" with the ground in front 1.6 m below the
-// foundation top, slope method `method`.
-void groundFarBelowTheFoundation(int method) {
-  WallModel.selectedElement = 1;
-  WallModel.doubleElementRows = 0;
-  taskfile::generateElementRows(1);
-  for (int r = WallModel.elementRowCount + 1; r <= 12; ++r)
-    for (int c = kRowElementCount; c <= kRowFriction; ++c) WallElements.elementRows(r, c) = WallElements.elementRows(2, c);
-  WallModel.elementRowCount = 12;
-  buildWallOutline();
-  const int air = WallModel.lastWallPoint + 1;
-  const float xf = X(air), yf = Y(air) - 1.6f;
-  const float xt = X(1), yt = Y(1);
-  setGroundOverLayer({{xf - 20.0f, yf}, {xf - 2.0f, yf}, {xf, Y(air)}, {xt, yt}, {xt + 20.0f, yt}});
-  CalcParameters.slopeMethod = method;
-}
-
-// A wall of one row of "Hohlblock 150/50" with the ground in front
-// falling 1.6 m below the foundation top (over 2 m in front of the wall),
-// two variable line loads of 57 and 33 kN/m behind it, slope method 1.
-void lowWallGroundFallingLineLoads() {
-  WallModel.selectedElement = 6;
-  WallModel.doubleElementRows = 0;
-  taskfile::generateElementRows(6);
-  WallModel.elementRowCount = 1;
-  buildWallOutline();
-  const int air = WallModel.lastWallPoint + 1;
-  const float xf = X(air), yf = Y(air) - 1.6f;
-  const float xt = X(1), yt = Y(1);
-  setGroundOverLayer({{xf - 20.0f, yf}, {xf - 2.0f, yf}, {xf, Y(air)}, {xt, yt}, {xt + 20.0f, yt}});
-  LoadTables.surfaceLoadCount = 0;
-  fixture::setLineLoad(1, xt + 1.0f, 57.0f, kVariableLoad);
-  fixture::setLineLoad(2, xt + 2.5f, 33.0f, kVariableLoad);
-  LoadTables.lineLoadCount = 2;
-  CalcOptions.lineLoadsOn = kYes;
-  CalcOptions.variableLoadsOn = kYes;
-  CalcParameters.slopeMethod = 1;
-}
-
-// Six rows of "Hohlblock 60/40" under ground rising behind the wall at 45
-// degrees for 4 m, in soil of phi 22.5 degrees (the slope steeper than
-// phi), slope method 2.
-void highWallUnderASteepSlope() {
-  WallModel.selectedElement = 1;
-  WallModel.doubleElementRows = 0;
-  taskfile::generateElementRows(1);
-  for (int r = WallModel.elementRowCount + 1; r <= 6; ++r)
-    for (int c = kRowElementCount; c <= kRowFriction; ++c) WallElements.elementRows(r, c) = WallElements.elementRows(2, c);
-  WallModel.elementRowCount = 6;
-  buildWallOutline();
-  const int air = WallModel.lastWallPoint + 1;
-  const float xf = X(air), yf = Y(air);
-  const float xt = X(1), yt = Y(1);
-  setGroundOverLayer({{xf - 20.0f, yf}, {xf, yf}, {xt, yt}, {xt + 4.0f, yt + 4.0f}, {xt + 30.0f, yt + 4.0f}});
-  SoilLayers.parameters(1, kSoilPhi) = 22.5f;
-  CalcParameters.slopeMethod = 2;
-}
-
-// beispiel with the ground in front lowered to `y`: the ground line (0, y),
-// (8.9, y), (9.3, 10.0), (10.08, 12.0), (15, 12).
-void beispielGroundInFrontAt(float y) {
-  setGroundOverLayer({{0.0f, y}, {8.9f, y}, {9.3f, 10.0f}, {10.08f, 12.0f}, {15.0f, 12.0f}});
-}
+const std::string beispiel() { return slopetask::beispielPath(); }
 
 const std::string layered() { return testenv::sourceDir() + "examples/schichten-grundwasser-lasten.lmv"; }
 
@@ -381,14 +265,17 @@ TEST(SlopeSearchGridCampaign, GeneratedWall369InStrips) { EXPECT_TRUE(expectOfSe
 TEST(SlopeSearchGridCampaign, GeneratedWall2041InStrips) { EXPECT_TRUE(expectOfSeed(2041, kStrips)); }
 
 TEST(SlopeSearchGridCampaign, SlopeAboveALowWall) {
-  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang", [] { slopeAboveALowWall(60.0f); }));
-  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang-doppelt", [] { slopeAboveALowWall(120.0f); }));
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang", [] { slopetask::shapeSlopeAboveLowWall(1.0f); }));
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang-doppelt", [] { slopetask::shapeSlopeAboveLowWall(2.0f); }));
 }
 
 TEST(SlopeSearchGridCampaign, GroundInFrontFarBelowTheFoundation) {
   for (const int method : {1, 4})
     EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "tief-" + std::to_string(method),
-                                             [method] { groundFarBelowTheFoundation(method); }));
+                                             [method] {
+                                               slopetask::shapeGroundFarBelowFoundation();
+                                               CalcParameters.slopeMethod = method;
+                                             }));
 }
 
 // The kinds of wall where grids found circles in valleys narrower than the
@@ -398,14 +285,14 @@ TEST(SlopeSearchGridCampaign, GroundInFrontFarBelowTheFoundation) {
 // loads 1 m and 2.5 m behind the wall, printed 1.335 against the referee's
 // 1.362 before, 1.335 now).
 TEST(SlopeSearchGridCampaign, LowWallGroundFallingLineLoads) {
-  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "tief-linienlasten", lowWallGroundFallingLineLoads));
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "tief-linienlasten", slopetask::shapeLowWallGroundFallingLineLoads));
 }
 
 // Six rows under a slope of 45 degrees in soil of phi 22.5, slope method
 // 2 (the wall printed the joint circles' utilisation 2.808 where a
 // grid found 3.420; this one held before too).
 TEST(SlopeSearchGridCampaign, HighWallUnderASteepSlope) {
-  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "steil", highWallUnderASteepSlope));
+  EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "steil", slopetask::shapeHighWallUnderSteepSlope));
 }
 
 // beispiel with the ground in front lowered: the least circles in a valley
@@ -418,7 +305,7 @@ class SlopeSearchGroundInFront : public ::testing::TestWithParam<int> {};
 TEST_P(SlopeSearchGroundInFront, NotAboveTheReferee) {
   const float y = static_cast<float>(GetParam()) / 10.0f;
   EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "vorne-" + std::to_string(GetParam()),
-                                           [y] { beispielGroundInFrontAt(y); }));
+                                           [y] { slopetask::shapeBeispielGroundInFrontAt(y); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiel, SlopeSearchGroundInFront, ::testing::Values(93, 90, 89, 88),

@@ -6,7 +6,10 @@
 // corners not below it), by more than 0.5 %, for the whole wall (field
 // 5) and for the circles through the joints (field 9). A search that stops
 // short of where the least circles lie (the slope above a low wall, the
-// ground in front far below the foundation) fails it.
+// ground in front far below the foundation) fails it. The campaign
+// (slope_search_grid_campaign_test.cpp) runs these walls too, against a
+// referee that adds close and fine grids to this one; here the wide grid
+// stands alone.
 //
 // The search's region, as the search takes it: with H the wall's height (1
 // m at least), or the rise of the ground line above the wall's top behind
@@ -20,61 +23,31 @@
 //     --gtest_filter='SlopeSearchRegion.GeneratedWalls'
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/slope_task_fixture.h"
-#include "model/records/records.h"
-#include "moved_task_files.h"
-#include "support/plausible_walls.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using movedtask::readTask;
-using slopetask::calculate;
-using slopetask::expectNotAbove;
-using slopetask::setWideGrid;
-using slopetask::SlopeRun;
-using slopetask::X;
-using slopetask::Y;
-
-// A run may take long on a fine grid over a wide region.
-constexpr int kRunLimitMs = 600000;
-
 // The relation on the task `source` (its records are read again for each
-// run; `prepare` changes them after reading). False when the search gives
-// no circle (a task the input check refuses, the slope check off): nothing
+// run; `prepare` changes them after reading) against the wide grid alone
+// (slopetask::wideGridRun). False when the search gives no circle: nothing
 // to compare.
 template <class Prepare>
 bool expectSearchNotAboveWideGrid(const fs::path& source, const std::string& name, Prepare prepare) {
   SCOPED_TRACE(name);
-  const fs::path folder = slopetask::folderFor("bereich-" + name);
-  readTask(source);
-  prepare();
-  CalcOptions.centreDefinition = kSlipCentresSearch;
-  const SlopeRun searched = calculate(folder, "gesucht", kRunLimitMs);
-  if (!(searched.wall || searched.joint)) return false;
-
-  readTask(source);
-  prepare();
-  setWideGrid();
-  const SlopeRun grid = calculate(folder, "raster", kRunLimitMs);
-  EXPECT_TRUE(grid.wall) << "the grid computed no circle\n" << grid.out;
-  expectNotAbove(searched.wall, grid.wall, "whole wall", searched.out);
-  expectNotAbove(searched.joint, grid.joint, "joint", searched.out);
-  return true;
+  return slopetask::expectSearchNotAboveReferee(source, "bereich-" + name, prepare, [&](const fs::path& folder) {
+    return slopetask::wideGridRun(source, folder, prepare);
+  });
 }
 
 bool expectOfSeed(uint64_t seed) {
-  const fs::path folder = slopetask::folderFor("bereich-erzeugt");
-  const std::string task = plausible::writePlausibleTask(seed, folder.string());
-  EXPECT_FALSE(task.empty());
+  const std::string task = slopetask::plausibleTaskIn(seed, "bereich-erzeugt");
   return !task.empty() && expectSearchNotAboveWideGrid(task, "wand-" + std::to_string(seed), [] {});
 }
 

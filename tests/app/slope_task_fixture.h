@@ -1,19 +1,24 @@
 // What the tests of the slip circles through "lomavera <task>-c" share
 // (tests/app/slope_circle_rules_test.cpp, slope_search_region_test.cpp,
-// slope_search_relations_test.cpp): the task in the records written and
-// calculated, the least circles read from the batch summary, a field of the
-// results line, a grid of centres (the wide grid over twice the search's
-// region, whole or in strips), the ground line over beispiel's layer, the
-// relation "the search is not safer than a grid", and the two tasks the
-// search once stopped short on (the slope above a low wall, the ground in
-// front far below the foundation). A safety is kept as the factor F; a
-// method with partial factors prints the utilisation 1/F.
+// slope_search_relations_test.cpp, slope_search_grid_campaign_test.cpp):
+// the task in the records written and calculated, the least circles read
+// from the batch summary, a field of the results line, a grid of centres
+// (the wide grid over twice the search's region, whole or in strips), the
+// ground line over beispiel's layer, the relation "the search is not safer
+// than a grid" (one circle, and a whole task against a referee's runs), the
+// generated walls in a folder of their own, and the walls the search once
+// stopped short on (the slope above a low wall, the ground in front far
+// below the foundation, a low wall with the ground falling in front and line
+// loads behind it, a high wall under a steep slope, beispiel with the
+// ground in front lowered). A safety is kept as the factor F; a method with
+// partial factors prints the utilisation 1/F.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -26,6 +31,7 @@
 #include "model/records/records.h"
 #include "model/taskfile/task_file_layout.h"
 #include "moved_task_files.h"
+#include "support/plausible_walls.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 
@@ -316,6 +322,33 @@ inline bool setWideGridStrip(int k, int strips) {
   return true;
 }
 
+// The wall in the records made of `rows` rows of element `element` of the
+// catalogue (the rows beyond those it generates copies of its second row),
+// single rows, and its outline built.
+inline void setElementRows(int element, int rows) {
+  WallModel.selectedElement = element;
+  WallModel.doubleElementRows = 0;
+  taskfile::generateElementRows(element);
+  if (rows > WallModel.elementRowCount) {
+    ASSERT_GE(WallModel.elementRowCount, 2);
+  }
+  for (int r = WallModel.elementRowCount + 1; r <= rows; ++r)
+    for (int c = kRowElementCount; c <= kRowFriction; ++c)
+      WallElements.elementRows(r, c) = WallElements.elementRows(2, c);
+  WallModel.elementRowCount = rows;
+  buildWallOutline();
+}
+
+// The ground line of the wall in the records: in front falling from the
+// foundation top to `drop` m below it over 2 m and level for 18 m more,
+// behind the wall level with its top for 20 m.
+inline void setGroundFallingInFront(float drop) {
+  const int air = WallModel.lastWallPoint + 1;
+  const float xf = X(air), yf = Y(air) - drop;
+  const float xt = X(1), yt = Y(1);
+  setGroundOverLayer({{xf - 20.0f, yf}, {xf - 2.0f, yf}, {xf, Y(air)}, {xt, yt}, {xt + 20.0f, yt}});
+}
+
 // beispiel (in the records) made a wall of a single element row 0.5 m high,
 // the ground in front level with the foundation top, behind the wall level
 // for 0.65 m and then rising 7.57 m over 11.47 m (about 33 degrees) to a
@@ -342,21 +375,104 @@ inline void shapeSlopeAboveLowWall(float loadFactor = 1.0f) {
 // with the ground in front 1.6 m below the foundation top (falling to it
 // over 2 m in front of the wall); slope method 1.
 inline void shapeGroundFarBelowFoundation() {
-  WallModel.selectedElement = 1;
-  WallModel.doubleElementRows = 0;
-  taskfile::generateElementRows(1);
-  ASSERT_GE(WallModel.elementRowCount, 2);
-  for (int r = WallModel.elementRowCount + 1; r <= 12; ++r)
-    for (int c = kRowElementCount; c <= kRowFriction; ++c)
-      WallElements.elementRows(r, c) = WallElements.elementRows(2, c);
-  WallModel.elementRowCount = 12;
-  buildWallOutline();
-  const int air = WallModel.lastWallPoint + 1;
-  const float xf = X(air), yf = Y(air) - 1.6f;
-  const float xt = X(1), yt = Y(1);
-  const fixture::Points ground = {{xf - 20.0f, yf}, {xf - 2.0f, yf}, {xf, Y(air)}, {xt, yt}, {xt + 20.0f, yt}};
-  setGroundOverLayer(ground);
+  setElementRows(1, 12);
+  setGroundFallingInFront(1.6f);
   CalcParameters.slopeMethod = 1;
+}
+
+// beispiel (in the records) made a wall of one row of "Hohlblock 150/50"
+// with the ground in front falling 1.6 m below the foundation top (over 2 m
+// in front of the wall), two variable line loads of 57 and 33 kN/m 1 m and
+// 2.5 m behind the wall's top, line and variable loads on; slope method 1.
+inline void shapeLowWallGroundFallingLineLoads() {
+  setElementRows(6, 1);
+  setGroundFallingInFront(1.6f);
+  const float xt = X(1);
+  LoadTables.surfaceLoadCount = 0;
+  fixture::setLineLoad(1, xt + 1.0f, 57.0f, kVariableLoad);
+  fixture::setLineLoad(2, xt + 2.5f, 33.0f, kVariableLoad);
+  LoadTables.lineLoadCount = 2;
+  CalcOptions.lineLoadsOn = kYes;
+  CalcOptions.variableLoadsOn = kYes;
+  CalcParameters.slopeMethod = 1;
+}
+
+// beispiel (in the records) made a wall of six rows of "Hohlblock 60/40"
+// under ground rising behind the wall at 45 degrees for 4 m, in soil of phi
+// 22.5 degrees (the slope steeper than phi); slope method 2.
+inline void shapeHighWallUnderSteepSlope() {
+  setElementRows(1, 6);
+  const int air = WallModel.lastWallPoint + 1;
+  const float xf = X(air), yf = Y(air);
+  const float xt = X(1), yt = Y(1);
+  setGroundOverLayer({{xf - 20.0f, yf}, {xf, yf}, {xt, yt}, {xt + 4.0f, yt + 4.0f}, {xt + 30.0f, yt + 4.0f}});
+  SoilLayers.parameters(1, kSoilPhi) = 22.5f;
+  CalcParameters.slopeMethod = 2;
+}
+
+// beispiel (in the records) with the ground in front lowered to `y`: the
+// ground line (0, y), (8.9, y), (9.3, 10.0), (10.08, 12.0), (15, 12).
+inline void shapeBeispielGroundInFrontAt(float y) {
+  setGroundOverLayer({{0.0f, y}, {8.9f, y}, {9.3f, 10.0f}, {10.08f, 12.0f}, {15.0f, 12.0f}});
+}
+
+// A run on a grid of many centres over a wide region may take long.
+constexpr int kWideRunLimitMs = 600000;
+
+// The task `source` read again into the records and changed by `prepare`.
+template <class Prepare>
+void readPrepared(const std::filesystem::path& source, Prepare prepare) {
+  movedtask::readTask(source);
+  prepare();
+}
+
+// The wide grid (setWideGrid) on the task `source` (read again, changed by
+// `prepare`), calculated as "raster" in `folder`.
+template <class Prepare>
+SlopeRun wideGridRun(const std::filesystem::path& source, const std::filesystem::path& folder, Prepare prepare) {
+  readPrepared(source, prepare);
+  setWideGrid();
+  return calculate(folder, "raster", kWideRunLimitMs);
+}
+
+// The generated wall of `seed` (support/plausible_walls.h) written into a
+// fresh folder `name`: its task file, empty (a failed expectation) when
+// none was written.
+inline std::string plausibleTaskIn(uint64_t seed, const std::string& name) {
+  const std::string task = plausible::writePlausibleTask(seed, folderFor(name).string());
+  EXPECT_FALSE(task.empty()) << "seed " << seed;
+  return task;
+}
+
+// What a relation's caller may note of its runs (the folder, the searched
+// run, the referee's): nothing.
+struct NoNote {
+  void operator()(const std::filesystem::path&, const SlopeRun&, const SlopeRun&) const {}
+};
+
+// The relation "the search is never above its referee" on the task `source`
+// (its records are read again for each run; `prepare` changes them after
+// reading), its runs in a fresh folder `folderName`: the least circles of
+// the automatic search, for the whole wall and through the joints, are not
+// safer than those of `referee(folder)` (the referee's least circles, its
+// runs in the same folder) by more than 0.5 % (expectNotAbove); the referee
+// finds a circle of the whole wall. `note(folder, searched, referee)` runs
+// before the comparison. False when the search gives no circle (a task the
+// input check refuses, the slope check off): nothing to compare.
+template <class Prepare, class Referee, class Note = NoNote>
+bool expectSearchNotAboveReferee(const std::filesystem::path& source, const std::string& folderName,
+                                 Prepare prepare, Referee referee, Note note = {}) {
+  const std::filesystem::path folder = folderFor(folderName);
+  readPrepared(source, prepare);
+  CalcOptions.centreDefinition = kSlipCentresSearch;
+  const SlopeRun searched = calculate(folder, "gesucht", kWideRunLimitMs);
+  if (!(searched.wall || searched.joint)) return false;
+  const SlopeRun grid = referee(folder);
+  note(folder, searched, grid);
+  EXPECT_TRUE(grid.wall) << "the grid computed no circle\n" << grid.out;
+  expectNotAbove(searched.wall, grid.wall, "whole wall", searched.out);
+  expectNotAbove(searched.joint, grid.joint, "joint", searched.out);
+  return true;
 }
 
 }  // namespace slopetask
