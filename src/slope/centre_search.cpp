@@ -800,6 +800,25 @@ bool groundRises() {
   return false;
 }
 
+// The walks after the graded grids' own: from the coarse grid's lowest and
+// sparse centres, from the ring's, then the halvings towards the jumps of
+// the factor and the edges of the centres without a circle (the coarse
+// grid's, then the ring's). Each part counts under its own name. False
+// when a step raised an error (the pass ends).
+bool walkFromCoarseAndRing(Search& s, Seeds& seeds, Seeds& sparse, Seeds& ring, Cliffs& cliffs, Cliffs& edges,
+                           Cliffs& ringEdges) {
+  s.part = kPartCoarseWalks;
+  if (!refineBoth(s, sparse, seeds)) return false;
+  s.part = kPartRingWalks;
+  if (!refineRing(s, ring, sparse, seeds)) return false;
+  s.part = kPartCliffs;
+  if (!refineCliffs(s, cliffs)) return false;
+  s.part = kPartEdges;
+  if (!refineCliffs(s, edges)) return false;
+  s.part = kPartRingEdges;
+  return refineCliffs(s, ringEdges);
+}
+
 void searchSituation1(Search& s, int button) {
   if (!groundRises()) {
     raiseSlopeError(kMsgNoRisingGround);
@@ -818,16 +837,7 @@ void searchSituation1(Search& s, int button) {
     if (!coarseGrid(s, seeds, sparse, cliffs, edges, lowest)) return;
     s.part = kPartRing;
     if (!ringGrid(s, ring, ringEdges)) return;
-    s.part = kPartCoarseWalks;
-    if (!refineBoth(s, sparse, seeds)) return;
-    s.part = kPartRingWalks;
-    if (!refineRing(s, ring, sparse, seeds)) return;
-    s.part = kPartCliffs;
-    if (!refineCliffs(s, cliffs)) return;
-    s.part = kPartEdges;
-    if (!refineCliffs(s, edges)) return;
-    s.part = kPartRingEdges;
-    if (!refineCliffs(s, ringEdges)) return;
+    if (!walkFromCoarseAndRing(s, seeds, sparse, ring, cliffs, edges, ringEdges)) return;
   }
   if (!(W.etaMin < kNone)) {
     raiseSlopeError(kMsgNoGoverningCircle);
@@ -862,16 +872,7 @@ void searchSituation2(Search& s, int button) {
     s.part = kPartRing;
     if (!ringGrid(s, ring, ringEdges)) return;
   }
-  s.part = kPartCoarseWalks;
-  if (!refineBoth(s, sparse, seeds)) return;
-  s.part = kPartRingWalks;
-  if (!refineRing(s, ring, sparse, seeds)) return;
-  s.part = kPartCliffs;
-  if (!refineCliffs(s, cliffs)) return;
-  s.part = kPartEdges;
-  if (!refineCliffs(s, edges)) return;
-  s.part = kPartRingEdges;
-  if (!refineCliffs(s, ringEdges)) return;
+  if (!walkFromCoarseAndRing(s, seeds, sparse, ring, cliffs, edges, ringEdges)) return;
   finishDrawingStep(UiState.stepOption, button);
   // Nothing evaluated in the whole pass: no minimum to report on; the
   // joint circles are left out.
