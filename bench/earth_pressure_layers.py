@@ -10,6 +10,11 @@ cost grows faster than the layers:
   20 : 5 layers    at most 2.6 times (a cost linear in the layers from the
                    figures below: 2.4; the strip probes before they stopped
                    where a line has passed the wall back: 2.8)
+  beispiel on 20 thin layers beside the wall (BM_WallCheckThinLayers)
+                   at most 25 million instructions (December 2026: 8.0
+                   million; 62.7 million while every failure line looked up
+                   the run of layers of its soil layer by layer, in each of
+                   the strip probes; 20.5 million before the probes)
 
 Figures of December 2026 (RelWithDebInfo, GCC 12): 8.1, 12.7 and 19.6
 million for 5, 10 and 20 layers (before: 8.7, 14.3 and 24.4 million; with
@@ -30,14 +35,15 @@ M = 1e6
 LAYERS = (5, 10, 20)
 MOST_AT_20 = 22 * M
 MOST_RATIO = 2.6
+MOST_THIN = 25 * M
 
 
-def instructions(bench, valgrind, layers, work):
+def instructions(bench, valgrind, layers, work, case="BM_WallCheckLayers/%d$"):
     """The instructions inside computeEarthPressure of one run of the case."""
-    out = os.path.join(work, "layers-%d.callgrind" % layers)
+    out = os.path.join(work, "layers-%d-%d.callgrind" % (layers, len(case)))
     cmd = [valgrind, "--tool=callgrind", "--callgrind-out-file=" + out,
            "--toggle-collect=computeEarthPressure*", bench, "--benchmark_min_time=0",
-           "--benchmark_filter=BM_WallCheckLayers/%d$" % layers]
+           "--benchmark_filter=" + (case % layers if "%d" in case else case)]
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     p = subprocess.run(cmd, cwd=work, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     if p.returncode != 0 or "layers=%d" % layers not in p.stdout:
@@ -60,6 +66,7 @@ def main():
     valgrind = sys.argv[2] if len(sys.argv) > 2 else "valgrind"
     with tempfile.TemporaryDirectory(prefix="lmv-earth-pressure-layers-") as work:
         counts = {n: instructions(bench, valgrind, n, work) for n in LAYERS}
+        thin = instructions(bench, valgrind, 20, work, "BM_WallCheckThinLayers$")
     print("| layers | instructions in computeEarthPressure |")
     print("| --- | --- |")
     for n in LAYERS:
@@ -72,6 +79,10 @@ def main():
     ok = ratio <= MOST_RATIO
     missed += not ok
     print("20 : 5 layers: %.2f (budget %.1f: %s)" % (ratio, MOST_RATIO, "met" if ok else "MISSED"))
+    ok = thin <= MOST_THIN
+    missed += not ok
+    print("beispiel on 20 thin layers: %.2f million (budget %.0f million: %s)" % (thin / M, MOST_THIN / M,
+                                                                             "met" if ok else "MISSED"))
     sys.exit(1 if missed else 0)
 
 

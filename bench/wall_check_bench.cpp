@@ -79,4 +79,40 @@ void BM_WallCheckLayers(benchmark::State& state) {
 }
 BENCHMARK(BM_WallCheckLayers)->Arg(5)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMillisecond);
 
+// beispiel's soil parted into 20 layers of its soil beside the wall: level
+// boundaries from 11.9 m down to 10.1 m in steps of 0.1 m (the wall stands
+// from 10 m to 12 m), the last layer's bottom at 0 as the sample's. The
+// failure lines of every step cross the thin layers up to the ground; the
+// earth pressure is the same as of the one soil.
+bool splitBesideTheWall() {
+  SoilLayersRecord& s = SoilLayers;
+  const int n = s.boundaryPointCount[1];
+  if (s.layerCount != 1 || n < 2) return false;
+  const float first = s.boundaryX(1, 1), last = s.boundaryX(1, n);
+  for (int L = 1; L <= 20; ++L) {
+    s.boundaryPointCount[L] = 2;
+    s.boundaryX(L, 1) = first;
+    s.boundaryX(L, 2) = last;
+    const float y = L < 20 ? 12.0f - 0.1f * static_cast<float>(L) : 0.0f;
+    s.boundaryY(L, 1) = s.boundaryY(L, 2) = y;
+    for (int c = 1; c <= kSoilParameters; ++c) s.parameters(L, c) = s.parameters(1, c);
+    s.layerName[L] = s.layerName[1];
+  }
+  s.layerCount = 20;
+  return true;
+}
+
+// The wall check of beispiel on 20 thin layers beside the wall
+// (callgrind, --toggle-collect='computeEarthPressure*': bench/
+// earth_pressure_layers.py holds it to a budget).
+void BM_WallCheckThinLayers(benchmark::State& state) {
+  if (!benchenv::readExampleTask("beispiel.lmv") || !splitBesideTheWall()) {
+    state.SkipWithError("the example cannot be read or split");
+    return;
+  }
+  runSixCalls(state);
+  state.counters["layers"] = SoilLayers.layerCount;
+}
+BENCHMARK(BM_WallCheckThinLayers)->Unit(benchmark::kMillisecond);
+
 }  // namespace

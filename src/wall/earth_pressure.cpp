@@ -77,6 +77,18 @@ struct Step {
 // stop once its line can no longer meet the wall (runLayers).
 enum class LayerLoop { Done, SkipSegment, Abort, PastWall };
 
+// The run of layers holding the soil of layer L, as the pass found it
+// (WedgeWork.soilRunTop, soilRunBottom; keepSoilRuns).
+int soilRunTop(int L) { return WedgeWork.soilRunTop[std::clamp(L, 0, kLayerCapacity)]; }
+int soilRunBottom(int L) { return WedgeWork.soilRunBottom[std::clamp(L, 0, kLayerCapacity)]; }
+
+void keepSoilRuns() {
+  for (int L = 0; L <= kLayerCapacity; ++L) {
+    WedgeWork.soilRunTop[L] = layers::topOfSoil(L);
+    WedgeWork.soilRunBottom[L] = layers::bottomOfSoil(L);
+  }
+}
+
 // The dry-stacked wall's limit line: a step beyond it lies outside the wall.
 float dryStackLimitX() {
   const WallElementsRecord& e = WallElements;
@@ -219,7 +231,7 @@ void addWedgeWeight(const Pass& P, const Step& T, int L, float x0, float y0, flo
 // pressure); bottomLayer is the layer the failure line starts in.
 void addColumnStress(const Pass& P, const Segment& S, int L, int bottomLayer, float y0, float yx, float& sigmaV) {
   const WedgeWorkRecord& w = WedgeWork;
-  const float bottom = L == bottomLayer ? y0 : w.boundaryLevel[std::min(layers::bottomOfSoil(L) + 1, kLayerCapacity)];
+  const float bottom = L == bottomLayer ? y0 : w.boundaryLevel[std::min(soilRunBottom(L) + 1, kLayerCapacity)];
   const float top = (RunIndices.pointFailureLineTop[S.i] == 1 || S.wallMet) ? yx : w.boundaryLevel[L];
   const float g = layers::gamma(L), gb = layers::gammaBuoyant(L);
   // Without groundwater the whole column weighs with the unit weight above water.
@@ -511,7 +523,7 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
   w.failureLineY[1] = T.py;
 
   // belowL is the layer the failure line came from.
-  const int bottom = layers::topOfSoil(S.L0);
+  const int bottom = soilRunTop(S.L0);
   int L = bottom;
   int belowL = bottom;
   while (L >= 0) {
@@ -529,12 +541,12 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
       return LayerLoop::Done;
     }
     // The layers of the run below L share its failure-plane angle.
-    for (int k = L + 1; k <= std::min(layers::bottomOfSoil(L), kLayerCapacity); ++k) w.failureAngle[k] = w.failureAngle[L];
+    for (int k = L + 1; k <= std::min(soilRunBottom(L), kLayerCapacity); ++k) w.failureAngle[k] = w.failureAngle[L];
     belowL = L;
-    L = L > 0 ? layers::topOfSoil(L - 1) : -1;
+    L = L > 0 ? soilRunTop(L - 1) : -1;
     // Layers without thickness where the line leaves the one below hold no
     // soil for it: it goes on in the next layer up.
-    while (L >= 0 && layers::emptyAt(L, x0)) L = L > 0 ? layers::topOfSoil(L - 1) : -1;
+    while (L >= 0 && layers::emptyAt(L, x0)) L = L > 0 ? soilRunTop(L - 1) : -1;
   }
   return LayerLoop::Done;
 }
@@ -712,7 +724,7 @@ bool setUpSegment(Pass& P, Segment& S) {
   const float phi0 = layers::phi(S.L0);
   const float alphaC = std::fabs(S.alpha) >= phi0 ? (phi0 - 0.001f) * signOf(S.alpha) : S.alpha;
   float beta = P.lastBetaPrime;
-  const int top = layers::topOfSoil(S.L0);
+  const int top = soilRunTop(S.L0);
   // The first segment with a length starts from the boundary's inclination
   // at the wall top; a crossing at the top (a layer without thickness there)
   // is a point of no length before it.
@@ -1059,6 +1071,7 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
     w.frontWaterSums[k] = 0.0f;
   }
   RunIndices.envelopeCount = 0;
+  keepSoilRuns();
   for (int L = 0; L <= layers::count(); ++L) {
     w.boundaryAngle[L] = 0.0f;
     w.failureAngle[L] = 0.0f;

@@ -23,6 +23,11 @@ struct WedgeWorkRecord {
   Arr<float, 0, kLayerCapacity> previousBoundaryAngle;  // the angle of the previous trial (one retry)
   Arr<float, 0, kLayerCapacity> failureAngle;           // failure-plane angle above the horizontal
   Arr<float, 0, kLayerCapacity> boundaryLevel;          // heights of the boundaries at the step's x
+  // The first and the last layer of the run of layers that hold the soil of
+  // layer L (layers::topOfSoil, bottomOfSoil), taken where a pass starts:
+  // the failure line of every step asks for them in every layer it passes.
+  Arr<int, 0, kLayerCapacity> soilRunTop;
+  Arr<int, 0, kLayerCapacity> soilRunBottom;
   float waterLevelAtStep;
   // The current step's failure line, starting at the step point and adding
   // the point where it leaves each layer it crosses.
