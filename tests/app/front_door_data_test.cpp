@@ -28,24 +28,13 @@ namespace fs = std::filesystem;
 namespace {
 
 using programrun::calculate;
+using programrun::contains;
 using programrun::freshFolder;
 using programrun::ProgramRun;
 using programrun::RunOptions;
 using programrun::sampleTaskIn;
+using programrun::scratchFiles;
 using programrun::shippedCatalogue;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// The names in the data folder of the files a run makes for itself.
-std::vector<std::string> scratchFiles(const fs::path& data) {
-  std::vector<std::string> found;
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(data, ec)) {
-    const std::string name = e.path().filename().string();
-    if (name.rfind("lmva-", 0) == 0 || name.rfind("LMVA", 0) == 0) found.push_back(name);
-  }
-  return found;
-}
 
 // Sets the time of last change of `path` an hour back.
 void makeOld(const fs::path& path) {
@@ -231,12 +220,9 @@ TEST(FrontDoorData, DamagedMessageCatalogueFailsTheRunWithItsName) {
     fs::create_directories(folder / "daten");
     const fs::path task = folder / "schichten.lmv";
     fs::copy_file(testenv::sourceDir() + "examples/schichten-grundwasser-lasten.lmv", task);
-    const fs::path root = folder / "programm";
-    fs::copy(testenv::dataDir(), root, fs::copy_options::recursive);
-    const fs::path catalogue = root / "90" / "HskError.txt";
-    ASSERT_TRUE(testenv::writeFile(catalogue.string(), c.bytes));
     RunOptions options;
-    options.env = {{"LOMAVERA_PROGRAM_ROOT", root.string() + "/"}};
+    const fs::path catalogue = programrun::programCopy(folder, options, testenv::dataDir()) / "90" / "HskError.txt";
+    ASSERT_TRUE(testenv::writeFile(catalogue.string(), c.bytes));
     const ProgramRun r = calculate(task.string(), folder, options);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
@@ -373,16 +359,13 @@ TEST(FrontDoorData, ScratchFilesOfAKilledRunGoWhateverTheNextRunDoes) {
 TEST(FrontDoorData, TextDatabaseOfRandomBytesEndsTheRunWithItsName) {
   const fs::path folder = freshFolder("texts-random");
   const std::string task = sampleTaskIn(folder);
-  const fs::path root = folder / "programm";
-  fs::copy(testenv::dataDir(), root, fs::copy_options::recursive);
-  const fs::path texts = root / "90" / "hsktexte.rnd";
+  RunOptions options;
+  const fs::path texts = programrun::programCopy(folder, options, testenv::dataDir()) / "90" / "hsktexte.rnd";
   const auto size = fs::file_size(texts);
   std::mt19937 random(52);
   std::string bytes(size, '\0');
   for (char& b : bytes) b = static_cast<char>(random() & 0xff);
   ASSERT_TRUE(testenv::writeFile(texts.string(), bytes));
-  RunOptions options;
-  options.env = {{"LOMAVERA_PROGRAM_ROOT", root.string() + "/"}};
   const ProgramRun r = calculate(task, folder, options);
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 1) << r.out << r.err;

@@ -134,10 +134,7 @@ TEST(FrontDoor, ACatalogueThatCannotBeReadStopsNoRun) {
       fs::resize_file(catalogue, 2048ull * 1024u * 1024u);  // sparse: takes no disk
     } else {
       // The program's data without its catalogue: nothing to copy either.
-      const fs::path copy = folder / "programm";
-      fs::copy(programRoot(), copy, fs::copy_options::recursive);
-      fs::remove(copy / "lmvael.dat");
-      options.env.push_back({"LOMAVERA_PROGRAM_ROOT", copy.string()});
+      fs::remove(programrun::programCopy(folder, options) / "lmvael.dat");
     }
     const ProgramRun r = calculate(task, folder, options, kPipeLimitMs);
     ASSERT_TRUE(r.finished);
@@ -273,10 +270,7 @@ TEST(FrontDoor, PipesAndFoldersInPlaceOfFilesNeverBlock) {
       // only when they are missing: a pipe there is what it meets.
       target = folder / "daten" / c.inData;
     } else if (c.inRoot) {
-      const fs::path copy = folder / "programm";
-      fs::copy(root, copy, fs::copy_options::recursive);
-      target = copy / c.inRoot;
-      options.env.push_back({"LOMAVERA_PROGRAM_ROOT", copy.string()});
+      target = programrun::programCopy(folder, options, root) / c.inRoot;
     } else if (c.settings) {
       target = folder / "Tornvik.conf";
       options.env.push_back({"LOMAVERA_SETTINGS", target.string()});
@@ -316,12 +310,7 @@ TEST(FrontDoor, RunEndedBySignalLeavesNoScratchFiles) {
   programrun::startProgram(p, task + "-c", folder);
   ASSERT_TRUE(p.waitForStarted());
   auto scratch = [&] {
-    std::vector<std::string> left;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder / "daten", ec)) {
-      const std::string name = e.path().filename().string();
-      if (name.rfind("lmva-", 0) == 0 || name.rfind("LMVA", 0) == 0) left.push_back(name);
-    }
+    std::vector<std::string> left = programrun::scratchFiles(folder / "daten");
     if (fs::exists(folder / "beispiel.rtf.neu")) left.push_back("beispiel.rtf.neu");
     return left;
   };

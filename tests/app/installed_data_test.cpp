@@ -6,7 +6,10 @@
 // template of the program's own that is empty or no text is never installed
 // but named. Before, a full disk at the first start left the five templates
 // (and "lmvael.dat.new") with 0 bytes, and every later run wrote its report
-// without its head, with exit 0.
+// without its head, with exit 0. A template cut in half makes a report
+// whose RTF groups do not close, which a word processor refuses to open:
+// the run names the file and ends with status 1, or writes a whole report
+// (CutTemplate).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using programrun::calculate;
+using programrun::contains;
 using programrun::freshFolder;
 using programrun::programRoot;
 using programrun::ProgramRun;
@@ -30,7 +34,44 @@ using programrun::sampleTaskIn;
 
 const char* const kTemplates[] = {"tvkhdr1.txt", "tvkhead.rtf", "tvkhdr2.txt", "tvkfoot.rtf", "tvkhdr3.txt"};
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+// The sample task in a fresh folder, ready to have template `file` damaged:
+// the program's own copy (`programsOwn`: a copy of the program data, the
+// run's program root through `options`) or the data folder's, installed by
+// a first run that must succeed.
+struct TemplateToDamage {
+  fs::path folder;
+  std::string task;
+  fs::path data;
+  fs::path damaged;  // the template to damage
+  RunOptions options;
+};
+void prepareTemplate(const std::string& name, const char* file, bool programsOwn, TemplateToDamage& t) {
+  t.folder = freshFolder(name);
+  t.task = sampleTaskIn(t.folder);
+  t.data = t.folder / "daten";
+  t.damaged = t.data / file;
+  if (programsOwn) {
+    t.damaged = programrun::programCopy(t.folder, t.options) / "templates" / file;
+  } else {
+    // Installed by a first run.
+    ASSERT_EQ(calculate(t.task, t.folder).exitCode, 0);
+  }
+}
+
+// Depth of the RTF groups left open at the end (escaped braces skipped);
+// -1 when a group closes that was never opened.
+int openGroupsAtEnd(const std::string& rtf) {
+  int depth = 0;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf[i] == '\\') {
+      ++i;
+      continue;
+    }
+    if (rtf[i] == '{') ++depth;
+    if (rtf[i] == '}' && --depth < 0) return -1;
+  }
+  return depth;
+}
 
 // What the head of a report shows: the three fields and the page number.
 void expectHead(const std::string& report) {
@@ -103,24 +144,15 @@ TEST(InstalledData, TemplateEmptyOrNoTextIsInstalledAgainOrNamed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path folder = freshFolder(std::string("vorlage-") + c.name);
-    const std::string task = sampleTaskIn(folder);
-    const fs::path data = folder / "daten";
-    RunOptions options;
-    fs::path damaged = data / c.file;
-    if (c.programsOwn) {
-      const fs::path root = folder / "programm";
-      fs::copy(programRoot(), root, fs::copy_options::recursive);
-      options.env = {{"LOMAVERA_PROGRAM_ROOT", root.string() + "/"}};
-      damaged = root / "templates" / c.file;
-    } else {
-      // Installed by a first run.
-      ASSERT_EQ(calculate(task, folder).exitCode, 0);
-    }
+    TemplateToDamage t;
+    ASSERT_NO_FATAL_FAILURE(prepareTemplate(std::string("vorlage-") + c.name, c.file, c.programsOwn, t));
+    const fs::path& folder = t.folder;
+    const fs::path& data = t.data;
+    const fs::path& damaged = t.damaged;
     const std::string bytes = c.empty ? std::string() : randomBytes(fs::file_size(damaged));
     ASSERT_TRUE(testenv::writeFile(damaged.string(), bytes));
     fs::remove(folder / "beispiel.rtf");
-    const ProgramRun r = calculate(task, folder, options);
+    const ProgramRun r = calculate(t.task, folder, t.options);
     ASSERT_TRUE(r.finished);
     if (c.computes) {
       EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
@@ -136,6 +168,38 @@ TEST(InstalledData, TemplateEmptyOrNoTextIsInstalledAgainOrNamed) {
     EXPECT_EQ(testenv::readFile(damaged.string()), bytes);
     if (c.programsOwn) {
       EXPECT_FALSE(fs::exists(data / c.file));
+    }
+  }
+}
+
+// A template of the report's head or foot cut in half, in the data folder or
+// the program's own copy that the first start would install: the run names
+// the file (any status but 0), or its report is whole (every RTF group
+// closed).
+TEST(CutTemplate, AHalfTemplateIsNamedOrTheReportIsWhole) {
+  struct Case {
+    const char* name;
+    const char* file;
+    bool programsOwn;
+  } cases[] = {
+      {"kopf-halb", "tvkhead.rtf", false},
+      {"fuss-halb", "tvkfoot.rtf", false},
+      {"programm-kopf-halb", "tvkhead.rtf", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemplateToDamage t;
+    ASSERT_NO_FATAL_FAILURE(prepareTemplate(std::string("vorlage-halb-") + c.name, c.file, c.programsOwn, t));
+    const std::string whole = testenv::readFile((programRoot() / "templates" / c.file).string());
+    ASSERT_TRUE(testenv::writeFile(t.damaged.string(), whole.substr(0, whole.size() / 2)));
+    fs::remove(t.folder / "beispiel.rtf");
+    const ProgramRun r = calculate(t.task, t.folder, t.options);
+    ASSERT_TRUE(r.finished);
+    if (r.exitCode == 0) {
+      EXPECT_EQ(openGroupsAtEnd(testenv::readFile((t.folder / "beispiel.rtf").string())), 0)
+          << "exit 0 with a report whose groups do not close; nothing named on standard error: " << r.err;
+    } else {
+      EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
     }
   }
 }

@@ -22,12 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using programrun::calculate;
+using programrun::contains;
 using programrun::freshFolder;
 using programrun::ProgramRun;
-using programrun::RunOptions;
-using programrun::sampleTaskIn;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
@@ -43,17 +40,14 @@ TEST(MessageNames, TextDatabaseThatIsNoFileIsCalledWhatItIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path folder = freshFolder(std::string("texte-") + c.name);
-    const std::string task = sampleTaskIn(folder);
-    const fs::path root = folder / "programm";
-    fs::copy(programrun::programRoot(), root, fs::copy_options::recursive);
-    const fs::path texts = root / "90" / "hsktexte.rnd";
+    const std::string task = programrun::sampleTaskIn(folder);
+    programrun::RunOptions options;
+    const fs::path texts = programrun::programCopy(folder, options) / "90" / "hsktexte.rnd";
     fs::remove(texts);
     if (c.folder)
       fs::create_directories(texts);
     else
       ASSERT_EQ(::mkfifo(texts.c_str(), 0644), 0);
-    RunOptions options;
-    options.env = {{"LOMAVERA_PROGRAM_ROOT", root.string() + "/"}};
     const ProgramRun r = calculate(task, folder, options);
     ASSERT_TRUE(r.finished) << "the run waited on the pipe";
     EXPECT_NE(r.exitCode, 0) << r.out << r.err;

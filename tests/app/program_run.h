@@ -1,6 +1,8 @@
 // The program started as a user starts it, as a child process: in a folder of
 // the test's own, with `folder`/daten as its machine data folder and the
-// offscreen platform. Shared by the tests of batch runs.
+// offscreen platform. Shared by the tests of batch runs: the sample task in a
+// fresh folder, a copy of the program data as the run's program root, the
+// run with its status, standard output and error.
 #pragma once
 
 #include <QProcess>
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -192,6 +195,33 @@ inline std::filesystem::path freshFolder(const std::string& name) {
 // The installed program data beside the executable (share/lomavera).
 inline std::filesystem::path programRoot() {
   return std::filesystem::path(LMV_PROGRAM).parent_path().parent_path() / "share" / "lomavera";
+}
+
+// A copy of the program data `from` (the installed one when not given) in
+// `folder`/programm, made the program root of the runs started with
+// `options` (LOMAVERA_PROGRAM_ROOT); the copy's path. A test damages a file
+// of the copy, never of the build's own data.
+inline std::filesystem::path programCopy(const std::filesystem::path& folder, RunOptions& options,
+                                         const std::filesystem::path& from = programRoot()) {
+  const std::filesystem::path root = folder / "programm";
+  std::filesystem::copy(from, root, std::filesystem::copy_options::recursive);
+  options.env.push_back({"LOMAVERA_PROGRAM_ROOT", root.string() + "/"});
+  return root;
+}
+
+// `text` holds `part` (standard output or error, a report).
+inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The names of the scratch files a run makes for itself in the data folder
+// `data` ("lmva-*" slip-circle files, "LMVA*" viewer copies and pictures).
+inline std::vector<std::string> scratchFiles(const std::filesystem::path& data) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(data, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("lmva-", 0) == 0 || name.rfind("LMVA", 0) == 0) found.push_back(name);
+  }
+  return found;
 }
 
 // The element catalogue the program ships (lmvael.dat of its program data).

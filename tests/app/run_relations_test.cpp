@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "app/printed_compare.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
@@ -596,7 +597,9 @@ void expectOffLikeWithout(const Outputs& off, const Outputs& without) {
   SCOPED_TRACE(off.name + " / " + without.name + ": slope stability and settlement");
   for (const char* start : {"Böschungsbruch Gesamtmauer:", "Böschungsbruch Fuge Fundament:", "Setzung:"})
     EXPECT_EQ(summaryLine(off, start), summaryLine(without, start));
-  for (int f : {5, 6, 9}) EXPECT_EQ(field(off, f), field(without, f)) << "field " << f;
+  printedcompare::expectItemsAlike("field", printedcompare::resultFields(off.line),
+                                   printedcompare::resultFields(without.line), std::equal_to<std::string>(),
+                                   off.line + "\n" + without.line, {4u, 5u, 8u});
   const auto slopeAndSettlement = {"Liste der Gleitkreise", "Maßgebender Gleitkreis", "Setzung"};
   EXPECT_EQ(resultSections(off, slopeAndSettlement), resultSections(without, slopeAndSettlement));
   const std::string warning = summaryLine(off, "Warnung 5547 ");
@@ -643,14 +646,15 @@ float lastDigitUnit(const std::string& text) {
 // Two texts alike word by word but for numbers one unit of their last
 // printed digit apart.
 void expectSameWithinLastDigit(const std::string& a, const std::string& b) {
-  const Lines ta = tokens(a), tb = tokens(b);
-  ASSERT_EQ(ta.size(), tb.size()) << a << "\n" << b;
-  for (size_t k = 0; k < ta.size(); ++k) {
-    if (ta[k] == tb[k]) continue;
-    const Shown x = number(ta[k]), y = number(tb[k]);
-    const float unit = std::max(lastDigitUnit(ta[k]), lastDigitUnit(tb[k]));
-    EXPECT_TRUE(x.valid && y.valid && std::fabs(x.value - y.value) <= unit * 1.01f) << ta[k] << " / " << tb[k];
-  }
+  printedcompare::expectItemsAlike(
+      "word", tokens(a), tokens(b),
+      [](const std::string& ta, const std::string& tb) {
+        if (ta == tb) return true;
+        const Shown x = number(ta), y = number(tb);
+        const float unit = std::max(lastDigitUnit(ta), lastDigitUnit(tb));
+        return x.valid && y.valid && std::fabs(x.value - y.value) <= unit * 1.01f;
+      },
+      a + "\n" + b);
 }
 
 // The summary and the results line of two runs alike within one unit of
@@ -890,6 +894,22 @@ TEST(PassesStartFromTheirOwnFactor, TheSetWithTheVariableLoadsIsTheTaskWithThemP
   }
 }
 
+// beispiel's one soil (the records hold beispiel) split into two layers of
+// that soil by a level boundary at 11 m from x 0 to 15.
+void splitTheSandAtEleven() {
+  SoilLayersRecord& s = SoilLayers;
+  ASSERT_EQ(s.layerCount, 1);
+  s.boundaryPointCount[2] = s.boundaryPointCount[1];
+  for (int k = 1; k <= s.boundaryPointCount[1]; ++k) {
+    s.boundaryX(2, k) = s.boundaryX(1, k);
+    s.boundaryY(2, k) = s.boundaryY(1, k);
+  }
+  for (int c = 1; c <= kSoilParameters; ++c) s.parameters(2, c) = s.parameters(1, c);
+  s.layerName[2] = s.layerName[1];
+  fixture::setBoundary(1, "(0 11, 15 11)");
+  s.layerCount = 2;
+}
+
 // beispiel's sand split into two layers of that sand by a level boundary at
 // 11 m, which lies 1 m above the ground in front of the wall (10 m there) and
 // below the ground behind it. The ground line the user typed stays: the part
@@ -904,17 +924,7 @@ TEST(GroundCrossing, BoundaryAboveTheGroundIsLoweredAndTheGroundStays) {
   const Outputs unsplit = calculate(folder, writeVariant(folder, "ungeteilt"));
 
   readExample("beispiel");
-  SoilLayersRecord& s = SoilLayers;
-  ASSERT_EQ(s.layerCount, 1);
-  s.boundaryPointCount[2] = s.boundaryPointCount[1];
-  for (int k = 1; k <= s.boundaryPointCount[1]; ++k) {
-    s.boundaryX(2, k) = s.boundaryX(1, k);
-    s.boundaryY(2, k) = s.boundaryY(1, k);
-  }
-  for (int c = 1; c <= kSoilParameters; ++c) s.parameters(2, c) = s.parameters(1, c);
-  s.layerName[2] = s.layerName[1];
-  fixture::setBoundary(1, "(0 11, 15 11)");
-  s.layerCount = 2;
+  ASSERT_NO_FATAL_FAILURE(splitTheSandAtEleven());
   const Outputs split = calculate(folder, writeVariant(folder, "geteilt"));
 
   expectSameResultsBut(split, unsplit, "Warnung 5558 ");
@@ -964,17 +974,7 @@ TEST(GroundCrossing, BoundaryLoweredOntoTheGroundOnAGridOfCentres) {
   grid();
   const Outputs unsplit = calculate(folder, writeVariant(folder, "ungeteilt"));
   grid();
-  SoilLayersRecord& s = SoilLayers;
-  ASSERT_EQ(s.layerCount, 1);
-  s.boundaryPointCount[2] = s.boundaryPointCount[1];
-  for (int k = 1; k <= s.boundaryPointCount[1]; ++k) {
-    s.boundaryX(2, k) = s.boundaryX(1, k);
-    s.boundaryY(2, k) = s.boundaryY(1, k);
-  }
-  for (int c = 1; c <= kSoilParameters; ++c) s.parameters(2, c) = s.parameters(1, c);
-  s.layerName[2] = s.layerName[1];
-  fixture::setBoundary(1, "(0 11, 15 11)");
-  s.layerCount = 2;
+  ASSERT_NO_FATAL_FAILURE(splitTheSandAtEleven());
   const Outputs split = calculate(folder, writeVariant(folder, "geteilt"));
   ASSERT_FALSE(unsplit.line.empty()) << unsplit.summary;
   expectSameResultsBut(split, unsplit, "Warnung 5558 ");
@@ -1206,28 +1206,26 @@ void expectSetForcesWithinListingBound(const Outputs& a, const Outputs& b) {
   SCOPED_TRACE(a.name + " / " + b.name + ": forces of the result sets within the bound");
   expectSameWithinLastDigit(summaryLine(a, "Böschungsbruch Gesamtmauer:"),
                             summaryLine(b, "Böschungsbruch Gesamtmauer:"));
-  {
-    const Lines ja = tokens(summaryLine(a, "Böschungsbruch Fuge Fundament:"));
-    const Lines jb = tokens(summaryLine(b, "Böschungsbruch Fuge Fundament:"));
-    ASSERT_EQ(ja.size(), jb.size()) << "foundation-joint circle";
-    for (size_t c = 0; c < ja.size(); ++c) {
-      const auto x = number(ja[c]), y = number(jb[c]);
-      if (!x.valid || !y.valid) {
-        EXPECT_EQ(ja[c], jb[c]) << "foundation-joint circle, word " << c;
-        continue;
-      }
-      EXPECT_NEAR(x.value, y.value, std::max(0.0015f, kJointCircleListingShare * std::fabs(y.value)))
-          << "foundation-joint circle, word " << c;
-    }
-  }
+  const std::string ja = summaryLine(a, "Böschungsbruch Fuge Fundament:");
+  const std::string jb = summaryLine(b, "Böschungsbruch Fuge Fundament:");
+  printedcompare::expectItemsAlike(
+      "foundation-joint circle, word", tokens(ja), tokens(jb),
+      [](const std::string& ta, const std::string& tb) {
+        const Shown x = number(ta), y = number(tb);
+        if (!x.valid || !y.valid) return ta == tb;
+        return std::fabs(x.value - y.value) <= std::max(0.0015f, kJointCircleListingShare * std::fabs(y.value));
+      },
+      ja + "\n" + jb);
   for (int k = 1; k <= 6; ++k) {
     const Lines ra = tokens(setRow(a, k)), rb = tokens(setRow(b, k));
-    ASSERT_EQ(ra.size(), rb.size()) << "set " << k;
-    if (ra.size() < 5) continue;
-    for (size_t c : {3u, 4u}) {
-      const float x = number(ra[c]).value, y = number(rb[c]).value;
-      EXPECT_NEAR(x, y, std::max(kListingFloor, kListingShare * std::fabs(y))) << "set " << k << " column " << c;
-    }
+    if (ra.size() == rb.size() && ra.size() < 5) continue;  // no such set in either
+    printedcompare::expectItemsAlike(
+        "set " + std::to_string(k) + ", word", ra, rb,
+        [](const std::string& ta, const std::string& tb) {
+          const float x = number(ta).value, y = number(tb).value;
+          return std::fabs(x - y) <= std::max(kListingFloor, kListingShare * std::fabs(y));
+        },
+        setRow(a, k) + "\n" + setRow(b, k), {3u, 4u});
   }
 }
 

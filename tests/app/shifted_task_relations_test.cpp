@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "app/printed_compare.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
@@ -143,16 +144,6 @@ bool alike(const std::string& moved, const std::string& there, double offset = 0
   return std::fabs((a.value - offset) - b.value) <= std::max(a.unit, b.unit) * 1.001;
 }
 
-// Field f (1..11) of a results line, blanks cut.
-std::string field(const std::string& line, int f) {
-  const size_t at = static_cast<size_t>(f - 1) * 10;
-  if (line.size() <= at) return {};
-  std::string s = line.substr(at, 10);
-  s.erase(0, s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 // A message of the moved task and one of the task where it was say the same:
 // the same text, but where a message names a site coordinate ("x = ...", as
 // error 1088 and 5555 do) the moved one names it moved by dx, within the
@@ -187,26 +178,28 @@ void expectSameMessages(const Lines& moved, const Lines& there, float dx) {
                     << testing::PrintToString(there);
 }
 
+// The forces H and V (the fourth and fifth words) of every result set of
+// the moved task against those of the task where it (or the moved one) was,
+// each pair `alike`.
+void expectSameSetForces(const Lines& moved, const Lines& there,
+                         const std::function<bool(const std::string&, const std::string&)>& alike) {
+  ASSERT_EQ(moved.size(), there.size());
+  for (size_t r = 0; r < moved.size(); ++r)
+    printedcompare::expectItemsAlike("H, V of the result set, word", tokens(moved[r]), tokens(there[r]), alike,
+                                     moved[r] + " moved\n" + there[r] + " where it was", {3u, 4u});
+}
+
 // The outputs of the moved task (by dx in x) against those of the task
 // where it was: exit status, messages, the results line and the forces H
 // and V of every result set.
 void expectSameOutputs(const Outputs& moved, const Outputs& there, float dx) {
   EXPECT_EQ(moved.exitCode, there.exitCode);
   expectSameMessages(moved.messages, there.messages, dx);
-  for (int f = 1; f <= 11; ++f) {
-    const std::string a = field(moved.line, f), b = field(there.line, f);
-    EXPECT_TRUE(alike(a, b))
-        << "field " << f << ": " << a << " moved, " << b << " where it was\n"
-        << moved.line << "\n"
-        << there.line;
-  }
-  ASSERT_EQ(moved.sets.size(), there.sets.size());
-  for (size_t r = 0; r < moved.sets.size(); ++r) {
-    const Lines a = tokens(moved.sets[r]), b = tokens(there.sets[r]);
-    ASSERT_EQ(a.size(), b.size()) << moved.sets[r];
-    for (size_t i : {3u, 4u})
-      EXPECT_TRUE(alike(a[i], b[i])) << "H, V\n" << moved.sets[r] << " moved\n" << there.sets[r] << " where it was";
-  }
+  const auto withinLastDigit = [](const std::string& a, const std::string& b) { return alike(a, b); };
+  printedcompare::expectItemsAlike("field (moved / where it was)", printedcompare::resultFields(moved.line),
+                                   printedcompare::resultFields(there.line), withinLastDigit,
+                                   moved.line + "\n" + there.line);
+  expectSameSetForces(moved.sets, there.sets, withinLastDigit);
 }
 
 // ---------------------------------------------------------- the relation
@@ -719,12 +712,7 @@ void expectSameAsMovedBack(const fs::path& task, const std::string& name,
       if (computed) ++*computed;
       expectSameReports(moved.report, movedBack.report, dx, dy);
     }
-    ASSERT_EQ(moved.sets.size(), movedBack.sets.size());
-    for (size_t r = 0; r < moved.sets.size(); ++r) {
-      const Lines a = tokens(moved.sets[r]), b = tokens(movedBack.sets[r]);
-      ASSERT_EQ(a.size(), b.size()) << moved.sets[r];
-      for (size_t i : {3u, 4u}) EXPECT_EQ(a[i], b[i]) << "H, V\n" << moved.sets[r] << "\n" << movedBack.sets[r];
-    }
+    ASSERT_NO_FATAL_FAILURE(expectSameSetForces(moved.sets, movedBack.sets, std::equal_to<std::string>()));
   }
 }
 

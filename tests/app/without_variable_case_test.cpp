@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/printed_compare.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
@@ -195,21 +196,24 @@ int expectCaseWithoutIsTaskWithout(const Outcome& with, const Outcome& alone, co
       }
       ++compared;
       EXPECT_EQ(o->rest, e.rest) << s.name << ": " << e.label;
-      if (o->values.size() != e.values.size()) {
-        ADD_FAILURE() << s.name << ": " << e.label << " lists " << e.values.size() << " numbers, the task without "
-                      << "the variable loads " << o->values.size();
-        continue;
-      }
-      for (size_t i = 0; i < e.values.size(); ++i) {
-        // One unit of the last printed digit; a value of thousands printed
-        // with two decimals shows more digits than single precision holds,
-        // and sums in another order differ there by some 1e-5 of it.
+      // One unit of the last printed digit; a value of thousands printed
+      // with two decimals shows more digits than single precision holds,
+      // and sums in another order differ there by some 1e-5 of it.
+      const auto unit = [&](size_t i) {
         const int d = std::min(e.decimals[i], o->decimals[i]);
-        const double unit = std::max(std::pow(10.0, -d), 2e-5 * std::fabs(o->values[i]));
-        EXPECT_NEAR(e.values[i], o->values[i], 1.0001 * unit)
-            << s.name << ": " << e.label << " without the variable loads " << e.values[i]
-            << ", the task without them " << o->values[i];
-      }
+        return 1.0001 * std::max(std::pow(10.0, -d), 2e-5 * std::fabs(o->values[i]));
+      };
+      printedcompare::expectPairsAlike(
+          s.name + ": " + e.label + " (numbers without the variable loads / of the task without them), number",
+          e.values.size(), o->values.size(),
+          [&](size_t i) { return std::fabs(e.values[i] - o->values[i]) <= unit(i); },
+          [&](size_t i) {
+            std::ostringstream shown;
+            shown.precision(10);
+            shown << "without the variable loads " << e.values[i] << ", the task without them " << o->values[i]
+                  << " (within " << unit(i) << ")";
+            return shown.str();
+          });
     }
   }
   return compared;

@@ -21,46 +21,32 @@ inline float deg(float d) { return d / 180.0f * kPi; }
 
 using Points = std::initializer_list<std::pair<float, float>>;
 
-inline const char* const kCatalogue =
-    "[3500]\nFehler\nSchichtgrenze\nText\n"
-    "[3501]\nFehler\nGrundwasser\nText\n"
-    "[3502]\nWarnung\nBoden auf Stufen\nText\n"
-    "[3503]\nFehler\nBoden auf Stufen\nText\n"
-    "[3504]\nFehler\nBoden auf Stufen\nText\n"
-    "[3505]\nFehler\nBoden auf Stufen\nText\n"
-    "[3506]\nFehler\nBoden auf Stufen\nText\n"
-    "[3507]\nFehler\nLasten\nText\n"
-    "[3508]\nWarnung\nLasten\nText\n"
-    "[3509]\nWarnung\nErddruck\nText\n"
-    "[3510]\nFehler\nErddruck\nText\n"
-    "[3511]\nFehler\nErddruck\nText\n"
-    "[3512]\nWarnung\nErddruck\nText\n"
-    "[3513]\nFehler\nErddruck\nText\n"
-    "[3514]\nFehler\nErddruck\nText\n"
-    "[3515]\nFehler\nLasten\nText\n"
-    "[3516]\nFehler\nLasten\nText\n"
-    "[3524]\nWarnung\nSchichtgrenze steil\nText\n"
-    "[3591]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3592]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3593]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3594]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3595]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3596]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3597]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3598]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3599]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3600]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[4592]\nFehler\nBoden auf Stufen\nText\n"
-    "[9999]\n";
+inline const std::string kCatalogue = std::string("[3500]\nFehler\nSchichtgrenze\nText\n"
+                                                    "[3501]\nFehler\nGrundwasser\nText\n"
+                                                    "[3502]\nWarnung\nBoden auf Stufen\nText\n"
+                                                    "[3503]\nFehler\nBoden auf Stufen\nText\n"
+                                                    "[3504]\nFehler\nBoden auf Stufen\nText\n"
+                                                    "[3505]\nFehler\nBoden auf Stufen\nText\n"
+                                                    "[3506]\nFehler\nBoden auf Stufen\nText\n"
+                                                    "[3507]\nFehler\nLasten\nText\n"
+                                                    "[3508]\nWarnung\nLasten\nText\n"
+                                                    "[3509]\nWarnung\nErddruck\nText\n"
+                                                    "[3510]\nFehler\nErddruck\nText\n"
+                                                    "[3511]\nFehler\nErddruck\nText\n"
+                                                    "[3512]\nWarnung\nErddruck\nText\n"
+                                                    "[3513]\nFehler\nErddruck\nText\n"
+                                                    "[3514]\nFehler\nErddruck\nText\n"
+                                                    "[3515]\nFehler\nLasten\nText\n"
+                                                    "[3516]\nFehler\nLasten\nText\n"
+                                                    "[3524]\nWarnung\nSchichtgrenze steil\nText\n") +
+                                      walltest::capacityMessages() + "[4592]\nFehler\nBoden auf Stufen\nText\n"
+                                      "[9999]\n";
 
 class PressureTest : public walltest::WallTest {
  protected:
   void SetUp() override {
     WallTest::SetUp();
-    const std::string root = testenv::tempPath("pressureroot/");
-    std::filesystem::create_directories(root + "90");
-    ASSERT_TRUE(testenv::writeFile(root + "90/HskError.txt", kCatalogue));
-    InstallFolders.progRoot = root;
+    ASSERT_NO_FATAL_FAILURE(walltest::useMessageCatalogue("pressureroot", kCatalogue));
     walltest::zero(WedgeWork);
     walltest::zero(EarthPressureResults);
     walltest::zero(StepSoilLoads);

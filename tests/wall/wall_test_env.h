@@ -49,24 +49,32 @@ inline void setBoundaryAndCount(int j, fixture::Points points) {
   if (j > SoilLayers.layerCount) SoilLayers.layerCount = j;
 }
 
-inline const char* const kCatalogue =
-    "[3500]\nFehler\nSchichtgrenze\nText\n"
-    "[3501]\nFehler\nGrundwasser\nText\n"
-    "[3519]\nFehler\nWasserdruck\nText\n"
-    "[3520]\nFehler\nWasserlinie\nText\n"
-    "[3524]\nWarnung\nSchichtgrenze steil\nText\n"
-    "[5548]\nFehler\nUeberhang\nText\n"
-    "[3591]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3592]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3593]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3594]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3595]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3596]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3597]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3598]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3599]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[3600]\nFehler\nKapazitaet\nmehr als $(I4)\n"
-    "[9999]\n";
+// The entries of the message catalogue for the working lists of the wall
+// check that are full (errors 3591 to 3600, each with the capacity).
+inline std::string capacityMessages() {
+  std::string entries;
+  for (int number = 3591; number <= 3600; ++number)
+    entries += "[" + std::to_string(number) + "]\nFehler\nKapazitaet\nmehr als $(I4)\n";
+  return entries;
+}
+
+inline const std::string kCatalogue = std::string("[3500]\nFehler\nSchichtgrenze\nText\n"
+                                                  "[3501]\nFehler\nGrundwasser\nText\n"
+                                                  "[3519]\nFehler\nWasserdruck\nText\n"
+                                                  "[3520]\nFehler\nWasserlinie\nText\n"
+                                                  "[3524]\nWarnung\nSchichtgrenze steil\nText\n"
+                                                  "[5548]\nFehler\nUeberhang\nText\n") +
+                                      capacityMessages() + "[9999]\n";
+
+// A program root of the test's own, `name`/ in its temporary folder, whose
+// message catalogue (90/HskError.txt) is `catalogue`; InstallFolders.progRoot
+// names it.
+inline void useMessageCatalogue(const std::string& name, const std::string& catalogue) {
+  const std::string root = testenv::tempPath(name + "/");
+  std::filesystem::create_directories(root + "90");
+  ASSERT_TRUE(testenv::writeFile(root + "90/HskError.txt", catalogue));
+  InstallFolders.progRoot = root;
+}
 
 class WallTest : public ::testing::Test {
  protected:
@@ -82,10 +90,7 @@ class WallTest : public ::testing::Test {
     zero(EarthPressureWork);
     zero(BaseJointWork);
     GeometryConstants.pi = 3.1415925f;
-    const std::string root = testenv::tempPath("wallroot/");
-    std::filesystem::create_directories(root + "90");
-    ASSERT_TRUE(testenv::writeFile(root + "90/HskError.txt", kCatalogue));
-    InstallFolders.progRoot = root;
+    ASSERT_NO_FATAL_FAILURE(useMessageCatalogue("wallroot", kCatalogue));
     ShownMessages.displayOn = 1;
     ProgramControl.unitTable.outputMode = kOutputRecording;
     gui::setBoxHandler([](const gui::BoxRequest& r) { return gui::defaultAnswer(r); });
