@@ -501,18 +501,11 @@ bool ringGrid(Search& s, Seeds& ring, Cliffs& edges) {
 bool walkFrom(Search& s, Seed& c, float step);
 
 // The safety changes by steps where a slice more or less fits the body, so
-// that dents lie a few centimetres apart: a grid of kPolishCentres x
-// kPolishCentres centres over half a grid spacing on either side of the
-// best centre, and a walk from the lowest of them with half that grid's
-// step. With `wide` (the graded grids' walks) a grid of 2 kWidePolishHalf + 1
-// centres a side at a quarter of the spacing instead: the factor about a
-// wall's corner is a saw of such steps whose low teeth run along a valley
-// a few spacings long, and a walk stops on the first low tooth it meets
-// (the layered example: 1.371 where the valley's lowest tooth 0.4 m away
-// gives 1.363). False on the error state.
-bool polish(Search& s, Seed best, bool wide) {
-  const int m = wide ? kWidePolishHalf : kPolishCentres / 2;
-  const float share = wide ? 0.25f : 0.5f / static_cast<float>(m);
+// that dents lie a few centimetres apart: a grid of 2 m + 1 centres a side,
+// `share` of the best centre's grid spacing apart, about it, and a walk from
+// the lowest of them with half that grid's step; `best` becomes the walk's
+// end when that is lower. False on the error state.
+bool polishGrid(Search& s, Seed& best, int m, float share) {
   const float dx = best.sx * share;
   const float dy = best.sy * share;
   Seed low = best;
@@ -526,7 +519,22 @@ bool polish(Search& s, Seed best, bool wide) {
     }
   }
   if (!safer(low.eta, best.eta)) return true;
-  return walkFrom(s, low, 0.5f * std::min(dx, dy));
+  if (!walkFrom(s, low, 0.5f * std::min(dx, dy))) return false;
+  if (safer(low.eta, best.eta)) best = low;
+  return true;
+}
+
+// The closing grids about the best centre: kPolishCentres a side over half
+// a grid spacing on either side; with `wide` (the graded grids' walks) then
+// 2 kWidePolishHalf + 1 a side at a quarter of the spacing about the better
+// end: the factor about a wall's corner is a saw of such steps whose low
+// teeth run along a valley a few spacings long, and a walk stops on the
+// first low tooth it meets (the layered example: 1.371 where the valley's
+// lowest tooth 0.4 m away gives 1.363). False on the error state.
+bool polish(Search& s, Seed best, bool wide) {
+  constexpr int m = kPolishCentres / 2;
+  if (!polishGrid(s, best, m, 0.5f / static_cast<float>(m))) return false;
+  return !wide || polishGrid(s, best, kWidePolishHalf, 0.25f);
 }
 
 // One walk from `c` with the first step `step`; the walk's end in `c`.
