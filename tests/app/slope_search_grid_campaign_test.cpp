@@ -312,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(Beispiel, SlopeSearchGroundInFront, ::testing::Values(9
                          [](const ::testing::TestParamInfo<int>& i) { return "y" + std::to_string(i.param); });
 
 // Both examples as shipped (the layered one: 1.377 searched, 1.370 on the
-// referee, which fails before; now 1.371; beispiel 2.262, now 2.242).
+// referee, which fails before; then 1.371, now 1.363; beispiel 2.262,
+// now 2.242).
 TEST(SlopeSearchGridCampaign, Beispiel) { EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "beispiel", [] {})); }
 
 TEST(SlopeSearchGridCampaign, LayeredExample) {
