@@ -150,10 +150,13 @@ PassResult runPass(int action, float Ft, const PassTerms& terms) {
   const float* cosAlpha = sl.cosAlpha.data();
   const float* leverN = sl.leverN.data();
   const int* steep = sl.steep.data();
+  // The trial's reciprocal once: a slice then takes one division, not a
+  // chain of two (the results move by a rounding in the last bits).
+  const float inverse = 1.0f / Ft;
   float S = 0.0f;
   const int n = W.sliceCount;
   for (int i = 0; i < n; ++i) {
-    const float m = steep[i] != 0 ? 1e-5f : tanSin[i] / Ft + cosAlpha[i];
+    const float m = steep[i] != 0 ? 1e-5f : tanSin[i] * inverse + cosAlpha[i];
     S = S + leverN[i] / m;
   }
   // Wall loads as tension elements.
@@ -161,13 +164,13 @@ PassResult runPass(int action, float Ft, const PassTerms& terms) {
   for (int i = 0; i < terms.wallLoadTermCount; ++i) {
     const WallLoadTerm& term = terms.wallLoadTerms[i];
     if (term.kind == kTermGlobal) {
-      VT = VT + term.a / Ft;
+      VT = VT + term.a * inverse;
       continue;
     }
     const int k = term.slice;
-    const float mk = sl.steep(k) != 0 ? 1e-5f : sl.tanSin(k) / Ft + sl.cosAlpha(k);
+    const float mk = sl.steep(k) != 0 ? 1e-5f : sl.tanSin(k) * inverse + sl.cosAlpha(k);
     if (term.kind == kTermPermanent) VT = VT + term.a / mk;
-    else VT = VT + term.c * (term.a / (Ft * mk) + term.b);
+    else VT = VT + term.c * (term.a * inverse / mk + term.b);
   }
   PassResult r;
   r.V = std::fabs(S + VT + terms.Z);

@@ -501,14 +501,13 @@ bool ringGrid(Search& s, Seeds& ring, Cliffs& edges) {
 bool walkFrom(Search& s, Seed& c, float step);
 
 // The safety changes by steps where a slice more or less fits the body, so
-// that dents lie a few centimetres apart: a grid of kPolishCentres x
-// kPolishCentres centres over half a grid spacing on either side of the
-// best centre, and a walk from the lowest of them with half that grid's
-// step. False on the error state.
-bool polish(Search& s, Seed best) {
-  const int m = kPolishCentres / 2;
-  const float dx = best.sx / static_cast<float>(2 * m);
-  const float dy = best.sy / static_cast<float>(2 * m);
+// that dents lie a few centimetres apart: a grid of 2 m + 1 centres a side,
+// `share` of the best centre's grid spacing apart, about it, and a walk from
+// the lowest of them with half that grid's step; `best` becomes the walk's
+// end when that is lower. False on the error state.
+bool polishGrid(Search& s, Seed& best, int m, float share) {
+  const float dx = best.sx * share;
+  const float dy = best.sy * share;
   Seed low = best;
   for (int i = -m; i <= m; ++i) {
     for (int j = -m; j <= m; ++j) {
@@ -520,7 +519,22 @@ bool polish(Search& s, Seed best) {
     }
   }
   if (!safer(low.eta, best.eta)) return true;
-  return walkFrom(s, low, 0.5f * std::min(dx, dy));
+  if (!walkFrom(s, low, 0.5f * std::min(dx, dy))) return false;
+  if (safer(low.eta, best.eta)) best = low;
+  return true;
+}
+
+// The closing grids about the best centre: kPolishCentres a side over half
+// a grid spacing on either side; with `wide` (the graded grids' walks) then
+// 2 kWidePolishHalf + 1 a side at a quarter of the spacing about the better
+// end: the factor about a wall's corner is a saw of such steps whose low
+// teeth run along a valley a few spacings long, and a walk stops on the
+// first low tooth it meets (the layered example: 1.371 where the valley's
+// lowest tooth 0.4 m away gives 1.363). False on the error state.
+bool polish(Search& s, Seed best, bool wide) {
+  constexpr int m = kPolishCentres / 2;
+  if (!polishGrid(s, best, m, 0.5f / static_cast<float>(m))) return false;
+  return !wide || polishGrid(s, best, kWidePolishHalf, 0.25f);
 }
 
 // One walk from `c` with the first step `step`; the walk's end in `c`.
@@ -555,9 +569,9 @@ bool walkFrom(Search& s, Seed& c, float step) {
 // of a dent that stopped the one before. With `onlyLowest` (the starts of
 // the ring) the restarts and the closing grid follow only when the best
 // walk ends at the pass minimum so far: a valley above the least circle
-// found needs no finer look. Starts above `above` are left out. False on
-// the error state.
-bool refineSeeds(Search& s, const Seeds& seeds, bool onlyLowest = false, float above = kNone) {
+// found needs no finer look. Starts above `above` are left out; `wide`
+// closes with polish's wide grid. False on the error state.
+bool refineSeeds(Search& s, const Seeds& seeds, bool onlyLowest = false, float above = kNone, bool wide = false) {
   Seed best;
   for (int i = 0; i < std::clamp(seeds.n, 1, kMostSeeds); ++i) {
     Seed c = seeds.kept[i];
@@ -572,7 +586,7 @@ bool refineSeeds(Search& s, const Seeds& seeds, bool onlyLowest = false, float a
     if (!safer(c.eta, best.eta)) break;
     best = c;
   }
-  return best.eta < kNone ? polish(s, best) : true;
+  return best.eta < kNone ? polish(s, best, wide) : true;
 }
 
 // The starts of the ring, refined (refineSeeds with `onlyLowest`) when
@@ -832,7 +846,7 @@ void searchSituation1(Search& s, int button) {
     s.part = kPartCloseGrids;
     if (!closeGrids(s, minima)) return;
     s.part = kPartCloseWalks;
-    if (!refineSeeds(s, minima)) return;
+    if (!refineSeeds(s, minima, false, kNone, true)) return;
     s.part = kPartCoarseGrid;
     if (!coarseGrid(s, seeds, sparse, cliffs, edges, lowest)) return;
     s.part = kPartRing;
@@ -862,7 +876,7 @@ void searchSituation2(Search& s, int button) {
     if (!closeGrids(s, minima) || !closeEdge(s, minima)) return;
   }
   s.part = kPartCloseWalks;
-  if (!refineSeeds(s, minima)) return;
+  if (!refineSeeds(s, minima, false, kNone, true)) return;
   for (int k = firstJointCircleRow(); k <= N; ++k) {
     if (jointPointOfRow(k) == 0) continue;
     s.row = k;

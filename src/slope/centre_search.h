@@ -30,8 +30,13 @@
 //  2. Walks from the kCloseMinima best distinct local minima of those
 //     grids (a centre lower than none of its evaluated neighbours on its
 //     lattice; no two kept starts neighbours), each down to a step of 1 cm;
-//     the best walk's end walks again on a quarter of its spacing and ends
-//     with a polish grid.
+//     the best walk's end walks again on a quarter of its spacing, ends
+//     with a polish grid over half its start's spacing and a walk from its
+//     lowest centre, then with a grid of 2 kWidePolishHalf + 1 centres a
+//     side at a quarter of that spacing (2.5 spacings on either side: the
+//     factor is a saw of steps a few centimetres apart whose lowest teeth
+//     run along the valley, and a walk stops on the first low tooth) and a
+//     walk from that grid's lowest centre.
 //  3. A coarse grid over the region and a sparse ring about it (a grid over
 //     twice its size, its inner half left out), then, from the lowest few
 //     grid centres that lie in different valleys (of the grid and of its
@@ -123,6 +128,9 @@ constexpr float kCloseLeastHalf = 0.1f;
 // whole valley (on the ACADS slope beyond the memo's capacity).
 constexpr float kCloseLeastWallHalf = 0.5f;
 constexpr int kCloseMinima = 5;
+// Centres on either side of the best end of the graded grids' walks in the
+// grid that closes them (a quarter of its start's spacing apart).
+constexpr int kWidePolishHalf = 10;
 // The most centres along the lower edge of a joint row's region (a joint
 // deeper than the region is wide needs no more).
 constexpr int kCloseEdgeCentres = 400;

@@ -312,11 +312,28 @@ INSTANTIATE_TEST_SUITE_P(Beispiel, SlopeSearchGroundInFront, ::testing::Values(9
                          [](const ::testing::TestParamInfo<int>& i) { return "y" + std::to_string(i.param); });
 
 // Both examples as shipped (the layered one: 1.377 searched, 1.370 on the
-// referee, which fails before; now 1.371; beispiel 2.262, now 2.242).
+// referee, which fails before; then 1.371, now 1.363; beispiel 2.262,
+// now 2.242).
 TEST(SlopeSearchGridCampaign, Beispiel) { EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "beispiel", [] {})); }
 
 TEST(SlopeSearchGridCampaign, LayeredExample) {
   EXPECT_TRUE(expectSearchNotAboveWideGrid(layered(), "schichten", [] {}));
+}
+
+// The layered example against a grid of 81 x 81 centres 1 cm apart over
+// the valley of its least circles in front of the wall's top corner
+// (8.4 / 12.4 to 9.2 / 13.2). The factor there is a saw of steps a few
+// centimetres apart whose lowest teeth run along the valley: the grid
+// finds 1.363 at 8.83 / 12.86 (radius 3.59), where the search printed
+// 1.371 at 9.13 / 12.52 (its walk stopped on a tooth 0.4 m away; the
+// referee's 5 cm grids find 1.366 to 1.370); now 1.363 at 8.83 / 12.87.
+TEST(SlopeSearchGridCampaign, LayeredExampleCentimetreGrid) {
+  const auto referee = [](const fs::path& folder) {
+    slopetask::readPrepared(layered(), [] {});
+    if (!slopetask::setSpacedGrid(8.4, 12.4, 9.2 + 1e-4, 13.2 + 1e-4, 0.01)) return Calc{};
+    return calculate(folder, "zentimeter");
+  };
+  EXPECT_TRUE(slopetask::expectSearchNotAboveReferee(layered(), "schichten-zentimeter", [] {}, referee));
 }
 
 // The generated walls of the other tests: the fixed seeds of the plausible
