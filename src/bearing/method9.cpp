@@ -172,8 +172,21 @@ void computeBetaMax(const float& startX, float& beta) {
   const FoundationBaseRecord& B = FoundationBase;
   const float s = startX;
   // Without terrain in front of the base there is nothing to average (and
-  // the step below would be 0).
-  if (!(s < B.leftX)) return raiseBearingError(kMsgNoTerrainBeforeBase);
+  // the step below would be 0). A body whose exit lies on the base plane
+  // (between the base's left end and the left end A of the effective base:
+  // a small effective width under a large eccentricity) reaches no terrain
+  // in front of the base either, while the ground line does begin before
+  // the base: that body meets level ground, inclination 0. Error 1092 is
+  // for a ground line that begins at or right of the base's left end.
+  if (!(s < B.leftX)) {
+    const int points = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
+    if (points >= 2 && SoilLayers.boundaryX(0, 1) < B.leftX) {
+      W.slopeFlag = 0;
+      beta = 0.0f;
+      return;
+    }
+    return raiseBearingError(kMsgNoTerrainBeforeBase);
+  }
 
   // Mean terrain inclination, weighted by length.
   const int ng = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);

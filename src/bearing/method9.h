@@ -25,9 +25,12 @@ constexpr int kMethod9PassLimit = 400;  // failure bodies of one combination
 void runBearingCapacityCheckBetaMax(const int& button);
 
 // The limiting terrain inclination (radians, 0 or more) for the terrain from
-// startX (m) to the base's left end. Error 1024 (beta raised above the mean
-// friction angle), 1092 (no terrain in front of the base), 1093 (too many
-// raises).
+// startX (m) to the base's left end; 0 for a start at or right of that end
+// (a body that meets no terrain in front of the base) where the ground line
+// begins before it. Reads SoilLayers, FoundationBase, BearingWork.xP; writes
+// BearingWork.slopeFlag. Error 1024 (beta raised above the mean friction
+// angle), 1092 (the ground line begins at or right of the base's left end),
+// 1093 (too many raises).
 void computeBetaMax(const float& startX, float& beta);
 
 // The two-point failure ground line of the terrain inclination in

@@ -38,6 +38,7 @@
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
 #include "support/plausible_walls.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 #include "support/text_pattern.h"
 
@@ -855,6 +856,37 @@ TEST(PlausibleWallRefusals, NoBodyOfTheMethodLeavesTheBearingCheckOut) {
   const Outcome after = calculate(folder, task);
   EXPECT_TRUE(after.status == 0 || after.status == 3) << after.out << after.err;
   EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
+}
+
+// Bearing method 9 with line loads near the wall: seed 8 with three
+// permanent line loads of 40 kN/m 0.3, 0.6 and 0.9 m behind the top of the
+// wall (variable loads off) was refused with error 1092 ("the ground line
+// does not begin before the base's left end") although its line begins
+// metres before the base: a body of the search came out on the base plane,
+// right of the base's left end, where no terrain lies in front to average.
+// Such a run computes, and the judge finds nothing.
+TEST(PlausibleWallRefusals, MethodNineBodyOnTheBasePlaneIsNoGroundLineFault) {
+  const uint64_t seed = 8;
+  const fs::path folder = programrun::freshFolder("method9-base-plane");
+  fs::create_directories(folder / "daten");
+  plausible::makePlausibleWall(seed);
+  CalcOptions.bearingMethod = 9;
+  CalcOptions.bearingCheckOn = kYes;
+  CalcOptions.slopeCheckOn = kNo;
+  CalcOptions.variableLoadsOn = kNo;
+  const float xt = GroundPoints.outlineX[1];
+  for (int k = 1; k <= 3; ++k) fixture::setLineLoad(k, xt + 0.3f * static_cast<float>(k), 40.0f, kPermanentLoad);
+  LoadTables.lineLoadCount = 3;
+  const std::string task = (folder / "wand-8.lmv").string();
+  TaskPaths.taskPath = task.c_str();
+  ASSERT_TRUE(writeTaskFile());
+  const Outcome r = calculate(folder, task);
+  ASSERT_TRUE(r.groundBeforeBase);
+  EXPECT_EQ(r.out.find("Fehler 1092"), std::string::npos) << r.out;
+  EXPECT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
+  EXPECT_TRUE(judge(r).list.empty()) << judge(r).joined() << "\n" << r.out;
+  EXPECT_FALSE(summaryLine(r, "Grundbruch (Verfahren 9):").empty()) << r.out;
+  fs::remove_all(folder);
 }
 
 // The task at `path` with its ground line, every layer boundary and the

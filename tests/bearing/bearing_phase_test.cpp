@@ -287,6 +287,27 @@ TEST_F(BearingPhaseTest, LimitingTerrainInclination) {
   computeBetaMax(0.0f, beta);
   EXPECT_TRUE(recorded(kMsgNoTerrainBeforeBase));
   EXPECT_EQ(ProgramControl.programState, kStateError);
+  clearMessages();
+  ProgramControl.programState = kStateOk;
+
+  // A body whose exit lies on the base plane, at or right of the base's
+  // left end (a small effective base at the heel), on a ground line that
+  // begins 16 m before the base, falling at 30 degrees: the body reaches no
+  // terrain in front, it meets level ground (beta 0), and the ground line
+  // is not to blame (no error 1092).
+  bearingtest::setBoundary(0, {{-16.0f, -16.0f * t30}, {0.0f, 0.0f}, {40.0f, 0.0f}});
+  computeLayerBoundarySegments();
+  for (const float exitX : {0.0f, 0.6f}) {
+    SCOPED_TRACE(exitX);
+    beta = -1.0f;
+    BearingWork.xP = exitX;
+    BearingWork.slopeFlag = 1;
+    computeBetaMax(exitX, beta);
+    EXPECT_FALSE(recorded(kMsgNoTerrainBeforeBase));
+    EXPECT_EQ(ProgramControl.programState, kStateOk);
+    EXPECT_EQ(beta, 0.0f);
+    EXPECT_EQ(BearingWork.slopeFlag, 0);
+  }
 }
 
 // Method 9 on terrain that falls away from the base at 10 degrees: the search
