@@ -12,8 +12,10 @@
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "slope/centre_search_parts.h"
 #include "slope/circle_evaluation.h"
 #include "slope/circle_rules.h"
+#include "slope/graded_grids.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/search_counts.h"
@@ -21,39 +23,18 @@
 #include "slope/slope_phase.h"
 #include "slope/slope_phase_view.h"
 
+using namespace centresearch;
+
 namespace {
 
 SlipCircleWorkRecord& W = SlipCircleWork;
-constexpr float kNone = 1e11f;
 
 bool failed() { return ProgramControl.programState > 0; }
-
-// Whether the factor a is lower than b by more than kSearchBetterMargin of
-// b (kNone is never lower than anything).
-bool safer(float a, float b) {
-  return a < kNone && static_cast<double>(a) < static_cast<double>(b) * (1.0 - kSearchBetterMargin);
-}
-
-int outlineCount() { return std::clamp(WallModel.outlineCount, 0, kOutlineCapacity); }
-float X(int i) { return GroundPoints.outlineX[i]; }
-float Y(int i) { return GroundPoints.outlineY[i]; }
 
 float rowValue(int row, int column) {
   if (row < 1 || row > kElementRowCapacity) return 0.0f;
   return WallElements.elementRows(row, column);
 }
-
-struct Search {
-  int situation;
-  int row = 0;  // element row of situation 2
-  float xb = 0.0f, yb = 0.0f;  // base centre
-  float u = 0.0f, w = 0.0f;    // step vector
-  float best = kNone;
-  float bestX = 0.0f, bestY = 0.0f;
-  float finest = 0.0f;         // the walk ends when no step of this length or more improves
-  int filled = 0;  // trail entries holding a centre
-  int part = 0;    // the part of the search whose circles are counted (slope/search_counts.h)
-};
 
 void offset(const Search& s, int direction, float& dx, float& dy) {
   const float u = s.u, w = s.w;
@@ -166,12 +147,16 @@ int memoProbe(const Search& s, float x, float y) {
   }
 }
 
+}  // namespace
+
 // The entry of the pass's memo that holds the centre (x, y) of the row, 0
 // when none does.
-int memoEntry(const Search& s, float x, float y) {
+int centresearch::memoEntry(const Search& s, float x, float y) {
   const int k = W.searchMemoSlot(memoProbe(s, x, y));
   return k >= 1 && k <= kSearchMemoCapacity ? k : 0;
 }
+
+namespace {
 
 // Keeps the factor of the centre (x, y) of the row in the memo, unless it is
 // full.
@@ -187,13 +172,15 @@ void enterMemo(const Search& s, float x, float y, float eta) {
   W.searchMemoSlot(slot) = k;
 }
 
+}  // namespace
+
 // Evaluates the circle about (x, y); eta is its safety factor, kNone when
 // the centre gives no circle, the evaluation left the circle out or its
 // iteration did not converge. A
 // centre evaluated before in the pass is not evaluated again (it would
 // give the same circle and factor). False when the search has to end on
 // the error state.
-bool evaluateAt(const Search& s, float x, float y, float& eta) {
+bool centresearch::evaluateAt(const Search& s, float x, float y, float& eta) {
   eta = kNone;
   if (const int k = memoEntry(s, x, y); k > 0) {
     eta = W.searchMemoEta(k);
@@ -211,6 +198,8 @@ bool evaluateAt(const Search& s, float x, float y, float& eta) {
   enterMemo(s, x, y, eta);
   return true;
 }
+
+namespace {
 
 // One candidate of the walk; false when the search has to end on the error
 // state. improved is set when the candidate lowered the best value of the
@@ -256,26 +245,9 @@ StartEnd runStart(Search& s) {
   return StartEnd::kBounded;
 }
 
-// A centre of the coarse grid that a walk starts from, with the spacing of
-// its grid (the rows of situation 2 have grids of their own widths).
-struct Seed {
-  float eta = kNone;
-  float x = 0.0f, y = 0.0f;
-  int row = 0;
-  float sx = 0.0f, sy = 0.0f;
-};
-constexpr int kSeeds = 3;
-constexpr int kMostSeeds = std::max(kSeeds, kCloseMinima);
 constexpr int kWalkRestarts = 4;
 constexpr int kPolishCentres = 9;
 constexpr int kCoarseGridSide = std::max(kCoarseRows, kCoarseJointRows);
-
-// The starts kept: the lowest n of those offered (kSeeds, or
-// kCloseMinima for the close grids' minima).
-struct Seeds {
-  int n = kSeeds;
-  Seed kept[kMostSeeds];
-};
 
 // A pair of neighbouring centres of a coarse grid across which the factor
 // jumps (kCliffRatio or more) or of which one gives no circle (an edge):
@@ -308,10 +280,12 @@ void offerCliff(Cliffs& cliffs, Cliffs& edges, const Seed& a, const Seed& b, int
   kept.kept[slot] = Cliff{lo, hi.x, hi.y, hi.eta};
 }
 
+}  // namespace
+
 // Offers a grid centre to the starts kept: the lowest kSeeds, of which no
 // two are neighbours on the grid of one row (a neighbour of a kept start
 // lies in the same valley and replaces it only when lower).
-void offerSeed(Seeds& seeds, const Seed& c) {
+void centresearch::offerSeed(Seeds& seeds, const Seed& c) {
   if (!(c.eta < kNone)) return;
   const int n = std::clamp(seeds.n, 1, kMostSeeds);
   int slot = -1;
@@ -330,6 +304,8 @@ void offerSeed(Seeds& seeds, const Seed& c) {
   }
   seeds.kept[slot] = c;
 }
+
+namespace {
 
 // The height and depth of the ground line between x0 and x1 (m): the
 // highest and the lowest of its points there and of its heights at both
@@ -359,6 +335,8 @@ bool groundSpan(double x0, double x1, double& low, double& high) {
   return true;
 }
 
+}  // namespace
+
 // The height the search's region is scaled by (m): the wall's height, or
 // more where the ground line the circles reach rises further above the
 // wall's top behind it (outline point 1) or falls further below it in
@@ -368,7 +346,7 @@ bool groundSpan(double x0, double x1, double& low, double& high) {
 // within the reach of that H the second and last. Two steps and no more:
 // a slope that rises to the end of the line would otherwise take the
 // region to where the line happens to end.
-float regionHeight() {
+float centresearch::regionHeight() {
   const float h = std::max(WallElements.wallHeight, 1.0f);
   const double x1 = X(1), y1 = Y(1);
   double H = h;
@@ -381,21 +359,9 @@ float regionHeight() {
   return static_cast<float>(H);
 }
 
-// The region of centres the coarse grid covers, taken from the wall and
-// the ground about it (not from how far the lines are drawn), with H the
-// height of regionHeight: in situation 1 from 2 H + 2 m in front of the
-// wall's top back corner (outline point 1) to H + 1 m behind it, and from H
-// below its level to 2 H + 4 m above it, a band that holds the least
-// circles of walls of every height and of the slopes above and below them
-// (the task's grid takes centres below the wall's top too; the circles
-// through a joint keep their centres above it); in situation 2 the centres
-// within 1.5 row widths of the joint point, over the same heights.
-struct Region {
-  float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
-  int nx = 0, ny = 0;
-};
-
-Region regionOf(const Search& s) {
+// The region of the pass (of its row in situation 2); Region (slope/
+// centre_search_parts.h) says what it covers.
+Region centresearch::regionOf(const Search& s) {
   Region g;
   const float h = regionHeight();
   g.y0 = s.situation == 1 ? Y(1) - h : Y(1);
@@ -419,6 +385,8 @@ Region regionOf(const Search& s) {
   }
   return g;
 }
+
+namespace {
 
 // The coarse grid of one region; false on the error state. Every centre is
 // offered to `seeds`, every other centre (the grid at twice the spacing) to
@@ -650,154 +618,6 @@ bool refineCliffs(Search& s, const Cliffs& cliffs) {
 // least circle of all, and never above what either set reaches alone.
 bool refineBoth(Search& s, const Seeds& sparse, const Seeds& seeds) {
   return refineSeeds(s, sparse) && refineSeeds(s, seeds);
-}
-
-// The region of a pass widened by half its width and height on every side
-// (twice its size about its middle: the ring's outer bound).
-Region wideRegionOf(const Search& s) {
-  Region g = regionOf(s);
-  const float w = g.x1 - g.x0, h = g.y1 - g.y0;
-  g.x0 -= 0.5f * w;
-  g.x1 += 0.5f * w;
-  g.y0 -= 0.5f * h;
-  g.y1 += 0.5f * h;
-  return g;
-}
-
-// The graded grid about the anchor (ax, ay): squares of 2 kCloseHalf + 1
-// centres a side about the anchor, the first reaching `first` on either
-// side, each next one twice as wide at twice the spacing (its inner half
-// left to the squares before), the last the first to reach `reach`; only
-// the centres within `clip`. The spacing grows with the distance from the
-// anchor as the radius of the circles there does: an eighth of the least
-// radius next to the anchor. visit(x, y, level, i, j, step) for each
-// centre; it returns false to end the walk over the grid (the error
-// state), as closeLattice does then.
-template <class Visit>
-bool closeLattice(float ax, float ay, float first, float reach, const Region& clip, Visit visit) {
-  constexpr int m = kCloseHalf;
-  for (int level = 0; level < kCloseLevels; ++level) {
-    const float half = first * static_cast<float>(1 << level);
-    const float step = half / static_cast<float>(m);
-    for (int i = -m; i <= m; ++i) {
-      for (int j = -m; j <= m; ++j) {
-        if (level > 0 && std::abs(i) <= m / 2 && std::abs(j) <= m / 2) continue;
-        const float x = ax + static_cast<float>(i) * step;
-        const float y = ay + static_cast<float>(j) * step;
-        if (x < clip.x0 || x > clip.x1 || y < clip.y0 || y > clip.y1) continue;
-        if (!visit(x, y, level, i, j, step)) return false;
-      }
-    }
-    if (half >= reach) break;
-  }
-  return true;
-}
-
-// The anchor, the first half width and the reach of the graded grid of a
-// pass (or of its row in situation 2), and the centres it takes: in
-// situation 1 about the foundation's front (`anchor` 1: the top corner on
-// the air side, the point after the air-side base corner) or the wall's
-// top back corner (`anchor` 2: outline point 1), from the least radius of
-// the circles (leastWholeWallRadius) to twice the region's height, within
-// twice the region; in situation 2 about the point of the region's lower
-// edge (kSamePoint above the wall's top level) above the row's joint point:
-// the joint's circles have their centres above that level, their radius is
-// the joint's depth below it at least, and their least factors often lie
-// along that edge, where the first row of the squares lies,
-// from that depth (0.1 m at least) to the top of twice the region, within
-// the row's region widened upwards as the ring is. False when the anchor
-// is no point of the outline.
-bool closeGridOf(const Search& s, int anchor, float& ax, float& ay, float& first, float& reach, Region& clip) {
-  clip = wideRegionOf(s);
-  if (s.situation == 1) {
-    const int p = anchor == 1 ? WallModel.lastWallPoint + 1 : 1;
-    if (p < 1 || p > outlineCount()) return false;
-    ax = X(p);
-    ay = Y(p);
-    first = std::max(leastWholeWallRadius(), kCloseLeastWallHalf);
-    reach = 2.0f * regionHeight();
-    return true;
-  }
-  const int p = jointPointOfRow(s.row);
-  if (anchor != 1 || p == 0) return false;
-  const Region g = regionOf(s);
-  clip.x0 = g.x0;
-  clip.x1 = g.x1;
-  clip.y0 = g.y0;
-  ax = X(p);
-  ay = g.y0;
-  first = std::max(Y(1) - Y(p), kCloseLeastHalf);
-  reach = clip.y1 - ay;
-  return true;
-}
-
-// The graded grids of a pass (or of its row in situation 2), evaluated;
-// then their local minima (a centre no lower than none of its neighbours
-// on its square's lattice that were evaluated) offered to `minima`, which
-// keeps the lowest kCloseMinima apart from each other. False on the error
-// state.
-bool closeGrids(Search& s, Seeds& minima) {
-  for (int anchor = 1; anchor <= 2; ++anchor) {
-    float ax = 0.0f, ay = 0.0f, first = 0.0f, reach = 0.0f;
-    Region clip;
-    if (!closeGridOf(s, anchor, ax, ay, first, reach, clip)) continue;
-    float eta = kNone;
-    if (!closeLattice(ax, ay, first, reach, clip,
-                      [&](float x, float y, int, int, int, float) { return evaluateAt(s, x, y, eta); }))
-      return false;
-    closeLattice(ax, ay, first, reach, clip, [&](float x, float y, int level, int i, int j, float step) {
-      const int k = memoEntry(s, x, y);
-      if (k == 0 || !(W.searchMemoEta(k) < kNone)) return true;
-      Seed c;
-      c.eta = W.searchMemoEta(k);
-      c.x = x;
-      c.y = y;
-      c.row = s.row;
-      c.sx = c.sy = step;
-      constexpr int m = kCloseHalf;
-      for (int di = -1; di <= 1; ++di) {
-        for (int dj = -1; dj <= 1; ++dj) {
-          const int ni = i + di, nj = j + dj;
-          if ((di == 0 && dj == 0) || std::abs(ni) > m || std::abs(nj) > m) continue;
-          if (level > 0 && std::abs(ni) <= m / 2 && std::abs(nj) <= m / 2) continue;
-          const int n = memoEntry(s, ax + static_cast<float>(ni) * step, ay + static_cast<float>(nj) * step);
-          if (n > 0 && safer(W.searchMemoEta(n), c.eta)) return true;
-        }
-      }
-      offerSeed(minima, c);
-      return true;
-    });
-  }
-  return true;
-}
-
-// The lower edge of a joint row's region (kSamePoint above the wall's top
-// level), where the least circles of a joint often lie and the factor
-// changes by steps a few centimetres apart (a slice more or less of the
-// body): centres a sixteenth of the joint's depth below that level apart
-// (the least radius there) across the region, evaluated; the centres lower
-// than both neighbours on the edge offered to `minima`. False on the error
-// state.
-bool closeEdge(Search& s, Seeds& minima) {
-  const Region g = regionOf(s);
-  const int p = jointPointOfRow(s.row);
-  if (p == 0) return true;
-  const float step = std::max(Y(1) - Y(p), kCloseLeastHalf) / static_cast<float>(2 * kCloseHalf);
-  const int n = static_cast<int>((g.x1 - g.x0) / step);
-  if (n < 2 || n > kCloseEdgeCentres) return true;
-  Seed before, here;
-  for (int i = 0; i <= n; ++i) {
-    Seed c;
-    c.row = s.row;
-    c.x = g.x0 + static_cast<float>(i) * step;
-    c.y = g.y0;
-    c.sx = c.sy = step;
-    if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
-    if (i >= 2 && !safer(before.eta, here.eta) && !safer(c.eta, here.eta)) offerSeed(minima, here);
-    before = here;
-    here = c;
-  }
-  return true;
 }
 
 // Whether the ground line rises anywhere: a point more than 1 mm above an

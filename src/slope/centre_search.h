@@ -73,6 +73,13 @@
 // (slope/circle_evaluation.h) counts as none. No standard prescribes the
 // search; each circle is judged by Bishop's method (slope/bishop.h).
 // Coordinates and steps in m.
+//
+// The files: slope/graded_grids.cpp holds the graded grids (the squares
+// about the corners and the joints' squares and rows of centres);
+// slope/centre_search.cpp the memo, the walks, the coarse grid, the ring,
+// the halvings towards jumps and edges and the passes of both situations;
+// slope/centre_search_parts.h what the two share (the pass's state, the
+// starts, the region, evaluateAt).
 #pragma once
 
 // One search pass. Messages 4516 (the ground line rises nowhere) and 4517

@@ -1,7 +1,6 @@
 #include "slope/circle_evaluation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -14,7 +13,6 @@
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 #include "slope/bishop.h"
-#include "slope/bishop_root.h"
 #include "slope/end_wedges.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
@@ -188,45 +186,6 @@ void addWallLoadsToSliceTable() {
   }
 }
 
-// The element-row joint (1 the top one) whose corner the joint point at
-// level yP (m) is, or 0: the joint nearest to it, within half the distance
-// to the joints beside it. A joint's two corners differ in height where the
-// joint is inclined (an inclined foundation top tilts every joint; a step
-// where the rows' widths change lengthens it), so the joint point need not
-// lie at the level ResultSets keeps for the joint (rowJointY).
-int rowJointOfPoint(float yP) {
-  const auto& Y = ResultSets.rowJointY;
-  const int joints = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
-  int best = 0;
-  float bestMiss = 0.0f;
-  for (int j = 1; j <= joints; ++j) {
-    const float miss = std::fabs(Y[j] - yP);
-    if (best == 0 || miss < bestMiss) {
-      best = j;
-      bestMiss = miss;
-    }
-  }
-  if (best == 0) return 0;
-  float gap = 1e30f;
-  if (best > 1) gap = std::min(gap, std::fabs(Y[best - 1] - Y[best]));
-  if (best < joints) gap = std::min(gap, std::fabs(Y[best + 1] - Y[best]));
-  if (joints == 1) gap = 2.0f * WallElements.elementRows(1, kRowHeight) / 100.0f;
-  return bestMiss < 0.5f * gap ? best : 0;
-}
-
-// The combination's equation solved by bracketing (slope/bishop_root.h):
-// F0 from the counted bases (a base steeper than 60 degrees takes the fixed
-// denominator and is no part of it), the right side resisting(F) / h.
-template <class Resisting>
-BishopRootKind solveCombinationByBracketing(int n, const Arr<float, 1, kSliceCapacity>& tanPhi, Resisting& resisting,
-                                            float h, float& root) {
-  const float steep = GeometryConstants.pi / 3.0f;
-  const float F0 = pressedFactorFloor(
-      n, [&](int j) { return W.sliceSinAlpha(j) * tanPhi(j); }, [&](int j) { return W.sliceCosAlpha(j); },
-      [&](int j) { return !(W.sliceFrictionAngle(j) > steep); }, kTrivialRootLimit);
-  return solveBishopByBracketing([&](float x) { return resisting(x) / h; }, F0, kSafetyCap, root);
-}
-
 }  // namespace
 
 void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB, const int& modeC) {
@@ -275,156 +234,6 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
     addWallLoadsToSliceTable();
     if (CalcOptions.showCalculation == 1) writeSliceTable();
   }
-}
-
-void evaluateActionCombination(const int& situation, const int&, const int& colour) {
-  const float pi = GeometryConstants.pi;
-  const float steep = pi / 3.0f;
-  const float thetaW = WallElements.wallInclination * pi / 180.0f;
-  const int n = std::clamp(W.sliceCount, 0, kSliceCapacity);
-  // The factors are the same for every trial.
-  slopeFactorSetUp();
-  // What does not change between the trials: tan phi and the numerator of
-  // every slice (with the vertical forces of the unfavourable actions, added
-  // in ascending action order), the end-wedge moment and the joint term of
-  // situation 2, and the driving moment.
-  int marked[kLastVerticalAction];
-  int markedCount = 0;
-  for (int q = 1; q <= kLastVerticalAction; ++q)
-    if (W.unfavourableAction(q) == 1) marked[markedCount++] = q;
-  Arr<float, 1, kSliceCapacity> tanPhi;
-  Arr<float, 1, kSliceCapacity> numerator;
-  for (int j = 1; j <= n; ++j) {
-    const float t = std::tan(W.sliceFrictionAngle(j));
-    float N = W.sliceWidth * W.sliceCohesion(j) +
-              (W.sliceFreeWaterWeight(j) + W.sliceWeight(j) + W.sliceSurcharge(j) - W.sliceBaseWaterForce(j)) * t;
-    for (int i = 0; i < markedCount; ++i) N = N + t * W.actionSliceLoad(j, marked[i]);
-    tanPhi(j) = t;
-    numerator(j) = N;
-  }
-  const float yc = W.circleCentreY;
-  // The left wedge's earth resistance holds the body, the right wedge's
-  // earth pressure drives it.
-  const float endMoment =
-      (yc - W.endWedgeForces(kLeftWedgeLevel)) * W.endWedgeForces(kLeftWedgeForce) * slopeEndWedgeFactor();
-  const float rightWedgeMoment =
-      (yc - W.endWedgeForces(kRightWedgeLevel)) * W.endWedgeForces(kRightWedgeForce) * slopeEndWedgeFactor();
-  bool jointFound = false;
-  float jointMoment = 0.0f;
-  if (situation == 2) {
-    // The joint force of the pass's own load variant: the pass without the
-    // variable loads must not carry them in its joint friction.
-    const int variant = loadVariantOfFlag(RunIndices.variantFlag);
-    const float yP = SlopeSituationResults.jointPointY;
-    const int joints = std::clamp(ResultSets.rowJointCount, 0, kElementRowJointCapacity);
-    const int j = rowJointOfPoint(yP);
-    if (j > 0 && std::fabs(ResultSets.rowJointLevel(variant, j) - ResultSets.rowJointY[j]) < 0.02f) {
-      const float mu = j == joints ? WallElements.outerFriction : WallElements.innerFriction;
-      const float alpha1 = n >= 1 ? W.sliceBaseAngle(1) : 0.0f;
-      jointMoment = (yc - yP) * ResultSets.rowJointNormalForce(variant, j) / std::cos(-alpha1 - thetaW) * mu;
-      jointFound = true;
-    }
-  }
-  float h = W.drivingMomentSum + rightWedgeMoment;
-  // A body that nothing drives round the centre does not slip: no circle of
-  // the search (its ratio would be 0 over a driving moment of nought).
-  if (h <= kLeastDrivingForce * W.circleRadius) {
-    W.drivingMomentSum = h;
-    W.resistingMomentSum = 0.0f;
-    W.circleEta = 1e11f;
-    W.circleNoMechanism = 1;
-    return;
-  }
-
-  // The resisting moment at the trial factor a: the slices' friction over
-  // m(a) = cos alpha + sin alpha tan phi / a, the end wedge and the joint.
-  auto resisting = [&](float a) {
-    float sum = 0.0f;
-    for (int j = 1; j <= n; ++j) {
-      const float m = W.sliceFrictionAngle(j) > steep ? 1e-5f : W.sliceSinAlpha(j) * tanPhi(j) / a + W.sliceCosAlpha(j);
-      sum = sum + numerator(j) / m * W.sliceLever(j);
-    }
-    float D = endMoment + sum;
-    if (jointFound) D = D + jointMoment;
-    return D;
-  };
-  // The damped iteration a := (a + F) / 2 from the first trial `start`.
-  auto settle = [&](float start, float& a, float& F) {
-    a = 0.0f;
-    F = 2.0f * start;
-    for (int trial = 1; trial <= kCombinationTrialLimit && std::fabs(a - F) >= 1e-4f; ++trial) {
-      a = (a + F) / 2.0f;
-      W.circleEta = a;
-      W.resistingMomentSum = resisting(a);
-      F = W.resistingMomentSum / h;
-    }
-  };
-  // Bishop's factor stands only where every slice base is pressed: the
-  // normal force of a base is its numerator over m, so a root at which some
-  // m is not positive needs a base in tension (or an infinite force), which
-  // dry soil cannot give (a circle leaving the ground steeply at the toe,
-  // where sin alpha tan phi / F outweighs cos alpha for a small F). A slice
-  // counted with the fixed denominator above 60 degrees is no part of it.
-  auto basesPressed = [&](float root) {
-    for (int j = 1; j <= n; ++j) {
-      if (W.sliceFrictionAngle(j) > steep) continue;
-      if (!(slipBaseDenominator(W.sliceSinAlpha(j), W.sliceCosAlpha(j), tanPhi(j), root) > 0.0f)) return false;
-    }
-    return true;
-  };
-  float a = 0.0f;
-  float F = 0.0f;
-  settle(1.5f, a, F);
-  // Every body with friction has the root F = 0 of the equation, where the
-  // friction the formula counts vanishes (m grows without bound); the
-  // iteration that falls on it ends on a ratio below its own tolerance,
-  // which is no safety. Bishop's factor is the larger root: the iteration
-  // again from above. The same holds for a root at which a base is not
-  // pressed (above): the iteration again from above, for a root at which
-  // every base is pressed.
-  if (std::isfinite(F) && (F < kTrivialRootLimit || !basesPressed(F))) settle(kSafetyCap, a, F);
-  W.drivingMomentSum = h;
-  // Trials that end apart leave a ratio that is no result. Both beyond the
-  // cap are the cap whatever the trial, so they count as settled.
-  const bool settled = std::fabs(a - F) < 1e-4f || (a >= kSafetyCap && F >= kSafetyCap);
-  if (std::isfinite(F) && settled && F >= kTrivialRootLimit && basesPressed(F)) {
-    W.circleEta = std::min(kSafetyCap, F);
-  } else {
-    // Trials that swing about a root, or end on the trivial root or on one
-    // with a base in tension from below and from above: the equation solved
-    // by bracketing for its largest root with every base pressed. A body
-    // without one is no failure mechanism of the method; a right side that
-    // is not a number leaves no result (the last ratio kept for the search,
-    // the circle marked).
-    float root = kSafetyCap;
-    const BishopRootKind kind = solveCombinationByBracketing(n, tanPhi, resisting, h, root);
-    if (kind == BishopRootKind::kNone || (kind == BishopRootKind::kRoot && !basesPressed(root))) {
-      W.circleEta = 1e11f;
-      W.circleNoMechanism = 1;
-      return;
-    }
-    if (kind == BishopRootKind::kNotFinite) {
-      W.circleEta = std::min(kSafetyCap, F);
-      markSlipCircleNotConverged();
-    } else {
-      W.circleEta = root;
-      W.resistingMomentSum = resisting(root);
-    }
-  }
-
-  // Label: radius and factor.
-  W.labelRow = W.labelRow + 10;
-  if (W.labelRow > ProgramControl.frameHeight - 15) {
-    W.labelColumn = W.labelColumn + 120;
-    W.labelRow = 35;
-  }
-  if (W.circleUndrawn != 0 || !gfx::outputTaken()) return;
-  drawCircleLabel(colour);
-  if (situation == 2) gfx::flushGraphics();
-}
-
-float slipBaseDenominator(float sinAlpha, float cosAlpha, float tanPhi, float F) {
-  return cosAlpha + sinAlpha * tanPhi / F;
 }
 
 void drawCircleLabel(const int& colour) {

@@ -40,6 +40,9 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
 // list and the minimum. Only a right side that is not a number leaves no
 // result: the last ratio is kept for the search and the circle is marked as
 // not converged (markSlipCircleNotConverged, warning 4627).
+// Defined with its steps (the slices' numerators, the moments of the end
+// wedges and of the joint, the iteration, the bracketing, the label) in
+// slope/action_combination.cpp (with slipBaseDenominator).
 void evaluateActionCombination(const int& situation, const int& action, const int& colour);
 
 // Bishop's denominator of a slice base, m = cos alpha + sin alpha tan phi
