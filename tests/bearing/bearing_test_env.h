@@ -47,7 +47,7 @@ class BearingTest : public ::testing::Test {
     zero(RunResults);
     zero(SegmentTables);
     GeometryConstants.pi = 3.1415927f;
-    root_ = testenv::tempPath("bearingroot/");
+    root_ = testenv::freshTestFolder("bearingroot");
     std::filesystem::create_directories(root_ + "90");
     ASSERT_TRUE(testenv::writeFile(root_ + "90/HskError.txt", catalogue()));
     InstallFolders.progRoot = root_;
@@ -57,7 +57,10 @@ class BearingTest : public ::testing::Test {
     PartialFactors.brgCohesionFactorRun = 1.0f;
     gui::setBoxHandler([](const gui::BoxRequest& r) { return gui::defaultAnswer(r); });
   }
-  void TearDown() override { gui::setBoxHandler({}); }
+  void TearDown() override {
+    gui::setBoxHandler({});
+    testenv::removeTestFolder(root_);
+  }
 
   // Copies a data file of the program (data/90/<name>) into our root.
   void installDataFile(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "support/test_env.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +58,25 @@ void pointHomeIntoTempDir() {
 }
 
 std::string tempPath(const std::string& name) { return tempDir() + name; }
+
+std::string freshTestFolder(const std::string& stem) {
+  std::string name = stem;
+  if (const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
+    name += std::string("-") + info->test_suite_name() + "." + info->name();
+  }
+  for (char& c : name)
+    if (c == '/' || c == '\\') c = '_';
+  const std::string folder = tempPath(name) + "/";
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  std::filesystem::create_directories(folder, ec);
+  return folder;
+}
+
+void removeTestFolder(const std::string& folder) {
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+}
 
 std::string sourceDir() {
 #ifdef LMV_SOURCE_DIR

@@ -22,6 +22,15 @@ void pointHomeIntoTempDir();
 // A file path inside the temporary folder.
 std::string tempPath(const std::string& name);
 
+// A folder of the running test alone, inside the temporary folder, made empty
+// and ending in '/': <stem>-<suite>.<test>. A test that leaves files there
+// cannot change what a later test of the process finds, in whatever order the
+// tests run. Outside a test the stem alone names it.
+std::string freshTestFolder(const std::string& stem);
+
+// Removes a folder made by freshTestFolder with everything in it.
+void removeTestFolder(const std::string& folder);
+
 // The source tree (for fixtures) and the built data folder, ending in '/'.
 std::string sourceDir();
 std::string dataDir();
