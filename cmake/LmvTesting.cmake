@@ -1,5 +1,11 @@
 # About how many tests of a test program run in one process (lmv_add_shards).
 set(LMV_TESTS_PER_SHARD 25 CACHE STRING "Tests of a test program run in one process, about")
+# The order of the tests in a shard: shuffled with the seed LMV_TEST_SEED plus
+# the shard's index (GoogleTest prints it at the start of the shard's output),
+# so a test that depends on another's leftovers fails in some shard, and its
+# order comes back with --gtest_shuffle --gtest_random_seed=<printed seed>.
+# 0 keeps the order of definition.
+set(LMV_TEST_SEED 1 CACHE STRING "Base seed of the shuffled order of the tests in a shard; 0: order of definition")
 
 # lmv_add_gtest(<target> LABEL <subsystem> SOURCES ... [LIBS ...] [TIMEOUT s])
 # Every test process runs Qt offscreen with its own temporary settings file and
@@ -58,7 +64,8 @@ endfunction()
 # its tests' limits. Its name is <target>.<i>of<n>; its output names every
 # test it ran, failed or skipped (scripts/check-skips reads the skips there).
 # Since the tests of a shard share one process, each test leaves the records
-# and the settings as it found them.
+# and the settings as it found them; the shard runs its tests in a shuffled
+# order (LMV_TEST_SEED) so that a leak shows without running any test twice.
 function(lmv_add_shards target)
   cmake_parse_arguments(S "" "LABEL;TIMEOUT" "SOURCES" ${ARGN})
   set(count 0)
@@ -78,10 +85,16 @@ function(lmv_add_shards target)
     math(EXPR number "${index} + 1")
     set(name ${target}.${number}of${shards})
     add_test(NAME ${name} COMMAND ${target})
+    set(order "")
+    if(NOT LMV_TEST_SEED EQUAL 0)
+      # GoogleTest takes seeds 1 to 99999.
+      math(EXPR seed "(${LMV_TEST_SEED} + ${index} - 1) % 99999 + 1")
+      set(order ";GTEST_SHUFFLE=1;GTEST_RANDOM_SEED=${seed}")
+    endif()
     # COST: ctest starts the shards of the slow programs (the larger time
     # limits) first, so that no long shard is left to run alone at the end.
     set_tests_properties(${name} PROPERTIES LABELS ${S_LABEL} TIMEOUT ${shard_timeout} COST ${shard_timeout}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};LMV_TEST_TIMEOUT=${S_TIMEOUT}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};LMV_TEST_TIMEOUT=${S_TIMEOUT}${order}"
       FIXTURES_REQUIRED lmv_build_tree)
   endforeach()
 endfunction()

@@ -4,7 +4,9 @@
 // walls of issue 85 and on the generated walls the other tests run: the
 // least circle the search reports is not safer than the least of the
 // referee by more than 0.5 %, for the whole wall (field 5) and for the
-// circles through the joints (field 9). The referee: (a) a grid of 41 x 41
+// circles through the joints (field 9). It holds the former region test's
+// cases too (the search against the wide grid (a) alone: the referee's
+// least is never above that grid's, so a pass here is a pass there). The referee: (a) a grid of 41 x 41
 // centres over the search's region of the whole wall widened to twice its
 // width and height about its middle (clipped to the ground line: within
 // its ends, its lower corners above it); (b) centres 0.1 m apart over the
@@ -42,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -264,11 +267,20 @@ TEST(SlopeSearchGridCampaign, GeneratedWall369InStrips) { EXPECT_TRUE(expectOfSe
 // joint (the one grid over the whole width starts 0.47 m higher: 0.813).
 TEST(SlopeSearchGridCampaign, GeneratedWall2041InStrips) { EXPECT_TRUE(expectOfSeed(2041, kStrips)); }
 
+// A wall of one element row 0.5 m high below a slope rising 7.57 m at about
+// 33 degrees, three permanent line loads of 60 kN/m on it: the region from
+// the wall's height alone (2 H + 4 m above its top) stopped 5 m below the
+// least circle of the whole wall (1.409 searched, 1.361 the least). "hang"
+// was the region test's case SlopeSearchRegion.SlopeAboveALowWall (the wide
+// grid alone, which this referee includes with the same tolerance).
 TEST(SlopeSearchGridCampaign, SlopeAboveALowWall) {
   EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang", [] { slopetask::shapeSlopeAboveLowWall(1.0f); }));
   EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "hang-doppelt", [] { slopetask::shapeSlopeAboveLowWall(2.0f); }));
 }
 
+// 12 rows of "Hohlblock 60/40" with the ground in front 1.6 m below the
+// foundation top. "tief-1" was the region test's case
+// SlopeSearchRegion.GroundInFrontFarBelowTheFoundation.
 TEST(SlopeSearchGridCampaign, GroundInFrontFarBelowTheFoundation) {
   for (const int method : {1, 4})
     EXPECT_TRUE(expectSearchNotAboveWideGrid(beispiel(), "tief-" + std::to_string(method),
@@ -337,13 +349,20 @@ TEST(SlopeSearchGridCampaign, LayeredExampleCentimetreGrid) {
 }
 
 // The generated walls of the other tests: the fixed seeds of the plausible
-// walls' test and those of the search's relations and region tests; or the
-// range LMV_CAMPAIGN_FIRST, LMV_CAMPAIGN_COUNT.
+// walls' test and those of the search's relations; 21 (a wall whose joint
+// circle the task's grid once found far below the search's) and 5 (a single
+// element row) were the region test's SlopeSearchRegion.GeneratedWalls.
+// Not 13, 16, 20 and 1688 of the plausible walls: the search gives them no
+// slip circle (16 and 1688 the input check refuses, a ground line too short
+// in front), so they compared nothing and passed unnoticed. Or
+// the range LMV_CAMPAIGN_FIRST, LMV_CAMPAIGN_COUNT (there a seed whose wall
+// gives no circle is only noted, since a generated wall may switch the
+// slope check off).
 std::vector<uint64_t> campaignSeeds() {
   const char* first = std::getenv("LMV_CAMPAIGN_FIRST");
   const char* count = std::getenv("LMV_CAMPAIGN_COUNT");
   if (!first || !*first || !count || !*count)
-    return {1, 2, 4, 5, 7, 9, 10, 12, 13, 16, 17, 20, 21, 100, 1339, 1411, 1688, 3263};
+    return {1, 2, 4, 5, 7, 9, 10, 12, 17, 21, 100, 1339, 1411, 3263};
   std::vector<uint64_t> out;
   const uint64_t f = std::strtoull(first, nullptr, 10);
   for (uint64_t i = 0, n = std::strtoull(count, nullptr, 10); i < n; ++i) out.push_back(f + i);
@@ -354,7 +373,12 @@ class SlopeSearchGridCampaignSeeds : public ::testing::TestWithParam<uint64_t> {
 
 TEST_P(SlopeSearchGridCampaignSeeds, NotAboveTheWideGrid) {
   const char* strips = std::getenv("LMV_CAMPAIGN_STRIPS");
-  expectOfSeed(GetParam(), strips && *strips ? std::max(1, std::atoi(strips)) : 1);
+  const bool compared = expectOfSeed(GetParam(), strips && *strips ? std::max(1, std::atoi(strips)) : 1);
+  if (std::getenv("LMV_CAMPAIGN_COUNT") && *std::getenv("LMV_CAMPAIGN_COUNT")) {
+    if (!compared) std::printf("seed %llu: no slip circle\n", static_cast<unsigned long long>(GetParam()));
+    return;
+  }
+  EXPECT_TRUE(compared) << GetParam() << ": no slip circle";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ci, SlopeSearchGridCampaignSeeds, ::testing::ValuesIn(campaignSeeds()),

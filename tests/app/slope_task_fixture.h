@@ -1,6 +1,6 @@
 // What the tests of the slip circles through "lomavera <task>-c" share
-// (tests/app/slope_circle_rules_test.cpp, slope_search_region_test.cpp,
-// slope_search_relations_test.cpp, slope_search_grid_campaign_test.cpp):
+// (tests/app/slope_circle_rules_test.cpp, slope_search_relations_test.cpp,
+// slope_search_grid_campaign_test.cpp):
 // the task in the records written and calculated, the least circles read
 // from the batch summary, a field of the results line, a grid of centres
 // (the wide grid over twice the search's region, whole or in strips), the
