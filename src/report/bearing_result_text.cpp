@@ -61,7 +61,7 @@ void valueLine(int text, float value, bool brace) {
 void utilisationLine(int text, float value, int& failedFlag) {
   startWithRecord(text);
   putRatio(40, value);
-  if (value > 1.0f) markFailed(45, failedFlag);
+  if (utilisationFails(value)) markFailed(45, failedFlag);
   emit(45);
 }
 
@@ -69,7 +69,7 @@ void utilisationLine(int text, float value, int& failedFlag) {
 void safetyLine(int text, float value, int& failedFlag) {
   startWithRecord(text);
   putF(35, 10, 2, value);
-  if (value < 1.0f) markFailed(45, failedFlag);
+  if (safetyFails(value)) markFailed(45, failedFlag);
   emit(45);
 }
 

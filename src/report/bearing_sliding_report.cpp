@@ -43,7 +43,7 @@ void braceValueLine(int text, int col, float value, int width) {
 void utilisationLine(int text, int col, float value, int markAt, int width, int& failedFlag) {
   startWithRecord(text);
   putF(col, 10, 2, value);
-  if (value > 1.0f) markFailed(markAt, failedFlag);
+  if (utilisationFails(value)) markFailed(markAt, failedFlag);
   emit(width);
 }
 
@@ -51,7 +51,7 @@ void utilisationLine(int text, int col, float value, int markAt, int width, int&
 void safetyLine(int text, int col, float value, int markAt, int width, int& failedFlag) {
   startWithRecord(text);
   putSafety(col, value);
-  if (value < 1.0f) markFailed(markAt, failedFlag);
+  if (safetyFails(value)) markFailed(markAt, failedFlag);
   emit(width);
 }
 
@@ -248,7 +248,7 @@ void writeOverturningPart() {
       braceValueLine(kTextStabilisingMoment, 35, r.M6, 44);
       startWithRecord(kTextUtilisation);
       putF(35, 10, 2, r.M4);
-      if (r.M4 > 1.0f) markFailed(46);
+      if (utilisationFails(r.M4)) markFailed(46);
       emit(50);
     }
     writeEmptyParagraph();

@@ -15,6 +15,7 @@
 #include "report/results_report_line.h"
 #include "slope/records/settlement_results.h"
 #include "slope/settlement.h"
+#include "verdicts/check_verdicts.h"
 #include "views/report_figures.h"
 #include "wall/resultants.h"
 
@@ -83,7 +84,7 @@ void writeJointSlidingLine(int p, int variant, bool alternative) {
   if (J.noSlidingLoad(p, variant) != 1) {
     startWithRecord(safety ? kTextSlidingSafety : kTextJointSlidingUtilisation);
     putF(28, 9, 2, safety ? s : 1.0f / s);
-    if (s < 1.0f) markFailed(39);
+    if (safetyFails(s)) markFailed(39);
     emit(39);
   } else if (alternative) {
     writeRecordLine(kTextNoSlidingLoad);
@@ -106,7 +107,7 @@ void writeJointOverturningLines(int p, int variant, bool parts) {
   const float shown = utilisation ? 1.0f / e : e;
   startWithRecord(utilisation ? kTextOverturningUtilisation : kTextOverturningSafety);
   putF(28, 9, 2, shown);
-  if (utilisation ? shown > 1.0f : shown < 1.0f) markFailed(37);
+  if (utilisation ? utilisationFails(shown) : safetyFails(shown)) markFailed(37);
   emit(37);
 }
 

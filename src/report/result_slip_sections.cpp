@@ -33,6 +33,7 @@
 #include "slope/circle_evaluation.h"
 #include "slope/records/slope_results.h"
 #include "slope/slip_circle_reload.h"
+#include "verdicts/check_verdicts.h"
 #include "views/report_figures.h"
 #include "views/stability_figures.h"
 #include "wall/records/joint_work_arrays.h"
@@ -61,7 +62,7 @@ char endMark(int flag, char closed) { return flag == 2 ? closed : (flag == 1 ? '
 
 float shownSafety(float eta) { return method().partialFactors && eta != 0.0f ? 1.0f / eta : eta; }
 
-bool failedSafety(float shown) { return method().globalSafety ? shown < 1.0f : shown > 1.0f; }
+bool failedSafety(float shown) { return method().globalSafety ? safetyFails(shown) : utilisationFails(shown); }
 
 // A factor at kSafetyCap is where the combination stops, not the circle's
 // safety: the safety is at least the cap, the utilisation at most its

@@ -92,13 +92,13 @@ void writeBaseSliding() {
   const BearingMethodTraits& m = method();
   if (!m.partialFactors) {
     startWithRecord(kTextSlidingSafety), putSlidingSafety(20, c.S2);
-    if (c.S2 < 1.0f) markFailed(26);
+    if (safetyFails(c.S2)) markFailed(26);
     emit(30);
   } else if (m.sliding == SlidingCheck::kTwoSafeties) {
     const float values[2] = {c.S2, c.S4};
     for (int i = 0; i < 2; ++i) {
       startWithRecord(kTextSlidingSafetyFirst + i), putSlidingSafety(30, values[i]);
-      if (values[i] < 1.0f) markFailed(40);
+      if (safetyFails(values[i])) markFailed(40);
       emit(40);
     }
   } else if (c.S1 < 0.0f) {
@@ -106,22 +106,22 @@ void writeBaseSliding() {
     writeRecordLine(kTextSlidingResistanceNegative);
   } else if (m.sliding == SlidingCheck::kDesignResistance) {
     startWithRecord(kTextSlidingUtilisationPlain), putF(35, 10, 2, c.S2);
-    if (c.S2 > 1.0f) markFailed(46);
+    if (utilisationFails(c.S2)) markFailed(46);
     emit(50);
     // An inclined base whose front edge lies higher: sliding is also checked
     // in the horizontal plane through the lower edge.
     if (!without && m.basePlaneChecks && c.baseLeftY > c.baseRightY) {
       writeRecordLine(kTextSlidingLowerEdgePlane);
       startWithRecord(kTextSlidingUtilisationPlain), putF(35, 10, 2, c.M2);
-      if (c.M2 > 1.0f) markFailed(46);
+      if (utilisationFails(c.M2)) markFailed(46);
       emit(50);
     }
   } else {
     startWithRecord(kTextSlidingUtilisation), putF(45, 10, 2, c.S2);
-    if (c.S2 > 1.0f) markFailed(55);
+    if (utilisationFails(c.S2)) markFailed(55);
     emit(55);
     startWithRecord(kTextSlidingUtilisationTwoThirds), putF(45, 10, 2, c.S4);
-    if (c.S4 > 1.0f) markFailed(56);
+    if (utilisationFails(c.S4)) markFailed(56);
     emit(60);
   }
   writeDecidingCaseNote(deciding);
@@ -172,7 +172,7 @@ void writeBaseOverturning() {
           writeRecordLine(text);
       } else {
         startWithRecord(kTextUtilisation), putF(35, 10, 2, c.M4);
-        if (c.M4 > 1.0f) markFailed(46);
+        if (utilisationFails(c.M4)) markFailed(46);
         emit(50);
       }
     }
@@ -315,7 +315,7 @@ void writeAppendixBearingCapacitySection(const int& p) {
   if (sliding && slidingCase.exists) {
     const float shown = slidingCase.value;
     startWithRecord(!utilisationSliding ? kTextSlidingSafety : kTextJointSlidingUtilisation), putF(28, 9, 2, shown);
-    if (utilisationSliding ? !(shown <= 1.0f) : shown < 1.0f) markFailed(39);
+    if (utilisationSliding ? utilisationFails(shown) : safetyFails(shown)) markFailed(39);
     emit(39);
     writeDecidingCaseNote(slidingCase);
   } else if (sliding) {
@@ -324,7 +324,7 @@ void writeAppendixBearingCapacitySection(const int& p) {
     if (J.noSlidingLoad(p, kJointWithVariableLoads) != 1 && J.towardsEarth(p, kJointWithVariableLoads) == 0) {
       startWithRecord(!utilisationSliding ? kTextSlidingSafety : kTextJointSlidingUtilisation),
           putF(28, 9, 2, !utilisationSliding ? c : 1.0f / c);
-      if (c < 1.0f) markFailed(39);
+      if (safetyFails(c)) markFailed(39);
       emit(39);
     } else {
       writeRecordLine(kTextNoSlidingLoad);
@@ -335,7 +335,7 @@ void writeAppendixBearingCapacitySection(const int& p) {
     const bool utilisation = method().overturningAsUtilisation;
     const float shown = overturningCase.value;
     startWithRecord(utilisation ? kTextOverturningUtilisation : kTextOverturningSafety), putF(28, 9, 2, shown);
-    if (utilisation ? shown > 1.0f : shown < 1.0f) markFailed(37);
+    if (utilisation ? utilisationFails(shown) : safetyFails(shown)) markFailed(37);
     emit(37);
     writeDecidingCaseNote(overturningCase);
   } else if (overturning) {

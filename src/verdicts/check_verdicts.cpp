@@ -406,3 +406,10 @@ bool slopeResultCapped(int situation) {
   // The utilisation is the cap's inverse in float: allow its rounding.
   return factor >= kSafetyCap * (1.0f - 1e-5f);
 }
+
+bool checkValueFails(CheckValueKind kind, float value) {
+  if (!std::isfinite(value)) return true;
+  return kind == CheckValueKind::kSafety ? value < 1.0f : value > 1.0f;
+}
+bool safetyFails(float value) { return checkValueFails(CheckValueKind::kSafety, value); }
+bool utilisationFails(float value) { return checkValueFails(CheckValueKind::kUtilisation, value); }

@@ -18,6 +18,18 @@
 constexpr int kFoundationJoint = 2;
 constexpr int kRowJoint12 = 3;
 
+// Whether a check fails on its value, the one rule every printer asks (the
+// report's failure marks, the summary, the results page). The value is
+// dimensionless: a safety (resistance over action) fails below 1.0, a
+// utilisation (design action over design resistance) fails above 1.0; 1.0
+// itself passes (DIN 1054 / EN 1997-1, E_d <= R_d). A value that is not
+// finite (NaN, an infinite utilisation or safety) never passes. Reads and
+// writes no record.
+enum class CheckValueKind { kSafety, kUtilisation };
+bool checkValueFails(CheckValueKind kind, float value);
+bool safetyFails(float value);
+bool utilisationFails(float value);
+
 // Bearing capacity as a user reads it: the global safety (globalSafety) or
 // the utilisation (partialFactors) of the governing case, from
 // bearingResultValue.

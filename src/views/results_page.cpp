@@ -102,9 +102,9 @@ struct Page {
     text(kLabelColumn, W(note.c_str()), c, kTextNormal, kLastColumn);
   }
   // A safety (failed below 1) or a utilisation (failed above 1).
-  void safety(int column, float v) { value(column, v, 2, !(v >= 1.0f) ? kFailedCheckColour : c); }
+  void safety(int column, float v) { value(column, v, 2, safetyFails(v) ? kFailedCheckColour : c); }
   void utilisation(int column, float v) {
-    value(column, v, 2, !(v <= 1.0f) ? kFailedCheckColour : kUtilisationColour);
+    value(column, v, 2, utilisationFails(v) ? kFailedCheckColour : kUtilisationColour);
   }
   // The slope line of situation s: nothing without a kept result, "n.konv."
   // in the failure colour for a circle that did not converge, the cap as a

@@ -284,12 +284,6 @@ const SeedGroup kGroups[] = {
     {"Walls4", {13, 14, 15, 18}}, {"Walls5", {19, 20, 21, 23}},   {"Walls6", {26, 34, 50, 52}},
 };
 
-int bearingMethodCount() {
-  int n = 0;
-  while (bearingMethodTraits(n + 1).number == n + 1) ++n;
-  return n;
-}
-
 void PrintTo(const SeedGroup& g, std::ostream* out) { *out << g.name; }
 
 class CaseWithoutVariableLoads : public testing::TestWithParam<SeedGroup> {};

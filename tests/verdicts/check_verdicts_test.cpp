@@ -37,6 +37,7 @@ class CheckVerdicts : public ::testing::Test {
     ElementJointChecks = ElementJointChecksRecord{};
     BearingCases = BearingCaseRecords{};
     FoundationLoad = FoundationLoadRecord{};
+    FoundationBase = FoundationBaseRecord{};
     SlopeResults = SlopeResultsRecord{};
   }
   void TearDown() override {
@@ -47,6 +48,7 @@ class CheckVerdicts : public ::testing::Test {
     ElementJointChecks = savedJoints;
     BearingCases = savedCases;
     FoundationLoad = savedFoundationLoad;
+    FoundationBase = savedFoundationBase;
     SlopeResults = savedSlope;
   }
 
@@ -57,6 +59,21 @@ class CheckVerdicts : public ::testing::Test {
       if (bearingMethodTraits(n).slidingAsUtilisation == utilisation && !bearingMethodTraits(n).ownEccentricityLines)
         return n;
     ADD_FAILURE() << "no bearing method with slidingAsUtilisation " << utilisation;
+    return 1;
+  }
+  // The first bearing method whose base sliding is checked as `kind`.
+  static int bearingMethodWithSliding(SlidingCheck kind) {
+    for (int n = 1; n <= bearingMethodCount(); ++n)
+      if (bearingMethodTraits(n).sliding == kind) return n;
+    ADD_FAILURE() << "no bearing method with that sliding check";
+    return 1;
+  }
+  // The first bearing method that tells overturning as a utilisation or
+  // as a safety.
+  static int bearingMethodWithOverturning(bool utilisation) {
+    for (int n = 1; n <= bearingMethodCount(); ++n)
+      if (bearingMethodTraits(n).overturningAsUtilisation == utilisation) return n;
+    ADD_FAILURE() << "no bearing method with overturningAsUtilisation " << utilisation;
     return 1;
   }
   static int slopeMethodWhere(bool safety) {
@@ -81,6 +98,7 @@ class CheckVerdicts : public ::testing::Test {
   const ElementJointChecksRecord savedJoints = ElementJointChecks;
   const BearingCaseRecords savedCases = BearingCases;
   const FoundationLoadRecord savedFoundationLoad = FoundationLoad;
+  const FoundationBaseRecord savedFoundationBase = FoundationBase;
   const SlopeResultsRecord savedSlope = SlopeResults;
 };
 
@@ -213,6 +231,203 @@ TEST_F(CheckVerdicts, ASlopeResultAtTheCapIsABound) {
     EXPECT_EQ(slopeResultCapped(1), c.capped);
     EXPECT_FLOAT_EQ(shownSlopeResult(1), c.shown);
   }
+}
+
+// The pass rule of every check: a safety fails below 1.0, a utilisation
+// above 1.0, 1.0 itself passes (E_d <= R_d); a value that is not finite
+// never passes.
+TEST(CheckValueRule, ASafetyFailsBelowOneAUtilisationAboveOne) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float below = std::nextafter(1.0f, 0.0f), above = std::nextafter(1.0f, 2.0f);
+  struct Case {
+    float value;
+    bool safetyFails;
+    bool utilisationFails;
+  };
+  const Case cases[] = {
+      {1.0f, false, false}, {below, true, false}, {above, false, true}, {0.0f, true, false},
+      {-0.5f, true, false}, {2.5f, false, true},  {nan, true, true},    {inf, true, true},
+      {-inf, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "value " << c.value);
+    EXPECT_EQ(safetyFails(c.value), c.safetyFails);
+    EXPECT_EQ(utilisationFails(c.value), c.utilisationFails);
+    EXPECT_EQ(checkValueFails(CheckValueKind::kSafety, c.value), c.safetyFails);
+    EXPECT_EQ(checkValueFails(CheckValueKind::kUtilisation, c.value), c.utilisationFails);
+  }
+}
+
+// Sliding in the base worked by hand: H = 100 kN/m, V = 250 kN/m, base
+// friction angle 30 degrees; the resistance with the full angle
+// R = V tan 30 = 144.34 kN/m, with two thirds of it V tan 20 = 90.99 kN/m.
+// As safeties R/H the smaller decides (0.910, fails); as utilisations H/R
+// the larger (1.099, fails); the one-value check with the design resistance
+// takes the full angle (0.693, passes), and a negative resistance leaves
+// sliding unbounded (fails).
+TEST_F(CheckVerdicts, TheBaseSlidingValueIsTheLeastSafeOfItsChecks) {
+  const double pi = std::acos(-1.0);
+  const double full = 250.0 * std::tan(30.0 * pi / 180.0), twoThirds = 250.0 * std::tan(20.0 * pi / 180.0);
+  struct Case {
+    const char* what;
+    SlidingCheck kind;
+    float s1;
+    float s2;
+    float s4;
+    double expected;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"two safeties", SlidingCheck::kTwoSafeties, 1.0f, static_cast<float>(full / 100.0),
+       static_cast<float>(twoThirds / 100.0), twoThirds / 100.0, true},
+      {"two utilisations", SlidingCheck::kTwoUtilisations, 1.0f, static_cast<float>(100.0 / full),
+       static_cast<float>(100.0 / twoThirds), 100.0 / twoThirds, true},
+      {"design resistance", SlidingCheck::kDesignResistance, 1.0f, static_cast<float>(100.0 / full),
+       static_cast<float>(100.0 / twoThirds), 100.0 / full, false},
+      {"negative resistance", SlidingCheck::kTwoUtilisations, -1.0f, 0.5f, 0.5f,
+       std::numeric_limits<double>::infinity(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    CalcOptions.bearingMethod = bearingMethodWithSliding(c.kind);
+    BearingCases.record[1].S1 = c.s1;
+    BearingCases.record[1].S2 = c.s2;
+    BearingCases.record[1].S4 = c.s4;
+    const float v = governingBaseSliding();
+    if (std::isinf(c.expected))
+      EXPECT_TRUE(std::isinf(v) && v > 0.0f) << v;
+    else
+      EXPECT_NEAR(v, c.expected, 1e-4);
+    const bool safety = c.kind == SlidingCheck::kTwoSafeties;
+    EXPECT_EQ(safety ? safetyFails(v) : utilisationFails(v), c.fails);
+  }
+}
+
+// An inclined base whose front edge lies higher is also checked in the
+// horizontal plane through its lower edge: the larger utilisation decides.
+TEST_F(CheckVerdicts, TheLowerEdgePlaneOfAnInclinedBaseCounts) {
+  int n = 0;
+  for (int m = 1; m <= bearingMethodCount() && n == 0; ++m)
+    if (bearingMethodTraits(m).sliding == SlidingCheck::kDesignResistance && bearingMethodTraits(m).basePlaneChecks)
+      n = m;
+  if (n == 0) GTEST_SKIP() << "no method checks the lower edge plane";
+  CalcOptions.bearingMethod = n;
+  BearingCases.record[1].S1 = 1.0f;
+  BearingCases.record[1].S2 = 0.70f;
+  BearingCases.record[1].M2 = 0.85f;
+  FoundationBase.leftY = 0.0f;
+  FoundationBase.rightY = 0.0f;
+  EXPECT_FLOAT_EQ(governingBaseSliding(), 0.70f);
+  FoundationBase.leftY = 0.3f;
+  EXPECT_FLOAT_EQ(governingBaseSliding(), 0.85f);
+}
+
+// The eccentricity of a base 3.00 m wide (b = 2 |e| + b'), the kern widths
+// b/6 = 0.50 m for the permanent loads and b/3 = 1.00 m for all loads
+// (DIN 1054: no gaping joint under the permanent loads, gaping up to the
+// centre under all loads). The case nearer its limit decides, a case
+// outside its limit over one within; the verdict is that case's.
+TEST_F(CheckVerdicts, TheEccentricityNearerItsKernLimitDecides) {
+  struct Case {
+    const char* what;
+    bool listed;  // the report repeats the case without the variable loads
+    float e1;     // all loads (m)
+    float e3;     // the permanent loads (m)
+    int record;   // expected: the deciding case
+    bool failed;
+    int classText;
+  };
+  const Case cases[] = {
+      // 0.40 / 1.00 = 0.40 against 0.45 / 0.50 = 0.90: the permanent loads.
+      {"the permanent loads nearer", true, 0.40f, 0.45f, 3, false, kEccentricityClassTexts + 1},
+      // 0.90 / 1.00 = 0.90 against 0.30 / 0.50 = 0.60: all loads.
+      {"all loads nearer", true, 0.90f, 0.30f, 1, false, kEccentricityClassTexts + 2},
+      // 0.55 > 0.50: the permanent loads gape, outside their limit.
+      {"the permanent loads gape", true, 0.90f, 0.55f, 3, true, kEccentricityClassTexts + 2},
+      // the same on the earth side of the base
+      {"the permanent loads gape on the earth side", true, 0.90f, -0.55f, 3, true, kEccentricityClassTexts + 2 + 3},
+      // 1.10 > 1.00: all loads beyond the centre, outside their limit.
+      {"all loads beyond the second kern", true, 1.10f, 0.45f, 1, true, kEccentricityClassTexts + 3},
+      // without the variable loads the case of all loads is the permanent
+      // loads: 0.60 > 0.50 gapes; it stands whatever the other.
+      {"no variable loads", false, 0.60f, 0.30f, 1, true, kEccentricityClassTexts + 2},
+  };
+  const auto kernClass = [](float e, float b) {
+    const float a = std::fabs(e);
+    return a <= b / 6.0f ? 1.0f : (a <= b / 3.0f ? 2.0f : 3.0f);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    CalcOptions.bearingMethod = bearingMethodWhere(false);
+    CalcOptions.variableLoadsOn = c.listed ? kYes : kNo;
+    FoundationLoad.permanentV = 200.0f;
+    FoundationLoad.variableV = 20.0f;
+    const float b = 3.0f;
+    const int records[2] = {1, 3};
+    const float es[2] = {c.e1, c.e3};
+    for (int i = 0; i < 2; ++i) {
+      BearingCaseRecord& r = BearingCases.record[records[i]];
+      r.combinationCount = 2;
+      r.combinationIndex = i + 1;
+      r.eccentricity = es[i];
+      r.effectiveWidth = b - 2.0f * std::fabs(es[i]);
+      r.eccentricityClass = kernClass(es[i], b);
+    }
+    const EccentricityVerdict v = eccentricityVerdict();
+    EXPECT_EQ(v.record, c.record);
+    EXPECT_EQ(v.failed, c.failed);
+    EXPECT_EQ(v.classText, c.classText);
+    EXPECT_FLOAT_EQ(v.deciding.value, c.record == 3 ? c.e3 : c.e1);
+    EXPECT_EQ(v.deciding.withoutVariable, c.record == 3);
+    const DecidingValue d = decidingEccentricity();
+    EXPECT_EQ(d.exists, true);
+    EXPECT_FLOAT_EQ(d.value, v.deciding.value);
+  }
+}
+
+// Overturning of the foundation joint: the restoring over the overturning
+// moment, 80 / 50 = 1.60 with the variable loads and 65 / 50 = 1.30 without
+// them; the smaller safety (the larger utilisation 1 / 1.30 = 0.769)
+// decides where the report lists the case without them. A joint without an
+// overturning moment (the marker 99.9) has no value and gives way.
+TEST_F(CheckVerdicts, TheLeastSafeCaseOfAJointDecidesItsOverturning) {
+  struct Case {
+    const char* what;
+    bool utilisation;
+    bool listed;
+    float with;
+    float without;
+    double value;
+    bool withoutVariable;
+  };
+  const Case cases[] = {
+      {"safeties", false, true, 80.0f / 50.0f, 65.0f / 50.0f, 65.0 / 50.0, true},
+      {"utilisations", true, true, 80.0f / 50.0f, 65.0f / 50.0f, 50.0 / 65.0, true},
+      {"the case without them not listed", false, false, 80.0f / 50.0f, 65.0f / 50.0f, 80.0 / 50.0, false},
+      {"the case with them less safe", false, true, 65.0f / 50.0f, 80.0f / 50.0f, 65.0 / 50.0, false},
+      {"no overturning moment with them", false, true, 99.9f, 65.0f / 50.0f, 65.0 / 50.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    CalcOptions.bearingMethod = bearingMethodWithOverturning(c.utilisation);
+    if (c.listed) listWithoutVariableCase();
+    ElementJointChecks.overturningRatio(kFoundationJoint, kJointWithVariableLoads) = c.with;
+    ElementJointChecks.overturningRatio(kFoundationJoint, kJointWithoutVariableLoads) = c.without;
+    const DecidingValue d = decidingJointOverturning(kFoundationJoint);
+    ASSERT_TRUE(d.exists);
+    EXPECT_NEAR(d.value, c.value, 1e-5);
+    EXPECT_EQ(d.withoutVariable, c.withoutVariable);
+    EXPECT_FALSE(c.utilisation ? utilisationFails(d.value) : safetyFails(d.value));
+  }
+  SetUp();
+  listWithoutVariableCase();
+  ElementJointChecks.overturningRatio(kFoundationJoint, kJointWithVariableLoads) = 99.9f;
+  ElementJointChecks.overturningRatio(kFoundationJoint, kJointWithoutVariableLoads) = 0.0f;
+  EXPECT_FALSE(decidingJointOverturning(kFoundationJoint).exists);
 }
 
 }  // namespace
