@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/example_task.h"
 #include "app/program_run.h"
 #include "kit/base/cp1252.h"
 #include "model/records/program_control.h"
@@ -24,6 +25,8 @@
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
+
+using exampletask::changedExample;
 
 namespace {
 
@@ -36,20 +39,6 @@ constexpr int kExitCheckNotComputed = 3;
 
 ProgramRun calculate(const std::string& task, const fs::path& folder) {
   return programrun::runProgram(task + "-c", folder, 240000);
-}
-
-// examples/beispiel.lmv changed by `change`, written as `name` into `folder`
-// through the program's own task-file routines.
-std::string changedExample(const fs::path& folder, const std::string& name, const std::function<void()>& change,
-                           const std::string& example = "beispiel.lmv") {
-  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + example);
-  readTaskFile();
-  EXPECT_EQ(ProgramControl.programState, kStateOk);
-  change();
-  const std::string path = (folder / name).string();
-  TaskPaths.taskPath = cp1252::fromUtf8(path);
-  EXPECT_TRUE(writeTaskFile());
-  return path;
 }
 
 std::string field(const std::string& line, int n) { return line.substr(static_cast<size_t>(n - 1) * 10, 10); }
@@ -68,7 +57,7 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 // three outputs).
 TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   const fs::path folder = freshFolder("resultierende");
-  const std::string task = changedExample(folder, "flaechenlast.lmv", fixture::setLoadBeyondBase);
+  const std::string task = changedExample(folder, "beispiel", "flaechenlast.lmv", fixture::setLoadBeyondBase);
   const ProgramRun r = calculate(task, folder);
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, kExitCheckNotComputed) << r.out << r.err;
@@ -185,7 +174,7 @@ TEST(BatchFrontDoor, AbsurdInputIsRefusedWithItsMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path folder = freshFolder(std::string("absurd-") + c.name);
-    const std::string task = changedExample(folder, std::string(c.name) + ".lmv", c.change);
+    const std::string task = changedExample(folder, "beispiel", std::string(c.name) + ".lmv", c.change);
     expectRefused(calculate(task, folder), folder, c.message, c.name);
   }
 }
@@ -232,7 +221,7 @@ TEST(BatchFrontDoor, FieldBeyondItsRangeIsRefusedByName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path folder = freshFolder(std::string("bereich-") + c.name);
-    const std::string task = changedExample(folder, std::string(c.name) + ".lmv", c.change);
+    const std::string task = changedExample(folder, "beispiel", std::string(c.name) + ".lmv", c.change);
     expectRefused(calculate(task, folder), folder, c.message, c.name);
   }
 }
@@ -298,7 +287,7 @@ TEST(BatchFrontDoor, DamagedDataFilesEndTheRunWithTheirName) {
     SCOPED_TRACE(c.name);
     const fs::path folder = freshFolder(std::string("daten-") + c.name);
     const auto environment = damagedProgramRoot(folder, c.file, c.bytes);
-    const std::string task = changedExample(folder, "aufgabe.lmv", [&c] {
+    const std::string task = changedExample(folder, "beispiel", "aufgabe.lmv", [&c] {
       if (c.method1) CalcOptions.bearingMethod = 1;
     });
     programrun::RunOptions options;
@@ -321,8 +310,8 @@ TEST(BatchFrontDoor, DamagedDataFilesEndTheRunWithTheirName) {
 // and a warning naming the field say that the line does not hold the value.
 TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
   const fs::path folder = freshFolder("zu-breit");
-  const std::string task = changedExample(
-      folder, "breit.lmv", [] { LoadTables.wallLoadForce(1, kLoadV) = 20000.0f; }, "schichten-grundwasser-lasten.lmv");
+  const std::string task = changedExample(folder, "schichten-grundwasser-lasten", "breit.lmv",
+                                          [] { LoadTables.wallLoadForce(1, kLoadV) = 20000.0f; });
   const ProgramRun r = calculate(task, folder);
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
@@ -337,7 +326,7 @@ TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
 
 TEST(BatchFrontDoor, BaseFrictionAngleZeroIsAFailedSlidingCheck) {
   const fs::path folder = freshFolder("sohlreibung-null");
-  const std::string task = changedExample(folder, "null.lmv", [] {
+  const std::string task = changedExample(folder, "beispiel", "null.lmv", [] {
     WallModel.baseFrictionAngle = 0.0f;
     CalcOptions.bearingMethod = 5;  // sliding as a utilisation
   });

@@ -31,6 +31,7 @@
 #include "kit/base/cp1252.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -79,13 +80,7 @@ bool writeGridTask(const std::string& path) {
   readTaskFile();
   if (ProgramControl.programState != kStateOk) return false;
   CalcOptions.slopeCheckOn = kYes;
-  CalcOptions.centreDefinition = kSlipCentresGrid;
-  CalcParameters.gridDivisionsX = kGridCentres - 2;
-  CalcParameters.gridDivisionsY = kGridCentres - 2;
-  CalcParameters.gridCornerX[1] = kGridLeft, CalcParameters.gridCornerY[1] = kGridBottom;
-  CalcParameters.gridCornerX[2] = kGridRight, CalcParameters.gridCornerY[2] = kGridBottom;
-  CalcParameters.gridCornerX[3] = kGridRight, CalcParameters.gridCornerY[3] = kGridTop;
-  CalcParameters.gridCornerX[4] = kGridLeft, CalcParameters.gridCornerY[4] = kGridTop;
+  fixture::setCentreGrid(kGridCentres - 2, kGridLeft, kGridBottom, kGridRight, kGridTop);
   TaskPaths.taskPath = cp1252::fromUtf8(path);
   return writeTaskFile();
 }

@@ -27,6 +27,7 @@
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
 #include "support/test_env.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ struct ProgramRun {
   double seconds = 0.0;
 };
 
-// Runs the program on `task` with the suffix "-c" in the test's temporary
-// folder; `dataDir` replaces the machine data folder when given.
-ProgramRun calculate(const std::string& task, const std::string& dataDir = {}) {
+// Runs the program on `task` with the suffix "-c" in `folder` (the test's
+// own); `dataDir` replaces the machine data folder when given.
+ProgramRun calculate(const std::string& folder, const std::string& task, const std::string& dataDir = {}) {
   QProcess p;
-  p.setWorkingDirectory(QString::fromStdString(testenv::tempDir()));
+  p.setWorkingDirectory(QString::fromStdString(folder));
   if (!dataDir.empty()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LOMAVERA_DATA_DIR", QString::fromStdString(dataDir));
@@ -61,10 +62,10 @@ ProgramRun calculate(const std::string& task, const std::string& dataDir = {}) {
   return r;
 }
 
-// A copy of an example in the temporary folder: a run writes its report next
-// to the task.
-std::string example(const std::string& name) {
-  const std::string copy = testenv::tempPath(name);
+// A copy of an example in `folder` (ending in '/'): a run writes its report
+// next to the task.
+std::string example(const std::string& folder, const std::string& name) {
+  const std::string copy = folder + name;
   std::filesystem::copy_file(testenv::sourceDir() + "examples/" + name, copy,
                              std::filesystem::copy_options::overwrite_existing);
   return copy;
@@ -95,14 +96,14 @@ bool holdsNonNumber(std::string text) {
   return false;
 }
 
-// The layered sample task with another foundation width, written into the
-// temporary folder through the program's own task-file routines.
-std::string sampleWithFoundationWidth(float widthCm, const std::string& name) {
-  TaskPaths.taskPath = cp1252::fromUtf8(example("schichten-grundwasser-lasten.lmv"));
+// The layered sample task with another foundation width, written into
+// `folder` (ending in '/') through the program's own task-file routines.
+std::string sampleWithFoundationWidth(const std::string& folder, float widthCm, const std::string& name) {
+  TaskPaths.taskPath = cp1252::fromUtf8(example(folder, "schichten-grundwasser-lasten.lmv"));
   readTaskFile();
   EXPECT_EQ(ProgramControl.programState, kStateOk);
   WallElements.foundationWidth = widthCm;
-  const std::string path = testenv::tempPath(name);
+  const std::string path = folder + name;
   TaskPaths.taskPath = cp1252::fromUtf8(path);
   EXPECT_TRUE(writeTaskFile());
   return path;
@@ -113,6 +114,7 @@ std::string sampleWithFoundationWidth(float widthCm, const std::string& name) {
 // Each sample task lists the warnings its calculation raised, once each, in
 // the order they arose (the input check's first); the run still succeeds.
 TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
+  const testenv::TestFolder own("meldungen");
   struct Case {
     const char* task;
     std::vector<int> messages;
@@ -124,7 +126,7 @@ TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
       {"schichten-grundwasser-lasten.lmv", {-22, -4624, -21}},
   };
   for (const Case& c : cases) {
-    const ProgramRun r = calculate(example(c.task));
+    const ProgramRun r = calculate(own.path(), example(own.path(), c.task));
     ASSERT_EQ(r.exitCode, 0) << c.task << "\n" << r.out << r.err;
     EXPECT_EQ(listedMessages(r.out), c.messages) << c.task << "\n" << r.out;
     // Each line carries the catalogue text, not only the number.
@@ -137,14 +139,16 @@ TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
 // non-number. Width 0 is refused by the input check (5508); a NaN width is
 // refused by the task reader or caught by the check of finite results.
 TEST(BatchMessages, ResultsThatAreNoNumbersEndTheRunWithTheirCause) {
-  const ProgramRun zero = calculate(sampleWithFoundationWidth(0.0f, "breite-null.lmv"));
+  const testenv::TestFolder own("meldungen");
+  const ProgramRun zero = calculate(own.path(), sampleWithFoundationWidth(own.path(), 0.0f, "breite-null.lmv"));
   EXPECT_GT(zero.exitCode, 0) << zero.out << zero.err;
   EXPECT_FALSE(holdsNonNumber(zero.out + zero.err)) << zero.out << zero.err;
   EXPECT_NE(zero.err.find("Die Berechnung kann nicht gestartet werden"), std::string::npos) << zero.err;
   EXPECT_NE(zero.out.find("Fehler 5508"), std::string::npos) << zero.out;
 
   const ProgramRun nan =
-      calculate(sampleWithFoundationWidth(std::numeric_limits<float>::quiet_NaN(), "breite-keine-zahl.lmv"));
+      calculate(own.path(), sampleWithFoundationWidth(own.path(), std::numeric_limits<float>::quiet_NaN(),
+                                                      "breite-keine-zahl.lmv"));
   EXPECT_GT(nan.exitCode, 0) << nan.out << nan.err;
   EXPECT_FALSE(holdsNonNumber(nan.out + nan.err)) << nan.out << nan.err;
   EXPECT_FALSE(nan.err.empty());
@@ -154,12 +158,13 @@ TEST(BatchMessages, ResultsThatAreNoNumbersEndTheRunWithTheirCause) {
 // into it: it is refused at once with the message of a file that cannot be
 // read, as is a folder.
 TEST(BatchMessages, TaskThatIsNoRegularFileIsRefusedAtOnce) {
-  const std::string pipe = testenv::tempPath("aufgabe-pipe.lmv");
+  const testenv::TestFolder own("meldungen");
+  const std::string pipe = own.path() + "aufgabe-pipe.lmv";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  const std::string folder = testenv::tempPath("aufgabe-ordner.lmv");
+  const std::string folder = own.path() + "aufgabe-ordner.lmv";
   std::filesystem::create_directories(folder);
   for (const std::string& task : {pipe, folder}) {
-    const ProgramRun r = calculate(task);
+    const ProgramRun r = calculate(own.path(), task);
     EXPECT_GT(r.exitCode, 0) << task << "\n" << r.out << r.err;
     EXPECT_LT(r.seconds, 60.0) << task;
     // Not "nicht vorhanden": the run says what stands under the name.
@@ -172,16 +177,17 @@ TEST(BatchMessages, TaskThatIsNoRegularFileIsRefusedAtOnce) {
 // lacks is refused with that reason (not as a missing file); umlauts and the
 // euro sign are in the code and the task is computed.
 TEST(BatchMessages, TaskNameOutsideWindows1252IsRefusedWithItsReason) {
-  const std::string sample = example("beispiel.lmv");
-  const std::string foreign = testenv::tempPath("st\xce\xa9tzwand.lmv");     // a Greek capital omega
-  const std::string western = testenv::tempPath("st\xc3\xbctzwand \xe2\x82\xac.lmv");  // u-umlaut, euro sign
+  const testenv::TestFolder own("meldungen");
+  const std::string sample = example(own.path(), "beispiel.lmv");
+  const std::string foreign = own.path() + "st\xce\xa9tzwand.lmv";                 // a Greek capital omega
+  const std::string western = own.path() + "st\xc3\xbctzwand \xe2\x82\xac.lmv";  // u-umlaut, euro sign
   std::filesystem::copy_file(sample, foreign);
   std::filesystem::copy_file(sample, western);
-  const ProgramRun refused = calculate(foreign);
+  const ProgramRun refused = calculate(own.path(), foreign);
   EXPECT_GT(refused.exitCode, 0) << refused.out << refused.err;
   EXPECT_NE(refused.err.find("Windows-1252"), std::string::npos) << refused.err;
   EXPECT_EQ(refused.err.find("nicht vorhanden"), std::string::npos) << refused.err;
-  const ProgramRun computed = calculate(western);
+  const ProgramRun computed = calculate(own.path(), western);
   EXPECT_EQ(computed.exitCode, 0) << computed.out << computed.err;
   EXPECT_NE(computed.out.find("Aufgabe: "), std::string::npos) << computed.out;
 }
@@ -194,18 +200,19 @@ TEST(BatchMessages, MissingScratchFileEndsTheRunBeforeItsPhases) {
   // no write permission, and the run held to it (a run started by root
   // without the capabilities that pass over permission bits).
   namespace fs = std::filesystem;
-  const fs::path locked = testenv::tempPath("daten-gesperrt");
+  const testenv::TestFolder own("meldungen");
+  const fs::path locked = own.path() + "daten-gesperrt";
   programrun::RunOptions options;
   options.permissionBitsBind = true;
   options.env.push_back({"LOMAVERA_DATA_DIR", locked.string()});
   const std::string refusal = programrun::setupRefusal(options);
   if (!refusal.empty()) GTEST_SKIP() << refusal;
-  ASSERT_EQ(calculate(example("beispiel.lmv")).exitCode, 0);
-  const std::string lines = testenv::readFile(testenv::tempPath("lmvaerge.dat"));
+  ASSERT_EQ(calculate(own.path(), example(own.path(), "beispiel.lmv")).exitCode, 0);
+  const std::string lines = testenv::readFile(own.path() + "lmvaerge.dat");
   fs::copy(testenv::tempPath("data"), locked);
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
   const programrun::ProgramRun r =
-      programrun::runProgram(example("beispiel.lmv") + "-c", testenv::tempDir(), 240000, options);
+      programrun::runProgram(example(own.path(), "beispiel.lmv") + "-c", own.dir(), 240000, options);
   fs::permissions(locked, fs::perms::owner_all, fs::perm_options::replace);
   ASSERT_TRUE(r.finished);
   ASSERT_NE(r.exitCode, programrun::kSetupRefused);
@@ -214,5 +221,5 @@ TEST(BatchMessages, MissingScratchFileEndsTheRunBeforeItsPhases) {
   EXPECT_EQ(r.out.find("Grundbruch ("), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Böschungsbruch Gesamtmauer"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Fehler 4630"), std::string::npos) << r.out;
-  EXPECT_EQ(testenv::readFile(testenv::tempPath("lmvaerge.dat")), lines);
+  EXPECT_EQ(testenv::readFile(own.path() + "lmvaerge.dat"), lines);
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/test_env.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -32,17 +33,11 @@ int calculate(const std::filesystem::path& folder, const std::filesystem::path& 
   return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-std::filesystem::path freshFolder(const std::string& name) {
-  const std::filesystem::path f = testenv::tempPath(name);
-  std::filesystem::remove_all(f);
-  std::filesystem::create_directories(f);
-  return f;
-}
-
 }  // namespace
 
 TEST(BatchSettings, ACalculationWritesNoSettingsFile) {
-  const std::filesystem::path folder = freshFolder("settings-none");
+  const testenv::TestFolder own("settings-none");
+  const std::filesystem::path folder = own.dir();
   const std::filesystem::path settings = folder / "config" / "Tornvik.conf";
   ASSERT_EQ(calculate(folder, settings), 0);
   EXPECT_FALSE(std::filesystem::exists(settings));
@@ -52,7 +47,8 @@ TEST(BatchSettings, ACalculationWritesNoSettingsFile) {
 // A settings file that differs from the task's values (another last task
 // folder, a font size) stays byte for byte as it was, comment included.
 TEST(BatchSettings, ACalculationLeavesAnExistingSettingsFileAsItWas) {
-  const std::filesystem::path folder = freshFolder("settings-kept");
+  const testenv::TestFolder own("settings-kept");
+  const std::filesystem::path folder = own.dir();
   const std::filesystem::path settings = folder / "Tornvik.conf";
   const std::string before =
       "; edited by hand\n[software]\ntornvik\\lmvaroot=/nirgendwo/\ntornvik\\fontsize=12\n";

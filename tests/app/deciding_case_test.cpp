@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/example_task.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "app/results_line.h"
@@ -59,23 +60,14 @@ std::string summaryLine(const Outcome& r, const std::string& start) {
   return {};
 }
 
-// A printed number ("1,42", "0.145,"); NaN when it is none.
-double number(std::string t) {
-  while (!t.empty() && (t.back() == ',' || t.back() == ')')) t.pop_back();
-  std::replace(t.begin(), t.end(), ',', '.');
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  return !t.empty() && end && *end == '\0' ? v : NAN;
-}
+using reporttext::number;
 
 // The sample task under bearing method 8 on element rows of friction
 // coefficient `friction`, with a variable load on the top of the wall
 // (H kN/m, negative towards the earth side) written to `folder`; with
 // `summaryChapter` the report has its chapter "Zusammenfassung Ergebnisse".
 std::string sampleWithWallLoad(const fs::path& folder, float friction, float H, bool summaryChapter = false) {
-  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
-  readTaskFile();
-  EXPECT_EQ(ProgramControl.programState, kStateOk);
+  exampletask::readExample("beispiel");
   CalcOptions.bearingMethod = 8;
   CalcOptions.wallLoadsOn = kYes;
   CalcOptions.variableLoadsOn = kYes;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/example_task.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
@@ -23,20 +24,15 @@
 
 namespace fs = std::filesystem;
 
+using exampletask::readExample;
+
 namespace {
 
 using Lines = std::vector<std::string>;
 using reporttext::startsWith;
 using reporttext::tokens;
 
-// A printed number ("2.21", "2,21"); NaN when it is none.
-double number(std::string t) {
-  while (!t.empty() && (t.back() == ',' || t.back() == ')')) t.pop_back();
-  std::replace(t.begin(), t.end(), ',', '.');
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  return !t.empty() && end && *end == '\0' ? v : NAN;
-}
+using reporttext::number;
 
 // What a run left: exit status, standard output, the report's lines.
 struct Outcome {
@@ -78,12 +74,6 @@ std::vector<std::pair<double, double>> earthPressureResultants(const Outcome& r)
 void leaveOutSlopeAndSettlement() {
   CalcOptions.slopeCheckOn = kNo;
   CalcOptions.settlementCheckOn = kNo;
-}
-
-void readExample(const std::string& stem) {
-  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + stem + ".lmv");
-  readTaskFile();
-  ASSERT_EQ(ProgramControl.programState, kStateOk) << stem;
 }
 
 // One unit of the printed figures' last digit, twice: two printed values of

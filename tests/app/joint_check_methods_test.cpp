@@ -42,7 +42,7 @@ std::string jointSection(const std::string& report, const std::string& chapter) 
 TEST(JointCheckMethods, AJointThatSlidesUnderMethodSevenSlidesUnderFiveAndSix) {
   for (const int method : {5, 6, 7}) {
     SCOPED_TRACE(method);
-    const fs::path folder = programrun::freshFolder("verfahren" + std::to_string(method));
+    const fs::path folder = programrun::freshFolder("fugen-verfahren" + std::to_string(method));
     TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
     readTaskFile();
     ASSERT_EQ(ProgramControl.programState, kStateOk);

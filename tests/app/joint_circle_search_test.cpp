@@ -31,6 +31,7 @@
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
 #include "support/test_env.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ void readSample() {
   ASSERT_EQ(ProgramControl.programState, kStateOk);
 }
 
-// The joint circle of the batch summary of a run on `task`.
-Circle jointCircle(const std::string& task) {
+// The joint circle of the batch summary of a run on `task` in `folder`.
+Circle jointCircle(const std::string& folder, const std::string& task) {
   QProcess p;
-  p.setWorkingDirectory(QString::fromStdString(testenv::tempDir()));
+  p.setWorkingDirectory(QString::fromStdString(folder));
   p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
   EXPECT_TRUE(p.waitForFinished(240000));
   const std::string out = p.readAllStandardOutput().toStdString();
@@ -108,10 +109,11 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   const float rowHeight = WallElements.elementRows(2, kRowHeight) / 100.0f;
   ASSERT_EQ(CalcOptions.centreDefinition, 2);  // the sample searches automatically
 
-  // A copy in the temporary folder: the run writes its report next to it.
-  const std::string copy = testenv::tempPath("schichten.lmv");
+  // A copy in the test's own folder: the run writes its report next to it.
+  const testenv::TestFolder own("fugenkreis");
+  const std::string copy = own.path() + "schichten.lmv";
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
-  const Circle searched = jointCircle(copy);
+  const Circle searched = jointCircle(own.path(), copy);
   EXPECT_NEAR(searched.eta, 1.707f, 0.0005f);
   EXPECT_NEAR(searched.x, 9.21f, 0.005f);
   EXPECT_NEAR(searched.y, 14.69f, 0.005f);
@@ -121,10 +123,10 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   CalcOptions.centreDefinition = 1;
   CalcParameters.gridDivisionsX = 9;
   CalcParameters.gridDivisionsY = 9;
-  const std::string grid = testenv::tempPath("raster.lmv");
+  const std::string grid = own.path() + "raster.lmv";
   TaskPaths.taskPath = cp1252::fromUtf8(grid);
   ASSERT_TRUE(writeTaskFile());
-  const Circle gridded = jointCircle(grid);
+  const Circle gridded = jointCircle(own.path(), grid);
   EXPECT_NEAR(gridded.eta, 1.710f, 0.0005f);
   EXPECT_NEAR(gridded.x, 9.40f, 0.005f);
   EXPECT_NEAR(gridded.y, 14.40f, 0.005f);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/example_task.h"
 #include "app/program_run.h"
 #include "kit/base/cp1252.h"
 #include "model/records/records.h"
@@ -65,9 +66,7 @@ TEST(MessageNames, FullWorkingListNamesTheListAndItsCapacity) {
   zeroAllRecordsForTest();
   const fs::path folder = freshFolder("streifen");
   const std::string task = (folder / "aufgabe.lmv").string();
-  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
-  readTaskFile();
-  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  ASSERT_NO_FATAL_FAILURE(exampletask::readExample("beispiel"));
   CalcParameters.earthPressureStripWidth = 0.001f;
   TaskPaths.taskPath = cp1252::fromUtf8(task);
   ASSERT_TRUE(writeTaskFile());

@@ -22,6 +22,7 @@
 #include <functional>
 #include <string>
 
+#include "app/example_task.h"
 #include "app/program_run.h"
 #include "kit/base/cp1252.h"
 #include "model/methods/bearing_methods.h"
@@ -30,6 +31,8 @@
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
+
+using exampletask::changedExample;
 
 namespace {
 
@@ -57,19 +60,6 @@ std::string withoutFolder(std::string text, const fs::path& folder) {
   for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
     text.replace(at, name.size(), "<Ordner>");
   return text;
-}
-
-// Example `stem` with `change` applied, written to `folder`/`name`.
-std::string changedExample(const fs::path& folder, const std::string& stem, const std::string& name,
-                           const std::function<void()>& change) {
-  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + stem + ".lmv");
-  readTaskFile();
-  EXPECT_EQ(ProgramControl.programState, kStateOk) << stem;
-  change();
-  const std::string path = (folder / name).string();
-  TaskPaths.taskPath = cp1252::fromUtf8(path);
-  EXPECT_TRUE(writeTaskFile()) << path;
-  return path;
 }
 
 // One block of the golden: the run's exit status, its results line (or

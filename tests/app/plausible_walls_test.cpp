@@ -101,15 +101,7 @@ std::string summaryLine(const Outcome& r, const std::string& start) {
 
 using reporttext::tokens;
 
-// A printed number ("2.21", "2,21", "0,905,"); NaN when it is none.
-double number(std::string t) {
-  while (!t.empty() && (t.back() == ',' || t.back() == ')')) t.pop_back();
-  for (char& c : t)
-    if (c == ',') c = '.';
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  return !t.empty() && end && *end == '\0' ? v : NAN;
-}
+using reporttext::number;
 
 // The value after `kind` ("Sicherheit", "Ausnutzung", "Exzentrizität") in
 // a summary line after `from`: the printed token, "-" for none, "" when the

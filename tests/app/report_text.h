@@ -4,7 +4,9 @@
 // tests of batch runs.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -110,6 +112,17 @@ inline std::vector<std::string> tokens(const std::string& text) {
   std::istringstream in(text);
   for (std::string t; in >> t;) out.push_back(t);
   return out;
+}
+
+// A number as the report and the summary print it ("2.21", "2,21", with the
+// comma or the bracket that closes it: "0,905,", "1.42)"); NaN when the word
+// is no number.
+inline double number(std::string t) {
+  while (!t.empty() && (t.back() == ',' || t.back() == ')')) t.pop_back();
+  std::replace(t.begin(), t.end(), ',', '.');
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  return !t.empty() && end && *end == '\0' ? v : NAN;
 }
 
 }  // namespace reporttext

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "app/printed_compare.h"
+#include "app/example_task.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
@@ -48,6 +49,8 @@
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
+
+using exampletask::readExample;
 
 namespace {
 
@@ -675,28 +678,14 @@ const uint64_t kGeneratedSeeds[] = {2, 4, 12};
 // (7) and surface loads that overlap (11, 12).
 const uint64_t kLoadedSeeds[] = {2, 7, 11, 12};
 
-void readExample(const std::string& stem) {
-  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + stem + ".lmv");
-  readTaskFile();
-  ASSERT_EQ(ProgramControl.programState, kStateOk) << stem;
-}
-
 // A task of two soils on beispiel's wall: sand down to 8.8 m, a stiff silt
 // below, groundwater under the foundation, a permanent surface load and a
 // variable line and surface load, bearing method 8 and slope method 3.
 void buildLayeredTask() {
   readExample("beispiel");
-  fixture::setBoundary(1, "(0 8.8, 15 8.8)");
-  fixture::setLayer(2, "(0 0, 15 0)", {19.0f, 9.5f, 10.0f, 25.0f});
-  SoilLayers.parameters(2, kSoilDela) = 16.7f;
+  fixture::setTwoSoilsWithGroundwater();
   SoilLayers.parameters(2, kSoilDel0) = 0.0f;
-  SoilLayers.parameters(2, kSoilEs) = 6000.0f;
   SoilLayers.layerName[2] = W("Schluff, steif");
-  fixture::setWater("(0 9.0, 15 9.1)");
-  fixture::setSurfaceLoad(1, 11.0f, 15.0f, 5.0f, 5.0f, kPermanentLoad);
-  fixture::setSurfaceLoad(2, 13.0f, 15.0f, 10.0f, 10.0f, kVariableLoad);
-  fixture::setLineLoad(1, 12.5f, 20.0f, kVariableLoad);
-  CalcOptions.variableLoadsOn = kYes;
   CalcOptions.bearingMethod = 8;
   CalcParameters.slopeMethod = 3;
 }
@@ -706,15 +695,7 @@ void buildLayeredTask() {
 // the foundation, so that the least circle is one the wind reaches.
 void buildNoiseBarrierTask() {
   readExample("beispiel");
-  fixture::makeNoiseBarrier();
-  CalcOptions.slopeCheckOn = kYes;
-  CalcOptions.centreDefinition = kSlipCentresGrid;
-  CalcParameters.gridDivisionsX = 9;
-  CalcParameters.gridDivisionsY = 9;
-  CalcParameters.gridCornerX[1] = 8.0f, CalcParameters.gridCornerY[1] = 11.5f;
-  CalcParameters.gridCornerX[2] = 11.0f, CalcParameters.gridCornerY[2] = 11.5f;
-  CalcParameters.gridCornerX[3] = 11.0f, CalcParameters.gridCornerY[3] = 14.0f;
-  CalcParameters.gridCornerX[4] = 8.0f, CalcParameters.gridCornerY[4] = 14.0f;
+  fixture::makeNoiseBarrierWithCentreGrid();
   CalcOptions.variableLoadsOn = kYes;
 }
 
@@ -963,13 +944,7 @@ TEST(GroundCrossing, BoundaryLoweredOntoTheGroundOnAGridOfCentres) {
   const fs::path folder = programrun::freshFolder("geländekreuzung-raster");
   auto grid = [] {
     readExample("beispiel");
-    CalcOptions.centreDefinition = kSlipCentresGrid;
-    CalcParameters.gridDivisionsX = 40;
-    CalcParameters.gridDivisionsY = 40;
-    CalcParameters.gridCornerX[1] = 8.90f, CalcParameters.gridCornerY[1] = 11.70f;
-    CalcParameters.gridCornerX[2] = 9.10f, CalcParameters.gridCornerY[2] = 11.70f;
-    CalcParameters.gridCornerX[3] = 9.10f, CalcParameters.gridCornerY[3] = 11.90f;
-    CalcParameters.gridCornerX[4] = 8.90f, CalcParameters.gridCornerY[4] = 11.90f;
+    fixture::setCentreGrid(40, 8.90f, 11.70f, 9.10f, 11.90f);
   };
   grid();
   const Outputs unsplit = calculate(folder, writeVariant(folder, "ungeteilt"));

@@ -429,27 +429,11 @@ fs::path builtTask(const std::string& name, const std::function<void()>& build) 
 }
 
 void noiseBarrier() {
-  fixture::makeNoiseBarrier();
-  CalcOptions.slopeCheckOn = kYes;
-  CalcOptions.centreDefinition = kSlipCentresGrid;
-  CalcParameters.gridDivisionsX = 9;
-  CalcParameters.gridDivisionsY = 9;
-  CalcParameters.gridCornerX[1] = 8.0f, CalcParameters.gridCornerY[1] = 11.5f;
-  CalcParameters.gridCornerX[2] = 11.0f, CalcParameters.gridCornerY[2] = 11.5f;
-  CalcParameters.gridCornerX[3] = 11.0f, CalcParameters.gridCornerY[3] = 14.0f;
-  CalcParameters.gridCornerX[4] = 8.0f, CalcParameters.gridCornerY[4] = 14.0f;
+  fixture::makeNoiseBarrierWithCentreGrid();
 }
 
 void twoSoils() {
-  fixture::setBoundary(1, "(0 8.8, 15 8.8)");
-  fixture::setLayer(2, "(0 0, 15 0)", {19.0f, 9.5f, 10.0f, 25.0f});
-  SoilLayers.parameters(2, kSoilDela) = 16.7f;
-  SoilLayers.parameters(2, kSoilEs) = 6000.0f;
-  fixture::setWater("(0 9.0, 15 9.1)");
-  fixture::setSurfaceLoad(1, 11.0f, 15.0f, 5.0f, 5.0f, kPermanentLoad);
-  fixture::setSurfaceLoad(2, 13.0f, 15.0f, 10.0f, 10.0f, kVariableLoad);
-  fixture::setLineLoad(1, 12.5f, 20.0f, kVariableLoad);
-  CalcOptions.variableLoadsOn = kYes;
+  fixture::setTwoSoilsWithGroundwater();
   CalcOptions.bearingMethod = 8;
   CalcParameters.slopeMethod = 3;
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/example_task.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
@@ -40,9 +41,7 @@ constexpr float kPi = 3.14159265f;
 
 // A run's report lines in Windows-1252, one byte a column as printed.
 Lines reportOf(const fs::path& folder, const std::string& stem, const std::function<void()>& change) {
-  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + stem + ".lmv");
-  readTaskFile();
-  EXPECT_EQ(ProgramControl.programState, kStateOk) << stem;
+  exampletask::readExample(stem);
   change();
   TaskPaths.taskPath = cp1252::fromUtf8((folder / (stem + ".lmv")).string());
   EXPECT_TRUE(writeTaskFile());

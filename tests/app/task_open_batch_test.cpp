@@ -88,7 +88,7 @@ TEST(TaskOpenBatch, TheSampleWithItsRowsEmptiedComputesTheSampleLine) {
 }
 
 TEST(TaskOpenBatch, MissingTaskEndsNonZeroWithoutABrowser) {
-  const fs::path folder = freshFolder("fehlt");
+  const fs::path folder = freshFolder("fehlt-geoeffnet");
   const ProgramRun r = runProgram((folder / "gibt-es-nicht.lmv").string() + "-c", folder, 60000);
   ASSERT_TRUE(r.finished) << "the program waited";
   EXPECT_NE(r.exitCode, 0);

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/printed_compare.h"
+#include "app/example_task.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
@@ -40,6 +41,8 @@
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
+
+using exampletask::readExample;
 
 namespace {
 
@@ -325,12 +328,6 @@ bool listsWithout(const Outcome& r, const std::string& section, const std::strin
   return false;
 }
 
-void readExample(const std::string& stem) {
-  TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + stem + ".lmv");
-  readTaskFile();
-  ASSERT_EQ(ProgramControl.programState, kStateOk) << stem;
-}
-
 // The sample wall with two soils behind it: a loose sand in the metre
 // below the ground line over the sample's sand, and a variable surface
 // load of 20 kN/m2 behind the wall top.
@@ -357,16 +354,8 @@ void twoBackfillLayers() {
 // surface load and a variable line and surface load behind the wall.
 void groundwaterReference() {
   readExample("beispiel");
-  fixture::setBoundary(1, "(0 8.8, 15 8.8)");
-  fixture::setLayer(2, "(0 0, 15 0)", {19.0f, 9.5f, 10.0f, 25.0f});
-  SoilLayers.parameters(2, kSoilDela) = 16.7f;
+  fixture::setTwoSoilsWithGroundwater();
   SoilLayers.parameters(2, kSoilDel0) = 0.0f;
-  SoilLayers.parameters(2, kSoilEs) = 6000.0f;
-  fixture::setWater("(0 9.0, 15 9.1)");
-  fixture::setSurfaceLoad(1, 11.0f, 15.0f, 5.0f, 5.0f, kPermanentLoad);
-  fixture::setSurfaceLoad(2, 13.0f, 15.0f, 10.0f, 10.0f, kVariableLoad);
-  fixture::setLineLoad(1, 12.5f, 20.0f, kVariableLoad);
-  CalcOptions.variableLoadsOn = kYes;
 }
 
 // Under the methods with factorsOnActions the report's bearing utilisation

@@ -11,6 +11,7 @@
 #include "draw_test_env.h"
 #include "model/records/settings_records.h"
 #include "support/test_env.h"
+#include "support/test_folder.h"
 
 using namespace drawtest;
 using gfx::PrimKind;
@@ -32,20 +33,26 @@ std::vector<std::string> texts() {
   return out;
 }
 
-// A text database with records 7 and 17 under a program root of its own.
-void useTextDatabase() {
-  const std::string root = testenv::tempPath("draw_texts/");
-  std::string bytes(17 * 320, '\0');
-  auto put = [&](int n, const std::string& t) {
-    std::string rec = t + std::string(80 - t.size(), ' ');
-    bytes.replace(static_cast<size_t>(n - 1) * 320, 80, rec);
-  };
-  put(7, "Berechnungssystem");
-  put(17, "kN/m2");
-  std::filesystem::create_directories(root + "90");
-  testenv::writeFile(root + "90/hsktexte.rnd", bytes);
-  InstallFolders.progRoot = root;
-}
+// A text database with records 7 and 17 under a program root of the running
+// test's own, removed with the object at the test's end.
+class OwnTextDatabase {
+ public:
+  OwnTextDatabase() : root_("draw_texts") {
+    std::string bytes(17 * 320, '\0');
+    auto put = [&](int n, const std::string& t) {
+      std::string rec = t + std::string(80 - t.size(), ' ');
+      bytes.replace(static_cast<size_t>(n - 1) * 320, 80, rec);
+    };
+    put(7, "Berechnungssystem");
+    put(17, "kN/m2");
+    std::filesystem::create_directories(root_.path() + "90");
+    testenv::writeFile(root_.path() + "90/hsktexte.rnd", bytes);
+    InstallFolders.progRoot = root_.path();
+  }
+
+ private:
+  testenv::TestFolder root_;
+};
 
 }  // namespace
 
@@ -118,7 +125,7 @@ TEST(DrawTextAt, ReportGridMapsThroughThePicture) {
 
 TEST(DrawTextRecordAt, RecordWithCommaAndMissingRecordIsBlank) {
   setUpScreen(640, 500, 0, 10, 0, 10);
-  useTextDatabase();
+  const OwnTextDatabase textDatabase;
   drawTextRecordAt(10, 10, 0, 0, 0, 17, 0, kTextNormal, 0);
   drawTextRecordAt(10, 10, 0, 0, 0, 99999, 0, kTextNormal, 0);
   const auto t = primsOf(PrimKind::Text);
@@ -195,7 +202,7 @@ TEST(DrawScaleBar, DecadicValueLabelAndUnit) {
   setUpScreen(500, 500, 0, 10, 0, 10);
   ProgramControl.frameWidth = 500;
   ProgramControl.frameHeight = 500;
-  useTextDatabase();
+  const OwnTextDatabase textDatabase;
   drawScaleBar(100, 400, 230.0f, 4.6f, 17, 7, 0);
   const auto bars = primsOf(PrimKind::Polyline);
   ASSERT_EQ(bars.size(), 1u);

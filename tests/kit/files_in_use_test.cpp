@@ -11,22 +11,13 @@
 #include "kit/base/append_file.h"
 #include "kit/base/data_file.h"
 #include "support/test_env.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path freshFolder(const std::string& name) {
-  const fs::path dir = testenv::tempPath(name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-}  // namespace
-
 TEST(FilesInUse, AppendingRefusesAFileTheRunReadsUnderAnyName) {
-  const fs::path dir = freshFolder("files-in-use");
+  const testenv::TestFolder own("files-in-use");
+  const fs::path dir = own.dir();
   const std::string task = (dir / "aufgabe.lmv").string();
   ASSERT_TRUE(testenv::writeFile(task, "Aufgabe"));
   const std::string read = (dir / "gelesen.dat").string();
@@ -62,7 +53,8 @@ TEST(FilesInUse, AppendingRefusesAFileTheRunReadsUnderAnyName) {
 // The record keeps its capacity: the oldest name goes when all slots are
 // taken, and a name noted twice takes one slot.
 TEST(FilesInUse, TheOldestNameGoesWhenAllSlotsAreTaken) {
-  const fs::path dir = freshFolder("files-in-use-full");
+  const testenv::TestFolder own("files-in-use-full");
+  const fs::path dir = own.dir();
   filesinuse::FilesInUse = {};
   for (int i = 0; i <= filesinuse::kCapacity; ++i) {
     const std::string path = (dir / ("f" + std::to_string(i))).string();
@@ -83,7 +75,8 @@ TEST(FilesInUse, TheOldestNameGoesWhenAllSlotsAreTaken) {
 // remembered at all. A protected file (no write bit) is refused as such.
 TEST(FilesInUse, AFileReplacedWhileASecondNameLeadsToItIsRefused) {
   filesinuse::FilesInUse = {};
-  const fs::path dir = freshFolder("files-replaced");
+  const testenv::TestFolder own("files-replaced");
+  const fs::path dir = own.dir();
   const std::string report = (dir / "bericht.rtf").string();
   const std::string second = (dir / "lmvaerge.dat").string();
   ASSERT_TRUE(testenv::writeFile(report, "voriger Bericht"));

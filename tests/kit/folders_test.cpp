@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/test_env.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ class EnvVar {
 };
 
 TEST(Folders, DataDirFromTheEnvironmentIsCreated) {
-  const std::string dir = testenv::tempPath("a/b/Tornvik");
+  const testenv::TestFolder own("data");
+  const std::string dir = own.path() + "a/b/Tornvik";
   ASSERT_FALSE(fs::exists(dir));
   EnvVar env("LOMAVERA_DATA_DIR", dir);
   EXPECT_EQ(folders::machineDataDir(), dir + "/");
@@ -45,9 +47,10 @@ TEST(Folders, DataDirFromTheEnvironmentIsCreated) {
 
 TEST(Folders, DataDirFallsBackToXdgDataHome) {
   EnvVar env("LOMAVERA_DATA_DIR", "");
-  EnvVar xdg("XDG_DATA_HOME", testenv::tempPath("xdg-data"));
-  EXPECT_EQ(folders::machineDataDir(), testenv::tempPath("xdg-data") + "/Tornvik/");
-  EXPECT_TRUE(fs::is_directory(testenv::tempPath("xdg-data/Tornvik")));
+  const testenv::TestFolder own("xdg-data");
+  EnvVar xdg("XDG_DATA_HOME", own.path() + "xdg-data");
+  EXPECT_EQ(folders::machineDataDir(), own.path() + "xdg-data/Tornvik/");
+  EXPECT_TRUE(fs::is_directory(own.path() + "xdg-data/Tornvik"));
 }
 
 TEST(Folders, ProgramRootOverrideAndDefault) {

@@ -16,6 +16,7 @@
 #include "kit/gui/file_browser.h"
 #include "kit/gui/windows.h"
 #include "support/test_env.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -191,8 +192,8 @@ TEST_F(GuiBoxes, FileBrowserFilterAndHandler) {
 }
 
 TEST_F(GuiBoxes, RealFileBrowserReturnsNameAndFolder) {
-  const std::filesystem::path dir = std::filesystem::path(testenv::tempPath("browse"));
-  std::filesystem::create_directories(dir);
+  const testenv::TestFolder own("browse");
+  const std::filesystem::path dir = own.dir();
   std::ofstream(dir / "aufgabe.lmv") << "x";
   QString title;
   auto* poll = new QTimer;
@@ -235,8 +236,8 @@ TEST_F(GuiBoxes, RealFileBrowserReturnsNameAndFolder) {
 // "Nein" to the question and then "Abbrechen" choose nothing; "Ja" chooses
 // p1.lmv.
 TEST_F(GuiBoxes, RealSaveBrowserAsksAboutTheNameWithItsSuffix) {
-  const std::filesystem::path dir = std::filesystem::path(testenv::tempPath("speichern"));
-  std::filesystem::create_directories(dir);
+  const testenv::TestFolder own("speichern");
+  const std::filesystem::path dir = own.dir();
   std::ofstream(dir / "p1.lmv") << "x";
   const QString typed = QString::fromStdString((dir / "p1").string());
   for (const bool replace : {false, true}) {

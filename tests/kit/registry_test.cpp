@@ -11,23 +11,28 @@
 #include "kit/gui/application.h"
 #include "kit/gui/boxes.h"
 #include "support/test_env.h"
+#include "support/test_folder.h"
 
 namespace {
 
 constexpr char kKey[] = "software\\Tornvik";
 
-// Each test gets a settings file of its own (a fresh name, so nothing cached
-// from another test is seen), restored afterwards.
+// Each test gets a settings file of its own in a folder of its own (a fresh
+// name, so nothing cached from another test is seen); the folder is removed
+// and the settings variable restored afterwards.
 class Registry : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* old = std::getenv("LOMAVERA_SETTINGS");
     saved_ = old ? old : "";
-    path_ = testenv::tempPath(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                              ".conf");
+    folder_ = testenv::freshTestFolder("registry");
+    path_ = folder_ + "Tornvik.conf";
     setenv("LOMAVERA_SETTINGS", path_.c_str(), 1);
   }
-  void TearDown() override { setenv("LOMAVERA_SETTINGS", saved_.c_str(), 1); }
+  void TearDown() override {
+    setenv("LOMAVERA_SETTINGS", saved_.c_str(), 1);
+    testenv::removeTestFolder(folder_);
+  }
 
   // Reads a value into a field of n characters first set to blanks.
   static std::string read(std::string_view name, int* result = nullptr, int n = 512,
@@ -38,6 +43,7 @@ class Registry : public ::testing::Test {
     return field.substr(0, static_cast<size_t>(getTrimmedLength(field.data(), n)));
   }
 
+  std::string folder_;  // the test's own folder, removed at its end
   std::string path_;
   std::string saved_;
 };
@@ -140,7 +146,7 @@ TEST_F(Registry, OneBadLineKeepsTheOtherValuesAndWritesSucceed) {
 
 TEST_F(Registry, UnwritableSettingsFileIsReported) {
   // the tests run as root, so permissions stop nothing: a folder that is a file does
-  const std::string plain = testenv::tempPath("not-a-folder");
+  const std::string plain = folder_ + "not-a-folder";
   ASSERT_TRUE(testenv::writeFile(plain, "x"));
   setenv("LOMAVERA_SETTINGS", (plain + "/Tornvik.conf").c_str(), 1);
   EXPECT_NE(gfx::createRegistryValue(0, kKey, "Farben", "1"), 0);
@@ -148,7 +154,7 @@ TEST_F(Registry, UnwritableSettingsFileIsReported) {
   EXPECT_EQ(read("Farben", &r), "");
   EXPECT_EQ(r, -1);
   // a settings path that is a folder cannot be written either
-  setenv("LOMAVERA_SETTINGS", testenv::tempDir().c_str(), 1);
+  setenv("LOMAVERA_SETTINGS", folder_.c_str(), 1);
   EXPECT_NE(gfx::createRegistryValue(0, kKey, "Farben", "1"), 0);
 }
 
@@ -156,8 +162,9 @@ TEST_F(Registry, DefaultPathFollowsXdgConfigHome) {
   setenv("LOMAVERA_SETTINGS", "", 1);
   const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
   const std::string saved = oldXdg ? oldXdg : "";
-  setenv("XDG_CONFIG_HOME", testenv::tempPath("xdg").c_str(), 1);
-  EXPECT_EQ(gfx::registryFilePath(), testenv::tempPath("xdg") + "/Tornvik/Tornvik.conf");
+  const testenv::TestFolder own("xdg");
+  setenv("XDG_CONFIG_HOME", (own.path() + "xdg").c_str(), 1);
+  EXPECT_EQ(gfx::registryFilePath(), own.path() + "xdg/Tornvik/Tornvik.conf");
   EXPECT_EQ(gfx::createRegistryValue(0, kKey, "Farben", "0"), 0);
   EXPECT_EQ(read("Farben"), "0");
   if (oldXdg) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
@@ -228,7 +235,7 @@ TEST_F(Registry, AGroupOfReadsReadsTheFileOnceAndWritesNothing) {
 }
 
 TEST_F(Registry, AGroupThatCannotBeWrittenSaysSoAtItsEnd) {
-  const std::string plain = testenv::tempPath("group-not-a-folder");
+  const std::string plain = folder_ + "group-not-a-folder";
   ASSERT_TRUE(testenv::writeFile(plain, "x"));
   setenv("LOMAVERA_SETTINGS", (plain + "/Tornvik.conf").c_str(), 1);
   gfx::beginRegistryWrites();

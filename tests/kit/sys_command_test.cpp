@@ -115,8 +115,7 @@ TEST(SysCommand, ReplaceInArgumentsKeepsAPathWithBlanksOneArgument) {
 class FileAssociation : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::path(testenv::tempDir()) / "xdg";
-    fs::remove_all(root);
+    root = fs::path(testenv::freshTestFolder("xdg")).parent_path();
     fs::create_directories(root / "config");
     fs::create_directories(root / "data" / "applications");
     fs::create_directories(root / "sysdata" / "applications");
@@ -136,6 +135,7 @@ class FileAssociation : public ::testing::Test {
       if (value) setenv(name.c_str(), value->c_str(), 1);
       else unsetenv(name.c_str());
     }
+    testenv::removeTestFolder(root.string());
   }
   void write(const fs::path& path, const std::string& text) { ASSERT_TRUE(testenv::writeFile(path.string(), text)); }
   fs::path root;

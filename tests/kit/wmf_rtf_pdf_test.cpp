@@ -17,6 +17,7 @@
 #include "kit/graphics/graphics.h"
 #include "support/office_render.h"
 #include "support/test_env.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -102,8 +103,8 @@ TEST(WmfInRtf, LibreOfficeRendersTheMetafileInAPdf) {
   const std::string missing = office::missingTools();
   if (!missing.empty()) GTEST_SKIP() << missing;
 
-  const std::string dir = testenv::tempPath("rtfcheck");
-  QDir().mkpath(QString::fromStdString(dir));
+  const testenv::TestFolder folder("rtfcheck");
+  const std::string dir = folder.dir().string();
   const std::string wmf = drawFigure(dir + "/figure.wmf");
   ASSERT_GT(wmf.size(), 200u);
   const std::string rtf = dir + "/figure.rtf";

@@ -15,22 +15,6 @@
 
 namespace {
 
-// A text database of its own in a temporary program root: record n holds
-// texts[n - 1] in its first 80 bytes, the other 240 bytes are 'x'.
-std::string makeRoot(const std::string& name, const std::vector<std::string>& texts) {
-  const std::string root = testenv::tempPath(name) + "/";
-  std::filesystem::create_directories(root + "90");
-  std::string bytes;
-  for (const std::string& t : texts) {
-    std::string rec = t;
-    rec.resize(kTextRecordLength, ' ');
-    rec.append(kTextRecordBytes - kTextRecordLength, 'x');
-    bytes += rec;
-  }
-  testenv::writeFile(root + "90/hsktexte.rnd", bytes);
-  return root;
-}
-
 struct Boxes {
   std::vector<gui::BoxRequest> seen;
   gui::BoxHandler previous;
@@ -55,9 +39,30 @@ class TextDatabase : public ::testing::Test {
                              std::string("A\0B", 3), W("Stützwand")});
     InstallFolders.progRoot = root;
   }
-  void TearDown() override { TextDatabaseMemory = before; }
+  void TearDown() override {
+    TextDatabaseMemory = before;
+    for (const std::string& made : roots) testenv::removeTestFolder(made);
+  }
+  // A text database of its own in a program root of the running test's own
+  // (removed in TearDown): record n holds texts[n - 1] in its first 80 bytes,
+  // the other 240 bytes are 'x'.
+  std::string makeRoot(const std::string& name, const std::vector<std::string>& texts) {
+    const std::string made = testenv::freshTestFolder(name);
+    roots.push_back(made);
+    std::filesystem::create_directories(made + "90");
+    std::string bytes;
+    for (const std::string& t : texts) {
+      std::string rec = t;
+      rec.resize(kTextRecordLength, ' ');
+      rec.append(kTextRecordBytes - kTextRecordLength, 'x');
+      bytes += rec;
+    }
+    testenv::writeFile(made + "90/hsktexte.rnd", bytes);
+    return made;
+  }
   TextDatabaseMemoryRecord before;
   std::string root;
+  std::vector<std::string> roots;  // the program roots made by makeRoot
   Boxes boxes;
 };
 

@@ -188,6 +188,18 @@ void setLineLoad(int k, float x, float p, int flag) {
   l.lineLoadFlag(k) = flag;
 }
 
+void setTwoSoilsWithGroundwater() {
+  setBoundary(1, "(0 8.8, 15 8.8)");
+  setLayer(2, "(0 0, 15 0)", {19.0f, 9.5f, 10.0f, 25.0f});
+  SoilLayers.parameters(2, kSoilDela) = 16.7f;
+  SoilLayers.parameters(2, kSoilEs) = 6000.0f;
+  setWater("(0 9.0, 15 9.1)");
+  setSurfaceLoad(1, 11.0f, 15.0f, 5.0f, 5.0f, kPermanentLoad);
+  setSurfaceLoad(2, 13.0f, 15.0f, 10.0f, 10.0f, kVariableLoad);
+  setLineLoad(1, 12.5f, 20.0f, kVariableLoad);
+  CalcOptions.variableLoadsOn = kYes;
+}
+
 void makeNoiseBarrier() {
   const SoilLayersRecord& s = SoilLayers;
   const int n = s.boundaryPointCount[0];
@@ -200,6 +212,22 @@ void makeNoiseBarrier() {
   const Points level = {{first, y}, {x, y}, {last, y}};
   setGroundLine(level);
   setGround(level);
+}
+
+void setCentreGrid(int divisions, float left, float bottom, float right, float top) {
+  CalcOptions.centreDefinition = kSlipCentresGrid;
+  CalcParameters.gridDivisionsX = divisions;
+  CalcParameters.gridDivisionsY = divisions;
+  CalcParameters.gridCornerX[1] = left, CalcParameters.gridCornerY[1] = bottom;
+  CalcParameters.gridCornerX[2] = right, CalcParameters.gridCornerY[2] = bottom;
+  CalcParameters.gridCornerX[3] = right, CalcParameters.gridCornerY[3] = top;
+  CalcParameters.gridCornerX[4] = left, CalcParameters.gridCornerY[4] = top;
+}
+
+void makeNoiseBarrierWithCentreGrid() {
+  makeNoiseBarrier();
+  CalcOptions.slopeCheckOn = kYes;
+  setCentreGrid(9, 8.0f, 11.5f, 11.0f, 14.0f);
 }
 
 void setWindLoad(int k, float top, float bottom, float pTop, float pBottom) {

@@ -95,6 +95,26 @@ void setWindLoad(int k, float top, float bottom, float pTop, float pBottom);
 // the first to the last x of the ground line as it was.
 void makeNoiseBarrier();
 
+// The slip circles' centres on a grid with `divisions` divisions each way
+// over the rectangle from (left, bottom) to (right, top), m; its four
+// corners counterclockwise from the lower left.
+void setCentreGrid(int divisions, float left, float bottom, float right, float top);
+
+// The sample wall as makeNoiseBarrier makes it (its top at 12 m, the
+// foundation's top at 10 m), with the slope check on and the slip circles'
+// centres on a grid of 9 by 9 divisions from x 8 to 11 m and y 11.5 to 14
+// m above the foundation, so that the least circle is one the wind reaches.
+void makeNoiseBarrierWithCentreGrid();
+
+// Two soils and groundwater under the sample wall (ground from x 0 to 15
+// m): boundary 1 level at 8.8 m, below it down to 0 layer 2 a stiff silt
+// (unit weights 19 and 9.5 kN/m3, c 10 kN/m2, phi 25 degrees, wall
+// friction 16.7 degrees, Es 6000 kN/m2), groundwater from 9.0 m at x 0 to
+// 9.1 m at x 15; a permanent surface load of 5 kN/m2 from x 11 to 15 m and
+// two variable loads, 10 kN/m2 from x 13 to 15 m and a line load of 20
+// kN/m at x 12.5 m, with the variable loads switched on.
+void setTwoSoilsWithGroundwater();
+
 // Every variable load out of the task: the rows flagged variable leave the
 // tables of line, surface and wall loads (the rows after them move up), and
 // the wind loads go with their switch.

@@ -5,10 +5,12 @@
 
 #include "fuzz/corpus_files.h"
 #include "fuzz/message_catalogue_harness.h"
+#include "support/test_folder.h"
 #include "support/zero_records.h"
 
 TEST(MessageCatalogueCorpusReplay, EveryCorpusFileGivesEntriesWithinTheirLimits) {
-  fuzzenv::privateProgramRoot(testenv::tempDir(), LMV_DATA_DIR);
+  const testenv::TestFolder own("korpus");
+  fuzzenv::privateProgramRoot(own.path(), LMV_DATA_DIR);
   int exits = 0;
   gui::setBoxHandler([](const gui::BoxRequest& r) { return gui::defaultAnswer(r); });
   gui::setExitHandler([&exits](int) { ++exits; });

@@ -72,7 +72,7 @@ class MessageService : public ::testing::Test {
  protected:
   void SetUp() override {
     zeroAllRecordsForTest();
-    root_ = testenv::tempPath("msgroot/");
+    root_ = testenv::freshTestFolder("msgroot");
     std::filesystem::create_directories(root_ + "90");
     ASSERT_TRUE(testenv::writeFile(root_ + "90/HskError.txt", kCatalogue));
     InstallFolders.progRoot = root_;
@@ -82,7 +82,10 @@ class MessageService : public ::testing::Test {
       return gui::defaultAnswer(r);
     });
   }
-  void TearDown() override { gui::setBoxHandler({}); }
+  void TearDown() override {
+    gui::setBoxHandler({});
+    testenv::removeTestFolder(root_);
+  }
 
   std::string root_;
   std::vector<Box> boxes_;

@@ -35,18 +35,22 @@ class FailedCheckLine : public ::testing::Test {
  protected:
   void SetUp() override {
     zeroAllRecordsForTest();
-    const std::string root = testenv::tempPath("failroot/");
-    std::filesystem::create_directories(root + "90");
-    ASSERT_TRUE(testenv::writeFile(root + "90/HskError.txt",
+    root_ = testenv::freshTestFolder("failroot");
+    std::filesystem::create_directories(root_ + "90");
+    ASSERT_TRUE(testenv::writeFile(root_ + "90/HskError.txt",
                                    "[0021]\nWarnung\nNachweis\nNicht erfuellt.\n[0099]\nFehler\nF\nT\n[9999]\n"));
-    InstallFolders.progRoot = root;
+    InstallFolders.progRoot = root_;
     ShownMessages.displayOn = 1;
     gui::setBoxHandler([this](const gui::BoxRequest& r) {
       captions_.push_back(r.caption);
       return gui::defaultAnswer(r);
     });
   }
-  void TearDown() override { gui::setBoxHandler({}); }
+  void TearDown() override {
+    gui::setBoxHandler({});
+    testenv::removeTestFolder(root_);
+  }
+  std::string root_;
   std::vector<std::string> captions_;
 };
 
