@@ -92,13 +92,17 @@ constexpr int kSearchSweepLimit = 1000;
 // Entries of the trail of visited centres in use; then reused from entry 2.
 constexpr int kSearchTrailUsed = 100;
 // Centres of the coarse grid along each side of the region of situation 1;
-// along the height and across a row's region in situation 2 (the circles
-// through a joint are small, cheap, and their safety changes faster from
-// centre to centre). All odd: every other centre of a grid makes a grid of
-// its own, whose lowest centres start walks besides.
+// along the height and across a row's region in situation 2. All odd:
+// every other centre of a grid makes a grid of its own, whose lowest
+// centres start walks besides. The joints' grid was 25 x 13 (a quarter of
+// the circles of a pass of situation 2): after the graded grids about each
+// joint it lowered a minimum by 0.0003 at most on both examples and ten
+// generated walls, and at 13 x 7 its jumps and edges still lead the
+// halvings to the least joint circles of the walls that need them (the
+// campaign's walls 385 and 2041).
 constexpr int kCoarseRows = 17;
-constexpr int kCoarseJointRows = 25;
-constexpr int kCoarseJointColumns = 13;
+constexpr int kCoarseJointRows = 13;
+constexpr int kCoarseJointColumns = 7;
 // Centres along each side of the ring about a pass's region (a grid over
 // twice the region, its inner half left to the region's own grid); one
 // more than a multiple of 4, so that the inner half's edges fall on the
