@@ -33,7 +33,7 @@
 //     the best walk's end walks again on a quarter of its spacing, ends
 //     with a polish grid over half its start's spacing and a walk from its
 //     lowest centre, then with a grid of 2 kWidePolishHalf + 1 centres a
-//     side at a quarter of that spacing (2.5 spacings on either side: the
+//     side at a quarter of that spacing (1.75 spacings on either side: the
 //     factor is a saw of steps a few centimetres apart whose lowest teeth
 //     run along the valley, and a walk stops on the first low tooth) and a
 //     walk from that grid's lowest centre.
@@ -140,8 +140,11 @@ constexpr float kCloseLeastHalf = 0.1f;
 constexpr float kCloseLeastWallHalf = 0.5f;
 constexpr int kCloseMinima = 5;
 // Centres on either side of the best end of the graded grids' walks in the
-// grid that closes them (a quarter of its start's spacing apart).
-constexpr int kWidePolishHalf = 10;
+// grid that closes them (a quarter of its start's spacing apart). It was
+// 10 (441 circles a pass): without its three outer rings the minima of
+// both examples and of five generated walls stay as they were, and the
+// grid campaign's walls stay within their referees.
+constexpr int kWidePolishHalf = 7;
 // The most centres along the lower edge of a joint row's region (a joint
 // deeper than the region is wide needs no more).
 constexpr int kCloseEdgeCentres = 400;
