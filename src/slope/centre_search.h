@@ -33,7 +33,7 @@
 //     the best walk's end walks again on a quarter of its spacing, ends
 //     with a polish grid over half its start's spacing and a walk from its
 //     lowest centre, then with a grid of 2 kWidePolishHalf + 1 centres a
-//     side at a quarter of that spacing (2.5 spacings on either side: the
+//     side at a quarter of that spacing (1.75 spacings on either side: the
 //     factor is a saw of steps a few centimetres apart whose lowest teeth
 //     run along the valley, and a walk stops on the first low tooth) and a
 //     walk from that grid's lowest centre.
@@ -92,13 +92,17 @@ constexpr int kSearchSweepLimit = 1000;
 // Entries of the trail of visited centres in use; then reused from entry 2.
 constexpr int kSearchTrailUsed = 100;
 // Centres of the coarse grid along each side of the region of situation 1;
-// along the height and across a row's region in situation 2 (the circles
-// through a joint are small, cheap, and their safety changes faster from
-// centre to centre). All odd: every other centre of a grid makes a grid of
-// its own, whose lowest centres start walks besides.
+// along the height and across a row's region in situation 2. All odd:
+// every other centre of a grid makes a grid of its own, whose lowest
+// centres start walks besides. The joints' grid was 25 x 13 (a quarter of
+// the circles of a pass of situation 2): after the graded grids about each
+// joint it lowered a minimum by 0.0003 at most on both examples and ten
+// generated walls, and at 13 x 7 its jumps and edges still lead the
+// halvings to the least joint circles of the walls that need them (the
+// campaign's walls 385 and 2041).
 constexpr int kCoarseRows = 17;
-constexpr int kCoarseJointRows = 25;
-constexpr int kCoarseJointColumns = 13;
+constexpr int kCoarseJointRows = 13;
+constexpr int kCoarseJointColumns = 7;
 // Centres along each side of the ring about a pass's region (a grid over
 // twice the region, its inner half left to the region's own grid); one
 // more than a multiple of 4, so that the inner half's edges fall on the
@@ -136,8 +140,11 @@ constexpr float kCloseLeastHalf = 0.1f;
 constexpr float kCloseLeastWallHalf = 0.5f;
 constexpr int kCloseMinima = 5;
 // Centres on either side of the best end of the graded grids' walks in the
-// grid that closes them (a quarter of its start's spacing apart).
-constexpr int kWidePolishHalf = 10;
+// grid that closes them (a quarter of its start's spacing apart). It was
+// 10 (441 circles a pass): without its three outer rings the minima of
+// both examples and of five generated walls stay as they were, and the
+// grid campaign's walls stay within their referees.
+constexpr int kWidePolishHalf = 7;
 // The most centres along the lower edge of a joint row's region (a joint
 // deeper than the region is wide needs no more).
 constexpr int kCloseEdgeCentres = 400;
