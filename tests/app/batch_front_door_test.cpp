@@ -34,7 +34,7 @@ using programrun::ProgramRun;
 // selected check could not be computed (README, the main job).
 constexpr int kExitCheckNotComputed = 3;
 
-ProgramRun calculate(const std::string& task, const fs::path& folder) {
+ProgramRun calculateBatchFrontDoor(const std::string& task, const fs::path& folder) {
   return programrun::runProgram(task + "-c", folder, 240000);
 }
 
@@ -52,9 +52,9 @@ std::string changedExample(const fs::path& folder, const std::string& name, cons
   return path;
 }
 
-std::string field(const std::string& line, int n) { return line.substr(static_cast<size_t>(n - 1) * 10, 10); }
+std::string fieldBatchFrontDoor(const std::string& line, int n) { return line.substr(static_cast<size_t>(n - 1) * 10, 10); }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool containsBatchFrontDoor(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
@@ -69,38 +69,38 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   const fs::path folder = freshFolder("resultierende");
   const std::string task = changedExample(folder, "flaechenlast.lmv", fixture::setLoadBeyondBase);
-  const ProgramRun r = calculate(task, folder);
+  const ProgramRun r = calculateBatchFrontDoor(task, folder);
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, kExitCheckNotComputed) << r.out << r.err;
-  EXPECT_TRUE(contains(r.out, "Warnung 3522")) << r.out;
-  EXPECT_TRUE(contains(r.err, "3522")) << r.err;
-  EXPECT_TRUE(contains(r.out, "Grundbruch (Verfahren 4): -\n")) << r.out;
-  EXPECT_TRUE(contains(r.out, "Setzung: -\n")) << r.out;
-  EXPECT_FALSE(contains(r.out, "Setzung: Rand")) << r.out;
+  EXPECT_TRUE(containsBatchFrontDoor(r.out, "Warnung 3522")) << r.out;
+  EXPECT_TRUE(containsBatchFrontDoor(r.err, "3522")) << r.err;
+  EXPECT_TRUE(containsBatchFrontDoor(r.out, "Grundbruch (Verfahren 4): -\n")) << r.out;
+  EXPECT_TRUE(containsBatchFrontDoor(r.out, "Setzung: -\n")) << r.out;
+  EXPECT_FALSE(containsBatchFrontDoor(r.out, "Setzung: Rand")) << r.out;
 
   const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
   ASSERT_EQ(line.size(), 111u) << line;
-  EXPECT_FALSE(contains(line, "*")) << line;
+  EXPECT_FALSE(containsBatchFrontDoor(line, "*")) << line;
   const std::string blank(10, ' ');
   // Field 1, the mean base pressure of result set 2, has no value either:
   // that set's resultant misses the base (x = 8.98 m, the base begins at
   // 9.0 m), and the field printed 2364.64 kN/m2 over a width of nearly 0.
-  for (int f : {1, 2, 3, 4, 6}) EXPECT_EQ(field(line, f), blank) << "field " << f << "\n" << line;
+  for (int f : {1, 2, 3, 4, 6}) EXPECT_EQ(fieldBatchFrontDoor(line, f), blank) << "field " << f << "\n" << line;
   // The joints above the foundation do not need the base: their fields hold
   // the values the summary shows (they were blank while the summary showed them).
-  for (int f : {7, 8, 10, 11}) EXPECT_NE(field(line, f), blank) << "field " << f << "\n" << line;
+  for (int f : {7, 8, 10, 11}) EXPECT_NE(fieldBatchFrontDoor(line, f), blank) << "field " << f << "\n" << line;
   // The summary shows no edge pressures for that set (it showed 3152.86 and 0.00).
-  EXPECT_TRUE(contains(r.out, "   8.978   9.500        -        -\n")) << r.out;
+  EXPECT_TRUE(containsBatchFrontDoor(r.out, "   8.978   9.500        -        -\n")) << r.out;
   // The slope stability of the whole wall ran and keeps its value.
-  EXPECT_NE(field(line, 5), blank) << line;
+  EXPECT_NE(fieldBatchFrontDoor(line, 5), blank) << line;
   // The results report leaves the checks out that did not run (it printed a
   // bearing resistance and a mean settlement of 0,00).
   const std::string report = testenv::readFile((folder / "flaechenlast.rtf").string());
   ASSERT_FALSE(report.empty());
-  EXPECT_FALSE(contains(report, "Grundbruchwiderstand"));
-  EXPECT_FALSE(contains(report, "3152")) << "a base pressure of a resultant that misses the base";
-  EXPECT_TRUE(contains(report, "trifft die Sohlfuge nicht"));
-  EXPECT_FALSE(contains(report, "Mittlere Setzung"));
+  EXPECT_FALSE(containsBatchFrontDoor(report, "Grundbruchwiderstand"));
+  EXPECT_FALSE(containsBatchFrontDoor(report, "3152")) << "a base pressure of a resultant that misses the base";
+  EXPECT_TRUE(containsBatchFrontDoor(report, "trifft die Sohlfuge nicht"));
+  EXPECT_FALSE(containsBatchFrontDoor(report, "Mittlere Setzung"));
 }
 
 namespace {
@@ -110,8 +110,8 @@ namespace {
 void expectRefused(const ProgramRun& r, const fs::path& folder, int message, const std::string& what) {
   ASSERT_TRUE(r.finished) << what;
   EXPECT_EQ(r.exitCode, 1) << what << "\n" << r.out << r.err;
-  EXPECT_TRUE(contains(r.out, "Fehler " + std::to_string(message) + " ")) << what << "\n" << r.out;
-  EXPECT_TRUE(contains(r.err, "Die Berechnung kann nicht gestartet werden")) << what << "\n" << r.err;
+  EXPECT_TRUE(containsBatchFrontDoor(r.out, "Fehler " + std::to_string(message) + " ")) << what << "\n" << r.out;
+  EXPECT_TRUE(containsBatchFrontDoor(r.err, "Die Berechnung kann nicht gestartet werden")) << what << "\n" << r.err;
   EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat")) << what;
 }
 
@@ -186,7 +186,7 @@ TEST(BatchFrontDoor, AbsurdInputIsRefusedWithItsMessage) {
     SCOPED_TRACE(c.name);
     const fs::path folder = freshFolder(std::string("absurd-") + c.name);
     const std::string task = changedExample(folder, std::string(c.name) + ".lmv", c.change);
-    expectRefused(calculate(task, folder), folder, c.message, c.name);
+    expectRefused(calculateBatchFrontDoor(task, folder), folder, c.message, c.name);
   }
 }
 
@@ -233,7 +233,7 @@ TEST(BatchFrontDoor, FieldBeyondItsRangeIsRefusedByName) {
     SCOPED_TRACE(c.name);
     const fs::path folder = freshFolder(std::string("bereich-") + c.name);
     const std::string task = changedExample(folder, std::string(c.name) + ".lmv", c.change);
-    expectRefused(calculate(task, folder), folder, c.message, c.name);
+    expectRefused(calculateBatchFrontDoor(task, folder), folder, c.message, c.name);
   }
 }
 
@@ -248,15 +248,15 @@ TEST(BatchFrontDoor, NameEndingInABlankIsNotExchangedForAnother) {
   const ProgramRun blank = programrun::runProgram(named + "  -c", folder, 240000);
   ASSERT_TRUE(blank.finished);
   EXPECT_EQ(blank.exitCode, 1) << blank.out << blank.err;
-  EXPECT_TRUE(contains(blank.err, "endet mit einem Leerzeichen")) << blank.err;
-  EXPECT_FALSE(contains(blank.out, "Aufgabe: ")) << blank.out;
+  EXPECT_TRUE(containsBatchFrontDoor(blank.err, "endet mit einem Leerzeichen")) << blank.err;
+  EXPECT_FALSE(containsBatchFrontDoor(blank.out, "Aufgabe: ")) << blank.out;
   EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
   EXPECT_FALSE(fs::exists(folder / "a.rtf"));
 
   for (const std::string& argument : {named + " -c", named + "-c", named + " -c  "}) {
     const ProgramRun r = programrun::runProgram(argument, folder, 240000);
     EXPECT_EQ(r.exitCode, 0) << argument << "\n" << r.out << r.err;
-    EXPECT_TRUE(contains(r.out, "Aufgabe: " + named + "\n")) << r.out;
+    EXPECT_TRUE(containsBatchFrontDoor(r.out, "Aufgabe: " + named + "\n")) << r.out;
   }
 }
 
@@ -306,8 +306,8 @@ TEST(BatchFrontDoor, DamagedDataFilesEndTheRunWithTheirName) {
     const ProgramRun r = programrun::runProgram(task + "-c", folder, 240000, options);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
-    EXPECT_TRUE(contains(r.err + r.out, c.named)) << r.out << r.err;
-    EXPECT_FALSE(contains(r.out, "Sicherheit 0.000")) << r.out;
+    EXPECT_TRUE(containsBatchFrontDoor(r.err + r.out, c.named)) << r.out << r.err;
+    EXPECT_FALSE(containsBatchFrontDoor(r.out, "Sicherheit 0.000")) << r.out;
     EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
   }
 }
@@ -323,16 +323,16 @@ TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
   const fs::path folder = freshFolder("zu-breit");
   const std::string task = changedExample(
       folder, "breit.lmv", [] { LoadTables.wallLoadForce(1, kLoadV) = 20000.0f; }, "schichten-grundwasser-lasten.lmv");
-  const ProgramRun r = calculate(task, folder);
+  const ProgramRun r = calculateBatchFrontDoor(task, folder);
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
-  EXPECT_TRUE(contains(r.out, "Warnung 4641 Ergebniszeile: Der Wert im Feld  1 ")) << r.out;
+  EXPECT_TRUE(containsBatchFrontDoor(r.out, "Warnung 4641 Ergebniszeile: Der Wert im Feld  1 ")) << r.out;
   const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
   ASSERT_EQ(line.size(), 111u) << line;
-  EXPECT_EQ(field(line, 1), "*******   ");
+  EXPECT_EQ(fieldBatchFrontDoor(line, 1), "*******   ");
   EXPECT_EQ(line.find('*', 10), std::string::npos) << line;
   // The summary holds the value: sigma B of set 2 above 10000 kN/m2.
-  EXPECT_TRUE(contains(r.out, "32007.")) << r.out;
+  EXPECT_TRUE(containsBatchFrontDoor(r.out, "32007.")) << r.out;
 }
 
 TEST(BatchFrontDoor, BaseFrictionAngleZeroIsAFailedSlidingCheck) {
@@ -341,12 +341,12 @@ TEST(BatchFrontDoor, BaseFrictionAngleZeroIsAFailedSlidingCheck) {
     WallModel.baseFrictionAngle = 0.0f;
     CalcOptions.bearingMethod = 5;  // sliding as a utilisation
   });
-  const ProgramRun r = calculate(task, folder);
+  const ProgramRun r = calculateBatchFrontDoor(task, folder);
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-  EXPECT_TRUE(contains(r.out, "Warnung 21 ")) << r.out;
+  EXPECT_TRUE(containsBatchFrontDoor(r.out, "Warnung 21 ")) << r.out;
   const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
   ASSERT_EQ(line.size(), 111u) << line;
-  const float sliding = std::stof(field(line, 3));
+  const float sliding = std::stof(fieldBatchFrontDoor(line, 3));
   EXPECT_TRUE(std::isfinite(sliding) && sliding > 1.0f) << line;
 }

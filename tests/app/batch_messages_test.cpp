@@ -30,7 +30,7 @@
 
 namespace {
 
-struct ProgramRun {
+struct BatchMessagesRun {
   int exitCode = -1;  // -1: crashed or did not end in time
   std::string out, err;
   double seconds = 0.0;
@@ -38,7 +38,7 @@ struct ProgramRun {
 
 // Runs the program on `task` with the suffix "-c" in the test's temporary
 // folder; `dataDir` replaces the machine data folder when given.
-ProgramRun calculate(const std::string& task, const std::string& dataDir = {}) {
+BatchMessagesRun calculateBatchMessages(const std::string& task, const std::string& dataDir = {}) {
   QProcess p;
   p.setWorkingDirectory(QString::fromStdString(testenv::tempDir()));
   if (!dataDir.empty()) {
@@ -48,7 +48,7 @@ ProgramRun calculate(const std::string& task, const std::string& dataDir = {}) {
   }
   const auto start = std::chrono::steady_clock::now();
   p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
-  ProgramRun r;
+  BatchMessagesRun r;
   if (!p.waitForFinished(240000)) {
     p.kill();
     p.waitForFinished();
@@ -63,7 +63,7 @@ ProgramRun calculate(const std::string& task, const std::string& dataDir = {}) {
 
 // A copy of an example in the temporary folder: a run writes its report next
 // to the task.
-std::string example(const std::string& name) {
+std::string exampleBatchMessages(const std::string& name) {
   const std::string copy = testenv::tempPath(name);
   std::filesystem::copy_file(testenv::sourceDir() + "examples/" + name, copy,
                              std::filesystem::copy_options::overwrite_existing);
@@ -98,7 +98,7 @@ bool holdsNonNumber(std::string text) {
 // The layered sample task with another foundation width, written into the
 // temporary folder through the program's own task-file routines.
 std::string sampleWithFoundationWidth(float widthCm, const std::string& name) {
-  TaskPaths.taskPath = cp1252::fromUtf8(example("schichten-grundwasser-lasten.lmv"));
+  TaskPaths.taskPath = cp1252::fromUtf8(exampleBatchMessages("schichten-grundwasser-lasten.lmv"));
   readTaskFile();
   EXPECT_EQ(ProgramControl.programState, kStateOk);
   WallElements.foundationWidth = widthCm;
@@ -124,7 +124,7 @@ TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
       {"schichten-grundwasser-lasten.lmv", {-22, -4624, -21}},
   };
   for (const Case& c : cases) {
-    const ProgramRun r = calculate(example(c.task));
+    const BatchMessagesRun r = calculateBatchMessages(exampleBatchMessages(c.task));
     ASSERT_EQ(r.exitCode, 0) << c.task << "\n" << r.out << r.err;
     EXPECT_EQ(listedMessages(r.out), c.messages) << c.task << "\n" << r.out;
     // Each line carries the catalogue text, not only the number.
@@ -137,14 +137,14 @@ TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
 // non-number. Width 0 is refused by the input check (5508); a NaN width is
 // refused by the task reader or caught by the check of finite results.
 TEST(BatchMessages, ResultsThatAreNoNumbersEndTheRunWithTheirCause) {
-  const ProgramRun zero = calculate(sampleWithFoundationWidth(0.0f, "breite-null.lmv"));
+  const BatchMessagesRun zero = calculateBatchMessages(sampleWithFoundationWidth(0.0f, "breite-null.lmv"));
   EXPECT_GT(zero.exitCode, 0) << zero.out << zero.err;
   EXPECT_FALSE(holdsNonNumber(zero.out + zero.err)) << zero.out << zero.err;
   EXPECT_NE(zero.err.find("Die Berechnung kann nicht gestartet werden"), std::string::npos) << zero.err;
   EXPECT_NE(zero.out.find("Fehler 5508"), std::string::npos) << zero.out;
 
-  const ProgramRun nan =
-      calculate(sampleWithFoundationWidth(std::numeric_limits<float>::quiet_NaN(), "breite-keine-zahl.lmv"));
+  const BatchMessagesRun nan =
+      calculateBatchMessages(sampleWithFoundationWidth(std::numeric_limits<float>::quiet_NaN(), "breite-keine-zahl.lmv"));
   EXPECT_GT(nan.exitCode, 0) << nan.out << nan.err;
   EXPECT_FALSE(holdsNonNumber(nan.out + nan.err)) << nan.out << nan.err;
   EXPECT_FALSE(nan.err.empty());
@@ -159,7 +159,7 @@ TEST(BatchMessages, TaskThatIsNoRegularFileIsRefusedAtOnce) {
   const std::string folder = testenv::tempPath("aufgabe-ordner.lmv");
   std::filesystem::create_directories(folder);
   for (const std::string& task : {pipe, folder}) {
-    const ProgramRun r = calculate(task);
+    const BatchMessagesRun r = calculateBatchMessages(task);
     EXPECT_GT(r.exitCode, 0) << task << "\n" << r.out << r.err;
     EXPECT_LT(r.seconds, 60.0) << task;
     // Not "nicht vorhanden": the run says what stands under the name.
@@ -172,16 +172,16 @@ TEST(BatchMessages, TaskThatIsNoRegularFileIsRefusedAtOnce) {
 // lacks is refused with that reason (not as a missing file); umlauts and the
 // euro sign are in the code and the task is computed.
 TEST(BatchMessages, TaskNameOutsideWindows1252IsRefusedWithItsReason) {
-  const std::string sample = example("beispiel.lmv");
+  const std::string sample = exampleBatchMessages("beispiel.lmv");
   const std::string foreign = testenv::tempPath("st\xce\xa9tzwand.lmv");     // a Greek capital omega
   const std::string western = testenv::tempPath("st\xc3\xbctzwand \xe2\x82\xac.lmv");  // u-umlaut, euro sign
   std::filesystem::copy_file(sample, foreign);
   std::filesystem::copy_file(sample, western);
-  const ProgramRun refused = calculate(foreign);
+  const BatchMessagesRun refused = calculateBatchMessages(foreign);
   EXPECT_GT(refused.exitCode, 0) << refused.out << refused.err;
   EXPECT_NE(refused.err.find("Windows-1252"), std::string::npos) << refused.err;
   EXPECT_EQ(refused.err.find("nicht vorhanden"), std::string::npos) << refused.err;
-  const ProgramRun computed = calculate(western);
+  const BatchMessagesRun computed = calculateBatchMessages(western);
   EXPECT_EQ(computed.exitCode, 0) << computed.out << computed.err;
   EXPECT_NE(computed.out.find("Aufgabe: "), std::string::npos) << computed.out;
 }
@@ -200,12 +200,12 @@ TEST(BatchMessages, MissingScratchFileEndsTheRunBeforeItsPhases) {
   options.env.push_back({"LOMAVERA_DATA_DIR", locked.string()});
   const std::string refusal = programrun::setupRefusal(options);
   if (!refusal.empty()) GTEST_SKIP() << refusal;
-  ASSERT_EQ(calculate(example("beispiel.lmv")).exitCode, 0);
+  ASSERT_EQ(calculateBatchMessages(exampleBatchMessages("beispiel.lmv")).exitCode, 0);
   const std::string lines = testenv::readFile(testenv::tempPath("lmvaerge.dat"));
   fs::copy(testenv::tempPath("data"), locked);
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
   const programrun::ProgramRun r =
-      programrun::runProgram(example("beispiel.lmv") + "-c", testenv::tempDir(), 240000, options);
+      programrun::runProgram(exampleBatchMessages("beispiel.lmv") + "-c", testenv::tempDir(), 240000, options);
   fs::permissions(locked, fs::perms::owner_all, fs::perm_options::replace);
   ASSERT_TRUE(r.finished);
   ASSERT_NE(r.exitCode, programrun::kSetupRefused);

@@ -17,7 +17,7 @@ namespace {
 
 // Runs the program on the sample task with "-c" in `folder`, the settings
 // file at `settings`; the exit code (-1 when it did not end normally).
-int calculate(const std::filesystem::path& folder, const std::filesystem::path& settings) {
+int calculateBatchSettings(const std::filesystem::path& folder, const std::filesystem::path& settings) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("LOMAVERA_SETTINGS", QString::fromStdString(settings.string()));
@@ -32,7 +32,7 @@ int calculate(const std::filesystem::path& folder, const std::filesystem::path& 
   return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-std::filesystem::path freshFolder(const std::string& name) {
+std::filesystem::path freshBatchSettingsFolder(const std::string& name) {
   const std::filesystem::path f = testenv::tempPath(name);
   std::filesystem::remove_all(f);
   std::filesystem::create_directories(f);
@@ -42,9 +42,9 @@ std::filesystem::path freshFolder(const std::string& name) {
 }  // namespace
 
 TEST(BatchSettings, ACalculationWritesNoSettingsFile) {
-  const std::filesystem::path folder = freshFolder("settings-none");
+  const std::filesystem::path folder = freshBatchSettingsFolder("settings-none");
   const std::filesystem::path settings = folder / "config" / "Tornvik.conf";
-  ASSERT_EQ(calculate(folder, settings), 0);
+  ASSERT_EQ(calculateBatchSettings(folder, settings), 0);
   EXPECT_FALSE(std::filesystem::exists(settings));
   EXPECT_FALSE(std::filesystem::exists(folder / "config"));
 }
@@ -52,11 +52,11 @@ TEST(BatchSettings, ACalculationWritesNoSettingsFile) {
 // A settings file that differs from the task's values (another last task
 // folder, a font size) stays byte for byte as it was, comment included.
 TEST(BatchSettings, ACalculationLeavesAnExistingSettingsFileAsItWas) {
-  const std::filesystem::path folder = freshFolder("settings-kept");
+  const std::filesystem::path folder = freshBatchSettingsFolder("settings-kept");
   const std::filesystem::path settings = folder / "Tornvik.conf";
   const std::string before =
       "; edited by hand\n[software]\ntornvik\\lmvaroot=/nirgendwo/\ntornvik\\fontsize=12\n";
   ASSERT_TRUE(testenv::writeFile(settings.string(), before));
-  ASSERT_EQ(calculate(folder, settings), 0);
+  ASSERT_EQ(calculateBatchSettings(folder, settings), 0);
   EXPECT_EQ(testenv::readFile(settings.string()), before);
 }

@@ -30,7 +30,7 @@ using reporttext::startsWith;
 using reporttext::tokens;
 
 // A printed number ("2.21", "2,21"); NaN when it is none.
-double number(std::string t) {
+double numberEarthPressureLoads(std::string t) {
   while (!t.empty() && (t.back() == ',' || t.back() == ')')) t.pop_back();
   std::replace(t.begin(), t.end(), ',', '.');
   char* end = nullptr;
@@ -46,7 +46,7 @@ struct Outcome {
   Lines report;
 };
 
-Outcome calculate(const fs::path& folder, const std::string& name) {
+Outcome calculateEarthPressureLoads(const fs::path& folder, const std::string& name) {
   Outcome r;
   r.name = name;
   const std::string path = (folder / (name + ".lmv")).string();
@@ -70,7 +70,7 @@ std::vector<std::pair<double, double>> earthPressureResultants(const Outcome& r)
     if (startsWith(l, "# ")) section = l;
     if (section != "# Resultierende des Erddrucks" || !startsWith(l, "Kraft H, V (kN/m)")) continue;
     const Lines t = tokens(l.substr(std::string("Kraft H, V (kN/m)").size()));
-    if (t.size() >= 2) out.push_back({number(t[0]), number(t[1])});
+    if (t.size() >= 2) out.push_back({numberEarthPressureLoads(t[0]), numberEarthPressureLoads(t[1])});
   }
   return out;
 }
@@ -113,7 +113,7 @@ TEST(ThinLayers, OfOneSoilBesideTheWallGiveTheResultsOfTheSoil) {
   const fs::path folder = programrun::freshFolder("duenne-schichten");
   readExample("beispiel");
   leaveOutSlopeAndSettlement();
-  const Outcome one = calculate(folder, "eine");
+  const Outcome one = calculateEarthPressureLoads(folder, "eine");
   readExample("beispiel");
   leaveOutSlopeAndSettlement();
   SoilLayersRecord& s = SoilLayers;
@@ -129,7 +129,7 @@ TEST(ThinLayers, OfOneSoilBesideTheWallGiveTheResultsOfTheSoil) {
     s.layerName[L] = s.layerName[1];
   }
   s.layerCount = 20;
-  const Outcome thin = calculate(folder, "duenn");
+  const Outcome thin = calculateEarthPressureLoads(folder, "duenn");
   ASSERT_EQ(one.exitCode, 0) << one.out;
   ASSERT_EQ(thin.exitCode, 0) << thin.out;
   const auto a = earthPressureResultants(one), b = earthPressureResultants(thin);

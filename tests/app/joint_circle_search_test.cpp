@@ -34,20 +34,20 @@
 
 namespace {
 
-struct Circle {
+struct JointCircleSearchCircle {
   float eta = 0.0f, x = 0.0f, y = 0.0f, r = 0.0f;
 };
 
 const char* const kSample = "examples/schichten-grundwasser-lasten.lmv";
 
-void readSample() {
+void readSampleJointCircleSearch() {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + kSample);
   readTaskFile();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
 }
 
 // The joint circle of the batch summary of a run on `task`.
-Circle jointCircle(const std::string& task) {
+JointCircleSearchCircle jointCircle(const std::string& task) {
   QProcess p;
   p.setWorkingDirectory(QString::fromStdString(testenv::tempDir()));
   p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
@@ -55,7 +55,7 @@ Circle jointCircle(const std::string& task) {
   const std::string out = p.readAllStandardOutput().toStdString();
   const std::string start = "Böschungsbruch Fuge";
   std::istringstream in(out);
-  Circle c;
+  JointCircleSearchCircle c;
   for (std::string line; std::getline(in, line);) {
     if (line.rfind(start, 0) != 0) continue;
     const size_t s = line.find("Sicherheit "), m = line.find("Mittelpunkt "), r = line.find("Radius ");
@@ -77,7 +77,7 @@ struct JointCut {
 // Where the circle runs through the wall of the outline that readTaskFile
 // built: the outline point it passes (within the printed rounding) and the
 // height of its lower arc at the vertical edge of the far face that it meets.
-JointCut cutOf(const Circle& c) {
+JointCut cutOf(const JointCircleSearchCircle& c) {
   JointCut cut;
   const int n = WallModel.outlineCount;
   float bestMiss = 1e9f, xP = 0.0f;
@@ -104,14 +104,14 @@ JointCut cutOf(const Circle& c) {
 }  // namespace
 
 TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
-  readSample();
+  readSampleJointCircleSearch();
   const float rowHeight = WallElements.elementRows(2, kRowHeight) / 100.0f;
   ASSERT_EQ(CalcOptions.centreDefinition, 2);  // the sample searches automatically
 
   // A copy in the temporary folder: the run writes its report next to it.
   const std::string copy = testenv::tempPath("schichten.lmv");
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
-  const Circle searched = jointCircle(copy);
+  const JointCircleSearchCircle searched = jointCircle(copy);
   EXPECT_NEAR(searched.eta, 1.707f, 0.0005f);
   EXPECT_NEAR(searched.x, 9.21f, 0.005f);
   EXPECT_NEAR(searched.y, 14.69f, 0.005f);
@@ -124,7 +124,7 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   const std::string grid = testenv::tempPath("raster.lmv");
   TaskPaths.taskPath = cp1252::fromUtf8(grid);
   ASSERT_TRUE(writeTaskFile());
-  const Circle gridded = jointCircle(grid);
+  const JointCircleSearchCircle gridded = jointCircle(grid);
   EXPECT_NEAR(gridded.eta, 1.710f, 0.0005f);
   EXPECT_NEAR(gridded.x, 9.40f, 0.005f);
   EXPECT_NEAR(gridded.y, 14.40f, 0.005f);
@@ -133,8 +133,8 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
 
   // Both run along their joint: they leave the opposite face less than a
   // row height below it (the printed centre and radius, to their rounding).
-  readSample();
-  for (const Circle& c : {searched, gridded}) {
+  readSampleJointCircleSearch();
+  for (const JointCircleSearchCircle& c : {searched, gridded}) {
     const JointCut along = cutOf(c);
     EXPECT_LT(along.jointY - along.farY, rowHeight + 0.01f) << c.x << " / " << c.y << " r " << c.r;
   }

@@ -38,12 +38,12 @@ using programrun::ProgramRun;
 
 const char* const kExamples[] = {"beispiel", "schichten-grundwasser-lasten"};
 
-bool updatingGoldens() {
+bool updatingGoldensMethodGolden() {
   const char* v = std::getenv("LMV_UPDATE_GOLDEN");
   return v && *v && std::string(v) != "0";
 }
 
-std::string goldenPath(const std::string& name) { return testenv::sourceDir() + "tests/app/golden/" + name; }
+std::string goldenPathMethodGolden(const std::string& name) { return testenv::sourceDir() + "tests/app/golden/" + name; }
 
 std::string hashOf(const std::string& bytes) {
   const QByteArray hash =
@@ -52,7 +52,7 @@ std::string hashOf(const std::string& bytes) {
 }
 
 // `text` with every mention of the run's folder written as "<Ordner>".
-std::string withoutFolder(std::string text, const fs::path& folder) {
+std::string withoutFolderMethodGolden(std::string text, const fs::path& folder) {
   const std::string name = folder.string();
   for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
     text.replace(at, name.size(), "<Ordner>");
@@ -60,7 +60,7 @@ std::string withoutFolder(std::string text, const fs::path& folder) {
 }
 
 // Example `stem` with `change` applied, written to `folder`/`name`.
-std::string changedExample(const fs::path& folder, const std::string& stem, const std::string& name,
+std::string changedExampleMethodGolden(const fs::path& folder, const std::string& stem, const std::string& name,
                            const std::function<void()>& change) {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + stem + ".lmv");
   readTaskFile();
@@ -83,16 +83,16 @@ std::string runRecord(const std::string& label, const std::string& task, const f
   std::string line = fs::exists(results) ? testenv::readFile(results.string()) : "-\n";
   fs::remove(results);
   const fs::path report = fs::path(task).replace_extension(".rtf");
-  const std::string reportHash = fs::exists(report) ? hashOf(withoutFolder(testenv::readFile(report.string()), folder)) : "-";
+  const std::string reportHash = fs::exists(report) ? hashOf(withoutFolderMethodGolden(testenv::readFile(report.string()), folder)) : "-";
   return label + ": exit " + std::to_string(r.exitCode) + "\n  line    " + line + "  summary " +
-         hashOf(withoutFolder(r.out, folder)) + "\n  report  " + reportHash + "\n";
+         hashOf(withoutFolderMethodGolden(r.out, folder)) + "\n  report  " + reportHash + "\n";
 }
 
-void expectGolden(const std::string& name, const std::string& text) {
-  if (updatingGoldens()) {
-    ASSERT_TRUE(testenv::writeFile(goldenPath(name), text));
+void expectGoldenMethodGolden(const std::string& name, const std::string& text) {
+  if (updatingGoldensMethodGolden()) {
+    ASSERT_TRUE(testenv::writeFile(goldenPathMethodGolden(name), text));
   }
-  EXPECT_EQ(text, testenv::readFile(goldenPath(name))) << name << ": regenerate with LMV_UPDATE_GOLDEN=1 when intended";
+  EXPECT_EQ(text, testenv::readFile(goldenPathMethodGolden(name))) << name << ": regenerate with LMV_UPDATE_GOLDEN=1 when intended";
 }
 
 }  // namespace
@@ -105,18 +105,18 @@ TEST(MethodGolden, EveryBearingMethodOnBothExamplesStaysByteForByte) {
       SCOPED_TRACE(label);
       const fs::path folder = freshFolder("bearing-" + std::string(stem) + "-" + std::to_string(method));
       const std::string task =
-          changedExample(folder, stem, "v" + std::to_string(method) + ".lmv", [method] { CalcOptions.bearingMethod = method; });
+          changedExampleMethodGolden(folder, stem, "v" + std::to_string(method) + ".lmv", [method] { CalcOptions.bearingMethod = method; });
       const std::string record = runRecord(label, task, folder);
       golden += record;
       // The example's own method gives the results line the batch tests
       // check by hand.
       if (std::string(stem) == "beispiel" && method == 4) {
-        EXPECT_NE(record.find("  line    " + testenv::readFile(goldenPath("lmvaerge-beispiel.txt"))), std::string::npos)
+        EXPECT_NE(record.find("  line    " + testenv::readFile(goldenPathMethodGolden("lmvaerge-beispiel.txt"))), std::string::npos)
             << record;
       }
     }
   }
-  expectGolden("methods-bearing.txt", golden);
+  expectGoldenMethodGolden("methods-bearing.txt", golden);
 }
 
 TEST(MethodGolden, EverySlopeMethodOnBothExamplesStaysByteForByte) {
@@ -126,12 +126,12 @@ TEST(MethodGolden, EverySlopeMethodOnBothExamplesStaysByteForByte) {
       const std::string label = std::string(stem) + " slope " + std::to_string(method);
       SCOPED_TRACE(label);
       const fs::path folder = freshFolder("slope-" + std::string(stem) + "-" + std::to_string(method));
-      const std::string task = changedExample(folder, stem, "b" + std::to_string(method) + ".lmv", [method] {
+      const std::string task = changedExampleMethodGolden(folder, stem, "b" + std::to_string(method) + ".lmv", [method] {
         CalcOptions.slopeCheckOn = kYes;
         CalcParameters.slopeMethod = method;
       });
       golden += runRecord(label, task, folder);
     }
   }
-  expectGolden("methods-slope.txt", golden);
+  expectGoldenMethodGolden("methods-slope.txt", golden);
 }

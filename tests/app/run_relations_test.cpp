@@ -59,7 +59,7 @@ using Edit = std::function<void()>;
 // What a run leaves: exit status, summary (its folder as "<Ordner>", the
 // lines naming the task and the report left out), results line (without its
 // end of line; empty when none) and the report's text lines.
-struct Outputs {
+struct RunRelationsOutputs {
   std::string name;
   int exitCode = -1;
   std::string summary;
@@ -72,8 +72,8 @@ using reporttext::startsWith;
 
 // The outputs of a run that may be refused (exit status other than 0 or 3:
 // a variant the input check does not let through); nothing is expected.
-Outputs tryCalculate(const fs::path& folder, const std::string& name) {
-  Outputs o;
+RunRelationsOutputs tryCalculate(const fs::path& folder, const std::string& name) {
+  RunRelationsOutputs o;
   o.name = name;
   const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, 240000);
   o.exitCode = r.finished ? r.exitCode : -1;
@@ -86,8 +86,8 @@ Outputs tryCalculate(const fs::path& folder, const std::string& name) {
   return o;
 }
 
-Outputs calculate(const fs::path& folder, const std::string& name) {
-  Outputs o;
+RunRelationsOutputs calculateRunRelations(const fs::path& folder, const std::string& name) {
+  RunRelationsOutputs o;
   o.name = name;
   const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, 240000);
   EXPECT_TRUE(r.finished) << name;
@@ -108,14 +108,14 @@ Outputs calculate(const fs::path& folder, const std::string& name) {
 // --------------------------------------------------------- the outputs
 
 // The first line of the summary that starts with `start` ("" when none).
-std::string summaryLine(const Outputs& o, const std::string& start) {
+std::string summaryLine(const RunRelationsOutputs& o, const std::string& start) {
   for (const std::string& l : splitLines(o.summary))
     if (startsWith(l, start)) return l;
   return {};
 }
 
 // Row k of the summary's table of result sets.
-std::string setRow(const Outputs& o, int k) {
+std::string setRow(const RunRelationsOutputs& o, int k) {
   for (const std::string& l : splitLines(o.summary)) {
     std::istringstream in(l);
     int set = 0, situation = 0;
@@ -125,7 +125,7 @@ std::string setRow(const Outputs& o, int k) {
 }
 
 // Field f (1..11) of the results line, blanks cut ("" for a blank field).
-std::string field(const Outputs& o, int f) {
+std::string fieldRunRelations(const RunRelationsOutputs& o, int f) {
   const size_t at = static_cast<size_t>(f - 1) * 10;
   if (o.line.size() < at + 10) return {};
   std::string s = o.line.substr(at, 10);
@@ -142,7 +142,7 @@ struct Shown {
   float value = 0.0f;
 };
 
-Shown number(std::string text) {
+Shown numberRunRelations(std::string text) {
   Shown s;
   if (!text.empty() && text.front() == '>') {
     s.atLeast = true;
@@ -191,18 +191,18 @@ Shown afterLabel(const std::string& line, std::initializer_list<const char*> lab
   for (const char* label : labels)
     if (startsWith(line, label)) {
       const Lines t = tokens(line.substr(std::string(label).size()));
-      if (!t.empty()) return number(t.front());
+      if (!t.empty()) return numberRunRelations(t.front());
     }
   return {};
 }
 
-Lines fromResults(const Outputs& o) {
+Lines fromResults(const RunRelationsOutputs& o) {
   const int at = resultsStart(o.report);
   return at < 0 ? Lines{} : Lines(o.report.begin() + at, o.report.end());
 }
 
 // Every report line starting with `label` in the results, in order.
-Lines reportLinesStarting(const Outputs& o, const std::string& label) {
+Lines reportLinesStarting(const RunRelationsOutputs& o, const std::string& label) {
   Lines out;
   for (const std::string& l : fromResults(o))
     if (startsWith(l, label)) out.push_back(l);
@@ -214,7 +214,7 @@ Lines reportLinesStarting(const Outputs& o, const std::string& label) {
 // line), radius and safety as printed.
 Lines circleValues(const std::string& line) {
   Lines t = tokens(line);
-  while (!t.empty() && !number(t.front()).valid) t.erase(t.begin());
+  while (!t.empty() && !numberRunRelations(t.front()).valid) t.erase(t.begin());
   return t;
 }
 
@@ -233,7 +233,7 @@ constexpr float kSamePrint = 1e-4f;
 constexpr float kSettlementPrint = 0.0101f;
 
 void expectValuesAgree(const std::string& s, const std::string& l, const std::string& r) {
-  const Shown sv = number(s), lv = number(l), rv = number(r);
+  const Shown sv = numberRunRelations(s), lv = numberRunRelations(l), rv = numberRunRelations(r);
   ASSERT_TRUE(sv.valid && lv.valid && rv.valid) << "summary " << s << ", line " << l << ", report " << r;
   if (rv.atLeast) {
     // The report shows a bound (">100,00").
@@ -246,7 +246,7 @@ void expectValuesAgree(const std::string& s, const std::string& l, const std::st
 }
 
 // The value after the kind ("Sicherheit"/"Ausnutzung") in a summary line.
-std::string summaryValue(const std::string& line, const std::string& after) {
+std::string summaryValueRunRelations(const std::string& line, const std::string& after) {
   const size_t at = line.find(after);
   if (at == std::string::npos) return {};
   for (const char* kind : {"Sicherheit ", "Ausnutzung "}) {
@@ -301,17 +301,17 @@ std::string caseLine(const Lines& lines, std::initializer_list<const char*> labe
   return firstLine(lines, labels, i);
 }
 
-void bearingAgrees(const Outputs& o) {
+void bearingAgrees(const RunRelationsOutputs& o) {
   SCOPED_TRACE("Grundbruch");
   const std::string s = summaryLine(o, "Grundbruch (Verfahren");
   const std::string r =
       caseLine(fromResults(o), {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}, withoutVariableDecides(s));
   if (s.empty() || s.back() == '-') {  // switched off, or not computed
-    EXPECT_EQ(field(o, 2), "");
+    EXPECT_EQ(fieldRunRelations(o, 2), "");
     EXPECT_EQ(r, "");
     return;
   }
-  expectValuesAgree(summaryValue(s, "):"), field(o, 2), reportValue(r, {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}));
+  expectValuesAgree(summaryValueRunRelations(s, "):"), fieldRunRelations(o, 2), reportValue(r, {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}));
 }
 
 // The value that decides the sliding check in the base as the report's
@@ -320,7 +320,7 @@ void bearingAgrees(const Outputs& o) {
 // or the largest utilisation ("Ausnutzung Gleiten", with the full or two
 // thirds of the friction angle, in the base or in the plane through its
 // lower edge). "" when the section has none.
-std::string decidingBaseSliding(const Outputs& o, bool utilisation) {
+std::string decidingBaseSliding(const RunRelationsOutputs& o, bool utilisation) {
   const Lines sec = section(o.report, heading(o.report, "Gleiten in der Sohlfuge", resultsStart(o.report)));
   const std::initializer_list<const char*> labels = {"Gleitsicherheit 1", "Gleitsicherheit 2", "Gleitsicherheit",
                                                      "Ausnutzung Gleiten"};
@@ -330,7 +330,7 @@ std::string decidingBaseSliding(const Outputs& o, bool utilisation) {
     for (const char* label : labels) {
       if (!startsWith(l, label)) continue;
       for (const std::string& t : tokens(l.substr(std::string(label).size()))) {
-        const Shown v = number(t);
+        const Shown v = numberRunRelations(t);
         if (!v.valid) continue;
         if (deciding.empty() || (utilisation ? v.value > value : v.value < value)) deciding = t, value = v.value;
         break;
@@ -341,21 +341,21 @@ std::string decidingBaseSliding(const Outputs& o, bool utilisation) {
   return deciding;
 }
 
-void baseSlidingAgrees(const Outputs& o) {
+void baseSlidingAgrees(const RunRelationsOutputs& o) {
   SCOPED_TRACE("Gleiten Sohle");
   const std::string s = summaryLine(o, "Gleiten Sohle:");
   if (s.empty() || s.back() == '-') {
-    EXPECT_EQ(field(o, 3), "");
+    EXPECT_EQ(fieldRunRelations(o, 3), "");
     return;
   }
   const bool utilisation = s.find("Ausnutzung") != std::string::npos;
-  expectValuesAgree(summaryValue(s, ":"), field(o, 3), decidingBaseSliding(o, utilisation));
+  expectValuesAgree(summaryValueRunRelations(s, ":"), fieldRunRelations(o, 3), decidingBaseSliding(o, utilisation));
 }
 
 // The eccentricity stands in the line and the report only.
-void eccentricityAgrees(const Outputs& o) {
+void eccentricityAgrees(const RunRelationsOutputs& o) {
   SCOPED_TRACE("Ausmitte");
-  if (field(o, 4).empty()) return;
+  if (fieldRunRelations(o, 4).empty()) return;
   const auto labels = {"e (m)", "Ausmitte alle Lasten (m)", "Ausmitte ständige Lasten (m)"};
   // The case that decides it: the one without the variable loads (its
   // caption, or the permanent loads' line of method 9) where the summary
@@ -366,15 +366,15 @@ void eccentricityAgrees(const Outputs& o) {
   if (without && firstLine(results, {"Ausmitte ständige Lasten (m)"}) != "")
     line = firstLine(results, {"Ausmitte ständige Lasten (m)"});
   const std::string r = reportValue(line, labels);
-  expectValuesAgree(field(o, 4), field(o, 4), r);
+  expectValuesAgree(fieldRunRelations(o, 4), fieldRunRelations(o, 4), r);
 }
 
 // The mean base pressure (field 1) and the edge pressures of set 2.
-void basePressureAgrees(const Outputs& o) {
+void basePressureAgrees(const RunRelationsOutputs& o) {
   SCOPED_TRACE("Sohlspannung");
-  if (field(o, 1).empty()) return;
+  if (fieldRunRelations(o, 1).empty()) return;
   const Lines results = fromResults(o);
-  expectValuesAgree(field(o, 1), field(o, 1),
+  expectValuesAgree(fieldRunRelations(o, 1), fieldRunRelations(o, 1),
                     reportValue(firstLine(results, {"Sohlspannung (kN/m2)"}), {"Sohlspannung (kN/m2)"}));
   const Lines row = tokens(setRow(o, 2));
   ASSERT_EQ(row.size(), 9u) << setRow(o, 2);
@@ -389,14 +389,14 @@ void basePressureAgrees(const Outputs& o) {
 
 // The least circle of situation p: summary, field 5 or 9, the report's
 // governing circle and the minimum of its list.
-void slopeAgrees(const Outputs& o, int p) {
+void slopeAgrees(const RunRelationsOutputs& o, int p) {
   SCOPED_TRACE(p == 1 ? "Böschungsbruch Gesamtmauer" : "Böschungsbruch Fuge Fundament");
   const std::string s = summaryLine(o, p == 1 ? "Böschungsbruch Gesamtmauer:" : "Böschungsbruch Fuge Fundament:");
   const int f = p == 1 ? 5 : 9;
   // No line, or "-": the circles left out (a noise barrier's joints,
   // warning 4634), with a blank field.
   if (s.empty() || s.back() == '-') {
-    EXPECT_EQ(field(o, f), "");
+    EXPECT_EQ(fieldRunRelations(o, f), "");
     return;
   }
   const Lines governing = reportLinesStarting(o, "Maßgebender Kreis");
@@ -405,20 +405,20 @@ void slopeAgrees(const Outputs& o, int p) {
   ASSERT_GE(minima.size(), static_cast<size_t>(p));
   const std::string& g = governing[static_cast<size_t>(p - 1)];
   if (s.find("nicht konvergiert") != std::string::npos) {
-    EXPECT_EQ(field(o, f), "n.konv.");
+    EXPECT_EQ(fieldRunRelations(o, f), "n.konv.");
     EXPECT_NE(g.find("nicht konvergiert"), std::string::npos) << g;
     return;
   }
   // "Sicherheit 2.310 (Mittelpunkt 9.01 / 12.08, Radius 2.76)"
-  const std::string eta = summaryValue(s, ":");
+  const std::string eta = summaryValueRunRelations(s, ":");
   const Lines centre = tokens(s.substr(s.find("Mittelpunkt ") + 12));
   ASSERT_GE(centre.size(), 5u) << s;
   const std::string x = centre[0], y = centre[2], r = centre[4];
   const Lines gv = circleValues(g), mv = circleValues(minima[static_cast<size_t>(p - 1)]);
   ASSERT_EQ(gv.size(), 4u) << g;
   ASSERT_EQ(mv.size(), 6u) << minima[static_cast<size_t>(p - 1)];
-  expectValuesAgree(eta, field(o, f), gv[3]);
-  expectValuesAgree(eta, field(o, f), mv[5]);
+  expectValuesAgree(eta, fieldRunRelations(o, f), gv[3]);
+  expectValuesAgree(eta, fieldRunRelations(o, f), mv[5]);
   expectValuesAgree(x, x, gv[0]);
   expectValuesAgree(y, y, gv[1]);
   expectValuesAgree(x, x, mv[0]);
@@ -427,22 +427,22 @@ void slopeAgrees(const Outputs& o, int p) {
   expectValuesAgree(r.substr(0, r.find(')')), r.substr(0, r.find(')')), gv[2]);
 }
 
-void settlementAgrees(const Outputs& o) {
+void settlementAgrees(const RunRelationsOutputs& o) {
   SCOPED_TRACE("Setzung");
   const std::string s = summaryLine(o, "Setzung:");
   if (s.empty() || s.back() == '-') {
-    EXPECT_EQ(field(o, 6), "");
+    EXPECT_EQ(fieldRunRelations(o, 6), "");
     return;
   }
   // "Setzung: Rand 1 0.0078 m, Rand 2 0.0080 m"
   const Lines t = tokens(s);
   ASSERT_EQ(t.size(), 9u) << s;
-  const float left = number(t[3]).value * 100.0f, right = number(t[7]).value * 100.0f;
+  const float left = numberRunRelations(t[3]).value * 100.0f, right = numberRunRelations(t[7]).value * 100.0f;
   const Lines results = fromResults(o);
   const Shown r1 = afterLabel(firstLine(results, {"Rand 1 (cm)"}), {"Rand 1 (cm)"});
   const Shown r2 = afterLabel(firstLine(results, {"Rand 2 (cm)"}), {"Rand 2 (cm)"});
   const Shown mean = afterLabel(firstLine(results, {"Mittlere Setzung (cm)"}), {"Mittlere Setzung (cm)"});
-  const Shown line = number(field(o, 6));
+  const Shown line = numberRunRelations(fieldRunRelations(o, 6));
   ASSERT_TRUE(r1.valid && r2.valid && mean.valid && line.valid);
   EXPECT_NEAR(left, r1.value, kSettlementPrint);
   EXPECT_NEAR(right, r2.value, kSettlementPrint);
@@ -459,7 +459,7 @@ void jointValueAgrees(const std::string& s, const std::string& l, const std::str
   SCOPED_TRACE(reportLine);
   if (s == "-") {
     EXPECT_EQ(l, startsWith(reportLine, "Keine Gleitbeanspruchung") ? noLoad : "0.00");
-    const Shown r = number(reportValue(reportLine, labels));
+    const Shown r = numberRunRelations(reportValue(reportLine, labels));
     EXPECT_TRUE(!r.valid || r.value >= 99.9f);
     return;
   }
@@ -470,13 +470,13 @@ void jointValueAgrees(const std::string& s, const std::string& l, const std::str
   expectValuesAgree(s, l, reportValue(reportLine, labels));
 }
 
-void jointAgrees(const Outputs& o, int joint) {
+void jointAgrees(const RunRelationsOutputs& o, int joint) {
   SCOPED_TRACE(joint == 1 ? "Fuge Fundament" : "Fuge Elementreihe 1-2");
   const std::string s = summaryLine(o, joint == 1 ? "Fuge Fundament:" : "Fuge Elementreihe 1-2:");
   const int f = joint == 1 ? 7 : 10;
   if (s.empty()) {
-    EXPECT_EQ(field(o, f), "");
-    EXPECT_EQ(field(o, f + 1), "");
+    EXPECT_EQ(fieldRunRelations(o, f), "");
+    EXPECT_EQ(fieldRunRelations(o, f + 1), "");
     return;
   }
   const int chapter = heading(o.report, joint == 1 ? "Ergebnisse Fuge Fundament-Elementreihe 1"
@@ -488,18 +488,18 @@ void jointAgrees(const Outputs& o, int joint) {
   // Each value of the case that decides it (the summary names the one
   // without the variable loads).
   if (s.find("Gleiten ") != std::string::npos)
-    jointValueAgrees(summaryValue(s, "Gleiten "), field(o, f),
+    jointValueAgrees(summaryValueRunRelations(s, "Gleiten "), fieldRunRelations(o, f),
                      caseLine(sec, sliding, withoutVariableDecides(s, "Gleiten ")), sliding,
                      s.find("Gleiten Sicherheit") != std::string::npos ? "99.90" : "0.00");
   if (s.find("Kippen ") != std::string::npos)
-    jointValueAgrees(summaryValue(s, "Kippen "), field(o, f + 1),
+    jointValueAgrees(summaryValueRunRelations(s, "Kippen "), fieldRunRelations(o, f + 1),
                      caseLine(sec, overturning, withoutVariableDecides(s, "Kippen ")), overturning);
 }
 
 // The resultant of the situation's lowest joint: summary sets 2p (with the
 // variable loads) and 2p - 1 against the report's values of the resultant
 // (the second block, written with the switch on, without the variable loads).
-void resultantAgrees(const Outputs& o, int p) {
+void resultantAgrees(const RunRelationsOutputs& o, int p) {
   SCOPED_TRACE(testing::Message() << "Resultierende Situation " << p);
   const int chapter = heading(o.report, p == 1 ? "Ergebnisse Gesamtmauer" : "Ergebnisse Fuge Fundament-Elementreihe 1");
   const Lines sec = section(o.report, heading(o.report, "Werte der Resultierenden", chapter));
@@ -518,12 +518,12 @@ void resultantAgrees(const Outputs& o, int p) {
     ASSERT_EQ(x.size(), 2u) << points[b];
     for (size_t k = 0; k < 2; ++k) {
       expectValuesAgree(row[3 + k], row[3 + k], f[k]);
-      EXPECT_NEAR(number(row[5 + k]).value, number(x[k]).value, 0.0051f) << row[5 + k] << " " << x[k];
+      EXPECT_NEAR(numberRunRelations(row[5 + k]).value, numberRunRelations(x[k]).value, 0.0051f) << row[5 + k] << " " << x[k];
     }
   }
 }
 
-void expectOutputsAgree(const Outputs& o) {
+void expectOutputsAgree(const RunRelationsOutputs& o) {
   SCOPED_TRACE(o.name + ": summary, results line and report");
   bearingAgrees(o);
   baseSlidingAgrees(o);
@@ -546,7 +546,7 @@ namespace {
 
 // The report's lines under every heading of the results that starts with
 // one of `titles`.
-Lines resultSections(const Outputs& o, std::initializer_list<const char*> titles) {
+Lines resultSections(const RunRelationsOutputs& o, std::initializer_list<const char*> titles) {
   Lines out;
   const int start = resultsStart(o.report);
   for (int i = std::max(start, 0); i < static_cast<int>(o.report.size()); ++i)
@@ -563,7 +563,7 @@ Lines resultSections(const Outputs& o, std::initializer_list<const char*> titles
 // values without the label: with `captioned` the lines under the caption
 // "Ohne veränderliche Lasten:" (list A of a run that had a pass with the
 // variable loads), else the lists' own minima ("Minimum").
-Lines listMinima(const Outputs& o, bool captioned) {
+Lines listMinima(const RunRelationsOutputs& o, bool captioned) {
   const Lines lists = resultSections(o, {"Liste der Gleitkreise"});
   Lines out;
   for (size_t i = 0; i < lists.size(); ++i) {
@@ -577,13 +577,13 @@ Lines listMinima(const Outputs& o, bool captioned) {
 
 // List A of the slip circles: the captioned circles of a run that had a
 // pass with the variable loads, else the lists' own minima.
-Lines listAMinima(const Outputs& o) {
+Lines listAMinima(const RunRelationsOutputs& o) {
   const Lines captioned = listMinima(o, true);
   return captioned.empty() ? listMinima(o, false) : captioned;
 }
 
 // The summary and the results line of two runs alike.
-void expectSameResults(const Outputs& a, const Outputs& b) {
+void expectSameResults(const RunRelationsOutputs& a, const RunRelationsOutputs& b) {
   SCOPED_TRACE(a.name + " / " + b.name);
   EXPECT_EQ(a.summary, b.summary);
   EXPECT_EQ(a.line, b.line);
@@ -593,7 +593,7 @@ void expectSameResults(const Outputs& a, const Outputs& b) {
 // task without it, in the summary, the line (fields 5, 6, 9) and the report
 // (the lists of circles, the governing circles with their slices, the
 // settlement); warning 5547 and the listing say so.
-void expectOffLikeWithout(const Outputs& off, const Outputs& without) {
+void expectOffLikeWithout(const RunRelationsOutputs& off, const RunRelationsOutputs& without) {
   SCOPED_TRACE(off.name + " / " + without.name + ": slope stability and settlement");
   for (const char* start : {"Böschungsbruch Gesamtmauer:", "Böschungsbruch Fuge Fundament:", "Setzung:"})
     EXPECT_EQ(summaryLine(off, start), summaryLine(without, start));
@@ -613,7 +613,7 @@ void expectOffLikeWithout(const Outputs& off, const Outputs& without) {
 // and list A of the slip circles are those of the task without it; every
 // situation with slip circles had its pass with the variable loads (its
 // list A stands under the caption).
-void expectOnWithoutLikeWithout(const Outputs& on, const Outputs& without) {
+void expectOnWithoutLikeWithout(const RunRelationsOutputs& on, const RunRelationsOutputs& without) {
   SCOPED_TRACE(on.name + " / " + without.name + ": sets 1, 3, 5 and list A");
   for (int k : {1, 3, 5}) EXPECT_EQ(setRow(on, k), setRow(without, k)) << "set " << k;
   EXPECT_EQ(listAMinima(on), listAMinima(without));
@@ -623,7 +623,7 @@ void expectOnWithoutLikeWithout(const Outputs& on, const Outputs& without) {
 
 // The summary and the results line of two runs alike but for the warning
 // lines that start with `warning`.
-void expectSameResultsBut(const Outputs& a, const Outputs& b, const std::string& warning) {
+void expectSameResultsBut(const RunRelationsOutputs& a, const RunRelationsOutputs& b, const std::string& warning) {
   SCOPED_TRACE(a.name + " / " + b.name + " but " + warning);
   std::string summary;
   for (const std::string& l : splitLines(a.summary))
@@ -635,7 +635,7 @@ void expectSameResultsBut(const Outputs& a, const Outputs& b, const std::string&
 // One unit of the last digit that `text` prints ("6.434": 0.001), 0 for a
 // text that is not a number.
 float lastDigitUnit(const std::string& text) {
-  if (!number(text).valid) return 0.0f;
+  if (!numberRunRelations(text).valid) return 0.0f;
   const size_t point = text.find_first_of(".,");
   size_t decimals = 0;
   if (point != std::string::npos)
@@ -650,7 +650,7 @@ void expectSameWithinLastDigit(const std::string& a, const std::string& b) {
       "word", tokens(a), tokens(b),
       [](const std::string& ta, const std::string& tb) {
         if (ta == tb) return true;
-        const Shown x = number(ta), y = number(tb);
+        const Shown x = numberRunRelations(ta), y = numberRunRelations(tb);
         const float unit = std::max(lastDigitUnit(ta), lastDigitUnit(tb));
         return x.valid && y.valid && std::fabs(x.value - y.value) <= unit * 1.01f;
       },
@@ -659,7 +659,7 @@ void expectSameWithinLastDigit(const std::string& a, const std::string& b) {
 
 // The summary and the results line of two runs alike within one unit of
 // their last printed digits.
-void expectNearlySameResults(const Outputs& a, const Outputs& b) {
+void expectNearlySameResults(const RunRelationsOutputs& a, const RunRelationsOutputs& b) {
   SCOPED_TRACE(a.name + " / " + b.name + " within the last digit");
   expectSameWithinLastDigit(a.summary, b.summary);
   expectSameWithinLastDigit(a.line, b.line);
@@ -675,7 +675,7 @@ const uint64_t kGeneratedSeeds[] = {2, 4, 12};
 // (7) and surface loads that overlap (11, 12).
 const uint64_t kLoadedSeeds[] = {2, 7, 11, 12};
 
-void readExample(const std::string& stem) {
+void readExampleRunRelations(const std::string& stem) {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + stem + ".lmv");
   readTaskFile();
   ASSERT_EQ(ProgramControl.programState, kStateOk) << stem;
@@ -685,7 +685,7 @@ void readExample(const std::string& stem) {
 // below, groundwater under the foundation, a permanent surface load and a
 // variable line and surface load, bearing method 8 and slope method 3.
 void buildLayeredTask() {
-  readExample("beispiel");
+  readExampleRunRelations("beispiel");
   fixture::setBoundary(1, "(0 8.8, 15 8.8)");
   fixture::setLayer(2, "(0 0, 15 0)", {19.0f, 9.5f, 10.0f, 25.0f});
   SoilLayers.parameters(2, kSoilDela) = 16.7f;
@@ -705,7 +705,7 @@ void buildLayeredTask() {
 // foundation's top at 10 m), the slip circles on a grid of centres above
 // the foundation, so that the least circle is one the wind reaches.
 void buildNoiseBarrierTask() {
-  readExample("beispiel");
+  readExampleRunRelations("beispiel");
   fixture::makeNoiseBarrier();
   CalcOptions.slopeCheckOn = kYes;
   CalcOptions.centreDefinition = kSlipCentresGrid;
@@ -733,7 +733,7 @@ struct Base {
 };
 
 const Base kBases[] = {
-    {"beispiel", [] { readExample("beispiel"); },
+    {"beispiel", [] { readExampleRunRelations("beispiel"); },
      // The load of the report on the joint circles: 10 kN/m2 behind the wall.
      [] { fixture::setSurfaceLoad(1, 10.2f, 15.0f, 10.0f, 10.0f, kVariableLoad); },
      [] {
@@ -742,7 +742,7 @@ const Base kBases[] = {
      },
      1, 8.5f, "beispiel", "ohne",
      [] { fixture::setSurfaceLoad(1, 10.2f, 15.0f, 100.0f, 100.0f, kVariableLoad); }, false},
-    {"schichten", [] { readExample("schichten-grundwasser-lasten"); }, nullptr,
+    {"schichten", [] { readExampleRunRelations("schichten-grundwasser-lasten"); }, nullptr,
      // Where its variable loads stand, with 0.
      [] {
        fixture::setLineLoad(1, 12.0f, 0.0f, kPermanentLoad);
@@ -774,7 +774,7 @@ std::string writeVariant(const fs::path& folder, const std::string& name) {
 
 // In every report the resultants' forces are the sums of the parts it lists
 // (below, with the relations that take a task file).
-void expectForceSumsAddUp(const Outputs& o);
+void expectForceSumsAddUp(const RunRelationsOutputs& o);
 
 class RunRelations : public testing::TestWithParam<Base> {};
 
@@ -789,24 +789,24 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
   auto full = [&] {
     if (base.addVariable) base.addVariable();
   };
-  const Outputs without = calculate(folder, variant("ohne", [] { fixture::removeVariableLoads(); }));
-  const Outputs off = calculate(folder, variant("aus", [&] {
+  const RunRelationsOutputs without = calculateRunRelations(folder, variant("ohne", [] { fixture::removeVariableLoads(); }));
+  const RunRelationsOutputs off = calculateRunRelations(folder, variant("aus", [&] {
     full();
     CalcOptions.variableLoadsOn = kNo;
   }));
-  const Outputs on = calculate(folder, variant("an", [&] {
+  const RunRelationsOutputs on = calculateRunRelations(folder, variant("an", [&] {
     full();
     CalcOptions.variableLoadsOn = kYes;
   }));
-  const Outputs zero = calculate(folder, variant("null", [&] {
+  const RunRelationsOutputs zero = calculateRunRelations(folder, variant("null", [&] {
     fixture::removeVariableLoads();
     base.addZero();
   }));
-  const Outputs split = calculate(folder, variant("geteilt", [&] {
+  const RunRelationsOutputs split = calculateRunRelations(folder, variant("geteilt", [&] {
     fixture::removeVariableLoads();
     fixture::splitLayerAt(base.splitLayer, base.splitLevel);
   }));
-  std::vector<Outputs> runs = {without, off, on, zero, split};
+  std::vector<RunRelationsOutputs> runs = {without, off, on, zero, split};
 
   expectOffLikeWithout(off, without);
   if (base.windOnly) expectSameResultsBut(off, without, "Warnung 5547 ");
@@ -822,7 +822,7 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
   // same file.
   if (base.example) {
     fs::copy_file(testenv::sourceDir() + "examples/" + base.example + ".lmv", folder / "datei.lmv");
-    const Outputs file = calculate(folder, "datei");
+    const RunRelationsOutputs file = calculateRunRelations(folder, "datei");
     expectSameResults(file, std::string(base.asFile) == "ohne" ? without : on);
     runs.push_back(file);
   }
@@ -836,7 +836,7 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
   // the sets without the variable loads and list A are still those of the
   // task without it.
   if (base.addHeavy) {
-    const Outputs heavy = calculate(folder, variant("schwer", [&] {
+    const RunRelationsOutputs heavy = calculateRunRelations(folder, variant("schwer", [&] {
       base.addHeavy();
       CalcOptions.variableLoadsOn = kYes;
     }));
@@ -844,7 +844,7 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
     expectOnWithoutLikeWithout(heavy, without);
     runs.push_back(heavy);
   }
-  for (const Outputs& o : runs) {
+  for (const RunRelationsOutputs& o : runs) {
     expectOutputsAgree(o);
     expectForceSumsAddUp(o);
   }
@@ -871,7 +871,7 @@ TEST(PassesStartFromTheirOwnFactor, TheSetWithTheVariableLoadsIsTheTaskWithThemP
     const char* name;
     std::function<void()> start;
   } cases[] = {
-      {"beispiel", [] { readExample("beispiel"); }},
+      {"beispiel", [] { readExampleRunRelations("beispiel"); }},
       {"laermschutz", buildNoiseBarrierTask},
   };
   for (const Case& c : cases) {
@@ -884,8 +884,8 @@ TEST(PassesStartFromTheirOwnFactor, TheSetWithTheVariableLoadsIsTheTaskWithThemP
       CalcOptions.variableLoadsOn = kYes;
       return writeVariant(folder, name);
     };
-    const Outputs variable = calculate(folder, variant("veraenderlich", kVariableLoad));
-    const Outputs permanent = calculate(folder, variant("staendig", kPermanentLoad));
+    const RunRelationsOutputs variable = calculateRunRelations(folder, variant("veraenderlich", kVariableLoad));
+    const RunRelationsOutputs permanent = calculateRunRelations(folder, variant("staendig", kPermanentLoad));
     const std::string withLoads = setRow(variable, 2), alone = setRow(permanent, 1);
     ASSERT_FALSE(withLoads.empty());
     ASSERT_FALSE(alone.empty());
@@ -920,12 +920,12 @@ void splitTheSandAtEleven() {
 // became 5.54).
 TEST(GroundCrossing, BoundaryAboveTheGroundIsLoweredAndTheGroundStays) {
   const fs::path folder = programrun::freshFolder("geländekreuzung");
-  readExample("beispiel");
-  const Outputs unsplit = calculate(folder, writeVariant(folder, "ungeteilt"));
+  readExampleRunRelations("beispiel");
+  const RunRelationsOutputs unsplit = calculateRunRelations(folder, writeVariant(folder, "ungeteilt"));
 
-  readExample("beispiel");
+  readExampleRunRelations("beispiel");
   ASSERT_NO_FATAL_FAILURE(splitTheSandAtEleven());
-  const Outputs split = calculate(folder, writeVariant(folder, "geteilt"));
+  const RunRelationsOutputs split = calculateRunRelations(folder, writeVariant(folder, "geteilt"));
 
   expectSameResultsBut(split, unsplit, "Warnung 5558 ");
   const std::string warning = summaryLine(split, "Warnung 5558 ");
@@ -935,7 +935,7 @@ TEST(GroundCrossing, BoundaryAboveTheGroundIsLoweredAndTheGroundStays) {
   EXPECT_NE(warning.find("die Geländelinie bleibt, wie eingegeben"), std::string::npos) << warning;
   // The report's points of the ground line (the first column of the point
   // table under "GOK", below its head and rule) are the ones typed.
-  auto groundPoints = [](const Outputs& o) {
+  auto groundPoints = [](const RunRelationsOutputs& o) {
     Lines out;
     const auto head = std::find_if(o.report.begin(), o.report.end(),
                                    [](const std::string& l) { return startsWith(l, "GOK "); });
@@ -962,7 +962,7 @@ TEST(GroundCrossing, BoundaryAboveTheGroundIsLoweredAndTheGroundStays) {
 TEST(GroundCrossing, BoundaryLoweredOntoTheGroundOnAGridOfCentres) {
   const fs::path folder = programrun::freshFolder("geländekreuzung-raster");
   auto grid = [] {
-    readExample("beispiel");
+    readExampleRunRelations("beispiel");
     CalcOptions.centreDefinition = kSlipCentresGrid;
     CalcParameters.gridDivisionsX = 40;
     CalcParameters.gridDivisionsY = 40;
@@ -972,13 +972,13 @@ TEST(GroundCrossing, BoundaryLoweredOntoTheGroundOnAGridOfCentres) {
     CalcParameters.gridCornerX[4] = 8.90f, CalcParameters.gridCornerY[4] = 11.90f;
   };
   grid();
-  const Outputs unsplit = calculate(folder, writeVariant(folder, "ungeteilt"));
+  const RunRelationsOutputs unsplit = calculateRunRelations(folder, writeVariant(folder, "ungeteilt"));
   grid();
   ASSERT_NO_FATAL_FAILURE(splitTheSandAtEleven());
-  const Outputs split = calculate(folder, writeVariant(folder, "geteilt"));
+  const RunRelationsOutputs split = calculateRunRelations(folder, writeVariant(folder, "geteilt"));
   ASSERT_FALSE(unsplit.line.empty()) << unsplit.summary;
   expectSameResultsBut(split, unsplit, "Warnung 5558 ");
-  readExample("beispiel");
+  readExampleRunRelations("beispiel");
 }
 
 }  // namespace
@@ -1031,7 +1031,7 @@ void expectEmptyLayersChangeNothing(const std::string& name, const Edit& start, 
   const fs::path folder = programrun::freshFolder("leere-schicht-" + name);
   start();
   const int layers = SoilLayers.layerCount;
-  const Outputs plain = calculate(folder, writeVariant(folder, "ohne"));
+  const RunRelationsOutputs plain = calculateRunRelations(folder, writeVariant(folder, "ohne"));
   const fixture::Soil soils[] = {{15.0f, 8.0f, 0.0f, 20.0f}, {22.0f, 12.0f, 25.0f, 42.0f}};
   std::vector<int> positions = {1, layers + 1};
   if (layers >= 2) positions.push_back(2);
@@ -1039,18 +1039,18 @@ void expectEmptyLayersChangeNothing(const std::string& name, const Edit& start, 
     for (size_t k = 0; k < std::size(soils); ++k) {
       start();
       insertEmptyLayer(L, soils[k]);
-      const Outputs empty = calculate(folder, writeVariant(folder, "leer-" + std::to_string(L) + "-" + std::to_string(k)));
+      const RunRelationsOutputs empty = calculateRunRelations(folder, writeVariant(folder, "leer-" + std::to_string(L) + "-" + std::to_string(k)));
       if (exact) expectSameResults(empty, plain);
       else expectNearlySameResults(empty, plain);
     }
   start();
   insertEmptyLayer(1, soils[0]);
   for (int k = 1; k <= SoilLayers.boundaryPointCount[1]; ++k) SoilLayers.boundaryY(1, k) += 2.0f;
-  const Outputs lowered = calculate(folder, writeVariant(folder, "abgesenkt"));
+  const RunRelationsOutputs lowered = calculateRunRelations(folder, writeVariant(folder, "abgesenkt"));
   if (exact) {
     expectSameResultsBut(lowered, plain, "Warnung 5558 ");
   } else {
-    Outputs withoutWarning = lowered;
+    RunRelationsOutputs withoutWarning = lowered;
     withoutWarning.summary.clear();
     for (const std::string& l : splitLines(lowered.summary))
       if (!startsWith(l, "Warnung 5558 ")) withoutWarning.summary += l + "\n";
@@ -1060,8 +1060,8 @@ void expectEmptyLayersChangeNothing(const std::string& name, const Edit& start, 
 }
 
 TEST(EmptyLayer, ChangesNothingOnTheExamples) {
-  expectEmptyLayersChangeNothing("beispiel", [] { readExample("beispiel"); }, true);
-  expectEmptyLayersChangeNothing("schichten", [] { readExample("schichten-grundwasser-lasten"); }, true);
+  expectEmptyLayersChangeNothing("beispiel", [] { readExampleRunRelations("beispiel"); }, true);
+  expectEmptyLayersChangeNothing("schichten", [] { readExampleRunRelations("schichten-grundwasser-lasten"); }, true);
 }
 
 // Boundary b with a point 1 m after its first (on its first segment) and its
@@ -1101,13 +1101,13 @@ TEST(EmptyLayer, EmptyOverPartOfTheLineChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path folder = programrun::freshFolder(std::string("leere-teilschicht-") + c.name);
-    readExample(c.example);
-    const Outputs plain = calculate(folder, writeVariant(folder, "ohne"));
+    readExampleRunRelations(c.example);
+    const RunRelationsOutputs plain = calculateRunRelations(folder, writeVariant(folder, "ohne"));
     for (size_t k = 0; k < std::size(soils); ++k) {
-      readExample(c.example);
+      readExampleRunRelations(c.example);
       insertEmptyLayer(c.position, soils[k]);
       dropFirstBoundaryPoint(c.position, 0.3f);
-      expectSameResults(calculate(folder, writeVariant(folder, "teil-" + std::to_string(k))), plain);
+      expectSameResults(calculateRunRelations(folder, writeVariant(folder, "teil-" + std::to_string(k))), plain);
     }
   }
 }
@@ -1202,7 +1202,7 @@ constexpr float kJointCircleListingShare = 0.01f;
 // H and V of every result set of `a` within the bound of those of `b`; the
 // whole-wall circle, which takes only the loads on each slice, alike within
 // one unit of the last digit; the foundation-joint circle within its share.
-void expectSetForcesWithinListingBound(const Outputs& a, const Outputs& b) {
+void expectSetForcesWithinListingBound(const RunRelationsOutputs& a, const RunRelationsOutputs& b) {
   SCOPED_TRACE(a.name + " / " + b.name + ": forces of the result sets within the bound");
   expectSameWithinLastDigit(summaryLine(a, "Böschungsbruch Gesamtmauer:"),
                             summaryLine(b, "Böschungsbruch Gesamtmauer:"));
@@ -1211,7 +1211,7 @@ void expectSetForcesWithinListingBound(const Outputs& a, const Outputs& b) {
   printedcompare::expectItemsAlike(
       "foundation-joint circle, word", tokens(ja), tokens(jb),
       [](const std::string& ta, const std::string& tb) {
-        const Shown x = number(ta), y = number(tb);
+        const Shown x = numberRunRelations(ta), y = numberRunRelations(tb);
         if (!x.valid || !y.valid) return ta == tb;
         return std::fabs(x.value - y.value) <= std::max(0.0015f, kJointCircleListingShare * std::fabs(y.value));
       },
@@ -1222,7 +1222,7 @@ void expectSetForcesWithinListingBound(const Outputs& a, const Outputs& b) {
     printedcompare::expectItemsAlike(
         "set " + std::to_string(k) + ", word", ra, rb,
         [](const std::string& ta, const std::string& tb) {
-          const float x = number(ta).value, y = number(tb).value;
+          const float x = numberRunRelations(ta).value, y = numberRunRelations(tb).value;
           return std::fabs(x - y) <= std::max(kListingFloor, kListingShare * std::fabs(y));
         },
         setRow(a, k) + "\n" + setRow(b, k), {3u, 4u});
@@ -1254,27 +1254,27 @@ void expectLoadListingChangesNothing(const std::string& name, const Edit& start)
   start();
   const bool overlap = surfaceLoadsOverlap();
   const bool surfaceLoads = LoadTables.surfaceLoadCount > 0 && CalcOptions.surfaceLoadsOn == kYes;
-  const Outputs plain = calculate(folder, writeVariant(folder, "wie-eingegeben"));
+  const RunRelationsOutputs plain = calculateRunRelations(folder, writeVariant(folder, "wie-eingegeben"));
   start();
   listLineLoadsTwiceAtHalf();
-  expectSameResults(calculate(folder, writeVariant(folder, "linien-halbiert")), plain);
+  expectSameResults(calculateRunRelations(folder, writeVariant(folder, "linien-halbiert")), plain);
   start();
   listSurfaceLoadsTwiceAtHalf();
-  const Outputs halves = calculate(folder, writeVariant(folder, "flaechen-halbiert"));
+  const RunRelationsOutputs halves = calculateRunRelations(folder, writeVariant(folder, "flaechen-halbiert"));
   if (!overlap) expectSameResults(halves, plain);
   else expectSetForcesWithinListingBound(halves, plain);
   start();
   splitSurfaceLoadsInTwo();
-  const Outputs pieces = calculate(folder, writeVariant(folder, "gestueckelt"));
+  const RunRelationsOutputs pieces = calculateRunRelations(folder, writeVariant(folder, "gestueckelt"));
   if (!surfaceLoads) expectSameResults(pieces, plain);
   else expectSetForcesWithinListingBound(pieces, plain);
 }
 
 TEST(LoadListing, OnTheExamples) {
-  expectLoadListingChangesNothing("schichten", [] { readExample("schichten-grundwasser-lasten"); });
+  expectLoadListingChangesNothing("schichten", [] { readExampleRunRelations("schichten-grundwasser-lasten"); });
   // Two surface loads that share no ground, one of them variable.
   expectLoadListingChangesNothing("beispiel", [] {
-    readExample("beispiel");
+    readExampleRunRelations("beispiel");
     fixture::setSurfaceLoad(1, 10.5f, 12.0f, 10.0f, 20.0f, kPermanentLoad);
     fixture::setSurfaceLoad(2, 12.5f, 15.0f, 15.0f, 15.0f, kVariableLoad);
     fixture::setLineLoad(1, 11.0f, 30.0f, kPermanentLoad);
@@ -1299,7 +1299,7 @@ namespace {
 
 // The chapter of the results whose heading is `title`: its lines up to the
 // next chapter of results.
-Lines chapter(const Outputs& o, const std::string& title) {
+Lines chapter(const RunRelationsOutputs& o, const std::string& title) {
   Lines out;
   const int at = heading(o.report, title, resultsStart(o.report));
   if (at < 0) return out;
@@ -1328,17 +1328,17 @@ std::vector<StripRow> stripRows(const Lines& chapterLines) {
   while (i < chapterLines.size() && !startsWith(chapterLines[i], "-----")) ++i;
   for (++i; i < chapterLines.size() && !chapterLines[i].empty(); ++i) {
     const Lines t = tokens(chapterLines[i]);
-    if (t.size() < 5 || !number(t[4]).valid) break;
-    out.push_back({t[0], t[1], number(t[4]).value, number(t[2]).value});
+    if (t.size() < 5 || !numberRunRelations(t[4]).valid) break;
+    out.push_back({t[0], t[1], numberRunRelations(t[4]).value, numberRunRelations(t[2]).value});
   }
   return out;
 }
 
 // H (index 3) or y (index 6) of set k in the summary; invalid when the set
 // has no row.
-Shown setValue(const Outputs& o, int k, size_t index) {
+Shown setValue(const RunRelationsOutputs& o, int k, size_t index) {
   const Lines row = tokens(setRow(o, k));
-  return row.size() == 9 ? number(row[index]) : Shown{};
+  return row.size() == 9 ? numberRunRelations(row[index]) : Shown{};
 }
 
 // The H Fuge of the lowest row of `rows` above the level y (none: invalid).
@@ -1346,14 +1346,14 @@ Shown hAbove(const std::vector<StripRow>& rows, float y) {
   Shown best;
   float bestY = 0.0f;
   for (const StripRow& r : rows) {
-    const float ry = number(r.y).value;
+    const float ry = numberRunRelations(r.y).value;
     if (ry > y && (!best.valid || ry < bestY)) best = {true, false, r.h}, bestY = ry;
   }
   return best;
 }
 
 // Printed to two decimals: a force read back lies within 0.005 of its value.
-constexpr float kPrinted = 0.005f;
+constexpr float kRunRelationsPrinted = 0.005f;
 // Two steps printed at the same x and y may lie a few millimetres apart
 // (their segments end at points that the two runs insert at slightly
 // different heights): near the top of the wall back, where the pressure
@@ -1397,7 +1397,7 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
   const int k = std::clamp(LoadTables.lineLoadCount, 0, kLineLoadCapacity) + 1;
   if (k > kLineLoadCapacity) return;
   CalcOptions.lineLoadsOn = kYes;
-  const Outputs without = calculate(folder, writeVariant(folder, "ohne"));
+  const RunRelationsOutputs without = calculateRunRelations(folder, writeVariant(folder, "ohne"));
   int compared = 0;
   for (const float d : {0.2f, 0.5f, 0.9f, 1.2f, 1.5f, 2.0f, 2.8f}) {
     const float x = x1 + d;
@@ -1411,7 +1411,7 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
              std::fabs(LoadTables.surfaceLoadX(j, 2) - x) < 0.05f;
     if (near) continue;
     fixture::setLineLoad(k, x, 30.0f, kPermanentLoad);
-    const Outputs with = tryCalculate(folder, writeVariant(folder, "mit-" + std::to_string(static_cast<int>(d * 10))));
+    const RunRelationsOutputs with = tryCalculate(folder, writeVariant(folder, "mit-" + std::to_string(static_cast<int>(d * 10))));
     SCOPED_TRACE(testing::Message() << "Linienlast bei x = " << x);
     if (with.exitCode != 0 && with.exitCode != 3) {
       EXPECT_FALSE(mustCompare) << "the task with the load was refused: " << with.summary;
@@ -1421,14 +1421,14 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
     // the rows above the situation's lowest joint lean over ("Zusätzliche
     // Horizontalkraft"): the pressure on the same step differs between
     // the whole wall and a joint there, so the relations do not apply.
-    auto relieved = [](const Outputs& o) {
+    auto relieved = [](const RunRelationsOutputs& o) {
       return std::any_of(o.report.begin(), o.report.end(),
                          [](const std::string& l) { return startsWith(l, "Zusätzliche Horizontalkraft (kN/m)"); });
     };
     if (relieved(with) || relieved(without)) continue;
     // The steps the two tables share from the top of the wall back down,
     // and whether they show the same H Fuge.
-    auto sharedSteps = [](const Outputs& o, bool& same) {
+    auto sharedSteps = [](const RunRelationsOutputs& o, bool& same) {
       const std::vector<StripRow> whole = stripRows(chapter(o, kWholeWall));
       const std::vector<StripRow> joint = stripRows(chapter(o, kFoundationJoint));
       size_t n = 0;
@@ -1460,7 +1460,7 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
     const Shown jointWith = setValue(with, 4, 3), jointWithout = setValue(without, 4, 3);
     if (sharedWith.valid && sharedWithout.valid && jointWith.valid && jointWithout.valid) {
       ++compared;
-      EXPECT_GE(jointWith.value - jointWithout.value, sharedWith.value - sharedWithout.value - 6 * kPrinted)
+      EXPECT_GE(jointWith.value - jointWithout.value, sharedWith.value - sharedWithout.value - 6 * kRunRelationsPrinted)
           << "foundation joint: H " << jointWithout.value << " -> " << jointWith.value << ", whole wall's table "
           << sharedWithout.value << " -> " << sharedWith.value;
     }
@@ -1472,11 +1472,11 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
       if (!level.valid || !jWith.valid || !jWithout.valid) continue;
       const Shown wholeWith = hAbove(stripRows(chapter(with, kWholeWall)), level.value);
       const Shown wholeWithout = hAbove(stripRows(chapter(without, kWholeWall)), level.value);
-      if (!wholeWith.valid || !wholeWithout.valid || std::fabs(wholeWithout.value - jWithout.value) > 2 * kPrinted)
+      if (!wholeWith.valid || !wholeWithout.valid || std::fabs(wholeWithout.value - jWithout.value) > 2 * kRunRelationsPrinted)
         continue;
       ++compared;
       const float share = wholeWith.value - wholeWithout.value;
-      EXPECT_NEAR(jWith.value - jWithout.value, share, 4 * kPrinted + 0.05f * std::fabs(share))
+      EXPECT_NEAR(jWith.value - jWithout.value, share, 4 * kRunRelationsPrinted + 0.05f * std::fabs(share))
           << "joint of set " << set << " at y " << level.value << ": H " << jWithout.value << " -> " << jWith.value
           << ", whole wall's H Fuge " << wholeWithout.value << " -> " << wholeWith.value;
     }
@@ -1499,7 +1499,7 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
 // act in the joint's resultant),
 // within the rounding of the printed values (half a unit of the last digit
 // per value).
-void expectForceSumsAddUp(const Outputs& o) {
+void expectForceSumsAddUp(const RunRelationsOutputs& o) {
   SCOPED_TRACE(o.name + ": Kräfte der Resultierenden");
   int checked = 0;
   for (const char* title : {kWholeWall, kFoundationJoint}) {
@@ -1521,11 +1521,11 @@ void expectForceSumsAddUp(const Outputs& o) {
     int fixedCount = 0;
     std::string sectionTitle;
     int block = 0;
-    auto value = [](const std::string& l, size_t at) { return number(tokens(l.substr(at)).at(0)).value; };
+    auto value = [](const std::string& l, size_t at) { return numberRunRelations(tokens(l.substr(at)).at(0)).value; };
     auto pair = [](const std::string& l, const char* label, float& a, float& bv) {
       const Lines t = tokens(l.substr(std::string(label).size()));
       if (t.size() < 2) return false;
-      a = number(t[0]).value, bv = number(t[1]).value;
+      a = numberRunRelations(t[0]).value, bv = numberRunRelations(t[1]).value;
       return true;
     };
     for (const std::string& l : c) {
@@ -1554,8 +1554,8 @@ void expectForceSumsAddUp(const Outputs& o) {
       }
       if (sectionTitle == "# Wasserkräfte") {
         const Lines t = tokens(l);
-        if (t.size() == 4 && number(t[2]).valid && number(t[3]).valid)
-          waterH += number(t[2]).value, waterV += number(t[3]).value, fixedCount += 2;
+        if (t.size() == 4 && numberRunRelations(t[2]).valid && numberRunRelations(t[3]).valid)
+          waterH += numberRunRelations(t[2]).value, waterV += numberRunRelations(t[3]).value, fixedCount += 2;
       }
     }
     for (int k = 0; k < 2; ++k) {
@@ -1570,7 +1570,7 @@ void expectForceSumsAddUp(const Outputs& o) {
       const Parts& w = k == 1 && !earthSeen[1] ? b[0] : b[k];  // loads on the wall stand with the earth pressure
       if (!earthSeen[0]) continue;  // the chapter lists no earth pressure: nothing to add up
       ++checked;
-      const float tolerance = kPrinted * static_cast<float>(fixedCount + 5 + w.count) + 1e-4f;
+      const float tolerance = kRunRelationsPrinted * static_cast<float>(fixedCount + 5 + w.count) + 1e-4f;
       const float v = weight + soil + e.earthV - r.resistV + waterV + w.groundV + w.pointV;
       const float h = e.earthH - r.resistH + waterH + w.pointH + w.overhangH + w.windH;
       EXPECT_NEAR(b[k].resultV, v, tolerance) << (k == 1 ? "ohne veränderliche Lasten: " : "") << "V, parts "
@@ -1593,16 +1593,16 @@ void expectForceSumsAddUp(const Outputs& o) {
 // with 10 kN/m2).
 TEST(ForceSums, AddUpInTheReports) {
   const fs::path folder = programrun::freshFolder("kraftsummen");
-  readExample("beispiel");
-  expectForceSumsAddUp(calculate(folder, writeVariant(folder, "beispiel")));
-  readExample("schichten-grundwasser-lasten");
-  expectForceSumsAddUp(calculate(folder, writeVariant(folder, "schichten")));
+  readExampleRunRelations("beispiel");
+  expectForceSumsAddUp(calculateRunRelations(folder, writeVariant(folder, "beispiel")));
+  readExampleRunRelations("schichten-grundwasser-lasten");
+  expectForceSumsAddUp(calculateRunRelations(folder, writeVariant(folder, "schichten")));
   for (const float xa : {9.9f, 10.08f}) {
-    readExample("beispiel");
+    readExampleRunRelations("beispiel");
     fixture::setWater("(0 9.0, 15 9.1)");
     fixture::setSurfaceLoad(1, xa, 15.0f, 10.0f, 10.0f, kVariableLoad);
     CalcOptions.variableLoadsOn = kYes;
-    const Outputs o = calculate(folder, writeVariant(folder, "auf-der-wand-" + std::to_string(static_cast<int>(xa * 100))));
+    const RunRelationsOutputs o = calculateRunRelations(folder, writeVariant(folder, "auf-der-wand-" + std::to_string(static_cast<int>(xa * 100))));
     expectForceSumsAddUp(o);
   }
 }
@@ -1626,17 +1626,17 @@ TEST(JointLoads, TheJointsTakeTheLoadsAboveThem) {
 // sliding safety below 2.21.
 TEST(JointLoads, BeispielWithALineLoadAtElevenTwo) {
   const fs::path folder = programrun::freshFolder("fugenlast-11-2");
-  readExample("beispiel");
+  readExampleRunRelations("beispiel");
   CalcOptions.lineLoadsOn = kYes;
-  const Outputs without = calculate(folder, writeVariant(folder, "ohne"));
-  readExample("beispiel");
+  const RunRelationsOutputs without = calculateRunRelations(folder, writeVariant(folder, "ohne"));
+  readExampleRunRelations("beispiel");
   fixture::setLineLoad(1, 11.2f, 30.0f, kPermanentLoad);
-  const Outputs with = calculate(folder, writeVariant(folder, "mit"));
+  const RunRelationsOutputs with = calculateRunRelations(folder, writeVariant(folder, "mit"));
   const Shown h0 = setValue(without, 3, 3), h1 = setValue(with, 3, 3);
   ASSERT_TRUE(h0.valid && h1.valid);
   EXPECT_GT(h1.value - h0.value, 4.90f);
   EXPECT_LT(h1.value - h0.value, 8.79f);
-  const Shown sliding = number(field(with, 7));
+  const Shown sliding = numberRunRelations(fieldRunRelations(with, 7));
   ASSERT_TRUE(sliding.valid) << with.line;
   EXPECT_LT(sliding.value, 2.21f);
   expectOutputsAgree(with);
@@ -1658,7 +1658,7 @@ TEST_P(GeneratedWalls, KeepTheRelations) {
   const programrun::ProgramRun r = programrun::runProgram(stem + ".lmv-c", folder, 240000);
   ASSERT_TRUE(r.finished);
   if (r.exitCode != 0 && r.exitCode != 3) GTEST_SKIP() << "refused: " << r.out;
-  expectForceSumsAddUp(calculate(folder, stem));
+  expectForceSumsAddUp(calculateRunRelations(folder, stem));
   expectJointsTakeTheLoads(task, "erzeugt-" + std::to_string(seed), false);
 }
 
@@ -1677,13 +1677,13 @@ namespace {
 
 // H of the earth pressure's resultant ("# Resultierende des Erddrucks",
 // "Kraft H, V (kN/m)") in the whole wall's chapter, with all loads.
-Shown earthPressureH(const Outputs& o) {
+Shown earthPressureH(const RunRelationsOutputs& o) {
   std::string sectionTitle;
   for (const std::string& l : chapter(o, kWholeWall)) {
     if (startsWith(l, "# ")) sectionTitle = l;
     if (sectionTitle != "# Resultierende des Erddrucks" || !startsWith(l, "Kraft H, V (kN/m)")) continue;
     const Lines t = tokens(l.substr(std::string("Kraft H, V (kN/m)").size()));
-    if (!t.empty()) return number(t[0]);
+    if (!t.empty()) return numberRunRelations(t[0]);
   }
   return {};
 }
@@ -1717,11 +1717,11 @@ void expectEarthPressureFallsWithPhi(const std::string& name, const Edit& start,
     start();
     if (strips > 0.0f) CalcParameters.earthPressureStripWidth = strips;
     raiseFrictionAngles(rise * static_cast<float>(k));
-    const Outputs o = calculate(folder, writeVariant(folder, name + "-" + std::to_string(k)));
+    const RunRelationsOutputs o = calculateRunRelations(folder, writeVariant(folder, name + "-" + std::to_string(k)));
     const Shown h = earthPressureH(o);
     ASSERT_TRUE(h.valid) << o.name << ": no earth pressure's resultant";
     if (k > 0) {
-      EXPECT_LE(h.value, lowest + 2 * kPrinted) << o.name << ": phi + " << rise * static_cast<float>(k);
+      EXPECT_LE(h.value, lowest + 2 * kRunRelationsPrinted) << o.name << ": phi + " << rise * static_cast<float>(k);
     }
     lowest = k == 0 ? h.value : std::min(lowest, h.value);
   }
@@ -1733,7 +1733,7 @@ void expectEarthPressureFallsWithPhi(const std::string& name, const Edit& start,
 // degrees from the vertical to the Rankine plane.
 TEST(FrictionAngle, RaisedItLowersTheEarthPressureOnBeispiel) {
   expectEarthPressureFallsWithPhi("beispiel", [] {
-    readExample("beispiel");
+    readExampleRunRelations("beispiel");
     SoilLayers.parameters(1, kSoilPhi) = 25.0f;
     SoilLayers.parameters(1, kSoilDela) = 16.0f;
   }, 0.25f, 40, 0.0f);

@@ -48,7 +48,7 @@ using reporttext::startsWith;
 
 const char* const kCaption = "Ohne veränderliche Lasten:";
 
-struct Outcome {
+struct WithoutVariableCaseOutcome {
   int status = -1;
   std::string out;
   std::string line;  // the results line
@@ -56,13 +56,13 @@ struct Outcome {
 };
 
 // The records written as `folder`/`name`.lmv and calculated there.
-Outcome calculate(const fs::path& folder, const std::string& name) {
+WithoutVariableCaseOutcome calculateWithoutVariableCase(const fs::path& folder, const std::string& name) {
   TaskPaths.taskPath = cp1252::fromUtf8((folder / (name + ".lmv")).string());
   EXPECT_TRUE(writeTaskFile()) << name;
   fs::remove(folder / "lmvaerge.dat");
   const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, 240000);
   EXPECT_TRUE(p.finished) << name;
-  Outcome r;
+  WithoutVariableCaseOutcome r;
   r.status = p.exitCode;
   r.out = p.out;
   r.line = testenv::readFile((folder / "lmvaerge.dat").string());
@@ -170,7 +170,7 @@ std::vector<Entry> entriesOf(const Section& s, bool without) {
 // One comparison of the relation: the lines of the case without the
 // variable loads in `with` against the task without them in `alone`.
 // Returns how many lines were compared.
-int expectCaseWithoutIsTaskWithout(const Outcome& with, const Outcome& alone, const std::string& what) {
+int expectCaseWithoutIsTaskWithout(const WithoutVariableCaseOutcome& with, const WithoutVariableCaseOutcome& alone, const std::string& what) {
   SCOPED_TRACE(what);
   const std::vector<Section> a = checkSections(with.report), b = checkSections(alone.report);
   int compared = 0;
@@ -224,7 +224,7 @@ int expectCaseWithoutIsTaskWithout(const Outcome& with, const Outcome& alone, co
 // does: "nur mit den ständigen Lasten" where the summary's "Kippen Sohle"
 // says "(ohne veränderliche Lasten)", "mit den veränderlichen Lasten"
 // otherwise. Returns whether the line was there.
-bool expectDecidingEccentricityNamed(const Outcome& r) {
+bool expectDecidingEccentricityNamed(const WithoutVariableCaseOutcome& r) {
   std::string summary;
   for (const std::string& l : reporttext::splitLines(r.out))
     if (startsWith(l, "Kippen Sohle: Exzentrizität")) summary = l;
@@ -251,10 +251,10 @@ bool expectDecidingEccentricityNamed(const Outcome& r) {
 // loads, or one of the runs is refused).
 int compareWithAndWithout(const fs::path& folder, const std::string& what, const std::function<void()>& start) {
   start();
-  const Outcome with = calculate(folder, "mit");
+  const WithoutVariableCaseOutcome with = calculateWithoutVariableCase(folder, "mit");
   start();
   fixture::removeVariableLoads();
-  const Outcome alone = calculate(folder, "ohne");
+  const WithoutVariableCaseOutcome alone = calculateWithoutVariableCase(folder, "ohne");
   const bool computed = (with.status == 0 || with.status == 3) && (alone.status == 0 || alone.status == 3);
   if (!computed) return 0;
   const std::string trace = what + "\n" + with.out + "\n" + alone.out;
@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, CaseWithoutVariableLoads, testing::ValuesIn(kGro
 
 // Whether the report lists the case without the variable loads under the
 // check of `section` with a line whose label starts with `label`.
-bool listsWithout(const Outcome& r, const std::string& section, const std::string& label) {
+bool listsWithout(const WithoutVariableCaseOutcome& r, const std::string& section, const std::string& label) {
   for (const Section& s : checkSections(r.report))
     if (s.name == section)
       for (const Entry& e : entriesOf(s, true))
@@ -395,7 +395,7 @@ TEST(WithoutVariableLoads, BearingUnderTheMethodsWithFactorsOnActions) {
         CalcOptions.bearingMethod = method;
       };
       start();
-      const Outcome with = calculate(folder, "mit");
+      const WithoutVariableCaseOutcome with = calculateWithoutVariableCase(folder, "mit");
       ASSERT_TRUE(listsWithout(with, "Grundbruch", "Ausnutzungsgrad")) << with.out;
       EXPECT_GT(compareWithAndWithout(folder, what, start), 0);
       ++runs;
@@ -404,7 +404,7 @@ TEST(WithoutVariableLoads, BearingUnderTheMethodsWithFactorsOnActions) {
   EXPECT_EQ(runs, 10);
 }
 
-constexpr int kPassiveResistance = 2;  // "passiver Erddr."
+constexpr int kWithoutVariableCasePassiveResistance = 2;  // "passiver Erddr."
 
 // The line above the eccentricity said "Maßgebend ist die Kombination mit
 // den veränderlichen Lasten" for the combination of record 1 whichever case
@@ -421,7 +421,7 @@ TEST(WithoutVariableLoads, TheLineAboveTheEccentricityNamesTheDecidingCase) {
   for (int b = 0; b <= soil.layerCount; ++b) soil.boundaryX(b, 1) = -2.0f;
   if (WaterLines.gwPointCount > 0) WaterLines.gwX[1] = -2.0f;
   CalcOptions.bearingMethod = 5;
-  CalcOptions.earthResistance = kPassiveResistance;
+  CalcOptions.earthResistance = kWithoutVariableCasePassiveResistance;
   CalcParameters.earthResistanceFactor = 0.5f;
   LoadTables.surfaceLoadCount = 0;
   LoadTables.lineLoadCount = 0;
@@ -430,7 +430,7 @@ TEST(WithoutVariableLoads, TheLineAboveTheEccentricityNamesTheDecidingCase) {
   fixture::setSurfaceLoad(2, x, x + 4.0f, 10.0f, 10.0f, kVariableLoad);
   fixture::setSurfaceLoad(3, x + 1.0f, x + 3.0f, 20.0f, 20.0f, kVariableLoad);
   CalcOptions.variableLoadsOn = kYes;
-  const Outcome r = calculate(folder, "mit");
+  const WithoutVariableCaseOutcome r = calculateWithoutVariableCase(folder, "mit");
   ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out;
   EXPECT_NE(r.out.find("Kippen Sohle: Exzentrizität 0.093 m (ohne veränderliche Lasten)"), std::string::npos)
       << r.out;

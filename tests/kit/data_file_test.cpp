@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path freshFolder(const std::string& name) {
+fs::path freshDataFileFolder(const std::string& name) {
   const fs::path f = testenv::tempPath(name);
   fs::remove_all(f);
   fs::create_directories(f);
@@ -28,7 +28,7 @@ fs::path freshFolder(const std::string& name) {
 }  // namespace
 
 TEST(DataFile, OnlyRegularFilesWithinTheBoundAreRead) {
-  const fs::path dir = freshFolder("data-file-kinds");
+  const fs::path dir = freshDataFileFolder("data-file-kinds");
   const std::string plain = (dir / "plain.txt").string();
   ASSERT_TRUE(testenv::writeFile(plain, "zeile\n"));
   const std::string pipe = (dir / "pipe").string();
@@ -73,7 +73,7 @@ TEST(DataFile, OnlyRegularFilesWithinTheBoundAreRead) {
 }
 
 TEST(DataFile, SameFileSeesThroughLinks) {
-  const fs::path dir = freshFolder("data-file-same");
+  const fs::path dir = freshDataFileFolder("data-file-same");
   const fs::path task = dir / "a.lmv";
   ASSERT_TRUE(testenv::writeFile(task.string(), "task"));
   fs::create_symlink("a.lmv", dir / "a.rtf");
@@ -86,7 +86,7 @@ TEST(DataFile, SameFileSeesThroughLinks) {
 }
 
 TEST(DataFile, ReplaceWholeRenamesOverTheTargetAndLeavesNoPartialFile) {
-  const fs::path dir = freshFolder("data-file-replace");
+  const fs::path dir = freshDataFileFolder("data-file-replace");
   const std::string target = (dir / "lmvael.dat").string();
   ASSERT_TRUE(testenv::writeFile(target, "alt\n"));
   ASSERT_TRUE(datafile::replaceWhole(target, "neu\n"));
@@ -103,7 +103,7 @@ TEST(DataFile, ReplaceWholeRenamesOverTheTargetAndLeavesNoPartialFile) {
 // in for a full disk) is cut off again; a pipe is refused without waiting; a
 // last line without its line end gets one before the next record.
 TEST(AppendFile, RecordGoesOutWholeOrNotAtAll) {
-  const fs::path dir = freshFolder("append-file");
+  const fs::path dir = freshDataFileFolder("append-file");
   const std::string file = (dir / "lmvaerge.dat").string();
   const std::string before(1000, 'a');
   ASSERT_TRUE(testenv::writeFile(file, before + "\n"));

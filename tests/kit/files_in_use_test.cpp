@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path freshFolder(const std::string& name) {
+fs::path freshFilesInUseFolder(const std::string& name) {
   const fs::path dir = testenv::tempPath(name);
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -26,7 +26,7 @@ fs::path freshFolder(const std::string& name) {
 }  // namespace
 
 TEST(FilesInUse, AppendingRefusesAFileTheRunReadsUnderAnyName) {
-  const fs::path dir = freshFolder("files-in-use");
+  const fs::path dir = freshFilesInUseFolder("files-in-use");
   const std::string task = (dir / "aufgabe.lmv").string();
   ASSERT_TRUE(testenv::writeFile(task, "Aufgabe"));
   const std::string read = (dir / "gelesen.dat").string();
@@ -62,7 +62,7 @@ TEST(FilesInUse, AppendingRefusesAFileTheRunReadsUnderAnyName) {
 // The record keeps its capacity: the oldest name goes when all slots are
 // taken, and a name noted twice takes one slot.
 TEST(FilesInUse, TheOldestNameGoesWhenAllSlotsAreTaken) {
-  const fs::path dir = freshFolder("files-in-use-full");
+  const fs::path dir = freshFilesInUseFolder("files-in-use-full");
   filesinuse::FilesInUse = {};
   for (int i = 0; i <= filesinuse::kCapacity; ++i) {
     const std::string path = (dir / ("f" + std::to_string(i))).string();
@@ -83,7 +83,7 @@ TEST(FilesInUse, TheOldestNameGoesWhenAllSlotsAreTaken) {
 // remembered at all. A protected file (no write bit) is refused as such.
 TEST(FilesInUse, AFileReplacedWhileASecondNameLeadsToItIsRefused) {
   filesinuse::FilesInUse = {};
-  const fs::path dir = freshFolder("files-replaced");
+  const fs::path dir = freshFilesInUseFolder("files-replaced");
   const std::string report = (dir / "bericht.rtf").string();
   const std::string second = (dir / "lmvaerge.dat").string();
   ASSERT_TRUE(testenv::writeFile(report, "voriger Bericht"));
