@@ -24,7 +24,26 @@ function(lmv_add_gtest target)
   endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} lmv_test_main)
-  if(LMV_PCH)
+  if(LMV_UNITY)
+    # Unity build (LMV_UNITY, CMakeLists.txt): the files compile in batches of
+    # LMV_UNITY_BATCH_SIZE, each batch one compilation that parses GoogleTest,
+    # Qt and our headers once. A file-local name is therefore unique in its
+    # test program (docs/conventions.md). A file that sets its own compile
+    # options is compiled alone.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LMV_UNITY_BATCH_SIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # gcc takes a file included into a batch for a header, and a test of a
+      # fixture in the anonymous namespace there for a type that leaks it
+      # (-Wsubobject-linkage); each file is its own main file in truth.
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+  if(LMV_PCH AND LMV_UNITY)
+    # A batch holds files with and without Qt: every batch takes the test
+    # main's header (GoogleTest, Qt, std) once, which costs a batch less than
+    # a file paid for the smaller one.
+    target_precompile_headers(${target} REUSE_FROM lmv_test_main)
+  elseif(LMV_PCH)
     # The precompiled header of the test main (tests/CMakeLists.txt): the same
     # flags, so one compiled header serves every test program. It pays only
     # where a file includes Qt itself; loading it costs a file without Qt more

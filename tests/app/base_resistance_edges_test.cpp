@@ -37,7 +37,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool containsBaseResistanceEdges(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 using Lines = std::vector<std::string>;
 using reporttext::startsWith;
@@ -61,7 +61,7 @@ const std::string kRaisedFront = "(0 11.5, 9.3 11.5, 10.08 12, 15 12)";
 // The sample with bearing method `method`, the results summary printed, the
 // ground line `ground` and the loads `loads` on the wall; written as
 // `name`.lmv into a folder of its own and calculated.
-Outputs calculate(const std::string& name, int method, const std::vector<WallLoad>& loads,
+Outputs calculateBaseResistanceEdges(const std::string& name, int method, const std::vector<WallLoad>& loads,
                   const std::string& ground = kRaisedFront) {
   const fs::path folder = programrun::freshFolder(name);
   movedtask::readTask(testenv::sourceDir() + "examples/beispiel.lmv");
@@ -159,12 +159,12 @@ TEST(BaseResistanceEdges, ResistanceCarryingTheResultantBeyondTheHeelLeavesTheBa
   const std::vector<WallLoad> loads = {{9.0f, 9.6f, 26.0f, false}, {9.48f, 11.9f, 20.0f, true}};
   for (int method : {4, 8}) {
     SCOPED_TRACE(method);
-    const Outputs o = calculate("erdwiderstand-ferse", method, loads);
+    const Outputs o = calculateBaseResistanceEdges("erdwiderstand-ferse", method, loads);
     ASSERT_EQ(o.exitCode, 3) << o.out << o.err;
-    EXPECT_TRUE(contains(o.out, "Warnung 1046 ")) << o.out;
-    EXPECT_TRUE(contains(o.err, "Warnung 1046: ")) << o.err;
-    EXPECT_FALSE(contains(o.out, "Warnung 3522")) << o.out;
-    EXPECT_FALSE(contains(o.out, "Fehler ")) << o.out;
+    EXPECT_TRUE(containsBaseResistanceEdges(o.out, "Warnung 1046 ")) << o.out;
+    EXPECT_TRUE(containsBaseResistanceEdges(o.err, "Warnung 1046: ")) << o.err;
+    EXPECT_FALSE(containsBaseResistanceEdges(o.out, "Warnung 3522")) << o.out;
+    EXPECT_FALSE(containsBaseResistanceEdges(o.out, "Fehler ")) << o.out;
     // Result set 1 of the wall check lies on the base, just before its heel.
     float x1 = NAN;
     for (const std::string& l : reporttext::splitLines(o.out)) {
@@ -174,13 +174,13 @@ TEST(BaseResistanceEdges, ResistanceCarryingTheResultantBeyondTheHeelLeavesTheBa
     EXPECT_GT(x1, 9.97f);
     EXPECT_LT(x1, 9.998f);
     ASSERT_EQ(o.line.size(), 111u) << o.line;
-    EXPECT_FALSE(contains(o.line, "*")) << o.line;
+    EXPECT_FALSE(containsBaseResistanceEdges(o.line, "*")) << o.line;
     // The checks of the base: blank, "-"; the joints and slip circles: values.
     for (int f : {2, 3, 4, 6}) EXPECT_EQ(resultsline::field(o.line, f), "") << f << "\n" << o.line;
     for (int f : {1, 5, 7, 8, 9, 10}) EXPECT_NE(resultsline::field(o.line, f), "") << f << "\n" << o.line;
     for (const std::string& words : {"Grundbruch (Verfahren " + std::to_string(method) + "): -\n",
                                      std::string("Kippen Sohle: -\n"), std::string("Setzung: -\n")})
-      EXPECT_TRUE(contains(o.out, words)) << words << o.out;
+      EXPECT_TRUE(containsBaseResistanceEdges(o.out, words)) << words << o.out;
     // The reason at each check of the base, in the results chapter and in
     // the results summary.
     const std::string reason = "Nicht berechnet: Resultierende trifft die Sohle nicht (Warnung 1046).";
@@ -210,7 +210,7 @@ TEST(BaseResistanceEdges, SlidingWhereTheResistanceTakesTheWholeForceCountsTheFr
   const std::string without = "Ohne ver\xc3\xa4nderliche Lasten:";
   const float tanPhi = std::tan(30.0f / 180.0f * 3.1415927f);
   // Method 4 prints the characteristic forces on the base.
-  const Outputs o = calculate("erdwiderstand-gleiten", 4, loads);
+  const Outputs o = calculateBaseResistanceEdges("erdwiderstand-gleiten", 4, loads);
   ASSERT_EQ(o.exitCode, 0) << o.out << o.err;
   const float H = firstAfter(o, base, "Resultierende H, V (kN/m)");
   const float N = valueAfter(o, base, "Resultierende H, V (kN/m)");
@@ -228,7 +228,7 @@ TEST(BaseResistanceEdges, SlidingWhereTheResistanceTakesTheWholeForceCountsTheFr
   EXPECT_NEAR(second, 1.01f, 0.006f);
 
   // Method 8: the same task, the design force along the base 1.35 T0.
-  const Outputs o8 = calculate("erdwiderstand-gleiten", 8, loads);
+  const Outputs o8 = calculateBaseResistanceEdges("erdwiderstand-gleiten", 8, loads);
   ASSERT_EQ(o8.exitCode, 0) << o8.out << o8.err;
   const float u = valueAfter(o8, sliding, "Ausnutzung Gleiten", without);
   EXPECT_NEAR(u, 1.35f * T0 / (N * tanPhi / 1.1f), 0.006f);
@@ -247,13 +247,13 @@ TEST(BaseResistanceEdges, GroundBelowTheToeLeavesTheBaseChecksOut) {
   const std::vector<WallLoad> loads = {{9.8f, 10.6f, 10.0f, true}};
   for (int method : {4, 8}) {
     SCOPED_TRACE(method);
-    const Outputs o = calculate("boden-unter-sohle", method, loads, "(0 9, 8.9 9, 9.3 10, 10.08 12, 15 12)");
+    const Outputs o = calculateBaseResistanceEdges("boden-unter-sohle", method, loads, "(0 9, 8.9 9, 9.3 10, 10.08 12, 15 12)");
     ASSERT_EQ(o.exitCode, 3) << o.out << o.err;
-    EXPECT_TRUE(contains(o.out, "Warnung 4069 ")) << o.out;
-    EXPECT_TRUE(contains(o.err, "Warnung 4069: ")) << o.err;
-    EXPECT_FALSE(contains(o.out, "Fehler ")) << o.out;
+    EXPECT_TRUE(containsBaseResistanceEdges(o.out, "Warnung 4069 ")) << o.out;
+    EXPECT_TRUE(containsBaseResistanceEdges(o.err, "Warnung 4069: ")) << o.err;
+    EXPECT_FALSE(containsBaseResistanceEdges(o.out, "Fehler ")) << o.out;
     ASSERT_EQ(o.line.size(), 111u) << o.line;
-    EXPECT_FALSE(contains(o.line, "*")) << o.line;
+    EXPECT_FALSE(containsBaseResistanceEdges(o.line, "*")) << o.line;
     for (int f : {2, 3, 4, 6}) EXPECT_EQ(resultsline::field(o.line, f), "") << f << "\n" << o.line;
     for (int f : {5, 7, 8, 9, 10}) EXPECT_NE(resultsline::field(o.line, f), "") << f << "\n" << o.line;
     const std::string reason =

@@ -37,7 +37,7 @@ float reportNumber(std::string text) {
   return std::stof(text);
 }
 
-struct Outputs {
+struct BaseSlidingOutputs {
   int exitCode = -1;
   std::string summarySliding;  // the value of "Gleiten Sohle"
   std::string field3;          // field 3 of the results line, blanks cut
@@ -45,7 +45,7 @@ struct Outputs {
 };
 
 // The layered example under bearing method m, calculated.
-Outputs calculate(int m) {
+BaseSlidingOutputs calculateBaseSliding(int m) {
   const fs::path folder = programrun::freshFolder("gleiten-sohle-" + std::to_string(m));
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/schichten-grundwasser-lasten.lmv");
   readTaskFile();
@@ -54,7 +54,7 @@ Outputs calculate(int m) {
   TaskPaths.taskPath = cp1252::fromUtf8((folder / "aufgabe.lmv").string());
   EXPECT_TRUE(writeTaskFile());
   const programrun::ProgramRun r = programrun::runProgram("aufgabe.lmv-c", folder, 240000);
-  Outputs o;
+  BaseSlidingOutputs o;
   o.exitCode = r.exitCode;
   std::istringstream out(r.out);
   for (std::string l; std::getline(out, l);)
@@ -88,7 +88,7 @@ Outputs calculate(int m) {
 }
 
 TEST(BaseSliding, MethodFourGivesTheSmallerOfItsTwoSafeties) {
-  const Outputs o = calculate(4);
+  const BaseSlidingOutputs o = calculateBaseSliding(4);
   ASSERT_EQ(o.exitCode, 0);
   ASSERT_EQ(o.firstAndSecond.size(), 2u);
   const float first = reportNumber(o.firstAndSecond[0]), second = reportNumber(o.firstAndSecond[1]);
@@ -102,7 +102,7 @@ TEST(BaseSliding, MethodFourGivesTheSmallerOfItsTwoSafeties) {
 TEST(BaseSliding, MethodsSevenAndNineGiveTheLargerOfTheirTwoUtilisations) {
   for (int m : {7, 9}) {
     SCOPED_TRACE(testing::Message() << "method " << m);
-    const Outputs o = calculate(m);
+    const BaseSlidingOutputs o = calculateBaseSliding(m);
     ASSERT_EQ(o.exitCode, 0);
     ASSERT_EQ(o.firstAndSecond.size(), 2u);
     const float full = reportNumber(o.firstAndSecond[0]), twoThirds = reportNumber(o.firstAndSecond[1]);

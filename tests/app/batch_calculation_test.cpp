@@ -42,7 +42,7 @@ using programrun::freshFolder;
 using programrun::ProgramRun;
 
 // Runs the program on `task` with the suffix "-c" in `folder`.
-ProgramRun calculate(const std::string& task, const fs::path& folder) {
+ProgramRun calculateBatchCalculation(const std::string& task, const fs::path& folder) {
   return programrun::runProgram(task + "-c", folder, 240000);
 }
 
@@ -78,7 +78,7 @@ float summaryValue(const std::string& out, const std::string& start, const std::
 }
 
 // Field f (1..11) of a results line: the value in its first seven columns.
-float field(const std::string& line, int f) { return std::stof(line.substr(static_cast<size_t>(f - 1) * 10, 7)); }
+float fieldBatchCalculation(const std::string& line, int f) { return std::stof(line.substr(static_cast<size_t>(f - 1) * 10, 7)); }
 
 // `text` with every `folder` replaced by "<Ordner>".
 std::string withFolderAsName(std::string text, const std::string& folder) {
@@ -101,7 +101,7 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
     SCOPED_TRACE(stem);
     const fs::path folder = freshFolder(stem);
     const std::string task = copyInto(example(std::string(stem) + ".lmv"), folder);
-    const ProgramRun r = calculate(task, folder);
+    const ProgramRun r = calculateBatchCalculation(task, folder);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_TRUE(leftOverScratchFiles(folder).empty()) << leftOverScratchFiles(folder).front();
 
@@ -139,10 +139,10 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
     // than 1 mm; a millimetre of e moves the hand value by up to
     // 2V / (1 - 2e)^2 * 0.0005.
     const float width = B - 2.0f * e;
-    EXPECT_NEAR(field(line, 1), vert / width, 2.0f * vert / (width * width) * 0.0005f + 0.01f);
+    EXPECT_NEAR(fieldBatchCalculation(line, 1), vert / width, 2.0f * vert / (width * width) * 0.0005f + 0.01f);
     const float s1 = summaryValue(r.out, "Setzung:", "Rand 1 ");
     const float s2 = summaryValue(r.out, "Setzung:", "Rand 2 ");
-    EXPECT_NEAR(field(line, 6), 100.0f * (s1 + s2) / 2.0f, 0.006f);
+    EXPECT_NEAR(fieldBatchCalculation(line, 6), 100.0f * (s1 + s2) / 2.0f, 0.006f);
 
     // Sliding of the two joints of beispiel by hand (bearing method 4, joints
     // practically level): the friction coefficient of the element joints
@@ -160,7 +160,7 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
         const float byHand = 0.65f / 1.30f * vert / h;
         const float shown = summaryValue(r.out, joint, "Gleiten Sicherheit ");
         EXPECT_NEAR(shown, byHand, 0.003f * byHand);
-        EXPECT_NEAR(field(line, shownInLine), shown, 0.0051f);
+        EXPECT_NEAR(fieldBatchCalculation(line, shownInLine), shown, 0.0051f);
       }
       // No overturning moment in either joint: the report says so, the
       // summary shows no value, the results line 0.00.
@@ -188,13 +188,13 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
 TEST(BatchCalculation, RunsAppendAndFailuresLeaveNoLine) {
   const fs::path folder = freshFolder("zwei");
   const std::string task = copyInto(example("beispiel.lmv"), folder);
-  ASSERT_EQ(calculate(task, folder).exitCode, 0);
+  ASSERT_EQ(calculateBatchCalculation(task, folder).exitCode, 0);
   const std::string first = testenv::readFile((folder / "lmvaerge.dat").string());
-  ASSERT_EQ(calculate(task, folder).exitCode, 0);
+  ASSERT_EQ(calculateBatchCalculation(task, folder).exitCode, 0);
   EXPECT_EQ(testenv::readFile((folder / "lmvaerge.dat").string()), first + first);
 
   const fs::path empty = freshFolder("fehlt");
-  const ProgramRun r = calculate((empty / "keine-aufgabe.lmv").string(), empty);
+  const ProgramRun r = calculateBatchCalculation((empty / "keine-aufgabe.lmv").string(), empty);
   EXPECT_NE(r.exitCode, 0);
   EXPECT_FALSE(fs::exists(empty / "lmvaerge.dat"));
 }
@@ -228,7 +228,7 @@ TEST(BatchCalculation, RefusedAndFailedRunsWriteTheListingWithTheirMessages) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stem);
-    const ProgramRun r = calculate(c.task, folder);
+    const ProgramRun r = calculateBatchCalculation(c.task, folder);
     EXPECT_GT(r.exitCode, 0) << r.out << r.err;
     EXPECT_NE(r.err.find(c.box), std::string::npos) << r.err;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;

@@ -44,7 +44,7 @@ using programrun::ProgramRun;
 constexpr float kGridLeft = 4.0f, kGridBottom = 12.0f, kGridRight = 10.0f, kGridTop = 18.0f;
 constexpr int kGridCentres = 21;  // a side
 
-bool updatingGoldens() {
+bool updatingGoldensBatchGolden() {
   const char* v = std::getenv("LMV_UPDATE_GOLDEN");
   return v && *v && std::string(v) != "0";
 }
@@ -53,7 +53,7 @@ std::string goldenPath(const std::string& name) { return testenv::sourceDir() + 
 
 // Compares `bytes` with golden `name` (or writes it when regenerating).
 void expectGolden(const std::string& name, const std::string& bytes) {
-  if (updatingGoldens()) {
+  if (updatingGoldensBatchGolden()) {
     ASSERT_TRUE(testenv::writeFile(goldenPath(name), bytes));
   }
   EXPECT_EQ(bytes, testenv::readFile(goldenPath(name))) << name << ": regenerate with LMV_UPDATE_GOLDEN=1 when intended";
@@ -85,16 +85,16 @@ bool writeGridTask(const std::string& path) {
   return writeTaskFile();
 }
 
-struct Circle {
+struct BatchGoldenCircle {
   float eta = 0, x = 0, y = 0, radius = 0;
   bool found = false;
 };
 
 // The least circle on the summary line that starts with `start`:
 // "... Sicherheit 2.310 (Mittelpunkt 9.01 / 12.08, Radius 2.76)".
-Circle summaryCircle(const std::string& out, const std::string& start) {
+BatchGoldenCircle summaryCircle(const std::string& out, const std::string& start) {
   std::istringstream in(out);
-  Circle c;
+  BatchGoldenCircle c;
   for (std::string line; std::getline(in, line);) {
     if (line.rfind(start, 0) != 0) continue;
     c.found = std::sscanf(line.c_str() + start.size(), " Sicherheit %f (Mittelpunkt %f / %f, Radius %f)", &c.eta, &c.x,
@@ -156,14 +156,14 @@ TEST(BatchGolden, GridRunFindsItsLeastCirclesOnTheGrid) {
   const float stepY = (kGridTop - kGridBottom) / (kGridCentres - 1);
   for (const char* start : {"Böschungsbruch Gesamtmauer:", "Böschungsbruch Fuge Fundament:"}) {
     SCOPED_TRACE(start);
-    const Circle c = summaryCircle(r.out, start);
+    const BatchGoldenCircle c = summaryCircle(r.out, start);
     ASSERT_TRUE(c.found) << r.out;
     EXPECT_TRUE(onGridNode(c.x, kGridLeft, stepX)) << c.x;
     EXPECT_TRUE(onGridNode(c.y, kGridBottom, stepY)) << c.y;
     EXPECT_GT(c.eta, 1.0f);
   }
   // The centre is printed to 0.01 m: the hand radius moves by up to 0.01 m.
-  const Circle wall = summaryCircle(r.out, "Böschungsbruch Gesamtmauer:");
+  const BatchGoldenCircle wall = summaryCircle(r.out, "Böschungsbruch Gesamtmauer:");
   float farthest = 0.0f;
   for (const float cornerX : {9.0f, 10.0f})
     for (const float cornerY : {9.5f, 10.0f}) farthest = std::max(farthest, std::hypot(wall.x - cornerX, wall.y - cornerY));

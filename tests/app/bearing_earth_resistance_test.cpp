@@ -42,7 +42,7 @@ using Lines = std::vector<std::string>;
 using reporttext::startsWith;
 using reporttext::tokens;
 
-float number(std::string t) {
+float numberBearingEarthResistance(std::string t) {
   std::replace(t.begin(), t.end(), ',', '.');
   return std::stof(t);
 }
@@ -64,8 +64,8 @@ bool pairAfter(const Lines& lines, const std::string& label, float& a, float& b)
     if (!startsWith(l, label)) continue;
     const Lines t = tokens(l.substr(label.size()));
     if (t.size() < 2) return false;
-    a = number(t[t.size() - 2]);
-    b = number(t.back());
+    a = numberBearingEarthResistance(t[t.size() - 2]);
+    b = numberBearingEarthResistance(t.back());
     return true;
   }
   return false;

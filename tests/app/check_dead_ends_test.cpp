@@ -63,7 +63,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kExitCalculated = 0;
-constexpr int kExitCheckNotComputed = 3;
+constexpr int kCheckDeadEndsExitCheckNotComputed = 3;
 
 // The sample read into the records, bearing method `method`, the results
 // summary printed.
@@ -113,15 +113,15 @@ TaskRun runTask(const std::string& name, int exitCode) {
   return r;
 }
 
-std::string field(const std::string& line, int f) { return line.substr(static_cast<size_t>(f - 1) * 10, 10); }
+std::string fieldCheckDeadEnds(const std::string& line, int f) { return line.substr(static_cast<size_t>(f - 1) * 10, 10); }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool containsCheckDeadEnds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The report's lines that contain `part`.
 std::vector<std::string> linesWith(const std::vector<std::string>& lines, const std::string& part) {
   std::vector<std::string> out;
   for (const std::string& l : lines)
-    if (contains(l, part)) out.push_back(l);
+    if (containsCheckDeadEnds(l, part)) out.push_back(l);
   return out;
 }
 
@@ -158,10 +158,10 @@ TEST(CheckDeadEnds, BaseWithoutSlidingLoadPrintsNoMarker) {
     const TaskRun r = runTask("gleiten" + std::to_string(static_cast<int>(inclination)), kExitCalculated);
     EXPECT_TRUE(linesWith(r.report, "*****").empty());
     const float summary = numberAfter(r.run.out, "Gleiten Sohle: Sicherheit ");
-    const float line = std::stof(field(r.line, 3));
+    const float line = std::stof(fieldCheckDeadEnds(r.line, 3));
     EXPECT_NEAR(line, summary, 0.0051f) << r.line;
     EXPECT_GT(line, 1.0f);
-    for (const std::string& l : linesWith(r.report, "99,90")) EXPECT_FALSE(contains(l, "Gleit")) << l;
+    for (const std::string& l : linesWith(r.report, "99,90")) EXPECT_FALSE(containsCheckDeadEnds(l, "Gleit")) << l;
     const std::vector<std::string> first = linesWith(r.report, "Gleitsicherheit 1 ");
     const std::vector<std::string> second = linesWith(r.report, "Gleitsicherheit 2 ");
     ASSERT_FALSE(first.empty());
@@ -192,16 +192,16 @@ TEST(CheckDeadEnds, BearingCheckWithoutFailureBodyIsLeftOutWithItsReason) {
   readSample(9);
   fixture::setSoil(1, {SoilLayers.parameters(1, kSoilGam), SoilLayers.parameters(1, kSoilGamb), 0.0f, 20.0f});
   addWallLoad(12.0f, 0.0f, false);
-  const TaskRun r = runTask("kein-bruchkoerper", kExitCheckNotComputed);
+  const TaskRun r = runTask("kein-bruchkoerper", kCheckDeadEndsExitCheckNotComputed);
   const std::string& out = r.run.out;
-  EXPECT_TRUE(contains(out, "Warnung 1045 ")) << out;
-  EXPECT_FALSE(contains(r.run.err, "4641")) << r.run.err;
-  EXPECT_TRUE(contains(r.run.err, "kein Bruchk\xc3\xb6rper gebildet werden (Warnung 1045)")) << r.run.err;
+  EXPECT_TRUE(containsCheckDeadEnds(out, "Warnung 1045 ")) << out;
+  EXPECT_FALSE(containsCheckDeadEnds(r.run.err, "4641")) << r.run.err;
+  EXPECT_TRUE(containsCheckDeadEnds(r.run.err, "kein Bruchk\xc3\xb6rper gebildet werden (Warnung 1045)")) << r.run.err;
 
   // The bearing check: "-", blank, and the reason at its place in the
   // results chapter and in the results summary; no resistance of 0.
-  EXPECT_TRUE(contains(out, "Grundbruch (Verfahren 9): -\n")) << out;
-  EXPECT_EQ(field(r.line, 2), kBlank) << r.line;
+  EXPECT_TRUE(containsCheckDeadEnds(out, "Grundbruch (Verfahren 9): -\n")) << out;
+  EXPECT_EQ(fieldCheckDeadEnds(r.line, 2), kBlank) << r.line;
   EXPECT_EQ(linesWith(r.report, "Nicht berechnet: kein Bruchk\xc3\xb6rper (Warnung 1045).").size(), 2u);
   for (const std::string& l : linesWith(r.report, "Grundbruchwiderstand"))
     EXPECT_TRUE(reporttext::startsWith(l, "Erd-/Grundbruchwiderstand")) << l;  // the partial factor only
@@ -215,7 +215,7 @@ TEST(CheckDeadEnds, BearingCheckWithoutFailureBodyIsLeftOutWithItsReason) {
   const float sliding = numberAfter(out, "Gleiten Sohle: Ausnutzung ");
   ASSERT_TRUE(std::isfinite(sliding)) << out;
   EXPECT_GT(sliding, 32.55f / (51.41f * std::tan(20.0f * 3.14159265f / 180.0f)) * 0.9f);
-  EXPECT_NEAR(std::stof(field(r.line, 3)), sliding, 0.0051f) << r.line;
+  EXPECT_NEAR(std::stof(fieldCheckDeadEnds(r.line, 3)), sliding, 0.0051f) << r.line;
 
   // The eccentricity: the resultant of set 1 passes the base at x = 9.074 m
   // (summary), the base of 1 m spans 9.0 to 10.0 m: |e| = 0.426 m; the
@@ -224,7 +224,7 @@ TEST(CheckDeadEnds, BearingCheckWithoutFailureBodyIsLeftOutWithItsReason) {
   const float e = numberAfter(out, "Kippen Sohle: Exzentrizit\xc3\xa4t ");
   ASSERT_TRUE(std::isfinite(e)) << out;
   EXPECT_NEAR(std::fabs(e), 0.426f, 0.02f) << out;
-  EXPECT_NEAR(std::stof(field(r.line, 4)), e, 0.0006f) << r.line;
+  EXPECT_NEAR(std::stof(fieldCheckDeadEnds(r.line, 4)), e, 0.0006f) << r.line;
 }
 
 // A permanent load on the wall pushes the resultant of the set without the
@@ -235,10 +235,10 @@ TEST(CheckDeadEnds, ResultantBeyondBaseLeavesFieldOneBlank) {
   readSample(4);
   addWallLoad(25.0f, 0.0f, false);
   addWallLoad(0.0f, 200.0f, true);
-  const TaskRun r = runTask("feld1", kExitCheckNotComputed);
-  EXPECT_TRUE(contains(r.run.out, "Warnung 3522 ")) << r.run.out;
-  EXPECT_EQ(field(r.line, 1), kBlank) << r.line;
-  for (int f : {2, 3, 4, 6}) EXPECT_EQ(field(r.line, f), kBlank) << f << ": " << r.line;
+  const TaskRun r = runTask("feld1", kCheckDeadEndsExitCheckNotComputed);
+  EXPECT_TRUE(containsCheckDeadEnds(r.run.out, "Warnung 3522 ")) << r.run.out;
+  EXPECT_EQ(fieldCheckDeadEnds(r.line, 1), kBlank) << r.line;
+  for (int f : {2, 3, 4, 6}) EXPECT_EQ(fieldCheckDeadEnds(r.line, f), kBlank) << f << ": " << r.line;
 }
 
 // The minimum circle of a pass whose body has no width is evaluated again
@@ -254,9 +254,9 @@ TEST(CheckDeadEnds, SlipCircleWithoutWidthLeavesTheScratchFileWhole) {
   const programrun::ProgramRun run = programrun::runProgram(task + "-c", folder, 240000);
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, kExitCalculated) << run.out << run.err;
-  EXPECT_FALSE(contains(run.out, "Warnung 4626 ")) << run.out;
-  EXPECT_FALSE(contains(run.out, "7140")) << run.out;
-  EXPECT_FALSE(contains(run.err, "7140")) << run.err;
+  EXPECT_FALSE(containsCheckDeadEnds(run.out, "Warnung 4626 ")) << run.out;
+  EXPECT_FALSE(containsCheckDeadEnds(run.out, "7140")) << run.out;
+  EXPECT_FALSE(containsCheckDeadEnds(run.err, "7140")) << run.err;
   const std::vector<std::string> report = reporttext::lines(testenv::readFile((folder / "aufgabe.rtf").string()));
   int minima = 0;
   for (const std::string& l : report) minima += reporttext::startsWith(l, "Minimum") ? 1 : 0;
@@ -279,9 +279,9 @@ TEST(CheckDeadEnds, SecondRunOfATaskIsRefusedAtItsStart) {
   ::close(held);
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-  EXPECT_TRUE(contains(run.err, "von einem anderen Lauf des Programms mit derselben Aufgabe")) << run.err;
-  EXPECT_FALSE(contains(run.out, "Warnung 4624")) << run.out;
-  EXPECT_FALSE(contains(run.out, "Satz ")) << run.out;
+  EXPECT_TRUE(containsCheckDeadEnds(run.err, "von einem anderen Lauf des Programms mit derselben Aufgabe")) << run.err;
+  EXPECT_FALSE(containsCheckDeadEnds(run.out, "Warnung 4624")) << run.out;
+  EXPECT_FALSE(containsCheckDeadEnds(run.out, "Satz ")) << run.out;
   EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
   EXPECT_FALSE(fs::exists(folder / "beispiel.rtf"));
   EXPECT_TRUE(fs::exists(partial));  // the other run's file stays for it
@@ -346,7 +346,7 @@ TEST(CheckDeadEnds, JointWithoutSlidingLoadShowsNoSafety) {
   struct Case {
     int method;
     const char* kind;   // of the summary line
-    const char* field;  // 10 of the results line
+    const char* fieldCheckDeadEnds;  // 10 of the results line
   } cases[] = {{1, "Sicherheit", "  99.90"}, {3, "Sicherheit", "  99.90"}, {4, "Sicherheit", "  99.90"},
                {7, "Ausnutzung", "   0.00"}};
   for (const Case& c : cases) {
@@ -361,9 +361,9 @@ TEST(CheckDeadEnds, JointWithoutSlidingLoadShowsNoSafety) {
     CalcOptions.slopeCheckOn = kNo;
     OutputOptions.reportSwitch[kSwitchUpperJointStability] = kPrint;
     const TaskRun r = runTask("eine-reihe-" + std::to_string(method), kExitCalculated);
-    EXPECT_TRUE(contains(r.run.out, std::string("Fuge Elementreihe 1-2: Gleiten ") + c.kind + " -")) << r.run.out;
-    EXPECT_EQ(field(r.line, 10).substr(0, 7), c.field) << r.line;
-    for (const std::string& l : linesWith(r.report, "99,90")) EXPECT_FALSE(contains(l, "Gleit")) << l;
+    EXPECT_TRUE(containsCheckDeadEnds(r.run.out, std::string("Fuge Elementreihe 1-2: Gleiten ") + c.kind + " -")) << r.run.out;
+    EXPECT_EQ(fieldCheckDeadEnds(r.line, 10).substr(0, 7), c.field) << r.line;
+    for (const std::string& l : linesWith(r.report, "99,90")) EXPECT_FALSE(containsCheckDeadEnds(l, "Gleit")) << l;
     // The lower joint carries the earth pressure: a value stands there.
     EXPECT_FALSE(linesWith(r.report, "Keine Gleitbeanspruchung").empty());
     EXPECT_TRUE(std::isfinite(numberAfter(r.run.out, std::string("Fuge Fundament: Gleiten ") + c.kind + " ")))
@@ -405,13 +405,13 @@ TEST(CheckDeadEnds, NoiseBarrierOfOnePanelIsComputed) {
     readSample(4);
     makePanelBarrier(rows);
     const TaskRun r = runTask("laermschutz-" + std::to_string(rows), kExitCalculated);
-    EXPECT_FALSE(contains(r.run.out, "4632")) << r.run.out;
-    EXPECT_FALSE(contains(r.run.err, ".cpp")) << r.run.err;
-    EXPECT_TRUE(contains(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -, Kippen Sicherheit -")) << r.run.out;
+    EXPECT_FALSE(containsCheckDeadEnds(r.run.out, "4632")) << r.run.out;
+    EXPECT_FALSE(containsCheckDeadEnds(r.run.err, ".cpp")) << r.run.err;
+    EXPECT_TRUE(containsCheckDeadEnds(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -, Kippen Sicherheit -")) << r.run.out;
     // No joint carries a force along it: under method 4, a safety, the
     // line writes their sliding value 99.90 and no overturning (0.00).
-    for (int f : {7, 10}) EXPECT_EQ(field(r.line, f).substr(0, 7), "  99.90") << f << "\n" << r.line;
-    for (int f : {8, 11}) EXPECT_EQ(field(r.line, f).substr(0, 7), "   0.00") << f << "\n" << r.line;
+    for (int f : {7, 10}) EXPECT_EQ(fieldCheckDeadEnds(r.line, f).substr(0, 7), "  99.90") << f << "\n" << r.line;
+    for (int f : {8, 11}) EXPECT_EQ(fieldCheckDeadEnds(r.line, f).substr(0, 7), "   0.00") << f << "\n" << r.line;
   }
 }
 
@@ -432,8 +432,8 @@ TEST(CheckDeadEnds, JointWithoutForceAlongItHasNoOverturningMoment) {
     CalcOptions.slopeCheckOn = kNo;
     OutputOptions.reportSwitch[kSwitchUpperJointStability] = kPrint;
     const TaskRun r = runTask("geneigt-" + std::to_string(static_cast<int>(lean)), kExitCalculated);
-    EXPECT_EQ(field(r.line, 11).substr(0, 7), "   0.00") << r.line;
-    EXPECT_TRUE(contains(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -, Kippen Sicherheit -")) << r.run.out;
+    EXPECT_EQ(fieldCheckDeadEnds(r.line, 11).substr(0, 7), "   0.00") << r.line;
+    EXPECT_TRUE(containsCheckDeadEnds(r.run.out, "Fuge Elementreihe 1-2: Gleiten Sicherheit -, Kippen Sicherheit -")) << r.run.out;
     EXPECT_TRUE(linesWith(r.report, "Kippanteil").empty());
   }
 }
@@ -448,9 +448,9 @@ TEST(CheckDeadEnds, EarthResistanceProfileAtTheModelsEndDoesNotFillItsList) {
   fs::copy_file(testenv::sourceDir() + "tests/data/samples/erdwiderstand-linkes-ende.lmv", task);
   const programrun::ProgramRun run = programrun::runProgram(task + "-c", folder, 240000);
   ASSERT_TRUE(run.finished);
-  EXPECT_FALSE(contains(run.out, "3600")) << run.out;
-  EXPECT_FALSE(contains(run.err, "3600")) << run.err;
-  EXPECT_TRUE(contains(run.out, "Böschungsbruch Gesamtmauer: Ausnutzung ")) << run.out;
-  EXPECT_TRUE(contains(run.out, "Böschungsbruch Fuge Fundament: Ausnutzung ")) << run.out;
+  EXPECT_FALSE(containsCheckDeadEnds(run.out, "3600")) << run.out;
+  EXPECT_FALSE(containsCheckDeadEnds(run.err, "3600")) << run.err;
+  EXPECT_TRUE(containsCheckDeadEnds(run.out, "Böschungsbruch Gesamtmauer: Ausnutzung ")) << run.out;
+  EXPECT_TRUE(containsCheckDeadEnds(run.out, "Böschungsbruch Fuge Fundament: Ausnutzung ")) << run.out;
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
 }

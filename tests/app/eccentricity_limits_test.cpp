@@ -48,7 +48,7 @@ struct EccentricityLine {
   bool marked = false;
 };
 
-struct Outcome {
+struct EccentricityLimitsOutcome {
   int status = -1;
   std::string out, line;
   std::string kippen;            // the summary's line "Kippen Sohle: ..."
@@ -56,7 +56,7 @@ struct Outcome {
   Lines report;                  // the report's text lines
 };
 
-double number(std::string t) {
+double numberEccentricityLimits(std::string t) {
   std::replace(t.begin(), t.end(), ',', '.');
   char* end = nullptr;
   const double v = std::strtod(t.c_str(), &end);
@@ -85,7 +85,7 @@ std::vector<EccentricityLine> eccentricityLines(const std::string& rtf) {
     if (t.empty()) continue;
     EccentricityLine l;
     l.marked = at >= 5 && raw.compare(at - 5, 5, "\\cf6 ") == 0;
-    l.e = number(t.front());
+    l.e = numberEccentricityLimits(t.front());
     const size_t kern = text.find_first_not_of(' ', text.find(t.front()) + t.front().size());
     if (kern != std::string::npos) l.kern = text.substr(kern);
     while (!l.kern.empty() && l.kern.back() == ' ') l.kern.pop_back();
@@ -94,10 +94,10 @@ std::vector<EccentricityLine> eccentricityLines(const std::string& rtf) {
   return found;
 }
 
-Outcome calculate(const fs::path& folder, const std::string& name) {
+EccentricityLimitsOutcome calculateEccentricityLimits(const fs::path& folder, const std::string& name) {
   fs::remove(folder / "lmvaerge.dat");
   const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, 240000);
-  Outcome r;
+  EccentricityLimitsOutcome r;
   r.status = p.exitCode;
   r.out = p.out;
   r.line = testenv::readFile((folder / "lmvaerge.dat").string());
@@ -145,14 +145,14 @@ constexpr char kWithoutNote[] = "(ohne veränderliche Lasten)";
 // a run: the deciding case's value in field 4 and in the summary, its note,
 // its kern class, and the failure words exactly where the report marks the
 // deciding case's line.
-void expectAgreement(const Outcome& r, bool withoutDecides, bool fails) {
+void expectAgreement(const EccentricityLimitsOutcome& r, bool withoutDecides, bool fails) {
   ASSERT_GE(r.lines.size(), 2u) << r.out;
   const EccentricityLine& with = r.lines[0];
   const EccentricityLine& without = r.lines[1];
   const EccentricityLine& deciding = withoutDecides ? without : with;
-  EXPECT_NEAR(number(resultsline::field(r.line, 4)), deciding.e, 0.0005) << r.line;
+  EXPECT_NEAR(numberEccentricityLimits(resultsline::field(r.line, 4)), deciding.e, 0.0005) << r.line;
   const std::string value = r.kippen.substr(std::string("Kippen Sohle: Exzentrizität ").size());
-  EXPECT_NEAR(number(reporttext::tokens(value).front()), deciding.e, 0.0005) << r.kippen;
+  EXPECT_NEAR(numberEccentricityLimits(reporttext::tokens(value).front()), deciding.e, 0.0005) << r.kippen;
   EXPECT_EQ(r.kippen.find(kWithoutNote) != std::string::npos, withoutDecides) << r.kippen;
   EXPECT_NE(r.kippen.find(", " + deciding.kern), std::string::npos) << r.kippen;
   EXPECT_EQ(deciding.marked, fails);
@@ -169,7 +169,7 @@ TEST(EccentricityLimits, TheLayeredExampleFailsWithoutTheVariableLoadsEverywhere
   const fs::path folder = programrun::freshFolder("kernweite-schichten");
   fs::copy_file(testenv::sourceDir() + "examples/schichten-grundwasser-lasten.lmv",
                 folder / "schichten-grundwasser-lasten.lmv");
-  const Outcome r = calculate(folder, "schichten-grundwasser-lasten");
+  const EccentricityLimitsOutcome r = calculateEccentricityLimits(folder, "schichten-grundwasser-lasten");
   ASSERT_EQ(r.status, 0) << r.out;
   ASSERT_GE(r.lines.size(), 2u);
   EXPECT_EQ(r.lines[0].kern, "innerhalb der zweiten Kernweite (b/3), erdseitig");
@@ -195,7 +195,7 @@ TEST(EccentricityLimits, OnlyThePermanentCaseOutsideTheFirstKernWidthFails) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "H " << c.permanentH << " ständig, " << c.variableH << " veränderlich");
     sampleWithTopLoads(folder, "wandlast", c.permanentH, c.variableH, false);
-    const Outcome r = calculate(folder, "wandlast");
+    const EccentricityLimitsOutcome r = calculateEccentricityLimits(folder, "wandlast");
     ASSERT_EQ(r.status, 0) << r.out;
     ASSERT_GE(r.lines.size(), 2u) << r.out;
     EXPECT_EQ(r.lines[0].kern.rfind("innerhalb der ersten Kernweite (b/6)", 0), 0u) << r.lines[0].kern;
@@ -213,7 +213,7 @@ TEST(EccentricityLimits, OnlyThePermanentCaseOutsideTheFirstKernWidthFails) {
 TEST(EccentricityLimits, TheReportsSummaryChapterMarksTheSameCase) {
   const fs::path folder = programrun::freshFolder("kernweite-zusammenfassung");
   sampleWithTopLoads(folder, "wandlast", -4.5f, 4.5f, true);
-  const Outcome r = calculate(folder, "wandlast");
+  const EccentricityLimitsOutcome r = calculateEccentricityLimits(folder, "wandlast");
   ASSERT_EQ(r.status, 0) << r.out;
   // The bearing section's two lines and the chapter's one, of the same
   // value as the case without the variable load, marked as that one.
@@ -256,14 +256,14 @@ TEST(EccentricityLimits, AVariableLoadThatDoesNotReachTheBaseKeepsThePermanentLi
     const fs::path folder = programrun::freshFolder("kernweite-ferne-last-" + std::to_string(w.seed));
     const std::string task = plausible::writePlausibleTask(w.seed, folder.string());
     ASSERT_FALSE(task.empty());
-    const Outcome r = calculate(folder, fs::path(task).stem().string());
+    const EccentricityLimitsOutcome r = calculateEccentricityLimits(folder, fs::path(task).stem().string());
     ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out;
     ASSERT_FALSE(r.lines.empty()) << r.out;
     for (const EccentricityLine& l : r.lines) {
       EXPECT_NEAR(l.e, w.e, 0.0005);
       EXPECT_TRUE(l.marked) << l.kern;
     }
-    EXPECT_NEAR(number(resultsline::field(r.line, 4)), w.e, 0.0005) << r.line;
+    EXPECT_NEAR(numberEccentricityLimits(resultsline::field(r.line, 4)), w.e, 0.0005) << r.line;
     EXPECT_NE(r.kippen.find(kFailedWords), std::string::npos) << r.kippen;
     EXPECT_EQ(r.kippen.find(kWithoutNote), std::string::npos) << r.kippen;
     EXPECT_NE(r.out.find("Warnung 21 "), std::string::npos) << r.out;

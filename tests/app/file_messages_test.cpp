@@ -40,7 +40,7 @@ using programrun::RunOptions;
 
 constexpr int kRunLimitMs = 120000;
 
-std::string example(const std::string& name) { return testenv::sourceDir() + "examples/" + name; }
+std::string exampleFileMessages(const std::string& name) { return testenv::sourceDir() + "examples/" + name; }
 
 // A folder with a copy of the sample task and an empty data folder.
 struct Place {
@@ -54,11 +54,11 @@ Place placeFor(const std::string& name) {
   p.folder = freshFolder("messages-" + name);
   fs::create_directories(p.folder / "daten");
   p.task = p.folder / "beispiel.lmv";
-  fs::copy_file(example("beispiel.lmv"), p.task);
+  fs::copy_file(exampleFileMessages("beispiel.lmv"), p.task);
   return p;
 }
 
-ProgramRun calculate(const Place& p, const RunOptions& options = {}) {
+ProgramRun calculateFileMessages(const Place& p, const RunOptions& options = {}) {
   return programrun::runProgram(p.task.string() + "-c", p.folder, kRunLimitMs, options);
 }
 
@@ -92,7 +92,7 @@ void runCases(const std::vector<Case>& cases) {
     const bool taskThere = fs::is_regular_file(p.task, ec);
     const std::string task = taskThere ? testenv::readFile(p.task.string()) : std::string();
     const std::string report = fs::is_regular_file(p.report(), ec) ? testenv::readFile(p.report().string()) : "";
-    const ProgramRun r = calculate(p, options);
+    const ProgramRun r = calculateFileMessages(p, options);
     ASSERT_TRUE(r.finished);
     ASSERT_NE(r.exitCode, programrun::kSetupRefused) << "the child could not be set up";
     EXPECT_NE(r.exitCode, 0) << r.out;
@@ -116,7 +116,7 @@ void runCases(const std::vector<Case>& cases) {
 
 // A good report of an earlier run beside the task.
 void earlierReport(Place& p) {
-  const ProgramRun good = calculate(p);
+  const ProgramRun good = calculateFileMessages(p);
   ASSERT_EQ(good.exitCode, 0) << good.err;
 }
 
@@ -126,7 +126,7 @@ void earlierReport(Place& p) {
 // instead of a regular file, a loop of links, a file without read
 // permission, an empty file, one cut short, one that holds no task.
 TEST(FileMessages, ATaskThatCannotBeReadSaysWhy) {
-  const std::string bytes = testenv::readFile(example("beispiel.lmv"));
+  const std::string bytes = testenv::readFile(exampleFileMessages("beispiel.lmv"));
   ASSERT_GT(bytes.size(), 4000u);
   const auto other = [](const char* name, std::function<void(const fs::path&)> make) {
     return [name, make](Place& p, RunOptions&) {
@@ -290,7 +290,7 @@ TEST(FileMessages, AnImmutableReportIsNamed) {
   }
   const std::string report = testenv::readFile(p.report().string());
   const std::string task = testenv::readFile(p.task.string());
-  const ProgramRun r = calculate(p);
+  const ProgramRun r = calculateFileMessages(p);
   flags &= ~FS_IMMUTABLE_FL;
   ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
   ::close(fd);
@@ -314,7 +314,7 @@ TEST(FileMessages, ADataFolderThatIsAFileIsNamed) {
   RunOptions options;
   options.env.push_back({"LOMAVERA_DATA_DIR", data.string()});
   const std::string task = testenv::readFile(p.task.string());
-  const ProgramRun r = calculate(p, options);
+  const ProgramRun r = calculateFileMessages(p, options);
   ASSERT_TRUE(r.finished);
   EXPECT_NE(r.exitCode, 0) << r.out;
   EXPECT_NE(r.err.find("daten-datei/lmvael.dat kann nicht erreicht werden: " + data.string() +
@@ -371,7 +371,7 @@ TEST(FileMessages, AResultsFileThatCannotTakeTheLineSaysWhy) {
     RunOptions options;
     Place p = arrangedPlace(c, options);
     const std::string task = testenv::readFile(p.task.string());
-    const ProgramRun r = calculate(p, options);
+    const ProgramRun r = calculateFileMessages(p, options);
     fs::permissions(p.folder, fs::perms::owner_all, fs::perm_options::replace);
     ASSERT_TRUE(r.finished);
     ASSERT_NE(r.exitCode, programrun::kSetupRefused) << "the child could not be set up";

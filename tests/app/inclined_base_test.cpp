@@ -42,7 +42,7 @@ using Lines = std::vector<std::string>;
 using reporttext::startsWith;
 using reporttext::tokens;
 
-struct Outputs {
+struct InclinedBaseOutputs {
   int exitCode = -1;
   Lines summary;
   std::string line;  // the results line
@@ -51,12 +51,12 @@ struct Outputs {
 
 // The task in the records, edited by `edit`, written as `name`.lmv into a
 // folder of its own and calculated.
-Outputs calculate(const std::string& name, const std::function<void()>& edit) {
+InclinedBaseOutputs calculateInclinedBase(const std::string& name, const std::function<void()>& edit) {
   const fs::path folder = programrun::freshFolder(name);
   edit();
   movedtask::writeTask(folder, name);
   const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, 240000);
-  Outputs o;
+  InclinedBaseOutputs o;
   o.exitCode = r.finished ? r.exitCode : -1;
   o.summary = reporttext::splitLines(r.out);
   o.line = testenv::readFile((folder / "lmvaerge.dat").string());
@@ -65,8 +65,8 @@ Outputs calculate(const std::string& name, const std::function<void()>& edit) {
 }
 
 // The sample with its base inclined by `degrees`, edited further by `more`.
-Outputs sampleWithBase(const std::string& name, float degrees, const std::function<void()>& more = {}) {
-  return calculate(name, [&] {
+InclinedBaseOutputs sampleWithBase(const std::string& name, float degrees, const std::function<void()>& more = {}) {
+  return calculateInclinedBase(name, [&] {
     movedtask::readTask(testenv::sourceDir() + "examples/beispiel.lmv");
     WallElements.foundationBaseInclination = degrees;
     if (more) more();
@@ -75,7 +75,7 @@ Outputs sampleWithBase(const std::string& name, float degrees, const std::functi
 
 // A number as the outputs print it ("2,21", "2.21", ">100,00" as 100); NaN
 // when the text is none.
-float number(std::string text) {
+float numberInclinedBase(std::string text) {
   if (!text.empty() && text.front() == '>') text.erase(0, 1);
   std::replace(text.begin(), text.end(), ',', '.');
   char* end = nullptr;
@@ -85,31 +85,31 @@ float number(std::string text) {
 
 // The numbers after `label` on the first report line that starts with it
 // from the first heading that starts with `heading` on (empty when none).
-std::vector<float> valuesAfter(const Outputs& r, const std::string& heading, const std::string& label) {
+std::vector<float> valuesAfter(const InclinedBaseOutputs& r, const std::string& heading, const std::string& label) {
   size_t i = 0;
   while (i < r.report.size() && !startsWith(r.report[i], "# " + heading)) ++i;
   for (; i < r.report.size(); ++i)
     if (startsWith(r.report[i], label)) {
       std::vector<float> out;
-      for (const std::string& t : tokens(r.report[i].substr(label.size()))) out.push_back(number(t));
+      for (const std::string& t : tokens(r.report[i].substr(label.size()))) out.push_back(numberInclinedBase(t));
       return out;
     }
   return {};
 }
 
-float firstAfter(const Outputs& r, const std::string& heading, const std::string& label) {
+float firstAfterInclinedBase(const InclinedBaseOutputs& r, const std::string& heading, const std::string& label) {
   const std::vector<float> v = valuesAfter(r, heading, label);
   return v.empty() ? NAN : v.front();
 }
 
 // Field f (1..11) of the results line, blanks cut.
-std::string field(const Outputs& r, int f) { return resultsline::field(r.line, f); }
+std::string fieldInclinedBase(const InclinedBaseOutputs& r, int f) { return resultsline::field(r.line, f); }
 
 // V of result set 1 in the summary's table (kN/m).
-float baseV(const Outputs& r) {
+float baseV(const InclinedBaseOutputs& r) {
   for (const std::string& l : r.summary) {
     const Lines t = tokens(l);
-    if (t.size() >= 5 && t[0] == "1" && t[1] == "1") return number(t[4]);
+    if (t.size() >= 5 && t[0] == "1" && t[1] == "1") return numberInclinedBase(t[4]);
   }
   return NAN;
 }
@@ -118,19 +118,19 @@ float baseV(const Outputs& r) {
 // in the section under the first heading that starts with `heading`, up to
 // the next heading (the case with the variable loads, then the one without
 // them where the report repeats it).
-std::vector<float> sectionValues(const Outputs& r, const std::string& heading, const std::string& label) {
+std::vector<float> sectionValues(const InclinedBaseOutputs& r, const std::string& heading, const std::string& label) {
   size_t i = 0;
   while (i < r.report.size() && !startsWith(r.report[i], "# " + heading)) ++i;
   std::vector<float> out;
   for (++i; i < r.report.size() && !startsWith(r.report[i], "# "); ++i) {
     if (!startsWith(r.report[i], label)) continue;
     const Lines t = tokens(r.report[i].substr(label.size()));
-    if (!t.empty()) out.push_back(number(t.back()));
+    if (!t.empty()) out.push_back(numberInclinedBase(t.back()));
   }
   return out;
 }
 
-bool reportHas(const Outputs& r, const std::string& text) {
+bool reportHas(const InclinedBaseOutputs& r, const std::string& text) {
   return std::find(r.report.begin(), r.report.end(), text) != r.report.end();
 }
 
@@ -146,15 +146,15 @@ TEST(InclinedBase, FoundationWeighsTheTrapezoidItsOutlineDraws) {
   float vPlus = 0.0f, vMinus = 0.0f, epPlus = 0.0f, epMinus = 0.0f;
   for (const Case c : {Case{10.0f, 40.70f}, Case{-10.0f, 36.30f}, Case{0.0f, 38.50f}, Case{0.01f, 38.50f}}) {
     SCOPED_TRACE(testing::Message() << "base " << c.degrees << " deg");
-    const Outputs r = sampleWithBase("sohle-gewicht", c.degrees);
+    const InclinedBaseOutputs r = sampleWithBase("sohle-gewicht", c.degrees);
     ASSERT_EQ(r.exitCode, 0);
-    const float weight = firstAfter(r, kResults, "Gewicht der Wand (kN/m)");
+    const float weight = firstAfterInclinedBase(r, kResults, "Gewicht der Wand (kN/m)");
     EXPECT_NEAR(weight, c.weight, 0.006f);
     EXPECT_NEAR(weight, rows + foundation(c.degrees), 0.006f);
     // V in the base: the wall, the earth pressure's V and the soil on the wall.
     const std::vector<float> earth = valuesAfter(r, "Resultierende des Erddrucks", "Kraft H, V (kN/m)");
     ASSERT_EQ(earth.size(), 2u);
-    const float soil = firstAfter(r, kResults, "Gewicht Boden auf der Wand (kN/m)");
+    const float soil = firstAfterInclinedBase(r, kResults, "Gewicht Boden auf der Wand (kN/m)");
     EXPECT_NEAR(baseV(r), weight + earth[1] + soil, 0.03f);
     if (c.degrees == 10.0f) vPlus = baseV(r), epPlus = earth[1];
     if (c.degrees == -10.0f) vMinus = baseV(r), epMinus = earth[1];
@@ -172,7 +172,7 @@ TEST(InclinedBase, ResistanceTakesTheForceAlongTheBaseAndSlidingIsChecked) {
   };
   for (const Case c : {Case{10.0f, false}, Case{15.0f, false}, Case{15.0f, true}}) {
     SCOPED_TRACE(testing::Message() << "base " << c.degrees << " deg" << (c.variableLoad ? ", variable load" : ""));
-    const Outputs r = sampleWithBase("sohle-gleiten", c.degrees, [&] {
+    const InclinedBaseOutputs r = sampleWithBase("sohle-gleiten", c.degrees, [&] {
       OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
       if (!c.variableLoad) return;
       fixture::setSurfaceLoad(1, 10.2f, 15.0f, 20.0f, 20.0f, kVariableLoad);
@@ -185,7 +185,7 @@ TEST(InclinedBase, ResistanceTakesTheForceAlongTheBaseAndSlidingIsChecked) {
     // check found in front of the foundation.
     const std::vector<float> taken = valuesAfter(r, "Belastung der Fundamentsohle", "Erdwiderstand H, V (kN/m)");
     ASSERT_EQ(taken.size(), 2u);
-    const float available = firstAfter(r, "Resultierende des Erdwiderstands", "Kraft H, V (kN/m)");
+    const float available = firstAfterInclinedBase(r, "Resultierende des Erdwiderstands", "Kraft H, V (kN/m)");
     EXPECT_GE(taken[0], 0.0f);
     // The wall check's resultant is printed to 0.01 kN/m, the bearing
     // check's to 0.001: where the resistance is all taken (the factor in
@@ -201,8 +201,8 @@ TEST(InclinedBase, ResistanceTakesTheForceAlongTheBaseAndSlidingIsChecked) {
     // a safety may pass 100, which the report prints as ">100,00": the
     // relations hold below that.
     EXPECT_FALSE(reportHas(r, "Keine Gleitbeanspruchung:"));
-    const float first = firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 1");
-    const float second = firstAfter(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 2");
+    const float first = firstAfterInclinedBase(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 1");
+    const float second = firstAfterInclinedBase(r, "Gleiten in der Sohlfuge", "Gleitsicherheit 2");
     ASSERT_TRUE(std::isfinite(first) && std::isfinite(second));
     if (first < 100.0f) {
       EXPECT_NEAR(second, first * 1.2f / 1.8f, 0.01f);
@@ -210,9 +210,9 @@ TEST(InclinedBase, ResistanceTakesTheForceAlongTheBaseAndSlidingIsChecked) {
     float least = second;
     for (const float v : sectionValues(r, "Gleiten in der Sohlfuge", "Gleitsicherheit")) least = std::min(least, v);
     if (least < 100.0f) {
-      EXPECT_NEAR(number(field(r, 3)), least, 0.0051f) << r.line;
+      EXPECT_NEAR(numberInclinedBase(fieldInclinedBase(r, 3)), least, 0.0051f) << r.line;
     } else {
-      EXPECT_GE(number(field(r, 3)), 100.0f) << r.line;
+      EXPECT_GE(numberInclinedBase(fieldInclinedBase(r, 3)), 100.0f) << r.line;
     }
     EXPECT_GT(second, 1.0f);
   }
@@ -222,7 +222,7 @@ TEST(InclinedBase, ResistanceNeverPushes) {
   // Base at 15 degrees under a permanent load of 40 kN/m on the wall: the
   // force along the base points to the heel (H cos 15 < V sin 15), and the
   // resistance in front takes none of it.
-  const Outputs r = sampleWithBase("sohle-widerstand", 15.0f, [] {
+  const InclinedBaseOutputs r = sampleWithBase("sohle-widerstand", 15.0f, [] {
     CalcOptions.wallLoadsOn = kYes;
     LoadTables.wallLoadCount = 1;
     LoadTables.wallLoadX[1] = 9.8f;
@@ -243,7 +243,7 @@ TEST(InclinedBase, ResistanceNeverPushes) {
 // stresses at the edges are N/b (1 +- 6e/b), so e = b/6 (s_toe - s_heel) /
 // (s_toe + s_heel) with b the base's length between the two edges. NaN when
 // the lines are missing or the joint gapes.
-float eccentricityFromStresses(const Outputs& r) {
+float eccentricityFromStresses(const InclinedBaseOutputs& r) {
   size_t i = 0;
   while (i < r.report.size() && !startsWith(r.report[i], "Sohlspannungen an den Fundamentr")) ++i;
   std::vector<float> edge[2];
@@ -251,7 +251,7 @@ float eccentricityFromStresses(const Outputs& r) {
     for (int k = 0; k < 2; ++k) {
       const std::string label = "Rand " + std::to_string(k + 1);
       if (!startsWith(r.report[i], label) || !edge[k].empty()) continue;
-      for (const std::string& t : tokens(r.report[i].substr(label.size()))) edge[k].push_back(number(t));
+      for (const std::string& t : tokens(r.report[i].substr(label.size()))) edge[k].push_back(numberInclinedBase(t));
     }
   if (edge[0].size() != 5 || edge[1].size() != 5) return NAN;
   const std::vector<float>& toe = edge[0][0] < edge[1][0] ? edge[0] : edge[1];
@@ -270,10 +270,10 @@ TEST(InclinedBase, WallStressesAndBearingCheckPutTheResultantAlike) {
   // printed +0.031 m.
   for (const float degrees : {10.0f, 15.0f}) {
     SCOPED_TRACE(testing::Message() << "base " << degrees << " deg");
-    const Outputs r = sampleWithBase("sohle-exzentrizitaet", degrees);
+    const InclinedBaseOutputs r = sampleWithBase("sohle-exzentrizitaet", degrees);
     ASSERT_EQ(r.exitCode, 0);
     const float wall = eccentricityFromStresses(r);
-    const float bearing = firstAfter(r, "Belastung der Fundamentsohle", "e (m)");
+    const float bearing = firstAfterInclinedBase(r, "Belastung der Fundamentsohle", "e (m)");
     ASSERT_TRUE(std::isfinite(wall));
     ASSERT_TRUE(std::isfinite(bearing));
     EXPECT_EQ(wall < 0.0f, bearing < 0.0f) << wall << " " << bearing;
@@ -289,7 +289,7 @@ TEST(InclinedBase, GeneratedWallsTakeNoNegativeResistance) {
   for (uint64_t seed = 2; seed <= 40 && ran < 4; ++seed) {
     const std::string name = "erzeugt-sohle-" + std::to_string(seed);
     std::string description;
-    const Outputs r = calculate(name, [&] {
+    const InclinedBaseOutputs r = calculateInclinedBase(name, [&] {
       description = plausible::makePlausibleWall(seed);
       uint64_t state = seed;
       const float tilt = 5.0f + static_cast<float>(plausible::splitmix64(state) % 11u);

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Field f (1..11) of a results line: the value in its first seven columns.
-float field(const std::string& line, int f) { return std::stof(line.substr(static_cast<size_t>(f - 1) * 10, 7)); }
+float fieldJointCheckMethods(const std::string& line, int f) { return std::stof(line.substr(static_cast<size_t>(f - 1) * 10, 7)); }
 
 // The joint section of the report from its heading up to the next heading.
 std::string jointSection(const std::string& report, const std::string& chapter) {
@@ -61,8 +61,8 @@ TEST(JointCheckMethods, AJointThatSlidesUnderMethodSevenSlidesUnderFiveAndSix) {
     // Both joints: utilisation above 1 in the results line.
     const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
     ASSERT_EQ(line.size(), 111u) << line;
-    EXPECT_GT(field(line, 7), 1.0f) << line;
-    EXPECT_GT(field(line, 10), 1.0f) << line;
+    EXPECT_GT(fieldJointCheckMethods(line, 7), 1.0f) << line;
+    EXPECT_GT(fieldJointCheckMethods(line, 10), 1.0f) << line;
 
     // The report: resistance and driving force printed, the utilisation in
     // the failure colour, no text of a joint without sliding load.
@@ -126,7 +126,7 @@ TEST(JointCheckMethods, MethodSixPrintsTheLoadedJointsOfTheSample) {
     ASSERT_GT(td, 0.0f);
     EXPECT_LT(shown, 1.0f);
     EXPECT_NEAR(shown, td / t, 0.006f + td / t * 0.01f);
-    EXPECT_NEAR(field(line, j.field), shown, 0.0051f);
+    EXPECT_NEAR(fieldJointCheckMethods(line, j.field), shown, 0.0051f);
   }
 
   // The report's pages for a person to look at: <build>/test-output/verfahren6/.

@@ -30,19 +30,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Case {
+struct JointCircleRowForcesCase {
   uint64_t seed;
   bool utilisation;  // the slope method gives a utilisation
   double least;      // the joint's safety is at least this (or the utilisation at most its inverse)
 };
 
 TEST(JointCircleRowForces, EveryJointCarriesTheFrictionOfTheWallAboveIt) {
-  const Case cases[] = {
+  const JointCircleRowForcesCase cases[] = {
       {5561, false, 0.5},  // 0.001 before
       {3535, true, 0.5},   // utilisation 850.048 before
       {91002, false, 0.5}, // 0.343 before: its joint points lie 25 mm below the joints' kept levels
   };
-  for (const Case& c : cases) {
+  for (const JointCircleRowForcesCase& c : cases) {
     SCOPED_TRACE("generated wall " + std::to_string(c.seed));
     const fs::path folder = slopetask::folderFor("fugenkraft-" + std::to_string(c.seed));
     const std::string task = plausible::writePlausibleTask(c.seed, folder.string());

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Field f (1..11) of a results line: the value in its first seven columns.
-float field(const std::string& line, int f) { return std::stof(line.substr(static_cast<size_t>(f - 1) * 10, 7)); }
+float fieldMethodFactorSets(const std::string& line, int f) { return std::stof(line.substr(static_cast<size_t>(f - 1) * 10, 7)); }
 
 // The results line of the sample under `method` with every bearing factor the
 // user sees at `factor`, run in a folder of its own.
@@ -66,7 +66,7 @@ TEST(MethodFactorSets, EveryRowsRunAppliesTheFactorsItsRowPromises) {
     if (row.partialFactors) {
       // Utilisations: the factors raise the bearing utilisation well beyond
       // the rounding of its field.
-      EXPECT_GT(field(factored, 2), field(plain, 2) * 1.05f) << plain << factored;
+      EXPECT_GT(fieldMethodFactorSets(factored, 2), fieldMethodFactorSets(plain, 2) * 1.05f) << plain << factored;
     } else {
       EXPECT_EQ(factored, plain);
     }

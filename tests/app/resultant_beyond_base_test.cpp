@@ -49,12 +49,12 @@ namespace {
 
 using programrun::ProgramRun;
 
-constexpr int kExitCheckNotComputed = 3;
+constexpr int kResultantBeyondBaseExitCheckNotComputed = 3;
 const std::string kNotComputed = "Nicht berechnet: Resultierende au\xc3\x9f" "erhalb der Sohle (Warnung 3522).";
 
 // The sample read into the records with bearing method `method` and the
 // results summary printed.
-void readSample(int method) {
+void readSampleResultantBeyondBase(int method) {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
   readTaskFile();
   EXPECT_EQ(ProgramControl.programState, kStateOk);
@@ -87,7 +87,7 @@ std::string writeTaskAs(const fs::path& folder, const std::string& name) {
 // `heavyLoad` adds the variable surface load of 100 kN/m2 from x = 10.2 m
 // to 15 m.
 std::string sampleTask(const fs::path& folder, const std::string& name, int method, bool heavyLoad) {
-  readSample(method);
+  readSampleResultantBeyondBase(method);
   if (heavyLoad) fixture::setLoadBeyondBase();
   return writeTaskAs(folder, name);
 }
@@ -98,7 +98,7 @@ std::string sampleTask(const fs::path& folder, const std::string& name, int meth
 // with the variant of the variable loads on when `variable`; written as
 // `name` into `folder`.
 std::string pulledTask(const fs::path& folder, const std::string& name, int method, float H, float V, bool variable) {
-  readSample(method);
+  readSampleResultantBeyondBase(method);
   CalcOptions.earthResistance = 1;
   setOneWallLoad(H, V, variable);
   if (variable) CalcOptions.variableLoadsOn = kYes;
@@ -110,13 +110,13 @@ std::string pulledTask(const fs::path& folder, const std::string& name, int meth
 // the horizontal force H alone (kN/m, towards the air side); written as
 // `name` into `folder`.
 std::string horizontalLoadTask(const fs::path& folder, const std::string& name, int method, float H) {
-  readSample(method);
+  readSampleResultantBeyondBase(method);
   CalcOptions.variableLoadsOn = kYes;
   setOneWallLoad(H, 0.0f, true);
   return writeTaskAs(folder, name);
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool containsResultantBeyondBase(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A run of `task` through "-c" in `folder` and the results line it appended.
 struct BatchRun {
@@ -141,11 +141,11 @@ BatchRun runExpecting(const std::string& task, const fs::path& folder, int exitC
 }
 
 // Field f (1..11) of the results line, its ten columns.
-std::string field(const std::string& line, int f) { return line.substr(static_cast<size_t>(f - 1) * 10, 10); }
+std::string fieldResultantBeyondBase(const std::string& line, int f) { return line.substr(static_cast<size_t>(f - 1) * 10, 10); }
 
 // A number as the report prints it (decimal comma) or the summary and the
 // line do (point).
-float number(std::string text) {
+float numberResultantBeyondBase(std::string text) {
   for (char& c : text)
     if (c == ',') c = '.';
   return std::stof(text);
@@ -155,7 +155,7 @@ float number(std::string text) {
 float lastNumber(const std::string& text) {
   const size_t end = text.find_last_of("0123456789");
   const size_t start = text.find_last_of(' ', end);
-  return number(text.substr(start + 1, end - start));
+  return numberResultantBeyondBase(text.substr(start + 1, end - start));
 }
 
 bool isHexLine(const std::string& l) {
@@ -174,7 +174,7 @@ std::vector<std::string> readerLines(const std::string& rtf) {
     if (end == std::string::npos) end = rtf.size();
     const std::string l = rtf.substr(at, end - at);
     at = end + 1;
-    if (isHexLine(l) || contains(l, "\\v\\") || contains(l, "\\pict")) continue;
+    if (isHexLine(l) || containsResultantBeyondBase(l, "\\v\\") || containsResultantBeyondBase(l, "\\pict")) continue;
     std::string t;
     for (size_t i = 0; i < l.size(); ++i) {
       const char c = l[i];
@@ -255,7 +255,7 @@ int picturesWith(const std::string& rtf, const std::string& text) {
         bytes += static_cast<char>(std::strtol(l.substr(i, 2).c_str(), nullptr, 16));
       continue;
     }
-    if (!bytes.empty() && contains(bytes, text)) ++n;
+    if (!bytes.empty() && containsResultantBeyondBase(bytes, text)) ++n;
     bytes.clear();
     if (end == rtf.size()) break;
   }
@@ -301,11 +301,11 @@ TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
     SCOPED_TRACE(w.method);
     const fs::path folder = programrun::freshFolder("resultierende" + std::to_string(w.method));
     const std::string task = sampleTask(folder, "flaechenlast.lmv", w.method, true);
-    const BatchRun b = runExpecting(task, folder, kExitCheckNotComputed);
+    const BatchRun b = runExpecting(task, folder, kResultantBeyondBaseExitCheckNotComputed);
     const ProgramRun& r = b.run;
     const std::string& line = b.line;
     ASSERT_FALSE(line.empty());
-    EXPECT_TRUE(contains(r.out, "Warnung 3522")) << r.out;
+    EXPECT_TRUE(containsResultantBeyondBase(r.out, "Warnung 3522")) << r.out;
     const fs::path rtfPath = folder / "flaechenlast.rtf";
     const std::string rtf = testenv::readFile(rtfPath.string());
     ASSERT_FALSE(rtf.empty());
@@ -325,9 +325,9 @@ TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
     // says why and draws no base pressure, neither in its figure of the
     // base pressure nor in the summary's overview (both drew one scaled to
     // 4000 kN/m2 under the words that there is none).
-    EXPECT_TRUE(contains(r.out, "   8.978   9.500        -        -\n")) << r.out;
-    EXPECT_EQ(field(line, 1), blank) << line;
-    EXPECT_TRUE(contains(rtf, "trifft die Sohlfuge nicht"));
+    EXPECT_TRUE(containsResultantBeyondBase(r.out, "   8.978   9.500        -        -\n")) << r.out;
+    EXPECT_EQ(fieldResultantBeyondBase(line, 1), blank) << line;
+    EXPECT_TRUE(containsResultantBeyondBase(rtf, "trifft die Sohlfuge nicht"));
     EXPECT_TRUE(lineOf(report, "Sohlspannungsverteilung").empty());
     EXPECT_EQ(picturesWith(rtf, "Sohlspannung (kN/m2)"), 0);
 
@@ -345,8 +345,8 @@ TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
     };
     for (const BaseCheck& b : base) {
       SCOPED_TRACE(b.wallHeading);
-      EXPECT_TRUE(contains(r.out, b.summaryLine)) << r.out;
-      EXPECT_EQ(field(line, b.field), blank) << line;
+      EXPECT_TRUE(containsResultantBeyondBase(r.out, b.summaryLine)) << r.out;
+      EXPECT_EQ(fieldResultantBeyondBase(line, b.field), blank) << line;
       EXPECT_EQ(leftOutAt(wall, b.wallHeading), 1);
       EXPECT_EQ(leftOutAt(summary, b.summaryHeading), 1);
     }
@@ -368,8 +368,8 @@ TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
       SCOPED_TRACE(s.summaryLabel);
       const size_t at = r.out.find(s.summaryLabel);
       ASSERT_NE(at, std::string::npos) << r.out;
-      const float shown = number(r.out.substr(at + std::string(s.summaryLabel).size(), 6));
-      EXPECT_NEAR(number(field(line, s.field)), shown, 0.0006f) << line;
+      const float shown = numberResultantBeyondBase(r.out.substr(at + std::string(s.summaryLabel).size(), 6));
+      EXPECT_NEAR(numberResultantBeyondBase(fieldResultantBeyondBase(line, s.field)), shown, 0.0006f) << line;
       const std::string minimum = lineOf(part(report, s.chapter, chapters), "Minimum");
       ASSERT_FALSE(minimum.empty());
       EXPECT_NEAR(lastNumber(minimum), shown, 0.0006f) << minimum;
@@ -392,11 +392,11 @@ TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
       const std::string s = r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
       const std::string slidingWords = std::string("Gleiten ") + w.slidingKind + " ";
       const std::string overturningWords = std::string("Kippen ") + w.overturningKind + " ";
-      ASSERT_TRUE(contains(s, slidingWords) && contains(s, overturningWords)) << s;
-      const float sliding = number(s.substr(s.find(slidingWords) + slidingWords.size(), 6));
-      const float overturning = number(s.substr(s.find(overturningWords) + overturningWords.size(), 6));
-      EXPECT_NEAR(number(field(line, j.slidingField)), sliding, 0.0051f) << line;
-      EXPECT_NEAR(number(field(line, j.overturningField)), overturning, 0.0051f) << line;
+      ASSERT_TRUE(containsResultantBeyondBase(s, slidingWords) && containsResultantBeyondBase(s, overturningWords)) << s;
+      const float sliding = numberResultantBeyondBase(s.substr(s.find(slidingWords) + slidingWords.size(), 6));
+      const float overturning = numberResultantBeyondBase(s.substr(s.find(overturningWords) + overturningWords.size(), 6));
+      EXPECT_NEAR(numberResultantBeyondBase(fieldResultantBeyondBase(line, j.slidingField)), sliding, 0.0051f) << line;
+      EXPECT_NEAR(numberResultantBeyondBase(fieldResultantBeyondBase(line, j.overturningField)), overturning, 0.0051f) << line;
       EXPECT_TRUE(w.utilisation ? sliding > 1.0f : sliding < 1.0f) << sliding;
       EXPECT_TRUE(w.overturningUtilisation ? overturning > 1.0f : overturning < 1.0f) << overturning;
 
@@ -419,7 +419,7 @@ TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
     }
     for (const char* label : {w.slidingLabel, w.overturningLabel})
       EXPECT_NE(rtf.find(std::string("{\\cf6 ") + label), std::string::npos) << label;
-    EXPECT_TRUE(contains(r.out, "Warnung 21 ")) << r.out;
+    EXPECT_TRUE(containsResultantBeyondBase(r.out, "Warnung 21 ")) << r.out;
 
     renderPages(rtfPath, "resultierende-" + std::to_string(w.method));
   }
@@ -471,7 +471,7 @@ TEST(ResultantBeyondBase, SummaryHeadsNameWhatTheirLinesHold) {
       if (report[i].rfind("x       y       Druck  Winkel", 0) == 0) {
         ++heads;
         EXPECT_EQ(report[i].substr(report[i].size() - 4), "Kern") << report[i];
-        EXPECT_TRUE(contains(report[i + 1], "geneigt")) << report[i + 1];
+        EXPECT_TRUE(containsResultantBeyondBase(report[i + 1], "geneigt")) << report[i + 1];
       }
       if (report[i].rfind("Druck: Erddruck je m H\xc3\xb6he, um den Winkel gegen die Waagrechte geneigt", 0) == 0) {
         ++legends;
@@ -524,7 +524,7 @@ TEST(ResultantBeyondBase, AJointPressedTowardsTheEarthIsNotExaminedInAnyOutput) 
     const ProgramRun& r = b.run;
     const std::string& line = b.line;
     ASSERT_FALSE(line.empty());
-    EXPECT_FALSE(contains(r.out, "Warnung 21 ")) << r.out;
+    EXPECT_FALSE(containsResultantBeyondBase(r.out, "Warnung 21 ")) << r.out;
     const fs::path rtfPath = folder / "zug.rtf";
     const std::string rtf = testenv::readFile(rtfPath.string());
     ASSERT_FALSE(rtf.empty());
@@ -557,9 +557,9 @@ TEST(ResultantBeyondBase, AJointPressedTowardsTheEarthIsNotExaminedInAnyOutput) 
       if (j.examined) {
         // The same sliding value in the summary, the line and the report.
         const std::string words = "Gleiten " + kind + " ";
-        ASSERT_TRUE(contains(s, words)) << s;
-        const float sliding = number(s.substr(s.find(words) + words.size(), 6));
-        EXPECT_NEAR(number(field(line, j.slidingField)), sliding, 0.0051f) << line;
+        ASSERT_TRUE(containsResultantBeyondBase(s, words)) << s;
+        const float sliding = numberResultantBeyondBase(s.substr(s.find(words) + words.size(), 6));
+        EXPECT_NEAR(numberResultantBeyondBase(fieldResultantBeyondBase(line, j.slidingField)), sliding, 0.0051f) << line;
         for (const auto* lines : {&section, &summarySection}) {
           const std::string l = lineOf(*lines, slidingLabel);
           ASSERT_FALSE(l.empty());
@@ -573,15 +573,15 @@ TEST(ResultantBeyondBase, AJointPressedTowardsTheEarthIsNotExaminedInAnyOutput) 
         const std::string l = lineOf(part(section, caption, {}), slidingLabel);
         ASSERT_FALSE(l.empty());
         const std::string words = "Gleiten " + kind + " ";
-        ASSERT_TRUE(contains(s, words)) << s;
-        EXPECT_FALSE(contains(s, words + "-")) << s;
-        EXPECT_TRUE(contains(s, "(ohne ver\xc3\xa4nderliche Lasten)")) << s;
-        EXPECT_NEAR(number(s.substr(s.find(words) + words.size(), 6)), lastNumber(l), 0.0051f) << s;
-        EXPECT_NEAR(number(field(line, j.slidingField)), lastNumber(l), 0.0051f) << line;
+        ASSERT_TRUE(containsResultantBeyondBase(s, words)) << s;
+        EXPECT_FALSE(containsResultantBeyondBase(s, words + "-")) << s;
+        EXPECT_TRUE(containsResultantBeyondBase(s, "(ohne ver\xc3\xa4nderliche Lasten)")) << s;
+        EXPECT_NEAR(numberResultantBeyondBase(s.substr(s.find(words) + words.size(), 6)), lastNumber(l), 0.0051f) << s;
+        EXPECT_NEAR(numberResultantBeyondBase(fieldResultantBeyondBase(line, j.slidingField)), lastNumber(l), 0.0051f) << line;
       } else {
         EXPECT_EQ(s, std::string(j.summaryLabel + 1) + "Gleiten " + kind + " -, Kippen " + kind + " -");
-        EXPECT_EQ(field(line, j.slidingField), "   0.00   ") << line;
-        EXPECT_EQ(field(line, j.overturningField), "   0.00   ") << line;
+        EXPECT_EQ(fieldResultantBeyondBase(line, j.slidingField), "   0.00   ") << line;
+        EXPECT_EQ(fieldResultantBeyondBase(line, j.overturningField), "   0.00   ") << line;
       }
       // The two lines right under the heading in the chapter; no value of
       // the variant with the variable loads. The results summary says the
@@ -640,8 +640,8 @@ TEST(ResultantBeyondBase, AHorizontalVariableWallLoadLeavesEveryBaseCheckCompute
     const ProgramRun& r = b.run;
     const std::string& line = b.line;
     ASSERT_FALSE(line.empty());
-    EXPECT_FALSE(contains(r.out, "Warnung 4058")) << r.out;
-    EXPECT_FALSE(contains(line, "*")) << line;
+    EXPECT_FALSE(containsResultantBeyondBase(r.out, "Warnung 4058")) << r.out;
+    EXPECT_FALSE(containsResultantBeyondBase(line, "*")) << line;
     const std::vector<std::string> report = readerLines(testenv::readFile((folder / "wind.rtf").string()));
     const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
                                                "Zusammenfassung Ergebnisse", "Hinweise und Warnungen"};
@@ -657,7 +657,7 @@ TEST(ResultantBeyondBase, AHorizontalVariableWallLoadLeavesEveryBaseCheckCompute
     const std::string bearingLine = r.out.substr(at, r.out.find('\n', at) - at);
     const float bearing = lastNumber(bearingLine);
     EXPECT_GT(bearing, 0.0f) << bearingLine;
-    EXPECT_NEAR(number(field(line, 2)), bearing, 0.0051f) << line;
+    EXPECT_NEAR(numberResultantBeyondBase(fieldResultantBeyondBase(line, 2)), bearing, 0.0051f) << line;
 
     // Eccentricity: the summary, field 4, the report's results summary and
     // the hand calculation |x_M - x_R| from set 2's point on the base (the
@@ -666,14 +666,14 @@ TEST(ResultantBeyondBase, AHorizontalVariableWallLoadLeavesEveryBaseCheckCompute
     const std::string eWords = "Kippen Sohle: Exzentrizit\xc3\xa4t ";
     const size_t ea = r.out.find(eWords);
     ASSERT_NE(ea, std::string::npos) << r.out;
-    const float e = number(r.out.substr(ea + eWords.size(), 6));
-    EXPECT_NEAR(number(field(line, 4)), e, 0.0006f) << line;
+    const float e = numberResultantBeyondBase(r.out.substr(ea + eWords.size(), 6));
+    EXPECT_NEAR(numberResultantBeyondBase(fieldResultantBeyondBase(line, 4)), e, 0.0006f) << line;
     const std::string eReport = lineOf(summary, "e (m)");
     ASSERT_FALSE(eReport.empty());
-    EXPECT_NEAR(number(eReport.substr(5, 7)), e, 0.0006f) << eReport;
+    EXPECT_NEAR(numberResultantBeyondBase(eReport.substr(5, 7)), e, 0.0006f) << eReport;
     const size_t set2 = r.out.find("\n   2     1    1 ");
     ASSERT_NE(set2, std::string::npos) << r.out;
-    const float x2 = number(r.out.substr(set2 + 40, 8));
+    const float x2 = numberResultantBeyondBase(r.out.substr(set2 + 40, 8));
     EXPECT_NEAR(e, std::fabs(baseMiddle - x2), 0.002f) << x2 << " " << baseMiddle;
   }
 }
@@ -705,7 +705,7 @@ TEST(ResultantBeyondBase, AJointSlidingUphillTowardsTheEarthIsNotExamined) {
     const ProgramRun& r = b.run;
     const std::string& line = b.line;
     ASSERT_FALSE(line.empty());
-    EXPECT_FALSE(contains(r.out, "Warnung 21 ")) << r.out;
+    EXPECT_FALSE(containsResultantBeyondBase(r.out, "Warnung 21 ")) << r.out;
     const std::vector<std::string> report = readerLines(testenv::readFile((folder / "bergauf.rtf").string()));
     const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
                                                "Ergebnisse Fuge Elementreihe 1 - Elementreihe 2",
@@ -715,9 +715,9 @@ TEST(ResultantBeyondBase, AJointSlidingUphillTowardsTheEarthIsNotExamined) {
 
     // The joint between rows 1 and 2: "-", 0.00 in its fields, the two lines in
     // its chapter and in the results summary.
-    EXPECT_TRUE(contains(r.out, "\nFuge Elementreihe 1-2: Gleiten " + kind + " -, Kippen " + kind + " -\n")) << r.out;
-    EXPECT_EQ(field(line, 10), "   0.00   ") << line;
-    EXPECT_EQ(field(line, 11), "   0.00   ") << line;
+    EXPECT_TRUE(containsResultantBeyondBase(r.out, "\nFuge Elementreihe 1-2: Gleiten " + kind + " -, Kippen " + kind + " -\n")) << r.out;
+    EXPECT_EQ(fieldResultantBeyondBase(line, 10), "   0.00   ") << line;
+    EXPECT_EQ(fieldResultantBeyondBase(line, 11), "   0.00   ") << line;
     const auto section = part(part(report, chapters[2], chapters), "Gleiten und Kippen in der Fuge", {});
     const auto summarySection = part(part(report, chapters[3], chapters), "Gleiten und Kippen in den Fugen", {},
                                      "Fuge Elementreihe 1 - Elementreihe 2");
@@ -732,11 +732,11 @@ TEST(ResultantBeyondBase, AJointSlidingUphillTowardsTheEarthIsNotExamined) {
     const std::string words = "\nFuge Fundament: Gleiten Sicherheit ";
     const size_t at = r.out.find(words);
     ASSERT_NE(at, std::string::npos) << r.out;
-    const float sliding = number(r.out.substr(at + words.size(), 7));
-    EXPECT_NEAR(number(field(line, 7)), sliding, 0.0051f) << line;
+    const float sliding = numberResultantBeyondBase(r.out.substr(at + words.size(), 7));
+    EXPECT_NEAR(numberResultantBeyondBase(fieldResultantBeyondBase(line, 7)), sliding, 0.0051f) << line;
     const size_t set4 = r.out.find("\n   4     2    1 ");
     ASSERT_NE(set4, std::string::npos) << r.out;
-    const float H = number(r.out.substr(set4 + 17, 10)), V = number(r.out.substr(set4 + 28, 10));
+    const float H = numberResultantBeyondBase(r.out.substr(set4 + 17, 10)), V = numberResultantBeyondBase(r.out.substr(set4 + 28, 10));
     const float a = std::atan(H / V) - beta / 180.0f * 3.14159265f;
     const float R = std::sqrt(H * H + V * V);
     EXPECT_NEAR(sliding, mu * R * std::cos(a) / (R * std::sin(a)), 0.05f) << H << " " << V << " " << mu;
@@ -767,33 +767,33 @@ TEST(ResultantBeyondBase, ABearingCheckThatCannotTakeTheLoadIsLeftOutWithItsCaus
     const bool lineWritten = fs::exists(folder / "lmvaerge.dat");
     if (leftOut) {
       EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
-      EXPECT_FALSE(contains(r.out, "Fehler ")) << r.out;
-      EXPECT_TRUE(contains(r.out, "Warnung 1035 ")) << r.out;
-      EXPECT_TRUE(contains(r.out, "Warnung 1094 Grundbruch: ")) << r.out;
-      EXPECT_TRUE(contains(r.out, warningText)) << r.out;
-      EXPECT_FALSE(contains(r.out + r.err, "nennt die Grenze")) << r.out;
+      EXPECT_FALSE(containsResultantBeyondBase(r.out, "Fehler ")) << r.out;
+      EXPECT_TRUE(containsResultantBeyondBase(r.out, "Warnung 1035 ")) << r.out;
+      EXPECT_TRUE(containsResultantBeyondBase(r.out, "Warnung 1094 Grundbruch: ")) << r.out;
+      EXPECT_TRUE(containsResultantBeyondBase(r.out, warningText)) << r.out;
+      EXPECT_FALSE(containsResultantBeyondBase(r.out + r.err, "nennt die Grenze")) << r.out;
       const std::string head = "Grundbruch (Verfahren " + std::to_string(method) + "): -\n";
-      EXPECT_TRUE(contains(r.out, head)) << r.out;
-      EXPECT_TRUE(contains(r.err, "(Warnung 1035)")) << r.err;
-      EXPECT_FALSE(contains(r.err, "In der Berechnung traten Fehler auf.")) << r.err;
-      EXPECT_TRUE(contains(r.out, "Kippen Sohle: Exzentrizit")) << r.out;
+      EXPECT_TRUE(containsResultantBeyondBase(r.out, head)) << r.out;
+      EXPECT_TRUE(containsResultantBeyondBase(r.err, "(Warnung 1035)")) << r.err;
+      EXPECT_FALSE(containsResultantBeyondBase(r.err, "In der Berechnung traten Fehler auf.")) << r.err;
+      EXPECT_TRUE(containsResultantBeyondBase(r.out, "Kippen Sohle: Exzentrizit")) << r.out;
       ASSERT_TRUE(lineWritten);
       const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
       ASSERT_EQ(line.size(), 111u) << line;
-      EXPECT_EQ(field(line, 2).find_first_not_of(' '), std::string::npos) << line;
+      EXPECT_EQ(fieldResultantBeyondBase(line, 2).find_first_not_of(' '), std::string::npos) << line;
       const std::string listing = testenv::readFile((folder / "zug.rtf").string());
-      EXPECT_TRUE(contains(listing, "Nicht berechnet")) << listing.size();
+      EXPECT_TRUE(containsResultantBeyondBase(listing, "Nicht berechnet")) << listing.size();
       continue;
     }
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_FALSE(contains(r.out, "Fehler ")) << r.out;
+    EXPECT_FALSE(containsResultantBeyondBase(r.out, "Fehler ")) << r.out;
     ASSERT_TRUE(lineWritten);
     const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
     ASSERT_EQ(line.size(), 111u) << line;
     const std::string bearingWords = "Grundbruch (Verfahren " + std::to_string(method) + "): Ausnutzung ";
     const size_t at = r.out.find(bearingWords);
     ASSERT_NE(at, std::string::npos) << r.out;
-    EXPECT_NEAR(number(field(line, 2)), number(r.out.substr(at + bearingWords.size(), 6)), 0.0051f) << line;
+    EXPECT_NEAR(numberResultantBeyondBase(fieldResultantBeyondBase(line, 2)), numberResultantBeyondBase(r.out.substr(at + bearingWords.size(), 6)), 0.0051f) << line;
   }
 }
 
@@ -835,9 +835,9 @@ TEST(ResultantBeyondBase, AJointFieldWithoutAValueHoldsZeroWhereTheSummarySaysDa
       const std::string value = s.substr(v, s.find(',', v) == std::string::npos ? std::string::npos : s.find(',', v) - v);
       if (value == "-") {
         ++dashes;
-        EXPECT_EQ(field(line, c.field), "   0.00   ") << s << "\n" << line;
+        EXPECT_EQ(fieldResultantBeyondBase(line, c.field), "   0.00   ") << s << "\n" << line;
       } else {
-        EXPECT_NEAR(number(field(line, c.field)), number(value), 0.0051f) << s << "\n" << line;
+        EXPECT_NEAR(numberResultantBeyondBase(fieldResultantBeyondBase(line, c.field)), numberResultantBeyondBase(value), 0.0051f) << s << "\n" << line;
       }
     }
   }
@@ -882,21 +882,21 @@ TEST(ResultantBeyondBase, AResultantOffTheBaseInTheBearingCheckLeavesTheBaseChec
       fixture::setGroundLine(ground);
       fixture::setGround(ground);
       ASSERT_TRUE(writeTaskFile());
-      const BatchRun b = runExpecting((folder / "hinten.lmv").string(), folder, kExitCheckNotComputed);
+      const BatchRun b = runExpecting((folder / "hinten.lmv").string(), folder, kResultantBeyondBaseExitCheckNotComputed);
       const ProgramRun& r = b.run;
       const std::string& line = b.line;
       ASSERT_FALSE(line.empty());
-      EXPECT_TRUE(contains(r.out, std::string(c.warning) + " ")) << r.out;
-      EXPECT_FALSE(contains(r.out, "Warnung 3522")) << r.out;
-      EXPECT_TRUE(contains(r.err, std::string(c.warning) + ": ")) << r.err;
-      EXPECT_FALSE(contains(line, "*")) << line;
-      for (int f : {2, 3, 4, 6}) EXPECT_EQ(field(line, f), std::string(10, ' ')) << f << "\n" << line;
+      EXPECT_TRUE(containsResultantBeyondBase(r.out, std::string(c.warning) + " ")) << r.out;
+      EXPECT_FALSE(containsResultantBeyondBase(r.out, "Warnung 3522")) << r.out;
+      EXPECT_TRUE(containsResultantBeyondBase(r.err, std::string(c.warning) + ": ")) << r.err;
+      EXPECT_FALSE(containsResultantBeyondBase(line, "*")) << line;
+      for (int f : {2, 3, 4, 6}) EXPECT_EQ(fieldResultantBeyondBase(line, f), std::string(10, ' ')) << f << "\n" << line;
       // The joints and the slip circles need no base: their fields hold values.
-      for (int f : {5, 7, 8, 9, 10, 11}) EXPECT_NE(field(line, f), std::string(10, ' ')) << f << "\n" << line;
+      for (int f : {5, 7, 8, 9, 10, 11}) EXPECT_NE(fieldResultantBeyondBase(line, f), std::string(10, ' ')) << f << "\n" << line;
       for (const std::string& words :
            {"Grundbruch (Verfahren " + std::to_string(method) + "): -\n", std::string("Kippen Sohle: -\n"),
             std::string("Setzung: -\n")})
-        EXPECT_TRUE(contains(r.out, words)) << words << r.out;
+        EXPECT_TRUE(containsResultantBeyondBase(r.out, words)) << words << r.out;
       const std::vector<std::string> report = readerLines(testenv::readFile((folder / "hinten.rtf").string()));
       const std::vector<std::string> chapters = {"Ergebnisse Gesamtmauer", "Ergebnisse Fuge Fundament-Elementreihe 1",
                                                  "Zusammenfassung Ergebnisse", "Hinweise und Warnungen"};

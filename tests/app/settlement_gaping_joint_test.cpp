@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool containsSettlementGapingJoint(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The number after `label` in `text`; NaN when there is none.
 double numberAfter(const std::string& text, const std::string& label) {
@@ -43,7 +43,7 @@ TEST(SettlementGapingJoint, NoEdgeOfAPressedBaseRises) {
   ASSERT_TRUE(r.finished);
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   // The joint gapes: the resultant lies beyond the second kern width.
-  ASSERT_TRUE(contains(r.out, "Kippen Sohle: Exzentrizität 0.891 m, außerhalb der zweiten Kernweite")) << r.out;
+  ASSERT_TRUE(containsSettlementGapingJoint(r.out, "Kippen Sohle: Exzentrizität 0.891 m, außerhalb der zweiten Kernweite")) << r.out;
   const double edge1 = numberAfter(r.out, "Setzung: Rand 1 ");
   const double edge2 = numberAfter(r.out, " m, Rand 2 ");
   ASSERT_FALSE(std::isnan(edge1) || std::isnan(edge2)) << r.out;

@@ -69,7 +69,7 @@ using movedtask::writeTask;
 // What a run prints: exit status, the results line (without its end of
 // line), the rows of result sets of the summary, and its messages
 // ("Warnung ..." and "Fehler ..." lines).
-struct Outputs {
+struct ShiftedTaskRelationsOutputs {
   int exitCode = -1;
   std::string line;
   Lines sets;
@@ -80,8 +80,8 @@ struct Outputs {
 using reporttext::splitLines;
 using reporttext::startsWith;
 
-Outputs calculate(const fs::path& folder, const std::string& name) {
-  Outputs o;
+ShiftedTaskRelationsOutputs calculateShiftedTaskRelations(const fs::path& folder, const std::string& name) {
+  ShiftedTaskRelationsOutputs o;
   const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, programrun::kSampleRunLimitMs);
   EXPECT_TRUE(r.finished) << name;
   o.exitCode = r.exitCode;
@@ -192,7 +192,7 @@ void expectSameSetForces(const Lines& moved, const Lines& there,
 // The outputs of the moved task (by dx in x) against those of the task
 // where it was: exit status, messages, the results line and the forces H
 // and V of every result set.
-void expectSameOutputs(const Outputs& moved, const Outputs& there, float dx) {
+void expectSameOutputs(const ShiftedTaskRelationsOutputs& moved, const ShiftedTaskRelationsOutputs& there, float dx) {
   EXPECT_EQ(moved.exitCode, there.exitCode);
   expectSameMessages(moved.messages, there.messages, dx);
   const auto withinLastDigit = [](const std::string& a, const std::string& b) { return alike(a, b); };
@@ -237,7 +237,7 @@ void expectShiftInvariant(const fs::path& task, const std::string& name,
   writeTask(folder, "dort");
   // A task refused where it was is refused alike when moved (status and
   // messages); one that computes gives its results line.
-  const Outputs there = calculate(folder, "dort");
+  const ShiftedTaskRelationsOutputs there = calculateShiftedTaskRelations(folder, "dort");
   for (size_t k = 0; k < shifts.size(); ++k) {
     const auto [dx, dy] = shifts[k];
     SCOPED_TRACE(testing::Message() << "shifted by (" << dx << ", " << dy << ")");
@@ -245,7 +245,7 @@ void expectShiftInvariant(const fs::path& task, const std::string& name,
     shiftTask(dx, dy);
     const std::string moved = "verschoben" + std::to_string(k + 1);
     writeTask(folder, moved);
-    expectSameOutputs(calculate(folder, moved), there, dx);
+    expectSameOutputs(calculateShiftedTaskRelations(folder, moved), there, dx);
   }
 }
 
@@ -288,7 +288,7 @@ void expectSameResultsLine(const fs::path& task, const std::string& name,
   const fs::path folder = folderFor("gleich-" + name);
   readTask(task);
   writeTask(folder, "dort");
-  const Outputs there = calculate(folder, "dort");
+  const ShiftedTaskRelationsOutputs there = calculateShiftedTaskRelations(folder, "dort");
   ASSERT_FALSE(there.line.empty()) << name;
   for (size_t k = 0; k < shifts.size(); ++k) {
     const auto [dx, dy] = shifts[k];
@@ -297,7 +297,7 @@ void expectSameResultsLine(const fs::path& task, const std::string& name,
     shiftTask(dx, dy);
     const std::string moved = "verschoben" + std::to_string(k + 1);
     writeTask(folder, moved);
-    const Outputs o = calculate(folder, moved);
+    const ShiftedTaskRelationsOutputs o = calculateShiftedTaskRelations(folder, moved);
     EXPECT_EQ(o.exitCode, there.exitCode);
     expectSameMessages(o.messages, there.messages, dx);
     EXPECT_EQ(o.line, there.line);
@@ -357,7 +357,7 @@ TEST(ShiftedTask, TheExamplesMovedDown) {
 }
 
 // The error lines ("Fehler <number> ...") of a run.
-std::vector<int> errorNumbers(const Outputs& o) {
+std::vector<int> errorNumbers(const ShiftedTaskRelationsOutputs& o) {
   std::vector<int> out;
   for (const std::string& m : o.messages)
     if (startsWith(m, "Fehler ")) out.push_back(std::atoi(m.c_str() + 7));
@@ -391,7 +391,7 @@ TEST(ShiftedTask, TheExamplesMovedBelowTheDatumAreRefusedForWhatIsBelowIt) {
       shiftTask(c.dx, c.dy);
       const std::string name = "unten" + std::to_string(k + 1);
       writeTask(folder, name);
-      const Outputs o = calculate(folder, name);
+      const ShiftedTaskRelationsOutputs o = calculateShiftedTaskRelations(folder, name);
       EXPECT_EQ(o.exitCode, 1);
       EXPECT_EQ(errorNumbers(o), c.errors);
       EXPECT_TRUE(o.line.empty()) << o.line;
@@ -592,7 +592,7 @@ TEST(ShiftedTask, AVariableLoadFromTheWallTopMovedByAMillimetre) {
     fixture::setSurfaceLoad(1, x1, x1 + 4.0f, 20.0f, 20.0f, kVariableLoad);
     CalcOptions.variableLoadsOn = kYes;
   });
-  const Outputs there = calculate(task.parent_path(), "last-ab-krone");
+  const ShiftedTaskRelationsOutputs there = calculateShiftedTaskRelations(task.parent_path(), "last-ab-krone");
   ASSERT_EQ(there.exitCode, 0) << testing::PrintToString(there.messages);
   std::vector<std::pair<float, float>> shifts = {{0.0f, 0.001f}};
   shifts.insert(shifts.end(), kAnyShifts.begin(), kAnyShifts.end());
@@ -674,7 +674,7 @@ void expectSameReports(const Lines& moved, const Lines& back, float dx, float dy
 }
 
 // `computed` (when given) counts the moved tasks that computed (exit 0).
-void expectSameAsMovedBack(const fs::path& task, const std::string& name,
+void expectSameAsMovedBackShiftedTaskRelations(const fs::path& task, const std::string& name,
                            const std::vector<std::pair<float, float>>& shifts, int* computed = nullptr) {
   SCOPED_TRACE(name);
   const fs::path folder = folderFor("hin-zurueck-" + name);
@@ -688,7 +688,7 @@ void expectSameAsMovedBack(const fs::path& task, const std::string& name,
     readTask(folder / (there + ".lmv"));
     shiftTask(-dx, -dy);
     writeTask(folder, back);
-    const Outputs moved = calculate(folder, there), movedBack = calculate(folder, back);
+    const ShiftedTaskRelationsOutputs moved = calculateShiftedTaskRelations(folder, there), movedBack = calculateShiftedTaskRelations(folder, back);
     EXPECT_EQ(moved.exitCode, movedBack.exitCode);
     expectSameMessages(moved.messages, movedBack.messages, dx);
     EXPECT_EQ(moved.line, movedBack.line);
@@ -711,9 +711,9 @@ TEST(ShiftedTask, TheExamplesMovedGiveTheResultsOfTheTaskMovedBack) {
   shifts.emplace_back(950.5f, 0.0f);
   shifts.emplace_back(1000.0f, 1000.0f);
   int computed = 0;
-  expectSameAsMovedBack(example("beispiel"), "beispiel", shifts, &computed);
+  expectSameAsMovedBackShiftedTaskRelations(example("beispiel"), "beispiel", shifts, &computed);
   EXPECT_EQ(computed, static_cast<int>(shifts.size())) << "beispiel computes wherever it lies";
-  expectSameAsMovedBack(example("schichten-grundwasser-lasten"), "schichten", shifts);
+  expectSameAsMovedBackShiftedTaskRelations(example("schichten-grundwasser-lasten"), "schichten", shifts);
 }
 
 // Plausible walls at seeded quarter-metre shifts (LMV_SHIFT_WALLS other
@@ -726,7 +726,7 @@ TEST(ShiftedTask, PlausibleWallsMovedGiveTheResultsOfTheWallMovedBack) {
     const fs::path folder = folderFor("erzeugt-hz-" + name);
     const std::string task = plausible::writePlausibleTask(seed, folder.string());
     ASSERT_FALSE(task.empty()) << name;
-    expectSameAsMovedBack(task, name, quarterMetreShifts(static_cast<unsigned>(seed) + 5700u, 2));
+    expectSameAsMovedBackShiftedTaskRelations(task, name, quarterMetreShifts(static_cast<unsigned>(seed) + 5700u, 2));
   }
 }
 

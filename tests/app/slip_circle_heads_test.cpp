@@ -157,7 +157,7 @@ std::vector<Governing> governingCircles(const Lines& report) {
   return out;
 }
 
-struct Case {
+struct SlipCircleHeadsCase {
   const char* name;
   const char* stem;
   std::function<void()> change;
@@ -167,12 +167,12 @@ struct Case {
 }  // namespace
 
 TEST(SlipCircleHeads, EveryNumberStandsUnderItsNameAndUnit) {
-  const std::vector<Case> cases = {
+  const std::vector<SlipCircleHeadsCase> cases = {
       {"beispiel", "beispiel", [] {}, "eta"},
       {"beispiel, partial factors", "beispiel", [] { CalcParameters.slopeMethod = 2; }, "1/eta"},
       {"layered example", "schichten-grundwasser-lasten", [] {}, "eta"},
   };
-  for (const Case& c : cases) {
+  for (const SlipCircleHeadsCase& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path folder = programrun::freshFolder(std::string("heads-") + c.stem + "-" + c.safety[0]);
     const Lines report = reportOf(folder, c.stem, [&c] {

@@ -44,7 +44,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using reporttext::startsWith;
 
-struct CircleList {
+struct SlipCircleListCircleList {
   bool utilisation = false;  // the heads name 1/eta
   Lines rows;                // the circles' lines, without the "Minimum" line
   std::string minimum;       // the least-safe circle's line
@@ -55,9 +55,9 @@ struct CircleList {
 
 // The mark of a circle whose iteration did not converge, in place of its
 // factor.
-const char* const kNotConverged = "nicht konvergiert";
+const char* const kSlipCircleListNotConverged = "nicht konvergiert";
 
-bool notConverged(const std::string& row) { return row.find(kNotConverged) != std::string::npos; }
+bool notConverged(const std::string& row) { return row.find(kSlipCircleListNotConverged) != std::string::npos; }
 
 // The safety (or utilisation) of a circle's line: columns 58 to 63.
 double safetyOf(const std::string& row) {
@@ -79,15 +79,15 @@ int countAfter(const std::string& line, const std::string& label) {
 // The lists of circles of a report: the counts between the list's heading
 // and its column heads, the rows below the heads down to the "Minimum"
 // line (a count found below the rows is noted).
-std::vector<CircleList> circleLists(const Lines& report) {
-  std::vector<CircleList> out;
-  const auto takeCount = [](CircleList& l, const std::string& line) {
+std::vector<SlipCircleListCircleList> circleListsSlipCircleList(const Lines& report) {
+  std::vector<SlipCircleListCircleList> out;
+  const auto takeCount = [](SlipCircleListCircleList& l, const std::string& line) {
     if (const int n = countAfter(line, "Berechnete Gleitkreise:"); n >= 0) l.evaluated = n;
     if (const int n = countAfter(line, "Davon nicht aufgeführt:"); n >= 0) l.leftOut = n;
   };
   for (size_t i = 0; i + 1 < report.size(); ++i) {
     if (report[i] != "# Liste der Gleitkreise") continue;
-    CircleList l;
+    SlipCircleListCircleList l;
     size_t j = i + 1;
     for (; j < report.size() && report[j].find("MT/r") == std::string::npos && !startsWith(report[j], "# "); ++j)
       takeCount(l, report[j]);
@@ -108,7 +108,7 @@ std::vector<CircleList> circleLists(const Lines& report) {
 
 // The report of the example `stem` calculated in `folder` with the setting
 // "Gleitkreisliste" (none when empty).
-Lines reportOf(const std::string& stem, const std::string& folderName, const std::string& setting) {
+Lines reportOfSlipCircleList(const std::string& stem, const std::string& folderName, const std::string& setting) {
   const fs::path folder = programrun::freshFolder(folderName);
   fs::create_directories(folder / "daten");
   fs::copy_file(testenv::sourceDir() + "examples/" + stem + ".lmv", folder / (stem + ".lmv"));
@@ -127,7 +127,7 @@ Lines reportOf(const std::string& stem, const std::string& folderName, const std
 // The rows in the order of their safety (utilisation), the least safe
 // first, the first one the "Minimum" line's circle; shown and left out add
 // up to the circles evaluated.
-void expectOrderedList(const CircleList& l, const std::string& label) {
+void expectOrderedList(const SlipCircleListCircleList& l, const std::string& label) {
   SCOPED_TRACE(label);
   ASSERT_FALSE(l.rows.empty());
   ASSERT_GT(l.evaluated, 0);
@@ -145,9 +145,9 @@ void expectOrderedList(const CircleList& l, const std::string& label) {
 
 TEST(SlipCircleList, TheMostCriticalCirclesFirstAndTheCountLeftOut) {
   for (const std::string stem : {"beispiel", "schichten-grundwasser-lasten"}) {
-    const std::vector<CircleList> shown = circleLists(reportOf(stem, "kreisliste-" + stem, ""));
-    const std::vector<CircleList> every = circleLists(reportOf(stem, "kreisliste-alle-" + stem, "alle"));
-    const std::vector<CircleList> five = circleLists(reportOf(stem, "kreisliste-5-" + stem, " 5"));
+    const std::vector<SlipCircleListCircleList> shown = circleListsSlipCircleList(reportOfSlipCircleList(stem, "kreisliste-" + stem, ""));
+    const std::vector<SlipCircleListCircleList> every = circleListsSlipCircleList(reportOfSlipCircleList(stem, "kreisliste-alle-" + stem, "alle"));
+    const std::vector<SlipCircleListCircleList> five = circleListsSlipCircleList(reportOfSlipCircleList(stem, "kreisliste-5-" + stem, " 5"));
     ASSERT_FALSE(shown.empty()) << stem;
     ASSERT_EQ(every.size(), shown.size()) << stem;
     ASSERT_EQ(five.size(), shown.size()) << stem;
@@ -196,12 +196,12 @@ TEST(SlipCircleList, CirclesThatDidNotConvergeFollowTheConvergedOnes) {
   const slopetask::SlopeRun run =
       slopetask::runTask(folder, fs::path(task).stem().string(), programrun::kSampleRunLimitMs, options);
   ASSERT_TRUE(run.exit == 0 || run.exit == 3 || run.exit == 4) << run.out << run.err;
-  const std::vector<CircleList> lists = circleLists(reporttext::splitLines(run.report));
+  const std::vector<SlipCircleListCircleList> lists = circleListsSlipCircleList(reporttext::splitLines(run.report));
   ASSERT_FALSE(lists.empty()) << run.out;
   const std::optional<slopetask::Circle> summary[] = {run.wall, run.joint};
   int marked = 0;
   for (size_t k = 0; k < lists.size() && k < 2; ++k) {
-    const CircleList& l = lists[k];
+    const SlipCircleListCircleList& l = lists[k];
     SCOPED_TRACE("list " + std::to_string(k + 1));
     ASSERT_FALSE(l.rows.empty());
     size_t converged = 0;
@@ -230,7 +230,7 @@ TEST(SlipCircleList, CirclesThatDidNotConvergeFollowTheConvergedOnes) {
 // The centre of a row: columns 9 to 24 (two F8.2).
 std::string centreOf(const std::string& row) { return row.size() < 24 ? std::string() : row.substr(8, 16); }
 
-void expectEachCircleOnce(const CircleList& l, const std::string& label) {
+void expectEachCircleOnce(const SlipCircleListCircleList& l, const std::string& label) {
   SCOPED_TRACE(label);
   EXPECT_FALSE(l.countsAfterRows) << "the counts stand below the rows";
   std::vector<std::string> sorted = l.rows;
@@ -242,8 +242,8 @@ void expectEachCircleOnce(const CircleList& l, const std::string& label) {
 }
 
 TEST(SlipCircleList, EachCircleOnceWithItsCentreUnderTheCounts) {
-  const std::vector<CircleList> shown = circleLists(reportOf("beispiel", "kreisliste-einmal", ""));
-  const std::vector<CircleList> every = circleLists(reportOf("beispiel", "kreisliste-einmal-alle", "alle"));
+  const std::vector<SlipCircleListCircleList> shown = circleListsSlipCircleList(reportOfSlipCircleList("beispiel", "kreisliste-einmal", ""));
+  const std::vector<SlipCircleListCircleList> every = circleListsSlipCircleList(reportOfSlipCircleList("beispiel", "kreisliste-einmal-alle", "alle"));
   ASSERT_EQ(shown.size(), 2u);  // the whole wall and the joint
   ASSERT_EQ(every.size(), 2u);
   for (size_t k = 0; k < 2; ++k) {
@@ -288,9 +288,9 @@ TEST(SlipCircleList, TheSettingsValuesAsReadmeSaysThem) {
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     const Lines report = reporttext::lines(testenv::readFile((folder / "beispiel.rtf").string()));
-    const std::vector<CircleList> lists = circleLists(report);
+    const std::vector<SlipCircleListCircleList> lists = circleListsSlipCircleList(report);
     ASSERT_EQ(lists.size(), 2u);
-    const CircleList& wall = lists[0];
+    const SlipCircleListCircleList& wall = lists[0];
     ASSERT_GT(wall.evaluated, 45);
     const size_t rows = c.rows == kEvery ? static_cast<size_t>(wall.evaluated) : static_cast<size_t>(c.rows);
     EXPECT_EQ(wall.rows.size(), rows);

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Case {
+struct SlopeCappedSafetyCase {
   int method;
   const char* mark;    // the mark and the value as the report prints them
   const char* field;   // field 5 of the results line
@@ -30,18 +30,18 @@ struct Case {
 
 std::vector<std::string> linesOf(const std::string& text) { return reporttext::splitLines(text); }
 
-bool startsWith(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
+bool startsWithSlopeCappedSafety(const std::string& s, const std::string& p) { return s.rfind(p, 0) == 0; }
 
 }  // namespace
 
 TEST(SlopeCappedSafety, AFactorAtTheCapIsMarkedAsABound) {
-  const Case cases[] = {
+  const SlopeCappedSafetyCase cases[] = {
       {1, ">99,999", " 99.999   ", ">99,999: Sicherheit mindestens 99,999",
        "Böschungsbruch Gesamtmauer: Sicherheit mindestens 99.999 (Mittelpunkt"},
       {2, "<0,010", "  0.010   ", "<0,010: Ausnutzung höchstens 0,010",
        "Böschungsbruch Gesamtmauer: Ausnutzung höchstens 0.010 (Mittelpunkt"},
   };
-  for (const Case& c : cases) {
+  for (const SlopeCappedSafetyCase& c : cases) {
     SCOPED_TRACE("slope method " + std::to_string(c.method));
     const fs::path folder = slopetask::folderFor("kappe-" + std::to_string(c.method));
     movedtask::readTask(slopetask::beispielPath());
@@ -55,9 +55,9 @@ TEST(SlopeCappedSafety, AFactorAtTheCapIsMarkedAsABound) {
     bool inList = false;
     for (const std::string& l : linesOf(r.report)) {
       if (l == "# Liste der Gleitkreise") inList = true;
-      if (startsWith(l, "# ") && l != "# Liste der Gleitkreise") inList = false;
-      if (startsWith(l, c.note)) ++notes;
-      if (startsWith(l, "Maßgebender Kreis")) {
+      if (startsWithSlopeCappedSafety(l, "# ") && l != "# Liste der Gleitkreise") inList = false;
+      if (startsWithSlopeCappedSafety(l, c.note)) ++notes;
+      if (startsWithSlopeCappedSafety(l, "Maßgebender Kreis")) {
         ++governing;
         EXPECT_NE(l.find(c.mark), std::string::npos) << l;
       }

@@ -66,7 +66,7 @@ using slopetask::readPrepared;
 using Calc = slopetask::SlopeRun;
 
 // The task in the records written as `name` into `folder` and calculated.
-Calc calculate(const fs::path& folder, const std::string& name) {
+Calc calculateSlopeSearchGridCampaign(const fs::path& folder, const std::string& name) {
   return slopetask::calculate(folder, name, slopetask::kWideRunLimitMs);
 }
 
@@ -146,7 +146,7 @@ Calc refereeOf(const fs::path& source, const fs::path& folder, Prepare prepare, 
     } else {
       readPrepared(source, prepare);
       if (!slopetask::setWideGridStrip(k, strips)) continue;
-      part = calculate(folder, "raster-" + std::to_string(k));
+      part = calculateSlopeSearchGridCampaign(folder, "raster-" + std::to_string(k));
     }
     wide.wall = lesser(wide.wall, part.wall);
     wide.joint = lesser(wide.joint, part.joint);
@@ -158,7 +158,7 @@ Calc refereeOf(const fs::path& source, const fs::path& folder, Prepare prepare, 
     for (int k = 0, n = slopetask::closeStripCount(b, kCloseColumns, kCloseStep); k < n; ++k) {
       readPrepared(source, prepare);
       if (!slopetask::setCloseGridStrip(b, k, kCloseColumns, kCloseStep)) continue;
-      close.take(calculate(folder, "nah-" + std::to_string(k)));
+      close.take(calculateSlopeSearchGridCampaign(folder, "nah-" + std::to_string(k)));
     }
   }
   all.take(close.least);
@@ -167,7 +167,7 @@ Calc refereeOf(const fs::path& source, const fs::path& folder, Prepare prepare, 
     for (const Circle& c : bestApart(*found)) {
       readPrepared(source, prepare);
       if (!slopetask::setFineGridAbout(c.x, c.y)) continue;
-      const Calc part = calculate(folder, "fein");
+      const Calc part = calculateSlopeSearchGridCampaign(folder, "fein");
       fine.wall = lesser(fine.wall, part.wall);
       fine.joint = lesser(fine.joint, part.joint);
       all.take(part);
@@ -343,7 +343,7 @@ TEST(SlopeSearchGridCampaign, LayeredExampleCentimetreGrid) {
   const auto referee = [](const fs::path& folder) {
     slopetask::readPrepared(layered(), [] {});
     if (!slopetask::setSpacedGrid(8.4, 12.4, 9.2 + 1e-4, 13.2 + 1e-4, 0.01)) return Calc{};
-    return calculate(folder, "zentimeter");
+    return calculateSlopeSearchGridCampaign(folder, "zentimeter");
   };
   EXPECT_TRUE(slopetask::expectSearchNotAboveReferee(layered(), "schichten-zentimeter", [] {}, referee));
 }

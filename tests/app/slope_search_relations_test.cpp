@@ -45,7 +45,7 @@ using slopetask::SlopeRun;
 using slopetask::setGrid;
 
 // The task written as `name` into `folder`, calculated there.
-SlopeRun calculate(const fs::path& folder, const std::string& name) { return slopetask::runTask(folder, name); }
+SlopeRun calculateSlopeSearchRelations(const fs::path& folder, const std::string& name) { return slopetask::runTask(folder, name); }
 
 // The task `source` read into the records, with the automatic search.
 void readSearched(const fs::path& source) {
@@ -69,13 +69,13 @@ bool loadOverCircle(const Circle& c) {
 void expectRelations(const fs::path& source, const fs::path& folder) {
   readSearched(source);
   writeTask(folder, "gesucht");
-  const SlopeRun searched = calculate(folder, "gesucht");
+  const SlopeRun searched = calculateSlopeSearchRelations(folder, "gesucht");
   ASSERT_TRUE(searched.wall || searched.joint) << "no slip circle:\n" << searched.line;
 
   readSearched(source);
   fixture::drawLinesFurther(20.0f);
   writeTask(folder, "weiter");
-  const SlopeRun further = calculate(folder, "weiter");
+  const SlopeRun further = calculateSlopeSearchRelations(folder, "weiter");
   for (const int f : {5, 9})
     EXPECT_EQ(field(further.line, f), field(searched.line, f)) << "field " << f << " drawn 20 m further\n"
                                                                << further.line << "\n"
@@ -85,7 +85,7 @@ void expectRelations(const fs::path& source, const fs::path& folder) {
   setGrid(20, CalcParameters.gridCornerX[1], CalcParameters.gridCornerY[1], CalcParameters.gridCornerX[3],
           CalcParameters.gridCornerY[3]);
   writeTask(folder, "raster");
-  const SlopeRun grid = calculate(folder, "raster");
+  const SlopeRun grid = calculateSlopeSearchRelations(folder, "raster");
   expectNotAbove(searched.wall, grid.wall, "whole wall, grid over the task's corners", searched.out);
   expectNotAbove(searched.joint, grid.joint, "joint, grid over the task's corners", searched.out);
 
@@ -97,7 +97,7 @@ void expectRelations(const fs::path& source, const fs::path& folder) {
     const float x = static_cast<float>(c->x), y = static_cast<float>(c->y);
     setGrid(21, x - 0.5f, y - 0.5f, x + 0.5f, y + 0.5f);
     writeTask(folder, "umgebung");
-    const SlopeRun around = calculate(folder, "umgebung");
+    const SlopeRun around = calculateSlopeSearchRelations(folder, "umgebung");
     const std::optional<Circle>& a = wall ? around.wall : around.joint;
     if (!a) continue;
     EXPECT_GE(a->safety, c->safety * 0.99) << (wall ? "whole wall" : "joint") << ": a grid about the circle found "
@@ -109,7 +109,7 @@ void expectRelations(const fs::path& source, const fs::path& folder) {
   if (searched.wall && loadOverCircle(*searched.wall)) {
     fixture::scaleLineAndSurfaceLoads(2.0f);
     writeTask(folder, "doppelt");
-    const SlopeRun doubled = calculate(folder, "doppelt");
+    const SlopeRun doubled = calculateSlopeSearchRelations(folder, "doppelt");
     ASSERT_TRUE(doubled.wall);
     EXPECT_LE(doubled.wall->safety, searched.wall->safety * 1.0005)
         << "loads doubled: " << doubled.wall->safety << " at " << doubled.wall->x << " / " << doubled.wall->y

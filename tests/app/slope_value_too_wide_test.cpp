@@ -31,7 +31,7 @@ namespace {
 
 using reporttext::startsWith;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool containsSlopeValueTooWide(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The number after `label` in the summary ("Böschungsbruch Gesamtmauer:
 // Ausnutzung 1234.567 (...").
@@ -71,9 +71,9 @@ TEST(SlopeValueTooWide, TheReportPrintsWhatTheLineCannotHold) {
   const std::string value = summaryValue(r.out, "Böschungsbruch Gesamtmauer: Ausnutzung");
   ASSERT_FALSE(value.empty()) << r.out;
   ASSERT_GE(std::stod(value), 100.0) << r.out;
-  if (contains(line.substr(40, 10), "*")) {
+  if (containsSlopeValueTooWide(line.substr(40, 10), "*")) {
     EXPECT_EQ(line.substr(40, 10), "*******   ") << line;
-    EXPECT_TRUE(contains(r.out, "Warnung 4641 Ergebniszeile: Der Wert im Feld  5 ")) << r.out;
+    EXPECT_TRUE(containsSlopeValueTooWide(r.out, "Warnung 4641 Ergebniszeile: Der Wert im Feld  5 ")) << r.out;
   } else {
     EXPECT_NEAR(std::stod(line.substr(40, 10)), std::stod(value), 0.0015) << line;
   }
@@ -84,10 +84,10 @@ TEST(SlopeValueTooWide, TheReportPrintsWhatTheLineCannotHold) {
   std::replace(shown.begin(), shown.end(), '.', ',');
   int minimumLines = 0, governingLines = 0;
   for (const std::string& l : reporttext::lines(testenv::readFile((folder / "schwach.rtf").string()))) {
-    if (startsWith(l, "Minimum") && contains(l, shown)) ++minimumLines;
-    if (startsWith(l, "Maßgebender Kreis") && contains(l, shown)) ++governingLines;
+    if (startsWith(l, "Minimum") && containsSlopeValueTooWide(l, shown)) ++minimumLines;
+    if (startsWith(l, "Maßgebender Kreis") && containsSlopeValueTooWide(l, shown)) ++governingLines;
     if (startsWith(l, "Minimum") || startsWith(l, "Maßgebender Kreis")) {
-      EXPECT_FALSE(contains(l, "*")) << l;
+      EXPECT_FALSE(containsSlopeValueTooWide(l, "*")) << l;
     }
   }
   EXPECT_GE(minimumLines, 1) << shown;

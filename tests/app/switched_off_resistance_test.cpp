@@ -66,7 +66,7 @@ struct Outputs {
 };
 
 // A number of the report ("12,99", "0,000") or the summary ("1.658").
-bool number(std::string t, double& v) {
+bool numberSwitchedOffResistance(std::string t, double& v) {
   std::replace(t.begin(), t.end(), ',', '.');
   char* end = nullptr;
   v = std::strtod(t.c_str(), &end);
@@ -80,7 +80,7 @@ bool countsResistance(const std::string& line) {
   bool any = false;
   for (std::string t; in >> t;) {
     double v = 0.0;
-    if (number(t, v) && v != 0.0) any = true;
+    if (numberSwitchedOffResistance(t, v) && v != 0.0) any = true;
   }
   return any;
 }
@@ -92,13 +92,13 @@ bool slidingResistanceIn(const std::string& line, double& value) {
   std::istringstream in(line.substr(20));
   std::string t;
   while (in >> t)
-    if (number(t, value)) return true;
+    if (numberSwitchedOffResistance(t, value)) return true;
   return false;
 }
 
 // The records written as `folder`/`name`.lmv and calculated there through
 // "-c"; the report and the results line are removed again.
-Outputs calculate(const fs::path& folder, const std::string& name) {
+Outputs calculateSwitchedOffResistance(const fs::path& folder, const std::string& name) {
   movedtask::writeTask(folder, name);
   const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, programrun::kSampleRunLimitMs);
   EXPECT_TRUE(r.finished) << name;
@@ -125,7 +125,7 @@ bool slidingValue(const std::string& text, bool& utilisation, double& value) {
   std::string kind, v;
   in >> kind >> v;
   utilisation = kind == "Ausnutzung";
-  return (utilisation || kind == "Sicherheit") && number(v, value);
+  return (utilisation || kind == "Sicherheit") && numberSwitchedOffResistance(v, value);
 }
 
 bool hasMessage(const Outputs& o, const std::string& start) {
@@ -168,7 +168,7 @@ TEST(SwitchedOffResistance, TheSampleWallUnderARisingSurchargeCountsNone) {
   for (const float q : {25.0f, 30.0f, 35.0f, 40.0f}) {
     SCOPED_TRACE(testing::Message() << "q " << q << " kN/m2");
     sampleWallUnder(q);
-    const Outputs o = calculate(folder, "q" + std::to_string(static_cast<int>(q)));
+    const Outputs o = calculateSwitchedOffResistance(folder, "q" + std::to_string(static_cast<int>(q)));
     EXPECT_TRUE(o.resistances.empty()) << testing::PrintToString(o.resistances);
     // The case of the fault: the bearing check left out for want of a body.
     if (q >= 35.0f) {
@@ -211,7 +211,7 @@ void slidesNoSaferUnderRisingLoad(uint64_t seed, const std::string& folderName, 
     for (int k = 1; k <= WallModel.outlineCount; ++k) xEnd = std::max(xEnd, GroundPoints.outlineX[k]);
     loadBehindTheWall(xEnd, q);
     resistance();
-    const Outputs o = calculate(folder, "q" + std::to_string(static_cast<int>(q)));
+    const Outputs o = calculateSwitchedOffResistance(folder, "q" + std::to_string(static_cast<int>(q)));
     if (noneCounted) {
       EXPECT_TRUE(o.resistances.empty()) << testing::PrintToString(o.resistances);
     }
@@ -274,7 +274,7 @@ TEST(SwitchedOnResistance, TheSampleWallSlidesNoSaferWhereTheBodyDropsOut) {
     SCOPED_TRACE(testing::Message() << "q " << q << " kN/m2");
     sampleWallUnder(q);
     CalcOptions.earthResistance = kPassiveResistance;
-    const Outputs o = calculate(folder, "q" + std::to_string(static_cast<int>(q)));
+    const Outputs o = calculateSwitchedOffResistance(folder, "q" + std::to_string(static_cast<int>(q)));
     ASSERT_TRUE(o.slidingResistanceFound);
     if (hasMessage(o, "Warnung 1045 ")) {
       EXPECT_EQ(o.exitCode, 3);

@@ -37,7 +37,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Outputs {
+struct WindLoadsOutputs {
   int exitCode = -1;
   std::string out, line;
   Lines report;
@@ -46,19 +46,19 @@ struct Outputs {
 using reporttext::splitLines;
 using reporttext::startsWith;
 
-void readBeispiel() {
+void readBeispielWindLoads() {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
   readTaskFile();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
 }
 
 // The task in the records written as <name>.lmv and calculated there.
-Outputs calculate(const fs::path& folder, const std::string& name) {
+WindLoadsOutputs calculateWindLoads(const fs::path& folder, const std::string& name) {
   TaskPaths.taskPath = cp1252::fromUtf8((folder / (name + ".lmv")).string());
   EXPECT_TRUE(writeTaskFile()) << name;
   const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, 240000);
   EXPECT_TRUE(r.finished) << name;
-  Outputs run;
+  WindLoadsOutputs run;
   run.exitCode = r.exitCode;
   run.out = r.out;
   run.line = testenv::readFile((folder / "lmvaerge.dat").string());
@@ -68,7 +68,7 @@ Outputs calculate(const fs::path& folder, const std::string& name) {
 }
 
 // The first summary line that starts with `start` ("" when none).
-std::string summaryLine(const Outputs& r, const std::string& start) {
+std::string summaryLineWindLoads(const WindLoadsOutputs& r, const std::string& start) {
   for (const std::string& l : splitLines(r.out))
     if (startsWith(l, start)) return l;
   return {};
@@ -80,7 +80,7 @@ struct SetRow {
   std::string text;
 };
 
-SetRow setRow(const Outputs& r, int k) {
+SetRow setRowWindLoads(const WindLoadsOutputs& r, int k) {
   SetRow row;
   for (const std::string& l : splitLines(r.out)) {
     std::istringstream in(l);
@@ -94,14 +94,14 @@ SetRow setRow(const Outputs& r, int k) {
 }
 
 // The safety of the least circle of the whole wall in the summary.
-float wallCircleSafety(const Outputs& r) {
-  const std::string l = summaryLine(r, "Böschungsbruch Gesamtmauer: Sicherheit ");
+float wallCircleSafety(const WindLoadsOutputs& r) {
+  const std::string l = summaryLineWindLoads(r, "Böschungsbruch Gesamtmauer: Sicherheit ");
   return l.empty() ? NAN : std::stof(l.substr(std::string("Böschungsbruch Gesamtmauer: Sicherheit ").size()));
 }
 
 // The report lines (not the empty ones) of the first list of slip circles
 // from its "Minimum" on.
-Lines afterFirstMinimum(const Outputs& r) {
+Lines afterFirstMinimum(const WindLoadsOutputs& r) {
   Lines out;
   bool in = false;
   for (const std::string& l : r.report) {
@@ -113,7 +113,7 @@ Lines afterFirstMinimum(const Outputs& r) {
 }
 
 // The numbers of a circle line after its label.
-std::string circleValues(const std::string& line) { return line.substr(line.find_first_of("0123456789")); }
+std::string circleValuesWindLoads(const std::string& line) { return line.substr(line.find_first_of("0123456789")); }
 
 // Fields 1 to 4, 6 to 8, 10 and 11 of the results line: everything but the
 // slip circles.
@@ -128,37 +128,37 @@ constexpr float kWindTop = 12.0f, kWindBottom = 10.5f, kWindPressure = 1.0f;  //
 // half the band's height.
 constexpr float kWindForce = kWindPressure * (kWindTop - kWindBottom);
 constexpr float kWindHeight = (kWindTop + kWindBottom) / 2.0f;
-constexpr float kPrinted = 0.0051f;  // two decimals of the summary
+constexpr float kWindLoadsPrinted = 0.0051f;  // two decimals of the summary
 
 // The task in the records run through "-c" as it is ("ohne"), then with a
 // wind load of kWindPressure from kWindBottom to kWindTop and the variable
 // loads switched on ("wind").
 struct WithoutAndWithWind {
-  Outputs without, wind;
+  WindLoadsOutputs without, wind;
 };
 
 WithoutAndWithWind runWithoutAndWithWind(const fs::path& folder) {
   WithoutAndWithWind runs;
-  runs.without = calculate(folder, "ohne");
+  runs.without = calculateWindLoads(folder, "ohne");
   fixture::setWindLoad(1, kWindTop, kWindBottom, kWindPressure, kWindPressure);
   CalcOptions.variableLoadsOn = kYes;
-  runs.wind = calculate(folder, "wind");
+  runs.wind = calculateWindLoads(folder, "wind");
   return runs;
 }
 
 TEST(WindLoads, WindAloneStartsTheSlopePassWithTheVariableLoadsOnALomaveraWall) {
   const fs::path folder = programrun::freshFolder("wind-lomavera");
-  readBeispiel();
+  readBeispielWindLoads();
   ASSERT_EQ(WallModel.wallType, kWallTypeLomavera);
   const WithoutAndWithWind runs = runWithoutAndWithWind(folder);
-  const Outputs& without = runs.without;
-  const Outputs& wind = runs.wind;
+  const WindLoadsOutputs& without = runs.without;
+  const WindLoadsOutputs& wind = runs.wind;
   ASSERT_EQ(without.exitCode, 0) << without.out;
   ASSERT_EQ(wind.exitCode, 0) << wind.out;
 
   // The slip circles with the wind are less safe.
   EXPECT_LT(wallCircleSafety(wind), wallCircleSafety(without) - 0.001f)
-      << summaryLine(wind, "Böschungsbruch Gesamtmauer") << "\n" << summaryLine(without, "Böschungsbruch Gesamtmauer");
+      << summaryLineWindLoads(wind, "Böschungsbruch Gesamtmauer") << "\n" << summaryLineWindLoads(without, "Böschungsbruch Gesamtmauer");
   // The list repeats its least circle without the variable loads: the least
   // circle of the task without wind.
   const Lines tail = afterFirstMinimum(wind);
@@ -167,42 +167,42 @@ TEST(WindLoads, WindAloneStartsTheSlopePassWithTheVariableLoadsOnALomaveraWall) 
   const auto caption = std::find(tail.begin(), tail.end(), "Ohne veränderliche Lasten:");
   ASSERT_TRUE(caption != tail.end() && caption + 1 != tail.end());
   ASSERT_FALSE(plain.empty());
-  EXPECT_EQ(circleValues(*(caption + 1)), circleValues(plain[0]));
+  EXPECT_EQ(circleValuesWindLoads(*(caption + 1)), circleValuesWindLoads(plain[0]));
   // A Lomavera wall's checks leave wind out.
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(setRow(wind, k).text, setRow(without, k).text) << "set " << k;
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(setRowWindLoads(wind, k).text, setRowWindLoads(without, k).text) << "set " << k;
 }
 
 TEST(WindLoads, OnANoiseBarrierWindActsInTheSetsWithTheVariableLoadsOnly) {
   const fs::path folder = programrun::freshFolder("wind-laermschutz");
-  readBeispiel();
+  readBeispielWindLoads();
   fixture::makeNoiseBarrier();
   CalcOptions.slopeCheckOn = kNo;
   const WithoutAndWithWind runs = runWithoutAndWithWind(folder);
-  const Outputs& without = runs.without;
-  const Outputs& wind = runs.wind;
+  const WindLoadsOutputs& without = runs.without;
+  const WindLoadsOutputs& wind = runs.wind;
   ASSERT_EQ(without.exitCode, 0) << without.out;
   ASSERT_EQ(wind.exitCode, 0) << wind.out;
   for (int p = 1; p <= 3; ++p) {
     SCOPED_TRACE(testing::Message() << "situation " << p);
-    const SetRow with = setRow(wind, 2 * p), plain = setRow(wind, 2 * p - 1);
+    const SetRow with = setRowWindLoads(wind, 2 * p), plain = setRowWindLoads(wind, 2 * p - 1);
     // In situation 1 the earth resistance in front of the foundation is
     // mobilised as far as each pass needs, from the task's factor: both
     // passes balance their horizontal force to the same small rest, the
     // resistance takes the wind, and the wind's moment moves the resultant.
     if (p == 1) {
-      EXPECT_NEAR(with.H, plain.H, kPrinted) << with.text << "\n" << plain.text;
+      EXPECT_NEAR(with.H, plain.H, kWindLoadsPrinted) << with.text << "\n" << plain.text;
       EXPECT_NE(with.text, plain.text);
     } else {
-      EXPECT_NEAR(with.H - plain.H, kWindForce, kPrinted) << with.text << "\n" << plain.text;
+      EXPECT_NEAR(with.H - plain.H, kWindForce, kWindLoadsPrinted) << with.text << "\n" << plain.text;
     }
     EXPECT_EQ(with.V, plain.V);
-    EXPECT_EQ(plain.text, setRow(without, 2 * p - 1).text);
+    EXPECT_EQ(plain.text, setRowWindLoads(without, 2 * p - 1).text);
   }
 }
 
 TEST(WindLoads, AHorizontalVariableLoadAloneOnANoiseBarrierActsAsTheWindDoes) {
   const fs::path folder = programrun::freshFolder("wind-horizontal");
-  readBeispiel();
+  readBeispielWindLoads();
   fixture::makeNoiseBarrier();
   CalcOptions.slopeCheckOn = kNo;
   CalcOptions.variableLoadsOn = kYes;
@@ -215,18 +215,18 @@ TEST(WindLoads, AHorizontalVariableLoadAloneOnANoiseBarrierActsAsTheWindDoes) {
   l.wallLoadForce(1, kLoadH) = kWindForce;
   l.wallLoadForce(1, kLoadV) = 0.0f;
   l.wallLoadFlag[1] = kVariableLoad;
-  const Outputs load = calculate(folder, "last");
+  const WindLoadsOutputs load = calculateWindLoads(folder, "last");
   ASSERT_EQ(load.exitCode, 0) << load.out;
   EXPECT_EQ(load.out.find("Fehler"), std::string::npos) << load.out;
 
   l.wallLoadCount = 0;
   CalcOptions.wallLoadsOn = kNo;
   fixture::setWindLoad(1, kWindTop, kWindBottom, kWindPressure, kWindPressure);
-  const Outputs wind = calculate(folder, "wind");
+  const WindLoadsOutputs wind = calculateWindLoads(folder, "wind");
   ASSERT_EQ(wind.exitCode, 0) << wind.out;
-  for (int k = 1; k <= 6; ++k) EXPECT_EQ(setRow(load, k).text, setRow(wind, k).text) << "set " << k;
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(setRowWindLoads(load, k).text, setRowWindLoads(wind, k).text) << "set " << k;
   for (const char* start : {"Grundbruch", "Gleiten Sohle", "Kippen Sohle", "Setzung", "Fuge Fundament", "Fuge Elementreihe"})
-    EXPECT_EQ(summaryLine(load, start), summaryLine(wind, start)) << start;
+    EXPECT_EQ(summaryLineWindLoads(load, start), summaryLineWindLoads(wind, start)) << start;
   ASSERT_GE(load.line.size(), 110u);
   ASSERT_GE(wind.line.size(), 110u);
   EXPECT_EQ(fieldsWithoutSlope(load.line), fieldsWithoutSlope(wind.line));

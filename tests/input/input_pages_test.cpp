@@ -89,7 +89,7 @@ void installRecordingFormHandlers() {
   REC1(refreshInputTableRows);
 }
 
-std::filesystem::path screenshotDir() {
+std::filesystem::path screenshotDirInputPages() {
 #ifdef LMV_DATA_DIR
   const std::filesystem::path buildDir = std::filesystem::path(LMV_DATA_DIR).parent_path().parent_path();
 #else
@@ -640,7 +640,7 @@ TEST_F(InputPages, ScreenshotsOfEveryPage) {
       {"input_ausgabe_gesamtmauer.png", w.outputPage, w.wholeWallPage},
       {"input_ausgabe_fugen.png", w.outputPage, w.jointsPage},
   };
-  const std::filesystem::path dir = screenshotDir();
+  const std::filesystem::path dir = screenshotDirInputPages();
   for (const Shot& s : kShots) {
     SCOPED_TRACE(s.file);
     gui::setWidgetStatus(s.page, 2);

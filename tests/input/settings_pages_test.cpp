@@ -56,7 +56,7 @@ namespace {
 const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
 const WidgetIdsRecord& w = WidgetIds;
 
-std::filesystem::path screenshotDir() {
+std::filesystem::path screenshotDirSettingsPages() {
   const std::filesystem::path buildDir = std::filesystem::path(LMV_DATA_DIR).parent_path().parent_path();
   std::filesystem::create_directories(buildDir / "screenshots");
   return buildDir / "screenshots";
@@ -76,7 +76,7 @@ std::string text(int widget) {
   return s;
 }
 
-std::vector<std::string> entries(int list) {
+std::vector<std::string> entriesSettingsPages(int list) {
   std::vector<std::string> e;
   for (int i = 1; i <= gui::enqListCount(list); ++i) e.push_back(cp1252::toUtf8(gui::enqListEntry(list, i)));
   return e;
@@ -185,7 +185,7 @@ class SettingsPages : public ::testing::Test {
     gui::flushCallbackQueue();
     const QImage shot = window->grab().toImage();
     EXPECT_GE(shot.width(), 1000);
-    EXPECT_TRUE(shot.save(QString::fromStdString((screenshotDir() / file).string())));
+    EXPECT_TRUE(shot.save(QString::fromStdString((screenshotDirSettingsPages() / file).string())));
   }
 
   gui::BoxHandler previousBox_;
@@ -216,7 +216,7 @@ TEST_F(SettingsPages, BearingMethodSetsItsSituationListAndFactors) {
     choose(c.bearingMethodCombo, r.method);
     EXPECT_EQ(CalcOptions.bearingMethod, r.method);
     EXPECT_EQ(text(w.bearingSituationLabel), r.caption);
-    EXPECT_EQ(entries(c.bearingSituationCombo), r.list);
+    EXPECT_EQ(entriesSettingsPages(c.bearingSituationCombo), r.list);
     EXPECT_EQ(gui::enqListSelection(c.bearingSituationCombo), CalcOptions.designSituation);
   }
 
@@ -336,7 +336,7 @@ TEST_F(SettingsPages, SlopeMethodsShowTheirListsAndLoadTheirFactors) {
   // Method 4, EC 7 with the German annex, GEO-3 in the transient situation
   // BS-T (DIN 1054:2021 A 2.1, A 2.2): gamma_Q 1.20, gamma_phi' = gamma_c' 1.15.
   choose(c.slopeMethodCombo, 4);
-  EXPECT_EQ(entries(c.slopeSituationCombo), (std::vector<std::string>{"GEO-3, BS-P", "GEO-3, BS-T", "GEO-3, BS-A"}));
+  EXPECT_EQ(entriesSettingsPages(c.slopeSituationCombo), (std::vector<std::string>{"GEO-3, BS-P", "GEO-3, BS-T", "GEO-3, BS-A"}));
   choose(c.slopeSituationCombo, 2);
   EXPECT_EQ(CalcOptions.slopeDesignSituation, 2);
   EXPECT_NEAR(PartialFactors.slopeVariableFactor, 1.2f, 1e-6f);
@@ -440,9 +440,9 @@ TEST_F(SettingsPages, EarthResistanceNoneClearsItsCoefficientUndoably) {
   EXPECT_FLOAT_EQ(CalcParameters.earthResistanceFactor, 0.0f);
   EXPECT_FLOAT_EQ(gui::enqValueSetting(c.passiveEarthFactorEntry), 0.0f);
 
-  const int entries = UndoBuffer.entryCount;
+  const int entriesSettingsPages = UndoBuffer.entryCount;
   choose(c.earthPressureStandardCombo, CalcOptions.earthPressureStandard);  // the page's next callback
-  EXPECT_EQ(UndoBuffer.entryCount, entries);
+  EXPECT_EQ(UndoBuffer.entryCount, entriesSettingsPages);
   EXPECT_FLOAT_EQ(CalcParameters.earthResistanceFactor, 0.0f);
   undoLastGroup();
   EXPECT_FLOAT_EQ(CalcParameters.earthResistanceFactor, 0.5f);

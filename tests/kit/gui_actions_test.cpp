@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kSelect = 50000;
+constexpr int kSelectEventBase = 50000;
 constexpr int kMove = 100000;
 constexpr int kNothingCame = -999;
 
@@ -101,7 +101,7 @@ TEST_F(GuiActions, ButtonsReportOnlyTheCallbacksRegistered) {
   const int none = gui::createPushButton(master, 10, 70, 100, 25, "export", 0, "");
   const int toggle = gui::createToggleButton(master, 10, 100, 100, 25, "ja", 0, "");
   gui::defineCallback(plainOnly, plainOnly);
-  gui::defineSelectCallback(selectOnly, selectOnly + kSelect);
+  gui::defineSelectCallback(selectOnly, selectOnly + kSelectEventBase);
   gui::defineCallback(toggle, toggle);
   show();
   QTest::mouseClick(gui::detail::widgetOf(plainOnly), Qt::LeftButton);
@@ -110,7 +110,7 @@ TEST_F(GuiActions, ButtonsReportOnlyTheCallbacksRegistered) {
   QTest::mouseClick(gui::detail::widgetOf(toggle), Qt::LeftButton, {}, QPoint(8, 12));  // on the box
   EXPECT_EQ(next(), plainOnly);
   EXPECT_EQ(gui::enqActionState().event, gui::kEventPlain);
-  EXPECT_EQ(next(), selectOnly + kSelect);
+  EXPECT_EQ(next(), selectOnly + kSelectEventBase);
   EXPECT_EQ(gui::enqActionState().event, gui::kEventSelect);
   EXPECT_EQ(next(), toggle);
   EXPECT_EQ(gui::enqToggleSwitch(toggle), 1);
@@ -130,7 +130,7 @@ TEST_F(GuiActions, MenuEntriesAndToolbarButtons) {
   const int tools = gui::createToolBar(master, "ToolBar 4");
   const int copy = gui::createToolBarButton(tools, "mstd1005", "Markierte Angaben kopieren");
   const int bere = gui::createToolBarButton(tools, "bere", "Aufgabe berechnen");
-  gui::defineSelectCallback(copy, copy + kSelect);
+  gui::defineSelectCallback(copy, copy + kSelectEventBase);
   gui::defineMoveCallback(copy, copy + kMove);
   gui::defineCallback(bere, bere);
   show();
@@ -147,7 +147,7 @@ TEST_F(GuiActions, MenuEntriesAndToolbarButtons) {
   QTest::mouseClick(copyButton, Qt::LeftButton);
   QTest::mouseClick(bereButton, Qt::LeftButton);
   EXPECT_EQ(next(), copy + kMove);
-  EXPECT_EQ(next(), copy + kSelect);
+  EXPECT_EQ(next(), copy + kSelectEventBase);
   EXPECT_EQ(next(), bere);
   // A disabled menu entry reports nothing.
   gui::setWidgetStatus(entry, 0);
@@ -175,13 +175,13 @@ TEST_F(GuiActions, EntriesReportSelectOnFocusAndPlainOnAChange) {
   const int value = gui::createValueEntry(master, 10, 40, 80, 22, 0.0f, 1, gui::kEntryEdit, -60, 60, "");
   for (int id : {text, value}) {
     gui::defineCallback(id, id);
-    gui::defineSelectCallback(id, id + kSelect);
+    gui::defineSelectCallback(id, id + kSelectEventBase);
   }
   show();
   auto* valueEdit = static_cast<QLineEdit*>(gui::detail::widgetOf(value));
 
   QTest::mouseClick(valueEdit, Qt::LeftButton);
-  EXPECT_EQ(next(), value + kSelect);
+  EXPECT_EQ(next(), value + kSelectEventBase);
   valueEdit->selectAll();
   QTest::keyClicks(valueEdit, "12,5");
   QTest::keyClick(valueEdit, Qt::Key_Return);
@@ -215,7 +215,7 @@ TEST_F(GuiActions, EntriesReportSelectOnFocusAndPlainOnAChange) {
   QTest::keyClick(textEdit, Qt::Key_Tab);
   EXPECT_EQ(next(), text);
   EXPECT_EQ(gui::enqTextSetting(text), W("Stützwand"));
-  EXPECT_EQ(next(), value + kSelect);  // Tab took the user into the next entry
+  EXPECT_EQ(next(), value + kSelectEventBase);  // Tab took the user into the next entry
   EXPECT_EQ(QApplication::focusWidget(), valueEdit);
 }
 
@@ -327,7 +327,7 @@ TEST_F(GuiActions, NestedActionCallsBothGetTheirValues) {
 TEST_F(GuiActions, GraphicsFrameMouseEvents) {
   const int frame = gui::createGraphicsFrame(master, 10, 30, 320, 250);
   gui::defineCallback(frame, frame);
-  gui::defineSelectCallback(frame, frame + kSelect);
+  gui::defineSelectCallback(frame, frame + kSelectEventBase);
   gui::defineMoveCallback(frame, frame + kMove);
   show();
   QWidget* w = gui::detail::widgetOf(frame);
@@ -335,7 +335,7 @@ TEST_F(GuiActions, GraphicsFrameMouseEvents) {
   QTest::mouseMove(w, QPoint(70, 80));
   QTest::mouseMove(w, QPoint(90, 100));  // coalesced with the move before
   QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(90, 100));
-  EXPECT_EQ(next(), frame + kSelect);
+  EXPECT_EQ(next(), frame + kSelectEventBase);
   gui::ActionState s = gui::enqActionState();
   EXPECT_EQ(s.x, 50);
   EXPECT_EQ(s.y, 60);

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kSelect = 50000;
+constexpr int kWindowSelectEventBase = 50000;
 
 struct TestWindow {
   int master, status, menuBar, fileTitle, fileMenu, newTask, compute, quit, tools, bere, save, tabs, textsPage,
@@ -51,7 +51,7 @@ TestWindow build() {
   t.bere = gui::createToolBarButton(t.tools, "bere", "Aufgabe berechnen");
   t.save = gui::createToolBarButton(t.tools, "save", "Aufgabe speichern");
   gui::defineCallback(t.bere, t.bere);
-  gui::defineSelectCallback(t.save, t.save + kSelect);
+  gui::defineSelectCallback(t.save, t.save + kWindowSelectEventBase);
 
   const int mainPanel = gui::createPanel(t.master, 0, 0, 1022, 600, "");
   t.tabs = gui::createTabBox(mainPanel, 10, 0, 650, 480);
@@ -73,7 +73,7 @@ TestWindow build() {
   t.toggle = gui::createToggleButton(t.panel, 180, 160, 250, 22, "nach Graphiken unterbrechen", 0, "");
   for (int w : {t.name, t.height, t.decimals, t.method}) {
     gui::defineCallback(w, w);
-    gui::defineSelectCallback(w, w + kSelect);
+    gui::defineSelectCallback(w, w + kWindowSelectEventBase);
   }
   gui::defineCallback(t.toggle, t.toggle);
   t.startButton = gui::createPushButton(t.calcPage, 10, 10, 200, 25, W("Berechnung läuft..."), 0, "");
@@ -84,7 +84,7 @@ TestWindow build() {
   gui::createLabel(t.framePanel, 20, 3, 220, 25, "Aktuelle Geometrie ", true);
   t.frame = gui::createGraphicsFrame(t.framePanel, 10, 30, 320, 250);
   gui::defineCallback(t.frame, t.frame);
-  gui::defineSelectCallback(t.frame, t.frame + kSelect);
+  gui::defineSelectCallback(t.frame, t.frame + kWindowSelectEventBase);
   return t;
 }
 
@@ -129,9 +129,9 @@ TEST_F(GuiWindow, BuildsAndIsDrivenByActions) {
   // so posting it gives nothing.
   gui::postCallback(t.master);
   gui::postCallback(t.compute);
-  gui::postAction(t.save + kSelect);
+  gui::postAction(t.save + kWindowSelectEventBase);
   EXPECT_EQ(gui::action(), t.compute);
-  EXPECT_EQ(gui::action(), t.save + kSelect);
+  EXPECT_EQ(gui::action(), t.save + kWindowSelectEventBase);
 
   gui::defineCallback(t.master, 100000);
   gui::postCallback(t.master, 1);
@@ -149,7 +149,7 @@ TEST_F(GuiWindow, BuildsAndIsDrivenByActions) {
   gui::setWidgetStatus(t.textsPage, 2);
   QApplication::processEvents();
   QTest::mouseClick(gui::detail::widgetOf(t.frame), Qt::LeftButton, {}, QPoint(100, 120));
-  EXPECT_EQ(gui::action(), t.frame + kSelect);
+  EXPECT_EQ(gui::action(), t.frame + kWindowSelectEventBase);
   EXPECT_EQ(gui::enqActionState().x, 100);
   EXPECT_EQ(gui::action(), t.frame);
   gui::detail::find(t.quit)->action->trigger();

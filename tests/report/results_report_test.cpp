@@ -75,12 +75,12 @@ namespace {
 
 using reporttest::ReportTest;
 
-bool updating() {
+bool updatingResultsReport() {
   const char* v = std::getenv("LMV_UPDATE_GOLDEN");
   return v && *v && std::string(v) != "0";
 }
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string joinedResultsReport(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& l : lines) out += l + "\n";
   return out;
@@ -100,7 +100,7 @@ std::vector<std::string> body(const std::vector<std::string>& lines) {
 }
 
 bool has(const std::vector<std::string>& lines, const std::string& text) {
-  return joined(lines).find(text) != std::string::npos;
+  return joinedResultsReport(lines).find(text) != std::string::npos;
 }
 
 // The phases after the wall checks of a situation, as the calculation runs them.
@@ -139,7 +139,7 @@ void longPrint() {
   for (int j = 2; j <= kReportFigures; ++j) OutputOptions.figureFullSize[j] = 2;
 }
 
-std::string taskRecordBytes() {
+std::string taskRecordBytesResultsReport() {
   std::string bytes;
   auto add = [&bytes](const auto& r) { bytes.append(reinterpret_cast<const char*>(&r), sizeof r); };
   add(CalcOptions), add(CalcParameters), add(SoilLayers), add(WaterLines), add(WallModel), add(GroundPoints);
@@ -249,9 +249,9 @@ class ResultsReport : public ReportTest {
   }
 
   void expectGolden(const std::vector<std::string>& lines, const std::string& name) {
-    const std::string text = joined(body(lines));
+    const std::string text = joinedResultsReport(body(lines));
     const std::string golden = testenv::sourceDir() + "tests/report/golden/results-" + name + ".txt";
-    if (updating()) {
+    if (updatingResultsReport()) {
       ASSERT_TRUE(testenv::writeFile(golden, text));
     } else {
       EXPECT_EQ(text, testenv::readFile(golden)) << name << ": regenerate with LMV_UPDATE_GOLDEN=1 when intended";
@@ -283,9 +283,9 @@ TEST_F(ResultsReport, EveryOutputChoiceOfBothSamplesMatchesItsGolden) {
       SCOPED_TRACE(name);
       calculate(sample[0], choice.adjust);
       if (HasFatalFailure()) return;
-      const std::string before = taskRecordBytes();
+      const std::string before = taskRecordBytesResultsReport();
       const std::vector<std::string> lines = writeResults();
-      EXPECT_TRUE(taskRecordBytes() == before) << "writing the results changed a task record";
+      EXPECT_TRUE(taskRecordBytesResultsReport() == before) << "writing the results changed a task record";
       EXPECT_TRUE(boxes.empty());
       expectGolden(lines, name);
       closeSlipCircleScratchFile();
@@ -305,9 +305,9 @@ TEST_F(ResultsReport, WallTypeThreeMatchesItsGolden) {
   });
   if (HasFatalFailure()) return;
   const int variant = RunIndices.variantFlag;
-  const std::string before = taskRecordBytes();
+  const std::string before = taskRecordBytesResultsReport();
   const std::vector<std::string> lines = writeResults();
-  EXPECT_TRUE(taskRecordBytes() == before);
+  EXPECT_TRUE(taskRecordBytesResultsReport() == before);
   EXPECT_EQ(RunIndices.variantFlag, variant);
   EXPECT_TRUE(boxes.empty());
   EXPECT_TRUE(has(lines, "Ergebnisse Fuge Fundament-Elementreihe 1"));
@@ -560,7 +560,7 @@ TEST_F(ResultsReport, FullReportOfBothSamplesConvertsWithLibreOffice) {
       OutputOptions.reportSwitch[59] = kPrint;
     });
     if (HasFatalFailure()) return;
-    const std::string before = taskRecordBytes();
+    const std::string before = taskRecordBytesResultsReport();
     makeViewer();
     writeInputListing(kListingInRun, viewer, tree);
     // The listing's wall figure derives the wall height afresh; from here on
@@ -573,7 +573,7 @@ TEST_F(ResultsReport, FullReportOfBothSamplesConvertsWithLibreOffice) {
     EXPECT_EQ(steps, (std::vector<int>{55, 60, 65, 70, 75, 80, 85, 90, 95, 100}));
     finishReport(viewer, 5, 4);
     closeReportStreams();
-    EXPECT_TRUE(taskRecordBytes() == before);
+    EXPECT_TRUE(taskRecordBytesResultsReport() == before);
     const std::string savedAfter = savedTask("nachher.lmv");
     size_t at = 0;
     while (at < savedBefore.size() && at < savedAfter.size() && savedBefore[at] == savedAfter[at]) ++at;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const shelltest::ScreenOfSize kScreen(1920, 1200);
+const shelltest::ScreenOfSize kViewLayoutScreen(1920, 1200);
 
 class ViewLayout : public ::testing::Test {
  protected:

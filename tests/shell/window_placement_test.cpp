@@ -15,7 +15,7 @@
 
 namespace {
 
-const shelltest::ScreenOfSize kScreen(1920, 1200);
+const shelltest::ScreenOfSize kWindowPlacementScreen(1920, 1200);
 
 std::string value(const char* name) {
   FixedText<256> text;

@@ -15,7 +15,7 @@
 
 namespace {
 
-void setUp() {
+void setUpLoadArrows() {
   zeroAllRecordsForTest();
   zeroBearingRecordsForTest();
   WorldWindow = WorldWindowRecord{};
@@ -33,7 +33,7 @@ void setUp() {
 size_t drawn() { return gfx::recording().primitives.size(); }
 
 TEST(LoadArrows, RunLoadsNeedTheirSwitchAndLieOnTheGround) {
-  setUp();
+  setUpLoadArrows();
   FoundationLoad.segmentCount = 1;
   LoadSegments.xStart[1] = 2, LoadSegments.xEnd[1] = 6;
   LoadSegments.qStart[1] = 10, LoadSegments.qEnd[1] = 20;
@@ -55,7 +55,7 @@ TEST(LoadArrows, RunLoadsNeedTheirSwitchAndLieOnTheGround) {
 }
 
 TEST(LoadArrows, TinyGroundLoadsAreNotDrawn) {
-  setUp();
+  setUpLoadArrows();
   CalcOptions.lineLoadsOn = kYes;
   LoadTables.lineLoadCount = 1;
   LoadTables.lineLoadX[1] = 1;
@@ -68,7 +68,7 @@ TEST(LoadArrows, TinyGroundLoadsAreNotDrawn) {
 }
 
 TEST(WallDrawing, NoiseBarrierOfTwoPanelsHasOneJoint) {
-  setUp();
+  setUpLoadArrows();
   WallModel.wallType = kWallTypeNoise;
   WallModel.outlineCount = 4;
   WallModel.firstWallPoint = 1;

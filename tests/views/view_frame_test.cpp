@@ -14,7 +14,7 @@
 namespace {
 
 // A screen frame of 800 x 600 that is the whole device (r = 0.75).
-void setUp() {
+void setUpViewFrame() {
   fixtures::useBuiltProgramData();
   gui::setBoxHandler([](const gui::BoxRequest& r) { return gui::defaultAnswer(r); });
   drawtest::setUpScreen(800, 600, 0, 10, 0, 10);
@@ -41,14 +41,14 @@ Window extents(int code) {
   return w;
 }
 
-std::vector<std::string> texts() {
+std::vector<std::string> textsViewFrame() {
   std::vector<std::string> out;
   for (const auto& p : drawtest::primsOf(gfx::PrimKind::Text)) out.push_back(p.text);
   return out;
 }
 
 bool hasTextStarting(const std::string& start) {
-  for (const auto& t : texts())
+  for (const auto& t : textsViewFrame())
     if (t.rfind(start, 0) == 0) return true;
   return false;
 }
@@ -58,7 +58,7 @@ bool hasTextStarting(const std::string& start) {
 // A tall model (2 m wide, 10 m high): the height decides, the width follows
 // the frame's shape; code 12 centres, the others keep the right edge.
 TEST(ComputeViewExtents, ShapeMarginsAndAnchoring) {
-  setUp();
+  setUpViewFrame();
   setOutline({{0, 0}, {2, 0}, {2, 10}});
   const float w = 11.0f / 0.75f;
   Window g = extents(kExtentsGround);
@@ -82,7 +82,7 @@ TEST(ComputeViewExtents, ShapeMarginsAndAnchoring) {
 // The system view leaves half the model's height free above it, code 3 three
 // quarters.
 TEST(ComputeViewExtents, RoomForLoadArrowsAbove) {
-  setUp();
+  setUpViewFrame();
   setOutline({{0, 0}, {2, 0}, {2, 10}});
   for (int code : {2, 3}) {
     const float h = 1.1f * (10.0f + code * 0.25f * 10.0f);
@@ -95,7 +95,7 @@ TEST(ComputeViewExtents, RoomForLoadArrowsAbove) {
 // The boundaries count; degenerate models get 2 m; the centre grid only for
 // code 11 with the slope check on and the grid definition chosen.
 TEST(ComputeViewExtents, BoundariesDegenerateModelsAndTheCentreGrid) {
-  setUp();
+  setUpViewFrame();
   setOutline({{3, 1}, {3, 5}});  // one vertical line
   Window v = extents(kExtentsWall);
   EXPECT_NEAR(v.xmax - v.xmin, 1.2f * (1.1f * 4.0f / 0.75f), 1e-4f);
@@ -142,7 +142,7 @@ TEST(DrawViewFrameFitted, MarginsByTheFrameShareAndOrderedHeights) {
                {1200, 900, 1600, 1200, 8, 4},  // exactly 3/4 is not more
                {800, 600, 0, 0, 8, 4}};        // no device size known
   for (const Case& c : cases) {
-    setUp();
+    setUpViewFrame();
     ProgramControl.frameWidth = c.frameW, ProgramControl.frameHeight = c.frameH;
     ProgramControl.deviceWidth = c.deviceW, ProgramControl.deviceHeight = c.deviceH;
     float xmin = 2, xmax = 18, ymin = 13, ymax = 5;  // heights given the wrong way round
@@ -160,7 +160,7 @@ TEST(DrawViewFrameFitted, MarginsByTheFrameShareAndOrderedHeights) {
 // The caption: the text record, or "M 1:" and the scale while a report
 // figure is drawn to a fixed scale; its place (xmin + dx/2, ymin + dy).
 TEST(DrawViewFrame, CaptionRecordOrScale) {
-  setUp();
+  setUpViewFrame();
   setWorldWindow(0, 16, 0, 12);
   drawViewFrame(712, 3);
   EXPECT_TRUE(hasTextStarting("Eingabe"));
@@ -195,7 +195,7 @@ TEST(DrawViewFrame, CaptionRecordOrScale) {
   drawViewFrame(712, 3);
   EXPECT_FALSE(hasTextStarting("Eingabe"));
   bool scale = false;
-  for (const auto& s : texts())
+  for (const auto& s : textsViewFrame())
     if (s.rfind("M 1:250", 0) == 0) {
       scale = true;
       EXPECT_EQ(s[7], ' ');  // nothing after the digits

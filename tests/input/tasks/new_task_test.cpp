@@ -21,7 +21,7 @@
 namespace tasktest {
 namespace {
 
-struct Pt {
+struct NewTaskPt {
   float x, y;
 };
 
@@ -87,7 +87,7 @@ float cellValue(int table, int column, int row) {
 //   0.50 - 0.15 = 9.35, y = foundation base + foundation height = 9.5 + 0.5;
 // - the top of the wall's earth-side face: x = 10 - 0.50 + 0.60 / 2 = 9.8;
 //   the 3.0 m wall takes int(3.0 / 0.40 + 0.5) = 8 rows, y = 10 + 8 x 0.40.
-constexpr Pt kFittedGround[] = {{0, 10}, {9.3f, 10}, {9.35f, 10}, {9.8f, 13.2f}, {10.72f, 13}, {15, 13}};
+constexpr NewTaskPt kFittedGround[] = {{0, 10}, {9.3f, 10}, {9.35f, 10}, {9.8f, 13.2f}, {10.72f, 13}, {15, 13}};
 constexpr int kFittedCount = 6;
 
 // The values the task model gives a new task (its new-task column), in the
@@ -96,7 +96,7 @@ constexpr int kFittedCount = 6;
 void expectNewTaskValues() {
   ASSERT_EQ(ElementCatalogue.elementWidth[1], 60.0f);
   ASSERT_EQ(ElementCatalogue.elementHeight[1], 40.0f);
-  const Pt* ground = kFittedGround;
+  const NewTaskPt* ground = kFittedGround;
   const SoilLayersRecord& s = SoilLayers;
   ASSERT_EQ(s.groundLinePointCount, kFittedCount);
   ASSERT_EQ(s.boundaryPointCount[0], kFittedCount);

@@ -20,10 +20,10 @@
 namespace tasktest {
 namespace {
 
-struct Pt {
+struct PointTableEditsPt {
   float x, y;
 };
-using Line = std::vector<Pt>;
+using Line = std::vector<PointTableEditsPt>;
 
 // The three kinds of point table: where its line lives and its buttons.
 enum class Kind { Ground, Water, Layer };
@@ -74,7 +74,7 @@ Line lineOf(const PointTable& t) {
   return l;
 }
 
-::testing::AssertionResult sameLine(const Line& a, const Line& b) {
+::testing::AssertionResult sameLinePointTableEdits(const Line& a, const Line& b) {
   if (a.size() != b.size()) return ::testing::AssertionFailure() << a.size() << " points against " << b.size();
   for (size_t j = 0; j < a.size(); ++j)
     if (a[j].x != b[j].x || a[j].y != b[j].y)
@@ -125,7 +125,7 @@ std::string cellText(int id, int column, int row) {
   return text;
 }
 
-float cellValue(int id, int column, int row) {
+float cellValuePointTableEdits(int id, int column, int row) {
   float v = 0;
   std::string text;
   gui::enqCellSetting(id, column, row, v, text);
@@ -180,16 +180,16 @@ TEST_F(PointTableEdits, InsertingAPointKeepsEveryPointAndEverySwitch) {
       SCOPED_TRACE(std::string(t.name) + ", Zeile " + std::to_string(row));
       openFromMenu(path_);
       const Line before = lineOf(t);
-      ASSERT_TRUE(sameLine(before, original));
+      ASSERT_TRUE(sameLinePointTableEdits(before, original));
       const CalcOptionsRecord options = CalcOptions;
       showPageOf(t);
       clickCell(tableOf(t), 1, row);
       clickButton(insertButtonOf(t));
       const Line after = lineOf(t);
       ASSERT_EQ(after.size(), before.size() + 1);
-      for (int j = 0; j < row - 1; ++j) EXPECT_TRUE(sameLine({after[j]}, {before[j]})) << j + 1;
-      for (int j = row - 1; j < n; ++j) EXPECT_TRUE(sameLine({after[j + 1]}, {before[j]})) << j + 1;
-      const Pt added = after[row - 1];
+      for (int j = 0; j < row - 1; ++j) EXPECT_TRUE(sameLinePointTableEdits({after[j]}, {before[j]})) << j + 1;
+      for (int j = row - 1; j < n; ++j) EXPECT_TRUE(sameLinePointTableEdits({after[j + 1]}, {before[j]})) << j + 1;
+      const PointTableEditsPt added = after[row - 1];
       if (row == 1) {
         EXPECT_FLOAT_EQ(added.x, before[0].x - 1.0f);
         EXPECT_FLOAT_EQ(added.y, before[0].y);
@@ -199,8 +199,8 @@ TEST_F(PointTableEdits, InsertingAPointKeepsEveryPointAndEverySwitch) {
       }
       // The table shows what the line holds, and nothing below it.
       for (int r = 1; r <= static_cast<int>(after.size()); ++r) {
-        EXPECT_FLOAT_EQ(cellValue(tableOf(t), 1, r), after[r - 1].x) << r;
-        EXPECT_FLOAT_EQ(cellValue(tableOf(t), 2, r), after[r - 1].y) << r;
+        EXPECT_FLOAT_EQ(cellValuePointTableEdits(tableOf(t), 1, r), after[r - 1].x) << r;
+        EXPECT_FLOAT_EQ(cellValuePointTableEdits(tableOf(t), 2, r), after[r - 1].y) << r;
       }
       for (int r = static_cast<int>(after.size()) + 1; r <= 30; ++r)
         EXPECT_EQ(cellText(tableOf(t), 1, r) + cellText(tableOf(t), 2, r), "") << r;
@@ -214,7 +214,7 @@ TEST_F(PointTableEdits, InsertingAPointKeepsEveryPointAndEverySwitch) {
       }
       post(CallbackWidgetIds.saveTaskIcon);
       openFromMenu(path_);
-      EXPECT_TRUE(sameLine(lineOf(t), after));
+      EXPECT_TRUE(sameLinePointTableEdits(lineOf(t), after));
       EXPECT_EQ(CalcOptions.groundwaterOn, kYes);
       // Back to the sample for the next case.
       fs::copy_file(example("schichten-grundwasser-lasten.lmv"), path_, fs::copy_options::overwrite_existing);
@@ -231,7 +231,7 @@ TEST_F(PointTableEdits, OneUndoTakesTheInsertionBack) {
   clickButton(insertButtonOf(t));
   ASSERT_EQ(lineOf(t).size(), before.size() + 1);
   post(CallbackWidgetIds.undoEntry);
-  EXPECT_TRUE(sameLine(lineOf(t), before));
+  EXPECT_TRUE(sameLinePointTableEdits(lineOf(t), before));
   EXPECT_EQ(CalcOptions.groundwaterOn, kYes);
   for (int r = static_cast<int>(before.size()) + 1; r <= 30; ++r)
     EXPECT_EQ(cellText(tableOf(t), 1, r) + cellText(tableOf(t), 2, r), "") << r;
@@ -248,7 +248,7 @@ TEST_F(PointTableEdits, APointAtXZeroInsideTheListCutsNothing) {
   const Line after = lineOf(t);
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(after[1].x, 0.0f);
-  for (size_t j = 2; j < before.size(); ++j) EXPECT_TRUE(sameLine({after[j]}, {before[j]})) << j + 1;
+  for (size_t j = 2; j < before.size(); ++j) EXPECT_TRUE(sameLinePointTableEdits({after[j]}, {before[j]})) << j + 1;
 }
 
 // A ground point inserted left of the edge at x = 0 puts a column x = 0
@@ -263,15 +263,15 @@ TEST_F(PointTableEdits, TheListKeepsAColumnAtXZeroInside) {
   std::vector<Line> lines;
   for (const PointTable& t : tablesOfTheSample()) lines.push_back(lineOf(t));
   const int xk = CallbackWidgetIds.xkListTable;
-  ASSERT_EQ(cellValue(xk, 2, kXkRowX), 0.0f);
-  const float y = cellValue(xk, 1, kXkRowGround);
+  ASSERT_EQ(cellValuePointTableEdits(xk, 2, kXkRowX), 0.0f);
+  const float y = cellValuePointTableEdits(xk, 1, kXkRowGround);
   gui::setWidgetStatus(PageWidgetIds.listsPage, 2);
   drain();
   editCell(xk, 1, kXkRowGround, "12,5");
   lines[0][0].y = 12.5f;
   ASSERT_NE(y, 12.5f);
   const std::vector<PointTable> tables = tablesOfTheSample();
-  for (size_t k = 0; k < tables.size(); ++k) EXPECT_TRUE(sameLine(lineOf(tables[k]), lines[k])) << tables[k].name;
+  for (size_t k = 0; k < tables.size(); ++k) EXPECT_TRUE(sameLinePointTableEdits(lineOf(tables[k]), lines[k])) << tables[k].name;
 }
 
 // Keys typed into a grey spare row of each table do not reach the cell; an
@@ -284,7 +284,7 @@ TEST_F(PointTableEdits, GreySpareRowsTakeNoTyping) {
     const int spare = static_cast<int>(before.size()) + 2;
     typeKeys(tableOf(t), 1, spare, "20");
     EXPECT_EQ(cellText(tableOf(t), 1, spare), "");
-    EXPECT_TRUE(sameLine(lineOf(t), before));
+    EXPECT_TRUE(sameLinePointTableEdits(lineOf(t), before));
     QTableWidgetItem* item = widgetTable(tableOf(t))->item(spare - 1, 0);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->flags() & Qt::ItemIsEditable);
@@ -295,10 +295,10 @@ TEST_F(PointTableEdits, GreySpareRowsTakeNoTyping) {
     clickButton(insertButtonOf(t));
     const Line after = lineOf(t);
     EXPECT_EQ(after.size(), before.size() + 1);
-    for (const Pt& p : after) EXPECT_NE(p.x, 20.0f);
+    for (const PointTableEditsPt& p : after) EXPECT_NE(p.x, 20.0f);
     clickCell(tableOf(t), 1, 2);
     clickButton(deleteButtonOf(t));
-    EXPECT_TRUE(sameLine(lineOf(t), before));
+    EXPECT_TRUE(sameLinePointTableEdits(lineOf(t), before));
   }
 }
 
@@ -312,7 +312,7 @@ TEST_F(PointTableEdits, ASpareRowShowsNothing) {
   editCell(tableOf(t), 1, n + 1, "25");
   EXPECT_EQ(lineOf(t).size(), before.size() + 1);
   post(CallbackWidgetIds.undoEntry);
-  EXPECT_TRUE(sameLine(lineOf(t), before));
+  EXPECT_TRUE(sameLinePointTableEdits(lineOf(t), before));
   for (int r = n + 1; r <= 30; ++r) EXPECT_EQ(cellText(tableOf(t), 1, r) + cellText(tableOf(t), 2, r), "") << r;
   clickCell(tableOf(t), 1, n);
   clickButton(deleteButtonOf(t));
@@ -360,8 +360,8 @@ TEST_F(PointTableEdits, TheYTypedAfterTabIsTheNewPointsY) {
     drain();
     const Line after = lineOf(k.table);
     ASSERT_EQ(after.size(), before.size() + 1);
-    EXPECT_TRUE(sameLine({after.back()}, {{k.wantX, k.wantY}}));
-    EXPECT_FLOAT_EQ(cellValue(tableOf(k.table), 2, row), k.wantY);
+    EXPECT_TRUE(sameLinePointTableEdits({after.back()}, {{k.wantX, k.wantY}}));
+    EXPECT_FLOAT_EQ(cellValuePointTableEdits(tableOf(k.table), 2, row), k.wantY);
   }
 }
 

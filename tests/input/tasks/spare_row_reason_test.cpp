@@ -11,7 +11,7 @@
 namespace tasktest {
 namespace {
 
-std::string statusNotice() { return cp1252::toUtf8(gui::enqStatusNotice(WidgetIds.statusBar)); }
+std::string statusNoticeSpareRowReason() { return cp1252::toUtf8(gui::enqStatusNotice(WidgetIds.statusBar)); }
 
 TEST_F(TaskCommands, AKeyOnAGreySpareRowSaysWhyInTheStatusLine) {
   const std::string dir = folder("reservezeilen");
@@ -37,7 +37,7 @@ TEST_F(TaskCommands, AKeyOnAGreySpareRowSaysWhyInTheStatusLine) {
     gui::clearStatusNotice(WidgetIds.statusBar);
     const int spare = c.used + 2;
     typeIntoTableCell(c.table, spare, 1, "20");
-    const std::string notice = statusNotice();
+    const std::string notice = statusNoticeSpareRowReason();
     EXPECT_NE(notice.find("nicht übernommen"), std::string::npos) << notice;
     EXPECT_NE(notice.find("graue Zeile " + std::to_string(spare)), std::string::npos) << notice;
     EXPECT_NE(notice.find("erste weiße Zeile"), std::string::npos) << notice;
@@ -73,7 +73,7 @@ TEST_F(TaskCommands, InsertBeforeOnARowWithoutAPointSaysWhyInTheStatusLine) {
       selectRow(c.table, used + below);
       clickButton(c.button);
       EXPECT_EQ(*c.count, used);
-      const std::string notice = statusNotice();
+      const std::string notice = statusNoticeSpareRowReason();
       EXPECT_NE(notice.find("Pkt. davor einf."), std::string::npos) << notice;
       EXPECT_NE(notice.find("Zeile " + std::to_string(used + below) + " hat keinen Punkt"), std::string::npos)
           << notice;

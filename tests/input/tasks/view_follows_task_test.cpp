@@ -30,10 +30,10 @@
 namespace tasktest {
 namespace {
 
-QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(qt(WidgetIds.masterWindow)); }
+QMainWindow* mainWindowViewFollowsTask() { return qobject_cast<QMainWindow*>(qt(WidgetIds.masterWindow)); }
 
 // The main window's tab box: the box whose pages are the task's main pages.
-QTabWidget* mainTabs() {
+QTabWidget* mainTabsViewFollowsTask() {
   QWidget* page = qt(CallbackWidgetIds.textsPage);
   auto* stack = page ? qobject_cast<QStackedWidget*>(page->parentWidget()) : nullptr;
   return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
@@ -41,7 +41,7 @@ QTabWidget* mainTabs() {
 
 // The main page in front, by its identifier (0: none known).
 int mainPageInFront() {
-  QTabWidget* tabs = mainTabs();
+  QTabWidget* tabs = mainTabsViewFollowsTask();
   if (!tabs) return 0;
   for (int id : {CallbackWidgetIds.textsPage, WidgetIds.wallPage, WidgetIds.layersPage, WidgetIds.loadsPage,
                  CallbackWidgetIds.checksPage, WidgetIds.outputPage, PageWidgetIds.listsPage,
@@ -50,7 +50,7 @@ int mainPageInFront() {
   return 0;
 }
 
-QImage frameImage(int frame) {
+QImage frameImageViewFollowsTask(int frame) {
   QWidget* w = qt(frame);
   return w ? w->grab().toImage() : QImage();
 }
@@ -60,8 +60,8 @@ class ViewFollowsTask : public TaskCommands {
   void SetUp() override {
     TaskCommands::SetUp();
     dir_ = folder("ansicht");
-    mainWindow()->show();
-    mainWindow()->resize(1280, 900);
+    mainWindowViewFollowsTask()->show();
+    mainWindowViewFollowsTask()->resize(1280, 900);
     drain();
   }
   std::string copyOf(const std::string& sample) {
@@ -81,7 +81,7 @@ class ViewFollowsTask : public TaskCommands {
   static QImage viewDrawnAfresh() {
     redrawCurrentView();
     drain();
-    return frameImage(GraphicsFrames.viewFrame);
+    return frameImageViewFollowsTask(GraphicsFrames.viewFrame);
   }
   std::string dir_;
 };
@@ -106,7 +106,7 @@ TEST_F(ViewFollowsTask, AfterAFailedOpenThePageClickedComesToTheFrontWithoutABox
   for (const Box& b : boxes) ADD_FAILURE() << "a box nobody asked for: " << b.caption << ": " << b.text;
   EXPECT_EQ(mainPageInFront(), WidgetIds.layersPage);
   EXPECT_NE(help().find("Schicht"), std::string::npos) << help();
-  EXPECT_EQ(frameImage(GraphicsFrames.viewFrame), viewDrawnAfresh());
+  EXPECT_EQ(frameImageViewFollowsTask(GraphicsFrames.viewFrame), viewDrawnAfresh());
 }
 
 // The same after a calculation that failed on the input of "Mauer": from
@@ -132,7 +132,7 @@ TEST_F(ViewFollowsTask, AfterAFailedCalculationThePageClickedComesToTheFront) {
   for (const Box& b : boxes) ADD_FAILURE() << "a box nobody asked for: " << b.caption << ": " << b.text;
   EXPECT_EQ(mainPageInFront(), WidgetIds.loadsPage);
   EXPECT_NE(help().find("Linienlast"), std::string::npos) << help();
-  EXPECT_EQ(frameImage(GraphicsFrames.viewFrame), viewDrawnAfresh());
+  EXPECT_EQ(frameImageViewFollowsTask(GraphicsFrames.viewFrame), viewDrawnAfresh());
 }
 
 // "Anfangswerte setzen" of the bearing factors changes many values: one
@@ -200,10 +200,10 @@ TEST_F(ViewFollowsTask, TheEditorsQuestionStandsOverItAndAnOpenClosesIt) {
   EXPECT_EQ(UiState.editorOpen, 0);
   EXPECT_FALSE(qt(WidgetIds.graphicsEditorWindow)->isVisible());
   EXPECT_EQ(WindowSettings.worldWindowLocked, 0);
-  const QImage shown = frameImage(GraphicsFrames.viewFrame);
+  const QImage shown = frameImageViewFollowsTask(GraphicsFrames.viewFrame);
   EXPECT_EQ(shown, viewDrawnAfresh());
   ASSERT_TRUE(showPageOf(CallbackWidgetIds.groundLineTable));
-  EXPECT_EQ(frameImage(GraphicsFrames.viewFrame), viewDrawnAfresh());
+  EXPECT_EQ(frameImageViewFollowsTask(GraphicsFrames.viewFrame), viewDrawnAfresh());
 }
 
 // A ground line too short in front for the failure body: the run is refused
@@ -244,13 +244,13 @@ TEST_F(ViewFollowsTask, TheTrialsForTheNamedGroundStartDrawNothingOnTheScreen) {
   ASSERT_LE(ProgramControl.programState, kStateOk);  // warnings at most
   activateGraphicsFrame(GraphicsFrames.calcFrame, 0);
   drain();
-  const QImage cleared = frameImage(GraphicsFrames.calcFrame);
+  const QImage cleared = frameImageViewFollowsTask(GraphicsFrames.calcFrame);
   float x = 0.0f;
   ASSERT_TRUE(findGroundStartByTrials(0, x));
   drain();
   EXPECT_LT(x, 8.5f);
   EXPECT_FALSE(gfx::screenOff());
-  EXPECT_TRUE(frameImage(GraphicsFrames.calcFrame) == cleared) << "a trial drew on the calculation page";
+  EXPECT_TRUE(frameImageViewFollowsTask(GraphicsFrames.calcFrame) == cleared) << "a trial drew on the calculation page";
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 namespace tasktest {
 namespace {
 
-QMainWindow* mainWindow() { return qobject_cast<QMainWindow*>(qt(WidgetIds.masterWindow)); }
+QMainWindow* mainWindowWindowFaults() { return qobject_cast<QMainWindow*>(qt(WidgetIds.masterWindow)); }
 
 // What the status bar shows of the refusal reason: its text, the pixels it
 // needs and the pixels it has ("" when it shows none).
@@ -36,7 +36,7 @@ struct ShownReason {
 
 ShownReason shownReason() {
   ShownReason r;
-  QStatusBar* bar = mainWindow()->statusBar();
+  QStatusBar* bar = mainWindowWindowFaults()->statusBar();
   const QString marker = QStringLiteral("nicht übernommen");
   if (bar->currentMessage().contains(marker)) {
     r.text = bar->currentMessage().toStdString();
@@ -68,7 +68,7 @@ class WindowFaults : public TaskCommands {
 // the status bar; the next value taken takes it away.
 TEST_F(WindowFaults, TheReasonForARefusalShowsWholeAndGoesWithTheNextEntryTaken) {
   openCopyOf("beispiel.lmv");
-  QMainWindow* window = mainWindow();
+  QMainWindow* window = mainWindowWindowFaults();
   window->show();
   window->resize(1022, 643);
   drain();
@@ -124,7 +124,7 @@ bool allOneColour(int frame) {
 // the help sketch and the help text of the task before are gone.
 TEST_F(WindowFaults, AFailedOpenLeavesNothingOfTheTaskBeforeOnTheScreen) {
   openCopyOf("beispiel.lmv");
-  QMainWindow* window = mainWindow();
+  QMainWindow* window = mainWindowWindowFaults();
   window->show();
   window->resize(1280, 900);
   drain();
@@ -160,7 +160,7 @@ std::vector<int> pointTables() {
 // the top and the points above out of sight).
 TEST_F(WindowFaults, DeletingTheLastPointKeepsThePointsAboveInView) {
   openCopyOf("schichten-grundwasser-lasten.lmv");
-  QMainWindow* window = mainWindow();
+  QMainWindow* window = mainWindowWindowFaults();
   window->show();
   window->resize(1280, 900);
   drain();
@@ -181,7 +181,7 @@ TEST_F(WindowFaults, DeletingTheLastPointKeepsThePointsAboveInView) {
 // the tables on pages behind others too; the same for a new task.
 TEST_F(WindowFaults, EveryPointTableShowsFromItsFirstRowInATaskOpenedOrMadeNew) {
   openCopyOf("schichten-grundwasser-lasten.lmv");
-  QMainWindow* window = mainWindow();
+  QMainWindow* window = mainWindowWindowFaults();
   window->show();
   window->resize(1280, 900);
   drain();
@@ -241,7 +241,7 @@ void expectNoTaskShown(const char* when) {
 // task before nor any made up; after "Aufgabe löschen" the same.
 TEST_F(WindowFaults, WithNoTaskOpenThePagesShowNoTasksValues) {
   openCopyOf("schichten-grundwasser-lasten.lmv");
-  mainWindow()->show();
+  mainWindowWindowFaults()->show();
   drain();
   const std::string whole = bytes(dir_ + "/schichten-grundwasser-lasten.lmv");
   ASSERT_GT(whole.size(), 3000u);
@@ -298,7 +298,7 @@ TEST_F(WindowFaults, TheRecentTaskDialogClosesWithItsButtonAndWithEscape) {
 // A main window the user maximised stays maximised when a task is opened.
 TEST_F(WindowFaults, OpeningATaskKeepsTheWindowMaximised) {
   gui::setWindowsOnScreen(1);
-  QMainWindow* window = mainWindow();
+  QMainWindow* window = mainWindowWindowFaults();
   window->showMaximized();
   drain();
   ASSERT_TRUE(window->isMaximized());
@@ -314,16 +314,16 @@ TEST_F(WindowFaults, OpeningATaskKeepsTheWindowMaximised) {
 // the page "Texte" forward).
 TEST_F(WindowFaults, LargerOrSmallerLettersKeepThePageInFront) {
   openCopyOf("schichten-grundwasser-lasten.lmv");
-  mainWindow()->show();
+  mainWindowWindowFaults()->show();
   gui::setWidgetStatus(WidgetIds.layersPage, 2);
   drain();
   QWidget* layers = qt(WidgetIds.layersPage);
   QWidget* texts = qt(CallbackWidgetIds.textsPage);
-  ASSERT_TRUE(layers->isVisibleTo(mainWindow()));
+  ASSERT_TRUE(layers->isVisibleTo(mainWindowWindowFaults()));
   for (int icon : {CallbackWidgetIds.fontLargerIcon, CallbackWidgetIds.fontSmallerIcon}) {
     post(icon + kSelectOffset);
-    EXPECT_TRUE(layers->isVisibleTo(mainWindow())) << icon;
-    EXPECT_FALSE(texts->isVisibleTo(mainWindow())) << icon;
+    EXPECT_TRUE(layers->isVisibleTo(mainWindowWindowFaults())) << icon;
+    EXPECT_FALSE(texts->isVisibleTo(mainWindowWindowFaults())) << icon;
   }
 }
 
