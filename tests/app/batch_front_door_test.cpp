@@ -37,7 +37,7 @@ using programrun::ProgramRun;
 // selected check could not be computed (README, the main job).
 constexpr int kExitCheckNotComputed = 3;
 
-ProgramRun calculate(const std::string& task, const fs::path& folder) {
+ProgramRun calculateBatchFrontDoor(const std::string& task, const fs::path& folder) {
   return programrun::runProgram(task + "-c", folder, 240000);
 }
 
@@ -58,7 +58,7 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   const fs::path folder = freshFolder("resultierende");
   const std::string task = changedExample(folder, "beispiel", "flaechenlast.lmv", fixture::setLoadBeyondBase);
-  const ProgramRun r = calculate(task, folder);
+  const ProgramRun r = calculateBatchFrontDoor(task, folder);
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, kExitCheckNotComputed) << r.out << r.err;
   EXPECT_TRUE(contains(r.out, "Warnung 3522")) << r.out;
@@ -175,7 +175,7 @@ TEST(BatchFrontDoor, AbsurdInputIsRefusedWithItsMessage) {
     SCOPED_TRACE(c.name);
     const fs::path folder = freshFolder(std::string("absurd-") + c.name);
     const std::string task = changedExample(folder, "beispiel", std::string(c.name) + ".lmv", c.change);
-    expectRefused(calculate(task, folder), folder, c.message, c.name);
+    expectRefused(calculateBatchFrontDoor(task, folder), folder, c.message, c.name);
   }
 }
 
@@ -222,7 +222,7 @@ TEST(BatchFrontDoor, FieldBeyondItsRangeIsRefusedByName) {
     SCOPED_TRACE(c.name);
     const fs::path folder = freshFolder(std::string("bereich-") + c.name);
     const std::string task = changedExample(folder, "beispiel", std::string(c.name) + ".lmv", c.change);
-    expectRefused(calculate(task, folder), folder, c.message, c.name);
+    expectRefused(calculateBatchFrontDoor(task, folder), folder, c.message, c.name);
   }
 }
 
@@ -312,7 +312,7 @@ TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
   const fs::path folder = freshFolder("zu-breit");
   const std::string task = changedExample(folder, "schichten-grundwasser-lasten", "breit.lmv",
                                           [] { LoadTables.wallLoadForce(1, kLoadV) = 20000.0f; });
-  const ProgramRun r = calculate(task, folder);
+  const ProgramRun r = calculateBatchFrontDoor(task, folder);
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
   EXPECT_TRUE(contains(r.out, "Warnung 4641 Ergebniszeile: Der Wert im Feld  1 ")) << r.out;
@@ -330,7 +330,7 @@ TEST(BatchFrontDoor, BaseFrictionAngleZeroIsAFailedSlidingCheck) {
     WallModel.baseFrictionAngle = 0.0f;
     CalcOptions.bearingMethod = 5;  // sliding as a utilisation
   });
-  const ProgramRun r = calculate(task, folder);
+  const ProgramRun r = calculateBatchFrontDoor(task, folder);
   ASSERT_TRUE(r.finished);
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_TRUE(contains(r.out, "Warnung 21 ")) << r.out;

@@ -31,7 +31,7 @@
 
 namespace {
 
-struct ProgramRun {
+struct BatchMessagesRun {
   int exitCode = -1;  // -1: crashed or did not end in time
   std::string out, err;
   double seconds = 0.0;
@@ -39,7 +39,7 @@ struct ProgramRun {
 
 // Runs the program on `task` with the suffix "-c" in `folder` (the test's
 // own); `dataDir` replaces the machine data folder when given.
-ProgramRun calculate(const std::string& folder, const std::string& task, const std::string& dataDir = {}) {
+BatchMessagesRun calculateBatchMessages(const std::string& folder, const std::string& task, const std::string& dataDir = {}) {
   QProcess p;
   p.setWorkingDirectory(QString::fromStdString(folder));
   if (!dataDir.empty()) {
@@ -49,7 +49,7 @@ ProgramRun calculate(const std::string& folder, const std::string& task, const s
   }
   const auto start = std::chrono::steady_clock::now();
   p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
-  ProgramRun r;
+  BatchMessagesRun r;
   if (!p.waitForFinished(240000)) {
     p.kill();
     p.waitForFinished();
@@ -126,7 +126,7 @@ TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
       {"schichten-grundwasser-lasten.lmv", {-22, -4624, -21}},
   };
   for (const Case& c : cases) {
-    const ProgramRun r = calculate(own.path(), example(own.path(), c.task));
+    const BatchMessagesRun r = calculateBatchMessages(own.path(), example(own.path(), c.task));
     ASSERT_EQ(r.exitCode, 0) << c.task << "\n" << r.out << r.err;
     EXPECT_EQ(listedMessages(r.out), c.messages) << c.task << "\n" << r.out;
     // Each line carries the catalogue text, not only the number.
@@ -140,14 +140,14 @@ TEST(BatchMessages, SampleTasksListTheWarningsTheyRaised) {
 // refused by the task reader or caught by the check of finite results.
 TEST(BatchMessages, ResultsThatAreNoNumbersEndTheRunWithTheirCause) {
   const testenv::TestFolder own("meldungen");
-  const ProgramRun zero = calculate(own.path(), sampleWithFoundationWidth(own.path(), 0.0f, "breite-null.lmv"));
+  const BatchMessagesRun zero = calculateBatchMessages(own.path(), sampleWithFoundationWidth(own.path(), 0.0f, "breite-null.lmv"));
   EXPECT_GT(zero.exitCode, 0) << zero.out << zero.err;
   EXPECT_FALSE(holdsNonNumber(zero.out + zero.err)) << zero.out << zero.err;
   EXPECT_NE(zero.err.find("Die Berechnung kann nicht gestartet werden"), std::string::npos) << zero.err;
   EXPECT_NE(zero.out.find("Fehler 5508"), std::string::npos) << zero.out;
 
-  const ProgramRun nan =
-      calculate(own.path(), sampleWithFoundationWidth(own.path(), std::numeric_limits<float>::quiet_NaN(),
+  const BatchMessagesRun nan =
+      calculateBatchMessages(own.path(), sampleWithFoundationWidth(own.path(), std::numeric_limits<float>::quiet_NaN(),
                                                       "breite-keine-zahl.lmv"));
   EXPECT_GT(nan.exitCode, 0) << nan.out << nan.err;
   EXPECT_FALSE(holdsNonNumber(nan.out + nan.err)) << nan.out << nan.err;
@@ -164,7 +164,7 @@ TEST(BatchMessages, TaskThatIsNoRegularFileIsRefusedAtOnce) {
   const std::string folder = own.path() + "aufgabe-ordner.lmv";
   std::filesystem::create_directories(folder);
   for (const std::string& task : {pipe, folder}) {
-    const ProgramRun r = calculate(own.path(), task);
+    const BatchMessagesRun r = calculateBatchMessages(own.path(), task);
     EXPECT_GT(r.exitCode, 0) << task << "\n" << r.out << r.err;
     EXPECT_LT(r.seconds, 60.0) << task;
     // Not "nicht vorhanden": the run says what stands under the name.
@@ -183,11 +183,11 @@ TEST(BatchMessages, TaskNameOutsideWindows1252IsRefusedWithItsReason) {
   const std::string western = own.path() + "st\xc3\xbctzwand \xe2\x82\xac.lmv";  // u-umlaut, euro sign
   std::filesystem::copy_file(sample, foreign);
   std::filesystem::copy_file(sample, western);
-  const ProgramRun refused = calculate(own.path(), foreign);
+  const BatchMessagesRun refused = calculateBatchMessages(own.path(), foreign);
   EXPECT_GT(refused.exitCode, 0) << refused.out << refused.err;
   EXPECT_NE(refused.err.find("Windows-1252"), std::string::npos) << refused.err;
   EXPECT_EQ(refused.err.find("nicht vorhanden"), std::string::npos) << refused.err;
-  const ProgramRun computed = calculate(own.path(), western);
+  const BatchMessagesRun computed = calculateBatchMessages(own.path(), western);
   EXPECT_EQ(computed.exitCode, 0) << computed.out << computed.err;
   EXPECT_NE(computed.out.find("Aufgabe: "), std::string::npos) << computed.out;
 }
@@ -207,7 +207,7 @@ TEST(BatchMessages, MissingScratchFileEndsTheRunBeforeItsPhases) {
   options.env.push_back({"LOMAVERA_DATA_DIR", locked.string()});
   const std::string refusal = programrun::setupRefusal(options);
   if (!refusal.empty()) GTEST_SKIP() << refusal;
-  ASSERT_EQ(calculate(own.path(), example(own.path(), "beispiel.lmv")).exitCode, 0);
+  ASSERT_EQ(calculateBatchMessages(own.path(), example(own.path(), "beispiel.lmv")).exitCode, 0);
   const std::string lines = testenv::readFile(own.path() + "lmvaerge.dat");
   fs::copy(testenv::tempPath("data"), locked);
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);

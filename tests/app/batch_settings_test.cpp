@@ -18,7 +18,7 @@ namespace {
 
 // Runs the program on the sample task with "-c" in `folder`, the settings
 // file at `settings`; the exit code (-1 when it did not end normally).
-int calculate(const std::filesystem::path& folder, const std::filesystem::path& settings) {
+int calculateBatchSettings(const std::filesystem::path& folder, const std::filesystem::path& settings) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("LOMAVERA_SETTINGS", QString::fromStdString(settings.string()));
@@ -39,7 +39,7 @@ TEST(BatchSettings, ACalculationWritesNoSettingsFile) {
   const testenv::TestFolder own("settings-none");
   const std::filesystem::path folder = own.dir();
   const std::filesystem::path settings = folder / "config" / "Tornvik.conf";
-  ASSERT_EQ(calculate(folder, settings), 0);
+  ASSERT_EQ(calculateBatchSettings(folder, settings), 0);
   EXPECT_FALSE(std::filesystem::exists(settings));
   EXPECT_FALSE(std::filesystem::exists(folder / "config"));
 }
@@ -53,6 +53,6 @@ TEST(BatchSettings, ACalculationLeavesAnExistingSettingsFileAsItWas) {
   const std::string before =
       "; edited by hand\n[software]\ntornvik\\lmvaroot=/nirgendwo/\ntornvik\\fontsize=12\n";
   ASSERT_TRUE(testenv::writeFile(settings.string(), before));
-  ASSERT_EQ(calculate(folder, settings), 0);
+  ASSERT_EQ(calculateBatchSettings(folder, settings), 0);
   EXPECT_EQ(testenv::readFile(settings.string()), before);
 }

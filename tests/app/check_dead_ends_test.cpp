@@ -346,7 +346,7 @@ TEST(CheckDeadEnds, JointWithoutSlidingLoadShowsNoSafety) {
   struct Case {
     int method;
     const char* kind;   // of the summary line
-    const char* fieldCheckDeadEnds;  // 10 of the results line
+    const char* field;  // 10 of the results line
   } cases[] = {{1, "Sicherheit", "  99.90"}, {3, "Sicherheit", "  99.90"}, {4, "Sicherheit", "  99.90"},
                {7, "Ausnutzung", "   0.00"}};
   for (const Case& c : cases) {

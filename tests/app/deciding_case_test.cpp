@@ -40,7 +40,7 @@ struct Outcome {
   Lines summary, report;
 };
 
-Outcome calculate(const fs::path& folder, const std::string& task) {
+Outcome calculateDecidingCase(const fs::path& folder, const std::string& task) {
   fs::remove(folder / "lmvaerge.dat");
   const programrun::ProgramRun p = programrun::runProgram(fs::path(task).filename().string() + "-c", folder, 240000);
   Outcome r;
@@ -101,7 +101,7 @@ std::string sampleWithWallLoad(const fs::path& folder, float friction, float H, 
 TEST(DecidingCase, AJointThatFailsWithoutTheVariableLoadsFailsInTheSummaryAndTheLine) {
   const fs::path folder = programrun::freshFolder("wandlast");
   const std::string task = sampleWithWallLoad(folder, 0.25f, -5.0f);
-  const Outcome r = calculate(folder, task);
+  const Outcome r = calculateDecidingCase(folder, task);
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("Warnung 21 "), std::string::npos) << r.out;
   // The report keeps both cases: the joint sections, with the variable
@@ -158,13 +158,13 @@ TEST(DecidingCase, AJointThatFailsWithoutTheVariableLoadsFailsInTheSummaryAndThe
 TEST(DecidingCase, TheCaseWithoutTheLoadIsTheTaskWithTheLoadSwitchedOff) {
   const fs::path folder = programrun::freshFolder("wandlast-aus");
   const std::string task = sampleWithWallLoad(folder, 0.25f, -5.0f);
-  const Outcome with = calculate(folder, task);
+  const Outcome with = calculateDecidingCase(folder, task);
   TaskPaths.taskPath = cp1252::fromUtf8(task);
   readTaskFile();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
   CalcOptions.wallLoadsOn = kNo;
   ASSERT_TRUE(writeTaskFile());
-  const Outcome without = calculate(folder, task);
+  const Outcome without = calculateDecidingCase(folder, task);
   ASSERT_EQ(with.status, 0) << with.out;
   ASSERT_EQ(without.status, 0) << without.out;
   for (int k : {7, 10})
@@ -183,7 +183,7 @@ TEST(DecidingCase, TheCaseWithoutTheLoadIsTheTaskWithTheLoadSwitchedOff) {
 TEST(DecidingCase, TheReportsSummaryChapterShowsTheDecidingCaseOfTheLine) {
   const fs::path folder = programrun::freshFolder("wandlast-zusammenfassung");
   const std::string task = sampleWithWallLoad(folder, 0.25f, -5.0f, true);
-  const Outcome r = calculate(folder, task);
+  const Outcome r = calculateDecidingCase(folder, task);
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   size_t chapter = 0;
   while (chapter < r.report.size() && r.report[chapter].find("Zusammenfassung Ergebnisse") == std::string::npos)

@@ -42,7 +42,7 @@ struct Outcome {
   Lines report;
 };
 
-Outcome calculate(const fs::path& folder, const std::string& name) {
+Outcome calculateEarthPressureLoads(const fs::path& folder, const std::string& name) {
   Outcome r;
   r.name = name;
   const std::string path = (folder / (name + ".lmv")).string();
@@ -103,7 +103,7 @@ TEST(ThinLayers, OfOneSoilBesideTheWallGiveTheResultsOfTheSoil) {
   const fs::path folder = programrun::freshFolder("duenne-schichten");
   readExample("beispiel");
   leaveOutSlopeAndSettlement();
-  const Outcome one = calculate(folder, "eine");
+  const Outcome one = calculateEarthPressureLoads(folder, "eine");
   readExample("beispiel");
   leaveOutSlopeAndSettlement();
   SoilLayersRecord& s = SoilLayers;
@@ -119,7 +119,7 @@ TEST(ThinLayers, OfOneSoilBesideTheWallGiveTheResultsOfTheSoil) {
     s.layerName[L] = s.layerName[1];
   }
   s.layerCount = 20;
-  const Outcome thin = calculate(folder, "duenn");
+  const Outcome thin = calculateEarthPressureLoads(folder, "duenn");
   ASSERT_EQ(one.exitCode, 0) << one.out;
   ASSERT_EQ(thin.exitCode, 0) << thin.out;
   const auto a = earthPressureResultants(one), b = earthPressureResultants(thin);

@@ -525,7 +525,7 @@ void checkOmissions(Findings& f, const Outcome& r) {
   }
 }
 
-Outcome calculate(const fs::path& folder, const std::string& task) {
+Outcome calculatePlausibleWalls(const fs::path& folder, const std::string& task) {
   const programrun::ProgramRun p = programrun::calculate(task, folder, {}, 300000);
   Outcome r;
   const int left = WallModel.lastWallPoint;
@@ -586,7 +586,7 @@ TEST_P(PlausibleWalls, ComputesOrSaysWhy) {
   const std::string task = plausible::writePlausibleTask(seed, folder.string());
   ASSERT_FALSE(task.empty()) << description;
   const std::string before = testenv::readFile(task);
-  const Outcome r = calculate(folder, task);
+  const Outcome r = calculatePlausibleWalls(folder, task);
   Findings f = judge(r);
   if (testenv::readFile(task) != before) f.add("the task file changed");
   if (const char* dir = std::getenv("LMV_PLAUSIBLE_VERDICTS"); dir && *dir) {
@@ -629,7 +629,7 @@ TEST_P(DecidingCases, TheLineHoldsTheLeastSafeCaseOfTheReport) {
   fs::create_directories(folder / "daten");
   const std::string task = plausible::writePlausibleTask(seed, folder.string());
   ASSERT_FALSE(task.empty());
-  const Outcome r = calculate(folder, task);
+  const Outcome r = calculatePlausibleWalls(folder, task);
   ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
   const Findings f = judge(r);
   EXPECT_TRUE(f.list.empty()) << f.joined() << "\n" << r.out;
@@ -665,7 +665,7 @@ TEST_P(SecondFailureBody, TheLineHoldsTheLeastSafeBody) {
   fs::create_directories(folder / "daten");
   const std::string task = plausible::writePlausibleTask(seed, folder.string());
   ASSERT_FALSE(task.empty());
-  const Outcome r = calculate(folder, task);
+  const Outcome r = calculatePlausibleWalls(folder, task);
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   const CaseValues bearing = bearingCases(results(r));
   ASSERT_EQ(bearing.with.size(), 2u) << "no second body in the report";
@@ -704,7 +704,7 @@ TEST(PlausibleWallRefusals, GroundLineExtendedToTheNamedXComputes) {
   const fs::path folder = programrun::freshFolder("extended");
   fs::create_directories(folder / "daten");
   const std::string task = plausible::writePlausibleTask(seed, folder.string());
-  const Outcome before = calculate(folder, task);
+  const Outcome before = calculatePlausibleWalls(folder, task);
   ASSERT_EQ(before.status, 1) << before.out;
   static const textpattern::Pattern named(R"(Fehler 1088 Grundbruch: .*nach links bis mindestens x = *(-?[0-9]+\.[0-9]+) +m verlängern)");
   textpattern::Match m;
@@ -712,7 +712,7 @@ TEST(PlausibleWallRefusals, GroundLineExtendedToTheNamedXComputes) {
   EXPECT_NE(before.err.find("Fehler in den Daten"), std::string::npos) << before.err;
   const float x = std::stof(m[1]);
   beginLinesAt(task, x);
-  const Outcome after = calculate(folder, task);
+  const Outcome after = calculatePlausibleWalls(folder, task);
   EXPECT_TRUE(after.status == 0 || after.status == 3) << after.out << after.err;
   EXPECT_EQ(after.out.find("Fehler 1088"), std::string::npos) << after.out;
   EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
@@ -744,7 +744,7 @@ TEST(PlausibleWallRefusals, BodyWithoutExitOnALongGroundLineIsNoDataFault) {
     for (const bool extended : {false, true}) {
       if (extended) beginLinesAt(task, -50.0f);
       fs::remove(folder / "lmvaerge.dat");
-      const Outcome r = calculate(folder, task);
+      const Outcome r = calculatePlausibleWalls(folder, task);
       EXPECT_EQ(r.out.find("Fehler 1088"), std::string::npos) << r.out;
       EXPECT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
       EXPECT_TRUE(judge(r).list.empty()) << judge(r).joined();
@@ -774,7 +774,7 @@ TEST(PlausibleWallRefusals, LoadOutsideTheMethodLeavesTheBearingCheckOut) {
     SCOPED_TRACE("method " + std::to_string(method));
     chooseBearingMethod(task, method);
     fs::remove(folder / "lmvaerge.dat");
-    const Outcome r = calculate(folder, task);
+    const Outcome r = calculatePlausibleWalls(folder, task);
     EXPECT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
     EXPECT_EQ(r.out.find("Fehler "), std::string::npos) << r.out;
     EXPECT_EQ(r.err.find("Fehler in den Daten"), std::string::npos) << r.err;
@@ -816,7 +816,7 @@ TEST(PlausibleWallRefusals, NoBodyOfTheMethodLeavesTheBearingCheckOut) {
     CalcOptions.bearingMethod = method;
     ASSERT_TRUE(writeTaskFile());
     fs::remove(folder / "lmvaerge.dat");
-    const Outcome r = calculate(folder, task);
+    const Outcome r = calculatePlausibleWalls(folder, task);
     EXPECT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
     EXPECT_EQ(r.out.find("Fehler "), std::string::npos) << r.out;
     EXPECT_TRUE(judge(r).list.empty()) << judge(r).joined();
@@ -845,7 +845,7 @@ TEST(PlausibleWallRefusals, NoBodyOfTheMethodLeavesTheBearingCheckOut) {
   CalcOptions.bearingCheckOn = kNo;
   ASSERT_TRUE(writeTaskFile());
   fs::remove(folder / "lmvaerge.dat");
-  const Outcome after = calculate(folder, task);
+  const Outcome after = calculatePlausibleWalls(folder, task);
   EXPECT_TRUE(after.status == 0 || after.status == 3) << after.out << after.err;
   EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();
 }
@@ -872,7 +872,7 @@ TEST(PlausibleWallRefusals, MethodNineBodyOnTheBasePlaneIsNoGroundLineFault) {
   const std::string task = (folder / "wand-8.lmv").string();
   TaskPaths.taskPath = task.c_str();
   ASSERT_TRUE(writeTaskFile());
-  const Outcome r = calculate(folder, task);
+  const Outcome r = calculatePlausibleWalls(folder, task);
   ASSERT_TRUE(r.groundBeforeBase);
   EXPECT_EQ(r.out.find("Fehler 1092"), std::string::npos) << r.out;
   EXPECT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
@@ -925,7 +925,7 @@ TEST_P(NamedGroundStart, IsFarEnough) {
     const std::string task =
         k.seed == 0 ? programrun::sampleTaskIn(folder) : plausible::writePlausibleTask(k.seed, folder.string());
     startGroundLineAt(task, k.start, method);
-    const Outcome before = calculate(folder, task);
+    const Outcome before = calculatePlausibleWalls(folder, task);
     EXPECT_TRUE(judge(before).list.empty()) << judge(before).joined();
     EXPECT_EQ(before.out.find("Fehler 1092"), std::string::npos) << before.out;
     static const textpattern::Pattern named(R"(Fehler 1088 Grundbruch: .*nach links bis mindestens x = *(-?[0-9]+\.[0-9]+) +m verlängern)");
@@ -936,7 +936,7 @@ TEST_P(NamedGroundStart, IsFarEnough) {
     }
     beginLinesAt(task, std::stof(m[1]));
     fs::remove(folder / "lmvaerge.dat");
-    const Outcome after = calculate(folder, task);
+    const Outcome after = calculatePlausibleWalls(folder, task);
     EXPECT_TRUE(after.status == 0 || after.status == 3) << m[1] << "\n" << after.out << after.err;
     EXPECT_EQ(after.out.find("Fehler 1088"), std::string::npos) << after.out;
     EXPECT_TRUE(judge(after).list.empty()) << judge(after).joined();

@@ -89,7 +89,7 @@ Outputs tryCalculate(const fs::path& folder, const std::string& name) {
   return o;
 }
 
-Outputs calculate(const fs::path& folder, const std::string& name) {
+Outputs calculateRunRelations(const fs::path& folder, const std::string& name) {
   Outputs o;
   o.name = name;
   const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, 240000);
@@ -770,20 +770,20 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
   auto full = [&] {
     if (base.addVariable) base.addVariable();
   };
-  const Outputs without = calculate(folder, variant("ohne", [] { fixture::removeVariableLoads(); }));
-  const Outputs off = calculate(folder, variant("aus", [&] {
+  const Outputs without = calculateRunRelations(folder, variant("ohne", [] { fixture::removeVariableLoads(); }));
+  const Outputs off = calculateRunRelations(folder, variant("aus", [&] {
     full();
     CalcOptions.variableLoadsOn = kNo;
   }));
-  const Outputs on = calculate(folder, variant("an", [&] {
+  const Outputs on = calculateRunRelations(folder, variant("an", [&] {
     full();
     CalcOptions.variableLoadsOn = kYes;
   }));
-  const Outputs zero = calculate(folder, variant("null", [&] {
+  const Outputs zero = calculateRunRelations(folder, variant("null", [&] {
     fixture::removeVariableLoads();
     base.addZero();
   }));
-  const Outputs split = calculate(folder, variant("geteilt", [&] {
+  const Outputs split = calculateRunRelations(folder, variant("geteilt", [&] {
     fixture::removeVariableLoads();
     fixture::splitLayerAt(base.splitLayer, base.splitLevel);
   }));
@@ -803,7 +803,7 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
   // same file.
   if (base.example) {
     fs::copy_file(testenv::sourceDir() + "examples/" + base.example + ".lmv", folder / "datei.lmv");
-    const Outputs file = calculate(folder, "datei");
+    const Outputs file = calculateRunRelations(folder, "datei");
     expectSameResults(file, std::string(base.asFile) == "ohne" ? without : on);
     runs.push_back(file);
   }
@@ -817,7 +817,7 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
   // the sets without the variable loads and list A are still those of the
   // task without it.
   if (base.addHeavy) {
-    const Outputs heavy = calculate(folder, variant("schwer", [&] {
+    const Outputs heavy = calculateRunRelations(folder, variant("schwer", [&] {
       base.addHeavy();
       CalcOptions.variableLoadsOn = kYes;
     }));
@@ -865,8 +865,8 @@ TEST(PassesStartFromTheirOwnFactor, TheSetWithTheVariableLoadsIsTheTaskWithThemP
       CalcOptions.variableLoadsOn = kYes;
       return writeVariant(folder, name);
     };
-    const Outputs variable = calculate(folder, variant("veraenderlich", kVariableLoad));
-    const Outputs permanent = calculate(folder, variant("staendig", kPermanentLoad));
+    const Outputs variable = calculateRunRelations(folder, variant("veraenderlich", kVariableLoad));
+    const Outputs permanent = calculateRunRelations(folder, variant("staendig", kPermanentLoad));
     const std::string withLoads = setRow(variable, 2), alone = setRow(permanent, 1);
     ASSERT_FALSE(withLoads.empty());
     ASSERT_FALSE(alone.empty());
@@ -902,11 +902,11 @@ void splitTheSandAtEleven() {
 TEST(GroundCrossing, BoundaryAboveTheGroundIsLoweredAndTheGroundStays) {
   const fs::path folder = programrun::freshFolder("geländekreuzung");
   readExample("beispiel");
-  const Outputs unsplit = calculate(folder, writeVariant(folder, "ungeteilt"));
+  const Outputs unsplit = calculateRunRelations(folder, writeVariant(folder, "ungeteilt"));
 
   readExample("beispiel");
   ASSERT_NO_FATAL_FAILURE(splitTheSandAtEleven());
-  const Outputs split = calculate(folder, writeVariant(folder, "geteilt"));
+  const Outputs split = calculateRunRelations(folder, writeVariant(folder, "geteilt"));
 
   expectSameResultsBut(split, unsplit, "Warnung 5558 ");
   const std::string warning = summaryLine(split, "Warnung 5558 ");
@@ -947,10 +947,10 @@ TEST(GroundCrossing, BoundaryLoweredOntoTheGroundOnAGridOfCentres) {
     fixture::setCentreGrid(40, 8.90f, 11.70f, 9.10f, 11.90f);
   };
   grid();
-  const Outputs unsplit = calculate(folder, writeVariant(folder, "ungeteilt"));
+  const Outputs unsplit = calculateRunRelations(folder, writeVariant(folder, "ungeteilt"));
   grid();
   ASSERT_NO_FATAL_FAILURE(splitTheSandAtEleven());
-  const Outputs split = calculate(folder, writeVariant(folder, "geteilt"));
+  const Outputs split = calculateRunRelations(folder, writeVariant(folder, "geteilt"));
   ASSERT_FALSE(unsplit.line.empty()) << unsplit.summary;
   expectSameResultsBut(split, unsplit, "Warnung 5558 ");
   readExample("beispiel");
@@ -1006,7 +1006,7 @@ void expectEmptyLayersChangeNothing(const std::string& name, const Edit& start, 
   const fs::path folder = programrun::freshFolder("leere-schicht-" + name);
   start();
   const int layers = SoilLayers.layerCount;
-  const Outputs plain = calculate(folder, writeVariant(folder, "ohne"));
+  const Outputs plain = calculateRunRelations(folder, writeVariant(folder, "ohne"));
   const fixture::Soil soils[] = {{15.0f, 8.0f, 0.0f, 20.0f}, {22.0f, 12.0f, 25.0f, 42.0f}};
   std::vector<int> positions = {1, layers + 1};
   if (layers >= 2) positions.push_back(2);
@@ -1014,14 +1014,14 @@ void expectEmptyLayersChangeNothing(const std::string& name, const Edit& start, 
     for (size_t k = 0; k < std::size(soils); ++k) {
       start();
       insertEmptyLayer(L, soils[k]);
-      const Outputs empty = calculate(folder, writeVariant(folder, "leer-" + std::to_string(L) + "-" + std::to_string(k)));
+      const Outputs empty = calculateRunRelations(folder, writeVariant(folder, "leer-" + std::to_string(L) + "-" + std::to_string(k)));
       if (exact) expectSameResults(empty, plain);
       else expectNearlySameResults(empty, plain);
     }
   start();
   insertEmptyLayer(1, soils[0]);
   for (int k = 1; k <= SoilLayers.boundaryPointCount[1]; ++k) SoilLayers.boundaryY(1, k) += 2.0f;
-  const Outputs lowered = calculate(folder, writeVariant(folder, "abgesenkt"));
+  const Outputs lowered = calculateRunRelations(folder, writeVariant(folder, "abgesenkt"));
   if (exact) {
     expectSameResultsBut(lowered, plain, "Warnung 5558 ");
   } else {
@@ -1077,12 +1077,12 @@ TEST(EmptyLayer, EmptyOverPartOfTheLineChangesNothing) {
     SCOPED_TRACE(c.name);
     const fs::path folder = programrun::freshFolder(std::string("leere-teilschicht-") + c.name);
     readExample(c.example);
-    const Outputs plain = calculate(folder, writeVariant(folder, "ohne"));
+    const Outputs plain = calculateRunRelations(folder, writeVariant(folder, "ohne"));
     for (size_t k = 0; k < std::size(soils); ++k) {
       readExample(c.example);
       insertEmptyLayer(c.position, soils[k]);
       dropFirstBoundaryPoint(c.position, 0.3f);
-      expectSameResults(calculate(folder, writeVariant(folder, "teil-" + std::to_string(k))), plain);
+      expectSameResults(calculateRunRelations(folder, writeVariant(folder, "teil-" + std::to_string(k))), plain);
     }
   }
 }
@@ -1229,18 +1229,18 @@ void expectLoadListingChangesNothing(const std::string& name, const Edit& start)
   start();
   const bool overlap = surfaceLoadsOverlap();
   const bool surfaceLoads = LoadTables.surfaceLoadCount > 0 && CalcOptions.surfaceLoadsOn == kYes;
-  const Outputs plain = calculate(folder, writeVariant(folder, "wie-eingegeben"));
+  const Outputs plain = calculateRunRelations(folder, writeVariant(folder, "wie-eingegeben"));
   start();
   listLineLoadsTwiceAtHalf();
-  expectSameResults(calculate(folder, writeVariant(folder, "linien-halbiert")), plain);
+  expectSameResults(calculateRunRelations(folder, writeVariant(folder, "linien-halbiert")), plain);
   start();
   listSurfaceLoadsTwiceAtHalf();
-  const Outputs halves = calculate(folder, writeVariant(folder, "flaechen-halbiert"));
+  const Outputs halves = calculateRunRelations(folder, writeVariant(folder, "flaechen-halbiert"));
   if (!overlap) expectSameResults(halves, plain);
   else expectSetForcesWithinListingBound(halves, plain);
   start();
   splitSurfaceLoadsInTwo();
-  const Outputs pieces = calculate(folder, writeVariant(folder, "gestueckelt"));
+  const Outputs pieces = calculateRunRelations(folder, writeVariant(folder, "gestueckelt"));
   if (!surfaceLoads) expectSameResults(pieces, plain);
   else expectSetForcesWithinListingBound(pieces, plain);
 }
@@ -1372,7 +1372,7 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
   const int k = std::clamp(LoadTables.lineLoadCount, 0, kLineLoadCapacity) + 1;
   if (k > kLineLoadCapacity) return;
   CalcOptions.lineLoadsOn = kYes;
-  const Outputs without = calculate(folder, writeVariant(folder, "ohne"));
+  const Outputs without = calculateRunRelations(folder, writeVariant(folder, "ohne"));
   int compared = 0;
   for (const float d : {0.2f, 0.5f, 0.9f, 1.2f, 1.5f, 2.0f, 2.8f}) {
     const float x = x1 + d;
@@ -1569,15 +1569,15 @@ void expectForceSumsAddUp(const Outputs& o) {
 TEST(ForceSums, AddUpInTheReports) {
   const fs::path folder = programrun::freshFolder("kraftsummen");
   readExample("beispiel");
-  expectForceSumsAddUp(calculate(folder, writeVariant(folder, "beispiel")));
+  expectForceSumsAddUp(calculateRunRelations(folder, writeVariant(folder, "beispiel")));
   readExample("schichten-grundwasser-lasten");
-  expectForceSumsAddUp(calculate(folder, writeVariant(folder, "schichten")));
+  expectForceSumsAddUp(calculateRunRelations(folder, writeVariant(folder, "schichten")));
   for (const float xa : {9.9f, 10.08f}) {
     readExample("beispiel");
     fixture::setWater("(0 9.0, 15 9.1)");
     fixture::setSurfaceLoad(1, xa, 15.0f, 10.0f, 10.0f, kVariableLoad);
     CalcOptions.variableLoadsOn = kYes;
-    const Outputs o = calculate(folder, writeVariant(folder, "auf-der-wand-" + std::to_string(static_cast<int>(xa * 100))));
+    const Outputs o = calculateRunRelations(folder, writeVariant(folder, "auf-der-wand-" + std::to_string(static_cast<int>(xa * 100))));
     expectForceSumsAddUp(o);
   }
 }
@@ -1603,10 +1603,10 @@ TEST(JointLoads, BeispielWithALineLoadAtElevenTwo) {
   const fs::path folder = programrun::freshFolder("fugenlast-11-2");
   readExample("beispiel");
   CalcOptions.lineLoadsOn = kYes;
-  const Outputs without = calculate(folder, writeVariant(folder, "ohne"));
+  const Outputs without = calculateRunRelations(folder, writeVariant(folder, "ohne"));
   readExample("beispiel");
   fixture::setLineLoad(1, 11.2f, 30.0f, kPermanentLoad);
-  const Outputs with = calculate(folder, writeVariant(folder, "mit"));
+  const Outputs with = calculateRunRelations(folder, writeVariant(folder, "mit"));
   const Shown h0 = setValue(without, 3, 3), h1 = setValue(with, 3, 3);
   ASSERT_TRUE(h0.valid && h1.valid);
   EXPECT_GT(h1.value - h0.value, 4.90f);
@@ -1633,7 +1633,7 @@ TEST_P(GeneratedWalls, KeepTheRelations) {
   const programrun::ProgramRun r = programrun::runProgram(stem + ".lmv-c", folder, 240000);
   ASSERT_TRUE(r.finished);
   if (r.exitCode != 0 && r.exitCode != 3) GTEST_SKIP() << "refused: " << r.out;
-  expectForceSumsAddUp(calculate(folder, stem));
+  expectForceSumsAddUp(calculateRunRelations(folder, stem));
   expectJointsTakeTheLoads(task, "erzeugt-" + std::to_string(seed), false);
 }
 
@@ -1692,7 +1692,7 @@ void expectEarthPressureFallsWithPhi(const std::string& name, const Edit& start,
     start();
     if (strips > 0.0f) CalcParameters.earthPressureStripWidth = strips;
     raiseFrictionAngles(rise * static_cast<float>(k));
-    const Outputs o = calculate(folder, writeVariant(folder, name + "-" + std::to_string(k)));
+    const Outputs o = calculateRunRelations(folder, writeVariant(folder, name + "-" + std::to_string(k)));
     const Shown h = earthPressureH(o);
     ASSERT_TRUE(h.valid) << o.name << ": no earth pressure's resultant";
     if (k > 0) {

@@ -46,7 +46,7 @@ struct Outputs {
   std::vector<std::string> messages;
 };
 
-Outputs calculate(const fs::path& folder, const std::string& name) {
+Outputs calculateShiftedSlopeRelations(const fs::path& folder, const std::string& name) {
   Outputs o;
   const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, programrun::kSampleRunLimitMs);
   EXPECT_TRUE(r.finished) << name;
@@ -89,8 +89,8 @@ void expectSameAsMovedBack(const Case& c) {
   readTask(folder / "dort.lmv");
   shiftTask(-c.dx, -c.dy);
   writeTask(folder, "zurueck");
-  const Outputs moved = calculate(folder, "dort");
-  const Outputs back = calculate(folder, "zurueck");
+  const Outputs moved = calculateShiftedSlopeRelations(folder, "dort");
+  const Outputs back = calculateShiftedSlopeRelations(folder, "zurueck");
   EXPECT_EQ(moved.exitCode, back.exitCode);
   EXPECT_EQ(moved.messages, back.messages);
   // A task refused (error 5551 and the like) writes no results line: the

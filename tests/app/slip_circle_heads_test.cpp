@@ -40,7 +40,7 @@ using reporttext::startsWith;
 constexpr float kPi = 3.14159265f;
 
 // A run's report lines in Windows-1252, one byte a column as printed.
-Lines reportOf(const fs::path& folder, const std::string& stem, const std::function<void()>& change) {
+Lines slipCircleReportOf(const fs::path& folder, const std::string& stem, const std::function<void()>& change) {
   exampletask::readExample(stem);
   change();
   TaskPaths.taskPath = cp1252::fromUtf8((folder / (stem + ".lmv")).string());
@@ -175,7 +175,7 @@ TEST(SlipCircleHeads, EveryNumberStandsUnderItsNameAndUnit) {
   for (const SlipCircleHeadsCase& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path folder = programrun::freshFolder(std::string("heads-") + c.stem + "-" + c.safety[0]);
-    const Lines report = reportOf(folder, c.stem, [&c] {
+    const Lines report = slipCircleReportOf(folder, c.stem, [&c] {
       CalcOptions.slopeCheckOn = kYes;
       c.change();
     });

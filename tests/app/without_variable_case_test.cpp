@@ -57,7 +57,7 @@ struct Outcome {
 };
 
 // The records written as `folder`/`name`.lmv and calculated there.
-Outcome calculate(const fs::path& folder, const std::string& name) {
+Outcome calculateWithoutVariableCase(const fs::path& folder, const std::string& name) {
   TaskPaths.taskPath = cp1252::fromUtf8((folder / (name + ".lmv")).string());
   EXPECT_TRUE(writeTaskFile()) << name;
   fs::remove(folder / "lmvaerge.dat");
@@ -252,10 +252,10 @@ bool expectDecidingEccentricityNamed(const Outcome& r) {
 // loads, or one of the runs is refused).
 int compareWithAndWithout(const fs::path& folder, const std::string& what, const std::function<void()>& start) {
   start();
-  const Outcome with = calculate(folder, "mit");
+  const Outcome with = calculateWithoutVariableCase(folder, "mit");
   start();
   fixture::removeVariableLoads();
-  const Outcome alone = calculate(folder, "ohne");
+  const Outcome alone = calculateWithoutVariableCase(folder, "ohne");
   const bool computed = (with.status == 0 || with.status == 3) && (alone.status == 0 || alone.status == 3);
   if (!computed) return 0;
   const std::string trace = what + "\n" + with.out + "\n" + alone.out;
@@ -381,7 +381,7 @@ TEST(WithoutVariableLoads, BearingUnderTheMethodsWithFactorsOnActions) {
         CalcOptions.bearingMethod = method;
       };
       start();
-      const Outcome with = calculate(folder, "mit");
+      const Outcome with = calculateWithoutVariableCase(folder, "mit");
       ASSERT_TRUE(listsWithout(with, "Grundbruch", "Ausnutzungsgrad")) << with.out;
       EXPECT_GT(compareWithAndWithout(folder, what, start), 0);
       ++runs;
@@ -390,9 +390,9 @@ TEST(WithoutVariableLoads, BearingUnderTheMethodsWithFactorsOnActions) {
   EXPECT_EQ(runs, 10);
 }
 
-constexpr int kNoResistance = 1;       // "keiner"
-constexpr int kPassiveResistance = 2;  // "passiver Erddr."
-constexpr int kAtRestResistance = 3;   // "Erdruhedruck"
+constexpr int kFrontResistanceNone = 1;       // "keiner"
+constexpr int kFrontResistancePassive = 2;  // "passiver Erddr."
+constexpr int kFrontResistanceAtRest = 3;   // "Erdruhedruck"
 
 // Generated wall 16 (three rows of 150/50 on a 2.2 m foundation) under
 // bearing method 5, with the lines begun at x = -2 m, the earth resistance
@@ -406,7 +406,7 @@ void wallWithFrontResistance(float scale) {
   for (int b = 0; b <= soil.layerCount; ++b) soil.boundaryX(b, 1) = -2.0f;
   if (WaterLines.gwPointCount > 0) WaterLines.gwX[1] = -2.0f;
   CalcOptions.bearingMethod = 5;
-  CalcOptions.earthResistance = kPassiveResistance;
+  CalcOptions.earthResistance = kFrontResistancePassive;
   CalcParameters.earthResistanceFactor = 0.5f;
   LoadTables.surfaceLoadCount = 0;
   LoadTables.lineLoadCount = 0;
@@ -427,7 +427,7 @@ TEST(WithoutVariableLoads, TheLineAboveTheEccentricityNamesTheDecidingCase) {
   const fs::path folder = programrun::freshFolder("exzentrizitaet-ohne-veraenderliche");
   fs::create_directories(folder / "daten");
   wallWithFrontResistance(1.0f);
-  const Outcome r = calculate(folder, "mit");
+  const Outcome r = calculateWithoutVariableCase(folder, "mit");
   ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out;
   EXPECT_NE(r.out.find("Kippen Sohle: Exzentrizität 0.093 m (ohne veränderliche Lasten)"), std::string::npos)
       << r.out;
@@ -452,7 +452,7 @@ TEST(WithoutVariableLoads, BaseSlidingCountsTheEarthResistanceOfItsOwnCase) {
     };
     const std::string what = "seed 24, bearing method 5: " + plausible::describePlausibleWall(24);
     start();
-    const Outcome with = calculate(folder, "mit");
+    const Outcome with = calculateWithoutVariableCase(folder, "mit");
     ASSERT_TRUE(with.status == 0 || with.status == 3) << with.out;
     ASSERT_TRUE(listsWithout(with, "Gleiten in der Sohlfuge", "")) << with.out;
     EXPECT_GT(compareWithAndWithout(folder, what, start), 0);
@@ -462,7 +462,7 @@ TEST(WithoutVariableLoads, BaseSlidingCountsTheEarthResistanceOfItsOwnCase) {
     SCOPED_TRACE(what);
     const auto start = [&] { wallWithFrontResistance(scale); };
     start();
-    const Outcome with = calculate(folder, "mit");
+    const Outcome with = calculateWithoutVariableCase(folder, "mit");
     ASSERT_TRUE(with.status == 0 || with.status == 3) << with.out;
     ASSERT_TRUE(listsWithout(with, "Gleiten in der Sohlfuge", "")) << with.out;
     EXPECT_GT(compareWithAndWithout(folder, what, start), 0);
@@ -480,8 +480,8 @@ TEST(WithoutVariableLoads, EveryKindOfFrontResistanceOnGeneratedWalls) {
   struct Kind {
     int choice;
     float factor;
-  } const kinds[] = {{kNoResistance, 0.0f}, {kPassiveResistance, 0.5f}, {kPassiveResistance, 1.0f},
-                     {kAtRestResistance, 1.0f}};
+  } const kinds[] = {{kFrontResistanceNone, 0.0f}, {kFrontResistancePassive, 0.5f}, {kFrontResistancePassive, 1.0f},
+                     {kFrontResistanceAtRest, 1.0f}};
   const uint64_t seeds[] = {4, 24, 30, 41};
   const int methods = bearingMethodCount();
   int compared = 0;
