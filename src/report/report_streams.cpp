@@ -21,7 +21,9 @@
 #include "kit/gui/boxes.h"
 #include "kit/settings/folders.h"
 #include "model/records/records.h"
+#include "model/texts/text_database.h"
 #include "report/records/report_files.h"
+#include "report/report_texts.h"
 
 namespace {
 
@@ -86,14 +88,11 @@ std::string smallPictureName(const std::string& s) {
 // closed (later lines go nowhere, without further boxes).
 void streamFailed(const FixedText<512>& path, int cause) {
   const std::string name = "Die Ergebnisdatei " + std::string(path.trimmed());
-  if (cause == ENOSPC || cause == EDQUOT || cause == EFBIG)
-    gui::displayErrorBox("Dateifehler", name + W(" kann nicht zu Ende geschrieben werden: der Datenträger ist voll. "
-                                                 "Der vorige Bericht bleibt erhalten."));
-  else
-    gui::displayErrorBox("Dateifehler", name + W(" kann nicht zu Ende geschrieben werden: ") +
-                                            (cause != 0 ? datafile::systemCauseText(cause)
-                                                        : W("der Datenträger nahm die Daten nicht an")) +
-                                            W(". Der vorige Bericht bleibt erhalten."));
+  const std::string why = cause == ENOSPC || cause == EDQUOT || cause == EFBIG ? textRecord(kTextDiskFull)
+                          : cause != 0                                      ? datafile::systemCauseText(cause)
+                                                                            : textRecord(kTextDiskTookNoData);
+  gui::displayErrorBox("Dateifehler", name + " " + textRecord(kTextCannotFinishWriting) + " " + why + ". " +
+                                          textRecord(kTextPreviousReportKept));
   ProgramControl.programState = kStateError;
   abandonReportStreams();
 }
@@ -159,13 +158,14 @@ PartialReport createPartialReport(const std::string& partial) {
       if (::lstat(partial.c_str(), &st) != 0) continue;  // gone meanwhile: try again
       if (!S_ISREG(st.st_mode)) {
         const std::string kind = S_ISLNK(st.st_mode) ? std::string("ein Verweis") : datafile::kindText(partial);
-        made.refusal = cp1252::fromUtf8(partial) + W(" ist keine gewöhnliche Datei, sondern ") + kind;
+        made.refusal = cp1252::fromUtf8(partial) + " " + textRecord(kTextNotAPlainFile) + " " + kind;
         return made;
       }
       fd = ::open(partial.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
       if (fd < 0 && errno == ENOENT) continue;
       if (fd < 0) {
-        made.refusal = cp1252::fromUtf8(partial) + W(" kann nicht geöffnet werden: ") + datafile::systemCauseText(errno);
+        made.refusal = cp1252::fromUtf8(partial) + " " + textRecord(kTextCannotBeOpened) + " " +
+                       datafile::systemCauseText(errno);
         return made;
       }
     }
@@ -209,7 +209,7 @@ PartialReport createPartialReport(const std::string& partial) {
     }
     return made;
   }
-  made.refusal = cp1252::fromUtf8(partial) + W(" wird ständig neu angelegt");
+  made.refusal = cp1252::fromUtf8(partial) + " " + textRecord(kTextCreatedAgainAndAgain);
   return made;
 }
 
@@ -220,10 +220,9 @@ void refuseTaskAsReport(const std::string& shownPath, const std::string& report)
   struct stat st {};
   const bool symbolic = ::lstat(report.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
   gui::displayErrorBox(W(datafile::kOpenFailedTitle),
-                       W("Die Word-Datei ") + shownPath + W(" ist die Aufgabe selbst (") +
-                           (symbolic ? W("ein symbolischer Verweis auf die Aufgabendatei ")
-                                     : W("ein zweiter Name, ein harter Verweis, der Aufgabendatei ")) +
-                           TaskPaths.taskPath.str() + W(") und wird nicht überschrieben."));
+                       textRecord(kTextTheWordFile) + " " + shownPath + " " + textRecord(kTextIsTheTaskItself) +
+                           textRecord(symbolic ? kTextSymbolicLinkToTask : kTextHardLinkToTask) + " " +
+                           TaskPaths.taskPath.str() + textRecord(kTextNotOverwritten));
   ProgramControl.programState = kStateError;
 }
 
@@ -238,36 +237,33 @@ bool writeProtected(const std::string& path) {
 // The user protected the report: it is not replaced.
 void refuseProtectedReport(const std::string& shownPath) {
   gui::displayErrorBox(W(datafile::kOpenFailedTitle),
-                       W("Die Word-Datei ") + shownPath +
-                           W(" ist schreibgeschützt (sie hat keine Schreibberechtigung) und wird nicht ersetzt. "
-                             "Bitte den Schreibschutz aufheben oder die Datei umbenennen."));
+                       textRecord(kTextTheWordFile) + " " + shownPath + " " + textRecord(kTextWriteProtected) + " " +
+                           textRecord(kTextLiftWriteProtection));
   ProgramControl.programState = kStateError;
 }
 
 // The report cannot be written; `cause` says why (Windows-1252).
 void cannotWrite(const std::string& shownPath, const std::string& cause) {
   gui::displayErrorBox(W(datafile::kOpenFailedTitle),
-                       W("Die Word-Datei ") + shownPath +
-                           W(" mit den Angaben und Ergebnissen kann nicht beschrieben werden: ") + cause + ".");
+                       textRecord(kTextTheWordFile) + " " + shownPath + " " + textRecord(kTextCannotBeWritten) + " " +
+                           cause + ".");
   ProgramControl.programState = kStateError;
 }
 
 // Another run of the program writes the report of the same task now.
 void heldByAnotherRun(const std::string& shownPath) {
   gui::displayErrorBox(W(datafile::kOpenFailedTitle),
-                       W("Die Word-Datei ") + shownPath +
-                           W(" wird gerade von einem anderen Lauf des Programms mit derselben Aufgabe geschrieben "
-                             "(er hält ihre neue Fassung ") +
-                           shownPath + W(".neu). Bitte warten, bis er endet, und die Aufgabe dann erneut berechnen."));
+                       textRecord(kTextTheWordFile) + " " + shownPath + " " + textRecord(kTextWrittenByAnotherRun) +
+                           " " + textRecord(kTextHoldsNewVersion) + " " + shownPath + ".neu). " +
+                           textRecord(kTextWaitAndComputeAgain));
   ProgramControl.programState = kStateError;
 }
 
 // The complete new report could not be renamed over the previous one.
 void replaceFailed(const FixedText<512>& shownPath, const std::string& target, int cause) {
-  gui::displayErrorBox("Dateifehler", "Der Bericht " + shownPath.str() +
-                                          W(" kann nicht durch den neuen ersetzt werden: ") +
-                                          datafile::replaceRefusedText(target, cause) +
-                                          W(". Der vorige Bericht bleibt erhalten."));
+  gui::displayErrorBox("Dateifehler", "Der Bericht " + shownPath.str() + " " + textRecord(kTextCannotReplace) + " " +
+                                          datafile::replaceRefusedText(target, cause) + ". " +
+                                          textRecord(kTextPreviousReportKept));
   ProgramControl.programState = kStateError;
 }
 
@@ -295,7 +291,7 @@ bool openReportStreams() {
   TaskPaths.reportPath = reportPathForTask(std::string(TaskPaths.taskPath.trimmed()));
   const std::string shownReport(TaskPaths.reportPath.trimmed());
   if (shownReport.empty()) {
-    cannotWrite(shownReport, W("keine Aufgabe geöffnet"));
+    cannotWrite(shownReport, textRecord(kTextNoTaskOpen));
     return false;
   }
   if (shownReport.size() >= static_cast<size_t>(TaskPaths.reportPath.length)) {
@@ -351,7 +347,7 @@ bool openReportStreams() {
     abandonReportStreams();
     const std::string place = viewer.empty() ? folders::machineDataDir() + "LMVA.rtf" : viewer;
     cannotWrite(cp1252::fromUtf8(viewer.empty() ? folders::machineDataDir() : viewer),
-                cause != 0 ? datafile::createRefusedText(place, cause) : W("der Datenordner nimmt keine Datei an"));
+                cause != 0 ? datafile::createRefusedText(place, cause) : textRecord(kTextDataFolderTakesNoFile));
     return false;
   }
   return true;

@@ -369,3 +369,27 @@ constexpr int kTextBearingAndSlopeSummary = 7219;
 constexpr int kTextSlopeOnlySummary = 4003;
 constexpr int kTextSlipCircleListSummary = 4234;
 constexpr int kTextSettlementSummary = 4619;
+
+// Boxes of a report file that cannot be written (report_streams.cpp): the
+// pieces around the file's name and the system's cause.
+constexpr int kTextCannotFinishWriting = 7320;  // after the file's name, before the cause
+constexpr int kTextDiskFull = 7321;
+constexpr int kTextDiskTookNoData = 7322;       // a failed write without an error number
+constexpr int kTextPreviousReportKept = 7323;   // the last sentence of a failed write or rename
+constexpr int kTextNotAPlainFile = 7324;        // before the kind of what stands there
+constexpr int kTextCannotBeOpened = 7325;
+constexpr int kTextCreatedAgainAndAgain = 7326;
+constexpr int kTextTheWordFile = 7327;          // before the report's name
+constexpr int kTextIsTheTaskItself = 7328;      // then how it leads to the task
+constexpr int kTextSymbolicLinkToTask = 7329;
+constexpr int kTextHardLinkToTask = 7330;
+constexpr int kTextNotOverwritten = 7331;       // after the task's name
+constexpr int kTextWriteProtected = 7332;
+constexpr int kTextLiftWriteProtection = 7333;
+constexpr int kTextCannotBeWritten = 7334;      // before the cause
+constexpr int kTextWrittenByAnotherRun = 7335;  // two records, then the name of the new version
+constexpr int kTextHoldsNewVersion = 7336;
+constexpr int kTextWaitAndComputeAgain = 7337;
+constexpr int kTextCannotReplace = 7338;        // before the cause
+constexpr int kTextNoTaskOpen = 7339;
+constexpr int kTextDataFolderTakesNoFile = 7340;

@@ -187,7 +187,8 @@ TEST(FileMessages, PermissionsNameTheFileAndTheFolder) {
          ASSERT_EQ(::chmod(p.folder.c_str(), 01777), 0);
        },
        {"Der Bericht ", "beispiel.rtf kann nicht durch den neuen ersetzt werden: der Ordner ",
-        "hat das Sticky-Bit, und die Datei gehört einem anderen Benutzer"},
+        "hat das Sticky-Bit, und die Datei gehört einem anderen Benutzer",
+        ". Der vorige Bericht bleibt erhalten."},
        true},
   };
   if (::geteuid() != 0) cases.pop_back();  // only root can give the report to another user
@@ -248,9 +249,11 @@ TEST(FileMessages, AReportThatCannotTakeItsPlaceSaysWhy) {
        {"beispiel.rtf mit den Angaben und Ergebnissen kann nicht beschrieben werden: sie ist keine gewöhnliche "
         "Datei, sondern ein Ordner."}},
       {"report-symlink", [](Place& p, RunOptions&) { fs::create_symlink("beispiel.lmv", p.report()); },
-       {"beispiel.rtf ist die Aufgabe selbst (ein symbolischer Verweis auf die Aufgabendatei "}},
+       {"Die Word-Datei ", "beispiel.rtf ist die Aufgabe selbst (ein symbolischer Verweis auf die Aufgabendatei ",
+        "beispiel.lmv) und wird nicht überschrieben."}},
       {"report-hardlink", [](Place& p, RunOptions&) { fs::create_hard_link(p.task, p.report()); },
-       {"beispiel.rtf ist die Aufgabe selbst (ein zweiter Name, ein harter Verweis, der Aufgabendatei "}},
+       {"beispiel.rtf ist die Aufgabe selbst (ein zweiter Name, ein harter Verweis, der Aufgabendatei ",
+        "beispiel.lmv) und wird nicht überschrieben."}},
       // Another run holds the new report it writes beside the report; the
       // test holds it as that run does.
       {"held-by-another-run",
@@ -261,7 +264,9 @@ TEST(FileMessages, AReportThatCannotTakeItsPlaceSaysWhy) {
          ASSERT_GE(held, 0);
          ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
        },
-       {"beispiel.rtf wird gerade von einem anderen Lauf des Programms mit derselben Aufgabe geschrieben"}},
+       {"beispiel.rtf wird gerade von einem anderen Lauf des Programms mit derselben Aufgabe geschrieben (er "
+        "hält ihre neue Fassung ",
+        "beispiel.rtf.neu). Bitte warten, bis er endet, und die Aufgabe dann erneut berechnen."}},
   };
   runCases(cases);
   ASSERT_GE(held, 0);

@@ -210,6 +210,9 @@ TEST_F(WallLoadPages, ACountOf0OnTheWallPageIsRefused) {
   typeInto(PageWidgetIds.extraWallEntries[1], "0");
   ASSERT_EQ(refusals.texts.size(), 1u);
   EXPECT_NE(refusals.texts[0].find("größer als 0"), std::string::npos) << refusals.texts[0];
+  EXPECT_EQ(refusals.texts[0],
+            "Eingabe nicht übernommen: die Anzahl der Elemente je Meter in Zeile 1 der Elementsysteme muss größer als "
+            "0 sein (ein Element entfernt \"Element löschen\"); der vorige Wert gilt.");
   EXPECT_EQ(ElementCatalogue.elementCount[1], 1.0f);
   EXPECT_FLOAT_EQ(gui::enqValueSetting(PageWidgetIds.extraWallEntries[1]), 1.0f);
   EXPECT_EQ(WallModel.elementRowCount, 3);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kit/base/cp1252.h"
 #include "report/records/report_files.h"
 #include "report/report_streams.h"
 #include "report/report_test_env.h"
@@ -29,6 +30,14 @@ class ReportStreams : public ReportTest {
     EXPECT_EQ(boxes[0].text.rfind("Die Ergebnisdatei " + std::string(TaskPaths.reportPath.trimmed()), 0), 0u);
     EXPECT_FALSE(reportStreamsOpen());
   }
+
+  // The box of a disk that takes nothing more, whole.
+  void expectFullDiskBox() {
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Die Ergebnisdatei " + std::string(TaskPaths.reportPath.trimmed()) +
+                                 cp1252::fromUtf8(" kann nicht zu Ende geschrieben werden: der Datenträger ist voll. "
+                                                  "Der vorige Bericht bleibt erhalten."));
+  }
 };
 
 // A few short lines fit the buffer; the close hands them on and finds the
@@ -39,6 +48,7 @@ TEST_F(ReportStreams, FullDiskShowsWhenTheStreamsClose) {
   for (const char* line : {"{\\rtf1", "\\par Zeile 1", "\\par Zeile 2"}) writeReportLine(line);
   closeReportStreams();
   expectOneFileErrorBox();
+  expectFullDiskBox();
 }
 
 // Handing the streams on before the viewer loads its copy finds it too, and

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "input/layers/layer_tables.h"
+#include "input/layers/layer_texts.h"
 #include "input/layers/layer_widgets.h"
 #include "input/layers/xk_list.h"
 #include "input/rows/row_shading.h"
@@ -16,6 +17,7 @@
 #include "model/geometry/clamped_int.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
+#include "model/texts/text_database.h"
 #include "shell/refusal_notice.h"
 #include "views/input_views.h"
 
@@ -70,8 +72,7 @@ void showLayersInTables() {
 void insertLayer(int k) {
   const int n = SoilLayers.layerCount;
   if (n >= kLayerCapacity) {
-    gui::displayErrorBox(W("Fehler beim Schicht einfügen"),
-                         W("Die maximale Anzahl der Schichten wird bereits verwendet."));
+    gui::displayErrorBox(textRecord(kTextInsertLayerFailed), textRecord(kTextAllLayersInUse));
     return;
   }
   if (k < 1 || k > n) {
@@ -93,7 +94,7 @@ void deleteLayer(int k) {
   const PageWidgetIdsRecord& p = PageWidgetIds;
   const int n = s.layerCount;
   if (n <= 0) {
-    gui::displayErrorBox(W("Fehler beim Schicht löschen"), W("Keine Schicht vorhanden."));
+    gui::displayErrorBox(textRecord(kTextDeleteLayerFailed), textRecord(kTextNoLayerThere));
     return;
   }
   if (k < 1 || k > n) {

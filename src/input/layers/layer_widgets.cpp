@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input/layers/layer_texts.h"
 #include "input/layers/xk_list.h"
 #include "input/tracking/tracked_readers.h"
 #include "kit/base/cp1252.h"
@@ -13,6 +14,7 @@
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
+#include "model/texts/text_database.h"
 
 void writeTextCellTracked(int table, int column, int row, std::string_view text) {
   FixedText<80> shown;
@@ -114,7 +116,7 @@ void setLayerPageTitle(int layer) {
 void showLayerEditingBox(int number) {
   MessageEntry entry;
   if (readMessageCatalogueEntry(messageCataloguePath(), number, entry) != CatalogueLookup::Found) {
-    gui::displayErrorBox(W("Eingabefehler"), W("Die Aktion wird nicht ausgeführt."));
+    gui::displayErrorBox(textRecord(kTextInputErrorCaption), textRecord(kTextActionNotCarriedOut));
     return;
   }
   std::string text;
@@ -130,8 +132,8 @@ void showLayerEditingBox(int number) {
 }
 
 void showNoLayerChosenBox(bool insert) {
-  gui::displayErrorBox(insert ? W("Fehler beim Schicht einfügen") : W("Fehler beim Schicht löschen"),
-                       W("Es muss zuerst ein Element angeklickt werden,||das einer Schicht zugeordnet werden kann"));
+  gui::displayErrorBox(textRecord(insert ? kTextInsertLayerFailed : kTextDeleteLayerFailed),
+                       textRecord(kTextClickAnElementFirst) + "||" + textRecord(kTextElementOfALayer));
 }
 
 void rebuildXkListKeepingFlag(int mode) {

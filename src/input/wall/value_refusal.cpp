@@ -22,6 +22,9 @@ constexpr int kTextOldValueStands = 7304;      // the box's last line
 constexpr int kTextElementRow = 7305;          // before the row's number
 constexpr int kTextOutsideCheckedRange = 7306; // before the message number, where the catalogue has no text
 constexpr int kTextValueDoesNotFit = 7307;     // a box without its catalogue message
+constexpr int kTextElementCountInRow = 7315;   // a count of 0 or less: before the row's number
+constexpr int kTextMustExceedZero = 7316;      // after it
+constexpr int kTextHowToRemoveElement = 7317;
 
 }  // namespace
 
@@ -68,8 +71,8 @@ bool refuseCatalogueCount(int widget, int row, float typed, float old) {
   gui::ValueRefusal refusal;
   refusal.widget = widget;
   refusal.typed = gui::formatValue(typed, 2);
-  refusal.reason = W("die Anzahl der Elemente je Meter in Zeile ") + std::to_string(row) +
-                   W(" der Elementsysteme muss größer als 0 sein (ein Element entfernt \"Element löschen\")");
+  refusal.reason = textRecord(kTextElementCountInRow) + " " + std::to_string(row) + " " +
+                   textRecord(kTextMustExceedZero) + " " + textRecord(kTextHowToRemoveElement);
   gui::reportValueRefusal(refusal);
   return true;
 }

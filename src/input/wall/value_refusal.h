@@ -1,6 +1,7 @@
 // Boxes of input values that the program refuses (the value typed is taken
 // back and the old value kept). Texts come from the message catalogue and,
-// around it, from the text database (records 7301 to 7307).
+// around it, from the text database (records 7301 to 7307
+// and 7315 to 7317).
 #pragma once
 
 #include <string>

@@ -142,6 +142,10 @@ TEST_F(TaskCommands, ValuesOutOfAnySenseAreRefusedWithTheReason) {
                         {"-5", "-5 liegt nicht zwischen 0,00 und 10000,00"},
                         {"1e30", "1e30 liegt nicht zwischen 0,00 und 10000,00"},
                         {"1e40", "\"1e40\" ist keine Zahl"}};
+  // The notice is the reason between its opening and its closing words.
+  const auto whole = [](const std::string& reason) {
+    return "Eingabe nicht übernommen: " + reason + "; der vorige Wert gilt.";
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     gui::clearStatusNotice(WidgetIds.statusBar);
@@ -149,6 +153,7 @@ TEST_F(TaskCommands, ValuesOutOfAnySenseAreRefusedWithTheReason) {
     EXPECT_FLOAT_EQ(WallElements.foundationWidth, width);
     EXPECT_FLOAT_EQ(gui::enqValueSetting(CallbackWidgetIds.foundationWidthEntry), width);
     EXPECT_NE(statusLine().find(c.reason), std::string::npos) << statusLine();
+    EXPECT_EQ(statusLine(), whole(c.reason));
   }
   // Letters in a value table's cell.
   gui::clearStatusNotice(WidgetIds.statusBar);

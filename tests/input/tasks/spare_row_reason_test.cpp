@@ -41,6 +41,8 @@ TEST_F(TaskCommands, AKeyOnAGreySpareRowSaysWhyInTheStatusLine) {
     EXPECT_NE(notice.find("nicht übernommen"), std::string::npos) << notice;
     EXPECT_NE(notice.find("graue Zeile " + std::to_string(spare)), std::string::npos) << notice;
     EXPECT_NE(notice.find("erste weiße Zeile"), std::string::npos) << notice;
+    EXPECT_EQ(notice, "Eingabe nicht übernommen: die graue Zeile " + std::to_string(spare) +
+                          " unter der Liste nimmt keine Eingabe; ein neuer Wert kommt in die erste weiße Zeile.");
   }
 }
 
