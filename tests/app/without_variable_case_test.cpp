@@ -393,7 +393,7 @@ TEST(WithoutVariableLoads, BearingUnderTheMethodsWithFactorsOnActions) {
   EXPECT_EQ(runs, 10);
 }
 
-constexpr int kPassiveResistance = 2;  // "passiver Erddr."
+constexpr int kFrontResistancePassive = 2;  // "passiver Erddr."
 
 // The line above the eccentricity said "Maßgebend ist die Kombination mit
 // den veränderlichen Lasten" for the combination of record 1 whichever case
@@ -410,7 +410,7 @@ TEST(WithoutVariableLoads, TheLineAboveTheEccentricityNamesTheDecidingCase) {
   for (int b = 0; b <= soil.layerCount; ++b) soil.boundaryX(b, 1) = -2.0f;
   if (WaterLines.gwPointCount > 0) WaterLines.gwX[1] = -2.0f;
   CalcOptions.bearingMethod = 5;
-  CalcOptions.earthResistance = kPassiveResistance;
+  CalcOptions.earthResistance = kFrontResistancePassive;
   CalcParameters.earthResistanceFactor = 0.5f;
   LoadTables.surfaceLoadCount = 0;
   LoadTables.lineLoadCount = 0;
