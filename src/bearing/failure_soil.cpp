@@ -82,7 +82,8 @@ void splitTriangleByLayers(const float* x, const float* y, const float& area, co
     W.areaAboveWater[layer] += area;
   W.slipLength[layer] += edgeLength;
 
-  if (chosenBearingMethod().phiWeightedByNormalForce && edgeLength > 0.0001f) {
+  // Only a triangle on the slip line (edgeLength) asks for the method.
+  if (edgeLength > 0.0001f && chosenBearingMethod().phiWeightedByNormalForce) {
     const float xe = (x[0] + x[1]) / 2.0f;
     const float ye = (y[0] + y[1]) / 2.0f;
     const float ex = x[1] - x[0];

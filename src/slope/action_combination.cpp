@@ -6,7 +6,9 @@
 #include "slope/circle_evaluation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "kit/graphics/graphics.h"
 #include "model/records/records.h"
@@ -59,8 +61,15 @@ int markUnfavourableActions(int (&marked)[kLastVerticalAction]) {
 // the actions' slice loads (kN/m), all from SlipCircleWork; the result and
 // tan phi into `t`. Reads sliceCount through t.n.
 void computeSliceNumerators(const int* marked, int markedCount, CombinationTerms& t) {
+  // tan phi afresh only where the angle changes from the slice before
+  // (neighbours mostly lie in one layer; the same value to the bit).
+  float phi = 0.0f;
+  float tp = 0.0f;
   for (int j = 1; j <= t.n; ++j) {
-    const float tp = std::tan(W.sliceFrictionAngle(j));
+    if (j == 1 || std::bit_cast<std::uint32_t>(W.sliceFrictionAngle(j)) != std::bit_cast<std::uint32_t>(phi)) {
+      phi = W.sliceFrictionAngle(j);
+      tp = std::tan(phi);
+    }
     float N = W.sliceWidth * W.sliceCohesion(j) +
               (W.sliceFreeWaterWeight(j) + W.sliceWeight(j) + W.sliceSurcharge(j) - W.sliceBaseWaterForce(j)) * tp;
     for (int i = 0; i < markedCount; ++i) N = N + tp * W.actionSliceLoad(j, marked[i]);

@@ -148,7 +148,8 @@ bool evaluateBody(int situation, int modeA, int modeB, int modeC, int k, int col
     if (failed()) return false;
     iterateSafetyFactor(situation, 0, colour);
     for (int a = 1; a <= kActionCapacity; ++a) {
-      if (!actionCarriesLoad(a)) continue;
+      // Most actions wrote nothing on this circle: skipped without a call.
+      if (W.actionWritten(a) != 1 || !actionCarriesLoad(a)) continue;
       computeSliceForcesForAction(a);
       if (failed()) return false;
       iterateSafetyFactor(modeA, a, 0);
