@@ -23,6 +23,7 @@
 #include "model/methods/bearing_methods.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
+#include "model/records/result_sets.h"
 #include "model/records/run_results.h"
 #include "wall/partial_safety.h"
 #include "wall/records/resistance_face.h"
@@ -102,14 +103,18 @@ void combineResultantWithEarthResistance() {
   K.finalDesign = K.design;
   K.designTangentialBeforeEarth = K.design.T;
 
-  // The earth resistance of result set 2, at the base's left end.
+  // The earth resistance the wall check mobilised for the loads of this
+  // combination, at the base's left end: that of the pass with the variable
+  // loads (result set 2) for the first combination, that of the pass
+  // without them (result set 1) for the second, the permanent loads alone,
+  // so that this combination is the task without its variable loads.
   ResistanceFace.faceX1 = B.leftX;
   ResistanceFace.faceY1 = B.leftY;
-  const SetResultsRecord& s2 = RunResults.set[2];
+  const SetResultsRecord& own = RunResults.set[resultSetNumber(1, W.combination == 2 ? 0 : 1)];
   K.earthX = B.leftX;
-  K.earthY = s2.resistanceForceY;
-  K.earthH = s2.resistanceForceH;
-  K.earthV = s2.resistanceForceV;
+  K.earthY = own.resistanceForceY;
+  K.earthH = own.resistanceForceH;
+  K.earthV = own.resistanceForceV;
   ResistanceFace.resistanceX = K.earthX;
   ResistanceFace.resistanceLevel = K.earthY;
   ResistanceFace.resistanceH = K.earthH;

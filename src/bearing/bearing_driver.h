@@ -41,8 +41,10 @@ constexpr int kMsgGroundTooShortForBody = 1088;
 // it calls).
 void runBearingCapacityCheck(const int& button);
 
-// Adds the earth resistance in front of the foundation (result set 2 of the
-// wall checks; kN/m) to the characteristic and design resultants on the base.
+// Adds the earth resistance in front of the foundation that the wall checks
+// mobilised for the loads of the combination (kN/m; result set 2, with the
+// variable loads, for combination 1; result set 1, without them, for
+// combination 2) to the characteristic and design resultants on the base.
 // Warning 1046 when the combined resultant misses the base
 // (BearingCheck.missedBaseMessage: the phase leaves the checks of the base
 // out); warning

@@ -6,16 +6,13 @@
 //    with the resistance the wall check mobilises, a hair before the heel;
 //    a variable push high on the wall moves the resultant with the variable
 //    loads back to the middle. The bearing check's combination without the
-//    variable loads lets the resistance take the whole force along the base
-//    (it may take what the variable loads mobilised), which carries the
-//    resultant beyond the heel: warning 1046, the checks of the base left
-//    out (exit 3, blank fields, "-" in the summary, the report's reason at
-//    each of them), the joints and the slip circles kept;
-//  - a variable push of 10 kN/m on the wall: in the combination without the
-//    variable loads the resistance takes the whole force along the base, and
-//    the base sliding counts that force against the friction alone (a
-//    safety) or against the friction and the resistance left in front (a
-//    utilisation; none is left there), by hand.
+//    variable loads counts the resistance its own pass mobilised, so that
+//    its resultant stays on the base a hair before the heel and its base
+//    checks are computed, as for the task with the variable push deleted;
+//  - a variable push of 10 kN/m on the wall: the combination without it
+//    counts the resistance the permanent loads mobilised, and its base
+//    sliding holds the force they leave along the base, by hand and as in
+//    the task without the push.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,20 +148,32 @@ float firstAfter(const Outputs& o, const std::string& heading, const std::string
 
 }  // namespace
 
-TEST(BaseResistanceEdges, ResistanceCarryingTheResultantBeyondTheHeelLeavesTheBaseChecksOut) {
+TEST(BaseResistanceEdges, ResultantAHairBeforeTheHeelKeepsTheBaseChecksOfTheCaseWithoutVariableLoads) {
   // The permanent push of 26 kN/m at 9.6 m on the foundation's front face
-  // puts result set 1 at about 9.986 m, 12 mm before the heel (9.998 m);
-  // the resistance that takes the whole force along the base in the
-  // combination without the variable loads moves it about 20 mm further.
+  // puts result set 1 at about 9.989 m, 9 mm before the heel (9.998 m),
+  // with the resistance the wall check mobilised for the permanent loads.
+  // The bearing check's combination without the variable loads counts that
+  // resistance, not the larger one the variable push mobilised (which took
+  // the whole force along the base and carried the resultant beyond the
+  // heel, warning 1046): it is the task with the variable push deleted. Its
+  // base checks are computed, its eccentricity is set 1's by hand
+  // (e = 9.989 - 9.498 = 0.491 m to the earth side, +-0.002 m), and its
+  // sliding lines are those of the task without the variable push.
   const std::vector<WallLoad> loads = {{9.0f, 9.6f, 26.0f, false}, {9.48f, 11.9f, 20.0f, true}};
+  const std::vector<WallLoad> permanent = {loads[0]};
+  const std::string sliding = "Gleiten in der Sohlfuge";
+  const std::string without = "Ohne ver\xc3\xa4nderliche Lasten:";
   for (int method : {4, 8}) {
     SCOPED_TRACE(method);
     const Outputs o = calculateBaseResistanceEdges("erdwiderstand-ferse", method, loads);
-    ASSERT_EQ(o.exitCode, 3) << o.out << o.err;
-    EXPECT_TRUE(containsBaseResistanceEdges(o.out, "Warnung 1046 ")) << o.out;
-    EXPECT_TRUE(containsBaseResistanceEdges(o.err, "Warnung 1046: ")) << o.err;
-    EXPECT_FALSE(containsBaseResistanceEdges(o.out, "Warnung 3522")) << o.out;
-    EXPECT_FALSE(containsBaseResistanceEdges(o.out, "Fehler ")) << o.out;
+    const Outputs p = calculateBaseResistanceEdges("erdwiderstand-ferse-staendig", method, permanent);
+    for (const Outputs* r : {&o, &p}) {
+      EXPECT_EQ(r->exitCode, 3) << r->out << r->err;  // the eccentricity beyond the second kern width
+      EXPECT_FALSE(containsBaseResistanceEdges(r->out, "Warnung 1046")) << r->out;
+      EXPECT_FALSE(containsBaseResistanceEdges(r->err, "Warnung 1046")) << r->err;
+      EXPECT_FALSE(containsBaseResistanceEdges(r->out, "Fehler ")) << r->out;
+      ASSERT_EQ(r->line.size(), 111u) << r->line;
+    }
     // Result set 1 of the wall check lies on the base, just before its heel.
     float x1 = NAN;
     for (const std::string& l : reporttext::splitLines(o.out)) {
@@ -173,37 +182,42 @@ TEST(BaseResistanceEdges, ResistanceCarryingTheResultantBeyondTheHeelLeavesTheBa
     }
     EXPECT_GT(x1, 9.97f);
     EXPECT_LT(x1, 9.998f);
-    ASSERT_EQ(o.line.size(), 111u) << o.line;
-    EXPECT_FALSE(containsBaseResistanceEdges(o.line, "*")) << o.line;
-    // The checks of the base: blank, "-"; the joints and slip circles: values.
-    for (int f : {2, 3, 4, 6}) EXPECT_EQ(resultsline::field(o.line, f), "") << f << "\n" << o.line;
-    for (int f : {1, 5, 7, 8, 9, 10}) EXPECT_NE(resultsline::field(o.line, f), "") << f << "\n" << o.line;
-    for (const std::string& words : {"Grundbruch (Verfahren " + std::to_string(method) + "): -\n",
-                                     std::string("Kippen Sohle: -\n"), std::string("Setzung: -\n")})
-      EXPECT_TRUE(containsBaseResistanceEdges(o.out, words)) << words << o.out;
-    // The reason at each check of the base, in the results chapter and in
-    // the results summary.
+    // The checks of the base are computed, the joints and slip circles too.
+    for (int f : {3, 4, 5, 6, 7, 8, 9, 10}) EXPECT_NE(resultsline::field(o.line, f), "") << f << "\n" << o.line;
     const std::string reason = "Nicht berechnet: Resultierende trifft die Sohle nicht (Warnung 1046).";
-    EXPECT_EQ(headingsFollowedBy(o, "Grundbruch", reason), 2);
-    EXPECT_EQ(headingsFollowedBy(o, "Gleiten in der Sohlfuge", reason), 1);
-    EXPECT_EQ(headingsFollowedBy(o, "Setzung", reason), 2);
-    EXPECT_EQ(headingAt(o, "Grundbruchwiderstand"), o.report.size());
+    EXPECT_EQ(headingsFollowedBy(o, sliding, reason), 0);
+    EXPECT_EQ(headingsFollowedBy(o, "Setzung", reason), 0);
+    // The eccentricity of the case without the variable push, the task's
+    // deciding one, by hand from set 1's point.
+    const float e = number(resultsline::field(o.line, 4));
+    EXPECT_NEAR(std::fabs(e), 9.989f - 9.498f, 0.002f) << o.line;
+    EXPECT_EQ(resultsline::field(o.line, 4), resultsline::field(p.line, 4));
+    // Sliding of the case without the variable push is that of the task
+    // without it.
+    if (method == 4) {
+      EXPECT_EQ(valueAfter(o, sliding, "Gleitsicherheit 1", without), valueAfter(p, sliding, "Gleitsicherheit 1"));
+      EXPECT_EQ(valueAfter(o, sliding, "Gleitsicherheit 2", without), valueAfter(p, sliding, "Gleitsicherheit 2"));
+      EXPECT_TRUE(std::isfinite(valueAfter(p, sliding, "Gleitsicherheit 2")));
+    } else {
+      EXPECT_EQ(valueAfter(o, sliding, "Ausnutzung Gleiten", without), valueAfter(p, sliding, "Ausnutzung Gleiten"));
+      EXPECT_TRUE(std::isfinite(valueAfter(p, sliding, "Ausnutzung Gleiten")));
+    }
   }
 }
 
-TEST(BaseResistanceEdges, SlidingWhereTheResistanceTakesTheWholeForceCountsTheFriction) {
-  // A variable push of 10 kN/m at (9.25, 10.05) m. With it the resistance
-  // takes all but a little of the force along the base; without it the
-  // resistance the variable load mobilised takes the whole force T0, which
-  // the base must then hold by friction: T0 is the force along the base
-  // with the variable load (the resultant's H after the resistance plus the
-  // resistance's H) less the 10 kN/m, N is V = 47.30 kN/m. By hand, with
-  // phi 30 degrees under the base:
-  //  - method 4: safeties tan 30 / 1.3 / 1.2 * N / T0 and tan 30 / 1.3 /
-  //    1.8 * N / T0 (1.52 and 1.01 for T0 = 11.54 kN/m);
-  //  - method 8: utilisation 1.35 T0 / (N tan 30 / 1.1) (0.63); its report
-  //    prints the design forces on the base, so T0 and N come from the run
-  //    under method 4.
+TEST(BaseResistanceEdges, SlidingWithoutTheVariableLoadCountsTheResistanceOfThePermanentLoads) {
+  // A variable push of 10 kN/m at (9.25, 10.05) m. The wall check mobilises
+  // the resistance in front for each pass's own loads: 20.27 kN/m with the
+  // push, 10.27 kN/m without it, leaving H = 1.27 kN/m along the base in
+  // both (N = V = 47.30 kN/m). The combination without the variable push
+  // counts the 10.27 kN/m of its own pass (it counted the 20.27 kN/m, which
+  // then took the whole force T0 = 11.54 kN/m and left the base to hold it
+  // by friction: 1.52 and 1.01, 0.63). By hand, with phi 30 degrees under
+  // the base and H = 1.27 kN/m:
+  //  - method 4: safeties tan 30 / 1.3 / 1.2 * N / H and tan 30 / 1.3 /
+  //    1.8 * N / H (13.78 and 9.19);
+  //  - method 8: utilisation 1.35 H / (N tan 30 / 1.1) (0.07);
+  // and each equal to the task with the variable push deleted.
   const std::vector<WallLoad> loads = {{9.25f, 10.05f, 10.0f, true}};
   const std::string base = "Belastung der Fundamentsohle";
   const std::string sliding = "Gleiten in der Sohlfuge";
@@ -211,28 +225,35 @@ TEST(BaseResistanceEdges, SlidingWhereTheResistanceTakesTheWholeForceCountsTheFr
   const float tanPhi = std::tan(30.0f / 180.0f * 3.1415927f);
   // Method 4 prints the characteristic forces on the base.
   const Outputs o = calculateBaseResistanceEdges("erdwiderstand-gleiten", 4, loads);
+  const Outputs p = calculateBaseResistanceEdges("erdwiderstand-gleiten-ohne", 4, {});
   ASSERT_EQ(o.exitCode, 0) << o.out << o.err;
-  const float H = firstAfter(o, base, "Resultierende H, V (kN/m)");
-  const float N = valueAfter(o, base, "Resultierende H, V (kN/m)");
+  ASSERT_EQ(p.exitCode, 0) << p.out << p.err;
   const float E = firstAfter(o, base, "Erdwiderstand H, V (kN/m)");
-  ASSERT_TRUE(std::isfinite(H) && std::isfinite(N) && std::isfinite(E));
+  const float E0 = firstAfter(p, base, "Erdwiderstand H, V (kN/m)");
+  const float H = firstAfter(p, base, "Resultierende H, V (kN/m)");
+  const float N = valueAfter(p, base, "Resultierende H, V (kN/m)");
+  ASSERT_TRUE(std::isfinite(H) && std::isfinite(N) && std::isfinite(E) && std::isfinite(E0));
+  EXPECT_NEAR(E - E0, 10.0f, 0.01f);  // the push's share of the resistance
   EXPECT_NEAR(N, 47.30f, 0.006f);
-  EXPECT_LT(H, 0.1f * E);  // with the variable load the resistance takes most of it
-  const float T0 = H + E - 10.0f;
-  EXPECT_NEAR(T0, 11.54f, 0.01f);
+  EXPECT_NEAR(H, 1.27f, 0.006f);
   const float first = valueAfter(o, sliding, "Gleitsicherheit 1", without);
   const float second = valueAfter(o, sliding, "Gleitsicherheit 2", without);
-  EXPECT_NEAR(first, tanPhi / 1.3f / 1.2f * N / T0, 0.006f);
-  EXPECT_NEAR(second, tanPhi / 1.3f / 1.8f * N / T0, 0.006f);
-  EXPECT_NEAR(first, 1.52f, 0.006f);
-  EXPECT_NEAR(second, 1.01f, 0.006f);
+  EXPECT_NEAR(first, tanPhi / 1.3f / 1.2f * N / H, 0.06f);  // H has two decimals: 0.4 %
+  EXPECT_NEAR(second, tanPhi / 1.3f / 1.8f * N / H, 0.04f);
+  EXPECT_NEAR(first, 13.78f, 0.006f);
+  EXPECT_NEAR(second, 9.19f, 0.006f);
+  EXPECT_EQ(first, valueAfter(p, sliding, "Gleitsicherheit 1"));
+  EXPECT_EQ(second, valueAfter(p, sliding, "Gleitsicherheit 2"));
 
-  // Method 8: the same task, the design force along the base 1.35 T0.
+  // Method 8: the design force along the base 1.35 H.
   const Outputs o8 = calculateBaseResistanceEdges("erdwiderstand-gleiten", 8, loads);
+  const Outputs p8 = calculateBaseResistanceEdges("erdwiderstand-gleiten-ohne", 8, {});
   ASSERT_EQ(o8.exitCode, 0) << o8.out << o8.err;
+  ASSERT_EQ(p8.exitCode, 0) << p8.out << p8.err;
   const float u = valueAfter(o8, sliding, "Ausnutzung Gleiten", without);
-  EXPECT_NEAR(u, 1.35f * T0 / (N * tanPhi / 1.1f), 0.006f);
-  EXPECT_NEAR(u, 0.63f, 0.006f);
+  EXPECT_NEAR(u, 1.35f * H / (N * tanPhi / 1.1f), 0.006f);
+  EXPECT_NEAR(u, 0.07f, 0.006f);
+  EXPECT_EQ(u, valueAfter(p8, sliding, "Ausnutzung Gleiten"));
 }
 
 TEST(BaseResistanceEdges, GroundBelowTheToeLeavesTheBaseChecksOut) {

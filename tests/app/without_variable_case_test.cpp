@@ -12,9 +12,7 @@
 //
 // The relation runs on generated walls (tests/support/plausible_walls.h)
 // under every bearing method, split by seeds; the faults it once found
-// have cases of their own below. Not yet held: the base checks of that case
-// count the earth resistance in front that the wall check mobilised with
-// the variable loads (result set 2), see the seeds below.
+// have cases of their own below.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -272,11 +270,9 @@ int compareWithAndWithout(const fs::path& folder, const std::string& what, const
 // k = 0, 1, 2 (n methods in the methods' table), so that the seeds of the
 // groups together take every method. Seeds 16 and 17 are refused (a ground
 // line too short in front, a body without exit) and left out; seeds 21,
-// 26, 34 and 50 failed the relation once (bearing under methods 5 to 9).
-// Seeds 4 and 24 are left out as well: their base checks count the earth
-// resistance in front, which the bearing check's combination without the
-// variable loads still takes from the wall check's pass with them (seed
-// 24 under method 5: sliding 0.47 against 0.01 for the task without them).
+// 26, 34 and 50 failed the relation once (bearing under methods 5 to 9);
+// seeds 4 and 24 failed it once because the case without the variable
+// loads counted the earth resistance in front of the pass with them.
 struct SeedGroup {
   const char* name;
   std::vector<uint64_t> seeds;
@@ -285,6 +281,7 @@ struct SeedGroup {
 const SeedGroup kGroups[] = {
     {"Walls1", {1, 2, 3, 22}},    {"Walls2", {5, 6, 7, 8}},       {"Walls3", {9, 10, 11, 12}},
     {"Walls4", {13, 14, 15, 18}}, {"Walls5", {19, 20, 21, 23}},   {"Walls6", {26, 34, 50, 52}},
+    {"Walls7", {4, 24}},
 };
 
 void PrintTo(const SeedGroup& g, std::ostream* out) { *out << g.name; }
@@ -393,17 +390,16 @@ TEST(WithoutVariableLoads, BearingUnderTheMethodsWithFactorsOnActions) {
   EXPECT_EQ(runs, 10);
 }
 
+constexpr int kFrontResistanceNone = 1;       // "keiner"
 constexpr int kFrontResistancePassive = 2;  // "passiver Erddr."
+constexpr int kFrontResistanceAtRest = 3;   // "Erdruhedruck"
 
-// The line above the eccentricity said "Maßgebend ist die Kombination mit
-// den veränderlichen Lasten" for the combination of record 1 whichever case
-// decided; on generated wall 16 under method 5, with the lines begun at
-// x = -2 m and a permanent and two variable surface loads behind the wall
-// top, the case without them (e 0.093 m against 0.060 m, both within the
-// first kern width) decides, and the summary says so.
-TEST(WithoutVariableLoads, TheLineAboveTheEccentricityNamesTheDecidingCase) {
-  const fs::path folder = programrun::freshFolder("exzentrizitaet-ohne-veraenderliche");
-  fs::create_directories(folder / "daten");
+// Generated wall 16 (three rows of 150/50 on a 2.2 m foundation) under
+// bearing method 5, with the lines begun at x = -2 m, the earth resistance
+// "passiver Erddr." with factor 0.5, a permanent surface load of 5 kN/m2
+// and two variable ones of 10 and 20 kN/m2 behind the wall top; every load
+// times `scale`.
+void wallWithFrontResistance(float scale) {
   plausible::makePlausibleWall(16);
   SoilLayersRecord& soil = SoilLayers;
   soil.groundLineX[1] = -2.0f;
@@ -418,12 +414,93 @@ TEST(WithoutVariableLoads, TheLineAboveTheEccentricityNamesTheDecidingCase) {
   fixture::setSurfaceLoad(1, x, x + 6.0f, 5.0f, 5.0f, kPermanentLoad);
   fixture::setSurfaceLoad(2, x, x + 4.0f, 10.0f, 10.0f, kVariableLoad);
   fixture::setSurfaceLoad(3, x + 1.0f, x + 3.0f, 20.0f, 20.0f, kVariableLoad);
+  fixture::scaleLineAndSurfaceLoads(scale);
   CalcOptions.variableLoadsOn = kYes;
+}
+
+// The line above the eccentricity said "Maßgebend ist die Kombination mit
+// den veränderlichen Lasten" for the combination of record 1 whichever case
+// decided; on the wall above the case without them (e 0.093 m against
+// 0.060 m, both within the first kern width) decides, and the summary says
+// so.
+TEST(WithoutVariableLoads, TheLineAboveTheEccentricityNamesTheDecidingCase) {
+  const fs::path folder = programrun::freshFolder("exzentrizitaet-ohne-veraenderliche");
+  fs::create_directories(folder / "daten");
+  wallWithFrontResistance(1.0f);
   const Outcome r = calculateWithoutVariableCase(folder, "mit");
   ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out;
   EXPECT_NE(r.out.find("Kippen Sohle: Exzentrizität 0.093 m (ohne veränderliche Lasten)"), std::string::npos)
       << r.out;
   EXPECT_TRUE(expectDecidingEccentricityNamed(r));
+}
+
+// The checks of the base for the case without the variable loads counted
+// the earth resistance in front that the wall check had mobilised with the
+// variable loads (result set 2) instead of that of its own pass (result
+// set 1). The case and the task without its variable loads now agree line
+// by line, sliding included: on generated wall 24 under method 5, and on
+// the wall above with all loads times 1, 1.5 and 2.
+TEST(WithoutVariableLoads, BaseSlidingCountsTheEarthResistanceOfItsOwnCase) {
+  const fs::path folder = programrun::freshFolder("gleiten-ohne-veraenderliche");
+  fs::create_directories(folder / "daten");
+  {
+    // Generated wall 24 under method 5: sliding 0.47 for the case without
+    // the variable loads against 0.01 for the task without them.
+    const auto start = [] {
+      plausible::makePlausibleWall(24);
+      CalcOptions.bearingMethod = 5;
+    };
+    const std::string what = "seed 24, bearing method 5: " + plausible::describePlausibleWall(24);
+    start();
+    const Outcome with = calculateWithoutVariableCase(folder, "mit");
+    ASSERT_TRUE(with.status == 0 || with.status == 3) << with.out;
+    ASSERT_TRUE(listsWithout(with, "Gleiten in der Sohlfuge", "")) << with.out;
+    EXPECT_GT(compareWithAndWithout(folder, what, start), 0);
+  }
+  for (const float scale : {1.0f, 1.5f, 2.0f}) {
+    const std::string what = "all loads times " + std::to_string(scale);
+    SCOPED_TRACE(what);
+    const auto start = [&] { wallWithFrontResistance(scale); };
+    start();
+    const Outcome with = calculateWithoutVariableCase(folder, "mit");
+    ASSERT_TRUE(with.status == 0 || with.status == 3) << with.out;
+    ASSERT_TRUE(listsWithout(with, "Gleiten in der Sohlfuge", "")) << with.out;
+    EXPECT_GT(compareWithAndWithout(folder, what, start), 0);
+  }
+}
+
+// The relation under each kind of earth resistance in front ("keiner",
+// "passiver Erddr." with factors 0.5 and 1, "Erdruhedruck") on generated
+// walls whose loads include variable ones, under the bearing methods that
+// check sliding with the earth resistance (methods 5 to 9) and one that
+// does not.
+TEST(WithoutVariableLoads, EveryKindOfFrontResistanceOnGeneratedWalls) {
+  const fs::path folder = programrun::freshFolder("widerstand-ohne-veraenderliche");
+  fs::create_directories(folder / "daten");
+  struct Kind {
+    int choice;
+    float factor;
+  } const kinds[] = {{kFrontResistanceNone, 0.0f}, {kFrontResistancePassive, 0.5f}, {kFrontResistancePassive, 1.0f},
+                     {kFrontResistanceAtRest, 1.0f}};
+  const uint64_t seeds[] = {4, 24, 30, 41};
+  const int methods = bearingMethodCount();
+  int compared = 0;
+  int at = 0;
+  for (const uint64_t seed : seeds) {
+    for (const Kind& kind : kinds) {
+      const int method = 1 + (4 + at++) % methods;
+      const std::string what = "seed " + std::to_string(seed) + ", bearing method " + std::to_string(method) +
+                               ", earth resistance " + std::to_string(kind.choice) + " factor " +
+                               std::to_string(kind.factor) + ": " + plausible::describePlausibleWall(seed);
+      compared += compareWithAndWithout(folder, what, [&] {
+        plausible::makePlausibleWall(seed);
+        CalcOptions.bearingMethod = method;
+        CalcOptions.earthResistance = kind.choice;
+        CalcParameters.earthResistanceFactor = kind.factor;
+      });
+    }
+  }
+  EXPECT_GT(compared, 0);
 }
 
 }  // namespace

@@ -134,14 +134,24 @@ TEST_F(DecidingCasePage, TheResultsPageShowsTheDecidingCaseOfTheResultsLine) {
   EXPECT_NEAR(after("Grundbruch"), number(resultsline::field(line, 2)), 0.0051) << line;
 }
 
-// With an 8 kN/m variable load towards the earth side on the sample wall the
-// case without it decides base sliding and the sliding of both joints: three
-// notes, each a line of its own. They pushed the page's last line, the
-// overturning of the joint of rows 1-2, half below the frame, and the page
-// cannot scroll: every text of the page now stands whole within the frame.
+// With an 8 kN/m variable load towards the earth side on the sample wall,
+// its earth resistance in front set to "keiner", the case without the load
+// decides base sliding (safety 1.01 against more with the load, whose push
+// towards the earth side lowers the force along the base) and the sliding
+// of both joints: three notes, each a line of its own. They pushed the
+// page's last line, the overturning of the joint of rows 1-2, half below
+// the frame, and the page cannot scroll: every text of the page now stands
+// whole within the frame. (With the sample's resistance in front each case
+// counts the resistance its own loads mobilise, which takes nearly the
+// whole force along the base in both: base sliding is then decided by the
+// case with the load and shows two values, and the page has two notes.)
+constexpr int kDecidingPageNoFrontResistance = 1;  // "keiner"
+
 TEST_F(DecidingCasePage, EveryLineOfThePageStandsWithinTheFrameWhateverTheNotes) {
   const std::string dir = folder("entscheidend-zeilen");
   const std::string task = sampleWithWallLoad(dir, -8.0f, 9.7f, 12.0f, false);
+  CalcOptions.earthResistance = kDecidingPageNoFrontResistance;
+  ASSERT_TRUE(writeTaskFile());
   const gfx::Recording drawn = openAndRun(dir, task, [] {
     gfx::startRecording();
     gfx::clearRecording();
