@@ -216,7 +216,8 @@ void writeMethodNineLines() {
       if (classFailed || situationThreeExceeded(r3)) situationThreeNote();
     }
   } else if (BearingCheck.combinationCount == 1) {
-    nineClassLine(kTextEccentricityPermanent, r1, s <= 2 && nineKernClassFails(NineEccentricityCase::kSingleCombination, k1, s));
+    nineClassLine(kTextEccentricityPermanent, r1,
+                  s <= 2 && nineKernClassFails(NineEccentricityCase::kSingleCombination, k1, s));
     if (situationThreeExceeded(r1)) situationThreeNote();
   }
 }

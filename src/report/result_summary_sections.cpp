@@ -186,8 +186,9 @@ void writeBaseOverturning() {
       // situation 1, outside the second in situation 2.
       const int k2 = static_cast<int>(q.eccentricityClass);
       if (k2 >= 1) {
-        writeNineEccentricityLine(kTextEccentricityPermanent, q.eccentricity, k2,
-                                  persistent && nineKernClassFails(NineEccentricityCase::kPermanentLoads, k2, situation));
+        writeNineEccentricityLine(
+            kTextEccentricityPermanent, q.eccentricity, k2,
+            persistent && nineKernClassFails(NineEccentricityCase::kPermanentLoads, k2, situation));
         if (situation == 3 && q.bearingValue > 0.0f && nineUtilisationExceeded(1.0f / q.bearingValue))
           writeMarkedRecordLine(kTextSituationThreeOverused);
       }
