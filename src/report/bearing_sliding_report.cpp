@@ -193,29 +193,31 @@ void situationThreeNote() {
 
 // Design situation 3 replaces the kern limits by the bearing utilisation.
 bool situationThreeExceeded(const BearingCaseRecord& r) {
-  return CalcOptions.designSituation == 3 && bearingResultValue(r, CalcOptions.bearingMethod) > 1.005f;
+  return CalcOptions.designSituation == 3 && nineUtilisationExceeded(bearingResultValue(r, CalcOptions.bearingMethod));
 }
 
 // The kern limits hold on both sides of the base, whatever the sign of the
 // eccentricity: all loads fail outside the second kern width in design
 // situations 1 and 2; the permanent loads outside the first in situation 1
 // and outside the second in situation 2; a single combination outside the
-// first in situations 1 and 2. The results page and the summary test the same.
+// first in situations 1 and 2 (nineKernClassFails). The results page and the
+// summary test the same.
 void writeMethodNineLines() {
   const int s = CalcOptions.designSituation;
   const BearingCaseRecord& r1 = rec(1);
   const BearingCaseRecord& r3 = rec(3);
   const int k1 = eccentricityClass(r1), k3 = eccentricityClass(r3);
   if (BearingCheck.combinationCount == 2) {
-    nineClassLine(kTextEccentricityAllLoads, r1, s <= 2 && k1 > 2);
+    nineClassLine(kTextEccentricityAllLoads, r1, s <= 2 && nineKernClassFails(NineEccentricityCase::kAllLoads, k1, s));
     if (situationThreeExceeded(r1)) situationThreeNote();
     if (r3.eccentricityClass >= 1.0f) {
-      const bool classFailed = (s == 1 && k3 > 1) || (s == 2 && k3 > 2);
+      const bool classFailed = (s == 1 || s == 2) && nineKernClassFails(NineEccentricityCase::kPermanentLoads, k3, s);
       nineClassLine(kTextEccentricityPermanent, r3, classFailed);
       if (classFailed || situationThreeExceeded(r3)) situationThreeNote();
     }
   } else if (BearingCheck.combinationCount == 1) {
-    nineClassLine(kTextEccentricityPermanent, r1, s <= 2 && k1 > 1);
+    nineClassLine(kTextEccentricityPermanent, r1,
+                  s <= 2 && nineKernClassFails(NineEccentricityCase::kSingleCombination, k1, s));
     if (situationThreeExceeded(r1)) situationThreeNote();
   }
 }

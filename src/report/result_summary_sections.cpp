@@ -40,8 +40,6 @@ namespace {
 
 using namespace bearingline;
 
-constexpr float kUtilisationTolerance = 1.005f;
-
 const BearingMethodTraits& method() { return chosenBearingMethod(); }
 const BearingCaseRecord& governingCase() { return BearingCases.record[1]; }
 const BearingCaseRecord& permanentCase() { return BearingCases.record[3]; }
@@ -179,21 +177,25 @@ void writeBaseOverturning() {
   } else {
     const int k = static_cast<int>(c.eccentricityClass);
     const bool persistent = situation == 1 || situation == 2;
-    const bool overUsed = situation == 3 && c.bearingValue > 0.0f && 1.0f / c.bearingValue > kUtilisationTolerance;
+    const bool overUsed = situation == 3 && c.bearingValue > 0.0f && nineUtilisationExceeded(1.0f / c.bearingValue);
     if (q.eccentricityClass != 0.0f) {
-      writeNineEccentricityLine(kTextEccentricityAllLoads, c.eccentricity, k, persistent && k > 2);
+      writeNineEccentricityLine(kTextEccentricityAllLoads, c.eccentricity, k,
+                                persistent && nineKernClassFails(NineEccentricityCase::kAllLoads, k, situation));
       if (overUsed) writeMarkedRecordLine(kTextSituationThreeOverused);
       // The permanent loads: outside the first kern width fails in design
       // situation 1, outside the second in situation 2.
       const int k2 = static_cast<int>(q.eccentricityClass);
       if (k2 >= 1) {
-        writeNineEccentricityLine(kTextEccentricityPermanent, q.eccentricity, k2,
-                                  (situation == 1 && k2 > 1) || (situation == 2 && k2 > 2));
-        if (situation == 3 && q.bearingValue > 0.0f && 1.0f / q.bearingValue > kUtilisationTolerance)
+        writeNineEccentricityLine(
+            kTextEccentricityPermanent, q.eccentricity, k2,
+            persistent && nineKernClassFails(NineEccentricityCase::kPermanentLoads, k2, situation));
+        if (situation == 3 && q.bearingValue > 0.0f && nineUtilisationExceeded(1.0f / q.bearingValue))
           writeMarkedRecordLine(kTextSituationThreeOverused);
       }
     } else {
-      writeNineEccentricityLine(kTextEccentricityPermanent, c.eccentricity, k, (persistent && k >= 2) || overUsed);
+      writeNineEccentricityLine(
+          kTextEccentricityPermanent, c.eccentricity, k,
+          (persistent && nineKernClassFails(NineEccentricityCase::kSingleCombination, k, situation)) || overUsed);
     }
   }
   writeEmptyParagraph();

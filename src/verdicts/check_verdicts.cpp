@@ -101,9 +101,8 @@ float kernUtilisation(const BearingCaseRecord& r, bool secondKern) {
 
 // The bearing utilisation of a case above the tolerance of design
 // situation 3 (the report's line "BS 3: Ausnutzung über 1,0").
-constexpr float kSituationThreeTolerance = 1.005f;
 bool situationThreeExceeded(const BearingCaseRecord& r) {
-  return bearingResultValue(r, method()) > kSituationThreeTolerance;
+  return nineUtilisationExceeded(bearingResultValue(r, method()));
 }
 
 // The action of a bearing case that its resistance is set against: the
@@ -271,6 +270,21 @@ bool eccentricityOutsideLimit(int k) {
   // loads.
   return rec(1).combinationCount == 2 ? cls > 2 : cls > 1;
 }
+
+bool nineKernClassFails(NineEccentricityCase c, int kernClass, int situation) {
+  if (situation == 3) return false;
+  switch (c) {
+    case NineEccentricityCase::kAllLoads:
+      return kernClass > 2;
+    case NineEccentricityCase::kPermanentLoads:
+      return kernClass > (situation == 2 ? 2 : 1);
+    case NineEccentricityCase::kSingleCombination:
+      return kernClass > 1;
+  }
+  return false;
+}
+
+bool nineUtilisationExceeded(float utilisation) { return utilisation > kNineUtilisationTolerance; }
 
 EccentricityVerdict eccentricityVerdict() {
   const BearingMethodTraits& m = chosenBearingMethod();

@@ -162,6 +162,33 @@ DecidingValue decidingEccentricity();
 constexpr int kEccentricityClassTexts = 1133;
 constexpr int kKernClassTexts = 1260;
 
+// Method 9 (ownEccentricityLines) marks its eccentricity lines by the kern
+// class of the case (0 to 3: inside the core, outside the first kern width
+// b/6, outside the second b/3, beyond the base) and the design situation
+// (CalcOptions.designSituation, 1 to 3). Reads no record; the callers pass
+// the class of BearingCases.record[1] or [3]. Source: DIN 1054 / EN 1997-1,
+// no gaping joint under the permanent loads, gaping up to the centre under
+// all loads; design situation 3 sets the bearing utilisation against
+// kNineUtilisationTolerance instead of the kern limits.
+enum class NineEccentricityCase {
+  kAllLoads,           // all loads of a run with two combinations
+  kPermanentLoads,     // the permanent loads of a run with two combinations
+  kSingleCombination,  // the one combination of a run without variable loads
+};
+// The bearing utilisation (-) above which design situation 3 fails.
+constexpr float kNineUtilisationTolerance = 1.005f;
+// True when kern class `kernClass` fails for `c` in design situation
+// `situation`: all loads outside b/3 in situations 1 and 2; the permanent
+// loads outside b/6 in situation 1 and b/3 in situation 2; a single
+// combination outside b/6 in situations 1 and 2. False in situation 3 (the
+// utilisation decides there); any other situation counts as situation 1.
+// A printer that marks the kern classes in some situations only keeps that
+// condition beside the call.
+bool nineKernClassFails(NineEccentricityCase c, int kernClass, int situation);
+// True when a bearing utilisation (-) exceeds kNineUtilisationTolerance
+// (design situation 3: the line "BS 3: Ausnutzung über 1,0").
+bool nineUtilisationExceeded(float utilisation);
+
 // Whether case record `k` (1: all loads, or the permanent loads where the
 // run has no variable ones; 3: without the variable loads) lies outside its
 // kern limit, as the report's section of the base marks its line (and its

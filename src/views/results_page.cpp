@@ -57,7 +57,6 @@ constexpr int kSettlementEdgesRecord = 4336;
 constexpr int kOverturningRecord = 1126;  // "Lage der Resultierenden und Kippen"
 
 constexpr int kPageToFront = 2;
-constexpr float kMethod9Tolerance = 1.005f;
 
 
 
@@ -217,17 +216,18 @@ void drawMethod9Eccentricity(Page& p) {
   const int situation = CalcOptions.designSituation;
   const int k = static_cast<int>(all.eccentricityClass);
   const int kp = static_cast<int>(permanent.eccentricityClass);
-  const bool allExceeded = shownBearingValue() > kMethod9Tolerance;
+  const bool allExceeded = nineUtilisationExceeded(shownBearingValue());
   if (kp == 0) {
-    const bool failed = situation == 3 ? allExceeded : k > 1;
+    const bool failed =
+        situation == 3 ? allExceeded : nineKernClassFails(NineEccentricityCase::kSingleCombination, k, situation);
     method9Line(p, "Exzentr. ständige Lasten (m),", 31, k, all.eccentricity, failed);
     return;
   }
-  method9Line(p, "Exzentr. alle Lasten (m),", 27, k, all.eccentricity, situation == 3 ? allExceeded : k > 2);
+  method9Line(p, "Exzentr. alle Lasten (m),", 27, k, all.eccentricity,
+              situation == 3 ? allExceeded : nineKernClassFails(NineEccentricityCase::kAllLoads, k, situation));
   if (kp >= 1) {
-    const bool failed = situation == 3   ? shownPermanentBearingValue() > kMethod9Tolerance
-                        : situation == 2 ? kp > 2
-                                         : kp > 1;
+    const bool failed = situation == 3 ? nineUtilisationExceeded(shownPermanentBearingValue())
+                                       : nineKernClassFails(NineEccentricityCase::kPermanentLoads, kp, situation);
     method9Line(p, "Exzentr. ständ.Lasten (m),", 29, kp, permanent.eccentricity, failed);
   }
 }

@@ -66,10 +66,14 @@ std::string sizeAndHash(const std::string& bytes) {
 }
 
 // The program on "<stem>.lmv-c" in `folder` as a user starts it there, with
-// the toolkit's runtime folder unset (it would note that on standard error).
+// the toolkit's runtime folder unset (it would note that on standard error);
+// the runtime folder the toolkit falls back to lies in the temporary folder,
+// here `folder`/tmp.
 ProgramRun calculateInFolder(const std::string& stem, const fs::path& folder) {
   programrun::RunOptions options;
   options.unset = {"XDG_RUNTIME_DIR"};
+  fs::create_directories(folder / "tmp");
+  options.env = {{"TMPDIR", (folder / "tmp").string()}};
   return programrun::runProgram(stem + ".lmv-c", folder, 240000, options);
 }
 

@@ -65,8 +65,12 @@ std::string withoutFolder(std::string text, const fs::path& folder) {
 // One block of the golden: the run's exit status, its results line (or
 // "-" without one), and the size and hash of summary and report.
 std::string runRecord(const std::string& label, const std::string& task, const fs::path& folder) {
+  // The toolkit's runtime folder unset; the folder it falls back to lies in
+  // the temporary folder, here `folder`/tmp.
   programrun::RunOptions options;
   options.unset = {"XDG_RUNTIME_DIR"};
+  fs::create_directories(folder / "tmp");
+  options.env = {{"TMPDIR", (folder / "tmp").string()}};
   const ProgramRun r = programrun::runProgram(fs::path(task).filename().string() + "-c", folder, 240000, options);
   EXPECT_TRUE(r.finished) << label;
   const fs::path results = folder / "lmvaerge.dat";

@@ -430,4 +430,55 @@ TEST_F(CheckVerdicts, TheLeastSafeCaseOfAJointDecidesItsOverturning) {
   EXPECT_FALSE(decidingJointOverturning(kFoundationJoint).exists);
 }
 
+// Method 9's kern-class rule, against the limits by hand: all loads may
+// leave the second kern width b/3 only beyond it (class 3); the permanent
+// loads of two combinations must stay inside b/6 (class 1) in design
+// situation 1 and inside b/3 (class 2) in situation 2; the one combination of
+// a run without variable loads inside b/6; situation 3 never fails by class.
+// Exact integer relation, no tolerance.
+TEST(NineEccentricityRule, EachCaseFailsOutsideItsKernWidth) {
+  using C = NineEccentricityCase;
+  struct KernRow {
+    C loads;
+    int situation;
+    int firstFailingClass;  // 4: no class fails
+  };
+  const KernRow rows[] = {
+      {C::kAllLoads, 1, 3},          {C::kAllLoads, 2, 3},          {C::kAllLoads, 3, 4},
+      {C::kPermanentLoads, 1, 2},    {C::kPermanentLoads, 2, 3},    {C::kPermanentLoads, 3, 4},
+      {C::kSingleCombination, 1, 2}, {C::kSingleCombination, 2, 2}, {C::kSingleCombination, 3, 4},
+  };
+  for (const KernRow& row : rows) {
+    for (int kernClass = 0; kernClass <= 3; ++kernClass) {
+      SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(row.loads) << ", situation " << row.situation
+                                      << ", class " << kernClass);
+      EXPECT_EQ(nineKernClassFails(row.loads, kernClass, row.situation), kernClass >= row.firstFailingClass);
+    }
+  }
+}
+
+// Design situation 3: a bearing utilisation fails above 1.005 only (the
+// tolerance of a value printed with two decimals); at it and below it holds.
+TEST(NineEccentricityRule, AUtilisationFailsAboveTheTolerance) {
+  const float limit = 1.005f;
+  struct UtilisationRow {
+    float utilisation;
+    bool exceeded;
+  };
+  const UtilisationRow rows[] = {
+      {0.0f, false},
+      {1.0f, false},
+      {std::nextafter(limit, 0.0f), false},
+      {limit, false},
+      {std::nextafter(limit, 2.0f), true},
+      {1.01f, true},
+      {std::numeric_limits<float>::infinity(), true},
+  };
+  EXPECT_EQ(kNineUtilisationTolerance, limit);
+  for (const UtilisationRow& row : rows) {
+    SCOPED_TRACE(row.utilisation);
+    EXPECT_EQ(nineUtilisationExceeded(row.utilisation), row.exceeded);
+  }
+}
+
 }  // namespace
