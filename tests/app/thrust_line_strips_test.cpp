@@ -20,6 +20,7 @@
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
+#include "model/catalogue/element_rows_fill.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/records.h"
 #include "support/plausible_walls.h"
@@ -48,15 +49,7 @@ void largeBlockWall(float inclination, float rise, float run, int type, int face
   const int element = catalogueEntry(cp1252::fromUtf8("Großblock 200/60"));
   ASSERT_GT(element, 0);
   WallElementsRecord& we = WallElements;
-  const ElementCatalogueRecord& c = ElementCatalogue;
-  for (int r = 1; r <= 2; ++r) {
-    we.elementRows(r, kRowElementCount) = c.elementCount[element];
-    we.elementRows(r, kRowWidth) = c.elementWidth[element];
-    we.elementRows(r, kRowHeight) = c.elementHeight[element];
-    we.elementRows(r, kRowWeight) = c.elementWeight[element];
-    we.elementRows(r, kRowVoidVolume) = c.elementVoidVolume[element];
-    we.elementRows(r, kRowFriction) = r == 1 ? we.outerFriction : we.innerFriction;
-  }
+  fillElementRowsFromCatalogue(element, 2);
   WallModel.elementRowCount = 2;
   WallModel.selectedElement = element;
   WallModel.doubleElementRows = 0;

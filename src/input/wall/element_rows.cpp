@@ -16,6 +16,7 @@
 #include "kit/gui/menus.h"
 #include "kit/gui/tables.h"
 #include "kit/gui/widgets.h"
+#include "model/catalogue/element_rows_fill.h"
 #include "model/geometry/clamped_int.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/editing_state.h"
@@ -109,14 +110,7 @@ void generateElementRows(int n) {
   const int e = selectedElement();
   if (n < 1 || e == 0) return;
   n = std::min(n, kElementRowCapacity);
-  for (int i = 1; i <= n; ++i) {
-    WallElements.elementRows(i, kRowElementCount) = ElementCatalogue.elementCount[e];
-    WallElements.elementRows(i, kRowWidth) = ElementCatalogue.elementWidth[e];
-    WallElements.elementRows(i, kRowHeight) = ElementCatalogue.elementHeight[e];
-    WallElements.elementRows(i, kRowWeight) = ElementCatalogue.elementWeight[e];
-    WallElements.elementRows(i, kRowVoidVolume) = ElementCatalogue.elementVoidVolume[e];
-    WallElements.elementRows(i, kRowFriction) = i == 1 ? WallElements.outerFriction : WallElements.innerFriction;
-  }
+  fillElementRowsFromCatalogue(e, n);
   for (int i = 1; i <= n; ++i)
     for (int k = 1; k <= kElementRowValues; ++k) setRealCellTracked(table(), k, i, WallElements.elementRows(i, k));
 }

@@ -2,6 +2,7 @@
 // completion every read file gets.
 #include <cmath>
 
+#include "model/catalogue/element_rows_fill.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/methods/bearing_methods.h"
 #include "model/methods/slope_methods.h"
@@ -129,14 +130,7 @@ void generateElementRows(int element) {
   // The outline holds 99 rows; more would be refused by the outline anyway.
   const int n = rows >= static_cast<float>(kOutlineRowLimit) ? kOutlineRowLimit : static_cast<int>(rows);
   WallModel.elementRowCount = n;
-  for (int i = 1; i <= n; ++i) {
-    WallElements.elementRows(i, kRowElementCount) = ElementCatalogue.elementCount[element];
-    WallElements.elementRows(i, kRowWidth) = ElementCatalogue.elementWidth[element];
-    WallElements.elementRows(i, kRowHeight) = ElementCatalogue.elementHeight[element];
-    WallElements.elementRows(i, kRowWeight) = ElementCatalogue.elementWeight[element];
-    WallElements.elementRows(i, kRowVoidVolume) = ElementCatalogue.elementVoidVolume[element];
-    WallElements.elementRows(i, kRowFriction) = i == 1 ? WallElements.outerFriction : WallElements.innerFriction;
-  }
+  fillElementRowsFromCatalogue(element, n);
 }
 
 void settleZeroSwitches() {
