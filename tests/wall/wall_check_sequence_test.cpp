@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/catalogue/element_rows_fill.h"
 #include "model/defaults/task_defaults.h"
 #include "model/outline/wall_outline.h"
 #include "model/taskfile/task_file.h"
@@ -38,14 +39,7 @@ class NewTaskWallCheck : public walltest::ResistanceTest {
     WallModel.inclinationSectionCount = 1;
     WallElements.sectionAngle[1] = WallElements.wallInclination;
     WallModel.elementRowCount = rows;
-    for (int i = 1; i <= rows; ++i) {
-      WallElements.elementRows(i, kRowElementCount) = ElementCatalogue.elementCount[e];
-      WallElements.elementRows(i, kRowWidth) = ElementCatalogue.elementWidth[e];
-      WallElements.elementRows(i, kRowHeight) = ElementCatalogue.elementHeight[e];
-      WallElements.elementRows(i, kRowWeight) = ElementCatalogue.elementWeight[e];
-      WallElements.elementRows(i, kRowVoidVolume) = ElementCatalogue.elementVoidVolume[e];
-      WallElements.elementRows(i, kRowFriction) = i == 1 ? WallElements.outerFriction : WallElements.innerFriction;
-    }
+    fillElementRowsFromCatalogue(e, rows);
     buildWallOutline();
     TaskPaths.taskPath = testenv::tempPath("neue-aufgabe.lmv");
     ASSERT_TRUE(writeTaskFile());

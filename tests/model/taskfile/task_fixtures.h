@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/base/cp1252.h"
+#include "model/catalogue/element_rows_fill.h"
 #include "model/defaults/task_defaults.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/partial_factors.h"
@@ -28,14 +29,7 @@ inline void simpleWall(int rows, int element) {
   WallModel.selectedElement = element;
   WallModel.inclinationFace = kInclinationBack;
   WallModel.elementRowCount = rows;
-  for (int i = 1; i <= rows; ++i) {
-    WallElements.elementRows(i, kRowElementCount) = ElementCatalogue.elementCount[element];
-    WallElements.elementRows(i, kRowWidth) = ElementCatalogue.elementWidth[element];
-    WallElements.elementRows(i, kRowHeight) = ElementCatalogue.elementHeight[element];
-    WallElements.elementRows(i, kRowWeight) = ElementCatalogue.elementWeight[element];
-    WallElements.elementRows(i, kRowVoidVolume) = ElementCatalogue.elementVoidVolume[element];
-    WallElements.elementRows(i, kRowFriction) = i == 1 ? WallElements.outerFriction : WallElements.innerFriction;
-  }
+  fillElementRowsFromCatalogue(element, rows);
   WallElements.sectionAngle[1] = 10.0f;
   PartialFactors.brgPermanentFactor = 1.35f;
   PartialFactors.brgVariableFactor = 1.5f;
