@@ -154,20 +154,25 @@ float tangentOfForce(float T, float N) { return N > 0.0f ? T / N : kNoFrictionTa
 
 // The tangent of the load's inclination to the base normal, T / N, that the
 // sliding safeties set the friction against (DIN 1054 / EN 1997-1: T <=
-// N tan delta_s). Normally that of the report's load inclination
-// `deltaReport` (rad; BearingWork, from the governing load). Where that
-// gives no force along the base towards the air side (an inclination below
-// 0, or beyond 90 degrees: the characteristic load leaning to the earth
-// side, or a base plane so steep that the load has no normal component)
-// while the base's own design force (BearingCheck.finalDesign, the force
-// baseSlidingLoaded judges) does push it to the air side, the check is made
-// from that force: T / N with N > 0, kNoFrictionTangent with N <= 0
-// (tangentOfForce). A base without such a force gets a value below 0 (the
-// marker follows). Reads BearingCheck; no error.
-float slidingTangent(float deltaReport) {
-  const float t = std::tan(deltaReport);
-  if (t > 0.0f && std::isfinite(t)) return t;
-  const BaseForce& f = BearingCheck.finalDesign;
+// N tan delta_s), from the base's own force: the combination's governing
+// force (BearingCheck.finalDesign under designActionsOnBase, else
+// finalCharacteristic), whose components along and normal to the base the
+// driver formed. Not from the pass's load inclination: a pass after the
+// first of a combination finds the governing H and V of BearingWork
+// replaced by the components of the previous pass's resistance (along the
+// base normal, then turned by the base inclination once more). Where the
+// governing force gives no force along the base towards the air side (the
+// characteristic load leaning to the earth side; a load normal to the base,
+// `normalLoad`) while the design force (the force baseSlidingLoaded judges)
+// does, the check is made from that force. kNoFrictionTangent where that
+// force's N does not press the base on the ground (tangentOfForce); a value
+// below 0 for a base without such a force (the marker follows). Reads
+// BearingCheck; no error.
+float slidingTangent(const BearingMethodTraits& method, bool normalLoad) {
+  const BearingCheckWorkRecord& K = BearingCheck;
+  const BaseForce& g = method.designActionsOnBase ? K.finalDesign : K.finalCharacteristic;
+  if (!normalLoad && baseTangentialLoaded(g.T, g.N) && g.N > 0.0f) return g.T / g.N;
+  const BaseForce& f = K.finalDesign;
   if (!baseTangentialLoaded(f.T, f.N)) return -1.0f;
   return tangentOfForce(f.T, f.N);
 }
@@ -205,9 +210,8 @@ bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
   // the friction and the resistance.
   const bool balanced = resistanceTookWholeForce(K.designTangentialBeforeEarth, K.finalDesign.T, K.finalDesign.N);
   // A load normal to the base (delta 0) has no tangent of its own.
-  const float delta = W.delta == 0.0f ? 0.0f : W.deltaReport;
-  const float tanSlide =
-      balanced ? tangentOfForce(K.designTangentialBeforeEarth, K.design.N) : slidingTangent(delta);
+  const float tanSlide = balanced ? tangentOfForce(K.designTangentialBeforeEarth, K.design.N)
+                                  : slidingTangent(method, W.delta == 0.0f);
   K.slidingRatio[1] = safetyAgainst(std::tan(ds), tanSlide);
   if (method.sliding == SlidingCheck::kTwoSafeties) {
     const float gPhi = F.brgFrictionFactorRun;

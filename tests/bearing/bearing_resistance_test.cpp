@@ -104,7 +104,10 @@ TEST_F(BearingCheckTest, SlidingRatioIsVTanDeltaOverH) {
     BearingWork.baseFrictionAngle = c.deltaS;
     BearingWork.governingH = 100.0f;
     BearingWork.governingV = 500.0f;
+    // The characteristic force on the level base as the driver forms it:
+    // T = H, N = V.
     BearingCheck.finalCharacteristic.H = 100.0f;
+    BearingCheck.finalCharacteristic.T = 100.0f;
     computeBearingCapacityFactors();
     computeBearingResistance(0);
     ASSERT_EQ(ProgramControl.programState, kStateOk) << c.deltaS;
@@ -131,18 +134,26 @@ TEST_F(BearingCheckTest, SlidingOfALoadedBaseComesFromTheBaseForce) {
     float alphaDeg;  // base inclination
     float Hk, Vk;    // characteristic load, kN/m
     float Hd, Vd;    // design load, kN/m
+    bool afterPass;  // the governing H and V as an earlier pass of the combination leaves them
   };
   const Row rows[] = {
       // The characteristic load leans to the earth side of the base normal
       // (11.3 degrees against a base of 30), the design load to the air side.
-      {"earth side by its characteristic load", 30.0f, 100.0f, 500.0f, 400.0f, 500.0f},
+      {"earth side by its characteristic load", 30.0f, 100.0f, 500.0f, 400.0f, 500.0f, false},
       // A base plane so steep that the load (21.8 degrees) is 96.8 degrees
       // off its normal: a force along the base, none pressing it.
-      {"no normal force", -75.0f, 200.0f, 500.0f, 200.0f, 500.0f},
+      {"no normal force", -75.0f, 200.0f, 500.0f, 200.0f, 500.0f, false},
       // The characteristic load normal to a level base, the design one not.
-      {"normal characteristic load", 0.0f, 0.0f, 500.0f, 50.0f, 500.0f},
+      {"normal characteristic load", 0.0f, 0.0f, 500.0f, 50.0f, 500.0f, false},
       // The plain case: both on the air side, V tan(delta_s) / H.
-      {"both on the air side", 0.0f, 100.0f, 500.0f, 100.0f, 500.0f},
+      {"both on the air side", 0.0f, 100.0f, 500.0f, 100.0f, 500.0f, false},
+      // A pass after the first of the combination finds in the governing H
+      // and V the previous pass's resistance, inclined by the load's angle
+      // to the base normal (11.8 and 6.8 degrees): the base inclination
+      // taken off once more left 1.8 degrees (a safety of 18.4 instead of
+      // 2.76) and -8.2 degrees (the marker).
+      {"after an earlier pass", 10.0f, 200.0f, 500.0f, 200.0f, 500.0f, true},
+      {"after an earlier pass, beyond the normal", 15.0f, 200.0f, 500.0f, 200.0f, 500.0f, true},
   };
   const float tanDs = std::tan(30.0f / 180.0f * GeometryConstants.pi);
   for (int method : {2, 3, 4}) {
@@ -172,6 +183,12 @@ TEST_F(BearingCheckTest, SlidingOfALoadedBaseComesFromTheBaseForce) {
       const BaseForce& g = chosenBearingMethod().designActionsOnBase ? K.finalDesign : K.finalCharacteristic;
       BearingWork.governingH = g.H;
       BearingWork.governingV = g.V;
+      if (row.afterPass) {
+        const float resistance = 1500.0f;
+        const float dc = std::atan2(row.Hk, row.Vk) - a;
+        BearingWork.governingH = resistance * std::sin(dc);
+        BearingWork.governingV = resistance * std::cos(dc);
+      }
       computeBearingResistance(0);
       ASSERT_EQ(ProgramControl.programState, kStateOk);
       const double eta = Nd > 0.0 ? Nd * tanDs / Td : 0.0;
