@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "bearing/bearing_cases.h"
 #include "bearing/bearing_driver_work.h"
@@ -139,8 +140,53 @@ void earthResistanceInFront() {
   K.earthDesignV = K.earthV / gammaRv;
 }
 
-// Sliding ratios of the pass; called only for a load inclined to the base
-// normal (delta not 0).
+// The sliding safeties' marker of a base whose force along it does not point
+// to the air side: no result (baseSlidingLoaded is false, and every output
+// says that the base carries no sliding load).
+constexpr float kNoSlidingLoadMarker = 99.9f;
+// What slidingTangent gives where the base carries a force along it but no
+// normal force pressing it on the ground: no friction holds it.
+constexpr float kNoFrictionTangent = std::numeric_limits<float>::infinity();
+
+// T / N of a force along the base T and normal to it N (kN/m);
+// kNoFrictionTangent where N does not press the base on the ground.
+float tangentOfForce(float T, float N) { return N > 0.0f ? T / N : kNoFrictionTangent; }
+
+// The tangent of the load's inclination to the base normal, T / N, that the
+// sliding safeties set the friction against (DIN 1054 / EN 1997-1: T <=
+// N tan delta_s), from the base's own force: the combination's governing
+// force (BearingCheck.finalDesign under designActionsOnBase, else
+// finalCharacteristic), whose components along and normal to the base the
+// driver formed. Not from the pass's load inclination: a pass after the
+// first of a combination finds the governing H and V of BearingWork
+// replaced by the components of the previous pass's resistance (along the
+// base normal, then turned by the base inclination once more). Where the
+// governing force gives no force along the base towards the air side (the
+// characteristic load leaning to the earth side; a load normal to the base,
+// `normalLoad`) while the design force (the force baseSlidingLoaded judges)
+// does, the check is made from that force. kNoFrictionTangent where that
+// force's N does not press the base on the ground (tangentOfForce); a value
+// below 0 for a base without such a force (the marker follows). Reads
+// BearingCheck; no error.
+float slidingTangent(const BearingMethodTraits& method, bool normalLoad) {
+  const BearingCheckWorkRecord& K = BearingCheck;
+  const BaseForce& g = method.designActionsOnBase ? K.finalDesign : K.finalCharacteristic;
+  if (!normalLoad && baseTangentialLoaded(g.T, g.N) && g.N > 0.0f) return g.T / g.N;
+  const BaseForce& f = K.finalDesign;
+  if (!baseTangentialLoaded(f.T, f.N)) return -1.0f;
+  return tangentOfForce(f.T, f.N);
+}
+
+// A sliding safety: the friction's tangent `friction` over the load's
+// `tanSlide` (slidingTangent); 0 where no friction holds the base, the
+// marker kNoSlidingLoadMarker where the base carries no sliding load.
+float safetyAgainst(float friction, float tanSlide) {
+  if (!(tanSlide > 0.0f)) return kNoSlidingLoadMarker;
+  return friction / tanSlide;
+}
+
+// Sliding ratios of the pass; called for a load inclined to the base normal
+// (delta not 0) and for a base whose design force pushes it along itself.
 bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
   BearingCheckWorkRecord& K = BearingCheck;
   BearingWorkRecord& W = BearingWork;
@@ -163,15 +209,14 @@ bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
   // the resistance is the reserve), a utilisation sets that force against
   // the friction and the resistance.
   const bool balanced = resistanceTookWholeForce(K.designTangentialBeforeEarth, K.finalDesign.T, K.finalDesign.N);
-  const float tanSlide = balanced ? K.designTangentialBeforeEarth / K.design.N : std::tan(W.deltaReport);
-  K.slidingRatio[1] = std::tan(ds) / tanSlide;
-  if (K.slidingRatio[1] < 0.0f) K.slidingRatio[1] = 99.9f;
+  // A load normal to the base (delta 0) has no tangent of its own.
+  const float tanSlide = balanced ? tangentOfForce(K.designTangentialBeforeEarth, K.design.N)
+                                  : slidingTangent(method, W.delta == 0.0f);
+  K.slidingRatio[1] = safetyAgainst(std::tan(ds), tanSlide);
   if (method.sliding == SlidingCheck::kTwoSafeties) {
     const float gPhi = F.brgFrictionFactorRun;
-    K.slidingRatio[1] = (std::tan(ds) / 1.2f / gPhi) / tanSlide;
-    K.slidingRatio[2] = (std::tan(ds) / 1.8f / gPhi) / tanSlide;
-    if (K.slidingRatio[1] < 0.0f) K.slidingRatio[1] = 99.9f;
-    if (K.slidingRatio[2] < 0.0f) K.slidingRatio[2] = 99.9f;
+    K.slidingRatio[1] = safetyAgainst(std::tan(ds) / 1.2f / gPhi, tanSlide);
+    K.slidingRatio[2] = safetyAgainst(std::tan(ds) / 1.8f / gPhi, tanSlide);
   }
   if (!method.slidingAsUtilisation) return true;
 
@@ -323,8 +368,10 @@ void computeBearingResistance(const int&) {
   // A base loaded along it before the earth resistance is checked for
   // sliding even where the resistance takes the whole force (the load then
   // stands normal to the base, delta 0).
+  // A load normal to the base by its report's inclination may still push
+  // the base along itself by its design force: that base is checked too.
   const bool balanced = resistanceTookWholeForce(K.designTangentialBeforeEarth, K.finalDesign.T, K.finalDesign.N);
-  if (W.delta != 0.0f || balanced) {
+  if (W.delta != 0.0f || balanced || baseTangentialLoaded(K.finalDesign.T, K.finalDesign.N)) {
     if (!slidingChecks(method, deltaS)) return finish();
   } else if (method.slidingAsUtilisation) {
     K.slidingRatio[1] = K.slidingRatio[2] = K.slidingRatio[3] = 0.0f;

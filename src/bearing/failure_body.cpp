@@ -251,6 +251,32 @@ double exitOnCarriedLine(float Lp) {
   return x;
 }
 
+// The exit P of a body that ends short of the plane of the terrain
+// inclination in front (method 9, limitingTerrainInclination): the circle of
+// radius Lp about A, the left end of the effective base, meets no ground
+// because A lies right of the base's left end, where that plane begins (the
+// failure ground line's last point), by more than Lp (a small effective
+// width under a large eccentricity). P lies on the base plane, on the line
+// from A to that end, Lp from A (never beyond the end); on level ground
+// through A where A is the end itself. Reads and writes BearingWork (xP, yP;
+// m); no error.
+void exitOnBasePlane(float Lp) {
+  BearingWorkRecord& W = BearingWork;
+  const GroundCopy& f = W.failureGround;
+  const int m = std::clamp(f.count, 0, kFailureGroundCapacity);
+  const double dx = m >= 1 ? static_cast<double>(f.x[m]) - W.xA : 0.0;
+  const double dy = m >= 1 ? static_cast<double>(f.y[m]) - W.yA : 0.0;
+  const double d = std::sqrt(dx * dx + dy * dy);
+  if (!(d > 0.0)) {
+    W.xP = W.xA - Lp;
+    W.yP = W.yA;
+    return;
+  }
+  const double share = std::min(static_cast<double>(Lp), d) / d;
+  W.xP = static_cast<float>(W.xA + share * dx);
+  W.yP = static_cast<float>(W.yA + share * dy);
+}
+
 void noteMissingExit(float Lp) {
   BearingWorkRecord& W = BearingWork;
   const double x = exitOnCarriedLine(Lp);
@@ -295,7 +321,7 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
         ProgramControl.programState = kStateError;
         return;
       } else if (method.limitingTerrainInclination && m >= 2) {
-        W.yP = interpolateLinear(f.y[m - 1], f.y[m], f.x[m - 1], f.x[m], W.xP);
+        exitOnBasePlane(Lp);
       } else if (lastBothRight) {
         noteMissingExit(Lp);
         return failSwitch(kMsgExitBeyondGround);

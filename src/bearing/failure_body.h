@@ -40,6 +40,8 @@ void computeWedgeAngle();
 void buildActiveWedge(float& psi, float& theta1, float& theta2);
 
 // The log-spiral zone, the exit point P and the ground inclination beta.
+// Under method 9 a body that ends short of the plane of the terrain
+// inclination comes out on the base plane, Lp from A (m, BearingWork).
 // restart is always 0 on return. Errors 1026, 1027, 1028, 1029, 1030
 // (switch 2), 1031; message 1064 for variant 4 without an exit point.
 void buildLogSpiralZone(const float& psi, const float& theta1, const float& theta2, int& restart);

@@ -30,6 +30,7 @@
 #include "wall/records/run_indices.h"
 #include "wall/records/step_soil_loads.h"
 #include "wall/records/wall_force_sums.h"
+#include "wall/joint_resultants.h"
 #include "wall/resultants.h"
 
 namespace {
@@ -56,6 +57,7 @@ void writeStripTable(int p) {
   writeSubsectionHeading(kTextPressurePerStrip);
   writeTextsWithRule(kTextPressurePerStripHead, 3);
   const int n = std::clamp(E.stepCount, 0, kStepCapacity);
+  bool without = false;  // a joint without line of thrust
   for (int i = 1; i <= n; ++i) {
     if (E.stepDy[i] == 0.0f) continue;
     listing::clearLine();
@@ -66,14 +68,24 @@ void writeStripTable(int p) {
     putF(24, 7, 2, E.stepForceAngle[i] * 180.0f / pi);
     putF(31, 8, 2, E.jointH[i]);
     putF(40, 8, 2, E.jointV[i]);
-    putF(49, 7, 2, E.jointResultantX[i]);
-    putF(57, 8, 2, E.jointMidX[i] == 0.0f ? 0.0f : E.jointMoment[i]);
-    putI(66, 1, kernClass(E.jointResultantX[i], E.jointMidX[i], E.jointWidth[i]));
+    // A joint without vertical force has no point of the line of thrust,
+    // so neither its x nor its kern class: the word says so.
+    const float moment = E.jointMidX[i] == 0.0f ? 0.0f : E.jointMoment[i];
+    if (thrustLineCrossesJoint(2 * p, i)) {
+      putF(49, 7, 2, E.jointResultantX[i]);
+      putF(57, 8, 2, moment);
+      putI(66, 1, kernClass(E.jointResultantX[i], E.jointMidX[i], E.jointWidth[i]));
+    } else {
+      without = true;
+      putRecord(51, kTextNoThrustLine);
+      if (std::isfinite(moment)) putF(57, 8, 2, moment);
+    }
     emit(66);
   }
   // The legend of the pressure and of the kern class.
   writeEmptyParagraph();
   for (int k = 0; k < kPressurePerStripLegendLines; ++k) writeRecordLine(kTextPressurePerStripLegend + k);
+  if (without) writeRecordLine(kTextNoThrustLineLegend);
   writeEmptyParagraph();
 }
 

@@ -10,6 +10,7 @@
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
 #include "views/report_figure_parts.h"
+#include "wall/joint_resultants.h"
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/resistance_face.h"
 #include "wall/records/resultant_results.h"
@@ -67,6 +68,11 @@ float drawPressureBlocks(int s, float L) {
   bool first = true;
   for (int i = 1; i <= n; ++i) {
     if (!(length(i) > 0.0f)) continue;
+    // A joint without vertical force breaks the line of thrust.
+    if (!thrustLineCrossesJoint(s, i)) {
+      first = true;
+      continue;
+    }
     const float tx = E.jointResultantX[i], ty = E.stepY[i] + E.stepDy[i] / 2.0f;
     if (first)
       movePenTo(tx, ty);

@@ -33,6 +33,8 @@ namespace {
 constexpr float kWaterUnitWeight = 10.0f;
 constexpr int kThrustColour = 4;
 constexpr float kNoWater = -1e10f;
+// The least joint force the strip table shows (two decimals), kN/m.
+constexpr float kLeastShownJointForce = 0.005f;
 
 
 // A running resultant: its components H and V and one point its line of
@@ -375,4 +377,10 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
   if (stepIndex <= 0 || stepIndex > kStepCapacity) return;
   storeJointValues(R, joint, set, stepIndex);
   drawThrustLine(joint.z);
+}
+
+bool thrustLineCrossesJoint(int set, int step) {
+  if (set < 1 || set > kResultSetCount || step < 1 || step > kStepCapacity) return false;
+  const EarthPressureSetRecord& E = EarthPressureResults.set[set];
+  return std::fabs(E.jointV[step]) >= kLeastShownJointForce && std::isfinite(E.jointResultantX[step]);
 }

@@ -18,3 +18,11 @@
 // the error state.
 void computeJointResultant(const int& situation, const float& x, const float& y, const float& dx, const float& dy,
                            const int& stepIndex);
+
+// Whether the line of thrust crosses the joint of recorded step `step` of
+// result set `set` (EarthPressureResults): the joint carries a vertical
+// force the tables show (|V| of at least 0.005 kN/m) and the crossing is a
+// finite point. Without vertical force the resultant runs level, and the
+// stored x (a moment divided by next to nothing) is no point of the wall.
+// Reads EarthPressureResults alone; false for a set or step out of range.
+bool thrustLineCrossesJoint(int set, int step);

@@ -3,6 +3,7 @@
 // eccentricity classes, the store into the case records and the legend line.
 #include "bearing/bearing_resistance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "bearing/failure_body.h"
 #include "bearing_check_env.h"
 #include "draw/texts.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/shell_state.h"
 
 namespace {
@@ -102,11 +104,103 @@ TEST_F(BearingCheckTest, SlidingRatioIsVTanDeltaOverH) {
     BearingWork.baseFrictionAngle = c.deltaS;
     BearingWork.governingH = 100.0f;
     BearingWork.governingV = 500.0f;
+    // The characteristic force on the level base as the driver forms it:
+    // T = H, N = V.
     BearingCheck.finalCharacteristic.H = 100.0f;
+    BearingCheck.finalCharacteristic.T = 100.0f;
     computeBearingCapacityFactors();
     computeBearingResistance(0);
     ASSERT_EQ(ProgramControl.programState, kStateOk) << c.deltaS;
     EXPECT_NEAR(BearingCheck.slidingRatio[1], c.expected, 0.002f) << c.deltaS;
+  }
+}
+
+// Sliding of the base from the base's own force where the governing load's
+// inclination to the base normal gives no force along the base, as the
+// driver hands the pass over after a combination without failure body
+// (bearing switched off, as after warning 1094): the governing load is the
+// characteristic one (the design one under designActionsOnBase), the design
+// force's components along and normal to the base as the driver forms them.
+// By hand (EN 1997-1 / DIN 1054): T = H cos(alpha) - V sin(alpha), N = V
+// cos(alpha) + H sin(alpha) of the design force, alpha the base inclination
+// (the left end higher for alpha > 0); the safety is N tan(delta_s) / T,
+// with delta_s = 30 degrees (the friction angle under the base), divided by
+// 1.2 and 1.8 for the two safeties of method 4; no friction (0) where N does
+// not press the base on the ground. A marker (99.9, 100) is never the value
+// of a base that the design force pushes along itself.
+TEST_F(BearingCheckTest, SlidingOfALoadedBaseComesFromTheBaseForce) {
+  struct Row {
+    const char* name;
+    float alphaDeg;  // base inclination
+    float Hk, Vk;    // characteristic load, kN/m
+    float Hd, Vd;    // design load, kN/m
+    bool afterPass;  // the governing H and V as an earlier pass of the combination leaves them
+  };
+  const Row rows[] = {
+      // The characteristic load leans to the earth side of the base normal
+      // (11.3 degrees against a base of 30), the design load to the air side.
+      {"earth side by its characteristic load", 30.0f, 100.0f, 500.0f, 400.0f, 500.0f, false},
+      // A base plane so steep that the load (21.8 degrees) is 96.8 degrees
+      // off its normal: a force along the base, none pressing it.
+      {"no normal force", -75.0f, 200.0f, 500.0f, 200.0f, 500.0f, false},
+      // The characteristic load normal to a level base, the design one not.
+      {"normal characteristic load", 0.0f, 0.0f, 500.0f, 50.0f, 500.0f, false},
+      // The plain case: both on the air side, V tan(delta_s) / H.
+      {"both on the air side", 0.0f, 100.0f, 500.0f, 100.0f, 500.0f, false},
+      // A pass after the first of the combination finds in the governing H
+      // and V the previous pass's resistance, inclined by the load's angle
+      // to the base normal (11.8 and 6.8 degrees): the base inclination
+      // taken off once more left 1.8 degrees (a safety of 18.4 instead of
+      // 2.76) and -8.2 degrees (the marker).
+      {"after an earlier pass", 10.0f, 200.0f, 500.0f, 200.0f, 500.0f, true},
+      {"after an earlier pass, beyond the normal", 15.0f, 200.0f, 500.0f, 200.0f, 500.0f, true},
+  };
+  const float tanDs = std::tan(30.0f / 180.0f * GeometryConstants.pi);
+  for (int method : {2, 3, 4}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(testing::Message() << "method " << method << ", " << row.name);
+      setDinStrip(method);
+      const float a = row.alphaDeg / 180.0f * GeometryConstants.pi;
+      FoundationBase.leftY = FoundationBase.rightY + 2.0f * std::tan(a);
+      computeEffectiveBase();
+      const double Td = row.Hd * std::cos(a) - row.Vd * std::sin(a);
+      const double Nd = row.Vd * std::cos(a) + row.Hd * std::sin(a);
+      const double Tk = row.Hk * std::cos(a) - row.Vk * std::sin(a);
+      const double Nk = row.Vk * std::cos(a) + row.Hk * std::sin(a);
+      BearingCheckWorkRecord& K = BearingCheck;
+      K.finalCharacteristic = BaseForce{2.0f, -0.001f, row.Hk, row.Vk, static_cast<float>(Tk), static_cast<float>(Nk)};
+      K.finalDesign = BaseForce{2.0f, -0.001f, row.Hd, row.Vd, static_cast<float>(Td), static_cast<float>(Nd)};
+      K.design = K.finalDesign;
+      K.designTangentialBeforeEarth = K.design.T;
+      // The driver's inclination of the characteristic load (where it lies
+      // outside the method's tables, warnings 1036 and 1094 and the bearing
+      // check left out), then the governing load of the pass.
+      BearingWork.firstH = row.Hk;
+      BearingWork.firstV = row.Vk;
+      computeLoadInclination(1);
+      ProgramControl.programState = kStateOk;
+      CalcOptions.bearingCheckOn = kNo;
+      const BaseForce& g = chosenBearingMethod().designActionsOnBase ? K.finalDesign : K.finalCharacteristic;
+      BearingWork.governingH = g.H;
+      BearingWork.governingV = g.V;
+      if (row.afterPass) {
+        const float resistance = 1500.0f;
+        const float dc = std::atan2(row.Hk, row.Vk) - a;
+        BearingWork.governingH = resistance * std::sin(dc);
+        BearingWork.governingV = resistance * std::cos(dc);
+      }
+      computeBearingResistance(0);
+      ASSERT_EQ(ProgramControl.programState, kStateOk);
+      const double eta = Nd > 0.0 ? Nd * tanDs / Td : 0.0;
+      if (method == 4) {
+        EXPECT_NEAR(K.slidingRatio[1], eta / 1.2, 1e-3 * std::max(1.0, eta));
+        EXPECT_NEAR(K.slidingRatio[2], eta / 1.8, 1e-3 * std::max(1.0, eta));
+      } else {
+        EXPECT_NEAR(K.slidingRatio[1], eta, 1e-3 * std::max(1.0, eta));
+      }
+      storeBearingCaseResult(1);
+      EXPECT_TRUE(baseSlidingLoaded(BearingCases.record[1]));
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "bearing/bearing_pictures.h"
 #include "bearing/effective_base.h"
 #include "bearing/failure_soil.h"
+#include "bearing/method9.h"
 #include "bearing_test_env.h"
 #include "draw/world_window.h"
 #include "failure_body_model.h"
@@ -81,6 +82,47 @@ TEST_F(FailureBodyTest, PrandtlBodyOfALevelCentralStrip) {
   buildPassiveWedge();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
   EXPECT_GT(BearingWork.bodyDepth, std::sqrt(3.0f));
+}
+
+// Method 9 with the resultant 0.1 m from the rear end: b' = 0.2 m, A at
+// x = 2.8, 1.8 m right of the base's left end where the plane of the
+// terrain inclination (here level) begins. With phi = 30 degrees the body
+// reaches Lp = b' e^(pi/2 tan 30) cos 30 / (2 cos^2 60) = 0.8579 m from A
+// (Prandtl), short of that plane: it comes out on the base plane, Lp left
+// of A, whatever exit an earlier body of the search left behind (the
+// search's start at the base's left end, or a body's exit 7 m in front).
+TEST_F(FailureBodyTest, MethodNineBodyShortOfTheTerrainExitsOnTheBasePlane) {
+  const float phi = 30.0f / 180.0f * GeometryConstants.pi;
+  const float Lp = 0.2f * std::exp(GeometryConstants.pi / 2.0f * std::tan(phi)) * std::cos(phi) /
+                   (2.0f * std::pow(std::cos(GeometryConstants.pi / 4.0f + phi / 2.0f), 2.0f));
+  for (const float staleExit : {1.0f, -7.0f}) {
+    SCOPED_TRACE(staleExit);
+    bearingtest::buildBearingModel(9, false);
+    BearingWorkRecord& W = BearingWork;
+    W.variant = 1;
+    W.resultantXR = W.resultantXS = 2.9f;
+    computeEffectiveBase();
+    ASSERT_NEAR(W.xA, 2.8f, 1e-5f);
+    W.substituteSlopeAngle = 0.0f;
+    buildBetaMaxGroundLine();
+    W.xP = staleExit;
+    W.yP = 5.0f;
+    W.phi = phi;
+    computeLoadInclination(2);
+    computeWedgeAngle();
+    float psi = 0, theta1 = 0, theta2 = 0;
+    int restart = 1;
+    buildActiveWedge(psi, theta1, theta2);
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    buildLogSpiralZone(psi, theta1, theta2, restart);
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    EXPECT_NEAR(W.exitLength, Lp, 1e-4f);
+    EXPECT_NEAR(W.xP, 2.8f - Lp, 1e-4f);
+    EXPECT_NEAR(W.yP, -0.001f, 1e-6f);
+    EXPECT_NEAR(std::hypot(W.xA - W.xP, W.yA - W.yP), W.exitLength, 1e-5f);
+    EXPECT_EQ(W.beta, 0.0f);
+    EXPECT_NEAR(deg(W.spiralOpening), 90.0f, 1e-3f);
+  }
 }
 
 TEST_F(FailureBodyTest, EffectiveBaseFollowsTheResultant) {

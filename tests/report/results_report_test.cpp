@@ -17,10 +17,12 @@
 #include <QProgressBar>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,7 @@
 #include "model/geometry/ground_model.h"
 #include "model/records/geometry_constants.h"
 #include "support/office_render.h"
+#include "wall/records/earth_pressure_results.h"
 #include "wall/records/resultant_results.h"
 #include "wall/records/run_indices.h"
 #include "wall/wall_check_sequence.h"
@@ -327,6 +330,43 @@ TEST_F(ResultsReport, WallTypeThreeMatchesItsGolden) {
   EXPECT_NEAR(R.basePressure[11], R.baseResultantV / (b - 2.0f * e), 0.1f);
   EXPECT_NEAR(R.basePressure[4], 35.8f, 0.1f);
   EXPECT_NEAR(R.basePressure[9], 44.3f, 0.1f);
+}
+
+// A strip whose joint carries no vertical force has no point of the line of
+// thrust: the table "Erddruck je Streifen" prints "keine" in "x Stützlinie"
+// and a line under the table says why, where the x stored for it (a moment
+// divided by next to nothing) came out as asterisks or as a point far off
+// the wall. The strip is made so by hand in the sample's computed records
+// (no task of the campaign reaches it through a calculation), then written
+// through the real results report; the other strips keep their x.
+TEST_F(ResultsReport, StripWithoutVerticalForcePrintsNoPointOfTheThrustLine) {
+  calculate("beispiel.lmv", [] {
+    longPrint();
+    OutputOptions.reportSwitch[kSwitchStripPressure] = kPrint;
+  });
+  if (HasFatalFailure()) return;
+  const std::vector<std::string> plain = writeResults();
+  EXPECT_FALSE(has(plain, "keine Vertikalkraft"));
+  EarthPressureSetRecord& E = EarthPressureResults.set[2];
+  int strip = 0;
+  for (int i = 1; i <= std::min(E.stepCount, kStepCapacity) && strip == 0; ++i)
+    if (E.stepDy[i] != 0.0f) strip = i;
+  ASSERT_GT(strip, 0);
+  for (const float stored : {1.0e9f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(stored);
+    E.jointV[strip] = 0.0f;
+    E.jointResultantX[strip] = stored;
+    const std::vector<std::string> lines = writeResults();
+    EXPECT_FALSE(has(lines, "***"));
+    EXPECT_FALSE(has(lines, "inf"));
+    EXPECT_FALSE(has(lines, "nan"));
+    EXPECT_TRUE(has(lines, "keine Vertikalkraft")) << joinedResultsReport(lines);
+    // The row of the strip: "keine" where its x stood.
+    int rows = 0;
+    for (const std::string& l : lines)
+      if (l.find(" keine") != std::string::npos && l.find("Vertikalkraft") == std::string::npos) ++rows;
+    EXPECT_GE(rows, 1) << joinedResultsReport(lines);
+  }
 }
 
 // The layered sample with its groundwater line raised 1 m, from 9.5 m at
