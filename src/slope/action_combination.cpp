@@ -6,15 +6,14 @@
 #include "slope/circle_evaluation.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "kit/graphics/graphics.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 #include "slope/bishop.h"
 #include "slope/bishop_root.h"
+#include "slope/friction_tangent_run.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/slope_factors.h"
@@ -61,15 +60,9 @@ int markUnfavourableActions(int (&marked)[kLastVerticalAction]) {
 // the actions' slice loads (kN/m), all from SlipCircleWork; the result and
 // tan phi into `t`. Reads sliceCount through t.n.
 void computeSliceNumerators(const int* marked, int markedCount, CombinationTerms& t) {
-  // tan phi afresh only where the angle changes from the slice before
-  // (neighbours mostly lie in one layer; the same value to the bit).
-  float phi = 0.0f;
-  float tp = 0.0f;
+  FrictionTangentRun tangents;
   for (int j = 1; j <= t.n; ++j) {
-    if (j == 1 || std::bit_cast<std::uint32_t>(W.sliceFrictionAngle(j)) != std::bit_cast<std::uint32_t>(phi)) {
-      phi = W.sliceFrictionAngle(j);
-      tp = std::tan(phi);
-    }
+    const float tp = tangents.of(W.sliceFrictionAngle(j));
     float N = W.sliceWidth * W.sliceCohesion(j) +
               (W.sliceFreeWaterWeight(j) + W.sliceWeight(j) + W.sliceSurcharge(j) - W.sliceBaseWaterForce(j)) * tp;
     for (int i = 0; i < markedCount; ++i) N = N + tp * W.actionSliceLoad(j, marked[i]);

@@ -1,8 +1,6 @@
 #include "slope/bishop.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 #include "draw/texts.h"
@@ -13,6 +11,7 @@
 #include "model/records/records.h"
 #include "slope/bishop_root.h"
 #include "slope/circle_evaluation.h"
+#include "slope/friction_tangent_run.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
 #include "slope/slope_factors.h"
@@ -63,21 +62,13 @@ struct PassTerms {
   float Z;  // the left wedge's resisting term
 };
 
-bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-
 void formSliceTerms(int action, SliceTerms& terms) {
   const float b = W.sliceWidth;
   const float steep = GeometryConstants.pi / 3.0f;
   const bool withAction = action >= 1 && action <= kLastVerticalAction;
-  // Neighbouring slices mostly lie in one layer: tan phi is taken afresh
-  // only where the angle changes (the same value to the bit).
-  float phi = 0.0f;
-  float t = 0.0f;
+  FrictionTangentRun tangents;
   for (int j = 1; j <= W.sliceCount; ++j) {
-    if (j == 1 || !sameBits(W.sliceFrictionAngle(j), phi)) {
-      phi = W.sliceFrictionAngle(j);
-      t = std::tan(phi);
-    }
+    const float t = tangents.of(W.sliceFrictionAngle(j));
     float N = (W.sliceFreeWaterWeight(j) + W.sliceWeight(j) + W.sliceSurcharge(j) - W.sliceBaseWaterForce(j)) * t +
               W.sliceCohesion(j) * b;
     if (withAction) N = N + W.actionSliceLoad(j, action) * t;
