@@ -2,7 +2,10 @@
 // over the trial wedges through the foot of the wall, so
 //  - a load added or raised never lowers the earth pressure's resultant,
 //    neither on rising ground steeper or flatter than phi nor on generated
-//    walls (loads times 0, 1, 1.5, 2 and 3);
+//    walls (loads times 0, 1, 1.5, 2 and 3), and never makes a check of the
+//    wall safer (bearing, sliding in the base and in the joints; with
+//    partial factors too, whose design effects take the pass with the
+//    variable loads weighted gamma_Q / gamma_G);
 //  - a larger friction angle never raises it;
 //  - thin layers of one soil beside the wall give the one soil's.
 // Slope stability and settlement are switched off: they do not act on the
@@ -14,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +27,7 @@
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
 #include "model/outline/wall_outline.h"
+#include "model/records/partial_factors.h"
 #include "model/records/program_control.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
@@ -120,6 +125,55 @@ void buildTwoRowWall(float slope, float rise, float at, float P, float phi = 22.
 // the same force may differ by it.
 constexpr double kPrinted = 0.01;
 
+// The checks of the summary that a load behind the wall never makes safer:
+// bearing, sliding in the base and sliding in the two joints (their first
+// value; overturning is left out: a load's vertical share may hold a wall
+// more than its horizontal share tips it).
+const char* const kLoadedChecks[] = {"Grundbruch", "Gleiten Sohle", "Fuge Fundament", "Fuge Elementreihe 1-2"};
+
+// One unit of a printed utilisation's or safety's last digit.
+constexpr double kPrintedRatio = 0.0011;
+
+// The first "Ausnutzung" or "Sicherheit" of each check of kLoadedChecks in
+// the summary, with its kind (true for a utilisation); a check printed as
+// "-" (not computed) is left out.
+std::map<std::string, std::pair<bool, double>> loadedCheckValues(const Outcome& r) {
+  std::map<std::string, std::pair<bool, double>> out;
+  for (const std::string& l : reporttext::splitLines(r.out)) {
+    for (const char* check : kLoadedChecks) {
+      if (!startsWith(l, check)) continue;
+      const Lines t = tokens(l.substr(std::string(check).size()));
+      for (size_t i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != "Ausnutzung" && t[i] != "Sicherheit") continue;
+        if (t[i + 1] != "-") out[check] = {t[i] == "Ausnutzung", number(t[i + 1])};
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+// A check far from its limit (a safety above 10, a utilisation below 0.1)
+// decides nothing: on level ground the two-row wall's base carries 0.08 kN/m
+// along it, and the wall friction of a load's pressure moved its safety from
+// 67.154 to 67.172.
+bool farFromLimit(const std::pair<bool, double>& v) { return v.first ? v.second < 0.1 : v.second > 10.0; }
+
+// The checks of `now` against those of `before` (the smaller loads): no
+// utilisation lower, no safety higher, where either is near its limit.
+void expectNoCheckSafer(const Outcome& now, const std::map<std::string, std::pair<bool, double>>& before,
+                        const std::map<std::string, std::pair<bool, double>>& after, const std::string& step) {
+  for (const auto& [check, value] : after) {
+    const auto b = before.find(check);
+    if (b == before.end() || b->second.first != value.first) continue;
+    if (farFromLimit(value) && farFromLimit(b->second)) continue;
+    if (value.first)
+      EXPECT_GE(value.second, b->second.second - kPrintedRatio) << check << " (Ausnutzung), " << step << "\n" << now.out;
+    else
+      EXPECT_LE(value.second, b->second.second + kPrintedRatio) << check << " (Sicherheit), " << step << "\n" << now.out;
+  }
+}
+
 // Generated walls with line loads whose ranges put points on a broken wall
 // back.
 const uint64_t kLoadSeeds[] = {3, 48, 83, 84};
@@ -127,12 +181,13 @@ const uint64_t kLoadSeeds[] = {3, 48, 83, 84};
 // The relation of the loads on one base task: `start` puts it into the
 // records; its line and surface loads times each factor in turn never give
 // an earth pressure's resultant (H, each of the report's) below that of the
-// factor before it.
+// factor before it, nor a check of kLoadedChecks safer.
 void expectRaisedLoadsNeverLower(const std::string& name, const std::function<void()>& start,
                                  const std::vector<float>& factors) {
   SCOPED_TRACE(name);
   const fs::path folder = programrun::freshFolder("lasten-" + name);
   std::vector<std::pair<double, double>> before;
+  std::map<std::string, std::pair<bool, double>> checksBefore;
   float previous = 0.0f;
   for (size_t k = 0; k < factors.size(); ++k) {
     start();
@@ -143,13 +198,16 @@ void expectRaisedLoadsNeverLower(const std::string& name, const std::function<vo
       return;
     }
     const auto now = earthPressureResultants(r);
+    const auto checks = loadedCheckValues(r);
     if (k > 0) {
+      const std::string step = "loads x" + std::to_string(previous) + " -> x" + std::to_string(factors[k]);
       EXPECT_EQ(now.size(), before.size()) << r.name;
       for (size_t i = 0; i < std::min(now.size(), before.size()); ++i)
-        EXPECT_GE(now[i].first, before[i].first - kPrinted)
-            << "resultant " << i + 1 << ", loads x" << previous << " -> x" << factors[k];
+        EXPECT_GE(now[i].first, before[i].first - kPrinted) << "resultant " << i + 1 << ", " << step;
+      expectNoCheckSafer(r, checksBefore, checks, step);
     }
     before = now;
+    checksBefore = checks;
     previous = factors[k];
   }
 }
@@ -181,27 +239,56 @@ const std::vector<float> kLoadSteps = {0.0f, 1.0f, 1.5f, 2.0f, 3.0f};
 // the points its range put on the wall back changed the steps of the soil's
 // own wedges, and its range, which begins above the wall top there, was
 // spread from the frame's origin (no pressure at all).
+// With `partialFactors` the wall is checked by bearing method 8 (EN 1997-1
+// with DIN 1054, situation BS-P: gamma_G 1.35, gamma_Q 1.5, bearing 1.4,
+// sliding 1.1, the code's row as the checks page sets it) and carries a
+// variable surface load of 10 kN/m2 (times the factors) on the level ground
+// beyond the slope, so that the design effects of the checks take the pass
+// with the variable loads weighted gamma_Q / gamma_G.
 struct Slope {
   float slope, at;
+  bool partialFactors = false;
 };
 
-void PrintTo(const Slope& s, std::ostream* out) { *out << s.slope << " degrees, load at " << s.at << " m"; }
+void PrintTo(const Slope& s, std::ostream* out) {
+  *out << s.slope << " degrees, load at " << s.at << " m" << (s.partialFactors ? ", partial factors" : "");
+}
+
+void buildTwoRowWallOn(const Slope& s) {
+  buildTwoRowWall(s.slope, 1.92f, s.at, 15.0f);
+  if (!s.partialFactors) return;
+  CalcOptions.bearingMethod = 8;
+  CalcOptions.designSituation = 1;
+  PartialFactorsRecord& F = PartialFactors;
+  F.brgActionFactor = F.brgUnitWeightFactor = F.brgFrictionFactor = F.brgCohesionFactor = 1.0f;
+  F.brgPermanentFactor = 1.35f;
+  F.brgVariableFactor = 1.5f;
+  F.brgResistanceFactor = 1.4f;
+  F.brgSlidingFactor = 1.1f;
+  F.brgWaterFactor = 1.35f;
+  const float xt = GroundPoints.outlineX[1];
+  fixture::setSurfaceLoad(1, xt + 1.92f, xt + 12.0f, 10.0f, 10.0f, kVariableLoad);
+}
 
 class LoadOnRisingGround : public testing::TestWithParam<Slope> {};
 
 TEST_P(LoadOnRisingGround, AddedOrRaisedNeverLowersTheEarthPressure) {
   const Slope s = GetParam();
-  const std::string name = "hang-" + std::to_string(static_cast<int>(s.slope)) + "-" + std::to_string(static_cast<int>(s.at * 100));
-  expectRaisedLoadsNeverLower(name, [s] { buildTwoRowWall(s.slope, 1.92f, s.at, 15.0f); }, kLoadSteps);
-  expectLargerPhiNeverRaises(name, [s] { buildTwoRowWall(s.slope, 1.92f, s.at, 15.0f); });
+  const std::string name = "hang-" + std::to_string(static_cast<int>(s.slope)) + "-" +
+                           std::to_string(static_cast<int>(s.at * 100)) + (s.partialFactors ? "-teilsicherheit" : "");
+  expectRaisedLoadsNeverLower(name, [s] { buildTwoRowWallOn(s); }, kLoadSteps);
+  expectLargerPhiNeverRaises(name, [s] { buildTwoRowWallOn(s); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Slopes, LoadOnRisingGround,
                          testing::Values(Slope{45.0f, 1.44f}, Slope{45.0f, 0.5f}, Slope{30.0f, 1.0f},
-                                         Slope{15.0f, 1.44f}, Slope{15.0f, 3.0f}, Slope{0.0f, 1.44f}),
+                                         Slope{15.0f, 1.44f}, Slope{15.0f, 3.0f}, Slope{0.0f, 1.44f},
+                                         Slope{45.0f, 1.44f, true}, Slope{30.0f, 1.0f, true},
+                                         Slope{15.0f, 1.44f, true}, Slope{0.0f, 1.44f, true}),
                          [](const testing::TestParamInfo<Slope>& i) {
                            return "slope" + std::to_string(static_cast<int>(i.param.slope)) + "at" +
-                                  std::to_string(static_cast<int>(i.param.at * 100));
+                                  std::to_string(static_cast<int>(i.param.at * 100)) +
+                                  (i.param.partialFactors ? "PartialFactors" : "");
                          });
 
 // Generated walls with line loads behind the wall, one test per wall.
