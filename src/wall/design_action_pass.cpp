@@ -40,9 +40,10 @@ void takeSet(int situation, int ownPass, float weight) {
 // set 2p; true when it failed (state word 1).
 bool runWeightedCall(int p, float weight, int pauseControl) {
   setPartialSafetyFactors(kFactorReset, kFactorModeWorking);
-  PartialFactors.wallVariableLoadFactor = weight;
+  DesignActionPass.runningWeight = weight;
   ProgramControl.programState = kStateOk;
   checkWallForSituation(p, 1, pauseControl);
+  DesignActionPass.runningWeight = 0.0f;
   const bool failed = ProgramControl.programState == kStateError;
   setPartialSafetyFactors(kFactorReset, kFactorModeWorking);
   return failed;
@@ -108,6 +109,11 @@ void runDesignActionPass(int situation, int pauseControl) {
     return;
   }
   takeSet(p, 1, weight);
+}
+
+float variableLoadWeightOfPass() {
+  const float w = DesignActionPass.runningWeight;
+  return w > 0.0f ? w : 1.0f;
 }
 
 void completeDesignActionPass(int situation) {

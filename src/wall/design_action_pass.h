@@ -28,6 +28,12 @@ float variableLoadWeight();
 // could not be computed, and the sequence stops as for a failed call.
 void runDesignActionPass(int situation, int pauseControl);
 
+// The weight of the variable loads in the pass that runs: gamma_Q / gamma_G
+// while the pass of the design actions runs, else 1. Every variable load of
+// the wall check (line and surface loads, point loads on the wall, wind)
+// carries it.
+float variableLoadWeightOfPass();
+
 // After the call with the variable loads of `situation`: where no pass of
 // its own ran, DesignActionPass takes that call's set (2p).
 void completeDesignActionPass(int situation);

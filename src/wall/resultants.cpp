@@ -12,11 +12,11 @@
 #include "model/records/element_catalogue.h"
 #include "model/records/geometry_constants.h"
 #include "model/records/load_tables.h"
-#include "model/records/partial_factors.h"
 #include "model/records/program_control.h"
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
 #include "model/records/wall.h"
+#include "wall/design_action_pass.h"
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/joint_diagram_work.h"
 #include "wall/records/joint_work_arrays.h"
@@ -135,7 +135,7 @@ void addWallPointAndWindLoads(const int& situation) {
   const RunIndicesRecord& I = RunIndices;
   const JointWorkArraysRecord& J = JointWorkArrays;
   const LoadTablesRecord& T = LoadTables;
-  const float variableWeight = PartialFactors.wallVariableLoadFactor;
+  const float variableWeight = variableLoadWeightOfPass();
 
   if (CalcOptions.wallLoadsOn != kNo) {
     float xmin = 1e11f, xmax = -1e11f;

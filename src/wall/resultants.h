@@ -23,8 +23,8 @@ void computeResultantForces(const float& scale);
 // 3, 5 and the permanent part of the foundation load that the bearing check
 // takes from set 1 hold no wind. Pressures in kN/m2 from
 // JointWorkArrays.runWindUpper/Lower, elevations in m. Variable point loads
-// and wind carry PartialFactors.wallVariableLoadFactor (1 but in the pass of
-// the design actions, wall/design_action_pass.h).
+// and wind carry the weight of the pass (variableLoadWeightOfPass: 1 but in
+// the pass of the design actions, wall/design_action_pass.h).
 void addWallPointAndWindLoads(const int& situation);
 
 // Where the summed forces cut the foundation joint: the point on the base,

@@ -31,6 +31,9 @@ struct DesignActionSetRecord {
 
 struct DesignActionPassRecord {
   Arr<DesignActionSetRecord, 1, 3> situation;
+  // While the pass runs: the weight its variable loads carry; 0 otherwise
+  // (every other pass takes them as they stand).
+  float runningWeight;
 };
 
 extern DesignActionPassRecord DesignActionPass;
