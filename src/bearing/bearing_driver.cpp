@@ -25,6 +25,7 @@
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
+#include "wall/design_action_pass.h"
 #include "wall/partial_safety.h"
 #include "wall/records/resistance_face.h"
 
@@ -122,6 +123,14 @@ void combineResultantWithEarthResistance() {
   const float gG = PartialFactors.brgPermanentFactorRun;
   K.earthDesignH = K.earthH * gG;
   K.earthDesignV = K.earthV * gG;
+  // The design resultant of the first combination is that of the pass of
+  // the design actions where it ran: it takes the resistance that pass
+  // mobilised for its loads.
+  const DesignActionSetRecord& d = designActionsOf(1);
+  if (W.combination != 2 && K.combinationCount == 2 && d.ownPass == 1) {
+    K.earthDesignH = d.resistanceForceH * gG;
+    K.earthDesignV = d.resistanceForceV * gG;
+  }
 
   // The normal force of the base (the first load resultant) for sliding.
   const int layers = std::max(SoilLayers.layerCount, 1);

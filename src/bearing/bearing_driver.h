@@ -44,7 +44,9 @@ void runBearingCapacityCheck(const int& button);
 // Adds the earth resistance in front of the foundation that the wall checks
 // mobilised for the loads of the combination (kN/m; result set 2, with the
 // variable loads, for combination 1; result set 1, without them, for
-// combination 2) to the characteristic and design resultants on the base.
+// combination 2) to the characteristic and design resultants on the base;
+// the design resultant of combination 1 takes that of the wall check's pass
+// of the design actions where it ran (DesignActionPass, situation 1).
 // Warning 1046 when the combined resultant misses the base
 // (BearingCheck.missedBaseMessage: the phase leaves the checks of the base
 // out); warning

@@ -22,6 +22,7 @@
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
+#include "wall/design_action_pass.h"
 #include "wall/partial_safety.h"
 #include "wall/records/resistance_face.h"
 
@@ -169,6 +170,16 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep) {
   K.design = factored;
   K.design.x = K.characteristic.x;
   K.design.y = K.characteristic.y;
+  // Where the wall check ran the pass of the design actions, the design
+  // effect is gamma_G times its resultant (with the resistance in front it
+  // mobilised added back, as the characteristic parts above): the largest
+  // thrust over the wedges of gamma_G T_G + gamma_Q T_Q, which the sum of the
+  // two parts above is not (wall/records/design_action_pass.h).
+  const DesignActionSetRecord& d = designActionsOf(1);
+  if (K.combinationCount == 2 && d.ownPass == 1) {
+    K.design.H = (d.baseResultantH + d.resistanceForceH) * fG;
+    K.design.V = (d.baseResultantV + d.resistanceForceV) * fG;
+  }
 
   // The inclination of the resultant; both resultants split into their parts
   // along and normal to the base.

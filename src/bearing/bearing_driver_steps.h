@@ -27,7 +27,11 @@ struct BearingCheckKeep {
 // work fields and case records cleared, base ends lowered below the ground,
 // the permanent resultant taken, the ground line saved, the factors set, the
 // unit weights divided by gammaGamma, the run initialised, the loads
-// factored and the combined resultants formed. False when the check cannot
+// factored and the combined resultants formed: the characteristic one from
+// the permanent and the variable part, the design one gamma_G times the
+// resultant of the wall check's pass of the design actions where it ran
+// (DesignActionPass, situation 1), else gamma_G times the permanent and
+// gamma_Q times the variable part; its point is the characteristic one. False when the check cannot
 // go on (the state word is then 1).
 bool startBearingCheck(int factorSet, BearingCheckKeep& keep);
 

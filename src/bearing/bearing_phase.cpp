@@ -21,6 +21,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/records/run_results.h"
+#include "wall/design_action_pass.h"
 #include "wall/partial_safety.h"
 #include "wall/resultants.h"
 #include "wall/wall_frame.h"
@@ -296,8 +297,15 @@ void checkElementRowJoint(const int& set) {
   const PartialFactorsRecord& F = PartialFactors;
   float Td = 0.0f;
   if (method.partialFactors) {
+    const DesignActionSetRecord& d = designActionsOf(situation);
     if (variant == 1) {
       Td = F.brgPermanentFactorRun * T;
+    } else if (d.ownPass == 1) {
+      // gamma_G times the force along the joint of the pass of the design
+      // actions (the variable loads weighted gamma_Q / gamma_G).
+      const float Rw = std::sqrt(d.baseResultantH * d.baseResultantH + d.baseResultantV * d.baseResultantV);
+      const float aw = d.baseResultantV == 0.0f ? GeometryConstants.pi / 2.0f : std::atan(d.baseResultantH / d.baseResultantV) - beta;
+      Td = F.brgPermanentFactorRun * Rw * std::sin(aw);
     } else {
       const SetResultsRecord& p = RunResults.set[set - 1];
       const float Rp = std::sqrt(p.baseResultantH * p.baseResultantH + p.baseResultantV * p.baseResultantV);

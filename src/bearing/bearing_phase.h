@@ -74,5 +74,8 @@ void runBearingCapacityPhase(const int& situation, const int& button);
 // FoundationLoad fields 1 to 4 (the set's resultant). A resultant whose
 // horizontal force is not 0 or more, or whose force along the joint points
 // to the earth side (T below -1e-5 kN/m), leaves the values 0 and sets
-// towardsEarth. Another set changes nothing.
+// towardsEarth. The design driving force of a set with the variable loads
+// is gamma_G times the force along the joint of the wall check's pass of
+// the design actions where it ran (DesignActionPass), else gamma_G R +
+// gamma_Q (R - R_permanent) along the joint. Another set changes nothing.
 void checkElementRowJoint(const int& set);

@@ -89,6 +89,14 @@ void keepSoilRuns() {
   }
 }
 
+// Whether segment i begins at a point that only marks where a load's range
+// on the wall back begins or ends (kinds 201 to 399 and their negatives):
+// the wall back goes on straight there.
+bool startsAtLoadPoint(int i) {
+  const int kind = std::abs(RunIndices.pointKind[i - 1]);
+  return kind > 200 && kind < 400;
+}
+
 // The dry-stacked wall's limit line: a step beyond it lies outside the wall.
 float dryStackLimitX() {
   const WallElementsRecord& e = WallElements;
@@ -730,7 +738,12 @@ bool setUpSegment(Pass& P, Segment& S) {
   // is a point of no length before it.
   const bool fromTop = ties::samePoint(X[i - 1], Y[i - 1], X[1], Y[1]);
   if (i <= 2 || fromTop) boundaryInclinationAt(top, std::max(X[1], X[i]), beta);
-  w.boundaryAngle[top] = beta;
+  // A point that marks a load's range splits no wall back: the steps below
+  // it carry on with the angle the steps above it left. Set to the angle
+  // last aimed at, the soil's own wedges of a task with a load turned from
+  // those of the task without it (a line load on ground rising at 45 degrees
+  // lowered the earth pressure, whatever its size).
+  if (!startsAtLoadPoint(i)) w.boundaryAngle[top] = beta;
   if (beta > phi0) {
     if (P.first && *P.warningCount1 == 0) {
       reportMessage(kMsgWedgeBoundarySteep);

@@ -16,6 +16,7 @@
 #include "model/records/result_sets.h"
 #include "model/records/run_results.h"
 #include "model/records/wall.h"
+#include "wall/design_action_pass.h"
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/joint_diagram_work.h"
 #include "wall/records/joint_work_arrays.h"
@@ -134,6 +135,7 @@ void addWallPointAndWindLoads(const int& situation) {
   const RunIndicesRecord& I = RunIndices;
   const JointWorkArraysRecord& J = JointWorkArrays;
   const LoadTablesRecord& T = LoadTables;
+  const float variableWeight = variableLoadWeightOfPass();
 
   if (CalcOptions.wallLoadsOn != kNo) {
     float xmin = 1e11f, xmax = -1e11f;
@@ -147,7 +149,10 @@ void addWallPointAndWindLoads(const int& situation) {
       const float x = T.wallLoadX[j], y = T.wallLoadY[j];
       if (!(xmin <= x && x <= xmax)) continue;
       if (T.wallLoadFlag[j] == kVariableLoad && I.variantFlag == 2) continue;
-      const float H = J.runWallLoads(j, 1), V = J.runWallLoads(j, 2);
+      // A variable load carries the pass's weight of the variable loads (1
+      // but in the pass of the design actions), as the loads behind the wall.
+      const float f = T.wallLoadFlag[j] == kVariableLoad ? variableWeight : 1.0f;
+      const float H = J.runWallLoads(j, 1) * f, V = J.runWallLoads(j, 2) * f;
       S.sumVx += static_cast<double>(x) * V;
       S.sumV += V;
       S.sumH += H;
@@ -174,12 +179,12 @@ void addWallPointAndWindLoads(const int& situation) {
         }
       }
       const float dy = yo - yu;
-      const float A = std::min(po, pu) * dy;
+      const float A = std::min(po, pu) * dy * variableWeight;
       S.sumH += A;
       S.sumHy += A * ((static_cast<double>(yo) + static_cast<double>(yu)) / 2.0);
       S.windLoadsH += A;
       if (po != pu) {
-        const float Tr = std::fabs(po - pu) * dy / 2.0f;
+        const float Tr = std::fabs(po - pu) * dy / 2.0f * variableWeight;
         S.sumH += Tr;
         S.windLoadsH += Tr;
         S.sumHy += Tr * (po > pu ? static_cast<double>(yo) - dy / 3.0 : static_cast<double>(yu) + dy / 3.0);

@@ -22,7 +22,9 @@ void computeResultantForces(const float& scale);
 // and only while "veränd. Lasten berücksichtigen" is on, so that the sets 1,
 // 3, 5 and the permanent part of the foundation load that the bearing check
 // takes from set 1 hold no wind. Pressures in kN/m2 from
-// JointWorkArrays.runWindUpper/Lower, elevations in m.
+// JointWorkArrays.runWindUpper/Lower, elevations in m. Variable point loads
+// and wind carry the weight of the pass (variableLoadWeightOfPass: 1 but in
+// the pass of the design actions, wall/design_action_pass.h).
 void addWallPointAndWindLoads(const int& situation);
 
 // Where the summed forces cut the foundation joint: the point on the base,

@@ -12,6 +12,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/soil_layers.h"
 #include "model/records/wall.h"
+#include "wall/design_action_pass.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
 #include "wall/wall_messages.h"
@@ -20,10 +21,12 @@ namespace {
 
 int limited(int count, int capacity) { return std::clamp(count, 0, capacity); }
 
-// Factor of a load by its variable-load flag and the variant of the run.
+// Factor of a load by its variable-load flag and the variant of the run; a
+// variable load carries the weight of the pass of the design actions too
+// (1 in every other pass).
 float loadFactor(int flag) {
   if (flag != kVariableLoad) return PartialFactors.wallPermanentLoadFactor;
-  return RunIndices.variantFlag == 2 ? 0.0f : PartialFactors.wallVariableLoadFactor;
+  return RunIndices.variantFlag == 2 ? 0.0f : PartialFactors.wallVariableLoadFactor * variableLoadWeightOfPass();
 }
 
 void factorLineLoads() {

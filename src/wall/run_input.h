@@ -14,7 +14,9 @@ void prepareSituationInput();
 
 // Factored line loads (loads at the same x merged) and surface loads (where
 // two overlap, cut into pieces whose common stretch carries both ordinates).
-// Variable loads get the factor 0 in the variant without variable loads.
+// Variable loads get the factor 0 in the variant without variable loads, and
+// the weight of the pass of the design actions in that pass
+// (variableLoadWeightOfPass, wall/design_action_pass.h).
 // More than 100 surface-load pieces raise the capacity message and set the
 // error state; the pieces beyond are dropped.
 void applyLoadFactors();

@@ -59,6 +59,20 @@ float weighPart(int L, float xa, float ya, float xb, float yb, float xg, float y
   return layers::gammaBuoyant(L) * below + layers::gamma(L) * above;
 }
 
+// The top of the range of load j of kind 2 (line) or 3 (strip) on the wall
+// back, y (m); a strip's spread width with it.
+void setLoadRangeTop(int j, int kind, float y) {
+  if (kind == 2 && j >= 1 && j <= kRunLineLoadCapacity) {
+    WedgeWork.lineLoadTop[j] = y;
+  }
+  if (kind == 3 && j >= 1 && j <= kRunStripCapacity) {
+    WedgeWork.stripLoadTop[j] = y;
+    const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
+    const float xr = JointWorkArrays.runX[1];
+    WedgeWork.stripSpreadWidth[j] = (xa < xr && xr < xe) ? xe - xr : xe - xa;
+  }
+}
+
 }  // namespace
 
 void applyLineLoads() {
@@ -138,7 +152,8 @@ void spreadLoadBehindWall(const int& j, const int& kind, const float& x) {
   int first = 0;
   while (first + 1 < layers::count() && layers::emptyAt(first, x)) ++first;
   const float s = std::tan(layers::phi(first));
-  if (yg - s * (x - x1) > y1 && x > x1 && std::fabs(x - x1) > 0.0011f) reportMessage(kMsgLoadSpreadAboveTop);
+  const bool aboveTop = yg - s * (x - x1) > y1 && x > x1 && std::fabs(x - x1) > 0.0011f;
+  if (aboveTop) reportMessage(kMsgLoadSpreadAboveTop);
 
   // The load line at phi, down through the layers towards the wall.
   float x0 = x, y0 = yg, m = s;
@@ -169,16 +184,19 @@ void spreadLoadBehindWall(const int& j, const int& kind, const float& x) {
     m = std::tan(layers::phi(b));
     xw = yw = kNoneBelow;
   }
-  if (xw < -1e8f || segmentStart < 1) return;
+  if (xw < -1e8f || segmentStart < 1) {
+    // A load line that passes above the top of the wall back: the load's
+    // range begins where the line passes the top's x, above the wall, and
+    // the wall back takes the part of it below its top (the load is not
+    // applied in full, as 3508 says). Its range had no top at all, and the
+    // first pass spread the load down from the frame's origin: a height of
+    // 0 there, no pressure (or one of the wrong sign).
+    if (aboveTop) setLoadRangeTop(j, kind, yg - s * (x - x1));
+    return;
+  }
 
   if (!insertRunPoint(segmentStart + 1, xw, yw, code, WallForceSums.pointWallFriction[segmentStart], 0)) return;
-  if (code >= 201 && code <= 299) WedgeWork.lineLoadTop[j] = yw;
-  if (code > 300) {
-    WedgeWork.stripLoadTop[j] = yw;
-    const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
-    const float xr = JointWorkArrays.runX[1];
-    WedgeWork.stripSpreadWidth[j] = (xa < xr && xr < xe) ? xe - xr : xe - xa;
-  }
+  setLoadRangeTop(j, kind, yw);
 }
 
 void reduceLoadOrdinates() {

@@ -5,10 +5,13 @@
 #pragma once
 
 // At the start of the calculation: the state word 0, the result sets and the
-// earth-pressure, step-soil and resultant results of the last calculation cleared, the
+// earth-pressure, step-soil, resultant and design-action results of the last calculation cleared, the
 // run's earth-resistance factor from the task's. Then for situations 1, 2, 3:
 // the wall working factors reset, state word 0, variant 0, stop when the
-// state word is 1; reset, state word 0, variant 1, stop when it is 1; reset.
+// state word is 1; the pass of the design actions (runDesignActionPass,
+// wall/design_action_pass.h), stop when it leaves the state word 1; reset,
+// state word 0, variant 1, stop when it is 1; DesignActionPass completed;
+// reset.
 // At the end the check switches that a resultant beyond the base turned off
 // for this calculation are put back; that they were turned off stays known
 // (foundationChecksTurnedOff) until the next sequence begins. Returns the number of calls that ran to

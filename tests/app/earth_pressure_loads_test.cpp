@@ -1,6 +1,13 @@
-// The earth pressure through "lomavera <task>-c" where the soil beside the
-// wall is parted into thin layers of one soil: the layers of a soil are
-// passed as one, so the earth pressure is that of the one soil.
+// The earth pressure through "lomavera <task>-c": the thrust is the largest
+// over the trial wedges through the foot of the wall, so
+//  - a load added or raised never lowers the earth pressure's resultant,
+//    neither on rising ground steeper or flatter than phi nor on generated
+//    walls (loads times 0, 1, 1.5, 2 and 3), and never makes a check of the
+//    wall safer (bearing, sliding in the base and in the joints; with
+//    partial factors too, whose design effects take the pass with the
+//    variable loads weighted gamma_Q / gamma_G);
+//  - a larger friction angle never raises it;
+//  - thin layers of one soil beside the wall give the one soil's.
 // Slope stability and settlement are switched off: they do not act on the
 // earth pressure, and they are the runs' longest part.
 #include <gtest/gtest.h>
@@ -9,6 +16,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,9 +26,13 @@
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
+#include "model/outline/wall_outline.h"
+#include "model/records/partial_factors.h"
 #include "model/records/program_control.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
+#include "support/plausible_walls.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -76,9 +89,221 @@ void leaveOutSlopeAndSettlement() {
   CalcOptions.settlementCheckOn = kNo;
 }
 
+// beispiel's wall cut to two element rows on a foundation 0.6 m high, in one
+// soil (phi `phi`, c 2 kN/m2, 19 kN/m3, delta_a 15): the ground in front
+// level with the foundation's top, behind the wall top rising at `slope`
+// degrees for `rise` m (horizontally), then level; a permanent line load P
+// `at` m behind the wall top (none when P is 0 and `at` is 0).
+void buildTwoRowWall(float slope, float rise, float at, float P, float phi = 22.5f) {
+  readExample("beispiel");
+  WallModel.elementRowCount = 2;
+  WallElements.foundationHeight = 60.0f;
+  buildWallOutline();
+  const GroundPointsRecord& g = GroundPoints;
+  const int air = WallModel.lastWallPoint + 1;
+  const float xa = g.outlineX[air], ya = g.outlineY[air];
+  const float xt = g.outlineX[1], yt = g.outlineY[1];
+  const float t = std::tan(slope / 180.0f * 3.14159265f);
+  const fixture::Points ground = {{xa - 6.0f, ya}, {xa, ya}, {xt, yt}, {xt + rise, yt + t * rise}, {xt + 12.0f, yt + t * rise}};
+  fixture::setGround(ground);
+  fixture::setGroundLine(ground);
+  SoilLayers.layerCount = 1;
+  fixture::setLayer(1, {{xa - 6.0f, ya - 8.0f}, {xt + 12.0f, ya - 8.0f}}, {19.0f, 10.0f, 2.0f, phi});
+  SoilLayers.parameters(1, kSoilDela) = 15.0f;
+  SoilLayers.parameters(1, kSoilDel0) = 0.0f;
+  CalcOptions.groundwaterOn = kNo;
+  LoadTables.lineLoadCount = 0;
+  LoadTables.surfaceLoadCount = 0;
+  if (P != 0.0f || at != 0.0f) {
+    const float x = xt + at;
+    fixture::setLineLoad(1, x, P, kPermanentLoad);
+  }
+  leaveOutSlopeAndSettlement();
+}
+
 // One unit of the printed figures' last digit, twice: two printed values of
 // the same force may differ by it.
 constexpr double kPrinted = 0.01;
+
+// The checks of the summary that a load behind the wall never makes safer:
+// bearing, sliding in the base and sliding in the two joints (their first
+// value; overturning is left out: a load's vertical share may hold a wall
+// more than its horizontal share tips it).
+const char* const kLoadedChecks[] = {"Grundbruch", "Gleiten Sohle", "Fuge Fundament", "Fuge Elementreihe 1-2"};
+
+// One unit of a printed utilisation's or safety's last digit.
+constexpr double kPrintedRatio = 0.0011;
+
+// The first "Ausnutzung" or "Sicherheit" of each check of kLoadedChecks in
+// the summary, with its kind (true for a utilisation); a check printed as
+// "-" (not computed) is left out.
+std::map<std::string, std::pair<bool, double>> loadedCheckValues(const Outcome& r) {
+  std::map<std::string, std::pair<bool, double>> out;
+  for (const std::string& l : reporttext::splitLines(r.out)) {
+    for (const char* check : kLoadedChecks) {
+      if (!startsWith(l, check)) continue;
+      const Lines t = tokens(l.substr(std::string(check).size()));
+      for (size_t i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != "Ausnutzung" && t[i] != "Sicherheit") continue;
+        if (t[i + 1] != "-") out[check] = {t[i] == "Ausnutzung", number(t[i + 1])};
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+// A check far from its limit (a safety above 10, a utilisation below 0.1)
+// decides nothing: on level ground the two-row wall's base carries 0.08 kN/m
+// along it, and the wall friction of a load's pressure moved its safety from
+// 67.154 to 67.172.
+bool farFromLimit(const std::pair<bool, double>& v) { return v.first ? v.second < 0.1 : v.second > 10.0; }
+
+// The checks of `now` against those of `before` (the smaller loads): no
+// utilisation lower, no safety higher, where either is near its limit.
+void expectNoCheckSafer(const Outcome& now, const std::map<std::string, std::pair<bool, double>>& before,
+                        const std::map<std::string, std::pair<bool, double>>& after, const std::string& step) {
+  for (const auto& [check, value] : after) {
+    const auto b = before.find(check);
+    if (b == before.end() || b->second.first != value.first) continue;
+    if (farFromLimit(value) && farFromLimit(b->second)) continue;
+    if (value.first)
+      EXPECT_GE(value.second, b->second.second - kPrintedRatio) << check << " (Ausnutzung), " << step << "\n" << now.out;
+    else
+      EXPECT_LE(value.second, b->second.second + kPrintedRatio) << check << " (Sicherheit), " << step << "\n" << now.out;
+  }
+}
+
+// Generated walls with line loads whose ranges put points on a broken wall
+// back.
+const uint64_t kLoadSeeds[] = {3, 48, 83, 84};
+
+// The relation of the loads on one base task: `start` puts it into the
+// records; its line and surface loads times each factor in turn never give
+// an earth pressure's resultant (H, each of the report's) below that of the
+// factor before it, nor a check of kLoadedChecks safer.
+void expectRaisedLoadsNeverLower(const std::string& name, const std::function<void()>& start,
+                                 const std::vector<float>& factors) {
+  SCOPED_TRACE(name);
+  const fs::path folder = programrun::freshFolder("lasten-" + name);
+  std::vector<std::pair<double, double>> before;
+  std::map<std::string, std::pair<bool, double>> checksBefore;
+  float previous = 0.0f;
+  for (size_t k = 0; k < factors.size(); ++k) {
+    start();
+    fixture::scaleLineAndSurfaceLoads(factors[k]);
+    const Outcome r = calculateEarthPressureLoads(folder, name + "-" + std::to_string(k));
+    if (r.exitCode != 0 && r.exitCode != 3) {
+      ADD_FAILURE() << r.name << " refused:\n" << r.out;
+      return;
+    }
+    const auto now = earthPressureResultants(r);
+    const auto checks = loadedCheckValues(r);
+    if (k > 0) {
+      const std::string step = "loads x" + std::to_string(previous) + " -> x" + std::to_string(factors[k]);
+      EXPECT_EQ(now.size(), before.size()) << r.name;
+      for (size_t i = 0; i < std::min(now.size(), before.size()); ++i)
+        EXPECT_GE(now[i].first, before[i].first - kPrinted) << "resultant " << i + 1 << ", " << step;
+      expectNoCheckSafer(r, checksBefore, checks, step);
+    }
+    before = now;
+    checksBefore = checks;
+    previous = factors[k];
+  }
+}
+
+// Every friction angle raised by 2.5 degrees never gives an earth pressure's
+// resultant above that of the task.
+void expectLargerPhiNeverRaises(const std::string& name, const std::function<void()>& start) {
+  SCOPED_TRACE(name);
+  const fs::path folder = programrun::freshFolder("phi-" + name);
+  start();
+  const auto own = earthPressureResultants(calculateEarthPressureLoads(folder, name + "-phi"));
+  start();
+  for (int L = 1; L <= SoilLayers.layerCount; ++L) SoilLayers.parameters(L, kSoilPhi) += 2.5f;
+  const Outcome r = calculateEarthPressureLoads(folder, name + "-phi-groesser");
+  const auto larger = earthPressureResultants(r);
+  EXPECT_EQ(own.size(), larger.size()) << r.out;
+  for (size_t i = 0; i < std::min(own.size(), larger.size()); ++i)
+    EXPECT_LE(larger[i].first, own[i].first + kPrinted) << "resultant " << i + 1;
+}
+
+// The loads of a run: none, the task's, and one and a half, two and three
+// times them.
+const std::vector<float> kLoadSteps = {0.0f, 1.0f, 1.5f, 2.0f, 3.0f};
+
+// The two-row wall under ground rising behind its top at `slope` degrees for
+// 1.92 m, a permanent line load on the slope `at` m behind the top (15 kN/m
+// times the factors). On 45 degrees (steeper than phi 22.5) the load at 1.44
+// m gave 14.37 kN/m below the 15.00 without it, the same for 15 and 120 kN/m:
+// the points its range put on the wall back changed the steps of the soil's
+// own wedges, and its range, which begins above the wall top there, was
+// spread from the frame's origin (no pressure at all).
+// With `partialFactors` the wall is checked by bearing method 8 (EN 1997-1
+// with DIN 1054, situation BS-P: gamma_G 1.35, gamma_Q 1.5, bearing 1.4,
+// sliding 1.1, the code's row as the checks page sets it) and carries a
+// variable surface load of 10 kN/m2 (times the factors) on the level ground
+// beyond the slope, so that the design effects of the checks take the pass
+// with the variable loads weighted gamma_Q / gamma_G.
+struct Slope {
+  float slope, at;
+  bool partialFactors = false;
+};
+
+void PrintTo(const Slope& s, std::ostream* out) {
+  *out << s.slope << " degrees, load at " << s.at << " m" << (s.partialFactors ? ", partial factors" : "");
+}
+
+void buildTwoRowWallOn(const Slope& s) {
+  buildTwoRowWall(s.slope, 1.92f, s.at, 15.0f);
+  if (!s.partialFactors) return;
+  CalcOptions.bearingMethod = 8;
+  CalcOptions.designSituation = 1;
+  PartialFactorsRecord& F = PartialFactors;
+  F.brgActionFactor = F.brgUnitWeightFactor = F.brgFrictionFactor = F.brgCohesionFactor = 1.0f;
+  F.brgPermanentFactor = 1.35f;
+  F.brgVariableFactor = 1.5f;
+  F.brgResistanceFactor = 1.4f;
+  F.brgSlidingFactor = 1.1f;
+  F.brgWaterFactor = 1.35f;
+  const float xt = GroundPoints.outlineX[1];
+  fixture::setSurfaceLoad(1, xt + 1.92f, xt + 12.0f, 10.0f, 10.0f, kVariableLoad);
+}
+
+class LoadOnRisingGround : public testing::TestWithParam<Slope> {};
+
+TEST_P(LoadOnRisingGround, AddedOrRaisedNeverLowersTheEarthPressure) {
+  const Slope s = GetParam();
+  const std::string name = "hang-" + std::to_string(static_cast<int>(s.slope)) + "-" +
+                           std::to_string(static_cast<int>(s.at * 100)) + (s.partialFactors ? "-teilsicherheit" : "");
+  expectRaisedLoadsNeverLower(name, [s] { buildTwoRowWallOn(s); }, kLoadSteps);
+  expectLargerPhiNeverRaises(name, [s] { buildTwoRowWallOn(s); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Slopes, LoadOnRisingGround,
+                         testing::Values(Slope{45.0f, 1.44f}, Slope{45.0f, 0.5f}, Slope{30.0f, 1.0f},
+                                         Slope{15.0f, 1.44f}, Slope{15.0f, 3.0f}, Slope{0.0f, 1.44f},
+                                         Slope{45.0f, 1.44f, true}, Slope{30.0f, 1.0f, true},
+                                         Slope{15.0f, 1.44f, true}, Slope{0.0f, 1.44f, true}),
+                         [](const testing::TestParamInfo<Slope>& i) {
+                           return "slope" + std::to_string(static_cast<int>(i.param.slope)) + "at" +
+                                  std::to_string(static_cast<int>(i.param.at * 100)) +
+                                  (i.param.partialFactors ? "PartialFactors" : "");
+                         });
+
+// Generated walls with line loads behind the wall, one test per wall.
+class LoadsOnGeneratedWall : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(LoadsOnGeneratedWall, RaisedNeverLowerAndLargerPhiNeverRaisesTheEarthPressure) {
+  const uint64_t seed = GetParam();
+  auto start = [seed] {
+    plausible::makePlausibleWall(seed);
+    leaveOutSlopeAndSettlement();
+  };
+  const std::string name = "erzeugt-" + std::to_string(seed);
+  expectRaisedLoadsNeverLower(name, start, kLoadSteps);
+  expectLargerPhiNeverRaises(name, start);
+}
 
 // The rows of the summary's table of result sets (set, situation, variant,
 // H, V, x, y and the base pressures).
@@ -130,5 +355,9 @@ TEST(ThinLayers, OfOneSoilBesideTheWallGiveTheResultsOfTheSoil) {
   }
   EXPECT_EQ(setRows(thin).size(), 6u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LoadsOnGeneratedWall, testing::ValuesIn(kLoadSeeds),
+                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
 
 }  // namespace

@@ -1,0 +1,127 @@
+#include "wall/design_action_pass.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "kit/graphics/graphics.h"
+#include "model/geometry/ground_model.h"
+#include "model/methods/bearing_methods.h"
+#include "model/records/calc_options.h"
+#include "model/records/message_records.h"
+#include "model/records/partial_factors.h"
+#include "model/records/program_control.h"
+#include "model/records/result_sets.h"
+#include "model/records/run_results.h"
+#include "model/records/shell_state.h"
+#include "wall/partial_safety.h"
+#include "wall/records/earth_pressure_work.h"
+#include "wall/records/resultant_results.h"
+#include "wall/situation_driver.h"
+
+DesignActionPassRecord DesignActionPass;
+
+namespace {
+
+int situationIndex(int situation) { return std::clamp(situation, 1, 3); }
+
+// The set of the situation's call with the variable loads into the record.
+void takeSet(int situation, int ownPass, float weight) {
+  const SetResultsRecord& s = RunResults.set[resultSetNumber(situationIndex(situation), 1)];
+  DesignActionSetRecord& d = DesignActionPass.situation[situationIndex(situation)];
+  d.ownPass = ownPass;
+  d.weight = weight;
+  d.baseResultantH = s.baseResultantH;
+  d.baseResultantV = s.baseResultantV;
+  d.resistanceForceH = s.resistanceForceH;
+  d.resistanceForceV = s.resistanceForceV;
+}
+
+// The situation's call with the variable loads weighted `weight`, into
+// set 2p; true when it failed (state word 1).
+bool runWeightedCall(int p, float weight, int pauseControl) {
+  setPartialSafetyFactors(kFactorReset, kFactorModeWorking);
+  DesignActionPass.runningWeight = weight;
+  ProgramControl.programState = kStateOk;
+  checkWallForSituation(p, 1, pauseControl);
+  DesignActionPass.runningWeight = 0.0f;
+  const bool failed = ProgramControl.programState == kStateError;
+  setPartialSafetyFactors(kFactorReset, kFactorModeWorking);
+  return failed;
+}
+
+}  // namespace
+
+float variableLoadWeight() {
+  setPartialSafetyFactors(kFactorBearing, kFactorModeWorking, chosenBearingMethod().factorSet,
+                          CalcOptions.designSituation, 0);
+  const float gG = PartialFactors.brgPermanentFactorRun, gQ = PartialFactors.brgVariableFactorRun;
+  setPartialSafetyFactors(kFactorReset, kFactorModeWorking, 0, 0, 0);
+  if (!(gG > 0.0f) || !(gQ >= 0.0f)) return 1.0f;
+  return gQ / gG;
+}
+
+void runDesignActionPass(int situation, int pauseControl) {
+  const int p = situationIndex(situation);
+  DesignActionPass.situation[p] = DesignActionSetRecord{0, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  int variable = 0;
+  hasFlaggedLoads(variable);
+  const float weight = variableLoadWeight();
+  if (variable == 0 || weight == 1.0f) return;
+
+  // What the pass may change for the run, as it was (on the heap: the
+  // message log is large; nothing of it outlives this call).
+  struct Kept {
+    ShownMessagesRecord shown;
+    MessageLogRecord log;
+    MessageValuesRecord values;
+    CalcOptionsRecord options;
+    SwitchedOffChecksRecord switchedOff;
+  };
+  const auto kept = std::make_unique<Kept>(Kept{ShownMessages, MessageLog, MessageValues, CalcOptions, SwitchedOffChecks});
+  const int set = resultSetNumber(p, 1);
+  const float factorRun = CalcParameters.earthResistanceFactorRun;
+  const float setFactor = EarthPressureWork.setResistanceFactor[set];
+  const int stepOption = UiState.stepOption;
+  const bool screenWasOff = gfx::screenOff();
+  gfx::setScreenOff(true);
+  UiState.stepOption = 0;
+  ShownMessages.displayOn = 0;
+  bool failed = runWeightedCall(p, weight, pauseControl);
+  ShownMessages = kept->shown;
+  MessageLog = kept->log;
+  MessageValues = kept->values;
+  // A pass that failed runs once more with its messages shown: they say why
+  // the design effect could not be computed, and the state word stays 1.
+  if (failed) {
+    CalcOptions = kept->options;
+    SwitchedOffChecks = kept->switchedOff;
+    CalcParameters.earthResistanceFactorRun = factorRun;
+    failed = runWeightedCall(p, weight, pauseControl);
+  }
+  UiState.stepOption = stepOption;
+  gfx::setScreenOff(screenWasOff);
+  CalcOptions = kept->options;
+  SwitchedOffChecks = kept->switchedOff;
+  CalcParameters.earthResistanceFactorRun = factorRun;
+  EarthPressureWork.setResistanceFactor[set] = setFactor;
+  if (failed) {
+    ProgramControl.programState = kStateError;
+    return;
+  }
+  takeSet(p, 1, weight);
+}
+
+float variableLoadWeightOfPass() {
+  const float w = DesignActionPass.runningWeight;
+  return w > 0.0f ? w : 1.0f;
+}
+
+void completeDesignActionPass(int situation) {
+  const int p = situationIndex(situation);
+  if (DesignActionPass.situation[p].ownPass == 1) return;
+  takeSet(p, 0, 1.0f);
+}
+
+const DesignActionSetRecord& designActionsOf(int situation) {
+  return DesignActionPass.situation[situationIndex(situation)];
+}
