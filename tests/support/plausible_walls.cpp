@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/base/cp1252.h"
+#include "model/catalogue/element_rows_fill.h"
 #include "model/defaults/task_defaults.h"
 #include "model/outline/wall_outline.h"
 #include "model/records/output_options.h"
@@ -71,16 +72,7 @@ std::vector<int> stackingElements() {
   return out;
 }
 
-void setRow(int row, int element) {
-  const ElementCatalogueRecord& c = ElementCatalogue;
-  WallElementsRecord& we = WallElements;
-  we.elementRows(row, kRowElementCount) = c.elementCount[element];
-  we.elementRows(row, kRowWidth) = c.elementWidth[element];
-  we.elementRows(row, kRowHeight) = c.elementHeight[element];
-  we.elementRows(row, kRowWeight) = c.elementWeight[element];
-  we.elementRows(row, kRowVoidVolume) = c.elementVoidVolume[element];
-  we.elementRows(row, kRowFriction) = row == 1 ? we.outerFriction : we.innerFriction;
-}
+void setRow(int row, int element) { fillElementRowFromCatalogue(row, element); }
 
 // The element rows, narrowing upwards: a run of the widest element chosen,
 // then narrower ones; now and then a cover stone on top.

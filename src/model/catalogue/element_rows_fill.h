@@ -10,3 +10,6 @@
 // caller's). Rows beyond the table's capacity are not written; an entry
 // outside the catalogue writes nothing.
 void fillElementRowsFromCatalogue(int element, int rows);
+
+// Sets element row `row` alone the same way (a wall of several elements).
+void fillElementRowFromCatalogue(int row, int element);
