@@ -185,6 +185,17 @@ float safetyAgainst(float friction, float tanSlide) {
   return friction / tanSlide;
 }
 
+// The design force along the base that a utilisation of sliding sets
+// against the friction and the earth resistance in front (EN 1997-1, 6.5.3:
+// H_d <= R_d + R_p,d; DIN 1054): the force of the loads before the earth
+// resistance, BearingCheck.designTangentialBeforeEarth (kN/m). The
+// resistance the wall check mobilised for the loads is the same resistance
+// as R_p,d, only sized to them: taking it off the driving force as well
+// counted it twice, and the utilisation dropped to nearly nothing just short
+// of the resistance taking the whole force. Reads BearingCheck; writes
+// nothing; no errors.
+float designDrivingForceAlongBase() { return BearingCheck.designTangentialBeforeEarth; }
+
 // Sliding ratios of the pass; called for a load inclined to the base normal
 // (delta not 0) and for a base whose design force pushes it along itself.
 bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
@@ -204,10 +215,11 @@ bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
   }
   // Where the earth resistance took the whole force along the base (a hair
   // left either way is rounding), the load it balanced is what the base
-  // must hold: the check takes the force along the base before the
-  // resistance. A safety then counts the friction alone (on the safe side:
-  // the resistance is the reserve), a utilisation sets that force against
-  // the friction and the resistance.
+  // must hold: a safety takes the force along the base before the
+  // resistance and counts the friction alone (on the safe side: the
+  // resistance is the reserve). A utilisation always sets the force before
+  // the resistance against the friction and the resistance
+  // (designDrivingForceAlongBase).
   const bool balanced = resistanceTookWholeForce(K.designTangentialBeforeEarth, K.finalDesign.T, K.finalDesign.N);
   // A load normal to the base (delta 0) has no tangent of its own.
   const float tanSlide = balanced ? tangentOfForce(K.designTangentialBeforeEarth, K.design.N)
@@ -230,7 +242,7 @@ bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
 
   const float N = W.normalComponent[1];
   const float gammaRh = F.brgSlidingFactorRun;
-  const float Tdes = balanced ? K.designTangentialBeforeEarth : K.finalDesign.T;
+  const float Tdes = designDrivingForceAlongBase();
   const float ca = std::cos(W.alpha);
   const float sa = std::sin(W.alpha);
   if (method.sliding == SlidingCheck::kDesignResistance) {

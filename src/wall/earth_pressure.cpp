@@ -1085,8 +1085,12 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
   }
   RunIndices.envelopeCount = 0;
   keepSoilRuns();
+  // The retry of a layer compares with the angle met before in this call:
+  // an angle an earlier call left (the pass before, the other variant)
+  // would make this pass's lines depend on what ran before it.
   for (int L = 0; L <= layers::count(); ++L) {
     w.boundaryAngle[L] = 0.0f;
+    w.previousBoundaryAngle[L] = 0.0f;
     w.failureAngle[L] = 0.0f;
   }
   EarthPressureWork.highestPointX = EarthPressureWork.highestPointY = 0.0f;

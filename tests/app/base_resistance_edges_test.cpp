@@ -59,7 +59,7 @@ const std::string kRaisedFront = "(0 11.5, 9.3 11.5, 10.08 12, 15 12)";
 // ground line `ground` and the loads `loads` on the wall; written as
 // `name`.lmv into a folder of its own and calculated.
 Outputs calculateBaseResistanceEdges(const std::string& name, int method, const std::vector<WallLoad>& loads,
-                  const std::string& ground = kRaisedFront) {
+                  const std::string& ground = kRaisedFront, const std::function<void()>& edit = {}) {
   const fs::path folder = programrun::freshFolder(name);
   movedtask::readTask(testenv::sourceDir() + "examples/beispiel.lmv");
   CalcOptions.bearingMethod = method;
@@ -77,6 +77,7 @@ Outputs calculateBaseResistanceEdges(const std::string& name, int method, const 
     LoadTables.wallLoadFlag[k] = loads[i].variable ? 1 : 2;
     if (loads[i].variable) CalcOptions.variableLoadsOn = kYes;
   }
+  if (edit) edit();
   movedtask::writeTask(folder, name);
   const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, 240000);
   Outputs o;
@@ -216,7 +217,13 @@ TEST(BaseResistanceEdges, SlidingWithoutTheVariableLoadCountsTheResistanceOfTheP
   // the base and H = 1.27 kN/m:
   //  - method 4: safeties tan 30 / 1.3 / 1.2 * N / H and tan 30 / 1.3 /
   //    1.8 * N / H (13.78 and 9.19);
-  //  - method 8: utilisation 1.35 H / (N tan 30 / 1.1) (0.07);
+  //  - method 8: utilisation 1.35 T0 / (N tan 30 / 1.1) (0.63) with the
+  //    force before the resistance T0 = H + 10.27 = 11.54 kN/m: sliding
+  //    sets the force before the resistance against the friction and the
+  //    resistance in front its check computes (none on this case's failure
+  //    ground line), counting the resistance once (it was 0.07, the force
+  //    left after the mobilised resistance, which the check then added to
+  //    the friction again);
   // and each equal to the task with the variable push deleted.
   const std::vector<WallLoad> loads = {{9.25f, 10.05f, 10.0f, true}};
   const std::string base = "Belastung der Fundamentsohle";
@@ -245,14 +252,16 @@ TEST(BaseResistanceEdges, SlidingWithoutTheVariableLoadCountsTheResistanceOfTheP
   EXPECT_EQ(first, valueAfter(p, sliding, "Gleitsicherheit 1"));
   EXPECT_EQ(second, valueAfter(p, sliding, "Gleitsicherheit 2"));
 
-  // Method 8: the design force along the base 1.35 H.
+  // Method 8: the design force along the base before the resistance,
+  // 1.35 (H + E0); no resistance in front on this case's failure ground line.
   const Outputs o8 = calculateBaseResistanceEdges("erdwiderstand-gleiten", 8, loads);
   const Outputs p8 = calculateBaseResistanceEdges("erdwiderstand-gleiten-ohne", 8, {});
   ASSERT_EQ(o8.exitCode, 0) << o8.out << o8.err;
   ASSERT_EQ(p8.exitCode, 0) << p8.out << p8.err;
   const float u = valueAfter(o8, sliding, "Ausnutzung Gleiten", without);
-  EXPECT_NEAR(u, 1.35f * H / (N * tanPhi / 1.1f), 0.006f);
-  EXPECT_NEAR(u, 0.07f, 0.006f);
+  EXPECT_EQ(valueAfter(o8, sliding, "Erdwiderstand (kN/m)"), 0.0f);
+  EXPECT_NEAR(u, 1.35f * (H + E0) / (N * tanPhi / 1.1f), 0.006f);
+  EXPECT_NEAR(u, 0.63f, 0.006f);
   EXPECT_EQ(u, valueAfter(p8, sliding, "Ausnutzung Gleiten"));
 }
 
@@ -281,5 +290,85 @@ TEST(BaseResistanceEdges, GroundBelowTheToeLeavesTheBaseChecksOut) {
         "Nicht berechnet: Gel\xc3\xa4nde vor der Wand unter der Sohle (Warnung 4069).";
     EXPECT_EQ(headingsFollowedBy(o, "Grundbruch", reason), 2);
     EXPECT_EQ(headingsFollowedBy(o, "Setzung", reason), 2);
+  }
+}
+
+namespace {
+
+constexpr int kFrontNone = 1;     // "keiner"
+constexpr int kFrontPassive = 2;  // "passiver Erddr."
+constexpr int kFrontAtRest = 3;   // "Erdruhedruck"
+
+}  // namespace
+
+TEST(BaseResistanceEdges, SlidingCountsTheResistanceInFrontOnce) {
+  // Method 8 on the sample with the ground in front raised and a variable
+  // push of 10 kN/m, under each kind of earth resistance in front. Sliding
+  // sets the design force along the base before the resistance against the
+  // friction plus the resistance in front that the check computes itself
+  // (H_d <= R_d + R_p,d). It took the force left after the resistance the
+  // wall check mobilised and added the resistance again: with the
+  // resistance in front 0.13 and 0.07 (with and without the push) against
+  // 1.23 and 0.63 without it, and where the resistance took the whole force
+  // the force before it again (a jump). By hand (phi 30 degrees under the
+  // base, N = 47.30 kN/m, gammaG 1.35, gammaQ 1.5, gammaRh 1.1): the force
+  // before the resistance is set 1's H under "keiner", T0 = 11.54 kN/m;
+  // R_d = N tan 30 / 1.1 = 24.83 kN/m; H_d = 1.35 T0 + 1.5 * 10 = 30.58 and
+  // 1.35 T0 = 15.58 kN/m. The resistance never raises the utilisation, and
+  // it counts at most once: the utilisation lies between H_d / (R_d + E)
+  // with the printed (characteristic) resistance E and H_d / R_d.
+  const std::vector<WallLoad> loads = {{9.25f, 10.05f, 10.0f, true}};
+  const std::string sliding = "Gleiten in der Sohlfuge";
+  const std::string without = "Ohne ver\xc3\xa4nderliche Lasten:";
+  const float tanPhi = std::tan(30.0f / 180.0f * 3.1415927f);
+  struct Kind {
+    int choice;
+    float factor;
+  } const kinds[] = {{kFrontNone, 0.0f}, {kFrontPassive, 0.25f}, {kFrontPassive, 0.5f}, {kFrontPassive, 1.0f},
+                     {kFrontAtRest, 1.0f}};
+  float T0 = NAN;
+  float previous = NAN;
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(std::to_string(k.choice) + " factor " + std::to_string(k.factor));
+    const Outputs o = calculateBaseResistanceEdges("gleiten-widerstand", 8, loads, kRaisedFront, [&] {
+      CalcOptions.earthResistance = k.choice;
+      CalcParameters.earthResistanceFactor = k.factor;
+    });
+    ASSERT_TRUE(o.exitCode == 0 || o.exitCode == 3) << o.out << o.err;
+    if (k.choice == kFrontNone) {
+      for (const std::string& l : reporttext::splitLines(o.out)) {
+        const std::vector<std::string> t = reporttext::tokens(l);
+        if (t.size() >= 4 && t[0] == "1" && t[1] == "1") T0 = number(t[3]);
+      }
+      ASSERT_NEAR(T0, 11.54f, 0.006f) << o.out;
+    }
+    const float N = 47.30f;
+    const float Rd = N * tanPhi / 1.1f;
+    const float Hd = 1.35f * T0 + 1.5f * 10.0f;
+    const float R = valueAfter(o, sliding, "Gleitwiderstand (kN/m)");
+    const float E = valueAfter(o, sliding, "Erdwiderstand (kN/m)");
+    const float T = valueAfter(o, sliding, "Treibende Kraft (kN/m)");
+    const float u = valueAfter(o, sliding, "Ausnutzung Gleiten");
+    const float u0 = valueAfter(o, sliding, "Ausnutzung Gleiten", without);
+    ASSERT_TRUE(std::isfinite(R) && std::isfinite(E) && std::isfinite(T) && std::isfinite(u) && std::isfinite(u0));
+    EXPECT_NEAR(R, Rd, 0.006f);
+    // The driving force is that of the loads, whatever stands in front.
+    EXPECT_NEAR(T, Hd, 0.02f);
+    EXPECT_LE(u, Hd / Rd + 0.006f);
+    EXPECT_GE(u, Hd / (Rd + E) - 0.006f);
+    EXPECT_LE(u0, 1.35f * T0 / Rd + 0.006f);
+    if (k.choice == kFrontNone) {
+      EXPECT_NEAR(u, 1.23f, 0.006f);
+      EXPECT_NEAR(u0, 0.63f, 0.006f);
+    }
+    if (E == 0.0f) {
+      EXPECT_NEAR(u, Hd / Rd, 0.006f);
+      EXPECT_NEAR(u0, 1.35f * T0 / Rd, 0.006f);
+    }
+    // A larger resistance in front never raises the utilisation.
+    if (k.choice == kFrontPassive && std::isfinite(previous)) {
+      EXPECT_LE(u, previous + 0.006f);
+    }
+    if (k.choice != kFrontAtRest) previous = u;
   }
 }
