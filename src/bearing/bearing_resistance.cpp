@@ -196,6 +196,28 @@ float safetyAgainst(float friction, float tanSlide) {
 // nothing; no errors.
 float designDrivingForceAlongBase() { return BearingCheck.designTangentialBeforeEarth; }
 
+// The earth resistance in front that a utilisation of sliding counts, once
+// and on the resistance side (EN 1997-1, 6.5.3: H_d <= R_d + R_p,d): the
+// larger of the one computed on the failure ground line
+// (earthResistanceInFront) and the design resistance the wall check
+// mobilised for this combination's loads on the ground in front as it is
+// (takenEarthDesignH/V, the report's "Erdwiderstand vor dem Fundament").
+// A method that puts the soil beside the foundation as a surcharge q0 has
+// no ground in front on its failure ground line, yet the resistance in front
+// of an embedded foundation is there and was counted by the wall check.
+// Where the mobilised one is taken, it stands as the resistance's forces of
+// the sliding check (earthH/V and earthDesignH/V alike, design values: what
+// the sliding lines print is what they count). Reads and writes
+// BearingCheck; kN/m; no errors.
+void resistanceInFrontForSliding() {
+  BearingCheckWorkRecord& K = BearingCheck;
+  if (!(K.takenEarthDesignH > K.earthDesignH)) return;
+  K.earthDesignH = K.earthH = K.takenEarthDesignH;
+  K.earthDesignV = K.earthV = K.takenEarthDesignV;
+  K.earthX = K.takenEarthX;
+  K.earthY = K.takenEarthY;
+}
+
 // Sliding ratios of the pass; called for a load inclined to the base normal
 // (delta not 0) and for a base whose design force pushes it along itself.
 bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
@@ -233,6 +255,7 @@ bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
   if (!method.slidingAsUtilisation) return true;
 
   earthResistanceInFront();
+  resistanceInFrontForSliding();
   K.resistanceA[1] = K.earthX;
   K.resistanceA[2] = K.earthY;
   K.resistanceA[3] = K.earthH;

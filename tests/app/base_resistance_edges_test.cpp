@@ -217,13 +217,13 @@ TEST(BaseResistanceEdges, SlidingWithoutTheVariableLoadCountsTheResistanceOfTheP
   // the base and H = 1.27 kN/m:
   //  - method 4: safeties tan 30 / 1.3 / 1.2 * N / H and tan 30 / 1.3 /
   //    1.8 * N / H (13.78 and 9.19);
-  //  - method 8: utilisation 1.35 T0 / (N tan 30 / 1.1) (0.63) with the
-  //    force before the resistance T0 = H + 10.27 = 11.54 kN/m: sliding
-  //    sets the force before the resistance against the friction and the
-  //    resistance in front its check computes (none on this case's failure
-  //    ground line), counting the resistance once (it was 0.07, the force
-  //    left after the mobilised resistance, which the check then added to
-  //    the friction again);
+  //  - method 8: utilisation 1.35 T0 / (N tan 30 / 1.1 + 1.35 E0) (0.40)
+  //    with the force before the resistance T0 = H + E0 = 11.54 kN/m and the
+  //    resistance in front E0 = 10.27 kN/m that the wall check mobilised for
+  //    this case: sliding sets the force before the resistance against the
+  //    friction and the resistance, counting the resistance once (it was
+  //    0.07, the force left after the mobilised resistance set against the
+  //    friction and a resistance the check computed once more);
   // and each equal to the task with the variable push deleted.
   const std::vector<WallLoad> loads = {{9.25f, 10.05f, 10.0f, true}};
   const std::string base = "Belastung der Fundamentsohle";
@@ -253,15 +253,16 @@ TEST(BaseResistanceEdges, SlidingWithoutTheVariableLoadCountsTheResistanceOfTheP
   EXPECT_EQ(second, valueAfter(p, sliding, "Gleitsicherheit 2"));
 
   // Method 8: the design force along the base before the resistance,
-  // 1.35 (H + E0); no resistance in front on this case's failure ground line.
+  // 1.35 (H + E0), against the friction and the design resistance in front
+  // 1.35 E0, which the sliding lines print.
   const Outputs o8 = calculateBaseResistanceEdges("erdwiderstand-gleiten", 8, loads);
   const Outputs p8 = calculateBaseResistanceEdges("erdwiderstand-gleiten-ohne", 8, {});
   ASSERT_EQ(o8.exitCode, 0) << o8.out << o8.err;
   ASSERT_EQ(p8.exitCode, 0) << p8.out << p8.err;
   const float u = valueAfter(o8, sliding, "Ausnutzung Gleiten", without);
-  EXPECT_EQ(valueAfter(o8, sliding, "Erdwiderstand (kN/m)"), 0.0f);
-  EXPECT_NEAR(u, 1.35f * (H + E0) / (N * tanPhi / 1.1f), 0.006f);
-  EXPECT_NEAR(u, 0.63f, 0.006f);
+  EXPECT_NEAR(valueAfter(p8, sliding, "Erdwiderstand (kN/m)"), 1.35f * E0, 0.01f);
+  EXPECT_NEAR(u, 1.35f * (H + E0) / (N * tanPhi / 1.1f + 1.35f * E0), 0.006f);
+  EXPECT_NEAR(u, 0.40f, 0.006f);
   EXPECT_EQ(u, valueAfter(p8, sliding, "Ausnutzung Gleiten"));
 }
 
@@ -305,8 +306,9 @@ TEST(BaseResistanceEdges, SlidingCountsTheResistanceInFrontOnce) {
   // Method 8 on the sample with the ground in front raised and a variable
   // push of 10 kN/m, under each kind of earth resistance in front. Sliding
   // sets the design force along the base before the resistance against the
-  // friction plus the resistance in front that the check computes itself
-  // (H_d <= R_d + R_p,d). It took the force left after the resistance the
+  // friction plus the resistance in front (H_d <= R_d + R_p,d): the larger
+  // of the one its check computes on the failure ground line and the one
+  // the wall check mobilised, which the line "Erdwiderstand" prints. It took the force left after the resistance the
   // wall check mobilised and added the resistance again: with the
   // resistance in front 0.13 and 0.07 (with and without the push) against
   // 1.23 and 0.63 without it, and where the resistance took the whole force
@@ -315,8 +317,8 @@ TEST(BaseResistanceEdges, SlidingCountsTheResistanceInFrontOnce) {
   // before the resistance is set 1's H under "keiner", T0 = 11.54 kN/m;
   // R_d = N tan 30 / 1.1 = 24.83 kN/m; H_d = 1.35 T0 + 1.5 * 10 = 30.58 and
   // 1.35 T0 = 15.58 kN/m. The resistance never raises the utilisation, and
-  // it counts at most once: the utilisation lies between H_d / (R_d + E)
-  // with the printed (characteristic) resistance E and H_d / R_d.
+  // it counts once: the utilisation is H_d / (R_d + E) with the printed
+  // resistance E, between that and H_d / R_d.
   const std::vector<WallLoad> loads = {{9.25f, 10.05f, 10.0f, true}};
   const std::string sliding = "Gleiten in der Sohlfuge";
   const std::string without = "Ohne ver\xc3\xa4nderliche Lasten:";
@@ -360,6 +362,9 @@ TEST(BaseResistanceEdges, SlidingCountsTheResistanceInFrontOnce) {
     if (k.choice == kFrontNone) {
       EXPECT_NEAR(u, 1.23f, 0.006f);
       EXPECT_NEAR(u0, 0.63f, 0.006f);
+    }
+    if (E > 0.0f) {
+      EXPECT_NEAR(u, Hd / (Rd + E), 0.006f);
     }
     if (E == 0.0f) {
       EXPECT_NEAR(u, Hd / Rd, 0.006f);

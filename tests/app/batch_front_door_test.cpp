@@ -16,7 +16,6 @@
 
 #include "app/example_task.h"
 #include "app/program_run.h"
-#include "app/report_text.h"
 #include "kit/base/cp1252.h"
 #include "model/records/program_control.h"
 #include "model/records/partial_factors.h"
@@ -333,17 +332,10 @@ TEST(BatchFrontDoor, BaseFrictionAngleZeroIsAFailedSlidingCheck) {
   });
   const ProgramRun r = calculateBatchFrontDoor(task, folder);
   ASSERT_TRUE(r.finished);
-  // The utilisation sets the force along the base before the earth
-  // resistance in front (about 15.5 kN/m) against a friction of some
-  // 7.5e-4 kN/m: above 20000, wider than the line's field 3 (F7.2), which
-  // says so (4641, status 4); the summary holds the finite value.
-  EXPECT_EQ(r.exitCode, 4) << r.out << r.err;
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_TRUE(contains(r.out, "Warnung 21 ")) << r.out;
-  EXPECT_TRUE(contains(r.out, "Warnung 4641 Ergebniszeile: Der Wert im Feld  3 ")) << r.out;
   const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
   ASSERT_EQ(line.size(), 111u) << line;
-  float sliding = NAN;
-  for (const std::string& l : reporttext::splitLines(r.out))
-    if (l.rfind("Gleiten Sohle: Ausnutzung ", 0) == 0) sliding = std::stof(l.substr(26));
-  EXPECT_TRUE(std::isfinite(sliding) && sliding > 1.0f) << r.out;
+  const float sliding = std::stof(field(line, 3));
+  EXPECT_TRUE(std::isfinite(sliding) && sliding > 1.0f) << line;
 }

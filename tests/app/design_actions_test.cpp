@@ -50,12 +50,15 @@ using reporttext::startsWith;
 // What a run printed: exit status, the summary's table of result sets
 // (H and V of each set, kN/m) and the report's driving forces ("Treibende
 // Kraft (kN/m)": the base, the joint on the foundation, the joint between
-// rows 1 and 2, in that order) and base inclination (degrees).
+// rows 1 and 2, in that order), the earth resistance in front that base
+// sliding counts (its line "Erdwiderstand (kN/m)", design, along the base)
+// and the base inclination (degrees).
 struct DesignActionsRun {
   int exitCode = -1;
   std::string out;
   std::vector<std::pair<double, double>> sets;
   std::vector<double> drivingForces;
+  double slidingResistance = NAN;
   double baseInclination = 0.0;
 };
 
@@ -85,6 +88,8 @@ DesignActionsRun calculateDesignActions(const fs::path& folder, const std::strin
     if (t.empty()) continue;
     if (startsWith(l, "Treibende Kraft (kN/m)")) r.drivingForces.push_back(reporttext::number(t.back()));
     if (startsWith(l, "Sohlneigung (Grad)")) r.baseInclination = reporttext::number(t.back());
+    if (startsWith(l, "Erdwiderstand (kN/m)") && std::isnan(r.slidingResistance))
+      r.slidingResistance = reporttext::number(t.back());
   }
   fs::remove(report);
   fs::remove(folder / "lmvaerge.dat");
@@ -151,14 +156,18 @@ TEST(DesignActions, AreGammaGTimesTheThrustOfTheWeightedVariableLoadsAndRiseWith
     // The base, the joint on the foundation, the joint between rows 1 and 2.
     for (size_t i = 0; i < 3; ++i)
       EXPECT_NEAR(task.drivingForces[i], weighted.drivingForces[i], kPrintedForce / 2.0) << "driving force " << i + 1;
-    // By hand: gamma_G times the force along the base of the weighted
-    // task's foundation resultant (set 2: the resistance in front taken
-    // off, H and V printed to 0.01 kN/m), on a base rising 3 degrees towards
-    // the air side.
+    // By hand: the force along the base before the resistance in front,
+    // gamma_G times that of the weighted task's foundation resultant (set 2,
+    // the resistance in front taken off; H and V printed to 0.01 kN/m) plus
+    // the design resistance along the base it had taken off, which base
+    // sliding prints and counts, on a base rising 3 degrees towards the air
+    // side.
     ASSERT_NEAR(task.baseInclination, 3.0, 1e-9);
     const double a = task.baseInclination / 180.0 * 3.14159265358979;
     const double H = weighted.sets[1].first, V = weighted.sets[1].second;
-    EXPECT_NEAR(task.drivingForces[0], gammaG * (H * std::cos(a) - V * std::sin(a)), kPrintedForce);
+    ASSERT_TRUE(std::isfinite(task.slidingResistance)) << task.out;
+    EXPECT_NEAR(task.drivingForces[0], gammaG * (H * std::cos(a) - V * std::sin(a)) + task.slidingResistance,
+                2.0 * kPrintedForce);
     for (size_t i = 0; i < before.size() && i < 3; ++i)
       EXPECT_GE(task.drivingForces[i], before[i]) << "driving force " << i + 1;
     before = task.drivingForces;

@@ -433,13 +433,13 @@ TEST_F(SampleBearingSections, EveryMethodMatchesItsGoldenReportAndLibreOfficeRea
     int failed = 1;
     writeSections(failed);
     closeReportStreams();
-    // The sample passes every check but one: under methods 7 and 9 base
-    // sliding with 2/3 phi fails. Sliding sets the design force along the
-    // base before the earth resistance in front, 1.35 * 17.59 = 23.75 kN/m,
-    // against the friction N tan(2/3 * 30) / 1.1 = 52.09 * 0.364 / 1.1 =
-    // 17.24 kN/m plus the check's own resistance in front, none on the
-    // governing variant's failure ground line: 23.75 / 17.24 = 1.38.
-    EXPECT_EQ(failed, method == 7 || method == 9 ? 1 : 0);
+    // The sample passes every check. Base sliding counts the resistance in
+    // front once: under methods 7 and 9 the failure ground line of the
+    // governing variant lies at the base (the soil beside the foundation is
+    // the surcharge q0), so the check finds no resistance there, and the
+    // 17.54 kN/m the wall check mobilised in front of the foundation count:
+    // with 2/3 phi 23.75 / (17.24 + 17.54) = 0.68.
+    EXPECT_EQ(failed, 0);
     EXPECT_TRUE(taskRecordBytes() == before) << "a section changed a task record";
     EXPECT_TRUE(boxes.empty());
     if (method == 6) {
