@@ -19,10 +19,9 @@
 #include "slope/records/slope_situation_results.h"
 #include "slope/slope_factors.h"
 #include "wall/records/run_indices.h"
+#include "slope/circle_work.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 // What stays the same in every trial of one circle's combination: per
 // slice tan phi of the design friction angle and the numerator of Bishop's

@@ -18,10 +18,9 @@
 #include "slope/slope_factors.h"
 #include "slope/slope_messages.h"
 #include "slope/tension_elements.h"
+#include "slope/circle_work.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 struct PassResult {
   float F;  // min(V / M, 99.999)

@@ -22,12 +22,11 @@
 #include "slope/slope_messages.h"
 #include "slope/slope_phase.h"
 #include "slope/slope_phase_view.h"
+#include "slope/circle_work.h"
 
 using namespace centresearch;
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 bool failed() { return ProgramControl.programState > 0; }
 

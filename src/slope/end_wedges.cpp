@@ -14,10 +14,9 @@
 #include "model/records/result_sets.h"
 #include "wall/earth_resistance.h"
 #include "wall/records/run_indices.h"
+#include "slope/circle_work.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 int layerCount() {
   const int n = SoilLayers.layerCount;

@@ -10,12 +10,11 @@
 #include "model/records/records.h"
 #include "slope/circle_rules.h"
 #include "slope/records/slip_circle_work.h"
+#include "slope/circle_work.h"
 
 using namespace centresearch;
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 // The region of a pass widened by half its width and height on every side
 // (twice its size about its middle: the ring's outer bound).

@@ -12,10 +12,9 @@
 #include "slope/records/slip_circle_work.h"
 #include "slope/slope_messages.h"
 #include "slope/soil_counts.h"
+#include "slope/circle_work.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 // Distance from a slice edge within which a point counts as on it, m.
 constexpr double kSliceEdgeTolerance = ties::kOnCorner;

@@ -12,10 +12,9 @@
 #include "slope/slice_grid.h"
 #include "slope/slope_messages.h"
 #include "wall/records/run_indices.h"
+#include "slope/circle_work.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 int clampCount(int n, int capacity) { return n < 0 ? 0 : (n > capacity ? capacity : n); }
 

@@ -10,10 +10,9 @@
 #include "slope/slope_factors.h"
 #include "slope/slope_messages.h"
 #include "slope/soil_counts.h"
+#include "slope/circle_work.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 bool groundwaterOn() { return CalcOptions.groundwaterOn == kYes; }
 

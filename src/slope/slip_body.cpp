@@ -16,10 +16,9 @@
 #include "slope/soil_counts.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
+#include "slope/circle_work.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 // (cot phi + tan x) tan x; phi = 0 with x = 0 is the limit 1.
 float slipProduct(float phiD, float x) {

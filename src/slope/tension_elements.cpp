@@ -14,10 +14,9 @@
 #include "slope/slice_grid.h"
 #include "slope/slope_messages.h"
 #include "slope/tension_stress.h"
+#include "slope/circle_work.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 bool insideCircle(float x, float y) {
   const float dx = x - W.circleCentreX;

@@ -9,6 +9,7 @@
 #include "model/records/widget_ids.h"
 #include "shell/input_forms/form_builder.h"
 #include "shell/input_forms/input_forms.h"
+#include "shell/input_forms/form_ids.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ namespace {
 constexpr float kLeastFactor = 0.01f;
 
 using namespace forms;
-CallbackWidgetIdsRecord& C = CallbackWidgetIds;
-WidgetIdsRecord& Wd = WidgetIds;
 
 const FormWidget kEarthPressure[] = {
     heading(10, 3, 280, 20, "Erddruck-/Erdwiderstandsberechnung "),

@@ -5,12 +5,11 @@
 #include "model/records/widget_ids.h"
 #include "shell/input_forms/form_builder.h"
 #include "shell/input_forms/input_forms.h"
+#include "shell/input_forms/form_ids.h"
 
 namespace {
 
 using namespace forms;
-CallbackWidgetIdsRecord& C = CallbackWidgetIds;
-WidgetIdsRecord& Wd = WidgetIds;
 auto& scaleLabel = Wd.figureScaleLabels;
 
 constexpr const char* kLargeHelp = "Entscheidung, ob Graphik groß dargestellt wird";
