@@ -197,7 +197,7 @@ void computeBetaMax(const float& startX, float& beta) {
     // A piece shorter than kShortPiece is where the base's end meets a
     // point of the ground line: rounded apart by some 1e-5 m, the steep
     // segment behind the point gave level ground in front a mean
-    // inclination of 2e-6 method9Rad (and the search a start a degree steeper).
+    // inclination of 2e-6 rad (and the search a start a degree steeper).
     if (!(x2 > x1 + kShortPiece)) continue;
     const float length = x2 - x1;
     const float incl = std::atan((method9GroundAt(x2) - method9GroundAt(x1)) / length);

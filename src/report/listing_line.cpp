@@ -13,9 +13,9 @@ namespace {
 
 FixedText<80>& listingLineLine() { return InstallFolders.reportLine; }
 
-// The text into the listingLineLine from column col; a control byte of a user's text
+// The text into the line from column col; a control byte of a user's text
 // (a layer name) becomes a blank, so that the columns stay and no byte of it
-// is taken for a mark of the listingLineLine.
+// is taken for a mark of the line.
 void putSpan(int col, std::string_view text, bool blankAfter) {
   FixedText<80>& l = listingLineLine();
   if (col < 1 || col > l.length) return;

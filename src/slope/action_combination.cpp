@@ -15,11 +15,11 @@
 #include "model/records/result_sets.h"
 #include "slope/bishop.h"
 #include "slope/bishop_root.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
 #include "slope/slope_factors.h"
 #include "wall/records/run_indices.h"
-#include "slope/circle_work.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "model/records/records.h"
 #include "slope/bishop_root.h"
 #include "slope/circle_evaluation.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
 #include "slope/slope_factors.h"
 #include "slope/slope_messages.h"
 #include "slope/tension_elements.h"
-#include "slope/circle_work.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "slope/centre_search_parts.h"
 #include "slope/circle_evaluation.h"
 #include "slope/circle_rules.h"
+#include "slope/circle_work.h"
 #include "slope/graded_grids.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
@@ -22,7 +23,6 @@
 #include "slope/slope_messages.h"
 #include "slope/slope_phase.h"
 #include "slope/slope_phase_view.h"
-#include "slope/circle_work.h"
 
 using namespace centresearch;
 

@@ -13,6 +13,7 @@
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 #include "slope/bishop.h"
+#include "slope/circle_work.h"
 #include "slope/end_wedges.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
@@ -24,7 +25,6 @@
 #include "slope/slope_factors.h"
 #include "slope/slope_phase_view.h"
 #include "wall/records/run_indices.h"
-#include "slope/circle_work.h"
 
 namespace {
 

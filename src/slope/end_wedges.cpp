@@ -5,6 +5,7 @@
 #include "model/messages/messages.h"
 #include "model/methods/slope_methods.h"
 #include "model/records/records.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/slope_factors.h"
 #include "slope/slope_messages.h"
@@ -14,7 +15,6 @@
 #include "model/records/result_sets.h"
 #include "wall/earth_resistance.h"
 #include "wall/records/run_indices.h"
-#include "slope/circle_work.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The graded grids of the automatic search of slip-circle centres: the
 // squares about the places of the least radii and the row along a joint
 // row's lower edge (slope/graded_grids.h).
+#include "slope/circle_work.h"
 #include "slope/graded_grids.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "model/records/records.h"
 #include "slope/circle_rules.h"
 #include "slope/records/slip_circle_work.h"
-#include "slope/circle_work.h"
 
 using namespace centresearch;
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "model/messages/finite_results.h"
-#include "slope/records/slip_circle_work.h"
 #include "slope/circle_work.h"
+#include "slope/records/slip_circle_work.h"
 
 namespace {
 

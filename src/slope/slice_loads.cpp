@@ -6,13 +6,13 @@
 #include "model/geometry/interpolate_linear.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
 #include "slope/slope_factors.h"
 #include "slope/slice_grid.h"
 #include "slope/slope_messages.h"
 #include "wall/records/run_indices.h"
-#include "slope/circle_work.h"
 
 namespace {
 

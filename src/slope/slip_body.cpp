@@ -9,6 +9,7 @@
 #include "model/geometry/segment_tables.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/slice_grid.h"
 #include "slope/slope_factors.h"
@@ -16,7 +17,6 @@
 #include "slope/soil_counts.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
-#include "slope/circle_work.h"
 
 namespace {
 

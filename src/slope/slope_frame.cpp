@@ -2,10 +2,10 @@
 
 #include <iterator>
 
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_results.h"
 #include "slope/records/slope_situation_results.h"
-#include "slope/circle_work.h"
 
 // The field tables of the records (slope/records/record_fields.cpp).
 extern const FieldLayout kLayoutOfSlopeResultsRecord;

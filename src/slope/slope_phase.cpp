@@ -13,6 +13,7 @@
 #include "slope/centre_search.h"
 #include "slope/circle_evaluation.h"
 #include "slope/circle_rules.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_results.h"
 #include "slope/records/slope_situation_results.h"
@@ -22,7 +23,6 @@
 #include "slope/slope_phase_view.h"
 #include "wall/records/run_indices.h"
 #include "wall/wall_frame.h"
-#include "slope/circle_work.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "model/messages/messages.h"
 #include "model/methods/slope_methods.h"
 #include "model/records/records.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
 #include "slope/slope_factors.h"
 #include "slope/slice_grid.h"
 #include "slope/slope_messages.h"
 #include "slope/tension_stress.h"
-#include "slope/circle_work.h"
 
 namespace {
 

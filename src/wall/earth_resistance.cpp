@@ -133,7 +133,7 @@ bool surfaceLoadInStrip(int j, float xl, float xr, float& q) {
 
 // What the steps of the strip integration share: the face, the stations and,
 // per station, the levels, coefficients and strip forces that the sums add up.
-// Lengths and levels m, forces kN/m, angles earthResistanceRadians.
+// Lengths and levels m, forces kN/m, angles radians.
 struct StripWork {
   float x1 = 0.0f;   // foot point of the face
   float y1 = 0.0f;

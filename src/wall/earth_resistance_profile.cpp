@@ -91,7 +91,7 @@ struct Construction {
 
 // Intersection of the slip line from (xp, yp) with boundary b, walked from
 // the right towards the left over its points up to the first one at or right
-// of xp. A hit that `accept` refuses shortens the polyline earthResistanceProfileBy its last point.
+// of xp. A hit that `accept` refuses shortens the polyline by its last point.
 template <class Accept>
 bool lineMeetsBoundary(int b, float xp, float yp, float m, Accept accept, float& hx, float& hy) {
   const int n = earthResistanceProfilePointCount(b);
@@ -369,7 +369,7 @@ Outcome climbIntoLayer(Construction& c, int t, float tX) {
 }
 
 // The top boundary came first: the profile reaches it at (tX, tY) and, unless
-// this is the ground line, climbs into the next layer up (t lowered earthResistanceProfileBy one).
+// this is the ground line, climbs into the next layer up (t lowered by one).
 // A pinching layer shifts the point along its bottom boundary instead.
 // Complete on the ground line; Failed left of the ground line's start, when
 // the profile turns back or is full.

@@ -37,7 +37,7 @@ constexpr int kElementSketch = 18;
 
 int cataloguePageTable() { return CallbackWidgetIds.catalogueTable; }
 
-// The cataloguePageTable as the row buttons see it: names cut to 35 characters and the
+// The table as the row buttons see it: names cut to 35 characters and the
 // five values, rows 1..count.
 struct WorkRow {
   FixedText<kCatalogueNameUsed> name;
@@ -60,7 +60,7 @@ void readTableIntoWork(CatalogueWork& work, int n) {
   }
 }
 
-// The records take work rows 1..n; the cataloguePageTable is emptied and rows 1..n
+// The records take work rows 1..n; the table is emptied and rows 1..n
 // written again, without undo entries; the active cell goes back.
 void takeWorkRows(const CatalogueWork& work, int n, int column, int row) {
   WallModel.catalogueCount = n;
@@ -84,7 +84,7 @@ void takeWorkRows(const CatalogueWork& work, int n, int column, int row) {
   writeElementCatalogue();
 }
 
-// A longer name typed into the cataloguePageTable shows what the catalogue keeps of it.
+// A longer name typed into the table shows what the catalogue keeps of it.
 void showKeptName(int row, const FixedText<kCatalogueNameUsed>& kept) {
   float value = 0.0f;
   std::string text;
@@ -94,14 +94,14 @@ void showKeptName(int row, const FixedText<kCatalogueNameUsed>& kept) {
     gui::setCellText(cataloguePageTable(), kCatalogueNameColumn, row, std::string(kept.trimmed()));
 }
 
-// The cataloguePageTable's active cell, 0 counting as 1.
+// The table's active cell, 0 counting as 1.
 void cataloguePageActiveCell(int& column, int& row) {
   gui::enqActiveCell(cataloguePageTable(), column, row);
   column = std::max(column, 1);
   row = std::max(row, 1);
 }
 
-// True when row `row` of the cataloguePageTable shows a name or a value other than 0.
+// True when row `row` of the table shows a name or a value other than 0.
 bool rowShowsAnything(int row) {
   float value = 0.0f;
   std::string text;
@@ -114,7 +114,7 @@ bool rowShowsAnything(int row) {
   return false;
 }
 
-// The last row of the cataloguePageTable that shows anything; 0 for an empty cataloguePageTable. The
+// The last row of the table that shows anything; 0 for an empty table. The
 // catalogue runs to it: a field of 0 or a blank name ends no list, only rows
 // that are wholly empty do.
 int lastRowShowingAnything() {
@@ -187,8 +187,8 @@ void readCatalogueTable() {
     if (entryHoldsAnything(i)) count = i;
   }
   WallModel.catalogueCount = count;
-  // The file is written only for a value the user changed in the cataloguePageTable. A
-  // cataloguePageTable that holds fewer entries than the records (a file whose last
+  // The file is written only for a value the user changed in the table. A
+  // table that holds fewer entries than the records (a file whose last
   // entries are blank lines, read back on opening a task) leaves it alone.
   if (count != before) ProgramControl.currentSelection = std::min(count + 1, kCatalogueCapacity);
   refreshInputTableRows(kCatalogueShading);

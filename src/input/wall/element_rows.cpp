@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kElementRowShading = 9;  // refreshInputTableRows: the element-row elementRowsTable
+constexpr int kElementRowShading = 9;  // refreshInputTableRows: the element-row table
 constexpr int kElementRowsTrack = 1;
 
 // Help sketch of the element rows and of the friction coefficients.
@@ -38,11 +38,11 @@ int selectedElement() {
   return e >= 1 && e <= std::min(WallModel.catalogueCount, kCatalogueCapacity) ? e : 0;
 }
 
-// The rows in the elementRowsTable: up to the last row that holds a value (at most the
-// elementRowsTable's 100 rows), without reading anything.
+// The rows in the table: up to the last row that holds a value (at most the
+// table's 100 rows), without reading anything.
 int rowsShownInTable() { return lastFilledRow(elementRowsTable(), 1, kElementRowValues, kElementRowCapacity); }
 
-// The help of the elementRowsTable's column k in row j.
+// The help of the table's column k in row j.
 void showColumnHelp(int k, int j) {
   if (k <= 3) {
     showHelpText("[HELP MauerEinzelE]");
@@ -58,7 +58,7 @@ void showColumnHelp(int k, int j) {
 }
 
 // A row inserted or deleted by the buttons: the count entry follows, the
-// elementRowsTable is shaded and read back without undo entries (the row operation
+// table is shaded and read back without undo entries (the row operation
 // recorded its own), the new active row is highlighted.
 void afterRowOperation() {
   gui::setValueSetting(CallbackWidgetIds.elementRowCountEntry, static_cast<float>(WallModel.elementRowCount));
@@ -75,8 +75,8 @@ void generateFromCountEntry() {
   float count = static_cast<float>(WallModel.elementRowCount);
   readValueTracked(CallbackWidgetIds.elementRowCountEntry, count, kElementRowsTrack);
   const int n = clampedInt(count, 0, kElementRowCapacity, 0);
-  // Rows the elementRowsTable shows below the new count go, so the elementRowsTable and the
-  // count agree when the elementRowsTable is read next.
+  // Rows the table shows below the new count go, so the table and the
+  // count agree when the table is read next.
   const int shown = rowsShownInTable();
   for (int i = n + 1; i <= shown; ++i) {
     for (int k = 1; k <= kElementRowValues; ++k) {
@@ -163,7 +163,7 @@ void completeBegunRow(int i) {
   }
 }
 
-// The rows of the elementRowsTable into the records; with `refuse` a value typed
+// The rows of the table into the records; with `refuse` a value typed
 // outside the input check's range of its column is refused (the status line
 // gives the check's message) and the cell shows the old value again, or
 // nothing in a row below the list.
@@ -174,7 +174,7 @@ void readElementRows(bool refuse) {
   bool shapeChanged = false;
   // The rows run to the last one that holds a value: a row typed with an
   // element count of 0 is a row (the input check names it), and no value the
-  // elementRowsTable shows stays out of the task. The rows the list held or holds are
+  // table shows stays out of the task. The rows the list held or holds are
   // read; a row beyond both was never the task's (its old content, left from
   // an earlier task, is nothing undo should bring back).
   const int filled = rowsShownInTable();
@@ -223,7 +223,7 @@ void readElementRows(bool refuse) {
 void readElementRowTable() { readElementRows(false); }
 
 void updateElementRowsForElement(int code, float newValue, float oldValue) {
-  // While undo re-reads the pages the elementRowsTable already shows the rows as they
+  // While undo re-reads the pages the table already shows the rows as they
   // were before the change: writing the new value would undo the undo.
   const int count = UndoBuffer.undoRunning == 1 ? 0 : std::min(WallModel.elementRowCount, kElementRowCapacity);
   if (code >= 1 && code <= 5) {
@@ -244,7 +244,7 @@ void onElementRowTableEvent(int widget, int /*kind*/) {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
   const int rowsBefore = WallModel.elementRowCount;
   if (widget == c.elementRowTable) trackActiveCell();
-  // What the user typed into the elementRowsTable is held to the input check's ranges.
+  // What the user typed into the table is held to the input check's ranges.
   readElementRows(widget == c.elementRowTable);
   if (widget == c.elementRowTable) {
     showColumnHelp(ProgramControl.activeColumn, ProgramControl.activeRow);

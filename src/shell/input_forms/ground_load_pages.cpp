@@ -4,8 +4,8 @@
 #include "draw/world_window.h"
 #include "model/records/widget_ids.h"
 #include "shell/input_forms/form_builder.h"
-#include "shell/input_forms/input_forms.h"
 #include "shell/input_forms/form_ids.h"
+#include "shell/input_forms/input_forms.h"
 
 namespace {
 

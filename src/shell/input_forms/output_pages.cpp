@@ -4,8 +4,8 @@
 // report presets. Each figure j has a "groß" toggle and a scale 1 : N.
 #include "model/records/widget_ids.h"
 #include "shell/input_forms/form_builder.h"
-#include "shell/input_forms/input_forms.h"
 #include "shell/input_forms/form_ids.h"
+#include "shell/input_forms/input_forms.h"
 
 namespace {
 
