@@ -20,7 +20,7 @@ constexpr int kVariantSkipped = -1;
 constexpr int kVariantComputed = 0;
 constexpr int kVariantFailed = 1;
 
-bool stateFailed() { return ProgramControl.programState > 0; }
+bool bearingVariantsStateFailed() { return ProgramControl.programState > 0; }
 
 // Whether the task selects the bearing check: its own switch as the user
 // set it, which the check keeps while it runs with the switch on.
@@ -40,7 +40,7 @@ int chooseVariant(int v, const BearingMethodTraits& method, CheckGroundLine& gro
   if (v == 1) {
     if (!method.substituteSlope) return kVariantSkipped;
     checkGroundSlopeBesideBase(ground);
-    if (stateFailed()) {
+    if (bearingVariantsStateFailed()) {
       ProgramControl.programState = kStateOk;
       restoreGroundLine();
       return kVariantFailed;
@@ -79,18 +79,18 @@ bool computeVariantPass(int c, int v, int methodNumber, int& pass, SlotRuleState
   BearingWorkRecord& W = BearingWork;
   const BearingCheckWorkRecord& K = BearingCheck;
   buildSubstituteGroundLine(ground);
-  bool failed = stateFailed();
+  bool failed = bearingVariantsStateFailed();
   if (!failed) {
     iterateFailureBody();
-    failed = stateFailed();
+    failed = bearingVariantsStateFailed();
   }
   if (!failed) {
     computeBearingCapacityFactors();
-    failed = stateFailed();
+    failed = bearingVariantsStateFailed();
   }
   if (!failed) {
     computeBearingResistance(pass);
-    failed = stateFailed();
+    failed = bearingVariantsStateFailed();
   }
   if (!failed) {
     restoreGroundLine();
@@ -125,7 +125,7 @@ CombinationVariants runFailureBodyVariants(int c, int methodNumber, const Bearin
     drawBearingSystemPicture(0);
     gfx::flushGraphics();
     buildFailureGroundLine(ground);
-    if (stateFailed() || BearingCheck.missedBaseMessage != 0) {
+    if (bearingVariantsStateFailed() || BearingCheck.missedBaseMessage != 0) {
       out.stop = true;
       return out;
     }

@@ -25,7 +25,7 @@ int groundCount() { return std::clamp(SoilLayers.boundaryPointCount[0], 0, kPoly
 float Xg(int k) { return SoilLayers.boundaryX(0, k); }
 float Yg(int k) { return SoilLayers.boundaryY(0, k); }
 
-float baseHeightAt(float x) {
+float effectiveBaseBaseHeightAt(float x) {
   const FoundationBaseRecord& B = FoundationBase;
   return interpolateLinear(B.leftY, B.rightY, B.leftX, B.rightX, x);
 }
@@ -70,12 +70,12 @@ void computeEffectiveBase() {
     W.xB = B.rightX;
     W.yB = B.rightY;
     W.xA = B.rightX - 2.0f * (B.rightX - W.resultantXR);
-    W.yA = baseHeightAt(W.xA);
+    W.yA = effectiveBaseBaseHeightAt(W.xA);
   } else {
     W.xA = B.leftX;
     W.yA = B.leftY;
     W.xB = B.leftX + 2.0f * (W.resultantXR - B.leftX);
-    W.yB = baseHeightAt(W.xB);
+    W.yB = effectiveBaseBaseHeightAt(W.xB);
   }
   if (chosenBearingMethod().baseTakenLevel) {
     const float lower = std::min(W.yA, W.yB);

@@ -46,9 +46,9 @@ bool waterHeight(float x, float& h) {
   return false;
 }
 
-int layerCount() { return std::clamp(SoilLayers.layerCount, 0, kLayerCapacity); }
+int failureSoilLayerCount() { return std::clamp(SoilLayers.layerCount, 0, kLayerCapacity); }
 
-float groundAt(float x, int& status) {
+float failureSoilGroundAt(float x, int& status) {
   float y = 0;
   evaluateGroundLineAt(x, y, status);
   return y;
@@ -62,7 +62,7 @@ void splitTriangleByLayers(const float* x, const float* y, const float& area, co
   float water = kNoWater;
   if (groundwaterOn() && !waterHeight(xc, water)) return raiseBearingError(kMsgWaterShortOfBody);
 
-  const int count = layerCount();
+  const int count = failureSoilLayerCount();
   int layer = -1;
   for (int i = 0; i <= count; ++i) {
     float h = 0;
@@ -96,7 +96,7 @@ void splitTriangleByLayers(const float* x, const float* y, const float& area, co
       W.normalWeight[layer] += (W.governingV / W.effectiveArea + W.gamma * (Q - ye)) * cos2 * edgeLength * L;
     } else if (xe < FoundationBase.leftX) {
       int status = 0;
-      const float zg = groundAt(xe, status);
+      const float zg = failureSoilGroundAt(xe, status);
       if (status == 0) W.normalWeight[layer] += W.gamma * (zg - ye) * cos2 * edgeLength * L;
     }
   }
@@ -153,7 +153,7 @@ void computeSurchargeBesideBase() {
   BearingWorkRecord& W = BearingWork;
   computeLayerBoundarySegments();
   int status = 0;
-  const float groundP = groundAt(W.xP, status);
+  const float groundP = failureSoilGroundAt(W.xP, status);
   if (status != 0) return raiseBearingError(kMsgExitBeyondGround);
   const float x1 = FoundationBase.leftX, y1 = FoundationBase.leftY;
   const float width = x1 - W.xP;
@@ -171,13 +171,13 @@ void computeSurchargeBesideBase() {
   float q = groundP - W.yP;
   for (int s = 1; s <= 20; ++s) {
     const float xc = centre(s);
-    const float g = groundAt(xc, status);
+    const float g = failureSoilGroundAt(xc, status);
     if (status == 0) q = std::min(q, g - heightPE(xc));
   }
   if (q < 0.0f) q = 0.0f;
 
   const BearingMethodTraits& method = chosenBearingMethod();
-  const int count = layerCount();
+  const int count = failureSoilLayerCount();
   float S = 0.0f, Sa = 0.0f;
   for (int s = 1; s <= 20; ++s) {
     const float xc = centre(s);
@@ -185,7 +185,7 @@ void computeSurchargeBesideBase() {
     if (method.limitingTerrainInclination)
       m = interpolateLinear(W.yP, W.yA, W.xP, W.xA, xc);
     else if (W.variant == 1 || W.variant == 2)
-      m = groundAt(xc, status) - q;
+      m = failureSoilGroundAt(xc, status) - q;
     else
       m = heightPE(xc);
     float Cw = kNoWater;
@@ -242,7 +242,7 @@ void averageSoilParameters() {
   const BearingMethodTraits& method = chosenBearingMethod();
   const float pi = GeometryConstants.pi;
   float gammaSum = 0, areaSum = 0, cSum = 0, lengthSum = 0, phiSum = 0, weightSum = 0;
-  for (int i = 1; i <= layerCount(); ++i) {
+  for (int i = 1; i <= failureSoilLayerCount(); ++i) {
     const float Aa = W.areaAboveWater[i], Ab = W.areaBelowWater[i], l = W.slipLength[i], N = W.normalWeight[i];
     const float phiLayer = SoilLayers.parameters(i, kSoilPhi) / 180.0f * pi;
     gammaSum += SoilLayers.parameters(i, kSoilGam) * Aa + SoilLayers.parameters(i, kSoilGamb) * Ab;
@@ -290,7 +290,7 @@ void averageSoilAlongBase(const float& x1, const float& y1, const float& x2, con
     const float f = static_cast<float>(k) - 0.5f;
     int layer = 0, status = 0;
     findLayerAtPoint(x1 + f * dx, y1 + f * dy, layer, status);
-    if (layer < 1 || layer > layerCount()) continue;
+    if (layer < 1 || layer > failureSoilLayerCount()) continue;
     cSum += l * SoilLayers.parameters(layer, kSoilC);
     phiSum += l * SoilLayers.parameters(layer, kSoilPhi);
   }

@@ -26,15 +26,15 @@
 
 namespace {
 
-float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
+float method9Rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 // Pieces of the ground line in front of the base shorter than this do not
 // count in its mean inclination, m.
 constexpr float kShortPiece = 0.0005f;
 
-bool stateFailed() { return ProgramControl.programState > 0; }
+bool method9StateFailed() { return ProgramControl.programState > 0; }
 
-float groundAt(float x) {
+float method9GroundAt(float x) {
   float y = 0.0f;
   int status = 0;
   evaluateGroundLineAt(x, y, status);
@@ -49,7 +49,7 @@ bool bodyPass(bool& aboveGround) {
   drawBearingSystemPicture(0);
   gfx::flushGraphics();
   iterateFailureBodyWithSignal(aboveGround);
-  return !stateFailed();
+  return !method9StateFailed();
 }
 
 enum class SearchEnd { Next, EndCheck };
@@ -82,7 +82,7 @@ SearchEnd searchCombination(int c, const int& button) {
   W.exitMissing = 0;
   W.exitNeededX = 0.0f;
   computeBetaMax(start, beta);
-  if (stateFailed()) return SearchEnd::EndCheck;
+  if (method9StateFailed()) return SearchEnd::EndCheck;
 
   // The exit point and the inclination searched together.
   bool toLowering = false;  // a failed or open pass goes straight to lowering the inclination
@@ -101,7 +101,7 @@ SearchEnd searchCombination(int c, const int& button) {
       break;
     }
     computeBetaMax(W.xP, beta);
-    if (stateFailed()) return SearchEnd::EndCheck;
+    if (method9StateFailed()) return SearchEnd::EndCheck;
     if (std::fabs(W.xP - previousExit) > 0.01f) {
       previousExit = W.xP;
       if (++exitPasses <= 100) continue;
@@ -125,7 +125,7 @@ SearchEnd searchCombination(int c, const int& button) {
       if (ok) {
         const float last = beta;
         computeBetaMax(W.xP, beta);
-        if (stateFailed()) return SearchEnd::EndCheck;
+        if (method9StateFailed()) return SearchEnd::EndCheck;
         if (beta < last && ++lowerings <= 25) {
           setInclination = true;
           continue;
@@ -133,10 +133,10 @@ SearchEnd searchCombination(int c, const int& button) {
         // Factors and resistance of the body; the least bearing value of the
         // combination is kept as its case.
         computeBearingCapacityFactors();
-        ok = !stateFailed();
+        ok = !method9StateFailed();
         if (ok) {
           computeBearingResistance(passes);
-          ok = !stateFailed();
+          ok = !method9StateFailed();
         }
         if (ok) {
           restoreGroundLine();
@@ -200,7 +200,7 @@ void computeBetaMax(const float& startX, float& beta) {
     // inclination of 2e-6 rad (and the search a start a degree steeper).
     if (!(x2 > x1 + kShortPiece)) continue;
     const float length = x2 - x1;
-    const float incl = std::atan((groundAt(x2) - groundAt(x1)) / length);
+    const float incl = std::atan((method9GroundAt(x2) - method9GroundAt(x1)) / length);
     sumIncl += incl * length;
     sumLength += length;
   }
@@ -220,7 +220,7 @@ void computeBetaMax(const float& startX, float& beta) {
     sumPhi = 0.0f;
     float x = s;
     for (int i = 1; i <= m; ++i) {
-      const float g = groundAt(x);
+      const float g = method9GroundAt(x);
       const float line = B.leftY - (B.leftX - x) * std::tan(beta);
       if (line > g && W.xP < s) {
         if (++raises > kBetaRaiseLimit) {
@@ -242,9 +242,9 @@ void computeBetaMax(const float& startX, float& beta) {
   // The mean friction angle of the layers passed bounds the inclination.
   const float phim = m > 0 ? sumPhi / static_cast<float>(m) : 0.0f;
   if (W.slopeFlag == 1) beta = beta + 0.008f;
-  if (beta > rad(phim)) {
+  if (beta > method9Rad(phim)) {
     if (W.slopeFlag == 1) return raiseBearingError(kMsgBetaAboveFriction);
-    beta = rad(phim - 0.5f);
+    beta = method9Rad(phim - 0.5f);
   }
   if (beta < 0.0f) beta = 0.0f;
 }
@@ -268,14 +268,14 @@ void runBearingCapacityCheckBetaMax(const int& button) {
   BearingCheckKeep keep{};
   startBearingCheck(chosenBearingMethod().factorSet, keep);
   const FoundationBaseRecord& B = FoundationBase;
-  if (groundAt(B.leftX) - B.leftY > 3.0f * (B.rightX - B.leftX)) reportMessage(kMsgTerrainHighAboveBase);
+  if (method9GroundAt(B.leftX) - B.leftY > 3.0f * (B.rightX - B.leftX)) reportMessage(kMsgTerrainHighAboveBase);
 
   for (int c = 1; c <= K.combinationCount; ++c) {
     if (!prepareCombination(c, keep)) break;
     drawBearingSystemPicture(0);
     gfx::flushGraphics();
     computeEffectiveBase();
-    if (stateFailed()) break;
+    if (method9StateFailed()) break;
     if (storeResistanceOnlyCombination()) continue;
     BearingCases.record[5].bearingValue = 0.0f;
     if (searchCombination(c, button) == SearchEnd::EndCheck) break;

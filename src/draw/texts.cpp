@@ -42,7 +42,7 @@ void setTextAngle(int angleCode) {
   gfx::setStrAngle(angle);
 }
 
-void setTextColour(int colour) {
+void textsSetTextColour(int colour) {
   applyDrawingColour(colour, kLineColourUse);
   applyDrawingColour(colour, kFillColourUse);
 }
@@ -98,7 +98,7 @@ void drawTextAt(const int& col, const int& row, const float& x, const float& y, 
   for (int i = used; i < length; ++i) text[i] = ' ';
   setTextSize(sizeClass);
   setTextAngle(angleCode);
-  setTextColour(colour);
+  textsSetTextColour(colour);
   convertDecimalPointToComma(text, length);
   gfx::displayStr(text, length);
 }
@@ -108,7 +108,7 @@ void drawTextRecordAt(const int& col, const int& row, const float& x, const floa
   placeText(col, row, x, y, mode);
   setTextSize(sizeClass);
   setTextAngle(angleCode);
-  setTextColour(colour);
+  textsSetTextColour(colour);
   FixedText<kTextRecordLength> buffer;
   buffer.blank();
   int used = 0;

@@ -100,7 +100,7 @@ void drawArrowHead(float x1, float y1, float x2, float y2, float size, int fill)
 
 // The circle about the centre of the box x, y, w, h with the radius
 // sqrt((w/4)^2 + (h/2)^2), as 73 points 5 degrees apart.
-void drawCircle(float x, float y, float w, float h, int fill) {
+void helpSketchDrawCircle(float x, float y, float w, float h, int fill) {
   float X[kCirclePoints], Y[kCirclePoints];
   const float cx = x + w / 2.0f, cy = y + h / 2.0f, a = w / 4.0f, b = h / 2.0f;
   const float degree = 3.1415927f / 180.0f;
@@ -156,7 +156,7 @@ void drawRecord(std::FILE* file, const std::string& line) {
     int dash = 0, fill = 0;
     ftn::read(line, "(A4,4(1X,F10.4),1X,I5,1X,I5)", {ftn::Target(k, 4), x, y, w, h, dash, fill});
     if (kind == "CIRC") {
-      drawCircle(x, y, w, h, fill);
+      helpSketchDrawCircle(x, y, w, h, fill);
       return;
     }
     const float X[4] = {x, x + w, x + w, x};

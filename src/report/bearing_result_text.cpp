@@ -25,11 +25,11 @@ namespace {
 
 using namespace bearingline;
 
-const BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
+const BearingCaseRecord& bearingResultTextRec(int k) { return BearingCases.record[k]; }
 
-float degrees(float radians) { return radians / GeometryConstants.pi * 180.0f; }
+float bearingResultTextDegrees(float radians) { return radians / GeometryConstants.pi * 180.0f; }
 
-bool holdsCase(int k) { return rec(k).combinationCount > 0; }
+bool holdsCase(int k) { return bearingResultTextRec(k).combinationCount > 0; }
 
 bool variablePartPresent() {
   const FoundationLoadRecord& F = FoundationLoad;
@@ -89,7 +89,7 @@ void writeSoilBlock(const BearingCaseRecord& r, const BearingMethodTraits& metho
     putRecord(44, kTextDesignPhi);
     putChar(56, '{');
   }
-  putF(57, 5, 2, std::fabs(degrees(r.phi)));
+  putF(57, 5, 2, std::fabs(bearingResultTextDegrees(r.phi)));
   emit(61);
   writeEmptyParagraph();
 }
@@ -148,7 +148,7 @@ void writeResistanceBlock(const BearingCaseRecord& r, const BearingMethodTraits&
 // design action over the design resistance), so that it is the value of the
 // task whose variable loads are deleted.
 void writePermanentUtilisation(int& failedFlag) {
-  const BearingCaseRecord& r3 = rec(3);
+  const BearingCaseRecord& r3 = bearingResultTextRec(3);
   keepResistances(r3);
   writeCaption(kTextWithoutVariableLoads);
   utilisationLine(kTextBearingUtilisation, bearingResultValue(r3, CalcOptions.bearingMethod), failedFlag);
@@ -158,7 +158,7 @@ void writePermanentUtilisation(int& failedFlag) {
 // Without factorsOnActions, run with the variable loads: the case without
 // them.
 void writePermanentCase(const BearingMethodTraits& method, int& failedFlag) {
-  const BearingCaseRecord& r3 = rec(3);
+  const BearingCaseRecord& r3 = bearingResultTextRec(3);
   const bool m4 = method.designValuesBraced;
   writeCaption(kTextWithoutVariableLoads);
   valueLine(m4 ? kTextDesignBearingPressure : kTextBearingPressure, r3.sigma, m4);
@@ -190,7 +190,7 @@ void drawPictureCopy(int caseIndex, int kind) {
 void writeBearingResultText(const int& caseIndex, const char& letterA, const char& letterB, int& failedFlag) {
   failedFlag = 0;
   if (caseIndex < 1 || caseIndex > kBearingCaseCount) return;
-  const BearingCaseRecord& r = rec(caseIndex);
+  const BearingCaseRecord& r = bearingResultTextRec(caseIndex);
   const BearingMethodTraits& method = chosenBearingMethod();
 
   RegistryFolders.pendingValueKind = letterA;

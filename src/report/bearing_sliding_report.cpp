@@ -22,14 +22,14 @@ namespace {
 
 using namespace bearingline;
 
-const BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
+const BearingCaseRecord& bearingSlidingReportRec(int k) { return BearingCases.record[k]; }
 
-bool variablePartPresent() {
+bool bearingSlidingReportVariablePartPresent() {
   const FoundationLoadRecord& F = FoundationLoad;
   return F.variableH * F.variableH + F.variableV * F.variableV > 0.0f;
 }
 
-bool holdsCase(int k) { return rec(k).combinationCount > 0; }
+bool bearingSlidingReportHoldsCase(int k) { return bearingSlidingReportRec(k).combinationCount > 0; }
 
 // Value at column col in F10.2, a brace before it.
 void braceValueLine(int text, int col, float value, int width) {
@@ -40,7 +40,7 @@ void braceValueLine(int text, int col, float value, int width) {
 }
 
 // Value at col in F10.2, failed above 1.
-void utilisationLine(int text, int col, float value, int markAt, int width, int& failedFlag) {
+void bearingSlidingReportUtilisationLine(int text, int col, float value, int markAt, int width, int& failedFlag) {
   startWithRecord(text);
   putF(col, 10, 2, value);
   if (utilisationFails(value)) markFailed(markAt, failedFlag);
@@ -48,7 +48,7 @@ void utilisationLine(int text, int col, float value, int markAt, int width, int&
 }
 
 // A safety in F5.2 (">100.00" from 100 on), failed below 1.
-void safetyLine(int text, int col, float value, int markAt, int width, int& failedFlag) {
+void bearingSlidingReportSafetyLine(int text, int col, float value, int markAt, int width, int& failedFlag) {
   startWithRecord(text);
   putSafety(col, value);
   if (safetyFails(value)) markFailed(markAt, failedFlag);
@@ -62,7 +62,7 @@ float earthAlongBase(const BearingCaseRecord& r, bool withVertical) {
 }
 
 // Record 3 when its sliding resistance was computed, else record 1.
-int secondCombinationIndex() { return rec(3).S1 != 0.0f ? 3 : 1; }
+int secondCombinationIndex() { return bearingSlidingReportRec(3).S1 != 0.0f ? 3 : 1; }
 
 // The two lines of a base without sliding load: its sliding ratios are the
 // check's markers, not results.
@@ -78,35 +78,35 @@ void noSlidingLoadLines() {
 void writeUtilisationsWithoutVariable(int& caseIndex, int& failedFlag) {
   const BearingMethodTraits& method = chosenBearingMethod();
   const bool two = method.sliding == SlidingCheck::kTwoUtilisations;
-  if (!variablePartPresent() || (two && !method.secondCombinationWithoutVariable)) return;
+  if (!bearingSlidingReportVariablePartPresent() || (two && !method.secondCombinationWithoutVariable)) return;
   if (!two && method.sliding != SlidingCheck::kDesignResistance) return;
   caseIndex = secondCombinationIndex();
   writeEmptyParagraph();
   writeCaption(kTextWithoutVariableLoads);
-  if (!baseSlidingLoaded(rec(caseIndex))) {
+  if (!baseSlidingLoaded(bearingSlidingReportRec(caseIndex))) {
     noSlidingLoadLines();
   } else if (!two) {
-    utilisationLine(kTextSlidingUtilisationPlain, 35, rec(caseIndex).S2, 46, 50, failedFlag);
+    bearingSlidingReportUtilisationLine(kTextSlidingUtilisationPlain, 35, bearingSlidingReportRec(caseIndex).S2, 46, 50, failedFlag);
   } else {
-    utilisationLine(kTextSlidingUtilisation, 45, rec(caseIndex).S2, 56, 60, failedFlag);
-    utilisationLine(kTextSlidingUtilisationTwoThirds, 45, rec(caseIndex).S4, 56, 60, failedFlag);
+    bearingSlidingReportUtilisationLine(kTextSlidingUtilisation, 45, bearingSlidingReportRec(caseIndex).S2, 56, 60, failedFlag);
+    bearingSlidingReportUtilisationLine(kTextSlidingUtilisationTwoThirds, 45, bearingSlidingReportRec(caseIndex).S4, 56, 60, failedFlag);
   }
   caseIndex = 1;
 }
 
 void writeSlidingPart(int& caseIndex, int& failedFlag) {
   const BearingMethodTraits& method = chosenBearingMethod();
-  const BearingCaseRecord& r = rec(1);
+  const BearingCaseRecord& r = bearingSlidingReportRec(1);
   if (!baseSlidingLoaded(r)) {
     noSlidingLoadLines();
     // The base may carry a sliding load without the variable loads all the
     // same: that case is a result of its own.
     if (method.slidingAsUtilisation) writeUtilisationsWithoutVariable(caseIndex, failedFlag);
   } else if (method.sliding == SlidingCheck::kGlobalSafety) {
-    safetyLine(kTextSlidingSafety, 20, r.S2, 26, 30, failedFlag);
+    bearingSlidingReportSafetyLine(kTextSlidingSafety, 20, r.S2, 26, 30, failedFlag);
   } else if (method.sliding == SlidingCheck::kTwoSafeties) {
-    safetyLine(kTextSlidingSafetyFirst, 30, r.S2, 40, 40, failedFlag);
-    safetyLine(kTextSlidingSafetySecond, 30, r.S4, 40, 40, failedFlag);
+    bearingSlidingReportSafetyLine(kTextSlidingSafetyFirst, 30, r.S2, 40, 40, failedFlag);
+    bearingSlidingReportSafetyLine(kTextSlidingSafetySecond, 30, r.S4, 40, 40, failedFlag);
   } else if (method.sliding == SlidingCheck::kDesignResistance) {
     if (r.S1 < 0.0f) {
       writeRecordLine(kTextSlidingResistanceNegative);
@@ -114,7 +114,7 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
       braceValueLine(kTextSlidingResistance, 35, r.S1, 44);
       braceValueLine(kTextSlidingEarthResistance, 35, earthAlongBase(r, !method.basePlaneChecks), 44);
       braceValueLine(kTextSlidingDrivingForce, 35, r.S7, 44);
-      utilisationLine(kTextSlidingUtilisationPlain, 35, r.S2, 46, 50, failedFlag);
+      bearingSlidingReportUtilisationLine(kTextSlidingUtilisationPlain, 35, r.S2, 46, 50, failedFlag);
     }
     if (method.basePlaneChecks && FoundationBase.leftY > FoundationBase.rightY) {
       // Inclined base: sliding in the horizontal plane through its lower edge.
@@ -123,7 +123,7 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
       braceValueLine(kTextSlidingResistance, 35, r.M1, 44);
       braceValueLine(kTextSlidingEarthResistance, 35, r.resistanceA[3], 44);
       braceValueLine(kTextSlidingDrivingForce, 35, r.M3, 44);
-      utilisationLine(kTextSlidingUtilisationPlain, 35, r.M2, 46, 50, failedFlag);
+      bearingSlidingReportUtilisationLine(kTextSlidingUtilisationPlain, 35, r.M2, 46, 50, failedFlag);
     }
     writeUtilisationsWithoutVariable(caseIndex, failedFlag);
   } else if (method.sliding == SlidingCheck::kTwoUtilisations) {
@@ -134,25 +134,25 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
       braceValueLine(kTextSlidingEarthResistance, 45, earthAlongBase(r, true), 54);
       writeEmptyParagraph();
       braceValueLine(kTextSlidingResistance, 45, r.S1, 54);
-      utilisationLine(kTextSlidingUtilisation, 45, r.S2, 55, 55, failedFlag);
+      bearingSlidingReportUtilisationLine(kTextSlidingUtilisation, 45, r.S2, 55, 55, failedFlag);
       writeEmptyParagraph();
       braceValueLine(kTextSlidingResistance, 45, r.S3, 54);
-      utilisationLine(kTextSlidingUtilisationTwoThirds, 45, r.S4, 56, 60, failedFlag);
+      bearingSlidingReportUtilisationLine(kTextSlidingUtilisationTwoThirds, 45, r.S4, 56, 60, failedFlag);
       writeUtilisationsWithoutVariable(caseIndex, failedFlag);
     }
   }
 
   writeEmptyParagraph();
-  if (RunIndices.variantFlag == 1 && method.slidingAsSafety && holdsCase(3)) {
+  if (RunIndices.variantFlag == 1 && method.slidingAsSafety && bearingSlidingReportHoldsCase(3)) {
     caseIndex = 3;
     writeCaption(kTextWithoutVariableLoads);
-    if (!baseSlidingLoaded(rec(3))) {
+    if (!baseSlidingLoaded(bearingSlidingReportRec(3))) {
       noSlidingLoadLines();
     } else if (method.sliding == SlidingCheck::kGlobalSafety) {
-      safetyLine(kTextSlidingSafety, 20, rec(3).S2, 56, 60, failedFlag);
+      bearingSlidingReportSafetyLine(kTextSlidingSafety, 20, bearingSlidingReportRec(3).S2, 56, 60, failedFlag);
     } else {
-      safetyLine(kTextSlidingSafetyFirst, 30, rec(3).S2, 56, 60, failedFlag);
-      safetyLine(kTextSlidingSafetySecond, 30, rec(3).S4, 56, 60, failedFlag);
+      bearingSlidingReportSafetyLine(kTextSlidingSafetyFirst, 30, bearingSlidingReportRec(3).S2, 56, 60, failedFlag);
+      bearingSlidingReportSafetyLine(kTextSlidingSafetySecond, 30, bearingSlidingReportRec(3).S4, 56, 60, failedFlag);
     }
     writeEmptyParagraph();
     caseIndex = 1;
@@ -204,8 +204,8 @@ bool situationThreeExceeded(const BearingCaseRecord& r) {
 // summary test the same.
 void writeMethodNineLines() {
   const int s = CalcOptions.designSituation;
-  const BearingCaseRecord& r1 = rec(1);
-  const BearingCaseRecord& r3 = rec(3);
+  const BearingCaseRecord& r1 = bearingSlidingReportRec(1);
+  const BearingCaseRecord& r3 = bearingSlidingReportRec(3);
   const int k1 = eccentricityClass(r1), k3 = eccentricityClass(r3);
   if (BearingCheck.combinationCount == 2) {
     nineClassLine(kTextEccentricityAllLoads, r1, s <= 2 && nineKernClassFails(NineEccentricityCase::kAllLoads, k1, s));
@@ -224,7 +224,7 @@ void writeMethodNineLines() {
 
 void writeOverturningPart() {
   const BearingMethodTraits& method = chosenBearingMethod();
-  const BearingCaseRecord& r = rec(1);
+  const BearingCaseRecord& r = bearingSlidingReportRec(1);
   if (method.designActionsOnBase) {
     // The combination that decides the eccentricity, as the summary and the
     // results line weigh it (eccentricityVerdict); a load without a variable
@@ -256,9 +256,9 @@ void writeOverturningPart() {
     writeEmptyParagraph();
   }
 
-  if (RunIndices.variantFlag <= 1 && holdsCase(3) && !method.ownEccentricityLines) {
+  if (RunIndices.variantFlag <= 1 && bearingSlidingReportHoldsCase(3) && !method.ownEccentricityLines) {
     writeCaption(kTextWithoutVariableLoads);
-    eccentricityLine(rec(3), eccentricityOutsideLimit(3), 0);
+    eccentricityLine(bearingSlidingReportRec(3), eccentricityOutsideLimit(3), 0);
     writeEmptyParagraph();
   }
 }

@@ -22,14 +22,14 @@
 
 namespace {
 
-int out(int n) { return OutputOptions.reportSwitch[n]; }
+int inputListingOut(int n) { return OutputOptions.reportSwitch[n]; }
 
 // Whether the input chapter is written: any of the data switches (the
 // ground-load switch alone does not open it).
 bool inputChapterWanted() {
   for (int n : {kSwitchWallData, kSwitchLayerData, kSwitchGroundwaterData, kSwitchWallLoadData, kSwitchCheckData,
                 kSwitchGeometryFigure})
-    if (out(n) == kPrint) return true;
+    if (inputListingOut(n) == kPrint) return true;
   return false;
 }
 
@@ -56,20 +56,20 @@ void writeInputChapter(const int& mode, const int& viewerText) {
   if (chosenBearingMethod().partialFactors || chosenSlopeMethod().partialFactors) writeStandardNotes();
   writeTextBlock(kTextGeneralSection, TaskTexts.generalLines);
   writeWallDataSection();
-  if (out(kSwitchLayerData) == kPrint || (out(kSwitchGroundwaterData) == kPrint && WaterLines.gwPointCount > 0))
+  if (inputListingOut(kSwitchLayerData) == kPrint || (inputListingOut(kSwitchGroundwaterData) == kPrint && WaterLines.gwPointCount > 0))
     writeSectionHeading(kTextLayersSection, 1);
-  writeLayerBoundaryTable(out(kSwitchLayerData));
-  writeSoilLayerTable(out(kSwitchLayerData));
-  writeGroundwaterLineTable(CalcOptions.groundwaterOn, out(kSwitchGroundwaterData));
+  writeLayerBoundaryTable(inputListingOut(kSwitchLayerData));
+  writeSoilLayerTable(inputListingOut(kSwitchLayerData));
+  writeGroundwaterLineTable(CalcOptions.groundwaterOn, inputListingOut(kSwitchGroundwaterData));
   const LoadTablesRecord& L = LoadTables;
-  if ((out(kSwitchGroundLoadData) == kPrint && (L.lineLoadCount > 0 || L.surfaceLoadCount > 0)) ||
-      (out(kSwitchWallLoadData) == kPrint && (L.wallLoadCount > 0 || L.windLoadCount > 0))) {
+  if ((inputListingOut(kSwitchGroundLoadData) == kPrint && (L.lineLoadCount > 0 || L.surfaceLoadCount > 0)) ||
+      (inputListingOut(kSwitchWallLoadData) == kPrint && (L.wallLoadCount > 0 || L.windLoadCount > 0))) {
     char pending = ' ';
     setValueKindSuffix('k', pending);
     writeSectionHeading(kTextLoadsSection, 1);
   }
-  writeLineAndSurfaceLoadTables(CalcOptions.lineLoadsOn, CalcOptions.surfaceLoadsOn, out(kSwitchGroundLoadData));
-  writeWallAndTrapezoidLoadTables(CalcOptions.wallLoadsOn, CalcOptions.windLoadsOn, out(kSwitchWallLoadData));
+  writeLineAndSurfaceLoadTables(CalcOptions.lineLoadsOn, CalcOptions.surfaceLoadsOn, inputListingOut(kSwitchGroundLoadData));
+  writeWallAndTrapezoidLoadTables(CalcOptions.wallLoadsOn, CalcOptions.windLoadsOn, inputListingOut(kSwitchWallLoadData));
   writeCalculationParametersSection();
   writeSystemPictureSection();
 }
@@ -92,7 +92,7 @@ void writeListingFigure(void (*draw)(), int figure, int emptyParagraphs) {
   finishDrawingStep(0, 0);
   embedPictureInReport(0, kSmallPicture);
 
-  ProgramControl.unitTable.colourOutput = out(kSwitchColourFigures);
+  ProgramControl.unitTable.colourOutput = inputListingOut(kSwitchColourFigures);
   UiState.smallPicture = 0;
   const bool large = figure >= 1 && figure <= kReportFigures && OutputOptions.figureFullSize[figure] == 1;
   UiState.fullPage = large ? 1 : 0;
@@ -108,7 +108,7 @@ void writeListingFigure(void (*draw)(), int figure, int emptyParagraphs) {
 }
 
 void writeInputListing(const int& mode, const int& viewerText, const int& viewerTree) {
-  ProgramControl.unitTable.colourOutput = out(kSwitchColourFigures);
+  ProgramControl.unitTable.colourOutput = inputListingOut(kSwitchColourFigures);
   if (!openReportStreams()) return;
   // The report file now holds this listing: the results follow it only
   // inside a run; otherwise no results stand in the file any more, and
@@ -125,7 +125,7 @@ void writeInputListing(const int& mode, const int& viewerText, const int& viewer
   // Without an input chapter the recorded messages still head the report:
   // a failed check must not look like a clean listing.
   if (!chapter && mode == kListingWithMessages) finishReport(viewerText, 5, 4);
-  if (out(kSwitchInputSummary) == kPrint) writeGraphicsPages(chapter ? 1 : 0);
+  if (inputListingOut(kSwitchInputSummary) == kPrint) writeGraphicsPages(chapter ? 1 : 0);
   if (mode != kListingInRun && !closeListingStreams()) return;
   loadReportIntoViewer(viewerText);
 }
@@ -143,7 +143,7 @@ bool listingFiguresDrawable() {
 }
 
 void writeSystemPictureSection() {
-  if (out(kSwitchGeometryFigure) != kPrint || !listingFiguresDrawable()) return;
+  if (inputListingOut(kSwitchGeometryFigure) != kPrint || !listingFiguresDrawable()) return;
   writeSectionHeading(kTextSystemSketchSection, 1);
   writeListingFigure(&drawSystemFigure, kFigureGeometry, 2);
 }

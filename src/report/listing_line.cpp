@@ -11,13 +11,13 @@ namespace listing {
 
 namespace {
 
-FixedText<80>& line() { return InstallFolders.reportLine; }
+FixedText<80>& listingLineLine() { return InstallFolders.reportLine; }
 
 // The text into the line from column col; a control byte of a user's text
 // (a layer name) becomes a blank, so that the columns stay and no byte of it
 // is taken for a mark of the line.
 void putSpan(int col, std::string_view text, bool blankAfter) {
-  FixedText<80>& l = line();
+  FixedText<80>& l = listingLineLine();
   if (col < 1 || col > l.length) return;
   const int last = std::min<int>(l.length, col + static_cast<int>(text.size()) - 1);
   for (int c = col; c <= last; ++c) {
@@ -30,7 +30,7 @@ void putSpan(int col, std::string_view text, bool blankAfter) {
 
 }  // namespace
 
-void clearLine() { line().blank(); }
+void clearLine() { listingLineLine().blank(); }
 
 void putRecord(int col, int n) {
   FixedText<kTextRecordLength> text;
@@ -49,7 +49,7 @@ void putFieldF(int col, int w, int d, float value) { putSpan(col, ftn::writeF(va
 
 void putFieldI(int col, int w, int value) { putSpan(col, ftn::writeI(value, w), false); }
 
-void emit(int n) { writeBodyLine(line(), n); }
+void emit(int n) { writeBodyLine(listingLineLine(), n); }
 
 std::string recordText(int n) {
   FixedText<kTextRecordLength> text;

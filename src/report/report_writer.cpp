@@ -33,7 +33,7 @@ const char* const kKeptEmptyParagraph = "{\\f2\\fs22\\keepn  \\par}";
 constexpr int kBlockLinesKept = 6;
 
 // Text record n, trimmed.
-std::string recordText(int n) {
+std::string reportWriterRecordText(int n) {
   FixedText<kTextRecordLength> text;
   text.blank();
   int length = 0;
@@ -187,7 +187,7 @@ void writeMarkedBodyLine(const std::string& marked, bool highlighted, int size) 
 
 void writeChapterHeading(const int& n) {
   endBlock();
-  const std::string text = recordText(n);
+  const std::string text = reportWriterRecordText(n);
   const int k = nextHeadingNumber();
   const int entry = addTreeEntry(k, MessageLog.reportTree, text);
   if (entry != 0) ReportHeadings.lastChapterEntry = entry;
@@ -200,7 +200,7 @@ void writeChapterHeading(const int& n) {
 }
 
 void writeSectionHeading(const int& n, const int& style) {
-  const std::string text = recordText(n < 0 ? -n : n) + takeValueKindSuffix(true);
+  const std::string text = reportWriterRecordText(n < 0 ? -n : n) + takeValueKindSuffix(true);
   const int k = nextHeadingNumber();
   const int entry = addTreeEntry(k, ReportHeadings.lastChapterEntry, text);
   if (entry != 0) ReportHeadings.lastSectionEntry = entry;
@@ -218,7 +218,7 @@ void writeSectionHeading(const int& n, const int& style) {
 }
 
 void writeSubsectionHeading(const int& n, const int&) {
-  InstallFolders.reportLine = recordText(n < 0 ? -n : n);
+  InstallFolders.reportLine = reportWriterRecordText(n < 0 ? -n : n);
   const std::string text = lineBufferWithSuffix(false);
   const int k = nextHeadingNumber();
   if (n >= 0) {
@@ -236,7 +236,7 @@ void writeSubsectionHeading(const int& n, const int&) {
 }
 
 void writeCaption(const int& n, const int&) {
-  if (n != 0) InstallFolders.reportLine = recordText(n);
+  if (n != 0) InstallFolders.reportLine = reportWriterRecordText(n);
   const std::string text = lineBufferWithSuffix(false);
   endBlock();
   writeEmptyParagraphLine(kKeptEmptyParagraph);
@@ -288,7 +288,7 @@ void writeTextBlock(const int& n, const Arr<FixedText<80>, 1, 25>& lines) {
 
 void writeStandardNotes() {
   for (int r = kTextFirstStandardNote; r <= kTextLastStandardNote; ++r) {
-    const std::string text = recordText(r);
+    const std::string text = reportWriterRecordText(r);
     writeBodyLine(text.c_str(), static_cast<int>(text.size()));
   }
   writeEmptyParagraph();

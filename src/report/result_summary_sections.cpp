@@ -40,7 +40,7 @@ namespace {
 
 using namespace bearingline;
 
-const BearingMethodTraits& method() { return chosenBearingMethod(); }
+const BearingMethodTraits& resultSummarySectionsMethod() { return chosenBearingMethod(); }
 const BearingCaseRecord& governingCase() { return BearingCases.record[1]; }
 const BearingCaseRecord& permanentCase() { return BearingCases.record[3]; }
 
@@ -77,7 +77,7 @@ void writeDecidingCaseNote(const DecidingValue& d) {
 // sliding section prints for record 1 only). Reads BearingCases records 1
 // and 3.
 void writeBaseSliding() {
-  writeSubsectionHeading(method().slidingSummaryHeadRecord);
+  writeSubsectionHeading(resultSummarySectionsMethod().slidingSummaryHeadRecord);
   const DecidingValue deciding = decidingBaseSliding();
   const bool without = deciding.exists && deciding.withoutVariable;
   const BearingCaseRecord& c = without ? permanentCase() : governingCase();
@@ -87,7 +87,7 @@ void writeBaseSliding() {
     writeEmptyParagraph();
     return;
   }
-  const BearingMethodTraits& m = method();
+  const BearingMethodTraits& m = resultSummarySectionsMethod();
   if (!m.partialFactors) {
     startWithRecord(kTextSlidingSafety), putSlidingSafety(20, c.S2);
     if (safetyFails(c.S2)) markFailed(26);
@@ -155,13 +155,13 @@ void writeNineEccentricityLine(int text, float e, int k, bool failed) {
 }
 
 void writeBaseOverturning() {
-  writeSubsectionHeading(method().overturningSummaryHeadRecord);
+  writeSubsectionHeading(resultSummarySectionsMethod().overturningSummaryHeadRecord);
   const BearingCaseRecord& c = governingCase();
   const BearingCaseRecord& q = permanentCase();
   const int situation = CalcOptions.designSituation;
-  if (!method().ownEccentricityLines) {
+  if (!resultSummarySectionsMethod().ownEccentricityLines) {
     writeEccentricityLine();
-    if (method().overturningAsUtilisation) {
+    if (resultSummarySectionsMethod().overturningAsUtilisation) {
       // The moments about the front edge are formed only where the back edge
       // of the base lies higher; otherwise the resultant cannot tip the wall
       // over that edge and the texts say so.
@@ -261,9 +261,9 @@ void writeAppendixFailureBodyFigure(const int& p) {
 
 void writeAppendixBearingCapacityDetails() {
   const CalcOptionsRecord& C = CalcOptions;
-  if (baseCheckLeftOut(C.slidingCheckOn)) resultsline::writeLeftOutBaseCheck(method().slidingSummaryHeadRecord, true);
+  if (baseCheckLeftOut(C.slidingCheckOn)) resultsline::writeLeftOutBaseCheck(resultSummarySectionsMethod().slidingSummaryHeadRecord, true);
   if (baseCheckLeftOut(C.overturningCheckOn))
-    resultsline::writeLeftOutBaseCheck(method().overturningSummaryHeadRecord, true);
+    resultsline::writeLeftOutBaseCheck(resultSummarySectionsMethod().overturningSummaryHeadRecord, true);
   if (baseCheckComputed(C.slidingCheckOn)) writeBaseSliding();
   if (baseCheckComputed(C.overturningCheckOn)) writeBaseOverturning();
 }
@@ -313,7 +313,7 @@ void writeAppendixBearingCapacitySection(const int& p) {
     writeEmptyParagraph();
     return;
   }
-  const bool utilisationSliding = method().slidingAsUtilisation;
+  const bool utilisationSliding = resultSummarySectionsMethod().slidingAsUtilisation;
   if (sliding && slidingCase.exists) {
     const float shown = slidingCase.value;
     startWithRecord(!utilisationSliding ? kTextSlidingSafety : kTextJointSlidingUtilisation), putF(28, 9, 2, shown);
@@ -334,7 +334,7 @@ void writeAppendixBearingCapacitySection(const int& p) {
     }
   }
   if (overturning && overturningCase.exists) {
-    const bool utilisation = method().overturningAsUtilisation;
+    const bool utilisation = resultSummarySectionsMethod().overturningAsUtilisation;
     const float shown = overturningCase.value;
     startWithRecord(utilisation ? kTextOverturningUtilisation : kTextOverturningSafety), putF(28, 9, 2, shown);
     if (utilisation ? utilisationFails(shown) : safetyFails(shown)) markFailed(37);

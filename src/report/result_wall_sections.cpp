@@ -122,7 +122,7 @@ void writeEarthResultant(int p) {
   writeEmptyParagraph();
 }
 
-void writeEarthResistance(int p) {
+void resultWallSectionsWriteEarthResistance(int p) {
   FrontFace face;
   buildFrontFace(p, face);
   if (face.count < 2) return;
@@ -264,7 +264,7 @@ void writeJointResultsSection(const int& p) {
     writeLoadsOnWall(2 * p - 1);
     writeEmptyParagraph();
   }
-  if (CalcOptions.earthResistance == 2 || CalcOptions.earthResistance == 3) writeEarthResistance(p);
+  if (CalcOptions.earthResistance == 2 || CalcOptions.earthResistance == 3) resultWallSectionsWriteEarthResistance(p);
   writeDistributionFigure(p);
 }
 

@@ -27,50 +27,50 @@ struct MenuItem {
   int CallbackWidgetIdsRecord::*field;
 };
 
-using C = CallbackWidgetIdsRecord;
+using Ids = CallbackWidgetIdsRecord;
 
 const MenuItem kFileMenu[] = {
-    {"Aufgabe neu", 'n', "Neue Aufgabe anlegen", &C::newTaskEntry},
-    {"Aufgabe modifizieren", 'm', "Vorhandene Aufgabe modifizieren", &C::openTaskEntry},
-    {"Aufgaben zuletzt verwendet", 0, "Aufgaben zuletzt verwendet", &C::recentTasksEntry},
-    {"Aufgabe berechnen", 'r', "Aufgabe berechnen", &C::computeTaskEntry},
-    {"Aufgabe löschen", 0, "Aufgabe löschen", &C::deleteTaskEntry},
+    {"Aufgabe neu", 'n', "Neue Aufgabe anlegen", &Ids::newTaskEntry},
+    {"Aufgabe modifizieren", 'm', "Vorhandene Aufgabe modifizieren", &Ids::openTaskEntry},
+    {"Aufgaben zuletzt verwendet", 0, "Aufgaben zuletzt verwendet", &Ids::recentTasksEntry},
+    {"Aufgabe berechnen", 'r', "Aufgabe berechnen", &Ids::computeTaskEntry},
+    {"Aufgabe löschen", 0, "Aufgabe löschen", &Ids::deleteTaskEntry},
     {nullptr, 0, nullptr, nullptr},
-    {"Aufgabe speichern", 's', "Aufgabe speichern", &C::saveTaskEntry},
-    {"Aufgabe speichern unter ...", 'u', "Aufgabe unter neuem Namen speichern", &C::saveTaskAsEntry},
+    {"Aufgabe speichern", 's', "Aufgabe speichern", &Ids::saveTaskEntry},
+    {"Aufgabe speichern unter ...", 'u', "Aufgabe unter neuem Namen speichern", &Ids::saveTaskAsEntry},
     {nullptr, 0, nullptr, nullptr},
-    {"Aufgabe exportieren", 'e', "Aufgabe exportieren", &C::exportTaskEntry},
+    {"Aufgabe exportieren", 'e', "Aufgabe exportieren", &Ids::exportTaskEntry},
     {nullptr, 0, nullptr, nullptr},
-    {"Eingaben/Ergebnisse anzeigen", 'z', "Angaben und Ergebnisse anzeigen", &C::showResultsEntry},
-    {"Eingaben/Ergebnisse drucken", 'd', "Angaben und Ergebnisse drucken", &C::printResultsEntry},
+    {"Eingaben/Ergebnisse anzeigen", 'z', "Angaben und Ergebnisse anzeigen", &Ids::showResultsEntry},
+    {"Eingaben/Ergebnisse drucken", 'd', "Angaben und Ergebnisse drucken", &Ids::printResultsEntry},
     {nullptr, 0, nullptr, nullptr},
-    {"Beenden", 'B', "Programm beenden", &C::quitEntry},
+    {"Beenden", 'B', "Programm beenden", &Ids::quitEntry},
 };
 
 const MenuItem kEditMenu[] = {
-    {"Undo Strg/Z", 0, "Undo der letzten Eingabe", &C::undoEntry},
-    {"Kopieren Strg/C", 'K', "Markierte Angaben kopieren", &C::copyEntry},
-    {"Einfügen Strg/V", 'E', "Von der Zwischenablage einfügen", &C::pasteEntry},
-    {"Löschen", 'L', "Markierungen löschen", &C::deleteEntry},
-    {"Ausschneiden", 'A', "Markierungen ausschneiden", &C::cutEntry},
+    {"Undo Strg/Z", 0, "Undo der letzten Eingabe", &Ids::undoEntry},
+    {"Kopieren Strg/C", 'K', "Markierte Angaben kopieren", &Ids::copyEntry},
+    {"Einfügen Strg/V", 'E', "Von der Zwischenablage einfügen", &Ids::pasteEntry},
+    {"Löschen", 'L', "Markierungen löschen", &Ids::deleteEntry},
+    {"Ausschneiden", 'A', "Markierungen ausschneiden", &Ids::cutEntry},
     {nullptr, 0, nullptr, nullptr},
-    {"Paralellverschieben", 'P', "Geometrie parallel verschieben", &C::parallelShiftEntry},
+    {"Paralellverschieben", 'P', "Geometrie parallel verschieben", &Ids::parallelShiftEntry},
     {nullptr, 0, nullptr, nullptr},
-    {"Graphik bearbeiten", 'G', "Graphik bearbeiten", &C::graphicsEditorEntry},
+    {"Graphik bearbeiten", 'G', "Graphik bearbeiten", &Ids::graphicsEditorEntry},
     {nullptr, 0, nullptr, nullptr},
-    {"Test der Eingabedaten", 'T', "Eingabedaten auf Fehler prüfen", &C::testInputEntry},
+    {"Test der Eingabedaten", 'T', "Eingabedaten auf Fehler prüfen", &Ids::testInputEntry},
 };
 
 const MenuItem kSettingsMenu[] = {
-    {"Rtf-Dateien Aufruf", 0, "Aufruf für Rtf-Dateien explizit angeben", &C::rtfCommandEntry},
-    {"Schriftgröße", 'S', "Schriftgröße ändern", &C::fontSizeEntry},
-    {"Kopfzeilen", 'K', "Kopfzeilen bearbeiten", &C::headerLinesEntry},
-    {"Fußzeilen", 'F', "Fusszeilen bearbeiten", &C::footerLinesEntry},
+    {"Rtf-Dateien Aufruf", 0, "Aufruf für Rtf-Dateien explizit angeben", &Ids::rtfCommandEntry},
+    {"Schriftgröße", 'S', "Schriftgröße ändern", &Ids::fontSizeEntry},
+    {"Kopfzeilen", 'K', "Kopfzeilen bearbeiten", &Ids::headerLinesEntry},
+    {"Fußzeilen", 'F', "Fusszeilen bearbeiten", &Ids::footerLinesEntry},
 };
 
 const MenuItem kHelpMenu[] = {
-    {"Hilfe zum Programm", 'P', "Hilfe zum Programm", &C::programHelpEntry},
-    {"ProgrammInfo", 'I', "Informationen zur Programmversion", &C::programInfoEntry},
+    {"Hilfe zum Programm", 'P', "Hilfe zum Programm", &Ids::programHelpEntry},
+    {"ProgrammInfo", 'I', "Informationen zur Programmversion", &Ids::programInfoEntry},
 };
 
 struct Menu {
@@ -100,42 +100,42 @@ struct ToolIcon {
 };
 
 const ToolIcon kToolBar1[] = {
-    {"mstd1001", "Neue Aufgabe anlegen", &C::newTaskIcon, kPlain},
-    {"mstd1002", "Vorhandene Aufgabe modifizieren", &C::openTaskIcon, kPlain},
-    {"zulver", "Aufgaben zuletzt verwendet", &C::recentTasksIcon, kPlain},
-    {"bere", "Aufgabe berechnen", &C::computeTaskIcon, kPlain},
-    {"save", "Aufgabe speichern", &C::saveTaskIcon, kPlain},
-    {"saveu", "Aufgabe unter neuem Namen speichern", &C::saveTaskAsIcon, kPlain},
-    {"fdel", "Aktuelle Aufgabe löschen", &C::deleteTaskIcon, kPlain},
+    {"mstd1001", "Neue Aufgabe anlegen", &Ids::newTaskIcon, kPlain},
+    {"mstd1002", "Vorhandene Aufgabe modifizieren", &Ids::openTaskIcon, kPlain},
+    {"zulver", "Aufgaben zuletzt verwendet", &Ids::recentTasksIcon, kPlain},
+    {"bere", "Aufgabe berechnen", &Ids::computeTaskIcon, kPlain},
+    {"save", "Aufgabe speichern", &Ids::saveTaskIcon, kPlain},
+    {"saveu", "Aufgabe unter neuem Namen speichern", &Ids::saveTaskAsIcon, kPlain},
+    {"fdel", "Aktuelle Aufgabe löschen", &Ids::deleteTaskIcon, kPlain},
     {"export", "Aufgabe exportieren", nullptr, 0},
-    {"erge", "Angaben und Ergebnisse anzeigen", &C::inputListingIcon, kSelect},
-    {"mstd1007", "Angaben und Ergebnisse drucken", &C::printResultsIcon, kSelect},
-    {"word", "MS Word aufrufen, Angaben und Ergebnisse anzeigen", &C::wordIcon, kSelect},
+    {"erge", "Angaben und Ergebnisse anzeigen", &Ids::inputListingIcon, kSelect},
+    {"mstd1007", "Angaben und Ergebnisse drucken", &Ids::printResultsIcon, kSelect},
+    {"word", "MS Word aufrufen, Angaben und Ergebnisse anzeigen", &Ids::wordIcon, kSelect},
 };
 
 const ToolIcon kToolBar4[] = {
-    {"MSML1091", "letze Aktionen rückgängig machen", &C::undoIcon, kSelect},
-    {"mstd1005", "Markierte Angaben kopieren", &C::copyIcon, kSelect | kMove},
-    {"mstd1006", "Von der Zwischenablage einfügen", &C::pasteIcon, kSelect},
-    {"MSML1086", "Markierungen löschen", &C::deleteIcon, kSelect | kMove},
-    {"mstd1004", "Markierungen ausschneiden", &C::cutIcon, kSelect | kMove},
-    {"para", "Geometrie parallel verschieben", &C::parallelShiftIcon, kSelect},
-    {"test", "Eingabedaten auf Fehler prüfen", &C::testInputIcon, kSelect},
-    {"grab", "Graphik bearbeiten", &C::graphicsEditorIcon, kSelect},
-    {"schf", "", &C::colourSchemeIcon, kSelect},
+    {"MSML1091", "letze Aktionen rückgängig machen", &Ids::undoIcon, kSelect},
+    {"mstd1005", "Markierte Angaben kopieren", &Ids::copyIcon, kSelect | kMove},
+    {"mstd1006", "Von der Zwischenablage einfügen", &Ids::pasteIcon, kSelect},
+    {"MSML1086", "Markierungen löschen", &Ids::deleteIcon, kSelect | kMove},
+    {"mstd1004", "Markierungen ausschneiden", &Ids::cutIcon, kSelect | kMove},
+    {"para", "Geometrie parallel verschieben", &Ids::parallelShiftIcon, kSelect},
+    {"test", "Eingabedaten auf Fehler prüfen", &Ids::testInputIcon, kSelect},
+    {"grab", "Graphik bearbeiten", &Ids::graphicsEditorIcon, kSelect},
+    {"schf", "", &Ids::colourSchemeIcon, kSelect},
 };
 
 const ToolIcon kToolBar5[] = {
-    {"kopf", "Kopfzeilen bearbeiten", &C::headerLinesIcon, kSelect},
-    {"fuss", "Fußzeilen bearbeiten", &C::footerLinesIcon, kSelect},
-    {"font", "Font für Masken auswählen", &C::fontIcon, kSelect},
-    {"fntp", "Schriften in den Masken vergrößern", &C::fontLargerIcon, kSelect},
-    {"fntm", "Schriften in den Masken verkleinern", &C::fontSmallerIcon, kSelect},
+    {"kopf", "Kopfzeilen bearbeiten", &Ids::headerLinesIcon, kSelect},
+    {"fuss", "Fußzeilen bearbeiten", &Ids::footerLinesIcon, kSelect},
+    {"font", "Font für Masken auswählen", &Ids::fontIcon, kSelect},
+    {"fntp", "Schriften in den Masken vergrößern", &Ids::fontLargerIcon, kSelect},
+    {"fntm", "Schriften in den Masken verkleinern", &Ids::fontSmallerIcon, kSelect},
 };
 
 const ToolIcon kToolBar7[] = {
-    {"mstd1008", "Hilfe zum Programm", &C::programHelpIcon, kSelect},
-    {"MSML1069", "Information zur Versionsnummer", &C::programInfoIcon, kSelect},
+    {"mstd1008", "Hilfe zum Programm", &Ids::programHelpIcon, kSelect},
+    {"MSML1069", "Information zur Versionsnummer", &Ids::programInfoIcon, kSelect},
 };
 
 template <size_t N>

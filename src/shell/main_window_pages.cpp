@@ -20,7 +20,7 @@ constexpr int kRowHeight = 22;
 
 // A page of a tab box (the kit gives it the box's size; 175 x 125 is the
 // nominal size of every page).
-int createPage(int tabBox, int x, int y, const char* title, const char* help) {
+int mainWindowPagesCreatePage(int tabBox, int x, int y, const char* title, const char* help) {
   return gui::createPanel(tabBox, x, y, 175, 125, W(title), W(help));
 }
 
@@ -39,7 +39,7 @@ void registerTableCallbacks(int table) {
   gui::defineChangeCallback(table, table + kChangeOffset);
 }
 
-void setCellSize(int table, int column, int row, int width, int height) {
+void mainWindowPagesSetCellSize(int table, int column, int row, int width, int height) {
   gui::CellAttribs a;
   gui::enqCellAttribs(table, 1, 1, a);
   a.width = width;
@@ -48,7 +48,7 @@ void setCellSize(int table, int column, int row, int width, int height) {
 }
 
 void buildListsPage() {
-  PageWidgetIds.listsPage = createPage(CallbackWidgetIds.inputTabBox, 40, 10, "Listen",
+  PageWidgetIds.listsPage = mainWindowPagesCreatePage(CallbackWidgetIds.inputTabBox, 40, 10, "Listen",
                                        "Daten zu den Schichte in Tabellenform");
   PageWidgetIds.listsPanel = createContentPanel(PageWidgetIds.listsPage);
   WindowSettings.listsMainTab = PageWidgetIds.listsPage;
@@ -58,7 +58,7 @@ void buildListsPage() {
   int& names = CallbackWidgetIds.layerNameTable;
   names = gui::createTextArray(panel, 20, 60, 160, 190, 1, 20, 25, 25, "Bezeichnung", "*digits",
                                "Bezeichnung der Bodenschichten");
-  setCellSize(names, 0, 0, 111, kRowHeight);
+  mainWindowPagesSetCellSize(names, 0, 0, 111, kRowHeight);
   registerTableCallbacks(names);
 
   gui::createLabel(panel, 190, 35, 180, 20, "Schichtkennwerte ");
@@ -68,9 +68,9 @@ void buildListsPage() {
   properties = gui::createValueArray(panel, 190, 60, 430, 190, kPropertyColumns, kPropertyRows, 25, 25,
                                      "Gam|Gamb|C|Phi|Dela|Del0|Es", "*digits", W("Kennwerte für Bodenschichten"));
   constexpr int kPropertyWidths[kPropertyColumns] = {51, 54, 55, 48, 47, 45, 76};
-  for (int c = 1; c <= kPropertyColumns; ++c) setCellSize(properties, c, c, kPropertyWidths[c - 1], kRowHeight);
+  for (int c = 1; c <= kPropertyColumns; ++c) mainWindowPagesSetCellSize(properties, c, c, kPropertyWidths[c - 1], kRowHeight);
   for (int r = kPropertyColumns + 1; r <= kPropertyRows; ++r)
-    setCellSize(properties, kPropertyColumns, r, kPropertyWidths[kPropertyColumns - 1], kRowHeight);
+    mainWindowPagesSetCellSize(properties, kPropertyColumns, r, kPropertyWidths[kPropertyColumns - 1], kRowHeight);
   registerTableCallbacks(properties);
 
   gui::createLabel(panel, 20, 250, 330, 25, "Polygone GOK, Schichtunterkanten ");
@@ -82,7 +82,7 @@ void buildListsPage() {
   int& xk = CallbackWidgetIds.xkListTable;
   xk = gui::createValueArray(panel, 20, 280, 600, 150, kXkColumns, 3 + kSoilLayerPageCount, 50, 25, heads, rows,
                              "Polygone der GOK, GW, odenschichten");
-  setCellSize(xk, 0, 0, 44, kRowHeight);
+  mainWindowPagesSetCellSize(xk, 0, 0, 44, kRowHeight);
   registerTableCallbacks(xk);
 
   int& insert = CallbackWidgetIds.insertLayerButton;
@@ -97,7 +97,7 @@ void buildListsPage() {
 }
 
 void buildCalculationPage() {
-  PageWidgetIds.calculationPage = createPage(CallbackWidgetIds.inputTabBox, 40, 10, "Rechnen",
+  PageWidgetIds.calculationPage = mainWindowPagesCreatePage(CallbackWidgetIds.inputTabBox, 40, 10, "Rechnen",
                                              "Berechnung der aktuellen Aufgabe");
   PageWidgetIds.calculationPanel = createContentPanel(PageWidgetIds.calculationPage);
   const int panel = PageWidgetIds.calculationPanel;
@@ -123,32 +123,32 @@ void buildInputTabFrame() {
   tabs = gui::createTabBox(WidgetIds.mainPanel, 10, 0, 650, 480);
   gui::defineCallback(tabs, tabs);
 
-  CallbackWidgetIds.textsPage = createPage(tabs, 40, 50, "Texte", "Beschreibende Texte zur Aufgabe");
+  CallbackWidgetIds.textsPage = mainWindowPagesCreatePage(tabs, 40, 50, "Texte", "Beschreibende Texte zur Aufgabe");
   PageWidgetIds.textsPanel = createContentPanel(CallbackWidgetIds.textsPage);
 
-  WidgetIds.wallPage = createPage(tabs, 40, 10, "Mauer", "Daten für mauerquerschnitt und Mauerkennwerte");
+  WidgetIds.wallPage = mainWindowPagesCreatePage(tabs, 40, 10, "Mauer", "Daten für mauerquerschnitt und Mauerkennwerte");
   CallbackWidgetIds.wallTabBox = createInnerTabBox(WidgetIds.wallPage);
-  WidgetIds.generalWallPage = createPage(CallbackWidgetIds.wallTabBox, 20, 10, "Allgem/Querschnitt", "");
-  WidgetIds.elementRowsPage = createPage(CallbackWidgetIds.wallTabBox, 220, 0, "Mauerelemente", "");
-  WidgetIds.elementSystemsPage = createPage(CallbackWidgetIds.wallTabBox, 40, 10, "Elementsysteme", "");
+  WidgetIds.generalWallPage = mainWindowPagesCreatePage(CallbackWidgetIds.wallTabBox, 20, 10, "Allgem/Querschnitt", "");
+  WidgetIds.elementRowsPage = mainWindowPagesCreatePage(CallbackWidgetIds.wallTabBox, 220, 0, "Mauerelemente", "");
+  WidgetIds.elementSystemsPage = mainWindowPagesCreatePage(CallbackWidgetIds.wallTabBox, 40, 10, "Elementsysteme", "");
 
   WidgetIds.layersPage =
-      createPage(tabs, 90, 0, "Schichten", "Daten zur GOK, GW-Linie und zu den Bodenschichten");
+      mainWindowPagesCreatePage(tabs, 90, 0, "Schichten", "Daten zur GOK, GW-Linie und zu den Bodenschichten");
   CallbackWidgetIds.layersTabBox = createInnerTabBox(WidgetIds.layersPage);
   WorldWindow.helpPaneIds[1] =
-      createPage(CallbackWidgetIds.layersTabBox, 10, 20, "GOK, GW", "Daten zur GOK und der GW-Linie");
+      mainWindowPagesCreatePage(CallbackWidgetIds.layersTabBox, 10, 20, "GOK, GW", "Daten zur GOK und der GW-Linie");
 
-  WidgetIds.loadsPage = createPage(tabs, 40, 10, "Lasten", "Lasten und Kräfte auf GOK und Mauer");
+  WidgetIds.loadsPage = mainWindowPagesCreatePage(tabs, 40, 10, "Lasten", "Lasten und Kräfte auf GOK und Mauer");
   CallbackWidgetIds.loadsTabBox = createInnerTabBox(WidgetIds.loadsPage);
-  WidgetIds.groundLoadsPage = createPage(CallbackWidgetIds.loadsTabBox, 20, 30, "Lasten auf GOK", "");
-  WidgetIds.wallLoadsPage = createPage(CallbackWidgetIds.loadsTabBox, 40, 0, "Lasten auf Mauer",
+  WidgetIds.groundLoadsPage = mainWindowPagesCreatePage(CallbackWidgetIds.loadsTabBox, 20, 30, "Lasten auf GOK", "");
+  WidgetIds.wallLoadsPage = mainWindowPagesCreatePage(CallbackWidgetIds.loadsTabBox, 40, 0, "Lasten auf Mauer",
                                        "Daten zu Einzellasten und Trapezlasten");
 
-  CallbackWidgetIds.checksPage = createPage(tabs, 70, 10, "Nachweise", "Datzen zu den Nachweisen der Berechnung");
+  CallbackWidgetIds.checksPage = mainWindowPagesCreatePage(tabs, 70, 10, "Nachweise", "Datzen zu den Nachweisen der Berechnung");
   gui::defineSelectCallback(CallbackWidgetIds.checksPage, CallbackWidgetIds.checksPage + kSelectOffset);
   CallbackWidgetIds.checksTabBox = createInnerTabBox(CallbackWidgetIds.checksPage);
 
-  WidgetIds.outputPage = createPage(tabs, 450, 10, "Ausgabeumf.", "Daten zum Ausgabeumfang");
+  WidgetIds.outputPage = mainWindowPagesCreatePage(tabs, 450, 10, "Ausgabeumf.", "Daten zum Ausgabeumfang");
   CallbackWidgetIds.outputTabBox = createInnerTabBox(WidgetIds.outputPage);
 
   buildListsPage();

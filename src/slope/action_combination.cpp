@@ -13,6 +13,7 @@
 #include "model/records/result_sets.h"
 #include "slope/bishop.h"
 #include "slope/bishop_root.h"
+#include "slope/circle_work.h"
 #include "slope/friction_tangent_run.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
@@ -20,8 +21,6 @@
 #include "wall/records/run_indices.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 // What stays the same in every trial of one circle's combination: per
 // slice tan phi of the design friction angle and the numerator of Bishop's

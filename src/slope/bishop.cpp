@@ -11,6 +11,7 @@
 #include "model/records/records.h"
 #include "slope/bishop_root.h"
 #include "slope/circle_evaluation.h"
+#include "slope/circle_work.h"
 #include "slope/friction_tangent_run.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
@@ -19,8 +20,6 @@
 #include "slope/tension_elements.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 struct PassResult {
   float F;  // min(V / M, 99.999)

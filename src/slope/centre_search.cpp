@@ -15,6 +15,7 @@
 #include "slope/centre_search_parts.h"
 #include "slope/circle_evaluation.h"
 #include "slope/circle_rules.h"
+#include "slope/circle_work.h"
 #include "slope/graded_grids.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
@@ -26,8 +27,6 @@
 using namespace centresearch;
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 bool failed() { return ProgramControl.programState > 0; }
 

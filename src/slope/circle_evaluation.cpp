@@ -13,6 +13,7 @@
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
 #include "slope/bishop.h"
+#include "slope/circle_work.h"
 #include "slope/end_wedges.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
@@ -27,9 +28,7 @@
 
 namespace {
 
-SlipCircleWorkRecord& W = SlipCircleWork;
-
-bool failed() { return ProgramControl.programState > 0; }
+bool circleEvaluationFailed() { return ProgramControl.programState > 0; }
 
 // Title records of the view.
 constexpr int kTitleSearchCircle = 4043;
@@ -118,7 +117,7 @@ bool evaluateBody(int situation, int modeA, int modeB, int modeC, int k, int col
       computeLeftEndWedge(modeC, colour);
       resetSlipCircleResults();
     }
-    if (failed()) return false;
+    if (circleEvaluationFailed()) return false;
   }
   if (ends == 3 || ends == 4) {
     findSlipBodyRightEnd(modeC, colour);
@@ -126,37 +125,37 @@ bool evaluateBody(int situation, int modeA, int modeB, int modeC, int k, int col
       computeRightEndWedge(colour);
       resetSlipCircleResults();
     }
-    if (failed()) return false;
+    if (circleEvaluationFailed()) return false;
   }
   // The automatic search's centres come from a region of its own, which the
   // user cannot set: its circles without a body are no news to them.
   buildSliceGrid(!(CalcOptions.centreDefinition == kSlipCentresSearch && modeB == kSearchCircle));
-  if (failed() || W.sliceCount == 0) return false;  // no body to evaluate: the circle is left out
+  if (circleEvaluationFailed() || W.sliceCount == 0) return false;  // no body to evaluate: the circle is left out
   computeLayerHeightsAtSlices();
-  if (failed()) return false;
+  if (circleEvaluationFailed()) return false;
   computeWaterLevelsAtSlices();
-  if (failed()) return false;
+  if (circleEvaluationFailed()) return false;
   computeSliceBaseGeometry();
-  if (failed()) return false;
+  if (circleEvaluationFailed()) return false;
   computeFreeWaterOnSlices();
   computeSliceBaseSoil();
-  if (failed()) return false;
+  if (circleEvaluationFailed()) return false;
   distributeStripLoadsOnSlices(0);
-  if (failed()) return false;
+  if (circleEvaluationFailed()) return false;
   if (CalcOptions.variableLoadsOn != kNo) {
     computeSliceForcesForAction(0);
-    if (failed()) return false;
+    if (circleEvaluationFailed()) return false;
     iterateSafetyFactor(situation, 0, colour);
     for (int a = 1; a <= kActionCapacity; ++a) {
       // Most actions wrote nothing on this circle: skipped without a call.
       if (W.actionWritten(a) != 1 || !actionCarriesLoad(a)) continue;
       computeSliceForcesForAction(a);
-      if (failed()) return false;
+      if (circleEvaluationFailed()) return false;
       iterateSafetyFactor(modeA, a, 0);
     }
   }
   computeSliceForcesForAction(-1);
-  if (failed()) return false;
+  if (circleEvaluationFailed()) return false;
   evaluateActionCombination(situation, -1, colour);
   // A body that is no failure mechanism is left out like one without
   // width; the pass counts it.
@@ -200,7 +199,7 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
   resetSlipCircleResults();
   int result = 0;
   classifySlipCircle(modeA, colour, result);
-  if (failed()) return;
+  if (circleEvaluationFailed()) return;
   // A situation-2 body that ends left of the model is not evaluated; a
   // minimum evaluated again still leaves its block, so that the file keeps
   // the layout its reader expects.
@@ -222,7 +221,7 @@ void evaluateSlipCircle(const int& situation, const int& modeA, const int& modeB
   // evaluated: the minimum still leaves its block, so that the file this
   // run reads back is whole; only an error ends here.
   const float before = W.etaMin;
-  if (evaluate && !evaluateBody(situation, modeA, modeB, modeC, k, colour) && failed()) return;
+  if (evaluate && !evaluateBody(situation, modeA, modeB, modeC, k, colour) && circleEvaluationFailed()) return;
   // A circle of the automatic search that lowered the pass minimum: its
   // body and label now.
   if (evaluate && W.circleUndrawn == 1 && W.etaMin < before && gfx::outputTaken()) {

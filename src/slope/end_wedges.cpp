@@ -5,6 +5,7 @@
 #include "model/messages/messages.h"
 #include "model/methods/slope_methods.h"
 #include "model/records/records.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/slope_factors.h"
 #include "slope/slope_messages.h"
@@ -16,8 +17,6 @@
 #include "wall/records/run_indices.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 int layerCount() {
   const int n = SoilLayers.layerCount;

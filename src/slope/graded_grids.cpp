@@ -1,6 +1,7 @@
 // The graded grids of the automatic search of slip-circle centres: the
 // squares about the places of the least radii and the row along a joint
 // row's lower edge (slope/graded_grids.h).
+#include "slope/circle_work.h"
 #include "slope/graded_grids.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@
 using namespace centresearch;
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 // The region of a pass widened by half its width and height on every side
 // (twice its size about its middle: the ring's outer bound).

@@ -12,6 +12,7 @@
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/slip_body.h"
 #include "slope/slope_factors.h"
@@ -20,11 +21,9 @@
 
 namespace {
 
-SlipCircleWorkRecord& W = SlipCircleWork;
-
-float S(int b, int k) { return SegmentTables.boundarySlope(b, k); }
-float X(int b, int k) { return SoilLayers.boundaryX(b, k); }
-float Y(int b, int k) { return SoilLayers.boundaryY(b, k); }
+float wedgeBoundarySlope(int b, int k) { return SegmentTables.boundarySlope(b, k); }
+float wedgeBoundaryX(int b, int k) { return SoilLayers.boundaryX(b, k); }
+float wedgeBoundaryY(int b, int k) { return SoilLayers.boundaryY(b, k); }
 
 // The active angle, replaced by 0 when negative or steeper than vertical.
 float boundedActiveAngle(float phiD, float beta, float pi) {
@@ -41,7 +40,7 @@ bool searchBoundary(int b, float x0, float y0, float m, float& xs, float& ys) {
   if (np < 2) return false;
   int a = 1;
   for (int k = 2; k <= np; ++k)
-    if (X(b, k - 1) <= x0 && x0 <= X(b, k)) {
+    if (wedgeBoundaryX(b, k - 1) <= x0 && x0 <= wedgeBoundaryX(b, k)) {
       a = k - 1;
       break;
     }
@@ -96,7 +95,7 @@ enum class Step { kGoOn, kFinish, kStop };
 bool aboveGroundLine(float x, float y) {
   const int np0 = boundaryPointsInUse(0);
   for (int i = 2; i <= np0; ++i) {
-    if (X(0, i - 1) <= x && x <= X(0, i)) {
+    if (wedgeBoundaryX(0, i - 1) <= x && x <= wedgeBoundaryX(0, i)) {
       const float yg = boundaryLineHeight(0, i, x);
       if (yg < y) return true;
     }
@@ -203,21 +202,21 @@ bool extendTo(SlipLine& s, float x, float y) {
 // up to xN: a kink the line meets on its way; 0 when there is none.
 int kinkOnTheWay(const SlipLine& s, int u, int npu, float xN) {
   for (int k = 1; k <= npu; ++k)
-    if (s.xC < X(u, k) && X(u, k) <= xN) return k;
+    if (s.xC < wedgeBoundaryX(u, k) && wedgeBoundaryX(u, k) <= xN) return k;
   return 0;
 }
 
 // A kink of the top boundary u bends the line there: the slip angle is taken
 // again for the inclination of the next top segment.
 Step bendAtKink(SlipLine& s, int u, int npu, int kink, float m) {
-  const float xk = X(u, kink) + 0.001f;
+  const float xk = wedgeBoundaryX(u, kink) + 0.001f;
   const float yk = s.yC + m * (xk - s.xC);
   if (!extendTo(s, xk, yk)) return abandon(s, 1);
   s.xC = xk;
   s.yC = yk;
   const int next = kink + 1 <= npu ? kink + 1 : kink;
-  s.beta = std::fmin(s.phiD, std::atan(S(u, next)));
-  s.xE = X(u, next);
+  s.beta = std::fmin(s.phiD, std::atan(wedgeBoundarySlope(u, next)));
+  s.xE = wedgeBoundaryX(u, next);
   s.angle = boundedActiveAngle(s.phiD, s.beta, s.pi);
   return Step::kGoOn;
 }
@@ -241,35 +240,35 @@ Step followLowerBoundary(SlipLine& s, int u, int npu, float xLo, float yLo) {
     const int npl = boundaryPointsInUse(L);
     int j = 0;
     for (int k = 2; k <= npl; ++k)
-      if (X(L, k - 1) <= xNp && xNp < X(L, k)) {
+      if (wedgeBoundaryX(L, k - 1) <= xNp && xNp < wedgeBoundaryX(L, k)) {
         j = k;
         break;
       }
     if (j == 0) return stopOnError(s, kMsgRightWedgeOverNoBoundary);
     const float thetaNew = boundedActiveAngle(s.phiD, s.beta, s.pi);
-    const float gamma = std::atan(S(L, j));
+    const float gamma = std::atan(wedgeBoundarySlope(L, j));
     if (thetaNew > gamma) {
       s.angle = thetaNew;
       s.xC = xNp;
       s.yC = yNp;
       return Step::kGoOn;
     }
-    if (X(L, j) + 0.001f <= s.xE) {
-      xNp = X(L, j) + 0.001f;
-      yNp = Y(L, j);
+    if (wedgeBoundaryX(L, j) + 0.001f <= s.xE) {
+      xNp = wedgeBoundaryX(L, j) + 0.001f;
+      yNp = wedgeBoundaryY(L, j);
     } else {
       const float x = s.xE + 0.001f;
       if (x > s.modelRightEdge) return abandon(s, 0);
       const float y = boundaryLineHeight(L, j, x);
       int jp = 0;
       for (int k = 2; k <= npu; ++k)
-        if (X(u, k - 1) < x && x <= X(u, k)) {
+        if (wedgeBoundaryX(u, k - 1) < x && x <= wedgeBoundaryX(u, k)) {
           jp = k;
           break;
         }
       if (jp == 0) return stopOnError(s, kMsgRightWedgeUnderNoBoundary);
-      s.beta = std::fmin(s.phiD, std::atan(S(u, jp)));
-      s.xE = X(u, jp);
+      s.beta = std::fmin(s.phiD, std::atan(wedgeBoundarySlope(u, jp)));
+      s.xE = wedgeBoundaryX(u, jp);
       xNp = x;
       yNp = y;
     }
@@ -285,9 +284,9 @@ Step crossIntoLayerAbove(SlipLine& s, int u, int npu, float xUp, float yUp) {
   const int npa = boundaryPointsInUse(u - 1);
   float betaPrime = s.beta;
   for (int k = 2; k <= npa; ++k)
-    if (X(u - 1, k - 1) < xUp && xUp <= X(u - 1, k)) {
-      betaPrime = std::atan(S(u - 1, k));
-      s.xE = X(u - 1, k);
+    if (wedgeBoundaryX(u - 1, k - 1) < xUp && xUp <= wedgeBoundaryX(u - 1, k)) {
+      betaPrime = std::atan(wedgeBoundarySlope(u - 1, k));
+      s.xE = wedgeBoundaryX(u - 1, k);
     }
   s.phiD = designFrictionAngle(u);
   s.beta = std::fmin(s.phiD, betaPrime);
@@ -296,10 +295,10 @@ Step crossIntoLayerAbove(SlipLine& s, int u, int npu, float xUp, float yUp) {
   float crossedEnd = xUp;
   float crossedEndY = yUp;
   for (int k = 2; k <= npu; ++k)
-    if (X(u, k - 1) <= xUp && xUp <= X(u, k)) {
-      gamma = std::atan(S(u, k));
-      crossedEnd = X(u, k);
-      crossedEndY = Y(u, k);
+    if (wedgeBoundaryX(u, k - 1) <= xUp && xUp <= wedgeBoundaryX(u, k)) {
+      gamma = std::atan(wedgeBoundarySlope(u, k));
+      crossedEnd = wedgeBoundaryX(u, k);
+      crossedEndY = wedgeBoundaryY(u, k);
     }
   gamma = std::fmax(0.0f, gamma);
   s.L = u;
@@ -377,7 +376,7 @@ void findSlipBodyRightEnd(const int&, const int& colour) {
   if (!findWedgeFoot(xc, yc, r, thetaB, dTheta, n, s, theta)) return;
 
   const int np0 = boundaryPointsInUse(0);
-  s.modelRightEdge = np0 >= 1 ? X(0, np0) : 0.0f;
+  s.modelRightEdge = np0 >= 1 ? wedgeBoundaryX(0, np0) : 0.0f;
   s.angle = (theta < 0.0f || theta > 0.5f * s.pi) ? 0.0f : theta;
   s.trace.add(s.xC, s.yC);
   W.rightWedgeCount = 1;

@@ -53,7 +53,7 @@ bool reserveScratchName() {
   return false;
 }
 
-bool recording() {
+bool scratchFileRecording() {
   return CalcOptions.showCalculation == 1 && SlipCircleWork.recordCircles == 1 && scratch().isOpen();
 }
 
@@ -214,7 +214,7 @@ void writeSlipCircleRecord(const int& situation, const int& k, const int&) {
     s.wallCircleEndCode = code;
     s.wallCircleNotConverged = w.circleNotConverged;
   }
-  if (recording()) {
+  if (scratchFileRecording()) {
     putCircle(k, siteX(w.circleCentreX), siteY(w.circleCentreY), w.circleRadius, w.circleEta, fRes, fDrv, code,
               w.circleNotConverged);
     s.circleFound = 1;

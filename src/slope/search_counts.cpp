@@ -5,11 +5,10 @@
 #include <cstring>
 
 #include "model/messages/finite_results.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 // Above it the pass minimum is no minimum yet (kNone of the search).
 constexpr float kNoMinimum = 1e10f;

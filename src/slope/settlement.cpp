@@ -20,7 +20,7 @@ SettlementResultsRecord& S = SettlementResults;
 // A profile point this close to a layer boundary (m) lies on it.
 constexpr float kOnBoundary = ties::kSameHeight;
 
-bool failed() { return ProgramControl.programState == kStateError; }
+bool settlementFailed() { return ProgramControl.programState == kStateError; }
 
 int resultSetOfVariant(int variant) { return variant == kSettlementWithoutVariableLoads ? 1 : 2; }
 
@@ -34,10 +34,10 @@ void edgeOfSet(int set, int e, float& x, float& y, float& p) {
 }
 
 void runVariant(int v) {
-  if (!failed()) computeSettlementProfiles(v);
-  if (!failed()) computeSoilWeightStresses();
-  if (!failed()) computeStressIncreases(v);
-  if (!failed()) sumSettlements(v);
+  if (!settlementFailed()) computeSettlementProfiles(v);
+  if (!settlementFailed()) computeSoilWeightStresses();
+  if (!settlementFailed()) computeStressIncreases(v);
+  if (!settlementFailed()) sumSettlements(v);
 }
 
 float wallBaseWidth() {
@@ -58,7 +58,7 @@ void runSettlementPhase() {
   computeWaterLineSegments();
   runVariant(kSettlementWithoutVariableLoads);
   if (settlementWithVariableLoads()) runVariant(kSettlementWithVariableLoads);
-  if (!failed()) LMV_REQUIRE_FINITE(S.settlementSums.v, 12, kFiniteSettlement, "settlement sums");
+  if (!settlementFailed()) LMV_REQUIRE_FINITE(S.settlementSums.v, 12, kFiniteSettlement, "settlement sums");
 }
 
 bool settlementWithVariableLoads() {

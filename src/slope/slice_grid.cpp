@@ -9,13 +9,12 @@
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/slope_messages.h"
 #include "slope/soil_counts.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 // Distance from a slice edge within which a point counts as on it, m.
 constexpr double kSliceEdgeTolerance = ties::kOnCorner;

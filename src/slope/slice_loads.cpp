@@ -6,6 +6,7 @@
 #include "model/geometry/interpolate_linear.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
 #include "slope/slope_factors.h"
@@ -14,8 +15,6 @@
 #include "wall/records/run_indices.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 int clampCount(int n, int capacity) { return n < 0 ? 0 : (n > capacity ? capacity : n); }
 

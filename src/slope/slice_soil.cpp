@@ -6,14 +6,13 @@
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/slope_factors.h"
 #include "slope/slope_messages.h"
 #include "slope/soil_counts.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 bool groundwaterOn() { return CalcOptions.groundwaterOn == kYes; }
 

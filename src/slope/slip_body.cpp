@@ -9,6 +9,7 @@
 #include "model/geometry/segment_tables.h"
 #include "model/messages/messages.h"
 #include "model/records/records.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/slice_grid.h"
 #include "slope/slope_factors.h"
@@ -18,8 +19,6 @@
 #include "wall/records/run_indices.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 // (cot phi + tan x) tan x; phi = 0 with x = 0 is the limit 1.
 float slipProduct(float phiD, float x) {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_results.h"
 #include "slope/records/slope_situation_results.h"
@@ -20,8 +21,7 @@ namespace {
 // centres of the search's memo; the levels of the end wedges' forces; the
 // boundary and water levels at the slices).
 int listSlopeRunsKeptInFrame(CoordinateRun* runs, int capacity) {
-  SlipCircleWorkRecord& W = SlipCircleWork;
-  const CoordinateRun kept[] = {
+    const CoordinateRun kept[] = {
       {W.searchTrailX.data(), decltype(W.searchTrailX)::count, kAxisX, nullptr, 1, false},
       {W.searchTrailY.data(), decltype(W.searchTrailY)::count, kAxisY, nullptr, 1, false},
       {W.searchMemoX.data(), decltype(W.searchMemoX)::count, kAxisX, nullptr, 1, false},

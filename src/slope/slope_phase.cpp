@@ -13,6 +13,7 @@
 #include "slope/centre_search.h"
 #include "slope/circle_evaluation.h"
 #include "slope/circle_rules.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_results.h"
 #include "slope/records/slope_situation_results.h"
@@ -25,9 +26,7 @@
 
 namespace {
 
-SlipCircleWorkRecord& W = SlipCircleWork;
-
-bool failed() { return ProgramControl.programState > 0; }
+bool slopePhaseFailed() { return ProgramControl.programState > 0; }
 
 void search(int situation, int button) {
   if (CalcOptions.centreDefinition == kSlipCentresSearch)
@@ -55,12 +54,12 @@ bool searchPass(int situation, int button) {
   computeLayerBoundarySegments();
   computeWaterLineSegments();
   search(situation, button);
-  if (failed()) return false;
+  if (slopePhaseFailed()) return false;
   finishSearchPass(situation, button);
-  return !(failed() || scratchFileLost());
+  return !(slopePhaseFailed() || scratchFileLost());
 }
 
-float distance(float x1, float y1, float x2, float y2) {
+float slopePhaseDistance(float x1, float y1, float x2, float y2) {
   const float dx = x2 - x1;
   const float dy = y2 - y1;
   return std::sqrt(dx * dx + dy * dy);
@@ -79,10 +78,10 @@ void gridCentreSituation2(int situation, float xc, float yc) {
     const float yP = GroundPoints.outlineY[p];
     SlopeSituationResults.jointPointX = xP;
     SlopeSituationResults.jointPointY = yP;
-    W.circleRadius = distance(xc, yc, xP, yP);
+    W.circleRadius = slopePhaseDistance(xc, yc, xP, yP);
     if (!jointCircleAdmissible(k, xc, yc, xP, yP)) continue;
     evaluateSlipCircle(situation, 2, kSearchCircle, 2);
-    if (failed()) return;
+    if (slopePhaseFailed()) return;
     SlopeSituationResults.circleFound = 1;
   }
 }
@@ -159,7 +158,7 @@ void runPhase(int situation, int button) {
     if (!searchPass(situation, button)) return;
   }
   evaluateMinimumSlipCircle(situation);
-  if (!failed()) scratchFileLost();
+  if (!slopePhaseFailed()) scratchFileLost();
 }
 
 }  // namespace
@@ -213,11 +212,11 @@ void searchSlipCircleGrid(const int& situation, const int& button) {
           if (r == 0.0f) continue;
           W.circleRadius = r;
           evaluateSlipCircle(situation, 2, kSearchCircle, 2);
-          if (failed()) return;
+          if (slopePhaseFailed()) return;
           SlopeSituationResults.circleFound = 1;
         } else if (situation == 2) {
           gridCentreSituation2(situation, xc, yc);
-          if (failed()) return;
+          if (slopePhaseFailed()) return;
         }
       }
     }
@@ -255,7 +254,7 @@ void finishSearchPass(const int& situation, const int& button) {
   W.recordCircles = 0;
   evaluateSlipCircle(situation, 2, kPassMinimum, 2);
   W.recordCircles = 1;
-  if (failed()) return;
+  if (slopePhaseFailed()) return;
   finishDrawingStep(UiState.stepOption, button);
 }
 

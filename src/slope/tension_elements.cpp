@@ -8,6 +8,7 @@
 #include "model/messages/messages.h"
 #include "model/methods/slope_methods.h"
 #include "model/records/records.h"
+#include "slope/circle_work.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
 #include "slope/slope_factors.h"
@@ -16,8 +17,6 @@
 #include "slope/tension_stress.h"
 
 namespace {
-
-SlipCircleWorkRecord& W = SlipCircleWork;
 
 bool insideCircle(float x, float y) {
   const float dx = x - W.circleCentreX;

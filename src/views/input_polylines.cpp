@@ -37,7 +37,7 @@ struct Boundaries {
 
 // y of boundary b at x on the segment whose x range holds x; yLast stays
 // when the boundary does not reach x.
-void boundaryHeightAt(const Boundaries& B, int b, float x, float& yLast) {
+void inputPolylinesBoundaryHeightAt(const Boundaries& B, int b, float x, float& yLast) {
   const int n = B.count(b);
   for (int k = 2; k <= n; ++k) {
     const float xa = B.X(b, k - 1), xb = B.X(b, k);
@@ -65,8 +65,8 @@ void drawLayerName(const Boundaries& B, int i, const char* name, int nameLength)
   int count = 0;
   for (int j = 0; j < positions; ++j) {
     const float x = x0 + static_cast<float>(j) * s;
-    boundaryHeightAt(B, i - 1, x, yTop);
-    boundaryHeightAt(B, i, x, yBottom);
+    inputPolylinesBoundaryHeightAt(B, i - 1, x, yTop);
+    inputPolylinesBoundaryHeightAt(B, i, x, yBottom);
     if (std::fabs(yTop - yBottom) >= 0.001f) {
       sumX = sumX + 2.0f * x;
       sumY = sumY + yTop + yBottom;

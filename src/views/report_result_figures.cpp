@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr int kCaptionMetres = 7;    // caption of the pressure figures
+constexpr int kReportResultFiguresCaptionMetres = 7;    // caption of the pressure figures
 constexpr int kCaptionAxes = 7;     // "Berechnungssystem": these figures show results, not the input
-constexpr int kUnitPressure = 17;    // kN/m2
-constexpr int kUnitForce = 18;       // kN/m
+constexpr int kReportResultFiguresUnitPressure = 17;    // kN/m2
+constexpr int kReportResultFiguresUnitForce = 18;       // kN/m
 constexpr int kWaterPressureLabel = 3374;
 constexpr int kResultantLabel = 1628;
 constexpr int kBasePressureLabel = 1635;
@@ -51,7 +51,7 @@ void frameResultFigure(int type, int topDivisor, int caption) {
 }  // namespace
 
 void drawSituationResultsFigure(const int& p) {
-  frameResultFigure(kFrameWaterPressure, 5, kCaptionMetres);
+  frameResultFigure(kFrameWaterPressure, 5, kReportResultFiguresCaptionMetres);
   drawWall(slotColour(3), p == 1 ? 3 : 0);
   drawGwLines(slotColour(5));
   drawFigureLoads(0, slotColour(4));
@@ -61,7 +61,7 @@ void drawSituationResultsFigure(const int& p) {
   const int colour = slotColour(5);
   const float m = drawWaterPressureDiagram(s, L, colour);
   if (!(m > 0.0f)) return;
-  drawScaleBar(70, 50, m, L, kUnitPressure, kWaterPressureLabel, colour);
+  drawScaleBar(70, 50, m, L, kReportResultFiguresUnitPressure, kWaterPressureLabel, colour);
 }
 
 void drawFoundationJointFigure(const int& p) {
@@ -91,7 +91,7 @@ void drawFoundationJointFigure(const int& p) {
   drawTextAt(0, 0, ex + dx / 2.0f, ey, kTextAtWorldPoint, text, static_cast<int>(sizeof text), colour, kTextNormal,
              kTextHorizontal);
   const float r = std::sqrt(R.baseResultantH * R.baseResultantH + R.baseResultantV * R.baseResultantV);
-  drawScaleBar(70, 50, r, la, kUnitForce, kResultantLabel, colour);
+  drawScaleBar(70, 50, r, la, kReportResultFiguresUnitForce, kResultantLabel, colour);
 }
 
 void drawBasePressureFigure() {
@@ -102,5 +102,5 @@ void drawBasePressureFigure() {
   const int colour = slotColour(9);
   const float m = drawBasePressureDiagram(L, colour, 0);
   if (m == 0.0f) return;
-  drawScaleBar(70, 50, m, L, kUnitPressure, kBasePressureLabel, colour);
+  drawScaleBar(70, 50, m, L, kReportResultFiguresUnitPressure, kBasePressureLabel, colour);
 }

@@ -27,9 +27,9 @@ namespace {
 // Cells of the page: labels at column 20, values at 255 and 285, a second
 // label at 170; every label line 15 rows below the last.
 constexpr int kHeadingColumn = 10;
-constexpr int kLabelColumn = 20;
+constexpr int kResultsPageLabelColumn = 20;
 constexpr int kSecondLabelColumn = 170;
-constexpr int kValueColumn = 255;
+constexpr int kResultsPageValueColumn = 255;
 constexpr int kSecondValueColumn = 285;
 constexpr int kLineStep = 15;
 constexpr int kFirstLine = 30;   // the base pressure's line
@@ -42,7 +42,7 @@ constexpr int kGap = 3;           // columns between two texts of a line
 // Text records.
 constexpr int kSafetyLegendRecord = 39;
 constexpr int kUtilisationLegendRecord = 40;
-constexpr int kBasePressureRecord = 1634;
+constexpr int kResultsPageBasePressureRecord = 1634;
 constexpr int kBearingSafetyRecord = 1251;
 constexpr int kBearingUtilisationRecord = 1252;
 constexpr int kSlidingSafetyRecord = 1253;
@@ -51,10 +51,10 @@ constexpr int kTwoValuesRecord = 1255;
 constexpr int kEccentricityRecord = 1133;  // "e (m)"; 1133 + k the class texts
 constexpr int kMethod9ClassRecord = 1260;  // 1260 + class
 constexpr int kJointSlopeRecord = 4333;
-constexpr int kSlopeRecord = 4334;
-constexpr int kSettlementRecord = 4335;
+constexpr int kResultsPageSlopeRecord = 4334;
+constexpr int kResultsPageSettlementRecord = 4335;
 constexpr int kSettlementEdgesRecord = 4336;
-constexpr int kOverturningRecord = 1126;  // "Lage der Resultierenden und Kippen"
+constexpr int kResultsPageOverturningRecord = 1126;  // "Lage der Resultierenden und Kippen"
 
 constexpr int kPageToFront = 2;
 
@@ -75,12 +75,12 @@ struct Page {
   }
   // A label ends before the value of its line, or before the second label
   // when the line has one.
-  void label(int record, int lastColumn = kValueColumn - kGap) {
-    text(kLabelColumn, textRecord(record), c, kTextLarge, lastColumn);
+  void label(int record, int lastColumn = kResultsPageValueColumn - kGap) {
+    text(kResultsPageLabelColumn, textRecord(record), c, kTextLarge, lastColumn);
   }
-  void labelText(const char* utf8) { text(kLabelColumn, W(utf8), c, kTextLarge, kValueColumn - kGap); }
+  void labelText(const char* utf8) { text(kResultsPageLabelColumn, W(utf8), c, kTextLarge, kResultsPageValueColumn - kGap); }
   void secondLabel(int record) {
-    text(kSecondLabelColumn, textRecord(record), c, kTextNormal, kValueColumn - kGap);
+    text(kSecondLabelColumn, textRecord(record), c, kTextNormal, kResultsPageValueColumn - kGap);
   }
   void heading(const char* utf8) {
     nextLine();
@@ -91,14 +91,14 @@ struct Page {
   }
   // In the value column of a check that has no result: what the report
   // says at its place in a few words.
-  void notComputed() { text(kValueColumn, W("nicht berechnet"), c, kTextNormal, kLastColumn); }
+  void notComputed() { text(kResultsPageValueColumn, W("nicht berechnet"), c, kTextNormal, kLastColumn); }
   // A line under a value that the case without the variable loads decides
   // (decidingBearing and the like), in the words of the batch summary.
   void caseNote(const DecidingValue& d) {
     const std::string note = decidingCaseNote(d);
     if (note.empty()) return;
     nextLine();
-    text(kLabelColumn, W(note.c_str()), c, kTextNormal, kLastColumn);
+    text(kResultsPageLabelColumn, W(note.c_str()), c, kTextNormal, kLastColumn);
   }
   // A safety (failed below 1) or a utilisation (failed above 1).
   void safety(int column, float v) { value(column, v, 2, safetyFails(v) ? kFailedCheckColour : c); }
@@ -113,7 +113,7 @@ struct Page {
     label(record);
     if (!slopeResultKept(s)) return;
     if (slopeResultNotConverged(s)) {
-      if (!dry) drawResultText(kValueColumn, row, notConvergedField(), kFailedCheckColour, kTextLarge);
+      if (!dry) drawResultText(kResultsPageValueColumn, row, notConvergedField(), kFailedCheckColour, kTextLarge);
       return;
     }
     if (slopeResultCapped(s)) {
@@ -121,13 +121,13 @@ struct Page {
       // utilisation), as the report's list marks it.
       std::string field = slopeAsSafety() ? ">99.99" : "<0.01";
       field.resize(kResultFieldWidth, ' ');
-      if (!dry) drawResultText(kValueColumn, row, field, slopeAsSafety() ? c : kUtilisationColour, kTextLarge);
+      if (!dry) drawResultText(kResultsPageValueColumn, row, field, slopeAsSafety() ? c : kUtilisationColour, kTextLarge);
       return;
     }
     if (slopeAsSafety())
-      safety(kValueColumn, shownSlopeResult(s));
+      safety(kResultsPageValueColumn, shownSlopeResult(s));
     else
-      utilisation(kValueColumn, shownSlopeResult(s));
+      utilisation(kResultsPageValueColumn, shownSlopeResult(s));
   }
 };
 
@@ -138,10 +138,10 @@ void drawBearing(Page& p) {
   p.nextLine();
   if (!bearingAsUtilisation()) {
     p.label(kBearingSafetyRecord);
-    p.safety(kValueColumn, d.value);
+    p.safety(kResultsPageValueColumn, d.value);
   } else {
     p.label(kBearingUtilisationRecord);
-    p.utilisation(kValueColumn, d.value);
+    p.utilisation(kResultsPageValueColumn, d.value);
   }
   p.caseNote(d);
 }
@@ -155,14 +155,14 @@ void drawBaseSliding(Page& p) {
   const DecidingValue d = decidingBaseSliding();
   const bool twoValues = m.secondSlidingLabel && !(d.exists && d.withoutVariable);
   p.label(!m.slidingAsUtilisation ? kSlidingSafetyRecord : kSlidingUtilisationRecord,
-          twoValues ? kSecondLabelColumn - kGap : kValueColumn - kGap);
+          twoValues ? kSecondLabelColumn - kGap : kResultsPageValueColumn - kGap);
   if (twoValues) p.secondLabel(kTwoValuesRecord);
   if (!d.exists) return;
   if (d.withoutVariable) {
     if (!m.slidingAsUtilisation)
-      p.safety(kValueColumn, d.value);
+      p.safety(kResultsPageValueColumn, d.value);
     else
-      p.utilisation(kValueColumn, d.value);
+      p.utilisation(kResultsPageValueColumn, d.value);
     p.caseNote(d);
     return;
   }
@@ -173,16 +173,16 @@ void drawBaseSliding(Page& p) {
   const float governing = governingBaseSliding();
   if (!m.slidingAsUtilisation) {
     if (m.sliding == SlidingCheck::kTwoSafeties) {
-      p.safety(kValueColumn, baseSlidingValue());
+      p.safety(kResultsPageValueColumn, baseSlidingValue());
       p.safety(kSecondValueColumn, baseSlidingSecondValue());
     } else {
-      p.safety(kValueColumn, governing);
+      p.safety(kResultsPageValueColumn, governing);
     }
   } else if (m.sliding == SlidingCheck::kTwoUtilisations && std::isfinite(governing)) {
-    p.utilisation(kValueColumn, baseSlidingValue());
+    p.utilisation(kResultsPageValueColumn, baseSlidingValue());
     p.utilisation(kSecondValueColumn, baseSlidingSecondValue());
   } else {
-    p.utilisation(kValueColumn, governing);
+    p.utilisation(kResultsPageValueColumn, governing);
   }
 }
 
@@ -196,7 +196,7 @@ void drawEccentricity(Page& p) {
   p.nextLine();
   p.label(v.classText, kSecondLabelColumn - kGap);
   p.secondLabel(kEccentricityRecord);
-  p.value(kValueColumn, r.eccentricity, 3, v.failed ? kFailedCheckColour : p.c);
+  p.value(kResultsPageValueColumn, r.eccentricity, 3, v.failed ? kFailedCheckColour : p.c);
   p.caseNote(v.deciding);
 }
 
@@ -206,8 +206,8 @@ void method9Line(Page& p, const char* literal, int column, int cls, float e, boo
   text.resize(static_cast<std::size_t>(column - 1), ' ');
   text += textRecord(kMethod9ClassRecord + cls);
   p.nextLine();
-  p.text(kLabelColumn, text, p.c, kTextLarge, kValueColumn - kGap);
-  p.value(kValueColumn, e, 3, failed ? kFailedCheckColour : p.c);
+  p.text(kResultsPageLabelColumn, text, p.c, kTextLarge, kResultsPageValueColumn - kGap);
+  p.value(kResultsPageValueColumn, e, 3, failed ? kFailedCheckColour : p.c);
 }
 
 void drawMethod9Eccentricity(Page& p) {
@@ -236,9 +236,9 @@ void drawSettlement(Page& p) {
   float left = 0.0f, right = 0.0f;
   shownSettlement(left, right);
   p.nextLine();
-  p.label(kSettlementRecord, kSecondLabelColumn - kGap);
+  p.label(kResultsPageSettlementRecord, kSecondLabelColumn - kGap);
   p.secondLabel(kSettlementEdgesRecord);
-  p.value(kValueColumn, left * 100.0f, 2, p.c);
+  p.value(kResultsPageValueColumn, left * 100.0f, 2, p.c);
   p.value(kSecondValueColumn, right * 100.0f, 2, p.c);
 }
 
@@ -275,15 +275,15 @@ void drawJoint(Page& p, int joint) {
     const DecidingValue& d = sliding;
     if (d.exists) {
       if (m.slidingAsUtilisation)
-        p.utilisation(kValueColumn, d.value);
+        p.utilisation(kResultsPageValueColumn, d.value);
       else
-        p.safety(kValueColumn, d.value);
+        p.safety(kResultsPageValueColumn, d.value);
     } else if (noCase) {
       p.notComputed();
     } else if (m.slidingAsUtilisation && jointExamined(joint)) {
       // A joint without sliding load: a safety is its marker, no value (the
       // label alone); a utilisation of 0 says the same as it always did.
-      p.value(kValueColumn, shownJointSliding(joint), 2, kUtilisationColour);
+      p.value(kResultsPageValueColumn, shownJointSliding(joint), 2, kUtilisationColour);
     }
     p.caseNote(d);
   }
@@ -293,9 +293,9 @@ void drawJoint(Page& p, int joint) {
     const DecidingValue& d = overturning;
     if (d.exists) {
       if (m.overturningAsUtilisation)
-        p.utilisation(kValueColumn, d.value);
+        p.utilisation(kResultsPageValueColumn, d.value);
       else
-        p.safety(kValueColumn, d.value);
+        p.safety(kResultsPageValueColumn, d.value);
     } else if (noCase) {
       p.notComputed();
     }
@@ -355,8 +355,8 @@ namespace {
 void drawPageLines(Page& p) {
   // A resultant that misses the base leaves no base pressure to show.
   if (baseResultantMeetsBase(2)) {
-    p.label(kBasePressureRecord);
-    p.value(kValueColumn, RunResults.set[2].basePressure[11], 2, p.c);
+    p.label(kResultsPageBasePressureRecord);
+    p.value(kResultsPageValueColumn, RunResults.set[2].basePressure[11], 2, p.c);
   }
 
   // A resultant beyond the base turned these checks off for the calculation:
@@ -367,7 +367,7 @@ void drawPageLines(Page& p) {
     drawLeftOutBaseCheck(p, bearingAsUtilisation() ? kBearingUtilisationRecord : kBearingSafetyRecord);
   if (baseCheckLeftOut(o.slidingCheckOn))
     drawLeftOutBaseCheck(p, m.slidingAsUtilisation ? kSlidingUtilisationRecord : kSlidingSafetyRecord);
-  if (baseCheckLeftOut(o.overturningCheckOn)) drawLeftOutBaseCheck(p, kOverturningRecord);
+  if (baseCheckLeftOut(o.overturningCheckOn)) drawLeftOutBaseCheck(p, kResultsPageOverturningRecord);
   if (bearingCheckComputed()) drawBearing(p);
   if (baseCheckComputed(o.slidingCheckOn)) drawBaseSliding(p);
   if (baseCheckComputed(o.overturningCheckOn)) {
@@ -376,8 +376,8 @@ void drawPageLines(Page& p) {
     else
       drawMethod9Eccentricity(p);
   }
-  if (o.slopeCheckOn == kYes) p.slope(kSlopeRecord, 1);
-  if (baseCheckLeftOut(o.settlementCheckOn)) drawLeftOutBaseCheck(p, kSettlementRecord);
+  if (o.slopeCheckOn == kYes) p.slope(kResultsPageSlopeRecord, 1);
+  if (baseCheckLeftOut(o.settlementCheckOn)) drawLeftOutBaseCheck(p, kResultsPageSettlementRecord);
   if (baseCheckComputed(o.settlementCheckOn)) drawSettlement(p);
 
   p.heading("ERGEBNISSE (Fuge Fundament)");

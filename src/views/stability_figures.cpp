@@ -40,25 +40,25 @@
 
 namespace {
 
-constexpr int kCaptionMetres = 7;
-constexpr int kUnitPressure = 17;
-constexpr int kUnitForce = 18;
-constexpr int kPressureLabel = 1616;
-constexpr int kResultantLabel = 1628;
+constexpr int kStabilityFiguresCaptionMetres = 7;
+constexpr int kStabilityFiguresUnitPressure = 17;
+constexpr int kStabilityFiguresUnitForce = 18;
+constexpr int kStabilityFiguresPressureLabel = 1616;
+constexpr int kStabilityFiguresResultantLabel = 1628;
 constexpr int kSecondBodyColour = 8;
 constexpr float kArcStep = 0.05f;
 constexpr float kEndTolerance = 0.001f;
 constexpr float kCriticalMargin = 0.005f;
 constexpr int kLegendLastRow = 65;
-constexpr int kResistanceForceLabel = 1617;
-constexpr int kWaterPressureLabel = 3374;
-constexpr int kBasePressureLabel = 1635;
+constexpr int kStabilityFiguresResistanceForceLabel = 1617;
+constexpr int kStabilityFiguresWaterPressureLabel = 3374;
+constexpr int kStabilityFiguresBasePressureLabel = 1635;
 // Captions of the circle's safety or utilisation in the slip-circle figures.
 constexpr int kCircleSafetyCaption = 4045;       // the slip-circle figure
 constexpr int kCircleUtilisationCaption = 4046;
 constexpr int kSummarySafetyCaption = 7220;      // the summary's figure
 constexpr int kSummaryUtilisationCaption = 7221;
-constexpr int kNoEarthResistance = 1;
+constexpr int kStabilityFiguresNoEarthResistance = 1;
 constexpr int kFrontFaceColour = 5;  // a drawing colour, not a slot
 constexpr int kBaseFillColour = 91;  // fill of the base-pressure diagram in colour
 constexpr int kBaseFillGrey = 92;    // and in black and white
@@ -90,7 +90,7 @@ bool endAngle(float x, float xc, float r, float atEdge, float& angle) {
   return true;
 }
 
-bool groundAt(float x, float& y) {
+bool stabilityFiguresGroundAt(float x, float& y) {
   int status = 0;
   evaluateGroundLineAt(x, y, status);
   return status == 0;
@@ -127,7 +127,7 @@ void drawCircleAndBody(int p, int kind) {
   const float xa = R.ends.bodyLeftX, xb = R.ends.bodyRightX;
   float ta = 0.0f, tb = 0.0f, ya = 0.0f, yb = 0.0f;
   const bool arc = endAngle(xa, xc, r, pi / 2.0f, ta) && endAngle(xb, xc, r, pi / 2.0f, tb);
-  bool heights = groundAt(xa, ya) && groundAt(xb, yb);
+  bool heights = stabilityFiguresGroundAt(xa, ya) && stabilityFiguresGroundAt(xb, yb);
   if (p == 2) ya = yc - std::sqrt(std::max(0.0f, r * r - (xa - xc) * (xa - xc)));
   if (arc && heights) {
     movePenTo(xc, yc);
@@ -166,7 +166,7 @@ void drawStabilityFigure(const int& p, const int& kind) {
   }
   const int type = kind == kStabilitySlipCircle ? kFrameSlipCircle : kFrameFailureBody;
   drawViewFrameAndSoilLayers(type, slotColour(2), slotColour(4), slotColour(3));
-  if (kind == kStabilitySlipCircle) drawFigureOwnAxes(6, kCaptionMetres);
+  if (kind == kStabilitySlipCircle) drawFigureOwnAxes(6, kStabilityFiguresCaptionMetres);
   drawWall(slotColour(3), 3);
   if (CalcOptions.groundwaterOn == kYes) drawGwLines(slotColour(5));
   drawFigureLoads(0, slotColour(4));
@@ -263,7 +263,7 @@ void drawAppendixFigure() {
   const float la = d / 1.5f;
   if (faceStands) {
     drawFrontFaceLine(face, kFrontFaceColour);
-    if (CalcOptions.earthResistance != kNoEarthResistance) {
+    if (CalcOptions.earthResistance != kStabilityFiguresNoEarthResistance) {
       drawResistanceDiagram(face, 2, L, m > 0.0f ? m : 1.0f);
       drawResistanceSlipSurface(2);
     }
@@ -278,18 +278,18 @@ void drawAppendixFigure() {
                          slotColour(8), ex, ey);
     arrow = true;
   }
-  if (m > 0.0f) drawScaleBar(50, 50, m, L, kUnitPressure, kPressureLabel, slotColour(9));
-  if (arrow) drawScaleBar(50, 90, resistance, la, kUnitForce, kResistanceForceLabel, slotColour(8));
+  if (m > 0.0f) drawScaleBar(50, 50, m, L, kStabilityFiguresUnitPressure, kStabilityFiguresPressureLabel, slotColour(9));
+  if (arrow) drawScaleBar(50, 90, resistance, la, kStabilityFiguresUnitForce, kStabilityFiguresResistanceForceLabel, slotColour(8));
 
   if (CalcOptions.groundwaterOn == kYes) {
     const int s = CalcOptions.variableLoadsOn == kYes && groundwaterBelowSecondLine() ? 2 : 1;
     const float w = drawWaterPressureDiagram(s, L, slotColour(5));
-    if (w > 0.0f) drawScaleBar(50, 130, w, L, kUnitPressure, kWaterPressureLabel, slotColour(5));
+    if (w > 0.0f) drawScaleBar(50, 130, w, L, kStabilityFiguresUnitPressure, kStabilityFiguresWaterPressureLabel, slotColour(5));
   }
 
   const int fill = ProgramControl.unitTable.colourOutput == 1 ? kBaseFillColour : kBaseFillGrey;
   const float b = drawBasePressureDiagram(L, slotColour(9), fill);
-  if (b != 0.0f) drawScaleBar(50, 170, b, L, kUnitPressure, kBasePressureLabel, slotColour(9));
+  if (b != 0.0f) drawScaleBar(50, 170, b, L, kStabilityFiguresUnitPressure, kStabilityFiguresBasePressureLabel, slotColour(9));
 
   const SetResultsRecord& R = RunResults.set[2];
   FoundationLoad.resultantX = R.baseResultantX;
@@ -303,6 +303,6 @@ void drawAppendixFigure() {
     float ex = 0.0f, ey = 0.0f;
     drawFigureForceArrow(R.baseResultantX, R.baseResultantY, R.baseResultantH, R.baseResultantV, lb,
                          slotColour(8), ex, ey);
-    drawScaleBar(50, 210, force, lb, kUnitForce, kResultantLabel, slotColour(8));
+    drawScaleBar(50, 210, force, lb, kStabilityFiguresUnitForce, kStabilityFiguresResultantLabel, slotColour(8));
   }
 }

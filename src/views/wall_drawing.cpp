@@ -12,8 +12,8 @@
 
 namespace {
 constexpr int kMostDrawnGridDivisions = 1000;  // the calculation page's entries take no more
-float ox(int k) { return GroundPoints.outlineX[k]; }
-float oy(int k) { return GroundPoints.outlineY[k]; }
+float wallDrawingOx(int k) { return GroundPoints.outlineX[k]; }
+float wallDrawingOy(int k) { return GroundPoints.outlineY[k]; }
 }  // namespace
 
 void drawWall(const int& colour, const int& mode) {
@@ -29,19 +29,19 @@ void drawWall(const int& colour, const int& mode) {
       if (!inside) break;
       const int r = rows - k + 1;
       const int c = mode == 3 ? 15 : (r == ProgramControl.currentSelection ? 4 : colour);
-      movePenTo(ox(p[0]), oy(p[0]));
-      for (int i = 1; i < 4; ++i) drawLineTo(ox(p[i]), oy(p[i]), c);
-      drawLineTo(ox(p[0]), oy(p[0]), c);
+      movePenTo(wallDrawingOx(p[0]), wallDrawingOy(p[0]));
+      for (int i = 1; i < 4; ++i) drawLineTo(wallDrawingOx(p[i]), wallDrawingOy(p[i]), c);
+      drawLineTo(wallDrawingOx(p[0]), wallDrawingOy(p[0]), c);
       if (r <= WallModel.doubleElementRows) {
-        movePenTo((ox(p[1]) + ox(p[2])) / 2.0f, (oy(p[1]) + oy(p[2])) / 2.0f);
-        drawLineTo((ox(p[0]) + ox(p[3])) / 2.0f, (oy(p[0]) + oy(p[3])) / 2.0f, c);
+        movePenTo((wallDrawingOx(p[1]) + wallDrawingOx(p[2])) / 2.0f, (wallDrawingOy(p[1]) + wallDrawingOy(p[2])) / 2.0f);
+        drawLineTo((wallDrawingOx(p[0]) + wallDrawingOx(p[3])) / 2.0f, (wallDrawingOy(p[0]) + wallDrawingOy(p[3])) / 2.0f, c);
       }
     }
   } else if (first >= 1 && first <= n) {
     const int e = std::clamp(WallModel.selectedElement, 1, kCatalogueCapacity);
     const float B = ElementCatalogue.elementWidth[e] / 100.0f;
     const float H = ElementCatalogue.elementHeight[e] / 100.0f;
-    const float x1 = ox(first) - WallElements.elementOffset / 100.0f + B / 2.0f;
+    const float x1 = wallDrawingOx(first) - WallElements.elementOffset / 100.0f + B / 2.0f;
     const float x2 = x1 - B;
     const float height = WallElements.wallHeight;
     // Joints of the panel at every element height; a height that is not finite
@@ -49,7 +49,7 @@ void drawWall(const int& colour, const int& mode) {
     constexpr float kMostJointsDrawn = 1000.0f;
     const float rows = H > 0.0f ? height / H + 0.5f : 0.0f;
     const int joints = std::isfinite(rows) && rows >= 1.0f && rows <= kMostJointsDrawn ? static_cast<int>(rows) - 1 : 0;
-    float y = oy(first) + WallElements.foundationHeight / 100.0f;
+    float y = wallDrawingOy(first) + WallElements.foundationHeight / 100.0f;
     for (int j = 1; j <= joints; ++j) {
       y += H;
       movePenTo(x1, y);
@@ -66,7 +66,7 @@ void drawWall(const int& colour, const int& mode) {
   if (first < 1 || first > n || last < 1 || last > n) return;
   const float h = WallElements.foundationHeight / 100.0f;
   auto above = [&](int k, int base) {
-    return ties::samePoint(ox(k), oy(k), ox(base), oy(base) + h);
+    return ties::samePoint(wallDrawingOx(k), wallDrawingOy(k), wallDrawingOx(base), wallDrawingOy(base) + h);
   };
   int front = first - 1;
   for (int k = 1; k <= first; ++k)
@@ -84,8 +84,8 @@ void drawWall(const int& colour, const int& mode) {
   const int count = back - front + 1;
   if (count > kPolygonBufferCapacity) return;
   for (int k = front; k <= back; ++k) {
-    PolygonBuffer.x[k - front + 1] = ox(k);
-    PolygonBuffer.y[k - front + 1] = oy(k);
+    PolygonBuffer.x[k - front + 1] = wallDrawingOx(k);
+    PolygonBuffer.y[k - front + 1] = wallDrawingOy(k);
   }
   switch (mode) {
     case 0:
@@ -112,7 +112,7 @@ void drawBaseResultantAndCentreGrid(const int& colour, const int& mode) {
     const int last = std::min(WallModel.lastWallPoint, kOutlineCapacity);
     int seg = 0;
     for (int i = first; i <= last - 1; ++i)
-      if (ox(i) >= x0 && x0 >= ox(i + 1)) {
+      if (wallDrawingOx(i) >= x0 && x0 >= wallDrawingOx(i + 1)) {
         seg = i;
         break;
       }
@@ -120,7 +120,7 @@ void drawBaseResultantAndCentreGrid(const int& colour, const int& mode) {
       ProgramControl.programState = kStateError;
       return;
     }
-    const float y0 = interpolateLinear(oy(seg), oy(seg + 1), ox(seg), ox(seg + 1), x0);
+    const float y0 = interpolateLinear(wallDrawingOy(seg), wallDrawingOy(seg + 1), wallDrawingOx(seg), wallDrawingOx(seg + 1), x0);
     const float tx = x0 + H * f, ty = y0 + V * f;
     movePenTo(x0, y0);
     drawLineTo(tx, ty, colour);

@@ -36,7 +36,7 @@ float segmentHeight(int b, int k, float x) {
   return s * x + (by(b, k) - s * bx(b, k));
 }
 
-float radians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
+float earthResistanceRadians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 bool groundwaterOn() { return CalcOptions.groundwaterOn != kNo; }
 
@@ -73,7 +73,7 @@ bool firstGroundHeight(float x, float& y) {
 // The foundation's front face below the ground line: from the front corner
 // of the run outline up the later outline points that rise, lie below the
 // ground and not right of the last point, closed at the ground height.
-void buildFrontFace(float footX, float footY) {
+void earthResistanceBuildFrontFace(float footX, float footY) {
   ResistanceFaceRecord& F = ResistanceFace;
   const RunIndicesRecord& I = RunIndices;
   const JointWorkArraysRecord& J = JointWorkArrays;
@@ -271,9 +271,9 @@ void soilAtStations(StripWork& s) {
     if (b < 0) continue;  // no layers
     // A slip-surface point below the lowest boundary counts in the lowest layer.
     const int layer = b + 1;
-    const float phi = radians(SoilLayers.parameters(layer, kSoilPhi));
+    const float phi = earthResistanceRadians(SoilLayers.parameters(layer, kSoilPhi));
     const float delta =
-        radians(SoilLayers.parameters(layer, s.method == kResistancePassive ? kSoilDela : kSoilDel0));
+        earthResistanceRadians(SoilLayers.parameters(layer, s.method == kResistancePassive ? kSoilDela : kSoilDel0));
     inclinationAtStation(b, s.xs[k], betaStation);
     float kpch = 0.0f;
     computeCohesionCoefficient(s.method, s.standard, phi, delta, kFaceInclination, betaStation, kpch);
@@ -288,9 +288,9 @@ void soilAtStations(StripWork& s) {
     }
     float betaAbove = betaStation;
     for (int l = b; l >= 1; --l) {
-      const float phiL = radians(SoilLayers.parameters(l, kSoilPhi));
+      const float phiL = earthResistanceRadians(SoilLayers.parameters(l, kSoilPhi));
       const float deltaL =
-          radians(SoilLayers.parameters(l, s.method == kResistancePassive ? kSoilDela : kSoilDel0));
+          earthResistanceRadians(SoilLayers.parameters(l, s.method == kResistancePassive ? kSoilDela : kSoilDel0));
       inclinationAtStation(l - 1, s.xs[k], betaAbove);
       integrateLayerResistance(k, l - 1, s.YB(l, k), s.YB(l - 1, k), kStripFraction, s.h, s.water, s.method,
                                s.standard, phiL, deltaL, kFaceInclination, betaAbove, s.Hw, s.Vw);
@@ -423,7 +423,7 @@ void integrateEarthResistance(const int& mode) {
 
   soilAtStations(s);
   groundLoadsAtStations(s);
-  buildFrontFace(s.x1, s.y1);
+  earthResistanceBuildFrontFace(s.x1, s.y1);
   sumStrips(s, mode);
 }
 

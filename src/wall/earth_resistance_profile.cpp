@@ -24,19 +24,19 @@ constexpr float kProfilePi = 3.1415925f;
 constexpr int kEarthResistanceAtRestChoice = 3;
 constexpr int kMaxProfileSteps = 2000;  // a guard against geometry that never reaches the ground line
 
-int pointCount(int b) { return std::clamp(SoilLayers.boundaryPointCount[b], 0, kPolylinePoints); }
-float bx(int b, int j) { return SoilLayers.boundaryX(b, j); }
-float by(int b, int j) { return SoilLayers.boundaryY(b, j); }
+int earthResistanceProfilePointCount(int b) { return std::clamp(SoilLayers.boundaryPointCount[b], 0, kPolylinePoints); }
+float earthResistanceProfileBx(int b, int j) { return SoilLayers.boundaryX(b, j); }
+float earthResistanceProfileBy(int b, int j) { return SoilLayers.boundaryY(b, j); }
 
 // Slope and intercept of the segment of boundary b that ends at point k, as
 // the segment tables derive them.
-float segmentSlope(int b, int k) { return (by(b, k) - by(b, k - 1)) / (bx(b, k) - bx(b, k - 1)); }
-float segmentHeight(int b, int k, float x) {
-  const float s = segmentSlope(b, k);
-  return s * x + (by(b, k) - s * bx(b, k));
+float earthResistanceProfileSegmentSlope(int b, int k) { return (earthResistanceProfileBy(b, k) - earthResistanceProfileBy(b, k - 1)) / (earthResistanceProfileBx(b, k) - earthResistanceProfileBx(b, k - 1)); }
+float earthResistanceProfileSegmentHeight(int b, int k, float x) {
+  const float s = earthResistanceProfileSegmentSlope(b, k);
+  return s * x + (earthResistanceProfileBy(b, k) - s * earthResistanceProfileBx(b, k));
 }
 // Inclination of that segment: positive where it rises towards smaller x.
-float segmentInclination(int b, int k) { return -std::atan(segmentSlope(b, k)); }
+float segmentInclination(int b, int k) { return -std::atan(earthResistanceProfileSegmentSlope(b, k)); }
 
 float limitToPhi(float beta, float phi) { return std::clamp(beta, -phi, phi); }
 
@@ -94,15 +94,15 @@ struct Construction {
 // of xp. A hit that `accept` refuses shortens the polyline by its last point.
 template <class Accept>
 bool lineMeetsBoundary(int b, float xp, float yp, float m, Accept accept, float& hx, float& hy) {
-  const int n = pointCount(b);
+  const int n = earthResistanceProfilePointCount(b);
   if (n < 2) return false;
   int last = n;
   for (int j = 1; j <= n; ++j)
-    if (bx(b, j) >= xp) {
+    if (earthResistanceProfileBx(b, j) >= xp) {
       last = j;
       break;
     }
-  if (last > 1 && bx(b, last) == xp && by(b, last) == yp) --last;
+  if (last > 1 && earthResistanceProfileBx(b, last) == xp && earthResistanceProfileBy(b, last) == yp) --last;
   const PolylineRef line = polylineRow(SoilLayers.boundaryX, SoilLayers.boundaryY, b);
   while (last >= 2) {
     int a = last;
@@ -124,17 +124,17 @@ bool lineMeetsBoundary(int b, float xp, float yp, float m, Accept accept, float&
 
 // Which segment of boundary b spans x (open at its left end); 0 if none.
 int segmentHolding(int b, float x) {
-  const int n = pointCount(b);
+  const int n = earthResistanceProfilePointCount(b);
   for (int k = 2; k <= n; ++k)
-    if (bx(b, k - 1) < x && x <= bx(b, k)) return k;
+    if (earthResistanceProfileBx(b, k - 1) < x && x <= earthResistanceProfileBx(b, k)) return k;
   return 0;
 }
 
 // The same, but open at the segment's right end.
 int segmentHoldingLeftClosed(int b, float x) {
-  const int n = pointCount(b);
+  const int n = earthResistanceProfilePointCount(b);
   for (int k = 2; k <= n; ++k)
-    if (bx(b, k - 1) <= x && x < bx(b, k)) return k;
+    if (earthResistanceProfileBx(b, k - 1) <= x && x < earthResistanceProfileBx(b, k)) return k;
   return 0;
 }
 
@@ -150,9 +150,9 @@ Outcome followSteepLowerBoundary(Construction& c, int t) {
   float thetaB = segmentInclination(t, m);
   while (thetaB > c.theta) {
     c.theta = thetaB < 0.0f ? 0.0001f : thetaB;
-    if (bx(t, m - 1) < c.refX) break;
-    const float vx = bx(t, m - 1);
-    const float vy = by(t, m - 1);
+    if (earthResistanceProfileBx(t, m - 1) < c.refX) break;
+    const float vx = earthResistanceProfileBx(t, m - 1);
+    const float vy = earthResistanceProfileBy(t, m - 1);
     if (vx > c.lastX()) {
       reportMessage(kMsgFollowedVertexBack);
       return Outcome::Failed;
@@ -174,17 +174,17 @@ Outcome shiftLeftAlongBottom(Construction& c, int t, float groundStartX) {
   const int mb = segmentHoldingLeftClosed(t + 1, x0);
   const int mt = segmentHoldingLeftClosed(t, x0);
   if (mb == 0 || mt == 0) return Outcome::Continue;
-  ResultSets.profileY[c.n] = segmentHeight(t + 1, mb, x0);
+  ResultSets.profileY[c.n] = earthResistanceProfileSegmentHeight(t + 1, mb, x0);
   float x = x0;
   for (int guard = 0; guard < 100000; ++guard) {
     const float next = x - 0.1f;
-    const bool same = bx(t + 1, mb - 1) <= next && next < bx(t + 1, mb) && bx(t, mt - 1) <= next && next < bx(t, mt);
+    const bool same = earthResistanceProfileBx(t + 1, mb - 1) <= next && next < earthResistanceProfileBx(t + 1, mb) && earthResistanceProfileBx(t, mt - 1) <= next && next < earthResistanceProfileBx(t, mt);
     if (!same) break;
     if (next < groundStartX) return Outcome::Failed;
     x = next;
   }
-  if (!c.append(x, segmentHeight(t + 1, mb, x))) return Outcome::Failed;
-  c.theta = -0.017453292f - std::atan(segmentSlope(t + 1, mb));
+  if (!c.append(x, earthResistanceProfileSegmentHeight(t + 1, mb, x))) return Outcome::Failed;
+  c.theta = -0.017453292f - std::atan(earthResistanceProfileSegmentSlope(t + 1, mb));
   return Outcome::Continue;
 }
 
@@ -211,8 +211,8 @@ Outcome followBottomBoundary(Construction& c, int t, float gx, float gy, float g
     float thetaNew = c.planeAngle();
     if (thetaNew < 0.0f) thetaNew = 0.0001f;
     if (thetaNew > segmentInclination(t + 1, m)) return Outcome::Continue;
-    const float vx = bx(t + 1, m - 1);
-    const float vy = by(t + 1, m - 1);
+    const float vx = earthResistanceProfileBx(t + 1, m - 1);
+    const float vy = earthResistanceProfileBy(t + 1, m - 1);
     if (!(vx > c.refX)) {
       const int k = segmentHolding(t, c.refX);
       if (k == 0) {
@@ -220,7 +220,7 @@ Outcome followBottomBoundary(Construction& c, int t, float gx, float gy, float g
         return Outcome::Failed;
       }
       c.beta = limitToPhi(segmentInclination(t, k), c.phi);
-      c.refX = bx(t, k - 1);
+      c.refX = earthResistanceProfileBx(t, k - 1);
       c.renewAngle();
     }
     gx = vx;
@@ -241,15 +241,15 @@ int footLayer(float x1, float y1, Construction& c) {
   const int layers = std::clamp(SoilLayers.layerCount, 0, kLayerCapacity);
   int layer = 0;
   for (int i = 0; i <= layers && layer == 0; ++i) {
-    const int n = pointCount(i);
+    const int n = earthResistanceProfilePointCount(i);
     for (int j = 2; j <= n; ++j) {
-      if (!(bx(i, j - 1) <= x1 && x1 <= bx(i, j))) continue;
-      const float yb = segmentHeight(i, j, x1);
+      if (!(earthResistanceProfileBx(i, j - 1) <= x1 && x1 <= earthResistanceProfileBx(i, j))) continue;
+      const float yb = earthResistanceProfileSegmentHeight(i, j, x1);
       if (i == 0 && y1 >= yb) return kFootAboveGround;
-      if (x1 == bx(i, j - 1)) break;
+      if (x1 == earthResistanceProfileBx(i, j - 1)) break;
       if (y1 >= yb) {
         layer = i;
-        c.refX = bx(i, j - 1);
+        c.refX = earthResistanceProfileBx(i, j - 1);
         break;
       }
       c.beta = segmentInclination(i, j);
@@ -310,8 +310,8 @@ BoundaryHits findBoundaryHits(const Construction& c, int t, float xp, float yp, 
 // A kink of the top boundary t lying between P (at xp) and the next point
 // (at nX): the index of its point, 0 when there is none.
 int kinkBetween(int t, float nX, float xp) {
-  for (int k = pointCount(t); k >= 2; --k)
-    if (nX <= bx(t, k) && bx(t, k) < xp) return k;
+  for (int k = earthResistanceProfilePointCount(t); k >= 2; --k)
+    if (nX <= earthResistanceProfileBx(t, k) && earthResistanceProfileBx(t, k) < xp) return k;
   return 0;
 }
 
@@ -322,7 +322,7 @@ int kinkBetween(int t, float nX, float xp) {
 // Failed when it lies right of the last point (kMsgProfileTurnsBack) or the
 // profile is full.
 Outcome bendUnderKink(Construction& c, int t, int vertex, float xp, float yp, float tanTheta) {
-  const float vx = bx(t, vertex);
+  const float vx = earthResistanceProfileBx(t, vertex);
   const float vy = yp - tanTheta * (vx - xp);
   if (vx > c.lastX()) {
     reportMessage(kMsgProfileTurnsBack);
@@ -331,7 +331,7 @@ Outcome bendUnderKink(Construction& c, int t, int vertex, float xp, float yp, fl
   if (!c.append(vx, vy)) return Outcome::Failed;
   if (onGroundLine(vx, vy, ties::kOnCorner)) return Outcome::Complete;
   c.beta = limitToPhi(segmentInclination(t, vertex), c.phi);
-  c.refX = bx(t, vertex - 1);
+  c.refX = earthResistanceProfileBx(t, vertex - 1);
   const float previous = c.theta;
   c.theta = c.planeAngle();
   if (c.theta < 0.0f && previous > 0.0f) c.theta = 0.0001f;
@@ -362,7 +362,7 @@ Outcome climbIntoLayer(Construction& c, int t, float tX) {
   const int k = segmentHolding(t - 1, tX);
   if (k != 0) {
     c.beta = limitToPhi(segmentInclination(t - 1, k), c.phi);
-    c.refX = bx(t - 1, k - 1);
+    c.refX = earthResistanceProfileBx(t - 1, k - 1);
   }
   c.renewAngle();
   return followSteepLowerBoundary(c, t);
@@ -451,7 +451,7 @@ void buildResistanceFaceProfile(const int& mode, const int& colour) {
   }
   if (!startAtFoot(c, layer, x1, y1)) return finishProfile(c, kFaceNone);
 
-  const float groundStartX = pointCount(0) >= 1 ? bx(0, 1) : 0.0f;
+  const float groundStartX = earthResistanceProfilePointCount(0) >= 1 ? earthResistanceProfileBx(0, 1) : 0.0f;
   if (climbToGround(c, layer, groundStartX) != Outcome::Complete) return finishProfile(c, kFaceFailed);
 
   // Complete: valid when the last point lies right of the ground line's

@@ -31,7 +31,7 @@ namespace {
 
 constexpr float kWaterUnitWeight = 10.0f;
 
-int drawingColour(int k) { return ProgramControl.drawingColours.colour[k]; }
+int groundwaterDrawingColour(int k) { return ProgramControl.drawingColours.colour[k]; }
 
 int waterCount() { return std::clamp(WaterLines.gwPointCount, 0, kWaterPoints); }
 
@@ -311,13 +311,13 @@ bool waterOnSegment(int k, WaterPressureTableRecord& table, int& entries, float&
 // The pressure diagram of the table's entries, drawn normal to each segment
 // at a scale that makes pmax one unit long, while the show-calculation
 // switch is on.
-void drawWaterPressureDiagram(const WaterPressureTableRecord& table, int entries, float pmax) {
+void groundwaterDrawWaterPressureDiagram(const WaterPressureTableRecord& table, int entries, float pmax) {
   const float scale = 1.0f / pmax;
   for (int m = 1; m <= entries; ++m) {
     float nx = 0.0f, ny = 0.0f;
     computeSegmentUnitNormal(table.xStart[m], table.yStart[m], table.xEnd[m], table.yEnd[m], nx, ny);
     if (CalcOptions.showCalculation == 1) {
-      const int colour = drawingColour(5);
+      const int colour = groundwaterDrawingColour(5);
       movePenTo(table.xStart[m], table.yStart[m]);
       drawLineTo(table.xStart[m] + table.pStart[m] * scale * nx, table.yStart[m] + table.pStart[m] * scale * ny,
                  colour);
@@ -425,7 +425,7 @@ void computeWaterPressure(const int& situation) {
   }
   table.waterSegmentCount = entries;
 
-  if (wallViewHooks.drawGwLines) wallViewHooks.drawGwLines(drawingColour(5));
+  if (wallViewHooks.drawGwLines) wallViewHooks.drawGwLines(groundwaterDrawingColour(5));
   restore();
-  if (pmax != 0.0f) drawWaterPressureDiagram(table, entries, pmax);
+  if (pmax != 0.0f) groundwaterDrawWaterPressureDiagram(table, entries, pmax);
 }

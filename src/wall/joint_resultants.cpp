@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr float kWaterUnitWeight = 10.0f;
+constexpr float kJointResultantsWaterUnitWeight = 10.0f;
 constexpr int kThrustColour = 4;
 constexpr float kNoWater = -1e10f;
 // The least joint force the strip table shows (two decimals), kN/m.
@@ -117,7 +117,7 @@ void addFaceWater(float px, float py, float x, float y, int crossing, float sign
   if (!(ym < w)) return;
   const float ddx = x - px, ddy = y - py;
   const float l = std::sqrt(ddx * ddx + ddy * ddy);
-  const float P = (w - ym) * kWaterUnitWeight * l;
+  const float P = (w - ym) * kJointResultantsWaterUnitWeight * l;
   const float phiF = ddy != 0.0f ? std::atan(ddx / ddy) : 0.0f;
   const float H = sign * P * std::cos(phiF);
   const float V = ddy != 0.0f ? -sign * P * std::sin(phiF) : 0.0f;

@@ -26,8 +26,8 @@
 
 namespace {
 
-int drawingColour(int k) { return ProgramControl.drawingColours.colour[k]; }
-int currentSet() { return std::clamp(ResultSets.currentSet, 1, kResultSetCount); }
+int resultantsDrawingColour(int k) { return ProgramControl.drawingColours.colour[k]; }
+int resultantsCurrentSet() { return std::clamp(ResultSets.currentSet, 1, kResultSetCount); }
 bool drawing() { return CalcOptions.showCalculation == 1; }
 int runCount() { return std::clamp(RunIndices.runPointCount, 0, kOutlineCopyCapacity); }
 int runIndex(int i) { return std::clamp(i, 1, kOutlineCopyCapacity); }
@@ -59,7 +59,7 @@ void computeResultantForces(const float& scale) {
   RunIndicesRecord& I = RunIndices;
   JointWorkArraysRecord& J = JointWorkArrays;
   WallForceSumsRecord& S = WallForceSums;
-  const int cs = currentSet();
+  const int cs = resultantsCurrentSet();
 
   // Situation 1: back to the outline kept for the figures.
   if (cs == 1 || cs == 2) {
@@ -74,7 +74,7 @@ void computeResultantForces(const float& scale) {
   const int first = std::clamp(I.runFirstFoundation, 1, std::max(1, runCount()));
   if (drawing()) {
     movePenTo(J.runX[1], J.runY[1]);
-    for (int i = 2; i <= first; ++i) drawLineTo(J.runX[i], J.runY[i], drawingColour(3));
+    for (int i = 2; i <= first; ++i) drawLineTo(J.runX[i], J.runY[i], resultantsDrawingColour(3));
   }
 
   const EarthPressureSetRecord& steps = EarthPressureResults.set[cs];
@@ -105,7 +105,7 @@ void computeResultantForces(const float& scale) {
       const float k = len != 0.0f ? F * D / (std::cos(w - psi) * len) : 0.0f;
       const float ux = std::cos(w) * k, uy = std::sin(w) * k;
       const float px = x - dx / 2.0f, py = y - dy / 2.0f;
-      const int c = drawingColour(9);
+      const int c = resultantsDrawingColour(9);
       movePenTo(px, py);
       drawLineTo(px + ux, py + uy, c);
       drawLineTo(px + ux + dx, py + uy + dy, c);
@@ -248,13 +248,13 @@ void computeBaseResultant(const int& situation) {
     px = xs + (yr - ys) * S.sumH / S.sumV;
     py = yr;
   }
-  drawArrow(px, py, S.sumH, S.sumV, drawingColour(7));
+  drawArrow(px, py, S.sumH, S.sumV, resultantsDrawingColour(7));
 
   LoadResultant.loadResultantX = px;
   LoadResultant.loadResultantY = py;
   LoadResultant.loadResultantH = S.sumH;
   LoadResultant.loadResultantV = S.sumV;
-  const int cs = currentSet();
+  const int cs = resultantsCurrentSet();
   SetResultsRecord& set = RunResults.set[cs];
   set.baseResultantX = px;
   set.baseResultantY = py;

@@ -23,7 +23,7 @@ constexpr int kFrameCaptionRecord = 7;
 constexpr int kOutlineColour = 15;
 constexpr int kOutlineFillColour = 90;  // light grey
 
-int drawingColour(int k) { return ProgramControl.drawingColours.colour[k]; }
+int runDrawingDrawingColour(int k) { return ProgramControl.drawingColours.colour[k]; }
 
 }  // namespace
 
@@ -116,10 +116,10 @@ void computeDrawingExtents(const int& viewCode, float& xMin, float& xMax, float&
 }
 
 void drawCalculationState(const int& mode, const int& viewCode, const int& fillStyle) {
-  const int titleColour = drawingColour(2);
-  const int frameColour = drawingColour(3);
-  const int loadColour = drawingColour(7);
-  const int secondLoadColour = drawingColour(4);
+  const int titleColour = runDrawingDrawingColour(2);
+  const int frameColour = runDrawingDrawingColour(3);
+  const int loadColour = runDrawingDrawingColour(7);
+  const int secondLoadColour = runDrawingDrawingColour(4);
   const bool on = CalcOptions.showCalculation == 1;
 
   float xMin = 0.0f, xMax = 0.0f, yMin = 0.0f, yMax = 0.0f;

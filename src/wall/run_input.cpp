@@ -19,7 +19,7 @@
 
 namespace {
 
-int limited(int count, int capacity) { return std::clamp(count, 0, capacity); }
+int runInputLimited(int count, int capacity) { return std::clamp(count, 0, capacity); }
 
 // Factor of a load by its variable-load flag and the variant of the run; a
 // variable load carries the weight of the pass of the design actions too
@@ -35,7 +35,7 @@ void factorLineLoads() {
   J.runLineLoad.fill(0.0f);
   int m = 0;
   float f = PartialFactors.currentLoadFactor;
-  const int n = limited(LoadTables.lineLoadCount, kLineLoadCapacity);
+  const int n = runInputLimited(LoadTables.lineLoadCount, kLineLoadCapacity);
   for (int i = 1; i <= n; ++i) {
     f = loadFactor(LoadTables.lineLoadFlag[i]);
     const float x = LoadTables.lineLoadX[i];
@@ -119,7 +119,7 @@ void factorSurfaceLoads() {
   J.runStripX.fill(0.0f);
   J.runStripLoad.fill(0.0f);
   Strip scratch[kSurfaceLoadCapacity] = {};
-  const int rows = limited(LoadTables.surfaceLoadCount, kSurfaceLoadCapacity);
+  const int rows = runInputLimited(LoadTables.surfaceLoadCount, kSurfaceLoadCapacity);
   PieceList out;
   // Only the loads that are not 0 in this variant take part: a load of 0
   // would split the others where it overlaps them, and the pieces would
@@ -152,8 +152,8 @@ void factorSurfaceLoads() {
 
 // Height of boundary j at x, interpolated on the segment that holds x;
 // false when x lies outside the boundary.
-bool boundaryHeightAt(int j, float x, float& y) {
-  const int n = limited(SoilLayers.boundaryPointCount[j], kPolylinePoints);
+bool runInputBoundaryHeightAt(int j, float x, float& y) {
+  const int n = runInputLimited(SoilLayers.boundaryPointCount[j], kPolylinePoints);
   for (int k = 2; k <= n; ++k) {
     const float xa = SoilLayers.boundaryX(j, k - 1), xb = SoilLayers.boundaryX(j, k);
     if (!(xa <= x && x <= xb)) continue;
@@ -169,12 +169,12 @@ bool boundaryHeightAt(int j, float x, float& y) {
 // the same line.
 bool layerWithoutThickness(int L) {
   for (const int j : {L, L + 1}) {
-    const int n = limited(SoilLayers.boundaryPointCount[j], kPolylinePoints);
+    const int n = runInputLimited(SoilLayers.boundaryPointCount[j], kPolylinePoints);
     if (n < 2) return false;
     for (int k = 1; k <= n; ++k) {
       const float x = SoilLayers.boundaryX(j, k);
       float upper = 0.0f, lower = 0.0f;
-      if (!boundaryHeightAt(L, x, upper) || !boundaryHeightAt(L + 1, x, lower)) return false;
+      if (!runInputBoundaryHeightAt(L, x, upper) || !runInputBoundaryHeightAt(L + 1, x, lower)) return false;
       if (!ties::sameHeight(upper, lower)) return false;
     }
   }
@@ -186,7 +186,7 @@ bool layerWithoutThickness(int L) {
 // have none that of the nearest above.
 void assignSoilOfEmptyLayers() {
   JointWorkArraysRecord& J = JointWorkArrays;
-  const int layers = limited(SoilLayers.layerCount, kLayerCapacity);
+  const int layers = runInputLimited(SoilLayers.layerCount, kLayerCapacity);
   for (int L = 0; L <= kLayerCapacity; ++L) J.layerSoilShift[L] = 0;
   bool empty[kLayerCapacity + 1] = {};
   for (int L = 0; L < layers; ++L) empty[L] = layerWithoutThickness(L);
@@ -206,7 +206,7 @@ void assignSoilOfEmptyLayers() {
 
 void prepareSituationInput() {
   JointWorkArraysRecord& J = JointWorkArrays;
-  const int n = limited(WallModel.outlineCount, kOutlineCapacity);
+  const int n = runInputLimited(WallModel.outlineCount, kOutlineCapacity);
   for (int i = 1; i <= n; ++i) {
     J.runX[i] = GroundPoints.outlineX[i];
     J.runY[i] = GroundPoints.outlineY[i];
@@ -216,7 +216,7 @@ void prepareSituationInput() {
   RunIndices.runLastFoundation = WallModel.lastWallPoint;
 
   if (CalcOptions.lineLoadsOn == kYes) {
-    const int count = limited(LoadTables.lineLoadCount, kLineLoadCapacity);
+    const int count = runInputLimited(LoadTables.lineLoadCount, kLineLoadCapacity);
     for (int i = 1; i <= count; ++i) {
       J.runLineX[i] = LoadTables.lineLoadX[i];
       J.runLineLoad[i] = LoadTables.lineLoadValue[i];
@@ -224,7 +224,7 @@ void prepareSituationInput() {
     RunIndices.lineLoadCount = count;
   }
   if (CalcOptions.surfaceLoadsOn == kYes) {
-    const int count = limited(LoadTables.surfaceLoadCount, kSurfaceLoadCapacity);
+    const int count = runInputLimited(LoadTables.surfaceLoadCount, kSurfaceLoadCapacity);
     for (int i = 1; i <= count; ++i)
       for (int e = 1; e <= 2; ++e) {
         J.runStripX(i, e) = LoadTables.surfaceLoadX(i, e);
@@ -233,7 +233,7 @@ void prepareSituationInput() {
     RunIndices.stripLoadCount = count;
   }
   if (CalcOptions.wallLoadsOn == kYes) {
-    const int count = limited(LoadTables.wallLoadCount, kWallLoadCapacity);
+    const int count = runInputLimited(LoadTables.wallLoadCount, kWallLoadCapacity);
     for (int i = 1; i <= count; ++i) {
       J.runWallLoads(i, 1) = LoadTables.wallLoadForce(i, kLoadH);
       J.runWallLoads(i, 2) = LoadTables.wallLoadForce(i, kLoadV);
@@ -241,7 +241,7 @@ void prepareSituationInput() {
     RunIndices.wallLoadCount = count;
   }
   if (CalcOptions.windLoadsOn == kYes) {
-    const int count = limited(LoadTables.windLoadCount, kWindLoadCapacity);
+    const int count = runInputLimited(LoadTables.windLoadCount, kWindLoadCapacity);
     for (int i = 1; i <= count; ++i) {
       J.runWindUpper[i] = LoadTables.windTopPressure[i];
       J.runWindLower[i] = LoadTables.windBottomPressure[i];
@@ -250,7 +250,7 @@ void prepareSituationInput() {
   }
 
   const float pi = GeometryConstants.pi;
-  const int layers = limited(SoilLayers.layerCount, kLayerCapacity);
+  const int layers = runInputLimited(SoilLayers.layerCount, kLayerCapacity);
   for (int L = 1; L <= layers; ++L) {
     J.layerPhi[L] = SoilLayers.parameters(L, kSoilPhi) * pi / 180.0f;
     J.layerDeltaA[L] = SoilLayers.parameters(L, kSoilDela) * pi / 180.0f;

@@ -44,7 +44,7 @@
 
 namespace {
 
-constexpr int kNoEarthResistance = 1;
+constexpr int kSituationDriverNoEarthResistance = 1;
 
 bool failed() { return ProgramControl.programState == kStateError; }
 
@@ -201,7 +201,7 @@ void keepSlipSurface(int s) {
 // that gets a resistance.
 bool frontResistance(int situation, const Pauser& pause) {
   const int target = situation == 2 ? 3 : ResultSets.currentSet;
-  if (CalcOptions.earthResistance == kNoEarthResistance) {
+  if (CalcOptions.earthResistance == kSituationDriverNoEarthResistance) {
     RunResults.set[std::clamp(target, 1, kResultSetCount)].resistanceForceH = 0.0f;
     RunResults.set[std::clamp(target, 1, kResultSetCount)].resistanceForceV = 0.0f;
     ResultSets.resistanceSlipSurface[std::clamp(target, 1, kResultSetCount)] = ResistanceSlipSurfaceRecord{};
@@ -275,7 +275,7 @@ void adjustIterationFactor(const int& setIndex, int& mobilisationRepeat) {
   const float h = rec.resistanceForceH / factor;
   const float v = rec.resistanceForceV / factor;
   mobilisationRepeat = 0;
-  if (CalcOptions.earthResistance == kNoEarthResistance || h == 0.0f) return;
+  if (CalcOptions.earthResistance == kSituationDriverNoEarthResistance || h == 0.0f) return;
   WallForceSumsRecord& S = WallForceSums;
   const float d = S.sumH - h;
   const int cs = ResultSets.currentSet;

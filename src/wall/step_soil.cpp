@@ -29,10 +29,10 @@
 
 namespace {
 
-constexpr float kNone = kNoIntersection;
+constexpr float kStepSoilNone = kNoIntersection;
 constexpr int kCutPointCapacity = 20;  // kinks of one soil body
 
-bool valid(float v) { return v < 1e8f; }
+bool stepSoilValid(float v) { return v < 1e8f; }
 float pi() { return GeometryConstants.pi; }
 
 // A full working list: its error with its capacity, and the error state.
@@ -336,7 +336,7 @@ struct BodyTrace {
   bool weighed = false;             // a part was weighed
   bool complete = false;
   bool hasTop = false;              // the cut line meets the wall back above the step
-  float topX = kNone, topY = kNone;
+  float topX = kStepSoilNone, topY = kStepSoilNone;
   int topLow = 0;                   // the outline point below that meeting
   int topLayer = 0;                 // the layer of the meeting
   CutPoint cuts[kCutPointCapacity];
@@ -363,7 +363,7 @@ void findTop(BodyTrace& t, float m) {
 
 // Exit of the cut line (slope m) through the upper boundary of layer L:
 // searched from the boundary's end first, from its start when that finds
-// nothing ahead; (kNone, kNone) when the line leaves the layer nowhere.
+// nothing ahead; (kStepSoilNone, kStepSoilNone) when the line leaves the layer nowhere.
 void findLayerExit(const BodyTrace& t, float m, float& xe, float& ye) {
   const int L = t.L;
   const int n = layers::boundaryPoints(L);
@@ -389,7 +389,7 @@ void findLayerExit(const BodyTrace& t, float m, float& xe, float& ye) {
 // the layer at that point becomes the current one. True when a kink was
 // made (the layer is tried again).
 bool kinkAtBoundaryPoint(BodyTrace& t, float xe, float ye, float m) {
-  if (t.hasTop || !valid(xe) || !(ye > t.ys + 0.001f) || t.cutCount >= kCutPointCapacity) return false;
+  if (t.hasTop || !stepSoilValid(xe) || !(ye > t.ys + 0.001f) || t.cutCount >= kCutPointCapacity) return false;
   const int L = t.L;
   const int n = layers::boundaryPoints(L);
   for (int k = 1; k <= n; ++k) {
@@ -397,14 +397,14 @@ bool kinkAtBoundaryPoint(BodyTrace& t, float xe, float ye, float m) {
     if (!(xe < xk && xk <= t.xs)) continue;
     if (ties::samePoint(xk, yk, GroundPoints.outlineX[1], GroundPoints.outlineY[1]))
       return false;
-    float xn = kNone;
+    float xn = kStepSoilNone;
     if (!ties::samePosition(xk, t.xs) || t.kinkMade)
       xn = xk;
     else if (xe <= t.xs - 0.001f)
       xn = t.xs - 0.001f;
     // A boundary point at the start itself (the kink just made) breaks
     // nothing: taking it again would insert the same point over and over.
-    if (valid(xn) && xn != t.xs && !ties::samePosition(xn, xe)) {
+    if (stepSoilValid(xn) && xn != t.xs && !ties::samePosition(xn, xe)) {
       const float yn = t.ys + m * (xn - t.xs);
       t.cuts[t.cutCount++] = CutPoint{xn, yn, L};
       t.kinkMade = true;
@@ -431,7 +431,7 @@ bool addLayerPart(BodyTrace& t, float xe, float ye) {
   WedgeWorkRecord& w = WedgeWork;
   const int L = t.L;
   w.bodyCount = 0;
-  const bool exitBelowTop = valid(xe) && (!t.hasTop || ye < t.topY);
+  const bool exitBelowTop = stepSoilValid(xe) && (!t.hasTop || ye < t.topY);
   if (!exitBelowTop && !t.hasTop) {
     t.complete = true;  // the cut line meets neither the wall nor the boundary
     return true;
@@ -461,8 +461,8 @@ bool addLayerPart(BodyTrace& t, float xe, float ye) {
   } else {
     for (int i = upFrom - 1; i >= t.topLow; --i)
       if (!addBodyPoint(X()[i], Y()[i])) return false;
-    w.layerExitX[L] = kNone;  // the body ends at the top, not at the exit
-    w.layerExitY[L] = kNone;
+    w.layerExitX[L] = kStepSoilNone;  // the body ends at the top, not at the exit
+    w.layerExitY[L] = kStepSoilNone;
     t.complete = true;
   }
   if (!weighBody(L)) return false;
@@ -496,7 +496,7 @@ int weighBodyParts(BodyTrace& t, float stepFromVertical, int& stepWarningCount) 
     if (!t.weighed && std::fabs(phi + c) < pi() / 2.0f - stepFromVertical + 0.0001f) return 0;
     const float m = std::tan(limit);
     findTop(t, m);
-    float xe = kNone, ye = kNone;
+    float xe = kStepSoilNone, ye = kStepSoilNone;
     findLayerExit(t, m, xe, ye);
     WedgeWork.layerExitX[L] = xe;
     WedgeWork.layerExitY[L] = ye;
@@ -542,7 +542,7 @@ void collectCutLine(const BodyTrace& t, CutLine& cut) {
     }
   }
   for (int layer = 0; layer <= kLayerCapacity; ++layer) {
-    if (valid(w.layerExitX[layer])) cut.add(w.layerExitX[layer], w.layerExitY[layer], layer, layers::phi(layer), 0);
+    if (stepSoilValid(w.layerExitX[layer])) cut.add(w.layerExitX[layer], w.layerExitY[layer], layer, layers::phi(layer), 0);
     for (int k = t.cutCount - 1; k >= 0; --k) {
       if (t.cuts[k].layer != layer) continue;
       cut.add(t.cuts[k].x, t.cuts[k].y, kPointOrdinary, layers::phi(layer), 0);
@@ -601,8 +601,8 @@ int insertCutLine(int iP, const CutLine& cut) {
 int buildBody(int iP, int walkPrev, float stepFromVertical, int& stepWarningCount) {
   WedgeWorkRecord& w = WedgeWork;
   for (int L = 0; L <= kLayerCapacity; ++L) {
-    w.layerExitX[L] = kNone;
-    w.layerExitY[L] = kNone;
+    w.layerExitX[L] = kStepSoilNone;
+    w.layerExitY[L] = kStepSoilNone;
   }
   BodyTrace t;
   t.iP = iP;

@@ -49,7 +49,7 @@ float stripFormula(int type, float a1, float a2) {
 // Length of the part from (xa, ya) to (xb, yb) times its unit weight: above
 // the groundwater the layer's, below the buoyant one, split at the crossing
 // (xg, yg) of the part's line with the groundwater line when it lies between.
-float weighPart(int L, float xa, float ya, float xb, float yb, float xg, float yg, float& length) {
+float surchargeLoadsWeighPart(int L, float xa, float ya, float xb, float yb, float xg, float yg, float& length) {
   length = std::hypot(xb - xa, yb - ya);
   if (CalcOptions.groundwaterOn != kYes || isNone(xg)) return layers::gamma(L) * length;
   if (yg <= ya) return layers::gamma(L) * length;
@@ -392,7 +392,7 @@ void computeLoadEarthPressure(const int& i, const int& L0, const float& x, const
       computeOverburdenStress(L + 1, xc, yTop, top, sigmaV);
     }
     float length = 0.0f;
-    const float weighed = weighPart(L, x0, y0, endX, endY, xg, yg, length);
+    const float weighed = surchargeLoadsWeighPart(L, x0, y0, endX, endY, xg, yg, length);
     sumL += length;
     sumPhiL += layers::phi(L) * length;
     sumGammaL += weighed;

@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kCaptionColour21 = kCaptionColour;
 
-int valueEntry(int base, int x, int y, const char* help) {
+int editorWindowValueEntry(int base, int x, int y, const char* help) {
   return gui::createValueEntry(base, x, y, 100, 25, 0.0f, 2, 0, 0.0f, 0.0f, help);
 }
 
@@ -63,7 +63,7 @@ void buildGraphicsEditorDialog() {
   for (int k = 1; k <= 4; ++k) {
     const int y = 170 + (k - 1) * 60;
     EditorWidgets.labels[k] = createDialogLabel(base, 10, y, 170, 25, ("Text " + std::to_string(k)).c_str());
-    c.editorValueEntries[k] = valueEntry(base, 20, y + 30, helps[k - 1]);
+    c.editorValueEntries[k] = editorWindowValueEntry(base, 20, y + 30, helps[k - 1]);
     registerPlain(c.editorValueEntries[k]);
   }
   for (int k = 1; k <= 2; ++k) {

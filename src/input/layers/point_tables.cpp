@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kShadeLayerTables = 1;
-constexpr int kShadeLayerPolygons = 3;
+constexpr int kPointTablesShadeLayerTables = 1;
+constexpr int kPointTablesShadeLayerPolygons = 3;
 constexpr int kShadePointTables = 4;
 constexpr int kPlainCallback = 1;
 
@@ -100,7 +100,7 @@ void readLayerPolygonUngrouped(int table, int layer) {
     for (int i = formerLayers + 1; i <= layer; ++i) showNewLayerInLists(i);
   }
   clearCalculationPicture();
-  if (count != before) refreshInputTableRows(kShadeLayerPolygons);
+  if (count != before) refreshInputTableRows(kPointTablesShadeLayerPolygons);
   rebuildXkListKeepingFlag(1);
 }
 
@@ -108,7 +108,7 @@ void readLayerPolygonTable(int table, int layer) {
   beginUndoGroup();
   readLayerPolygonUngrouped(table, layer);
   endUndoGroup();
-  refreshInputTableRows(kShadeLayerTables);
+  refreshInputTableRows(kPointTablesShadeLayerTables);
 }
 
 void copyPreviousLayerPolygon(int previous) {
@@ -131,8 +131,8 @@ void copyPreviousLayerPolygon(int previous) {
   pushUndoEntry(0, kUndoBoundaryCount, 0, target, static_cast<float>(formerCount));
   readLayerPolygonUngrouped(table, target);
   endUndoGroup();
-  refreshInputTableRows(kShadeLayerTables);
-  refreshInputTableRows(kShadeLayerPolygons);
+  refreshInputTableRows(kPointTablesShadeLayerTables);
+  refreshInputTableRows(kPointTablesShadeLayerPolygons);
   gui::drawWidget(table);
   drawLayerView();
 }

@@ -27,10 +27,10 @@ constexpr int kOn = 1;   // list switches and choice words
 constexpr int kOff = 2;
 
 // Codes of refreshInputTableRows and updateInputWidgetStates.
-constexpr int kLineLoadRows = 5;
-constexpr int kSurfaceLoadRows = 6;
-constexpr int kPointLoadRows = 7;
-constexpr int kWindLoadRows = 8;
+constexpr int kLoadTablesLineLoadRows = 5;
+constexpr int kLoadTablesSurfaceLoadRows = 6;
+constexpr int kLoadTablesPointLoadRows = 7;
+constexpr int kLoadTablesWindLoadRows = 8;
 constexpr int kStatesChecksPage = 3;
 constexpr int kStatesOutputPage = 4;
 
@@ -185,7 +185,7 @@ void readGroundLoadTables() {
   }
   CalcOptions.lineLoadsOn = onOff(T.lineLoadCount);
   if (T.lineLoadCount != before) {
-    countChanged(T.lineLoadCount, kLineLoadCapacity, kLineLoadRows);
+    countChanged(T.lineLoadCount, kLineLoadCapacity, kLoadTablesLineLoadRows);
     updateInputWidgetStates(kStatesOutputPage);
   }
   attachChoiceCells(c.lineLoadTable, 3, p.lineLoadChoiceCells.data(), kLineLoadChoiceRows, T.lineLoadCount);
@@ -212,7 +212,7 @@ void readGroundLoadTables() {
   }
   CalcOptions.surfaceLoadsOn = onOff(T.surfaceLoadCount);
   if (T.surfaceLoadCount != before) {
-    countChanged(T.surfaceLoadCount, kSurfaceLoadCapacity, kSurfaceLoadRows);
+    countChanged(T.surfaceLoadCount, kSurfaceLoadCapacity, kLoadTablesSurfaceLoadRows);
     updateInputWidgetStates(kStatesOutputPage);
   }
   attachChoiceCells(c.surfaceLoadTable, 5, p.surfaceLoadChoiceCells.data(), kSurfaceLoadChoiceRows,
@@ -257,7 +257,7 @@ void readWallLoadTables() {
     flagsChanged = readRowFlag(p.wallLoadChoiceCells[r], T.wallLoadFlag[r], false) || flagsChanged;
   putLoadsBehindTable(behind, shown);
   CalcOptions.wallLoadsOn = onOff(T.wallLoadCount);
-  if (T.wallLoadCount != countBefore) countChanged(shown, kWallLoadChoiceRows, kPointLoadRows);
+  if (T.wallLoadCount != countBefore) countChanged(shown, kWallLoadChoiceRows, kLoadTablesPointLoadRows);
   attachChoiceCells(c.wallPointLoadTable, 5, p.wallLoadChoiceCells.data(), kWallLoadChoiceRows, shown);
   spareSwitchesOff(p.wallLoadChoiceCells.data(), kWallLoadChoiceRows, shown);
 
@@ -277,7 +277,7 @@ void readWallLoadTables() {
     T.windTopY[r] = T.windBottomY[r] = T.windTopPressure[r] = T.windBottomPressure[r] = 0.0f;
   CalcOptions.windLoadsOn = onOff(T.windLoadCount);
   const bool windChanged = T.windLoadCount != windBefore;
-  if (windChanged) countChanged(T.windLoadCount, kWindLoadCapacity, kWindLoadRows);
+  if (windChanged) countChanged(T.windLoadCount, kWindLoadCapacity, kLoadTablesWindLoadRows);
 
   // The variant switch first, recorded: the checks page's states would
   // switch it off unrecorded.

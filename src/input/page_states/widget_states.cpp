@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr int kHidden = -1;
-constexpr int kGreyed = 0;
-constexpr int kShown = 1;
+constexpr int kWidgetStatesHidden = -1;
+constexpr int kWidgetStatesGreyed = 0;
+constexpr int kWidgetStatesShown = 1;
 constexpr int kSwitchOn = 1;
 constexpr int kSwitchOff = 2;
 
-void setStatus(std::initializer_list<int> widgets, int status) {
+void widgetStatesSetStatus(std::initializer_list<int> widgets, int status) {
   for (int w : widgets) gui::setWidgetStatus(w, status);
 }
 
@@ -33,23 +33,23 @@ void applyWallPageStates() {
   const std::initializer_list<int> inclination = {w.inclinationLabel, c.wallInclinationTable,
                                                   c.insertInclinationButton, c.deleteInclinationButton,
                                                   c.inclinationSideCombo};
-  if (type == kWallTypeLomavera) setStatus(inclination, kShown);
-  if (type == kWallTypeRetaining || type == kWallTypeNoise) setStatus(inclination, kHidden);
+  if (type == kWallTypeLomavera) widgetStatesSetStatus(inclination, kWidgetStatesShown);
+  if (type == kWallTypeRetaining || type == kWallTypeNoise) widgetStatesSetStatus(inclination, kWidgetStatesHidden);
   const std::initializer_list<int> foundation = {w.foundationSlopeLabel, c.foundationTopSlopeEntry,
                                                  c.foundationBaseSlopeEntry, w.doubleRowLabel,
                                                  c.doubleRowCountEntry};
-  if (type == kWallTypeRetaining || type == kWallTypeLomavera) setStatus(foundation, kShown);
-  if (type == kWallTypeNoise) setStatus(foundation, kHidden);
-  if (type == kWallTypeNoise) gui::setWidgetStatus(w.elementRowsPage, kHidden);
-  if (type == kWallTypeRetaining || type == kWallTypeLomavera) gui::setWidgetStatus(w.elementRowsPage, kShown);
-  gui::setWidgetStatus(w.generalWallPage, kShown);
+  if (type == kWallTypeRetaining || type == kWallTypeLomavera) widgetStatesSetStatus(foundation, kWidgetStatesShown);
+  if (type == kWallTypeNoise) widgetStatesSetStatus(foundation, kWidgetStatesHidden);
+  if (type == kWallTypeNoise) gui::setWidgetStatus(w.elementRowsPage, kWidgetStatesHidden);
+  if (type == kWallTypeRetaining || type == kWallTypeLomavera) gui::setWidgetStatus(w.elementRowsPage, kWidgetStatesShown);
+  gui::setWidgetStatus(w.generalWallPage, kWidgetStatesShown);
 }
 
 // The wind-load table belongs to noise barriers only.
 void applyWindLoadStates() {
   const CallbackWidgetIdsRecord& c = CallbackWidgetIds;
-  const int status = WallModel.wallType == kWallTypeNoise ? kShown : kHidden;
-  setStatus({WidgetIds.windLoadHeading, c.windLoadTable, c.insertWindLoadButton, c.deleteWindLoadButton}, status);
+  const int status = WallModel.wallType == kWallTypeNoise ? kWidgetStatesShown : kWidgetStatesHidden;
+  widgetStatesSetStatus({WidgetIds.windLoadHeading, c.windLoadTable, c.insertWindLoadButton, c.deleteWindLoadButton}, status);
 }
 
 bool elementSelected() {
@@ -94,14 +94,14 @@ void applyElementSystemStates() {
   const int editing = WallModel.elementSystemEdit;
   if (editing == kSwitchOff) {
     for (int k = 1; k <= kExtraWallEntryCount; ++k) {
-      gui::setWidgetStatus(w.elementDataDisplays[k], kShown);
-      gui::setWidgetStatus(p.extraWallEntries[k], kHidden);
+      gui::setWidgetStatus(w.elementDataDisplays[k], kWidgetStatesShown);
+      gui::setWidgetStatus(p.extraWallEntries[k], kWidgetStatesHidden);
     }
     if (elementSelected()) setElementEntries(w.elementDataDisplays);
-    gui::setWidgetStatus(w.elementSystemsPage, kGreyed);
-    gui::setWidgetStatus(w.generalWallPage, kShown);
+    gui::setWidgetStatus(w.elementSystemsPage, kWidgetStatesGreyed);
+    gui::setWidgetStatus(w.generalWallPage, kWidgetStatesShown);
   } else if (editing == kSwitchOn) {
-    for (int k = 1; k <= kExtraWallEntryCount; ++k) gui::setWidgetStatus(p.extraWallEntries[k], kShown);
+    for (int k = 1; k <= kExtraWallEntryCount; ++k) gui::setWidgetStatus(p.extraWallEntries[k], kWidgetStatesShown);
     if (elementSelected()) {
       const int remembered = MessageLog.inputModified;
       MessageLog.inputModified = 0;
@@ -116,13 +116,13 @@ void applyElementSystemStates() {
       if (ownGroup) endUndoGroup();
       if (MessageLog.inputModified == 0) MessageLog.inputModified = remembered;
     }
-    for (int k = 1; k <= kExtraWallEntryCount; ++k) gui::setWidgetStatus(w.elementDataDisplays[k], kHidden);
-    gui::setWidgetStatus(w.elementSystemsPage, kShown);
-    gui::setWidgetStatus(w.generalWallPage, kShown);
+    for (int k = 1; k <= kExtraWallEntryCount; ++k) gui::setWidgetStatus(w.elementDataDisplays[k], kWidgetStatesHidden);
+    gui::setWidgetStatus(w.elementSystemsPage, kWidgetStatesShown);
+    gui::setWidgetStatus(w.generalWallPage, kWidgetStatesShown);
   }
   if (elementSelected()) {
-    const int status = elementValue(5) == 0.0f ? kHidden : kShown;
-    setStatus({w.fillWeightLabel, CallbackWidgetIds.fillUnitWeightEntry, w.fillBuoyantLabel,
+    const int status = elementValue(5) == 0.0f ? kWidgetStatesHidden : kWidgetStatesShown;
+    widgetStatesSetStatus({w.fillWeightLabel, CallbackWidgetIds.fillUnitWeightEntry, w.fillBuoyantLabel,
                CallbackWidgetIds.fillBuoyantWeightEntry},
               status);
   }

@@ -22,8 +22,8 @@ constexpr int kLayerPropertyColumns = 7;
 constexpr int kXkColumns = 99;
 constexpr int kXkRows = 23;
 constexpr int kXkFixedRows = 3;  // "x", "GW" and "GOK" above the layers
-constexpr int kLineLoadRows = 20;
-constexpr int kSurfaceLoadRows = 50;
+constexpr int kRowShadingLineLoadRows = 20;
+constexpr int kRowShadingSurfaceLoadRows = 50;
 constexpr int kWallLoadRows = 20;
 
 constexpr int kKeepEditable = -1;
@@ -149,10 +149,10 @@ void refreshInputTableRows(int kind) {
       shadeRowsTakingTyping(c.waterLineTable, kPointTableRows, WaterLines.gwPointCount, kPointTableColumns);
       break;
     case 5:
-      shadeRowsTakingTyping(c.lineLoadTable, kLineLoadRows, LoadTables.lineLoadCount, 3);
+      shadeRowsTakingTyping(c.lineLoadTable, kRowShadingLineLoadRows, LoadTables.lineLoadCount, 3);
       break;
     case 6:
-      shadeRowsTakingTyping(c.surfaceLoadTable, kSurfaceLoadRows, LoadTables.surfaceLoadCount, 5);
+      shadeRowsTakingTyping(c.surfaceLoadTable, kRowShadingSurfaceLoadRows, LoadTables.surfaceLoadCount, 5);
       break;
     case 7:
       shadeRowsTakingTyping(c.wallPointLoadTable, kWallLoadRows, LoadTables.wallLoadCount, 5);

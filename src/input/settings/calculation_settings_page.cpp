@@ -28,8 +28,8 @@ namespace {
 
 using C = CallbackWidgetIdsRecord;
 
-constexpr int kTrack = 1;
-constexpr int kChoiceMode = 1;
+constexpr int kCalculationSettingsPageTrack = 1;
+constexpr int kCalculationSettingsPageChoiceMode = 1;
 constexpr int kStatesChecks = 3;
 constexpr int kStatesOutput = 4;
 constexpr int kEarthResistanceNone = 1;  // "keiner"
@@ -37,7 +37,7 @@ constexpr int kEarthResistanceNone = 1;  // "keiner"
 constexpr int kSlopeClassCount = 3;    // entries of each slope class list
 constexpr float kSmallestActiveShare = 0.001f;  // %, stands for an entered 0
 
-int id(int C::* field) { return CallbackWidgetIds.*field; }
+int calculationSettingsPageId(int C::* field) { return CallbackWidgetIds.*field; }
 
 // While undo re-reads the page the widgets already show what the task is
 // to get back: the program's own changes (the standard's factors, the
@@ -47,7 +47,7 @@ bool ownChangesAllowed() { return UndoBuffer.undoRunning != 1; }
 // A toggle read in choice mode; true when the stored word changed.
 bool readChoice(int C::* toggle, int& word) {
   const int before = word;
-  readToggleTracked(id(toggle), word, kChoiceMode, kTrack);
+  readToggleTracked(calculationSettingsPageId(toggle), word, kCalculationSettingsPageChoiceMode, kCalculationSettingsPageTrack);
   return word != before;
 }
 
@@ -55,7 +55,7 @@ bool readChoice(int C::* toggle, int& word) {
 // which the caller stores.
 bool readChoiceList(int C::* list, int stored, int& read) {
   read = stored;
-  readListTracked(id(list), read, kTrack);
+  readListTracked(calculationSettingsPageId(list), read, kCalculationSettingsPageTrack);
   return read != stored;
 }
 
@@ -66,7 +66,7 @@ bool readChoiceList(int C::* list, int stored, int& read) {
 void readIntegerEntry(int C::* entry, int& field) {
   const float shown = static_cast<float>(field);
   float value = shown;
-  readValueTracked(id(entry), value, kTrack);
+  readValueTracked(calculationSettingsPageId(entry), value, kCalculationSettingsPageTrack);
   if (value == shown) return;
   field = clampedInt(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), field);
 }
@@ -74,17 +74,17 @@ void readIntegerEntry(int C::* entry, int& field) {
 void readEarthPressure() {
   CalcOptionsRecord& o = CalcOptions;
   CalcParametersRecord& p = CalcParameters;
-  readListTracked(id(&C::earthPressureStandardCombo), o.earthPressureStandard, kTrack);
+  readListTracked(calculationSettingsPageId(&C::earthPressureStandardCombo), o.earthPressureStandard, kCalculationSettingsPageTrack);
 
   const float height = selectedElementHeight();
   // The width is kept; the entry shows it as the whole divisor of the element
   // height (stripDivisorShown), and the divisor is compared with that: a
   // width that is no whole part of the height stays as long as the entry is
   // not changed (the entry takes whole numbers only, as it has no decimals).
-  const int entry = id(&C::stripDivisorEntry);
+  const int entry = calculationSettingsPageId(&C::stripDivisorEntry);
   const float shown = stripDivisorShown(p.earthPressureStripWidth, height);
   float divisor = shown;
-  readValueTracked(entry, divisor, kTrack);
+  readValueTracked(entry, divisor, kCalculationSettingsPageTrack);
   if (divisor == shown) {
     // unchanged
   } else if (divisor != 0.0f && height != 0.0f)
@@ -95,12 +95,12 @@ void readEarthPressure() {
   // An active share of 0 is kept as 0.001 %; the entry that shows 0 for it
   // is no change (each reading would record one otherwise).
   float share = p.activeShare;
-  if (share == kSmallestActiveShare && gui::enqValueSetting(id(&C::activePressureEntry)) == 0.0f) share = 0.0f;
-  readValueTracked(id(&C::activePressureEntry), share, kTrack);
+  if (share == kSmallestActiveShare && gui::enqValueSetting(calculationSettingsPageId(&C::activePressureEntry)) == 0.0f) share = 0.0f;
+  readValueTracked(calculationSettingsPageId(&C::activePressureEntry), share, kCalculationSettingsPageTrack);
   p.activeShare = share == 0.0f ? kSmallestActiveShare : share;
-  readValueTracked(id(&C::atRestPressureEntry), p.atRestShare, kTrack);
-  readValueTracked(id(&C::slipPlaneFactorEntry), p.failurePlaneFactor, kTrack);
-  readToggleTracked(id(&C::minimumPressureToggle), p.minimumEarthPressureOn, kChoiceMode, kTrack);
+  readValueTracked(calculationSettingsPageId(&C::atRestPressureEntry), p.atRestShare, kCalculationSettingsPageTrack);
+  readValueTracked(calculationSettingsPageId(&C::slipPlaneFactorEntry), p.failurePlaneFactor, kCalculationSettingsPageTrack);
+  readToggleTracked(calculationSettingsPageId(&C::minimumPressureToggle), p.minimumEarthPressureOn, kCalculationSettingsPageChoiceMode, kCalculationSettingsPageTrack);
 
   // "keiner" chosen sets the coefficient to 0, in the same undo step (not
   // at some later reading of the page, unasked).
@@ -108,23 +108,23 @@ void readEarthPressure() {
   readChoiceList(&C::earthResistanceCombo, o.earthResistance, resistance);
   if (resistance == kEarthResistanceNone && o.earthResistance != kEarthResistanceNone && ownChangesAllowed()) {
     p.earthResistanceFactor = 0.0f;
-    setValueTracked(id(&C::passiveEarthFactorEntry), 0.0f);
+    setValueTracked(calculationSettingsPageId(&C::passiveEarthFactorEntry), 0.0f);
   }
   o.earthResistance = resistance;
-  readValueTracked(id(&C::passiveEarthFactorEntry), p.earthResistanceFactor, kTrack);
-  readToggleTracked(id(&C::verticalResistanceToggle), p.verticalEarthResistanceOn, kChoiceMode, kTrack);
+  readValueTracked(calculationSettingsPageId(&C::passiveEarthFactorEntry), p.earthResistanceFactor, kCalculationSettingsPageTrack);
+  readToggleTracked(calculationSettingsPageId(&C::verticalResistanceToggle), p.verticalEarthResistanceOn, kCalculationSettingsPageChoiceMode, kCalculationSettingsPageTrack);
 }
 
 void readBearingFactors() {
   PartialFactorsRecord& f = PartialFactors;
   const auto& entry = PageWidgetIds.bearingFactorEntries;
-  readValueTracked(entry[1], f.brgFrictionFactor, kTrack);
-  readValueTracked(entry[2], f.brgCohesionFactor, kTrack);
-  readValueTracked(entry[3], f.brgPermanentFactor, kTrack);
-  readValueTracked(entry[4], f.brgVariableFactor, kTrack);
-  readValueTracked(entry[5], f.brgWaterFactor, kTrack);
-  readValueTracked(entry[6], f.brgResistanceFactor, kTrack);
-  readValueTracked(WidgetIds.slidingFactorEntry, f.brgSlidingFactor, kTrack);
+  readValueTracked(entry[1], f.brgFrictionFactor, kCalculationSettingsPageTrack);
+  readValueTracked(entry[2], f.brgCohesionFactor, kCalculationSettingsPageTrack);
+  readValueTracked(entry[3], f.brgPermanentFactor, kCalculationSettingsPageTrack);
+  readValueTracked(entry[4], f.brgVariableFactor, kCalculationSettingsPageTrack);
+  readValueTracked(entry[5], f.brgWaterFactor, kCalculationSettingsPageTrack);
+  readValueTracked(entry[6], f.brgResistanceFactor, kCalculationSettingsPageTrack);
+  readValueTracked(WidgetIds.slidingFactorEntry, f.brgSlidingFactor, kCalculationSettingsPageTrack);
   if (!chosenBearingMethod().shearFactorPair) {
     f.brgUnitWeightFactor = 1.0f;
     f.brgFrictionFactor = 1.0f;
@@ -140,7 +140,7 @@ void readFoundationChecks() {
   CalcOptionsRecord& o = CalcOptions;
   if (readChoice(&C::bearingCheckToggle, o.bearingCheckOn)) updateInputWidgetStates(kStatesOutput);
   readChoice(&C::slidingCheckToggle, o.slidingCheckOn);
-  readValueTracked(id(&C::passiveReductionEntry), CalcParameters.passiveReductionFactor, kTrack);
+  readValueTracked(calculationSettingsPageId(&C::passiveReductionEntry), CalcParameters.passiveReductionFactor, kCalculationSettingsPageTrack);
 
   int chosen = 0;
   if (readChoiceList(&C::bearingMethodCombo, o.bearingMethod, chosen)) {
@@ -148,7 +148,7 @@ void readFoundationChecks() {
     updateInputWidgetStates(kStatesChecks);
     if (ownChangesAllowed()) fillDesignSituationCombo(kSituationBearing, kSituationLoadFactors);
   }
-  readValueTracked(id(&C::baseFrictionEntry), WallModel.baseFrictionAngle, kTrack);
+  readValueTracked(calculationSettingsPageId(&C::baseFrictionEntry), WallModel.baseFrictionAngle, kCalculationSettingsPageTrack);
   readChoice(&C::overturningCheckToggle, o.overturningCheckOn);
 
   if (readChoiceList(&C::bearingSituationCombo, o.designSituation, chosen)) {
@@ -162,14 +162,14 @@ void readSlipCircles() {
   CalcOptionsRecord& o = CalcOptions;
   CalcParametersRecord& p = CalcParameters;
   if (readChoice(&C::slopeCheckToggle, o.slopeCheckOn)) updateInputWidgetStates(kStatesOutput);
-  readValueTracked(id(&C::sliceWidthEntry), p.verticalSliceWidth, kTrack);
-  readListTracked(id(&C::endWedgesCombo), p.endWedges, kTrack);
-  readListTracked(id(&C::centreDefinitionCombo), o.centreDefinition, kTrack);
-  readValueTracked(id(&C::centreSpacingEntry), p.centreSpacing, kTrack);
-  readValueTracked(id(&C::gridLeftXEntry), p.gridCornerX[1], kTrack);
-  readValueTracked(id(&C::gridBottomYEntry), p.gridCornerY[1], kTrack);
-  readValueTracked(id(&C::gridRightXEntry), p.gridCornerX[3], kTrack);
-  readValueTracked(id(&C::gridTopYEntry), p.gridCornerY[3], kTrack);
+  readValueTracked(calculationSettingsPageId(&C::sliceWidthEntry), p.verticalSliceWidth, kCalculationSettingsPageTrack);
+  readListTracked(calculationSettingsPageId(&C::endWedgesCombo), p.endWedges, kCalculationSettingsPageTrack);
+  readListTracked(calculationSettingsPageId(&C::centreDefinitionCombo), o.centreDefinition, kCalculationSettingsPageTrack);
+  readValueTracked(calculationSettingsPageId(&C::centreSpacingEntry), p.centreSpacing, kCalculationSettingsPageTrack);
+  readValueTracked(calculationSettingsPageId(&C::gridLeftXEntry), p.gridCornerX[1], kCalculationSettingsPageTrack);
+  readValueTracked(calculationSettingsPageId(&C::gridBottomYEntry), p.gridCornerY[1], kCalculationSettingsPageTrack);
+  readValueTracked(calculationSettingsPageId(&C::gridRightXEntry), p.gridCornerX[3], kCalculationSettingsPageTrack);
+  readValueTracked(calculationSettingsPageId(&C::gridTopYEntry), p.gridCornerY[3], kCalculationSettingsPageTrack);
   readIntegerEntry(&C::gridDivisionsXEntry, p.gridDivisionsX);
   readIntegerEntry(&C::gridDivisionsYEntry, p.gridDivisionsY);
 }
@@ -187,7 +187,7 @@ bool readSlopeClassList(int C::* list, int& field) {
 // with a class, which the reading that follows records in the method's undo
 // step.
 void showFirstClassIfNone(int C::* list, int word, bool used) {
-  if (used && (word < 1 || word > kSlopeClassCount)) gui::setListEntry(id(list), gui::kListSelect, 1, "");
+  if (used && (word < 1 || word > kSlopeClassCount)) gui::setListEntry(calculationSettingsPageId(list), gui::kListSelect, 1, "");
 }
 
 void readSlopeMethod() {
@@ -218,14 +218,14 @@ void readSlopeMethod() {
   // own also while hidden, so that undo of a method change (which loaded
   // the new method's factors) gives the factors back with the method.
   PartialFactorsRecord& f = PartialFactors;
-  readValueTracked(id(&C::slopePermanentFactorEntry), f.slopePermanentFactor, kTrack);
-  readValueTracked(id(&C::slopeVariableFactorEntry), f.slopeVariableFactor, kTrack);
-  readValueTracked(id(&C::slopeWaterFactorEntry), f.slopeWaterFactor, kTrack);
+  readValueTracked(calculationSettingsPageId(&C::slopePermanentFactorEntry), f.slopePermanentFactor, kCalculationSettingsPageTrack);
+  readValueTracked(calculationSettingsPageId(&C::slopeVariableFactorEntry), f.slopeVariableFactor, kCalculationSettingsPageTrack);
+  readValueTracked(calculationSettingsPageId(&C::slopeWaterFactorEntry), f.slopeWaterFactor, kCalculationSettingsPageTrack);
   f.slopeWaterFactor2 = f.slopeWaterFactor;
-  readValueTracked(id(&C::slopeFrictionFactorEntry), f.slopeFrictionFactor, kTrack);
-  readValueTracked(id(&C::slopeCohesionFactorEntry), f.slopeCohesionFactor, kTrack);
-  readValueTracked(id(&C::slopeShearFactorEntry), f.slopeInternalForceFactor, kTrack);
-  readValueTracked(id(&C::slopeAnchorFactorEntry), f.slopeAnchorFactor, kTrack);
+  readValueTracked(calculationSettingsPageId(&C::slopeFrictionFactorEntry), f.slopeFrictionFactor, kCalculationSettingsPageTrack);
+  readValueTracked(calculationSettingsPageId(&C::slopeCohesionFactorEntry), f.slopeCohesionFactor, kCalculationSettingsPageTrack);
+  readValueTracked(calculationSettingsPageId(&C::slopeShearFactorEntry), f.slopeInternalForceFactor, kCalculationSettingsPageTrack);
+  readValueTracked(calculationSettingsPageId(&C::slopeAnchorFactorEntry), f.slopeAnchorFactor, kCalculationSettingsPageTrack);
 }
 
 // ---- help and follow-up steps of one widget -----------------------------
@@ -243,7 +243,7 @@ int slopeMethodDetail() { return CalcParameters.slopeMethod; }
 
 constexpr int kNoSketch = 0;
 
-struct WidgetHelp {
+struct CalculationSettingsPageWidgetHelp {
   int C::* widget;
   const char* key;              // nullptr: keyOf decides, or no help
   const char* (*keyOf)();
@@ -253,17 +253,17 @@ struct WidgetHelp {
   Then then;
 };
 
-constexpr WidgetHelp help(int C::* w, const char* key, int sketch, int detail, Then then = Then::nothing) {
+constexpr CalculationSettingsPageWidgetHelp help(int C::* w, const char* key, int sketch, int detail, Then then = Then::nothing) {
   return {w, key, nullptr, sketch, detail, nullptr, then};
 }
-constexpr WidgetHelp helpBy(int C::* w, const char* key, int sketch, int (*detailOf)()) {
+constexpr CalculationSettingsPageWidgetHelp helpBy(int C::* w, const char* key, int sketch, int (*detailOf)()) {
   return {w, key, nullptr, sketch, 0, detailOf, Then::nothing};
 }
-constexpr WidgetHelp helpOf(int C::* w, const char* (*keyOf)(), int sketch, int detail) {
+constexpr CalculationSettingsPageWidgetHelp helpOf(int C::* w, const char* (*keyOf)(), int sketch, int detail) {
   return {w, nullptr, keyOf, sketch, detail, nullptr, Then::nothing};
 }
 
-const WidgetHelp kWidgetHelp[] = {
+const CalculationSettingsPageWidgetHelp kWidgetHelp[] = {
     help(&C::earthPressureStandardCombo, "[HELP Ber1]", 45, 0),
     help(&C::stripDivisorEntry, "[HELP Ber1]", 25, 1),
     help(&C::activePressureEntry, "[HELP Ber1]", 47, 1),
@@ -311,7 +311,7 @@ const WidgetHelp kWidgetHelp[] = {
 
 // The help of the seven bearing factor entries, which live outside
 // CallbackWidgetIds.
-WidgetHelp bearingFactorEntryHelp(int widget) {
+CalculationSettingsPageWidgetHelp bearingFactorEntryHelp(int widget) {
   const auto& entry = PageWidgetIds.bearingFactorEntries;
   if (widget == entry[1] || widget == entry[2]) return {nullptr, "[HELP Wolb10]", nullptr, 45, 1, nullptr, Then::nothing};
   return {nullptr, nullptr, &bearingFactorHelp, 45, 1, nullptr, Then::nothing};
@@ -324,7 +324,7 @@ bool isBearingFactorEntry(int widget) {
   return widget == WidgetIds.slidingFactorEntry;
 }
 
-void showWidgetHelp(const WidgetHelp& h) {
+void showWidgetHelp(const CalculationSettingsPageWidgetHelp& h) {
   const char* key = h.key ? h.key : (h.keyOf ? h.keyOf() : nullptr);
   if (key) showHelpText(key);
   if (h.sketch != kNoSketch) showHelpSketch(h.sketch, h.detailOf ? h.detailOf() : h.detail);
@@ -367,7 +367,7 @@ void readCalculationSettingsPage() {
   readSlopeMethod();
   CalcOptionsRecord& o = CalcOptions;
   if (readChoice(&C::settlementCheckToggle, o.settlementCheckOn)) updateInputWidgetStates(kStatesOutput);
-  readValueTracked(id(&C::settlementStripEntry), CalcParameters.horizontalSliceWidth, kTrack);
+  readValueTracked(calculationSettingsPageId(&C::settlementStripEntry), CalcParameters.horizontalSliceWidth, kCalculationSettingsPageTrack);
   readChoice(&C::variableLoadsToggle, o.variableLoadsOn);
   endUndoGroup();
   updateInputWidgetStates(kStatesChecks);
@@ -380,8 +380,8 @@ void onCalculationSettingsEvent(int widget, int) {
     showWidgetHelp(bearingFactorEntryHelp(widget));
     return;
   }
-  for (const WidgetHelp& h : kWidgetHelp)
-    if (widget != 0 && id(h.widget) == widget) {
+  for (const CalculationSettingsPageWidgetHelp& h : kWidgetHelp)
+    if (widget != 0 && calculationSettingsPageId(h.widget) == widget) {
       showWidgetHelp(h);
       return;
     }

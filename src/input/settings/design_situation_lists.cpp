@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kTrack = 1;
+constexpr int kDesignSituationListsTrack = 1;
 constexpr int kUntracked = 0;
 
 // A list's label caption and its three entries for one standard.
@@ -52,7 +52,7 @@ void rebuildList(int list, int label, const SituationList& with, int selected) {
   gui::setListEntry(list, gui::kListClear, 0, "");
   for (const char* entry : with.entries) gui::setListEntry(list, gui::kListAppend, 0, entry);
   gui::setListEntry(list, gui::kListSelect, selected, "");
-  readListTracked(list, shown, kTrack);
+  readListTracked(list, shown, kDesignSituationListsTrack);
 }
 
 void fillBearing(int mode) {

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kTrack = 1;
-constexpr int kChoiceMode = 1;
-constexpr int kStatesOutput = 4;
+constexpr int kOutputOptionsPageTrack = 1;
+constexpr int kOutputOptionsPageChoiceMode = 1;
+constexpr int kOutputOptionsPageStatesOutput = 4;
 constexpr int kAllCircles = 1;  // "alle"
 constexpr int kNoCircles = 3;   // "keine"
 constexpr int kFullSize = 1;
@@ -28,16 +28,16 @@ constexpr int kNormalSize = 2;
 void readItem(const OutputItem& item) {
   OutputOptionsRecord& out = OutputOptions;
   if (item.list)
-    readListTracked(outputItemWidget(item), out.reportSwitch[item.out], kTrack);
+    readListTracked(outputItemWidget(item), out.reportSwitch[item.out], kOutputOptionsPageTrack);
   else
-    readToggleTracked(outputItemWidget(item), out.reportSwitch[item.out], kChoiceMode, kTrack);
+    readToggleTracked(outputItemWidget(item), out.reportSwitch[item.out], kOutputOptionsPageChoiceMode, kOutputOptionsPageTrack);
   if (item.figure == 0) return;
-  readToggleTracked(figureLargeToggle(item.figure), out.figureFullSize[item.figure], kChoiceMode, kTrack);
+  readToggleTracked(figureLargeToggle(item.figure), out.figureFullSize[item.figure], kOutputOptionsPageChoiceMode, kOutputOptionsPageTrack);
   // An entry that still shows the stored scale leaves it as it is; a typed
   // value beyond the int range is kept at the range's end.
   const float shown = static_cast<float>(out.figureScale[item.figure]);
   float scale = shown;
-  readValueTracked(figureScaleEntry(item.figure), scale, kTrack);
+  readValueTracked(figureScaleEntry(item.figure), scale, kOutputOptionsPageTrack);
   if (scale != shown)
     out.figureScale[item.figure] = clampedInt(scale, std::numeric_limits<int>::min(),
                                               std::numeric_limits<int>::max(), out.figureScale[item.figure]);
@@ -79,7 +79,7 @@ void applyPreset(int parts, int circles, int summaries, int firstFigure, int las
   presetSwitch(kSwitchResultsSummary, summaries);
   for (int j = firstFigure; j <= lastFigure; ++j) presetFullSize(j, kNormalSize);
   endUndoGroup();
-  updateInputWidgetStates(kStatesOutput);
+  updateInputWidgetStates(kOutputOptionsPageStatesOutput);
 }
 
 const char* helpKeyOf(int widget) {
@@ -98,7 +98,7 @@ const char* helpKeyOf(int widget) {
 void readOutputOptionsPage() {
   beginUndoGroup();
   for (const OutputItem& item : outputItems()) readItem(item);
-  updateInputWidgetStates(kStatesOutput);
+  updateInputWidgetStates(kOutputOptionsPageStatesOutput);
   endUndoGroup();
 }
 

@@ -4,22 +4,22 @@
 #include "kit/gui/controls.h"
 
 namespace {
-constexpr int kTrack = 1;
-constexpr int kUntracked = 0;
-constexpr int kChoiceMode = 1;
+constexpr int kTrackedSetsTrack = 1;
+constexpr int kTrackedSetsUntracked = 0;
+constexpr int kTrackedSetsChoiceMode = 1;
 constexpr int kChoiceOn = 1;
 }  // namespace
 
 void setToggleTracked(int toggle, int choice) {
   int shown = 0;
-  readToggleTracked(toggle, shown, kChoiceMode, kUntracked);
+  readToggleTracked(toggle, shown, kTrackedSetsChoiceMode, kTrackedSetsUntracked);
   gui::setToggleSwitch(toggle, choice == kChoiceOn ? 1 : 0);
-  readToggleTracked(toggle, shown, kChoiceMode, kTrack);
+  readToggleTracked(toggle, shown, kTrackedSetsChoiceMode, kTrackedSetsTrack);
 }
 
 void setListTracked(int list, int entry) {
   int shown = 0;
-  readListTracked(list, shown, kUntracked);
+  readListTracked(list, shown, kTrackedSetsUntracked);
   gui::setListEntry(list, gui::kListSelect, entry, "");
-  readListTracked(list, shown, kTrack);
+  readListTracked(list, shown, kTrackedSetsTrack);
 }

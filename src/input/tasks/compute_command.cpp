@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kStatePart = 1;  // the kit counts status-bar parts from 1
 constexpr int kCalculationSketch = 45;
-constexpr int kFrontStatus = 2;
+constexpr int kComputeCommandFrontStatus = 2;
 constexpr int kNoPause = 2;
 constexpr int kPause = 1;
 
@@ -108,7 +108,7 @@ void computeTask() {
   gfx::flushGraphics();
   showHelpSketch(kCalculationSketch, 0);
   showHelpText("[HELP Ergeb]");
-  gui::setWidgetStatus(PageWidgetIds.calculationPage, kFrontStatus);
+  gui::setWidgetStatus(PageWidgetIds.calculationPage, kComputeCommandFrontStatus);
   // The run checks the whole task and reports what it finds: the page
   // change after it checks nothing of a page left before the run.
   WindowSettings.currentMainTab = 0;

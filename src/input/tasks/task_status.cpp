@@ -19,7 +19,7 @@ namespace {
 constexpr size_t kTitleLength = 255;
 constexpr size_t kStatusLength = 255;
 constexpr int kTaskStatusPart = 2;  // the kit counts the parts from 1: 1 the state text, 2 the task
-constexpr int kQuestionIcon = 3;
+constexpr int kTaskStatusQuestionIcon = 3;
 constexpr const char* kReplaceCaption = "Aufgabe ersetzen?";
 
 // Whether anything (a file, a folder, a link, even a dangling one) has the name.
@@ -83,7 +83,7 @@ bool choosePathToWrite(const std::string& folder, const std::string& name, std::
   if (path == chosen || !somethingNamed(path)) return true;
   const std::string text = "Die Datei " + path + W(" ist schon vorhanden.||Soll sie ersetzt werden?");
   // Enter answers "Nein": "Ja" writes over the file.
-  return gui::displayMessageBox(kReplaceCaption, text, kQuestionIcon, gui::kButtonsYesNo, gui::kAnswerNo) ==
+  return gui::displayMessageBox(kReplaceCaption, text, kTaskStatusQuestionIcon, gui::kButtonsYesNo, gui::kAnswerNo) ==
          gui::kAnswerYes;
 }
 

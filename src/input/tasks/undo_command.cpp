@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int kCellRowFactor = 10000;
-constexpr int kFrontStatus = 2;
+constexpr int kUndoCommandFrontStatus = 2;
 
 bool isWidgetKind(int kind) { return kind >= kUndoRealCell && kind <= kUndoList; }
 
@@ -66,7 +66,7 @@ void undoLastChange() {
   // reaches the task at once all the same.
   readTaskTexts();
   u.undoRunning = 0;
-  if (WindowSettings.currentMainTab > 0) gui::setWidgetStatus(WindowSettings.currentMainTab, kFrontStatus);
+  if (WindowSettings.currentMainTab > 0) gui::setWidgetStatus(WindowSettings.currentMainTab, kUndoCommandFrontStatus);
   if (lastWidget != 0) gui::drawWidget(lastWidget);
   ProgramControl.currentSubSelection = highlighted;
   redrawCurrentView();

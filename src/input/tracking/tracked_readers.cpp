@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kTrack = 1;
-constexpr int kChoiceMode = 1;
-constexpr int kChoiceOn = 1;
+constexpr int kTrackedReadersTrack = 1;
+constexpr int kTrackedReadersChoiceMode = 1;
+constexpr int kTrackedReadersChoiceOn = 1;
 constexpr int kChoiceOff = 2;
 constexpr int kWidgetText = 255;  // characters a reader takes of a widget's text
 
@@ -61,7 +61,7 @@ void readRealCellTracked(int table, int column, int row, float& value, int track
   float current = 0.0f;
   std::string text;
   gui::enqCellSetting(table, column, row, current, text);
-  if (track == kTrack && !sameBits(current, value)) {
+  if (track == kTrackedReadersTrack && !sameBits(current, value)) {
     markModified();
     pushUndoEntry(table, kUndoRealCell, column, row, value);
   }
@@ -87,7 +87,7 @@ void readIntegerCellTracked(int table, int column, int row, int& value, int trac
   std::string text;
   gui::enqCellSetting(table, column, row, real, text);
   const int current = truncatedInt(real);
-  if (track == kTrack && current != value) {
+  if (track == kTrackedReadersTrack && current != value) {
     markModified();
     pushUndoEntry(table, kUndoIntegerCell, column, row, static_cast<float>(value));
   }
@@ -100,7 +100,7 @@ void readTextCellTracked(int table, int column, int row, char* text, int track, 
   gui::enqCellSetting(table, column, row, real, current);
   current = current.substr(0, kWidgetText);
   const std::string_view old(text, static_cast<size_t>(length > 0 ? length : 0));
-  if (track == kTrack && !equalPadded(comparable(old), comparable(current))) {
+  if (track == kTrackedReadersTrack && !equalPadded(comparable(old), comparable(current))) {
     markModified();
     pushUndoEntry(table, kUndoTextCell, column, row, 0.0f, comparable(old));
   }
@@ -109,7 +109,7 @@ void readTextCellTracked(int table, int column, int row, char* text, int track, 
 
 void readValueTracked(int entry, float& value, int track) {
   const float current = gui::enqValueSetting(entry);
-  if (track == kTrack && !sameBits(current, value)) {
+  if (track == kTrackedReadersTrack && !sameBits(current, value)) {
     markModified();
     pushUndoEntry(entry, kUndoValueEntry, 0, 0, value);
   }
@@ -118,22 +118,22 @@ void readValueTracked(int entry, float& value, int track) {
 
 void readToggleTracked(int toggle, int& value, int choiceMode, int track) {
   const int state = gui::enqToggleSwitch(toggle) == 1 ? 1 : 0;
-  if (track == kTrack) {
-    const int oldState = choiceMode == kChoiceMode ? (value == kChoiceOn ? 1 : 0) : value;
+  if (track == kTrackedReadersTrack) {
+    const int oldState = choiceMode == kTrackedReadersChoiceMode ? (value == kTrackedReadersChoiceOn ? 1 : 0) : value;
     if (state != oldState) {
       markModified();
       pushUndoEntry(toggle, kUndoToggle, 0, 0, static_cast<float>(value));
     }
   }
-  if (choiceMode == kChoiceMode)
-    value = state == 1 ? kChoiceOn : kChoiceOff;
+  if (choiceMode == kTrackedReadersChoiceMode)
+    value = state == 1 ? kTrackedReadersChoiceOn : kChoiceOff;
   else
     value = state;
 }
 
 void readListTracked(int list, int& selection, int track) {
   const int current = gui::enqListSelection(list);
-  if (track == kTrack && current != selection) {
+  if (track == kTrackedReadersTrack && current != selection) {
     markModified();
     pushUndoEntry(list, kUndoList, 0, 0, static_cast<float>(selection));
   }
@@ -143,7 +143,7 @@ void readListTracked(int list, int& selection, int track) {
 void readTextFieldTracked(int entry, char* text, int track, int length) {
   const std::string current = gui::enqTextSetting(entry).substr(0, kWidgetText);
   const std::string_view old(text, static_cast<size_t>(length > 0 ? length : 0));
-  if (track == kTrack && usedPart(comparable(old)) != usedPart(comparable(current))) {
+  if (track == kTrackedReadersTrack && usedPart(comparable(old)) != usedPart(comparable(current))) {
     markModified();
     pushUndoEntry(entry, kUndoTextField, 0, 0, 0.0f, comparable(old));
   }
@@ -159,11 +159,11 @@ void setRealCellTracked(int table, int column, int row, float value) {
   float scratch = 0.0f;
   readRealCellTracked(table, column, row, scratch, 0);
   gui::setCellValue(table, column, row, value);
-  readRealCellTracked(table, column, row, scratch, kTrack);
+  readRealCellTracked(table, column, row, scratch, kTrackedReadersTrack);
 }
 
 void syncValueAndCell(int entry, float& value, int table, int row, int column) {
-  readValueTracked(entry, value, kTrack);
+  readValueTracked(entry, value, kTrackedReadersTrack);
   setRealCellTracked(table, column, row, value);
   gui::drawWidget(table);
 }
@@ -172,12 +172,12 @@ void setValueTracked(int entry, float value) {
   float scratch = 0.0f;
   readValueTracked(entry, scratch, 0);
   gui::setValueSetting(entry, value);
-  readValueTracked(entry, scratch, kTrack);
+  readValueTracked(entry, scratch, kTrackedReadersTrack);
 }
 
 void clearRealCellTracked(int table, int column, int row) {
   float scratch = 0.0f;
   readRealCellTracked(table, column, row, scratch, 0);
   gui::clearArrayCell(table, column, row);
-  readRealCellTracked(table, column, row, scratch, kTrack);
+  readRealCellTracked(table, column, row, scratch, kTrackedReadersTrack);
 }

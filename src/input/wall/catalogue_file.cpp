@@ -24,7 +24,7 @@ struct Field {
 };
 constexpr Field kFields[5] = {{5, 2}, {6, 2}, {6, 2}, {7, 1}, {6, 1}};
 
-const Field& fieldOf(int column) { return kFields[column - kCatalogueCountColumn]; }
+const Field& catalogueFileFieldOf(int column) { return kFields[column - kCatalogueCountColumn]; }
 
 void refuseWrite() {
   gui::displayErrorBox(W(datafile::kOpenFailedTitle), "Die Datei lmvael.dat wird gerade verwendet.");
@@ -64,7 +64,7 @@ void setCatalogueValue(int element, int column, float value) {
 
 bool catalogueValueFits(int column, float value) {
   if (column < kCatalogueCountColumn || column > kCatalogueVoidColumn) return true;
-  const Field& f = fieldOf(column);
+  const Field& f = catalogueFileFieldOf(column);
   return ftn::writeF(value, f.width, f.decimals).find('*') == std::string::npos;
 }
 
@@ -74,7 +74,7 @@ std::string catalogueFileLine(int element) {
     if (ch == '\0') ch = ' ';
   std::string line = ftn::writeA(name, 35) + " " + ftn::writeF(ElementCatalogue.elementCount[element], 5, 2) + " ";
   for (int column = 3; column <= kCatalogueVoidColumn; ++column) {
-    const Field& f = fieldOf(column);
+    const Field& f = catalogueFileFieldOf(column);
     line += ftn::writeF(catalogueValue(element, column), f.width, f.decimals);
   }
   return line;

@@ -30,12 +30,12 @@
 
 namespace {
 
-constexpr int kTrack = 1;
+constexpr int kCataloguePageTrack = 1;
 constexpr int kCatalogueShading = 2;
 constexpr int kStatesElementSystems = 2;
 constexpr int kElementSketch = 18;
 
-int table() { return CallbackWidgetIds.catalogueTable; }
+int cataloguePageTable() { return CallbackWidgetIds.catalogueTable; }
 
 // The table as the row buttons see it: names cut to 35 characters and the
 // five values, rows 1..count.
@@ -51,10 +51,10 @@ void readTableIntoWork(CatalogueWork& work, int n) {
   for (int i = 1; i <= n; ++i) {
     float value = 0.0f;
     std::string text;
-    gui::enqCellSetting(table(), kCatalogueNameColumn, i, value, text);
+    gui::enqCellSetting(cataloguePageTable(), kCatalogueNameColumn, i, value, text);
     work.rows[i].name = text;
     for (int k = 0; k < 5; ++k) {
-      gui::enqCellSetting(table(), kCatalogueCountColumn + k, i, value, text);
+      gui::enqCellSetting(cataloguePageTable(), kCatalogueCountColumn + k, i, value, text);
       work.rows[i].values[k] = value;
     }
   }
@@ -69,18 +69,18 @@ void takeWorkRows(const CatalogueWork& work, int n, int column, int row) {
     for (int k = 0; k < 5; ++k) setCatalogueValue(i, kCatalogueCountColumn + k, work.rows[i].values[k]);
   }
   for (int i = 1; i <= kCatalogueCapacity; ++i)
-    for (int k = 1; k <= 6; ++k) clearArrayCell(table(), k, i);
+    for (int k = 1; k <= 6; ++k) clearArrayCell(cataloguePageTable(), k, i);
   for (int i = 1; i <= n; ++i) {
-    gui::setCellText(table(), kCatalogueNameColumn, i, std::string(work.rows[i].name.trimmed()));
-    for (int k = 0; k < 5; ++k) gui::setCellValue(table(), kCatalogueCountColumn + k, i, work.rows[i].values[k]);
+    gui::setCellText(cataloguePageTable(), kCatalogueNameColumn, i, std::string(work.rows[i].name.trimmed()));
+    for (int k = 0; k < 5; ++k) gui::setCellValue(cataloguePageTable(), kCatalogueCountColumn + k, i, work.rows[i].values[k]);
   }
   refreshInputTableRows(kCatalogueShading);
-  gui::drawWidget(table());
-  gui::setActiveCell(table(), column, row);
+  gui::drawWidget(cataloguePageTable());
+  gui::setActiveCell(cataloguePageTable(), column, row);
   MessageLog.inputModified = 1;
   // A row inserted or deleted is an accepted action: a refusal shown before
   // is old.
-  clearValueRefusal(table());
+  clearValueRefusal(cataloguePageTable());
   writeElementCatalogue();
 }
 
@@ -88,15 +88,15 @@ void takeWorkRows(const CatalogueWork& work, int n, int column, int row) {
 void showKeptName(int row, const FixedText<kCatalogueNameUsed>& kept) {
   float value = 0.0f;
   std::string text;
-  gui::enqCellSetting(table(), kCatalogueNameColumn, row, value, text);
+  gui::enqCellSetting(cataloguePageTable(), kCatalogueNameColumn, row, value, text);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
   if (static_cast<int>(text.size()) > kCatalogueNameUsed)
-    gui::setCellText(table(), kCatalogueNameColumn, row, std::string(kept.trimmed()));
+    gui::setCellText(cataloguePageTable(), kCatalogueNameColumn, row, std::string(kept.trimmed()));
 }
 
 // The table's active cell, 0 counting as 1.
-void activeCell(int& column, int& row) {
-  gui::enqActiveCell(table(), column, row);
+void cataloguePageActiveCell(int& column, int& row) {
+  gui::enqActiveCell(cataloguePageTable(), column, row);
   column = std::max(column, 1);
   row = std::max(row, 1);
 }
@@ -105,10 +105,10 @@ void activeCell(int& column, int& row) {
 bool rowShowsAnything(int row) {
   float value = 0.0f;
   std::string text;
-  gui::enqCellSetting(table(), kCatalogueNameColumn, row, value, text);
+  gui::enqCellSetting(cataloguePageTable(), kCatalogueNameColumn, row, value, text);
   if (text.find_first_not_of(std::string(" \0", 2)) != std::string::npos) return true;
   for (int column = kCatalogueCountColumn; column <= kCatalogueVoidColumn; ++column) {
-    gui::enqCellSetting(table(), column, row, value, text);
+    gui::enqCellSetting(cataloguePageTable(), column, row, value, text);
     if (value != 0.0f) return true;
   }
   return false;
@@ -145,7 +145,7 @@ bool entryHoldsAnything(int element) {
 bool readCatalogueRow(int row, bool below) {
   FixedText<kCatalogueNameUsed> name;
   name = ElementCatalogueNames.names[row].sub(1, kCatalogueNameUsed);
-  readTextCellTracked(table(), kCatalogueNameColumn, row, name, kTrack);
+  readTextCellTracked(cataloguePageTable(), kCatalogueNameColumn, row, name, kCataloguePageTrack);
   ElementCatalogueNames.names[row] = name.view();
   showKeptName(row, name);
   bool changed = false;
@@ -153,17 +153,17 @@ bool readCatalogueRow(int row, bool below) {
     const float old = catalogueValue(row, column);
     float value = old;
     float typed = 0.0f;
-    readRealCellTracked(table(), column, row, typed, 0);
+    readRealCellTracked(cataloguePageTable(), column, row, typed, 0);
     bool refused = false;
     if (typed != old && !catalogueValueFits(column, typed)) {
       showRefusedValueBox(kMsgCatalogueValueTooWide, row, column);
       refused = true;
     } else if (column == kCatalogueCountColumn) {
-      refused = refuseCatalogueCount(table(), row, typed, old);
+      refused = refuseCatalogueCount(cataloguePageTable(), row, typed, old);
     }
-    if (refused && below && old == 0.0f) clearArrayCell(table(), column, row);
-    else if (refused) gui::setCellValue(table(), column, row, old);
-    readRealCellTracked(table(), column, row, value, kTrack);
+    if (refused && below && old == 0.0f) clearArrayCell(cataloguePageTable(), column, row);
+    else if (refused) gui::setCellValue(cataloguePageTable(), column, row, old);
+    readRealCellTracked(cataloguePageTable(), column, row, value, kCataloguePageTrack);
     if (value != old) changed = true;
     setCatalogueValue(row, column, value);
   }
@@ -205,9 +205,9 @@ void readCatalogueTable() {
 
 void onCatalogueTableEvent(int widget, int /*kind*/) {
   ProgramControl.activeWidget = widget;
-  if (widget == table()) trackActiveCell();
+  if (widget == cataloguePageTable()) trackActiveCell();
   readCatalogueTable();
-  if (widget != table()) return;
+  if (widget != cataloguePageTable()) return;
   const int k = ProgramControl.activeColumn;
   showHelpText(k <= 2 ? "[HELP MauerElem]" : "[HELP MauerElem1]");
   showHelpSketch(kElementSketch, k);
@@ -215,7 +215,7 @@ void onCatalogueTableEvent(int widget, int /*kind*/) {
 
 void insertCatalogueRow() {
   int column = 1, row = 1;
-  activeCell(column, row);
+  cataloguePageActiveCell(column, row);
   const int n = std::clamp(WallModel.catalogueCount, 0, kCatalogueCapacity);
   if (n >= kCatalogueCapacity) {
     char text[96];
@@ -242,7 +242,7 @@ void insertCatalogueRow() {
 
 void deleteCatalogueRow() {
   int column = 1, row = 1;
-  activeCell(column, row);
+  cataloguePageActiveCell(column, row);
   const int n = std::clamp(WallModel.catalogueCount, 0, kCatalogueCapacity);
   if (n == 0) return;
   CatalogueWork work;

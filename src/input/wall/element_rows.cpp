@@ -26,13 +26,13 @@
 namespace {
 
 constexpr int kElementRowShading = 9;  // refreshInputTableRows: the element-row table
-constexpr int kTrack = 1;
+constexpr int kElementRowsTrack = 1;
 
 // Help sketch of the element rows and of the friction coefficients.
-constexpr int kElementSketch = 18;
+constexpr int kElementRowsElementSketch = 18;
 constexpr int kFrictionSketch = 17;
 
-int table() { return CallbackWidgetIds.elementRowTable; }
+int elementRowsTable() { return CallbackWidgetIds.elementRowTable; }
 
 int selectedElement() {
   const int e = WallModel.selectedElement;
@@ -41,16 +41,16 @@ int selectedElement() {
 
 // The rows in the table: up to the last row that holds a value (at most the
 // table's 100 rows), without reading anything.
-int rowsShownInTable() { return lastFilledRow(table(), 1, kElementRowValues, kElementRowCapacity); }
+int rowsShownInTable() { return lastFilledRow(elementRowsTable(), 1, kElementRowValues, kElementRowCapacity); }
 
 // The help of the table's column k in row j.
 void showColumnHelp(int k, int j) {
   if (k <= 3) {
     showHelpText("[HELP MauerEinzelE]");
-    showHelpSketch(kElementSketch, k + 1);
+    showHelpSketch(kElementRowsElementSketch, k + 1);
   } else if (k <= 5) {
     showHelpText("[HELP MauerEinzelE1]");
-    showHelpSketch(kElementSketch, k + 1);
+    showHelpSketch(kElementRowsElementSketch, k + 1);
   } else if (k == kRowFriction) {
     showHelpText("[HELP MauerEinzelE1]");
     if (j > 1) showHelpSketch(kFrictionSketch, 1);
@@ -74,21 +74,21 @@ void afterRowOperation() {
 void generateFromCountEntry() {
   const bool group = openReaderGroup();
   float count = static_cast<float>(WallModel.elementRowCount);
-  readValueTracked(CallbackWidgetIds.elementRowCountEntry, count, kTrack);
+  readValueTracked(CallbackWidgetIds.elementRowCountEntry, count, kElementRowsTrack);
   const int n = clampedInt(count, 0, kElementRowCapacity, 0);
   // Rows the table shows below the new count go, so the table and the
   // count agree when the table is read next.
   const int shown = rowsShownInTable();
   for (int i = n + 1; i <= shown; ++i) {
     for (int k = 1; k <= kElementRowValues; ++k) {
-      clearRealCellTracked(table(), k, i);
+      clearRealCellTracked(elementRowsTable(), k, i);
       WallElements.elementRows(i, k) = 0.0f;
     }
   }
   WallModel.elementRowCount = n;
   if (n >= 1) generateElementRows(n);
   refreshInputTableRows(kElementRowShading);
-  gui::drawWidget(table());
+  gui::drawWidget(elementRowsTable());
   closeReaderGroup(group);
   buildWallOutline();
   redrawWallView(0, 0);
@@ -112,7 +112,7 @@ void generateElementRows(int n) {
   n = std::min(n, kElementRowCapacity);
   fillElementRowsFromCatalogue(e, n);
   for (int i = 1; i <= n; ++i)
-    for (int k = 1; k <= kElementRowValues; ++k) setRealCellTracked(table(), k, i, WallElements.elementRows(i, k));
+    for (int k = 1; k <= kElementRowValues; ++k) setRealCellTracked(elementRowsTable(), k, i, WallElements.elementRows(i, k));
 }
 
 namespace {
@@ -149,10 +149,10 @@ bool beginningValue(int row, int k, float& value) {
 void completeBegunRow(int i) {
   for (int k = 1; k <= kElementRowValues; ++k) {
     float value = 0.0f;
-    if (WallElements.elementRows(i, k) != 0.0f || gui::enqCellEditorOpen(table(), k, i) ||
+    if (WallElements.elementRows(i, k) != 0.0f || gui::enqCellEditorOpen(elementRowsTable(), k, i) ||
         !beginningValue(i, k, value) || value == 0.0f)
       continue;
-    setRealCellTracked(table(), k, i, value);
+    setRealCellTracked(elementRowsTable(), k, i, value);
     WallElements.elementRows(i, k) = value;
   }
 }
@@ -179,14 +179,14 @@ void readElementRows(bool refuse) {
     for (int k = 1; k <= kElementRowValues; ++k) {
       const float old = WallElements.elementRows(i, k);
       float typed = old;
-      if (refuse) readRealCellTracked(table(), k, i, typed, 0);
-      if (refuse && refuseElementRowValue(table(), i, k, typed, old)) {
+      if (refuse) readRealCellTracked(elementRowsTable(), k, i, typed, 0);
+      if (refuse && refuseElementRowValue(elementRowsTable(), i, k, typed, old)) {
         if (i > before && old == 0.0f)
-          gui::clearArrayCell(table(), k, i);
+          gui::clearArrayCell(elementRowsTable(), k, i);
         else
-          gui::setCellValue(table(), k, i, old);
+          gui::setCellValue(elementRowsTable(), k, i, old);
       }
-      readRealCellTracked(table(), k, i, WallElements.elementRows(i, k), kTrack);
+      readRealCellTracked(elementRowsTable(), k, i, WallElements.elementRows(i, k), kElementRowsTrack);
       holdsValue = holdsValue || WallElements.elementRows(i, k) != 0.0f;
     }
     // A row begun by typing is made whole; not while undo reads the cells
@@ -222,13 +222,13 @@ void updateElementRowsForElement(int code, float newValue, float oldValue) {
   const int count = UndoBuffer.undoRunning == 1 ? 0 : std::min(WallModel.elementRowCount, kElementRowCapacity);
   if (code >= 1 && code <= 5) {
     for (int i = 1; i <= count; ++i)
-      if (WallElements.elementRows(i, code) == oldValue) setRealCellTracked(table(), code, i, newValue);
+      if (WallElements.elementRows(i, code) == oldValue) setRealCellTracked(elementRowsTable(), code, i, newValue);
   } else if (code == 7) {
     for (int i = 2; i <= count; ++i)
       if (WallElements.elementRows(i, kRowFriction) == oldValue)
-        setRealCellTracked(table(), kRowFriction, i, newValue);
+        setRealCellTracked(elementRowsTable(), kRowFriction, i, newValue);
   } else if (code == 6 && UndoBuffer.undoRunning != 1) {
-    setRealCellTracked(table(), kRowFriction, 1, newValue);
+    setRealCellTracked(elementRowsTable(), kRowFriction, 1, newValue);
   }
   readElementRowTable();
 }
@@ -244,10 +244,10 @@ void onElementRowTableEvent(int widget, int /*kind*/) {
     showColumnHelp(ProgramControl.activeColumn, ProgramControl.activeRow);
     redrawWallView(ProgramControl.activeRow, 0);
   } else if (widget == c.insertElementRowButton) {
-    insertTableRow(table(), kElementRowCapacity, WallModel.elementRowCount, kElementRowValues, nullptr, 0);
+    insertTableRow(elementRowsTable(), kElementRowCapacity, WallModel.elementRowCount, kElementRowValues, nullptr, 0);
     afterRowOperation();
   } else if (widget == c.deleteElementRowButton) {
-    deleteTableRow(table(), kElementRowCapacity, WallModel.elementRowCount, kElementRowValues, nullptr, 0);
+    deleteTableRow(elementRowsTable(), kElementRowCapacity, WallModel.elementRowCount, kElementRowValues, nullptr, 0);
     afterRowOperation();
   } else if (widget == c.initialValuesButton) {
     generateFromCountEntry();

@@ -24,15 +24,15 @@
 
 namespace {
 
-constexpr int kTrack = 1;
-constexpr int kChoiceMode = 1;
+constexpr int kWallGeometryPageTrack = 1;
+constexpr int kWallGeometryPageChoiceMode = 1;
 constexpr int kEditingOn = 1;
-constexpr int kElementRowShading = 9;
+constexpr int kWallGeometryPageElementRowShading = 9;
 constexpr int kInclinationShading = 10;
 
 // Codes of updateInputWidgetStates.
 constexpr int kStatesWallPage = 1;
-constexpr int kStatesElementSystems = 2;
+constexpr int kWallGeometryPageStatesElementSystems = 2;
 
 // Element values of the five editable entries: code k (1 count, 2 B, 3 H,
 // 4 G, 5 V) is catalogue column k + 1.
@@ -44,7 +44,7 @@ constexpr int kInnerFrictionCode = 7;
 
 using C = CallbackWidgetIdsRecord;
 
-int selectedElement() {
+int wallGeometryPageSelectedElement() {
   const int e = WallModel.selectedElement;
   return e >= 1 && e <= std::min(WallModel.catalogueCount, kCatalogueCapacity) ? e : 0;
 }
@@ -52,7 +52,7 @@ int selectedElement() {
 // A value entry read with tracking; true when the stored value changed.
 bool readChanged(int C::*entry, float& value) {
   const float before = value;
-  readValueTracked(CallbackWidgetIds.*entry, value, kTrack);
+  readValueTracked(CallbackWidgetIds.*entry, value, kWallGeometryPageTrack);
   return value != before;
 }
 
@@ -62,7 +62,7 @@ bool readChanged(int C::*entry, float& value) {
 // would also give the wall's element rows that count), are refused and the
 // entry shows the old value again.
 void readElementEntries() {
-  const int e = selectedElement();
+  const int e = wallGeometryPageSelectedElement();
   if (e == 0) return;
   bool changed = false;
   for (int k = 1; k <= kElementValueCount; ++k) {
@@ -77,12 +77,12 @@ void readElementEntries() {
       gui::setValueSetting(entry, old);
     }
     float value = old;
-    readValueTracked(entry, value, kTrack);
+    readValueTracked(entry, value, kWallGeometryPageTrack);
     if (value == old) continue;
     changed = true;
     updateElementRowsForElement(k, value, old);
     setCatalogueValue(e, column, value);
-    if (k == kElementValueCount && value > 0.0f) updateInputWidgetStates(kStatesElementSystems);
+    if (k == kElementValueCount && value > 0.0f) updateInputWidgetStates(kWallGeometryPageStatesElementSystems);
   }
   if (changed && UndoBuffer.undoRunning != 1) {
     for (int column = kCatalogueCountColumn; column <= kCatalogueVoidColumn; ++column)
@@ -100,7 +100,7 @@ void readElementEntries() {
 void readElementRowCount() {
   const int c = WallModel.elementRowCount;
   float value = static_cast<float>(c);
-  readValueTracked(CallbackWidgetIds.elementRowCountEntry, value, kTrack);
+  readValueTracked(CallbackWidgetIds.elementRowCountEntry, value, kWallGeometryPageTrack);
   if (value == static_cast<float>(c)) return;
   const int n = clampedInt(value, 0, kElementRowCapacity, c);
   if (n == c) return;
@@ -123,13 +123,13 @@ void readElementRowCount() {
         }
     }
     WallModel.elementRowCount = n;
-    refreshInputTableRows(kElementRowShading);
+    refreshInputTableRows(kWallGeometryPageElementRowShading);
     gui::drawWidget(table);
     buildWallOutline();
   } else {
     WallModel.elementRowCount = n;
     if (n >= 1 && !undoing) generateElementRows(n);
-    refreshInputTableRows(kElementRowShading);
+    refreshInputTableRows(kWallGeometryPageElementRowShading);
     gui::drawWidget(table);
     redrawWallView(0, ProgramControl.currentSubSelection);
   }
@@ -148,8 +148,8 @@ bool readInclinationSections() {
   for (int i = 1; i <= std::min(std::max(filled, before), kInclinationSectionCapacity); ++i) {
     const float elevation = WallElements.sectionElevation[i];
     const float angle = WallElements.sectionAngle[i];
-    readRealCellTracked(table, 1, i, WallElements.sectionElevation[i], kTrack);
-    readRealCellTracked(table, 2, i, WallElements.sectionAngle[i], kTrack);
+    readRealCellTracked(table, 1, i, WallElements.sectionElevation[i], kWallGeometryPageTrack);
+    readRealCellTracked(table, 2, i, WallElements.sectionAngle[i], kWallGeometryPageTrack);
     if (WallElements.sectionElevation[i] != elevation || WallElements.sectionAngle[i] != angle) changed = true;
     if (i <= filled && (WallElements.sectionElevation[i] != 0.0f || WallElements.sectionAngle[i] != 0.0f))
       WallModel.inclinationSectionCount = i;
@@ -162,7 +162,7 @@ bool readInclinationSections() {
 
 // Help of one widget: key, sketch and its highlight; redraw 'A' clears both
 // selections, 'B' marks the active inclination section, 0 draws nothing.
-struct WidgetHelp {
+struct WallGeometryPageWidgetHelp {
   int C::*widget;
   const char* key;
   int sketch;
@@ -170,7 +170,7 @@ struct WidgetHelp {
   char redraw;
 };
 
-constexpr WidgetHelp kHelp[] = {
+constexpr WallGeometryPageWidgetHelp kHelp[] = {
     {&C::elementSystemCombo, "[HELP Elemtyp]", 45, 0, 0},
     {&C::editElementSystemsToggle, "[HELP Elemtyp]", 18, 0, 0},
     {&C::wallPointXEntry, "[HELP Koo]", 2, 1, 'A'},
@@ -217,7 +217,7 @@ void readWallGeometryPage() {
   const bool group = openReaderGroup();
 
   int before = WallModel.wallType;
-  readListTracked(c.wallTypeCombo, WallModel.wallType, kTrack);
+  readListTracked(c.wallTypeCombo, WallModel.wallType, kWallGeometryPageTrack);
   if (WallModel.wallType != before) updateInputWidgetStates(kStatesWallPage);
 
   before = WallModel.selectedElement;
@@ -225,12 +225,12 @@ void readWallGeometryPage() {
   // than the element's number) selects nothing: the task keeps the element
   // its file carries.
   if (gui::enqListSelection(c.elementSystemCombo) >= 1)
-    readListTracked(c.elementSystemCombo, WallModel.selectedElement, kTrack);
-  if (WallModel.selectedElement != before) updateInputWidgetStates(kStatesElementSystems);
+    readListTracked(c.elementSystemCombo, WallModel.selectedElement, kWallGeometryPageTrack);
+  if (WallModel.selectedElement != before) updateInputWidgetStates(kWallGeometryPageStatesElementSystems);
 
   before = WallModel.elementSystemEdit;
-  readToggleTracked(c.editElementSystemsToggle, WallModel.elementSystemEdit, kChoiceMode, kTrack);
-  if (WallModel.elementSystemEdit != before) updateInputWidgetStates(kStatesElementSystems);
+  readToggleTracked(c.editElementSystemsToggle, WallModel.elementSystemEdit, kWallGeometryPageChoiceMode, kWallGeometryPageTrack);
+  if (WallModel.elementSystemEdit != before) updateInputWidgetStates(kWallGeometryPageStatesElementSystems);
 
   if (WallModel.elementSystemEdit == kEditingOn) readElementEntries();
 
@@ -241,7 +241,7 @@ void readWallGeometryPage() {
   readElementRowCount();
 
   before = WallModel.inclinationFace;
-  readListTracked(c.inclinationSideCombo, WallModel.inclinationFace, kTrack);
+  readListTracked(c.inclinationSideCombo, WallModel.inclinationFace, kWallGeometryPageTrack);
   outline = WallModel.inclinationFace != before;
   const int sectionsBefore = WallModel.inclinationSectionCount;
   outline = readInclinationSections() || outline;
@@ -255,7 +255,7 @@ void readWallGeometryPage() {
   readChanged(&C::elementOffsetEntry, WallElements.elementOffset);
   const float doubleShown = static_cast<float>(WallModel.doubleElementRows);
   float doubleRows = doubleShown;
-  readValueTracked(c.doubleRowCountEntry, doubleRows, kTrack);
+  readValueTracked(c.doubleRowCountEntry, doubleRows, kWallGeometryPageTrack);
   if (doubleRows != doubleShown)
     WallModel.doubleElementRows = clampedInt(doubleRows, 0, 1000, WallModel.doubleElementRows);
 
@@ -301,7 +301,7 @@ void onWallGeometryEvent(int widget, int /*kind*/) {
     changeInclinationRows(widget == c.insertInclinationButton);
     return;
   }
-  for (const WidgetHelp& h : kHelp) {
+  for (const WallGeometryPageWidgetHelp& h : kHelp) {
     if (widget != c.*h.widget) continue;
     showHelpText(h.key);
     showHelpSketch(h.sketch, h.detail);

@@ -12,7 +12,7 @@
 
 namespace {
 
-void clearTable(int table, int columns, int rows) {
+void wallPageLoadingClearTable(int table, int columns, int rows) {
   for (int r = 1; r <= rows; ++r)
     for (int k = 1; k <= columns; ++k) gui::clearArrayCell(table, k, r);
 }
@@ -30,7 +30,7 @@ void loadWallPagesIntoWidgets() {
   setValue(c.wallPointYEntry, E.referenceY);
   setValue(c.elementRowCountEntry, static_cast<float>(WallModel.elementRowCount));
   gui::setListEntry(c.inclinationSideCombo, gui::kListSelect, WallModel.inclinationFace, "");
-  clearTable(c.wallInclinationTable, 2, kInclinationSectionCapacity);
+  wallPageLoadingClearTable(c.wallInclinationTable, 2, kInclinationSectionCapacity);
   const int sections = std::clamp(WallModel.inclinationSectionCount, 0, kInclinationSectionCapacity);
   for (int i = 1; i <= sections; ++i) {
     gui::setCellValue(c.wallInclinationTable, 1, i, E.sectionElevation[i]);
@@ -53,12 +53,12 @@ void loadWallPagesIntoWidgets() {
   if (e >= 1 && e <= catalogue)
     for (int k = 1; k <= 5; ++k) setValue(PageWidgetIds.extraWallEntries[k], catalogueValue(e, k + 1));
 
-  clearTable(c.elementRowTable, kElementRowValues, kElementRowCapacity);
+  wallPageLoadingClearTable(c.elementRowTable, kElementRowValues, kElementRowCapacity);
   const int rows = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
   for (int i = 1; i <= rows; ++i)
     for (int k = 1; k <= kElementRowValues; ++k) gui::setCellValue(c.elementRowTable, k, i, E.elementRows(i, k));
 
-  clearTable(c.catalogueTable, 6, kCatalogueCapacity);
+  wallPageLoadingClearTable(c.catalogueTable, 6, kCatalogueCapacity);
   for (int i = 1; i <= catalogue; ++i) {
     gui::setCellText(c.catalogueTable, kCatalogueNameColumn, i, std::string(ElementCatalogueNames.names[i].trimmed()));
     for (int k = kCatalogueCountColumn; k <= kCatalogueVoidColumn; ++k)

@@ -57,7 +57,7 @@ void closePicture() {
 }
 
 // Paths arrive as UTF-8 or as Windows-1252 bytes from the records.
-std::string nativePath(std::string_view path) {
+std::string devicesNativePath(std::string_view path) {
   const QString utf = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
   if (utf.toUtf8() == QByteArray(path.data(), static_cast<qsizetype>(path.size()))) return std::string(path);
   return cp1252::toUtf8(path);
@@ -136,12 +136,12 @@ void wmf(float resolution, float width, float height) {
 }
 
 void setDeviceFilename(std::string_view path, int /*mode*/) {
-  if (devices().picture) devices().picture->setPath(nativePath(path));
+  if (devices().picture) devices().picture->setPath(devicesNativePath(path));
 }
 
 int removeFile(std::string_view path) {
   std::error_code ec;
-  const std::filesystem::path p(nativePath(path));
+  const std::filesystem::path p(devicesNativePath(path));
   std::filesystem::remove(p, ec);
   return std::filesystem::exists(p, ec) ? 1 : 0;
 }

@@ -26,7 +26,7 @@ constexpr const char* kValue = "lmvValue";
 constexpr const char* kLower = "lmvLower";
 constexpr const char* kUpper = "lmvUpper";
 
-QLineEdit* valueEntry(int id, Entry** entry = nullptr) {
+QLineEdit* entriesValueEntry(int id, Entry** entry = nullptr) {
   Entry* e = detail::find(id);
   if (!e || e->kind != Kind::ValueEntry) return nullptr;
   if (entry) *entry = e;
@@ -43,7 +43,7 @@ void showValue(QLineEdit* edit, float value, int decimals) {
 // within the limits, else show the previous value again. True when taken.
 bool acceptTyped(int id) {
   Entry* e = nullptr;
-  QLineEdit* edit = valueEntry(id, &e);
+  QLineEdit* edit = entriesValueEntry(id, &e);
   if (!edit) return false;
   float typed = 0;
   const float previous = edit->property(kValue).toFloat();

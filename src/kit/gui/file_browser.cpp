@@ -11,7 +11,7 @@
 
 namespace gui {
 namespace {
-FileBrowserHandler& handlerSlot() {
+FileBrowserHandler& fileBrowserHandlerSlot() {
   static FileBrowserHandler h;
   return h;
 }
@@ -43,8 +43,8 @@ void showQtBrowser(FileBrowserRequest& r) {
 }  // namespace
 
 FileBrowserHandler setFileBrowserHandler(FileBrowserHandler handler) {
-  FileBrowserHandler old = std::move(handlerSlot());
-  handlerSlot() = std::move(handler);
+  FileBrowserHandler old = std::move(fileBrowserHandlerSlot());
+  fileBrowserHandlerSlot() = std::move(handler);
   return old;
 }
 
@@ -82,8 +82,8 @@ void fileBrowser(std::string& fileName, std::string& folder, const std::string& 
   r.type = type;
   r.title = title;
   r.defaultSuffix = defaultSuffix;
-  if (handlerSlot()) {
-    handlerSlot()(r);
+  if (fileBrowserHandlerSlot()) {
+    fileBrowserHandlerSlot()(r);
   } else if (batchMode() || !detail::haveApplication()) {
     r.fileName.clear();  // nobody to ask: cancelled
   } else {

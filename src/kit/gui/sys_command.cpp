@@ -29,7 +29,7 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
 
 // ---- the desktop's default programs (XDG) ----
 
-std::string env(const char* name) {
+std::string sysCommandEnv(const char* name) {
   const char* v = std::getenv(name);
   return v ? std::string(v) : std::string();
 }
@@ -48,8 +48,8 @@ std::vector<std::string> splitPaths(const std::string& list) {
 }
 
 std::string homeSubdir(const char* variable, const char* fallback) {
-  std::string dir = env(variable);
-  if (dir.empty() && !env("HOME").empty()) dir = env("HOME") + fallback;
+  std::string dir = sysCommandEnv(variable);
+  if (dir.empty() && !sysCommandEnv("HOME").empty()) dir = sysCommandEnv("HOME") + fallback;
   return dir;
 }
 
@@ -57,7 +57,7 @@ std::vector<std::string> dataDirs() {
   std::vector<std::string> dirs;
   const std::string home = homeSubdir("XDG_DATA_HOME", "/.local/share");
   if (!home.empty()) dirs.push_back(home);
-  std::string system = env("XDG_DATA_DIRS");
+  std::string system = sysCommandEnv("XDG_DATA_DIRS");
   if (system.empty()) system = "/usr/local/share:/usr/share";
   for (const std::string& d : splitPaths(system)) dirs.push_back(d);
   return dirs;
@@ -68,12 +68,12 @@ std::vector<std::string> mimeappsLists() {
   std::vector<std::string> dirs;
   const std::string home = homeSubdir("XDG_CONFIG_HOME", "/.config");
   if (!home.empty()) dirs.push_back(home);
-  std::string system = env("XDG_CONFIG_DIRS");
+  std::string system = sysCommandEnv("XDG_CONFIG_DIRS");
   if (system.empty()) system = "/etc/xdg";
   for (const std::string& d : splitPaths(system)) dirs.push_back(d);
   for (const std::string& d : dataDirs()) dirs.push_back(d + "/applications");
   std::vector<std::string> desktops;
-  for (const std::string& d : splitPaths(env("XDG_CURRENT_DESKTOP"))) {
+  for (const std::string& d : splitPaths(sysCommandEnv("XDG_CURRENT_DESKTOP"))) {
     std::string lower = d;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     desktops.push_back(lower);

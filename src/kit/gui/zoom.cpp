@@ -63,7 +63,7 @@ QList<int> listOf(const QTableWidget* t, const char* property) {
   return v.isValid() ? v.value<QList<int>>() : QList<int>{};
 }
 
-void setListEntry(QTableWidget* t, const char* property, int index, int value, int size) {
+void zoomSetListEntry(QTableWidget* t, const char* property, int index, int value, int size) {
   auto* d = dynamic_cast<DesignedTable*>(t);
   QList<int> kept;
   QList<int>& list = d ? (namesColumnWidths(property) ? d->designColumnWidths : d->designRowHeights) : kept;
@@ -162,12 +162,12 @@ void setDesignHeadHeight(QTableWidget* table, int height) {
 }
 
 void setDesignColumnWidth(QTableWidget* table, int column, int width) {
-  setListEntry(table, kColumnWidthsProperty, column, width, table->columnCount());
+  zoomSetListEntry(table, kColumnWidthsProperty, column, width, table->columnCount());
   table->setColumnWidth(column, zoomed(width));
 }
 
 void setDesignRowHeight(QTableWidget* table, int row, int height) {
-  setListEntry(table, kRowHeightsProperty, row, height, row + 1);
+  zoomSetListEntry(table, kRowHeightsProperty, row, height, row + 1);
   table->setRowHeight(row, zoomed(height));
 }
 

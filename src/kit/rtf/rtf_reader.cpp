@@ -103,9 +103,9 @@ int hexValue(unsigned char c) {
 
 bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-class Reader {
+class RtfStreamReader {
  public:
-  Reader(std::string_view in, Document& doc, Result& result, const Limits& limits)
+  RtfStreamReader(std::string_view in, Document& doc, Result& result, const Limits& limits)
       : in_(in), doc_(doc), result_(result), limits_(limits), cursor_(&doc) {
     stack_.reserve(static_cast<size_t>(std::max(limits_.maxDepth, 1)) + 2);
     stack_.emplace_back();
@@ -750,7 +750,7 @@ void read(std::string_view rtf, Document& doc, Result& result, const Limits& lim
     }
     doc.setPlainText(plain);
   } else {
-    Reader reader(rtf, doc, result, limits);
+    RtfStreamReader reader(rtf, doc, result, limits);
     reader.run();
   }
   doc.setUndoRedoEnabled(undo);

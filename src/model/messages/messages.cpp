@@ -19,25 +19,25 @@
 namespace {
 
 // Which entry point raised the message.
-enum class Entry { Plain, Int, IntReal, Real };
+enum class MessagesEntry { Plain, Int, IntReal, Real };
 
 constexpr int kTextCapacity = 2000;
 
-bool alreadyShown(Entry entry, int number, int value) {
+bool alreadyShown(MessagesEntry entry, int number, int value) {
   const int count = std::clamp(ShownMessages.shownCount, 0, kMessageCapacity);
   for (int k = 1; k <= count; ++k) {
     if (ShownMessages.shownNumbers(k) != number) continue;
-    if (entry != Entry::Int || ShownMessages.shownInts(k) == value) return true;
+    if (entry != MessagesEntry::Int || ShownMessages.shownInts(k) == value) return true;
   }
   return false;
 }
 
-void enterShown(Entry entry, int number, int value) {
+void enterShown(MessagesEntry entry, int number, int value) {
   const int count = std::clamp(ShownMessages.shownCount, 0, kMessageCapacity);
   if (count < kMessageCapacity) {
     ShownMessages.shownCount = count + 1;
     ShownMessages.shownNumbers(count + 1) = number;
-    ShownMessages.shownInts(count + 1) = entry == Entry::Int ? value : 0;
+    ShownMessages.shownInts(count + 1) = entry == MessagesEntry::Int ? value : 0;
   } else {
     ShownMessages.shownCount = kMessageCapacity;
     gui::displayErrorBox(W("Fehlermeldung, Hinweise"), W("Es treten mehr als 100 Fehler auf."));
@@ -62,17 +62,17 @@ void reportMissingCatalogue(const std::string& path) {
   ProgramControl.programState = kStateError;
 }
 
-int substitutionKind(Entry entry) {
+int substitutionKind(MessagesEntry entry) {
   switch (entry) {
-    case Entry::Int: return kMessageInt;
-    case Entry::IntReal: return kMessageIntReal;
-    case Entry::Real: return kMessageReal;
-    case Entry::Plain: break;
+    case MessagesEntry::Int: return kMessageInt;
+    case MessagesEntry::IntReal: return kMessageIntReal;
+    case MessagesEntry::Real: return kMessageReal;
+    case MessagesEntry::Plain: break;
   }
   return kMessageNoValue;
 }
 
-void handleMessage(Entry entry, int number, int intValue, float realValue) {
+void handleMessage(MessagesEntry entry, int number, int intValue, float realValue) {
   if (alreadyShown(entry, number, intValue)) return;
   enterShown(entry, number, intValue);
   if (ShownMessages.displayOn == 0) return;
@@ -120,17 +120,17 @@ void handleMessage(Entry entry, int number, int intValue, float realValue) {
     if (interactive) gui::displayErrorBox(title, text);
   } else {
     signedNumber = -number;
-    if (interactive && ShownMessages.warningBoxesOff != 1 && entry != Entry::Real) gui::displayInfoBox(title, text);
+    if (interactive && ShownMessages.warningBoxesOff != 1 && entry != MessagesEntry::Real) gui::displayInfoBox(title, text);
   }
 
   int recordInt = 0;
   float recordReal = 0.0f;
   int recordKind = kMessageNoValue;
   switch (entry) {
-    case Entry::Plain: break;
-    case Entry::Int: recordKind = kMessageInt; recordInt = intValue; break;
-    case Entry::IntReal: recordKind = kMessageIntReal; recordInt = intValue; recordReal = realValue; break;
-    case Entry::Real: recordKind = kMessageReal; recordReal = realValue; break;
+    case MessagesEntry::Plain: break;
+    case MessagesEntry::Int: recordKind = kMessageInt; recordInt = intValue; break;
+    case MessagesEntry::IntReal: recordKind = kMessageIntReal; recordInt = intValue; recordReal = realValue; break;
+    case MessagesEntry::Real: recordKind = kMessageReal; recordReal = realValue; break;
   }
   recordMessage(ProgramControl.programState, signedNumber, recordKind, recordInt, recordReal);
 }
@@ -168,12 +168,12 @@ std::string formatPlaceholderValue(const std::string& format, bool useInt, int i
 
 }  // namespace
 
-void reportMessage(int number) { handleMessage(Entry::Plain, number, 0, 0.0f); }
-void reportMessageInt(int number, int value) { handleMessage(Entry::Int, number, value, 0.0f); }
+void reportMessage(int number) { handleMessage(MessagesEntry::Plain, number, 0, 0.0f); }
+void reportMessageInt(int number, int value) { handleMessage(MessagesEntry::Int, number, value, 0.0f); }
 void reportMessageIntReal(int number, int intValue, float realValue) {
-  handleMessage(Entry::IntReal, number, intValue, realValue);
+  handleMessage(MessagesEntry::IntReal, number, intValue, realValue);
 }
-void reportMessageReal(int number, float value) { handleMessage(Entry::Real, number, 0, value); }
+void reportMessageReal(int number, float value) { handleMessage(MessagesEntry::Real, number, 0, value); }
 
 void resetShownMessages(int displayOn) {
   ShownMessages.shownCount = 0;

@@ -5,9 +5,9 @@
 
 namespace {
 
-constexpr SlopeMethodTraits kNoMethod = {};
+constexpr SlopeMethodTraits kSlopeMethodsNoMethod = {};
 
-constexpr SlopeMethodTraits kMethods[] = {
+constexpr SlopeMethodTraits kSlopeMethodsMethods[] = {
     {.number = 1,
      .numberInPhase = 1,
      .listEntry = "global, klass. Methode (Bishop)",
@@ -57,21 +57,21 @@ constexpr SlopeMethodTraits kMethods[] = {
      .situationHelp = "[HELP PirkEC7D]"},
 };
 
-static_assert(methodsInNumberOrder(kMethods), "entry n of the method list is method n");
-constexpr auto kListEntries = joinListEntries<listEntriesLength(kMethods)>(kMethods);
+static_assert(methodsInNumberOrder(kSlopeMethodsMethods), "entry n of the method list is method n");
+constexpr auto kSlopeMethodsListEntries = joinListEntries<listEntriesLength(kSlopeMethodsMethods)>(kSlopeMethodsMethods);
 
 }  // namespace
 
 const SlopeMethodTraits& slopeMethodTraits(int method) {
-  for (const SlopeMethodTraits& m : kMethods)
+  for (const SlopeMethodTraits& m : kSlopeMethodsMethods)
     if (m.number == method) return m;
   // A phase code is below zero: no stored number can be one.
   if (method < 0)
-    for (const SlopeMethodTraits& m : kMethods)
+    for (const SlopeMethodTraits& m : kSlopeMethodsMethods)
       if (m.numberInPhase == method) return m;
-  return kNoMethod;
+  return kSlopeMethodsNoMethod;
 }
 
 const SlopeMethodTraits& chosenSlopeMethod() { return slopeMethodTraits(CalcParameters.slopeMethod); }
 
-const char* slopeMethodListEntries() { return kListEntries.data(); }
+const char* slopeMethodListEntries() { return kSlopeMethodsListEntries.data(); }

@@ -36,7 +36,7 @@ struct RowWork {
   Vec step[kElementRowCapacity + 1];
 };
 
-float toRadians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
+float wallOutlineToRadians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 // The build walks on offsets from the reference point (`origin`, m), each
 // point rounded once when the origin is added: a walk on coordinates some
@@ -139,8 +139,8 @@ OutlineFrame outlineFrame(int n) {
   f.n = n;
   f.nd = WallModel.doubleElementRows;
   if (f.nd < 0) f.nd = 0;
-  f.alpha = toRadians(we.foundationTopInclination);
-  f.beta = toRadians(we.foundationBaseInclination);
+  f.alpha = wallOutlineToRadians(we.foundationTopInclination);
+  f.beta = wallOutlineToRadians(we.foundationBaseInclination);
   f.s = std::sin(f.alpha);
   f.c = std::cos(f.alpha);
   f.u = {-f.c, f.s};
@@ -187,13 +187,13 @@ void measureRows(const OutlineFrame& f, int face, RowWork& w) {
     else if (face == kInclinationFront) y = (f.d + w.b[1]) * f.s;
   }
   int section = 1;
-  float theta = toRadians(we.sectionAngle[1]);
+  float theta = wallOutlineToRadians(we.sectionAngle[1]);
   for (int i = 1; i <= n; ++i) {
     if (i >= 2) {
       y = y + w.r[i - 1];
       if (section < sections && y >= nextHeight - kSectionJointTolerance) {
         ++section;
-        theta = toRadians(we.sectionAngle[section]);
+        theta = wallOutlineToRadians(we.sectionAngle[section]);
         if (section < sections) nextHeight = heightOf(section + 1);
       }
     }

@@ -83,12 +83,12 @@ struct TaskSnapshot {
   }
 };
 
-class Reader {
+class TaskFileReader {
  public:
-  explicit Reader(recfile::RecordFile& f) : f_(f) {}
+  explicit TaskFileReader(recfile::RecordFile& f) : f_(f) {}
 
   // The next record; anything but a whole record is unreadable.
-  Reader& next() {
+  TaskFileReader& next() {
     ++records_;
     if (f_.readRecord() != recfile::kRecordRead) throw Unreadable{};
     return *this;
@@ -129,7 +129,7 @@ float oneIfZero(float v) { return v == 0.0f ? 1.0f : v; }
 
 // The record of wall type and selected element (an element 0 is taken as 1;
 // the element indexes the catalogue, so it must name an entry).
-void readWallType(Reader& r) {
+void readWallType(TaskFileReader& r) {
   r.next();
   WallModel.wallType = r.i4();
   int e = r.i4();
@@ -140,7 +140,7 @@ void readWallType(Reader& r) {
 
 // The records of the selected element and the wall: its name, size,
 // foundation, friction and fill.
-void readWallRecords(Reader& r) {
+void readWallRecords(TaskFileReader& r) {
   const int e = WallModel.selectedElement;
   char name[kCatalogueNameUsed];
   r.next().text(name, kCatalogueNameUsed);
@@ -171,7 +171,7 @@ void readWallRecords(Reader& r) {
 
 // The footer lines into FooterLines and UiState.footerLineCount; more than
 // the 25 kept are read and dropped. A negative count is unreadable.
-void readFooterLines(Reader& r) {
+void readFooterLines(TaskFileReader& r) {
   int footer = r.nextInt();
   if (footer < 0) throw Unreadable{};
   for (int i = 1; i <= footer; ++i) {
@@ -183,7 +183,7 @@ void readFooterLines(Reader& r) {
 }
 
 // The project name and the general text lines into TaskTexts.
-void readProjectTexts(Reader& r) {
+void readProjectTexts(TaskFileReader& r) {
   r.next().text(TaskTexts.projectName.c, 80);
   for (int i = 1; i <= kGeneralLineCount; ++i) r.next().text(TaskTexts.generalLines[i].c, 80);
 }
@@ -191,7 +191,7 @@ void readProjectTexts(Reader& r) {
 // The ground line into SoilLayers, both as the ground line and as boundary
 // 0 (with its point count whether or not layers follow: a task without
 // layers has its ground line too). Coordinates in m.
-void readGroundLine(Reader& r) {
+void readGroundLine(TaskFileReader& r) {
   const int m = r.next().count(kPolylinePoints);
   SoilLayers.groundLinePointCount = m;
   SoilLayers.boundaryPointCount[0] = m;
@@ -205,7 +205,7 @@ void readGroundLine(Reader& r) {
 }
 
 // The groundwater line into WaterLines. Coordinates in m.
-void readWaterLine(Reader& r) {
+void readWaterLine(TaskFileReader& r) {
   const int g = r.next().count(kWaterPoints);
   WaterLines.gwPointCount = g;
   for (int i = 1; i <= g; ++i) {
@@ -219,7 +219,7 @@ void readWaterLine(Reader& r) {
 // WallModel, and the outline (m) with its wall points (WallModel,
 // OutputOptions, GroundPoints and a copy in GeometryConstants); returns the
 // outline's point count.
-int readFoundationAndOutline(Reader& r) {
+int readFoundationAndOutline(TaskFileReader& r) {
   r.next();
   WallModel.foundationUnitWeight = r.r4();
   WallModel.baseFrictionAngle = r.r4();
@@ -245,7 +245,7 @@ int readFoundationAndOutline(Reader& r) {
 // the wall height (m) follows point 1 of the outline of `outlinePoints`
 // points (not for a noise barrier) for the rows an old file lacks, until the
 // outline built at the end of the read sets it from the rows.
-void readWall(Reader& r, int outlinePoints) {
+void readWall(TaskFileReader& r, int outlinePoints) {
   readWallType(r);
   WallModel.doubleElementRows = r.nextInt();
   readWallRecords(r);
@@ -256,7 +256,7 @@ void readWall(Reader& r, int outlinePoints) {
 // The layers into SoilLayers: names, boundaries, soil parameters (boundary 0
 // is the ground line, read before). More layers than the capacity are
 // unreadable.
-void readLayers(Reader& r) {
+void readLayers(TaskFileReader& r) {
   const int layers = r.nextInt();
   if (layers > kLayerCapacity) throw Unreadable{};
   SoilLayers.layerCount = layers > 0 ? layers : 0;  // 0 or less: no layers
@@ -281,7 +281,7 @@ void readLayers(Reader& r) {
 // The load lists of LoadTables that CalcOptions switches on; a list that is
 // off is left empty. Positions in m, line and wall loads in kN/m, surface
 // loads and wind pressures in kN/m².
-void readLoadLists(Reader& r) {
+void readLoadLists(TaskFileReader& r) {
   const CalcOptionsRecord& o = CalcOptions;
   LoadTablesRecord& l = LoadTables;
   l.lineLoadCount = 0;
@@ -337,7 +337,7 @@ void readLoadLists(Reader& r) {
 // Calculation parameters (CalcParameters: strip and slice widths, the slip
 // circle grid, shares, spacing, resistance factor), the report switches and
 // the reserved word of OutputOptions, and the variable-loads switch.
-void readCalcParameters(Reader& r) {
+void readCalcParameters(TaskFileReader& r) {
   CalcParametersRecord& p = CalcParameters;
   r.next();
   p.earthPressureStripWidth = r.r4();
@@ -368,7 +368,7 @@ void readCalcParameters(Reader& r) {
 // Design situation and switches (CalcOptions), the partial factors of the
 // bearing and slope checks (PartialFactors, a stored 0 read as 1), the slope
 // method (CalcParameters) and the figure words of OutputOptions.
-void readFactorsAndFigures(Reader& r) {
+void readFactorsAndFigures(TaskFileReader& r) {
   CalcOptionsRecord& o = CalcOptions;
   PartialFactorsRecord& f = PartialFactors;
   o.designSituation = r.nextInt();
@@ -404,7 +404,7 @@ void readFactorsAndFigures(Reader& r) {
 // water, outline, wall, layers, switches, loads, parameters and factors.
 // Throws Unreadable on a missing, short or wrongly framed record or a count
 // outside its capacity, NotFinite on a stored real that is not a number.
-void readPartA(Reader& r) {
+void readPartA(TaskFileReader& r) {
   readFooterLines(r);
   readProjectTexts(r);
   readGroundLine(r);
@@ -429,7 +429,7 @@ void readPartA(Reader& r) {
 
 // Part B, the records later versions appended, in the order they were added;
 // returns the step of the default chain to take (0: the file is complete).
-int readPartB(Reader& r) {
+int readPartB(TaskFileReader& r) {
   int chainFrom = 1;
   try {
     const float sliding = r.nextFloat();
@@ -486,7 +486,7 @@ void refuseFile(const std::string& cause) {
 
 // Why a task file that opened could not be read: empty, ending inside the
 // task (a save cut short), or of another build than a task's records.
-std::string unreadableCause(const Reader& r, bool notFinite) {
+std::string unreadableCause(const TaskFileReader& r, bool notFinite) {
   const std::string head = W("ist keine lesbare Aufgabendatei: ");
   const std::string record = std::to_string(r.recordNumber());
   if (notFinite) return head + "Datensatz " + record + W(" enthält einen Wert, der keine Zahl ist.");
@@ -525,7 +525,7 @@ void readTaskFile() {
   // within this call when the file is refused.
   static TaskSnapshot before;
   before.take();
-  Reader r(file);
+  TaskFileReader r(file);
   auto refuseUnreadable = [&file, &r](bool notFinite) {
     const std::string cause = unreadableCause(r, notFinite);
     file.close();

@@ -8,6 +8,7 @@
 #include "model/methods/slope_methods.h"
 #include "model/records/widget_ids.h"
 #include "shell/input_forms/form_builder.h"
+#include "shell/input_forms/form_ids.h"
 #include "shell/input_forms/input_forms.h"
 
 namespace {
@@ -17,8 +18,6 @@ namespace {
 constexpr float kLeastFactor = 0.01f;
 
 using namespace forms;
-CallbackWidgetIdsRecord& C = CallbackWidgetIds;
-WidgetIdsRecord& Wd = WidgetIds;
 
 const FormWidget kEarthPressure[] = {
     heading(10, 3, 280, 20, "Erddruck-/Erdwiderstandsberechnung "),

@@ -4,13 +4,12 @@
 #include "draw/world_window.h"
 #include "model/records/widget_ids.h"
 #include "shell/input_forms/form_builder.h"
+#include "shell/input_forms/form_ids.h"
 #include "shell/input_forms/input_forms.h"
 
 namespace {
 
 using namespace forms;
-CallbackWidgetIdsRecord& C = CallbackWidgetIds;
-WidgetIdsRecord& Wd = WidgetIds;
 
 constexpr const char* kInsertPointHelp = "Neuen Punkt vor aktuellem Punkt einfügen";
 constexpr const char* kDeletePointHelp = "aktuellen Punkt löschen";

@@ -4,13 +4,12 @@
 // report presets. Each figure j has a "groß" toggle and a scale 1 : N.
 #include "model/records/widget_ids.h"
 #include "shell/input_forms/form_builder.h"
+#include "shell/input_forms/form_ids.h"
 #include "shell/input_forms/input_forms.h"
 
 namespace {
 
 using namespace forms;
-CallbackWidgetIdsRecord& C = CallbackWidgetIds;
-WidgetIdsRecord& Wd = WidgetIds;
 auto& scaleLabel = Wd.figureScaleLabels;
 
 constexpr const char* kLargeHelp = "Entscheidung, ob Graphik groß dargestellt wird";

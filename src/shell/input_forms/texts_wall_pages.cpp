@@ -4,13 +4,12 @@
 #include "kit/gui/tables.h"
 #include "model/records/widget_ids.h"
 #include "shell/input_forms/form_builder.h"
+#include "shell/input_forms/form_ids.h"
 #include "shell/input_forms/input_forms.h"
 
 namespace {
 
 using namespace forms;
-CallbackWidgetIdsRecord& C = CallbackWidgetIds;
-WidgetIdsRecord& Wd = WidgetIds;
 
 const FormWidget kTexts[] = {
     pushButton(&C.insertTextLineButton, 80, 390, 180, 30, "Zeile davor einfügen", 'e',
