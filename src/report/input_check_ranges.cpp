@@ -30,11 +30,16 @@ constexpr float kLargestCohesion = 10000.0f;       // kN/m2
 constexpr float kLargestStiffness = 1.0e7f;        // kN/m2
 constexpr float kLargestLoad = 1.0e5f;             // kN/m, kN/m2
 constexpr float kLargestShare = 100.0f;            // per cent
-constexpr int kMostGridDivisions = 1000;           // the calculation page's entries
+constexpr int kMostGridDivisions = 999;            // three digits, as the listing prints them
 constexpr float kMostStripsPerElement = 1000.0f;   // element height / strip width, as the page shows it
 constexpr float kLeastElementHeight = 0.02f;      // m, as the element tests take it (5502)
 constexpr float kWidestSlice = 1000.0f;           // m: slope slices, settlement strips, centre spacing
 constexpr float kLargestFailurePlaneFactor = 10.0f;  // the calculation page's largest entry
+// The factors on the earth resistance in front of the foundation, as the
+// checks page takes them: the wall check's factor at most 10, the reduction
+// of the passive resistance in sliding a share of at most 1.
+constexpr float kLargestResistanceFactor = 10.0f;
+constexpr float kLargestPassiveReduction = 1.0f;
 // Partial safety factors as the checks page takes them: two decimals, at most 1000.
 constexpr float kLeastPartialFactor = 0.01f;
 constexpr float kLargestPartialFactor = 1000.0f;
@@ -204,6 +209,9 @@ void checkCalcRanges(bool raise) {
     if (CalcOptions.centreDefinition != kSlipCentresGrid && !within(P.centreSpacing, 0.0f, kWidestSlice))
       raiseMessage(raise, kMsgCentreSpacingRange);
   }
+  if (CalcOptions.earthResistance > 1 && !within(P.earthResistanceFactor, 0.0f, kLargestResistanceFactor))
+    raiseMessage(raise, kMsgResistanceFactorRange);
+  if (!within(P.passiveReductionFactor, 0.0f, kLargestPassiveReduction)) raiseMessage(raise, kMsgPassiveReductionRange);
   if (CalcOptions.settlementCheckOn == kYes && !(P.horizontalSliceWidth <= kWidestSlice))
     raiseMessage(raise, kMsgSettlementStripLarge);
   if (CalcOptions.slopeCheckOn == kYes && CalcOptions.centreDefinition == kSlipCentresGrid) {

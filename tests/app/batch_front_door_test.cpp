@@ -183,8 +183,9 @@ TEST(BatchFrontDoor, AbsurdInputIsRefusedWithItsMessage) {
 // width of 1e30 m (or 3e38) was taken without a word, the listing printed
 // asterisks and the sample's results moved (its line 79.40 2.10 ... became
 // 73.73 1.91 ...); so were an inclination section at elevation 1e30, a
-// centre spacing, a failure-plane factor and slice widths of 1e30. Each is
-// refused with the message that names its field.
+// centre spacing, a failure-plane factor and slice widths of 1e30, the
+// factors on the earth resistance in front and a grid of 1000 divisions.
+// Each is refused with the message that names its field.
 TEST(BatchFrontDoor, FieldBeyondItsRangeIsRefusedByName) {
   struct Case {
     const char* name;
@@ -216,6 +217,28 @@ TEST(BatchFrontDoor, FieldBeyondItsRangeIsRefusedByName) {
        [] {
          CalcOptions.settlementCheckOn = kYes;
          CalcParameters.horizontalSliceWidth = 1.0e30f;
+       }},
+      // A factor of 1e30 on the passive resistance in front ran with exit 0:
+      // the listing printed asterisks and the wall check took 2.32 times the
+      // passive resistance (the layered sample's base sliding 1.43 -> 419.76).
+      {"erdwiderstand-1e30", 5591,
+       [] {
+         CalcOptions.earthResistance = 2;
+         CalcParameters.earthResistanceFactor = 1.0e30f;
+       }},
+      {"erdwiderstand-11", 5591,
+       [] {
+         CalcOptions.earthResistance = 3;
+         CalcParameters.earthResistanceFactor = 11.0f;
+       }},
+      {"abminderung-passiv", 5592, [] { CalcParameters.passiveReductionFactor = 3.0e38f; }},
+      // 1000 divisions passed the check and the listing's three digits
+      // printed "***".
+      {"raster-1000", 5581,
+       [] {
+         CalcOptions.slopeCheckOn = kYes;
+         CalcOptions.centreDefinition = kSlipCentresGrid;
+         CalcParameters.gridDivisionsY = 1000;
        }},
   };
   for (const Case& c : cases) {

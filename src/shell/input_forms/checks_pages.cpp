@@ -110,9 +110,9 @@ const FormWidget kSlipCircles[] = {
     valueEntry(&C.gridRightXEntry, 140, 189, 70, 25, "x-Koordinate des rechten oberen Punktes", 3, 0, 1000),
     valueEntry(&C.gridTopYEntry, 220, 189, 70, 25, "y-Koordinate des rechten oberen Punktes", 3, 0, 1000),
     label(20, 215, 140, 25, "Teilungen horizontal ", &slip[9]),
-    valueEntry(&C.gridDivisionsXEntry, 160, 215, 30, 25, "Unterteilung horizontal", 0, 0, 1000, 1),
+    valueEntry(&C.gridDivisionsXEntry, 160, 215, 30, 25, "Unterteilung horizontal", 0, 0, 999, 1),
     label(200, 215, 60, 25, "vertikal ", &slip[10]),
-    valueEntry(&C.gridDivisionsYEntry, 260, 215, 30, 25, "Unterteilung vertikal", 0, 0, 1000, 1),
+    valueEntry(&C.gridDivisionsYEntry, 260, 215, 30, 25, "Unterteilung vertikal", 0, 0, 999, 1),
 };
 
 auto& factor = Wd.slopeFactorLabels;
