@@ -112,7 +112,8 @@ float loadPressureAt(float y) {
   const WedgeWorkRecord& w = WedgeWork;
   float q = 0.0f;
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j)
-    if (w.lineLoadBottom[j] <= y && y <= w.lineLoadTop[j]) q += w.lineLoadOrdinate[j];
+    if (w.lineLoadPlaneAngle[j] == 0.0f && w.lineLoadBottom[j] <= y && y <= w.lineLoadTop[j])
+      q += w.lineLoadOrdinate[j];
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
     const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
     if (!(bottom <= y && y <= top)) continue;
@@ -559,11 +560,37 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
   return LayerLoop::Done;
 }
 
+// The share (kN/m) of the line loads beyond the reach of the soil's own
+// wedges in the force of step T (second pass): each such load j whose range
+// holds the step adds ordinate * |dy| * K2 on the trial plane from the heel
+// through it (WedgeWork.lineLoadPlaneAngle, theta; surcharge_loads.cpp,
+// takeLineLoadBeyondWedges), K2 = sin(theta - phi) /
+// cos(theta - delta - alpha - phi) the wedge factor of the steps (Coulomb's
+// wedge: the load, the reaction on the plane at phi, the wall force at
+// delta + alpha; phi of the step's layer, delta and alpha of the segment).
+// Summed over the range: the load's thrust on its own plane, P * K2; none
+// once the plane is no steeper than phi. A step whose wedge ends at the
+// wall (under a row that projects) takes none, as it takes no surcharge.
+float farLoadShare(const Segment& S, const Step& T) {
+  const WedgeWorkRecord& w = WedgeWork;
+  if (T.endedAtWall) return 0.0f;
+  const float phi = layers::phi(soilRunTop(S.L0));
+  float share = 0.0f;
+  for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
+    const float theta = w.lineLoadPlaneAngle[j];
+    if (!(theta > phi) || !(w.lineLoadBottom[j] <= T.py && T.py <= w.lineLoadTop[j])) continue;
+    const float d = std::cos(theta - S.delta - S.alpha - phi);
+    if (d > 0.0f) share += w.lineLoadOrdinate[j] * std::fabs(S.dy) * std::sin(theta - phi) / d;
+  }
+  return share;
+}
+
 // The step's force (second pass) into the sums and the step table.
 bool addStepForce(Pass& P, const Segment& S, Step& T) {
   WedgeWorkRecord& w = WedgeWork;
   WallForceSumsRecord& sums = WallForceSums;
-  float E = T.W + T.Q - T.C;
+  const float far = farLoadShare(S, T);
+  float E = far != 0.0f ? T.W + T.Q + far - T.C : T.W + T.Q - T.C;
   if (E < 0.0f) E = 0.00001f;
   const float angle = S.delta + S.alpha;
   float Eh = E * std::cos(angle) * P.ps;

@@ -73,6 +73,61 @@ void setLoadRangeTop(int j, int kind, float y) {
   }
 }
 
+// Height y (m) of the ground line (the upper boundary of layer 0) at x: the
+// first segment that spans x; false when none does.
+bool groundHeightAt(float x, float& y) {
+  const int n0 = layers::boundaryPoints(0);
+  for (int k = 2; k <= n0; ++k) {
+    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
+    if (xa <= x && x <= xb) {
+      y = interpolateLinear(SoilLayers.boundaryY(0, k - 1), SoilLayers.boundaryY(0, k), xa, xb, x);
+      if (xa == xb) y = SoilLayers.boundaryY(0, k);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether line load j has a range on the wall back: its load line met the
+// wall back (a run point of kind 200 + j) or passes above its top.
+bool hasRangeOnWallBack(int j) {
+  const int last = std::clamp(RunIndices.runFirstFoundation, 0, kOutlineCopyCapacity);
+  for (int i = 1; i <= last; ++i)
+    if (RunIndices.pointKind[i] == 200 + j) return true;
+  return WedgeWork.lineLoadTop[j] > JointWorkArrays.runY[1];
+}
+
+// Line load j beyond the reach of the soil's own wedges, taken by the trial
+// wedge through it, as Culmann's trial wedges take it: the plane from the
+// heel (the foot of the wall back, run point runFirstFoundation) through
+// the load on the ground. The second pass gives each step of the load's
+// range, from where its load line meets the wall back down to the heel,
+// the share P * |dy| / (top - heel) * sin(theta - phi) /
+// cos(theta - delta - alpha - phi) (earth_pressure.cpp, farLoadShare):
+// over the range the load's thrust on its own plane, from the equilibrium
+// of the wedge (load P, reaction on the plane at phi, wall force at delta),
+// 0 once the plane is no steeper than phi. It is added to the soil's
+// largest thrust: the sum of the two maxima, never below the largest
+// thrust of soil and load together (on the safe side). Reads
+// JointWorkArrays (run outline, loads), RunIndices, the ground line;
+// writes lineLoadOrdinate (kN/m2), lineLoadBottom (m) and
+// lineLoadPlaneAngle (radians) of WedgeWork; a load without a range on the
+// wall back, or not above the heel, is left at 0.
+void takeLineLoadBeyondWedges(int j) {
+  WedgeWorkRecord& w = WedgeWork;
+  const int F = RunIndices.runFirstFoundation;
+  const float xF = JointWorkArrays.runX[F], yF = JointWorkArrays.runY[F];
+  const float P = JointWorkArrays.runLineLoad[j], x = JointWorkArrays.runLineX[j];
+  const float top = w.lineLoadTop[j];
+  float y = 0.0f;
+  if (!(P > 0.0f) || !(x > xF) || !(top > yF) || !hasRangeOnWallBack(j) || !groundHeightAt(x, y)) return;
+  const float theta = std::atan((y - yF) / (x - xF));
+  if (!(theta > 0.0f)) return;
+  w.lineLoadPlaneAngle[j] = theta;
+  w.lineLoadOrdinate[j] = P / (top - yF);
+  w.lineLoadBottom[j] = yF;
+}
+
 }  // namespace
 
 void applyLineLoads() {
@@ -133,17 +188,7 @@ void spreadLoadBehindWall(const int& j, const int& kind, const float& x) {
   const int code = kind * 100 + j;
   // Ground height at the load.
   float yg = 0.0f;
-  bool covered = false;
-  const int n0 = layers::boundaryPoints(0);
-  for (int k = 2; k <= n0 && !covered; ++k) {
-    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
-    if (xa <= x && x <= xb) {
-      yg = interpolateLinear(SoilLayers.boundaryY(0, k - 1), SoilLayers.boundaryY(0, k), xa, xb, x);
-      if (xa == xb) yg = SoilLayers.boundaryY(0, k);
-      covered = true;
-    }
-  }
-  if (!covered) {
+  if (!groundHeightAt(x, yg)) {
     raiseWallError(kMsgLoadOffGround);
     return;
   }
@@ -205,7 +250,13 @@ void reduceLoadOrdinates() {
   const float x1 = JointWorkArrays.runX[1];
   for (int j = 1; j <= lineCount(); ++j) {
     float& o = WedgeWork.lineLoadOrdinate[j];
-    o = JointWorkArrays.runLineX[j] > reach ? 0.0f : o * slope;
+    WedgeWork.lineLoadPlaneAngle[j] = 0.0f;
+    if (JointWorkArrays.runLineX[j] <= reach) {
+      o = o * slope;
+      continue;
+    }
+    o = 0.0f;
+    takeLineLoadBeyondWedges(j);
   }
   for (int j = 1; j <= stripCount(); ++j) {
     const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
@@ -272,6 +323,7 @@ void keepWholeWallLoads() {
     k.lineOrdinate[j] = w.lineLoadOrdinate[j];
     k.lineTop[j] = w.lineLoadTop[j];
     k.lineBottom[j] = w.lineLoadBottom[j];
+    k.linePlaneAngle[j] = w.lineLoadPlaneAngle[j];
   }
   for (int j = 1; j <= k.stripCount; ++j) {
     for (int e = 1; e <= 2; ++e) {
@@ -299,6 +351,7 @@ void takeWholeWallLoads() {
     w.lineLoadOrdinate[j] = scaled(k.lineOrdinate[j], J.runLineLoad[j], k.lineLoad[j]);
     w.lineLoadTop[j] = k.lineTop[j];
     w.lineLoadBottom[j] = k.lineBottom[j];
+    w.lineLoadPlaneAngle[j] = k.linePlaneAngle[j];
     moveRangeEnd(-(200 + j), k.lineBottom[j]);
   }
   for (int j = 1; j <= k.stripCount; ++j) {
