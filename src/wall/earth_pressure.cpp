@@ -560,37 +560,38 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
   return LayerLoop::Done;
 }
 
-// The share (kN/m) of the line loads beyond the reach of the soil's own
-// wedges in the force of step T (second pass): each such load j whose range
-// holds the step adds ordinate * |dy| * K2 on the trial plane from the heel
-// through it (WedgeWork.lineLoadPlaneAngle, theta; surcharge_loads.cpp,
-// takeLineLoadBeyondWedges), K2 = sin(theta - phi) /
-// cos(theta - delta - alpha - phi) the wedge factor of the steps (Coulomb's
-// wedge: the load, the reaction on the plane at phi, the wall force at
-// delta + alpha; phi of the step's layer, delta and alpha of the segment).
-// Summed over the range: the load's thrust on its own plane, P * K2; none
-// once the plane is no steeper than phi. A step whose wedge ends at the
-// wall (under a row that projects) takes none, as it takes no surcharge.
-float farLoadShare(const Segment& S, const Step& T) {
+// The share of the line loads beyond the reach of the soil's own wedges in
+// the force of step T (second pass): each such load j
+// (WedgeWork.lineLoadPlaneAngle not 0) whose range holds the step adds its
+// ordinate times the height the step (T.py its middle, |dy| its height)
+// shares with the range, the step's part of the load's thrust on the trial
+// plane from the heel through it (surcharge_loads.cpp,
+// takeLineLoadBeyondWedges), inclined at lineLoadThrustAngle; into h and v
+// (kN/m). A range that ends within a step (a joint's steps under the whole
+// wall's range) is thus taken to its end, not by the step's middle. A step
+// whose own wedge ends at the wall (under a row that projects) takes its
+// part too: the thrust is that of the wedge through the load, whose plane
+// starts at the heel, and the steps' own wedges, which turn with phi, do
+// not share it out.
+void addFarLoadShare(const Segment& S, const Step& T, float& h, float& v) {
   const WedgeWorkRecord& w = WedgeWork;
-  if (T.endedAtWall) return 0.0f;
-  const float phi = layers::phi(soilRunTop(S.L0));
-  float share = 0.0f;
+  const float half = std::fabs(S.dy) / 2.0f;
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
-    const float theta = w.lineLoadPlaneAngle[j];
-    if (!(theta > phi) || !(w.lineLoadBottom[j] <= T.py && T.py <= w.lineLoadTop[j])) continue;
-    const float d = std::cos(theta - S.delta - S.alpha - phi);
-    if (d > 0.0f) share += w.lineLoadOrdinate[j] * std::fabs(S.dy) * std::sin(theta - phi) / d;
+    if (w.lineLoadPlaneAngle[j] == 0.0f) continue;
+    const float shared =
+        std::min(T.py + half, w.lineLoadTop[j]) - std::max(T.py - half, w.lineLoadBottom[j]);
+    if (!(shared > 0.0f)) continue;
+    const float f = w.lineLoadOrdinate[j] * shared;
+    h += f * std::cos(w.lineLoadThrustAngle[j]);
+    v += f * std::sin(w.lineLoadThrustAngle[j]);
   }
-  return share;
 }
 
 // The step's force (second pass) into the sums and the step table.
 bool addStepForce(Pass& P, const Segment& S, Step& T) {
   WedgeWorkRecord& w = WedgeWork;
   WallForceSumsRecord& sums = WallForceSums;
-  const float far = farLoadShare(S, T);
-  float E = far != 0.0f ? T.W + T.Q + far - T.C : T.W + T.Q - T.C;
+  float E = T.W + T.Q - T.C;
   if (E < 0.0f) E = 0.00001f;
   const float angle = S.delta + S.alpha;
   float Eh = E * std::cos(angle) * P.ps;
@@ -603,6 +604,12 @@ bool addStepForce(Pass& P, const Segment& S, Step& T) {
   computeLoadEarthPressure(S.i, S.L0, T.px, T.py, S.ds, eh, ev);
   Eh += eh * P.pe;
   Ev += ev * P.pe;
+  float farH = 0.0f, farV = 0.0f;
+  addFarLoadShare(S, T, farH, farV);
+  if (farH != 0.0f || farV != 0.0f) {
+    Eh += farH * P.ps;
+    Ev += farV * P.ps;
+  }
   if (P.ps < P.pe) {
     EarthPressureWork.highestPointX = w.savedFarthestX;
     EarthPressureWork.highestPointY = w.savedFarthestY;

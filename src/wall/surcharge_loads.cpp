@@ -12,6 +12,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/program_control.h"
 #include "model/records/wall.h"
+#include "wall/joint_tables.h"
 #include "wall/layer_values.h"
 #include "wall/pressure_messages.h"
 #include "wall/records/earth_pressure_work.h"
@@ -97,22 +98,52 @@ bool hasRangeOnWallBack(int j) {
   return WedgeWork.lineLoadTop[j] > JointWorkArrays.runY[1];
 }
 
+// The wedge factor sin(theta - phi) / cos(theta - phi - delta - alpha) of
+// the trial plane at theta (radians above the horizontal) from the heel:
+// phi of the layer at the heel, delta and alpha (from the vertical, capped
+// below phi as the wedges cap it) of the wall back's lowest segment (run
+// points runFirstFoundation - 1 to runFirstFoundation), as the steps there
+// take them (earth_pressure.cpp, setUpSegment, aimFailurePlane). Coulomb's
+// wedge: the load, the reaction on the plane at phi, the wall force at
+// delta + alpha (into thrustAngle, radians above the horizontal). 0 once
+// the plane is no steeper than phi.
+float heelWedgeFactor(float theta, float& thrustAngle) {
+  const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  int L0 = 0;
+  countLayerCrossingsBefore(F, L0);
+  const float phi = layers::phi(layers::topOfSoil(std::clamp(L0, 0, kLayerCapacity)));
+  float alpha = 0.0f;
+  if (X[F] != X[F - 1]) {
+    const float t = std::atan((Y[F] - Y[F - 1]) / (X[F] - X[F - 1]));
+    alpha = t > 0.0f ? t - GeometryConstants.pi / 2.0f : t + GeometryConstants.pi / 2.0f;
+  }
+  if (std::fabs(alpha) >= phi) alpha = std::copysign(phi - 0.001f, alpha);
+  const float delta = WallForceSums.pointWallFriction[F - 1];
+  const float d = std::cos(theta - phi - delta - alpha);
+  thrustAngle = delta + alpha;
+  return theta > phi && d > 0.0f ? std::sin(theta - phi) / d : 0.0f;
+}
+
 // Line load j beyond the reach of the soil's own wedges, taken by the trial
 // wedge through it, as Culmann's trial wedges take it: the plane from the
 // heel (the foot of the wall back, run point runFirstFoundation) through
-// the load on the ground. The second pass gives each step of the load's
-// range, from where its load line meets the wall back down to the heel,
-// the share P * |dy| / (top - heel) * sin(theta - phi) /
-// cos(theta - delta - alpha - phi) (earth_pressure.cpp, farLoadShare):
-// over the range the load's thrust on its own plane, from the equilibrium
-// of the wedge (load P, reaction on the plane at phi, wall force at delta),
-// 0 once the plane is no steeper than phi. It is added to the soil's
-// largest thrust: the sum of the two maxima, never below the largest
-// thrust of soil and load together (on the safe side). Reads
-// JointWorkArrays (run outline, loads), RunIndices, the ground line;
-// writes lineLoadOrdinate (kN/m2), lineLoadBottom (m) and
-// lineLoadPlaneAngle (radians) of WedgeWork; a load without a range on the
-// wall back, or not above the heel, is left at 0.
+// the load on the ground, at theta. The load's thrust on that plane,
+// P * heelWedgeFactor(theta) (kN/m), is spread evenly over the load's range
+// on the wall back, from where its load line meets the wall back down to
+// the heel: the ordinate is that thrust per metre of the range (kN/m2),
+// which the second pass adds to each step of the range, inclined as at the
+// heel (lineLoadThrustAngle; earth_pressure.cpp, farLoadShare): so that
+// the part above a joint never grows as the plane's inclinations change
+// with phi. It is added to the soil's largest thrust: the sum of the
+// two maxima, never below the largest thrust of soil and load together (on
+// the safe side). At the edge of the wedges' reach the plane is the soil's
+// own, and the thrust that of a load within the reach (P times the wedge
+// factor). Reads JointWorkArrays (run outline, loads), RunIndices, the
+// ground line, the soil layers; writes lineLoadOrdinate (kN/m2),
+// lineLoadBottom (m) and lineLoadPlaneAngle (radians) of WedgeWork; a load
+// without a range on the wall back, or not above the heel, is left at 0.
 void takeLineLoadBeyondWedges(int j) {
   WedgeWorkRecord& w = WedgeWork;
   const int F = RunIndices.runFirstFoundation;
@@ -124,7 +155,7 @@ void takeLineLoadBeyondWedges(int j) {
   const float theta = std::atan((y - yF) / (x - xF));
   if (!(theta > 0.0f)) return;
   w.lineLoadPlaneAngle[j] = theta;
-  w.lineLoadOrdinate[j] = P / (top - yF);
+  w.lineLoadOrdinate[j] = P * heelWedgeFactor(theta, w.lineLoadThrustAngle[j]) / (top - yF);
   w.lineLoadBottom[j] = yF;
 }
 
@@ -324,6 +355,7 @@ void keepWholeWallLoads() {
     k.lineTop[j] = w.lineLoadTop[j];
     k.lineBottom[j] = w.lineLoadBottom[j];
     k.linePlaneAngle[j] = w.lineLoadPlaneAngle[j];
+    k.lineThrustAngle[j] = w.lineLoadThrustAngle[j];
   }
   for (int j = 1; j <= k.stripCount; ++j) {
     for (int e = 1; e <= 2; ++e) {
@@ -352,6 +384,7 @@ void takeWholeWallLoads() {
     w.lineLoadTop[j] = k.lineTop[j];
     w.lineLoadBottom[j] = k.lineBottom[j];
     w.lineLoadPlaneAngle[j] = k.linePlaneAngle[j];
+    w.lineLoadThrustAngle[j] = k.lineThrustAngle[j];
     moveRangeEnd(-(200 + j), k.lineBottom[j]);
   }
   for (int j = 1; j <= k.stripCount; ++j) {
