@@ -134,15 +134,16 @@ float heelWedgeFactor(float theta, float& thrustAngle) {
 // on the wall back, from where its load line meets the wall back down to
 // the heel: the ordinate is that thrust per metre of the range (kN/m2),
 // which the second pass adds to each step of the range, inclined as at the
-// heel (lineLoadThrustAngle; earth_pressure.cpp, farLoadShare): so that
+// heel (lineLoadThrustAngle; earth_pressure.cpp, addFarLoadShare): so that
 // the part above a joint never grows as the plane's inclinations change
 // with phi. It is added to the soil's largest thrust: the sum of the
 // two maxima, never below the largest thrust of soil and load together (on
-// the safe side). At the edge of the wedges' reach the plane is the soil's
-// own, and the thrust that of a load within the reach (P times the wedge
-// factor). Reads JointWorkArrays (run outline, loads), RunIndices, the
-// ground line, the soil layers; writes lineLoadOrdinate (kN/m2),
-// lineLoadBottom (m) and lineLoadPlaneAngle (radians) of WedgeWork; a load
+// the safe side). At the edge of the wedges' reach the plane is about the
+// soil's lowest one, and the thrust about that of a load within the reach
+// (P times the wedge factor). Reads JointWorkArrays (run outline, loads),
+// RunIndices, the ground line, the soil layers; writes lineLoadOrdinate
+// (kN/m2), lineLoadBottom (m), lineLoadPlaneAngle and lineLoadThrustAngle
+// (radians) of WedgeWork; a load
 // without a range on the wall back, or not above the heel, is left at 0.
 void takeLineLoadBeyondWedges(int j) {
   WedgeWorkRecord& w = WedgeWork;
