@@ -33,6 +33,8 @@
 //     sweeps over a line load or over the edge of a strip load, a point is
 //     added to the wall back; it sets the load ordinates and records how far
 //     the wedges reach (highestPointX of EarthPressureWork, wedgeSlope);
+//     a line load beyond that reach is left to the trial wedge through it
+//     (reduceLoadOrdinates, surcharge_loads.h);
 //  0  computes every step's force (with the at-rest share of soil and loads),
 //     the earth-pressure sums of WallForceSums, the joint resultant at the
 //     foot of each step and the step tables of the current result set.

@@ -12,6 +12,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/program_control.h"
 #include "model/records/wall.h"
+#include "wall/joint_tables.h"
 #include "wall/layer_values.h"
 #include "wall/pressure_messages.h"
 #include "wall/records/earth_pressure_work.h"
@@ -71,6 +72,92 @@ void setLoadRangeTop(int j, int kind, float y) {
     const float xr = JointWorkArrays.runX[1];
     WedgeWork.stripSpreadWidth[j] = (xa < xr && xr < xe) ? xe - xr : xe - xa;
   }
+}
+
+// Height y (m) of the ground line (the upper boundary of layer 0) at x: the
+// first segment that spans x; false when none does.
+bool groundHeightAt(float x, float& y) {
+  const int n0 = layers::boundaryPoints(0);
+  for (int k = 2; k <= n0; ++k) {
+    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
+    if (xa <= x && x <= xb) {
+      y = interpolateLinear(SoilLayers.boundaryY(0, k - 1), SoilLayers.boundaryY(0, k), xa, xb, x);
+      if (xa == xb) y = SoilLayers.boundaryY(0, k);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether line load j has a range on the wall back: its load line met the
+// wall back (a run point of kind 200 + j) or passes above its top.
+bool hasRangeOnWallBack(int j) {
+  const int last = std::clamp(RunIndices.runFirstFoundation, 0, kOutlineCopyCapacity);
+  for (int i = 1; i <= last; ++i)
+    if (RunIndices.pointKind[i] == 200 + j) return true;
+  return WedgeWork.lineLoadTop[j] > JointWorkArrays.runY[1];
+}
+
+// The wedge factor sin(theta - phi) / cos(theta - phi - delta - alpha) of
+// the trial plane at theta (radians above the horizontal) from the heel:
+// phi of the layer at the heel, delta and alpha (from the vertical, capped
+// below phi as the wedges cap it) of the wall back's lowest segment (run
+// points runFirstFoundation - 1 to runFirstFoundation), as the steps there
+// take them (earth_pressure.cpp, setUpSegment, aimFailurePlane). Coulomb's
+// wedge: the load, the reaction on the plane at phi, the wall force at
+// delta + alpha (into thrustAngle, radians above the horizontal). 0 once
+// the plane is no steeper than phi.
+float heelWedgeFactor(float theta, float& thrustAngle) {
+  const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  int L0 = 0;
+  countLayerCrossingsBefore(F, L0);
+  const float phi = layers::phi(layers::topOfSoil(std::clamp(L0, 0, kLayerCapacity)));
+  float alpha = 0.0f;
+  if (X[F] != X[F - 1]) {
+    const float t = std::atan((Y[F] - Y[F - 1]) / (X[F] - X[F - 1]));
+    alpha = t > 0.0f ? t - GeometryConstants.pi / 2.0f : t + GeometryConstants.pi / 2.0f;
+  }
+  if (std::fabs(alpha) >= phi) alpha = std::copysign(phi - 0.001f, alpha);
+  const float delta = WallForceSums.pointWallFriction[F - 1];
+  const float d = std::cos(theta - phi - delta - alpha);
+  thrustAngle = delta + alpha;
+  return theta > phi && d > 0.0f ? std::sin(theta - phi) / d : 0.0f;
+}
+
+// Line load j beyond the reach of the soil's own wedges, taken by the trial
+// wedge through it, as Culmann's trial wedges take it: the plane from the
+// heel (the foot of the wall back, run point runFirstFoundation) through
+// the load on the ground, at theta. The load's thrust on that plane,
+// P * heelWedgeFactor(theta) (kN/m), is spread evenly over the load's range
+// on the wall back, from where its load line meets the wall back down to
+// the heel: the ordinate is that thrust per metre of the range (kN/m2),
+// which the second pass adds to each step of the range, inclined as at the
+// heel (lineLoadThrustAngle; earth_pressure.cpp, addFarLoadShare): so that
+// the part above a joint never grows as the plane's inclinations change
+// with phi. It is added to the soil's largest thrust: the sum of the
+// two maxima, never below the largest thrust of soil and load together (on
+// the safe side). At the edge of the wedges' reach the plane is about the
+// soil's lowest one, and the thrust about that of a load within the reach
+// (P times the wedge factor). Reads JointWorkArrays (run outline, loads),
+// RunIndices, the ground line, the soil layers; writes lineLoadOrdinate
+// (kN/m2), lineLoadBottom (m), lineLoadPlaneAngle and lineLoadThrustAngle
+// (radians) of WedgeWork; a load
+// without a range on the wall back, or not above the heel, is left at 0.
+void takeLineLoadBeyondWedges(int j) {
+  WedgeWorkRecord& w = WedgeWork;
+  const int F = RunIndices.runFirstFoundation;
+  const float xF = JointWorkArrays.runX[F], yF = JointWorkArrays.runY[F];
+  const float P = JointWorkArrays.runLineLoad[j], x = JointWorkArrays.runLineX[j];
+  const float top = w.lineLoadTop[j];
+  float y = 0.0f;
+  if (!(P > 0.0f) || !(x > xF) || !(top > yF) || !hasRangeOnWallBack(j) || !groundHeightAt(x, y)) return;
+  const float theta = std::atan((y - yF) / (x - xF));
+  if (!(theta > 0.0f)) return;
+  w.lineLoadPlaneAngle[j] = theta;
+  w.lineLoadOrdinate[j] = P * heelWedgeFactor(theta, w.lineLoadThrustAngle[j]) / (top - yF);
+  w.lineLoadBottom[j] = yF;
 }
 
 }  // namespace
@@ -133,17 +220,7 @@ void spreadLoadBehindWall(const int& j, const int& kind, const float& x) {
   const int code = kind * 100 + j;
   // Ground height at the load.
   float yg = 0.0f;
-  bool covered = false;
-  const int n0 = layers::boundaryPoints(0);
-  for (int k = 2; k <= n0 && !covered; ++k) {
-    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
-    if (xa <= x && x <= xb) {
-      yg = interpolateLinear(SoilLayers.boundaryY(0, k - 1), SoilLayers.boundaryY(0, k), xa, xb, x);
-      if (xa == xb) yg = SoilLayers.boundaryY(0, k);
-      covered = true;
-    }
-  }
-  if (!covered) {
+  if (!groundHeightAt(x, yg)) {
     raiseWallError(kMsgLoadOffGround);
     return;
   }
@@ -205,7 +282,13 @@ void reduceLoadOrdinates() {
   const float x1 = JointWorkArrays.runX[1];
   for (int j = 1; j <= lineCount(); ++j) {
     float& o = WedgeWork.lineLoadOrdinate[j];
-    o = JointWorkArrays.runLineX[j] > reach ? 0.0f : o * slope;
+    WedgeWork.lineLoadPlaneAngle[j] = 0.0f;
+    if (JointWorkArrays.runLineX[j] <= reach) {
+      o = o * slope;
+      continue;
+    }
+    o = 0.0f;
+    takeLineLoadBeyondWedges(j);
   }
   for (int j = 1; j <= stripCount(); ++j) {
     const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
@@ -272,6 +355,8 @@ void keepWholeWallLoads() {
     k.lineOrdinate[j] = w.lineLoadOrdinate[j];
     k.lineTop[j] = w.lineLoadTop[j];
     k.lineBottom[j] = w.lineLoadBottom[j];
+    k.linePlaneAngle[j] = w.lineLoadPlaneAngle[j];
+    k.lineThrustAngle[j] = w.lineLoadThrustAngle[j];
   }
   for (int j = 1; j <= k.stripCount; ++j) {
     for (int e = 1; e <= 2; ++e) {
@@ -299,6 +384,8 @@ void takeWholeWallLoads() {
     w.lineLoadOrdinate[j] = scaled(k.lineOrdinate[j], J.runLineLoad[j], k.lineLoad[j]);
     w.lineLoadTop[j] = k.lineTop[j];
     w.lineLoadBottom[j] = k.lineBottom[j];
+    w.lineLoadPlaneAngle[j] = k.linePlaneAngle[j];
+    w.lineLoadThrustAngle[j] = k.lineThrustAngle[j];
     moveRangeEnd(-(200 + j), k.lineBottom[j]);
   }
   for (int j = 1; j <= k.stripCount; ++j) {

@@ -32,8 +32,13 @@ void addStripLoadOnWall(const int& j);
 // Load j of kind 2 (line) or 3 (strip) beginning behind the wall at x.
 void spreadLoadBehindWall(const int& j, const int& kind, const float& x);
 
-// Between the two passes: a load the wedges never reach loses its ordinates
-// (set to 0); the ordinates of the others are multiplied by wedgeSlope.
+// Between the two passes: the ordinates of the loads the wedges reach are
+// multiplied by wedgeSlope. A line load beyond their reach is taken by the
+// trial wedge through it, on the plane from the heel through the load
+// (WedgeWork.lineLoadPlaneAngle; its range down to the heel, the second
+// pass adds its thrust on that plane to the steps: the sum of the soil's
+// and the load's largest thrusts, on the safe side); a strip load beyond
+// their reach still loses its ordinates (set to 0).
 void reduceLoadOrdinates();
 
 // The whole wall's load diagram (WholeWallLoads) of the pass's load

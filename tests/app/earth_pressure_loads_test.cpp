@@ -305,6 +305,65 @@ TEST_P(LoadsOnGeneratedWall, RaisedNeverLowerAndLargerPhiNeverRaisesTheEarthPres
   expectLargerPhiNeverRaises(name, start);
 }
 
+// Coulomb's wedge by hand behind a vertical back of height H (m) through the
+// heel, on level ground, in one soil (gamma kN/m3, phi, delta degrees, c
+// kN/m2), with a line load P (kN/m) d m behind the back: the largest over
+// the plane angles theta (phi to 89 degrees, steps of 0.01) of
+//   E = ((W + P') sin(theta - phi) - c H / sin(theta) cos(phi)) / cos(theta - phi - delta),
+// W = gamma H^2 / (2 tan theta) the wedge's weight, P' = P where the plane
+// reaches the ground behind the load (H / tan theta >= d), else 0; its
+// horizontal part E cos(delta), kN/m (the force polygon of the wedge:
+// weight and load, the reaction on the plane at phi, the cohesion along
+// it, the wall force at delta).
+double handCoulombH(double gamma, double H, double phiDeg, double c, double deltaDeg, double P, double d) {
+  const double rad = 3.14159265358979 / 180.0, phi = phiDeg * rad, delta = deltaDeg * rad;
+  double best = 0.0;
+  for (int k = static_cast<int>(phiDeg * 100.0) + 1; k <= 8900; ++k) {
+    const double t = k / 100.0 * rad;
+    const double W = gamma * H * H / (2.0 * std::tan(t)) + (H / std::tan(t) >= d ? P : 0.0);
+    const double E = (W * std::sin(t - phi) - c * H / std::sin(t) * std::cos(phi)) / std::cos(t - phi - delta);
+    best = std::max(best, E);
+  }
+  return best * std::cos(delta);
+}
+
+// The two-row wall on level ground with a line load of 60 kN/m 1.44 m
+// behind its top (the soil's own wedges end at x 11.07, 0.24 m before the
+// load at 11.31): the load's ordinate was set to 0 because the soil-only
+// wedges do not reach it, and the earth pressure's H was 5.11 kN/m with the
+// load and 5.10 without, where Coulomb's wedge through the heel gives 27.85
+// with it (the plane through the load, 46.9 degrees, is the critical one)
+// and 3.90 without. The trial wedge through the load takes it now: H within
+// 10 % of the hand wedge (the wall back taken vertical through the heel,
+// the soil above the foundation's step left out), and above the wall's H
+// without the load.
+TEST(LineLoadBeyondTheSoilsWedges, IsTakenByTheTrialWedgeThroughIt) {
+  const fs::path folder = programrun::freshFolder("last-hinter-keilen");
+  buildTwoRowWall(0.0f, 1.92f, 0.0f, 0.0f);
+  const Outcome without = calculateEarthPressureLoads(folder, "ohne-last");
+  buildTwoRowWall(0.0f, 1.92f, 1.44f, 60.0f);
+  // The heel: the wall outline's lowest point farthest behind.
+  const GroundPointsRecord& g = GroundPoints;
+  float xHeel = g.outlineX[1], yHeel = g.outlineY[1];
+  for (int k = 1; k <= WallModel.lastWallPoint; ++k)
+    if (g.outlineY[k] < yHeel - 0.001f || (std::fabs(g.outlineY[k] - yHeel) <= 0.001f && g.outlineX[k] > xHeel)) {
+      xHeel = g.outlineX[k];
+      yHeel = g.outlineY[k];
+    }
+  const double H = g.outlineY[1] - yHeel, d = LoadTables.lineLoadX[1] - xHeel;
+  const Outcome with = calculateEarthPressureLoads(folder, "mit-last");
+  ASSERT_TRUE(without.exitCode == 0 || without.exitCode == 3) << without.out;
+  ASSERT_TRUE(with.exitCode == 0 || with.exitCode == 3) << with.out;
+  const auto a = earthPressureResultants(without), b = earthPressureResultants(with);
+  ASSERT_FALSE(a.empty());
+  ASSERT_FALSE(b.empty());
+  const double hand = handCoulombH(19.0, H, 22.5, 2.0, 15.0, 60.0, d);
+  EXPECT_NEAR(H, 1.40, 0.005);
+  EXPECT_NEAR(d, 1.31, 0.005);
+  EXPECT_NEAR(b[0].first, hand, 0.10 * hand) << "H of the whole wall with the load; without it " << a[0].first;
+  EXPECT_GT(b[0].first, a[0].first + 1.0);
+}
+
 // The rows of the summary's table of result sets (set, situation, variant,
 // H, V, x, y and the base pressures).
 Lines setRows(const Outcome& r) {
@@ -357,6 +416,17 @@ TEST(ThinLayers, OfOneSoilBesideTheWallGiveTheResultsOfTheSoil) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LoadsOnGeneratedWall, testing::ValuesIn(kLoadSeeds),
+                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
+// Generated walls with line loads near the wall, beyond the reach of the
+// soil's own wedges, which took them as none: on seed 4 the task's loads
+// gave a lower earth pressure than none (H 12.63 against 12.66 kN/m: the
+// points of their ranges changed the steps, and the loads added nothing),
+// on seeds 45 and 78 every friction angle raised by 2.5 degrees gave a
+// larger one (H 0.11 against 0.06, 23.40 against 22.80).
+const uint64_t kNearLoadSeeds[] = {4, 45, 78};
+
+INSTANTIATE_TEST_SUITE_P(NearLoads, LoadsOnGeneratedWall, testing::ValuesIn(kNearLoadSeeds),
                          [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 

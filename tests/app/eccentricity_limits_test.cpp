@@ -237,6 +237,39 @@ TEST(EccentricityLimits, TheReportsSummaryChapterMarksTheSameCase) {
   EXPECT_EQ(*(line + 1), kWithoutNote);
 }
 
+// The generated wall of `seed` with the ground line, the layer boundaries
+// and the groundwater line drawn on level for 12 m beyond their far ends,
+// and its variable line loads moved to the new end of the ground line;
+// written as "wand-<seed>.lmv" into `folder`; the task file's path, "" when
+// it could not be written. There the plane from the heel through them is
+// no steeper than phi: they reach neither the soil's own wedges nor a trial
+// wedge through them, and put no pressure on the wall. (Where the generator
+// put them, beyond the soil's own wedges but within a wall height or two,
+// the trial wedges through them take them now, and the two cases differ.)
+std::string writeWithFarVariableLoads(uint64_t seed, const fs::path& folder) {
+  plausible::makePlausibleWall(seed);
+  constexpr float kLonger = 12.0f;
+  for (int L = 0; L <= SoilLayers.layerCount; ++L) {
+    const int last = SoilLayers.boundaryPointCount[L]++;
+    SoilLayers.boundaryX(L, last + 1) = SoilLayers.boundaryX(L, last) + kLonger;
+    SoilLayers.boundaryY(L, last + 1) = SoilLayers.boundaryY(L, last);
+  }
+  const int g = SoilLayers.groundLinePointCount++;
+  SoilLayers.groundLineX[g + 1] = SoilLayers.groundLineX[g] + kLonger;
+  SoilLayers.groundLineY[g + 1] = SoilLayers.groundLineY[g];
+  if (WaterLines.gwPointCount >= 2) {
+    const int last = WaterLines.gwPointCount++;
+    WaterLines.gwX[last + 1] = WaterLines.gwX[last] + kLonger;
+    WaterLines.gwY[last + 1] = WaterLines.gwY[last];
+  }
+  const int n = SoilLayers.boundaryPointCount[0];
+  for (int j = 1; j <= LoadTables.lineLoadCount; ++j)
+    if (LoadTables.lineLoadFlag[j] == kVariableLoad) LoadTables.lineLoadX[j] = SoilLayers.boundaryX(0, n) - 0.05f;
+  const std::string path = (folder / ("wand-" + std::to_string(seed) + ".lmv")).string();
+  TaskPaths.taskPath = cp1252::fromUtf8(path);
+  return writeTaskFile() ? path : std::string();
+}
+
 // Generated walls whose only variable loads lie beyond the wall's reach:
 // the case with the variable loads holds the permanent loads alone, and its
 // eccentricity lies outside the first kern width, a gaping joint under the
@@ -254,7 +287,7 @@ TEST(EccentricityLimits, AVariableLoadThatDoesNotReachTheBaseKeepsThePermanentLi
   for (const auto& w : walls) {
     SCOPED_TRACE(testing::Message() << "wall " << w.seed);
     const fs::path folder = programrun::freshFolder("kernweite-ferne-last-" + std::to_string(w.seed));
-    const std::string task = plausible::writePlausibleTask(w.seed, folder.string());
+    const std::string task = writeWithFarVariableLoads(w.seed, folder);
     ASSERT_FALSE(task.empty());
     const EccentricityLimitsOutcome r = calculateEccentricityLimits(folder, fs::path(task).stem().string());
     ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out;

@@ -644,7 +644,15 @@ TEST_P(DecidingCases, TheLineHoldsTheLeastSafeCaseOfTheReport) {
 // the base either (result sets 1 and 2 alike); the case without them
 // decided only while its bearing utilisation was taken against the design
 // resistance turned to the resultant's inclination (without_variable_case_test.cpp).
-INSTANTIATE_TEST_SUITE_P(Seeds, DecidingCases, ::testing::Values(4u, 24u, 130u, 174u, 185u, 186u, 224u),
+// Seed 224 (bearing method 9) left it as well: the overturning of its two
+// joints was decided by the case without the variable loads (safeties 0.430
+// and 0.329) while its variable line load of 10 kN/m, beyond the reach of
+// the soil's own wedges, was taken as none; taken by the trial wedge through
+// it, that load makes the case with the variable loads the less safe (0.429
+// at the foundation's joint). Seed 126 (bearing method 5) holds the same
+// check: the overturning of the foundation's joint decided by the case
+// without the variable loads (safety 3.658).
+INSTANTIATE_TEST_SUITE_P(Seeds, DecidingCases, ::testing::Values(4u, 24u, 126u, 130u, 174u, 185u, 186u),
                          [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 // Generated walls whose report prints a second failure body (the ground in

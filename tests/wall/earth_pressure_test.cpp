@@ -292,13 +292,25 @@ TEST_F(EarthPressure, LowerFailureLinesFollowTheEnvelope) {
   EXPECT_GT(WedgeWork.failureLineX[k], x2 + (5.0f - 1.875f) / std::tan(deg(60.0f)) + 0.2f);
 }
 
-// A load beyond the farthest reach of the wedges loses its ordinates.
-TEST_F(EarthPressure, LoadBeyondTheWedgesAddsNothing) {
+// A load beyond the farthest reach of the soil's wedges (they reach 2.89 m
+// behind the smooth vertical wall 5 m high, phi 30, 20 kN/m3) is taken by
+// the trial wedge through it: the plane from the heel through the load of
+// 50 kN/m 4 m behind the wall rises at atan(5/4) = 51.34 degrees and adds
+// the load's thrust on it, 50 tan(51.34 - 30) = 19.53 kN/m, to the soil's
+// 83.33 (the sum of the two largest thrusts). Coulomb's wedge of soil and
+// load together on that plane gives (200 + 50) tan(21.34) = 97.69, the
+// most of any plane: the sum lies above it, on the safe side. Before, the
+// load was taken as none (83.33).
+TEST_F(EarthPressure, LoadBeyondTheWedgesIsTakenByTheWedgeThroughIt) {
   setUpWall(30.0f, 0.0f, 0.0f, 0.5f);
-  addLineLoad(4.0f, 50.0f);  // the wedges reach 2.89 m
+  addLineLoad(4.0f, 50.0f);
   runPasses();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
-  EXPECT_NEAR(WallForceSums.earthSumH, 250.0f / 3.0f, 0.01f);
+  const double theta = std::atan(5.0 / 4.0), phi = 30.0 / 180.0 * 3.14159265358979;
+  const double sum = 250.0 / 3.0 + 50.0 * std::tan(theta - phi);
+  const double together = (20.0 * 25.0 / (2.0 * std::tan(theta)) + 50.0) * std::tan(theta - phi);
+  EXPECT_NEAR(WallForceSums.earthSumH, sum, 0.01 * sum);
+  EXPECT_GE(WallForceSums.earthSumH, together);
 }
 
 // Line loads standing on the wall go into the vertical sums once, also the

@@ -55,6 +55,15 @@ struct WedgeWorkRecord {
   Arr<float, 1, kRunLineLoadCapacity> lineLoadTop;
   Arr<float, 1, kRunLineLoadCapacity> lineLoadHeel;
   Arr<float, 1, kRunLineLoadCapacity> lineLoadBottom;
+  // A line load beyond the reach of the soil's own wedges: the inclination
+  // (radians above the horizontal) of the trial plane from the heel through
+  // it, which takes it in the second pass (its ordinate then is the load's
+  // thrust on that plane per metre of its range, kN/m2, not a surcharge of
+  // the steps); 0 for a load the wedges reach.
+  Arr<float, 1, kRunLineLoadCapacity> lineLoadPlaneAngle;
+  // Its thrust's inclination (radians above the horizontal): delta + alpha
+  // of the wall back's lowest segment, where the trial plane starts.
+  Arr<float, 1, kRunLineLoadCapacity> lineLoadThrustAngle;
   // Strip loads: the same, with the ordinates at the top and at the bottom of
   // the range, and the strip's width behind the top of the wall back.
   Arr<float, 1, kRunStripCapacity> stripLoadTop;
