@@ -231,6 +231,19 @@ Vec airSideBottom(const OutlineFrame& f, Vec k2, bool levelTopBackFace) {
 // high as n times the rise of row 1, its width that of the selected
 // catalogue element (cm). Reads WallModel.selectedElement and
 // ElementCatalogue.
+//
+// A panel that stands flush with an edge of the foundation (the element
+// offset half the panel's width, or the foundation's width less that) has
+// its bottom corner on the foundation's top corner there: the panel's face
+// goes on from the foundation's face, and the corner is one point of the
+// outline, not two. On the earth side the eighth point was the first one
+// again, and the input check refused the outline as closed on itself
+// (error 5518) for a wall the user could not enter otherwise. A panel edge
+// within ties::kSamePoint of the foundation's edge (ties::samePosition) is
+// that edge, which a float sum of centimetres misses by a hair: the outline
+// has 7 points with one edge flush, 6 with both, the panel's top corner
+// stands over the foundation's, and nothing reads the panel's points by
+// their numbers (the base runs from point 2 to point 3 in every case).
 void addPanelOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter& out) {
   const int n = f.n;
   const Vec p1 = offsetRoundedToHundredth(f.ref, false);
@@ -238,14 +251,21 @@ void addPanelOutline(const OutlineFrame& f, const RowWork& w, OutlineWriter& out
   if (sel < 1 || sel > kCatalogueCapacity) sel = 1;
   const float bw = ElementCatalogue.elementWidth[sel] / 100.0f;
   const float rise = n >= 1 ? static_cast<float>(n) * w.r[1] : 0.0f;
+  const float earthEdge = p1.x, airEdge = p1.x - f.fw;
+  float panelEarth = p1.x - f.d + bw / 2.0f;
+  float panelAir = p1.x - f.d - bw / 2.0f;
+  const bool flushEarth = ties::samePosition(panelEarth, earthEdge);
+  const bool flushAir = ties::samePosition(panelAir, airEdge);
+  if (flushEarth) panelEarth = earthEdge;
+  if (flushAir) panelAir = airEdge;
   out.add(p1);
   out.add(p1 - Vec{0.0f, f.fh});
   out.add(p1 - Vec{f.fw, f.fh});
   out.add(p1 - Vec{f.fw, 0.0f});
-  out.add({p1.x - f.d - bw / 2.0f, p1.y});
-  out.add({p1.x - f.d - bw / 2.0f, p1.y + rise});
-  out.add({p1.x - f.d + bw / 2.0f, p1.y + rise});
-  out.add({p1.x - f.d + bw / 2.0f, p1.y});
+  if (!flushAir) out.add({panelAir, p1.y});
+  out.add({panelAir, p1.y + rise});
+  out.add({panelEarth, p1.y + rise});
+  if (!flushEarth) out.add({panelEarth, p1.y});
 }
 
 // No element rows: the foundation alone, 4 points into GroundPoints (the

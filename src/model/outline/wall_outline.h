@@ -9,7 +9,9 @@
 // the earth-side face, 2n - 1 points down the earth side, the foundation, and
 // the air side back up; the earth-side end of the foundation base is point
 // 2n + 2, the air-side end 2n + 3. A wall of type 3 ("Lärmschutzwand") with
-// the back as inclination face has 8 points: the foundation and one panel.
+// the back as inclination face has 8 points: the foundation and one panel
+// (7 when the panel stands flush with one edge of the foundation, whose top
+// corner is then the panel's bottom corner too, 6 when with both).
 //
 // Limits of the construction:
 //  - the air-side bottom corner of the foundation is exact when the base and

@@ -289,6 +289,50 @@ TEST(WallOutline, WallTypeThreeIsOnePanelOnTheFoundation) {
   }
 }
 
+// A panel flush with an edge of the 100 cm foundation (offset half its 30 cm
+// width, or the width less that; a hair off within a millimetre, as a float
+// sum of centimetres may miss it, or both edges with a panel as wide as the
+// foundation) has its bottom corner on the foundation's top corner there: one
+// point, never the first point again at the end (the input check refuses
+// such an outline as closed on itself), the panel's face over the
+// foundation's, and the area that of the foundation and the panel.
+TEST(WallOutline, PanelFlushWithTheFoundationSharesItsCorner) {
+  struct Case {
+    float offset, width;  // cm
+    int count;
+    float earthX, airX;   // the panel's faces, m
+  };
+  const Case cases[] = {
+      {15.0f, 30.0f, 7, 10.0f, 9.7f},       {15.04f, 30.0f, 7, 10.0f, 9.6996f},
+      {14.96f, 30.0f, 7, 10.0f, 9.7004f},     {85.0f, 30.0f, 7, 9.3f, 9.0f},
+      {84.97f, 30.0f, 7, 9.3003f, 9.0f},      {50.0f, 100.0f, 6, 10.0f, 9.0f},
+      {16.0f, 30.0f, 8, 9.99f, 9.69f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    setWall(2, 30.0f, 100.0f, kInclinationBack, 0.0f);
+    WallModel.wallType = kWallTypeNoise;
+    WallModel.selectedElement = 2;
+    ElementCatalogue.elementWidth[2] = c.width;
+    WallElements.elementOffset = c.offset;
+    buildWallOutline();
+    const int n = WallModel.outlineCount;
+    ASSERT_EQ(n, c.count);
+    EXPECT_FALSE(px(n) == px(1) && py(n) == py(1));
+    for (int i = 2; i <= n; ++i) EXPECT_FALSE(px(i) == px(i - 1) && py(i) == py(i - 1)) << "point " << i;
+    EXPECT_EQ(WallModel.firstWallPoint, 2);
+    EXPECT_EQ(WallModel.lastWallPoint, 3);
+    expectPoint(1, 10.0f, 10.0f);
+    expectPoint(4, 9.0f, 10.0f);
+    // The panel's top corners, air side first, two rows of 1 m.
+    const int airTop = n == 8 || c.offset < 50.0f ? 6 : 5;  // after the air-side bottom corner
+    expectPoint(airTop, c.airX, 12.0f);
+    expectPoint(airTop + 1, c.earthX, 12.0f);
+    // The panel 2 m high; an edge taken to the foundation's moved by 0.4 mm at most.
+    EXPECT_NEAR(outlineArea(), 0.5f + 2.0f * (c.earthX - c.airX), 1e-4f);
+  }
+}
+
 TEST(WallOutline, InclinedFoundationTopWithEqualBaseIsAParallelogram) {
   setWall(2, 50.0f, 40.0f, kInclinationBack, 0.0f);
   WallElements.foundationTopInclination = 5.0f;
