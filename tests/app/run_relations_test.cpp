@@ -145,7 +145,7 @@ struct Shown {
   float value = 0.0f;
 };
 
-Shown number(std::string text) {
+Shown shownNumber(std::string text) {
   Shown s;
   if (!text.empty() && text.front() == '>') {
     s.atLeast = true;
@@ -194,7 +194,7 @@ Shown afterLabel(const std::string& line, std::initializer_list<const char*> lab
   for (const char* label : labels)
     if (startsWith(line, label)) {
       const Lines t = tokens(line.substr(std::string(label).size()));
-      if (!t.empty()) return number(t.front());
+      if (!t.empty()) return shownNumber(t.front());
     }
   return {};
 }
@@ -217,7 +217,7 @@ Lines reportLinesStarting(const Outputs& o, const std::string& label) {
 // line), radius and safety as printed.
 Lines circleValues(const std::string& line) {
   Lines t = tokens(line);
-  while (!t.empty() && !number(t.front()).valid) t.erase(t.begin());
+  while (!t.empty() && !shownNumber(t.front()).valid) t.erase(t.begin());
   return t;
 }
 
@@ -236,7 +236,7 @@ constexpr float kSamePrint = 1e-4f;
 constexpr float kSettlementPrint = 0.0101f;
 
 void expectValuesAgree(const std::string& s, const std::string& l, const std::string& r) {
-  const Shown sv = number(s), lv = number(l), rv = number(r);
+  const Shown sv = shownNumber(s), lv = shownNumber(l), rv = shownNumber(r);
   ASSERT_TRUE(sv.valid && lv.valid && rv.valid) << "summary " << s << ", line " << l << ", report " << r;
   if (rv.atLeast) {
     // The report shows a bound (">100,00").
@@ -249,7 +249,7 @@ void expectValuesAgree(const std::string& s, const std::string& l, const std::st
 }
 
 // The value after the kind ("Sicherheit"/"Ausnutzung") in a summary line.
-std::string summaryValue(const std::string& line, const std::string& after) {
+std::string relationSummaryValue(const std::string& line, const std::string& after) {
   const size_t at = line.find(after);
   if (at == std::string::npos) return {};
   for (const char* kind : {"Sicherheit ", "Ausnutzung "}) {
@@ -314,7 +314,7 @@ void bearingAgrees(const Outputs& o) {
     EXPECT_EQ(r, "");
     return;
   }
-  expectValuesAgree(summaryValue(s, "):"), field(o, 2), reportValue(r, {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}));
+  expectValuesAgree(relationSummaryValue(s, "):"), field(o, 2), reportValue(r, {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}));
 }
 
 // The value that decides the sliding check in the base as the report's
@@ -333,7 +333,7 @@ std::string decidingBaseSliding(const Outputs& o, bool utilisation) {
     for (const char* label : labels) {
       if (!startsWith(l, label)) continue;
       for (const std::string& t : tokens(l.substr(std::string(label).size()))) {
-        const Shown v = number(t);
+        const Shown v = shownNumber(t);
         if (!v.valid) continue;
         if (deciding.empty() || (utilisation ? v.value > value : v.value < value)) deciding = t, value = v.value;
         break;
@@ -352,7 +352,7 @@ void baseSlidingAgrees(const Outputs& o) {
     return;
   }
   const bool utilisation = s.find("Ausnutzung") != std::string::npos;
-  expectValuesAgree(summaryValue(s, ":"), field(o, 3), decidingBaseSliding(o, utilisation));
+  expectValuesAgree(relationSummaryValue(s, ":"), field(o, 3), decidingBaseSliding(o, utilisation));
 }
 
 // The eccentricity stands in the line and the report only.
@@ -413,7 +413,7 @@ void slopeAgrees(const Outputs& o, int p) {
     return;
   }
   // "Sicherheit 2.310 (Mittelpunkt 9.01 / 12.08, Radius 2.76)"
-  const std::string eta = summaryValue(s, ":");
+  const std::string eta = relationSummaryValue(s, ":");
   const Lines centre = tokens(s.substr(s.find("Mittelpunkt ") + 12));
   ASSERT_GE(centre.size(), 5u) << s;
   const std::string x = centre[0], y = centre[2], r = centre[4];
@@ -440,12 +440,12 @@ void settlementAgrees(const Outputs& o) {
   // "Setzung: Rand 1 0.0078 m, Rand 2 0.0080 m"
   const Lines t = tokens(s);
   ASSERT_EQ(t.size(), 9u) << s;
-  const float left = number(t[3]).value * 100.0f, right = number(t[7]).value * 100.0f;
+  const float left = shownNumber(t[3]).value * 100.0f, right = shownNumber(t[7]).value * 100.0f;
   const Lines results = fromResults(o);
   const Shown r1 = afterLabel(firstLine(results, {"Rand 1 (cm)"}), {"Rand 1 (cm)"});
   const Shown r2 = afterLabel(firstLine(results, {"Rand 2 (cm)"}), {"Rand 2 (cm)"});
   const Shown mean = afterLabel(firstLine(results, {"Mittlere Setzung (cm)"}), {"Mittlere Setzung (cm)"});
-  const Shown line = number(field(o, 6));
+  const Shown line = shownNumber(field(o, 6));
   ASSERT_TRUE(r1.valid && r2.valid && mean.valid && line.valid);
   EXPECT_NEAR(left, r1.value, kSettlementPrint);
   EXPECT_NEAR(right, r2.value, kSettlementPrint);
@@ -462,7 +462,7 @@ void jointValueAgrees(const std::string& s, const std::string& l, const std::str
   SCOPED_TRACE(reportLine);
   if (s == "-") {
     EXPECT_EQ(l, startsWith(reportLine, "Keine Gleitbeanspruchung") ? noLoad : "0.00");
-    const Shown r = number(reportValue(reportLine, labels));
+    const Shown r = shownNumber(reportValue(reportLine, labels));
     EXPECT_TRUE(!r.valid || r.value >= 99.9f);
     return;
   }
@@ -491,11 +491,11 @@ void jointAgrees(const Outputs& o, int joint) {
   // Each value of the case that decides it (the summary names the one
   // without the variable loads).
   if (s.find("Gleiten ") != std::string::npos)
-    jointValueAgrees(summaryValue(s, "Gleiten "), field(o, f),
+    jointValueAgrees(relationSummaryValue(s, "Gleiten "), field(o, f),
                      caseLine(sec, sliding, withoutVariableDecides(s, "Gleiten ")), sliding,
                      s.find("Gleiten Sicherheit") != std::string::npos ? "99.90" : "0.00");
   if (s.find("Kippen ") != std::string::npos)
-    jointValueAgrees(summaryValue(s, "Kippen "), field(o, f + 1),
+    jointValueAgrees(relationSummaryValue(s, "Kippen "), field(o, f + 1),
                      caseLine(sec, overturning, withoutVariableDecides(s, "Kippen ")), overturning);
 }
 
@@ -521,7 +521,7 @@ void resultantAgrees(const Outputs& o, int p) {
     ASSERT_EQ(x.size(), 2u) << points[b];
     for (size_t k = 0; k < 2; ++k) {
       expectValuesAgree(row[3 + k], row[3 + k], f[k]);
-      EXPECT_NEAR(number(row[5 + k]).value, number(x[k]).value, 0.0051f) << row[5 + k] << " " << x[k];
+      EXPECT_NEAR(shownNumber(row[5 + k]).value, shownNumber(x[k]).value, 0.0051f) << row[5 + k] << " " << x[k];
     }
   }
 }
@@ -638,7 +638,7 @@ void expectSameResultsBut(const Outputs& a, const Outputs& b, const std::string&
 // One unit of the last digit that `text` prints ("6.434": 0.001), 0 for a
 // text that is not a number.
 float lastDigitUnit(const std::string& text) {
-  if (!number(text).valid) return 0.0f;
+  if (!shownNumber(text).valid) return 0.0f;
   const size_t point = text.find_first_of(".,");
   size_t decimals = 0;
   if (point != std::string::npos)
@@ -653,7 +653,7 @@ void expectSameWithinLastDigit(const std::string& a, const std::string& b) {
       "word", tokens(a), tokens(b),
       [](const std::string& ta, const std::string& tb) {
         if (ta == tb) return true;
-        const Shown x = number(ta), y = number(tb);
+        const Shown x = shownNumber(ta), y = shownNumber(tb);
         const float unit = std::max(lastDigitUnit(ta), lastDigitUnit(tb));
         return x.valid && y.valid && std::fabs(x.value - y.value) <= unit * 1.01f;
       },
@@ -1186,7 +1186,7 @@ void expectSetForcesWithinListingBound(const Outputs& a, const Outputs& b) {
   printedcompare::expectItemsAlike(
       "foundation-joint circle, word", tokens(ja), tokens(jb),
       [](const std::string& ta, const std::string& tb) {
-        const Shown x = number(ta), y = number(tb);
+        const Shown x = shownNumber(ta), y = shownNumber(tb);
         if (!x.valid || !y.valid) return ta == tb;
         return std::fabs(x.value - y.value) <= std::max(0.0015f, kJointCircleListingShare * std::fabs(y.value));
       },
@@ -1197,7 +1197,7 @@ void expectSetForcesWithinListingBound(const Outputs& a, const Outputs& b) {
     printedcompare::expectItemsAlike(
         "set " + std::to_string(k) + ", word", ra, rb,
         [](const std::string& ta, const std::string& tb) {
-          const float x = number(ta).value, y = number(tb).value;
+          const float x = shownNumber(ta).value, y = shownNumber(tb).value;
           return std::fabs(x - y) <= std::max(kListingFloor, kListingShare * std::fabs(y));
         },
         setRow(a, k) + "\n" + setRow(b, k), {3u, 4u});
@@ -1303,8 +1303,8 @@ std::vector<StripRow> stripRows(const Lines& chapterLines) {
   while (i < chapterLines.size() && !startsWith(chapterLines[i], "-----")) ++i;
   for (++i; i < chapterLines.size() && !chapterLines[i].empty(); ++i) {
     const Lines t = tokens(chapterLines[i]);
-    if (t.size() < 5 || !number(t[4]).valid) break;
-    out.push_back({t[0], t[1], number(t[4]).value, number(t[2]).value});
+    if (t.size() < 5 || !shownNumber(t[4]).valid) break;
+    out.push_back({t[0], t[1], shownNumber(t[4]).value, shownNumber(t[2]).value});
   }
   return out;
 }
@@ -1313,7 +1313,7 @@ std::vector<StripRow> stripRows(const Lines& chapterLines) {
 // has no row.
 Shown setValue(const Outputs& o, int k, size_t index) {
   const Lines row = tokens(setRow(o, k));
-  return row.size() == 9 ? number(row[index]) : Shown{};
+  return row.size() == 9 ? shownNumber(row[index]) : Shown{};
 }
 
 // The H Fuge of the lowest row of `rows` above the level y (none: invalid).
@@ -1321,7 +1321,7 @@ Shown hAbove(const std::vector<StripRow>& rows, float y) {
   Shown best;
   float bestY = 0.0f;
   for (const StripRow& r : rows) {
-    const float ry = number(r.y).value;
+    const float ry = shownNumber(r.y).value;
     if (ry > y && (!best.valid || ry < bestY)) best = {true, false, r.h}, bestY = ry;
   }
   return best;
@@ -1496,11 +1496,11 @@ void expectForceSumsAddUp(const Outputs& o) {
     int fixedCount = 0;
     std::string sectionTitle;
     int block = 0;
-    auto value = [](const std::string& l, size_t at) { return number(tokens(l.substr(at)).at(0)).value; };
+    auto value = [](const std::string& l, size_t at) { return shownNumber(tokens(l.substr(at)).at(0)).value; };
     auto pair = [](const std::string& l, const char* label, float& a, float& bv) {
       const Lines t = tokens(l.substr(std::string(label).size()));
       if (t.size() < 2) return false;
-      a = number(t[0]).value, bv = number(t[1]).value;
+      a = shownNumber(t[0]).value, bv = shownNumber(t[1]).value;
       return true;
     };
     for (const std::string& l : c) {
@@ -1529,8 +1529,8 @@ void expectForceSumsAddUp(const Outputs& o) {
       }
       if (sectionTitle == "# Wasserkräfte") {
         const Lines t = tokens(l);
-        if (t.size() == 4 && number(t[2]).valid && number(t[3]).valid)
-          waterH += number(t[2]).value, waterV += number(t[3]).value, fixedCount += 2;
+        if (t.size() == 4 && shownNumber(t[2]).valid && shownNumber(t[3]).valid)
+          waterH += shownNumber(t[2]).value, waterV += shownNumber(t[3]).value, fixedCount += 2;
       }
     }
     for (int k = 0; k < 2; ++k) {
@@ -1611,7 +1611,7 @@ TEST(JointLoads, BeispielWithALineLoadAtElevenTwo) {
   ASSERT_TRUE(h0.valid && h1.valid);
   EXPECT_GT(h1.value - h0.value, 4.90f);
   EXPECT_LT(h1.value - h0.value, 8.79f);
-  const Shown sliding = number(field(with, 7));
+  const Shown sliding = shownNumber(field(with, 7));
   ASSERT_TRUE(sliding.valid) << with.line;
   EXPECT_LT(sliding.value, 2.21f);
   expectOutputsAgree(with);
@@ -1658,7 +1658,7 @@ Shown earthPressureH(const Outputs& o) {
     if (startsWith(l, "# ")) sectionTitle = l;
     if (sectionTitle != "# Resultierende des Erddrucks" || !startsWith(l, "Kraft H, V (kN/m)")) continue;
     const Lines t = tokens(l.substr(std::string("Kraft H, V (kN/m)").size()));
-    if (!t.empty()) return number(t[0]);
+    if (!t.empty()) return shownNumber(t[0]);
   }
   return {};
 }
