@@ -18,6 +18,7 @@
 #include "bearing/records/bearing_records.h"
 #include "draw/drawing_steps.h"
 #include "kit/graphics/graphics.h"
+#include "model/geometry/angle_units.h"
 #include "model/geometry/ground_model.h"
 #include "model/messages/messages.h"
 #include "model/methods/bearing_methods.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-float rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 bool stateFailed() { return ProgramControl.programState > 0; }
 
@@ -134,7 +134,7 @@ void combineResultantWithEarthResistance() {
 
   // The normal force of the base (the first load resultant) for sliding.
   const int layers = std::max(SoilLayers.layerCount, 1);
-  W.phi = rad(90.0f / static_cast<float>(layers));
+  W.phi = degreesToRadians(90.0f / static_cast<float>(layers));
   W.firstH = K.characteristic.H;
   W.firstV = K.characteristic.V;
   computeLoadInclination(1);

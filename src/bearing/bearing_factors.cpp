@@ -5,6 +5,7 @@
 #include "bearing/bearing_messages.h"
 #include "bearing/factor_tables.h"
 #include "bearing/records/bearing_records.h"
+#include "model/geometry/angle_units.h"
 #include "model/geometry/combine_segments.h"
 #include "model/messages/messages.h"
 #include "model/methods/bearing_methods.h"
@@ -17,7 +18,6 @@ constexpr float kE = 2.71828175f;
 constexpr float kSmallPhi = 1e-5f;
 
 float ePow(float y) { return std::pow(kE, y); }
-float deg(float radians) { return radians / GeometryConstants.pi * 180.0f; }
 float cube(float x) { return x * x * x; }
 float sixth(float x) {
   const float c = x * x * x;
@@ -96,10 +96,10 @@ void tableLookup() {
     if (pt >= W.phi && pt <= phiHigh) phiHigh = pt;
     if (dt >= W.delta && dt <= deltaHigh) deltaHigh = dt;
   }
-  W.phiClass[1] = deg(phiLow);
-  W.phiClass[2] = deg(phiHigh);
-  W.deltaClass[1] = deg(deltaLow);
-  W.deltaClass[2] = deg(deltaHigh);
+  W.phiClass[1] = radiansToDegrees(phiLow);
+  W.phiClass[2] = radiansToDegrees(phiHigh);
+  W.deltaClass[1] = radiansToDegrees(deltaLow);
+  W.deltaClass[2] = radiansToDegrees(deltaHigh);
   W.betaClass[1] = 0.0f;
   W.betaClass[2] = 0.0f;
   W.alphaClass[1] = 0.0f;
@@ -172,10 +172,10 @@ void tableLookup() {
 // Pregl's tables: interpolation in the Pregl classes.
 void preglInterpolation(int baseCount, int groundCount, int loadCount) {
   BearingWorkRecord& W = BearingWork;
-  const float phi = deg(W.phi);
-  const float delta = deg(W.delta);
-  const float alpha = deg(W.alpha);
-  const float beta = deg(W.beta);
+  const float phi = radiansToDegrees(W.phi);
+  const float delta = radiansToDegrees(W.delta);
+  const float alpha = radiansToDegrees(W.alpha);
+  const float beta = radiansToDegrees(W.beta);
   FactorCorners* corners[3] = {&W.cornerNb, &W.cornerNc, &W.cornerNd};
   float value[3] = {};
   for (int f = 0; f < 3; ++f) {
@@ -342,8 +342,8 @@ void computeFactorsDin4017v2006() {
       W.id = t * t;
       W.ib = cube(t);
     } else if (W.delta < 0.0f) {
-      W.id = std::cos(W.delta) * std::pow(1.0f - 0.0244f * deg(W.delta), 0.04f * deg(W.phi) + 0.03f);
-      W.ib = std::cos(W.delta) * std::pow(1.0f - 0.04f * deg(W.delta), 0.028f * deg(W.phi) + 0.64f);
+      W.id = std::cos(W.delta) * std::pow(1.0f - 0.0244f * radiansToDegrees(W.delta), 0.04f * radiansToDegrees(W.phi) + 0.03f);
+      W.ib = std::cos(W.delta) * std::pow(1.0f - 0.04f * radiansToDegrees(W.delta), 0.028f * radiansToDegrees(W.phi) + 0.64f);
     }
     W.ic = (W.id * W.Nd - 1.0f) / (W.Nd - 1.0f);
   } else if (W.c > 0.0f) {
@@ -356,21 +356,21 @@ void computeFactorsDin4017v2006() {
   if (W.beta > 0.0f && !small) {
     W.gb = sixth(1.0f - 0.5f * std::tan(W.beta));
     W.gd = std::pow(1.0f - std::tan(W.beta), 1.9f);
-    W.gc = (W.Nd * ePow(-0.0349f * deg(W.beta) * tp) - 1.0f) / (W.Nd - 1.0f);
+    W.gc = (W.Nd * ePow(-0.0349f * radiansToDegrees(W.beta) * tp) - 1.0f) / (W.Nd - 1.0f);
   } else if (W.beta > 0.0f && W.phi == 0.0f && W.c > 0.0f) {
     W.gb = 1.0f;
     W.gd = 1.0f;
     W.gc = 1.0f - 0.4f * std::tan(W.beta);
   }
   if (!small) {
-    const float a = ePow(-0.045f * deg(W.alpha) * tp);
+    const float a = ePow(-0.045f * radiansToDegrees(W.alpha) * tp);
     W.ab = a;
     W.ac = a;
     W.ad = a;
   } else if (W.c > 0.0f) {
     W.ab = 1.0f;
     W.ad = 1.0f;
-    W.ac = 1.0f - 0.0068f * deg(W.alpha);
+    W.ac = 1.0f - 0.0068f * radiansToDegrees(W.alpha);
   }
   checkFinite({W.ib, W.id, W.ic, W.gb, W.gd, W.gc, W.ab, W.ad, W.ac});
 }

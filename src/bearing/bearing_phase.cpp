@@ -14,6 +14,7 @@
 #include "bearing/records/bearing_records.h"
 #include "bearing/task_guard.h"
 #include "kit/base/check.h"
+#include "model/geometry/angle_units.h"
 #include "model/geometry/intersections.h"
 #include "model/messages/finite_results.h"
 #include "model/methods/bearing_methods.h"
@@ -33,7 +34,6 @@ namespace {
 // A tangential force (kN/m) smaller than this in size counts as none.
 constexpr float kVanishingTangentialForce = 1e-5f;
 
-float bearingPhaseRad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 void resetFactors() { setPartialSafetyFactors(kFactorReset, kFactorModeWorking, 0, 0, 0); }
 
@@ -206,8 +206,8 @@ void checkElementRowJoint(const int& set) {
   // Inputs (cm to m, degrees to radians).
   const WallElementsRecord& E = WallElements;
   const float xr = E.referenceX, yr = E.referenceY;
-  const float omega = bearingPhaseRad(E.wallInclination);
-  const float beta = bearingPhaseRad(E.foundationTopInclination);
+  const float omega = degreesToRadians(E.wallInclination);
+  const float beta = degreesToRadians(E.foundationTopInclination);
   const float d = E.elementOffset / 100.0f;
   const float w1 = E.elementRows(1, kRowWidth) / 100.0f, h1 = E.elementRows(1, kRowHeight) / 100.0f;
   const float w2 = E.elementRows(2, kRowWidth) / 100.0f, h2 = E.elementRows(2, kRowHeight) / 100.0f;

@@ -13,6 +13,7 @@
 #include "bearing/failure_soil.h"
 #include "bearing/foundation_load.h"
 #include "bearing/records/bearing_records.h"
+#include "model/geometry/angle_units.h"
 #include "model/geometry/ground_model.h"
 #include "model/geometry/segment_tables.h"
 #include "model/messages/messages.h"
@@ -32,8 +33,6 @@ constexpr int kEarthResistanceOfBase = 4;  // earth-resistance choice for the fo
 constexpr int kNoEarthResistance = 1;      // the task's earth-resistance choice "keiner"
 constexpr float kNoSlidingLoadSafety = 100.0f;  // the sliding safeties' marker of a base without sliding load
 
-float bearingResistanceRad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
-float bearingResistanceDeg(float radians) { return radians / GeometryConstants.pi * 180.0f; }
 
 bool bodyValid() { return CalcOptions.bearingCheckOn != kFailureBodyFailed; }
 
@@ -53,7 +52,7 @@ bool frictionUnderBase(float xr, float yr, float& phiL) {
     const float h = interpolateLinear(SoilLayers.boundaryY(k, j - 1), SoilLayers.boundaryY(k, j),
                                       SoilLayers.boundaryX(k, j - 1), SoilLayers.boundaryX(k, j), xr);
     if (h <= yr) {
-      phiL = bearingResistanceRad(SoilLayers.parameters(k, kSoilPhi));
+      phiL = degreesToRadians(SoilLayers.parameters(k, kSoilPhi));
       return true;
     }
   }
@@ -227,7 +226,7 @@ bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
   float phiL = 0.0f;
   if (!frictionUnderBase(W.xB, W.yB, phiL)) return false;
   if (method.frictionFromSoilBelowBase) deltaS = 89.0f;
-  float ds = deltaS > 0.0f ? bearingResistanceRad(deltaS) : phiL;
+  float ds = deltaS > 0.0f ? degreesToRadians(deltaS) : phiL;
   if (method.frictionFromSoilBelowBase) ds = phiL;
   if (method.designActionsOnBase && W.combination == 2 && K.combinationCount == 2 &&
       K.finalDesign.T == 0.0f)
@@ -281,7 +280,7 @@ bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
     const float A = B.rightX - B.leftX;
     float c = 0.0f, phiDeg = 0.0f;
     averageSoilAlongBase(B.leftX, B.leftY, B.rightX, B.rightY, c, phiDeg);
-    K.basePlaneResistance = (K.characteristic.V * std::tan(bearingResistanceRad(phiDeg)) + A * c) / gammaRh;
+    K.basePlaneResistance = (K.characteristic.V * std::tan(degreesToRadians(phiDeg)) + A * c) / gammaRh;
     K.basePlaneTangential = K.design.H;
     K.basePlaneRatio = K.basePlaneTangential / (K.basePlaneResistance + K.earthDesignH);
   }
@@ -350,12 +349,12 @@ void computeBearingResistance(const int&) {
     if (!designSoil) return;
     W.phi = phiK;
     W.c = cK;
-    deltaS = bearingResistanceDeg(std::atan(std::tan(bearingResistanceRad(deltaS)) * F.brgFrictionFactorRun));
+    deltaS = radiansToDegrees(std::atan(std::tan(degreesToRadians(deltaS)) * F.brgFrictionFactorRun));
   };
   if (designSoil) {
     W.phi = std::atan(std::tan(W.phi) / F.brgFrictionFactorRun);
     W.c = W.c / F.brgCohesionFactorRun;
-    deltaS = bearingResistanceDeg(std::atan(std::tan(bearingResistanceRad(deltaS)) / F.brgFrictionFactorRun));
+    deltaS = radiansToDegrees(std::atan(std::tan(degreesToRadians(deltaS)) / F.brgFrictionFactorRun));
   }
 
   K.sigma = 0.0f;

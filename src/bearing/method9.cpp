@@ -19,6 +19,7 @@
 #include "draw/drawing_steps.h"
 #include "draw/pen.h"
 #include "kit/graphics/graphics.h"
+#include "model/geometry/angle_units.h"
 #include "model/geometry/ground_model.h"
 #include "model/messages/messages.h"
 #include "model/methods/bearing_methods.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-float method9Rad(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 // Pieces of the ground line in front of the base shorter than this do not
 // count in its mean inclination, m.
@@ -242,9 +242,9 @@ void computeBetaMax(const float& startX, float& beta) {
   // The mean friction angle of the layers passed bounds the inclination.
   const float phim = m > 0 ? sumPhi / static_cast<float>(m) : 0.0f;
   if (W.slopeFlag == 1) beta = beta + 0.008f;
-  if (beta > method9Rad(phim)) {
+  if (beta > degreesToRadians(phim)) {
     if (W.slopeFlag == 1) return raiseBearingError(kMsgBetaAboveFriction);
-    beta = method9Rad(phim - 0.5f);
+    beta = degreesToRadians(phim - 0.5f);
   }
   if (beta < 0.0f) beta = 0.0f;
 }

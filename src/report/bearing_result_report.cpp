@@ -7,6 +7,7 @@
 
 #include "bearing/bearing_cases.h"
 #include "bearing/foundation_load.h"
+#include "model/geometry/angle_units.h"
 #include "model/messages/messages.h"
 #include "model/methods/bearing_methods.h"
 #include "model/records/geometry_constants.h"
@@ -25,7 +26,6 @@ constexpr int kMessageEccentricityNearExit = 7112;
 
 const BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
 
-float degrees(float radians) { return radians / GeometryConstants.pi * 180.0f; }
 
 bool blank(char c) { return c == ' ' || c == '\0'; }
 
@@ -123,8 +123,8 @@ void cornerTable(const BearingCaseRecord& r, bool skipI, bool skipJ, bool skipK,
 }
 
 void angleRowWithFactors(const BearingCaseRecord& r, float a, float b, float c, bool bracePhi) {
-  startAngleRow(degrees(r.alpha), degrees(terrainInclination(r)), degrees(r.loadInclination),
-                std::fabs(degrees(r.phi)));
+  startAngleRow(radiansToDegrees(r.alpha), radiansToDegrees(terrainInclination(r)), radiansToDegrees(r.loadInclination),
+                std::fabs(radiansToDegrees(r.phi)));
   putFactors(a, b, c);
   if (bracePhi) {
     putChar(29, '{');

@@ -10,6 +10,7 @@
 #include "bearing/bearing_legend.h"
 #include "bearing/records/bearing_records.h"
 #include "draw/drawing_steps.h"
+#include "model/geometry/angle_units.h"
 #include "model/methods/bearing_methods.h"
 #include "model/records/geometry_constants.h"
 #include "model/records/records.h"
@@ -27,7 +28,6 @@ using namespace bearingline;
 
 const BearingCaseRecord& bearingResultTextRec(int k) { return BearingCases.record[k]; }
 
-float bearingResultTextDegrees(float radians) { return radians / GeometryConstants.pi * 180.0f; }
 
 bool holdsCase(int k) { return bearingResultTextRec(k).combinationCount > 0; }
 
@@ -89,7 +89,7 @@ void writeSoilBlock(const BearingCaseRecord& r, const BearingMethodTraits& metho
     putRecord(44, kTextDesignPhi);
     putChar(56, '{');
   }
-  putF(57, 5, 2, std::fabs(bearingResultTextDegrees(r.phi)));
+  putF(57, 5, 2, std::fabs(radiansToDegrees(r.phi)));
   emit(61);
   writeEmptyParagraph();
 }

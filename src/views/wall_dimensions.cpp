@@ -10,6 +10,7 @@
 #include "draw/texts.h"
 #include "draw/world_window.h"
 #include "kit/base/fortran_format.h"
+#include "model/geometry/angle_units.h"
 #include "model/geometry/interpolate_linear.h"
 #include "model/records/records.h"
 #include "views/label_room.h"
@@ -25,7 +26,6 @@ bool hasPoint(int k) { return k >= 1 && k <= outlineCount(); }
 float X(int k) { return GroundPoints.outlineX[k]; }
 float Y(int k) { return GroundPoints.outlineY[k]; }
 
-float radians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 // A dimension line with its value in m; a dimension that would read 0,000
 // is left out.
@@ -104,7 +104,7 @@ void drawInclinationMarks(float B1, float c, float s) {
     if (sections == 1 && doubled) px -= B1 * c, py += B1 * s;
     movePenTo(X(Q), Y(Q));
     drawLineTo(px, py, 0);
-    const float angle = -radians(WallElements.sectionAngle[i]);
+    const float angle = -degreesToRadians(WallElements.sectionAngle[i]);
     if (back)
       drawAngleArc(X(Q), Y(Q), angle, -4, 1.0f);
     else
@@ -173,7 +173,7 @@ void drawWallDimensions(const int& dimensionColour, const int& nameColour) {
   const int rows = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
   const float B1 = rows >= 1 ? w.elementRows(1, kRowWidth) / 100.0f : 0.0f;
   const float Bt = rows >= 1 ? w.elementRows(rows, kRowWidth) / 100.0f : 0.0f;
-  const float alpha = radians(w.foundationTopInclination), beta = radians(w.foundationBaseInclination);
+  const float alpha = degreesToRadians(w.foundationTopInclination), beta = degreesToRadians(w.foundationBaseInclination);
   const float c = std::cos(alpha), s = std::sin(alpha);
   const int N = WallModel.doubleElementRows;
   const int e = WallModel.selectedElement;

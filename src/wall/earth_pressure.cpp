@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/geometry/angle_units.h"
 #include "model/geometry/intersections.h"
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
@@ -33,7 +34,6 @@ constexpr float kNone = kNoIntersection;
 
 bool valid(float v) { return v < 1e8f; }
 float signOf(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
-float radians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 // State of one pass.
 struct Pass {
@@ -1130,7 +1130,7 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
   EarthPressureWork.highestPointX = EarthPressureWork.highestPointY = 0.0f;
   w.savedFarthestX = w.savedFarthestY = 0.0f;
   w.followsEnvelope = 0;
-  w.wallInclination = radians(WallElements.foundationTopInclination);
+  w.wallInclination = degreesToRadians(WallElements.foundationTopInclination);
   w.wallInclinationCos = std::cos(w.wallInclination);
   w.meanInclination = meanWallInclination();
   w.meanInclinationSin = std::sin(w.meanInclination);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/geometry/angle_units.h"
 #include "model/geometry/interpolate_linear.h"
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
@@ -36,7 +37,6 @@ float segmentHeight(int b, int k, float x) {
   return s * x + (by(b, k) - s * bx(b, k));
 }
 
-float earthResistanceRadians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 bool groundwaterOn() { return CalcOptions.groundwaterOn != kNo; }
 
@@ -271,9 +271,9 @@ void soilAtStations(StripWork& s) {
     if (b < 0) continue;  // no layers
     // A slip-surface point below the lowest boundary counts in the lowest layer.
     const int layer = b + 1;
-    const float phi = earthResistanceRadians(SoilLayers.parameters(layer, kSoilPhi));
+    const float phi = degreesToRadians(SoilLayers.parameters(layer, kSoilPhi));
     const float delta =
-        earthResistanceRadians(SoilLayers.parameters(layer, s.method == kResistancePassive ? kSoilDela : kSoilDel0));
+        degreesToRadians(SoilLayers.parameters(layer, s.method == kResistancePassive ? kSoilDela : kSoilDel0));
     inclinationAtStation(b, s.xs[k], betaStation);
     float kpch = 0.0f;
     computeCohesionCoefficient(s.method, s.standard, phi, delta, kFaceInclination, betaStation, kpch);
@@ -288,9 +288,9 @@ void soilAtStations(StripWork& s) {
     }
     float betaAbove = betaStation;
     for (int l = b; l >= 1; --l) {
-      const float phiL = earthResistanceRadians(SoilLayers.parameters(l, kSoilPhi));
+      const float phiL = degreesToRadians(SoilLayers.parameters(l, kSoilPhi));
       const float deltaL =
-          earthResistanceRadians(SoilLayers.parameters(l, s.method == kResistancePassive ? kSoilDela : kSoilDel0));
+          degreesToRadians(SoilLayers.parameters(l, s.method == kResistancePassive ? kSoilDela : kSoilDel0));
       inclinationAtStation(l - 1, s.xs[k], betaAbove);
       integrateLayerResistance(k, l - 1, s.YB(l, k), s.YB(l - 1, k), kStripFraction, s.h, s.water, s.method,
                                s.standard, phiL, deltaL, kFaceInclination, betaAbove, s.Hw, s.Vw);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/geometry/angle_units.h"
 #include "model/geometry/interpolate_linear.h"
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-float selfWeightRadians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 float rowValue(int row, int column) { return WallElements.elementRows(row, column); }
 
@@ -95,7 +95,7 @@ void computeJointGeometry(const int& situation, const float& cutLevel, JointGeom
   const bool lomavera = WallModel.wallType == kWallTypeLomavera;
   const int NR = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
   const int ND = std::clamp(WallModel.doubleElementRows, 0, kElementRowCapacity);
-  const float a0 = selfWeightRadians(WallElements.foundationTopInclination);
+  const float a0 = degreesToRadians(WallElements.foundationTopInclination);
   const float nx = std::sin(a0), ny = std::cos(a0);   // wall axis
   const float ux = std::cos(a0), uy = -std::sin(a0);  // bed direction
   const float sigma = WallModel.inclinationFace == kInclinationBack    ? 1.0f
@@ -235,7 +235,7 @@ void computeJointGeometry(const int& situation, const float& cutLevel, JointGeom
 
 float meanWallInclination() {
   const int n = std::clamp(WallModel.inclinationSectionCount, 1, kInclinationSectionCapacity);
-  if (n == 1) return selfWeightRadians(WallElements.sectionAngle[1]);
+  if (n == 1) return degreesToRadians(WallElements.sectionAngle[1]);
   float weighted = 0.0f, heights = 0.0f;
   for (int k = 1; k <= n; ++k) {
     const float top = k < n ? WallElements.sectionElevation[k + 1] : GroundPoints.outlineY[1];
@@ -243,7 +243,7 @@ float meanWallInclination() {
     weighted += WallElements.sectionAngle[k] * hk;
     heights += hk;
   }
-  return heights != 0.0f ? selfWeightRadians(weighted / heights) : selfWeightRadians(WallElements.sectionAngle[1]);
+  return heights != 0.0f ? degreesToRadians(weighted / heights) : degreesToRadians(WallElements.sectionAngle[1]);
 }
 
 namespace {
@@ -271,7 +271,7 @@ void computeWallWeight(const int& situation) {
   const float pi = GeometryConstants.pi;
   const int NR = std::clamp(WallModel.elementRowCount, 0, kElementRowCapacity);
   const int ND = std::clamp(WallModel.doubleElementRows, 0, kElementRowCapacity);
-  const float a0 = selfWeightRadians(WallElements.foundationTopInclination);
+  const float a0 = degreesToRadians(WallElements.foundationTopInclination);
   const float betaM = meanWallInclination();
 
   // Rise of every row along the vertical (the top row without its set-back).

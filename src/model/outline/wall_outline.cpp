@@ -1,3 +1,4 @@
+#include "model/geometry/angle_units.h"
 #include "model/outline/wall_outline.h"
 
 #include <cmath>
@@ -36,7 +37,6 @@ struct RowWork {
   Vec step[kElementRowCapacity + 1];
 };
 
-float wallOutlineToRadians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 // The build walks on offsets from the reference point (`origin`, m), each
 // point rounded once when the origin is added: a walk on coordinates some
@@ -139,8 +139,8 @@ OutlineFrame outlineFrame(int n) {
   f.n = n;
   f.nd = WallModel.doubleElementRows;
   if (f.nd < 0) f.nd = 0;
-  f.alpha = wallOutlineToRadians(we.foundationTopInclination);
-  f.beta = wallOutlineToRadians(we.foundationBaseInclination);
+  f.alpha = degreesToRadians(we.foundationTopInclination);
+  f.beta = degreesToRadians(we.foundationBaseInclination);
   f.s = std::sin(f.alpha);
   f.c = std::cos(f.alpha);
   f.u = {-f.c, f.s};
@@ -187,13 +187,13 @@ void measureRows(const OutlineFrame& f, int face, RowWork& w) {
     else if (face == kInclinationFront) y = (f.d + w.b[1]) * f.s;
   }
   int section = 1;
-  float theta = wallOutlineToRadians(we.sectionAngle[1]);
+  float theta = degreesToRadians(we.sectionAngle[1]);
   for (int i = 1; i <= n; ++i) {
     if (i >= 2) {
       y = y + w.r[i - 1];
       if (section < sections && y >= nextHeight - kSectionJointTolerance) {
         ++section;
-        theta = wallOutlineToRadians(we.sectionAngle[section]);
+        theta = degreesToRadians(we.sectionAngle[section]);
         if (section < sections) nextHeight = heightOf(section + 1);
       }
     }

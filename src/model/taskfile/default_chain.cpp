@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/catalogue/element_rows_fill.h"
+#include "model/geometry/angle_units.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/methods/bearing_methods.h"
 #include "model/methods/slope_methods.h"
@@ -14,7 +15,6 @@
 namespace taskfile {
 namespace {
 
-float toRadians(float degrees) { return degrees / 180.0f * GeometryConstants.pi; }
 
 // The first step of the chain: the bearing-capacity factors by method m and
 // design situation s.
@@ -117,8 +117,8 @@ void applyDefaultChain(int from) {
 
 void generateElementRows(int element) {
   if (element < 1 || element > kCatalogueCapacity) return;
-  const float alpha = toRadians(WallElements.foundationTopInclination);
-  const float beta = toRadians(WallElements.wallInclination);
+  const float alpha = degreesToRadians(WallElements.foundationTopInclination);
+  const float beta = degreesToRadians(WallElements.wallInclination);
   const float height = ElementCatalogue.elementHeight[element];
   float h = height / 100.0f;
   if (alpha != 0.0f) h = height / 100.0f * (std::cos(alpha) - std::tan(beta - alpha) * std::sin(alpha));
