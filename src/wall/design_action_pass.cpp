@@ -86,6 +86,12 @@ void runDesignActionPass(int situation, int pauseControl) {
   gfx::setScreenOff(true);
   UiState.stepOption = 0;
   ShownMessages.displayOn = 0;
+  // The switches and the resistance factor the pass may change for the run.
+  const auto putBackSwitches = [&] {
+    CalcOptions = kept->options;
+    SwitchedOffChecks = kept->switchedOff;
+    CalcParameters.earthResistanceFactorRun = factorRun;
+  };
   bool failed = runWeightedCall(p, weight, pauseControl);
   ShownMessages = kept->shown;
   MessageLog = kept->log;
@@ -93,16 +99,12 @@ void runDesignActionPass(int situation, int pauseControl) {
   // A pass that failed runs once more with its messages shown: they say why
   // the design effect could not be computed, and the state word stays 1.
   if (failed) {
-    CalcOptions = kept->options;
-    SwitchedOffChecks = kept->switchedOff;
-    CalcParameters.earthResistanceFactorRun = factorRun;
+    putBackSwitches();
     failed = runWeightedCall(p, weight, pauseControl);
   }
   UiState.stepOption = stepOption;
   gfx::setScreenOff(screenWasOff);
-  CalcOptions = kept->options;
-  SwitchedOffChecks = kept->switchedOff;
-  CalcParameters.earthResistanceFactorRun = factorRun;
+  putBackSwitches();
   EarthPressureWork.setResistanceFactor[set] = setFactor;
   if (failed) {
     ProgramControl.programState = kStateError;
