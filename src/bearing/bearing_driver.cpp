@@ -32,7 +32,6 @@
 
 namespace {
 
-
 bool stateFailed() { return ProgramControl.programState > 0; }
 
 // Tangential and normal components of (H, V) relative to the base.

@@ -34,7 +34,6 @@ namespace {
 // A tangential force (kN/m) smaller than this in size counts as none.
 constexpr float kVanishingTangentialForce = 1e-5f;
 
-
 void resetFactors() { setPartialSafetyFactors(kFactorReset, kFactorModeWorking, 0, 0, 0); }
 
 void bearingFactors() {

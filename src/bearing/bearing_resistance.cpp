@@ -33,7 +33,6 @@ constexpr int kEarthResistanceOfBase = 4;  // earth-resistance choice for the fo
 constexpr int kNoEarthResistance = 1;      // the task's earth-resistance choice "keiner"
 constexpr float kNoSlidingLoadSafety = 100.0f;  // the sliding safeties' marker of a base without sliding load
 
-
 bool bodyValid() { return CalcOptions.bearingCheckOn != kFailureBodyFailed; }
 
 // Friction angle (radians) of the layer under the right end of the base

@@ -27,7 +27,6 @@
 
 namespace {
 
-
 // Pieces of the ground line in front of the base shorter than this do not
 // count in its mean inclination, m.
 constexpr float kShortPiece = 0.0005f;

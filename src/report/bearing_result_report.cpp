@@ -26,7 +26,6 @@ constexpr int kMessageEccentricityNearExit = 7112;
 
 const BearingCaseRecord& rec(int k) { return BearingCases.record[k]; }
 
-
 bool blank(char c) { return c == ' ' || c == '\0'; }
 
 // Text record n, and "(k)" or "(d)" after one blank when kind is given.

@@ -28,7 +28,6 @@ using namespace bearingline;
 
 const BearingCaseRecord& bearingResultTextRec(int k) { return BearingCases.record[k]; }
 
-
 bool holdsCase(int k) { return bearingResultTextRec(k).combinationCount > 0; }
 
 bool variablePartPresent() {

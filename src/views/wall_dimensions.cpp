@@ -26,7 +26,6 @@ bool hasPoint(int k) { return k >= 1 && k <= outlineCount(); }
 float X(int k) { return GroundPoints.outlineX[k]; }
 float Y(int k) { return GroundPoints.outlineY[k]; }
 
-
 // A dimension line with its value in m; a dimension that would read 0,000
 // is left out.
 void dimension(int kind, float x1, float y1, float x2, float y2, float level, int colour, float value) {

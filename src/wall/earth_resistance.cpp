@@ -37,7 +37,6 @@ float segmentHeight(int b, int k, float x) {
   return s * x + (by(b, k) - s * bx(b, k));
 }
 
-
 bool groundwaterOn() { return CalcOptions.groundwaterOn != kNo; }
 
 // Inclination of the segment of boundary b with X(m) <= x < X(m + 1); `beta`

@@ -24,7 +24,6 @@
 
 namespace {
 
-
 float rowValue(int row, int column) { return WallElements.elementRows(row, column); }
 
 // Weight (kN/m) and area (m2/m) of one slice of row r (1/100 of its height).

@@ -1,8 +1,8 @@
-#include "model/geometry/angle_units.h"
 #include "model/outline/wall_outline.h"
 
 #include <cmath>
 
+#include "model/geometry/angle_units.h"
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/outline/outline_offsets.h"
@@ -36,7 +36,6 @@ struct RowWork {
   Vec up[kElementRowCapacity + 1];
   Vec step[kElementRowCapacity + 1];
 };
-
 
 // The build walks on offsets from the reference point (`origin`, m), each
 // point rounded once when the origin is added: a walk on coordinates some

@@ -15,7 +15,6 @@
 namespace taskfile {
 namespace {
 
-
 // The first step of the chain: the bearing-capacity factors by method m and
 // design situation s.
 void bearingFactorDefaults() {
