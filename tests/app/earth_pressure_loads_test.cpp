@@ -136,7 +136,7 @@ constexpr double kPrintedRatio = 0.0011;
 
 // The first "Ausnutzung" or "Sicherheit" of each check of kLoadedChecks in
 // the summary, with its kind (true for a utilisation); a check printed as
-// "-" (not computed) is left out.
+// "-" (not computed; "-," before a joint's next check) is left out.
 std::map<std::string, std::pair<bool, double>> loadedCheckValues(const Outcome& r) {
   std::map<std::string, std::pair<bool, double>> out;
   for (const std::string& l : reporttext::splitLines(r.out)) {
@@ -145,7 +145,10 @@ std::map<std::string, std::pair<bool, double>> loadedCheckValues(const Outcome& 
       const Lines t = tokens(l.substr(std::string(check).size()));
       for (size_t i = 0; i + 1 < t.size(); ++i) {
         if (t[i] != "Ausnutzung" && t[i] != "Sicherheit") continue;
-        if (t[i + 1] != "-") out[check] = {t[i] == "Ausnutzung", number(t[i + 1])};
+        // A joint's checks stand on one line, "Gleiten Sicherheit -, Kippen ...".
+        std::string value = t[i + 1];
+        if (!value.empty() && value.back() == ',') value.pop_back();
+        if (value != "-") out[check] = {t[i] == "Ausnutzung", number(value)};
         break;
       }
     }
@@ -193,7 +196,9 @@ void expectRaisedLoadsNeverLower(const std::string& name, const std::function<vo
     start();
     fixture::scaleLineAndSurfaceLoads(factors[k]);
     const Outcome r = calculateEarthPressureLoads(folder, name + "-" + std::to_string(k));
-    if (r.exitCode != 0 && r.exitCode != 3) {
+    // Status 3 leaves a check out and 4 prints a value wider than its field;
+    // both have computed the earth pressure.
+    if (r.exitCode != 0 && r.exitCode != 3 && r.exitCode != 4) {
       ADD_FAILURE() << r.name << " refused:\n" << r.out;
       return;
     }
