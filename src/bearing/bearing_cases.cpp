@@ -154,8 +154,12 @@ void storeBearingCaseResult(const int& slot) {
   r.secondFlag = 0;
 
   if (slot == 5) {
+    // The eccentricity with the kern class it was classified in: the class
+    // is what the verdict judges, and record 1 may hold no other pass (the
+    // variants the slot rules keep there failed).
     BearingCaseRecord& first = BearingCases.record[1];
     first.eccentricity = BearingCheck.eccentricity;
+    first.eccentricityClass = BearingCheck.eccentricityClass;
     first.eccentricityCombination = BearingWork.combination;
     return;
   }

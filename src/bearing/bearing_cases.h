@@ -7,7 +7,8 @@
 //   slot 3 -> record 3: the load without its variable part
 //   slot 4 -> record 4: a pass no other rule kept
 //   slot 5 -> record 1: only the largest eccentricity of the first load
-//             combination (two fields); record 5 gets its stored flag
+//             combination, with its kern class and combination (three
+//             fields); record 5 gets its stored flag
 //   record 6: never filled by the checks; the report reads its stored flag
 //
 // Units as in BearingWork: m, kN/m, kN/m2, kN/m3, radians unless a field

@@ -12,6 +12,10 @@
 //   out, with exit status 3 and its reason, while sliding and the
 //   eccentricity, which need no body, are computed (the eccentricity
 //   checked by hand against the resultant of the summary);
+// - a resultant beyond the second kern width (b/3) in a run whose bearing
+//   check has no failure body fails its eccentricity check (generated wall
+//   207 with a load on its foundation, the lines begun just in front of
+//   it);
 // - under warning 3522 field 1 of the results line is blank, also where the
 //   set with the variable loads meets the base;
 // - a slip circle whose body has no width (warning 4626) is skipped and
@@ -44,6 +48,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +60,7 @@
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_file_layout.h"
+#include "support/plausible_walls.h"
 #include "support/task_fixture.h"
 #include "support/test_env.h"
 
@@ -225,6 +231,61 @@ TEST(CheckDeadEnds, BearingCheckWithoutFailureBodyIsLeftOutWithItsReason) {
   ASSERT_TRUE(std::isfinite(e)) << out;
   EXPECT_NEAR(std::fabs(e), 0.426f, 0.02f) << out;
   EXPECT_NEAR(std::stof(fieldCheckDeadEnds(r.line, 4)), e, 0.0006f) << r.line;
+}
+
+// Generated wall 207 (a base of 2.60 m from x 14.904 to 17.504 m) under
+// bearing method 1 without its variable loads, with a permanent load of
+// 1000 kN/m on its foundation's top 3 cm behind the front (x 14.934 m, y
+// 17.5 m) and every line begun at x 13.704 m: the failure body of variant 3
+// (ground at the base's level) leaves the ground line in front (warning
+// 1026), the one of variant 4 is computed, and the bearing check, whose
+// governing case has no body, is left out (status 3).
+// The resultant on the base stands at x = 15.113 m (set 1 of the summary;
+// no earth resistance in front), e = 16.204 - 15.113 = 1.091 m, beyond
+// b / 3 = 0.867 m: the check fails, as the summary, the line and the
+// report say, with warning 21. The eccentricity had been taken into the
+// governing case without its kern class, which the verdict read as within
+// every limit: "Exzentrizität 1.091 m, e (m)", passed.
+TEST(CheckDeadEnds, EccentricityBeyondTheSecondKernWithoutFailureBodyFails) {
+  plausible::makePlausibleWall(207);
+  CalcOptions.bearingMethod = 1;
+  fixture::removeVariableLoads();
+  CalcOptions.wallLoadsOn = kYes;
+  const int k = ++LoadTables.wallLoadCount;
+  LoadTables.wallLoadX[k] = 14.934f;
+  LoadTables.wallLoadY[k] = 17.5f;
+  LoadTables.wallLoadForce(k, kLoadH) = 0.0f;
+  LoadTables.wallLoadForce(k, kLoadV) = 1000.0f;
+  LoadTables.wallLoadFlag[k] = kPermanentLoad;
+  fixture::beginLinesAt(13.704f);
+  const TaskRun r = runTask("kernweite-ohne-bruchkoerper", kCheckDeadEndsExitCheckNotComputed);
+  const std::string& out = r.run.out;
+  for (const char* warning : {"Warnung 1026 ", "Warnung 1062 ", "Warnung 21 "})
+    EXPECT_TRUE(containsCheckDeadEnds(out, warning)) << warning << "\n" << out;
+  EXPECT_TRUE(containsCheckDeadEnds(out, "Grundbruch (Verfahren 1): -\n")) << out;
+  EXPECT_TRUE(containsCheckDeadEnds(r.run.err, "kein Bruchk\xc3\xb6rper gebildet werden (Warnung 1026)")) << r.run.err;
+
+  // By hand from the summary's set 1: e = (14.904 + 17.504) / 2 - x.
+  const size_t set1 = out.find("\n   1     1    0 ");
+  ASSERT_NE(set1, std::string::npos) << out;
+  std::istringstream row(out.substr(set1 + 1));
+  int set = 0, situation = 0, variant = 0;
+  float H = 0.0f, V = 0.0f, x = 0.0f;
+  row >> set >> situation >> variant >> H >> V >> x;
+  ASSERT_TRUE(row) << out;
+  const float eByHand = 16.204f - x;
+  EXPECT_GT(eByHand, 2.6f / 3.0f);
+  EXPECT_LT(eByHand, 2.6f / 2.0f);
+  const float e = numberAfter(out, "Kippen Sohle: Exzentrizit\xc3\xa4t ");
+  ASSERT_TRUE(std::isfinite(e)) << out;
+  EXPECT_NEAR(e, eByHand, 0.002f) << out;
+  EXPECT_TRUE(containsCheckDeadEnds(out, "Kippen Sohle: Exzentrizit\xc3\xa4t 1.091 m, au\xc3\x9f"
+                                         "erhalb der zweiten Kernweite: Nachweis nicht erf\xc3\xbcllt\n"))
+      << out;
+  EXPECT_NEAR(std::stof(fieldCheckDeadEnds(r.line, 4)), e, 0.0006f) << r.line;
+  const std::vector<std::string> lines = linesWith(r.report, "e (m)  1,091");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(containsCheckDeadEnds(lines[0], "au\xc3\x9f" "erhalb der zweiten Kernweite")) << lines[0];
 }
 
 // A permanent load on the wall pushes the resultant of the set without the

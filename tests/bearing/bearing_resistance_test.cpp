@@ -265,6 +265,7 @@ TEST_F(BearingCheckTest, CaseRecordsKeepThePassInTheirOrder) {
   W.spiralX[3] = -4.0f;
   BearingCheck.bearingValue = 2.5f;
   BearingCheck.eccentricity = 0.1f;
+  BearingCheck.eccentricityClass = 1.0f;
   PartialFactors.brgFrictionFactorRun = 1.25f;
   PartialFactors.brgCohesionFactorRun = 1.25f;
   const float phi = W.phi;
@@ -287,12 +288,17 @@ TEST_F(BearingCheckTest, CaseRecordsKeepThePassInTheirOrder) {
   EXPECT_EQ(W.phi, phi);
   EXPECT_EQ(W.c, 13.0f);
 
-  // Slot 5 changes only the eccentricity and its combination in record 1.
+  // Slot 5 changes only the eccentricity, its kern class and its
+  // combination in record 1: the class stands with the eccentricity, also
+  // where record 1 holds no pass of its own.
+  EXPECT_EQ(r.eccentricityClass, 1.0f);
   BearingCheck.eccentricity = 0.3f;
+  BearingCheck.eccentricityClass = 2.0f;
   BearingCheck.bearingValue = 9.0f;
   W.combination = 1;
   storeBearingCaseResult(5);
   EXPECT_EQ(r.eccentricity, 0.3f);
+  EXPECT_EQ(r.eccentricityClass, 2.0f);
   EXPECT_EQ(r.eccentricityCombination, 1);
   EXPECT_EQ(r.bearingValue, 2.5f);
   EXPECT_EQ(BearingCases.record[5].storedFlag, 1);

@@ -322,7 +322,37 @@ void extendLast(X&& x, Y&& y, int n, float dx) {
   y(n) = static_cast<float>(y(n) + slope * dx);
 }
 
+// The line of n points x(k), y(k) begun at x0 (beginLinesAt); n becomes
+// its new count.
+template <class X, class Y>
+void beginAt(X&& x, Y&& y, int& n, float x0) {
+  if (n < 2 || !(x(1) < x0) || !(x(n) > x0)) return;
+  int last = 1;  // the last point at or left of x0
+  while (x(last + 1) <= x0) ++last;
+  const double share = (static_cast<double>(x0) - x(last)) / (static_cast<double>(x(last + 1)) - x(last));
+  const float y0 = static_cast<float>(y(last) + share * (static_cast<double>(y(last + 1)) - y(last)));
+  const int dropped = last - 1;  // points 1 .. last go, x0 takes point 1
+  for (int k = last + 1; k <= n; ++k) {
+    x(k - dropped) = x(k);
+    y(k - dropped) = y(k);
+  }
+  n -= dropped;
+  x(1) = x0;
+  y(1) = y0;
+}
+
 }  // namespace
+
+void beginLinesAt(float x0) {
+  SoilLayersRecord& s = SoilLayers;
+  beginAt([&](int k) -> float& { return s.groundLineX[k]; }, [&](int k) -> float& { return s.groundLineY[k]; },
+          s.groundLinePointCount, x0);
+  for (int b = 0; b <= s.layerCount; ++b)
+    beginAt([&](int k) -> float& { return s.boundaryX(b, k); }, [&](int k) -> float& { return s.boundaryY(b, k); },
+            s.boundaryPointCount[b], x0);
+  WaterLinesRecord& w = WaterLines;
+  beginAt([&](int k) -> float& { return w.gwX[k]; }, [&](int k) -> float& { return w.gwY[k]; }, w.gwPointCount, x0);
+}
 
 void drawLinesFurther(float dx) {
   SoilLayersRecord& s = SoilLayers;

@@ -145,6 +145,13 @@ void shiftTask(float dx, float dy);
 // changes: the soil behind the old end is the soil that was there.
 void drawLinesFurther(float dx);
 
+// The task's lines begun at `x` (m): the ground line (its table and
+// boundary 0), every lower layer boundary and the groundwater line lose
+// their points left of x and begin at x, at their height there (linear
+// between the points on either side). A line that begins at or right of
+// x, or that ends left of it, stays as it is.
+void beginLinesAt(float x);
+
 // The line and surface loads multiplied by `factor` (their values, not
 // their places or flags).
 void scaleLineAndSurfaceLoads(float factor);
