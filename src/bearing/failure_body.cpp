@@ -486,6 +486,11 @@ bool passWithSoil(bool clearState) {
 void iterateFailureBody() {
   BearingWorkRecord& W = BearingWork;
   const int count = layerCount();
+  // The ground inclination of the body is read by the active wedge before
+  // the spiral sets it: within this call the pass before gives it, but the
+  // first pass starts on level ground, never on what the variant or
+  // combination before left behind.
+  W.beta = 0.0f;
   W.phi = 0.0f;
   W.previousPhi = 0.0f;
   W.gamma = 0.0f;

@@ -16,7 +16,9 @@
 // Builds the body for the current case and variant: at most 200 counted
 // passes until phi changes by no more than 3 % (0.1 % with
 // finePhiTolerance), then a final pass. Leaves phi (rad), gamma (kN/m3), c (kN/m2) and the
-// points (m) in BearingWork.
+// points (m) in BearingWork. The ground inclination beta (rad), which each
+// pass's active wedge takes from the pass before, starts at 0 in every call:
+// a body depends on its own case and variant, not on the one built before it.
 void iterateFailureBody();
 
 // One pass: effective base, load inclination, wedge angle and the three parts.
