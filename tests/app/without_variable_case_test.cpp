@@ -553,4 +553,24 @@ TEST(WithoutVariableLoads, TheEccentricityWithoutAFailureBodyKeepsItsKernClass) 
   EXPECT_GT(compareWithAndWithout(folder, what, start), 0);
 }
 
+// Generated wall 208 under bearing method 3: the ground inclination of the
+// failure body (BearingWork.beta) carried over from one pass to the next,
+// so that variant 3 of the combination with the variable loads began its
+// phi iteration at the beta combination 1 left (0.0511 rad) where the task
+// without them began at 0; within method 3's 3 % tolerance on phi the
+// iteration stopped at 0.53075 rad instead of 0.53089 rad, and the case
+// without the variable loads listed a bearing pressure of 798.80 against
+// the task's 799.57 kN/m2, Rk 1918.59 against 1920.43 kN/m.
+TEST(WithoutVariableLoads, EachPassBeginsWithoutTheGroundInclinationOfThePassBefore) {
+  const fs::path folder = programrun::freshFolder("ohne-veraenderliche-neigung-vorlauf");
+  fs::create_directories(folder / "daten");
+  const std::string what = "seed 208, bearing method 3: " + plausible::describePlausibleWall(208);
+  EXPECT_GT(compareWithAndWithout(folder, what,
+                                  [] {
+                                    plausible::makePlausibleWall(208);
+                                    CalcOptions.bearingMethod = 3;
+                                  }),
+            0);
+}
+
 }  // namespace
