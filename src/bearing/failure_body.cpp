@@ -326,8 +326,12 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
         noteMissingExit(Lp);
         return failSwitch(kMsgExitBeyondGround);
       } else if (W.variant == 4) {
+        // "Diese Variante wird nicht berechnet": the variant ends here, with
+        // the check left on for the other variants. Without the error state
+        // the passive wedge would take the spiral of an earlier pass.
         noteMissingExit(Lp);
         reportMessage(kMsgNoExitOnRealGround);
+        ProgramControl.programState = kStateError;
         return;
       } else {
         noteMissingExit(Lp);
