@@ -326,8 +326,12 @@ void buildLogSpiralZone(const float& psi, const float& theta1, const float& /*th
         noteMissingExit(Lp);
         return failSwitch(kMsgExitBeyondGround);
       } else if (W.variant == 4) {
+        // "Diese Variante wird nicht berechnet": the variant ends here, with
+        // the check left on for the other variants. Without the error state
+        // the passive wedge would take the spiral of an earlier pass.
         noteMissingExit(Lp);
         reportMessage(kMsgNoExitOnRealGround);
+        ProgramControl.programState = kStateError;
         return;
       } else {
         noteMissingExit(Lp);
@@ -486,6 +490,11 @@ bool passWithSoil(bool clearState) {
 void iterateFailureBody() {
   BearingWorkRecord& W = BearingWork;
   const int count = layerCount();
+  // The ground inclination of the body is read by the active wedge before
+  // the spiral sets it: within this call the pass before gives it, but the
+  // first pass starts on level ground, never on what the variant or
+  // combination before left behind.
+  W.beta = 0.0f;
   W.phi = 0.0f;
   W.previousPhi = 0.0f;
   W.gamma = 0.0f;

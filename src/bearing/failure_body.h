@@ -16,7 +16,9 @@
 // Builds the body for the current case and variant: at most 200 counted
 // passes until phi changes by no more than 3 % (0.1 % with
 // finePhiTolerance), then a final pass. Leaves phi (rad), gamma (kN/m3), c (kN/m2) and the
-// points (m) in BearingWork.
+// points (m) in BearingWork. The ground inclination beta (rad), which each
+// pass's active wedge takes from the pass before, starts at 0 in every call:
+// a body depends on its own case and variant, not on the one built before it.
 void iterateFailureBody();
 
 // One pass: effective base, load inclination, wedge angle and the three parts.
@@ -43,7 +45,9 @@ void buildActiveWedge(float& psi, float& theta1, float& theta2);
 // Under method 9 a body that ends short of the plane of the terrain
 // inclination comes out on the base plane, Lp from A (m, BearingWork).
 // restart is always 0 on return. Errors 1026, 1027, 1028, 1029, 1030
-// (switch 2), 1031; message 1064 for variant 4 without an exit point.
+// (switch 2), 1031; under variant 4 a body without an exit point raises
+// message 1064 and leaves the error state (the variant is not computed;
+// the check stays on for the others).
 void buildLogSpiralZone(const float& psi, const float& theta1, const float& theta2, int& restart);
 
 // The passive wedge from the last spiral point to P and A.

@@ -503,54 +503,53 @@ TEST(WithoutVariableLoads, EveryKindOfFrontResistanceOnGeneratedWalls) {
   EXPECT_GT(compared, 0);
 }
 
-// The line of `r`'s report under "Lage der Resultierenden und Kippen" that
-// gives the eccentricity of the first case listed (the case with the
-// variable loads, or the task's one case); empty when there is none.
-Entry firstEccentricityLine(const Outcome& r) {
-  for (const Section& s : checkSections(r.report)) {
-    if (s.name != "Lage der Resultierenden und Kippen") continue;
-    for (const Entry& e : entriesOf(s, false))
-      if (e.label == "e (m)") return e;
-  }
-  return {};
-}
-
 // Generated wall 207 under bearing method 1: in the combination with the
-// variable loads no failure body comes through (warnings 1026, 1064, 1062:
-// the body of variant 3 leaves the ground line in front, the one of variant
-// 4 finds no exit on the true ground), and the bearing check is left out
-// (status 3). The eccentricity of that combination, 0.041 m of a base of
-// 2.60 m, is taken into record 1 on its own, and its kern class was not:
-// the summary said "Kippen Sohle: Exzentrizität 0.041 m, e (m)" and the
-// report "e (m)  0,041       e (m)", the text of no class, while the case
-// without the variable loads (0.031 m, the resistance alone) has its class.
-// The eccentricity is the resultant's place on the base and needs no body:
-// its class stands with it wherever it stands, and the task without its
-// variable loads shows what the case without them shows.
-TEST(WithoutVariableLoads, TheEccentricityWithoutAFailureBodyKeepsItsKernClass) {
+// variable loads the body of variant 3 leaves the ground line in front
+// (warning 1026) and the one of variant 4 finds no exit on the true ground
+// (1064, "Diese Variante wird nicht berechnet"). Variant 4 once went on with
+// the spiral of an earlier pass and was stored as a pass of its own, so the
+// combination counted as computed and the run ended with status 3, the
+// bearing check left out ("Grundbruch (Verfahren 1): -", the eccentricity
+// 0.041 m "innerhalb der ersten Kernweite (b/6)"). Variant 4 is now not
+// computed (1063): no variant comes through, and as the body needs the
+// ground line to begin at x = 7.50 m, left of its first point, the run is
+// refused and names that x (1088), as any task whose ground line is too
+// short in front. (The kern class of an eccentricity without a failure
+// body: tests/app/check_dead_ends_test.cpp and
+// tests/bearing/bearing_resistance_test.cpp.)
+TEST(WithoutVariableLoads, BodiesThatMissAShortLineInFrontRefuseTheRun) {
   const fs::path folder = programrun::freshFolder("kernweite-ohne-bruchkoerper");
   fs::create_directories(folder / "daten");
-  const auto start = [] {
-    plausible::makePlausibleWall(207);
-    CalcOptions.bearingMethod = 1;
-  };
   const std::string what = "seed 207, bearing method 1: " + plausible::describePlausibleWall(207);
   SCOPED_TRACE(what);
-  start();
+  plausible::makePlausibleWall(207);
+  CalcOptions.bearingMethod = 1;
   const Outcome with = calculateWithoutVariableCase(folder, "mit");
-  ASSERT_EQ(with.status, 3) << with.out;
-  for (const char* warning : {"Warnung 1026 ", "Warnung 1064 ", "Warnung 1062 "})
-    EXPECT_NE(with.out.find(warning), std::string::npos) << warning << "\n" << with.out;
-  EXPECT_NE(with.out.find("Grundbruch (Verfahren 1): -\n"), std::string::npos) << with.out;
-  // |e| = 0.041 m within b / 6 = 0.433 m.
-  EXPECT_NE(with.out.find("Kippen Sohle: Exzentrizität 0.041 m, innerhalb der ersten Kernweite (b/6)\n"),
-            std::string::npos)
-      << with.out;
-  const Entry e = firstEccentricityLine(with);
-  ASSERT_EQ(e.values.size(), 1u) << with.out;
-  EXPECT_NEAR(e.values[0], 0.041, 1e-9);
-  EXPECT_EQ(e.rest, "innerhalb der ersten Kernweite (b/6)");
-  EXPECT_GT(compareWithAndWithout(folder, what, start), 0);
+  EXPECT_EQ(with.status, 1) << with.out;
+  for (const char* message :
+       {"Warnung 1026 ", "Warnung 1064 ", "Warnung 1062 ", "Warnung 1063 ", "Fehler 1088 ", "mindestens x = 7.50 "})
+    EXPECT_NE(with.out.find(message), std::string::npos) << message << "\n" << with.out;
+  EXPECT_EQ(with.out.find("Grundbruch (Verfahren 1)"), std::string::npos) << with.out;
+}
+
+// Generated wall 208 under bearing method 3: the ground inclination of the
+// failure body (BearingWork.beta) carried over from one pass to the next,
+// so that variant 3 of the combination with the variable loads began its
+// phi iteration at the beta combination 1 left (0.0511 rad) where the task
+// without them began at 0; within method 3's 3 % tolerance on phi the
+// iteration stopped at 0.53075 rad instead of 0.53089 rad, and the case
+// without the variable loads listed a bearing pressure of 798.80 against
+// the task's 799.57 kN/m2, Rk 1918.59 against 1920.43 kN/m.
+TEST(WithoutVariableLoads, EachPassBeginsWithoutTheGroundInclinationOfThePassBefore) {
+  const fs::path folder = programrun::freshFolder("ohne-veraenderliche-neigung-vorlauf");
+  fs::create_directories(folder / "daten");
+  const std::string what = "seed 208, bearing method 3: " + plausible::describePlausibleWall(208);
+  EXPECT_GT(compareWithAndWithout(folder, what,
+                                  [] {
+                                    plausible::makePlausibleWall(208);
+                                    CalcOptions.bearingMethod = 3;
+                                  }),
+            0);
 }
 
 }  // namespace

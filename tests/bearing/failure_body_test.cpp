@@ -17,6 +17,7 @@
 #include "failure_body_model.h"
 #include "kit/graphics/graphics.h"
 #include "kit/graphics/recording.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/shell_state.h"
 #include "kit/gui/frame_surface.h"
 #include "kit/gui/frames.h"
@@ -241,6 +242,40 @@ TEST_F(FailureBodyTest, AveragedFrictionConvergesOnTwoLayers) {
     EXPECT_NEAR(deg(BearingWork.phi), deg(built), 0.03f * deg(built));
     // The surcharge beside the base: 0.001 m of soil over the body's width.
     EXPECT_NEAR(BearingWork.surchargeQ0, 18.0f * 0.001f, 1e-4f);
+  }
+}
+
+// The active wedge reads the ground inclination beta before the spiral sets
+// it for the pass. Under every method the body of one task is the same to
+// the bit whether the call begins after a fresh start or after a pass that
+// left beta at 0.3 rad (a variant or combination before on falling ground):
+// each call starts on level ground. Before the call cleared beta, the first
+// pass took the leftover and the iteration of phi could stop elsewhere.
+TEST_F(FailureBodyTest, TheBodyDoesNotDependOnThePassBefore) {
+  struct Body {
+    float phi, gamma, xP, yP, opening;
+  };
+  const auto build = [](int method, float leftBeta) {
+    clearMessages();
+    bearingtest::buildBearingModel(method, true);
+    BearingWork.beta = leftBeta;
+    computeEffectiveBase();
+    CheckGroundLine ground{};
+    buildFailureGroundLine(ground);
+    iterateFailureBody();
+    return Body{BearingWork.phi, BearingWork.gamma, BearingWork.xP, BearingWork.yP, BearingWork.spiralOpening};
+  };
+  for (int method = 1; bearingMethodTraits(method).number == method; ++method) {
+    SCOPED_TRACE(method);
+    const Body fresh = build(method, 0.0f);
+    const int state = ProgramControl.programState;
+    const Body after = build(method, 0.3f);
+    EXPECT_EQ(ProgramControl.programState, state);
+    EXPECT_EQ(after.phi, fresh.phi);
+    EXPECT_EQ(after.gamma, fresh.gamma);
+    EXPECT_EQ(after.xP, fresh.xP);
+    EXPECT_EQ(after.yP, fresh.yP);
+    EXPECT_EQ(after.opening, fresh.opening);
   }
 }
 
