@@ -59,9 +59,10 @@ void evaluateLayerLevelsAt(const float& x, const float& y);
 // boundary of layer L becomes that layer's exit.
 void intersectEnvelopeWithBoundary(const int& layer);
 
-// First pass, once a slip line is through the top layer: a line load or the
-// edge of a strip load between this wedge's top end and the previous one
-// gets a wall point of its own. x, y, dx, dy, ds (m) are the step's point and
+// First pass, once a slip line is through the top layer: the line loads and
+// the edges of strip loads between this wedge's top end and the previous one
+// end their ranges on the wall back at the step's point, one wall point for
+// all of them (their ordinates, kN/m2, over the range from its top). x, y, dx, dy, ds (m) are the step's point and
 // extent, previousLineExit / previousStripExit (m) the last top ends seen.
 // answer: 0 nothing changed; 1 a point was added, carry on with the segment
 // that follows it; 2 the step was cut in half and must be walked again.

@@ -121,36 +121,41 @@ void refineWallBackAtLoads(const int& point, float& x, float& y, float& dx, floa
     return height != 0.0f ? P / height : 0.0f;
   };
 
+  // Every load whose end the exit passed within this step ends its range at
+  // the step's point, lines and strips alike: the first one found names the
+  // point, the others share it. Taken one a step, the second of two ends
+  // passed in one step was never a candidate again (the exit had gone past
+  // it) and its load was lost: a strip of 90 to 154 kN/m2 beside a variable
+  // strip ending 0.10 m before it gave the case with the variable loads less
+  // earth pressure than the case without them.
+  int code = 0;
   for (int j = 1; j <= nLine; ++j) {
     w.lineLoadHeel[j] = heel;
     const float xl = JointWorkArrays.runLineX[j];
     if (!candidate(xl, previousLineExit)) continue;
-    if (halve(xl, previousLineExit)) return;
-    if (!insertRunPoint(point, x, y, -(200 + j), friction, 0)) return;
+    if (code == 0 && halve(xl, previousLineExit)) return;
+    if (code == 0 && !insertRunPoint(point, x, y, -(200 + j), friction, 0)) return;
+    if (code == 0) code = -(200 + j);
     w.lineLoadOrdinate[j] = std::max(0.0f, ordinate(JointWorkArrays.runLineLoad[j], w.lineLoadTop[j], y));
     w.lineLoadHeel[j] = y;
     w.lineLoadBottom[j] = y;
-    previousLineExit = xs;
-    answer = 1;
-    return;
   }
   for (int j = 1; j <= nStrip; ++j) {
     w.stripLoadHeel[j] = heel;
     const float xe = JointWorkArrays.runStripX(j, 2);
     if (!candidate(xe, previousStripExit)) continue;
-    if (halve(xe, previousStripExit)) return;
-    if (!insertRunPoint(point, x, y, -(300 + j), friction, 0)) return;
+    if (code == 0 && halve(xe, previousStripExit)) return;
+    if (code == 0 && !insertRunPoint(point, x, y, -(300 + j), friction, 0)) return;
+    if (code == 0) code = -(300 + j);
     const float width = w.stripSpreadWidth[j];
     w.stripTopOrdinate[j] = ordinate(JointWorkArrays.runStripLoad(j, 1) * width, w.stripLoadTop[j], y);
     w.stripBottomOrdinate[j] = ordinate(JointWorkArrays.runStripLoad(j, 2) * width, w.stripLoadTop[j], y);
     w.stripLoadHeel[j] = y;
     w.stripLoadBottom[j] = y;
-    previousStripExit = xs;
-    answer = 1;
-    return;
   }
   previousLineExit = xs;
   previousStripExit = xs;
+  if (code != 0) answer = 1;
 }
 
 void addLoadsAboveWall() {

@@ -434,5 +434,58 @@ const uint64_t kNearLoadSeeds[] = {4, 45, 78};
 INSTANTIATE_TEST_SUITE_P(NearLoads, LoadsOnGeneratedWall, testing::ValuesIn(kNearLoadSeeds),
                          [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
+// The earth pressure's H of each "# Resultierende des Erddrucks" that prints
+// both cases: (with the variable loads, without them, after "Ohne
+// veränderliche Lasten:"), kN/m.
+std::vector<std::pair<double, double>> variableCasePairs(const Outcome& r) {
+  std::vector<std::pair<double, double>> out;
+  std::string section;
+  bool without = false;
+  double with = 0.0;
+  for (const std::string& l : r.report) {
+    if (startsWith(l, "# ")) {
+      section = l;
+      without = false;
+    }
+    if (section != "# Resultierende des Erddrucks") continue;
+    if (startsWith(l, "Ohne ver")) without = true;
+    if (!startsWith(l, "Kraft H, V (kN/m)")) continue;
+    const Lines t = tokens(l.substr(std::string("Kraft H, V (kN/m)").size()));
+    if (t.empty()) continue;
+    if (without)
+      out.push_back({with, number(t[0])});
+    else
+      with = number(t[0]);
+  }
+  return out;
+}
+
+// Generated walls whose case with the variable loads took less earth
+// pressure than the case without them: the wedges' exit on the ground passed
+// the ends of two strips within one step (at a corner of the wall back,
+// where it jumped by 0.25 m), the first strip took the step's point for the
+// end of its range and the second was never taken. Seed 145 lost a
+// permanent strip of 90 to 154 kN/m2 beside a variable one (H 85.67 kN/m
+// with the variable loads against 105.83 without them; 155.25 now).
+const uint64_t kVariableCaseSeeds[] = {145};
+
+class VariableLoadsOnGeneratedWall : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(VariableLoadsOnGeneratedWall, NeverLowerTheEarthPressure) {
+  const uint64_t seed = GetParam();
+  plausible::makePlausibleWall(seed);
+  leaveOutSlopeAndSettlement();
+  const fs::path folder = programrun::freshFolder("veraenderlich-" + std::to_string(seed));
+  const Outcome r = calculateEarthPressureLoads(folder, "erzeugt-" + std::to_string(seed));
+  ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+  const auto pairs = variableCasePairs(r);
+  ASSERT_FALSE(pairs.empty()) << r.out;
+  for (size_t i = 0; i < pairs.size(); ++i)
+    EXPECT_GE(pairs[i].first, pairs[i].second - kPrinted) << "resultant " << i + 1 << " with the variable loads";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, VariableLoadsOnGeneratedWall, testing::ValuesIn(kVariableCaseSeeds),
+                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
 
 }  // namespace
