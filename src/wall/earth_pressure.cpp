@@ -51,6 +51,7 @@ struct Pass {
   float previousLineExit = 0.0f, previousStripExit = 0.0f;
   bool stepRecorded = false;
   float overhangReduction = 0.0f;
+  bool wallMetAbove = false;  // Segment::wallMet of the segment walked last
 };
 
 // State of the current segment of the wall back.
@@ -61,6 +62,7 @@ struct Segment {
   float delta = 0.0f;  // wall friction, lowered to the capped phi met
   float dx = 0.0f, dy = 0.0f, ds = 0.0f, s = 0.0f;
   bool wallMet = false;  // a failure line of this segment has met the wall
+  bool endsAtCutLineTop = false;  // its wall back's end is where a cut line meets it
 };
 
 // State of the current step.
@@ -95,6 +97,15 @@ void keepSoilRuns() {
 bool startsAtLoadPoint(int i) {
   const int kind = std::abs(RunIndices.pointKind[i - 1]);
   return kind > 200 && kind < 400;
+}
+
+// The end of the wall back's segment that segment i is a piece of: past
+// the points that only mark a load's range (startsAtLoadPoint), at most to
+// the heel (run point runFirstFoundation).
+int wallBackSegmentEnd(int i) {
+  const int last = std::min(RunIndices.runFirstFoundation, kOutlineCopyCapacity);
+  while (i < last && startsAtLoadPoint(i + 1)) ++i;
+  return i;
 }
 
 // The dry-stacked wall's limit line: a step beyond it lies outside the wall.
@@ -241,7 +252,7 @@ void addWedgeWeight(const Pass& P, const Step& T, int L, float x0, float y0, flo
 void addColumnStress(const Pass& P, const Segment& S, int L, int bottomLayer, float y0, float yx, float& sigmaV) {
   const WedgeWorkRecord& w = WedgeWork;
   const float bottom = L == bottomLayer ? y0 : w.boundaryLevel[std::min(soilRunBottom(L) + 1, kLayerCapacity)];
-  const float top = (RunIndices.pointFailureLineTop[S.i] == 1 || S.wallMet) ? yx : w.boundaryLevel[L];
+  const float top = (S.endsAtCutLineTop || S.wallMet) ? yx : w.boundaryLevel[L];
   const float g = layers::gamma(L), gb = layers::gammaBuoyant(L);
   // Without groundwater the whole column weighs with the unit weight above water.
   if (!P.waterOn) {
@@ -805,7 +816,13 @@ bool setUpSegment(Pass& P, Segment& S) {
   S.dx = (X[i] - X[i - 1]) / static_cast<float>(n);
   S.dy = (Y[i] - Y[i - 1]) / static_cast<float>(n);
   S.ds = S.s / static_cast<float>(n);
-  S.wallMet = false;
+  // A piece of the wall back split off by a load's point goes on with what
+  // the piece above it met, and ends where the wall back's segment does: a
+  // load's range, whatever its size, took the minimum earth pressure's
+  // column on the wall away from the steps below its point (seed 252: H
+  // 12.23 without the loads, 11.86 with them).
+  S.wallMet = startsAtLoadPoint(i) && P.wallMetAbove;
+  S.endsAtCutLineTop = RunIndices.pointFailureLineTop[wallBackSegmentEnd(i)] == 1;
   return true;
 }
 
@@ -1147,11 +1164,15 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
   for (int i = 2; i <= RunIndices.runFirstFoundation && i <= kOutlineCapacity; ++i) {
     Segment S;
     S.i = i;
-    if (!setUpSegment(P, S)) continue;
+    if (!setUpSegment(P, S)) {
+      if (!startsAtLoadPoint(i)) P.wallMetAbove = false;
+      continue;
+    }
     if (!walkSegment(P, S)) {
       leave();
       return;
     }
+    P.wallMetAbove = S.wallMet;
   }
   finishPass(P);
   leave();
