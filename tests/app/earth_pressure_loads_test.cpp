@@ -298,10 +298,11 @@ INSTANTIATE_TEST_SUITE_P(Slopes, LoadOnRisingGround,
 // switched off is no load, so a hair of one gives the earth pressure
 // without it to the printed figures (its own share is at most the load
 // itself); and each larger load never lowers it. The load's points on the
-// wall back part the steps of the soil's own wedges: H above the
+// wall back parted the steps of the soil's own wedges: H above the
 // foundation 7.31 without a load, 7.20 under a line load of 0.001 kN/m 3 m
-// behind the top, 7.28 at 1 m and 1.44 m (the line loads at 0.25 to 3 m
-// and the strips at 0.25 to 1.44 m fail); disabled until that is mended.
+// behind the top, 7.28 at 1 m and 1.44 m, and, walked on the segment's
+// steps, 7.29 at 1.92 m where a step's wedges saw the wall back from the
+// load's point within it.
 struct HairLoad {
   float at;
   bool strip;
@@ -340,7 +341,7 @@ TEST_P(HairLoadOnSteepGround, GivesTheEarthPressureWithoutItAndRaisedNeverLowers
     EXPECT_NEAR(H[1][i].first, H[0][i].first, kPrinted + 0.001) << "resultant " << i + 1 << " under a load of 0.001";
 }
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_Distances, HairLoadOnSteepGround,
+INSTANTIATE_TEST_SUITE_P(Distances, HairLoadOnSteepGround,
                          testing::Values(HairLoad{0.25f, false}, HairLoad{0.5f, false}, HairLoad{1.0f, false},
                                          HairLoad{1.44f, false}, HairLoad{1.92f, false}, HairLoad{3.0f, false},
                                          HairLoad{0.25f, true}, HairLoad{1.0f, true}, HairLoad{1.44f, true},
@@ -495,11 +496,23 @@ INSTANTIATE_TEST_SUITE_P(NearLoads, LoadsOnGeneratedWall, testing::ValuesIn(kNea
 // the load's point losing the wall met above it (12.23 -> 12.22 since);
 // seed 122 4.83 -> 4.81 on the second; seed 137 5.13 -> 5.12 and seed 260
 // 2.56 -> 2.51 on the fourth; seed 126 the bearing utilisation 0.3549 ->
-// 0.353. What is left is the step grid a load's points part (the steps of
-// a piece walked on its own); disabled until that is mended.
-const uint64_t kLoweringLoadSeeds[] = {252, 122, 137, 260, 126};
+// 0.353. The earth pressure's part was the step grid a load's points
+// parted (the steps of a piece walked on its own, its wedges seeing the
+// wall back from the load's point).
+const uint64_t kLoweringLoadSeeds[] = {252, 122, 137, 260};
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_LoweringLoads, LoadsOnGeneratedWall, testing::ValuesIn(kLoweringLoadSeeds),
+INSTANTIATE_TEST_SUITE_P(LoweringLoads, LoadsOnGeneratedWall, testing::ValuesIn(kLoweringLoadSeeds),
+                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
+// Seed 126: its earth pressure now rises under the loads (H 84.72 ->
+// 87.68 kN/m on the first resultant), but the bearing utilisation falls
+// (0.3549 -> 0.353, V 336.24 -> 340.97 kN/m), and the loads doubled are
+// refused by the bearing check (the failure body does not leave the ground
+// line in front of the wall: 1088). Neither is the earth pressure's;
+// disabled until the bearing check's side is judged.
+const uint64_t kBearingLoadSeeds[] = {126};
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_BearingLoads, LoadsOnGeneratedWall, testing::ValuesIn(kBearingLoadSeeds),
                          [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 }  // namespace
