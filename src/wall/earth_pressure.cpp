@@ -51,6 +51,7 @@ struct Pass {
   float previousLineExit = 0.0f, previousStripExit = 0.0f;
   bool stepRecorded = false;
   float overhangReduction = 0.0f;
+  bool wallMetAbove = false;  // Segment::wallMet of the segment walked last
 };
 
 // State of the current segment of the wall back.
@@ -61,6 +62,14 @@ struct Segment {
   float delta = 0.0f;  // wall friction, lowered to the capped phi met
   float dx = 0.0f, dy = 0.0f, ds = 0.0f, s = 0.0f;
   bool wallMet = false;  // a failure line of this segment has met the wall
+  bool endsAtCutLineTop = false;  // its wall back's end is where a cut line meets it
+  // The second pass's steps of a piece split off a wall back's segment by a
+  // load's points (onGrid): the steps of the whole segment, each gridDx,
+  // gridDy, gridDs long (m) from run point gridStart, the piece from
+  // gridFirst to gridLast of them (in steps).
+  bool onGrid = false;
+  int gridStart = 1;
+  double gridDx = 0.0, gridDy = 0.0, gridDs = 0.0, gridFirst = 0.0, gridLast = 0.0;
 };
 
 // State of the current step.
@@ -97,6 +106,35 @@ bool startsAtLoadPoint(int i) {
   return kind > 200 && kind < 400;
 }
 
+// The end of the wall back's segment that segment i is a piece of: past
+// the points that only mark a load's range (startsAtLoadPoint), at most to
+// the heel (run point runFirstFoundation).
+int wallBackSegmentEnd(int i) {
+  const int last = std::min(RunIndices.runFirstFoundation, kOutlineCopyCapacity);
+  while (i < last && startsAtLoadPoint(i + 1)) ++i;
+  return i;
+}
+
+// The start of the wall back's segment that segment i is a piece of: back
+// past the points that only mark a load's range.
+int wallBackSegmentStart(int i) {
+  int a = i - 1;
+  while (a >= 2 && startsAtLoadPoint(a + 1)) --a;
+  return a;
+}
+
+// The steps a segment of length s (m) is walked in: one per strip width
+// (CalcParameters.earthPressureStripWidth; one in all where it is 0 or
+// less), at most ten times the steps the step list holds: far fewer than
+// that are recorded before the list's capacity error ends the pass, and a
+// strip width near zero would otherwise walk the segment for hours.
+int stepsAlong(float s) {
+  const float width = CalcParameters.earthPressureStripWidth;
+  const float steps = width > 0.0f ? s / width + 0.5f : 1.0f;
+  constexpr int kMostSteps = 10 * kStepCapacity;
+  return std::max(1, steps < static_cast<float>(kMostSteps) ? static_cast<int>(steps) : kMostSteps);
+}
+
 // The dry-stacked wall's limit line: a step beyond it lies outside the wall.
 float dryStackLimitX() {
   const WallElementsRecord& e = WallElements;
@@ -124,6 +162,30 @@ float loadPressureAt(float y) {
     }
   }
   return q;
+}
+
+// The mean load pressure (kN/m2) over the step from yTop down to yBottom
+// (m) from the ranges of the line and strip loads, as loadPressureAt: each
+// range's ordinates integrated over the height it shares with the step, so
+// that a range may end within the step.
+float loadPressureOver(float yTop, float yBottom) {
+  const WedgeWorkRecord& w = WedgeWork;
+  const float h = yTop - yBottom;
+  if (!(h > 0.0f)) return loadPressureAt((yTop + yBottom) / 2.0f);
+  float sum = 0.0f;
+  for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
+    const float shared = std::min(yTop, w.lineLoadTop[j]) - std::max(yBottom, w.lineLoadBottom[j]);
+    if (w.lineLoadPlaneAngle[j] == 0.0f && shared > 0.0f) sum += w.lineLoadOrdinate[j] * shared;
+  }
+  for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
+    const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
+    const float hi = std::min(yTop, top), lo = std::max(yBottom, bottom);
+    if (!(hi > lo) || !(top > bottom)) continue;
+    const float y = (hi + lo) / 2.0f;
+    const float q = w.stripTopOrdinate[j] + (w.stripBottomOrdinate[j] - w.stripTopOrdinate[j]) / (bottom - top) * (y - top);
+    sum += q * (hi - lo);
+  }
+  return sum / h;
 }
 
 // The exit candidates of the line through (x0, y0) with slope m in layer L.
@@ -241,7 +303,7 @@ void addWedgeWeight(const Pass& P, const Step& T, int L, float x0, float y0, flo
 void addColumnStress(const Pass& P, const Segment& S, int L, int bottomLayer, float y0, float yx, float& sigmaV) {
   const WedgeWorkRecord& w = WedgeWork;
   const float bottom = L == bottomLayer ? y0 : w.boundaryLevel[std::min(soilRunBottom(L) + 1, kLayerCapacity)];
-  const float top = (RunIndices.pointFailureLineTop[S.i] == 1 || S.wallMet) ? yx : w.boundaryLevel[L];
+  const float top = (S.endsAtCutLineTop || S.wallMet) ? yx : w.boundaryLevel[L];
   const float g = layers::gamma(L), gb = layers::gammaBuoyant(L);
   // Without groundwater the whole column weighs with the unit weight above water.
   if (!P.waterOn) {
@@ -747,6 +809,41 @@ void storePassedRowJointForces(int i, float upper, float lower, float Hu, float 
   }
 }
 
+// The second pass walks a piece of a wall back's segment split by a load's
+// points (startsAtLoadPoint) on the steps of the whole segment (S.onGrid,
+// gridStart ... gridLast): the steps the task without the load takes, the
+// one a point falls in parted there. Walked on steps of its own, the piece
+// changed the soil's own wedges near a corner of the wall, by the load's
+// points alone (the two-row wall under ground rising at 45 degrees: H 7.31
+// above the foundation without a load, 7.20 with a line load of 0.001 kN/m
+// 3 m behind its top). A piece whose segment's points do not lie on one
+// line (within a tie) keeps steps of its own.
+void setUpSegmentGrid(Segment& S) {
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  const int a = wallBackSegmentStart(S.i), b = wallBackSegmentEnd(S.i);
+  S.onGrid = false;
+  if (a == S.i - 1 && b == S.i) return;
+  const double ex = static_cast<double>(X[b]) - X[a], ey = static_cast<double>(Y[b]) - Y[a];
+  const double length = std::hypot(ex, ey);
+  if (!(length >= 0.001)) return;
+  for (int k = a + 1; k < b; ++k) {
+    const double off = std::fabs((static_cast<double>(X[k]) - X[a]) * ey - (static_cast<double>(Y[k]) - Y[a]) * ex);
+    if (off / length >= ties::kSamePoint) return;
+  }
+  const int n = stepsAlong(static_cast<float>(length));
+  auto along = [&](int k) {
+    return ((static_cast<double>(X[k]) - X[a]) * ex + (static_cast<double>(Y[k]) - Y[a]) * ey) / (length * length) * n;
+  };
+  S.onGrid = true;
+  S.gridStart = a;
+  S.gridDx = ex / n;
+  S.gridDy = ey / n;
+  S.gridDs = length / n;
+  S.gridFirst = S.i - 1 == a ? 0.0 : along(S.i - 1);
+  S.gridLast = S.i == b ? static_cast<double>(n) : along(S.i);
+}
+
 // Segment i: its angle, layer and step length; false when it gets no earth pressure.
 bool setUpSegment(Pass& P, Segment& S) {
   WedgeWorkRecord& w = WedgeWork;
@@ -794,18 +891,18 @@ bool setUpSegment(Pass& P, Segment& S) {
   if (theta > pi / 2.0f + a && P.pe == 0.0f) return false;
   S.s = std::hypot(X[i] - X[i - 1], Y[i] - Y[i - 1]);
   if (S.s < 0.001f) return false;
-  // A strip width of 0 (or less) gives one step per segment. A segment takes
-  // at most ten times the steps the step list holds: far fewer than that are
-  // recorded before the list's capacity error ends the pass, and a strip width
-  // near zero would otherwise walk the segment for hours.
-  const float width = CalcParameters.earthPressureStripWidth;
-  const float steps = width > 0.0f ? S.s / width + 0.5f : 1.0f;
-  constexpr int kMostSteps = 10 * kStepCapacity;
-  const int n = std::max(1, steps < static_cast<float>(kMostSteps) ? static_cast<int>(steps) : kMostSteps);
+  const int n = stepsAlong(S.s);
   S.dx = (X[i] - X[i - 1]) / static_cast<float>(n);
   S.dy = (Y[i] - Y[i - 1]) / static_cast<float>(n);
   S.ds = S.s / static_cast<float>(n);
-  S.wallMet = false;
+  // A piece of the wall back split off by a load's point goes on with what
+  // the piece above it met, and ends where the wall back's segment does: a
+  // load's range, whatever its size, took the minimum earth pressure's
+  // column on the wall away from the steps below its point (seed 252: H
+  // 12.23 without the loads, 11.86 with them).
+  S.wallMet = startsAtLoadPoint(i) && P.wallMetAbove;
+  S.endsAtCutLineTop = RunIndices.pointFailureLineTop[wallBackSegmentEnd(i)] == 1;
+  if (!P.first) setUpSegmentGrid(S);
   return true;
 }
 
@@ -971,8 +1068,81 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   T.Emin = a * upper.Emin + b * lower.Emin;
 }
 
+// The level (m) and resultant (kN/m) of the last step's joint, for the
+// element-row joints a step passes inside the segment.
+struct JointTrail {
+  float level = 0.0f, H = 0.0f, V = 0.0f;
+};
+
+// How a step of the second pass ended: the segment goes on, ends (its
+// failure plane left it: SkipSegment), or the pass must end (error).
+enum class StepEnd { Next, EndSegment, Fail };
+
+// The second pass's step T (its middle T.px, T.py and its size S.dx, S.dy,
+// S.ds, started by startStepAt): its failure line and forces, parted at a
+// wall corner, its force into the sums and the step table, the element-row
+// joints of run segment `piece` it passes in situation 2 (from the trail,
+// which moves on to the step's lower end), and the envelope.
+StepEnd takeStep(Pass& P, Segment& S, Step& T, JointTrail& trail, int piece) {
+  StepState before;
+  keepStepState(P, S, before);
+  const LayerLoop result = runLayers(P, S, T);
+  if (result == LayerLoop::Abort) return StepEnd::Fail;
+  if (result == LayerLoop::SkipSegment) return StepEnd::EndSegment;
+  shareStripAtWallCorner(P, S, T, before);
+  if (!addStepForce(P, S, T)) return StepEnd::Fail;
+  if (P.situation == 2) {
+    const float level = T.py + S.dy / 2.0f;
+    storePassedRowJointForces(piece, trail.level, level, trail.H, trail.V);
+    trail = {level, WedgeWork.jointResultantH, WedgeWork.jointResultantV};
+  }
+  return updateEnvelope() ? StepEnd::Next : StepEnd::Fail;
+}
+
+// The second pass over a piece of a wall back's segment on the segment's
+// steps (setUpSegmentGrid): the piece takes the whole steps whose middle it
+// holds, so that the soil's own steps are those of the segment without the
+// load's points; a load's range that ends within a step gives it the mean
+// of its pressure over the step (loadPressureOver). The steps' wedges see
+// the wall above the segment's start (S.i the segment's first piece while
+// they run), as in the task without the load: seen from a load's point
+// within the strip, the wall back above it parted the strip at the corner
+// of the row above otherwise (the two-row wall under ground rising at 45
+// degrees, a line load of 0.001 kN/m 1.92 m behind its top: H above the
+// foundation 7.31 without it, 7.29 with it). Points as offsets from the
+// segment's start, each rounded once. False when the pass must end
+// (error).
+bool walkPieceOnGrid(Pass& P, Segment& S) {
+  const int piece = S.i;
+  const double x0 = JointWorkArrays.runX[S.gridStart], y0 = JointWorkArrays.runY[S.gridStart];
+  JointTrail trail{JointWorkArrays.runY[S.i - 1], WedgeWork.jointResultantH, WedgeWork.jointResultantV};
+  const bool dryStack = WallModel.wallType == kWallTypeLomavera;
+  const float limitX = dryStack ? dryStackLimitX() : 0.0f;
+  S.dx = static_cast<float>(S.gridDx);
+  S.dy = static_cast<float>(S.gridDy);
+  S.ds = static_cast<float>(S.gridDs);
+  Step T;
+  for (double k = std::ceil(S.gridFirst - 0.5); k + 0.5 < S.gridLast; k += 1.0) {
+    if (k + 0.5 < S.gridFirst) continue;
+    T.px = static_cast<float>(x0 + (k + 0.5) * S.gridDx);
+    T.py = static_cast<float>(y0 + (k + 0.5) * S.gridDy);
+    T.outside = dryStack && limitX < T.px;
+    const float half = std::fabs(S.dy) / 2.0f;
+    T.q = loadPressureOver(T.py + half, T.py - half);
+    startStepAt(T);
+    S.i = S.gridStart + 1;
+    const StepEnd end = takeStep(P, S, T, trail, piece);
+    S.i = piece;
+    if (end == StepEnd::Fail) return false;
+    if (end == StepEnd::EndSegment) return true;
+  }
+  if (P.situation == 2) storeRowJointForces(S.i);
+  return true;
+}
+
 // Walks the steps of segment S; false when the pass must end (error).
 bool walkSegment(Pass& P, Segment& S) {
+  if (!P.first && S.onGrid) return walkPieceOnGrid(P, S);
   const auto& X = JointWorkArrays.runX;
   const auto& Y = JointWorkArrays.runY;
   Step T;
@@ -982,10 +1152,7 @@ bool walkSegment(Pass& P, Segment& S) {
   // millimetre down a wall, and with them the wedges and the levers.
   const double x0 = X[S.i - 1], y0 = Y[S.i - 1];
   double offX = P.first ? 0.0 : -S.dx / 2.0, offY = P.first ? 0.0 : -S.dy / 2.0;
-  // The level and resultant of the last step's joint, for the element-row
-  // joints a step passes inside the segment.
-  float aboveLevel = static_cast<float>(y0);
-  float aboveH = WedgeWork.jointResultantH, aboveV = WedgeWork.jointResultantV;
+  JointTrail trail{static_cast<float>(y0), WedgeWork.jointResultantH, WedgeWork.jointResultantV};
   const bool dryStack = WallModel.wallType == kWallTypeLomavera;
   const float limitX = dryStack ? dryStackLimitX() : 0.0f;
   float walked = 0.0f;
@@ -1002,12 +1169,17 @@ bool walkSegment(Pass& P, Segment& S) {
       return true;
     }
     startStepAt(T);
-    StepState before;
-    if (!P.first) keepStepState(P, S, before);
+    if (!P.first) {
+      const StepEnd end = takeStep(P, S, T, trail, S.i);
+      if (end == StepEnd::Fail) return false;
+      if (end == StepEnd::EndSegment) return true;
+      continue;
+    }
+    // The first pass: the failure line, and the wall back parted where a
+    // load's range ends (refineWallBackAtLoads).
     const LayerLoop result = runLayers(P, S, T);
     if (result == LayerLoop::Abort) return false;
     if (result == LayerLoop::SkipSegment) return true;
-    if (!P.first) shareStripAtWallCorner(P, S, T, before);
     if (!T.endedAtWall) {
       int answer = 0;
       const float oldDs = S.ds, oldDx = S.dx, oldDy = S.dy;
@@ -1020,14 +1192,6 @@ bool walkSegment(Pass& P, Segment& S) {
         offY -= oldDy;
         continue;
       }
-    }
-    if (!P.first && !addStepForce(P, S, T)) return false;
-    if (!P.first && P.situation == 2) {
-      const float level = T.py + S.dy / 2.0f;
-      storePassedRowJointForces(S.i, aboveLevel, level, aboveH, aboveV);
-      aboveLevel = level;
-      aboveH = WedgeWork.jointResultantH;
-      aboveV = WedgeWork.jointResultantV;
     }
     if (!updateEnvelope()) return false;
   }
@@ -1147,11 +1311,15 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
   for (int i = 2; i <= RunIndices.runFirstFoundation && i <= kOutlineCapacity; ++i) {
     Segment S;
     S.i = i;
-    if (!setUpSegment(P, S)) continue;
+    if (!setUpSegment(P, S)) {
+      if (!startsAtLoadPoint(i)) P.wallMetAbove = false;
+      continue;
+    }
     if (!walkSegment(P, S)) {
       leave();
       return;
     }
+    P.wallMetAbove = S.wallMet;
   }
   finishPass(P);
   leave();

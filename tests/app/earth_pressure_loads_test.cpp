@@ -296,6 +296,66 @@ INSTANTIATE_TEST_SUITE_P(Slopes, LoadOnRisingGround,
                                   (i.param.partialFactors ? "PartialFactors" : "");
                          });
 
+// A hair of a load on the two-row wall under ground rising at 45 degrees
+// (steeper than phi 22.5) for 1.92 m behind its top: a permanent line load
+// `at` m behind the top, or a permanent strip of that value (kN/m2) from
+// there to 0.5 m farther, of 0.001, 0.01 and 0.1 (kN/m, kN/m2). A load
+// switched off is no load, so a hair of one gives the earth pressure
+// without it to the printed figures (its own share is at most the load
+// itself); and each larger load never lowers it. The load's points on the
+// wall back parted the steps of the soil's own wedges: H above the
+// foundation 7.31 without a load, 7.20 under a line load of 0.001 kN/m 3 m
+// behind the top, 7.28 at 1 m and 1.44 m, and, walked on the segment's
+// steps, 7.29 at 1.92 m where a step's wedges saw the wall back from the
+// load's point within it.
+struct HairLoad {
+  float at;
+  bool strip;
+};
+
+void PrintTo(const HairLoad& h, std::ostream* out) {
+  *out << (h.strip ? "strip" : "line load") << " at " << h.at << " m";
+}
+
+class HairLoadOnSteepGround : public testing::TestWithParam<HairLoad> {};
+
+TEST_P(HairLoadOnSteepGround, GivesTheEarthPressureWithoutItAndRaisedNeverLowersIt) {
+  const HairLoad h = GetParam();
+  const std::string name = std::string(h.strip ? "streifen-" : "linie-") + std::to_string(static_cast<int>(h.at * 100));
+  auto start = [h] {
+    buildTwoRowWall(45.0f, 1.92f, 0.0f, 0.0f);
+    const float x = GroundPoints.outlineX[1] + h.at;
+    if (h.strip)
+      fixture::setSurfaceLoad(1, x, x + 0.5f, 1.0f, 1.0f, kPermanentLoad);
+    else
+      fixture::setLineLoad(1, x, 1.0f, kPermanentLoad);
+  };
+  const std::vector<float> hairs = {0.0f, 0.001f, 0.01f, 0.1f};
+  expectRaisedLoadsNeverLower("haar-" + name, start, hairs);
+  const fs::path folder = programrun::freshFolder("haar-stetig-" + name);
+  std::vector<std::vector<std::pair<double, double>>> H;
+  for (const float f : {0.0f, 0.001f}) {
+    start();
+    fixture::scaleLineAndSurfaceLoads(f);
+    const Outcome r = calculateEarthPressureLoads(folder, name + "-" + std::to_string(H.size()));
+    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+    H.push_back(earthPressureResultants(r));
+  }
+  ASSERT_EQ(H[0].size(), H[1].size());
+  for (size_t i = 0; i < H[0].size(); ++i)
+    EXPECT_NEAR(H[1][i].first, H[0][i].first, kPrinted + 0.001) << "resultant " << i + 1 << " under a load of 0.001";
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, HairLoadOnSteepGround,
+                         testing::Values(HairLoad{0.25f, false}, HairLoad{0.5f, false}, HairLoad{1.0f, false},
+                                         HairLoad{1.44f, false}, HairLoad{1.92f, false}, HairLoad{3.0f, false},
+                                         HairLoad{0.25f, true}, HairLoad{1.0f, true}, HairLoad{1.44f, true},
+                                         HairLoad{3.0f, true}),
+                         [](const testing::TestParamInfo<HairLoad>& i) {
+                           return std::string(i.param.strip ? "strip" : "line") + "At" +
+                                  std::to_string(static_cast<int>(i.param.at * 100));
+                         });
+
 // Generated walls with line loads behind the wall, one test per wall.
 class LoadsOnGeneratedWall : public testing::TestWithParam<uint64_t> {};
 
@@ -487,5 +547,30 @@ TEST_P(VariableLoadsOnGeneratedWall, NeverLowerTheEarthPressure) {
 INSTANTIATE_TEST_SUITE_P(Seeds, VariableLoadsOnGeneratedWall, testing::ValuesIn(kVariableCaseSeeds),
                          [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
+// Generated walls whose task loads lowered the earth pressure (loads x0 ->
+// x1): seed 252 H 12.23 -> 11.86 on the first two resultants, 6.47 -> 6.45
+// on the third (and sliding in the base 5.595 -> 5.766, in the foundation
+// joint 7.859 -> 7.891: safer under load), the piece of the wall back below
+// the load's point losing the wall met above it (12.23 -> 12.22 since);
+// seed 122 4.83 -> 4.81 on the second; seed 137 5.13 -> 5.12 and seed 260
+// 2.56 -> 2.51 on the fourth; seed 126 the bearing utilisation 0.3549 ->
+// 0.353. The earth pressure's part was the step grid a load's points
+// parted (the steps of a piece walked on its own, its wedges seeing the
+// wall back from the load's point).
+const uint64_t kLoweringLoadSeeds[] = {252, 122, 137, 260};
+
+INSTANTIATE_TEST_SUITE_P(LoweringLoads, LoadsOnGeneratedWall, testing::ValuesIn(kLoweringLoadSeeds),
+                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
+// Seed 126: its earth pressure now rises under the loads (H 84.72 ->
+// 87.68 kN/m on the first resultant), but the bearing utilisation falls
+// (0.3549 -> 0.353, V 336.24 -> 340.97 kN/m), and the loads doubled are
+// refused by the bearing check (the failure body does not leave the ground
+// line in front of the wall: 1088). Neither is the earth pressure's;
+// disabled until the bearing check's side is judged.
+const uint64_t kBearingLoadSeeds[] = {126};
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_BearingLoads, LoadsOnGeneratedWall, testing::ValuesIn(kBearingLoadSeeds),
+                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 }  // namespace

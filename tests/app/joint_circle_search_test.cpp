@@ -127,7 +127,7 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   TaskPaths.taskPath = cp1252::fromUtf8(grid);
   ASSERT_TRUE(writeTaskFile());
   const Circle gridded = jointCircle(own.path(), grid);
-  EXPECT_NEAR(gridded.eta, 1.710f, 0.0005f);
+  EXPECT_NEAR(gridded.eta, 1.709f, 0.0005f);
   EXPECT_NEAR(gridded.x, 9.40f, 0.005f);
   EXPECT_NEAR(gridded.y, 14.40f, 0.005f);
   EXPECT_NEAR(gridded.r, 3.29f, 0.005f);

@@ -652,7 +652,16 @@ TEST_P(DecidingCases, TheLineHoldsTheLeastSafeCaseOfTheReport) {
 // at the foundation's joint). Seed 126 (bearing method 5) holds the same
 // check: the overturning of the foundation's joint decided by the case
 // without the variable loads (safety 3.658).
-INSTANTIATE_TEST_SUITE_P(Seeds, DecidingCases, ::testing::Values(4u, 24u, 126u, 130u, 174u, 185u, 186u),
+// Seeds 130 and 186 left it as well: their variable loads lie beyond the
+// reach of the wedges (seed 130 a line load 3 m behind a wall of 1.3 m,
+// seed 186 a strip from 3.4 m behind one of 3.0 m) and add nothing; the
+// case without them decided only while the points of their ranges parted
+// the steps of the soil's own wedges (seed 130 edge pressure 31.54 in both
+// cases, the bearing utilisation 0.071 and the base's sliding 0.184 "ohne
+// veränderliche Lasten"; seed 186 edge pressure 221.52 without them and
+// 221.58 with them, bearing utilisation 6.238). Walked on the steps of the
+// task without the loads, both cases are one (31.53; 221.47, 6.237).
+INSTANTIATE_TEST_SUITE_P(Seeds, DecidingCases, ::testing::Values(4u, 24u, 126u, 174u, 185u),
                          [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 // Generated walls whose report prints a second failure body (the ground in

@@ -1402,12 +1402,19 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
     };
     if (relieved(with) || relieved(without)) continue;
     // The steps the two tables share from the top of the wall back down,
-    // and whether they show the same H Fuge.
+    // and whether they show the same H Fuge. One printed point is one step
+    // only at one height: where both tables go on, the next steps' levels
+    // agree too (seed 15, whose wall backs part 0.33 m and 0.40 m below
+    // the top: steps of 0.109 m and 0.100 m both print their first at
+    // 5.83 / 6.75, and with a line load 0.2 m behind the top the whole
+    // wall's takes 2.48 kN/m of it, the joint's 1.83).
     auto sharedSteps = [](const Outputs& o, bool& same) {
       const std::vector<StripRow> whole = stripRows(chapter(o, kWholeWall));
       const std::vector<StripRow> joint = stripRows(chapter(o, kFoundationJoint));
       size_t n = 0;
-      while (n < whole.size() && n < joint.size() && whole[n].x == joint[n].x && whole[n].y == joint[n].y) ++n;
+      while (n < whole.size() && n < joint.size() && whole[n].x == joint[n].x && whole[n].y == joint[n].y &&
+             (n + 1 >= whole.size() || n + 1 >= joint.size() || whole[n + 1].y == joint[n + 1].y))
+        ++n;
       same = true;
       for (size_t i = 0; i < n; ++i)
         same = same && std::fabs(joint[i].h - whole[i].h) <= kStepShift + 0.02f * std::fabs(whole[i].h);
