@@ -1171,8 +1171,34 @@ constexpr float kListingFloor = 0.5f;
 // friction in the joint from the joint's normal force of the earth-pressure
 // pass, which moves with the forces above. Seed 12 with its loads in pieces:
 // joint force H 23.98 / V 52.37 against 22.81 / 52.04 kN/m, the same circle
-// (centre 12.00 / 15.26, radius 3.87) at 0.815 against 0.817.
+// (centre 12.00 / 15.26, radius 3.87) at 0.815 against 0.817. Its safety
+// may move as far as those forces do (the largest share by which H or V of
+// a result set moved, at least kJointCircleListingShare). Where it moved by
+// more than kJointCircleListingShare, the search may have ended in another
+// valley of nearly the same safety, and centre and radius are not compared:
+// schichten-grundwasser-lasten with its surface loads cut in two (every
+// piece taken now; one was lost before where two load ends fell in one
+// step) gives set 2 H 31.81 against 31.19 kN/m and the joint circle 1.741 at
+// 10.41 / 13.55, radius 1.96, against 1.708 at 9.21 / 14.69, radius 3.61; a
+// grid of 41 x 41 centres 5 cm apart about the latter gives 1.745 on the
+// task in pieces, so the search's circle is that task's least.
 constexpr float kJointCircleListingShare = 0.01f;
+
+// The largest share (|a - b| / |b|) by which H or V of a result set of `a`
+// differs from that of `b`.
+float largestSetForceShare(const Outputs& a, const Outputs& b) {
+  float share = 0.0f;
+  for (int k = 1; k <= 6; ++k) {
+    const Lines ra = tokens(setRow(a, k)), rb = tokens(setRow(b, k));
+    if (ra.size() < 5 || rb.size() < 5) continue;
+    for (const size_t f : {3u, 4u}) {
+      const Shown x = shownNumber(ra[f]), y = shownNumber(rb[f]);
+      if (x.valid && y.valid && std::fabs(y.value) > kListingFloor)
+        share = std::max(share, std::fabs(x.value - y.value) / std::fabs(y.value));
+    }
+  }
+  return share;
+}
 
 // H and V of every result set of `a` within the bound of those of `b`; the
 // whole-wall circle, which takes only the loads on each slice, alike within
@@ -1183,14 +1209,32 @@ void expectSetForcesWithinListingBound(const Outputs& a, const Outputs& b) {
                             summaryLine(b, "Böschungsbruch Gesamtmauer:"));
   const std::string ja = summaryLine(a, "Böschungsbruch Fuge Fundament:");
   const std::string jb = summaryLine(b, "Böschungsbruch Fuge Fundament:");
-  printedcompare::expectItemsAlike(
-      "foundation-joint circle, word", tokens(ja), tokens(jb),
-      [](const std::string& ta, const std::string& tb) {
-        const Shown x = shownNumber(ta), y = shownNumber(tb);
-        if (!x.valid || !y.valid) return ta == tb;
-        return std::fabs(x.value - y.value) <= std::max(0.0015f, kJointCircleListingShare * std::fabs(y.value));
-      },
-      ja + "\n" + jb);
+  const Lines ta = tokens(ja), tb = tokens(jb);
+  const float share = std::max(kJointCircleListingShare, largestSetForceShare(a, b));
+  bool sameValley = true;
+  for (size_t w = 0; w + 1 < std::min(ta.size(), tb.size()); ++w) {
+    // "Sicherheit" or "Ausnutzung" as the method states it.
+    if ((ta[w] != "Sicherheit" && ta[w] != "Ausnutzung") || ta[w] != tb[w]) continue;
+    const Shown x = shownNumber(ta[w + 1]), y = shownNumber(tb[w + 1]);
+    ASSERT_TRUE(x.valid && y.valid) << ja << "\n" << jb;
+    EXPECT_LE(std::fabs(x.value - y.value), std::max(0.0015f, share * std::fabs(y.value))) << ja << "\n" << jb;
+    sameValley = std::fabs(x.value - y.value) <= std::max(0.0015f, kJointCircleListingShare * std::fabs(y.value));
+    break;
+  }
+  if (sameValley)
+    printedcompare::expectItemsAlike(
+        "foundation-joint circle, word", ta, tb,
+        [](const std::string& sa, const std::string& sb) {
+          // The radius stands before the closing parenthesis: "3.87)".
+          auto bare = [](std::string t) {
+            if (!t.empty() && t.back() == ')') t.pop_back();
+            return t;
+          };
+          const Shown x = shownNumber(bare(sa)), y = shownNumber(bare(sb));
+          if (!x.valid || !y.valid) return sa == sb;
+          return std::fabs(x.value - y.value) <= std::max(0.0015f, kJointCircleListingShare * std::fabs(y.value));
+        },
+        ja + "\n" + jb);
   for (int k = 1; k <= 6; ++k) {
     const Lines ra = tokens(setRow(a, k)), rb = tokens(setRow(b, k));
     if (ra.size() == rb.size() && ra.size() < 5) continue;  // no such set in either
