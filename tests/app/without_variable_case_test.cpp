@@ -512,7 +512,8 @@ TEST(WithoutVariableLoads, EveryKindOfFrontResistanceOnGeneratedWalls) {
 // bearing check left out ("Grundbruch (Verfahren 1): -", the eccentricity
 // 0.041 m "innerhalb der ersten Kernweite (b/6)"). Variant 4 is now not
 // computed (1063): no variant comes through, and as the body needs the
-// ground line to begin at x = 7.50 m, left of its first point, the run is
+// ground line to begin at x = 7.70 m (7.50 before a load's points no longer
+// parted the soil's steps), left of its first point, the run is
 // refused and names that x (1088), as any task whose ground line is too
 // short in front. (The kern class of an eccentricity without a failure
 // body: tests/app/check_dead_ends_test.cpp and
@@ -527,7 +528,7 @@ TEST(WithoutVariableLoads, BodiesThatMissAShortLineInFrontRefuseTheRun) {
   const Outcome with = calculateWithoutVariableCase(folder, "mit");
   EXPECT_EQ(with.status, 1) << with.out;
   for (const char* message :
-       {"Warnung 1026 ", "Warnung 1064 ", "Warnung 1062 ", "Warnung 1063 ", "Fehler 1088 ", "mindestens x = 7.50 "})
+       {"Warnung 1026 ", "Warnung 1064 ", "Warnung 1062 ", "Warnung 1063 ", "Fehler 1088 ", "mindestens x = 7.70 "})
     EXPECT_NE(with.out.find(message), std::string::npos) << message << "\n" << with.out;
   EXPECT_EQ(with.out.find("Grundbruch (Verfahren 1)"), std::string::npos) << with.out;
 }
@@ -540,6 +541,15 @@ TEST(WithoutVariableLoads, BodiesThatMissAShortLineInFrontRefuseTheRun) {
 // iteration stopped at 0.53075 rad instead of 0.53089 rad, and the case
 // without the variable loads listed a bearing pressure of 798.80 against
 // the task's 799.57 kN/m2, Rk 1918.59 against 1920.43 kN/m.
+// Its strips (12 and 7 kN/m2, variable, 21.69 and 20.39 to 23.79 m) lie on
+// cohesive soil whose wedges take them nearly whole, and since a load's
+// points no longer part the soil's steps they add nothing to the wall's
+// forces there (sets 1 and 2 alike, V 81.44 kN/m, where 81.46 before), so
+// the report lists no case without them; its strips are moved this far
+// towards the wall (m), so that the variable ones act. (The order of the
+// passes itself: FailureBodyTest.TheBodyDoesNotDependOnThePassBefore.)
+constexpr float kWall208LoadShift = 3.0f;
+
 TEST(WithoutVariableLoads, EachPassBeginsWithoutTheGroundInclinationOfThePassBefore) {
   const fs::path folder = programrun::freshFolder("ohne-veraenderliche-neigung-vorlauf");
   fs::create_directories(folder / "daten");
@@ -548,6 +558,10 @@ TEST(WithoutVariableLoads, EachPassBeginsWithoutTheGroundInclinationOfThePassBef
                                   [] {
                                     plausible::makePlausibleWall(208);
                                     CalcOptions.bearingMethod = 3;
+                                    for (int i = 1; i <= LoadTables.surfaceLoadCount; ++i) {
+                                      LoadTables.surfaceLoadX(i, 1) -= kWall208LoadShift;
+                                      LoadTables.surfaceLoadX(i, 2) -= kWall208LoadShift;
+                                    }
                                   }),
             0);
 }
