@@ -1448,7 +1448,7 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
     // The steps the two tables share from the top of the wall back down,
     // and whether they show the same H Fuge. One printed point is one step
     // only at one height: where both tables go on, the next steps' levels
-    // agree too (seed 15, whose wall backs part 0.33 m and 0.40 m below
+    // agree too (seed 15, whose wall backs break 0.33 m and 0.40 m below
     // the top: steps of 0.109 m and 0.100 m both print their first at
     // 5.83 / 6.75, and with a line load 0.2 m behind the top the whole
     // wall's takes 2.48 kN/m of it, the joint's 1.83).
