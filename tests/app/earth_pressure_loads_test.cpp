@@ -498,9 +498,13 @@ INSTANTIATE_TEST_SUITE_P(NearLoads, LoadsOnGeneratedWall, testing::ValuesIn(kNea
 // fixed seeds that compute (16, 20 and 1688 are refused for a ground line
 // too short in front, with their numbered errors; 1411 ends with status 4,
 // a value wider than its field). Seed 17 is not among them yet: every
-// friction angle raised by 2.5 degrees still raises its earth pressure (H
-// 62.40 -> 62.49 and 36.83 -> 37.86 kN/m), loads within the wedges' reach
-// being scaled by one slope for the whole wall.
+// friction angle raised by 2.5 degrees still raises its earth pressure
+// without the variable loads (H 36.70 -> 37.72 kN/m on the whole wall).
+// The rise is its permanent strip of 19 kN/m2 from 0.7 to 2.7 m behind the
+// wall top (alone: 15.57 -> 16.14; each line load alone falls): a strip's
+// ordinates within the wedges' reach are scaled by one slope for the whole
+// wall, and over its six cohesive layers the strip's range moves down
+// faster than the reach shrinks.
 const uint64_t kCiSeeds[] = {1, 2, 7, 9, 10, 12, 13, 1339, 1411, 3263};
 
 INSTANTIATE_TEST_SUITE_P(CiWalls, LoadsOnGeneratedWall, testing::ValuesIn(kCiSeeds),
