@@ -501,10 +501,14 @@ INSTANTIATE_TEST_SUITE_P(NearLoads, LoadsOnGeneratedWall, testing::ValuesIn(kNea
 // friction angle raised by 2.5 degrees still raises its earth pressure
 // without the variable loads (H 36.70 -> 37.72 kN/m on the whole wall).
 // The rise is its permanent strip of 19 kN/m2 from 0.7 to 2.7 m behind the
-// wall top (alone: 15.57 -> 16.14; each line load alone falls): a strip's
-// ordinates within the wedges' reach are scaled by one slope for the whole
-// wall, and over its six cohesive layers the strip's range moves down
-// faster than the reach shrinks.
+// wall top (alone: 15.57 -> 16.14; each line load alone falls). The wall
+// stands in one soil (phi 21.5, c 14) whose cohesion leaves the minimum
+// earth pressure, 0.2 times the vertical stress, in charge of its steps;
+// the strip enters that stress as its weight within the wedges' reach
+// spread over their top by the whole wall's slope (14.11 kN/m2), and as
+// the reach shrinks with phi about a strip that stays nearly within it,
+// that stress grows (15.97). With the loads left out of that stress the
+// strip alone still rises, less (10.15 -> 10.34).
 const uint64_t kCiSeeds[] = {1, 2, 7, 9, 10, 12, 13, 1339, 1411, 3263};
 
 INSTANTIATE_TEST_SUITE_P(CiWalls, LoadsOnGeneratedWall, testing::ValuesIn(kCiSeeds),
