@@ -508,7 +508,11 @@ INSTANTIATE_TEST_SUITE_P(NearLoads, LoadsOnGeneratedWall, testing::ValuesIn(kNea
 // spread over their top by the whole wall's slope (14.11 kN/m2), and as
 // the reach shrinks with phi about a strip that stays nearly within it,
 // that stress grows (15.97). With the loads left out of that stress the
-// strip alone still rises, less (10.15 -> 10.34).
+// strip alone still rises, less (10.15 -> 10.34). With the minimum earth
+// pressure switched off the soil alone falls (0.37 -> 0.11), the strip
+// alone falls (4.87 -> 4.30), and its two permanent loads together still
+// rise (34.17 -> 35.28): together they overcome the cohesion in steps
+// where neither does alone, and which steps those are depends on phi.
 const uint64_t kCiSeeds[] = {1, 2, 7, 9, 10, 12, 13, 1339, 1411, 3263};
 
 INSTANTIATE_TEST_SUITE_P(CiWalls, LoadsOnGeneratedWall, testing::ValuesIn(kCiSeeds),
