@@ -145,6 +145,15 @@ float dryStackLimitX() {
   return xw;
 }
 
+// Strip j's ordinate (kN/m2) at the level y (m) within its range: linear
+// from its top ordinate at the range's top to its bottom ordinate at the
+// range's bottom (a range of some height).
+float stripOrdinateAt(int j, float y) {
+  const WedgeWorkRecord& w = WedgeWork;
+  const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
+  return w.stripTopOrdinate[j] + (w.stripBottomOrdinate[j] - w.stripTopOrdinate[j]) / (bottom - top) * (y - top);
+}
+
 // Load pressure at the level y from the ranges of the line and strip loads.
 float loadPressureAt(float y) {
   const WedgeWorkRecord& w = WedgeWork;
@@ -155,11 +164,7 @@ float loadPressureAt(float y) {
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
     const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
     if (!(bottom <= y && y <= top)) continue;
-    if (top == bottom) {
-      q += w.stripTopOrdinate[j];
-    } else {
-      q += w.stripTopOrdinate[j] + (w.stripBottomOrdinate[j] - w.stripTopOrdinate[j]) / (bottom - top) * (y - top);
-    }
+    q += top == bottom ? w.stripTopOrdinate[j] : stripOrdinateAt(j, y);
   }
   return q;
 }
@@ -181,9 +186,7 @@ float loadPressureOver(float yTop, float yBottom) {
     const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
     const float hi = std::min(yTop, top), lo = std::max(yBottom, bottom);
     if (!(hi > lo) || !(top > bottom)) continue;
-    const float y = (hi + lo) / 2.0f;
-    const float q = w.stripTopOrdinate[j] + (w.stripBottomOrdinate[j] - w.stripTopOrdinate[j]) / (bottom - top) * (y - top);
-    sum += q * (hi - lo);
+    sum += stripOrdinateAt(j, (hi + lo) / 2.0f) * (hi - lo);
   }
   return sum / h;
 }
@@ -1121,13 +1124,13 @@ bool walkPieceOnGrid(Pass& P, Segment& S) {
   S.dx = static_cast<float>(S.gridDx);
   S.dy = static_cast<float>(S.gridDy);
   S.ds = static_cast<float>(S.gridDs);
+  const float half = std::fabs(S.dy) / 2.0f;
   Step T;
+  // From the first step whose middle lies in the piece (k + 0.5 >= gridFirst).
   for (double k = std::ceil(S.gridFirst - 0.5); k + 0.5 < S.gridLast; k += 1.0) {
-    if (k + 0.5 < S.gridFirst) continue;
     T.px = static_cast<float>(x0 + (k + 0.5) * S.gridDx);
     T.py = static_cast<float>(y0 + (k + 0.5) * S.gridDy);
     T.outside = dryStack && limitX < T.px;
-    const float half = std::fabs(S.dy) / 2.0f;
     T.q = loadPressureOver(T.py + half, T.py - half);
     startStepAt(T);
     S.i = S.gridStart + 1;

@@ -341,28 +341,29 @@ void beginAt(X&& x, Y&& y, int& n, float x0) {
   y(1) = y0;
 }
 
+// op(x, y, n) on each of the task's lines: the ground line's table, every
+// layer boundary (boundary 0 the ground line again) and the groundwater
+// line, x(k) and y(k) their points, n their count.
+template <class Op>
+void forEachTaskLine(Op&& op) {
+  SoilLayersRecord& s = SoilLayers;
+  op([&](int k) -> float& { return s.groundLineX[k]; }, [&](int k) -> float& { return s.groundLineY[k]; },
+     s.groundLinePointCount);
+  for (int b = 0; b <= s.layerCount; ++b)
+    op([&](int k) -> float& { return s.boundaryX(b, k); }, [&](int k) -> float& { return s.boundaryY(b, k); },
+       s.boundaryPointCount[b]);
+  WaterLinesRecord& w = WaterLines;
+  op([&](int k) -> float& { return w.gwX[k]; }, [&](int k) -> float& { return w.gwY[k]; }, w.gwPointCount);
+}
+
 }  // namespace
 
 void beginLinesAt(float x0) {
-  SoilLayersRecord& s = SoilLayers;
-  beginAt([&](int k) -> float& { return s.groundLineX[k]; }, [&](int k) -> float& { return s.groundLineY[k]; },
-          s.groundLinePointCount, x0);
-  for (int b = 0; b <= s.layerCount; ++b)
-    beginAt([&](int k) -> float& { return s.boundaryX(b, k); }, [&](int k) -> float& { return s.boundaryY(b, k); },
-            s.boundaryPointCount[b], x0);
-  WaterLinesRecord& w = WaterLines;
-  beginAt([&](int k) -> float& { return w.gwX[k]; }, [&](int k) -> float& { return w.gwY[k]; }, w.gwPointCount, x0);
+  forEachTaskLine([x0](auto&& x, auto&& y, int& n) { beginAt(x, y, n, x0); });
 }
 
 void drawLinesFurther(float dx) {
-  SoilLayersRecord& s = SoilLayers;
-  extendLast([&](int k) -> float& { return s.groundLineX[k]; }, [&](int k) -> float& { return s.groundLineY[k]; },
-             s.groundLinePointCount, dx);
-  for (int b = 0; b <= s.layerCount; ++b)
-    extendLast([&](int k) -> float& { return s.boundaryX(b, k); }, [&](int k) -> float& { return s.boundaryY(b, k); },
-               s.boundaryPointCount[b], dx);
-  WaterLinesRecord& w = WaterLines;
-  extendLast([&](int k) -> float& { return w.gwX[k]; }, [&](int k) -> float& { return w.gwY[k]; }, w.gwPointCount, dx);
+  forEachTaskLine([dx](auto&& x, auto&& y, int& n) { extendLast(x, y, n, dx); });
 }
 
 void scaleLineAndSurfaceLoads(float factor) {
