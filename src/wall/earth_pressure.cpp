@@ -39,6 +39,10 @@ float signOf(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 struct Pass {
   int situation = 1;
   bool first = false;
+  // The failure lines of the second pass's steps only, from their lower
+  // ends as the first pass takes them (the lowest from the heel), for the
+  // wedges' reach (measureWedgeSlope): no forces, sums, tables or joints.
+  bool probe = false;
   int* warningCount1 = nullptr;
   int* warningCount2 = nullptr;
   float ps = 1.0f, pe = 0.0f;
@@ -1092,6 +1096,7 @@ StepEnd takeStep(Pass& P, Segment& S, Step& T, JointTrail& trail, int piece) {
   const LayerLoop result = runLayers(P, S, T);
   if (result == LayerLoop::Abort) return StepEnd::Fail;
   if (result == LayerLoop::SkipSegment) return StepEnd::EndSegment;
+  if (P.probe) return updateEnvelope() ? StepEnd::Next : StepEnd::Fail;
   shareStripAtWallCorner(P, S, T, before);
   if (!addStepForce(P, S, T)) return StepEnd::Fail;
   if (P.situation == 2) {
@@ -1128,8 +1133,9 @@ bool walkPieceOnGrid(Pass& P, Segment& S) {
   Step T;
   // From the first step whose middle lies in the piece (k + 0.5 >= gridFirst).
   for (double k = std::ceil(S.gridFirst - 0.5); k + 0.5 < S.gridLast; k += 1.0) {
-    T.px = static_cast<float>(x0 + (k + 0.5) * S.gridDx);
-    T.py = static_cast<float>(y0 + (k + 0.5) * S.gridDy);
+    const double at = P.probe ? k + 1.0 : k + 0.5;
+    T.px = static_cast<float>(x0 + at * S.gridDx);
+    T.py = static_cast<float>(y0 + at * S.gridDy);
     T.outside = dryStack && limitX < T.px;
     T.q = loadPressureOver(T.py + half, T.py - half);
     startStepAt(T);
@@ -1139,7 +1145,7 @@ bool walkPieceOnGrid(Pass& P, Segment& S) {
     if (end == StepEnd::Fail) return false;
     if (end == StepEnd::EndSegment) return true;
   }
-  if (P.situation == 2) storeRowJointForces(S.i);
+  if (P.situation == 2 && !P.probe) storeRowJointForces(S.i);
   return true;
 }
 
@@ -1154,7 +1160,8 @@ bool walkSegment(Pass& P, Segment& S) {
   // hundred metres from the datum, the points drifted by a tenth of a
   // millimetre down a wall, and with them the wedges and the levers.
   const double x0 = X[S.i - 1], y0 = Y[S.i - 1];
-  double offX = P.first ? 0.0 : -S.dx / 2.0, offY = P.first ? 0.0 : -S.dy / 2.0;
+  const bool atEnds = P.first || P.probe;
+  double offX = atEnds ? 0.0 : -S.dx / 2.0, offY = atEnds ? 0.0 : -S.dy / 2.0;
   JointTrail trail{static_cast<float>(y0), WedgeWork.jointResultantH, WedgeWork.jointResultantV};
   const bool dryStack = WallModel.wallType == kWallTypeLomavera;
   const float limitX = dryStack ? dryStackLimitX() : 0.0f;
@@ -1168,7 +1175,7 @@ bool walkSegment(Pass& P, Segment& S) {
     T.q = P.first ? 0.0f : loadPressureAt(T.py);
     walked += S.ds;
     if (walked > S.s + 0.0001f) {
-      if (!P.first && P.situation == 2) storeRowJointForces(S.i);
+      if (!P.first && !P.probe && P.situation == 2) storeRowJointForces(S.i);
       return true;
     }
     startStepAt(T);
@@ -1249,15 +1256,10 @@ void finishPass(Pass& P) {
   for (int j = 1; j <= kRunLineLoadCapacity; ++j) w.lineLoadOrdinate[j] = 0.0f;
 }
 
-}  // namespace
-
-void computeEarthPressure(const int& situation, int& warningCount1, int& warningCount2) {
+// One pass as P sets it up (the first, the second, or the second's probe):
+// the segments of the wall back, then finishPass (not for a probe).
+void walkWallBack(Pass& P) {
   WedgeWorkRecord& w = WedgeWork;
-  Pass P;
-  P.situation = situation;
-  P.first = BaseJointWork.firstPassFlag == 1;
-  P.warningCount1 = &warningCount1;
-  P.warningCount2 = &warningCount2;
   P.ps = JointWorkArrays.activeShare;
   P.pe = JointWorkArrays.atRestShare;
   P.factor = CalcParameters.failurePlaneFactor;
@@ -1303,7 +1305,7 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
   w.meanInclinationSin = std::sin(w.meanInclination);
   w.thrustX = (GroundPoints.outlineX[N] + GroundPoints.outlineX[1]) / 2.0f;
   w.thrustY = GroundPoints.outlineY[1];
-  if (!P.first) {
+  if (!P.first && !P.probe) {
     addLoadsAboveWall();
     EarthPressureResults.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)].stepCount = 0;
   }
@@ -1324,6 +1326,45 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
     }
     P.wallMetAbove = S.wallMet;
   }
-  finishPass(P);
+  if (!P.probe) finishPass(P);
   leave();
+}
+
+}  // namespace
+
+void computeEarthPressure(const int& situation, int& warningCount1, int& warningCount2) {
+  Pass P;
+  P.situation = situation;
+  P.first = BaseJointWork.firstPassFlag == 1;
+  P.warningCount1 = &warningCount1;
+  P.warningCount2 = &warningCount2;
+  walkWallBack(P);
+}
+
+void measureWedgeSlope(const int& situation, int& warningCount1, int& warningCount2) {
+  const WedgeWorkRecord keptWedges = WedgeWork;
+  const EarthPressureWorkRecord keptWork = EarthPressureWork;
+  const int keptEnvelope = RunIndices.envelopeCount;
+  const int keptState = ProgramControl.programState;
+  const int keptCount1 = warningCount1;
+  Pass P;
+  P.situation = situation;
+  P.probe = true;
+  P.warningCount1 = &warningCount1;
+  P.warningCount2 = &warningCount2;
+  QuietProbes quiet;
+  beginQuietProbes(P, quiet);
+  walkWallBack(P);
+  const bool walked = ProgramControl.programState == keptState;
+  const float reach = EarthPressureWork.highestPointX;
+  endQuietProbes(P, quiet);
+  warningCount1 = keptCount1;
+  ProgramControl.programState = keptState;
+  RunIndices.envelopeCount = keptEnvelope;
+  EarthPressureWork = keptWork;
+  WedgeWork = keptWedges;
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  const int F = RunIndices.runFirstFoundation;
+  if (walked && reach > X[1]) WedgeWork.wedgeSlope = (Y[1] - Y[F]) / (reach - X[1]);
 }

@@ -32,9 +32,10 @@
 //  1  traces the wedges but computes no force: where the top end of a wedge
 //     sweeps over a line load or over the edge of a strip load, a point is
 //     added to the wall back; it sets the load ordinates and records how far
-//     the wedges reach (highestPointX of EarthPressureWork, wedgeSlope);
-//     a line load beyond that reach is left to the trial wedge through it
-//     (reduceLoadOrdinates, surcharge_loads.h);
+//     the wedges reach (highestPointX of EarthPressureWork, wedgeSlope,
+//     which measureWedgeSlope then takes from the steps without the loads'
+//     points); a line load beyond that reach is left to the trial wedge
+//     through it (reduceLoadOrdinates, surcharge_loads.h);
 //  0  computes every step's force (with the at-rest share of soil and loads),
 //     the earth-pressure sums of WallForceSums, the joint resultant at the
 //     foot of each step and the step tables of the current result set.
@@ -43,6 +44,19 @@
 // first is 0 (every occurrence counts), 3512 while the second is 0. Errors
 // set the state word to 1; the task outline is left as it was found.
 void computeEarthPressure(const int& situation, int& warningCount1, int& warningCount2);
+
+// After the first pass, before the load ordinates are scaled
+// (reduceLoadOrdinates): wedgeSlope of WedgeWork, the wall back's height
+// over the reach of the failure lines from the lower ends of the steps the
+// second pass walks (the steps of the wall back without the loads' points;
+// the lowest from the heel), which no load moves. The first pass's own
+// reach depends on the points its loads put on the wall back: on a
+// generated wall with a strip beside a line load it lay 0.28 m farther than
+// with the line load alone, and the line load's ordinate came out a tenth
+// smaller. The walk computes no force and leaves every record, message and
+// the state word as it found them; if it fails, the first pass's slope
+// stays (the second pass meets the same failure and says so).
+void measureWedgeSlope(const int& situation, int& warningCount1, int& warningCount2);
 
 // Line loads standing on the wall (between the last wall point and point 1
 // of the task outline) into sumV / sumVx, except those that the line-load

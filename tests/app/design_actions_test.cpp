@@ -20,7 +20,12 @@
 // 90.60 and 92.96 kN/m at 0, 20, 40 and 80 kN/m2; now 88.31, 89.47, 90.63
 // and 92.96) and the printed driving forces fell with it (base 53.90, 52.97,
 // 51.77, 49.34 kN/m; now 54.14, 55.28, 56.43, 58.72, the figures of the
-// task with the weighted loads made permanent).
+// task with the weighted loads made permanent). The surcharge now goes up
+// to 60 kN/m2: since the wedges' reach that scales the loads no longer
+// depends on the points the loads put on the wall back, wall 17 takes more
+// earth pressure from its strip, and at 80 kN/m2 the resultant misses the
+// base (H 123.10 kN/m with the variable loads), which leaves the base
+// checks out.
 // Slope stability and settlement are switched off: they do not act on the
 // checks compared here.
 #include <gtest/gtest.h>
@@ -138,7 +143,7 @@ TEST(DesignActions, AreGammaGTimesTheThrustOfTheWeightedVariableLoadsAndRiseWith
   const fs::path folder = programrun::freshFolder("bemessungswerte");
   fs::create_directories(folder / "daten");
   std::vector<double> before;
-  for (const float q : {0.0f, 20.0f, 40.0f, 80.0f}) {
+  for (const float q : {0.0f, 20.0f, 40.0f, 60.0f}) {
     SCOPED_TRACE(testing::Message() << "wall 17, q " << q << " kN/m2");
     buildWallSeventeen(q, false);
     ASSERT_EQ(CalcOptions.bearingMethod, 6);

@@ -497,26 +497,61 @@ INSTANTIATE_TEST_SUITE_P(NearLoads, LoadsOnGeneratedWall, testing::ValuesIn(kNea
 // The generated walls the plausible-walls test keeps for CI, those of its
 // fixed seeds that compute (16, 20 and 1688 are refused for a ground line
 // too short in front, with their numbered errors; 1411 ends with status 4,
-// a value wider than its field). Seed 17 is not among them yet: every
-// friction angle raised by 2.5 degrees still raises its earth pressure
-// without the variable loads (H 36.70 -> 37.72 kN/m on the whole wall).
-// The rise is its permanent strip of 19 kN/m2 from 0.7 to 2.7 m behind the
-// wall top (alone: 15.57 -> 16.14; each line load alone falls). The wall
-// stands in one soil (phi 21.5, c 14) whose cohesion leaves the minimum
-// earth pressure, 0.2 times the vertical stress, in charge of its steps;
-// the strip enters that stress as its weight within the wedges' reach
-// spread over their top by the whole wall's slope (14.11 kN/m2), and as
-// the reach shrinks with phi about a strip that stays nearly within it,
-// that stress grows (15.97). With the loads left out of that stress the
-// strip alone still rises, less (10.15 -> 10.34). With the minimum earth
-// pressure switched off the soil alone falls (0.37 -> 0.11), the strip
-// alone falls (4.87 -> 4.30), and its two permanent loads together still
-// rise (34.17 -> 35.28): together they overcome the cohesion in steps
-// where neither does alone, and which steps those are depends on phi.
-const uint64_t kCiSeeds[] = {1, 2, 7, 9, 10, 12, 13, 1339, 1411, 3263};
+// a value wider than its field). On seed 17 every friction angle raised by
+// 2.5 degrees raised the earth pressure without the variable loads (H 36.70
+// -> 37.72 kN/m on the whole wall): its permanent strip and line load were
+// scaled by the slope of the wedges' reach as the first pass found it, and
+// that pass, whose steps the loads' points part, reached 0.28 m farther with
+// the strip than without it at phi 21.5 (the loads a tenth smaller there).
+// Now the reach is that of the wedges from the steps of the wall back
+// without the loads' points (H 40.76 -> 37.72 kN/m).
+const uint64_t kCiSeeds[] = {1, 2, 7, 9, 10, 12, 13, 17, 1339, 1411, 3263};
 
 INSTANTIATE_TEST_SUITE_P(CiWalls, LoadsOnGeneratedWall, testing::ValuesIn(kCiSeeds),
                          [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
+// Seed 17 in a soil without cohesion and without the minimum earth
+// pressure, with its permanent strip (19 kN/m2, 0.7 to 2.7 m behind the wall
+// top) and its permanent line load (100 kN/m, 2.5 m behind the top) and no
+// other load: each step's force is then the soil's plus the loads' share,
+// linear in the loads, so that the two loads together add to the earth
+// pressure what each adds alone. The strip parted the first pass's steps and
+// moved the reach that scales every load: together they added 42.19 kN/m
+// to the whole wall where one by one they added 12.00 and 33.25 (now 13.21
+// and 33.25, and 46.46 together).
+TEST(LoadsTogether, AddWhatEachAddsAloneInASoilWithoutCohesion) {
+  const fs::path folder = programrun::freshFolder("lasten-zusammen");
+  // keepStrip, keepLine: which of the two loads the run keeps.
+  auto run = [&folder](bool keepStrip, bool keepLine, const std::string& name) {
+    plausible::makePlausibleWall(17);
+    leaveOutSlopeAndSettlement();
+    for (int L = 1; L <= SoilLayers.layerCount; ++L) SoilLayers.parameters(L, kSoilC) = 0.0f;
+    CalcParameters.minimumEarthPressureOn = kNo;
+    LoadTablesRecord& l = LoadTables;
+    EXPECT_EQ(l.lineLoadCount, 2);
+    EXPECT_EQ(l.surfaceLoadCount, 3);
+    EXPECT_FLOAT_EQ(l.lineLoadValue[2], 100.0f);
+    EXPECT_FLOAT_EQ(l.surfaceLoadValue(2, kLoadStart), 19.0f);
+    for (int j = 1; j <= l.lineLoadCount; ++j)
+      if (!(keepLine && j == 2)) l.lineLoadValue[j] = 0.0f;
+    for (int j = 1; j <= l.surfaceLoadCount; ++j)
+      if (!(keepStrip && j == 2)) l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
+    const Outcome r = calculateEarthPressureLoads(folder, name);
+    EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+    return earthPressureResultants(r);
+  };
+  const auto none = run(false, false, "keine"), strip = run(true, false, "streifen");
+  const auto line = run(false, true, "linie"), both = run(true, true, "beide");
+  ASSERT_FALSE(none.empty());
+  ASSERT_EQ(strip.size(), none.size());
+  ASSERT_EQ(line.size(), none.size());
+  ASSERT_EQ(both.size(), none.size());
+  for (size_t i = 0; i < none.size(); ++i) {
+    const double alone = (strip[i].first - none[i].first) + (line[i].first - none[i].first);
+    EXPECT_NEAR(both[i].first - none[i].first, alone, 3.0 * kPrinted) << "H of resultant " << i + 1;
+  }
+  EXPECT_GT(both[0].first - none[0].first, 40.0);
+}
 
 // The earth pressure's H of each "# Resultierende des Erddrucks" that prints
 // both cases: (with the variable loads, without them, after "Ohne

@@ -30,6 +30,7 @@ class EarthPressure : public PressureTest {
     if (LoadTables.lineLoadCount + LoadTables.surfaceLoadCount != 0 && CalcParameters.activeShare != 0.0f) {
       computeEarthPressure(situation, warnings1, warnings2);
       if (ProgramControl.programState == kStateError) return;
+      measureWedgeSlope(situation, warnings1, warnings2);
       reduceLoadOrdinates();
     }
     BaseJointWork.firstPassFlag = 0;
@@ -183,6 +184,47 @@ TEST_F(EarthPressure, LineLoadInsertsWallPointsAndAddsCoulombsShare) {
   EXPECT_EQ(WedgeWork.lineLoadBottom[1], JointWorkArrays.runY[3]);
   EXPECT_EQ(RunIndices.runFirstFoundation, 4);
   EXPECT_EQ(WedgeWork.lineLoadOrdinate[1], 0.0f);  // cleared at the end of the second pass
+}
+
+// The slope that scales the loads' ordinates is that of the wedge from the
+// heel, measured on the steps of the wall back without the loads' points:
+// on level ground behind a smooth vertical wall, phi 30, the plane at 60
+// degrees, H / (H cot 60) = tan 60, with a line load and a strip whose
+// points part the first pass's steps. Measuring it leaves every record of
+// the pass as the first pass left it, byte for byte, but that slope.
+TEST_F(EarthPressure, WedgeSlopeIsThatOfTheWedgeFromTheHeelAndMeasuringItChangesNothingElse) {
+  setUpWall(30.0f, 0.0f, 0.0f, 0.25f);
+  addLineLoad(2.0f, 50.0f);
+  addStripLoad(0.5f, 1.7f, 10.0f, 10.0f);
+  clearWallForceSums();
+  BaseJointWork.firstPassFlag = 1;
+  applyLineLoads();
+  computeEarthPressure(1, warnings1, warnings2);
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  auto bytes = [](const auto& record) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&record);
+    return std::vector<unsigned char>(p, p + sizeof record);
+  };
+  WedgeWorkRecord wedges = WedgeWork;
+  const auto work = bytes(EarthPressureWork), indices = bytes(RunIndices), arrays = bytes(JointWorkArrays);
+  const auto sums = bytes(WallForceSums), results = bytes(EarthPressureResults), points = bytes(GroundPoints);
+  const auto log = bytes(MessageLog);
+  const int w1 = warnings1, w2 = warnings2;
+  measureWedgeSlope(1, warnings1, warnings2);
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  const float slope = WedgeWork.wedgeSlope;
+  wedges.wedgeSlope = slope;
+  EXPECT_TRUE(bytes(wedges) == bytes(WedgeWork));
+  EXPECT_TRUE(work == bytes(EarthPressureWork));
+  EXPECT_TRUE(indices == bytes(RunIndices));
+  EXPECT_TRUE(arrays == bytes(JointWorkArrays));
+  EXPECT_TRUE(sums == bytes(WallForceSums));
+  EXPECT_TRUE(results == bytes(EarthPressureResults));
+  EXPECT_TRUE(points == bytes(GroundPoints));
+  EXPECT_TRUE(log == bytes(MessageLog));
+  EXPECT_EQ(warnings1, w1);
+  EXPECT_EQ(warnings2, w2);
+  EXPECT_NEAR(slope, std::tan(deg(60.0f)), 1e-5f);
 }
 
 // Two layers of the same friction angle, the upper one lighter (18 kN/m3
