@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geometry/angle_units.h"
+#include "model/geometry/interpolate_linear.h"
 #include "model/geometry/intersections.h"
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
@@ -39,10 +40,6 @@ float signOf(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 struct Pass {
   int situation = 1;
   bool first = false;
-  // The failure lines of the second pass's steps only, from their lower
-  // ends as the first pass takes them (the lowest from the heel), for the
-  // wedges' reach (measureWedgeSlope): no forces, sums, tables or joints.
-  bool probe = false;
   int* warningCount1 = nullptr;
   int* warningCount2 = nullptr;
   float ps = 1.0f, pe = 0.0f;
@@ -896,11 +893,14 @@ bool setUpSegment(Pass& P, Segment& S) {
   theta *= P.factor;
   const float a = S.alpha < -phi0 ? S.alpha : 0.0f;
   if (theta > pi / 2.0f + a && P.pe == 0.0f) return false;
-  S.s = std::hypot(X[i] - X[i - 1], Y[i] - Y[i - 1]);
+  // The first pass walks the wall back's segment whole, past the points
+  // that mark loads' ranges (walkWallBack passes over its other pieces).
+  const int end = P.first ? wallBackSegmentEnd(i) : i;
+  S.s = std::hypot(X[end] - X[i - 1], Y[end] - Y[i - 1]);
   if (S.s < 0.001f) return false;
   const int n = stepsAlong(S.s);
-  S.dx = (X[i] - X[i - 1]) / static_cast<float>(n);
-  S.dy = (Y[i] - Y[i - 1]) / static_cast<float>(n);
+  S.dx = (X[end] - X[i - 1]) / static_cast<float>(n);
+  S.dy = (Y[end] - Y[i - 1]) / static_cast<float>(n);
   S.ds = S.s / static_cast<float>(n);
   // A piece of the wall back split off by a load's point goes on with what
   // the piece above it met, and ends where the wall back's segment does: a
@@ -1096,7 +1096,6 @@ StepEnd takeStep(Pass& P, Segment& S, Step& T, JointTrail& trail, int piece) {
   const LayerLoop result = runLayers(P, S, T);
   if (result == LayerLoop::Abort) return StepEnd::Fail;
   if (result == LayerLoop::SkipSegment) return StepEnd::EndSegment;
-  if (P.probe) return updateEnvelope() ? StepEnd::Next : StepEnd::Fail;
   shareStripAtWallCorner(P, S, T, before);
   if (!addStepForce(P, S, T)) return StepEnd::Fail;
   if (P.situation == 2) {
@@ -1133,9 +1132,8 @@ bool walkPieceOnGrid(Pass& P, Segment& S) {
   Step T;
   // From the first step whose middle lies in the piece (k + 0.5 >= gridFirst).
   for (double k = std::ceil(S.gridFirst - 0.5); k + 0.5 < S.gridLast; k += 1.0) {
-    const double at = P.probe ? k + 1.0 : k + 0.5;
-    T.px = static_cast<float>(x0 + at * S.gridDx);
-    T.py = static_cast<float>(y0 + at * S.gridDy);
+    T.px = static_cast<float>(x0 + (k + 0.5) * S.gridDx);
+    T.py = static_cast<float>(y0 + (k + 0.5) * S.gridDy);
     T.outside = dryStack && limitX < T.px;
     T.q = loadPressureOver(T.py + half, T.py - half);
     startStepAt(T);
@@ -1145,8 +1143,21 @@ bool walkPieceOnGrid(Pass& P, Segment& S) {
     if (end == StepEnd::Fail) return false;
     if (end == StepEnd::EndSegment) return true;
   }
-  if (P.situation == 2 && !P.probe) storeRowJointForces(S.i);
+  if (P.situation == 2) storeRowJointForces(S.i);
   return true;
+}
+
+// Where a point of segment S's line `along` metres from its start goes in
+// the run outline: before the first point of the segment (S.i to the
+// segment's end) that lies as far along or farther.
+int pointIndexAlong(const Segment& S, double along) {
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  const int last = wallBackSegmentEnd(S.i);
+  const double x0 = X[S.i - 1], y0 = Y[S.i - 1];
+  for (int j = S.i; j < last; ++j)
+    if (std::hypot(X[j] - x0, Y[j] - y0) >= along) return j;
+  return last;
 }
 
 // Walks the steps of segment S; false when the pass must end (error).
@@ -1160,8 +1171,7 @@ bool walkSegment(Pass& P, Segment& S) {
   // hundred metres from the datum, the points drifted by a tenth of a
   // millimetre down a wall, and with them the wedges and the levers.
   const double x0 = X[S.i - 1], y0 = Y[S.i - 1];
-  const bool atEnds = P.first || P.probe;
-  double offX = atEnds ? 0.0 : -S.dx / 2.0, offY = atEnds ? 0.0 : -S.dy / 2.0;
+  double offX = P.first ? 0.0 : -S.dx / 2.0, offY = P.first ? 0.0 : -S.dy / 2.0;
   JointTrail trail{static_cast<float>(y0), WedgeWork.jointResultantH, WedgeWork.jointResultantV};
   const bool dryStack = WallModel.wallType == kWallTypeLomavera;
   const float limitX = dryStack ? dryStackLimitX() : 0.0f;
@@ -1175,7 +1185,7 @@ bool walkSegment(Pass& P, Segment& S) {
     T.q = P.first ? 0.0f : loadPressureAt(T.py);
     walked += S.ds;
     if (walked > S.s + 0.0001f) {
-      if (!P.first && !P.probe && P.situation == 2) storeRowJointForces(S.i);
+      if (!P.first && P.situation == 2) storeRowJointForces(S.i);
       return true;
     }
     startStepAt(T);
@@ -1186,15 +1196,22 @@ bool walkSegment(Pass& P, Segment& S) {
       continue;
     }
     // The first pass: the failure line, and the wall back parted where a
-    // load's range ends (refineWallBackAtLoads).
+    // load's range ends (refineWallBackAtLoads). The walk goes on over the
+    // whole segment on its own steps: ended at the new point and begun
+    // again from there, it took other steps than the task without the load,
+    // and the wedges' reach and every load's range and ordinate came to
+    // depend on which other loads parted the wall back (generated wall 17:
+    // its strip took a tenth off its line load's ordinate; a larger phi
+    // raised the earth pressure).
     const LayerLoop result = runLayers(P, S, T);
     if (result == LayerLoop::Abort) return false;
     if (result == LayerLoop::SkipSegment) return true;
     if (!T.endedAtWall) {
       int answer = 0;
       const float oldDs = S.ds, oldDx = S.dx, oldDy = S.dy;
-      refineWallBackAtLoads(S.i, T.px, T.py, S.dx, S.dy, S.ds, P.previousLineExit, P.previousStripExit, answer);
-      if (answer == 1) return true;
+      const int at = pointIndexAlong(S, std::hypot(offX, offY));
+      refineWallBackAtLoads(at, T.px, T.py, S.dx, S.dy, S.ds, P.previousLineExit, P.previousStripExit, answer);
+      if (ProgramControl.programState == kStateError) return false;
       if (answer == 2) {
         // One step back, to go on with half the step from there.
         walked -= oldDs;
@@ -1217,13 +1234,20 @@ void finishPass(Pass& P) {
   if (P.first && CalcOptions.surfaceLoadsOn == kYes) {
     const float xs = w.layerExitX[0];
     for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
-      float xa = JointWorkArrays.runStripX(j, 1);
-      const float xe = JointWorkArrays.runStripX(j, 2);
-      if (xa < X[1] && X[1] < xe) xa = X[1] + 0.001f;
+      const float x0 = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
+      const float qa = JointWorkArrays.runStripLoad(j, 1), qe = JointWorkArrays.runStripLoad(j, 2);
+      const float xa = (x0 < X[1] && X[1] < xe) ? X[1] + 0.001f : x0;
       const float height = w.stripLoadTop[j] - Y[F];
       if (xa < xs && xs <= xe && height != 0.0f) {
-        w.stripTopOrdinate[j] = JointWorkArrays.runStripLoad(j, 1) * (xs - xa) / height;
-        w.stripBottomOrdinate[j] = JointWorkArrays.runStripLoad(j, 2) * (xs - xa) / height;
+        // The part of the strip the wedges reach, from xa to xs, with the
+        // load it carries there: a trapezoid cut by the reach took the load
+        // at its far end for the load at the cut (a strip rising from 7 to
+        // 14 kN/m2 over 7.4 m, cut 1.7 m from its start, gave its wall 14
+        // where it carries 8.6; cut into pieces at another load's ends, the
+        // same strip gave less).
+        const float qStart = interpolateLinear(qa, qe, x0, xe, xa), qCut = interpolateLinear(qa, qe, x0, xe, xs);
+        w.stripTopOrdinate[j] = qStart * (xs - xa) / height;
+        w.stripBottomOrdinate[j] = qCut * (xs - xa) / height;
         // The ordinates hold over the height they were spread on, down to
         // the heel; the range's bottom left at its cleared 0 was the datum,
         // which made the pressure's slope depend on the task's elevation.
@@ -1256,10 +1280,15 @@ void finishPass(Pass& P) {
   for (int j = 1; j <= kRunLineLoadCapacity; ++j) w.lineLoadOrdinate[j] = 0.0f;
 }
 
-// One pass as P sets it up (the first, the second, or the second's probe):
-// the segments of the wall back, then finishPass (not for a probe).
-void walkWallBack(Pass& P) {
+}  // namespace
+
+void computeEarthPressure(const int& situation, int& warningCount1, int& warningCount2) {
   WedgeWorkRecord& w = WedgeWork;
+  Pass P;
+  P.situation = situation;
+  P.first = BaseJointWork.firstPassFlag == 1;
+  P.warningCount1 = &warningCount1;
+  P.warningCount2 = &warningCount2;
   P.ps = JointWorkArrays.activeShare;
   P.pe = JointWorkArrays.atRestShare;
   P.factor = CalcParameters.failurePlaneFactor;
@@ -1305,7 +1334,7 @@ void walkWallBack(Pass& P) {
   w.meanInclinationSin = std::sin(w.meanInclination);
   w.thrustX = (GroundPoints.outlineX[N] + GroundPoints.outlineX[1]) / 2.0f;
   w.thrustY = GroundPoints.outlineY[1];
-  if (!P.first && !P.probe) {
+  if (!P.first) {
     addLoadsAboveWall();
     EarthPressureResults.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)].stepCount = 0;
   }
@@ -1314,6 +1343,7 @@ void walkWallBack(Pass& P) {
   // Walk the segments of the wall back; runFirstFoundation (the heel) moves
   // on when the first pass inserts points.
   for (int i = 2; i <= RunIndices.runFirstFoundation && i <= kOutlineCapacity; ++i) {
+    if (P.first && startsAtLoadPoint(i)) continue;  // walked with its segment's first piece
     Segment S;
     S.i = i;
     if (!setUpSegment(P, S)) {
@@ -1326,45 +1356,6 @@ void walkWallBack(Pass& P) {
     }
     P.wallMetAbove = S.wallMet;
   }
-  if (!P.probe) finishPass(P);
+  finishPass(P);
   leave();
-}
-
-}  // namespace
-
-void computeEarthPressure(const int& situation, int& warningCount1, int& warningCount2) {
-  Pass P;
-  P.situation = situation;
-  P.first = BaseJointWork.firstPassFlag == 1;
-  P.warningCount1 = &warningCount1;
-  P.warningCount2 = &warningCount2;
-  walkWallBack(P);
-}
-
-void measureWedgeSlope(const int& situation, int& warningCount1, int& warningCount2) {
-  const WedgeWorkRecord keptWedges = WedgeWork;
-  const EarthPressureWorkRecord keptWork = EarthPressureWork;
-  const int keptEnvelope = RunIndices.envelopeCount;
-  const int keptState = ProgramControl.programState;
-  const int keptCount1 = warningCount1;
-  Pass P;
-  P.situation = situation;
-  P.probe = true;
-  P.warningCount1 = &warningCount1;
-  P.warningCount2 = &warningCount2;
-  QuietProbes quiet;
-  beginQuietProbes(P, quiet);
-  walkWallBack(P);
-  const bool walked = ProgramControl.programState == keptState;
-  const float reach = EarthPressureWork.highestPointX;
-  endQuietProbes(P, quiet);
-  warningCount1 = keptCount1;
-  ProgramControl.programState = keptState;
-  RunIndices.envelopeCount = keptEnvelope;
-  EarthPressureWork = keptWork;
-  WedgeWork = keptWedges;
-  const auto& X = JointWorkArrays.runX;
-  const auto& Y = JointWorkArrays.runY;
-  const int F = RunIndices.runFirstFoundation;
-  if (walked && reach > X[1]) WedgeWork.wedgeSlope = (Y[1] - Y[F]) / (reach - X[1]);
 }

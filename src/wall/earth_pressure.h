@@ -31,11 +31,13 @@
 // BaseJointWork selects the pass:
 //  1  traces the wedges but computes no force: where the top end of a wedge
 //     sweeps over a line load or over the edge of a strip load, a point is
-//     added to the wall back; it sets the load ordinates and records how far
-//     the wedges reach (highestPointX of EarthPressureWork, wedgeSlope,
-//     which measureWedgeSlope then takes from the steps without the loads'
-//     points); a line load beyond that reach is left to the trial wedge
-//     through it (reduceLoadOrdinates, surcharge_loads.h);
+//     added to the wall back (the walk goes on over each segment of the wall
+//     back on its own steps, past the points that mark loads' ranges, so
+//     that no load moves the steps, ranges or reach of another); it sets the
+//     load ordinates and records how far
+//     the wedges reach (highestPointX of EarthPressureWork, wedgeSlope);
+//     a line load beyond that reach is left to the trial wedge through it
+//     (reduceLoadOrdinates, surcharge_loads.h);
 //  0  computes every step's force (with the at-rest share of soil and loads),
 //     the earth-pressure sums of WallForceSums, the joint resultant at the
 //     foot of each step and the step tables of the current result set.
@@ -44,19 +46,6 @@
 // first is 0 (every occurrence counts), 3512 while the second is 0. Errors
 // set the state word to 1; the task outline is left as it was found.
 void computeEarthPressure(const int& situation, int& warningCount1, int& warningCount2);
-
-// After the first pass, before the load ordinates are scaled
-// (reduceLoadOrdinates): wedgeSlope of WedgeWork, the wall back's height
-// over the reach of the failure lines from the lower ends of the steps the
-// second pass walks (the steps of the wall back without the loads' points;
-// the lowest from the heel), which no load moves. The first pass's own
-// reach depends on the points its loads put on the wall back: on a
-// generated wall with a strip beside a line load it lay 0.28 m farther than
-// with the line load alone, and the line load's ordinate came out a tenth
-// smaller. The walk computes no force and leaves every record, message and
-// the state word as it found them; if it fails, the first pass's slope
-// stays (the second pass meets the same failure and says so).
-void measureWedgeSlope(const int& situation, int& warningCount1, int& warningCount2);
 
 // Line loads standing on the wall (between the last wall point and point 1
 // of the task outline) into sumV / sumVx, except those that the line-load
@@ -76,10 +65,12 @@ void intersectEnvelopeWithBoundary(const int& layer);
 // First pass, once a slip line is through the top layer: the line loads and
 // the edges of strip loads between this wedge's top end and the previous one
 // end their ranges on the wall back at the step's point, one wall point for
-// all of them (their ordinates, kN/m2, over the range from its top). x, y, dx, dy, ds (m) are the step's point and
-// extent, previousLineExit / previousStripExit (m) the last top ends seen.
-// answer: 0 nothing changed; 1 a point was added, carry on with the segment
-// that follows it; 2 the step was cut in half and must be walked again.
+// all of them (their ordinates, kN/m2, over the range from its top); point is
+// the run outline's index the new point takes. x, y, dx, dy, ds (m) are the
+// step's point and extent, previousLineExit / previousStripExit (m) the last
+// top ends seen. answer: 0 nothing changed; 1 a point was added (the walk
+// goes on over the segment's steps); 2 the step was cut in half and must be
+// walked again.
 void refineWallBackAtLoads(const int& point, float& x, float& y, float& dx, float& dy, float& ds,
                            float& previousLineExit, float& previousStripExit, int& answer);
 

@@ -147,8 +147,14 @@ void refineWallBackAtLoads(const int& point, float& x, float& y, float& dx, floa
     if (code == 0 && halve(xe, previousStripExit)) return;
     if (code == 0 && !insertRunPoint(point, x, y, -(300 + j), friction, 0)) return;
     if (code == 0) code = -(300 + j);
+    // The part behind the wall (stripSpreadWidth) from the load where it
+    // begins: a strip that starts on the wall carries there its load at the
+    // top of the wall back, not at its start on the wall.
     const float width = w.stripSpreadWidth[j];
-    w.stripTopOrdinate[j] = ordinate(JointWorkArrays.runStripLoad(j, 1) * width, w.stripLoadTop[j], y);
+    const float xa = JointWorkArrays.runStripX(j, 1), xr = JointWorkArrays.runX[1];
+    const float qa = JointWorkArrays.runStripLoad(j, 1), qe = JointWorkArrays.runStripLoad(j, 2);
+    const float qStart = (xa < xr && xr < xe) ? interpolateLinear(qa, qe, xa, xe, xr) : qa;
+    w.stripTopOrdinate[j] = ordinate(qStart * width, w.stripLoadTop[j], y);
     w.stripBottomOrdinate[j] = ordinate(JointWorkArrays.runStripLoad(j, 2) * width, w.stripLoadTop[j], y);
     w.stripLoadHeel[j] = y;
     w.stripLoadBottom[j] = y;

@@ -497,7 +497,6 @@ bool earthPressureOnWallBack(SituationRun& r) {
       r.pause();
       return false;
     }
-    measureWedgeSlope(r.situation, r.warnings1, r.warnings2);
     reduceLoadOrdinates();
     if (r.situation == 1) keepWholeWallLoads();
     if (checksJointAboveFoundation(r)) takeWholeWallLoads();

@@ -21,11 +21,10 @@
 // and 92.96) and the printed driving forces fell with it (base 53.90, 52.97,
 // 51.77, 49.34 kN/m; now 54.14, 55.28, 56.43, 58.72, the figures of the
 // task with the weighted loads made permanent). The surcharge now goes up
-// to 60 kN/m2: since the wedges' reach that scales the loads no longer
-// depends on the points the loads put on the wall back, wall 17 takes more
-// earth pressure from its strip, and at 80 kN/m2 the resultant misses the
-// base (H 123.10 kN/m with the variable loads), which leaves the base
-// checks out.
+// to 60 kN/m2: since the first earth-pressure pass walks the wall back on
+// its own steps whatever loads part it, wall 17 takes more earth pressure
+// from its strip, and at 80 kN/m2 the resultant misses the base, which
+// leaves the base checks out.
 // Slope stability and settlement are switched off: they do not act on the
 // checks compared here.
 #include <gtest/gtest.h>

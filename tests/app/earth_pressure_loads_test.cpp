@@ -501,10 +501,10 @@ INSTANTIATE_TEST_SUITE_P(NearLoads, LoadsOnGeneratedWall, testing::ValuesIn(kNea
 // 2.5 degrees raised the earth pressure without the variable loads (H 36.70
 // -> 37.72 kN/m on the whole wall): its permanent strip and line load were
 // scaled by the slope of the wedges' reach as the first pass found it, and
-// that pass, whose steps the loads' points part, reached 0.28 m farther with
-// the strip than without it at phi 21.5 (the loads a tenth smaller there).
-// Now the reach is that of the wedges from the steps of the wall back
-// without the loads' points (H 40.76 -> 37.72 kN/m).
+// that pass, which began again at each point a load put on the wall back,
+// reached 0.28 m farther with the strip than without it at phi 21.5 (the
+// loads a tenth smaller there). Now the first pass walks the wall back on
+// its own steps whatever loads part it (H 40.75 -> 37.72 kN/m).
 const uint64_t kCiSeeds[] = {1, 2, 7, 9, 10, 12, 13, 17, 1339, 1411, 3263};
 
 INSTANTIATE_TEST_SUITE_P(CiWalls, LoadsOnGeneratedWall, testing::ValuesIn(kCiSeeds),
@@ -517,8 +517,8 @@ INSTANTIATE_TEST_SUITE_P(CiWalls, LoadsOnGeneratedWall, testing::ValuesIn(kCiSee
 // linear in the loads, so that the two loads together add to the earth
 // pressure what each adds alone. The strip parted the first pass's steps and
 // moved the reach that scales every load: together they added 42.19 kN/m
-// to the whole wall where one by one they added 12.00 and 33.25 (now 13.21
-// and 33.25, and 46.46 together).
+// to the whole wall where one by one they added 12.00 and 33.25 (now 13.01
+// and 33.25, and 46.26 together).
 TEST(LoadsTogether, AddWhatEachAddsAloneInASoilWithoutCohesion) {
   const fs::path folder = programrun::freshFolder("lasten-zusammen");
   // keepStrip, keepLine: which of the two loads the run keeps.

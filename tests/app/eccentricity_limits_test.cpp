@@ -271,8 +271,10 @@ std::string writeWithFarVariableLoads(uint64_t seed, const fs::path& folder) {
 }
 
 // Generated walls whose only variable loads lie beyond the wall's reach
-// (e 0.419 and 0.420 m since the points of the permanent loads' ranges no
-// longer part the steps of the soil's own wedges; 0.420 and 0.418 before):
+// (e 0.429 and 0.420 m since the first earth-pressure pass walks the wall
+// back on its own steps; 0.419 and 0.420 while it began again at each
+// load's point, and 0.420 and 0.418 while the points of the permanent
+// loads' ranges parted the steps of the soil's own wedges):
 // the case with the variable loads holds the permanent loads alone, and its
 // eccentricity lies outside the first kern width, a gaping joint under the
 // permanent loads. Wall 5024 (bearing method 7, base 1.80 m, e 0.420 m
@@ -285,7 +287,7 @@ TEST(EccentricityLimits, AVariableLoadThatDoesNotReachTheBaseKeepsThePermanentLi
   const struct {
     uint64_t seed;
     double e;
-  } walls[] = {{5024, 0.419}, {155, 0.420}};
+  } walls[] = {{5024, 0.429}, {155, 0.420}};
   for (const auto& w : walls) {
     SCOPED_TRACE(testing::Message() << "wall " << w.seed);
     const fs::path folder = programrun::freshFolder("kernweite-ferne-last-" + std::to_string(w.seed));

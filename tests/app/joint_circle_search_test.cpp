@@ -15,7 +15,9 @@
 // circles counted no friction of the wall above, 0.445); with every joint's
 // force it is one of 3.91 m (1.709); since the search begins with graded
 // grids about each joint's row and walks from their best local minima, one
-// of 3.61 m (1.707) about (9.21, 14.69).
+// of 3.61 m (1.707) about (9.21, 14.69); 1.706 since the first
+// earth-pressure pass walks the wall back on its own steps whatever loads
+// part it (the sample's thrust 0.5 % smaller).
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -114,7 +116,7 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   const std::string copy = own.path() + "schichten.lmv";
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
   const Circle searched = jointCircle(own.path(), copy);
-  EXPECT_NEAR(searched.eta, 1.707f, 0.0005f);
+  EXPECT_NEAR(searched.eta, 1.706f, 0.0005f);
   EXPECT_NEAR(searched.x, 9.21f, 0.005f);
   EXPECT_NEAR(searched.y, 14.69f, 0.005f);
   EXPECT_NEAR(searched.r, 3.61f, 0.005f);

@@ -30,7 +30,6 @@ class EarthPressure : public PressureTest {
     if (LoadTables.lineLoadCount + LoadTables.surfaceLoadCount != 0 && CalcParameters.activeShare != 0.0f) {
       computeEarthPressure(situation, warnings1, warnings2);
       if (ProgramControl.programState == kStateError) return;
-      measureWedgeSlope(situation, warnings1, warnings2);
       reduceLoadOrdinates();
     }
     BaseJointWork.firstPassFlag = 0;
@@ -186,45 +185,67 @@ TEST_F(EarthPressure, LineLoadInsertsWallPointsAndAddsCoulombsShare) {
   EXPECT_EQ(WedgeWork.lineLoadOrdinate[1], 0.0f);  // cleared at the end of the second pass
 }
 
-// The slope that scales the loads' ordinates is that of the wedge from the
-// heel, measured on the steps of the wall back without the loads' points:
-// on level ground behind a smooth vertical wall, phi 30, the plane at 60
-// degrees, H / (H cot 60) = tan 60, with a line load and a strip whose
-// points part the first pass's steps. Measuring it leaves every record of
-// the pass as the first pass left it, byte for byte, but that slope.
-TEST_F(EarthPressure, WedgeSlopeIsThatOfTheWedgeFromTheHeelAndMeasuringItChangesNothingElse) {
-  setUpWall(30.0f, 0.0f, 0.0f, 0.25f);
-  addLineLoad(2.0f, 50.0f);
-  addStripLoad(0.5f, 1.7f, 10.0f, 10.0f);
-  clearWallForceSums();
-  BaseJointWork.firstPassFlag = 1;
-  applyLineLoads();
-  computeEarthPressure(1, warnings1, warnings2);
-  ASSERT_EQ(ProgramControl.programState, kStateOk);
-  auto bytes = [](const auto& record) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&record);
-    return std::vector<unsigned char>(p, p + sizeof record);
+// The first pass walks the wall back on its own steps, whatever loads part
+// it: the reach of its wedges, whose slope scales the loads' ordinates, is
+// that of the wedge from the heel, on level ground behind a smooth vertical
+// wall (phi 30, the plane at 60 degrees) H / (H cot 60) = tan 60, with a
+// line load and a strip as without them; and the points of the line load's
+// range lie where they lie without the strip.
+TEST_F(EarthPressure, LoadsPartingTheWallBackMoveNeitherTheReachNorEachOthersRanges) {
+  auto firstPass = [this](bool line, bool strip) {
+    SetUp();
+    setUpWall(30.0f, 0.0f, 0.0f, 0.25f);
+    if (line) addLineLoad(2.0f, 50.0f);
+    if (strip) addStripLoad(0.5f, 1.7f, 10.0f, 10.0f);
+    clearWallForceSums();
+    BaseJointWork.firstPassFlag = 1;
+    applyLineLoads();
+    computeEarthPressure(1, warnings1, warnings2);
+    EXPECT_EQ(ProgramControl.programState, kStateOk);
   };
-  WedgeWorkRecord wedges = WedgeWork;
-  const auto work = bytes(EarthPressureWork), indices = bytes(RunIndices), arrays = bytes(JointWorkArrays);
-  const auto sums = bytes(WallForceSums), results = bytes(EarthPressureResults), points = bytes(GroundPoints);
-  const auto log = bytes(MessageLog);
-  const int w1 = warnings1, w2 = warnings2;
-  measureWedgeSlope(1, warnings1, warnings2);
-  ASSERT_EQ(ProgramControl.programState, kStateOk);
-  const float slope = WedgeWork.wedgeSlope;
-  wedges.wedgeSlope = slope;
-  EXPECT_TRUE(bytes(wedges) == bytes(WedgeWork));
-  EXPECT_TRUE(work == bytes(EarthPressureWork));
-  EXPECT_TRUE(indices == bytes(RunIndices));
-  EXPECT_TRUE(arrays == bytes(JointWorkArrays));
-  EXPECT_TRUE(sums == bytes(WallForceSums));
-  EXPECT_TRUE(results == bytes(EarthPressureResults));
-  EXPECT_TRUE(points == bytes(GroundPoints));
-  EXPECT_TRUE(log == bytes(MessageLog));
-  EXPECT_EQ(warnings1, w1);
-  EXPECT_EQ(warnings2, w2);
-  EXPECT_NEAR(slope, std::tan(deg(60.0f)), 1e-5f);
+  firstPass(false, false);
+  const float reach = EarthPressureWork.highestPointX;
+  EXPECT_NEAR(WedgeWork.wedgeSlope, std::tan(deg(60.0f)), 1e-5f);
+  firstPass(true, false);
+  const float lineTop = WedgeWork.lineLoadTop[1], lineBottom = WedgeWork.lineLoadBottom[1];
+  const float lineOrdinate = WedgeWork.lineLoadOrdinate[1];
+  EXPECT_EQ(EarthPressureWork.highestPointX, reach);
+  firstPass(true, true);
+  EXPECT_EQ(EarthPressureWork.highestPointX, reach);
+  EXPECT_NEAR(WedgeWork.wedgeSlope, std::tan(deg(60.0f)), 1e-5f);
+  EXPECT_EQ(WedgeWork.lineLoadTop[1], lineTop);
+  EXPECT_EQ(WedgeWork.lineLoadBottom[1], lineBottom);
+  EXPECT_EQ(WedgeWork.lineLoadOrdinate[1], lineOrdinate);
+  // The strip ends within the wedges: its range ends where their exit
+  // passes x = 1.7, at the depth 1.7 tan 60 within a step.
+  EXPECT_LE(WedgeWork.stripLoadBottom[1], 5.0f - 1.7f * std::tan(deg(60.0f)));
+  EXPECT_GT(WedgeWork.stripLoadBottom[1], 5.0f - 1.7f * std::tan(deg(60.0f)) - 0.26f);
+}
+
+// A trapezoidal strip brings into the wedges the load it carries within
+// their reach: Coulomb's wedge at 60 degrees behind a smooth vertical wall
+// (phi 30, 5 m, reach 5 cot 60 = 2.887 m) takes tan 30 times the strip's
+// load between the wall and the reach, on top of Rankine's 83.333 kN/m.
+//  - 5 -> 25 kN/m2 from 0.5 to 10 m, cut by the reach: 5 to 10.03 kN/m2
+//    over 2.387 m, 17.93 kN/m, 10.35 kN/m of thrust (the load at the strip's
+//    far end, 25, was taken for the load at the cut: 20.67);
+//  - 0 -> 24 kN/m2 from -0.4 (on the wall's crest) to 2.0 m, within the
+//    reach: behind the wall 4 to 24 kN/m2 over 2 m, 28 kN/m, 16.17 kN/m of
+//    thrust (the load at its start on the crest, 0, was taken for the load
+//    at the top of the wall back: 13.86).
+TEST_F(EarthPressure, TrapezoidStripBringsTheLoadItCarriesWithinTheWedges) {
+  const struct {
+    float xa, xe, qa, qe, load;
+  } strips[] = {{0.5f, 10.0f, 5.0f, 25.0f, (5.0f + 10.025f) / 2.0f * 2.387f}, {-0.4f, 2.0f, 0.0f, 24.0f, 28.0f}};
+  for (const auto& c : strips) {
+    SCOPED_TRACE(c.xa);
+    SetUp();
+    setUpWall(30.0f, 0.0f, 0.0f, 0.25f);
+    addStripLoad(c.xa, c.xe, c.qa, c.qe);
+    runPasses();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    EXPECT_NEAR(WallForceSums.earthSumH, 250.0f / 3.0f + std::tan(deg(30.0f)) * c.load, 0.05f);
+  }
 }
 
 // Two layers of the same friction angle, the upper one lighter (18 kN/m3
