@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "model/geometry/angle_units.h"
-#include "model/geometry/interpolate_linear.h"
 #include "model/geometry/intersections.h"
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
@@ -1235,7 +1234,6 @@ void finishPass(Pass& P) {
     const float xs = w.layerExitX[0];
     for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
       const float x0 = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
-      const float qa = JointWorkArrays.runStripLoad(j, 1), qe = JointWorkArrays.runStripLoad(j, 2);
       const float xa = (x0 < X[1] && X[1] < xe) ? X[1] + 0.001f : x0;
       const float height = w.stripLoadTop[j] - Y[F];
       if (xa < xs && xs <= xe && height != 0.0f) {
@@ -1245,9 +1243,8 @@ void finishPass(Pass& P) {
         // 14 kN/m2 over 7.4 m, cut 1.7 m from its start, gave its wall 14
         // where it carries 8.6; cut into pieces at another load's ends, the
         // same strip gave less).
-        const float qStart = interpolateLinear(qa, qe, x0, xe, xa), qCut = interpolateLinear(qa, qe, x0, xe, xs);
-        w.stripTopOrdinate[j] = qStart * (xs - xa) / height;
-        w.stripBottomOrdinate[j] = qCut * (xs - xa) / height;
+        w.stripTopOrdinate[j] = stripLoadAt(j, xa) * (xs - xa) / height;
+        w.stripBottomOrdinate[j] = stripLoadAt(j, xs) * (xs - xa) / height;
         // The ordinates hold over the height they were spread on, down to
         // the heel; the range's bottom left at its cleared 0 was the datum,
         // which made the pressure's slope depend on the task's elevation.

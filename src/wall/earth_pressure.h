@@ -47,6 +47,10 @@
 // set the state word to 1; the task outline is left as it was found.
 void computeEarthPressure(const int& situation, int& warningCount1, int& warningCount2);
 
+// The load (kN/m2) run strip j carries at x (m), linear between its two
+// ordinates (JointWorkArrays); a strip of no width carries its first.
+float stripLoadAt(int j, float x);
+
 // Line loads standing on the wall (between the last wall point and point 1
 // of the task outline) into sumV / sumVx, except those that the line-load
 // step already counted (at and behind point 1).

@@ -151,9 +151,7 @@ void refineWallBackAtLoads(const int& point, float& x, float& y, float& dx, floa
     // begins: a strip that starts on the wall carries there its load at the
     // top of the wall back, not at its start on the wall.
     const float width = w.stripSpreadWidth[j];
-    const float xa = JointWorkArrays.runStripX(j, 1), xr = JointWorkArrays.runX[1];
-    const float qa = JointWorkArrays.runStripLoad(j, 1), qe = JointWorkArrays.runStripLoad(j, 2);
-    const float qStart = (xa < xr && xr < xe) ? interpolateLinear(qa, qe, xa, xe, xr) : qa;
+    const float qStart = stripLoadAt(j, std::max(JointWorkArrays.runStripX(j, 1), JointWorkArrays.runX[1]));
     w.stripTopOrdinate[j] = ordinate(qStart * width, w.stripLoadTop[j], y);
     w.stripBottomOrdinate[j] = ordinate(JointWorkArrays.runStripLoad(j, 2) * width, w.stripLoadTop[j], y);
     w.stripLoadHeel[j] = y;
@@ -162,6 +160,12 @@ void refineWallBackAtLoads(const int& point, float& x, float& y, float& dx, floa
   previousLineExit = xs;
   previousStripExit = xs;
   if (code != 0) answer = 1;
+}
+
+float stripLoadAt(int j, float x) {
+  const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
+  const float qa = JointWorkArrays.runStripLoad(j, 1);
+  return xa == xe ? qa : interpolateLinear(qa, JointWorkArrays.runStripLoad(j, 2), xa, xe, x);
 }
 
 void addLoadsAboveWall() {
