@@ -159,7 +159,7 @@ float loadPressureAt(float y) {
   const WedgeWorkRecord& w = WedgeWork;
   float q = 0.0f;
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j)
-    if (w.lineLoadPlaneAngle[j] == 0.0f && w.lineLoadBottom[j] <= y && y <= w.lineLoadTop[j])
+    if (w.lineLoadBottom[j] <= y && y <= w.lineLoadTop[j])
       q += w.lineLoadOrdinate[j];
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
     const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
@@ -180,7 +180,7 @@ float loadPressureOver(float yTop, float yBottom) {
   float sum = 0.0f;
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
     const float shared = std::min(yTop, w.lineLoadTop[j]) - std::max(yBottom, w.lineLoadBottom[j]);
-    if (w.lineLoadPlaneAngle[j] == 0.0f && shared > 0.0f) sum += w.lineLoadOrdinate[j] * shared;
+    if (shared > 0.0f) sum += w.lineLoadOrdinate[j] * shared;
   }
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
     const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
@@ -568,6 +568,8 @@ LayerTry tryLayer(Pass& P, Segment& S, Step& T, int L, int bottom, int belowL, f
     if (xx > EarthPressureWork.highestPointX) {
       EarthPressureWork.highestPointX = xx;
       EarthPressureWork.highestPointY = yx;
+      w.reachStepX = T.px;
+      w.reachStepY = T.py;
     }
     boundaryInclinationAt(L, xx, w.boundaryAngle[L]);
   }
@@ -625,33 +627,6 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
   return LayerLoop::Done;
 }
 
-// The share of the line loads beyond the reach of the soil's own wedges in
-// the force of step T (second pass): each such load j
-// (WedgeWork.lineLoadPlaneAngle not 0) whose range holds the step adds its
-// ordinate times the height the step (T.py its middle, |dy| its height)
-// shares with the range, the step's part of the load's thrust on the trial
-// plane from the heel through it (surcharge_loads.cpp,
-// takeLineLoadBeyondWedges), inclined at lineLoadThrustAngle; into h and v
-// (kN/m). A range that ends within a step (a joint's steps under the whole
-// wall's range) is thus taken to its end, not by the step's middle. A step
-// whose own wedge ends at the wall (under a row that projects) takes its
-// part too: the thrust is that of the wedge through the load, whose plane
-// starts at the heel, and the steps' own wedges, which turn with phi, do
-// not share it out.
-void addFarLoadShare(const Segment& S, const Step& T, float& h, float& v) {
-  const WedgeWorkRecord& w = WedgeWork;
-  const float half = std::fabs(S.dy) / 2.0f;
-  for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
-    if (w.lineLoadPlaneAngle[j] == 0.0f) continue;
-    const float shared =
-        std::min(T.py + half, w.lineLoadTop[j]) - std::max(T.py - half, w.lineLoadBottom[j]);
-    if (!(shared > 0.0f)) continue;
-    const float f = w.lineLoadOrdinate[j] * shared;
-    h += f * std::cos(w.lineLoadThrustAngle[j]);
-    v += f * std::sin(w.lineLoadThrustAngle[j]);
-  }
-}
-
 // The step's force (second pass) into the sums and the step table.
 bool addStepForce(Pass& P, const Segment& S, Step& T) {
   WedgeWorkRecord& w = WedgeWork;
@@ -669,12 +644,6 @@ bool addStepForce(Pass& P, const Segment& S, Step& T) {
   computeLoadEarthPressure(S.i, S.L0, T.px, T.py, S.ds, eh, ev);
   Eh += eh * P.pe;
   Ev += ev * P.pe;
-  float farH = 0.0f, farV = 0.0f;
-  addFarLoadShare(S, T, farH, farV);
-  if (farH != 0.0f || farV != 0.0f) {
-    Eh += farH * P.ps;
-    Ev += farV * P.ps;
-  }
   if (P.ps < P.pe) {
     EarthPressureWork.highestPointX = w.savedFarthestX;
     EarthPressureWork.highestPointY = w.savedFarthestY;
@@ -1323,6 +1292,7 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
     w.failureAngle[L] = 0.0f;
   }
   EarthPressureWork.highestPointX = EarthPressureWork.highestPointY = 0.0f;
+  w.reachStepX = w.reachStepY = 0.0f;
   w.savedFarthestX = w.savedFarthestY = 0.0f;
   w.followsEnvelope = 0;
   w.wallInclination = degreesToRadians(WallElements.foundationTopInclination);

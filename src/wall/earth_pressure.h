@@ -34,8 +34,9 @@
 //     added to the wall back (the walk goes on over each segment of the wall
 //     back on its own steps, past the points that mark loads' ranges, so
 //     that no load moves the steps, ranges or reach of another); it sets the
-//     load ordinates and records how far
-//     the wedges reach (highestPointX of EarthPressureWork, wedgeSlope);
+//     load ordinates and records how far the wedges reach
+//     (highestPointX of EarthPressureWork, wedgeSlope) and from which point
+//     of the wall back (reachStepX, reachStepY of WedgeWork);
 //     a line load beyond that reach is left to the trial wedge through it
 //     (reduceLoadOrdinates, surcharge_loads.h);
 //  0  computes every step's force (with the at-rest share of soil and loads),

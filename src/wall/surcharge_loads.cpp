@@ -98,16 +98,76 @@ bool hasRangeOnWallBack(int j) {
   return WedgeWork.lineLoadTop[j] > JointWorkArrays.runY[1];
 }
 
+// Where the load line from (x, yg) on the ground meets the wall back: at
+// phi of the layer the load stands on, turned to each layer's phi where it
+// crosses into it (segmentStart the run outline segment met, its point xw,
+// yw); or, where it passes above the top of the wall back (aboveTop), the
+// height yAboveTop at which it passes the top's x. `keepExits` leaves the
+// line's crossings with the layer boundaries in WedgeWork.layerExitX / Y, as
+// the first pass's spreading of the loads does.
+struct LoadLine {
+  bool meetsWall = false, aboveTop = false;
+  float xw = 0.0f, yw = 0.0f, yAboveTop = 0.0f;
+  int segmentStart = 0;
+};
+
+LoadLine traceLoadLine(float x, float yg, bool keepExits) {
+  LoadLine out;
+  const float x1 = GroundPoints.outlineX[1], y1 = GroundPoints.outlineY[1];
+  // The load stands on the first layer with thickness at its x.
+  int first = 0;
+  while (first + 1 < layers::count() && layers::emptyAt(first, x)) ++first;
+  const float s = std::tan(layers::phi(first));
+  out.aboveTop = yg - s * (x - x1) > y1 && x > x1 && std::fabs(x - x1) > 0.0011f;
+  out.yAboveTop = yg - s * (x - x1);
+
+  // The load line at phi, down through the layers towards the wall.
+  float x0 = x, y0 = yg, m = s;
+  float xw = kNoneBelow, yw = kNoneBelow;
+  int segmentStart = 0;
+  const int F = RunIndices.runFirstFoundation;
+  for (int b = first + 1; b <= layers::count(); ++b) {
+    float xb = 0.0f, yb = 0.0f;
+    int flag = 0, a1 = 1, b1 = layers::boundaryPoints(b);
+    intersectLineWithPolylineAlt(x0, y0, m, a1, b1, layers::boundary(b), xb, yb, flag);
+    if (flag != 1) xb = yb = kNoneBelow;
+    if (keepExits) {
+      WedgeWork.layerExitX[b] = xb;
+      WedgeWork.layerExitY[b] = yb;
+    }
+    int a2 = 1, b2 = F;
+    float xs = 0.0f, ys = 0.0f;
+    intersectLineWithPolylineAlt(x0, y0, m, a2, b2, layers::runOutline(), xs, ys, flag);
+    if (flag == 1) {
+      xw = xs;
+      yw = ys;
+      segmentStart = std::min(a2, b2);
+    } else {
+      xw = yw = kNoneBelow;
+    }
+    if (xb < -1e8f) continue;  // boundary b not crossed: the same line goes on
+    if (xw > xb) break;        // the line meets the wall first
+    x0 = xb;
+    y0 = yb;
+    m = std::tan(layers::phi(b));
+    xw = yw = kNoneBelow;
+  }
+  out.meetsWall = !(xw < -1e8f || segmentStart < 1);
+  out.xw = xw;
+  out.yw = yw;
+  out.segmentStart = segmentStart;
+  return out;
+}
+
 // The wedge factor sin(theta - phi) / cos(theta - phi - delta - alpha) of
-// the trial plane at theta (radians above the horizontal) from the heel:
-// phi of the layer at the heel, delta and alpha (from the vertical, capped
-// below phi as the wedges cap it) of the wall back's lowest segment (run
-// points runFirstFoundation - 1 to runFirstFoundation), as the steps there
-// take them (earth_pressure.cpp, setUpSegment, aimFailurePlane). Coulomb's
+// the trial plane at theta (radians above the horizontal): phi of the layer
+// at the heel, delta and alpha (from the vertical, capped below phi as the
+// wedges cap it) of the wall back's lowest segment (run points
+// runFirstFoundation - 1 to runFirstFoundation), as the steps there take
+// them (earth_pressure.cpp, setUpSegment, aimFailurePlane). Coulomb's
 // wedge: the load, the reaction on the plane at phi, the wall force at
-// delta + alpha (into thrustAngle, radians above the horizontal). 0 once
-// the plane is no steeper than phi.
-float heelWedgeFactor(float theta, float& thrustAngle) {
+// delta + alpha. 0 once the plane is no steeper than phi.
+float heelWedgeFactor(float theta) {
   const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
   const auto& X = JointWorkArrays.runX;
   const auto& Y = JointWorkArrays.runY;
@@ -122,42 +182,55 @@ float heelWedgeFactor(float theta, float& thrustAngle) {
   if (std::fabs(alpha) >= phi) alpha = std::copysign(phi - 0.001f, alpha);
   const float delta = WallForceSums.pointWallFriction[F - 1];
   const float d = std::cos(theta - phi - delta - alpha);
-  thrustAngle = delta + alpha;
   return theta > phi && d > 0.0f ? std::sin(theta - phi) / d : 0.0f;
 }
 
-// Line load j beyond the reach of the soil's own wedges, taken by the trial
-// wedge through it, as Culmann's trial wedges take it: the plane from the
-// heel (the foot of the wall back, run point runFirstFoundation) through
-// the load on the ground, at theta. The load's thrust on that plane,
-// P * heelWedgeFactor(theta) (kN/m), is spread evenly over the load's range
-// on the wall back, from where its load line meets the wall back down to
-// the heel: the ordinate is that thrust per metre of the range (kN/m2),
-// which the second pass adds to each step of the range, inclined as at the
-// heel (lineLoadThrustAngle; earth_pressure.cpp, addFarLoadShare): so that
-// the part above a joint never grows as the plane's inclinations change
-// with phi. It is added to the soil's largest thrust: the sum of the
-// two maxima, never below the largest thrust of soil and load together (on
-// the safe side). At the edge of the wedges' reach the plane is about the
-// soil's lowest one, and the thrust about that of a load within the reach
-// (P times the wedge factor). Reads JointWorkArrays (run outline, loads),
-// RunIndices, the ground line, the soil layers; writes lineLoadOrdinate
-// (kN/m2), lineLoadBottom (m), lineLoadPlaneAngle and lineLoadThrustAngle
-// (radians) of WedgeWork; a load
-// without a range on the wall back, or not above the heel, is left at 0.
+// Line load j beyond the reach of the soil's own wedges (EarthPressureWork
+// highestPointX), taken as Culmann's trial wedges take it: the wedge from
+// the point of the wall back whose own wedge reached farthest
+// (WedgeWork.reachStep) through the load holds it, and its thrust falls
+// with that plane's wedge factor as the load stands farther off. The load
+// gets the range and ordinate a load at the reach would get: from where
+// the load line from the reach meets the wall back (or passes above its
+// top) down to that point, P over the range times the wedge slope, as
+// reduceLoadOrdinates scales a load within the reach; the ordinate times
+// heelWedgeFactor(plane through the load) / heelWedgeFactor(plane through
+// the reach). The second pass takes it within the steps as a load within
+// the reach, cohesion and minimum earth pressure alike. So a load that
+// passes the reach keeps its thrust: added after the steps' cohesion as
+// the thrust of the plane from the heel, it gave more just beyond the reach
+// than just within it (the two-row wall, c 10, a line load of 60 kN/m:
+// 25.03 kN/m 1.20 m behind the top, 32.46 at 1.25), and a larger phi, which
+// shortens the reach, raised the earth pressure (generated wall 111: 64.71
+// -> 71.04). The load's own load line, which on a stepped wall back passes
+// a row's corner in a jump as phi changes, would move its range to steps
+// of other wedge factors (generated wall 4, phi + 2.1 -> 2.15: H 17.22 ->
+// 17.31 kN/m). 0 once the plane through the load is no steeper than phi.
+// Reads JointWorkArrays (run outline, loads), RunIndices, the ground line,
+// the soil layers, EarthPressureWork, WedgeWork (reachStep, wedgeSlope);
+// writes lineLoadOrdinate (kN/m2), lineLoadTop and lineLoadBottom (m) of
+// WedgeWork. A load without a range on the wall back, or not above the
+// reach's point, is left at 0.
 void takeLineLoadBeyondWedges(int j) {
   WedgeWorkRecord& w = WedgeWork;
-  const int F = RunIndices.runFirstFoundation;
-  const float xF = JointWorkArrays.runX[F], yF = JointWorkArrays.runY[F];
+  const float xs = w.reachStepX, ys = w.reachStepY;
   const float P = JointWorkArrays.runLineLoad[j], x = JointWorkArrays.runLineX[j];
-  const float top = w.lineLoadTop[j];
+  const float xR = EarthPressureWork.highestPointX, yR = EarthPressureWork.highestPointY;
   float y = 0.0f;
-  if (!(P > 0.0f) || !(x > xF) || !(top > yF) || !hasRangeOnWallBack(j) || !groundHeightAt(x, y)) return;
-  const float theta = std::atan((y - yF) / (x - xF));
-  if (!(theta > 0.0f)) return;
-  w.lineLoadPlaneAngle[j] = theta;
-  w.lineLoadOrdinate[j] = P * heelWedgeFactor(theta, w.lineLoadThrustAngle[j]) / (top - yF);
-  w.lineLoadBottom[j] = yF;
+  if (!(P > 0.0f) || !(x > xR) || !(xR > xs) || !(yR > ys)) return;
+  if (!hasRangeOnWallBack(j) || !groundHeightAt(x, y) || !(y > ys)) return;
+  // The range a load at the reach would have: from where the load line
+  // from the reach meets the wall back (or passes above its top).
+  const LoadLine atReachLine = traceLoadLine(xR, yR, false);
+  if (!atReachLine.meetsWall && !atReachLine.aboveTop) return;
+  const float top = atReachLine.meetsWall ? atReachLine.yw : atReachLine.yAboveTop;
+  if (!(top > ys)) return;
+  w.lineLoadTop[j] = top;
+  const float atReach = heelWedgeFactor(std::atan((yR - ys) / (xR - xs)));
+  if (!(atReach > 0.0f)) return;
+  const float ratio = std::min(1.0f, heelWedgeFactor(std::atan((y - ys) / (x - xs))) / atReach);
+  w.lineLoadOrdinate[j] = P / (top - ys) * w.wedgeSlope * ratio;
+  w.lineLoadBottom[j] = ys;
 }
 
 }  // namespace
@@ -224,56 +297,21 @@ void spreadLoadBehindWall(const int& j, const int& kind, const float& x) {
     raiseWallError(kMsgLoadOffGround);
     return;
   }
-  const float x1 = GroundPoints.outlineX[1], y1 = GroundPoints.outlineY[1];
-  // The load stands on the first layer with thickness at its x.
-  int first = 0;
-  while (first + 1 < layers::count() && layers::emptyAt(first, x)) ++first;
-  const float s = std::tan(layers::phi(first));
-  const bool aboveTop = yg - s * (x - x1) > y1 && x > x1 && std::fabs(x - x1) > 0.0011f;
-  if (aboveTop) reportMessage(kMsgLoadSpreadAboveTop);
-
-  // The load line at phi, down through the layers towards the wall.
-  float x0 = x, y0 = yg, m = s;
-  float xw = kNoneBelow, yw = kNoneBelow;
-  int segmentStart = 0;
-  const int F = RunIndices.runFirstFoundation;
-  for (int b = first + 1; b <= layers::count(); ++b) {
-    float xb = 0.0f, yb = 0.0f;
-    int flag = 0, a1 = 1, b1 = layers::boundaryPoints(b);
-    intersectLineWithPolylineAlt(x0, y0, m, a1, b1, layers::boundary(b), xb, yb, flag);
-    if (flag != 1) xb = yb = kNoneBelow;
-    WedgeWork.layerExitX[b] = xb;
-    WedgeWork.layerExitY[b] = yb;
-    int a2 = 1, b2 = F;
-    float xs = 0.0f, ys = 0.0f;
-    intersectLineWithPolylineAlt(x0, y0, m, a2, b2, layers::runOutline(), xs, ys, flag);
-    if (flag == 1) {
-      xw = xs;
-      yw = ys;
-      segmentStart = std::min(a2, b2);
-    } else {
-      xw = yw = kNoneBelow;
-    }
-    if (xb < -1e8f) continue;  // boundary b not crossed: the same line goes on
-    if (xw > xb) break;        // the line meets the wall first
-    x0 = xb;
-    y0 = yb;
-    m = std::tan(layers::phi(b));
-    xw = yw = kNoneBelow;
-  }
-  if (xw < -1e8f || segmentStart < 1) {
+  const LoadLine line = traceLoadLine(x, yg, true);
+  if (line.aboveTop) reportMessage(kMsgLoadSpreadAboveTop);
+  if (!line.meetsWall) {
     // A load line that passes above the top of the wall back: the load's
     // range begins where the line passes the top's x, above the wall, and
     // the wall back takes the part of it below its top (the load is not
     // applied in full, as 3508 says). Its range had no top at all, and the
     // first pass spread the load down from the frame's origin: a height of
     // 0 there, no pressure (or one of the wrong sign).
-    if (aboveTop) setLoadRangeTop(j, kind, yg - s * (x - x1));
+    if (line.aboveTop) setLoadRangeTop(j, kind, line.yAboveTop);
     return;
   }
-
-  if (!insertRunPoint(segmentStart + 1, xw, yw, code, WallForceSums.pointWallFriction[segmentStart], 0)) return;
-  setLoadRangeTop(j, kind, yw);
+  const int at = line.segmentStart;
+  if (!insertRunPoint(at + 1, line.xw, line.yw, code, WallForceSums.pointWallFriction[at], 0)) return;
+  setLoadRangeTop(j, kind, line.yw);
 }
 
 void reduceLoadOrdinates() {
@@ -282,7 +320,6 @@ void reduceLoadOrdinates() {
   const float x1 = JointWorkArrays.runX[1];
   for (int j = 1; j <= lineCount(); ++j) {
     float& o = WedgeWork.lineLoadOrdinate[j];
-    WedgeWork.lineLoadPlaneAngle[j] = 0.0f;
     if (JointWorkArrays.runLineX[j] <= reach) {
       o = o * slope;
       continue;
@@ -355,8 +392,6 @@ void keepWholeWallLoads() {
     k.lineOrdinate[j] = w.lineLoadOrdinate[j];
     k.lineTop[j] = w.lineLoadTop[j];
     k.lineBottom[j] = w.lineLoadBottom[j];
-    k.linePlaneAngle[j] = w.lineLoadPlaneAngle[j];
-    k.lineThrustAngle[j] = w.lineLoadThrustAngle[j];
   }
   for (int j = 1; j <= k.stripCount; ++j) {
     for (int e = 1; e <= 2; ++e) {
@@ -384,8 +419,6 @@ void takeWholeWallLoads() {
     w.lineLoadOrdinate[j] = scaled(k.lineOrdinate[j], J.runLineLoad[j], k.lineLoad[j]);
     w.lineLoadTop[j] = k.lineTop[j];
     w.lineLoadBottom[j] = k.lineBottom[j];
-    w.lineLoadPlaneAngle[j] = k.linePlaneAngle[j];
-    w.lineLoadThrustAngle[j] = k.lineThrustAngle[j];
     moveRangeEnd(-(200 + j), k.lineBottom[j]);
   }
   for (int j = 1; j <= k.stripCount; ++j) {

@@ -33,12 +33,12 @@ void addStripLoadOnWall(const int& j);
 void spreadLoadBehindWall(const int& j, const int& kind, const float& x);
 
 // Between the two passes: the ordinates of the loads the wedges reach are
-// multiplied by wedgeSlope. A line load beyond their reach is taken by the
-// trial wedge through it, on the plane from the heel through the load
-// (WedgeWork.lineLoadPlaneAngle; its range down to the heel, the second
-// pass adds its thrust on that plane to the steps: the sum of the soil's
-// and the load's largest thrusts, on the safe side); a strip load beyond
-// their reach still loses its ordinates (set to 0).
+// multiplied by wedgeSlope. A line load beyond their reach is taken by
+// the trial wedge through it: the ordinate and range a load at the reach
+// would get, scaled down by the wedge factor of the plane through the load
+// against that of the plane through the reach; the second pass takes it as
+// a load within the reach. A strip load beyond their reach still loses its
+// ordinates (set to 0).
 void reduceLoadOrdinates();
 
 // The whole wall's load diagram (WholeWallLoads) of the pass's load

@@ -429,6 +429,56 @@ TEST(LineLoadBeyondTheSoilsWedges, IsTakenByTheTrialWedgeThroughIt) {
   EXPECT_GT(b[0].first, a[0].first + 1.0);
 }
 
+// x of the first "Keilende:" of the report: where the soil's own wedges
+// reach the ground (m); NaN without one.
+double wedgeEndX(const Outcome& r) {
+  for (const std::string& l : r.report) {
+    const size_t at = l.find("Keilende:");
+    if (at == std::string::npos) continue;
+    const Lines t = tokens(l.substr(at + std::string("Keilende:").size()));
+    if (!t.empty()) return number(t[0]);
+  }
+  return std::nan("");
+}
+
+// The two-row wall on level ground (phi 22.5, delta 15) with a line load of
+// 60 kN/m moved away from the wall from 1.20 m behind its top, just within
+// the reach of the soil's own wedges (they end 1.22 m behind the top), to
+// 2.50 m in steps of 0.05 m, without cohesion and with c 10 kN/m2: a load
+// farther off is held by flatter trial wedges only, so no earth pressure's
+// resultant grows (Culmann). A load beyond the reach was the trial wedge's
+// thrust through the heel, added after the steps' cohesion and apart from
+// the load spread within the reach: 1.20 m gave 34.17 kN/m on the whole
+// wall, 1.25 m 36.05 (c 0); with c 10, 25.03 and 32.46.
+TEST(LineLoadBeyondTheSoilsWedges, MovedFartherNeverRaisesTheEarthPressure) {
+  const fs::path folder = programrun::freshFolder("last-weiter-weg");
+  for (const float c : {0.0f, 10.0f}) {
+    SCOPED_TRACE(c);
+    std::vector<std::pair<double, double>> before;
+    for (int k = 0; k <= 26; ++k) {
+      const float at = 1.20f + 0.05f * static_cast<float>(k);
+      buildTwoRowWall(0.0f, 1.92f, at, 60.0f);
+      SoilLayers.parameters(1, kSoilC) = c;
+      const float xTop = GroundPoints.outlineX[1];
+      const Outcome r = calculateEarthPressureLoads(folder, "c" + std::to_string(static_cast<int>(c)) + "-" + std::to_string(k));
+      ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+      if (k == 0) {
+        const double reach = wedgeEndX(r) - xTop;
+        EXPECT_GT(reach, 1.20);
+        EXPECT_LT(reach, 1.25);
+      }
+      const auto now = earthPressureResultants(r);
+      ASSERT_FALSE(now.empty()) << r.out;
+      if (k > 0) {
+        ASSERT_EQ(now.size(), before.size()) << r.name;
+        for (size_t i = 0; i < now.size(); ++i)
+          EXPECT_LE(now[i].first, before[i].first + kPrinted) << "resultant " << i + 1 << ", load " << at << " m behind the top";
+      }
+      before = now;
+    }
+  }
+}
+
 // The rows of the summary's table of result sets (set, situation, variant,
 // H, V, x, y and the base pressures).
 Lines setRows(const Outcome& r) {
@@ -492,6 +542,19 @@ INSTANTIATE_TEST_SUITE_P(Seeds, LoadsOnGeneratedWall, testing::ValuesIn(kLoadSee
 const uint64_t kNearLoadSeeds[] = {4, 45, 78};
 
 INSTANTIATE_TEST_SUITE_P(NearLoads, LoadsOnGeneratedWall, testing::ValuesIn(kNearLoadSeeds),
+                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
+// Generated walls whose line load stands at the edge of the soil's own
+// wedges, which every friction angle raised by 2.5 degrees draws in past
+// it: on seed 111 (one soil, phi 25.5, c 0; a line load of 70 kN/m 0.01 m
+// beyond the wedges' end) H rose 64.71 -> 71.04 kN/m, on seed 334 41.67 ->
+// 43.09 (a load within the reach, 0.01 m from its end, beyond it with the
+// larger phi): a load beyond the reach was the thrust of the trial wedge
+// through the heel added after the steps' cohesion, more than the same load
+// within the reach got.
+const uint64_t kReachEdgeSeeds[] = {111, 334};
+
+INSTANTIATE_TEST_SUITE_P(ReachEdge, LoadsOnGeneratedWall, testing::ValuesIn(kReachEdgeSeeds),
                          [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 // The generated walls the plausible-walls test keeps for CI, those of its

@@ -17,8 +17,6 @@ void clearLoadSlots() {
     w.lineLoadTop[j] = 0.0f;
     w.lineLoadHeel[j] = 0.0f;
     w.lineLoadBottom[j] = 0.0f;
-    w.lineLoadPlaneAngle[j] = 0.0f;
-    w.lineLoadThrustAngle[j] = 0.0f;
   }
   for (int j = 1; j <= kRunStripCapacity; ++j) {
     w.stripLoadTop[j] = 0.0f;

@@ -49,21 +49,16 @@ struct WedgeWorkRecord {
   float savedFarthestY;
   // (y of point 1 - y of the heel) / reach of the wedges behind point 1, or 1.
   float wedgeSlope;
+  // The point of the wall back whose wedge reached farthest (the step of
+  // EarthPressureWork.highestPointX), m.
+  float reachStepX;
+  float reachStepY;
 
   // Line loads: pressure ordinate (kN/m2) and height range on the wall back.
   Arr<float, 1, kRunLineLoadCapacity> lineLoadOrdinate;
   Arr<float, 1, kRunLineLoadCapacity> lineLoadTop;
   Arr<float, 1, kRunLineLoadCapacity> lineLoadHeel;
   Arr<float, 1, kRunLineLoadCapacity> lineLoadBottom;
-  // A line load beyond the reach of the soil's own wedges: the inclination
-  // (radians above the horizontal) of the trial plane from the heel through
-  // it, which takes it in the second pass (its ordinate then is the load's
-  // thrust on that plane per metre of its range, kN/m2, not a surcharge of
-  // the steps); 0 for a load the wedges reach.
-  Arr<float, 1, kRunLineLoadCapacity> lineLoadPlaneAngle;
-  // Its thrust's inclination (radians above the horizontal): delta + alpha
-  // of the wall back's lowest segment, where the trial plane starts.
-  Arr<float, 1, kRunLineLoadCapacity> lineLoadThrustAngle;
   // Strip loads: the same, with the ordinates at the top and at the bottom of
   // the range, and the strip's width behind the top of the wall back.
   Arr<float, 1, kRunStripCapacity> stripLoadTop;

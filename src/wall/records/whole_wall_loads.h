@@ -22,9 +22,6 @@ struct WholeWallDiagramRecord {
   Arr<float, 1, kRunLineLoadCapacity> lineOrdinate;
   Arr<float, 1, kRunLineLoadCapacity> lineTop;
   Arr<float, 1, kRunLineLoadCapacity> lineBottom;
-  // The plane through a load beyond the wedges' reach (WedgeWork.lineLoadPlaneAngle).
-  Arr<float, 1, kRunLineLoadCapacity> linePlaneAngle;
-  Arr<float, 1, kRunLineLoadCapacity> lineThrustAngle;
   // Strip loads: start and end x (m), factored values there (kN/m2), the
   // ordinates at the top and at the bottom of the range, the range.
   Arr2<float, 1, kRunStripCapacity, 1, 2> stripX;
