@@ -191,6 +191,34 @@ float loadPressureOver(float yTop, float yBottom) {
   return sum / h;
 }
 
+// Whether a load's range (line or strip) begins or ends strictly between
+// yBottom and yTop (m).
+bool rangeEndWithin(float yTop, float yBottom) {
+  const WedgeWorkRecord& w = WedgeWork;
+  auto within = [&](float y) { return yBottom < y && y < yTop; };
+  for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j)
+    if (w.lineLoadOrdinate[j] != 0.0f && (within(w.lineLoadTop[j]) || within(w.lineLoadBottom[j]))) return true;
+  for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j)
+    if (within(w.stripLoadTop[j]) || within(w.stripLoadBottom[j])) return true;
+  return false;
+}
+
+// The load pressure (kN/m2) of the step from yTop down to yBottom (m) of a
+// segment walked on its own steps: the pressure at its middle, or, where a
+// load's range begins or ends within the step, the mean over the step
+// (loadPressureOver), as the steps of a segment parted by a load's point
+// take it (walkPieceOnGrid). A range need not end at a point of the wall
+// back: a joint takes the whole wall's ranges, and a line load beyond the
+// wedges' reach the range of a load at the reach. By the middle a step took
+// the whole ordinate of a range that covered a third of it, or none of one
+// that covered nearly half, depending on whether another load's point
+// parted the segment (generated wall 5, c 0: its strip beside its line load
+// lowered the earth pressure, 12.29 -> 11.86 kN/m).
+float stepLoadPressure(float yTop, float yBottom) {
+  if (rangeEndWithin(yTop, yBottom)) return loadPressureOver(yTop, yBottom);
+  return loadPressureAt((yTop + yBottom) / 2.0f);
+}
+
 // The exit candidates of the line through (x0, y0) with slope m in layer L.
 struct Candidates {
   float xw = kNone, yw = kNone;  // wall outline above the segment
@@ -1150,7 +1178,7 @@ bool walkSegment(Pass& P, Segment& S) {
     T.px = static_cast<float>(x0 + offX);
     T.py = static_cast<float>(y0 + offY);
     T.outside = dryStack && limitX < T.px;
-    T.q = P.first ? 0.0f : loadPressureAt(T.py);
+    T.q = P.first ? 0.0f : stepLoadPressure(T.py + std::fabs(S.dy) / 2.0f, T.py - std::fabs(S.dy) / 2.0f);
     walked += S.ds;
     if (walked > S.s + 0.0001f) {
       if (!P.first && P.situation == 2) storeRowJointForces(S.i);

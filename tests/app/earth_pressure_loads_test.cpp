@@ -616,6 +616,68 @@ TEST(LoadsTogether, AddWhatEachAddsAloneInASoilWithoutCohesion) {
   EXPECT_GT(both[0].first - none[0].first, 40.0);
 }
 
+// Generated wall `seed` in a soil without cohesion and without the minimum
+// earth pressure, with only its line loads `lines` and strips `strips`
+// (task numbers), each alone and all together: each step's force is then
+// the soil's plus the loads' share, linear in the loads, so that together
+// they add to every earth pressure's resultant what each adds alone (within
+// one print unit a load).
+void expectLoadsAddUp(uint64_t seed, const std::vector<int>& lines, const std::vector<int>& strips) {
+  SCOPED_TRACE(seed);
+  const fs::path folder = programrun::freshFolder("lasten-addieren-" + std::to_string(seed));
+  auto run = [&](const std::vector<int>& keepLines, const std::vector<int>& keepStrips, const std::string& name) {
+    plausible::makePlausibleWall(seed);
+    leaveOutSlopeAndSettlement();
+    for (int L = 1; L <= SoilLayers.layerCount; ++L) SoilLayers.parameters(L, kSoilC) = 0.0f;
+    CalcParameters.minimumEarthPressureOn = kNo;
+    LoadTablesRecord& l = LoadTables;
+    auto kept = [](const std::vector<int>& v, int j) { return std::find(v.begin(), v.end(), j) != v.end(); };
+    for (int j = 1; j <= l.lineLoadCount; ++j)
+      if (!kept(keepLines, j)) l.lineLoadValue[j] = 0.0f;
+    for (int j = 1; j <= l.surfaceLoadCount; ++j)
+      if (!kept(keepStrips, j)) l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
+    const Outcome r = calculateEarthPressureLoads(folder, name);
+    EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+    return earthPressureResultants(r);
+  };
+  const auto none = run({}, {}, "keine");
+  const auto all = run(lines, strips, "alle");
+  ASSERT_FALSE(none.empty());
+  ASSERT_EQ(all.size(), none.size());
+  std::vector<double> alone(none.size(), 0.0);
+  for (const int j : lines) {
+    const auto one = run({j}, {}, "linie-" + std::to_string(j));
+    ASSERT_EQ(one.size(), none.size());
+    for (size_t i = 0; i < none.size(); ++i) alone[i] += one[i].first - none[i].first;
+  }
+  for (const int j : strips) {
+    const auto one = run({}, {j}, "streifen-" + std::to_string(j));
+    ASSERT_EQ(one.size(), none.size());
+    for (size_t i = 0; i < none.size(); ++i) alone[i] += one[i].first - none[i].first;
+  }
+  const double tolerance = static_cast<double>(lines.size() + strips.size() + 1) * kPrinted;
+  for (size_t i = 0; i < none.size(); ++i)
+    EXPECT_NEAR(all[i].first - none[i].first, alone[i], tolerance) << "H of resultant " << i + 1;
+  EXPECT_GT(all[0].first - none[0].first, 5.0);
+}
+
+// Generated wall 188 (six layers) with its line load of 35 kN/m beyond the
+// wedges' reach (x 19.24), its strip of 8 kN/m2 (x 15.74 to 21.74) and its
+// variable strip of 70 kN/m2 (x 18.94 to 20.04): the line load, the trial
+// wedge's thrust through the heel added step by step, added 15.74 kN/m
+// alone and 15.36 beside the strips (103.66 together against 104.04).
+// Generated wall 5 with its line load of 65 kN/m beyond the reach (x 11.85)
+// and its strip of 12 kN/m2 (x 10.95 to 17.45): the range of a load beyond
+// the reach ends where no load's point parts the wall back, and a step
+// whose middle the range's end passed took the whole ordinate or none,
+// while beside the strip, whose point parted the segment, it took the mean
+// (a form of the change that left this so gave 12.29 kN/m with the line
+// load alone and 11.86 with the strip beside it).
+TEST(LoadsTogether, AddWhatEachAddsAloneWhereTheirRangesEndWithinSteps) {
+  expectLoadsAddUp(188, {1}, {1, 2});
+  expectLoadsAddUp(5, {1}, {1});
+}
+
 // The earth pressure's H of each "# Resultierende des Erddrucks" that prints
 // both cases: (with the variable loads, without them, after "Ohne
 // veränderliche Lasten:"), kN/m.
