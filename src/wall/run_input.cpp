@@ -64,13 +64,6 @@ struct Strip {
   float a, e, qa, qe;
 };
 
-// Ordinate of a strip at x. A strip of zero width has its start ordinate
-// (the straight-line formula has no value there).
-float ordinateAt(const Strip& s, float x) {
-  if (s.a == s.e) return s.qa;
-  return interpolateLinear(s.qa, s.qe, s.a, s.e, x);
-}
-
 struct PieceList {
   int count = 0;
   bool full = false;
@@ -88,63 +81,30 @@ struct PieceList {
   }
 };
 
-void splitPair(Strip& si, Strip& sj, PieceList& out) {
-  if (!(si.qa > 0.0f || si.qe > 0.0f || sj.qa > 0.0f || sj.qe > 0.0f)) return;
-  if (sj.a < si.a) return;  // handled with the two swapped
-  if (sj.e <= si.e) {
-    // j lies within i.
-    const float qiAtA = ordinateAt(si, sj.a);
-    const float qiAtE = ordinateAt(si, sj.e);
-    if (sj.a > si.a) out.append(si.a, sj.a, si.qa, qiAtA);
-    out.append(sj.a, sj.e, qiAtA + sj.qa, qiAtE + sj.qe);
-    if (si.e > sj.e) out.append(sj.e, si.e, qiAtE, si.qe);
-  } else if (sj.a == si.a) {
-    return;  // i lies within j: handled with the two swapped
-  } else if (sj.a < si.e) {
-    // Partial overlap a_i < a_j < e_i < e_j.
-    const float qiAtA = ordinateAt(si, sj.a);
-    const float qjAtE = ordinateAt(sj, si.e);
-    out.append(si.a, sj.a, si.qa, qiAtA);
-    out.append(sj.a, si.e, qiAtA + ordinateAt(sj, sj.a), si.qe + qjAtE);
-    out.append(si.e, sj.e, qjAtE, sj.qe);
-  } else {
-    return;  // no overlap
-  }
-  si.qa = si.qe = 0.0f;
-  sj.qa = sj.qe = 0.0f;
-}
-
 void factorSurfaceLoads() {
   JointWorkArraysRecord& J = JointWorkArrays;
   J.runStripX.fill(0.0f);
   J.runStripLoad.fill(0.0f);
-  Strip scratch[kSurfaceLoadCapacity] = {};
   const int rows = runInputLimited(LoadTables.surfaceLoadCount, kSurfaceLoadCapacity);
   PieceList out;
   // Only the loads that are not 0 in this variant take part: a load of 0
-  // would split the others where it overlaps them, and the pieces would
-  // make the first pass split the wall back at their ends (see
-  // factorLineLoads).
-  int n = 0;
+  // would only add points to the wall back at its ends (see
+  // factorLineLoads). Each load goes in whole, overlapping loads too: each
+  // spreads its own load over its own range, and the pressures add where
+  // the ranges overlap. Cut at each other's ends into pieces, each piece
+  // spread over a range of its own, two overlapping strips did not add up
+  // to what each gave alone, and a strip added beside two others lowered
+  // the earth pressure (generated wall 282: 36.51 -> 36.33 kN/m; wall 10:
+  // two strips together 68.36 kN/m on a resultant, 64.97 one by one).
   if (rows > 0) {
     float f = 0.0f;
     for (int k = 1; k <= rows; ++k) {
       f = loadFactor(LoadTables.surfaceLoadFlag[k]);
       const Strip s = {LoadTables.surfaceLoadX(k, kLoadStart), LoadTables.surfaceLoadX(k, kLoadEnd),
                        LoadTables.surfaceLoadValue(k, kLoadStart) * f, LoadTables.surfaceLoadValue(k, kLoadEnd) * f};
-      if (s.qa != 0.0f || s.qe != 0.0f) scratch[n++] = s;
+      if (s.qa != 0.0f || s.qe != 0.0f) out.append(s.a, s.e, s.qa, s.qe);
     }
     PartialFactors.currentLoadFactor = f;
-    for (int k = 1; k <= n; ++k) {
-      for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-          if (i != j) splitPair(scratch[i - 1], scratch[j - 1], out);
-      Strip& s = scratch[k - 1];
-      if (s.qa != 0.0f || s.qe != 0.0f) {
-        out.append(s.a, s.e, s.qa, s.qe);
-        s.qa = s.qe = 0.0f;
-      }
-    }
   }
   RunIndices.stripLoadCount = out.count;
 }

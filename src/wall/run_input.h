@@ -12,11 +12,11 @@
 // angles in radians and the earth-pressure shares into the run records.
 void prepareSituationInput();
 
-// Factored line loads (loads at the same x merged) and surface loads (where
-// two overlap, cut into pieces whose common stretch carries both ordinates).
+// Factored line loads (loads at the same x merged) and surface loads (each
+// whole, overlapping ones too; a load of 0 in the variant takes no part).
 // Variable loads get the factor 0 in the variant without variable loads, and
 // the weight of the pass of the design actions in that pass
 // (variableLoadWeightOfPass, wall/design_action_pass.h).
-// More than 100 surface-load pieces raise the capacity message and set the
-// error state; the pieces beyond are dropped.
+// More surface loads than the run's list holds (100; the task holds 50)
+// would raise the capacity message 3591 and set the error state.
 void applyLoadFactors();

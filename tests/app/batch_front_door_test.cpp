@@ -344,7 +344,7 @@ TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
   EXPECT_EQ(field(line, 1), "*******   ");
   EXPECT_EQ(line.find('*', 10), std::string::npos) << line;
   // The summary holds the value: sigma B of set 2 above 10000 kN/m2.
-  EXPECT_TRUE(contains(r.out, "32006.")) << r.out;
+  EXPECT_TRUE(contains(r.out, "32008.")) << r.out;
 }
 
 TEST(BatchFrontDoor, BaseFrictionAngleZeroIsAFailedSlidingCheck) {

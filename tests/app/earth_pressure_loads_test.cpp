@@ -678,6 +678,19 @@ TEST(LoadsTogether, AddWhatEachAddsAloneWhereTheirRangesEndWithinSteps) {
   expectLoadsAddUp(5, {1}, {1});
 }
 
+// Overlapping strips: generated wall 10 (CI's; its strips 2 and 3 overlap)
+// and 84 (three strips, 1 and 2 overlapping). The run cut overlapping
+// strips at each other's ends into pieces, each spread over a range of its
+// own, so that together they did not add what each added alone: on wall
+// 10 strips 2 and 3 together added 68.36 kN/m to the third resultant
+// against 64.97 one by one, on wall 84 the three 90.32 against 87.45;
+// beside two others a strip lowered the earth pressure (wall 282: 36.51 ->
+// 36.33 kN/m). Each strip now goes in whole.
+TEST(LoadsTogether, OverlappingStripsAddWhatEachAddsAlone) {
+  expectLoadsAddUp(10, {}, {2, 3});
+  expectLoadsAddUp(84, {}, {1, 2, 3});
+}
+
 // The earth pressure's H of each "# Resultierende des Erddrucks" that prints
 // both cases: (with the variable loads, without them, after "Ohne
 // veränderliche Lasten:"), kN/m.

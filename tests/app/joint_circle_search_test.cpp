@@ -17,7 +17,8 @@
 // grids about each joint's row and walks from their best local minima, one
 // of 3.61 m (1.707) about (9.21, 14.69); 1.706 since the first
 // earth-pressure pass walks the wall back on its own steps whatever loads
-// part it (the sample's thrust 0.5 % smaller).
+// part it (the sample's thrust 0.5 % smaller); 1.699 since overlapping
+// surface loads go into the run whole (the grid's 1.702).
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -116,7 +117,7 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   const std::string copy = own.path() + "schichten.lmv";
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
   const Circle searched = jointCircle(own.path(), copy);
-  EXPECT_NEAR(searched.eta, 1.706f, 0.0005f);
+  EXPECT_NEAR(searched.eta, 1.699f, 0.0005f);
   EXPECT_NEAR(searched.x, 9.21f, 0.005f);
   EXPECT_NEAR(searched.y, 14.69f, 0.005f);
   EXPECT_NEAR(searched.r, 3.61f, 0.005f);
@@ -129,7 +130,7 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   TaskPaths.taskPath = cp1252::fromUtf8(grid);
   ASSERT_TRUE(writeTaskFile());
   const Circle gridded = jointCircle(own.path(), grid);
-  EXPECT_NEAR(gridded.eta, 1.709f, 0.0005f);
+  EXPECT_NEAR(gridded.eta, 1.702f, 0.0005f);
   EXPECT_NEAR(gridded.x, 9.40f, 0.005f);
   EXPECT_NEAR(gridded.y, 14.40f, 0.005f);
   EXPECT_NEAR(gridded.r, 3.29f, 0.005f);

@@ -96,53 +96,38 @@ TEST_F(RunInput, LineLoadsUseTheWallFactors) {
   EXPECT_EQ(JointWorkArrays.runLineLoad[2], 10.0f * 1.5f);
 }
 
-TEST_F(RunInput, SurfaceLoadWithinAnother) {
-  addSurface(0, 10, 10, 10);
-  addSurface(2, 4, 5, 5);
-  applyLoadFactors();
-  expectPieces({{0, 2, 10, 10}, {2, 4, 15, 15}, {4, 10, 10, 10}});
-}
-
-TEST_F(RunInput, SurfaceLoadsOverlappingPartly) {
-  addSurface(0, 4, 10, 10);
-  addSurface(2, 6, 10, 10);
-  applyLoadFactors();
-  expectPieces({{0, 2, 10, 10}, {2, 4, 20, 20}, {4, 6, 10, 10}});
-}
-
-TEST_F(RunInput, RisingSurfaceLoadWithAnotherWithin) {
-  addSurface(0, 10, 0, 10);
-  addSurface(2, 4, 5, 5);
-  applyLoadFactors();
-  expectPieces({{0, 2, 0, 2}, {2, 4, 7, 9}, {4, 10, 4, 10}});
-}
-
-TEST_F(RunInput, SurfaceLoadsWithOneStart) {
-  addSurface(0, 10, 10, 10);
-  addSurface(0, 4, 5, 5);
-  applyLoadFactors();
-  expectPieces({{0, 4, 15, 15}, {4, 10, 10, 10}});
-}
-
-TEST_F(RunInput, IdenticalSurfaceLoadsGiveOnePiece) {
-  addSurface(1, 3, 4, 6);
-  addSurface(1, 3, 1, 2);
-  applyLoadFactors();
-  expectPieces({{1, 3, 5, 8}});
-}
-
-TEST_F(RunInput, ThreeSurfaceLoadsInTableOrder) {
-  addSurface(0, 10, 10, 10);
-  addSurface(2, 4, 5, 5);
-  addSurface(3, 5, 1, 1);
-  applyLoadFactors();
-  expectPieces({{0, 2, 10, 10}, {2, 4, 15, 15}, {4, 10, 10, 10}, {0, 3, 0, 0}, {3, 5, 1, 1}, {5, 10, 0, 0}});
+// Surface loads go into the run whole, in table order, overlapping or not
+// (apart or touching loads always did):
+// each spreads its own load over its own range and the pressures add where
+// the ranges overlap. Cut at each other's ends into pieces (a load within
+// another, two overlapping partly, two with one start, two alike), each
+// piece was spread over a range of its own and the loads together did not
+// give what each gave alone.
+TEST_F(RunInput, OverlappingSurfaceLoadsGoInWhole) {
+  struct Case {
+    const char* name;
+    std::vector<Piece> loads;
+  } cases[] = {
+      {"within another", {{0, 10, 10, 10}, {2, 4, 5, 5}}},
+      {"overlapping partly", {{0, 4, 10, 10}, {2, 6, 10, 10}}},
+      {"rising, another within", {{0, 10, 0, 10}, {2, 4, 5, 5}}},
+      {"one start", {{0, 10, 10, 10}, {0, 4, 5, 5}}},
+      {"alike", {{1, 3, 4, 6}, {1, 3, 1, 2}}},
+      {"three", {{0, 10, 10, 10}, {2, 4, 5, 5}, {3, 5, 1, 1}}},
+      {"apart or touching", {{0, 2, 3, 4}, {5, 6, 7, 8}, {2, 3, 1, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadTables.surfaceLoadCount = 0;
+    for (const Piece& p : c.loads) addSurface(p.a, p.e, p.qa, p.qe);
+    applyLoadFactors();
+    expectPieces(c.loads);
+  }
 }
 
 // Without the variable loads a variable load around a permanent one takes no
-// part: the permanent load stays one piece, as in the task without the
-// variable load (pieces of 0 at its sides would split the wall back in the
-// first pass where their wedge lines end).
+// part: the permanent load alone, as in the task without the variable load
+// (an entry of 0 would add points to the wall back at its ends).
 TEST_F(RunInput, VariableSurfaceLoadAroundAPermanentOneWithoutVariableLoads) {
   addSurface(0, 10, 8, 8, kVariableLoad);
   addSurface(2, 4, 5, 5, kPermanentLoad);
@@ -152,7 +137,7 @@ TEST_F(RunInput, VariableSurfaceLoadAroundAPermanentOneWithoutVariableLoads) {
   EXPECT_EQ(PartialFactors.currentLoadFactor, 1.0f);
   RunIndices.variantFlag = 1;
   applyLoadFactors();
-  expectPieces({{0, 2, 8, 8}, {2, 4, 13, 13}, {4, 10, 8, 8}});
+  expectPieces({{0, 10, 8, 8}, {2, 4, 5, 5}});
 }
 
 // A load that is 0 in the variant is no load of the pass: loads of 0 and
@@ -173,14 +158,6 @@ TEST_F(RunInput, LoadsOfZeroInTheVariantTakeNoPart) {
   EXPECT_EQ(JointWorkArrays.runLineX[1], 5.0f);
   EXPECT_EQ(JointWorkArrays.runLineLoad[1], 10.0f);
   expectPieces({{4, 8, 5, 5}});
-}
-
-TEST_F(RunInput, SurfaceLoadsApartOrTouchingStayUnchanged) {
-  addSurface(0, 2, 3, 4);
-  addSurface(5, 6, 7, 8);
-  addSurface(2, 3, 1, 1);  // touches the first at x = 2
-  applyLoadFactors();
-  expectPieces({{0, 2, 3, 4}, {5, 6, 7, 8}, {2, 3, 1, 1}});
 }
 
 TEST_F(RunInput, EveryLoadIsCarriedOnce) {
@@ -205,13 +182,14 @@ TEST_F(RunInput, SwitchedOffListsAreLeftAlone) {
   EXPECT_EQ(RunIndices.stripLoadCount, 0);
 }
 
-TEST_F(RunInput, TooManyPiecesStopTheRunWithoutOverflow) {
-  // Fifty nested loads would need far more than 100 pieces.
-  for (int i = 0; i < 50; ++i) addSurface(float(i) * 0.1f, 20.0f - float(i) * 0.1f, 1, 1);
+TEST_F(RunInput, FiftyNestedLoadsGoInWithoutAnError) {
+  // Fifty nested loads, the table's capacity: fifty entries, well within
+  // the run's (cut into pieces they needed far more than its 100).
+  for (int i = 0; i < kSurfaceLoadCapacity; ++i) addSurface(float(i) * 0.1f, 20.0f - float(i) * 0.1f, 1, 1);
   applyLoadFactors();
-  EXPECT_EQ(RunIndices.stripLoadCount, kRunStripCapacity);
-  EXPECT_TRUE(recorded(kMsgSurfacePiecesFull));
-  EXPECT_EQ(ProgramControl.programState, kStateError);
+  EXPECT_EQ(RunIndices.stripLoadCount, kSurfaceLoadCapacity);
+  EXPECT_FALSE(recorded(kMsgSurfacePiecesFull));
+  EXPECT_NE(ProgramControl.programState, kStateError);
 }
 
 TEST_F(RunInput, PrepareCopiesOutlineLoadsAnglesAndShares) {
