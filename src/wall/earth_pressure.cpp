@@ -49,6 +49,10 @@ struct Pass {
   bool retryUsed = false;      // one retry of a layer per pass
   float surfaceFactor = 0.0f;  // K0 of the top layer, as last computed
   float previousLineExit = 0.0f, previousStripExit = 0.0f;
+  // The step's point where those exits were seen (first pass), and the
+  // segment it lay on (0 none yet).
+  float exitSeenX = 0.0f, exitSeenY = 0.0f;
+  int exitSeenSegment = 0;
   bool stepRecorded = false;
   float overhangReduction = 0.0f;
   bool wallMetAbove = false;  // Segment::wallMet of the segment walked last
@@ -1203,18 +1207,20 @@ bool walkSegment(Pass& P, Segment& S) {
     if (result == LayerLoop::Abort) return false;
     if (result == LayerLoop::SkipSegment) return true;
     if (!T.endedAtWall) {
+      // Where a load's end was passed is found between the point the last
+      // exits were seen at and this one, while both lie on this segment
+      // (the first of its steps begins at its start, the last step's point
+      // of the segment above).
+      const float xStart = JointWorkArrays.runX[S.i - 1], yStart = JointWorkArrays.runY[S.i - 1];
+      const bool onSegment = P.exitSeenSegment == S.i || ties::samePoint(P.exitSeenX, P.exitSeenY, xStart, yStart);
+      const float fromX = onSegment ? P.exitSeenX : T.px, fromY = onSegment ? P.exitSeenY : T.py;
       int answer = 0;
-      const float oldDs = S.ds, oldDx = S.dx, oldDy = S.dy;
       const int at = pointIndexAlong(S, std::hypot(offX, offY));
-      refineWallBackAtLoads(at, T.px, T.py, S.dx, S.dy, S.ds, P.previousLineExit, P.previousStripExit, answer);
+      refineWallBackAtLoads(at, T.px, T.py, fromX, fromY, P.previousLineExit, P.previousStripExit, answer);
       if (ProgramControl.programState == kStateError) return false;
-      if (answer == 2) {
-        // One step back, to go on with half the step from there.
-        walked -= oldDs;
-        offX -= oldDx;
-        offY -= oldDy;
-        continue;
-      }
+      P.exitSeenX = T.px;
+      P.exitSeenY = T.py;
+      P.exitSeenSegment = S.i;
     }
     if (!updateEnvelope()) return false;
   }
@@ -1334,6 +1340,8 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
     EarthPressureResults.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)].stepCount = 0;
   }
   P.previousLineExit = P.previousStripExit = JointWorkArrays.runX[1];
+  P.exitSeenX = JointWorkArrays.runX[1];
+  P.exitSeenY = JointWorkArrays.runY[1];
 
   // Walk the segments of the wall back; runFirstFoundation (the heel) moves
   // on when the first pass inserts points.

@@ -69,14 +69,14 @@ void intersectEnvelopeWithBoundary(const int& layer);
 
 // First pass, once a slip line is through the top layer: the line loads and
 // the edges of strip loads between this wedge's top end and the previous one
-// end their ranges on the wall back at the step's point, one wall point for
-// all of them (their ordinates, kN/m2, over the range from its top); point is
-// the run outline's index the new point takes. x, y, dx, dy, ds (m) are the
-// step's point and extent, previousLineExit / previousStripExit (m) the last
-// top ends seen. answer: 0 nothing changed; 1 a point was added (the walk
-// goes on over the segment's steps); 2 the step was cut in half and must be
-// walked again.
-void refineWallBackAtLoads(const int& point, float& x, float& y, float& dx, float& dy, float& ds,
+// end their ranges on the wall back where the exit passed them, linear
+// between (fromX, fromY), where the previous top ends were seen, and the
+// step's point (x, y); the first of them puts a wall point there (their
+// ordinates, kN/m2, over the range from its top); point is the run outline's
+// index the new point takes. previousLineExit / previousStripExit (m) are
+// the last top ends seen. answer: 0 nothing changed; 1 a point was added
+// (the walk goes on over the segment's steps).
+void refineWallBackAtLoads(const int& point, const float& x, const float& y, const float& fromX, const float& fromY,
                            float& previousLineExit, float& previousStripExit, int& answer);
 
 // The inclination of the run-outline segment (k, k - 1), k = point .. 2, that

@@ -89,7 +89,7 @@ void setBoundaryAngleFromWall(const int& point, const int& layer, const float& x
   }
 }
 
-void refineWallBackAtLoads(const int& point, float& x, float& y, float& dx, float& dy, float& ds,
+void refineWallBackAtLoads(const int& point, const float& x, const float& y, const float& fromX, const float& fromY,
                            float& previousLineExit, float& previousStripExit, int& answer) {
   answer = 0;
   WedgeWorkRecord& w = WedgeWork;
@@ -104,15 +104,32 @@ void refineWallBackAtLoads(const int& point, float& x, float& y, float& dx, floa
   auto candidate = [xs](float xl, float previous) {
     return (previous <= xl && xl < xs) || (xs <= xl && xl < previous);
   };
-  auto halve = [&](float xl, float previous) {
-    if (!(previous < xl && xl < xs && xs - xl >= 0.005f && dy > 0.0001f)) return false;
-    x -= dx;
-    y -= dy;
-    dx /= 2.0f;
-    dy /= 2.0f;
-    ds /= 2.0f;
-    answer = 2;
-    return true;
+  // The point of the wall back between (fromX, fromY) and the step's point
+  // (x, y) where the exit passed xl, linear between the exits seen there
+  // (previous) and here (xs).
+  auto passedAt = [&](float xl, float previous, float& px, float& py) {
+    const float t = xs != previous ? std::clamp((xl - previous) / (xs - previous), 0.0f, 1.0f) : 1.0f;
+    px = fromX + t * (x - fromX);
+    py = fromY + t * (y - fromY);
+  };
+  // The run outline's index for a new point at (px, py) of this step: before
+  // the points of the step that lie farther along it (a load's range top
+  // the step holds), after the others.
+  auto indexFor = [&](float px, float py) {
+    const auto& X = JointWorkArrays.runX;
+    const auto& Y = JointWorkArrays.runY;
+    const double ex = static_cast<double>(x) - fromX, ey = static_cast<double>(y) - fromY;
+    const double length = std::hypot(ex, ey);
+    if (!(length > 0.0)) return point;
+    auto along = [&](double ax, double ay) { return ((ax - fromX) * ex + (ay - fromY) * ey) / length; };
+    const double at = along(px, py);
+    int k = point;
+    while (k - 1 >= 2) {
+      const double a = along(X[k - 1], Y[k - 1]);
+      if (!(a > at + 1e-6 && a <= length + 1e-6)) break;
+      --k;
+    }
+    return k;
   };
   // Ordinate of a load P spread over the range from its top to the new point
   // (a range without height carries none).
@@ -121,41 +138,46 @@ void refineWallBackAtLoads(const int& point, float& x, float& y, float& dx, floa
     return height != 0.0f ? P / height : 0.0f;
   };
 
-  // Every load whose end the exit passed within this step ends its range at
-  // the step's point, lines and strips alike: the first one found names the
-  // point, the others share it. Taken one a step, the second of two ends
-  // passed in one step was never a candidate again (the exit had gone past
-  // it) and its load was lost: a strip of 90 to 154 kN/m2 beside a variable
-  // strip ending 0.10 m before it gave the case with the variable loads less
-  // earth pressure than the case without them.
+  // Every load whose end the exit passed within this step ends its range
+  // where the exit passed it, lines and strips alike; the first one found
+  // puts its point on the wall back. Ended at the step's point, a range moved
+  // by whole steps as its load moved (generated wall 1: a line load 2 cm
+  // farther off cut 1.3 kN/m from the joint above the foundation, every
+  // 8 cm). Taken one a step, the second of two ends passed in one step was
+  // never a candidate again (the exit had gone past it) and its load was
+  // lost: a strip of 90 to 154 kN/m2 beside a variable strip ending 0.10 m
+  // before it gave the case with the variable loads less earth pressure
+  // than the case without them.
   int code = 0;
   for (int j = 1; j <= nLine; ++j) {
     w.lineLoadHeel[j] = heel;
     const float xl = JointWorkArrays.runLineX[j];
     if (!candidate(xl, previousLineExit)) continue;
-    if (code == 0 && halve(xl, previousLineExit)) return;
-    if (code == 0 && !insertRunPoint(point, x, y, -(200 + j), friction, 0)) return;
+    float px = x, py = y;
+    passedAt(xl, previousLineExit, px, py);
+    if (code == 0 && !insertRunPoint(indexFor(px, py), px, py, -(200 + j), friction, 0)) return;
     if (code == 0) code = -(200 + j);
-    w.lineLoadOrdinate[j] = std::max(0.0f, ordinate(JointWorkArrays.runLineLoad[j], w.lineLoadTop[j], y));
-    w.lineLoadHeel[j] = y;
-    w.lineLoadBottom[j] = y;
+    w.lineLoadOrdinate[j] = std::max(0.0f, ordinate(JointWorkArrays.runLineLoad[j], w.lineLoadTop[j], py));
+    w.lineLoadHeel[j] = py;
+    w.lineLoadBottom[j] = py;
   }
   for (int j = 1; j <= nStrip; ++j) {
     w.stripLoadHeel[j] = heel;
     const float xe = JointWorkArrays.runStripX(j, 2);
     if (!candidate(xe, previousStripExit)) continue;
-    if (code == 0 && halve(xe, previousStripExit)) return;
-    if (code == 0 && !insertRunPoint(point, x, y, -(300 + j), friction, 0)) return;
+    float px = x, py = y;
+    passedAt(xe, previousStripExit, px, py);
+    if (code == 0 && !insertRunPoint(indexFor(px, py), px, py, -(300 + j), friction, 0)) return;
     if (code == 0) code = -(300 + j);
     // The part behind the wall (stripSpreadWidth) from the load where it
     // begins: a strip that starts on the wall carries there its load at the
     // top of the wall back, not at its start on the wall.
     const float width = w.stripSpreadWidth[j];
     const float qStart = stripLoadAt(j, std::max(JointWorkArrays.runStripX(j, 1), JointWorkArrays.runX[1]));
-    w.stripTopOrdinate[j] = ordinate(qStart * width, w.stripLoadTop[j], y);
-    w.stripBottomOrdinate[j] = ordinate(JointWorkArrays.runStripLoad(j, 2) * width, w.stripLoadTop[j], y);
-    w.stripLoadHeel[j] = y;
-    w.stripLoadBottom[j] = y;
+    w.stripTopOrdinate[j] = ordinate(qStart * width, w.stripLoadTop[j], py);
+    w.stripBottomOrdinate[j] = ordinate(JointWorkArrays.runStripLoad(j, 2) * width, w.stripLoadTop[j], py);
+    w.stripLoadHeel[j] = py;
+    w.stripLoadBottom[j] = py;
   }
   previousLineExit = xs;
   previousStripExit = xs;

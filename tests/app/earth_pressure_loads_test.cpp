@@ -479,6 +479,37 @@ TEST(LineLoadBeyondTheSoilsWedges, MovedFartherNeverRaisesTheEarthPressure) {
   }
 }
 
+// The two-row wall on level ground in a soil without cohesion and without
+// the minimum earth pressure, a line load of 60 kN/m moved away from the
+// wall within the soil's wedges, from 0.60 to 1.08 m behind its top in
+// steps of 2 cm: the wedges' exit passes the load 2 to 3 cm lower down the
+// wall back at each step, and the load's range ends there, so no resultant
+// moves by more than some tenths of a kN/m. The range ended at the point of
+// the first-pass step in which the exit passed the load, moving by whole
+// steps of 0.1 m: the joint above the foundation lost 3.58 kN/m between
+// 0.68 and 0.70 m, 2.76 between 0.84 and 0.86 m, and held still between.
+TEST(LineLoadWithinTheSoilsWedges, MovedTwoCentimetresMovesTheEarthPressureByTenths) {
+  const fs::path folder = programrun::freshFolder("last-zwei-zentimeter");
+  std::vector<std::pair<double, double>> before;
+  for (int k = 0; k <= 24; ++k) {
+    const float at = 0.60f + 0.02f * static_cast<float>(k);
+    buildTwoRowWall(0.0f, 1.92f, at, 60.0f);
+    SoilLayers.parameters(1, kSoilC) = 0.0f;
+    CalcParameters.minimumEarthPressureOn = kNo;
+    const Outcome r = calculateEarthPressureLoads(folder, "lage-" + std::to_string(k));
+    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+    const auto now = earthPressureResultants(r);
+    ASSERT_FALSE(now.empty()) << r.out;
+    if (k > 0) {
+      ASSERT_EQ(now.size(), before.size()) << r.name;
+      for (size_t i = 0; i < now.size(); ++i)
+        EXPECT_NEAR(now[i].first, before[i].first, 1.0)
+            << "resultant " << i + 1 << ", load " << at << " m behind the top";
+    }
+    before = now;
+  }
+}
+
 // The rows of the summary's table of result sets (set, situation, variant,
 // H, V, x, y and the base pressures).
 Lines setRows(const Outcome& r) {

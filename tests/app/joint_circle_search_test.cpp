@@ -18,7 +18,8 @@
 // of 3.61 m (1.707) about (9.21, 14.69); 1.706 since the first
 // earth-pressure pass walks the wall back on its own steps whatever loads
 // part it (the sample's thrust 0.5 % smaller); 1.699 since overlapping
-// surface loads go into the run whole (the grid's 1.702).
+// surface loads go into the run whole (the grid's 1.702); 1.700 since a
+// load's range ends where the wedges' exit passes it.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -117,7 +118,7 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   const std::string copy = own.path() + "schichten.lmv";
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
   const Circle searched = jointCircle(own.path(), copy);
-  EXPECT_NEAR(searched.eta, 1.699f, 0.0005f);
+  EXPECT_NEAR(searched.eta, 1.700f, 0.0005f);
   EXPECT_NEAR(searched.x, 9.21f, 0.005f);
   EXPECT_NEAR(searched.y, 14.69f, 0.005f);
   EXPECT_NEAR(searched.r, 3.61f, 0.005f);
