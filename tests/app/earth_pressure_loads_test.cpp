@@ -510,6 +510,41 @@ TEST(LineLoadWithinTheSoilsWedges, MovedTwoCentimetresMovesTheEarthPressureByTen
   }
 }
 
+// Generated wall 317 (c 0, minimum earth pressure off) with its line load of
+// 50 kN/m 0.30 m behind the top alone, every friction angle raised by 0.05
+// and by 0.10 degrees: the larger phi must not raise the earth pressure.
+// It does (H 12.28 -> 14.52 kN/m): the load's range ends 0.24 m below its
+// top with the smaller phi, and its lower 0.1 m lies in a step whose wedge
+// ends under the row above, where the wall steps back into the soil; that
+// step takes no surface load, and the share of the load spread over it is
+// lost (about a fifth of the load). With the larger phi the range reaches
+// 0.19 m farther down and loses less. Disabled until a load is spread over
+// the steps of its range that carry surface loads.
+TEST(LoadInARelievedStrip, DISABLED_KeepsItsShareAsPhiGrows) {
+  const fs::path folder = programrun::freshFolder("entlasteter-streifen");
+  std::vector<std::pair<double, double>> H[2];
+  const float rise[2] = {0.05f, 0.10f};
+  for (int k = 0; k < 2; ++k) {
+    plausible::makePlausibleWall(317);
+    leaveOutSlopeAndSettlement();
+    for (int L = 1; L <= SoilLayers.layerCount; ++L) {
+      SoilLayers.parameters(L, kSoilC) = 0.0f;
+      SoilLayers.parameters(L, kSoilPhi) += rise[k];
+    }
+    CalcParameters.minimumEarthPressureOn = kNo;
+    LoadTablesRecord& l = LoadTables;
+    for (int j = 2; j <= l.lineLoadCount; ++j) l.lineLoadValue[j] = 0.0f;
+    for (int j = 1; j <= l.surfaceLoadCount; ++j)
+      l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
+    const Outcome r = calculateEarthPressureLoads(folder, "phi-" + std::to_string(k));
+    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+    H[k] = earthPressureResultants(r);
+  }
+  ASSERT_FALSE(H[0].empty());
+  ASSERT_EQ(H[0].size(), H[1].size());
+  for (size_t i = 0; i < H[0].size(); ++i) EXPECT_LE(H[1][i].first, H[0][i].first + kPrinted) << "resultant " << i + 1;
+}
+
 // The rows of the summary's table of result sets (set, situation, variant,
 // H, V, x, y and the base pressures).
 Lines setRows(const Outcome& r) {
