@@ -1214,9 +1214,8 @@ bool walkSegment(Pass& P, Segment& S) {
       const float xStart = JointWorkArrays.runX[S.i - 1], yStart = JointWorkArrays.runY[S.i - 1];
       const bool onSegment = P.exitSeenSegment == S.i || ties::samePoint(P.exitSeenX, P.exitSeenY, xStart, yStart);
       const float fromX = onSegment ? P.exitSeenX : T.px, fromY = onSegment ? P.exitSeenY : T.py;
-      int answer = 0;
       const int at = pointIndexAlong(S, std::hypot(offX, offY));
-      refineWallBackAtLoads(at, T.px, T.py, fromX, fromY, P.previousLineExit, P.previousStripExit, answer);
+      refineWallBackAtLoads(at, T.px, T.py, fromX, fromY, P.previousLineExit, P.previousStripExit);
       if (ProgramControl.programState == kStateError) return false;
       P.exitSeenX = T.px;
       P.exitSeenY = T.py;

@@ -74,10 +74,9 @@ void intersectEnvelopeWithBoundary(const int& layer);
 // step's point (x, y); the first of them puts a wall point there (their
 // ordinates, kN/m2, over the range from its top); point is the run outline's
 // index the new point takes. previousLineExit / previousStripExit (m) are
-// the last top ends seen. answer: 0 nothing changed; 1 a point was added
-// (the walk goes on over the segment's steps).
+// the last top ends seen; the walk goes on over the segment's steps.
 void refineWallBackAtLoads(const int& point, const float& x, const float& y, const float& fromX, const float& fromY,
-                           float& previousLineExit, float& previousStripExit, int& answer);
+                           float& previousLineExit, float& previousStripExit);
 
 // The inclination of the run-outline segment (k, k - 1), k = point .. 2, that
 // spans x becomes boundaryAngle(layer); nothing when none does.

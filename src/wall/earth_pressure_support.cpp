@@ -90,8 +90,7 @@ void setBoundaryAngleFromWall(const int& point, const int& layer, const float& x
 }
 
 void refineWallBackAtLoads(const int& point, const float& x, const float& y, const float& fromX, const float& fromY,
-                           float& previousLineExit, float& previousStripExit, int& answer) {
-  answer = 0;
+                           float& previousLineExit, float& previousStripExit) {
   WedgeWorkRecord& w = WedgeWork;
   const int nLine = std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity);
   const int nStrip = std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity);
@@ -148,15 +147,15 @@ void refineWallBackAtLoads(const int& point, const float& x, const float& y, con
   // lost: a strip of 90 to 154 kN/m2 beside a variable strip ending 0.10 m
   // before it gave the case with the variable loads less earth pressure
   // than the case without them.
-  int code = 0;
+  bool pointPut = false;
   for (int j = 1; j <= nLine; ++j) {
     w.lineLoadHeel[j] = heel;
     const float xl = JointWorkArrays.runLineX[j];
     if (!candidate(xl, previousLineExit)) continue;
     float px = x, py = y;
     passedAt(xl, previousLineExit, px, py);
-    if (code == 0 && !insertRunPoint(indexFor(px, py), px, py, -(200 + j), friction, 0)) return;
-    if (code == 0) code = -(200 + j);
+    if (!pointPut && !insertRunPoint(indexFor(px, py), px, py, -(200 + j), friction, 0)) return;
+    pointPut = true;
     w.lineLoadOrdinate[j] = std::max(0.0f, ordinate(JointWorkArrays.runLineLoad[j], w.lineLoadTop[j], py));
     w.lineLoadHeel[j] = py;
     w.lineLoadBottom[j] = py;
@@ -167,8 +166,8 @@ void refineWallBackAtLoads(const int& point, const float& x, const float& y, con
     if (!candidate(xe, previousStripExit)) continue;
     float px = x, py = y;
     passedAt(xe, previousStripExit, px, py);
-    if (code == 0 && !insertRunPoint(indexFor(px, py), px, py, -(300 + j), friction, 0)) return;
-    if (code == 0) code = -(300 + j);
+    if (!pointPut && !insertRunPoint(indexFor(px, py), px, py, -(300 + j), friction, 0)) return;
+    pointPut = true;
     // The part behind the wall (stripSpreadWidth) from the load where it
     // begins: a strip that starts on the wall carries there its load at the
     // top of the wall back, not at its start on the wall.
@@ -181,7 +180,6 @@ void refineWallBackAtLoads(const int& point, const float& x, const float& y, con
   }
   previousLineExit = xs;
   previousStripExit = xs;
-  if (code != 0) answer = 1;
 }
 
 float stripLoadAt(int j, float x) {
