@@ -16,6 +16,7 @@
 #include "wall/joint_resultants.h"
 #include "wall/joint_tables.h"
 #include "wall/layer_values.h"
+#include "wall/load_share_tally.h"
 #include "wall/pressure_messages.h"
 #include "wall/records/base_joint_work.h"
 #include "wall/records/earth_pressure_results.h"
@@ -84,6 +85,9 @@ struct Step {
   float W = 0.0f, Q = 0.0f, C = 0.0f, sigmaV = 0.0f, Emin = 0.0f;
   float K1 = 0.0f, K2 = 0.0f, Kc = 0.0f, b = 0.0f;
   bool endedAtWall = false;
+  // The share of the step's height whose wedges reach the ground and so
+  // take surface loads (second pass; parted at a wall corner, the blend).
+  float live = 1.0f;
 };
 
 // How the layer loop of a step ended: PastWall only where it was asked to
@@ -147,15 +151,6 @@ float dryStackLimitX() {
   const int nd = std::clamp(WallModel.doubleElementRows, 0, kElementRowCapacity);
   for (int r = 1; r <= nd; ++r) xw += std::tan(e.rowSectionAngle[r] - a0) * e.elementRows(r, kRowHeight) / 100.0f;
   return xw;
-}
-
-// Strip j's ordinate (kN/m2) at the level y (m) within its range: linear
-// from its top ordinate at the range's top to its bottom ordinate at the
-// range's bottom (a range of some height).
-float stripOrdinateAt(int j, float y) {
-  const WedgeWorkRecord& w = WedgeWork;
-  const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
-  return w.stripTopOrdinate[j] + (w.stripBottomOrdinate[j] - w.stripTopOrdinate[j]) / (bottom - top) * (y - top);
 }
 
 // Load pressure at the level y from the ranges of the line and strip loads.
@@ -1068,6 +1063,7 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   T = midStep;
   if (!parted) return;
   const float a = cut + 0.5f, b = 0.5f - cut;  // heights of the parts, in strips
+  T.live = a * (upper.endedAtWall ? 0.0f : 1.0f) + b * (lower.endedAtWall ? 0.0f : 1.0f);
   T.W = a * upper.W + b * lower.W;
   T.Q = a * upper.Q + b * lower.Q;
   T.C = a * upper.C + b * lower.C;
@@ -1087,16 +1083,20 @@ enum class StepEnd { Next, EndSegment, Fail };
 
 // The second pass's step T (its middle T.px, T.py and its size S.dx, S.dy,
 // S.ds, started by startStepAt): its failure line and forces, parted at a
-// wall corner, its force into the sums and the step table, the element-row
-// joints of run segment `piece` it passes in situation 2 (from the trail,
-// which moves on to the step's lower end), and the envelope.
+// wall corner, the loads it took into the tally (tallyLoadShare), its force
+// into the sums and the step table, the element-row joints of run segment
+// `piece` it passes in situation 2 (from the trail, which moves on to the
+// step's lower end), and the envelope.
 StepEnd takeStep(Pass& P, Segment& S, Step& T, JointTrail& trail, int piece) {
   StepState before;
   keepStepState(P, S, before);
   const LayerLoop result = runLayers(P, S, T);
   if (result == LayerLoop::Abort) return StepEnd::Fail;
   if (result == LayerLoop::SkipSegment) return StepEnd::EndSegment;
+  T.live = T.endedAtWall ? 0.0f : 1.0f;
   shareStripAtWallCorner(P, S, T, before);
+  const float half = std::fabs(S.dy) / 2.0f;
+  tallyLoadShare(T.py + half, T.py - half, T.live);
   if (!addStepForce(P, S, T)) return StepEnd::Fail;
   if (P.situation == 2) {
     const float level = T.py + S.dy / 2.0f;
@@ -1335,6 +1335,7 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
   w.thrustX = (GroundPoints.outlineX[N] + GroundPoints.outlineX[1]) / 2.0f;
   w.thrustY = GroundPoints.outlineY[1];
   if (!P.first) {
+    clearLoadShareTally();
     addLoadsAboveWall();
     EarthPressureResults.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)].stepCount = 0;
   }

@@ -22,6 +22,7 @@
 #include "wall/front_resistance.h"
 #include "wall/groundwater.h"
 #include "wall/joint_tables.h"
+#include "wall/load_share_tally.h"
 #include "wall/pressure_messages.h"
 #include "wall/records/base_joint_work.h"
 #include "wall/records/earth_pressure_work.h"
@@ -479,6 +480,27 @@ bool loadsSpreadByWedges() {
   return RunIndices.lineLoadCount + RunIndices.stripLoadCount != 0 && CalcParameters.activeShare != 0.0f;
 }
 
+// The second earth-pressure pass. Where steps whose wedges end at the wall
+// under a row took no share of a load whose range covers them, the pass
+// runs again from the records as they stood before it, each such load
+// spread over the steps of its range that take surface loads
+// (load_share_tally.h); in situation 1 the whole wall's diagram keeps the
+// spread ordinates, which the joints above the foundation take as they
+// are. Tallied only where the pass spreads its loads itself.
+void secondEarthPressurePass(SituationRun& r) {
+  const bool tally = loadsSpreadByWedges() && WedgeWork.loadsOfWholeWall == 0;
+  SecondPassStartPtr start;
+  if (tally) start = keepSecondPassStart(r.warnings1, r.warnings2);
+  computeEarthPressure(r.situation, r.warnings1, r.warnings2);
+  if (!tally || failed()) return;
+  const LoadShareFactors factors = loadShareFactors();
+  if (!factors.any) return;
+  restoreSecondPassStart(*start, r.warnings1, r.warnings2);
+  applyLoadShareFactors(factors);
+  if (r.situation == 1) keepWholeWallLoads();
+  computeEarthPressure(r.situation, r.warnings1, r.warnings2);
+}
+
 // Earth pressure on the wall back: the line loads of the run, the first
 // pass where loads need it, the second pass and the resultant forces, each
 // with its drawing and pause. The whole wall keeps its loads' ranges and
@@ -503,7 +525,7 @@ bool earthPressureOnWallBack(SituationRun& r) {
   }
   BaseJointWork.firstPassFlag = 0;
   draw(3, kViewOutline, 1);
-  computeEarthPressure(r.situation, r.warnings1, r.warnings2);
+  secondEarthPressurePass(r);
   if (ProgramControl.programState != kStateWedgeWarning) r.pause();
   if (failed()) return false;
   draw(3, kViewOutline, 1);

@@ -428,6 +428,7 @@ void takeWholeWallLoads() {
     w.stripLoadBottom[j] = k.stripBottom[j];
     moveRangeEnd(-(300 + j), k.stripBottom[j]);
   }
+  w.loadsOfWholeWall = 1;
 }
 
 void computeLoadEarthPressure(const int& i, const int& L0, const float& x, const float& y, const float& ds, float& eh,

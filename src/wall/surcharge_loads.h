@@ -44,7 +44,9 @@ void reduceLoadOrdinates();
 // The whole wall's load diagram (WholeWallLoads) of the pass's load
 // variant (RunIndices.variantFlag). Situation 1 forgets it where its pass
 // begins to spread the loads, and keeps the ranges and ordinates of
-// WedgeWork with the factored loads of the run after reduceLoadOrdinates.
+// WedgeWork with the factored loads of the run after reduceLoadOrdinates
+// (and again after its second pass spread a load over the steps that take
+// it, load_share_tally.h).
 void forgetWholeWallLoads();
 void keepWholeWallLoads();
 // A check of a joint above the foundation, after its own
@@ -54,8 +56,9 @@ void keepWholeWallLoads();
 // may miss a load that the whole wall spreads onto the wall back above the
 // joint. The point of the wall back where the pass's first pass ended a
 // load's range moves to where the kept range ends (removeRunPoint,
-// insertRunPoint), so that no step straddles it. Nothing changes when none
-// was kept or the loads are not the same (count, positions).
+// insertRunPoint), so that no step straddles it; WedgeWork.loadsOfWholeWall
+// says that it did. Nothing changes when none was kept or the loads are not
+// the same (count, positions).
 void takeWholeWallLoads();
 
 // At-rest earth pressure of the step at (x, y) of length ds on segment i in

@@ -72,14 +72,14 @@ TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   EXPECT_FALSE(contains(line, "*")) << line;
   const std::string blank(10, ' ');
   // Field 1, the mean base pressure of result set 2, has no value either:
-  // that set's resultant misses the base (x = 8.98 m, the base begins at
+  // that set's resultant misses the base (x = 8.91 m, the base begins at
   // 9.0 m), and the field printed 2364.64 kN/m2 over a width of nearly 0.
   for (int f : {1, 2, 3, 4, 6}) EXPECT_EQ(field(line, f), blank) << "field " << f << "\n" << line;
   // The joints above the foundation do not need the base: their fields hold
   // the values the summary shows (they were blank while the summary showed them).
   for (int f : {7, 8, 10, 11}) EXPECT_NE(field(line, f), blank) << "field " << f << "\n" << line;
   // The summary shows no edge pressures for that set (it showed 3152.86 and 0.00).
-  EXPECT_TRUE(contains(r.out, "   8.980   9.500        -        -\n")) << r.out;
+  EXPECT_TRUE(contains(r.out, "   8.909   9.500        -        -\n")) << r.out;
   // The slope stability of the whole wall ran and keeps its value.
   EXPECT_NE(field(line, 5), blank) << line;
   // The results report leaves the checks out that did not run (it printed a
@@ -344,7 +344,7 @@ TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
   EXPECT_EQ(field(line, 1), "*******   ");
   EXPECT_EQ(line.find('*', 10), std::string::npos) << line;
   // The summary holds the value: sigma B of set 2 above 10000 kN/m2.
-  EXPECT_TRUE(contains(r.out, "32008.")) << r.out;
+  EXPECT_TRUE(contains(r.out, "32012.")) << r.out;
 }
 
 TEST(BatchFrontDoor, BaseFrictionAngleZeroIsAFailedSlidingCheck) {

@@ -118,7 +118,7 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   const std::string copy = own.path() + "schichten.lmv";
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
   const Circle searched = jointCircle(own.path(), copy);
-  EXPECT_NEAR(searched.eta, 1.700f, 0.0005f);
+  EXPECT_NEAR(searched.eta, 1.713f, 0.0005f);
   EXPECT_NEAR(searched.x, 9.21f, 0.005f);
   EXPECT_NEAR(searched.y, 14.69f, 0.005f);
   EXPECT_NEAR(searched.r, 3.61f, 0.005f);
@@ -131,7 +131,7 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   TaskPaths.taskPath = cp1252::fromUtf8(grid);
   ASSERT_TRUE(writeTaskFile());
   const Circle gridded = jointCircle(own.path(), grid);
-  EXPECT_NEAR(gridded.eta, 1.702f, 0.0005f);
+  EXPECT_NEAR(gridded.eta, 1.715f, 0.0005f);
   EXPECT_NEAR(gridded.x, 9.40f, 0.005f);
   EXPECT_NEAR(gridded.y, 14.40f, 0.005f);
   EXPECT_NEAR(gridded.r, 3.29f, 0.005f);

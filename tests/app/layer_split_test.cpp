@@ -118,8 +118,8 @@ RunResult calculateSplit(int n) {
 TEST(LayerSplit, OneSoilInThreeOrNineteenLayersGivesTheUnsplitForces) {
   const RunResult unsplit = calculateSplit(1);
   // The example's own figures (the results line golden pins them too).
-  EXPECT_NEAR(unsplit.H[1], 11.39f, 0.005f);
-  EXPECT_NEAR(unsplit.V[1], 109.80f, 0.005f);
+  EXPECT_NEAR(unsplit.H[1], 12.41f, 0.005f);
+  EXPECT_NEAR(unsplit.V[1], 111.19f, 0.005f);
   for (const int n : {3, 19}) {
     SCOPED_TRACE(n);
     const RunResult split = calculateSplit(n);

@@ -6,7 +6,10 @@
 // (generated wall 7518: edge 2 -0.0023 m, field 6 1.06 cm; a wall of the
 // issue's campaign had field 6 -8.49 cm with edge 2 -0.1797 m). A downward
 // load adds no tension: the line ends at 0 there, and no edge of a pressed
-// base rises. Through "lomavera <task>-c".
+// base rises. Through "lomavera <task>-c". The wall's loads are taken at
+// 0.8 of the generator's: with its loads whole the resultant has left the
+// base since the loads' shares lost over the steps under its rows were
+// given back (no settlement is computed there).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +18,10 @@
 #include <string>
 
 #include "app/program_run.h"
+#include "model/records/task_paths.h"
+#include "model/taskfile/task_file.h"
 #include "support/plausible_walls.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -37,18 +43,19 @@ TEST(SettlementGapingJoint, NoEdgeOfAPressedBaseRises) {
   const uint64_t seed = 7518;
   const fs::path folder = programrun::freshFolder("setzung-klaffend");
   fs::create_directories(folder / "daten");
-  const std::string task = plausible::writePlausibleTask(seed, folder.string());
-  ASSERT_FALSE(task.empty());
+  plausible::makePlausibleWall(seed);
+  fixture::scaleLineAndSurfaceLoads(0.8f);
+  const std::string task = (folder / "wand-7518.lmv").string();
+  TaskPaths.taskPath = task.c_str();
+  ASSERT_TRUE(writeTaskFile());
   const programrun::ProgramRun r = programrun::calculate(task, folder);
   ASSERT_TRUE(r.finished);
-  // Status 3: the load's inclination (H 87.53, V 139.76 kN/m) passes the
+  // Status 3: the load's inclination (H 90.31, V 140.56 kN/m) passes the
   // soil's friction angle of 32 degrees, and no failure body of the bearing
-  // check can be formed; the settlement is computed all the same. (H 87.23
-  // and e 0.891 m, status 0, while the points of the loads' ranges parted
-  // the steps of the soil's own wedges.)
+  // check can be formed; the settlement is computed all the same.
   ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out << r.err;
   // The joint gapes: the resultant lies beyond the second kern width.
-  ASSERT_TRUE(containsSettlementGapingJoint(r.out, "Kippen Sohle: Exzentrizität 0.900 m, außerhalb der zweiten Kernweite")) << r.out;
+  ASSERT_TRUE(containsSettlementGapingJoint(r.out, "Kippen Sohle: Exzentrizität 0.965 m, außerhalb der zweiten Kernweite")) << r.out;
   const double edge1 = numberAfter(r.out, "Setzung: Rand 1 ");
   const double edge2 = numberAfter(r.out, " m, Rand 2 ");
   ASSERT_FALSE(std::isnan(edge1) || std::isnan(edge2)) << r.out;

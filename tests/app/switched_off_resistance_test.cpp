@@ -16,7 +16,7 @@
 // took the resistance from the failure ground line its last variant had
 // left behind: the sample wall below went from a sliding utilisation of
 // 2.255 at 30 kN/m2 to 1.65 at 35 kN/m2 with 11.58 kN/m of resistance the
-// task had switched off (now 2.425 there, 2.589 at 40 kN/m2); generated
+// task had switched off (now 2.623 there, 2.811 at 40 kN/m2); generated
 // walls 17 and 1339, whose bearing check builds no body at all, took 20.56
 // and 1.94 kN/m.
 //
@@ -146,7 +146,7 @@ void loadBehindTheWall(float x, float q) {
 // with groundwater below its base, a softer soil (phi 27.5 degrees),
 // bearing method 7 (sliding as two utilisations), no earth resistance but
 // a factor of 0.5 beside the choice, and a permanent surface load of q
-// kN/m2 over 10 m from the wall top: from 35 kN/m2 on the bearing check
+// kN/m2 over 10 m from the wall top: from 30 kN/m2 on the bearing check
 // builds no failure body (warning 1045) and is left out.
 void sampleWallUnder(float q) {
   movedtask::readTask(testenv::sourceDir() + "examples/beispiel.lmv");
@@ -165,13 +165,13 @@ TEST(SwitchedOffResistance, TheSampleWallUnderARisingSurchargeCountsNone) {
   fs::create_directories(folder / "daten");
   double before = 0.0;
   bool leftOut = false;
-  for (const float q : {25.0f, 30.0f, 35.0f, 40.0f}) {
+  for (const float q : {20.0f, 25.0f, 30.0f, 35.0f}) {
     SCOPED_TRACE(testing::Message() << "q " << q << " kN/m2");
     sampleWallUnder(q);
     const Outputs o = calculateSwitchedOffResistance(folder, "q" + std::to_string(static_cast<int>(q)));
     EXPECT_TRUE(o.resistances.empty()) << testing::PrintToString(o.resistances);
     // The case of the fault: the bearing check left out for want of a body.
-    if (q >= 35.0f) {
+    if (q >= 30.0f) {
       EXPECT_EQ(o.exitCode, 3);
       EXPECT_TRUE(hasMessage(o, "Warnung 1045 ")) << testing::PrintToString(o.messages);
       leftOut = true;
@@ -264,13 +264,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SwitchedOffResistanceOnGeneratedWall,
 // never falls, also across the load from which the bearing check builds no
 // failure body (warning 1045), and the runs without a body take no more
 // resistance in front than the runs with one (the ground in front lies
-// level with the base there: none). From 60 kN/m2 on no body is built.
+// level with the base there: none). From 50 kN/m2 on no body is built; from
+// 60 kN/m2 on the resultant leaves the base.
 TEST(SwitchedOnResistance, TheSampleWallSlidesNoSaferWhereTheBodyDropsOut) {
   const fs::path folder = programrun::freshFolder("mit-erdwiderstand");
   fs::create_directories(folder / "daten");
   double before = 0.0, withBody = -1.0;
   bool leftOut = false, built = false;
-  for (const float q : {30.0f, 40.0f, 50.0f, 55.0f, 60.0f, 65.0f}) {
+  for (const float q : {30.0f, 40.0f, 45.0f, 50.0f, 52.5f, 55.0f}) {
     SCOPED_TRACE(testing::Message() << "q " << q << " kN/m2");
     sampleWallUnder(q);
     CalcOptions.earthResistance = kPassiveResistance;

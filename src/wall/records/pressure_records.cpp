@@ -26,6 +26,7 @@ void clearLoadSlots() {
     w.stripBottomOrdinate[j] = 0.0f;
     w.stripSpreadWidth[j] = 0.0f;
   }
+  w.loadsOfWholeWall = 0;
 }
 
 void clearPressureResults() {

@@ -67,6 +67,16 @@ struct WedgeWorkRecord {
   Arr<float, 1, kRunStripCapacity> stripTopOrdinate;
   Arr<float, 1, kRunStripCapacity> stripBottomOrdinate;
   Arr<float, 1, kRunStripCapacity> stripSpreadWidth;
+  // The second pass's tally of each load (kN/m): its ordinates over the
+  // height of its range the steps walked, and of that what the steps whose
+  // wedges reach the ground took (load_share_tally.h).
+  Arr<float, 1, kRunLineLoadCapacity> lineLoadWalked;
+  Arr<float, 1, kRunLineLoadCapacity> lineLoadTaken;
+  Arr<float, 1, kRunStripCapacity> stripLoadWalked;
+  Arr<float, 1, kRunStripCapacity> stripLoadTaken;
+  // 1 where the pass took its loads' ranges and ordinates from the whole
+  // wall's diagram (takeWholeWallLoads), 0 where it spread them itself.
+  int loadsOfWholeWall;
 
   // The at-rest spread line of the current step: its crossing with the upper
   // boundary of every layer passed.

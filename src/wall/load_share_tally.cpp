@@ -1,0 +1,143 @@
+#include "wall/load_share_tally.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/records/message_records.h"
+#include "model/records/program_control.h"
+#include "model/records/result_sets.h"
+#include "wall/records/earth_pressure_results.h"
+#include "wall/records/earth_pressure_work.h"
+#include "wall/records/joint_work_arrays.h"
+#include "wall/records/run_indices.h"
+#include "wall/records/step_soil_loads.h"
+#include "wall/records/wall_force_sums.h"
+#include "wall/records/wedge_work.h"
+
+namespace {
+
+int lineLoads() { return std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); }
+int stripLoads() { return std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); }
+
+// The factor of one load: what its range spread over the steps walked over
+// what the steps that take surface loads took of it. 1 where the two agree
+// to a millionth, or where the steps took (next to) nothing: the load then
+// has no step to go to.
+float shareFactor(float walked, float taken) {
+  if (!(walked > 0.0f) || !(taken > 1e-6f * walked)) return 1.0f;
+  if (!(walked - taken > 1e-6f * walked)) return 1.0f;
+  return walked / taken;
+}
+
+}  // namespace
+
+float stripOrdinateAt(int j, float y) {
+  const WedgeWorkRecord& w = WedgeWork;
+  const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
+  return w.stripTopOrdinate[j] + (w.stripBottomOrdinate[j] - w.stripTopOrdinate[j]) / (bottom - top) * (y - top);
+}
+
+void clearLoadShareTally() {
+  WedgeWorkRecord& w = WedgeWork;
+  w.lineLoadWalked.fill(0.0f);
+  w.lineLoadTaken.fill(0.0f);
+  w.stripLoadWalked.fill(0.0f);
+  w.stripLoadTaken.fill(0.0f);
+}
+
+void tallyLoadShare(float yTop, float yBottom, float live) {
+  WedgeWorkRecord& w = WedgeWork;
+  for (int j = 1; j <= lineLoads(); ++j) {
+    const float shared = std::min(yTop, w.lineLoadTop[j]) - std::max(yBottom, w.lineLoadBottom[j]);
+    if (!(shared > 0.0f) || w.lineLoadOrdinate[j] == 0.0f) continue;
+    w.lineLoadWalked[j] += w.lineLoadOrdinate[j] * shared;
+    w.lineLoadTaken[j] += live * w.lineLoadOrdinate[j] * shared;
+  }
+  for (int j = 1; j <= stripLoads(); ++j) {
+    const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
+    const float hi = std::min(yTop, top), lo = std::max(yBottom, bottom);
+    if (!(hi > lo) || !(top > bottom)) continue;
+    const float load = stripOrdinateAt(j, (hi + lo) / 2.0f) * (hi - lo);
+    w.stripLoadWalked[j] += load;
+    w.stripLoadTaken[j] += live * load;
+  }
+}
+
+LoadShareFactors loadShareFactors() {
+  const WedgeWorkRecord& w = WedgeWork;
+  LoadShareFactors f;
+  f.line.fill(1.0f);
+  f.strip.fill(1.0f);
+  for (int j = 1; j <= lineLoads(); ++j) {
+    f.line[j] = shareFactor(w.lineLoadWalked[j], w.lineLoadTaken[j]);
+    f.any = f.any || f.line[j] != 1.0f;
+  }
+  for (int j = 1; j <= stripLoads(); ++j) {
+    f.strip[j] = shareFactor(w.stripLoadWalked[j], w.stripLoadTaken[j]);
+    f.any = f.any || f.strip[j] != 1.0f;
+  }
+  return f;
+}
+
+void applyLoadShareFactors(const LoadShareFactors& f) {
+  WedgeWorkRecord& w = WedgeWork;
+  for (int j = 1; j <= lineLoads(); ++j) w.lineLoadOrdinate[j] *= f.line[j];
+  for (int j = 1; j <= stripLoads(); ++j) {
+    w.stripTopOrdinate[j] *= f.strip[j];
+    w.stripBottomOrdinate[j] *= f.strip[j];
+  }
+}
+
+struct SecondPassStart {
+  WedgeWorkRecord wedge;
+  EarthPressureWorkRecord earthPressure;
+  EarthPressureResultsRecord results;
+  StepSoilLoadsRecord stepSoil;
+  WallForceSumsRecord sums;
+  RunIndicesRecord indices;
+  JointWorkArraysRecord joints;
+  ResultSetsRecord resultSets;
+  MessageLogRecord log;
+  MessageValuesRecord values;
+  ShownMessagesRecord shown;
+  int programState = 0;
+  int warningCount1 = 0, warningCount2 = 0;
+};
+
+void SecondPassStartDeleter::operator()(SecondPassStart* p) const { delete p; }
+
+SecondPassStartPtr keepSecondPassStart(int warningCount1, int warningCount2) {
+  SecondPassStartPtr k(new SecondPassStart);
+  k->wedge = WedgeWork;
+  k->earthPressure = EarthPressureWork;
+  k->results = EarthPressureResults;
+  k->stepSoil = StepSoilLoads;
+  k->sums = WallForceSums;
+  k->indices = RunIndices;
+  k->joints = JointWorkArrays;
+  k->resultSets = ResultSets;
+  k->log = MessageLog;
+  k->values = MessageValues;
+  k->shown = ShownMessages;
+  k->programState = ProgramControl.programState;
+  k->warningCount1 = warningCount1;
+  k->warningCount2 = warningCount2;
+  return k;
+}
+
+void restoreSecondPassStart(const SecondPassStart& k, int& warningCount1, int& warningCount2) {
+  WedgeWork = k.wedge;
+  EarthPressureWork = k.earthPressure;
+  EarthPressureResults = k.results;
+  StepSoilLoads = k.stepSoil;
+  WallForceSums = k.sums;
+  RunIndices = k.indices;
+  JointWorkArrays = k.joints;
+  ResultSets = k.resultSets;
+  MessageLog = k.log;
+  MessageValues = k.values;
+  ShownMessages = k.shown;
+  ProgramControl.programState = k.programState;
+  warningCount1 = k.warningCount1;
+  warningCount2 = k.warningCount2;
+}
