@@ -80,7 +80,8 @@ struct Segment {
 // State of the current step.
 struct Step {
   float px = 0.0f, py = 0.0f;
-  float q = 0.0f;  // load pressure at the step
+  float q = 0.0f;     // load pressure at the step
+  float qMin = 0.0f;  // its part in the minimum earth pressure (kN/m2)
   bool outside = false;
   float W = 0.0f, Q = 0.0f, C = 0.0f, sigmaV = 0.0f, Emin = 0.0f;
   float K1 = 0.0f, K2 = 0.0f, Kc = 0.0f, b = 0.0f;
@@ -153,17 +154,24 @@ float dryStackLimitX() {
   return xw;
 }
 
-// Load pressure at the level y from the ranges of the line and strip loads.
-float loadPressureAt(float y) {
+// The weight of line load j's and strip j's pressure: 1, or with
+// `minimum` its share in the minimum earth pressure (WedgeWork
+// lineMinimumShare, stripMinimumShare; minimum_pressure_loads.h).
+float lineWeight(int j, bool minimum) { return minimum ? WedgeWork.lineMinimumShare[j] : 1.0f; }
+float stripWeight(int j, bool minimum) { return minimum ? WedgeWork.stripMinimumShare[j] : 1.0f; }
+
+// Load pressure at the level y from the ranges of the line and strip loads
+// (with `minimum` each weighted by its share in the minimum earth pressure).
+float loadPressureAt(float y, bool minimum = false) {
   const WedgeWorkRecord& w = WedgeWork;
   float q = 0.0f;
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j)
     if (w.lineLoadBottom[j] <= y && y <= w.lineLoadTop[j])
-      q += w.lineLoadOrdinate[j];
+      q += w.lineLoadOrdinate[j] * lineWeight(j, minimum);
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
     const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
     if (!(bottom <= y && y <= top)) continue;
-    q += top == bottom ? w.stripTopOrdinate[j] : stripOrdinateAt(j, y);
+    q += (top == bottom ? w.stripTopOrdinate[j] : stripOrdinateAt(j, y)) * stripWeight(j, minimum);
   }
   return q;
 }
@@ -172,20 +180,20 @@ float loadPressureAt(float y) {
 // (m) from the ranges of the line and strip loads, as loadPressureAt: each
 // range's ordinates integrated over the height it shares with the step, so
 // that a range may end within the step.
-float loadPressureOver(float yTop, float yBottom) {
+float loadPressureOver(float yTop, float yBottom, bool minimum = false) {
   const WedgeWorkRecord& w = WedgeWork;
   const float h = yTop - yBottom;
-  if (!(h > 0.0f)) return loadPressureAt((yTop + yBottom) / 2.0f);
+  if (!(h > 0.0f)) return loadPressureAt((yTop + yBottom) / 2.0f, minimum);
   float sum = 0.0f;
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
     const float shared = std::min(yTop, w.lineLoadTop[j]) - std::max(yBottom, w.lineLoadBottom[j]);
-    if (shared > 0.0f) sum += w.lineLoadOrdinate[j] * shared;
+    if (shared > 0.0f) sum += w.lineLoadOrdinate[j] * lineWeight(j, minimum) * shared;
   }
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
     const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
     const float hi = std::min(yTop, top), lo = std::max(yBottom, bottom);
     if (!(hi > lo) || !(top > bottom)) continue;
-    sum += stripOrdinateAt(j, (hi + lo) / 2.0f) * (hi - lo);
+    sum += stripOrdinateAt(j, (hi + lo) / 2.0f) * stripWeight(j, minimum) * (hi - lo);
   }
   return sum / h;
 }
@@ -213,9 +221,9 @@ bool rangeEndWithin(float yTop, float yBottom) {
 // that covered nearly half, depending on whether another load's point
 // parted the segment (generated wall 5, c 0: its strip beside its line load
 // lowered the earth pressure, 12.29 -> 11.86 kN/m).
-float stepLoadPressure(float yTop, float yBottom) {
-  if (rangeEndWithin(yTop, yBottom)) return loadPressureOver(yTop, yBottom);
-  return loadPressureAt((yTop + yBottom) / 2.0f);
+float stepLoadPressure(float yTop, float yBottom, bool minimum = false) {
+  if (rangeEndWithin(yTop, yBottom)) return loadPressureOver(yTop, yBottom, minimum);
+  return loadPressureAt((yTop + yBottom) / 2.0f, minimum);
 }
 
 // The exit candidates of the line through (x0, y0) with slope m in layer L.
@@ -525,7 +533,7 @@ void addLayerWedgeForces(Pass& P, const Segment& S, Step& T, int L, int bottom, 
   if (P.minimumOn) addColumnStress(P, S, L, bottom, y0, yx, T.sigmaV);
   if (atGround) {
     T.Q = T.K2 * P.surfaceFactor * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
-    if (P.minimumOn) T.sigmaV += T.q * static_cast<float>(w.wedgeReachesSurface);
+    if (P.minimumOn) T.sigmaV += T.qMin * static_cast<float>(w.wedgeReachesSurface);
   }
   if (WallModel.wallType == kWallTypeLomavera && w.wedgeReachesSurface == 0 && L == bottom &&
       ResultSets.overhangPressureSteep > 0.0f)
@@ -971,6 +979,7 @@ int failureLineEndsAtWall(const StepState& before, float t, Pass& P, Segment& S,
   R.px = mid.px + t * S.dx;
   R.py = mid.py + t * S.dy;
   R.q = loadPressureAt(R.py);
+  R.qMin = P.minimumOn ? loadPressureAt(R.py, true) : 0.0f;
   startStepAt(R);
   const LayerLoop result = runLayers(P, S, R, atWallOnly);
   if (result == LayerLoop::PastWall && ProgramControl.programState != kStateError) return kPastWall;
@@ -1136,6 +1145,7 @@ bool walkPieceOnGrid(Pass& P, Segment& S) {
     T.py = static_cast<float>(y0 + (k + 0.5) * S.gridDy);
     T.outside = dryStack && limitX < T.px;
     T.q = loadPressureOver(T.py + half, T.py - half);
+    T.qMin = P.minimumOn ? loadPressureOver(T.py + half, T.py - half, true) : 0.0f;
     startStepAt(T);
     S.i = S.gridStart + 1;
     const StepEnd end = takeStep(P, S, T, trail, piece);
@@ -1182,7 +1192,9 @@ bool walkSegment(Pass& P, Segment& S) {
     T.px = static_cast<float>(x0 + offX);
     T.py = static_cast<float>(y0 + offY);
     T.outside = dryStack && limitX < T.px;
-    T.q = P.first ? 0.0f : stepLoadPressure(T.py + std::fabs(S.dy) / 2.0f, T.py - std::fabs(S.dy) / 2.0f);
+    const float yTop = T.py + std::fabs(S.dy) / 2.0f, yBottom = T.py - std::fabs(S.dy) / 2.0f;
+    T.q = P.first ? 0.0f : stepLoadPressure(yTop, yBottom);
+    T.qMin = P.first || !P.minimumOn ? 0.0f : stepLoadPressure(yTop, yBottom, true);
     walked += S.ds;
     if (walked > S.s + 0.0001f) {
       if (!P.first && P.situation == 2) storeRowJointForces(S.i);

@@ -23,6 +23,7 @@
 #include "wall/groundwater.h"
 #include "wall/joint_tables.h"
 #include "wall/load_share_tally.h"
+#include "wall/minimum_pressure_loads.h"
 #include "wall/pressure_messages.h"
 #include "wall/records/base_joint_work.h"
 #include "wall/records/earth_pressure_work.h"
@@ -520,6 +521,7 @@ bool earthPressureOnWallBack(SituationRun& r) {
       return false;
     }
     reduceLoadOrdinates();
+    if (CalcParameters.minimumEarthPressureOn == kYes) setMinimumPressureShares();
     if (r.situation == 1) keepWholeWallLoads();
     if (checksJointAboveFoundation(r)) takeWholeWallLoads();
   }

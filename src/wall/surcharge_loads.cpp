@@ -74,21 +74,6 @@ void setLoadRangeTop(int j, int kind, float y) {
   }
 }
 
-// Height y (m) of the ground line (the upper boundary of layer 0) at x: the
-// first segment that spans x; false when none does.
-bool groundHeightAt(float x, float& y) {
-  const int n0 = layers::boundaryPoints(0);
-  for (int k = 2; k <= n0; ++k) {
-    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
-    if (xa <= x && x <= xb) {
-      y = interpolateLinear(SoilLayers.boundaryY(0, k - 1), SoilLayers.boundaryY(0, k), xa, xb, x);
-      if (xa == xb) y = SoilLayers.boundaryY(0, k);
-      return true;
-    }
-  }
-  return false;
-}
-
 // Whether line load j has a range on the wall back: its load line met the
 // wall back (a run point of kind 200 + j) or passes above its top.
 bool hasRangeOnWallBack(int j) {
@@ -159,21 +144,31 @@ LoadLine traceLoadLine(float x, float yg, bool keepExits) {
   return out;
 }
 
-// The wedge factor sin(theta - phi) / cos(theta - phi - delta - alpha) of
-// the trial plane at theta (radians above the horizontal): phi of the layer
-// at the heel, delta and alpha (from the vertical, capped below phi as the
-// wedges cap it) of the wall back's lowest segment (run points
-// runFirstFoundation - 1 to runFirstFoundation), as the steps there take
-// them (earth_pressure.cpp, setUpSegment, aimFailurePlane). Coulomb's
-// wedge: the load, the reaction on the plane at phi, the wall force at
-// delta + alpha. 0 once the plane is no steeper than phi.
-float heelWedgeFactor(float theta) {
+}  // namespace
+
+bool groundHeightAt(float x, float& y) {
+  const int n0 = layers::boundaryPoints(0);
+  for (int k = 2; k <= n0; ++k) {
+    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
+    if (xa <= x && x <= xb) {
+      y = interpolateLinear(SoilLayers.boundaryY(0, k - 1), SoilLayers.boundaryY(0, k), xa, xb, x);
+      if (xa == xb) y = SoilLayers.boundaryY(0, k);
+      return true;
+    }
+  }
+  return false;
+}
+
+float heelPhi() {
+  int L0 = 0;
+  countLayerCrossingsBefore(std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity), L0);
+  return layers::phi(layers::topOfSoil(std::clamp(L0, 0, kLayerCapacity)));
+}
+
+float heelWedgeFactor(float theta, float phi) {
   const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
   const auto& X = JointWorkArrays.runX;
   const auto& Y = JointWorkArrays.runY;
-  int L0 = 0;
-  countLayerCrossingsBefore(F, L0);
-  const float phi = layers::phi(layers::topOfSoil(std::clamp(L0, 0, kLayerCapacity)));
   float alpha = 0.0f;
   if (X[F] != X[F - 1]) {
     const float t = std::atan((Y[F] - Y[F - 1]) / (X[F] - X[F - 1]));
@@ -184,6 +179,8 @@ float heelWedgeFactor(float theta) {
   const float d = std::cos(theta - phi - delta - alpha);
   return theta > phi && d > 0.0f ? std::sin(theta - phi) / d : 0.0f;
 }
+
+namespace {
 
 // Line load j beyond the reach of the soil's own wedges (EarthPressureWork
 // highestPointX), taken as Culmann's trial wedges take it: the wedge from
@@ -226,9 +223,10 @@ void takeLineLoadBeyondWedges(int j) {
   const float top = atReachLine.meetsWall ? atReachLine.yw : atReachLine.yAboveTop;
   if (!(top > ys)) return;
   w.lineLoadTop[j] = top;
-  const float atReach = heelWedgeFactor(std::atan((yR - ys) / (xR - xs)));
+  const float phi = heelPhi();
+  const float atReach = heelWedgeFactor(std::atan((yR - ys) / (xR - xs)), phi);
   if (!(atReach > 0.0f)) return;
-  const float ratio = std::min(1.0f, heelWedgeFactor(std::atan((y - ys) / (x - xs))) / atReach);
+  const float ratio = std::min(1.0f, heelWedgeFactor(std::atan((y - ys) / (x - xs)), phi) / atReach);
   w.lineLoadOrdinate[j] = P / (top - ys) * w.wedgeSlope * ratio;
   w.lineLoadBottom[j] = ys;
 }
@@ -392,6 +390,7 @@ void keepWholeWallLoads() {
     k.lineOrdinate[j] = w.lineLoadOrdinate[j];
     k.lineTop[j] = w.lineLoadTop[j];
     k.lineBottom[j] = w.lineLoadBottom[j];
+    k.lineMinimumShare[j] = w.lineMinimumShare[j];
   }
   for (int j = 1; j <= k.stripCount; ++j) {
     for (int e = 1; e <= 2; ++e) {
@@ -402,6 +401,7 @@ void keepWholeWallLoads() {
     k.stripBottomOrdinate[j] = w.stripBottomOrdinate[j];
     k.stripTop[j] = w.stripLoadTop[j];
     k.stripBottom[j] = w.stripLoadBottom[j];
+    k.stripMinimumShare[j] = w.stripMinimumShare[j];
   }
   k.kept = 1;
 }
@@ -419,6 +419,7 @@ void takeWholeWallLoads() {
     w.lineLoadOrdinate[j] = scaled(k.lineOrdinate[j], J.runLineLoad[j], k.lineLoad[j]);
     w.lineLoadTop[j] = k.lineTop[j];
     w.lineLoadBottom[j] = k.lineBottom[j];
+    w.lineMinimumShare[j] = k.lineMinimumShare[j];
     moveRangeEnd(-(200 + j), k.lineBottom[j]);
   }
   for (int j = 1; j <= k.stripCount; ++j) {
@@ -426,6 +427,7 @@ void takeWholeWallLoads() {
     w.stripBottomOrdinate[j] = scaled(k.stripBottomOrdinate[j], J.runStripLoad(j, 2), k.stripLoad(j, 2));
     w.stripLoadTop[j] = k.stripTop[j];
     w.stripLoadBottom[j] = k.stripBottom[j];
+    w.stripMinimumShare[j] = k.stripMinimumShare[j];
     moveRangeEnd(-(300 + j), k.stripBottom[j]);
   }
   w.loadsOfWholeWall = 1;

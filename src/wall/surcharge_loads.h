@@ -32,6 +32,23 @@ void addStripLoadOnWall(const int& j);
 // Load j of kind 2 (line) or 3 (strip) beginning behind the wall at x.
 void spreadLoadBehindWall(const int& j, const int& kind, const float& x);
 
+// Height y (m) of the ground line (the upper boundary of layer 0) at x: the
+// first segment that spans x; false when none does.
+bool groundHeightAt(float x, float& y);
+
+// The friction angle (radians) of the soil at the heel (run point
+// runFirstFoundation).
+float heelPhi();
+// The wedge factor sin(theta - phi) / cos(theta - phi - delta - alpha) of
+// the trial plane at theta (radians above the horizontal) for the friction
+// angle phi: delta and alpha (from the vertical, capped below phi as the
+// wedges cap it) of the wall back's lowest segment (run points
+// runFirstFoundation - 1 to runFirstFoundation), as the steps there take
+// them (earth_pressure.cpp, setUpSegment, aimFailurePlane). Coulomb's
+// wedge: the load, the reaction on the plane at phi, the wall force at
+// delta + alpha. 0 once the plane is no steeper than phi.
+float heelWedgeFactor(float theta, float phi);
+
 // Between the two passes: the ordinates of the loads the wedges reach are
 // multiplied by wedgeSlope. A line load beyond their reach is taken by
 // the trial wedge through it: the ordinate and range a load at the reach

@@ -236,12 +236,15 @@ TEST(CheckDeadEnds, BearingCheckWithoutFailureBodyIsLeftOutWithItsReason) {
 // Generated wall 207 (a base of 2.60 m from x 14.904 to 17.504 m) under
 // bearing method 1 without its variable loads, with a permanent load of
 // 1000 kN/m on its foundation's top 3 cm behind the front (x 14.934 m, y
-// 17.5 m) and every line begun at x 13.704 m: the failure body of variant 3
+// 17.5 m) and every line begun at x 13.68 m (13.704 before the minimum
+// earth pressure of the loads was taken at 40 degrees; there the body of
+// variant 4 now misses the ground line too, error 1088, and from 13.65 m on
+// both bodies form): the failure body of variant 3
 // (ground at the base's level) leaves the ground line in front (warning
 // 1026), the one of variant 4 is computed, and the bearing check, whose
 // governing case has no body, is left out (status 3).
-// The resultant on the base stands at x = 15.113 m (set 1 of the summary;
-// no earth resistance in front), e = 16.204 - 15.113 = 1.091 m, beyond
+// The resultant on the base stands at x = 15.114 m (set 1 of the summary;
+// no earth resistance in front), e = 16.204 - 15.114 = 1.090 m, beyond
 // b / 3 = 0.867 m: the check fails, as the summary, the line and the
 // report say, with warning 21. The eccentricity had been taken into the
 // governing case without its kern class, which the verdict read as within
@@ -257,7 +260,7 @@ TEST(CheckDeadEnds, EccentricityBeyondTheSecondKernWithoutFailureBodyFails) {
   LoadTables.wallLoadForce(k, kLoadH) = 0.0f;
   LoadTables.wallLoadForce(k, kLoadV) = 1000.0f;
   LoadTables.wallLoadFlag[k] = kPermanentLoad;
-  fixture::beginLinesAt(13.704f);
+  fixture::beginLinesAt(13.68f);
   const TaskRun r = runTask("kernweite-ohne-bruchkoerper", kCheckDeadEndsExitCheckNotComputed);
   const std::string& out = r.run.out;
   for (const char* warning : {"Warnung 1026 ", "Warnung 1062 ", "Warnung 21 "})
@@ -279,11 +282,11 @@ TEST(CheckDeadEnds, EccentricityBeyondTheSecondKernWithoutFailureBodyFails) {
   const float e = numberAfter(out, "Kippen Sohle: Exzentrizit\xc3\xa4t ");
   ASSERT_TRUE(std::isfinite(e)) << out;
   EXPECT_NEAR(e, eByHand, 0.002f) << out;
-  EXPECT_TRUE(containsCheckDeadEnds(out, "Kippen Sohle: Exzentrizit\xc3\xa4t 1.091 m, au\xc3\x9f"
+  EXPECT_TRUE(containsCheckDeadEnds(out, "Kippen Sohle: Exzentrizit\xc3\xa4t 1.090 m, au\xc3\x9f"
                                          "erhalb der zweiten Kernweite: Nachweis nicht erf\xc3\xbcllt\n"))
       << out;
   EXPECT_NEAR(std::stof(fieldCheckDeadEnds(r.line, 4)), e, 0.0006f) << r.line;
-  const std::vector<std::string> lines = linesWith(r.report, "e (m)  1,091");
+  const std::vector<std::string> lines = linesWith(r.report, "e (m)  1,090");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(containsCheckDeadEnds(lines[0], "au\xc3\x9f" "erhalb der zweiten Kernweite")) << lines[0];
 }

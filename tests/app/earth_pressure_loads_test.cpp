@@ -631,6 +631,17 @@ const uint64_t kReachEdgeSeeds[] = {111, 334};
 INSTANTIATE_TEST_SUITE_P(ReachEdge, LoadsOnGeneratedWall, testing::ValuesIn(kReachEdgeSeeds),
                          [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
+// Generated walls whose minimum earth pressure under loads rose with phi:
+// a load's part of it was its pressure spread on the wall back, which
+// stands for the load over the width the soil's own wedges reach and grows
+// as they steepen (seed 145: H 154.14 -> 159.41 kN/m with every phi 2.5
+// degrees larger; seed 114: 98.52 -> 99.74, 226: 51.08 -> 53.23, 243: 66.80
+// -> 67.70). It belongs to the wedge of 40 degrees now.
+const uint64_t kMinimumPressureSeeds[] = {114, 145, 226, 243};
+
+INSTANTIATE_TEST_SUITE_P(MinimumPressure, LoadsOnGeneratedWall, testing::ValuesIn(kMinimumPressureSeeds),
+                         [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
+
 // The generated walls the plausible-walls test keeps for CI, those of its
 // fixed seeds that compute (16, 20 and 1688 are refused for a ground line
 // too short in front, with their numbered errors; 1411 ends with status 4,

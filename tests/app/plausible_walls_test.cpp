@@ -649,9 +649,12 @@ TEST_P(DecidingCases, TheLineHoldsTheLeastSafeCaseOfTheReport) {
 // and 0.329) while its variable line load of 10 kN/m, beyond the reach of
 // the soil's own wedges, was taken as none; taken by the trial wedge through
 // it, that load makes the case with the variable loads the less safe (0.429
-// at the foundation's joint). Seed 126 (bearing method 5) holds the same
-// check: the overturning of the foundation's joint decided by the case
-// without the variable loads (safety 3.658).
+// at the foundation's joint). Seed 126 (bearing method 5), which held the
+// same check (the overturning of the foundation's joint decided by the
+// case without the variable loads, safety 3.658), left it once the minimum
+// earth pressure of its loads was taken at 40 degrees: its bearing body
+// then misses the short ground line in front, and the run is refused
+// (1088).
 // Seeds 130 and 186 left it as well: their variable loads lie beyond the
 // reach of the wedges (seed 130 a line load 3 m behind a wall of 1.3 m,
 // seed 186 a strip from 3.4 m behind one of 3.0 m) and add nothing; the
@@ -661,7 +664,7 @@ TEST_P(DecidingCases, TheLineHoldsTheLeastSafeCaseOfTheReport) {
 // veränderliche Lasten"; seed 186 edge pressure 221.52 without them and
 // 221.58 with them, bearing utilisation 6.238). Walked on the steps of the
 // task without the loads, both cases are one (31.53; 221.47, 6.237).
-INSTANTIATE_TEST_SUITE_P(Seeds, DecidingCases, ::testing::Values(4u, 24u, 126u, 174u, 185u),
+INSTANTIATE_TEST_SUITE_P(Seeds, DecidingCases, ::testing::Values(4u, 24u, 174u, 185u),
                          [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 // Generated walls whose report prints a second failure body (the ground in

@@ -1643,14 +1643,15 @@ TEST(JointLoads, TheJointsTakeTheLoadsAboveThem) {
 
 // beispiel with a permanent line load of 30 kN/m at x 11.2 behind the wall:
 // the whole wall's table puts its pressure on the wall back from y 11.26
-// down (H Fuge 4.11 -> 11.17 kN/m at the row joint, y 10.45; 7.00 -> 18.77
+// down (H Fuge 4.11 -> 12.81 kN/m at the row joint, y 10.45; 7.00 -> 20.41
 // at y 10.04 on the plane through the soil on the heel). The foundation
 // joint was checked with H 6.40 -> 6.41 kN/m and sliding 2.21, the value
 // without the load. Its check now takes the load above the joint: more than
-// the share at the row joint (7.06 kN/m), less than the whole wall's at
-// y 10.04 (11.77 kN/m; the lowest 0.35 m of the joint's back are row 1's
+// the share at the row joint (8.70 kN/m), less than the whole wall's at
+// y 10.04 (13.41 kN/m; the lowest 0.35 m of the joint's back are row 1's
 // own), and a sliding safety below 2.21. (The shares were 4.90 and 8.79
-// kN/m while the steps under the rows lost theirs of the load.)
+// kN/m while the steps under the rows lost theirs of the load, 7.06 and
+// 11.77 while the load's minimum earth pressure followed the soil's phi.)
 TEST(JointLoads, BeispielWithALineLoadAtElevenTwo) {
   const fs::path folder = programrun::freshFolder("fugenlast-11-2");
   readExample("beispiel");
@@ -1661,8 +1662,8 @@ TEST(JointLoads, BeispielWithALineLoadAtElevenTwo) {
   const Outputs with = calculateRunRelations(folder, writeVariant(folder, "mit"));
   const Shown h0 = setValue(without, 3, 3), h1 = setValue(with, 3, 3);
   ASSERT_TRUE(h0.valid && h1.valid);
-  EXPECT_GT(h1.value - h0.value, 7.06f);
-  EXPECT_LT(h1.value - h0.value, 11.77f);
+  EXPECT_GT(h1.value - h0.value, 8.70f);
+  EXPECT_LT(h1.value - h0.value, 13.41f);
   const Shown sliding = shownNumber(field(with, 7));
   ASSERT_TRUE(sliding.valid) << with.line;
   EXPECT_LT(sliding.value, 2.21f);

@@ -10,6 +10,7 @@
 #include "pressure_test_env.h"
 #include "wall/records/base_joint_work.h"
 #include "wall/joint_tables.h"
+#include "wall/minimum_pressure_loads.h"
 #include "wall/surcharge_loads.h"
 
 namespace {
@@ -31,6 +32,7 @@ class EarthPressure : public PressureTest {
       computeEarthPressure(situation, warnings1, warnings2);
       if (ProgramControl.programState == kStateError) return;
       reduceLoadOrdinates();
+      if (CalcParameters.minimumEarthPressureOn == kYes) setMinimumPressureShares();
     }
     BaseJointWork.firstPassFlag = 0;
     computeEarthPressure(situation, warnings1, warnings2);
@@ -407,6 +409,37 @@ TEST_F(EarthPressure, MinimumEarthPressureIsAFifthOfTheOverburden) {
   runPasses();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
   EXPECT_NEAR(WallForceSums.earthSumH, 0.2f * 20.0f * 25.0f / 2.0f, 0.01f);
+}
+
+// The minimum earth pressure of loads belongs to the wedge of 40 degrees,
+// whatever the soil's phi: on the vertical smooth wall of 5 m with a
+// cohesion that leaves no active pressure, a line load of 40 kN/m 1 m
+// behind the top (within that wedge, which reaches 5 / tan 65 = 2.33 m)
+// adds 0.2 * 40 * tan 65 = 17.16 kN/m to 0.2 * 20 * 25 / 2 = 50, and a
+// uniform surcharge of 10 kN/m2 adds 0.2 * 10 * 5 = 10. The line load's
+// part followed the soil's own wedges before (12.56 kN/m at phi 25, 14.58
+// at 32.5, 16.22 at 37.5): a larger phi raised the earth pressure.
+// Tolerance 0.5 %: the wedge's plane is sought in steps of 0.05 degrees.
+TEST_F(EarthPressure, MinimumEarthPressureOfLoadsFollowsTheWedgeOfFortyDegrees) {
+  for (const float phi : {25.0f, 32.5f, 37.5f}) {
+    SCOPED_TRACE(phi);
+    SetUp();
+    setUpWall(phi, 0.0f, 50.0f, 0.1f);
+    CalcParameters.minimumEarthPressureOn = kYes;
+    addLineLoad(1.0f, 40.0f);
+    runPasses();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    const float tan65 = std::tan(deg(65.0f));
+    EXPECT_NEAR(WallForceSums.earthSumH, 50.0f + 0.2f * 40.0f * tan65, 0.005f * (50.0f + 8.0f * tan65));
+
+    SetUp();
+    setUpWall(phi, 0.0f, 50.0f, 0.1f);
+    CalcParameters.minimumEarthPressureOn = kYes;
+    addStripLoad(0.0f, 100.0f, 10.0f, 10.0f);
+    runPasses();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    EXPECT_NEAR(WallForceSums.earthSumH, 60.0f, 0.3f);
+  }
 }
 
 TEST_F(EarthPressure, HorizontalWallBackHasNoSteps) {

@@ -17,6 +17,7 @@ void clearLoadSlots() {
     w.lineLoadTop[j] = 0.0f;
     w.lineLoadHeel[j] = 0.0f;
     w.lineLoadBottom[j] = 0.0f;
+    w.lineMinimumShare[j] = 1.0f;
   }
   for (int j = 1; j <= kRunStripCapacity; ++j) {
     w.stripLoadTop[j] = 0.0f;
@@ -25,6 +26,7 @@ void clearLoadSlots() {
     w.stripTopOrdinate[j] = 0.0f;
     w.stripBottomOrdinate[j] = 0.0f;
     w.stripSpreadWidth[j] = 0.0f;
+    w.stripMinimumShare[j] = 1.0f;
   }
   w.loadsOfWholeWall = 0;
 }

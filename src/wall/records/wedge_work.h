@@ -74,6 +74,10 @@ struct WedgeWorkRecord {
   Arr<float, 1, kRunLineLoadCapacity> lineLoadTaken;
   Arr<float, 1, kRunStripCapacity> stripLoadWalked;
   Arr<float, 1, kRunStripCapacity> stripLoadTaken;
+  // The factors by which each load's pressure enters the minimum earth
+  // pressure (minimum_pressure_loads.h); 1 where none were set.
+  Arr<float, 1, kRunLineLoadCapacity> lineMinimumShare;
+  Arr<float, 1, kRunStripCapacity> stripMinimumShare;
   // 1 where the pass took its loads' ranges and ordinates from the whole
   // wall's diagram (takeWholeWallLoads), 0 where it spread them itself.
   int loadsOfWholeWall;

@@ -22,6 +22,7 @@ struct WholeWallDiagramRecord {
   Arr<float, 1, kRunLineLoadCapacity> lineOrdinate;
   Arr<float, 1, kRunLineLoadCapacity> lineTop;
   Arr<float, 1, kRunLineLoadCapacity> lineBottom;
+  Arr<float, 1, kRunLineLoadCapacity> lineMinimumShare;  // WedgeWork's
   // Strip loads: start and end x (m), factored values there (kN/m2), the
   // ordinates at the top and at the bottom of the range, the range.
   Arr2<float, 1, kRunStripCapacity, 1, 2> stripX;
@@ -30,6 +31,7 @@ struct WholeWallDiagramRecord {
   Arr<float, 1, kRunStripCapacity> stripBottomOrdinate;
   Arr<float, 1, kRunStripCapacity> stripTop;
   Arr<float, 1, kRunStripCapacity> stripBottom;
+  Arr<float, 1, kRunStripCapacity> stripMinimumShare;  // WedgeWork's
 };
 
 struct WholeWallLoadsRecord {

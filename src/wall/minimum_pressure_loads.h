@@ -1,0 +1,28 @@
+// The line and strip loads' part of the minimum earth pressure.
+//
+// The minimum earth pressure of a step is 0.2 times the vertical stress
+// over it, and a load's part of that stress is its pressure spread on the
+// wall back. That spread stands for the load over the surface width the
+// wedges of the soil's own friction angle reach: a uniform surcharge gives
+// its own stress whatever that angle, but a line load or a strip gives
+// more the steeper those wedges are, so that a larger phi raised the
+// minimum earth pressure of a load, and with it the earth pressure
+// (generated wall 145, its strip alone: H 105.82 -> 110.32 kN/m with every
+// phi 2.5 degrees larger). The minimum earth pressure belongs to a friction
+// angle of 40 degrees: each load's part is scaled so that, spread as the
+// load is, it adds up to what the Coulomb wedge of 40 degrees from the heel
+// holds of the load.
+#pragma once
+
+// The factors of WedgeWork (lineMinimumShare, stripMinimumShare) by which
+// each load's pressure on the wall back enters the minimum earth pressure,
+// from the loads' ranges and ordinates as reduceLoadOrdinates left them:
+// the load the wedge of 40 degrees holds (kN/m; a line load beyond it by
+// the wedge factor of the plane through it against that of the wedge,
+// heelWedgeFactor), times the wedge's slope (height of the wall back over
+// its reach behind the top), over the load's spread (its ordinates over
+// its range, kN/m). 1 where the wedge cannot be found (a ground line the
+// planes from the heel do not meet behind the top), 0 for a load without
+// a spread. Reads the run outline, the ground line (layer 0's upper
+// boundary), the loads of JointWorkArrays and WedgeWork.
+void setMinimumPressureShares();
