@@ -970,16 +970,27 @@ constexpr int kPastWall = 2;
 // cannot be run there (the state is then put back to `before`). With
 // atWallOnly the loop stops where the line has passed the wall back
 // (kPastWall; R then holds no sums), and a line that starts beyond it is
-// not run at all.
+// not run at all. A part of the strip `height` strips high around t takes
+// the mean load over it (loadPressureOver); a probe (height 0) the load at
+// its point. Taken at the part's middle, a load's range that ended within
+// the part gave it all or none of the load as the range's end passed that
+// middle (generated wall 71, c 0: its joint above the foundation 13.57 ->
+// 16.01 kN/m for phi + 0.35 -> 0.40).
 int failureLineEndsAtWall(const StepState& before, float t, Pass& P, Segment& S, const Step& mid, Step& R,
-                          bool atWallOnly = false) {
+                          bool atWallOnly = false, float height = 0.0f) {
   if (atWallOnly && !wallAboveReaches(S, mid.px + t * S.dx)) return kPastWall;
   restoreStepState(before, P, S);
   R = mid;
   R.px = mid.px + t * S.dx;
   R.py = mid.py + t * S.dy;
-  R.q = loadPressureAt(R.py);
-  R.qMin = P.minimumOn ? loadPressureAt(R.py, true) : 0.0f;
+  const float half = height * std::fabs(S.dy) / 2.0f;
+  if (half > 0.0f) {
+    R.q = loadPressureOver(R.py + half, R.py - half);
+    R.qMin = P.minimumOn ? loadPressureOver(R.py + half, R.py - half, true) : 0.0f;
+  } else {
+    R.q = loadPressureAt(R.py);
+    R.qMin = P.minimumOn ? loadPressureAt(R.py, true) : 0.0f;
+  }
   startStepAt(R);
   const LayerLoop result = runLayers(P, S, R, atWallOnly);
   if (result == LayerLoop::PastWall && ProgramControl.programState != kStateError) return kPastWall;
@@ -1065,8 +1076,8 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   }
   const float cut = (lo + hi) / 2.0f;
   Step upper, lower;
-  parted = parted && failureLineEndsAtWall(before, (cut - 0.5f) / 2.0f, P, S, midStep, upper) >= 0 &&
-           failureLineEndsAtWall(before, (cut + 0.5f) / 2.0f, P, S, midStep, lower) >= 0;
+  parted = parted && failureLineEndsAtWall(before, (cut - 0.5f) / 2.0f, P, S, midStep, upper, false, cut + 0.5f) >= 0 &&
+           failureLineEndsAtWall(before, (cut + 0.5f) / 2.0f, P, S, midStep, lower, false, 0.5f - cut) >= 0;
   restoreStepState(mid, P, S);
   endQuietProbes(P, quiet);
   T = midStep;

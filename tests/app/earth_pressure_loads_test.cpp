@@ -510,24 +510,16 @@ TEST(LineLoadWithinTheSoilsWedges, MovedTwoCentimetresMovesTheEarthPressureByTen
   }
 }
 
-// Generated wall 317 (c 0, minimum earth pressure off) with its line load of
-// 50 kN/m 0.30 m behind the top alone, every friction angle changed by
-// -0.30 to +0.10 degrees in steps of 0.05: the load keeps its share, so
-// that no resultant's H moves by more than 2 % between neighbouring
-// angles. The load's range ended 0.24 m below its top at
-// +0.05 and its lower 0.1 m lay in a step whose wedge ends under the row
-// above, where the wall steps back into the soil: that step takes no
-// surface load, and the share of the load spread over it was lost (H 12.28
-// kN/m at +0.05, 14.52 at +0.10; 14.67 at -0.30, 12.41 at -0.20). Where a
-// load's range now ends moves the load's pressure between steps of other
-// wedge factors (H 18.00 at -0.28, 18.24 at -0.26, a range end moving
-// 0.3 m), hence the tolerance of 2 %.
-TEST(LoadInARelievedStrip, KeepsItsShareAsPhiGrows) {
-  const fs::path folder = programrun::freshFolder("entlasteter-streifen");
+// Generated wall `seed` with c 0, the minimum earth pressure off and one of
+// its loads alone (line load `line`, or strip `strip`; the other index 0),
+// every friction angle changed by `from` + 0.05 k degrees, k = 0 .. steps:
+// no resultant's H moves by more than 2 % between neighbouring angles.
+void expectLoadKeepsItsShareAsPhiGrows(uint64_t seed, int line, int strip, float from, int steps) {
+  const fs::path folder = programrun::freshFolder("anteil-" + std::to_string(seed));
   std::vector<std::pair<double, double>> before;
-  for (int k = 0; k <= 8; ++k) {
-    const float rise = -0.30f + 0.05f * static_cast<float>(k);
-    plausible::makePlausibleWall(317);
+  for (int k = 0; k <= steps; ++k) {
+    const float rise = from + 0.05f * static_cast<float>(k);
+    plausible::makePlausibleWall(seed);
     leaveOutSlopeAndSettlement();
     for (int L = 1; L <= SoilLayers.layerCount; ++L) {
       SoilLayers.parameters(L, kSoilC) = 0.0f;
@@ -535,9 +527,10 @@ TEST(LoadInARelievedStrip, KeepsItsShareAsPhiGrows) {
     }
     CalcParameters.minimumEarthPressureOn = kNo;
     LoadTablesRecord& l = LoadTables;
-    for (int j = 2; j <= l.lineLoadCount; ++j) l.lineLoadValue[j] = 0.0f;
+    for (int j = 1; j <= l.lineLoadCount; ++j)
+      if (j != line) l.lineLoadValue[j] = 0.0f;
     for (int j = 1; j <= l.surfaceLoadCount; ++j)
-      l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
+      if (j != strip) l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
     const Outcome r = calculateEarthPressureLoads(folder, "phi-" + std::to_string(k));
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
     const auto now = earthPressureResultants(r);
@@ -552,6 +545,24 @@ TEST(LoadInARelievedStrip, KeepsItsShareAsPhiGrows) {
     before = now;
   }
 }
+
+// Generated wall 317 with its line load of 50 kN/m 0.30 m behind the top
+// alone, phi -0.30 to +0.10: the load's range ended 0.24 m below its top
+// at +0.05 and its lower 0.1 m lay in a step whose wedge ends under the row
+// above, where the wall steps back into the soil: that step takes no
+// surface load, and the share of the load spread over it was lost (H 12.28
+// kN/m at +0.05, 14.52 at +0.10; 14.67 at -0.30, 12.41 at -0.20). Where a
+// load's range now ends moves the load's pressure between steps of other
+// wedge factors (H 18.00 at -0.28, 18.24 at -0.26, a range end moving
+// 0.3 m), hence the tolerance of 2 %.
+TEST(LoadInARelievedStrip, KeepsItsShareAsPhiGrows) { expectLoadKeepsItsShareAsPhiGrows(317, 1, 0, -0.30f, 8); }
+
+// Generated wall 71 with its strip (55 -> 78 kN/m2 over 0.7 m) alone, phi
+// +0.30 to +0.45: the range of the strip ends within a step that a row's
+// corner parts, and each part took the load at its middle, so the lower
+// part took all or none of the load as the range's end passed it (the
+// joint above the foundation 13.57 -> 16.01 kN/m for +0.35 -> +0.40).
+TEST(LoadEndingInAPartedStep, KeepsItsShareAsPhiGrows) { expectLoadKeepsItsShareAsPhiGrows(71, 0, 1, 0.30f, 3); }
 
 // The rows of the summary's table of result sets (set, situation, variant,
 // H, V, x, y and the base pressures).

@@ -271,8 +271,9 @@ std::string writeWithFarVariableLoads(uint64_t seed, const fs::path& folder) {
 }
 
 // Generated walls whose only variable loads lie beyond the wall's reach
-// (e 0.483 and 0.421 m since a load's share is no longer lost on the
-// steps under a row; 0.440 and 0.420 since a load's range ends where the
+// (e 0.483 and 0.418 m since a part of a step parted at a row's corner
+// takes the mean load over it, 0.483 and 0.421 since a load's share is no
+// longer lost on the steps under a row; 0.440 and 0.420 since a load's range ends where the
 // wedges' exit passes it; 0.429 and 0.420 since the first earth-pressure pass walks the
 // wall back on its own steps; 0.419 and 0.420 while it began again at each
 // load's point, and 0.420 and 0.418 while the points of the permanent
@@ -289,7 +290,7 @@ TEST(EccentricityLimits, AVariableLoadThatDoesNotReachTheBaseKeepsThePermanentLi
   const struct {
     uint64_t seed;
     double e;
-  } walls[] = {{5024, 0.483}, {155, 0.421}};
+  } walls[] = {{5024, 0.483}, {155, 0.418}};
   for (const auto& w : walls) {
     SCOPED_TRACE(testing::Message() << "wall " << w.seed);
     const fs::path folder = programrun::freshFolder("kernweite-ferne-last-" + std::to_string(w.seed));

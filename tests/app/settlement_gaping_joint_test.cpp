@@ -50,12 +50,12 @@ TEST(SettlementGapingJoint, NoEdgeOfAPressedBaseRises) {
   ASSERT_TRUE(writeTaskFile());
   const programrun::ProgramRun r = programrun::calculate(task, folder);
   ASSERT_TRUE(r.finished);
-  // Status 3: the load's inclination (H 90.31, V 140.56 kN/m) passes the
+  // Status 3: the load's inclination (H 89.98, V 140.47 kN/m) passes the
   // soil's friction angle of 32 degrees, and no failure body of the bearing
   // check can be formed; the settlement is computed all the same.
   ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out << r.err;
   // The joint gapes: the resultant lies beyond the second kern width.
-  ASSERT_TRUE(containsSettlementGapingJoint(r.out, "Kippen Sohle: Exzentrizität 0.965 m, außerhalb der zweiten Kernweite")) << r.out;
+  ASSERT_TRUE(containsSettlementGapingJoint(r.out, "Kippen Sohle: Exzentrizität 0.955 m, außerhalb der zweiten Kernweite")) << r.out;
   const double edge1 = numberAfter(r.out, "Setzung: Rand 1 ");
   const double edge2 = numberAfter(r.out, " m, Rand 2 ");
   ASSERT_FALSE(std::isnan(edge1) || std::isnan(edge2)) << r.out;
