@@ -17,10 +17,11 @@ namespace {
 // The friction angle the minimum earth pressure belongs to (radians).
 float minimumPhi() { return 40.0f * GeometryConstants.pi / 180.0f; }
 
-// The Coulomb wedge of the minimum earth pressure: the plane from the heel
-// at theta (radians) and the point where it meets the ground behind the top
-// of the wall back (x, y), with the wedge's weight as its area (m2; one
-// unit weight: only the plane with the largest thrust is sought).
+// The Coulomb wedge of the minimum earth pressure: the plane from the
+// wedges' origin (wedgeOrigin) at theta (radians) and the point where it
+// meets the ground behind the top of the wall back (x, y, m). Its weight is
+// taken as its area (one unit weight: only the plane with the largest
+// thrust is sought).
 struct Wedge {
   bool found = false;
   float theta = 0.0f;

@@ -10,8 +10,9 @@
 // (generated wall 145, its strip alone: H 105.82 -> 110.32 kN/m with every
 // phi 2.5 degrees larger). The minimum earth pressure belongs to a friction
 // angle of 40 degrees: each load's part is scaled so that, spread as the
-// load is, it adds up to what the Coulomb wedge of 40 degrees from the heel
-// holds of the load.
+// load is, it adds up to what the Coulomb wedge of 40 degrees holds of the
+// load (from the point of the wall back whose own wedge reached farthest:
+// the heel may lie behind the top, under a slab).
 #pragma once
 
 // The factors of WedgeWork (lineMinimumShare, stripMinimumShare) by which
