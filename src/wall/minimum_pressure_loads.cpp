@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "model/records/geometry_constants.h"
-#include "model/records/soil_layers.h"
 #include "wall/earth_pressure.h"
-#include "wall/layer_values.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
 #include "wall/records/wedge_work.h"
@@ -17,114 +15,48 @@ namespace {
 // The friction angle the minimum earth pressure belongs to (radians).
 float minimumPhi() { return 40.0f * GeometryConstants.pi / 180.0f; }
 
-// The Coulomb wedge of the minimum earth pressure: the plane from the
-// wedges' origin (wedgeOrigin) at theta (radians) and the point where it
-// meets the ground behind the top of the wall back (x, y, m). Its weight is
-// taken as its area (one unit weight: only the plane with the largest
-// thrust is sought).
+// The Coulomb wedge of the minimum earth pressure, taken on the wall as a
+// whole: a plane back from the heel (run point runFirstFoundation) to the
+// top of the wall back (run point 1), the ground from the top at its mean
+// inclination over one height of the wall back behind it (level where the
+// ground line does not reach so far), the plane from the heel at theta
+// (radians). Only the wall's geometry and the wall friction at the heel
+// enter, so that the loads' part of the minimum earth pressure does not
+// follow the soil's friction angle: the wedges of the soil, the point
+// whose wedge reached farthest among them, moved with phi (generated wall
+// 223, c 200, its line load 3 m behind a wall of 4.3 m: its part 17.72 ->
+// 8.38 kN/m for phi - 3.00 -> - 3.25, none at - 5). x, y (m): where the
+// plane meets the ground; rise: the ground's inclination (tan).
 struct Wedge {
   bool found = false;
   float theta = 0.0f;
-  double x = 0.0, y = 0.0;
+  double x = 0.0, y = 0.0, rise = 0.0;
 };
 
-// Where the ray from (xh, yh) at theta meets the ground line at or behind
-// x0 (the first crossing); false when it meets none.
-bool groundCrossing(double xh, double yh, double theta, double x0, double& x, double& y) {
-  const int n = layers::boundaryPoints(0);
-  const double c = std::cos(theta), s = std::sin(theta);
-  double best = 1e30;
-  for (int k = 2; k <= n; ++k) {
-    const double ax = SoilLayers.boundaryX(0, k - 1), ay = SoilLayers.boundaryY(0, k - 1);
-    const double bx = SoilLayers.boundaryX(0, k), by = SoilLayers.boundaryY(0, k);
-    const double ex = bx - ax, ey = by - ay;
-    const double den = c * ey - s * ex;
-    if (den == 0.0) continue;
-    const double t = ((ax - xh) * ey - (ay - yh) * ex) / den;  // along the ray
-    const double u = ((ax - xh) * s - (ay - yh) * c) / den;    // along the segment
-    if (t <= 0.0 || u < 0.0 || u > 1.0) continue;
-    const double px = xh + t * c;
-    if (px < x0 || t >= best) continue;
-    best = t;
-    x = px;
-    y = yh + t * s;
-  }
-  return best < 1e29;
-}
-
-// The point the wedges start from: the point of the wall back whose own
-// wedge reached farthest in the first pass (WedgeWork.reachStep), or the
-// heel (run point runFirstFoundation) where none did; with the run point
-// that ends the wall back's segment holding it.
-struct Origin {
-  double x = 0.0, y = 0.0;
-  int below = 2;
-};
-
-Origin wedgeOrigin() {
+Wedge minimumPressureWedge() {
   const auto& X = JointWorkArrays.runX;
   const auto& Y = JointWorkArrays.runY;
   const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
-  Origin o{X[F], Y[F], F};
-  const double sx = WedgeWork.reachStepX, sy = WedgeWork.reachStepY;
-  if (sx == 0.0 && sy == 0.0) return o;
-  for (int i = 2; i <= F; ++i) {
-    const double ax = X[i - 1], ay = Y[i - 1], bx = X[i], by = Y[i];
-    const double ex = bx - ax, ey = by - ay, length = std::hypot(ex, ey);
-    if (!(length > 0.0)) continue;
-    const double along = ((sx - ax) * ex + (sy - ay) * ey) / length;
-    const double across = std::fabs((sx - ax) * ey - (sy - ay) * ex) / length;
-    if (along >= -1e-4 && along <= length + 1e-4 && across < 1e-4) return {sx, sy, i};
-  }
-  return o;
-}
-
-// The area (m2) between the wall back from the origin up to its top (run
-// point 1), the ground line from there to (x, y) and the plane back to the
-// origin; taken about the origin, so that a task moved far off gives the
-// same area.
-double wedgeArea(const Origin& o, double x, double y) {
-  const auto& X = JointWorkArrays.runX;
-  const auto& Y = JointWorkArrays.runY;
-  double twice = 0.0;
-  auto edge = [&](double ax, double ay, double bx, double by) {
-    twice += (ax - o.x) * (by - o.y) - (bx - o.x) * (ay - o.y);
-  };
-  double px = o.x, py = o.y;
-  for (int i = o.below - 1; i >= 1; --i) {
-    edge(px, py, X[i], Y[i]);
-    px = X[i];
-    py = Y[i];
-  }
-  const int n = layers::boundaryPoints(0);
-  for (int k = 1; k <= n; ++k) {
-    const double gx = SoilLayers.boundaryX(0, k), gy = SoilLayers.boundaryY(0, k);
-    if (gx <= X[1] || gx >= x) continue;
-    edge(px, py, gx, gy);
-    px = gx;
-    py = gy;
-  }
-  edge(px, py, x, y);
-  return std::fabs(twice) / 2.0;
-}
-
-// The wedge from the origin with the largest thrust area * heelWedgeFactor
-// at the minimum pressure's friction angle, its plane sought in steps of
-// 0.05 degrees between that angle and the vertical; its ground point
-// behind the top of the wall back.
-Wedge minimumPressureWedge(const Origin& o) {
-  const auto& X = JointWorkArrays.runX;
+  const double xh = X[F], yh = Y[F], height = static_cast<double>(Y[1]) - Y[F];
+  Wedge best;
+  if (!(height > 0.0)) return best;
+  float yg = Y[1];
+  const double rise = groundHeightAt(static_cast<float>(X[1] + height), yg) ? (yg - Y[1]) / height : 0.0;
   const double pi = GeometryConstants.pi, phi = minimumPhi();
   const double step = 0.05 * pi / 180.0;
-  Wedge best;
   double most = 0.0;
   for (double theta = phi + step; theta < pi / 2.0; theta += step) {
-    double x = 0.0, y = 0.0;
-    if (!groundCrossing(o.x, o.y, theta, X[1], x, y) || !(x > X[1])) continue;
-    const double thrust = wedgeArea(o, x, y) * heelWedgeFactor(static_cast<float>(theta), static_cast<float>(phi));
+    const double c = std::cos(theta), sn = std::sin(theta);
+    const double den = sn - c * rise;
+    if (!(den > 0.0)) continue;
+    const double t = (height + (xh - X[1]) * rise) / den;  // along the plane from the heel
+    const double dx = t * c, dy = t * sn;                  // the ground point, from the heel
+    if (!(t > 0.0) || !(xh + dx > X[1] + 0.1 * height)) continue;
+    const double area = std::fabs((X[1] - xh) * dy - dx * height) / 2.0;
+    const double thrust = area * heelWedgeFactor(static_cast<float>(theta), static_cast<float>(phi));
     if (!(thrust > most)) continue;
     most = thrust;
-    best = {true, static_cast<float>(theta), x, y};
+    best = {true, static_cast<float>(theta), xh + dx, yh + dy, rise};
   }
   return best;
 }
@@ -140,14 +72,9 @@ double stripLoadBetween(int j, double x0, double x1) {
 }
 
 // The share: what the wedge holds times its slope over the spread; 0
-// without a spread. At most kMostShare: the loads of plausible walls give
-// 0.6 to 1.4; a wedge that reaches only a sliver behind the top has a
-// slope without bound, and a load would then put thousands of kN/m2 on
-// the wall back (the layered example's whole wall, whose heel lies behind
-// its top, before the wedges started from the point that reached farthest).
-constexpr double kMostShare = 4.0;
+// without a spread.
 float share(double held, double slope, double spread) {
-  return spread > 0.0 ? static_cast<float>(std::min(kMostShare, held * slope / spread)) : 0.0f;
+  return spread > 0.0 ? static_cast<float>(held * slope / spread) : 0.0f;
 }
 
 }  // namespace
@@ -156,8 +83,7 @@ void setMinimumPressureShares() {
   WedgeWorkRecord& w = WedgeWork;
   w.lineMinimumShare.fill(1.0f);
   w.stripMinimumShare.fill(1.0f);
-  const Origin origin = wedgeOrigin();
-  const Wedge wedge = minimumPressureWedge(origin);
+  const Wedge wedge = minimumPressureWedge();
   const auto& X = JointWorkArrays.runX;
   const auto& Y = JointWorkArrays.runY;
   const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
@@ -169,10 +95,11 @@ void setMinimumPressureShares() {
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
     const float x = JointWorkArrays.runLineX[j], P = JointWorkArrays.runLineLoad[j];
     double held = P;
-    float y = 0.0f;
-    if (x > wedge.x && groundHeightAt(x, y)) {
-      // Beyond the wedge: the plane from the origin through the load.
-      const double dx = static_cast<double>(x) - origin.x, dy = static_cast<double>(y) - origin.y;
+    if (x > wedge.x) {
+      // Beyond the wedge: the plane from the heel through the load on the
+      // wedge's ground, which at the wedge's end is the wedge's own plane.
+      const double dx = static_cast<double>(x) - X[F];
+      const double dy = static_cast<double>(Y[1]) - Y[F] + (static_cast<double>(x) - X[1]) * wedge.rise;
       const float through = heelWedgeFactor(static_cast<float>(std::atan2(dy, dx)), phi);
       held = atWedge > 0.0f ? P * std::min(1.0, static_cast<double>(through) / atWedge) : 0.0;
     }

@@ -10,9 +10,9 @@
 // (generated wall 145, its strip alone: H 105.82 -> 110.32 kN/m with every
 // phi 2.5 degrees larger). The minimum earth pressure belongs to a friction
 // angle of 40 degrees: each load's part is scaled so that, spread as the
-// load is, it adds up to what the Coulomb wedge of 40 degrees holds of the
-// load (from the point of the wall back whose own wedge reached farthest:
-// the heel may lie behind the top, under a slab).
+// load is, it adds up to what the Coulomb wedge of 40 degrees on the wall
+// as a whole (a plane back from the heel to the top, the ground at its mean
+// inclination behind the top) holds of the load.
 #pragma once
 
 // The factors of WedgeWork (lineMinimumShare, stripMinimumShare) by which
@@ -22,8 +22,8 @@
 // the wedge factor of the plane through it against that of the wedge,
 // heelWedgeFactor), times the wedge's slope (height of the wall back over
 // its reach behind the top), over the load's spread (its ordinates over
-// its range, kN/m). 1 where the wedge cannot be found (a ground line the
-// planes from the heel do not meet behind the top), 0 for a load without
-// a spread. Reads the run outline, the ground line (layer 0's upper
-// boundary), the loads of JointWorkArrays and WedgeWork.
+// its range, kN/m). 1 where the wedge cannot be found (ground rising
+// behind the top at 40 degrees or more, a heel no lower than the top), 0
+// for a load without a spread. Reads the run outline, the ground line
+// (layer 0's upper boundary), the loads of JointWorkArrays and WedgeWork.
 void setMinimumPressureShares();

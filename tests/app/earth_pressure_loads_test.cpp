@@ -510,11 +510,14 @@ TEST(LineLoadWithinTheSoilsWedges, MovedTwoCentimetresMovesTheEarthPressureByTen
   }
 }
 
-// Generated wall `seed` with c 0, the minimum earth pressure off and one of
-// its loads alone (line load `line`, or strip `strip`; the other index 0),
-// every friction angle changed by `from` + 0.05 k degrees, k = 0 .. steps:
-// no resultant's H moves by more than 2 % between neighbouring angles.
-void expectLoadKeepsItsShareAsPhiGrows(uint64_t seed, int line, int strip, float from, int steps) {
+// Generated wall `seed` with the cohesion c in every layer, the minimum
+// earth pressure on or off and one of its loads alone (line load `line`,
+// or strip `strip`; the other index 0), every friction angle changed by
+// `from` + 0.05 k degrees, k = 0 .. steps: no resultant's H (the first
+// `checked` of them where that is not 0) moves by more than 2 % between
+// neighbouring angles.
+void expectLoadKeepsItsShareAsPhiGrows(uint64_t seed, int line, int strip, float from, int steps, float c = 0.0f,
+                                       bool minimum = false, size_t checked = 0) {
   const fs::path folder = programrun::freshFolder("anteil-" + std::to_string(seed));
   std::vector<std::pair<double, double>> before;
   for (int k = 0; k <= steps; ++k) {
@@ -522,10 +525,10 @@ void expectLoadKeepsItsShareAsPhiGrows(uint64_t seed, int line, int strip, float
     plausible::makePlausibleWall(seed);
     leaveOutSlopeAndSettlement();
     for (int L = 1; L <= SoilLayers.layerCount; ++L) {
-      SoilLayers.parameters(L, kSoilC) = 0.0f;
+      SoilLayers.parameters(L, kSoilC) = c;
       SoilLayers.parameters(L, kSoilPhi) += rise;
     }
-    CalcParameters.minimumEarthPressureOn = kNo;
+    CalcParameters.minimumEarthPressureOn = minimum ? kYes : kNo;
     LoadTablesRecord& l = LoadTables;
     for (int j = 1; j <= l.lineLoadCount; ++j)
       if (j != line) l.lineLoadValue[j] = 0.0f;
@@ -537,7 +540,7 @@ void expectLoadKeepsItsShareAsPhiGrows(uint64_t seed, int line, int strip, float
     ASSERT_FALSE(now.empty()) << r.out;
     if (k > 0) {
       ASSERT_EQ(now.size(), before.size()) << r.name;
-      for (size_t i = 0; i < now.size(); ++i) {
+      for (size_t i = 0; i < now.size() && (checked == 0 || i < checked); ++i) {
         SCOPED_TRACE(testing::Message() << "resultant " << i + 1 << ", phi " << rise);
         EXPECT_NEAR(now[i].first, before[i].first, 0.02 * before[i].first + kPrinted);
       }
@@ -563,6 +566,19 @@ TEST(LoadInARelievedStrip, KeepsItsShareAsPhiGrows) { expectLoadKeepsItsShareAsP
 // part took all or none of the load as the range's end passed it (the
 // joint above the foundation 13.57 -> 16.01 kN/m for +0.35 -> +0.40).
 TEST(LoadEndingInAPartedStep, KeepsItsShareAsPhiGrows) { expectLoadKeepsItsShareAsPhiGrows(71, 0, 1, 0.30f, 3); }
+
+// Generated wall 223 with its line load of 75 kN/m 3.0 m behind the top of
+// a wall of 4.3 m alone and a cohesion of 200 kN/m2 that leaves only the
+// minimum earth pressure, phi -3.50 to -3.00, the whole wall's resultants:
+// the load's part of it was taken against the wedge of 40 degrees from the
+// point of the wall back whose own wedge reached farthest, and that point
+// moved with phi (its part 17.72 -> 8.38 kN/m for phi -3.00 -> -3.25; none
+// at -5). The joints are left out: the part is spread as the load's own
+// range on the wall back lies, and where that range ends jumps with phi
+// (the joint above the foundation 33.91 -> 38.74 kN/m for -3.45 -> -3.40).
+TEST(LoadInTheMinimumEarthPressure, KeepsItsShareAsPhiGrows) {
+  expectLoadKeepsItsShareAsPhiGrows(223, 1, 0, -3.50f, 10, 200.0f, true, 2);
+}
 
 // The rows of the summary's table of result sets (set, situation, variant,
 // H, V, x, y and the base pressures).
