@@ -6,9 +6,11 @@ bench/wall_check_bench, one iteration each), with valgrind's callgrind: the
 counts do not depend on the machine's load, as times do. Fails when the
 cost grows faster than the layers:
 
-  20 layers        at most 26 million instructions (22 before the second
+  20 layers        at most 35 million instructions (22 before the second
                    pass ran again where steps under a row took no share
-                   of a load: the sample's foundation under its slab)
+                   of a load: the sample's foundation under its slab, and
+                   its loads that count in the minimum earth pressure
+                   alone)
   20 : 5 layers    at most 2.6 times (a cost linear in the layers from the
                    figures below: 2.4; the strip probes before they stopped
                    where a line has passed the wall back: 2.8)
@@ -18,7 +20,7 @@ cost grows faster than the layers:
                    the run of layers of its soil layer by layer, in each of
                    the strip probes; 20.5 million before the probes)
 
-Figures of December 2026 (RelWithDebInfo, GCC 12): 11.2, 15.7 and 23.2
+Figures of December 2026 (RelWithDebInfo, GCC 12): 17.7, 23.5 and 31.5
 million for 5, 10 and 20 layers with the second pass run twice (8.1, 12.7
 and 19.6 once; before the probes stopped: 8.7, 14.3 and 24.4 million; with
 no strip probed at all 6.0, 8.4 and 13.7 million). The budgets hold for an
@@ -36,7 +38,7 @@ import tempfile
 
 M = 1e6
 LAYERS = (5, 10, 20)
-MOST_AT_20 = 26 * M
+MOST_AT_20 = 35 * M
 MOST_RATIO = 2.6
 MOST_THIN = 25 * M
 

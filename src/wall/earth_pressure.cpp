@@ -161,17 +161,19 @@ float lineWeight(int j, bool minimum) { return minimum ? WedgeWork.lineMinimumSh
 float stripWeight(int j, bool minimum) { return minimum ? WedgeWork.stripMinimumShare[j] : 1.0f; }
 
 // Load pressure at the level y from the ranges of the line and strip loads
-// (with `minimum` each weighted by its share in the minimum earth pressure).
+// (with `minimum` each weighted by its share in the minimum earth pressure,
+// and with the pressure of the loads that count in the minimum alone).
 float loadPressureAt(float y, bool minimum = false) {
   const WedgeWorkRecord& w = WedgeWork;
   float q = 0.0f;
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j)
     if (w.lineLoadBottom[j] <= y && y <= w.lineLoadTop[j])
-      q += w.lineLoadOrdinate[j] * lineWeight(j, minimum);
+      q += w.lineLoadOrdinate[j] * lineWeight(j, minimum) + (minimum ? w.lineMinimumOrdinate[j] : 0.0f);
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
     const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
     if (!(bottom <= y && y <= top)) continue;
-    q += (top == bottom ? w.stripTopOrdinate[j] : stripOrdinateAt(j, y)) * stripWeight(j, minimum);
+    q += (top == bottom ? w.stripTopOrdinate[j] : stripOrdinateAt(j, y)) * stripWeight(j, minimum) +
+         (minimum ? w.stripMinimumOrdinate[j] : 0.0f);
   }
   return q;
 }
@@ -187,13 +189,16 @@ float loadPressureOver(float yTop, float yBottom, bool minimum = false) {
   float sum = 0.0f;
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
     const float shared = std::min(yTop, w.lineLoadTop[j]) - std::max(yBottom, w.lineLoadBottom[j]);
-    if (shared > 0.0f) sum += w.lineLoadOrdinate[j] * lineWeight(j, minimum) * shared;
+    if (shared > 0.0f)
+      sum += (w.lineLoadOrdinate[j] * lineWeight(j, minimum) + (minimum ? w.lineMinimumOrdinate[j] : 0.0f)) * shared;
   }
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
     const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
     const float hi = std::min(yTop, top), lo = std::max(yBottom, bottom);
     if (!(hi > lo) || !(top > bottom)) continue;
-    sum += stripOrdinateAt(j, (hi + lo) / 2.0f) * stripWeight(j, minimum) * (hi - lo);
+    sum += (stripOrdinateAt(j, (hi + lo) / 2.0f) * stripWeight(j, minimum) +
+            (minimum ? w.stripMinimumOrdinate[j] : 0.0f)) *
+           (hi - lo);
   }
   return sum / h;
 }
@@ -204,7 +209,9 @@ bool rangeEndWithin(float yTop, float yBottom) {
   const WedgeWorkRecord& w = WedgeWork;
   auto within = [&](float y) { return yBottom < y && y < yTop; };
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j)
-    if (w.lineLoadOrdinate[j] != 0.0f && (within(w.lineLoadTop[j]) || within(w.lineLoadBottom[j]))) return true;
+    if ((w.lineLoadOrdinate[j] != 0.0f || w.lineMinimumOrdinate[j] != 0.0f) &&
+        (within(w.lineLoadTop[j]) || within(w.lineLoadBottom[j])))
+      return true;
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j)
     if (within(w.stripLoadTop[j]) || within(w.stripLoadBottom[j])) return true;
   return false;

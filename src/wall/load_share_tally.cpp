@@ -49,15 +49,16 @@ void tallyLoadShare(float yTop, float yBottom, float live) {
   WedgeWorkRecord& w = WedgeWork;
   for (int j = 1; j <= lineLoads(); ++j) {
     const float shared = std::min(yTop, w.lineLoadTop[j]) - std::max(yBottom, w.lineLoadBottom[j]);
-    if (!(shared > 0.0f) || w.lineLoadOrdinate[j] == 0.0f) continue;
-    w.lineLoadWalked[j] += w.lineLoadOrdinate[j] * shared;
-    w.lineLoadTaken[j] += live * w.lineLoadOrdinate[j] * shared;
+    const float ordinate = w.lineLoadOrdinate[j] + w.lineMinimumOrdinate[j];
+    if (!(shared > 0.0f) || ordinate == 0.0f) continue;
+    w.lineLoadWalked[j] += ordinate * shared;
+    w.lineLoadTaken[j] += live * ordinate * shared;
   }
   for (int j = 1; j <= stripLoads(); ++j) {
     const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
     const float hi = std::min(yTop, top), lo = std::max(yBottom, bottom);
     if (!(hi > lo) || !(top > bottom)) continue;
-    const float load = stripOrdinateAt(j, (hi + lo) / 2.0f) * (hi - lo);
+    const float load = (stripOrdinateAt(j, (hi + lo) / 2.0f) + w.stripMinimumOrdinate[j]) * (hi - lo);
     w.stripLoadWalked[j] += load;
     w.stripLoadTaken[j] += live * load;
   }
@@ -81,10 +82,14 @@ LoadShareFactors loadShareFactors() {
 
 void applyLoadShareFactors(const LoadShareFactors& f) {
   WedgeWorkRecord& w = WedgeWork;
-  for (int j = 1; j <= lineLoads(); ++j) w.lineLoadOrdinate[j] *= f.line[j];
+  for (int j = 1; j <= lineLoads(); ++j) {
+    w.lineLoadOrdinate[j] *= f.line[j];
+    w.lineMinimumOrdinate[j] *= f.line[j];
+  }
   for (int j = 1; j <= stripLoads(); ++j) {
     w.stripTopOrdinate[j] *= f.strip[j];
     w.stripBottomOrdinate[j] *= f.strip[j];
+    w.stripMinimumOrdinate[j] *= f.strip[j];
   }
 }
 

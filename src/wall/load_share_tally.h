@@ -28,7 +28,8 @@ float stripOrdinateAt(int j, float y);
 void clearLoadShareTally();
 
 // Adds the step from yTop down to yBottom (m) to the tally of every load
-// whose range it shares: the ordinate over the shared height (kN/m) to
+// whose range it shares: the ordinate (a load that counts in the minimum
+// earth pressure alone: its pressure there) over the shared height (kN/m) to
 // lineLoadWalked / stripLoadWalked, times `live` (the share of the step's
 // height whose wedges reach the ground, 0 to 1) to lineLoadTaken /
 // stripLoadTaken of WedgeWork.
@@ -46,8 +47,9 @@ struct LoadShareFactors {
 // The factors from WedgeWork's tally (after a second pass).
 LoadShareFactors loadShareFactors();
 
-// Multiplies the line loads' ordinates and the strip loads' top and bottom
-// ordinates of WedgeWork by the factors.
+// Multiplies the line loads' ordinates, the strip loads' top and bottom
+// ordinates and the pressures of the loads that count in the minimum earth
+// pressure alone (WedgeWork) by the factors.
 void applyLoadShareFactors(const LoadShareFactors& f);
 
 // What a second earth-pressure pass changes, kept where it begins so that

@@ -77,12 +77,31 @@ float share(double held, double slope, double spread) {
   return spread > 0.0 ? static_cast<float>(held * slope / spread) : 0.0f;
 }
 
+// A load the soil's own wedges do not reach has no spread, yet the wedge of
+// 40 degrees may hold it: it counts in the minimum earth pressure alone,
+// over the range a load at the soil's reach gets (rangeOfALoadAtTheReach),
+// with the pressure (kN/m2) that brings what the wedge holds times its
+// slope; false (nothing set) where there is no such range. Without it the
+// load's part fell away as phi grew past the point where the soil's wedges
+// end in front of the load (generated wall 152, c 200: its strip's part
+// 17.95 kN/m -> 0 for phi + 2.25 -> 2.30).
+bool countInTheMinimumAlone(double held, double slope, float& top, float& bottom, float& ordinate) {
+  float t = 0.0f, b = 0.0f;
+  if (!(held > 0.0) || !rangeOfALoadAtTheReach(t, b)) return false;
+  top = t;
+  bottom = b;
+  ordinate = static_cast<float>(held * slope / (static_cast<double>(t) - b));
+  return true;
+}
+
 }  // namespace
 
 void setMinimumPressureShares() {
   WedgeWorkRecord& w = WedgeWork;
   w.lineMinimumShare.fill(1.0f);
   w.stripMinimumShare.fill(1.0f);
+  w.lineMinimumOrdinate.fill(0.0f);
+  w.stripMinimumOrdinate.fill(0.0f);
   const Wedge wedge = minimumPressureWedge();
   const auto& X = JointWorkArrays.runX;
   const auto& Y = JointWorkArrays.runY;
@@ -105,12 +124,16 @@ void setMinimumPressureShares() {
     }
     const double spread = static_cast<double>(w.lineLoadOrdinate[j]) * (w.lineLoadTop[j] - w.lineLoadBottom[j]);
     w.lineMinimumShare[j] = share(held, slope, spread);
+    if (!(spread > 0.0))
+      countInTheMinimumAlone(held, slope, w.lineLoadTop[j], w.lineLoadBottom[j], w.lineMinimumOrdinate[j]);
   }
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
     const double held = stripLoadBetween(j, X[1], wedge.x);
     const double spread = (static_cast<double>(w.stripTopOrdinate[j]) + w.stripBottomOrdinate[j]) / 2.0 *
                           (w.stripLoadTop[j] - w.stripLoadBottom[j]);
     w.stripMinimumShare[j] = share(held, slope, spread);
+    if (!(spread > 0.0))
+      countInTheMinimumAlone(held, slope, w.stripLoadTop[j], w.stripLoadBottom[j], w.stripMinimumOrdinate[j]);
   }
 }
 

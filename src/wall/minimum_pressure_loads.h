@@ -23,7 +23,10 @@
 // heelWedgeFactor), times the wedge's slope (height of the wall back over
 // its reach behind the top), over the load's spread (its ordinates over
 // its range, kN/m). 1 where the wedge cannot be found (ground rising
-// behind the top at 40 degrees or more, a heel no lower than the top), 0
-// for a load without a spread. Reads the run outline, the ground line
+// behind the top at 40 degrees or more, a heel no lower than the top). A
+// load without a spread (the soil's wedges do not reach it) that the wedge
+// holds counts in the minimum alone (lineMinimumOrdinate,
+// stripMinimumOrdinate over the range a load at the soil's reach gets; the
+// load's range in WedgeWork is set to it). Reads the run outline, the ground line
 // (layer 0's upper boundary), the loads of JointWorkArrays and WedgeWork.
 void setMinimumPressureShares();

@@ -159,6 +159,17 @@ bool groundHeightAt(float x, float& y) {
   return false;
 }
 
+bool rangeOfALoadAtTheReach(float& top, float& bottom) {
+  const WedgeWorkRecord& w = WedgeWork;
+  const float xR = EarthPressureWork.highestPointX, yR = EarthPressureWork.highestPointY;
+  if (!(xR > w.reachStepX) || !(yR > w.reachStepY)) return false;
+  const LoadLine atReachLine = traceLoadLine(xR, yR, false);
+  if (!atReachLine.meetsWall && !atReachLine.aboveTop) return false;
+  top = atReachLine.meetsWall ? atReachLine.yw : atReachLine.yAboveTop;
+  bottom = w.reachStepY;
+  return top > bottom;
+}
+
 float heelPhi() {
   int L0 = 0;
   countLayerCrossingsBefore(std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity), L0);
@@ -216,12 +227,8 @@ void takeLineLoadBeyondWedges(int j) {
   float y = 0.0f;
   if (!(P > 0.0f) || !(x > xR) || !(xR > xs) || !(yR > ys)) return;
   if (!hasRangeOnWallBack(j) || !groundHeightAt(x, y) || !(y > ys)) return;
-  // The range a load at the reach would have: from where the load line
-  // from the reach meets the wall back (or passes above its top).
-  const LoadLine atReachLine = traceLoadLine(xR, yR, false);
-  if (!atReachLine.meetsWall && !atReachLine.aboveTop) return;
-  const float top = atReachLine.meetsWall ? atReachLine.yw : atReachLine.yAboveTop;
-  if (!(top > ys)) return;
+  float top = 0.0f, bottom = 0.0f;
+  if (!rangeOfALoadAtTheReach(top, bottom)) return;
   w.lineLoadTop[j] = top;
   const float phi = heelPhi();
   const float atReach = heelWedgeFactor(std::atan((yR - ys) / (xR - xs)), phi);
@@ -391,6 +398,7 @@ void keepWholeWallLoads() {
     k.lineTop[j] = w.lineLoadTop[j];
     k.lineBottom[j] = w.lineLoadBottom[j];
     k.lineMinimumShare[j] = w.lineMinimumShare[j];
+    k.lineMinimumOrdinate[j] = w.lineMinimumOrdinate[j];
   }
   for (int j = 1; j <= k.stripCount; ++j) {
     for (int e = 1; e <= 2; ++e) {
@@ -402,6 +410,7 @@ void keepWholeWallLoads() {
     k.stripTop[j] = w.stripLoadTop[j];
     k.stripBottom[j] = w.stripLoadBottom[j];
     k.stripMinimumShare[j] = w.stripMinimumShare[j];
+    k.stripMinimumOrdinate[j] = w.stripMinimumOrdinate[j];
   }
   k.kept = 1;
 }
@@ -420,6 +429,7 @@ void takeWholeWallLoads() {
     w.lineLoadTop[j] = k.lineTop[j];
     w.lineLoadBottom[j] = k.lineBottom[j];
     w.lineMinimumShare[j] = k.lineMinimumShare[j];
+    w.lineMinimumOrdinate[j] = scaled(k.lineMinimumOrdinate[j], J.runLineLoad[j], k.lineLoad[j]);
     moveRangeEnd(-(200 + j), k.lineBottom[j]);
   }
   for (int j = 1; j <= k.stripCount; ++j) {
@@ -428,6 +438,7 @@ void takeWholeWallLoads() {
     w.stripLoadTop[j] = k.stripTop[j];
     w.stripLoadBottom[j] = k.stripBottom[j];
     w.stripMinimumShare[j] = k.stripMinimumShare[j];
+    w.stripMinimumOrdinate[j] = scaled(k.stripMinimumOrdinate[j], J.runStripLoad(j, 1), k.stripLoad(j, 1));
     moveRangeEnd(-(300 + j), k.stripBottom[j]);
   }
   w.loadsOfWholeWall = 1;

@@ -36,6 +36,13 @@ void spreadLoadBehindWall(const int& j, const int& kind, const float& x);
 // first segment that spans x; false when none does.
 bool groundHeightAt(float x, float& y);
 
+// The range on the wall back (top, bottom; m) a load at the reach of the
+// soil's own wedges would get (EarthPressureWork highestPoint, first pass):
+// from where the load line from the reach meets the wall back (or passes
+// above its top) down to the point whose wedge reached farthest
+// (WedgeWork.reachStep). False where there is none.
+bool rangeOfALoadAtTheReach(float& top, float& bottom);
+
 // The friction angle (radians) of the soil at the heel (run point
 // runFirstFoundation).
 float heelPhi();

@@ -580,6 +580,16 @@ TEST(LoadInTheMinimumEarthPressure, KeepsItsShareAsPhiGrows) {
   expectLoadKeepsItsShareAsPhiGrows(223, 1, 0, -3.50f, 10, 200.0f, true, 2);
 }
 
+// Generated wall 152 with its strip (75 kN/m2 from 2.3 m behind the top)
+// alone, c 200, phi +2.15 to +2.35: its top layer's phi passes 40 degrees,
+// the soil's own wedges come to end in front of the strip and give it no
+// ordinates, while the wedge of 40 degrees still holds it; its part of the
+// minimum earth pressure fell away with them (H 59.03 -> 41.07 kN/m for
+// +2.25 -> +2.30, the value with the strip at 0).
+TEST(LoadBeyondTheSoilsWedgesInTheMinimum, KeepsItsShareAsPhiGrows) {
+  expectLoadKeepsItsShareAsPhiGrows(152, 0, 1, 2.15f, 4, 200.0f, true, 2);
+}
+
 // The rows of the summary's table of result sets (set, situation, variant,
 // H, V, x, y and the base pressures).
 Lines setRows(const Outcome& r) {

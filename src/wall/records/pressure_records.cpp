@@ -18,6 +18,7 @@ void clearLoadSlots() {
     w.lineLoadHeel[j] = 0.0f;
     w.lineLoadBottom[j] = 0.0f;
     w.lineMinimumShare[j] = 1.0f;
+    w.lineMinimumOrdinate[j] = 0.0f;
   }
   for (int j = 1; j <= kRunStripCapacity; ++j) {
     w.stripLoadTop[j] = 0.0f;
@@ -27,6 +28,7 @@ void clearLoadSlots() {
     w.stripBottomOrdinate[j] = 0.0f;
     w.stripSpreadWidth[j] = 0.0f;
     w.stripMinimumShare[j] = 1.0f;
+    w.stripMinimumOrdinate[j] = 0.0f;
   }
   w.loadsOfWholeWall = 0;
 }

@@ -78,6 +78,11 @@ struct WedgeWorkRecord {
   // pressure (minimum_pressure_loads.h); 1 where none were set.
   Arr<float, 1, kRunLineLoadCapacity> lineMinimumShare;
   Arr<float, 1, kRunStripCapacity> stripMinimumShare;
+  // The pressure (kN/m2) over its range of a load that has no ordinates of
+  // its own (the soil's wedges do not reach it) in the minimum earth
+  // pressure alone; 0 for every other load.
+  Arr<float, 1, kRunLineLoadCapacity> lineMinimumOrdinate;
+  Arr<float, 1, kRunStripCapacity> stripMinimumOrdinate;
   // 1 where the pass took its loads' ranges and ordinates from the whole
   // wall's diagram (takeWholeWallLoads), 0 where it spread them itself.
   int loadsOfWholeWall;

@@ -22,7 +22,8 @@ struct WholeWallDiagramRecord {
   Arr<float, 1, kRunLineLoadCapacity> lineOrdinate;
   Arr<float, 1, kRunLineLoadCapacity> lineTop;
   Arr<float, 1, kRunLineLoadCapacity> lineBottom;
-  Arr<float, 1, kRunLineLoadCapacity> lineMinimumShare;  // WedgeWork's
+  Arr<float, 1, kRunLineLoadCapacity> lineMinimumShare;     // WedgeWork's
+  Arr<float, 1, kRunLineLoadCapacity> lineMinimumOrdinate;  // WedgeWork's
   // Strip loads: start and end x (m), factored values there (kN/m2), the
   // ordinates at the top and at the bottom of the range, the range.
   Arr2<float, 1, kRunStripCapacity, 1, 2> stripX;
@@ -31,7 +32,8 @@ struct WholeWallDiagramRecord {
   Arr<float, 1, kRunStripCapacity> stripBottomOrdinate;
   Arr<float, 1, kRunStripCapacity> stripTop;
   Arr<float, 1, kRunStripCapacity> stripBottom;
-  Arr<float, 1, kRunStripCapacity> stripMinimumShare;  // WedgeWork's
+  Arr<float, 1, kRunStripCapacity> stripMinimumShare;     // WedgeWork's
+  Arr<float, 1, kRunStripCapacity> stripMinimumOrdinate;  // WedgeWork's
 };
 
 struct WholeWallLoadsRecord {
