@@ -438,7 +438,10 @@ void takeWholeWallLoads() {
     w.stripLoadTop[j] = k.stripTop[j];
     w.stripLoadBottom[j] = k.stripBottom[j];
     w.stripMinimumShare[j] = k.stripMinimumShare[j];
-    w.stripMinimumOrdinate[j] = scaled(k.stripMinimumOrdinate[j], J.runStripLoad(j, 1), k.stripLoad(j, 1));
+    // Uniform over its range, it follows the strip's whole load (a strip
+    // may begin at 0).
+    w.stripMinimumOrdinate[j] = scaled(k.stripMinimumOrdinate[j], J.runStripLoad(j, 1) + J.runStripLoad(j, 2),
+                                       k.stripLoad(j, 1) + k.stripLoad(j, 2));
     moveRangeEnd(-(300 + j), k.stripBottom[j]);
   }
   w.loadsOfWholeWall = 1;

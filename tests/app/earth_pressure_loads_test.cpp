@@ -590,6 +590,40 @@ TEST(LoadBeyondTheSoilsWedgesInTheMinimum, KeepsItsShareAsPhiGrows) {
   expectLoadKeepsItsShareAsPhiGrows(152, 0, 1, 2.15f, 4, 200.0f, true, 2);
 }
 
+// The same wall at phi + 2.5 with its strip rising from 0 to 75 kN/m2: the
+// joints take the whole wall's part of the strip in the minimum earth
+// pressure, scaled to their loads; scaled by the strip's load at its start,
+// which is 0, the joints took none of it.
+TEST(LoadBeyondTheSoilsWedgesInTheMinimum, ReachesTheJointsAlsoFromAStripRisingFromZero) {
+  const fs::path folder = programrun::freshFolder("minimum-gelenk");
+  std::vector<std::pair<double, double>> H[2];
+  for (int withStrip = 0; withStrip < 2; ++withStrip) {
+    plausible::makePlausibleWall(152);
+    leaveOutSlopeAndSettlement();
+    for (int L = 1; L <= SoilLayers.layerCount; ++L) {
+      SoilLayers.parameters(L, kSoilC) = 200.0f;
+      SoilLayers.parameters(L, kSoilPhi) += 2.5f;
+    }
+    CalcParameters.minimumEarthPressureOn = kYes;
+    LoadTablesRecord& l = LoadTables;
+    for (int j = 1; j <= l.lineLoadCount; ++j) l.lineLoadValue[j] = 0.0f;
+    for (int j = 1; j <= l.surfaceLoadCount; ++j)
+      l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
+    if (withStrip == 1) l.surfaceLoadValue(1, kLoadEnd) = 75.0f;
+    const Outcome r = calculateEarthPressureLoads(folder, "streifen-" + std::to_string(withStrip));
+    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+    H[withStrip] = earthPressureResultants(r);
+  }
+  // The strip is a variable load: the resultants with the variable loads
+  // (the whole wall's and each joint's first) take it.
+  ASSERT_EQ(H[0].size(), H[1].size());
+  ASSERT_GE(H[0].size(), 3u);
+  for (size_t i = 0; i < H[0].size(); i += 2) {
+    SCOPED_TRACE(testing::Message() << "resultant " << i + 1);
+    EXPECT_GT(H[1][i].first, H[0][i].first + 1.0);
+  }
+}
+
 // The rows of the summary's table of result sets (set, situation, variant,
 // H, V, x, y and the base pressures).
 Lines setRows(const Outcome& r) {
