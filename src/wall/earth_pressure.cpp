@@ -81,7 +81,7 @@ struct Segment {
 struct Step {
   float px = 0.0f, py = 0.0f;
   float q = 0.0f;     // load pressure at the step
-  float qMin = 0.0f;  // its part in the minimum earth pressure (kN/m2)
+  float qMin = 0.0f;  // its share in the minimum earth pressure (kN/m2)
   bool outside = false;
   float W = 0.0f, Q = 0.0f, C = 0.0f, sigmaV = 0.0f, Emin = 0.0f;
   float K1 = 0.0f, K2 = 0.0f, Kc = 0.0f, b = 0.0f;

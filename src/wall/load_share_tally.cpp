@@ -93,10 +93,13 @@ void applyLoadShareFactors(const LoadShareFactors& f) {
   }
 }
 
+// The pass writes the result set it runs for (ResultSets.currentSet) and
+// no other: the copy holds that one set.
 struct SecondPassStart {
   WedgeWorkRecord wedge;
   EarthPressureWorkRecord earthPressure;
-  EarthPressureResultsRecord results;
+  int set = 1;
+  EarthPressureSetRecord results;
   StepSoilLoadsRecord stepSoil;
   WallForceSumsRecord sums;
   RunIndicesRecord indices;
@@ -115,7 +118,8 @@ SecondPassStartPtr keepSecondPassStart(int warningCount1, int warningCount2) {
   SecondPassStartPtr k(new SecondPassStart);
   k->wedge = WedgeWork;
   k->earthPressure = EarthPressureWork;
-  k->results = EarthPressureResults;
+  k->set = std::clamp(ResultSets.currentSet, 1, kResultSetCount);
+  k->results = EarthPressureResults.set[k->set];
   k->stepSoil = StepSoilLoads;
   k->sums = WallForceSums;
   k->indices = RunIndices;
@@ -133,7 +137,7 @@ SecondPassStartPtr keepSecondPassStart(int warningCount1, int warningCount2) {
 void restoreSecondPassStart(const SecondPassStart& k, int& warningCount1, int& warningCount2) {
   WedgeWork = k.wedge;
   EarthPressureWork = k.earthPressure;
-  EarthPressureResults = k.results;
+  EarthPressureResults.set[k.set] = k.results;
   StepSoilLoads = k.stepSoil;
   WallForceSums = k.sums;
   RunIndices = k.indices;

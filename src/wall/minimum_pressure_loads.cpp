@@ -21,10 +21,10 @@ float minimumPhi() { return 40.0f * GeometryConstants.pi / 180.0f; }
 // inclination over one height of the wall back behind it (level where the
 // ground line does not reach so far), the plane from the heel at theta
 // (radians). Only the wall's geometry and the wall friction at the heel
-// enter, so that the loads' part of the minimum earth pressure does not
+// enter, so that the loads' share of the minimum earth pressure does not
 // follow the soil's friction angle: the wedges of the soil, the point
 // whose wedge reached farthest among them, moved with phi (generated wall
-// 223, c 200, its line load 3 m behind a wall of 4.3 m: its part 17.72 ->
+// 223, c 200, its line load 3 m behind a wall of 4.3 m: its share 17.72 ->
 // 8.38 kN/m for phi - 3.00 -> - 3.25, none at - 5). x, y (m): where the
 // plane meets the ground; rise: the ground's inclination (tan).
 struct Wedge {
@@ -82,8 +82,8 @@ float share(double held, double slope, double spread) {
 // over the range a load at the soil's reach gets (rangeOfALoadAtTheReach),
 // with the pressure (kN/m2) that brings what the wedge holds times its
 // slope; false (nothing set) where there is no such range. Without it the
-// load's part fell away as phi grew past the point where the soil's wedges
-// end in front of the load (generated wall 152, c 200: its strip's part
+// load's share fell away as phi grew past the point where the soil's wedges
+// end in front of the load (generated wall 152, c 200: its strip's share
 // 17.95 kN/m -> 0 for phi + 2.25 -> 2.30).
 bool countInTheMinimumAlone(double held, double slope, float& top, float& bottom, float& ordinate) {
   float t = 0.0f, b = 0.0f;
@@ -113,7 +113,8 @@ void setMinimumPressureShares() {
   const float atWedge = heelWedgeFactor(wedge.theta, phi);
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
     const float x = JointWorkArrays.runLineX[j], P = JointWorkArrays.runLineLoad[j];
-    double held = P;
+    // A load on the wall's crest stands on the wall (applyLineLoads).
+    double held = x > X[1] ? P : 0.0;
     if (x > wedge.x) {
       // Beyond the wedge: the plane from the heel through the load on the
       // wedge's ground, which at the wedge's end is the wedge's own plane.

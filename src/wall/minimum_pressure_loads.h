@@ -1,7 +1,7 @@
-// The line and strip loads' part of the minimum earth pressure.
+// The line and strip loads' share of the minimum earth pressure.
 //
 // The minimum earth pressure of a step is 0.2 times the vertical stress
-// over it, and a load's part of that stress is its pressure spread on the
+// over it, and a load's share of that stress is its pressure spread on the
 // wall back. That spread stands for the load over the surface width the
 // wedges of the soil's own friction angle reach: a uniform surcharge gives
 // its own stress whatever that angle, but a line load or a strip gives
@@ -9,7 +9,7 @@
 // minimum earth pressure of a load, and with it the earth pressure
 // (generated wall 145, its strip alone: H 105.82 -> 110.32 kN/m with every
 // phi 2.5 degrees larger). The minimum earth pressure belongs to a friction
-// angle of 40 degrees: each load's part is scaled so that, spread as the
+// angle of 40 degrees: each load's share is scaled so that, spread as the
 // load is, it adds up to what the Coulomb wedge of 40 degrees on the wall
 // as a whole (a plane back from the heel to the top, the ground at its mean
 // inclination behind the top) holds of the load.

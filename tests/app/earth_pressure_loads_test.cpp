@@ -510,6 +510,25 @@ TEST(LineLoadWithinTheSoilsWedges, MovedTwoCentimetresMovesTheEarthPressureByTen
   }
 }
 
+// Generated wall `seed` in the records with the cohesion c and every
+// friction angle raised by `rise` (degrees) in every layer, the minimum
+// earth pressure on or off, and only its line load `line` and its strip
+// `strip` kept (0: none), slope and settlement left out.
+void setUpWallWithOneLoad(uint64_t seed, int line, int strip, float rise, float c, bool minimum) {
+  plausible::makePlausibleWall(seed);
+  leaveOutSlopeAndSettlement();
+  for (int L = 1; L <= SoilLayers.layerCount; ++L) {
+    SoilLayers.parameters(L, kSoilC) = c;
+    SoilLayers.parameters(L, kSoilPhi) += rise;
+  }
+  CalcParameters.minimumEarthPressureOn = minimum ? kYes : kNo;
+  LoadTablesRecord& l = LoadTables;
+  for (int j = 1; j <= l.lineLoadCount; ++j)
+    if (j != line) l.lineLoadValue[j] = 0.0f;
+  for (int j = 1; j <= l.surfaceLoadCount; ++j)
+    if (j != strip) l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
+}
+
 // Generated wall `seed` with the cohesion c in every layer, the minimum
 // earth pressure on or off and one of its loads alone (line load `line`,
 // or strip `strip`; the other index 0), every friction angle changed by
@@ -522,18 +541,7 @@ void expectLoadKeepsItsShareAsPhiGrows(uint64_t seed, int line, int strip, float
   std::vector<std::pair<double, double>> before;
   for (int k = 0; k <= steps; ++k) {
     const float rise = from + 0.05f * static_cast<float>(k);
-    plausible::makePlausibleWall(seed);
-    leaveOutSlopeAndSettlement();
-    for (int L = 1; L <= SoilLayers.layerCount; ++L) {
-      SoilLayers.parameters(L, kSoilC) = c;
-      SoilLayers.parameters(L, kSoilPhi) += rise;
-    }
-    CalcParameters.minimumEarthPressureOn = minimum ? kYes : kNo;
-    LoadTablesRecord& l = LoadTables;
-    for (int j = 1; j <= l.lineLoadCount; ++j)
-      if (j != line) l.lineLoadValue[j] = 0.0f;
-    for (int j = 1; j <= l.surfaceLoadCount; ++j)
-      if (j != strip) l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
+    setUpWallWithOneLoad(seed, line, strip, rise, c, minimum);
     const Outcome r = calculateEarthPressureLoads(folder, "phi-" + std::to_string(k));
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
     const auto now = earthPressureResultants(r);
@@ -570,10 +578,10 @@ TEST(LoadEndingInAPartedStep, KeepsItsShareAsPhiGrows) { expectLoadKeepsItsShare
 // Generated wall 223 with its line load of 75 kN/m 3.0 m behind the top of
 // a wall of 4.3 m alone and a cohesion of 200 kN/m2 that leaves only the
 // minimum earth pressure, phi -3.50 to -3.00, the whole wall's resultants:
-// the load's part of it was taken against the wedge of 40 degrees from the
+// the load's share of it was taken against the wedge of 40 degrees from the
 // point of the wall back whose own wedge reached farthest, and that point
-// moved with phi (its part 17.72 -> 8.38 kN/m for phi -3.00 -> -3.25; none
-// at -5). The joints are left out: the part is spread as the load's own
+// moved with phi (its share 17.72 -> 8.38 kN/m for phi -3.00 -> -3.25; none
+// at -5). The joints are left out: the share is spread as the load's own
 // range on the wall back lies, and where that range ends jumps with phi
 // (the joint above the foundation 33.91 -> 38.74 kN/m for -3.45 -> -3.40).
 TEST(LoadInTheMinimumEarthPressure, KeepsItsShareAsPhiGrows) {
@@ -583,7 +591,7 @@ TEST(LoadInTheMinimumEarthPressure, KeepsItsShareAsPhiGrows) {
 // Generated wall 152 with its strip (75 kN/m2 from 2.3 m behind the top)
 // alone, c 200, phi +2.15 to +2.35: its top layer's phi passes 40 degrees,
 // the soil's own wedges come to end in front of the strip and give it no
-// ordinates, while the wedge of 40 degrees still holds it; its part of the
+// ordinates, while the wedge of 40 degrees still holds it; its share of the
 // minimum earth pressure fell away with them (H 59.03 -> 41.07 kN/m for
 // +2.25 -> +2.30, the value with the strip at 0).
 TEST(LoadBeyondTheSoilsWedgesInTheMinimum, KeepsItsShareAsPhiGrows) {
@@ -591,25 +599,15 @@ TEST(LoadBeyondTheSoilsWedgesInTheMinimum, KeepsItsShareAsPhiGrows) {
 }
 
 // The same wall at phi + 2.5 with its strip rising from 0 to 75 kN/m2: the
-// joints take the whole wall's part of the strip in the minimum earth
+// joints take the whole wall's share of the strip in the minimum earth
 // pressure, scaled to their loads; scaled by the strip's load at its start,
 // which is 0, the joints took none of it.
 TEST(LoadBeyondTheSoilsWedgesInTheMinimum, ReachesTheJointsAlsoFromAStripRisingFromZero) {
   const fs::path folder = programrun::freshFolder("minimum-gelenk");
   std::vector<std::pair<double, double>> H[2];
   for (int withStrip = 0; withStrip < 2; ++withStrip) {
-    plausible::makePlausibleWall(152);
-    leaveOutSlopeAndSettlement();
-    for (int L = 1; L <= SoilLayers.layerCount; ++L) {
-      SoilLayers.parameters(L, kSoilC) = 200.0f;
-      SoilLayers.parameters(L, kSoilPhi) += 2.5f;
-    }
-    CalcParameters.minimumEarthPressureOn = kYes;
-    LoadTablesRecord& l = LoadTables;
-    for (int j = 1; j <= l.lineLoadCount; ++j) l.lineLoadValue[j] = 0.0f;
-    for (int j = 1; j <= l.surfaceLoadCount; ++j)
-      l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
-    if (withStrip == 1) l.surfaceLoadValue(1, kLoadEnd) = 75.0f;
+    setUpWallWithOneLoad(152, 0, 0, 2.5f, 200.0f, true);
+    if (withStrip == 1) LoadTables.surfaceLoadValue(1, kLoadEnd) = 75.0f;
     const Outcome r = calculateEarthPressureLoads(folder, "streifen-" + std::to_string(withStrip));
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
     H[withStrip] = earthPressureResultants(r);
@@ -703,7 +701,7 @@ INSTANTIATE_TEST_SUITE_P(ReachEdge, LoadsOnGeneratedWall, testing::ValuesIn(kRea
                          [](const testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 // Generated walls whose minimum earth pressure under loads rose with phi:
-// a load's part of it was its pressure spread on the wall back, which
+// a load's share of it was its pressure spread on the wall back, which
 // stands for the load over the width the soil's own wedges reach and grows
 // as they steepen (seed 145: H 154.14 -> 159.41 kN/m with every phi 2.5
 // degrees larger; seed 114: 98.52 -> 99.74, 226: 51.08 -> 53.23, 243: 66.80

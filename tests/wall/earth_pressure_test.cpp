@@ -417,7 +417,7 @@ TEST_F(EarthPressure, MinimumEarthPressureIsAFifthOfTheOverburden) {
 // behind the top (within that wedge, which reaches 5 / tan 65 = 2.33 m)
 // adds 0.2 * 40 * tan 65 = 17.16 kN/m to 0.2 * 20 * 25 / 2 = 50, and a
 // uniform surcharge of 10 kN/m2 adds 0.2 * 10 * 5 = 10. The line load's
-// part followed the soil's own wedges before (12.56 kN/m at phi 25, 14.58
+// share followed the soil's own wedges before (12.56 kN/m at phi 25, 14.58
 // at 32.5, 16.22 at 37.5): a larger phi raised the earth pressure.
 // Tolerance 0.5 %: the wedge's plane is sought in steps of 0.05 degrees.
 TEST_F(EarthPressure, MinimumEarthPressureOfLoadsFollowsTheWedgeOfFortyDegrees) {
@@ -440,6 +440,19 @@ TEST_F(EarthPressure, MinimumEarthPressureOfLoadsFollowsTheWedgeOfFortyDegrees) 
     ASSERT_EQ(ProgramControl.programState, kStateOk);
     EXPECT_NEAR(WallForceSums.earthSumH, 60.0f, 0.3f);
   }
+}
+
+// A line load on the wall's crest stands on the wall (its force sums): it
+// presses on no wall back, in the minimum earth pressure neither; the
+// cohesion leaves only the minimum, 0.2 * 20 * 25 / 2 = 50 kN/m.
+TEST_F(EarthPressure, LoadOnTheCrestAddsNoMinimumEarthPressure) {
+  setUpWall(30.0f, 0.0f, 50.0f, 0.1f);
+  CalcParameters.minimumEarthPressureOn = kYes;
+  addLineLoad(-0.5f, 40.0f);
+  runPasses();
+  ASSERT_EQ(ProgramControl.programState, kStateOk);
+  EXPECT_NEAR(WallForceSums.earthSumH, 50.0f, 0.01f);
+  EXPECT_FLOAT_EQ(WallForceSums.sumV, 40.0f);
 }
 
 TEST_F(EarthPressure, HorizontalWallBackHasNoSteps) {
