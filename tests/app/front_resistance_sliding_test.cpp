@@ -10,7 +10,11 @@
 // sample printed "Erdwiderstand 15,35" (1.35 x 11.37) and a utilisation of
 // 0.39 where the rule gives 12.99 / 1.4 = 9.28 kN/m and 0.46 (methods 7 and
 // 9: 0.50 against 0.62); the resistance grew with gamma_G and ignored its
-// own factor.
+// own factor. And a foot of the face on the failure ground line, a hair
+// below it after the frame's shift, gave a face without height whose
+// stations had no width: generated wall 24 with the ground in front 0.23 m
+// above the foundation's top counted 57,809.72 kN/m against a driving force
+// of 26.29 and printed a utilisation of 0.00.
 //
 // Slope stability and settlement are switched off where they do not act on
 // the check.
@@ -173,6 +177,52 @@ TEST(FrontResistanceSliding, SampleCountsTheCharacteristicResistanceOverItsFacto
     ASSERT_TRUE(std::isfinite(friction) && std::isfinite(r.driving)) << r.out;
     EXPECT_NEAR(r.utilisation, r.driving / (friction + design), 0.002) << r.out;
     EXPECT_NEAR(r.utilisation, c.utilisation, 0.002) << r.out;
+  }
+}
+
+// Generated wall 24 (a block wall whose foundation top lies at y 9.0, its
+// front edge at x 6.1) with the ground in front raised to 0.23 m above the
+// foundation's top and the ground line's point there moved 0.75 m over the
+// foundation, under method 5 (the soil beside the foundation a surcharge:
+// the failure ground line lies at the base, the foot of the face on it).
+// The counted resistance stays within what the ground in front can give:
+// by hand, at most the report's resultant in front brought back to the
+// task's factor 0.5 (22.53 kN/m at 0.28: 40.2 kN/m), over 1.4. Before, the
+// face of no height counted 57,809.72 kN/m and a utilisation of 0.00.
+TEST(FrontResistanceSliding, GroundInFrontAboveTheFoundationGivesNoMoreThanTheSoil) {
+  const fs::path folder = programrun::freshFolder("widerstand-ueber-fundament");
+  fs::create_directories(folder / "daten");
+  struct Case {
+    const char* name;
+    float raise;  // m above the foundation's top
+    float over;   // m the ground line's point moves from the air-side corner over the foundation
+  };
+  for (const Case c : {Case{"0,23-0,75", 0.23f, 0.75f}, Case{"0,23-0", 0.23f, 0.0f}, Case{"0-0,75", 0.0f, 0.75f}}) {
+    SCOPED_TRACE(c.name);
+    plausible::makePlausibleWall(24);
+    CalcOptions.bearingMethod = 5;
+    CalcOptions.earthResistance = 2;
+    CalcOptions.slopeCheckOn = kNo;
+    CalcOptions.settlementCheckOn = kNo;
+    ASSERT_EQ(CalcParameters.earthResistanceFactor, 0.5f);
+    const int air = WallModel.lastWallPoint + 1;
+    const float xa = GroundPoints.outlineX[air], ya = GroundPoints.outlineY[air];
+    ASSERT_NEAR(ya, 9.0f, 1e-4f);
+    for (int i = 1; i <= SoilLayers.groundLinePointCount; ++i) {
+      float& x = SoilLayers.groundLineX[i];
+      float& y = SoilLayers.groundLineY[i];
+      if (x <= xa + 1e-3f) y = ya + c.raise;
+      if (std::fabs(x - xa) < 1e-3f) x = xa + c.over;
+      SoilLayers.boundaryX(0, i) = x;
+      SoilLayers.boundaryY(0, i) = y;
+    }
+    const FrontRun r = calculateFront(folder, "wand-24");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    ASSERT_TRUE(std::isfinite(r.counted) && std::isfinite(r.driving)) << r.out;
+    const double bound = soilResistanceBound(r, 0.5);
+    ASSERT_TRUE(std::isfinite(bound) && bound > 0.0) << r.out;
+    EXPECT_LE(r.counted, bound / kGammaResistance + kPrintedForce) << r.out;
+    EXPECT_GT(r.utilisation, 0.05) << r.out;
   }
 }
 
