@@ -290,14 +290,20 @@ TEST_P(FrontResistanceRelations, FactorsActTheirWayAndTheSoilBoundsTheResistance
   const FrontRun resistance = calculateFront(folder, "wand-gammar");
   ASSERT_TRUE(std::isfinite(permanent.utilisation)) << permanent.out;
   ASSERT_TRUE(std::isfinite(resistance.utilisation)) << resistance.out;
-  if (std::isfinite(base.counted)) EXPECT_NEAR(permanent.counted, base.counted, kPrintedForce / 2.0) << permanent.out;
-  if (permanent.driving >= base.driving - kPrintedForce / 2.0)
+  if (std::isfinite(base.counted)) {
+    EXPECT_NEAR(permanent.counted, base.counted, kPrintedForce / 2.0) << permanent.out;
+  }
+  if (permanent.driving >= base.driving - kPrintedForce / 2.0) {
     EXPECT_GE(permanent.utilisation, base.utilisation - 0.001) << base.out << permanent.out;
+  }
   EXPECT_GE(resistance.utilisation, base.utilisation - 0.001) << base.out << resistance.out;
-  if (base.counted > 0.1 && base.utilisation > 0.01)
+  if (base.counted > 0.1 && base.utilisation > 0.01) {
     EXPECT_GT(resistance.utilisation, base.utilisation) << base.out << resistance.out;
+  }
   const double bound = soilResistanceBound(base, taskFactor);
-  if (std::isfinite(base.counted) && std::isfinite(bound)) EXPECT_LE(base.counted, bound + kPrintedForce) << base.out;
+  if (std::isfinite(base.counted) && std::isfinite(bound)) {
+    EXPECT_LE(base.counted, bound + kPrintedForce) << base.out;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FrontResistanceRelations, ::testing::ValuesIn(frontSeeds()),
