@@ -29,6 +29,7 @@
 #include "wall/design_action_pass.h"
 #include "wall/partial_safety.h"
 #include "wall/records/resistance_face.h"
+#include "wall/records/resultant_results.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ void combineResultantWithEarthResistance() {
   // the design actions where it ran: it takes the resistance that pass
   // mobilised for its loads.
   const DesignActionSetRecord& d = designActionsOf(1);
-  if (W.combination != 2 && K.combinationCount == 2 && d.ownPass == 1) {
+  const bool designPass = W.combination != 2 && K.combinationCount == 2 && d.ownPass == 1;
+  if (designPass) {
     K.earthDesignH = d.resistanceForceH * gG;
     K.earthDesignV = d.resistanceForceV * gG;
   }
@@ -139,6 +141,22 @@ void combineResultantWithEarthResistance() {
   computeLoadInclination(1);
   W.phi = 0.0f;
   if (stateFailed()) leaveOutOnLoadOutsideMethod();
+
+  // What the ground in front can give, for the resistance side of the
+  // sliding check: the wall check's resistance of the combination's set at
+  // the task's factor ("Beiwert für Erdwiderstand"). Where the wall check
+  // lowered the factor to mobilise only what its loads needed, the force is
+  // brought back to the task's factor (it is linear in the factor); along
+  // the base where the base-plane checks take the resistance so.
+  const float usedFactor = ResultantResults.set[resultSetNumber(1, W.combination == 2 ? 0 : 1)].resistanceFactorUsed;
+  const float taskFactor = CalcParameters.earthResistanceFactor;
+  const float toTaskFactor = usedFactor > 0.0f && taskFactor > usedFactor ? taskFactor / usedFactor : 1.0f;
+  K.availableEarthH = K.earthH * toTaskFactor;
+  K.availableEarthV = K.earthV * toTaskFactor;
+  if (chosenBearingMethod().basePlaneChecks) {
+    K.availableEarthH *= std::cos(alpha);
+    K.availableEarthV = 0.0f;
+  }
 
   // The earth resistance is a reaction: it takes the design tangential force
   // along the base as far as it reaches, never more, and never pushes. Its

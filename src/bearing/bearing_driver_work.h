@@ -53,6 +53,12 @@ struct BearingCheckWorkRecord {
   // into the fields above; the report prints these.
   float takenEarthDesignH, takenEarthDesignV;
   float takenEarthX, takenEarthY;  // its point (the frame moves it)
+  // The characteristic resistance the ground in front can give at the
+  // task's factor (kN/m; horizontal along the base under basePlaneChecks):
+  // the wall check's resistance of the combination before it was mobilised
+  // for the loads. The resistance side of the sliding check counts it
+  // divided by its partial factor.
+  float availableEarthH, availableEarthV;
   float groundAtLeftX;               // ground height at the base's left end
 
   // ---- kept by the driver ---------------------------------------------

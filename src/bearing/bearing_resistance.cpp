@@ -195,23 +195,32 @@ float safetyAgainst(float friction, float tanSlide) {
 float designDrivingForceAlongBase() { return BearingCheck.designTangentialBeforeEarth; }
 
 // The earth resistance in front that a utilisation of sliding counts, once
-// and on the resistance side (EN 1997-1, 6.5.3: H_d <= R_d + R_p,d): the
-// larger of the one computed on the failure ground line
-// (earthResistanceInFront) and the design resistance the wall check
-// mobilised for this combination's loads on the ground in front as it is
-// (takenEarthDesignH/V, the report's "Erdwiderstand vor dem Fundament").
-// A method that puts the soil beside the foundation as a surcharge q0 has
-// no ground in front on its failure ground line, yet the resistance in front
-// of an embedded foundation is there and was counted by the wall check.
-// Where the mobilised one is taken, it stands as the resistance's forces of
-// the sliding check (earthH/V and earthDesignH/V alike, design values: what
-// the sliding lines print is what they count). Reads and writes
-// BearingCheck; kN/m; no errors.
+// and on the resistance side (EN 1997-1, 6.5.3: H_d <= R_d + R_p,d; DIN
+// 1054: the design earth resistance is the characteristic one divided by
+// its partial factor, here gammaRv, brgResistanceFactorRun): the larger of
+// the one computed on the failure ground line (earthResistanceInFront) and
+// the one the wall check worked out on the ground in front as it is, at the
+// task's factor (availableEarthH/V), each divided by that factor. A method
+// that puts the soil beside the foundation as a surcharge q0 has no ground
+// in front on its failure ground line, yet the resistance in front of an
+// embedded foundation is there and was counted by the wall check. The
+// design value the resultant took off the load (takenEarthDesignH/V,
+// gamma_G times the resistance mobilised for the loads) is a reaction on
+// the side of the actions, no resistance: counted here it made the
+// resistance grow with gamma_G and ignore its own factor. Where the wall
+// check's one is taken, its characteristic and design forces and its point
+// stand as those of the sliding check. Reads and writes BearingCheck; kN/m;
+// no errors.
 void resistanceInFrontForSliding() {
   BearingCheckWorkRecord& K = BearingCheck;
-  if (!(K.takenEarthDesignH > K.earthDesignH)) return;
-  K.earthDesignH = K.earthH = K.takenEarthDesignH;
-  K.earthDesignV = K.earthV = K.takenEarthDesignV;
+  const float gammaRe = PartialFactors.brgResistanceFactorRun;
+  if (!(gammaRe > 0.0f)) return;
+  const float designH = K.availableEarthH / gammaRe;
+  if (!(designH > K.earthDesignH)) return;
+  K.earthH = K.availableEarthH;
+  K.earthV = K.availableEarthV;
+  K.earthDesignH = designH;
+  K.earthDesignV = K.availableEarthV / gammaRe;
   K.earthX = K.takenEarthX;
   K.earthY = K.takenEarthY;
 }

@@ -55,10 +55,13 @@ void bearingSlidingReportSafetyLine(int text, int col, float value, int markAt, 
   emit(width);
 }
 
+// The design earth resistance in front that the sliding check counted
+// along the base (kN/m): resistanceB, the characteristic one divided by its
+// partial factor, the value the utilisation sets beside the friction.
 float earthAlongBase(const BearingCaseRecord& r, bool withVertical) {
   const float a = r.alpha;
-  return withVertical ? r.resistanceA[3] * std::cos(a) - r.resistanceA[4] * std::sin(a)
-                      : r.resistanceA[3] * std::cos(a);
+  return withVertical ? r.resistanceB[1] * std::cos(a) - r.resistanceB[2] * std::sin(a)
+                      : r.resistanceB[1] * std::cos(a);
 }
 
 // Record 3 when its sliding resistance was computed, else record 1.
@@ -121,7 +124,7 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
       writeEmptyParagraph();
       writeRecordLine(kTextSlidingLowerEdgePlane);
       braceValueLine(kTextSlidingResistance, 35, r.M1, 44);
-      braceValueLine(kTextSlidingEarthResistance, 35, r.resistanceA[3], 44);
+      braceValueLine(kTextSlidingEarthResistance, 35, r.resistanceB[1], 44);
       braceValueLine(kTextSlidingDrivingForce, 35, r.M3, 44);
       bearingSlidingReportUtilisationLine(kTextSlidingUtilisationPlain, 35, r.M2, 46, 50, failedFlag);
     }

@@ -8,6 +8,7 @@
 
 #include "model/geometry/angle_units.h"
 #include "model/geometry/interpolate_linear.h"
+#include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
 #include "model/records/geometry_constants.h"
@@ -153,7 +154,11 @@ struct StripWork {
 // count and the ground above the foot point, and spreads the twenty stations
 // evenly between the profile's last point and the foot point. False when no
 // ground stands above the foot point: the face then carries no load, which is
-// written into ResistanceFace at once.
+// written into ResistanceFace at once. Ground within ties::kSameHeight of the
+// foot point is ground at its level (the foot on the ground line, a hair
+// apart after the frame's shift): its profile has no length, its stations
+// no width, and the slip surface under them came out 1e11 m deep, which
+// times the hair of a face gave tens of thousands of kN/m.
 bool placeStations(StripWork& s) {
   ResistanceFaceRecord& F = ResistanceFace;
   const ResultSetsRecord& R = ResultSets;
@@ -166,7 +171,7 @@ bool placeStations(StripWork& s) {
   lastGroundHeight(s.x1, s.yg1);
   s.yt = s.yg1 + (s.yg1 - s.y1);
   s.h = s.yg1 - s.y1;
-  if (!(s.h > 0.0f)) {  // no ground above the foot point at its x: no face to load
+  if (!(s.h > ties::kSameHeight)) {  // no ground above the foot point at its x: no face to load
     F.resistanceX = s.x1;
     F.resistanceH = 0.0f;
     F.resistanceV = 0.0f;

@@ -217,13 +217,18 @@ TEST(BaseResistanceEdges, SlidingWithoutTheVariableLoadCountsTheResistanceOfTheP
   // the base and H = 1.27 kN/m:
   //  - method 4: safeties tan 30 / 1.3 / 1.2 * N / H and tan 30 / 1.3 /
   //    1.8 * N / H (13.78 and 9.19);
-  //  - method 8: utilisation 1.35 T0 / (N tan 30 / 1.1 + 1.35 E0) (0.40)
-  //    with the force before the resistance T0 = H + E0 = 11.54 kN/m and the
-  //    resistance in front E0 = 10.27 kN/m that the wall check mobilised for
-  //    this case: sliding sets the force before the resistance against the
-  //    friction and the resistance, counting the resistance once (it was
-  //    0.07, the force left after the mobilised resistance set against the
-  //    friction and a resistance the check computed once more);
+  //  - method 8: utilisation 1.35 T0 / (N tan 30 / 1.1 + Ek / 1.4) (0.13)
+  //    with the force before the resistance T0 = H + E0 = 11.54 kN/m (E0 =
+  //    10.27 kN/m the resistance the wall check mobilised for this case) and
+  //    the design resistance in front, the characteristic one the raised
+  //    ground gives at the task's factor 0.5 (Ek, the report's resultant in
+  //    front brought back from the factor the wall check lowered it to)
+  //    over its partial factor 1.4: sliding sets the force before the
+  //    resistance against the friction and the resistance, counting the
+  //    resistance once (it was 0.07, the force left after the mobilised
+  //    resistance set against the friction and a resistance the check
+  //    computed once more; then 0.40 with 1.35 E0, the resistance the
+  //    resultant took, counted as if it were an action);
   // and each equal to the task with the variable push deleted.
   const std::vector<WallLoad> loads = {{9.25f, 10.05f, 10.0f, true}};
   const std::string base = "Belastung der Fundamentsohle";
@@ -254,15 +259,24 @@ TEST(BaseResistanceEdges, SlidingWithoutTheVariableLoadCountsTheResistanceOfTheP
 
   // Method 8: the design force along the base before the resistance,
   // 1.35 (H + E0), against the friction and the design resistance in front
-  // 1.35 E0, which the sliding lines print.
+  // Ek / 1.4, which the sliding lines print. Ek from the report's resultant
+  // in front (H at the factor in force, printed to 0.01) brought back to
+  // the task's factor 0.5.
   const Outputs o8 = calculateBaseResistanceEdges("erdwiderstand-gleiten", 8, loads);
   const Outputs p8 = calculateBaseResistanceEdges("erdwiderstand-gleiten-ohne", 8, {});
   ASSERT_EQ(o8.exitCode, 0) << o8.out << o8.err;
   ASSERT_EQ(p8.exitCode, 0) << p8.out << p8.err;
+  const std::string inFront = "Resultierende des Erdwiderstands";
+  const float used = valueAfter(p8, inFront, "Verwendeter Beiwert Erdwiderstand");
+  const float mobilised = firstAfter(p8, inFront, "Kraft H, V (kN/m)");
+  ASSERT_TRUE(used > 0.01f && std::isfinite(mobilised)) << used << " " << mobilised;
+  const float counted = valueAfter(p8, sliding, "Erdwiderstand (kN/m)");
+  const float Ek = counted * 1.4f;
+  EXPECT_GE(Ek, mobilised * 0.5f / (used + 0.005f) - 0.02f);
+  EXPECT_LE(Ek, mobilised * 0.5f / (used - 0.005f) + 0.02f);
   const float u = valueAfter(o8, sliding, "Ausnutzung Gleiten", without);
-  EXPECT_NEAR(valueAfter(p8, sliding, "Erdwiderstand (kN/m)"), 1.35f * E0, 0.01f);
-  EXPECT_NEAR(u, 1.35f * (H + E0) / (N * tanPhi / 1.1f + 1.35f * E0), 0.006f);
-  EXPECT_NEAR(u, 0.40f, 0.006f);
+  EXPECT_NEAR(u, 1.35f * (H + E0) / (N * tanPhi / 1.1f + Ek / 1.4f), 0.006f);
+  EXPECT_NEAR(u, 0.13f, 0.006f);
   EXPECT_EQ(u, valueAfter(p8, sliding, "Ausnutzung Gleiten"));
 }
 

@@ -63,6 +63,10 @@ struct DesignActionsRun {
   std::vector<std::pair<double, double>> sets;
   std::vector<double> drivingForces;
   double slidingResistance = NAN;
+  // The resistance in front the wall check mobilised for its loads (the
+  // first "Resultierende des Erdwiderstands": the foundation joint's), H
+  // and V in kN/m.
+  double inFrontH = NAN, inFrontV = NAN;
   double baseInclination = 0.0;
 };
 
@@ -87,13 +91,19 @@ DesignActionsRun calculateDesignActions(const fs::path& folder, const std::strin
     r.sets.push_back({reporttext::number(t[3]), reporttext::number(t[4])});
   }
   const fs::path report = folder / (name + ".rtf");
+  bool inFront = false;
   for (const std::string& l : reporttext::lines(testenv::readFile(report.string()))) {
+    if (startsWith(l, "# ")) inFront = l == "# Resultierende des Erdwiderstands" && std::isnan(r.inFrontH);
     const std::vector<std::string> t = reporttext::tokens(l);
     if (t.empty()) continue;
     if (startsWith(l, "Treibende Kraft (kN/m)")) r.drivingForces.push_back(reporttext::number(t.back()));
     if (startsWith(l, "Sohlneigung (Grad)")) r.baseInclination = reporttext::number(t.back());
     if (startsWith(l, "Erdwiderstand (kN/m)") && std::isnan(r.slidingResistance))
       r.slidingResistance = reporttext::number(t.back());
+    if (inFront && startsWith(l, "Kraft H, V (kN/m)") && std::isnan(r.inFrontH) && t.size() >= 2) {
+      r.inFrontH = reporttext::number(t[t.size() - 2]);
+      r.inFrontV = reporttext::number(t.back());
+    }
   }
   fs::remove(report);
   fs::remove(folder / "lmvaerge.dat");
@@ -162,16 +172,18 @@ TEST(DesignActions, AreGammaGTimesTheThrustOfTheWeightedVariableLoadsAndRiseWith
       EXPECT_NEAR(task.drivingForces[i], weighted.drivingForces[i], kPrintedForce / 2.0) << "driving force " << i + 1;
     // By hand: the force along the base before the resistance in front,
     // gamma_G times that of the weighted task's foundation resultant (set 2,
-    // the resistance in front taken off; H and V printed to 0.01 kN/m) plus
-    // the design resistance along the base it had taken off, which base
-    // sliding prints and counts, on a base rising 3 degrees towards the air
-    // side.
+    // the resistance in front taken off; H and V printed to 0.01 kN/m) and
+    // of the resistance along the base it had taken off (the weighted
+    // task's resultant in front, which the pass of the design actions
+    // mobilised alike), on a base rising 3 degrees towards the air side.
+    // (Base sliding counts the resistance in front on the resistance side,
+    // its characteristic value over its own factor.)
     ASSERT_NEAR(task.baseInclination, 3.0, 1e-9);
     const double a = task.baseInclination / 180.0 * 3.14159265358979;
-    const double H = weighted.sets[1].first, V = weighted.sets[1].second;
+    const double H = weighted.sets[1].first + weighted.inFrontH, V = weighted.sets[1].second + weighted.inFrontV;
     ASSERT_TRUE(std::isfinite(task.slidingResistance)) << task.out;
-    EXPECT_NEAR(task.drivingForces[0], gammaG * (H * std::cos(a) - V * std::sin(a)) + task.slidingResistance,
-                2.0 * kPrintedForce);
+    ASSERT_TRUE(std::isfinite(weighted.inFrontH) && std::isfinite(weighted.inFrontV)) << weighted.out;
+    EXPECT_NEAR(task.drivingForces[0], gammaG * (H * std::cos(a) - V * std::sin(a)), 2.0 * kPrintedForce);
     for (size_t i = 0; i < before.size() && i < 3; ++i)
       EXPECT_GE(task.drivingForces[i], before[i]) << "driving force " << i + 1;
     before = task.drivingForces;
