@@ -35,7 +35,7 @@ import os
 import re
 import sys
 
-TOKEN = re.compile(r"[A-Za-z_][A-Za-z0-9_]*|::|->|\d[\w.']*|\S")
+TOKEN = re.compile(r"[A-Za-z_][A-Za-z0-9_]*|::|->|==|!=|<=|>=|[-+*/%&|^]=|&&|\|\||\d[\w.']*|\S")
 KEYWORDS_BEFORE_NAME = {"struct", "class", "union", "enum"}
 SPECIFIERS = {
     "static", "inline", "constexpr", "consteval", "constinit", "const", "volatile", "extern", "thread_local",
@@ -138,7 +138,7 @@ def assigns(stmt):
             depth += 1
         elif x in ")]":
             depth -= 1
-        elif x == "=" and depth == 0:
+        elif x == "=" and depth == 0 and (j == 0 or t[j - 1] != "operator"):
             return True
         j += 1
     return False
