@@ -23,6 +23,7 @@ function(lmv_add_gtest target)
     math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
   endif()
   add_executable(${target} ${T_SOURCES})
+  lmv_note_unity_target(${target} SOURCES ${T_SOURCES} DEPS ${T_LIBS})
   target_link_libraries(${target} PRIVATE ${T_LIBS} lmv_test_main)
   if(LMV_UNITY)
     # Unity build (LMV_UNITY, CMakeLists.txt): the files compile in batches of

@@ -186,6 +186,28 @@ void clearElementRowJoint(int situation, int variant) {
   J.noSlidingLoad(situation, variant) = 0;
 }
 
+// The design force along the joint of set 3 to 6 (kN/m) under the methods
+// with partial factors (PartialFactors, the pass of the design actions of
+// the situation, RunResults): the permanent loads' gamma_G times T without
+// the variable loads; with them gamma_G times the force along the joint of
+// the design actions' own pass where it ran (the variable loads weighted
+// gamma_Q / gamma_G), else gamma_G and gamma_Q on the permanent and the
+// variable part of the resultant R, along the joint at the angle a. T, R:
+// kN/m; a, beta: radians.
+float jointDesignDrivingForce(int set, int situation, int variant, float T, float R, float a, float beta) {
+  const PartialFactorsRecord& F = PartialFactors;
+  const DesignActionSetRecord& d = designActionsOf(situation);
+  if (variant == 1) return F.brgPermanentFactorRun * T;
+  if (d.ownPass == 1) {
+    const float Rw = std::sqrt(d.baseResultantH * d.baseResultantH + d.baseResultantV * d.baseResultantV);
+    const float aw = d.baseResultantV == 0.0f ? GeometryConstants.pi / 2.0f : std::atan(d.baseResultantH / d.baseResultantV) - beta;
+    return F.brgPermanentFactorRun * Rw * std::sin(aw);
+  }
+  const SetResultsRecord& p = RunResults.set[set - 1];
+  const float Rp = std::sqrt(p.baseResultantH * p.baseResultantH + p.baseResultantV * p.baseResultantV);
+  return std::fabs(F.brgPermanentFactorRun * Rp + F.brgVariableFactorRun * (R - Rp)) * std::sin(a);
+}
+
 }  // namespace
 
 void checkElementRowJoint(const int& set) {
@@ -294,23 +316,7 @@ void checkElementRowJoint(const int& set) {
   // Sliding in the joint.
   const BearingMethodTraits& method = chosenBearingMethod();
   const PartialFactorsRecord& F = PartialFactors;
-  float Td = 0.0f;
-  if (method.partialFactors) {
-    const DesignActionSetRecord& d = designActionsOf(situation);
-    if (variant == 1) {
-      Td = F.brgPermanentFactorRun * T;
-    } else if (d.ownPass == 1) {
-      // gamma_G times the force along the joint of the pass of the design
-      // actions (the variable loads weighted gamma_Q / gamma_G).
-      const float Rw = std::sqrt(d.baseResultantH * d.baseResultantH + d.baseResultantV * d.baseResultantV);
-      const float aw = d.baseResultantV == 0.0f ? GeometryConstants.pi / 2.0f : std::atan(d.baseResultantH / d.baseResultantV) - beta;
-      Td = F.brgPermanentFactorRun * Rw * std::sin(aw);
-    } else {
-      const SetResultsRecord& p = RunResults.set[set - 1];
-      const float Rp = std::sqrt(p.baseResultantH * p.baseResultantH + p.baseResultantV * p.baseResultantV);
-      Td = std::fabs(F.brgPermanentFactorRun * Rp + F.brgVariableFactorRun * (R - Rp)) * std::sin(a);
-    }
-  }
+  const float Td = method.partialFactors ? jointDesignDrivingForce(set, situation, variant, T, R, a, beta) : 0.0f;
   float ratio = 99.9f;
   bool loaded = false;
   if (!method.partialFactors) {

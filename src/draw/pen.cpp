@@ -90,6 +90,20 @@ void drawCircle(const float& xc, const float& yc, const float& r, const int& c, 
   if (fillStyle != 0) drawHatchedPolygon(72, c, fillColour, fillStyle);
 }
 
+void drawRing(const float& x, const float& y, const float& r, const int& chords, const int& c) {
+  const int n = std::clamp(chords, 3, kRingChordsMax);
+  float dx[kRingChordsMax], dy[kRingChordsMax];
+  for (int i = 1; i <= n; ++i) {
+    const float a = 2.0f * kCirclePi * static_cast<float>(i) / static_cast<float>(n);
+    dx[i - 1] = mapWorldToOutputX(x + r * std::cos(a));
+    dy[i - 1] = mapWorldToOutputY(y + r * std::sin(a));
+  }
+  applyDrawingColour(c, kLineColourUse);
+  gfx::moveTo2D(mapWorldToOutputX(x + r), mapWorldToOutputY(y));
+  gfx::drawPolylineTo2D(dx, dy, n);
+  movePenTo(x + r, y);
+}
+
 void drawRectangle(const float& xc, const float& yc, const float& hx, const float& hy, const int& c,
                    const int& fillColour, const int& fillStyle) {
   const float x0 = xc, y0 = yc, ax = hx, ay = hy;

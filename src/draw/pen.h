@@ -38,6 +38,13 @@ void drawPatternedLine(const float& x1, const float& y1, const float& x2, const 
 // style is not 0.
 void drawCircle(const float& xc, const float& yc, const float& r, const int& c, const int& fillColour,
                 const int& fillStyle);
+// A small ring of radius r about (x, y) as one line of `chords` chords (3 to
+// 72; four make a dot of a pixel or two, a dozen or two a ring of a few
+// pixels that looks round): one drawing call, where drawCircle makes one a
+// chord. For marks drawn by the thousand (the search's trail); the pen ends
+// at (x + r, y).
+constexpr int kRingChordsMax = 72;
+void drawRing(const float& x, const float& y, const float& r, const int& chords, const int& c);
 // The polygon of PolygonBuffer points 1..n (at most the capacity): filled
 // (style 1 solid, above 1 hatched with that spacing, 0 not), then outlined
 // unless the outline colour is negative. The pen ends at point 1.

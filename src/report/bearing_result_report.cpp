@@ -71,7 +71,7 @@ void writeEarthResistance(const BearingCaseRecord& r, const BearingMethodTraits&
 
 // ---- method section --------------------------------------------------------
 
-constexpr int kRowWidth = 63;
+constexpr int kResultRowWidth = 63;
 
 
 
@@ -95,7 +95,7 @@ void textRow(int text, float a, float b, float c) {
   InstallFolders.reportLine.blank();
   putRecord(13, text);
   putFactors(a, b, c);
-  emit(kRowWidth);
+  emit(kResultRowWidth);
 }
 
 float terrainInclination(const BearingCaseRecord& r) { return r.substituteSlopeAngle; }
@@ -113,7 +113,7 @@ void cornerTable(const BearingCaseRecord& r, bool skipI, bool skipJ, bool skipK,
           if (l == 2 && skipL) continue;
           startAngleRow(r.alphaClass[i], r.betaClass[j], r.deltaClass[k], std::fabs(r.phiClass[l]));
           putFactors(r.cornerNb.at(i, j, k, l), r.cornerNd.at(i, j, k, l), r.cornerNc.at(i, j, k, l));
-          emit(kRowWidth);
+          emit(kResultRowWidth);
         }
       }
     }
@@ -129,7 +129,7 @@ void angleRowWithFactors(const BearingCaseRecord& r, float a, float b, float c, 
     putChar(29, '{');
     putChar(38, '}');
   }
-  emit(kRowWidth);
+  emit(kResultRowWidth);
 }
 
 void writeMethodBody(const BearingCaseRecord& r, const BearingMethodTraits& method) {

@@ -38,10 +38,11 @@ void collectBoundaryXs(int n, CrossingXs& xs) {
   }
 }
 
-// Height of the ground line at x, or false where the line does not reach.
-bool groundHeightAt(float x, float& y) {
+// Height of the ground line at x (the ground model's), or false where the
+// line does not reach.
+bool groundLineReaches(float x, float& y) {
   int status = 1;
-  evaluateLayerBoundaryAt(0, x, y, status);
+  evaluateGroundLineAt(x, y, status);
   return status == 0;
 }
 
@@ -77,7 +78,7 @@ void lowerOntoGroundLine(int i) {
     const float x = xs[k];
     const float b = boundaryHeightOrZero(i, x);
     float ground = 0.0f;
-    const bool known = groundHeightAt(x, ground);
+    const bool known = groundLineReaches(x, ground);
     const float d = known ? b - ground : -1.0f;
     // A crossing inside the interval: the lines meet where d is 0.
     if (prevKnown && known && ((prevD > 0.0f && d < 0.0f) || (prevD < 0.0f && d > 0.0f))) {
@@ -100,7 +101,7 @@ void lowerOntoGroundLine(int i) {
   if (out > kPolylinePoints) {
     for (int j = 1; j <= m; ++j) {
       float ground = 0.0f;
-      if (groundHeightAt(SoilLayers.boundaryX(i, j), ground) && SoilLayers.boundaryY(i, j) > ground)
+      if (groundLineReaches(SoilLayers.boundaryX(i, j), ground) && SoilLayers.boundaryY(i, j) > ground)
         SoilLayers.boundaryY(i, j) = ground;
     }
     return;

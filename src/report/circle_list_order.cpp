@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 
-#include "kit/base/fortran_format.h"
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
 #include "model/records/settings_records.h"
@@ -16,10 +13,19 @@ namespace {
 
 constexpr int kEndOfList = 0;
 constexpr int kLastCircleTag = 9;
-// Decimals of the list's centres and radii (writeCircleLine).
-constexpr int kListedDecimals = 2;
 
 }  // namespace
+
+int listedHundredths(float v) {
+  // Exact: a float's 24 significant bits times the 5 of 100 fit a double's
+  // 53, so the rounding below is the one of the value itself, as printing it
+  // rounds (to the nearest, a tie to the even last digit).
+  const double h = static_cast<double>(v) * 100.0;
+  double n = std::floor(h);
+  const double rest = h - n;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(n, 2.0) != 0.0)) n += 1.0;
+  return static_cast<int>(n);
+}
 
 bool moreCritical(const CircleListEntry& a, const CircleListEntry& b) {
   const int aOpen = a.circle.notConverged == 1 ? 1 : 0, bOpen = b.circle.notConverged == 1 ? 1 : 0;
@@ -40,14 +46,11 @@ namespace {
 constexpr unsigned kSlotMask = kCircleTableSlots - 1;
 
 // The cell of a coordinate or radius (m): the value as the list prints it
-// (two decimals, writeCircleLine), in hundredths; a value without a finite
-// figure by its millimetres.
+// (listedHundredths); a value without a finite figure by its millimetres.
 int cellOf(float v) {
-  if (!std::isfinite(v) || std::fabs(v) > 1e6f)
+  if (!std::isfinite(v) || std::fabs(v) > kListedLimit)
     return static_cast<int>(std::floor(static_cast<double>(v) / ties::kSamePoint));
-  std::string s = ftn::writeF(v, 0, kListedDecimals);
-  s.erase(std::remove(s.begin(), s.end(), '.'), s.end());
-  return std::atoi(s.c_str());
+  return listedHundredths(v);
 }
 
 unsigned hashOf(int cx, int cy, int cr) {

@@ -9,6 +9,14 @@
 
 #include "report/records/circle_list.h"
 
+// A coordinate or radius (m, |v| at most kListedLimit) as the list prints it
+// (two decimals, writeCircleLine's F format), in hundredths: 12.345f
+// prints "12.35" (the float lies above 12.345) and gives 1235, -0.004f
+// gives 0. Computed, not printed: the list compares three of them for
+// every circle the search evaluated.
+constexpr float kListedLimit = 1e6f;
+int listedHundredths(float v);
+
 // Whether circle a stands before circle b in the report's list.
 bool moreCritical(const CircleListEntry& a, const CircleListEntry& b);
 

@@ -188,7 +188,7 @@ void readProjectName() {
   callHandler(&H::readTextFieldTracked, CallbackWidgetIds.projectNameEntry, TaskTexts.projectName.c, 1, 80);
 }
 
-void insertGroundPoint() {
+void insertGroundLineRow() {
   callHandler(&H::insertPointRow, CallbackWidgetIds.groundLineTable, SoilLayers.groundLinePointCount);
   withUndoSuspended(&H::readGokTable);
   drawLayerView();
@@ -344,7 +344,7 @@ const ChainEntry kForms[] = {
     {&Ids::waterLineTable, X, form<&H::onGroundLineTableEvent>, 2},
     {&Ids::fitGroundLineButton, P, form<&H::onGroundLineTableEvent>, 1},
     {&Ids::fitGroundLineButton, S, form<&H::onGroundLineTableEvent>, 0},
-    {&Ids::insertGroundPointButton, P, run<insertGroundPoint>, 0},
+    {&Ids::insertGroundPointButton, P, run<insertGroundLineRow>, 0},
     {&Ids::deleteGroundPointButton, P, run<deleteGroundPoint>, 0},
     {&Ids::insertWaterPointButton, P, run<insertWaterPoint>, 0},
     {&Ids::deleteWaterPointButton, P, run<deleteWaterPoint>, 0},

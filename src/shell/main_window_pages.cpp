@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 22;
+constexpr int kPageRowHeight = 22;
 
 // A page of a tab box (the kit gives it the box's size; 175 x 125 is the
 // nominal size of every page).
@@ -58,7 +58,7 @@ void buildListsPage() {
   int& names = CallbackWidgetIds.layerNameTable;
   names = gui::createTextArray(panel, 20, 60, 160, 190, 1, 20, 25, 25, "Bezeichnung", "*digits",
                                "Bezeichnung der Bodenschichten");
-  mainWindowPagesSetCellSize(names, 0, 0, 111, kRowHeight);
+  mainWindowPagesSetCellSize(names, 0, 0, 111, kPageRowHeight);
   registerTableCallbacks(names);
 
   gui::createLabel(panel, 190, 35, 180, 20, "Schichtkennwerte ");
@@ -68,9 +68,9 @@ void buildListsPage() {
   properties = gui::createValueArray(panel, 190, 60, 430, 190, kPropertyColumns, kPropertyRows, 25, 25,
                                      "Gam|Gamb|C|Phi|Dela|Del0|Es", "*digits", W("Kennwerte für Bodenschichten"));
   constexpr int kPropertyWidths[kPropertyColumns] = {51, 54, 55, 48, 47, 45, 76};
-  for (int c = 1; c <= kPropertyColumns; ++c) mainWindowPagesSetCellSize(properties, c, c, kPropertyWidths[c - 1], kRowHeight);
+  for (int c = 1; c <= kPropertyColumns; ++c) mainWindowPagesSetCellSize(properties, c, c, kPropertyWidths[c - 1], kPageRowHeight);
   for (int r = kPropertyColumns + 1; r <= kPropertyRows; ++r)
-    mainWindowPagesSetCellSize(properties, kPropertyColumns, r, kPropertyWidths[kPropertyColumns - 1], kRowHeight);
+    mainWindowPagesSetCellSize(properties, kPropertyColumns, r, kPropertyWidths[kPropertyColumns - 1], kPageRowHeight);
   registerTableCallbacks(properties);
 
   gui::createLabel(panel, 20, 250, 330, 25, "Polygone GOK, Schichtunterkanten ");
@@ -82,7 +82,7 @@ void buildListsPage() {
   int& xk = CallbackWidgetIds.xkListTable;
   xk = gui::createValueArray(panel, 20, 280, 600, 150, kXkColumns, 3 + kSoilLayerPageCount, 50, 25, heads, rows,
                              "Polygone der GOK, GW, odenschichten");
-  mainWindowPagesSetCellSize(xk, 0, 0, 44, kRowHeight);
+  mainWindowPagesSetCellSize(xk, 0, 0, 44, kPageRowHeight);
   registerTableCallbacks(xk);
 
   int& insert = CallbackWidgetIds.insertLayerButton;

@@ -65,7 +65,10 @@ void enterTrail(Search& s, float x, float y) {
 
 // The walk's trail in the view as the walk ends: a dot at each centre it
 // visited, a larger ring about each centre it moved its base to (in the
-// window only: a batch run draws nothing).
+// window only: a batch run draws nothing). Each is one drawing call: a
+// calculation draws thousands of them.
+constexpr int kTrailDotChords = 4;    // a dot of one pixel's radius
+constexpr int kTrailRingChords = 24;  // a ring of five pixels' radius
 void drawTrail(const Search& s) {
   if (!gfx::outputTaken()) return;
   const float pixel = mapPixelToWorldX(1) - WorldWindow.xmin;
@@ -74,8 +77,8 @@ void drawTrail(const Search& s) {
     const float x = W.searchTrailX(i);
     const float y = W.searchTrailY(i);
     if (x < WorldWindow.xmin || x > WorldWindow.xmax || y < WorldWindow.ymin || y > WorldWindow.ymax) continue;
-    drawCircle(x, y, pixel, slopeColour(8), slopeColour(8), 0);
-    if (W.searchTrailBase(i) == 1) drawCircle(x, y, 5.0f * pixel, slopeColour(8), slopeColour(8), 0);
+    drawRing(x, y, pixel, kTrailDotChords, slopeColour(8));
+    if (W.searchTrailBase(i) == 1) drawRing(x, y, 5.0f * pixel, kTrailRingChords, slopeColour(8));
   }
   gfx::flushGraphics();
 }

@@ -12,49 +12,49 @@
 // ground line and the boundaries are drawn behind the wall beyond that
 // reach. In this order (slope/search_counts.h counts each part's circles
 // and gains):
-//  1. Graded grids about the places where the least circles have their
-//     least radii: in situation 1 about the foundation's front and the
-//     wall's top back corner, in situation 2 about the lower edge of each
-//     joint row's region above its joint point. Squares of 17 x 17
-//     centres, the first reaching the least radius a circle there can
-//     have (leastWholeWallRadius; the joint's depth below the wall's top),
-//     each next twice as wide at twice the spacing, its inner half left to
-//     the squares before, up to twice the region's height (the top of twice
-//     the region in situation 2), within twice the region: the spacing
-//     grows with the radius of the circles about the centres, fine near
-//     the toe, the foundation's front and the wall's top corner. In
-//     situation 2 besides a row of centres along the region's lower edge,
-//     a sixteenth of the joint's depth apart: the least joint circles often
-//     have their centres on it, and the factor there changes by steps a few
-//     centimetres apart.
-//  2. Walks from the kCloseMinima best distinct local minima of those
-//     grids (a centre lower than none of its evaluated neighbours on its
-//     lattice; no two kept starts neighbours), each down to a step of 1 cm;
-//     the best walk's end walks again on a quarter of its spacing, ends
-//     with a polish grid over half its start's spacing and a walk from its
-//     lowest centre, then with a grid of 2 kWidePolishHalf + 1 centres a
-//     side at a quarter of that spacing (1.75 spacings on either side: the
-//     factor is a saw of steps a few centimetres apart whose lowest teeth
-//     run along the valley, and a walk stops on the first low tooth) and a
-//     walk from that grid's lowest centre.
-//  3. A coarse grid over the region and a sparse ring about it (a grid over
-//     twice its size, its inner half left out), then, from the lowest few
-//     grid centres that lie in different valleys (of the grid and of its
-//     every other centre), walks towards lower values; the ring's lowest
-//     centres walk when they lie near the lowest of the region's grids (the
-//     least circle of a low wall can reach deep into the soil below it, its
-//     centre beyond the region). (The walks from each joint row's lowest
-//     coarse centre of their own are gone: after the graded grids of every
-//     row they lowered no minimum on both examples and 17 generated walls.)
-//  4. Where the factor jumps between neighbours of a coarse grid (a circle
-//     that starts or stops reaching a corner, the ground or a wedge), its
-//     least values can lie in a strip along the edge of the jump narrower
-//     than the grid's spacing: the pairs of such neighbours with the lowest
-//     low sides are halved towards the jump, and the lowest of their low
-//     ends start walks of their own. So are, apart from them, the pairs of
-//     which one centre gives no circle (the edge of the centres whose
-//     circles run out of the ground line's end, lie under the ground or
-//     below a joint's least height), of the coarse grid and of the ring.
+//  - Graded grids about the places where the least circles have their
+//    least radii: in situation 1 about the foundation's front and the
+//    wall's top back corner, in situation 2 about the lower edge of each
+//    joint row's region above its joint point. Squares of 17 x 17
+//    centres, the first reaching the least radius a circle there can
+//    have (leastWholeWallRadius; the joint's depth below the wall's top),
+//    each next twice as wide at twice the spacing, its inner half left to
+//    the squares before, up to twice the region's height (the top of twice
+//    the region in situation 2), within twice the region: the spacing
+//    grows with the radius of the circles about the centres, fine near
+//    the toe, the foundation's front and the wall's top corner. In
+//    situation 2 besides a row of centres along the region's lower edge,
+//    a sixteenth of the joint's depth apart: the least joint circles often
+//    have their centres on it, and the factor there changes by steps a few
+//    centimetres apart.
+//  - Walks from the kCloseMinima best distinct local minima of those
+//    grids (a centre lower than none of its evaluated neighbours on its
+//    lattice; no two kept starts neighbours), each down to a step of 1 cm;
+//    the best walk's end walks again on a quarter of its spacing, ends
+//    with a polish grid over half its start's spacing and a walk from its
+//    lowest centre, then with a grid of 2 kWidePolishHalf + 1 centres a
+//    side at a quarter of that spacing (1.75 spacings on either side: the
+//    factor is a saw of steps a few centimetres apart whose lowest teeth
+//    run along the valley, and a walk stops on the first low tooth) and a
+//    walk from that grid's lowest centre.
+//  - A coarse grid over the region and a sparse ring about it (a grid over
+//    twice its size, its inner half left out), then, from the lowest few
+//    grid centres that lie in different valleys (of the grid and of its
+//    every other centre), walks towards lower values; the ring's lowest
+//    centres walk when they lie near the lowest of the region's grids (the
+//    least circle of a low wall can reach deep into the soil below it, its
+//    centre beyond the region). (The walks from each joint row's lowest
+//    coarse centre of their own are gone: after the graded grids of every
+//    row they lowered no minimum on both examples and 17 generated walls.)
+//  - Where the factor jumps between neighbours of a coarse grid (a circle
+//    that starts or stops reaching a corner, the ground or a wedge), its
+//    least values can lie in a strip along the edge of the jump narrower
+//    than the grid's spacing: the pairs of such neighbours with the lowest
+//    low sides are halved towards the jump, and the lowest of their low
+//    ends start walks of their own. So are, apart from them, the pairs of
+//    which one centre gives no circle (the edge of the centres whose
+//    circles run out of the ground line's end, lie under the ground or
+//    below a joint's least height), of the coarse grid and of the ring.
 // Each sweep of a walk evaluates the eight neighbours of its base, one step
 // away in the directions of the step vector turned by multiples of 45
 // degrees, and moves to the best; when none is better the step is halved,

@@ -157,15 +157,29 @@ bool bearingAsUtilisation() { return chosenBearingMethod().partialFactors; }
 
 float baseSlidingValue() { return BearingCases.record[1].S2; }
 float baseSlidingSecondValue() { return BearingCases.record[1].S4; }
+namespace {
+
+// True when the governing case's base carries a sliding load
+// (baseSlidingLoaded): only then is there a sliding value to show; without
+// one every output shows the check without a value.
 bool baseCarriesSlidingLoad() { return baseSlidingLoaded(BearingCases.record[1]); }
+
+}  // namespace
 
 float governingBaseSliding() { return baseSlidingOf(rec(1), true); }
 
+namespace {
+
+// True when the report repeats the wall and joint results without the
+// variable loads (the switch on, a load flagged variable, no noise barrier):
+// the sets of the case without them are a case of their own.
 bool withoutVariableCaseListed() {
   int flagged = 0;
   hasFlaggedLoads(flagged);
   return baseCaseRepeated() && flagged == 1;
 }
+
+}  // namespace
 
 std::string decidingCaseNote(const DecidingValue& d) {
   if (!d.exists || (!d.withoutVariable && !d.secondBody)) return {};
@@ -340,6 +354,23 @@ DecidingValue decidingJointOverturning(int joint) {
                    jointOverturningCase(joint, kJointWithoutVariableLoads));
 }
 
+namespace {
+
+// The joint's sliding safety itself (a shown value fails when it is below 1
+// and is not shown as 0).
+float jointSlidingSafety(int joint) { return ElementJointChecks.slidingRatio(joint, kJointWithVariableLoads); }
+
+// Sliding of a joint as the results line writes it (fields 7 and 10): the
+// safety itself where the method gives one, so 99.9 for a joint without
+// sliding load (no joint fails on it); with slidingAsUtilisation as
+// shownJointSliding (0 without sliding load).
+float jointSlidingInLine(int joint) {
+  if (!chosenBearingMethod().slidingAsUtilisation) return jointSlidingSafety(joint);
+  return shownJointSliding(joint);
+}
+
+}  // namespace
+
 float jointSlidingField(int joint) {
   const DecidingValue d = decidingJointSliding(joint);
   if (d.exists) return d.value;
@@ -361,8 +392,6 @@ void shownSettlement(float& left, float& right) {
 
 bool jointExamined(int joint) { return ElementJointChecks.towardsEarth(joint, kJointWithVariableLoads) == 0; }
 
-float jointSlidingSafety(int joint) { return ElementJointChecks.slidingRatio(joint, kJointWithVariableLoads); }
-
 float shownJointSliding(int joint) {
   // A joint without sliding load holds the marker 99.9, no value.
   if (ElementJointChecks.noSlidingLoad(joint, kJointWithVariableLoads) == 1) return 0.0f;
@@ -376,28 +405,6 @@ float shownJointSliding(int joint) {
   return safety == 0.0f ? std::numeric_limits<float>::infinity() : 1.0f / safety;
 }
 
-float jointSlidingInLine(int joint) {
-  if (!chosenBearingMethod().slidingAsUtilisation) return jointSlidingSafety(joint);
-  return shownJointSliding(joint);
-}
-
-bool jointOverturningExists(int joint) {
-  const float v = ElementJointChecks.overturningRatio(joint, kJointWithVariableLoads);
-  return jointOverturningFound(v);
-}
-
-float shownJointOverturningOnPage(int joint) {
-  const float v = ElementJointChecks.overturningRatio(joint, kJointWithVariableLoads);
-  if (chosenBearingMethod().overturningAsUtilisation) return v != 0.0f ? 1.0f / v : 0.0f;
-  return v;
-}
-
-float shownJointOverturningInLine(int joint) {
-  float v = ElementJointChecks.overturningRatio(joint, kJointWithVariableLoads);
-  if (!jointOverturningFound(v)) v = 0.0f;
-  if (chosenBearingMethod().overturningAsUtilisation) return v != 0.0f ? 1.0f / v : 0.0f;
-  return v;
-}
 
 bool slopeResultKept(int situation) {
   return situation >= 1 && situation <= kSlopeSituationCount && SlopeResults.kept[situation] == 1;

@@ -43,10 +43,6 @@ bool bearingAsUtilisation();
 // Sliding in the base and its second value (record 1, S2 and S4).
 float baseSlidingValue();
 float baseSlidingSecondValue();
-// True when the governing case's base carries a sliding load
-// (baseSlidingLoaded): only then is there a sliding value to show; without
-// one every output shows the check without a value.
-bool baseCarriesSlidingLoad();
 // Sliding in the base as one value, the one that decides the check as the
 // report's sliding section prints it from record 1: the smaller safety of
 // the two safeties, the larger utilisation of the two utilisations (S2 with
@@ -75,27 +71,6 @@ bool jointExamined(int joint);
 // carries no sliding load (ElementJointChecks.noSlidingLoad 1: its ratio is
 // the marker 99.9).
 float shownJointSliding(int joint);
-// Sliding of a joint as the results line writes it (fields 7 and 10): the
-// safety itself where the method gives one, so 99.9 for a joint without
-// sliding load (no joint fails on it); with slidingAsUtilisation as
-// shownJointSliding (0 without sliding load).
-float jointSlidingInLine(int joint);
-// The joint's sliding safety itself (a shown value fails when it is below 1
-// and is not shown as 0).
-float jointSlidingSafety(int joint);
-// True when the joint has an overturning moment: its overturning value lies
-// strictly between 0 and 99.9 (otherwise the report writes "kein kippendes
-// Moment in der Fuge", the summary "-", and the results page shows the
-// label without a value).
-bool jointOverturningExists(int joint);
-// Overturning of a joint on the results page, where jointOverturningExists:
-// with overturningAsUtilisation the reciprocal of the value (a
-// utilisation), otherwise the value itself.
-float shownJointOverturningOnPage(int joint);
-// Overturning of a joint in the batch line and on the batch page: a value
-// not strictly between 0 and 99.9 counts as 0; with overturningAsUtilisation
-// then the reciprocal of a value that is not 0.
-float shownJointOverturningInLine(int joint);
 
 // ---- the case that decides a check ----
 //
@@ -126,11 +101,6 @@ struct DecidingValue {
 // line of that body), both in one bracket, or nothing where the governing
 // case with the variable loads decides.
 std::string decidingCaseNote(const DecidingValue& d);
-
-// True when the report repeats the wall and joint results without the
-// variable loads (the switch on, a load flagged variable, no noise barrier):
-// the sets of the case without them are a case of their own.
-bool withoutVariableCaseListed();
 
 // Bearing capacity: the governing case (record 1), the second failure body
 // (record 2: the body on the ground in front at its true height, less safe

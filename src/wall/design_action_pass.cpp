@@ -1,6 +1,8 @@
 #include "wall/design_action_pass.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <memory>
 
 #include "kit/graphics/graphics.h"
@@ -17,6 +19,7 @@
 #include "wall/records/earth_pressure_work.h"
 #include "wall/records/resultant_results.h"
 #include "wall/situation_driver.h"
+#include "wall/wall_frame.h"
 
 DesignActionPassRecord DesignActionPass;
 
@@ -49,6 +52,34 @@ bool runWeightedCall(int p, float weight, int pauseControl) {
   return failed;
 }
 
+// The records of the wall check's frame (wall/wall_frame.h: the task's and
+// the wall check's own, every one the pass's call can write) as they are,
+// in one block on the heap; the caller keeps it for the length of the pass
+// and gives it to putBackWallFrameRecords.
+std::unique_ptr<unsigned char[]> keepWallFrameRecords() {
+  const FramePhase& phase = wallFramePhase();
+  std::size_t bytes = 0;
+  for (int i = 0; i < phase.recordCount; ++i) bytes += phase.records[i].layout->bytes;
+  auto kept = std::make_unique<unsigned char[]>(bytes);
+  std::size_t at = 0;
+  for (int i = 0; i < phase.recordCount; ++i) {
+    const FrameRecord& r = phase.records[i];
+    std::memcpy(kept.get() + at, r.at, r.layout->bytes);
+    at += r.layout->bytes;
+  }
+  return kept;
+}
+
+void putBackWallFrameRecords(const unsigned char* kept) {
+  const FramePhase& phase = wallFramePhase();
+  std::size_t at = 0;
+  for (int i = 0; i < phase.recordCount; ++i) {
+    const FrameRecord& r = phase.records[i];
+    std::memcpy(r.at, kept + at, r.layout->bytes);
+    at += r.layout->bytes;
+  }
+}
+
 }  // namespace
 
 float variableLoadWeight() {
@@ -68,7 +99,12 @@ void runDesignActionPass(int situation, int pauseControl) {
   const float weight = variableLoadWeight();
   if (variable == 0 || weight == 1.0f) return;
 
-  // What the pass may change for the run, as it was (on the heap: the
+  // Every record of the wall check's frame as it was: the pass's call
+  // writes them as any call does, and once its resultants are taken they
+  // go back, so that the call with the variable loads that follows finds
+  // what it would without the pass.
+  const std::unique_ptr<unsigned char[]> frameRecords = keepWallFrameRecords();
+  // What else the pass may change for the run, as it was (on the heap: the
   // message log is large; nothing of it outlives this call).
   struct Kept {
     ShownMessagesRecord shown;
@@ -111,6 +147,7 @@ void runDesignActionPass(int situation, int pauseControl) {
     return;
   }
   takeSet(p, 1, weight);
+  putBackWallFrameRecords(frameRecords.get());
 }
 
 float variableLoadWeightOfPass() {

@@ -23,7 +23,10 @@ float variableLoadWeight();
 // pauses and with nothing drawn on the screen; what it may switch or lower
 // for the run (the checks of the base turned off by a resultant beyond the
 // base, the option words, the run's earth-resistance factor) is put back. Its
-// resultants go to DesignActionPass.situation[situation]. A pass that fails
+// resultants go to DesignActionPass.situation[situation]; then every record
+// of the wall check's frame (wallFramePhase: the task's records and the wall
+// check's own, its result sets among them) is put back as the pass found
+// it, so that the call that follows runs as if the pass had not. A pass that fails
 // (state word 1) leaves its messages and the state word: the design effect
 // could not be computed, and the sequence stops as for a failed call.
 void runDesignActionPass(int situation, int pauseControl);

@@ -33,7 +33,10 @@ void addStripLoadOnWall(const int& j);
 void spreadLoadBehindWall(const int& j, const int& kind, const float& x);
 
 // Height y (m) of the ground line (the upper boundary of layer 0) at x: the
-// first segment that spans x; false when none does.
+// first segment that spans x; false when none does. The earth pressure's
+// loads take their heights here: it interpolates from the segment's left
+// end, the ground model's evaluateGroundLineAt (which every other part
+// asks) from its right end, and the two may differ in the last bit.
 bool groundHeightAt(float x, float& y);
 
 // The range on the wall back (top, bottom; m) a load at the reach of the

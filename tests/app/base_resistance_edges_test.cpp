@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_outcome.h"
 #include "app/moved_task_files.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
@@ -39,13 +40,6 @@ bool containsBaseResistanceEdges(const std::string& text, const std::string& par
 using Lines = std::vector<std::string>;
 using reporttext::startsWith;
 
-struct Outputs {
-  int exitCode = -1;
-  std::string out, err;
-  std::string line;  // the results line
-  Lines report;
-};
-
 // One load on the wall: at (x, y) m, H kN/m (towards the air side), V 0.
 struct WallLoad {
   float x, y, H;
@@ -58,7 +52,7 @@ const std::string kRaisedFront = "(0 11.5, 9.3 11.5, 10.08 12, 15 12)";
 // The sample with bearing method `method`, the results summary printed, the
 // ground line `ground` and the loads `loads` on the wall; written as
 // `name`.lmv into a folder of its own and calculated.
-Outputs calculateBaseResistanceEdges(const std::string& name, int method, const std::vector<WallLoad>& loads,
+BatchOutcome calculateBaseResistanceEdges(const std::string& name, int method, const std::vector<WallLoad>& loads,
                   const std::string& ground = kRaisedFront, const std::function<void()>& edit = {}) {
   const fs::path folder = programrun::freshFolder(name);
   movedtask::readTask(testenv::sourceDir() + "examples/beispiel.lmv");
@@ -80,8 +74,8 @@ Outputs calculateBaseResistanceEdges(const std::string& name, int method, const 
   if (edit) edit();
   movedtask::writeTask(folder, name);
   const programrun::ProgramRun r = programrun::runProgram(name + ".lmv-c", folder, 240000);
-  Outputs o;
-  o.exitCode = r.finished ? r.exitCode : -1;
+  BatchOutcome o;
+  o.status = r.finished ? r.exitCode : -1;
   o.out = r.out;
   o.err = r.err;
   o.line = testenv::readFile((folder / "lmvaerge.dat").string());
@@ -91,8 +85,8 @@ Outputs calculateBaseResistanceEdges(const std::string& name, int method, const 
 
 
 
-// A number as the outputs print it ("2,21" or "2.21"); NaN when none.
-float number(std::string text) {
+// A edgesNumber as the outputs print it ("2,21" or "2.21"); NaN when none.
+float edgesNumber(std::string text) {
   std::replace(text.begin(), text.end(), ',', '.');
   char* end = nullptr;
   const float v = std::strtof(text.c_str(), &end);
@@ -101,7 +95,7 @@ float number(std::string text) {
 
 // The index of the first heading that starts with `heading`; the size of
 // the report when none.
-size_t headingAt(const Outputs& o, const std::string& heading) {
+size_t headingAt(const BatchOutcome& o, const std::string& heading) {
   size_t i = 0;
   while (i < o.report.size() && !startsWith(o.report[i], "# " + heading)) ++i;
   return i;
@@ -109,7 +103,7 @@ size_t headingAt(const Outputs& o, const std::string& heading) {
 
 // How many headings `heading` have `text` as the first line with text below
 // them.
-int headingsFollowedBy(const Outputs& o, const std::string& heading, const std::string& text) {
+int headingsFollowedBy(const BatchOutcome& o, const std::string& heading, const std::string& text) {
   int n = 0;
   for (size_t i = 0; i < o.report.size(); ++i) {
     if (o.report[i] != "# " + heading) continue;
@@ -120,10 +114,10 @@ int headingsFollowedBy(const Outputs& o, const std::string& heading, const std::
   return n;
 }
 
-// The last number on the first report line that starts with `label` after
+// The last edgesNumber on the first report line that starts with `label` after
 // the first heading that starts with `heading` (after `after` below it, when
 // given); NaN when none.
-float valueAfter(const Outputs& o, const std::string& heading, const std::string& label,
+float valueAfter(const BatchOutcome& o, const std::string& heading, const std::string& label,
                  const std::string& after = "") {
   size_t i = headingAt(o, heading);
   if (!after.empty())
@@ -131,18 +125,18 @@ float valueAfter(const Outputs& o, const std::string& heading, const std::string
   for (; i < o.report.size(); ++i)
     if (startsWith(o.report[i], label)) {
       const std::vector<std::string> t = reporttext::tokens(o.report[i].substr(label.size()));
-      return t.empty() ? NAN : number(t.back());
+      return t.empty() ? NAN : edgesNumber(t.back());
     }
   return NAN;
 }
 
-// The first number on the first report line that starts with `label` after
+// The first edgesNumber on the first report line that starts with `label` after
 // the first heading that starts with `heading`; NaN when none.
-float firstAfter(const Outputs& o, const std::string& heading, const std::string& label) {
+float firstAfter(const BatchOutcome& o, const std::string& heading, const std::string& label) {
   for (size_t i = headingAt(o, heading); i < o.report.size(); ++i)
     if (startsWith(o.report[i], label)) {
       const std::vector<std::string> t = reporttext::tokens(o.report[i].substr(label.size()));
-      return t.empty() ? NAN : number(t.front());
+      return t.empty() ? NAN : edgesNumber(t.front());
     }
   return NAN;
 }
@@ -166,10 +160,10 @@ TEST(BaseResistanceEdges, ResultantAHairBeforeTheHeelKeepsTheBaseChecksOfTheCase
   const std::string without = "Ohne ver\xc3\xa4nderliche Lasten:";
   for (int method : {4, 8}) {
     SCOPED_TRACE(method);
-    const Outputs o = calculateBaseResistanceEdges("erdwiderstand-ferse", method, loads);
-    const Outputs p = calculateBaseResistanceEdges("erdwiderstand-ferse-staendig", method, permanent);
-    for (const Outputs* r : {&o, &p}) {
-      EXPECT_EQ(r->exitCode, 3) << r->out << r->err;  // the eccentricity beyond the second kern width
+    const BatchOutcome o = calculateBaseResistanceEdges("erdwiderstand-ferse", method, loads);
+    const BatchOutcome p = calculateBaseResistanceEdges("erdwiderstand-ferse-staendig", method, permanent);
+    for (const BatchOutcome* r : {&o, &p}) {
+      EXPECT_EQ(r->status, 3) << r->out << r->err;  // the eccentricity beyond the second kern width
       EXPECT_FALSE(containsBaseResistanceEdges(r->out, "Warnung 1046")) << r->out;
       EXPECT_FALSE(containsBaseResistanceEdges(r->err, "Warnung 1046")) << r->err;
       EXPECT_FALSE(containsBaseResistanceEdges(r->out, "Fehler ")) << r->out;
@@ -179,7 +173,7 @@ TEST(BaseResistanceEdges, ResultantAHairBeforeTheHeelKeepsTheBaseChecksOfTheCase
     float x1 = NAN;
     for (const std::string& l : reporttext::splitLines(o.out)) {
       const std::vector<std::string> t = reporttext::tokens(l);
-      if (t.size() >= 6 && t[0] == "1" && t[1] == "1") x1 = number(t[5]);
+      if (t.size() >= 6 && t[0] == "1" && t[1] == "1") x1 = edgesNumber(t[5]);
     }
     EXPECT_GT(x1, 9.97f);
     EXPECT_LT(x1, 9.998f);
@@ -190,7 +184,7 @@ TEST(BaseResistanceEdges, ResultantAHairBeforeTheHeelKeepsTheBaseChecksOfTheCase
     EXPECT_EQ(headingsFollowedBy(o, "Setzung", reason), 0);
     // The eccentricity of the case without the variable push, the task's
     // deciding one, by hand from set 1's point.
-    const float e = number(resultsline::field(o.line, 4));
+    const float e = edgesNumber(resultsline::field(o.line, 4));
     EXPECT_NEAR(std::fabs(e), 9.989f - 9.498f, 0.002f) << o.line;
     EXPECT_EQ(resultsline::field(o.line, 4), resultsline::field(p.line, 4));
     // Sliding of the case without the variable push is that of the task
@@ -236,10 +230,10 @@ TEST(BaseResistanceEdges, SlidingWithoutTheVariableLoadCountsTheResistanceOfTheP
   const std::string without = "Ohne ver\xc3\xa4nderliche Lasten:";
   const float tanPhi = std::tan(30.0f / 180.0f * 3.1415927f);
   // Method 4 prints the characteristic forces on the base.
-  const Outputs o = calculateBaseResistanceEdges("erdwiderstand-gleiten", 4, loads);
-  const Outputs p = calculateBaseResistanceEdges("erdwiderstand-gleiten-ohne", 4, {});
-  ASSERT_EQ(o.exitCode, 0) << o.out << o.err;
-  ASSERT_EQ(p.exitCode, 0) << p.out << p.err;
+  const BatchOutcome o = calculateBaseResistanceEdges("erdwiderstand-gleiten", 4, loads);
+  const BatchOutcome p = calculateBaseResistanceEdges("erdwiderstand-gleiten-ohne", 4, {});
+  ASSERT_EQ(o.status, 0) << o.out << o.err;
+  ASSERT_EQ(p.status, 0) << p.out << p.err;
   const float E = firstAfter(o, base, "Erdwiderstand H, V (kN/m)");
   const float E0 = firstAfter(p, base, "Erdwiderstand H, V (kN/m)");
   const float H = firstAfter(p, base, "Resultierende H, V (kN/m)");
@@ -262,10 +256,10 @@ TEST(BaseResistanceEdges, SlidingWithoutTheVariableLoadCountsTheResistanceOfTheP
   // Ek / 1.4, which the sliding lines print. Ek from the report's resultant
   // in front (H at the factor in force, printed to 0.01) brought back to
   // the task's factor 0.5.
-  const Outputs o8 = calculateBaseResistanceEdges("erdwiderstand-gleiten", 8, loads);
-  const Outputs p8 = calculateBaseResistanceEdges("erdwiderstand-gleiten-ohne", 8, {});
-  ASSERT_EQ(o8.exitCode, 0) << o8.out << o8.err;
-  ASSERT_EQ(p8.exitCode, 0) << p8.out << p8.err;
+  const BatchOutcome o8 = calculateBaseResistanceEdges("erdwiderstand-gleiten", 8, loads);
+  const BatchOutcome p8 = calculateBaseResistanceEdges("erdwiderstand-gleiten-ohne", 8, {});
+  ASSERT_EQ(o8.status, 0) << o8.out << o8.err;
+  ASSERT_EQ(p8.status, 0) << p8.out << p8.err;
   const std::string inFront = "Resultierende des Erdwiderstands";
   const float used = valueAfter(p8, inFront, "Verwendeter Beiwert Erdwiderstand");
   const float mobilised = firstAfter(p8, inFront, "Kraft H, V (kN/m)");
@@ -292,8 +286,8 @@ TEST(BaseResistanceEdges, GroundBelowTheToeLeavesTheBaseChecksOut) {
   const std::vector<WallLoad> loads = {{9.8f, 10.6f, 10.0f, true}};
   for (int method : {4, 8}) {
     SCOPED_TRACE(method);
-    const Outputs o = calculateBaseResistanceEdges("boden-unter-sohle", method, loads, "(0 9, 8.9 9, 9.3 10, 10.08 12, 15 12)");
-    ASSERT_EQ(o.exitCode, 3) << o.out << o.err;
+    const BatchOutcome o = calculateBaseResistanceEdges("boden-unter-sohle", method, loads, "(0 9, 8.9 9, 9.3 10, 10.08 12, 15 12)");
+    ASSERT_EQ(o.status, 3) << o.out << o.err;
     EXPECT_TRUE(containsBaseResistanceEdges(o.out, "Warnung 4069 ")) << o.out;
     EXPECT_TRUE(containsBaseResistanceEdges(o.err, "Warnung 4069: ")) << o.err;
     EXPECT_FALSE(containsBaseResistanceEdges(o.out, "Fehler ")) << o.out;
@@ -346,15 +340,15 @@ TEST(BaseResistanceEdges, SlidingCountsTheResistanceInFrontOnce) {
   float previous = NAN;
   for (const Kind& k : kinds) {
     SCOPED_TRACE(std::to_string(k.choice) + " factor " + std::to_string(k.factor));
-    const Outputs o = calculateBaseResistanceEdges("gleiten-widerstand", 8, loads, kRaisedFront, [&] {
+    const BatchOutcome o = calculateBaseResistanceEdges("gleiten-widerstand", 8, loads, kRaisedFront, [&] {
       CalcOptions.earthResistance = k.choice;
       CalcParameters.earthResistanceFactor = k.factor;
     });
-    ASSERT_TRUE(o.exitCode == 0 || o.exitCode == 3) << o.out << o.err;
+    ASSERT_TRUE(o.status == 0 || o.status == 3) << o.out << o.err;
     if (k.choice == kFrontNone) {
       for (const std::string& l : reporttext::splitLines(o.out)) {
         const std::vector<std::string> t = reporttext::tokens(l);
-        if (t.size() >= 4 && t[0] == "1" && t[1] == "1") T0 = number(t[3]);
+        if (t.size() >= 4 && t[0] == "1" && t[1] == "1") T0 = edgesNumber(t[3]);
       }
       ASSERT_NEAR(T0, 11.54f, 0.006f) << o.out;
     }

@@ -25,6 +25,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/golden_files.h"
 #include "app/program_run.h"
 #include "kit/base/cp1252.h"
 #include "model/records/program_control.h"
@@ -66,7 +67,7 @@ std::vector<std::string> leftOverScratchFiles(const fs::path& folder) {
 }
 
 // The number after `label` on the summary line that starts with `start`.
-float summaryValue(const std::string& out, const std::string& start, const std::string& label) {
+float batchSummaryValue(const std::string& out, const std::string& start, const std::string& label) {
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
     if (line.rfind(start, 0) != 0) continue;
@@ -80,19 +81,10 @@ float summaryValue(const std::string& out, const std::string& start, const std::
 // Field f (1..11) of a results line: the value in its first seven columns.
 float fieldBatchCalculation(const std::string& line, int f) { return std::stof(line.substr(static_cast<size_t>(f - 1) * 10, 7)); }
 
-// `text` with every `folder` replaced by "<Ordner>".
-std::string withFolderAsName(std::string text, const std::string& folder) {
-  for (size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
-    text.replace(at, folder.size(), "<Ordner>");
-  return text;
-}
+using appgolden::expectGolden;
+using appgolden::withoutFolder;
 
-bool updatingGoldens() {
-  const char* v = std::getenv("LMV_UPDATE_GOLDEN");
-  return v && *v && std::string(v) != "0";
-}
-
-std::string example(const std::string& name) { return testenv::sourceDir() + "examples/" + name; }
+std::string exampleSource(const std::string& name) { return testenv::sourceDir() + "examples/" + name; }
 
 }  // namespace
 
@@ -100,26 +92,18 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
   for (const char* stem : {"beispiel", "schichten-grundwasser-lasten"}) {
     SCOPED_TRACE(stem);
     const fs::path folder = freshFolder(stem);
-    const std::string task = copyInto(example(std::string(stem) + ".lmv"), folder);
+    const std::string task = copyInto(exampleSource(std::string(stem) + ".lmv"), folder);
     const ProgramRun r = calculateBatchCalculation(task, folder);
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_TRUE(leftOverScratchFiles(folder).empty()) << leftOverScratchFiles(folder).front();
 
     const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
-    const std::string golden = testenv::sourceDir() + "tests/app/golden/lmvaerge-" + stem + ".txt";
-    if (updatingGoldens()) {
-        ASSERT_TRUE(testenv::writeFile(golden, line));
-    }
-    EXPECT_EQ(line, testenv::readFile(golden)) << "regenerate with LMV_UPDATE_GOLDEN=1 when intended";
+    expectGolden(std::string("lmvaerge-") + stem + ".txt", line);
     ASSERT_EQ(line.size(), 111u) << line;
 
     // The summary, its folder written as <Ordner>.
-    const std::string summary = withFolderAsName(r.out, folder.string());
-    const std::string goldenSummary = testenv::sourceDir() + "tests/app/golden/summary-" + stem + ".txt";
-    if (updatingGoldens()) {
-      ASSERT_TRUE(testenv::writeFile(goldenSummary, summary));
-    }
-    EXPECT_EQ(summary, testenv::readFile(goldenSummary)) << "regenerate with LMV_UPDATE_GOLDEN=1 when intended";
+    const std::string summary = withoutFolder(r.out, folder);
+    expectGolden(std::string("summary-") + stem + ".txt", summary);
 
     // Field 1 by hand: V of result set 2 over the effective width B - 2e;
     // field 6: the mean of the two edge settlements, in cm. The
@@ -140,8 +124,8 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
     // 2V / (1 - 2e)^2 * 0.0005.
     const float width = B - 2.0f * e;
     EXPECT_NEAR(fieldBatchCalculation(line, 1), vert / width, 2.0f * vert / (width * width) * 0.0005f + 0.01f);
-    const float s1 = summaryValue(r.out, "Setzung:", "Rand 1 ");
-    const float s2 = summaryValue(r.out, "Setzung:", "Rand 2 ");
+    const float s1 = batchSummaryValue(r.out, "Setzung:", "Rand 1 ");
+    const float s2 = batchSummaryValue(r.out, "Setzung:", "Rand 2 ");
     EXPECT_NEAR(fieldBatchCalculation(line, 6), 100.0f * (s1 + s2) / 2.0f, 0.006f);
 
     // Sliding of the two joints of beispiel by hand (bearing method 4, joints
@@ -158,7 +142,7 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
         float k, sit, var, h, vert;
         row >> k >> sit >> var >> h >> vert;
         const float byHand = 0.65f / 1.30f * vert / h;
-        const float shown = summaryValue(r.out, joint, "Gleiten Sicherheit ");
+        const float shown = batchSummaryValue(r.out, joint, "Gleiten Sicherheit ");
         EXPECT_NEAR(shown, byHand, 0.003f * byHand);
         EXPECT_NEAR(fieldBatchCalculation(line, shownInLine), shown, 0.0051f);
       }
@@ -187,7 +171,7 @@ TEST(BatchCalculation, SampleTasksWriteReportAndOneGoldenLine) {
 // read leaves none.
 TEST(BatchCalculation, RunsAppendAndFailuresLeaveNoLine) {
   const fs::path folder = freshFolder("zwei");
-  const std::string task = copyInto(example("beispiel.lmv"), folder);
+  const std::string task = copyInto(exampleSource("beispiel.lmv"), folder);
   ASSERT_EQ(calculateBatchCalculation(task, folder).exitCode, 0);
   const std::string first = testenv::readFile((folder / "lmvaerge.dat").string());
   ASSERT_EQ(calculateBatchCalculation(task, folder).exitCode, 0);
@@ -208,7 +192,7 @@ TEST(BatchCalculation, RefusedAndFailedRunsWriteTheListingWithTheirMessages) {
   const fs::path folder = freshFolder("fehler");
   const std::string refused = copyInto(testenv::sourceDir() + "tests/data/samples/beispiel.lmv", folder);
 
-  TaskPaths.taskPath = cp1252::fromUtf8(example("beispiel.lmv"));
+  TaskPaths.taskPath = cp1252::fromUtf8(exampleSource("beispiel.lmv"));
   readTaskFile();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
   fixture::setGroundLine("(0 10, 9.3 10, 10 11.5)");

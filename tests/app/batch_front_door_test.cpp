@@ -41,9 +41,9 @@ ProgramRun calculateBatchFrontDoor(const std::string& task, const fs::path& fold
   return programrun::runProgram(task + "-c", folder, 240000);
 }
 
-std::string field(const std::string& line, int n) { return line.substr(static_cast<size_t>(n - 1) * 10, 10); }
+std::string frontDoorField(const std::string& line, int n) { return line.substr(static_cast<size_t>(n - 1) * 10, 10); }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using programrun::contains;
 
 }  // namespace
 
@@ -73,15 +73,15 @@ TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   const std::string blank(10, ' ');
   // Field 1, the mean base pressure of result set 2, has no value either:
   // that set's resultant misses the base (x = 8.91 m, the base begins at
-  // 9.0 m), and the field printed 2364.64 kN/m2 over a width of nearly 0.
-  for (int f : {1, 2, 3, 4, 6}) EXPECT_EQ(field(line, f), blank) << "field " << f << "\n" << line;
+  // 9.0 m), and the frontDoorField printed 2364.64 kN/m2 over a width of nearly 0.
+  for (int f : {1, 2, 3, 4, 6}) EXPECT_EQ(frontDoorField(line, f), blank) << "field " << f << "\n" << line;
   // The joints above the foundation do not need the base: their fields hold
   // the values the summary shows (they were blank while the summary showed them).
-  for (int f : {7, 8, 10, 11}) EXPECT_NE(field(line, f), blank) << "field " << f << "\n" << line;
+  for (int f : {7, 8, 10, 11}) EXPECT_NE(frontDoorField(line, f), blank) << "field " << f << "\n" << line;
   // The summary shows no edge pressures for that set (it showed 3152.86 and 0.00).
   EXPECT_TRUE(contains(r.out, "   8.909   9.500        -        -\n")) << r.out;
   // The slope stability of the whole wall ran and keeps its value.
-  EXPECT_NE(field(line, 5), blank) << line;
+  EXPECT_NE(frontDoorField(line, 5), blank) << line;
   // The results report leaves the checks out that did not run (it printed a
   // bearing resistance and a mean settlement of 0,00).
   const std::string report = testenv::readFile((folder / "flaechenlast.rtf").string());
@@ -185,7 +185,7 @@ TEST(BatchFrontDoor, AbsurdInputIsRefusedWithItsMessage) {
 // 73.73 1.91 ...); so were an inclination section at elevation 1e30, a
 // centre spacing, a failure-plane factor and slice widths of 1e30, the
 // factors on the earth resistance in front and a grid of 1000 divisions.
-// Each is refused with the message that names its field.
+// Each is refused with the message that names its frontDoorField.
 TEST(BatchFrontDoor, FieldBeyondItsRangeIsRefusedByName) {
   struct Case {
     const char* name;
@@ -329,8 +329,8 @@ TEST(BatchFrontDoor, DamagedDataFilesEndTheRunWithTheirName) {
 // resistance and reports a failed check (message 21) with a finite value.
 // A load of 20000 kN/m on the wall's crown (inside the input's range) gives
 // base pressures above 30000 kN/m2, wider than the line's F7.2: the run ended with
-// asterisks in field 1 and status 0. The line keeps its format; the status
-// and a warning naming the field say that the line does not hold the value.
+// asterisks in frontDoorField 1 and status 0. The line keeps its format; the status
+// and a warning naming the frontDoorField say that the line does not hold the value.
 TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
   const fs::path folder = freshFolder("zu-breit");
   const std::string task = changedExample(folder, "schichten-grundwasser-lasten", "breit.lmv",
@@ -341,7 +341,7 @@ TEST(BatchFrontDoor, AValueWiderThanItsFieldIsNamedAndEndsWithStatus4) {
   EXPECT_TRUE(contains(r.out, "Warnung 4641 Ergebniszeile: Der Wert im Feld  1 ")) << r.out;
   const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
   ASSERT_EQ(line.size(), 111u) << line;
-  EXPECT_EQ(field(line, 1), "*******   ");
+  EXPECT_EQ(frontDoorField(line, 1), "*******   ");
   EXPECT_EQ(line.find('*', 10), std::string::npos) << line;
   // The summary holds the value: sigma B of set 2 above 10000 kN/m2.
   EXPECT_TRUE(contains(r.out, "32012.")) << r.out;
@@ -359,6 +359,6 @@ TEST(BatchFrontDoor, BaseFrictionAngleZeroIsAFailedSlidingCheck) {
   EXPECT_TRUE(contains(r.out, "Warnung 21 ")) << r.out;
   const std::string line = testenv::readFile((folder / "lmvaerge.dat").string());
   ASSERT_EQ(line.size(), 111u) << line;
-  const float sliding = std::stof(field(line, 3));
+  const float sliding = std::stof(frontDoorField(line, 3));
   EXPECT_TRUE(std::isfinite(sliding) && sliding > 1.0f) << line;
 }

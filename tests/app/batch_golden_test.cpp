@@ -27,6 +27,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/golden_files.h"
 #include "app/program_run.h"
 #include "kit/base/cp1252.h"
 #include "model/records/records.h"
@@ -44,20 +45,8 @@ using programrun::ProgramRun;
 constexpr float kGridLeft = 4.0f, kGridBottom = 12.0f, kGridRight = 10.0f, kGridTop = 18.0f;
 constexpr int kGridCentres = 21;  // a side
 
-bool updatingGoldensBatchGolden() {
-  const char* v = std::getenv("LMV_UPDATE_GOLDEN");
-  return v && *v && std::string(v) != "0";
-}
-
-std::string goldenPath(const std::string& name) { return testenv::sourceDir() + "tests/app/golden/" + name; }
-
-// Compares `bytes` with golden `name` (or writes it when regenerating).
-void expectGolden(const std::string& name, const std::string& bytes) {
-  if (updatingGoldensBatchGolden()) {
-    ASSERT_TRUE(testenv::writeFile(goldenPath(name), bytes));
-  }
-  EXPECT_EQ(bytes, testenv::readFile(goldenPath(name))) << name << ": regenerate with LMV_UPDATE_GOLDEN=1 when intended";
-}
+using appgolden::expectGolden;
+using appgolden::withoutFolder;
 
 std::string sizeAndHash(const std::string& bytes) {
   const QByteArray hash =
@@ -105,14 +94,6 @@ BatchGoldenCircle summaryCircle(const std::string& out, const std::string& start
                           &c.y, &c.radius) == 4;
   }
   return c;
-}
-
-// `text` with every mention of the run's folder written as "<Ordner>".
-std::string withoutFolder(std::string text, const fs::path& folder) {
-  const std::string name = folder.string();
-  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
-    text.replace(at, name.size(), "<Ordner>");
-  return text;
 }
 
 // Whether v lies on a node of the grid axis from `low` with step `step`,

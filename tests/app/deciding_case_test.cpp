@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_outcome.h"
 #include "app/example_task.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
@@ -34,24 +35,12 @@ using Lines = std::vector<std::string>;
 using reporttext::startsWith;
 using reporttext::tokens;
 
-struct Outcome {
-  int status = -1;
-  std::string out, err, line;
-  Lines summary, report;
-};
+using Outcome = BatchOutcome;
 
 Outcome calculateDecidingCase(const fs::path& folder, const std::string& task) {
   fs::remove(folder / "lmvaerge.dat");
   const programrun::ProgramRun p = programrun::runProgram(fs::path(task).filename().string() + "-c", folder, 240000);
-  Outcome r;
-  r.status = p.exitCode;
-  r.out = p.out;
-  r.err = p.err;
-  r.summary = reporttext::splitLines(p.out);
-  r.line = testenv::readFile((folder / "lmvaerge.dat").string());
-  const fs::path report = fs::path(task).replace_extension(".rtf");
-  if (fs::exists(report)) r.report = reporttext::lines(testenv::readFile(report.string()));
-  return r;
+  return batchoutcome::read(p, folder, fs::path(task).replace_extension(".rtf"));
 }
 
 std::string summaryLine(const Outcome& r, const std::string& start) {

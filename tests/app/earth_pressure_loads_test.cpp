@@ -48,15 +48,15 @@ using reporttext::tokens;
 using reporttext::number;
 
 // What a run left: exit status, standard output, the report's lines.
-struct Outcome {
+struct EarthPressureOutcome {
   std::string name;
   int exitCode = -1;
   std::string out;
   Lines report;
 };
 
-Outcome calculateEarthPressureLoads(const fs::path& folder, const std::string& name) {
-  Outcome r;
+EarthPressureOutcome calculateEarthPressureLoads(const fs::path& folder, const std::string& name) {
+  EarthPressureOutcome r;
   r.name = name;
   const std::string path = (folder / (name + ".lmv")).string();
   TaskPaths.taskPath = cp1252::fromUtf8(path);
@@ -72,7 +72,7 @@ Outcome calculateEarthPressureLoads(const fs::path& folder, const std::string& n
 
 // H and V of every "# Resultierende des Erddrucks" of the report, in the
 // order they stand (each chapter of a check, each result set).
-std::vector<std::pair<double, double>> earthPressureResultants(const Outcome& r) {
+std::vector<std::pair<double, double>> earthPressureResultants(const EarthPressureOutcome& r) {
   std::vector<std::pair<double, double>> out;
   std::string section;
   for (const std::string& l : r.report) {
@@ -137,7 +137,7 @@ constexpr double kPrintedRatio = 0.0011;
 // The first "Ausnutzung" or "Sicherheit" of each check of kLoadedChecks in
 // the summary, with its kind (true for a utilisation); a check printed as
 // "-" (not computed; "-," before a joint's next check) is left out.
-std::map<std::string, std::pair<bool, double>> loadedCheckValues(const Outcome& r) {
+std::map<std::string, std::pair<bool, double>> loadedCheckValues(const EarthPressureOutcome& r) {
   std::map<std::string, std::pair<bool, double>> out;
   for (const std::string& l : reporttext::splitLines(r.out)) {
     for (const char* check : kLoadedChecks) {
@@ -164,7 +164,7 @@ bool farFromLimit(const std::pair<bool, double>& v) { return v.first ? v.second 
 
 // The checks of `now` against those of `before` (the smaller loads): no
 // utilisation lower, no safety higher, where either is near its limit.
-void expectNoCheckSafer(const Outcome& now, const std::map<std::string, std::pair<bool, double>>& before,
+void expectNoCheckSafer(const EarthPressureOutcome& now, const std::map<std::string, std::pair<bool, double>>& before,
                         const std::map<std::string, std::pair<bool, double>>& after, const std::string& step) {
   for (const auto& [check, value] : after) {
     const auto b = before.find(check);
@@ -195,7 +195,7 @@ void expectRaisedLoadsNeverLower(const std::string& name, const std::function<vo
   for (size_t k = 0; k < factors.size(); ++k) {
     start();
     fixture::scaleLineAndSurfaceLoads(factors[k]);
-    const Outcome r = calculateEarthPressureLoads(folder, name + "-" + std::to_string(k));
+    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, name + "-" + std::to_string(k));
     // Status 3 leaves a check out and 4 prints a value wider than its field;
     // both have computed the earth pressure.
     if (r.exitCode != 0 && r.exitCode != 3 && r.exitCode != 4) {
@@ -226,7 +226,7 @@ void expectLargerPhiNeverRaises(const std::string& name, const std::function<voi
   const auto own = earthPressureResultants(calculateEarthPressureLoads(folder, name + "-phi"));
   start();
   for (int L = 1; L <= SoilLayers.layerCount; ++L) SoilLayers.parameters(L, kSoilPhi) += 2.5f;
-  const Outcome r = calculateEarthPressureLoads(folder, name + "-phi-groesser");
+  const EarthPressureOutcome r = calculateEarthPressureLoads(folder, name + "-phi-groesser");
   const auto larger = earthPressureResultants(r);
   EXPECT_EQ(own.size(), larger.size()) << r.out;
   for (size_t i = 0; i < std::min(own.size(), larger.size()); ++i)
@@ -337,7 +337,7 @@ TEST_P(HairLoadOnSteepGround, GivesTheEarthPressureWithoutItAndRaisedNeverLowers
   for (const float f : {0.0f, 0.001f}) {
     start();
     fixture::scaleLineAndSurfaceLoads(f);
-    const Outcome r = calculateEarthPressureLoads(folder, name + "-" + std::to_string(H.size()));
+    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, name + "-" + std::to_string(H.size()));
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
     H.push_back(earthPressureResultants(r));
   }
@@ -405,7 +405,7 @@ double handCoulombH(double gamma, double H, double phiDeg, double c, double delt
 TEST(LineLoadBeyondTheSoilsWedges, IsTakenByTheTrialWedgeThroughIt) {
   const fs::path folder = programrun::freshFolder("last-hinter-keilen");
   buildTwoRowWall(0.0f, 1.92f, 0.0f, 0.0f);
-  const Outcome without = calculateEarthPressureLoads(folder, "ohne-last");
+  const EarthPressureOutcome without = calculateEarthPressureLoads(folder, "ohne-last");
   buildTwoRowWall(0.0f, 1.92f, 1.44f, 60.0f);
   // The heel: the wall outline's lowest point farthest behind.
   const GroundPointsRecord& g = GroundPoints;
@@ -416,7 +416,7 @@ TEST(LineLoadBeyondTheSoilsWedges, IsTakenByTheTrialWedgeThroughIt) {
       yHeel = g.outlineY[k];
     }
   const double H = g.outlineY[1] - yHeel, d = LoadTables.lineLoadX[1] - xHeel;
-  const Outcome with = calculateEarthPressureLoads(folder, "mit-last");
+  const EarthPressureOutcome with = calculateEarthPressureLoads(folder, "mit-last");
   ASSERT_TRUE(without.exitCode == 0 || without.exitCode == 3) << without.out;
   ASSERT_TRUE(with.exitCode == 0 || with.exitCode == 3) << with.out;
   const auto a = earthPressureResultants(without), b = earthPressureResultants(with);
@@ -431,7 +431,7 @@ TEST(LineLoadBeyondTheSoilsWedges, IsTakenByTheTrialWedgeThroughIt) {
 
 // x of the first "Keilende:" of the report: where the soil's own wedges
 // reach the ground (m); NaN without one.
-double wedgeEndX(const Outcome& r) {
+double wedgeEndX(const EarthPressureOutcome& r) {
   for (const std::string& l : r.report) {
     const size_t at = l.find("Keilende:");
     if (at == std::string::npos) continue;
@@ -460,7 +460,7 @@ TEST(LineLoadBeyondTheSoilsWedges, MovedFartherNeverRaisesTheEarthPressure) {
       buildTwoRowWall(0.0f, 1.92f, at, 60.0f);
       SoilLayers.parameters(1, kSoilC) = c;
       const float xTop = GroundPoints.outlineX[1];
-      const Outcome r = calculateEarthPressureLoads(folder, "c" + std::to_string(static_cast<int>(c)) + "-" + std::to_string(k));
+      const EarthPressureOutcome r = calculateEarthPressureLoads(folder, "c" + std::to_string(static_cast<int>(c)) + "-" + std::to_string(k));
       ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
       if (k == 0) {
         const double reach = wedgeEndX(r) - xTop;
@@ -496,7 +496,7 @@ TEST(LineLoadWithinTheSoilsWedges, MovedTwoCentimetresMovesTheEarthPressureByTen
     buildTwoRowWall(0.0f, 1.92f, at, 60.0f);
     SoilLayers.parameters(1, kSoilC) = 0.0f;
     CalcParameters.minimumEarthPressureOn = kNo;
-    const Outcome r = calculateEarthPressureLoads(folder, "lage-" + std::to_string(k));
+    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, "lage-" + std::to_string(k));
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
     const auto now = earthPressureResultants(r);
     ASSERT_FALSE(now.empty()) << r.out;
@@ -542,7 +542,7 @@ void expectLoadKeepsItsShareAsPhiGrows(uint64_t seed, int line, int strip, float
   for (int k = 0; k <= steps; ++k) {
     const float rise = from + 0.05f * static_cast<float>(k);
     setUpWallWithOneLoad(seed, line, strip, rise, c, minimum);
-    const Outcome r = calculateEarthPressureLoads(folder, "phi-" + std::to_string(k));
+    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, "phi-" + std::to_string(k));
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
     const auto now = earthPressureResultants(r);
     ASSERT_FALSE(now.empty()) << r.out;
@@ -608,7 +608,7 @@ TEST(LoadBeyondTheSoilsWedgesInTheMinimum, ReachesTheJointsAlsoFromAStripRisingF
   for (int withStrip = 0; withStrip < 2; ++withStrip) {
     setUpWallWithOneLoad(152, 0, 0, 2.5f, 200.0f, true);
     if (withStrip == 1) LoadTables.surfaceLoadValue(1, kLoadEnd) = 75.0f;
-    const Outcome r = calculateEarthPressureLoads(folder, "streifen-" + std::to_string(withStrip));
+    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, "streifen-" + std::to_string(withStrip));
     ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
     H[withStrip] = earthPressureResultants(r);
   }
@@ -624,7 +624,7 @@ TEST(LoadBeyondTheSoilsWedgesInTheMinimum, ReachesTheJointsAlsoFromAStripRisingF
 
 // The rows of the summary's table of result sets (set, situation, variant,
 // H, V, x, y and the base pressures).
-Lines setRows(const Outcome& r) {
+Lines setRows(const EarthPressureOutcome& r) {
   Lines rows;
   for (const std::string& l : reporttext::splitLines(r.out)) {
     std::istringstream in(l);
@@ -645,7 +645,7 @@ TEST(ThinLayers, OfOneSoilBesideTheWallGiveTheResultsOfTheSoil) {
   const fs::path folder = programrun::freshFolder("duenne-schichten");
   readExample("beispiel");
   leaveOutSlopeAndSettlement();
-  const Outcome one = calculateEarthPressureLoads(folder, "eine");
+  const EarthPressureOutcome one = calculateEarthPressureLoads(folder, "eine");
   readExample("beispiel");
   leaveOutSlopeAndSettlement();
   SoilLayersRecord& s = SoilLayers;
@@ -661,7 +661,7 @@ TEST(ThinLayers, OfOneSoilBesideTheWallGiveTheResultsOfTheSoil) {
     s.layerName[L] = s.layerName[1];
   }
   s.layerCount = 20;
-  const Outcome thin = calculateEarthPressureLoads(folder, "duenn");
+  const EarthPressureOutcome thin = calculateEarthPressureLoads(folder, "duenn");
   ASSERT_EQ(one.exitCode, 0) << one.out;
   ASSERT_EQ(thin.exitCode, 0) << thin.out;
   const auto a = earthPressureResultants(one), b = earthPressureResultants(thin);
@@ -753,7 +753,7 @@ TEST(LoadsTogether, AddWhatEachAddsAloneInASoilWithoutCohesion) {
       if (!(keepLine && j == 2)) l.lineLoadValue[j] = 0.0f;
     for (int j = 1; j <= l.surfaceLoadCount; ++j)
       if (!(keepStrip && j == 2)) l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
-    const Outcome r = calculateEarthPressureLoads(folder, name);
+    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, name);
     EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
     return earthPressureResultants(r);
   };
@@ -790,7 +790,7 @@ void expectLoadsAddUp(uint64_t seed, const std::vector<int>& lines, const std::v
       if (!kept(keepLines, j)) l.lineLoadValue[j] = 0.0f;
     for (int j = 1; j <= l.surfaceLoadCount; ++j)
       if (!kept(keepStrips, j)) l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
-    const Outcome r = calculateEarthPressureLoads(folder, name);
+    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, name);
     EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
     return earthPressureResultants(r);
   };
@@ -848,7 +848,7 @@ TEST(LoadsTogether, OverlappingStripsAddWhatEachAddsAlone) {
 // The earth pressure's H of each "# Resultierende des Erddrucks" that prints
 // both cases: (with the variable loads, without them, after "Ohne
 // veränderliche Lasten:"), kN/m.
-std::vector<std::pair<double, double>> variableCasePairs(const Outcome& r) {
+std::vector<std::pair<double, double>> variableCasePairs(const EarthPressureOutcome& r) {
   std::vector<std::pair<double, double>> out;
   std::string section;
   bool without = false;
@@ -887,7 +887,7 @@ TEST_P(VariableLoadsOnGeneratedWall, NeverLowerTheEarthPressure) {
   plausible::makePlausibleWall(seed);
   leaveOutSlopeAndSettlement();
   const fs::path folder = programrun::freshFolder("veraenderlich-" + std::to_string(seed));
-  const Outcome r = calculateEarthPressureLoads(folder, "erzeugt-" + std::to_string(seed));
+  const EarthPressureOutcome r = calculateEarthPressureLoads(folder, "erzeugt-" + std::to_string(seed));
   ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
   const auto pairs = variableCasePairs(r);
   ASSERT_FALSE(pairs.empty()) << r.out;

@@ -39,20 +39,20 @@
 
 namespace {
 
-struct Circle {
+struct JointCircle {
   float eta = 0.0f, x = 0.0f, y = 0.0f, r = 0.0f;
 };
 
 const char* const kSample = "examples/schichten-grundwasser-lasten.lmv";
 
-void readSample() {
+void readJointCircleSample() {
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + kSample);
   readTaskFile();
   ASSERT_EQ(ProgramControl.programState, kStateOk);
 }
 
 // The joint circle of the batch summary of a run on `task` in `folder`.
-Circle jointCircle(const std::string& folder, const std::string& task) {
+JointCircle jointCircle(const std::string& folder, const std::string& task) {
   QProcess p;
   p.setWorkingDirectory(QString::fromStdString(folder));
   p.start(QString::fromUtf8(LMV_PROGRAM), QStringList{QString::fromStdString(task + "-c")});
@@ -60,7 +60,7 @@ Circle jointCircle(const std::string& folder, const std::string& task) {
   const std::string out = p.readAllStandardOutput().toStdString();
   const std::string start = "Böschungsbruch Fuge";
   std::istringstream in(out);
-  Circle c;
+  JointCircle c;
   for (std::string line; std::getline(in, line);) {
     if (line.rfind(start, 0) != 0) continue;
     const size_t s = line.find("Sicherheit "), m = line.find("Mittelpunkt "), r = line.find("Radius ");
@@ -82,7 +82,7 @@ struct JointCut {
 // Where the circle runs through the wall of the outline that readTaskFile
 // built: the outline point it passes (within the printed rounding) and the
 // height of its lower arc at the vertical edge of the far face that it meets.
-JointCut cutOf(const Circle& c) {
+JointCut cutOf(const JointCircle& c) {
   JointCut cut;
   const int n = WallModel.outlineCount;
   float bestMiss = 1e9f, xP = 0.0f;
@@ -109,7 +109,7 @@ JointCut cutOf(const Circle& c) {
 }  // namespace
 
 TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
-  readSample();
+  readJointCircleSample();
   const float rowHeight = WallElements.elementRows(2, kRowHeight) / 100.0f;
   ASSERT_EQ(CalcOptions.centreDefinition, 2);  // the sample searches automatically
 
@@ -117,7 +117,7 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   const testenv::TestFolder own("fugenkreis");
   const std::string copy = own.path() + "schichten.lmv";
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
-  const Circle searched = jointCircle(own.path(), copy);
+  const JointCircle searched = jointCircle(own.path(), copy);
   EXPECT_NEAR(searched.eta, 1.713f, 0.0005f);
   EXPECT_NEAR(searched.x, 9.21f, 0.005f);
   EXPECT_NEAR(searched.y, 14.69f, 0.005f);
@@ -130,7 +130,7 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   const std::string grid = own.path() + "raster.lmv";
   TaskPaths.taskPath = cp1252::fromUtf8(grid);
   ASSERT_TRUE(writeTaskFile());
-  const Circle gridded = jointCircle(own.path(), grid);
+  const JointCircle gridded = jointCircle(own.path(), grid);
   EXPECT_NEAR(gridded.eta, 1.715f, 0.0005f);
   EXPECT_NEAR(gridded.x, 9.40f, 0.005f);
   EXPECT_NEAR(gridded.y, 14.40f, 0.005f);
@@ -139,8 +139,8 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
 
   // Both run along their joint: they leave the opposite face less than a
   // row height below it (the printed centre and radius, to their rounding).
-  readSample();
-  for (const Circle& c : {searched, gridded}) {
+  readJointCircleSample();
+  for (const JointCircle& c : {searched, gridded}) {
     const JointCut along = cutOf(c);
     EXPECT_LT(along.jointY - along.farY, rowHeight + 0.01f) << c.x << " / " << c.y << " r " << c.r;
   }

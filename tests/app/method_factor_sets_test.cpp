@@ -31,7 +31,7 @@ float fieldMethodFactorSets(const std::string& line, int f) { return std::stof(l
 
 // The results line of the sample under `method` with every bearing factor the
 // user sees at `factor`, run in a folder of its own.
-std::string resultsLine(int method, float factor) {
+std::string factorSetsResultsLine(int method, float factor) {
   const std::string label = "faktoren-" + std::to_string(method) + (factor == 1.0f ? "-eins" : "-anderthalb");
   const fs::path folder = programrun::freshFolder(label);
   TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/beispiel.lmv");
@@ -59,8 +59,8 @@ TEST(MethodFactorSets, EveryRowsRunAppliesTheFactorsItsRowPromises) {
   for (int method = 1; method <= rows; ++method) {
     SCOPED_TRACE(method);
     const BearingMethodTraits& row = bearingMethodTraits(method);
-    const std::string plain = resultsLine(method, 1.0f);
-    const std::string factored = resultsLine(method, 1.5f);
+    const std::string plain = factorSetsResultsLine(method, 1.0f);
+    const std::string factored = factorSetsResultsLine(method, 1.5f);
     ASSERT_EQ(plain.size(), 111u) << plain;
     ASSERT_EQ(factored.size(), 111u) << factored;
     if (row.partialFactors) {

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "app/example_task.h"
+#include "app/golden_files.h"
 #include "app/program_run.h"
 #include "kit/base/cp1252.h"
 #include "model/methods/bearing_methods.h"
@@ -41,25 +42,14 @@ using programrun::ProgramRun;
 
 const char* const kExamples[] = {"beispiel", "schichten-grundwasser-lasten"};
 
-bool updatingGoldens() {
-  const char* v = std::getenv("LMV_UPDATE_GOLDEN");
-  return v && *v && std::string(v) != "0";
-}
-
-std::string goldenPath(const std::string& name) { return testenv::sourceDir() + "tests/app/golden/" + name; }
+using appgolden::expectGolden;
+using appgolden::goldenPath;
+using appgolden::withoutFolder;
 
 std::string hashOf(const std::string& bytes) {
   const QByteArray hash =
       QCryptographicHash::hash(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), QCryptographicHash::Sha256);
   return std::to_string(bytes.size()) + " " + hash.toHex().toStdString();
-}
-
-// `text` with every mention of the run's folder written as "<Ordner>".
-std::string withoutFolder(std::string text, const fs::path& folder) {
-  const std::string name = folder.string();
-  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
-    text.replace(at, name.size(), "<Ordner>");
-  return text;
 }
 
 // One block of the golden: the run's exit status, its results line (or
@@ -80,13 +70,6 @@ std::string runRecord(const std::string& label, const std::string& task, const f
   const std::string reportHash = fs::exists(report) ? hashOf(withoutFolder(testenv::readFile(report.string()), folder)) : "-";
   return label + ": exit " + std::to_string(r.exitCode) + "\n  line    " + line + "  summary " +
          hashOf(withoutFolder(r.out, folder)) + "\n  report  " + reportHash + "\n";
-}
-
-void expectGolden(const std::string& name, const std::string& text) {
-  if (updatingGoldens()) {
-    ASSERT_TRUE(testenv::writeFile(goldenPath(name), text));
-  }
-  EXPECT_EQ(text, testenv::readFile(goldenPath(name))) << name << ": regenerate with LMV_UPDATE_GOLDEN=1 when intended";
 }
 
 }  // namespace

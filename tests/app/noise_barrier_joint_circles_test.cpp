@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using programrun::contains;
 
 }  // namespace
 

@@ -313,7 +313,7 @@ Lines sectionOf(const Lines& res, const std::string& head, int n = 1) {
 
 // The value printed after `label` on line l ("0,14", ">100,00" as 100);
 // NaN when there is none. The last token that is a number.
-double valueAfter(const std::string& l, const std::string& label) {
+double plausibleValueAfter(const std::string& l, const std::string& label) {
   double v = NAN;
   for (std::string t : tokens(l.substr(label.size()))) {
     if (!t.empty() && t.front() == '>') t.erase(0, 1);
@@ -345,7 +345,7 @@ CaseValues caseValues(const Lines& sec, const std::vector<std::string>& labels) 
     if (l == kWithoutCaption) without = true;
     for (const std::string& label : labels) {
       if (!startsWith(l, label)) continue;
-      const double v = valueAfter(l, label);
+      const double v = plausibleValueAfter(l, label);
       if (std::isnan(v)) break;
       (without ? c.without : c.with).push_back(v);
       c.safety = label.find("sicherheit") != std::string::npos;
@@ -378,14 +378,14 @@ CaseValues bearingCases(const Lines& res) {
     for (size_t i = 0; i < res.size(); ++i) {
       if (!startsWith(res[i], label)) continue;
       c.safety = std::string(label) == "Grundbruchsicherheit";
-      c.with.push_back(valueAfter(res[i], label));
+      c.with.push_back(plausibleValueAfter(res[i], label));
       const std::string second = c.safety ? "Sicherheit zweiter Bruchkörper" : "Ausnutzung zweiter Bruchkörper";
       bool caption = false;
       for (size_t k = i + 1; k < res.size() && !startsWith(res[k], "# "); ++k) {
         caption = caption || res[k] == kWithoutCaption;
-        if (!caption && startsWith(res[k], second)) c.with.push_back(valueAfter(res[k], second));
+        if (!caption && startsWith(res[k], second)) c.with.push_back(plausibleValueAfter(res[k], second));
         if (caption && startsWith(res[k], label)) {
-          c.without.push_back(valueAfter(res[k], label));
+          c.without.push_back(plausibleValueAfter(res[k], label));
           break;
         }
       }

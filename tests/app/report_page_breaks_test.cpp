@@ -144,7 +144,7 @@ PdfStream pdfStream(const std::vector<std::string>& pages) {
   return s;
 }
 
-struct Case {
+struct PageBreaksCase {
   const char* label;
   const char* example;
   std::function<void()> change;
@@ -155,7 +155,7 @@ struct Case {
 
 TEST(ReportPageBreaks, HeadsAndShortBlocksStayOnOnePage) {
   if (const std::string missing = office::missingTools(); !missing.empty()) GTEST_SKIP() << missing;
-  const Case cases[] = {
+  const PageBreaksCase cases[] = {
       // The shipped tasks list their slip circles under "alle": the list
       // shows the most critical circles only, so that the reports stay
       // readable (beispiel took 49 pages when it listed the 2,000 circles
@@ -167,7 +167,7 @@ TEST(ReportPageBreaks, HeadsAndShortBlocksStayOnOnePage) {
   };
   // Each task calculated by the program, then all reports read by LibreOffice.
   std::vector<std::string> rtfPaths;
-  for (const Case& c : cases) {
+  for (const PageBreaksCase& c : cases) {
     SCOPED_TRACE(c.label);
     const fs::path folder = programrun::freshFolder(std::string("seitenumbruch-") + c.label);
     TaskPaths.taskPath = cp1252::fromUtf8(testenv::sourceDir() + "examples/" + c.example + ".lmv");
@@ -190,7 +190,7 @@ TEST(ReportPageBreaks, HeadsAndShortBlocksStayOnOnePage) {
   std::string log;
   ASSERT_TRUE(office::convertRtfsToPdf(rtfPaths, out, pdfs, log)) << log;
   for (size_t k = 0; k < rtfPaths.size(); ++k) {
-    const Case& c = cases[k];
+    const PageBreaksCase& c = cases[k];
     SCOPED_TRACE(c.label);
     const std::string rtf = testenv::readFile(rtfPaths[k]);
     const std::string& pdf = pdfs[k];

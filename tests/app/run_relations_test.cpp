@@ -111,7 +111,7 @@ Outputs calculateRunRelations(const fs::path& folder, const std::string& name) {
 // --------------------------------------------------------- the outputs
 
 // The first line of the summary that starts with `start` ("" when none).
-std::string summaryLine(const Outputs& o, const std::string& start) {
+std::string relationsSummaryLine(const Outputs& o, const std::string& start) {
   for (const std::string& l : splitLines(o.summary))
     if (startsWith(l, start)) return l;
   return {};
@@ -127,8 +127,8 @@ std::string setRow(const Outputs& o, int k) {
   return {};
 }
 
-// Field f (1..11) of the results line, blanks cut ("" for a blank field).
-std::string field(const Outputs& o, int f) {
+// Field f (1..11) of the results line, blanks cut ("" for a blank relationsField).
+std::string relationsField(const Outputs& o, int f) {
   const size_t at = static_cast<size_t>(f - 1) * 10;
   if (o.line.size() < at + 10) return {};
   std::string s = o.line.substr(at, 10);
@@ -306,15 +306,15 @@ std::string caseLine(const Lines& lines, std::initializer_list<const char*> labe
 
 void bearingAgrees(const Outputs& o) {
   SCOPED_TRACE("Grundbruch");
-  const std::string s = summaryLine(o, "Grundbruch (Verfahren");
+  const std::string s = relationsSummaryLine(o, "Grundbruch (Verfahren");
   const std::string r =
       caseLine(fromResults(o), {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}, withoutVariableDecides(s));
   if (s.empty() || s.back() == '-') {  // switched off, or not computed
-    EXPECT_EQ(field(o, 2), "");
+    EXPECT_EQ(relationsField(o, 2), "");
     EXPECT_EQ(r, "");
     return;
   }
-  expectValuesAgree(relationSummaryValue(s, "):"), field(o, 2), reportValue(r, {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}));
+  expectValuesAgree(relationSummaryValue(s, "):"), relationsField(o, 2), reportValue(r, {"Grundbruchsicherheit", "Ausnutzungsgrad V / R"}));
 }
 
 // The value that decides the sliding check in the base as the report's
@@ -346,38 +346,38 @@ std::string decidingBaseSliding(const Outputs& o, bool utilisation) {
 
 void baseSlidingAgrees(const Outputs& o) {
   SCOPED_TRACE("Gleiten Sohle");
-  const std::string s = summaryLine(o, "Gleiten Sohle:");
+  const std::string s = relationsSummaryLine(o, "Gleiten Sohle:");
   if (s.empty() || s.back() == '-') {
-    EXPECT_EQ(field(o, 3), "");
+    EXPECT_EQ(relationsField(o, 3), "");
     return;
   }
   const bool utilisation = s.find("Ausnutzung") != std::string::npos;
-  expectValuesAgree(relationSummaryValue(s, ":"), field(o, 3), decidingBaseSliding(o, utilisation));
+  expectValuesAgree(relationSummaryValue(s, ":"), relationsField(o, 3), decidingBaseSliding(o, utilisation));
 }
 
 // The eccentricity stands in the line and the report only.
 void eccentricityAgrees(const Outputs& o) {
   SCOPED_TRACE("Ausmitte");
-  if (field(o, 4).empty()) return;
+  if (relationsField(o, 4).empty()) return;
   const auto labels = {"e (m)", "Ausmitte alle Lasten (m)", "Ausmitte ständige Lasten (m)"};
   // The case that decides it: the one without the variable loads (its
   // caption, or the permanent loads' line of method 9) where the summary
   // says so.
-  const bool without = withoutVariableDecides(summaryLine(o, "Kippen Sohle:"));
+  const bool without = withoutVariableDecides(relationsSummaryLine(o, "Kippen Sohle:"));
   const Lines results = fromResults(o);
   std::string line = caseLine(results, labels, without);
   if (without && firstLine(results, {"Ausmitte ständige Lasten (m)"}) != "")
     line = firstLine(results, {"Ausmitte ständige Lasten (m)"});
   const std::string r = reportValue(line, labels);
-  expectValuesAgree(field(o, 4), field(o, 4), r);
+  expectValuesAgree(relationsField(o, 4), relationsField(o, 4), r);
 }
 
-// The mean base pressure (field 1) and the edge pressures of set 2.
+// The mean base pressure (relationsField 1) and the edge pressures of set 2.
 void basePressureAgrees(const Outputs& o) {
   SCOPED_TRACE("Sohlspannung");
-  if (field(o, 1).empty()) return;
+  if (relationsField(o, 1).empty()) return;
   const Lines results = fromResults(o);
-  expectValuesAgree(field(o, 1), field(o, 1),
+  expectValuesAgree(relationsField(o, 1), relationsField(o, 1),
                     reportValue(firstLine(results, {"Sohlspannung (kN/m2)"}), {"Sohlspannung (kN/m2)"}));
   const Lines row = tokens(setRow(o, 2));
   ASSERT_EQ(row.size(), 9u) << setRow(o, 2);
@@ -390,16 +390,16 @@ void basePressureAgrees(const Outputs& o) {
   }
 }
 
-// The least circle of situation p: summary, field 5 or 9, the report's
+// The least circle of situation p: summary, relationsField 5 or 9, the report's
 // governing circle and the minimum of its list.
 void slopeAgrees(const Outputs& o, int p) {
   SCOPED_TRACE(p == 1 ? "Böschungsbruch Gesamtmauer" : "Böschungsbruch Fuge Fundament");
-  const std::string s = summaryLine(o, p == 1 ? "Böschungsbruch Gesamtmauer:" : "Böschungsbruch Fuge Fundament:");
+  const std::string s = relationsSummaryLine(o, p == 1 ? "Böschungsbruch Gesamtmauer:" : "Böschungsbruch Fuge Fundament:");
   const int f = p == 1 ? 5 : 9;
   // No line, or "-": the circles left out (a noise barrier's joints,
-  // warning 4634), with a blank field.
+  // warning 4634), with a blank relationsField.
   if (s.empty() || s.back() == '-') {
-    EXPECT_EQ(field(o, f), "");
+    EXPECT_EQ(relationsField(o, f), "");
     return;
   }
   const Lines governing = reportLinesStarting(o, "Maßgebender Kreis");
@@ -408,7 +408,7 @@ void slopeAgrees(const Outputs& o, int p) {
   ASSERT_GE(minima.size(), static_cast<size_t>(p));
   const std::string& g = governing[static_cast<size_t>(p - 1)];
   if (s.find("nicht konvergiert") != std::string::npos) {
-    EXPECT_EQ(field(o, f), "n.konv.");
+    EXPECT_EQ(relationsField(o, f), "n.konv.");
     EXPECT_NE(g.find("nicht konvergiert"), std::string::npos) << g;
     return;
   }
@@ -420,8 +420,8 @@ void slopeAgrees(const Outputs& o, int p) {
   const Lines gv = circleValues(g), mv = circleValues(minima[static_cast<size_t>(p - 1)]);
   ASSERT_EQ(gv.size(), 4u) << g;
   ASSERT_EQ(mv.size(), 6u) << minima[static_cast<size_t>(p - 1)];
-  expectValuesAgree(eta, field(o, f), gv[3]);
-  expectValuesAgree(eta, field(o, f), mv[5]);
+  expectValuesAgree(eta, relationsField(o, f), gv[3]);
+  expectValuesAgree(eta, relationsField(o, f), mv[5]);
   expectValuesAgree(x, x, gv[0]);
   expectValuesAgree(y, y, gv[1]);
   expectValuesAgree(x, x, mv[0]);
@@ -432,9 +432,9 @@ void slopeAgrees(const Outputs& o, int p) {
 
 void settlementAgrees(const Outputs& o) {
   SCOPED_TRACE("Setzung");
-  const std::string s = summaryLine(o, "Setzung:");
+  const std::string s = relationsSummaryLine(o, "Setzung:");
   if (s.empty() || s.back() == '-') {
-    EXPECT_EQ(field(o, 6), "");
+    EXPECT_EQ(relationsField(o, 6), "");
     return;
   }
   // "Setzung: Rand 1 0.0078 m, Rand 2 0.0080 m"
@@ -445,7 +445,7 @@ void settlementAgrees(const Outputs& o) {
   const Shown r1 = afterLabel(firstLine(results, {"Rand 1 (cm)"}), {"Rand 1 (cm)"});
   const Shown r2 = afterLabel(firstLine(results, {"Rand 2 (cm)"}), {"Rand 2 (cm)"});
   const Shown mean = afterLabel(firstLine(results, {"Mittlere Setzung (cm)"}), {"Mittlere Setzung (cm)"});
-  const Shown line = shownNumber(field(o, 6));
+  const Shown line = shownNumber(relationsField(o, 6));
   ASSERT_TRUE(r1.valid && r2.valid && mean.valid && line.valid);
   EXPECT_NEAR(left, r1.value, kSettlementPrint);
   EXPECT_NEAR(right, r2.value, kSettlementPrint);
@@ -475,11 +475,11 @@ void jointValueAgrees(const std::string& s, const std::string& l, const std::str
 
 void jointAgrees(const Outputs& o, int joint) {
   SCOPED_TRACE(joint == 1 ? "Fuge Fundament" : "Fuge Elementreihe 1-2");
-  const std::string s = summaryLine(o, joint == 1 ? "Fuge Fundament:" : "Fuge Elementreihe 1-2:");
+  const std::string s = relationsSummaryLine(o, joint == 1 ? "Fuge Fundament:" : "Fuge Elementreihe 1-2:");
   const int f = joint == 1 ? 7 : 10;
   if (s.empty()) {
-    EXPECT_EQ(field(o, f), "");
-    EXPECT_EQ(field(o, f + 1), "");
+    EXPECT_EQ(relationsField(o, f), "");
+    EXPECT_EQ(relationsField(o, f + 1), "");
     return;
   }
   const int chapter = heading(o.report, joint == 1 ? "Ergebnisse Fuge Fundament-Elementreihe 1"
@@ -491,11 +491,11 @@ void jointAgrees(const Outputs& o, int joint) {
   // Each value of the case that decides it (the summary names the one
   // without the variable loads).
   if (s.find("Gleiten ") != std::string::npos)
-    jointValueAgrees(relationSummaryValue(s, "Gleiten "), field(o, f),
+    jointValueAgrees(relationSummaryValue(s, "Gleiten "), relationsField(o, f),
                      caseLine(sec, sliding, withoutVariableDecides(s, "Gleiten ")), sliding,
                      s.find("Gleiten Sicherheit") != std::string::npos ? "99.90" : "0.00");
   if (s.find("Kippen ") != std::string::npos)
-    jointValueAgrees(relationSummaryValue(s, "Kippen "), field(o, f + 1),
+    jointValueAgrees(relationSummaryValue(s, "Kippen "), relationsField(o, f + 1),
                      caseLine(sec, overturning, withoutVariableDecides(s, "Kippen ")), overturning);
 }
 
@@ -599,13 +599,13 @@ void expectSameResults(const Outputs& a, const Outputs& b) {
 void expectOffLikeWithout(const Outputs& off, const Outputs& without) {
   SCOPED_TRACE(off.name + " / " + without.name + ": slope stability and settlement");
   for (const char* start : {"Böschungsbruch Gesamtmauer:", "Böschungsbruch Fuge Fundament:", "Setzung:"})
-    EXPECT_EQ(summaryLine(off, start), summaryLine(without, start));
+    EXPECT_EQ(relationsSummaryLine(off, start), relationsSummaryLine(without, start));
   printedcompare::expectItemsAlike("field", printedcompare::resultFields(off.line),
                                    printedcompare::resultFields(without.line), std::equal_to<std::string>(),
                                    off.line + "\n" + without.line, {4u, 5u, 8u});
   const auto slopeAndSettlement = {"Liste der Gleitkreise", "Maßgebender Gleitkreis", "Setzung"};
   EXPECT_EQ(resultSections(off, slopeAndSettlement), resultSections(without, slopeAndSettlement));
-  const std::string warning = summaryLine(off, "Warnung 5547 ");
+  const std::string warning = relationsSummaryLine(off, "Warnung 5547 ");
   EXPECT_NE(warning.find("Böschungsbruch und Setzung werden ohne die veränderlichen Lasten berechnet"), std::string::npos)
       << warning;
   EXPECT_NE(std::find(off.report.begin(), off.report.end(), "Nur Böschungsbruch und Setzung werden ohne sie gerechnet."),
@@ -796,7 +796,7 @@ TEST_P(RunRelations, HoldForTheTaskAndItsVariants) {
   expectSameResults(split, without);
   // The variants differ where they must: the load acts with the switch on.
   EXPECT_NE(setRow(on, 2), setRow(without, 2));
-  EXPECT_NE(summaryLine(on, "Böschungsbruch Gesamtmauer:"), summaryLine(without, "Böschungsbruch Gesamtmauer:"));
+  EXPECT_NE(relationsSummaryLine(on, "Böschungsbruch Gesamtmauer:"), relationsSummaryLine(without, "Böschungsbruch Gesamtmauer:"));
 
   // Saved and reopened: the example's own bytes give what the example read
   // and written by the program gives; a written task written again is the
@@ -909,7 +909,7 @@ TEST(GroundCrossing, BoundaryAboveTheGroundIsLoweredAndTheGroundStays) {
   const Outputs split = calculateRunRelations(folder, writeVariant(folder, "geteilt"));
 
   expectSameResultsBut(split, unsplit, "Warnung 5558 ");
-  const std::string warning = summaryLine(split, "Warnung 5558 ");
+  const std::string warning = relationsSummaryLine(split, "Warnung 5558 ");
   EXPECT_NE(warning.find("Schichtgrenze Nr. 1"), std::string::npos) << warning;
   EXPECT_NE(warning.find("Lag sie über der Geländelinie, wurde sie auf die Geländelinie abgesenkt"), std::string::npos)
       << warning;
@@ -996,7 +996,7 @@ void insertEmptyLayer(int L, const fixture::Soil& soil) {
 // which it lowers onto the ground line (warning 5558). The soil of the empty
 // top layer of beispiel lowered the wall friction on the cut line of the
 // soil on the lowest step from 30 to 20 degrees and the step's limit angle:
-// field 1 50.21 became 45.66, e -0.023 became 0.000. On the examples the
+// relationsField 1 50.21 became 45.66, e -0.023 became 0.000. On the examples the
 // results are the same to the last digit; on generated walls the crossing
 // that the empty layer leaves at the wall top (a point of no length in the
 // wall back) may move a value by one unit of its last digit (seed 12: joint
@@ -1031,7 +1031,7 @@ void expectEmptyLayersChangeNothing(const std::string& name, const Edit& start, 
       if (!startsWith(l, "Warnung 5558 ")) withoutWarning.summary += l + "\n";
     expectNearlySameResults(withoutWarning, plain);
   }
-  EXPECT_NE(summaryLine(lowered, "Warnung 5558 "), "");
+  EXPECT_NE(relationsSummaryLine(lowered, "Warnung 5558 "), "");
 }
 
 TEST(EmptyLayer, ChangesNothingOnTheExamples) {
@@ -1062,7 +1062,7 @@ void dropFirstBoundaryPoint(int b, float drop) {
 // it has some only within the first metre of the line, far in front of the
 // wall, where no failure line, cut line, failure body or slip circle of
 // these tasks reaches. The wedges and the cut line at the wall pass it
-// where it has none: beispiel with such a top layer (phi 20) gave field 1
+// where it has none: beispiel with such a top layer (phi 20) gave relationsField 1
 // 45.66 instead of 50.21, as the layer without thickness anywhere did.
 TEST(EmptyLayer, EmptyOverPartOfTheLineChangesNothing) {
   struct Case {
@@ -1205,10 +1205,10 @@ float largestSetForceShare(const Outputs& a, const Outputs& b) {
 // one unit of the last digit; the foundation-joint circle within its share.
 void expectSetForcesWithinListingBound(const Outputs& a, const Outputs& b) {
   SCOPED_TRACE(a.name + " / " + b.name + ": forces of the result sets within the bound");
-  expectSameWithinLastDigit(summaryLine(a, "Böschungsbruch Gesamtmauer:"),
-                            summaryLine(b, "Böschungsbruch Gesamtmauer:"));
-  const std::string ja = summaryLine(a, "Böschungsbruch Fuge Fundament:");
-  const std::string jb = summaryLine(b, "Böschungsbruch Fuge Fundament:");
+  expectSameWithinLastDigit(relationsSummaryLine(a, "Böschungsbruch Gesamtmauer:"),
+                            relationsSummaryLine(b, "Böschungsbruch Gesamtmauer:"));
+  const std::string ja = relationsSummaryLine(a, "Böschungsbruch Fuge Fundament:");
+  const std::string jb = relationsSummaryLine(b, "Böschungsbruch Fuge Fundament:");
   const Lines ta = tokens(ja), tb = tokens(jb);
   const float share = std::max(kJointCircleListingShare, largestSetForceShare(a, b));
   bool sameValley = true;
@@ -1262,9 +1262,9 @@ void expectSetForcesWithinListingBound(const Outputs& a, const Outputs& b) {
 // piece's start meets the wall down to where the wedges pass its end, and
 // two pieces spread so do not give the distribution of the one load they
 // make up. On schichten-grundwasser-lasten the loads twice at half give
-// field 11 72.85 instead of 63.79 and field 8 13.00 instead of 14.12 (H of
-// set 4 32.08 instead of 34.09), the loads in two pieces field 1 297.13
-// instead of 304.95 and field 2 3.05 instead of 3.17 (H of set 1 11.49
+// relationsField 11 72.85 instead of 63.79 and relationsField 8 13.00 instead of 14.12 (H of
+// set 4 32.08 instead of 34.09), the loads in two pieces relationsField 1 297.13
+// instead of 304.95 and relationsField 2 3.05 instead of 3.17 (H of set 1 11.49
 // instead of 11.10). There the forces of every result set stay within the
 // bound above, and the slip circles are those of the task as listed.
 void expectLoadListingChangesNothing(const std::string& name, const Edit& start) {
@@ -1372,7 +1372,7 @@ Shown hAbove(const std::vector<StripRow>& rows, float y) {
 }
 
 // Printed to two decimals: a force read back lies within 0.005 of its value.
-constexpr float kPrinted = 0.005f;
+constexpr float kRelationsPrinted = 0.005f;
 // Two steps printed at the same x and y may lie a few millimetres apart
 // (their segments end at points that the two runs insert at slightly
 // different heights): near the top of the wall back, where the pressure
@@ -1486,7 +1486,7 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
     const Shown jointWith = setValue(with, 4, 3), jointWithout = setValue(without, 4, 3);
     if (sharedWith.valid && sharedWithout.valid && jointWith.valid && jointWithout.valid) {
       ++compared;
-      EXPECT_GE(jointWith.value - jointWithout.value, sharedWith.value - sharedWithout.value - 6 * kPrinted)
+      EXPECT_GE(jointWith.value - jointWithout.value, sharedWith.value - sharedWithout.value - 6 * kRelationsPrinted)
           << "foundation joint: H " << jointWithout.value << " -> " << jointWith.value << ", whole wall's table "
           << sharedWithout.value << " -> " << sharedWith.value;
     }
@@ -1498,11 +1498,11 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
       if (!level.valid || !jWith.valid || !jWithout.valid) continue;
       const Shown wholeWith = hAbove(stripRows(chapter(with, kWholeWall)), level.value);
       const Shown wholeWithout = hAbove(stripRows(chapter(without, kWholeWall)), level.value);
-      if (!wholeWith.valid || !wholeWithout.valid || std::fabs(wholeWithout.value - jWithout.value) > 2 * kPrinted)
+      if (!wholeWith.valid || !wholeWithout.valid || std::fabs(wholeWithout.value - jWithout.value) > 2 * kRelationsPrinted)
         continue;
       ++compared;
       const float share = wholeWith.value - wholeWithout.value;
-      EXPECT_NEAR(jWith.value - jWithout.value, share, 4 * kPrinted + 0.05f * std::fabs(share))
+      EXPECT_NEAR(jWith.value - jWithout.value, share, 4 * kRelationsPrinted + 0.05f * std::fabs(share))
           << "joint of set " << set << " at y " << level.value << ": H " << jWithout.value << " -> " << jWith.value
           << ", whole wall's H Fuge " << wholeWithout.value << " -> " << wholeWith.value;
     }
@@ -1596,7 +1596,7 @@ void expectForceSumsAddUp(const Outputs& o) {
       const Parts& w = k == 1 && !earthSeen[1] ? b[0] : b[k];  // loads on the wall stand with the earth pressure
       if (!earthSeen[0]) continue;  // the chapter lists no earth pressure: nothing to add up
       ++checked;
-      const float tolerance = kPrinted * static_cast<float>(fixedCount + 5 + w.count) + 1e-4f;
+      const float tolerance = kRelationsPrinted * static_cast<float>(fixedCount + 5 + w.count) + 1e-4f;
       const float v = weight + soil + e.earthV - r.resistV + waterV + w.groundV + w.pointV;
       const float h = e.earthH - r.resistH + waterH + w.pointH + w.overhangH + w.windH;
       EXPECT_NEAR(b[k].resultV, v, tolerance) << (k == 1 ? "ohne veränderliche Lasten: " : "") << "V, parts "
@@ -1664,7 +1664,7 @@ TEST(JointLoads, BeispielWithALineLoadAtElevenTwo) {
   ASSERT_TRUE(h0.valid && h1.valid);
   EXPECT_GT(h1.value - h0.value, 8.70f);
   EXPECT_LT(h1.value - h0.value, 13.41f);
-  const Shown sliding = shownNumber(field(with, 7));
+  const Shown sliding = shownNumber(relationsField(with, 7));
   ASSERT_TRUE(sliding.valid) << with.line;
   EXPECT_LT(sliding.value, 2.21f);
   expectOutputsAgree(with);
@@ -1749,7 +1749,7 @@ void expectEarthPressureFallsWithPhi(const std::string& name, const Edit& start,
     const Shown h = earthPressureH(o);
     ASSERT_TRUE(h.valid) << o.name << ": no earth pressure's resultant";
     if (k > 0) {
-      EXPECT_LE(h.value, lowest + 2 * kPrinted) << o.name << ": phi + " << rise * static_cast<float>(k);
+      EXPECT_LE(h.value, lowest + 2 * kRelationsPrinted) << o.name << ": phi + " << rise * static_cast<float>(k);
     }
     lowest = k == 0 ? h.value : std::min(lowest, h.value);
   }

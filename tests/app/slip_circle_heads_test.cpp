@@ -107,7 +107,7 @@ std::vector<std::string> headsOfNumbers(const std::string& headLine, const std::
 }
 
 // The heading line "# <title>" from `from` on, or report.size().
-size_t headingAt(const Lines& report, const std::string& title, size_t from) {
+size_t circleHeadingAt(const Lines& report, const std::string& title, size_t from) {
   for (size_t i = from; i < report.size(); ++i)
     if (report[i] == "# " + cp1252::fromUtf8(title)) return i;
   return report.size();
@@ -120,8 +120,8 @@ struct CircleList {
 
 std::vector<CircleList> circleLists(const Lines& report) {
   std::vector<CircleList> out;
-  for (size_t at = headingAt(report, "Liste der Gleitkreise", 0); at + 2 < report.size();
-       at = headingAt(report, "Liste der Gleitkreise", at + 1)) {
+  for (size_t at = circleHeadingAt(report, "Liste der Gleitkreise", 0); at + 2 < report.size();
+       at = circleHeadingAt(report, "Liste der Gleitkreise", at + 1)) {
     // The summary's heading of the same name stands over a figure. Under
     // "alle" the list's order and counts stand between the heading and the
     // heads.

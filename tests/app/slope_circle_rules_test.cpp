@@ -26,9 +26,7 @@
 namespace {
 
 using movedtask::readTask;
-using slopetask::calculate;
 using slopetask::expectNotAbove;
-using slopetask::field;
 using slopetask::SlopeRun;
 using slopetask::setGrid;
 using slopetask::setGroundOverLayer;
@@ -70,11 +68,11 @@ TEST(SlopeCircleRules, GridTakesEveryCircleAlongAJoint) {
     // The ground behind the wall level with its lower top.
     setGroundOverLayer({{0.0f, 10.0f}, {9.3f, 10.0f}, {X(1), Y(1)}, {15.0f, Y(1)}});
     setGrid(4, c.x1, c.y1, c.x3, c.y3);
-    const SlopeRun r = calculate(folderFor("zwei-reihen"), "zwei-reihen");
+    const SlopeRun r = slopetask::calculate(folderFor("zwei-reihen"), "zwei-reihen");
     EXPECT_EQ(r.exit, 0) << r.out << r.err;
     ASSERT_TRUE(r.joint) << r.out;
     EXPECT_NEAR(r.joint->safety, c.joint, 0.0006) << r.out;
-    EXPECT_NEAR(std::stod(field(r.line, 9)), c.joint, 0.0006) << r.line;
+    EXPECT_NEAR(std::stod(slopetask::field(r.line, 9)), c.joint, 0.0006) << r.line;
   }
 }
 
@@ -89,12 +87,12 @@ TEST(SlopeCircleRules, GridWithoutJointCirclesLeavesThemOut) {
   readBeispiel();
   const float xt = X(1), yt = Y(1);
   setGrid(5, xt - 5.0f, yt, xt - 3.0f, yt + 2.0f);
-  const SlopeRun r = calculate(folderFor("ohne-fugenkreis"), "ohne-fugenkreis");
+  const SlopeRun r = slopetask::calculate(folderFor("ohne-fugenkreis"), "ohne-fugenkreis");
   EXPECT_EQ(r.exit, 3) << r.out << r.err;
   ASSERT_TRUE(r.wall) << r.out;
-  EXPECT_GT(std::stod(field(r.line, 5)), 0.5) << r.line;
-  EXPECT_EQ(field(r.line, 9), std::string(10, ' ')) << r.line;
-  for (int f : {1, 2, 3, 4, 7, 8}) EXPECT_NE(field(r.line, f).find_first_not_of(' '), std::string::npos) << f;
+  EXPECT_GT(std::stod(slopetask::field(r.line, 5)), 0.5) << r.line;
+  EXPECT_EQ(slopetask::field(r.line, 9), std::string(10, ' ')) << r.line;
+  for (int f : {1, 2, 3, 4, 7, 8}) EXPECT_NE(slopetask::field(r.line, f).find_first_not_of(' '), std::string::npos) << f;
   EXPECT_NE(r.out.find("Böschungsbruch Fuge Fundament: -"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Warnung 4633"), std::string::npos) << r.out;
   EXPECT_NE(r.err.find("Warnung 4633"), std::string::npos) << r.err;
@@ -113,12 +111,12 @@ TEST(SlopeCircleRules, SearchReachesTheSlopeAboveALowWall) {
     SCOPED_TRACE(loads);
     const std::filesystem::path folder = folderFor("hang");
     makeSlopeAboveLowWall(loads);
-    const SlopeRun searched = calculate(folder, "gesucht");
+    const SlopeRun searched = slopetask::calculate(folder, "gesucht");
     EXPECT_EQ(searched.exit, 0) << searched.out << searched.err;
     makeSlopeAboveLowWall(loads);
     const float xt = X(1), yt = Y(1);
     setGrid(20, xt - 3.0f, yt + 7.0f, xt, yt + 11.0f);
-    const SlopeRun grid = calculate(folder, "raster");
+    const SlopeRun grid = slopetask::calculate(folder, "raster");
     ASSERT_TRUE(grid.wall && grid.joint) << grid.out;
     expectNotAbove(searched.wall, grid.wall, "whole wall");
     expectNotAbove(searched.joint, grid.joint, "joint");
@@ -135,9 +133,9 @@ TEST(SlopeCircleRules, BodyWithoutDrivingMomentIsNoMinimum) {
   slopetask::shapeGroundFarBelowFoundation();
   if (HasFatalFailure()) return;
   CalcOptions.centreDefinition = kSlipCentresSearch;
-  const SlopeRun r = calculate(folderFor("tief"), "tief");
+  const SlopeRun r = slopetask::calculate(folderFor("tief"), "tief");
   ASSERT_TRUE(r.wall) << r.out << r.err;
   EXPECT_GT(r.wall->safety, 0.1) << r.out;
   EXPECT_EQ(r.out.find(" 0.000 "), std::string::npos) << r.out;
-  EXPECT_GT(std::stod(field(r.line, 5)), 0.1) << r.line;
+  EXPECT_GT(std::stod(slopetask::field(r.line, 5)), 0.1) << r.line;
 }

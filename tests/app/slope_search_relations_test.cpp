@@ -40,7 +40,6 @@ using movedtask::readTask;
 using movedtask::writeTask;
 using slopetask::Circle;
 using slopetask::expectNotAbove;
-using slopetask::field;
 using slopetask::SlopeRun;
 using slopetask::setGrid;
 
@@ -77,7 +76,7 @@ void expectRelations(const fs::path& source, const fs::path& folder) {
   writeTask(folder, "weiter");
   const SlopeRun further = calculateSlopeSearchRelations(folder, "weiter");
   for (const int f : {5, 9})
-    EXPECT_EQ(field(further.line, f), field(searched.line, f)) << "field " << f << " drawn 20 m further\n"
+    EXPECT_EQ(slopetask::field(further.line, f), slopetask::field(searched.line, f)) << "field " << f << " drawn 20 m further\n"
                                                                << further.line << "\n"
                                                                << searched.line;
 

@@ -33,7 +33,7 @@ using reporttext::tokens;
 
 // The summary's row of result set `set` from the column of the situation
 // on; empty when the summary has none.
-std::string setRow(const std::string& out, int set) {
+std::string setTwinRow(const std::string& out, int set) {
   for (const std::string& l : splitLines(out)) {
     const std::vector<std::string> t = tokens(l);
     if (t.size() < 8 || t[0] != std::to_string(set)) continue;
@@ -62,7 +62,7 @@ TEST(VariableTwinSets, WithoutVariableLoadsBothPassesOfASituationAgree) {
     ASSERT_TRUE(r.finished);
     if (r.exitCode != 0 && r.exitCode != 3) continue;  // a wall the input check refuses
     for (int set : {1, 3, 5}) {
-      const std::string without = setRow(r.out, set), with = setRow(r.out, set + 1);
+      const std::string without = setTwinRow(r.out, set), with = setTwinRow(r.out, set + 1);
       if (without.empty() && with.empty()) continue;
       EXPECT_EQ(with, without) << "result sets " << set << " and " << set + 1 << "\n" << r.out;
       ++compared;

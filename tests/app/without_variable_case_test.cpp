@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_outcome.h"
 #include "app/printed_compare.h"
 #include "app/example_task.h"
 #include "app/program_run.h"
@@ -49,12 +50,7 @@ using reporttext::startsWith;
 
 const char* const kCaption = "Ohne veränderliche Lasten:";
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string line;  // the results line
-  Lines report;
-};
+using Outcome = BatchOutcome;
 
 // The records written as `folder`/`name`.lmv and calculated there.
 Outcome calculateWithoutVariableCase(const fs::path& folder, const std::string& name) {

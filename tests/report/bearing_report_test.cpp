@@ -67,11 +67,6 @@ std::string esc(const std::string& utf8) {
   return out;
 }
 
-bool updating() {
-  const char* v = std::getenv("LMV_UPDATE_GOLDEN");
-  return v && *v && std::string(v) != "0";
-}
-
 // The report lines as text: one string, lines ended by '\n'.
 std::string joined(const std::vector<std::string>& lines) {
   std::string out;
@@ -456,7 +451,7 @@ TEST_F(SampleBearingSections, EveryMethodMatchesItsGoldenReportAndLibreOfficeRea
     const std::string text = joined(withoutPictureData(reporttest::lines(reportPath)));
     const std::string golden = testenv::sourceDir() + "tests/report/golden/bearing-beispiel-" +
                                std::to_string(method) + ".txt";
-    if (updating()) {
+    if (testenv::updatingGoldens()) {
       ASSERT_TRUE(testenv::writeFile(golden, text));
     } else {
       EXPECT_EQ(text, testenv::readFile(golden)) << "regenerate with LMV_UPDATE_GOLDEN=1 when intended";

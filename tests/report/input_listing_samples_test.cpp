@@ -40,11 +40,6 @@ struct Sample {
 };
 const Sample kSamples[] = {{"beispiel.lmv", "beispiel"}, {"schichten-grundwasser-lasten.lmv", "schichten"}};
 
-bool updating() {
-  const char* v = std::getenv("LMV_UPDATE_GOLDEN");
-  return v && *v && std::string(v) != "0";
-}
-
 // The report body from the first heading's anchor on, the hexadecimal lines
 // of every picture replaced by their count.
 std::string goldenBody(const std::vector<std::string>& lines) {
@@ -120,7 +115,7 @@ TEST_F(InputListingSamples, GoldenBodyViewerAnchorsAndLibreOfficePages) {
 
     const std::string golden = testenv::sourceDir() + "tests/report/golden/listing-" + s.name + ".rtf";
     const std::string body = goldenBody(report);
-    if (updating()) {
+    if (testenv::updatingGoldens()) {
       ASSERT_TRUE(testenv::writeFile(golden, body));
     } else {
       const std::string actual = office::testOutputDir() + "listing-" + s.name + ".rtf";

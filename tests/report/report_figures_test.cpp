@@ -79,11 +79,6 @@ struct Sample {
 };
 const Sample kSamples[] = {{"beispiel.lmv", "beispiel"}, {"schichten-grundwasser-lasten.lmv", "schichten"}};
 
-bool updating() {
-  const char* v = std::getenv("LMV_UPDATE_GOLDEN");
-  return v && *v && std::string(v) != "0";
-}
-
 std::string goldenDir() { return testenv::sourceDir() + "tests/views/golden/"; }
 
 // The sample read, its wall check run, and the task made a report in progress.
@@ -197,7 +192,7 @@ TEST_F(ReportFigures, EveryFigureMatchesItsGoldenRecordingAndImage) {
       const QImage image = gfx::renderWmf(bytes, 800, 552);
       ASSERT_FALSE(image.isNull());
       ASSERT_TRUE(image.save(QString::fromStdString(out + id + ".png")));
-      if (updating()) {
+      if (testenv::updatingGoldens()) {
         ASSERT_TRUE(testenv::writeFile(goldenDir() + id + ".txt", text));
         ASSERT_TRUE(image.save(QString::fromStdString(goldenDir() + id + ".png")));
         continue;

@@ -78,11 +78,6 @@ namespace {
 
 using reporttest::ReportTest;
 
-bool updatingResultsReport() {
-  const char* v = std::getenv("LMV_UPDATE_GOLDEN");
-  return v && *v && std::string(v) != "0";
-}
-
 std::string joinedResultsReport(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& l : lines) out += l + "\n";
@@ -254,7 +249,7 @@ class ResultsReport : public ReportTest {
   void expectGolden(const std::vector<std::string>& lines, const std::string& name) {
     const std::string text = joinedResultsReport(body(lines));
     const std::string golden = testenv::sourceDir() + "tests/report/golden/results-" + name + ".txt";
-    if (updatingResultsReport()) {
+    if (testenv::updatingGoldens()) {
       ASSERT_TRUE(testenv::writeFile(golden, text));
     } else {
       EXPECT_EQ(text, testenv::readFile(golden)) << name << ": regenerate with LMV_UPDATE_GOLDEN=1 when intended";

@@ -107,4 +107,9 @@ bool writeFile(const std::string& path, const std::string& bytes) {
   return static_cast<bool>(out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())));
 }
 
+bool updatingGoldens() {
+  const char* v = std::getenv("LMV_UPDATE_GOLDEN");
+  return v && *v && std::string(v) != "0";
+}
+
 }  // namespace testenv

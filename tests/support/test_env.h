@@ -39,4 +39,8 @@ std::string dataDir();
 std::string readFile(const std::string& path);
 bool writeFile(const std::string& path, const std::string& bytes);
 
+// Whether this run writes the golden files anew instead of comparing with
+// them: LMV_UPDATE_GOLDEN set and not "0" (the one place that reads it).
+bool updatingGoldens();
+
 }  // namespace testenv

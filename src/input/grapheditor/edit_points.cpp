@@ -14,6 +14,7 @@
 #include "kit/gui/entries.h"
 #include "kit/gui/tables.h"
 #include "kit/gui/widgets.h"
+#include "model/geometry/ground_model.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "views/view_dispatch.h"
@@ -24,19 +25,6 @@ constexpr int kMarkerColour = 14;
 constexpr int kSelectedMarkerColour = 11;
 constexpr int kBoundaryRowsKind = 3;   // shading of the layer polygon tables
 constexpr int kGroundRowsKind = 4;     // shading of the ground-line and groundwater tables
-constexpr float kNoHeight = -1.0f;
-
-// The ground line's height at x; kNoHeight when no segment covers x.
-float groundHeightAt(float x) {
-  float h = kNoHeight;
-  const int n = SoilLayers.boundaryPointCount[0];
-  for (int j = 2; j <= n; ++j) {
-    const float x1 = SoilLayers.boundaryX(0, j - 1), x2 = SoilLayers.boundaryX(0, j);
-    const float y1 = SoilLayers.boundaryY(0, j - 1), y2 = SoilLayers.boundaryY(0, j);
-    if (x1 <= x && x <= x2) h = x2 == x1 ? y2 : y1 + (y2 - y1) * (x - x1) / (x2 - x1);
-  }
-  return h;
-}
 
 void addPoint(float x, float y) {
   if (UiState.editPointCount >= kEditPointCapacity) return;
@@ -45,9 +33,13 @@ void addPoint(float x, float y) {
   EditPoints.pointY[UiState.editPointCount] = y;
 }
 
+// A point on the ground line at x, at the height the ground model gives
+// (where a load drawn there stands); none where the line does not reach x.
 void addGroundPoint(float x) {
-  const float h = groundHeightAt(x);
-  if (h != kNoHeight) addPoint(x, h);
+  float h = 0.0f;
+  int status = 1;
+  evaluateGroundLineAt(x, h, status);
+  if (status == 0) addPoint(x, h);
 }
 
 // The boundary edited in views 3 and 10 (0 the ground line), or -1 for the

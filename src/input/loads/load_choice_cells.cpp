@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kSelectOffset = 50000;
+constexpr int kChoiceSelectOffset = 50000;
 
 void buildRowToggles(int table, int column, int* toggles, int rows, int x, int y) {
   for (int r = 1; r <= rows; ++r) {
@@ -17,7 +17,7 @@ void buildRowToggles(int table, int column, int* toggles, int rows, int x, int y
     toggles[r - 1] = id;
     if (id == 0) continue;
     gui::defineCallback(id, id);
-    gui::defineSelectCallback(id, id + kSelectOffset);
+    gui::defineSelectCallback(id, id + kChoiceSelectOffset);
     gui::CellAttribs a;
     gui::enqCellAttribs(table, column, r, a);
     a.widget = id;

@@ -15,12 +15,12 @@ constexpr int kGeneralTextRows = 25;
 constexpr int kInclinationRows = 5;
 constexpr int kElementTableRows = 100;
 constexpr int kElementTableColumns = 6;
-constexpr int kPointTableRows = 30;
+constexpr int kShadedPointRows = 30;
 constexpr int kPointTableColumns = 2;
 constexpr int kLayerTableRows = 20;
 constexpr int kLayerPropertyColumns = 7;
-constexpr int kXkColumns = 99;
-constexpr int kXkRows = 23;
+constexpr int kShadedXkColumns = 99;
+constexpr int kShadedXkRows = 23;
 constexpr int kXkFixedRows = 3;  // "x", "GW" and "GOK" above the layers
 constexpr int kRowShadingLineLoadRows = 20;
 constexpr int kRowShadingSurfaceLoadRows = 50;
@@ -93,7 +93,7 @@ void shadeLayerLists() {
     shadeFilledRow(names, r, 1, r <= layers);
     shadeFilledRow(properties, r, kLayerPropertyColumns, r <= layers);
   }
-  for (int r = 1; r <= kXkRows; ++r) shadeRow(xkList, r, kXkColumns, r <= layers + kXkFixedRows);
+  for (int r = 1; r <= kShadedXkRows; ++r) shadeRow(xkList, r, kShadedXkColumns, r <= layers + kXkFixedRows);
 }
 
 }  // namespace
@@ -141,12 +141,12 @@ void refreshInputTableRows(int kind) {
       for (int i = 1; i <= kSoilLayerPageCount; ++i) {
         const int table = PageWidgetIds.layerPolygonTables[i];
         if (table != 0)
-          shadeRowsTakingTyping(table, kPointTableRows, SoilLayers.boundaryPointCount[i], kPointTableColumns);
+          shadeRowsTakingTyping(table, kShadedPointRows, SoilLayers.boundaryPointCount[i], kPointTableColumns);
       }
       break;
     case 4:
-      shadeRowsTakingTyping(c.groundLineTable, kPointTableRows, SoilLayers.boundaryPointCount[0], kPointTableColumns);
-      shadeRowsTakingTyping(c.waterLineTable, kPointTableRows, WaterLines.gwPointCount, kPointTableColumns);
+      shadeRowsTakingTyping(c.groundLineTable, kShadedPointRows, SoilLayers.boundaryPointCount[0], kPointTableColumns);
+      shadeRowsTakingTyping(c.waterLineTable, kShadedPointRows, WaterLines.gwPointCount, kPointTableColumns);
       break;
     case 5:
       shadeRowsTakingTyping(c.lineLoadTable, kRowShadingLineLoadRows, LoadTables.lineLoadCount, 3);

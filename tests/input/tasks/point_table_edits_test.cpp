@@ -87,7 +87,7 @@ QTableWidget* widgetTable(int id) { return qobject_cast<QTableWidget*>(qt(id)); 
 
 // The page of a point table brought to the front, as a user's clicks on the
 // tabs do.
-void showPageOf(const PointTable& t) {
+void showPointTablePage(const PointTable& t) {
   gui::setWidgetStatus(WidgetIds.layersPage, 2);
   drain();
   QWidget* table = qt(tableOf(t));
@@ -101,7 +101,7 @@ void showPageOf(const PointTable& t) {
   drain();
 }
 
-void clickCell(int id, int column, int row) {
+void clickPointTableCell(int id, int column, int row) {
   QTableWidget* t = widgetTable(id);
   ASSERT_NE(t, nullptr);
   t->scrollToItem(t->item(row - 1, column - 1));
@@ -111,7 +111,7 @@ void clickCell(int id, int column, int row) {
   drain();
 }
 
-void clickButton(int id) {
+void clickPointTableButton(int id) {
   auto* button = qobject_cast<QAbstractButton*>(qt(id));
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
@@ -134,7 +134,7 @@ float cellValuePointTableEdits(int id, int column, int row) {
 
 // Keys typed into a cell: the cell made current with a click, the text
 // typed and Return pressed in whatever took the keys.
-void typeKeys(int id, int column, int row, const char* keys) {
+void typePointTableKeys(int id, int column, int row, const char* keys) {
   QTableWidget* t = widgetTable(id);
   ASSERT_NE(t, nullptr);
   t->setFocus();
@@ -182,9 +182,9 @@ TEST_F(PointTableEdits, InsertingAPointKeepsEveryPointAndEverySwitch) {
       const Line before = lineOf(t);
       ASSERT_TRUE(sameLinePointTableEdits(before, original));
       const CalcOptionsRecord options = CalcOptions;
-      showPageOf(t);
-      clickCell(tableOf(t), 1, row);
-      clickButton(insertButtonOf(t));
+      showPointTablePage(t);
+      clickPointTableCell(tableOf(t), 1, row);
+      clickPointTableButton(insertButtonOf(t));
       const Line after = lineOf(t);
       ASSERT_EQ(after.size(), before.size() + 1);
       for (int j = 0; j < row - 1; ++j) EXPECT_TRUE(sameLinePointTableEdits({after[j]}, {before[j]})) << j + 1;
@@ -226,9 +226,9 @@ TEST_F(PointTableEdits, InsertingAPointKeepsEveryPointAndEverySwitch) {
 TEST_F(PointTableEdits, OneUndoTakesTheInsertionBack) {
   const PointTable t{Kind::Water, 0, "GW"};
   const Line before = lineOf(t);
-  showPageOf(t);
-  clickCell(tableOf(t), 1, 1);
-  clickButton(insertButtonOf(t));
+  showPointTablePage(t);
+  clickPointTableCell(tableOf(t), 1, 1);
+  clickPointTableButton(insertButtonOf(t));
   ASSERT_EQ(lineOf(t).size(), before.size() + 1);
   post(CallbackWidgetIds.undoEntry);
   EXPECT_TRUE(sameLinePointTableEdits(lineOf(t), before));
@@ -243,7 +243,7 @@ TEST_F(PointTableEdits, APointAtXZeroInsideTheListCutsNothing) {
   const PointTable t{Kind::Ground, 0, "GOK"};
   const Line before = lineOf(t);
   ASSERT_GE(before.size(), 3u);
-  showPageOf(t);
+  showPointTablePage(t);
   editCell(tableOf(t), 1, 2, "0");
   const Line after = lineOf(t);
   ASSERT_EQ(after.size(), before.size());
@@ -256,9 +256,9 @@ TEST_F(PointTableEdits, APointAtXZeroInsideTheListCutsNothing) {
 // value only, and every line keeps its points.
 TEST_F(PointTableEdits, TheListKeepsAColumnAtXZeroInside) {
   const PointTable ground{Kind::Ground, 0, "GOK"};
-  showPageOf(ground);
-  clickCell(tableOf(ground), 1, 1);
-  clickButton(insertButtonOf(ground));
+  showPointTablePage(ground);
+  clickPointTableCell(tableOf(ground), 1, 1);
+  clickPointTableButton(insertButtonOf(ground));
   ASSERT_LT(lineOf(ground)[0].x, 0.0f);
   std::vector<Line> lines;
   for (const PointTable& t : tablesOfTheSample()) lines.push_back(lineOf(t));
@@ -279,10 +279,10 @@ TEST_F(PointTableEdits, TheListKeepsAColumnAtXZeroInside) {
 TEST_F(PointTableEdits, GreySpareRowsTakeNoTyping) {
   for (const PointTable& t : tablesOfTheSample()) {
     SCOPED_TRACE(t.name);
-    showPageOf(t);
+    showPointTablePage(t);
     const Line before = lineOf(t);
     const int spare = static_cast<int>(before.size()) + 2;
-    typeKeys(tableOf(t), 1, spare, "20");
+    typePointTableKeys(tableOf(t), 1, spare, "20");
     EXPECT_EQ(cellText(tableOf(t), 1, spare), "");
     EXPECT_TRUE(sameLinePointTableEdits(lineOf(t), before));
     QTableWidgetItem* item = widgetTable(tableOf(t))->item(spare - 1, 0);
@@ -291,13 +291,13 @@ TEST_F(PointTableEdits, GreySpareRowsTakeNoTyping) {
     // The first free row takes a value.
     QTableWidgetItem* free = widgetTable(tableOf(t))->item(spare - 2, 0);
     EXPECT_TRUE(free->flags() & Qt::ItemIsEditable);
-    clickCell(tableOf(t), 1, 2);
-    clickButton(insertButtonOf(t));
+    clickPointTableCell(tableOf(t), 1, 2);
+    clickPointTableButton(insertButtonOf(t));
     const Line after = lineOf(t);
     EXPECT_EQ(after.size(), before.size() + 1);
     for (const PointTableEditsPt& p : after) EXPECT_NE(p.x, 20.0f);
-    clickCell(tableOf(t), 1, 2);
-    clickButton(deleteButtonOf(t));
+    clickPointTableCell(tableOf(t), 1, 2);
+    clickPointTableButton(deleteButtonOf(t));
     EXPECT_TRUE(sameLinePointTableEdits(lineOf(t), before));
   }
 }
@@ -306,7 +306,7 @@ TEST_F(PointTableEdits, GreySpareRowsTakeNoTyping) {
 // after a point is deleted, every row below the line's last point is empty.
 TEST_F(PointTableEdits, ASpareRowShowsNothing) {
   const PointTable t{Kind::Water, 0, "GW"};
-  showPageOf(t);
+  showPointTablePage(t);
   const Line before = lineOf(t);
   const int n = static_cast<int>(before.size());
   editCell(tableOf(t), 1, n + 1, "25");
@@ -314,8 +314,8 @@ TEST_F(PointTableEdits, ASpareRowShowsNothing) {
   post(CallbackWidgetIds.undoEntry);
   EXPECT_TRUE(sameLinePointTableEdits(lineOf(t), before));
   for (int r = n + 1; r <= 30; ++r) EXPECT_EQ(cellText(tableOf(t), 1, r) + cellText(tableOf(t), 2, r), "") << r;
-  clickCell(tableOf(t), 1, n);
-  clickButton(deleteButtonOf(t));
+  clickPointTableCell(tableOf(t), 1, n);
+  clickPointTableButton(deleteButtonOf(t));
   EXPECT_EQ(lineOf(t).size(), before.size() - 1);
   for (int r = n; r <= 30; ++r) EXPECT_EQ(cellText(tableOf(t), 1, r) + cellText(tableOf(t), 2, r), "") << r;
 }
@@ -336,7 +336,7 @@ TEST_F(PointTableEdits, TheYTypedAfterTabIsTheNewPointsY) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.table.name);
     openFromMenu(path_);
-    showPageOf(k.table);
+    showPointTablePage(k.table);
     const Line before = lineOf(k.table);
     const int row = static_cast<int>(before.size()) + 1;
     QTableWidget* t = widgetTable(tableOf(k.table));
@@ -382,15 +382,15 @@ TEST_F(PointTableEdits, TheYTypedAfterTabIsTheNewPointsY) {
 // its first row frees the next row, a deletion greys the row it vacated.
 TEST_F(PointTableEdits, TheGroundwaterTableIsShadedAfterEachEdit) {
   const PointTable t{Kind::Water, 0, "GW"};
-  showPageOf(t);
+  showPointTablePage(t);
   ASSERT_TRUE(shadedFor(tableOf(t), WaterLines.gwPointCount));
-  clickCell(tableOf(t), 1, 1);
-  clickButton(insertButtonOf(t));
+  clickPointTableCell(tableOf(t), 1, 1);
+  clickPointTableButton(insertButtonOf(t));
   EXPECT_TRUE(shadedFor(tableOf(t), WaterLines.gwPointCount));
   while (WaterLines.gwPointCount > 1) {
     SCOPED_TRACE(WaterLines.gwPointCount);
-    clickCell(tableOf(t), 1, WaterLines.gwPointCount);
-    clickButton(deleteButtonOf(t));
+    clickPointTableCell(tableOf(t), 1, WaterLines.gwPointCount);
+    clickPointTableButton(deleteButtonOf(t));
     EXPECT_TRUE(shadedFor(tableOf(t), WaterLines.gwPointCount));
   }
 }
