@@ -61,7 +61,8 @@ DecidingValue leastSafe(bool safety, const DecidingValue& with, const DecidingVa
 }
 
 // Sliding of a base case as one value (see governingBaseSliding); the base
-// plane of an inclined base only where the report prints it (`plane`).
+// plane of an inclined base only where the report prints it (`plane`: for
+// both cases of the base, which the sliding section prints alike).
 float baseSlidingOf(const BearingCaseRecord& r, bool plane) {
   const BearingMethodTraits& m = chosenBearingMethod();
   switch (m.sliding) {
@@ -229,7 +230,7 @@ DecidingValue decidingBaseSliding() {
   DecidingValue without;
   if (baseSlidingWithoutListed() && baseSlidingLoaded(rec(3))) {
     without.exists = true;
-    without.value = baseSlidingOf(rec(3), false);
+    without.value = baseSlidingOf(rec(3), true);
     without.withoutVariable = true;
   }
   return leastSafe(chosenBearingMethod().slidingAsSafety, with, without);
