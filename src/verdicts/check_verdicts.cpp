@@ -404,11 +404,35 @@ bool slopeResultKept(int situation) {
   return situation >= 1 && situation <= kSlopeSituationCount && SlopeResults.kept[situation] == 1;
 }
 
-bool slopeResultNotConverged(int situation) {
-  return slopeResultKept(situation) && SlopeResults.notConverged[situation] == 1;
+SlopeVerdict slopeVerdict(int situation) {
+  SlopeVerdict v;
+  if (!slopeResultKept(situation)) return v;
+  const SlopeResultsRecord& S = SlopeResults;
+  v.circle = &S.slipMinimum[situation];
+  v.notConverged = S.notConverged[situation] == 1;
+  v.deciding.exists = true;
+  v.deciding.value = v.circle->safety;
+  if (S.keptWithoutVariable[situation] != 1 || v.notConverged) return v;
+  DecidingValue without;
+  without.exists = true;
+  without.value = S.slipMinimumWithoutVariable[situation].safety;
+  without.withoutVariable = true;
+  if (S.notConvergedWithoutVariable[situation] == 1) {
+    v.deciding = without;
+    v.circle = &S.slipMinimumWithoutVariable[situation];
+    v.notConverged = true;
+    return v;
+  }
+  v.deciding = leastSafe(slopeAsSafety(), v.deciding, without);
+  if (v.deciding.withoutVariable) v.circle = &S.slipMinimumWithoutVariable[situation];
+  return v;
 }
 
+bool slopeResultNotConverged(int situation) { return slopeVerdict(situation).notConverged; }
+
 float shownSlopeResult(int situation) {
+  const SlopeVerdict v = slopeVerdict(situation);
+  if (v.deciding.exists) return v.deciding.value;
   return situation == 1 ? SlopeResults.slopeResult : SlopeResults.slopeResultJoint;
 }
 

@@ -309,3 +309,38 @@ TEST(DecidingCase, TheInclinedBasesPlaneCheckWithoutTheVariableLoadsDecides) {
   EXPECT_NE(sliding.find("(ohne veränderliche Lasten)"), std::string::npos) << sliding;
   EXPECT_NE(with.out.find("Warnung 21 "), std::string::npos) << with.out;
 }
+
+// The same walls under slope method 2: the least circle through the joint
+// on the foundation without the variable loads (the report's row "ohne
+// vL", utilisation 0.752, the task without the load) is less safe than the
+// one with the load on the crown (0.438), which field 9 and the summary
+// showed. Fields 5 and 9 and the summary now show the least safe of the two
+// passes, named as the case without the variable loads where it decides
+// (field 5 keeps the pass with the load: 0.864 against 0.705), and the row
+// is labelled "ohne vL" under every slope method (method 2 labelled it "mit
+// vL").
+TEST(DecidingCase, FieldsFiveAndNineShowTheLeastSafeCircleOfBothPasses) {
+  const fs::path folder = programrun::freshFolder("sohlneigung-gleitkreise");
+  const Outcome alone = calculateDecidingCase(folder, inclinedSampleWithCrownLoad(folder, "ohne", 0.0f, 2));
+  const Outcome with = calculateDecidingCase(folder, inclinedSampleWithCrownLoad(folder, "mit", 80.0f, 2));
+  ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
+  ASSERT_EQ(with.status, 0) << with.out << with.err;
+  for (const int f : {5, 9}) {
+    SCOPED_TRACE(f);
+    const double own = number(resultsline::field(alone.line, f));
+    const double shown = number(resultsline::field(with.line, f));
+    EXPECT_GE(shown, own - 0.0015) << with.line << "\n" << alone.line;
+  }
+  EXPECT_NEAR(number(resultsline::field(with.line, 9)), number(resultsline::field(alone.line, 9)), 0.0015)
+      << with.line << "\n" << alone.line;
+  const std::string joint = summaryLine(with, "Böschungsbruch Fuge");
+  EXPECT_NEAR(decidingNumberAfter(joint, "Ausnutzung"), number(resultsline::field(alone.line, 9)), 0.0015) << joint;
+  EXPECT_NE(joint.find("(ohne veränderliche Lasten)"), std::string::npos) << joint;
+  // The rows of the circles without the variable loads, both labelled so.
+  int without = 0;
+  for (const std::string& l : with.report) {
+    EXPECT_FALSE(startsWith(l, "mit vL")) << l;
+    without += startsWith(l, "ohne vL");
+  }
+  EXPECT_EQ(without, 2);
+}
