@@ -92,7 +92,7 @@ void printSlopeResult(std::FILE* out, int situation, const char* where) {
   const bool utilisation = chosenSlopeMethod().partialFactors;
   const char* bound = !slopeResultCapped(situation) ? "" : (utilisation ? "höchstens " : "mindestens ");
   std::fprintf(out, "Böschungsbruch %s: %s %s%.3f (Mittelpunkt %.2f / %.2f, Radius %.2f)%s\n", where,
-               utilisation ? "Ausnutzung" : "Sicherheit", bound, m.safety, m.centreX, m.centreY, m.radius,
+               utilisation ? "Ausnutzung" : "Sicherheit", bound, v.deciding.value, m.centreX, m.centreY, m.radius,
                caseNote(v.deciding).c_str());
 }
 

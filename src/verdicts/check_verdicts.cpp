@@ -411,7 +411,7 @@ SlopeVerdict slopeVerdict(int situation) {
   v.circle = &S.slipMinimum[situation];
   v.notConverged = S.notConverged[situation] == 1;
   v.deciding.exists = true;
-  v.deciding.value = v.circle->safety;
+  v.deciding.value = situation == 1 ? S.slopeResult : S.slopeResultJoint;
   if (S.keptWithoutVariable[situation] != 1 || v.notConverged) return v;
   DecidingValue without;
   without.exists = true;
