@@ -62,26 +62,38 @@ void printResultSet(std::FILE* out, int k) {
     std::fprintf(out, " %8s %8s\n", "-", "-");
 }
 
-// The kept slip circle of situation 1 (the whole wall) or 2 (the circles
-// through the joint on the foundation), as the results page shows it; a
-// capped factor with the word that makes it a bound (slopeResultCapped).
+// The words after a value that names the case deciding it
+// (decidingCaseNote): the case without the variable loads, the second
+// failure body.
+std::string caseNote(const DecidingValue& d) {
+  const std::string note = decidingCaseNote(d);
+  return note.empty() ? note : " " + note;
+}
+
+// The deciding slip circle of situation 1 (the whole wall) or 2 (the
+// circles through the joint on the foundation), as the results page and the
+// results line show it (slopeVerdict), the case that decides it named after
+// the circle; a capped factor with the word that makes it a bound
+// (slopeResultCapped).
 void printSlopeResult(std::FILE* out, int situation, const char* where) {
   if (situation == 2 && jointCirclesLeftOut()) {
     std::fprintf(out, "Böschungsbruch %s: -\n", where);
     return;
   }
-  if (SlopeResults.kept[situation] != 1) return;
-  const SlipMinimumRecord& m = SlopeResults.slipMinimum[situation];
-  if (SlopeResults.notConverged[situation] == 1) {
-    std::fprintf(out, "Böschungsbruch %s: Iteration nicht konvergiert\n", where);
+  const SlopeVerdict v = slopeVerdict(situation);
+  if (!v.circle) return;
+  const SlipMinimumRecord& m = *v.circle;
+  if (v.notConverged) {
+    std::fprintf(out, "Böschungsbruch %s: Iteration nicht konvergiert%s\n", where, caseNote(v.deciding).c_str());
     return;
   }
   // A factor at the combination's cap is a bound: "mindestens" the safety,
   // "höchstens" the utilisation.
   const bool utilisation = chosenSlopeMethod().partialFactors;
   const char* bound = !slopeResultCapped(situation) ? "" : (utilisation ? "höchstens " : "mindestens ");
-  std::fprintf(out, "Böschungsbruch %s: %s %s%.3f (Mittelpunkt %.2f / %.2f, Radius %.2f)\n", where,
-               utilisation ? "Ausnutzung" : "Sicherheit", bound, m.safety, m.centreX, m.centreY, m.radius);
+  std::fprintf(out, "Böschungsbruch %s: %s %s%.3f (Mittelpunkt %.2f / %.2f, Radius %.2f)%s\n", where,
+               utilisation ? "Ausnutzung" : "Sicherheit", bound, v.deciding.value, m.centreX, m.centreY, m.radius,
+               caseNote(v.deciding).c_str());
 }
 
 // A value of the summary, or "-" where the calculation gives none (a joint
@@ -94,14 +106,6 @@ std::string shownValue(bool exists, float value, int decimals) {
   char text[32];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
-}
-
-// The words after a value that names the case deciding it
-// (decidingCaseNote): the case without the variable loads, the second
-// failure body.
-std::string caseNote(const DecidingValue& d) {
-  const std::string note = decidingCaseNote(d);
-  return note.empty() ? note : " " + note;
 }
 
 // The title of message 21 ("Nachweis nicht erfüllt"), the words the run

@@ -74,10 +74,30 @@ void noSlidingLoadLines() {
   writeRecordLine(kTextTangentialNotPositive);
 }
 
+// An inclined base whose front edge lies higher (basePlaneChecks): sliding
+// of case `r` in the horizontal plane through the lower edge, with
+// `forces` its resistance, the earth resistance and the driving force
+// (kN/m), and the utilisation (M1, resistanceB[1], M3, M2 of the case
+// record). The case without the variable loads shows its utilisations
+// alone, as in the base.
+void writeLowerEdgePlane(const BearingCaseRecord& r, bool forces, int& failedFlag) {
+  if (!chosenBearingMethod().basePlaneChecks || !(FoundationBase.leftY > FoundationBase.rightY)) return;
+  writeEmptyParagraph();
+  writeRecordLine(kTextSlidingLowerEdgePlane);
+  if (forces) {
+    braceValueLine(kTextSlidingResistance, 35, r.M1, 44);
+    braceValueLine(kTextSlidingEarthResistance, 35, r.resistanceB[1], 44);
+    braceValueLine(kTextSlidingDrivingForce, 35, r.M3, 44);
+  }
+  bearingSlidingReportUtilisationLine(kTextSlidingUtilisationPlain, 35, r.M2, 46, 50, failedFlag);
+}
+
 // The sliding utilisations of the case without the variable loads (record
 // 3), under a caption, where the load on the base has a variable part: with
-// kDesignResistance the utilisation, with kTwoUtilisations (where the method
-// has secondCombinationWithoutVariable) both. Nothing for the other methods.
+// kDesignResistance the utilisation (and on an inclined base under
+// basePlaneChecks the one in the plane through its lower edge, a check of
+// that case as of the other), with kTwoUtilisations (where the method has
+// secondCombinationWithoutVariable) both. Nothing for the other methods.
 void writeUtilisationsWithoutVariable(int& caseIndex, int& failedFlag) {
   const BearingMethodTraits& method = chosenBearingMethod();
   const bool two = method.sliding == SlidingCheck::kTwoUtilisations;
@@ -90,6 +110,7 @@ void writeUtilisationsWithoutVariable(int& caseIndex, int& failedFlag) {
     noSlidingLoadLines();
   } else if (!two) {
     bearingSlidingReportUtilisationLine(kTextSlidingUtilisationPlain, 35, bearingSlidingReportRec(caseIndex).S2, 46, 50, failedFlag);
+    writeLowerEdgePlane(bearingSlidingReportRec(caseIndex), false, failedFlag);
   } else {
     bearingSlidingReportUtilisationLine(kTextSlidingUtilisation, 45, bearingSlidingReportRec(caseIndex).S2, 56, 60, failedFlag);
     bearingSlidingReportUtilisationLine(kTextSlidingUtilisationTwoThirds, 45, bearingSlidingReportRec(caseIndex).S4, 56, 60, failedFlag);
@@ -119,15 +140,7 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
       braceValueLine(kTextSlidingDrivingForce, 35, r.S7, 44);
       bearingSlidingReportUtilisationLine(kTextSlidingUtilisationPlain, 35, r.S2, 46, 50, failedFlag);
     }
-    if (method.basePlaneChecks && FoundationBase.leftY > FoundationBase.rightY) {
-      // Inclined base: sliding in the horizontal plane through its lower edge.
-      writeEmptyParagraph();
-      writeRecordLine(kTextSlidingLowerEdgePlane);
-      braceValueLine(kTextSlidingResistance, 35, r.M1, 44);
-      braceValueLine(kTextSlidingEarthResistance, 35, r.resistanceB[1], 44);
-      braceValueLine(kTextSlidingDrivingForce, 35, r.M3, 44);
-      bearingSlidingReportUtilisationLine(kTextSlidingUtilisationPlain, 35, r.M2, 46, 50, failedFlag);
-    }
+    writeLowerEdgePlane(r, true, failedFlag);
     writeUtilisationsWithoutVariable(caseIndex, failedFlag);
   } else if (method.sliding == SlidingCheck::kTwoUtilisations) {
     if (r.S1 < 0.0f) {

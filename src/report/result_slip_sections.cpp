@@ -262,8 +262,8 @@ void writeSlipCircleSection(const int& p) {
   const SlipCircleReadBackRecord& R = SlipCircleReadBack;
   if (R.listAPresent == 1 && listWanted(p)) {
     writeCaption(kTextWithoutVariableLoads);
-    writeCircleLine(R.listAMinimum, method().minimumWithVariableLoads ? kTextWithVariableShort : kTextWithoutVariableShort,
-                    R.listAMinimum.notConverged == 1);
+    // List A is the pass with the permanent loads alone, under every method.
+    writeCircleLine(R.listAMinimum, kTextWithoutVariableShort, R.listAMinimum.notConverged == 1);
     writeEmptyParagraph();
   }
   if (!figure) return;

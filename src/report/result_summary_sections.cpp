@@ -108,7 +108,7 @@ void writeBaseSliding() {
     emit(50);
     // An inclined base whose front edge lies higher: sliding is also checked
     // in the horizontal plane through the lower edge.
-    if (!without && m.basePlaneChecks && c.baseLeftY > c.baseRightY) {
+    if (m.basePlaneChecks && c.baseLeftY > c.baseRightY) {
       writeRecordLine(kTextSlidingLowerEdgePlane);
       startWithRecord(kTextSlidingUtilisationPlain), putF(35, 10, 2, c.M2);
       if (utilisationFails(c.M2)) markFailed(46);

@@ -16,6 +16,7 @@
 #include "slope/circle_evaluation.h"
 #include "slope/circle_rules.h"
 #include "slope/circle_work.h"
+#include "slope/corner_lines.h"
 #include "slope/graded_grids.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
@@ -655,6 +656,16 @@ bool walkFromCoarseAndRing(Search& s, Seeds& seeds, Seeds& sparse, Seeds& ring, 
   return refineCliffs(s, ringEdges);
 }
 
+// The lines of centres through the valleys of the pass minimum's circles
+// through corners of the ground line (slope/corner_lines.h), and the walks
+// from their lowest centres within kRingStartShare of the pass minimum
+// (refineSeeds with `onlyLowest`). False on the error state.
+bool walkCornerLines(Search& s) {
+  s.part = kPartCornerLines;
+  Seeds starts;
+  return cornerLineStarts(s, starts) && refineSeeds(s, starts, true, kRingStartShare * W.etaMin);
+}
+
 void searchSituation1(Search& s, int button) {
   if (!groundRises()) {
     raiseSlopeError(kMsgNoRisingGround);
@@ -674,6 +685,7 @@ void searchSituation1(Search& s, int button) {
     s.part = kPartRing;
     if (!ringGrid(s, ring, ringEdges)) return;
     if (!walkFromCoarseAndRing(s, seeds, sparse, ring, cliffs, edges, ringEdges)) return;
+    if (!walkCornerLines(s)) return;
   }
   if (!(W.etaMin < kNone)) {
     raiseSlopeError(kMsgNoGoverningCircle);
@@ -709,6 +721,7 @@ void searchSituation2(Search& s, int button) {
     if (!ringGrid(s, ring, ringEdges)) return;
   }
   if (!walkFromCoarseAndRing(s, seeds, sparse, ring, cliffs, edges, ringEdges)) return;
+  if (!walkCornerLines(s)) return;
   finishDrawingStep(UiState.stepOption, button);
   // Nothing evaluated in the whole pass: no minimum to report on; the
   // joint circles are left out.

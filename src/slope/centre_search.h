@@ -55,6 +55,13 @@
 //    which one centre gives no circle (the edge of the centres whose
 //    circles run out of the ground line's end, lie under the ground or
 //    below a joint's least height), of the coarse grid and of the ring.
+//  - Where the pass minimum's circle passes near a corner of the ground
+//    line (the toe of a slope, the crest of a bank), the least circles
+//    lie in a valley along the line of the centres whose circles pass
+//    through that corner and the point that sets their radius, narrower
+//    than the walks' steps and slanting across them, with teeth a few
+//    centimetres apart: centres along that line, just beside the corner
+//    on either side, and a walk from the lowest (slope/corner_lines.h).
 // Each sweep of a walk evaluates the eight neighbours of its base, one step
 // away in the directions of the step vector turned by multiples of 45
 // degrees, and moves to the best; when none is better the step is halved,
@@ -76,6 +83,7 @@
 //
 // The files: slope/graded_grids.cpp holds the graded grids (the squares
 // about the corners and the joints' squares and rows of centres);
+// slope/corner_lines.cpp the lines through the corners of the ground line;
 // slope/centre_search.cpp the memo, the walks, the coarse grid, the ring,
 // the halvings towards jumps and edges and the passes of both situations;
 // slope/centre_search_parts.h what the two share (the pass's state, the

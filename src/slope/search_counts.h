@@ -16,6 +16,7 @@ constexpr int kPartRingWalks = 6;    // the walks from the ring's starts
 constexpr int kPartCliffs = 7;       // the halvings towards jumps of the factor and their walks
 constexpr int kPartEdges = 8;        // the halvings towards the edge of the centres without a circle
 constexpr int kPartRingEdges = 9;    // the same for the ring
+constexpr int kPartCornerLines = 10;  // the lines through corners of the ground line and their walks
 
 // Empties the counts (a pass begins).
 void clearSearchCounts();

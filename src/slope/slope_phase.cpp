@@ -112,6 +112,8 @@ int listSlopeFrameRuns(CoordinateRun* runs, int capacity) {
   for (int k = 1; k <= kSlopeSituationCount; ++k) {
     one(SlopeResults.slipMinimum[k].centreX, kAxisX);
     one(SlopeResults.slipMinimum[k].centreY, kAxisY);
+    one(SlopeResults.slipMinimumWithoutVariable[k].centreX, kAxisX);
+    one(SlopeResults.slipMinimumWithoutVariable[k].centreY, kAxisY);
   }
   SlopeSituationResultsRecord& R = SlopeSituationResults;
   one(R.wallCircleCentreX, kAxisX);

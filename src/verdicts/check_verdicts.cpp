@@ -61,7 +61,8 @@ DecidingValue leastSafe(bool safety, const DecidingValue& with, const DecidingVa
 }
 
 // Sliding of a base case as one value (see governingBaseSliding); the base
-// plane of an inclined base only where the report prints it (`plane`).
+// plane of an inclined base only where the report prints it (`plane`: for
+// both cases of the base, which the sliding section prints alike).
 float baseSlidingOf(const BearingCaseRecord& r, bool plane) {
   const BearingMethodTraits& m = chosenBearingMethod();
   switch (m.sliding) {
@@ -243,7 +244,7 @@ DecidingValue decidingBaseSliding() {
   DecidingValue without;
   if (baseSlidingWithoutListed() && baseSlidingLoaded(rec(3))) {
     without.exists = true;
-    without.value = baseSlidingOf(rec(3), false);
+    without.value = baseSlidingOf(rec(3), true);
     without.withoutVariable = true;
   }
   return leastSafe(chosenBearingMethod().slidingAsSafety, with, without);
@@ -410,11 +411,35 @@ bool slopeResultKept(int situation) {
   return situation >= 1 && situation <= kSlopeSituationCount && SlopeResults.kept[situation] == 1;
 }
 
-bool slopeResultNotConverged(int situation) {
-  return slopeResultKept(situation) && SlopeResults.notConverged[situation] == 1;
+SlopeVerdict slopeVerdict(int situation) {
+  SlopeVerdict v;
+  if (!slopeResultKept(situation)) return v;
+  const SlopeResultsRecord& S = SlopeResults;
+  v.circle = &S.slipMinimum[situation];
+  v.notConverged = S.notConverged[situation] == 1;
+  v.deciding.exists = true;
+  v.deciding.value = situation == 1 ? S.slopeResult : S.slopeResultJoint;
+  if (S.keptWithoutVariable[situation] != 1 || v.notConverged) return v;
+  DecidingValue without;
+  without.exists = true;
+  without.value = S.slipMinimumWithoutVariable[situation].safety;
+  without.withoutVariable = true;
+  if (S.notConvergedWithoutVariable[situation] == 1) {
+    v.deciding = without;
+    v.circle = &S.slipMinimumWithoutVariable[situation];
+    v.notConverged = true;
+    return v;
+  }
+  v.deciding = leastSafe(slopeAsSafety(), v.deciding, without);
+  if (v.deciding.withoutVariable) v.circle = &S.slipMinimumWithoutVariable[situation];
+  return v;
 }
 
+bool slopeResultNotConverged(int situation) { return slopeVerdict(situation).notConverged; }
+
 float shownSlopeResult(int situation) {
+  const SlopeVerdict v = slopeVerdict(situation);
+  if (v.deciding.exists) return v.deciding.value;
   return situation == 1 ? SlopeResults.slopeResult : SlopeResults.slopeResultJoint;
 }
 

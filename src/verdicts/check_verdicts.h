@@ -14,6 +14,8 @@
 
 #include <string>
 
+struct SlipMinimumRecord;
+
 // Joints of the joint values (the first index of ElementJointChecks).
 constexpr int kFoundationJoint = 2;
 constexpr int kRowJoint12 = 3;
@@ -196,9 +198,23 @@ float jointSlidingField(int joint);
 float jointOverturningField(int joint);
 
 // Slope stability of situation 1 (the whole wall) or 2 (the foundation
-// joint): whether the calculation kept a result for it, whether that circle
-// did not converge, and the safety as printed (F for a slope method with
-// globalSafety, else the utilisation 1/F).
+// joint): the circle that decides it, of the least-safe circles of the
+// passes with and without the variable loads (SlopeResults.slipMinimum and
+// slipMinimumWithoutVariable) the less safe, as for every other check: the
+// smaller safety F (globalSafety) or the larger utilisation 1/F; on a tie
+// the one with the variable loads. A circle whose Bishop iteration did not
+// converge has no safety to weigh and decides (it is shown as "n.konv.").
+struct SlopeVerdict {
+  DecidingValue deciding;                   // the value as printed
+  const SlipMinimumRecord* circle = nullptr;  // the deciding circle
+  bool notConverged = false;
+};
+SlopeVerdict slopeVerdict(int situation);
+
+// Slope stability of situation 1 or 2 as the results line, the results
+// page and the summary show it: whether the calculation kept a result for
+// it, whether the deciding circle did not converge, and the deciding
+// safety as printed (slopeVerdict).
 bool slopeResultKept(int situation);
 bool slopeResultNotConverged(int situation);
 float shownSlopeResult(int situation);

@@ -107,11 +107,16 @@ struct Page {
   }
   // The slope line of situation s: nothing without a kept result, "n.konv."
   // in the failure colour for a circle that did not converge, the cap as a
-  // bound (">99.99", "<0.01") for a factor at the cap.
+  // bound (">99.99", "<0.01") for a factor at the cap; the line of the case
+  // that decides it under the value (slopeVerdict).
   void slope(int record, int s) {
     nextLine();
     label(record);
     if (!slopeResultKept(s)) return;
+    slopeValue(s);
+    caseNote(slopeVerdict(s).deciding);
+  }
+  void slopeValue(int s) {
     if (slopeResultNotConverged(s)) {
       if (!dry) drawResultText(kResultsPageValueColumn, row, notConvergedField(), kFailedCheckColour, kTextLarge);
       return;

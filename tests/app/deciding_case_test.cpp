@@ -25,6 +25,7 @@
 #include "model/records/program_control.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -201,4 +202,134 @@ TEST(DecidingCase, TheReportsSummaryChapterShowsTheDecidingCaseOfTheLine) {
     EXPECT_EQ(sec[at + 1], "(ohne veränderliche Lasten)");
     for (const std::string& l : sec) EXPECT_FALSE(startsWith(l, "Nicht berechnet")) << l;
   }
+}
+
+namespace {
+
+// The sample under bearing method 8 with its base inclined by 5 degrees
+// (the front edge higher), no earth resistance in front, a permanent
+// surface load of 25 kN/m2 behind the wall, slope method `slopeMethod`, and
+// a variable vertical load of `V` kN/m on the crown of the wall, written to
+// `folder` as `name`.lmv; without `V` the task has no load on the wall.
+std::string inclinedSampleWithCrownLoad(const fs::path& folder, const std::string& name, float V, int slopeMethod) {
+  exampletask::readExample("beispiel");
+  CalcOptions.bearingMethod = 8;
+  CalcParameters.slopeMethod = slopeMethod;
+  CalcOptions.slopeCheckOn = kYes;
+  CalcOptions.variableLoadsOn = kYes;
+  WallElements.foundationBaseInclination = 5.0f;
+  CalcOptions.earthResistance = 1;
+  LoadTables.surfaceLoadCount = 0;
+  fixture::setSurfaceLoad(1, GroundPoints.outlineX[1], 15.0f, 25.0f, 25.0f, kPermanentLoad);
+  LoadTables.wallLoadCount = 0;
+  CalcOptions.wallLoadsOn = kNo;
+  if (V != 0.0f) {
+    CalcOptions.wallLoadsOn = kYes;
+    LoadTables.wallLoadCount = 1;
+    LoadTables.wallLoadX[1] = 9.8f;
+    LoadTables.wallLoadY[1] = 11.9f;
+    LoadTables.wallLoadForce(1, kLoadH) = 0.0f;
+    LoadTables.wallLoadForce(1, kLoadV) = V;
+    LoadTables.wallLoadFlag[1] = kVariableLoad;
+  }
+  const std::string task = (folder / (name + ".lmv")).string();
+  TaskPaths.taskPath = cp1252::fromUtf8(task);
+  EXPECT_TRUE(writeTaskFile());
+  return task;
+}
+
+// The number after `what` in `line`, NaN where it is not there.
+double decidingNumberAfter(const std::string& line, const std::string& what) {
+  const size_t at = line.find(what);
+  if (at == std::string::npos) return NAN;
+  const std::vector<std::string> t = tokens(line.substr(at + what.size()));
+  return t.empty() ? NAN : number(t.front());
+}
+
+// The values of the report's lines that start with `label` in the section
+// headed `heading`, after the caption "Ohne veränderliche Lasten:" when
+// `without`, before it otherwise.
+std::vector<double> decidingSectionValues(const Lines& report, const std::string& heading, const std::string& label,
+                                  bool without) {
+  std::vector<double> out;
+  for (size_t i = 0; i < report.size(); ++i) {
+    if (!startsWith(report[i], "# " + heading)) continue;
+    bool after = false;
+    for (size_t k = i + 1; k < report.size() && !startsWith(report[k], "# "); ++k) {
+      if (report[k] == "Ohne veränderliche Lasten:") after = true;
+      if (after == without && startsWith(report[k], label)) out.push_back(number(tokens(report[k]).back()));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// The sample under method 8 with its base inclined 5 degrees: without the
+// load on the crown its base passes sliding along the inclined base (0.95)
+// and fails it in the horizontal plane through its lower edge (1.06, the
+// task without the load). With a variable load of 80 kN/m on the crown the
+// case without the variable loads is that same task, but the report, the
+// line and the summary showed for it only the inclined base's value: field
+// 3 0.95, which passes. The plane check of that case now stands in the
+// report under its caption, and field 3 and the summary show it (1.06),
+// named as the case without the variable loads.
+TEST(DecidingCase, TheInclinedBasesPlaneCheckWithoutTheVariableLoadsDecides) {
+  const fs::path folder = programrun::freshFolder("sohlneigung-scheitellast");
+  const Outcome alone = calculateDecidingCase(folder, inclinedSampleWithCrownLoad(folder, "ohne", 0.0f, 1));
+  const Outcome with = calculateDecidingCase(folder, inclinedSampleWithCrownLoad(folder, "mit", 80.0f, 1));
+  ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
+  ASSERT_EQ(with.status, 0) << with.out << with.err;
+  const double plane = number(resultsline::field(alone.line, 3));
+  EXPECT_GT(plane, 1.0) << alone.line;
+  EXPECT_NEAR(plane, 1.06, 0.01) << alone.line;
+  // The task without the load: its plane check is its least safe value.
+  const std::vector<double> own = decidingSectionValues(alone.report, "Gleiten in der Sohlfuge", "Ausnutzung", false);
+  ASSERT_EQ(own.size(), 2u) << ::testing::PrintToString(alone.report);
+  EXPECT_NEAR(own[1], plane, 0.0051);
+  // The task with it: the case without the variable loads lists both.
+  const std::vector<double> without = decidingSectionValues(with.report, "Gleiten in der Sohlfuge", "Ausnutzung", true);
+  ASSERT_EQ(without.size(), 2u) << ::testing::PrintToString(with.report);
+  EXPECT_NEAR(without[0], own[0], 0.0051);
+  EXPECT_NEAR(without[1], own[1], 0.0051);
+  EXPECT_NEAR(number(resultsline::field(with.line, 3)), plane, 0.0001) << with.line;
+  const std::string sliding = summaryLine(with, "Gleiten Sohle:");
+  EXPECT_NEAR(decidingNumberAfter(sliding, "Ausnutzung"), plane, 0.0051) << sliding;
+  EXPECT_NE(sliding.find("(ohne veränderliche Lasten)"), std::string::npos) << sliding;
+  EXPECT_NE(with.out.find("Warnung 21 "), std::string::npos) << with.out;
+}
+
+// The same walls under slope method 2: the least circle through the joint
+// on the foundation without the variable loads (the report's row "ohne
+// vL", utilisation 0.752, the task without the load) is less safe than the
+// one with the load on the crown (0.438), which field 9 and the summary
+// showed. Fields 5 and 9 and the summary now show the least safe of the two
+// passes, named as the case without the variable loads where it decides
+// (field 5 keeps the pass with the load: 0.864 against 0.705), and the row
+// is labelled "ohne vL" under every slope method (method 2 labelled it "mit
+// vL").
+TEST(DecidingCase, FieldsFiveAndNineShowTheLeastSafeCircleOfBothPasses) {
+  const fs::path folder = programrun::freshFolder("sohlneigung-gleitkreise");
+  const Outcome alone = calculateDecidingCase(folder, inclinedSampleWithCrownLoad(folder, "ohne", 0.0f, 2));
+  const Outcome with = calculateDecidingCase(folder, inclinedSampleWithCrownLoad(folder, "mit", 80.0f, 2));
+  ASSERT_EQ(alone.status, 0) << alone.out << alone.err;
+  ASSERT_EQ(with.status, 0) << with.out << with.err;
+  for (const int f : {5, 9}) {
+    SCOPED_TRACE(f);
+    const double own = number(resultsline::field(alone.line, f));
+    const double shown = number(resultsline::field(with.line, f));
+    EXPECT_GE(shown, own - 0.0015) << with.line << "\n" << alone.line;
+  }
+  EXPECT_NEAR(number(resultsline::field(with.line, 9)), number(resultsline::field(alone.line, 9)), 0.0015)
+      << with.line << "\n" << alone.line;
+  const std::string joint = summaryLine(with, "Böschungsbruch Fuge");
+  EXPECT_NEAR(decidingNumberAfter(joint, "Ausnutzung"), number(resultsline::field(alone.line, 9)), 0.0015) << joint;
+  EXPECT_NE(joint.find("(ohne veränderliche Lasten)"), std::string::npos) << joint;
+  // The rows of the circles without the variable loads, both labelled so.
+  int without = 0;
+  for (const std::string& l : with.report) {
+    EXPECT_FALSE(startsWith(l, "mit vL")) << l;
+    without += startsWith(l, "ohne vL");
+  }
+  EXPECT_EQ(without, 2);
 }

@@ -486,15 +486,40 @@ void checkAgreement(Findings& f, const Outcome& r) {
   // summary by checkTooWide); the report's value is compared with the rest.
   // The fields of the checks made without and with the variable loads
   // hold the case that decides them (checkDecidingCases).
-  // The governing circles: whole wall first, then the foundation joint.
+  // The governing circles: whole wall first, then the foundation joint;
+  // each list's row "ohne vL" (the least circle of the pass without the
+  // variable loads) stands before its governing circle. The line holds the
+  // least safe of the two, and where the report lists no such row, the
+  // governing circle or a less safe value (the pass without the variable
+  // loads decides unlisted).
   int p = 0;
+  double without = NAN;
   for (const std::string& l : res) {
+    if (startsWith(l, "ohne vL")) {
+      const Lines t = tokens(l);
+      for (const std::string& w : t)
+        if (!std::isnan(number(w))) without = number(w);
+      continue;
+    }
     if (!startsWith(l, "Maßgebender Kreis")) continue;
     const int fieldOf = ++p == 1 ? 5 : 9;
+    const double rowWithout = without;
+    without = NAN;
     if (p > 2 || field(r, fieldOf).empty() || field(r, fieldOf) == "n.konv.") continue;
     const Lines t = tokens(l);
-    if (t.empty() || !(std::fabs(number(t.back()) - number(field(r, fieldOf))) <= 1e-4))
-      f.add("slip circle: line " + field(r, fieldOf) + ", report \"" + l + "\"");
+    if (t.empty()) continue;
+    const bool utilisation =
+        summaryLine(r, fieldOf == 5 ? "Böschungsbruch Gesamtmauer:" : "Böschungsbruch Fuge Fundament:")
+            .find("Ausnutzung") != std::string::npos;
+    const double governing = number(t.back()), shown = number(field(r, fieldOf));
+    const auto lessSafe = [utilisation](double a, double b) { return utilisation ? a > b : a < b; };
+    const bool same = std::fabs(governing - shown) <= 1e-4;
+    const bool ok = std::isnan(rowWithout)
+                        ? same || lessSafe(shown, governing)
+                        : (lessSafe(rowWithout, governing) ? std::fabs(rowWithout - shown) <= 1e-4 : same);
+    if (!ok)
+      f.add("slip circle: line " + field(r, fieldOf) + ", report \"" + l + "\"" +
+            (std::isnan(rowWithout) ? "" : ", its row ohne vL " + std::to_string(rowWithout)));
   }
 }
 

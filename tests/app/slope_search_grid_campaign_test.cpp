@@ -311,7 +311,8 @@ TEST(SlopeSearchGridCampaign, HighWallUnderASteepSlope) {
 // about 1.5 m in front of the wall's top corner, radius 2.2 to 2.4 m. At
 // 9.3 / 9.0 / 8.9 / 8.8 the search printed 1.439 / 1.118 / 1.025 / 0.949
 // where the referee finds 1.441 / 1.106 / 1.005 / 0.929 (the last three
-// fail before); now 1.426 / 1.106 / 1.004 / 0.928.
+// fail before); then 1.426 / 1.106 / 1.004 / 0.928; with the lines through
+// the ground line's corners (y 9.0 below) 1.434 / 1.090 / 1.000 / 0.926.
 class SlopeSearchGroundInFront : public ::testing::TestWithParam<int> {};
 
 TEST_P(SlopeSearchGroundInFront, NotAboveTheReferee) {
@@ -322,6 +323,29 @@ TEST_P(SlopeSearchGroundInFront, NotAboveTheReferee) {
 
 INSTANTIATE_TEST_SUITE_P(Beispiel, SlopeSearchGroundInFront, ::testing::Values(93, 90, 89, 88),
                          [](const ::testing::TestParamInfo<int>& i) { return "y" + std::to_string(i.param); });
+
+// beispiel with the ground in front at y 9.0 against a grid of 41 x 41
+// centres 1 cm apart about (8.51, 11.32): the least circles pass just
+// beside the ground line's corner at the toe (8.9 / 9.0), their centres in
+// a valley along the line of the circles through that corner and the base
+// corner, narrower than the walks' steps; the grid finds 1.093 (1.090 at
+// other offsets) where the search printed 1.106 at 8.61 / 11.09 (the
+// referee's own grids of 0.1 m and 5 cm step over the valley and find
+// 1.106 too). Now 1.090 at 8.51 / 11.32.
+TEST(SlopeSearchGridCampaign, GroundInFrontAt90CentimetreGrid) {
+  const auto prepare = [] { slopetask::shapeBeispielGroundInFrontAt(9.0f); };
+  const auto referee = [&](const fs::path& folder) {
+    slopetask::readPrepared(beispiel(), prepare);
+    if (!slopetask::setSpacedGrid(8.31, 11.12, 8.71 + 1e-4, 11.52 + 1e-4, 0.01)) return Calc{};
+    return calculateSlopeSearchGridCampaign(folder, "zentimeter");
+  };
+  const auto note = [](const fs::path& folder, const Calc&, const Calc&) {
+    if (const char* keep = std::getenv("LMV_CAMPAIGN_KEEP"))
+      fs::copy(folder, fs::path(keep) / "vorne-90-zentimeter",
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  };
+  EXPECT_TRUE(slopetask::expectSearchNotAboveReferee(beispiel(), "vorne-90-zentimeter", prepare, referee, note));
+}
 
 // Both examples as shipped (the layered one: 1.377 searched, 1.370 on the
 // referee, which fails before; then 1.371, now 1.363; beispiel 2.262,

@@ -183,10 +183,16 @@ int expectCaseWithoutIsTaskWithout(const Outcome& with, const Outcome& alone, co
       continue;
     }
     const std::vector<Entry> own = entriesOf(*match, false);
+    // A label may stand more than once in a case (the sliding lines of an
+    // inclined base and of the plane through its lower edge): the n-th line
+    // of a label against the n-th of the task without the variable loads.
+    std::vector<std::string> seen;
     for (const Entry& e : lines) {
       const Entry* o = nullptr;
+      int n = static_cast<int>(std::count(seen.begin(), seen.end(), e.label));
+      seen.push_back(e.label);
       for (const Entry& c : own)
-        if (!o && c.label == e.label) o = &c;
+        if (!o && c.label == e.label && n-- == 0) o = &c;
       if (!o) {
         ADD_FAILURE() << s.name << ": \"" << e.label << "\" has no line in the task without the variable loads";
         continue;

@@ -233,6 +233,50 @@ TEST_F(CheckVerdicts, ASlopeResultAtTheCapIsABound) {
   }
 }
 
+// The slope check of a situation is the less safe of the least circles of
+// both passes (with and without the variable loads): the smaller safety or
+// the larger utilisation, the one with the variable loads on a tie; a
+// circle without the variable loads that did not converge decides, as one
+// with them does; a pass without the variable loads that kept nothing
+// weighs nothing.
+TEST_F(CheckVerdicts, TheLeastSafePassDecidesTheSlope) {
+  struct Case {
+    bool safety;
+    float with, without;
+    bool withoutKept, withoutNotConverged;
+    float shown;
+    bool byWithout, notConverged;
+  };
+  const Case cases[] = {
+      {true, 1.40f, 1.20f, true, false, 1.20f, true, false},   {true, 1.20f, 1.40f, true, false, 1.20f, false, false},
+      {false, 0.60f, 0.80f, true, false, 0.80f, true, false},  {false, 0.80f, 0.60f, true, false, 0.80f, false, false},
+      {true, 1.30f, 1.30f, true, false, 1.30f, false, false},  {true, 1.40f, 1.20f, false, false, 1.40f, false, false},
+      {true, 1.40f, 1.20f, true, true, 1.20f, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.safety ? "safety " : "utilisation ") << c.with << " / " << c.without);
+    SetUp();
+    CalcParameters.slopeMethod = slopeMethodWhere(c.safety);
+    for (const int situation : {1, 2}) {
+      SlopeResults.kept[situation] = 1;
+      (situation == 1 ? SlopeResults.slopeResult : SlopeResults.slopeResultJoint) = c.with;
+      SlopeResults.slipMinimum[situation].safety = c.with;
+      SlopeResults.slipMinimum[situation].centreX = 1.0f;
+      SlopeResults.keptWithoutVariable[situation] = c.withoutKept ? 1 : 0;
+      SlopeResults.slipMinimumWithoutVariable[situation].safety = c.without;
+      SlopeResults.slipMinimumWithoutVariable[situation].centreX = 2.0f;
+      SlopeResults.notConvergedWithoutVariable[situation] = c.withoutNotConverged ? 1 : 0;
+      const SlopeVerdict v = slopeVerdict(situation);
+      EXPECT_FLOAT_EQ(shownSlopeResult(situation), c.shown) << situation;
+      EXPECT_EQ(v.deciding.withoutVariable, c.byWithout) << situation;
+      EXPECT_EQ(slopeResultNotConverged(situation), c.notConverged) << situation;
+      ASSERT_NE(v.circle, nullptr);
+      EXPECT_EQ(v.circle->centreX, c.byWithout ? 2.0f : 1.0f) << situation;
+      EXPECT_EQ(decidingCaseNote(v.deciding).empty(), !c.byWithout) << situation;
+    }
+  }
+}
+
 // The pass rule of every check: a safety fails below 1.0, a utilisation
 // above 1.0, 1.0 itself passes (E_d <= R_d); a value that is not finite
 // never passes.

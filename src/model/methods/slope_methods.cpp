@@ -23,7 +23,6 @@ constexpr SlopeMethodTraits kSlopeMethodsMethods[] = {
      .partialFactors = true,
      .loadCaseList = true,
      .closedFormEndWedges = true,
-     .minimumWithVariableLoads = true,
      .factorHelp = "[HELP PirkTS]"},
     {.number = 3,
      .numberInPhase = 3,

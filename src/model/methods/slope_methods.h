@@ -40,8 +40,6 @@
 //                       (atan(-V / H)), not from its distance to the centre
 //   unfavourableBySums  the permanent action counts as unfavourable by the
 //                       sums of the last pass (EC 7 Austria)
-//   minimumWithVariableLoads the report names the minimum circle of the
-//                       first list "mit vL" (with the variable loads)
 //   valuesUnmarked      the report leaves the slope's values unmarked by the
 //                       value kinds (k) and (d) (report/report_writer)
 //   situationNamesRecord first of the text records naming the design
@@ -71,7 +69,6 @@ struct SlopeMethodTraits {
   bool closedFormEndWedges = false;
   bool tensionAngleFromForce = false;
   bool unfavourableBySums = false;
-  bool minimumWithVariableLoads = false;
   bool valuesUnmarked = false;
   int situationNamesRecord = 0;
   const char* factorHelp = nullptr;

@@ -141,6 +141,9 @@ static const RecordField kFieldsOfSlopeResultsRecord[] = {
     {"kept", offsetof(SlopeResultsRecord, kept), sizeof(SlopeResultsRecord::kept), elementBytesOf<decltype(SlopeResultsRecord::kept)>(), holdsFloatsOf<decltype(SlopeResultsRecord::kept)>(), 1, nullptr},
     {"skippedBodies", offsetof(SlopeResultsRecord, skippedBodies), sizeof(SlopeResultsRecord::skippedBodies), elementBytesOf<decltype(SlopeResultsRecord::skippedBodies)>(), holdsFloatsOf<decltype(SlopeResultsRecord::skippedBodies)>(), 1, nullptr},
     {"leftOutBy", offsetof(SlopeResultsRecord, leftOutBy), sizeof(SlopeResultsRecord::leftOutBy), elementBytesOf<decltype(SlopeResultsRecord::leftOutBy)>(), holdsFloatsOf<decltype(SlopeResultsRecord::leftOutBy)>(), 1, nullptr},
+    {"slipMinimumWithoutVariable", offsetof(SlopeResultsRecord, slipMinimumWithoutVariable), sizeof(SlopeResultsRecord::slipMinimumWithoutVariable), elementBytesOf<decltype(SlopeResultsRecord::slipMinimumWithoutVariable)>(), holdsFloatsOf<decltype(SlopeResultsRecord::slipMinimumWithoutVariable)>(), 1, &kLayoutOfSlipMinimumRecord},
+    {"notConvergedWithoutVariable", offsetof(SlopeResultsRecord, notConvergedWithoutVariable), sizeof(SlopeResultsRecord::notConvergedWithoutVariable), elementBytesOf<decltype(SlopeResultsRecord::notConvergedWithoutVariable)>(), holdsFloatsOf<decltype(SlopeResultsRecord::notConvergedWithoutVariable)>(), 1, nullptr},
+    {"keptWithoutVariable", offsetof(SlopeResultsRecord, keptWithoutVariable), sizeof(SlopeResultsRecord::keptWithoutVariable), elementBytesOf<decltype(SlopeResultsRecord::keptWithoutVariable)>(), holdsFloatsOf<decltype(SlopeResultsRecord::keptWithoutVariable)>(), 1, nullptr},
 };
 const FieldLayout kLayoutOfSlopeResultsRecord{"SlopeResultsRecord", sizeof(SlopeResultsRecord), kFieldsOfSlopeResultsRecord, std::size(kFieldsOfSlopeResultsRecord)};
 

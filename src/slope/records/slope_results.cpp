@@ -5,6 +5,7 @@
 #include "model/methods/slope_methods.h"
 #include "model/records/calc_options.h"
 #include "slope/records/slip_circle_work.h"
+#include "wall/records/run_indices.h"
 
 SlopeResultsRecord SlopeResults;
 
@@ -34,6 +35,11 @@ void keepSlopeSituationResult(const int& situation) {
   m.endCode = w.etaMinEndCode;
   SlopeResults.notConverged[situation] = w.etaMinNotConverged == 1 ? 1 : 0;
   SlopeResults.kept[situation] = 1;
+  if (RunIndices.variantFlag == 2) {
+    SlopeResults.slipMinimumWithoutVariable[situation] = m;
+    SlopeResults.notConvergedWithoutVariable[situation] = SlopeResults.notConverged[situation];
+    SlopeResults.keptWithoutVariable[situation] = 1;
+  }
   if (situation == 1)
     SlopeResults.slopeResult = printed;
   else

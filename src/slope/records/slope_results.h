@@ -39,6 +39,13 @@ struct SlopeResultsRecord {
   // circles through the joints (situation 2) are left out so, with warning
   // 4633; the run keeps every other result and ends with exit status 3.
   Arr<int, 1, kSlopeSituationCount> leftOutBy;
+  // The least-safe circle of the pass with the permanent loads alone (the
+  // report's row "ohne vL"), its non-convergence mark, and 1 once that pass
+  // kept a circle. Where the run has no variable loads it is the one pass,
+  // the same circle as slipMinimum.
+  Arr<SlipMinimumRecord, 1, kSlopeSituationCount> slipMinimumWithoutVariable;
+  Arr<int, 1, kSlopeSituationCount> notConvergedWithoutVariable;
+  Arr<int, 1, kSlopeSituationCount> keptWithoutVariable;
 };
 
 extern SlopeResultsRecord SlopeResults;
@@ -49,7 +56,9 @@ void clearSlopeResults();
 // Keeps the least-safe circle of the pass that just ended (the etaMin circle
 // of SlipCircleWork with its non-convergence mark) as the result of the
 // situation (1 or 2; other situations keep nothing), the safety as printed
-// under CalcParameters.slopeMethod. Called at the end of every pass, so that
+// under CalcParameters.slopeMethod; the pass with the permanent loads alone
+// (RunIndices.variantFlag 2) keeps it as the case without the variable
+// loads too. Called at the end of every pass, so that
 // after the phase the final list's circle stands. A pass that found no circle
 // (etaMin still at its preset) keeps nothing but its count of skipped
 // bodies.

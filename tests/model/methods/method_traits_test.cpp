@@ -155,7 +155,6 @@ TEST(SlopeMethodTraits, EachTraitHoldsForTheMethodsTheCodeNamedBefore) {
   EXPECT_EQ(slopeWith([](T t) { return t.tensionAngleFromForce; }), (Methods{3, 4, kSlopePhaseCodeEc7Germany}));
   EXPECT_EQ(slopeWith([](T t) { return t.unfavourableBySums; }), (Methods{3}));
   EXPECT_EQ(slopeWith([](T t) { return t.valuesUnmarked; }), (Methods{1, 4, kSlopePhaseCodeEc7Germany}));
-  EXPECT_EQ(slopeWith([](T t) { return t.minimumWithVariableLoads; }), (Methods{2}));
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(slopeMethodTraits(n).factorSet, n);
   EXPECT_EQ(slopeMethodTraits(4).numberInPhase, kSlopePhaseCodeEc7Germany);
   EXPECT_EQ(&slopeMethodTraits(kSlopePhaseCodeEc7Germany), &slopeMethodTraits(4));
