@@ -294,7 +294,7 @@ void runBearingCapacityCheck(const int& button) {
   SlotRuleState rules;
   CheckGroundLine ground{};
 
-  startBearingCheck(method.factorSet, keep);
+  if (!startBearingCheck(method.factorSet, keep)) return;
   bool stop = false;
   for (int c = 1; c <= K.combinationCount && !stop; ++c) {
     if (!prepareCombination(c, keep)) break;

@@ -8,6 +8,7 @@
 #include "bearing/bearing_driver_work.h"
 #include "bearing/bearing_legend.h"
 #include "bearing/bearing_pictures.h"
+#include "bearing/bearing_messages.h"
 #include "bearing/bearing_resistance.h"
 #include "bearing/failure_body.h"
 #include "bearing/foundation_load.h"
@@ -95,6 +96,26 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep) {
   clearBearingCaseRecords();
   W.slopeFlag = 0;
   W.substituteGroundOn = 0;
+
+  // A foundation whose front corner stands far above the ground in front
+  // rests on no soil there: where lowering its front end onto the ground
+  // would tilt the base by more than 45 degrees (the ground there lies
+  // below the base by more than the base is wide), no check of the base
+  // can be made (warning 4069, as where the outline in front never meets
+  // the ground; the phase leaves them out). A base so turned is a face: it
+  // carried the whole resultant along itself (a sliding safety of 0, a
+  // driving force above the resultant) where a method stopped before its
+  // failure ground line found the corner, and under every method where the
+  // ground met the outline higher up, through the foundation. A ground a
+  // little below the corner still tilts the base as before. Found before
+  // anything is changed.
+  bool frontFound = false;
+  const float frontGround = groundAt(B.leftX, frontFound);
+  if (frontFound && B.leftY - frontGround > B.rightX - B.leftX) {
+    reportMessage(kMsgFrontMissesGround);
+    K.missedBaseMessage = kMsgFrontMissesGround;
+    return false;
+  }
 
   // Base ends not below the ground are lowered to 0.001 under it.
   bool found = false;

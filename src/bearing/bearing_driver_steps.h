@@ -32,7 +32,10 @@ struct BearingCheckKeep {
 // resultant of the wall check's pass of the design actions where it ran
 // (DesignActionPass, situation 1), else gamma_G times the permanent and
 // gamma_Q times the variable part; its point is the characteristic one. False when the check cannot
-// go on (the state word is then 1).
+// go on: the foundation's front corner stands so far above the ground in
+// front that seating it there would tilt the base by more than 45 degrees
+// (warning 4069 in BearingCheck.missedBaseMessage, nothing changed yet: the
+// caller returns without the put-back).
 bool startBearingCheck(int factorSet, BearingCheckKeep& keep);
 
 // Load combination c (1 with the variable loads, 2 without): the resultants

@@ -108,6 +108,34 @@ bool computeVariantPass(int c, int v, int methodNumber, int& pass, SlotRuleState
   return !failed;
 }
 
+// A combination whose failure bodies came through only in variants that the
+// method's slot rules keep elsewhere (the true ground of variant 4 where the
+// ground at the base level found no body, say) leaves its own record (1
+// with the variable loads, 3 without them) empty, and every output read that
+// as a base without sliding load. The base's forces are there, so the
+// record gets the pass that needs no body, as a combination without any
+// body does: sliding and the eccentricity from the base's own forces, no
+// bearing resistance (the phase then leaves the bearing check out with the
+// warning that said why). The bearing switch is the task's again after it.
+// Reads and writes the bearing work records and BearingCases.
+void storeSlidingWithoutBody() {
+  BearingCheckWorkRecord& K = BearingCheck;
+  if (BearingCases.record[K.combinationCode].storedFlag == 1) return;
+  const int bearingSwitch = CalcOptions.bearingCheckOn;
+  const int state = ProgramControl.programState;
+  CalcOptions.bearingCheckOn = kNo;
+  K.sigma = 0.0f;
+  K.resistance = 0.0f;
+  K.designResistance = 0.0f;
+  K.bearingValue = kBearingValuePreset;
+  buildResistanceGroundLine();
+  computeBearingResistance(0);
+  if (ProgramControl.programState <= 0) storeBearingCaseResult(K.combinationCode);
+  // An error of that pass gives up this record alone, as a variant's does.
+  if (ProgramControl.programState == kStateError) ProgramControl.programState = state;
+  CalcOptions.bearingCheckOn = bearingSwitch;
+}
+
 }  // namespace
 
 CombinationVariants runFailureBodyVariants(int c, int methodNumber, const BearingMethodTraits& method,
@@ -186,8 +214,9 @@ bool weighCombinationVariants(const CombinationVariants& variants) {
     buildResistanceGroundLine();
     computeBearingResistance(0);
     storeBearingCaseResult(BearingCheck.combinationCode);
-  } else if (ProgramControl.programState == kStateError) {
-    ProgramControl.programState = kStateWarnings;
+  } else {
+    if (ProgramControl.programState == kStateError) ProgramControl.programState = kStateWarnings;
+    storeSlidingWithoutBody();
   }
   return false;
 }

@@ -265,7 +265,7 @@ void buildBetaMaxGroundLine() {
 void runBearingCapacityCheckBetaMax(const int& button) {
   BearingCheckWorkRecord& K = BearingCheck;
   BearingCheckKeep keep{};
-  startBearingCheck(chosenBearingMethod().factorSet, keep);
+  if (!startBearingCheck(chosenBearingMethod().factorSet, keep)) return;
   const FoundationBaseRecord& B = FoundationBase;
   if (method9GroundAt(B.leftX) - B.leftY > 3.0f * (B.rightX - B.leftX)) reportMessage(kMsgTerrainHighAboveBase);
 

@@ -13,7 +13,8 @@
 // slip-circle scratch file: no one damages it here); the summary and the
 // results line agree field by field and with the report's values; a check
 // the task selects that is left out says why in the summary ("-") and in
-// the report ("nicht berechnet"); and the task file is left as it was.
+// the report ("nicht berechnet"); a level base that carries a horizontal
+// force has a sliding value; and the task file is left as it was.
 //
 // The seeds are a fixed set chosen from long runs (each shows an outcome
 // that once went wrong); LMV_PLAUSIBLE_FIRST and LMV_PLAUSIBLE_COUNT run a
@@ -22,6 +23,7 @@
 // finding <what>" (scripts/plausible-walls-run runs any number so).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -60,7 +62,9 @@ using reporttext::startsWith;
 // a mean base pressure too wide for field 1, which the summary once lacked.
 // Seed 1688 (bearing method 1) is refused for a ground line too short in
 // front, whose x the refusal once named from a body on the truncated line.
-const uint64_t kFixedSeeds[] = {1, 2, 7, 9, 10, 12, 13, 16, 17, 20, 1339, 1411, 1688, 3263};
+// Seed 351 (bearing method 5) finds a failure body only on the true ground,
+// and its level base, which carries H 6.05 kN/m, once had no sliding value.
+const uint64_t kFixedSeeds[] = {1, 2, 7, 9, 10, 12, 13, 16, 17, 20, 351, 1339, 1411, 1688, 3263};
 
 std::vector<uint64_t> seeds() {
   const char* first = std::getenv("LMV_PLAUSIBLE_FIRST");
@@ -74,6 +78,7 @@ std::vector<uint64_t> seeds() {
 
 struct Outcome {
   int status = -1;
+  bool levelBase = false;  // the foundation's base is level (read when the run starts)
   // The task's ground line begins left of the base's left end (read from
   // the task records when the run starts).
   bool groundBeforeBase = false;
@@ -523,6 +528,32 @@ void checkAgreement(Findings& f, const Outcome& r) {
   }
 }
 
+// H (kN/m) of result set `set` (1 or 2, situation 1) in the summary's
+// table; NaN when the table lacks it.
+double baseSetH(const Outcome& r, int set) {
+  for (const std::string& l : r.summary) {
+    const Lines t = tokens(l);
+    if (t.size() >= 5 && t[0] == std::to_string(set) && t[1] == "1") return number(t[3]);
+  }
+  return NAN;
+}
+
+// A level base whose result sets carry a horizontal force to the air side
+// carries a sliding load, whether or not a failure body forms: sliding has
+// a value (a number, not 0) unless the checks of the base were left out
+// with their reason (a resultant off the base, the front corner above the
+// ground). On a level base the force along it is the set's H.
+void checkLoadedBaseSlides(Findings& f, const Outcome& r) {
+  if (!r.levelBase || summaryLine(r, "Gleiten Sohle:").empty()) return;
+  for (const char* m : {"Warnung 3522 ", "Warnung 4069 ", "Warnung 4057 ", "Warnung 4058 ", "Warnung 1046 "})
+    if (r.out.find(m) != std::string::npos) return;
+  const double h1 = baseSetH(r, 1), h2 = baseSetH(r, 2);
+  if (!(h1 >= 0.0 && h2 >= 0.0) || std::max(h1, h2) < 0.01) return;
+  const std::string v = checkValue(r, "Gleiten Sohle:");
+  if (v == "-" || v == "?" || number(v) == 0.0)
+    f.add("base sliding \"" + v + "\" on a level base carrying H " + std::to_string(std::max(h1, h2)) + " kN/m");
+}
+
 // Every check the task selects and that has no value says why: "-" in the
 // summary, a blank field, "nicht berechnet" in the report, the cause on
 // standard error.
@@ -556,6 +587,7 @@ Outcome calculatePlausibleWalls(const fs::path& folder, const std::string& task)
   const int left = WallModel.lastWallPoint;
   r.groundBeforeBase = SoilLayers.groundLinePointCount >= 2 && left >= 1 && left <= kOutlineCapacity &&
                        SoilLayers.groundLineX[1] < GroundPoints.outlineX[left];
+  r.levelBase = WallElements.foundationBaseInclination == 0.0f;
   r.status = p.finished ? p.exitCode : -2;
   r.out = p.out;
   r.err = p.err;
@@ -590,6 +622,7 @@ Findings judge(const Outcome& r) {
     checkAgreement(f, r);
     checkDecidingCases(f, r);
     checkOmissions(f, r);
+    checkLoadedBaseSlides(f, r);
     // A slip circle of no safety (0.000) or of a utilisation beyond the
     // field is a body that is no failure mechanism.
     for (int k : {5, 9})
