@@ -68,6 +68,15 @@ void setTaskWidgetStatus(int status) {
 
 void enableTaskWidgets() { setTaskWidgetStatus(1); }
 
+void setInputWhileRunWaits(int status) {
+  int ids[kTaskWidgetCount];
+  collectTaskWidgets(ids);
+  for (int id : ids)
+    if (id != 0 && id != PageWidgetIds.calculationPage) gui::setWidgetStatus(id, status);
+  gui::setWidgetStatus(WidgetIds.graphicsEditorWindow, status);
+  gui::drawWidget(CallbackWidgetIds.inputTabBox);
+}
+
 void disableTaskWidgets() {
   setTaskWidgetStatus(0);
   disableUndoCommand();  // without a task there is nothing to take back
