@@ -57,10 +57,11 @@ bool askForTask() {
   TaskBrowserField& field = TaskBrowserFields.compute;
   std::string name;
   std::string folder = field.folder.str();
-  gui::fileBrowser(name, folder, kTaskBrowserFilter, gui::kBrowseOpen, W("Aufgabe berechnen"));
+  gui::fileBrowser(name, folder, kTaskBrowserFilter, gui::kBrowseOpen, W("Aufgabe berechnen"), "lmv");
   field.folder = folder;
   field.folderSet = 1;
   if (name.empty() || name[0] == ' ') return false;
+  name = addTaskSuffix(folder, name);
   field.fileName = name;
   const std::string path = folder.empty() ? name : folder + folders::kSeparator + name;
   if (path.size() >= sizeof(TaskPaths.taskPath.c)) {

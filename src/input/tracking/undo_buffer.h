@@ -19,6 +19,7 @@ constexpr int kUndoLayerPage = 15;       // layer delete: entryWidget holds the 
 constexpr int kUndoBoundaryCount = 17;   // polygon copy: old point count of boundary (cellCode / 10000)
 constexpr int kUndoGridCorner = 18;      // parallel shift: old x (column 1) or y (column 2) of the centre
                                          // grid's corner (row) that no entry shows, exact
+constexpr int kUndoReportSwitch = 19;    // a preset: the old word of report switch (row) that no widget shows
 
 // Records one entry: the widget (or 0, or a layer index for kind 15), the
 // kind, the table cell (column, row; 0, 0 outside tables) and the old value;
