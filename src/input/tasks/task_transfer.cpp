@@ -73,7 +73,11 @@ void setInputWhileRunWaits(int status) {
   collectTaskWidgets(ids);
   for (int id : ids)
     if (id != 0 && id != PageWidgetIds.calculationPage) gui::setWidgetStatus(id, status);
-  gui::setWidgetStatus(WidgetIds.graphicsEditorWindow, status);
+  // The menus and the toolbars as a whole: the wait drops their commands.
+  const WidgetIdsRecord& w = WidgetIds;
+  for (int bar : {w.menuBar, w.toolBar1, w.toolBar4, w.toolBar5, w.toolBar7})
+    if (bar != 0) gui::setWidgetStatus(bar, status);
+  gui::setWidgetStatus(w.graphicsEditorWindow, status);
   gui::drawWidget(CallbackWidgetIds.inputTabBox);
 }
 

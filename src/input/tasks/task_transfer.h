@@ -23,8 +23,8 @@ void disableTaskWidgets();
 
 // The input while a calculation that pauses after its drawings runs
 // (status 0) and after it (status 1): every page but "Rechnen" (whose
-// button continues the run), the task commands of the menu and the
-// toolbars of enableTaskWidgets, and the graphics editor's window. A value
+// button continues the run), the task commands of enableTaskWidgets, the
+// menu bar and the toolbars, and the graphics editor's window. A value
 // typed during a pause would reach its widget while the pause drops its
 // callback: no undo entry, no change noted, lost at "Beenden". Writes no
 // record.

@@ -3,8 +3,8 @@
 // of its drawings until "Berechnung fortsetzen" is clicked. Through the
 // program's real start-up and real mouse and key events a user, at the
 // first wait, tries to change a layer's friction angle on "Listen": the
-// pages take no input while the run waits (their tabs greyed), the status
-// line says why, and after the run the page shows what the task holds;
+// pages take no input while the run waits (their tabs greyed, the menus and
+// toolbars with them), the status line says why, and after the run the page shows what the task holds;
 // "Beenden" then has nothing to ask and the task file is the one opened.
 // Before, the tab switched, the cell took the value while the wait dropped
 // its callback: the page showed 40, the task kept 35, no undo entry, no
@@ -67,7 +67,7 @@ TEST_F(TaskCommands, WhileARunWaitsThePagesTakeNoInputAndNothingTypedIsLost) {
   ASSERT_EQ(UiState.stepOption, 1);
 
   int waits = 0;
-  bool listsTabUsable = true;
+  bool listsTabUsable = true, menusUsable = true;
   std::string notice;
   QTimer user;
   user.setInterval(20);
@@ -78,6 +78,7 @@ TEST_F(TaskCommands, WhileARunWaitsThePagesTakeNoInputAndNothingTypedIsLost) {
       notice = cp1252::toUtf8(gui::enqStatusNotice(WidgetIds.statusBar));
       auto* box = qobject_cast<QTabWidget*>(qt(CallbackWidgetIds.inputTabBox));
       listsTabUsable = box->isTabEnabled(box->indexOf(qt(PageWidgetIds.listsPage)));
+      menusUsable = qt(WidgetIds.menuBar)->isEnabled();
       clickTabOfPausedRun(CallbackWidgetIds.inputTabBox, PageWidgetIds.listsPage);
       typeIntoCellOfPausedRun(CallbackWidgetIds.layerPropertyTable, 1, kSoilPhi, "40");
     }
@@ -92,6 +93,7 @@ TEST_F(TaskCommands, WhileARunWaitsThePagesTakeNoInputAndNothingTypedIsLost) {
   user.stop();
   ASSERT_GE(waits, 1) << "the run never waited";
   EXPECT_FALSE(listsTabUsable) << "the pages take input while the run waits";
+  EXPECT_FALSE(menusUsable) << "the menus look usable while the run drops their commands";
   EXPECT_NE(notice.find("Berechnung fortsetzen"), std::string::npos) << notice;
   EXPECT_NE(notice.find("keine Eingabe"), std::string::npos) << notice;
 
@@ -102,6 +104,7 @@ TEST_F(TaskCommands, WhileARunWaitsThePagesTakeNoInputAndNothingTypedIsLost) {
   EXPECT_EQ(MessageLog.inputModified, 0);
   EXPECT_TRUE(showPageOf(CallbackWidgetIds.layerPropertyTable));
   EXPECT_TRUE(usable(CallbackWidgetIds.layerPropertyTable));
+  EXPECT_TRUE(qt(WidgetIds.menuBar)->isEnabled());
   EXPECT_TRUE(gui::enqStatusNotice(WidgetIds.statusBar).empty());
 
   // "Beenden": nothing to ask, the file as it was opened.
