@@ -11,7 +11,6 @@
 #include "model/geometry/clamped_int.h"
 #include "model/hooks/task_ui_hooks.h"
 #include "model/records/editing_state.h"
-#include "model/records/output_options.h"
 #include "model/records/records.h"
 #include "model/records/shell_state.h"
 #include "model/records/widget_ids.h"
@@ -21,19 +20,14 @@ namespace {
 constexpr int kCellRowFactor = 10000;
 constexpr int kUndoCommandFrontStatus = 2;
 
-bool isWidgetKind(int kind) { return kind >= kUndoRealCell && kind <= kUndoList; }
+// The kinds restoreUndoEntry puts back: the widgets' and a report switch's.
+bool isWidgetKind(int kind) { return (kind >= kUndoRealCell && kind <= kUndoList) || kind == kUndoReportSwitch; }
 
 // A corner of the centre grid that no entry shows takes its old value back.
 void restoreGridCorner(int column, int row, float value) {
   if (row < 1 || row > 4) return;
   if (column == 1) CalcParameters.gridCornerX[row] = value;
   if (column == 2) CalcParameters.gridCornerY[row] = value;
-}
-// A report switch that no widget shows (a preset set it) takes its old word
-// back.
-void restoreReportSwitch(int k, float word) {
-  if (k < 1 || k > kReportSwitches) return;
-  OutputOptions.reportSwitch[k] = clampedInt(word, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0);
 }
 }  // namespace
 
@@ -58,8 +52,6 @@ void undoLastChange() {
       lastWidget = 0;
       if (kind == kUndoGridCorner)
         restoreGridCorner(u.cellCode[n] % kCellRowFactor, u.cellCode[n] / kCellRowFactor, u.oldValue[n]);
-      else if (kind == kUndoReportSwitch)
-        restoreReportSwitch(u.cellCode[n] / kCellRowFactor, u.oldValue[n]);
       else if (kind != 0)
         restoreLayerUndoEntry(u.entryWidget[n], kind, u.cellCode[n] % kCellRowFactor, u.cellCode[n] / kCellRowFactor,
                               u.oldValue[n]);

@@ -49,8 +49,9 @@ void disableUndoCommand();
 
 // Puts the old content of entry n back into its widget (the restore column
 // of the kind table): cells take their value or text, entries their value or
-// text, toggles are switched on for 1, lists select the entry. Kinds above
-// 10 are left to the undo command (the layer pages' restore routine, the
-// grid corners). Marks the entry undone
+// text, toggles are switched on for 1, lists select the entry, a report
+// switch that no widget shows (kUndoReportSwitch) takes its word in
+// OutputOptions. The other kinds above 10 are left to the undo command (the
+// layer pages' restore routine, the grid corners). Marks the entry undone
 // (kind 0). For the undo command and tests; records nothing.
 void restoreUndoEntry(int n);
