@@ -71,8 +71,9 @@ ScreenRect shownRect(int widget) {
 // as they are on show: it stays where it covers neither, else it goes right
 // of both, else right of the pages below the view, each where the screen
 // leaves it its least width and height. False when there is no such place
-// (a large widget font: the pages take the screen's width); `prop` is then
-// the placement over them. Where nothing is on show (no screen, plain
+// (a large widget font: the pages take the screen's width; a screen too
+// low for the viewer below the view); `prop` is then right of the pages
+// where the screen's width allows, else where it was. Where nothing is on show (no screen, plain
 // widgets) the pages' design edge decides, as far as the screen's width
 // allows.
 bool keepViewerClear(const gui::WidgetProp& master, int width, gui::WidgetProp& prop) {
@@ -107,6 +108,12 @@ bool keepViewerClear(const gui::WidgetProp& master, int width, gui::WidgetProp& 
     prop.width = std::min(width, screenWidth - besidePages);
     prop.height = screenHeight - belowView;
     return true;
+  }
+  // No room clear of both: shown on request, it keeps clear of the pages at
+  // least where it can (over the system view).
+  if (at.meets(pages) && screenWidth - besidePages >= kViewerLeastWidth) {
+    prop.x = besidePages;
+    prop.width = std::min(width, screenWidth - besidePages);
   }
   return false;
 }
