@@ -2,8 +2,8 @@
 // (unit weights up to 100 kN/m3, cohesion up to 10000 kN/m2, the friction
 // angles of the soil and of the wall up to 60 degrees, the stiffness
 // modulus up to 1e7 kN/m2): the check raises its messages (5577, 5578) for
-// a stored value beyond it, the layer pages refuse a typed one at entry
-// with the status line. Reads no record.
+// a stored value beyond it, the layer pages and the table of "Listen" refuse
+// a typed one at entry with the status line. Reads no record.
 #pragma once
 
 #include "model/records/soil_layers.h"

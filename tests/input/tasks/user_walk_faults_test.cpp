@@ -88,8 +88,9 @@ TEST_F(UserWalkFaults, OpenAddsTheTaskSuffixAsTheSaveRoadsDo) {
 
 // Phi 95 typed on the page of layer 1 is refused at entry: the entry shows
 // the old value, the task keeps it, and the status line says why, as the
-// other pages do; 35 is taken. Before, 95 was taken and only the
-// calculation refused the task (5578).
+// other pages do; 35 is taken. The table of "Listen" refuses them too.
+// Before, 95 was taken on either and only the calculation refused the task
+// (5578).
 TEST_F(UserWalkFaults, ASoilValueBeyondItsRangeIsRefusedAtEntry) {
   openExample("beispiel.lmv");
   const int phi = PageWidgetIds.layerPropertyEntries(1, kSoilPhi);
@@ -116,6 +117,23 @@ TEST_F(UserWalkFaults, ASoilValueBeyondItsRangeIsRefusedAtEntry) {
   typeIntoEntry(phi, "35");
   EXPECT_EQ(SoilLayers.parameters(1, kSoilPhi), 35.0f);
   EXPECT_NE(old, 35.0f);
+
+  // The table of "Listen" refuses the same values as the layer page.
+  const int table = CallbackWidgetIds.layerPropertyTable;
+  ASSERT_TRUE(showPageOf(table));
+  for (const Case& c : refused) {
+    SCOPED_TRACE(std::string("Listen ") + c.typed);
+    const float before = SoilLayers.parameters(1, c.k);
+    gui::clearStatusNotice(WidgetIds.statusBar);
+    typeIntoTableCell(table, 1, c.k, c.typed);
+    EXPECT_EQ(SoilLayers.parameters(1, c.k), before);
+    EXPECT_EQ(cellValueOf(table, c.k, 1), before);
+    const std::string notice = cp1252::toUtf8(gui::enqStatusNotice(WidgetIds.statusBar));
+    EXPECT_NE(notice.find("nicht übernommen"), std::string::npos) << notice;
+  }
+  typeIntoTableCell(table, 1, kSoilPhi, "37,5");
+  EXPECT_EQ(SoilLayers.parameters(1, kSoilPhi), 37.5f);
+  EXPECT_EQ(gui::enqValueSetting(phi), 37.5f);
 }
 
 // After a calculation the viewer holds the report and its contents tree;
