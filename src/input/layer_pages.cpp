@@ -6,6 +6,7 @@
 #include "kit/gui/controls.h"
 #include "kit/gui/trees.h"
 #include "kit/gui/widgets.h"
+#include "model/input_rules/soil_value_ranges.h"
 #include "model/records/shell_state.h"
 #include "model/records/widget_ids.h"
 #include "input/layers/layer_editing.h"
@@ -26,17 +27,17 @@ constexpr int kPolygonRows = 30;
 struct LayerProperty {
   const char* label;
   int labelWidth;
-  float upper;
 };
 
 // The seven soil properties in page order: unit weight, buoyant unit weight,
 // cohesion, friction angle, wall friction angles for the active pressure and
-// the pressure at rest, stiffness modulus.
+// the pressure at rest, stiffness modulus. Each entry takes values from 0 to
+// the largest the input check takes (soilValueMost): a value beyond is
+// refused at entry, the status line saying why, as on the other pages.
 constexpr LayerProperty kProperties[7] = {
-    {"Wichte (kN/m3) ", 100, 1000},          {"unter Auftrieb (kN/m3) ", 130, 1000},
-    {"Kohäsion (kN/m2) ", 140, 10000},       {"Reibungswinkel (°) ", 140, 1000},
-    {"Wandreib.winkel Ea (°) ", 140, 1000},  {"Wandreib.winkel E0 (°) ", 140, 1000},
-    {"Steifeziffer Es (kN/m2) ", 140, 100000000},
+    {"Wichte (kN/m3) ", 100},         {"unter Auftrieb (kN/m3) ", 130}, {"Kohäsion (kN/m2) ", 140},
+    {"Reibungswinkel (°) ", 140},     {"Wandreib.winkel Ea (°) ", 140}, {"Wandreib.winkel E0 (°) ", 140},
+    {"Steifeziffer Es (kN/m2) ", 140},
 };
 
 int inLayerFace(int id) {
@@ -61,7 +62,7 @@ void buildLayerPage(int layer) {
     const int y = 84 + 27 * (k - 1);
     inLayerFace(buildWidget(properties, label(30, y, prop.labelWidth, 25, prop.label)));
     inLayerFace(buildWidget(properties,
-                            valueEntry(&p.layerPropertyEntries(layer, k), 180, y, 100, 25, "", 2, 0, prop.upper)));
+                            valueEntry(&p.layerPropertyEntries(layer, k), 180, y, 100, 25, "", 2, 0, soilValueMost(k))));
   }
   inLayerFace(buildWidget(properties, pushButton(&p.layerPageInsertButtons[layer], 10, 273, 130, 25,
                                                  "Schicht einfügen", 0, "", kPlain)));

@@ -15,6 +15,7 @@
 #include "kit/graphics/graphics.h"
 #include "kit/gui/boxes.h"
 #include "kit/gui/controls.h"
+#include "kit/gui/menus.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
 #include "model/hooks/task_ui_hooks.h"
@@ -285,7 +286,16 @@ void showRunResults(int viewerWindow, bool unseen) {
     return;
   }
   callHook(&TaskUiHooks::placeInputResultsViewer, viewerWindow);
-  gui::drawWindow(viewerWindow);
+  if (WindowSettings.viewerWithoutRoom == 1 && WindowSettings.batchMode == 0) {
+    // At a widget font whose pages take the screen's width the viewer would
+    // cover the results page and the system view: it stays closed, and the
+    // status line says where the report is.
+    gui::removeWindow(viewerWindow);
+    gui::showStatusNotice(WidgetIds.statusBar,
+                          textRecord(kTextReportInViewer) + " " + textRecord(kTextViewerWouldCoverResults));
+  } else {
+    gui::drawWindow(viewerWindow);
+  }
   if (WindowSettings.batchMode > 0)
     CalculationRun.batchLineWritten = drawResultsPageAndAppendSummary() ? 1 : 0;
   else

@@ -9,6 +9,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/input_rules/element_value_ranges.h"
+#include "model/input_rules/soil_value_ranges.h"
 #include "report/input_check_messages.h"
 #include "report/input_check_steps.h"
 
@@ -26,8 +27,6 @@ constexpr float kLeastUnitWeight = 0.001f;         // kN/m3 and kN/m2 (Es), as r
 constexpr float kHeaviestUnitWeight = 100.0f;      // kN/m3: fill, foundation, soil
 constexpr float kLargestFoundation = 5000.0f;      // cm: width, height, element offset
 constexpr float kLargestCoordinate = 10000.0f;     // m: outline, lines, loads, grid
-constexpr float kLargestCohesion = 10000.0f;       // kN/m2
-constexpr float kLargestStiffness = 1.0e7f;        // kN/m2
 constexpr float kLargestLoad = 1.0e5f;             // kN/m, kN/m2
 constexpr float kLargestShare = 100.0f;            // per cent
 constexpr int kMostGridDivisions = 999;            // three digits, as the listing prints them
@@ -132,13 +131,15 @@ void checkLayerRanges(bool raise) {
     auto p = [i](int k) { return SoilLayers.parameters(i, k); };
     // Negative values have their messages; a positive one must be usable.
     auto positive = [](float value, float least, float most) { return value < 0.0f || within(value, least, most); };
-    if (!positive(p(kSoilGam), kLeastUnitWeight, kHeaviestUnitWeight) ||
-        !positive(p(kSoilGamb), kLeastUnitWeight, kHeaviestUnitWeight) ||
-        !positive(p(kSoilEs), kLeastUnitWeight, kLargestStiffness))
+    // The largest values are those the layer pages take (soil_value_ranges.h).
+    auto most = [](int k) { return soilValueMost(k); };
+    if (!positive(p(kSoilGam), kLeastUnitWeight, most(kSoilGam)) ||
+        !positive(p(kSoilGamb), kLeastUnitWeight, most(kSoilGamb)) ||
+        !positive(p(kSoilEs), kLeastUnitWeight, most(kSoilEs)))
       raiseMessage(raise, kMsgSoilWeightRange);
-    if (!positive(p(kSoilPhi), kLeastSoilAngle, kSteepestFrictionAngle) ||
-        !positive(p(kSoilDela), kLeastSoilAngle, kSteepestFrictionAngle) ||
-        !positive(p(kSoilDel0), kLeastSoilAngle, kSteepestFrictionAngle) || !(p(kSoilC) <= kLargestCohesion))
+    if (!positive(p(kSoilPhi), kLeastSoilAngle, most(kSoilPhi)) ||
+        !positive(p(kSoilDela), kLeastSoilAngle, most(kSoilDela)) ||
+        !positive(p(kSoilDel0), kLeastSoilAngle, most(kSoilDel0)) || !(p(kSoilC) <= most(kSoilC)))
       raiseMessage(raise, kMsgSoilStrengthRange);
   }
 }

@@ -394,3 +394,7 @@ constexpr int kTextWaitAndComputeAgain = 7337;
 constexpr int kTextCannotReplace = 7338;        // before the cause
 constexpr int kTextNoTaskOpen = 7339;
 constexpr int kTextDataFolderTakesNoFile = 7340;
+// The status line after a calculation whose viewer found no room beside the
+// results page and the system view.
+constexpr int kTextReportInViewer = 7384;
+constexpr int kTextViewerWouldCoverResults = 7385;

@@ -30,6 +30,8 @@ constexpr int kViewerHeightMargin = 150;
 constexpr int kViewerLeastWidth = 600;
 
 constexpr int kViewerPageGap = 8;         // pixels between the input pages and the viewer beside them
+constexpr int kViewerLeastHeight = 300;   // a viewer below the system view: its text and tree readable
+constexpr int kViewerTitleRoom = 40;      // pixels below the system view's frame: the viewer's title bar
 constexpr int kFormPointSize = 8;         // the widget font the pages' design geometry is laid out for
 
 struct Placement {
@@ -45,6 +47,75 @@ int inputPagesRightEdge(const gui::WidgetProp& master) {
   const float zoom = std::max(1.0f, static_cast<float>(UiState.widgetFontSize) / kFormPointSize);
   const int edge = static_cast<int>(static_cast<float>(box.x + box.width) * zoom + 0.5f);
   return master.x + std::min(edge, master.width);
+}
+
+// A rectangle on the screen; empty when its width or height is 0.
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  int right() const { return x + width; }    // first pixel beyond
+  int bottom() const { return y + height; }  // first pixel beyond
+  bool meets(const ScreenRect& o) const {
+    return !empty() && !o.empty() && x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
+  }
+};
+
+ScreenRect shownRect(int widget) {
+  ScreenRect r;
+  gui::enqShownScreenRect(widget, r.x, r.y, r.width, r.height);
+  return r;
+}
+
+// Moves the viewer's placement `prop` (x, y, width and height set; `width`
+// the width it would like) off the input pages and the system view's frame
+// as they are on show: it stays where it covers neither, else it goes right
+// of both, else right of the pages below the view, each where the screen
+// leaves it its least width and height. False when there is no such place
+// (a large widget font: the pages take the screen's width; a screen too
+// low for the viewer below the view); `prop` is then right of the pages
+// where the screen's width allows, else where it was. Where nothing is on show (no screen, plain
+// widgets) the pages' design edge decides, as far as the screen's width
+// allows.
+bool keepViewerClear(const gui::WidgetProp& master, int width, gui::WidgetProp& prop) {
+  const int screenWidth = WindowSettings.screenWidth;
+  const int screenHeight = WindowSettings.screenHeight;
+  const ScreenRect pages = shownRect(CallbackWidgetIds.inputTabBox);
+  const ScreenRect view = shownRect(GraphicsFrames.viewFrame);
+  if (pages.empty()) {
+    const int pagesEnd = inputPagesRightEdge(master) + kViewerPageGap;
+    if (screenWidth <= 0 || prop.x >= pagesEnd) return true;
+    if (screenWidth - pagesEnd < kViewerLeastWidth) return false;
+    prop.x = pagesEnd;
+    prop.width = std::min(width, screenWidth - pagesEnd);
+    return true;
+  }
+  const ScreenRect at{prop.x, prop.y, prop.width, prop.height};
+  if (!at.meets(pages) && !at.meets(view)) return true;
+  if (screenWidth <= 0 || screenHeight <= 0) return false;
+  // Right of both, as high as the edge placement.
+  const int besideBoth = std::max(pages.right(), view.empty() ? 0 : view.right()) + kViewerPageGap;
+  if (screenWidth - besideBoth >= kViewerLeastWidth) {
+    prop.x = besideBoth;
+    prop.width = std::min(width, screenWidth - besideBoth);
+    return true;
+  }
+  // Right of the pages, below the view (the window's title bar above it).
+  const int besidePages = pages.right() + kViewerPageGap;
+  const int belowView = view.empty() ? prop.y : std::max(prop.y, view.bottom() + kViewerTitleRoom);
+  if (screenWidth - besidePages >= kViewerLeastWidth && screenHeight - belowView >= kViewerLeastHeight) {
+    prop.x = besidePages;
+    prop.y = belowView;
+    prop.width = std::min(width, screenWidth - besidePages);
+    prop.height = screenHeight - belowView;
+    return true;
+  }
+  // No room clear of both: shown on request, it keeps clear of the pages at
+  // least where it can (over the system view).
+  if (at.meets(pages) && screenWidth - besidePages >= kViewerLeastWidth) {
+    prop.x = besidePages;
+    prop.width = std::min(width, screenWidth - besidePages);
+  }
+  return false;
 }
 
 // "winsize" as four integers; false when it is missing or unreadable.
@@ -163,16 +234,12 @@ void placeInputResultsViewer(int viewerWindow) {
   } else {
     prop.width = width;
   }
-  // The viewer stands above the main window: where it would cover the
-  // input pages (the results page's values after a calculation), it moves
-  // to their right when the screen has its least width there.
-  const int pagesEnd = inputPagesRightEdge(master) + kViewerPageGap;
-  if (screenWidth > 0 && prop.x < pagesEnd && screenWidth - pagesEnd >= kViewerLeastWidth) {
-    prop.x = pagesEnd;
-    prop.width = std::min(width, screenWidth - pagesEnd);
-  }
   if (WindowSettings.screenHeight > 0) prop.height = std::min(prop.height, WindowSettings.screenHeight - prop.y);
   prop.height = std::max(prop.height, 0);
+  // The viewer stands above the main window: it keeps clear of the input
+  // pages (the results page's values after a calculation) and of the
+  // system view, where the screen leaves it room.
+  WindowSettings.viewerWithoutRoom = keepViewerClear(master, width, prop) ? 0 : 1;
   gui::setWidgetProp(viewerWindow, prop);
   // A hidden window reports no resize: its text and tree follow it here.
   const int widgets[] = {viewerWindow, WidgetIds.viewerText, WidgetIds.viewerTree};

@@ -130,7 +130,9 @@ void drawWallLoadsView() {
 void drawGwView() {
   ProgramControl.currentView = kGroundwaterView;
   configureEditorForView();
-  if (CalcOptions.groundwaterOn == kNo) return;
+  // Without groundwater (its last point deleted) the view is drawn all the
+  // same, without the line: the picture of the line, its highlighted point
+  // numbers among it, must not stay.
   frameView(kExtentsGround, 1502);
   const int item = selection();
   selection() = -1;

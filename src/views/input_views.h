@@ -33,7 +33,8 @@ void drawChecksView();
 void drawGroundLoadsView();
 // Loads on the wall.
 void drawWallLoadsView();
-// The groundwater line (nothing when the task has no groundwater).
+// The groundwater line with the layers and the wall; without groundwater the
+// layers and the wall alone (the frame never keeps the line drawn before).
 void drawGwView();
 
 // In the calculation frame after a wall check: the system of the running

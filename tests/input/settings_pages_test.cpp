@@ -737,10 +737,8 @@ TEST_F(SettingsPages, ShortAndLongPrintPresets) {
 
   // One undo takes the whole preset back.
   undoLastGroup();
-  for (int k = 1; k <= kReportSwitches; ++k) {
-    if (k == 3) continue;  // no widget keeps it
-    EXPECT_EQ(out(k), before.reportSwitch[k]) << k;
-  }
+  // Switch 3 too, which no widget shows: the preset recorded it for undo.
+  for (int k = 1; k <= kReportSwitches; ++k) EXPECT_EQ(out(k), before.reportSwitch[k]) << k;
   for (int j = 1; j <= kReportFigures; ++j) EXPECT_EQ(OutputOptions.figureFullSize[j], before.figureFullSize[j]) << j;
 
   click(c.shortPrintButton);

@@ -572,15 +572,15 @@ TEST_F(GuiWidgets, WidgetsGrowWithTheFontAndTheProgramKeepsItsSizes) {
   gui::setWidgetProp(label, p);
   EXPECT_EQ(l->width(), 240);
   EXPECT_EQ(gui::enqWidgetProp(label).width, 120);
-  // The master window lays its contents out for 780 x 640 at least (the
-  // input pages and a drawing panel beside them), shown magnified on a
-  // canvas that scrolls in the 700 x 500 window.
+  // The master window lays its contents out for 1000 x 640 at least (the
+  // input pages and a drawing panel of about 300 beside them), shown
+  // magnified on a canvas that scrolls in the 700 x 500 window.
   int width = 0, height = 0;
   gui::enqLayoutSize(master, width, height);
-  EXPECT_EQ(width, 780);
+  EXPECT_EQ(width, 1000);
   EXPECT_EQ(height, 640);
   QWidget* canvas = gui::detail::widgetOf(panel)->parentWidget();
-  EXPECT_GE(canvas->minimumWidth(), 1560);
+  EXPECT_GE(canvas->minimumWidth(), 2000);
   // A widget made now is placed magnified as well.
   const int later = gui::createLabel(panel, 0, 0, 50, 10, "x");
   EXPECT_EQ(gui::detail::widgetOf(later)->geometry(), QRect(0, 0, 100, 20));
@@ -591,7 +591,7 @@ TEST_F(GuiWidgets, WidgetsGrowWithTheFontAndTheProgramKeepsItsSizes) {
   EXPECT_EQ(t->rowHeight(0), 22);
   EXPECT_EQ(t->verticalHeader()->width(), 25);
   gui::enqLayoutSize(master, width, height);
-  EXPECT_LT(width, 780);  // the window's own client area again
+  EXPECT_LT(width, 1000);  // the window's own client area again
   EXPECT_EQ(canvas->minimumWidth(), 0);
 }
 

@@ -6,10 +6,12 @@
 // test-timeout: 120
 #include "shell/shell_window_fixture.h"
 
+#include <QRect>
 #include <algorithm>
 #include <filesystem>
 
 #include "kit/base/fixed_text.h"
+#include "kit/gui/windows.h"
 #include "kit/settings/registry.h"
 #include "shell/window_placement.h"
 
@@ -135,16 +137,26 @@ TEST_F(WindowPlacement, AnOffscreenRunWritesNoPlacement) {
   }
 }
 
+// The part of a widget on show, in screen pixels.
+QRect shownOnScreen(int widget) {
+  int x = 0, y = 0, width = 0, height = 0;
+  gui::enqShownScreenRect(widget, x, y, width, height);
+  return QRect(x, y, width, height);
+}
+
 TEST_F(WindowPlacement, ViewerIsPlacedWideEnoughAndOnTheScreen) {
   shelltest::startProgram();
   struct Case {
     int screenWidth, screenHeight, x, height;
   };
   // 1920 and 1280: the right edge of the 1800 x 1000 main window (of the
-  // screen on 1280) would put the viewer over the input pages; it stands
-  // right of them (x -1 below), where the screen leaves 600 pixels; 1024: at
-  // the right edge of the screen, kept on it (no room beside the pages).
-  // A main window higher than the screen leaves the viewer's bottom on it.
+  // screen on 1280) would put the viewer over the input pages and the
+  // system view; it stands clear of both (x -1 below: right of the pages,
+  // below the view) where the screen leaves it 600 x 300 pixels, else
+  // (1920 x 900) right of the pages over the view, the run then leaving it
+  // closed; 1024: at the right edge of the screen, kept on it (no room
+  // beside the pages). A main window higher than the screen leaves the
+  // viewer's bottom on it.
   for (const Case& c : {Case{1920, 1200, -1, 1000}, Case{1920, 900, -1, 830},
                         Case{1280, 1024, -1, 874}, Case{1024, 768, 0, 618}}) {
     SCOPED_TRACE(c.screenWidth);
@@ -159,23 +171,31 @@ TEST_F(WindowPlacement, ViewerIsPlacedWideEnoughAndOnTheScreen) {
     gui::setWidgetProp(WidgetIds.masterWindow, main);
     placeInputResultsViewer(WidgetIds.viewerWindow);
     const gui::WidgetProp v = gui::enqWidgetProp(WidgetIds.viewerWindow);
+    const QRect viewer(v.x, v.y, v.width, v.height);
+    const QRect pages = shownOnScreen(CallbackWidgetIds.inputTabBox);
+    const QRect view = shownOnScreen(GraphicsFrames.viewFrame);
     if (c.x >= 0) {
       EXPECT_EQ(v.x, c.x);
+      EXPECT_EQ(v.y, 70);
+      EXPECT_EQ(v.height, c.height);
     } else {
-      const gui::WidgetProp m = gui::enqWidgetProp(WidgetIds.masterWindow);
-      const gui::WidgetProp box = gui::enqWidgetProp(CallbackWidgetIds.inputTabBox);
-      EXPECT_GE(v.x, m.x + box.x + box.width);
-      EXPECT_LT(v.x, m.x + std::min(1800, c.screenWidth));
+      ASSERT_FALSE(pages.isEmpty());
+      EXPECT_FALSE(viewer.intersects(pages));
+      if (WindowSettings.viewerWithoutRoom == 0) {
+        EXPECT_FALSE(viewer.intersects(view));
+        EXPECT_GE(v.height, 300);
+      } else {
+        EXPECT_EQ(v.y, 70);
+        EXPECT_EQ(v.height, c.height);
+      }
     }
-    EXPECT_EQ(v.y, 70);
-    EXPECT_EQ(v.height, c.height);
     EXPECT_GE(v.width, 600);
     EXPECT_GE(v.x, 0);
     EXPECT_LE(v.x + v.width, c.screenWidth);
     EXPECT_LE(v.y + v.height, c.screenHeight);
     // text and tree follow the new height
-    EXPECT_EQ(gui::enqWidgetProp(WidgetIds.viewerText).height, c.height - 40);
-    EXPECT_EQ(gui::enqWidgetProp(WidgetIds.viewerTree).height, c.height - 40);
+    EXPECT_EQ(gui::enqWidgetProp(WidgetIds.viewerText).height, v.height - 40);
+    EXPECT_EQ(gui::enqWidgetProp(WidgetIds.viewerTree).height, v.height - 40);
   }
 }
 

@@ -148,7 +148,9 @@ TEST_F(InputViewsTest, SystemViewOfTheLayeredSample) {
 }
 
 // The groundwater page of a task without groundwater records its view and
-// draws nothing; the ground-loads page with both load lists off draws its
+// draws the system without a groundwater line (it kept the line drawn
+// before, its highlighted point numbers among it, on the screen); the
+// ground-loads page with both load lists off draws its
 // view without loads (it kept the view of the page before on the screen);
 // the editor is told of the view first.
 TEST_F(InputViewsTest, ViewsThatEndEarly) {
@@ -159,7 +161,10 @@ TEST_F(InputViewsTest, ViewsThatEndEarly) {
   drawGwView();
   EXPECT_EQ(ProgramControl.currentView, kGroundwaterView);
   EXPECT_EQ(configured, kGroundwaterView);
-  EXPECT_TRUE(gfx::recording().primitives.empty());
+  EXPECT_FALSE(gfx::recording().primitives.empty());
+  const int gwEntry = ProgramControl.drawingColours.colour[5] + 1;
+  for (const auto& p : gfx::recording().primitives) EXPECT_FALSE(!p.dash.empty() && p.colour == gwEntry);
+  gfx::clearRecording();
 
   CalcOptions.lineLoadsOn = kNo;
   CalcOptions.surfaceLoadsOn = kNo;

@@ -116,6 +116,20 @@ void pasteCells(int& rows, int& columns) {
     }
     const int c0 = ProgramControl.activeColumn > 0 ? ProgramControl.activeColumn : 1;
     const int r0 = ProgramControl.activeRow > 0 ? ProgramControl.activeRow : 1;
+    // A grey spare row below a list takes no input: the status line says
+    // why nothing is pasted, as it does for a key typed there.
+    gui::CellAttribs first;
+    gui::enqCellAttribs(w, c0, r0, first);
+    float shown = 0;
+    std::string shownText;
+    if (first.editable == 0 && gui::enqCellSetting(w, c0, r0, shown, shownText)) {
+      gui::ValueRefusal refusal;
+      refusal.widget = w;
+      refusal.lockedRow = r0;
+      refusal.typed = line(1);
+      gui::reportValueRefusal(refusal);
+      return;
+    }
     std::vector<std::string> texts;
     for (int i = 1; i <= columns * rows; ++i) texts.push_back(line(i));
     if (kind == gui::kKindValueTable) {

@@ -12,9 +12,12 @@
 #include "input/wall/page_reading.h"
 #include "kit/base/fixed_text.h"
 #include "kit/graphics/graphics.h"
+#include "kit/gui/entries.h"
 #include "kit/gui/tables.h"
 #include "kit/gui/widgets.h"
 #include "model/hooks/task_ui_hooks.h"
+#include "model/input_rules/soil_value_ranges.h"
+#include "model/records/editing_state.h"
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "views/input_polylines.h"
@@ -78,6 +81,33 @@ void readLayerPages() {
   closeReaderGroup(group);
 }
 
+namespace {
+
+// A soil value typed into the table of "Listen" beyond the range the layer
+// pages take (0 to soilValueMost) is refused as there: the cell shows the
+// layer's value again and the status line says why. Not while undo reads
+// the cells it put back.
+bool refuseSoilValueOfLists(int row, int k) {
+  const int table = CallbackWidgetIds.layerPropertyTable;
+  float typed = 0.0f;
+  std::string text;
+  if (UndoBuffer.undoRunning == 1 || !gui::enqCellSetting(table, k, row, typed, text)) return false;
+  const float old = SoilLayers.parameters(row, k);
+  const float most = soilValueMost(k);
+  if (typed == old || (typed >= 0.0f && typed <= most)) return false;
+  gui::ValueRefusal refusal;
+  refusal.widget = table;
+  refusal.typed = gui::formatValue(typed, 2);
+  refusal.outsideLimits = true;
+  refusal.lower = 0.0f;
+  refusal.upper = most;
+  gui::reportValueRefusal(refusal);
+  gui::setCellValue(table, k, row, old);
+  return true;
+}
+
+}  // namespace
+
 void readLayerTables() {
   const PageWidgetIdsRecord& p = PageWidgetIds;
   const int n = layerCountInRange();
@@ -96,6 +126,7 @@ void readLayerTables() {
   for (int i = 1; i <= n; ++i)
     for (int k = 1; k <= kSoilParameters; ++k) {
       float value = SoilLayers.parameters(i, k);
+      if (refuseSoilValueOfLists(i, k)) continue;
       readRealCellTracked(CallbackWidgetIds.layerPropertyTable, k, i, value, 1);
       if (value != SoilLayers.parameters(i, k) && p.layerPropertyEntries(i, k) != 0)
         setValueTracked(p.layerPropertyEntries(i, k), value);

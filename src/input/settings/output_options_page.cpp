@@ -43,12 +43,17 @@ void readItem(const OutputItem& item) {
                                               std::numeric_limits<int>::max(), out.figureScale[item.figure]);
 }
 
-// Stores a report switch and shows it in its widget as a tracked set
-// (kSwitchPresetOnly has no widget).
+// Stores a report switch and shows it in its widget as a tracked set; a
+// switch without a widget (kSwitchPresetOnly) gets an undo entry of its own,
+// so that one undo takes the whole preset back.
 void presetSwitch(int k, int value) {
+  const int old = OutputOptions.reportSwitch[k];
   OutputOptions.reportSwitch[k] = value;
   const OutputItem* item = outputItemOf(k);
-  if (!item) return;
+  if (!item) {
+    if (old != value) pushUndoEntry(0, kUndoReportSwitch, 0, k, static_cast<float>(old));
+    return;
+  }
   if (item->list)
     setListTracked(outputItemWidget(*item), value);
   else

@@ -23,6 +23,7 @@
 #include "model/records/widget_ids.h"
 #include "model/settings/registry_settings.h"
 #include "model/taskfile/task_file.h"
+#include "model/texts/text_database.h"
 #include "shell/save_question.h"
 #include "views/system_view.h"
 
@@ -33,6 +34,9 @@ constexpr int kCalculationSketch = 45;
 constexpr int kComputeCommandFrontStatus = 2;
 constexpr int kNoPause = 2;
 constexpr int kPause = 1;
+// Text records of the status line while a run pauses after its drawings.
+constexpr int kTextRunPausesAfterDrawings = 7381;
+constexpr int kTextNoInputUntilRunEnds = 7382;
 
 void setStartButtonCaption(const char* caption) {
   gui::WidgetInfo info;
@@ -42,16 +46,22 @@ void setStartButtonCaption(const char* caption) {
   gui::drawWidget(CallbackWidgetIds.startButton);
 }
 
+// The status line while a run pauses after its drawings.
+std::string pauseNotice() {
+  return textRecord(kTextRunPausesAfterDrawings) + " " + textRecord(kTextNoInputUntilRunEnds);
+}
+
 // No task open: one is chosen and read. False when the browser was
 // cancelled.
 bool askForTask() {
   TaskBrowserField& field = TaskBrowserFields.compute;
   std::string name;
   std::string folder = field.folder.str();
-  gui::fileBrowser(name, folder, kTaskBrowserFilter, gui::kBrowseOpen, W("Aufgabe berechnen"));
+  gui::fileBrowser(name, folder, kTaskBrowserFilter, gui::kBrowseOpen, W("Aufgabe berechnen"), "lmv");
   field.folder = folder;
   field.folderSet = 1;
   if (name.empty() || name[0] == ' ') return false;
+  name = addTaskSuffix(folder, name);
   field.fileName = name;
   const std::string path = folder.empty() ? name : folder + folders::kSeparator + name;
   if (path.size() >= sizeof(TaskPaths.taskPath.c)) {
@@ -120,9 +130,22 @@ void computeTask() {
     // Nothing readable to compute, or the save before the run failed.
     ProgramControl.programState = kStateError;
   } else {
+    // A run that pauses after its drawings lets the window take events while
+    // it waits: the pages and the task commands take none until it ends, and
+    // the status line says so (what is typed then could not be kept).
+    const bool pauses = UiState.stepOption == kPause;
+    if (pauses) {
+      setInputWhileRunWaits(0);
+      gui::showStatusNotice(WidgetIds.statusBar, pauseNotice());
+    }
     ShownMessages.warningBoxesOff = 1;
     startCalculation();
     ShownMessages.warningBoxesOff = 0;
+    if (pauses) {
+      setInputWhileRunWaits(1);
+      // The notice of the pauses goes; one the run's end left stays.
+      if (gui::enqStatusNotice(WidgetIds.statusBar) == pauseNotice()) gui::clearStatusNotice(WidgetIds.statusBar);
+    }
     // Changed input the user chose not to save is still unsaved.
     MessageLog.inputModified = declined ? noted : 0;
     gfx::flushGraphics();

@@ -70,17 +70,21 @@ std::string deleteQuestionText(const std::string& taskPath) {
 }
 
 // Runs the command's browser on its own fields; false when cancelled. The
-// folder comes back in `folder`, the chosen name in `name`. A saving browser
-// adds ".lmv" to a name typed without a suffix before it asks whether an
-// existing file is replaced (choosePathToWrite asks for a name it could not).
+// folder comes back in `folder`, the chosen name in `name`. Every browser
+// adds ".lmv" to a name typed without a suffix: a saving one before it asks
+// whether an existing file is replaced (choosePathToWrite asks for a name it
+// could not), an opening one before it looks for the file; a name that comes
+// back without a suffix gets it here (addTaskSuffix) where no file of the
+// name as typed is there.
 bool browse(TaskBrowserField& field, const std::string& proposedName, const char* filter, int type,
             const char* title, std::string& folder, std::string& name) {
   name = proposedName;
   folder = field.folder.str();
-  gui::fileBrowser(name, folder, filter, type, W(title), type == gui::kBrowseSave ? kTaskFileSuffix : "");
+  gui::fileBrowser(name, folder, filter, type, W(title), kTaskFileSuffix);
   field.folder = folder;
   field.folderSet = 1;
   if (name.empty() || name[0] == ' ') return false;
+  if (type == gui::kBrowseOpen) name = addTaskSuffix(folder, name);
   field.fileName = name;
   return true;
 }
@@ -90,11 +94,16 @@ void clearUndoHistory() {
   gui::setWidgetStatus(UndoBuffer.undoButton, 0);
 }
 
-void blankViewer() {
+// The viewer of input and results shows nothing of a task gone (or of the
+// task under its former name): its text and its contents tree are emptied.
+// The results of the last calculation are dropped unless `keepResults`
+// (the same task saved under a new name keeps them for the results page).
+void blankViewer(bool keepResults = false) {
   TaskPaths.viewerPath.blank();
+  callHook(&TaskUiHooks::eraseReportTree);
   if (WidgetIds.viewerText != 0) {
     gui::setTextSetting(WidgetIds.viewerText, "  ");
-    MessageLog.resultsWritten = 0;
+    if (!keepResults) MessageLog.resultsWritten = 0;
   }
 }
 
@@ -279,6 +288,8 @@ void saveTaskAs() {
     readTaskFile();
     ResultSets = keptSets;
     RunResults = keptRun;
+    // The viewer's report is the file of the former name.
+    blankViewer(true);
     if (!help.empty()) showHelpText(help.c_str());
     if (sketch > 0) showHelpSketch(sketch, highlight);
     if (view != 0) {
@@ -295,6 +306,19 @@ void saveTaskAs() {
   }
   rememberTaskFolder(folder);
   showOpenTaskInTitle();
+}
+
+std::string addTaskSuffix(const std::string& folder, const std::string& name) {
+  // The saving roads' rule (combineChosenPath): ".lmv" unless the name ends
+  // in ".lmv" or ".LMV"; here also not where the name as typed is a file.
+  const auto endsIn = [&name](const char* suffix) {
+    return name.size() >= 4 && name.compare(name.size() - 4, 4, suffix) == 0;
+  };
+  if (name.empty() || endsIn(".lmv") || endsIn(".LMV")) return name;
+  const std::string typed = folder.empty() ? name : folder + folders::kSeparator + name;
+  std::error_code error;
+  if (std::filesystem::exists(native(typed), error)) return name;
+  return name + "." + kTaskFileSuffix;
 }
 
 bool openTask(int mode) {

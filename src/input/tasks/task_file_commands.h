@@ -59,6 +59,12 @@ void saveTaskAs();
 // the question "Daten speichern" was cancelled and nothing changed.
 bool openTask(int mode);
 
+// A task name chosen in an opening browser: ".lmv" added as the saving
+// roads add it (unless the name ends in ".lmv" or ".LMV"), where no file of
+// the name as typed is in `folder` (Windows-1252 both). A name too long
+// for the task path field comes back as it was (the caller refuses it).
+std::string addTaskSuffix(const std::string& folder, const std::string& name);
+
 // Opens a task of a recent-task list (the path from the list). fromDialog:
 // the remembered folder is written at once. Opened when the task was read;
 // NotRead when the file could not be read (no task open, the list as it

@@ -68,6 +68,19 @@ void setTaskWidgetStatus(int status) {
 
 void enableTaskWidgets() { setTaskWidgetStatus(1); }
 
+void setInputWhileRunWaits(int status) {
+  int ids[kTaskWidgetCount];
+  collectTaskWidgets(ids);
+  for (int id : ids)
+    if (id != 0 && id != PageWidgetIds.calculationPage) gui::setWidgetStatus(id, status);
+  // The menus and the toolbars as a whole: the wait drops their commands.
+  const WidgetIdsRecord& w = WidgetIds;
+  for (int bar : {w.menuBar, w.toolBar1, w.toolBar4, w.toolBar5, w.toolBar7})
+    if (bar != 0) gui::setWidgetStatus(bar, status);
+  gui::setWidgetStatus(w.graphicsEditorWindow, status);
+  gui::drawWidget(CallbackWidgetIds.inputTabBox);
+}
+
 void disableTaskWidgets() {
   setTaskWidgetStatus(0);
   disableUndoCommand();  // without a task there is nothing to take back

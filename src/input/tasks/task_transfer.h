@@ -21,6 +21,15 @@ void readTaskTexts();
 void enableTaskWidgets();
 void disableTaskWidgets();
 
+// The input while a calculation that pauses after its drawings runs
+// (status 0) and after it (status 1): every page but "Rechnen" (whose
+// button continues the run), the task commands of enableTaskWidgets, the
+// menu bar and the toolbars, and the graphics editor's window. A value
+// typed during a pause would reach its widget while the pause drops its
+// callback: no undo entry, no change noted, lost at "Beenden". Writes no
+// record.
+void setInputWhileRunWaits(int status);
+
 // The pages while no task is open (a read failed, the task was deleted):
 // the project name and the general text blank, every point table empty and
 // shown from its first row. Writes no record; the pages stay as

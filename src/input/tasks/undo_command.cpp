@@ -20,7 +20,8 @@ namespace {
 constexpr int kCellRowFactor = 10000;
 constexpr int kUndoCommandFrontStatus = 2;
 
-bool isWidgetKind(int kind) { return kind >= kUndoRealCell && kind <= kUndoList; }
+// The kinds restoreUndoEntry puts back: the widgets' and a report switch's.
+bool isWidgetKind(int kind) { return (kind >= kUndoRealCell && kind <= kUndoList) || kind == kUndoReportSwitch; }
 
 // A corner of the centre grid that no entry shows takes its old value back.
 void restoreGridCorner(int column, int row, float value) {

@@ -11,6 +11,7 @@
 #include "kit/gui/widgets.h"
 #include "model/geometry/clamped_int.h"
 #include "model/records/editing_state.h"
+#include "model/records/output_options.h"
 #include "model/records/message_records.h"
 
 namespace {
@@ -139,6 +140,10 @@ void restoreUndoEntry(int n) {
     }
     case kUndoList:
       gui::setListEntry(widget, gui::kListSelect, static_cast<int>(old), "");
+      break;
+    case kUndoReportSwitch:
+      // A report switch that no widget shows: its word in the record.
+      if (row >= 1 && row <= kReportSwitches) OutputOptions.reportSwitch[row] = slot;
       break;
     default:
       return;  // undone already, or a layer entry

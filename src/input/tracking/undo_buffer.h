@@ -19,6 +19,7 @@ constexpr int kUndoLayerPage = 15;       // layer delete: entryWidget holds the 
 constexpr int kUndoBoundaryCount = 17;   // polygon copy: old point count of boundary (cellCode / 10000)
 constexpr int kUndoGridCorner = 18;      // parallel shift: old x (column 1) or y (column 2) of the centre
                                          // grid's corner (row) that no entry shows, exact
+constexpr int kUndoReportSwitch = 19;    // a preset: the old word of report switch (row) that no widget shows
 
 // Records one entry: the widget (or 0, or a layer index for kind 15), the
 // kind, the table cell (column, row; 0, 0 outside tables) and the old value;
@@ -48,8 +49,9 @@ void disableUndoCommand();
 
 // Puts the old content of entry n back into its widget (the restore column
 // of the kind table): cells take their value or text, entries their value or
-// text, toggles are switched on for 1, lists select the entry. Kinds above
-// 10 are left to the undo command (the layer pages' restore routine, the
-// grid corners). Marks the entry undone
+// text, toggles are switched on for 1, lists select the entry, a report
+// switch that no widget shows (kUndoReportSwitch) takes its word in
+// OutputOptions. The other kinds above 10 are left to the undo command (the
+// layer pages' restore routine, the grid corners). Marks the entry undone
 // (kind 0). For the undo command and tests; records nothing.
 void restoreUndoEntry(int n);

@@ -1,6 +1,7 @@
 #include "input/wall/element_rows.h"
 
 #include <algorithm>
+#include <string>
 
 #include "input/help_sketch.h"
 #include "input/help_text.h"
@@ -12,6 +13,7 @@
 #include "input/wall/page_reading.h"
 #include "input/wall/value_refusal.h"
 #include "kit/base/cp1252.h"
+#include "kit/gui/actions.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/menus.h"
 #include "kit/gui/tables.h"
@@ -157,6 +159,17 @@ void completeBegunRow(int i) {
   }
 }
 
+// A cell of a row below the list that shows a typed 0 (a cleared cell shows
+// nothing): the 0 begins no row, and it is refused with its box as a value
+// out of range is, the cell cleared, rather than shown and dropped.
+void refuseZeroBelowList(int row, int column) {
+  float typed = 0.0f;
+  std::string text;
+  if (!gui::enqCellSetting(elementRowsTable(), column, row, typed, text) || typed != 0.0f) return;
+  if (text.find_first_not_of(' ') == std::string::npos) return;
+  if (refuseZeroBeginningRow(elementRowsTable(), row, column)) gui::clearArrayCell(elementRowsTable(), column, row);
+}
+
 // The rows of the table into the records; with `refuse` a value typed
 // outside the input check's range of its column is refused (the status line
 // gives the check's message) and the cell shows the old value again, or
@@ -172,6 +185,12 @@ void readElementRows(bool refuse) {
   // read; a row beyond both was never the task's (its old content, left from
   // an earlier task, is nothing undo should bring back).
   const int filled = rowsShownInTable();
+  // The cell the user has just changed (a 0 typed below the list begins no
+  // row and is refused as a value out of range is).
+  const gui::ActionState changed = gui::enqActionState();
+  if (refuse && changed.event == gui::kEventChange && changed.row > std::max(filled, before) &&
+      changed.row <= kElementRowCapacity)
+    refuseZeroBelowList(changed.row, changed.column);
   for (int i = 1; i <= std::min(std::max(filled, before), kElementRowCapacity); ++i) {
     const float width = WallElements.elementRows(i, kRowWidth);
     const float height = WallElements.elementRows(i, kRowHeight);

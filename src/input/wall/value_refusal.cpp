@@ -25,6 +25,7 @@ constexpr int kTextValueDoesNotFit = 7307;     // a box without its catalogue me
 constexpr int kTextElementCountInRow = 7315;   // a count of 0 or less: before the row's number
 constexpr int kTextMustExceedZero = 7316;      // after it
 constexpr int kTextHowToRemoveElement = 7317;
+constexpr int kTextRowBeginsAboveZero = 7383;  // a 0 below the list in a column whose range holds 0
 
 }  // namespace
 
@@ -100,16 +101,38 @@ const char* const kRowColumnNames[] = {"", "El.Anz.", "Breite", "Höhe", "Gewich
 
 }  // namespace
 
+namespace {
+
+// The refusal of `typed` in cell (row, column) of the element-row table,
+// with the reason after the row and the column's head.
+void sayElementRowRefusal(int widget, int row, int column, float typed, const std::string& reason) {
+  gui::ValueRefusal refusal;
+  refusal.widget = widget;
+  refusal.typed = gui::formatValue(typed, 2);
+  refusal.reason = textRecord(kTextElementRow) + " " + std::to_string(row) + ", " + W(kRowColumnNames[column]) + ": " +
+                   reason;
+  sayRefusal(refusal);
+}
+
+std::string rangeMessage(int message) {
+  return messageInOneLine(message, textRecord(kTextOutsideCheckedRange) + " " + std::to_string(message) + ")");
+}
+
+}  // namespace
+
 bool refuseElementRowValue(int widget, int row, int column, float typed, float old) {
   if (typed == old || UndoBuffer.undoRunning == 1 || column < kRowElementCount || column > kRowFriction) return false;
   int message = elementValueBelowLeast(column, typed);
   if (message == 0) message = elementValueBeyondMost(column, typed);
   if (message == 0) return false;
-  gui::ValueRefusal refusal;
-  refusal.widget = widget;
-  refusal.typed = gui::formatValue(typed, 2);
-  refusal.reason = textRecord(kTextElementRow) + " " + std::to_string(row) + ", " + W(kRowColumnNames[column]) + ": " +
-                   messageInOneLine(message, textRecord(kTextOutsideCheckedRange) + " " + std::to_string(message) + ")");
-  sayRefusal(refusal);
+  sayElementRowRefusal(widget, row, column, typed, rangeMessage(message));
+  return true;
+}
+
+bool refuseZeroBeginningRow(int widget, int row, int column) {
+  if (UndoBuffer.undoRunning == 1 || column < kRowElementCount || column > kRowFriction) return false;
+  const int message = elementValueBelowLeast(column, 0.0f);
+  sayElementRowRefusal(widget, row, column, 0.0f,
+                       message != 0 ? rangeMessage(message) : textRecord(kTextRowBeginsAboveZero));
   return true;
 }

@@ -1,7 +1,7 @@
 // Boxes of input values that the program refuses (the value typed is taken
 // back and the old value kept). Texts come from the message catalogue and,
-// around it, from the text database (records 7301 to 7307
-// and 7315 to 7317).
+// around it, from the text database (records 7301 to 7307,
+// 7315 to 7317 and 7383).
 #pragma once
 
 #include <string>
@@ -37,3 +37,11 @@ bool refuseCatalogueCount(int widget, int row, float typed, float old);
 // The same value again is no change, and the values undo gives back are
 // taken (UndoBuffer.undoRunning).
 bool refuseElementRowValue(int widget, int row, int column, float typed, float old);
+
+// A 0 typed into cell (row, column) of a row below the element list, which
+// begins no row (a row is begun by a value other than 0): said as
+// refuseElementRowValue says an out-of-range value, with the column's
+// message where 0 lies outside its range ("V.vol." takes 0: the reason says
+// that a row begins with a value above 0). Always true, except while undo
+// runs; the caller clears the cell.
+bool refuseZeroBeginningRow(int widget, int row, int column);

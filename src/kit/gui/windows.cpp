@@ -205,6 +205,23 @@ int windowInFront() {
   return w != nullptr && w->isVisible() ? detail::idOf(w) : 0;
 }
 
+bool enqShownScreenRect(int widget, int& x, int& y, int& width, int& height) {
+  x = y = width = height = 0;
+  if (!detail::haveApplication()) return false;
+  QWidget* w = detail::widgetOf(widget);
+  if (w == nullptr || !w->isVisible()) return false;
+  QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
+  // Each widget it lies in (a scroll area's viewport among them) cuts it.
+  for (QWidget* p = w->parentWidget(); p != nullptr && !shown.isEmpty(); p = p->parentWidget())
+    shown &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+  if (shown.isEmpty()) return false;
+  x = shown.x();
+  y = shown.y();
+  width = shown.width();
+  height = shown.height();
+  return true;
+}
+
 void enqLayoutSize(int window, int& width, int& height) {
   width = height = 0;
   if (auto* b = detail::backendOf<detail::Backend>(window)) b->layoutSize(width, height);

@@ -34,7 +34,7 @@ int createWindow(int x, int y, int width, int height, const std::string& title);
 // is at most 8 points; at a larger font (controls.h, setFontOfEveryWidget)
 // its size over the font's size over 8, but never less than the size the
 // contents are laid out for (a dialog: the size it was made with; the master
-// window: 1280 x 640), so that they are shown magnified and scroll. Any
+// window: 1000 x 640), so that they are shown magnified and scroll. Any
 // other widget: its size. Windows themselves are placed and sized in screen
 // pixels (enqWidgetProp, setWidgetProp).
 void enqLayoutSize(int window, int& width, int& height);
@@ -60,6 +60,12 @@ int windowInFront();
 // Whether the window is on show (shown and not hidden again; for a plain
 // window what drawWindow and removeWindow left). False for no window.
 bool windowOnShow(int window);
+
+// The part of a widget on show, in screen pixels: its rectangle on the
+// screen cut by every widget it lies in (its window's client area, a
+// scroll area's viewport). False, and all 0, when nothing of it is on show
+// (no such widget, a hidden one, plain widgets, no application).
+bool enqShownScreenRect(int widget, int& x, int& y, int& width, int& height);
 
 // Size of the primary screen in pixels (0 x 0 without an application).
 void enqScreenSize(int& width, int& height);

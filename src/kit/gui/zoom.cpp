@@ -39,13 +39,15 @@ constexpr int kStatusBarReserve = 48;
 
 // The least layout size of the master window's client area while its
 // contents are magnified. The width is what the input pages take (684)
-// with a drawing panel of about 100 beside them: a window wide
-// enough for that is laid out for its own width, so that the view frames
-// stand inside it and show their drawing (laid out for 1280, a large font
-// put the frames beyond the window's right edge, and a view showed its
-// axes alone, the model lying in the part scrolled off). The height is
-// about what a 1280 x 720 window gives at 8 points.
-constexpr int kMasterLeastWidth = 780;
+// with a drawing panel of about 300 beside them: a window wide enough for
+// that is laid out for its own width, so that the view frames stand inside
+// it (laid out for 1280, a large font put the frames beyond the window's
+// right edge, and a view showed its axes alone); a narrower one scrolls to
+// a panel wide enough for the system view to show the wall at a scale it
+// can be seen at (with a panel of 100, at 16 points on a screen of 1600
+// pixels, the view was 180 pixels wide and its axis ran to 160 m). The
+// height is about what a 1280 x 720 window gives at 8 points.
+constexpr int kMasterLeastWidth = 1000;
 constexpr int kMasterLeastHeight = 640;
 
 int zoomedEdge(int design) { return static_cast<int>(std::lround(static_cast<double>(design) * g_zoom)); }

@@ -53,6 +53,10 @@ struct WindowSettingsRecord {
   // not shown before; initTaskDefaults).
   int layerPagesOnFirstUse;
   int layerPagesBuilt;  // 1 once the 20 soil-layer pages exist
+  // 1 when the viewer's last placement found no room on the screen beside
+  // the input pages and the system view (it would cover them): the end of a
+  // calculation then leaves it closed and says where the report is.
+  int viewerWithoutRoom;
 };
 
 // The task files used last, newest first; entries beyond

@@ -82,11 +82,23 @@ TEST_F(CellClipboard, CopyAndPasteABlockReadsItIntoTheTaskAndOneUndoTakesItBack)
   select(c.undoIcon);
   EXPECT_EQ(WaterLines.gwPointCount, 2);
 
-  // At the table's edge the block is cut: rows 29 and 30 only.
+  // On a grey row below the list nothing is pasted (the status line says
+  // why): the grey rows 29 and 30 stay empty.
   markBlock(c.waterLineTable, 1, 29, 1, 1);
   plain(c.pasteEntry);
-  EXPECT_EQ(text(c.waterLineTable, 1, 30), text(c.groundLineTable, 1, 2));
+  EXPECT_EQ(text(c.waterLineTable, 1, 29), "");
+  EXPECT_EQ(text(c.waterLineTable, 1, 30), "");
+  EXPECT_EQ(WaterLines.gwPointCount, 2);
   EXPECT_EQ(qtable(c.waterLineTable)->rowCount(), 30);
+
+  // At the table's edge the block is cut: lines 24 and 25 of the general
+  // text only.
+  markBlock(c.groundLineTable, 1, 1, 1, 3);
+  plain(c.copyEntry);
+  markBlock(c.generalTextTable, 1, 24, 1, 1);
+  plain(c.pasteEntry);
+  EXPECT_FLOAT_EQ(value(text(c.generalTextTable, 1, 25)), value(text(c.groundLineTable, 1, 2)));
+  EXPECT_EQ(qtable(c.generalTextTable)->rowCount(), kGeneralLineCount);
 }
 
 TEST_F(CellClipboard, CutAndClearEmptyTheMarkedCellsUndoably) {

@@ -91,6 +91,29 @@ TEST_F(TypedFirstRows, AnOutOfRangeValueBeginsNoRow) {
   expectTask(before);
 }
 
+// A 0 typed into any column of the first empty row begins no row: it is
+// refused with its box as other values out of range are, and the cell
+// shows nothing. Before, the cell showed 0,00 and nothing was entered,
+// without a word.
+TEST_F(TypedFirstRows, AZeroTypedBelowTheListIsRefusedWithItsBox) {
+  openExample("beispiel.lmv");
+  const int elements = CallbackWidgetIds.elementRowTable;
+  const int rows = WallModel.elementRowCount;
+  const taskimage::Image before = taskimage::current();
+  ASSERT_TRUE(showPageOf(elements));
+  for (int k = 1; k <= kElementRowValues; ++k) {
+    SCOPED_TRACE(k);
+    boxes.clear();
+    typeIntoTableCell(elements, rows + 1, k, "0");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Eingabefehler");
+    EXPECT_NE(boxes[0].text.find("Elementreihe " + std::to_string(rows + 1)), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(WallModel.elementRowCount, rows);
+    EXPECT_EQ(cellTextOf(elements, k, rows + 1), "");
+    expectTask(before);
+  }
+}
+
 // The first empty row of every other table of the layered example: a value
 // typed there begins a row or point, and one Ctrl+Z takes it back.
 TEST_F(TypedFirstRows, CtrlZTakesBackAValueTypedIntoTheFirstEmptyRowOfEveryTable) {
