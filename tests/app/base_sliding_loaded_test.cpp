@@ -54,7 +54,7 @@ using Lines = std::vector<std::string>;
 using reporttext::startsWith;
 using reporttext::tokens;
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPiLoadedBase = 3.14159265358979;
 
 struct LoadedBaseRun {
   int status = -1;
@@ -99,7 +99,7 @@ std::string baseSlidingShown(const LoadedBaseRun& r) {
 }
 
 // The number after `label` on the report's first line that starts with it.
-double reportValue(const LoadedBaseRun& r, const std::string& label) {
+double loadedBaseReportValue(const LoadedBaseRun& r, const std::string& label) {
   for (const std::string& l : r.report)
     if (startsWith(l, label)) {
       const Lines t = tokens(l.substr(label.size()));
@@ -131,7 +131,7 @@ void dropGroundInFront(float drop, float slope, float gap) {
     return s.groundLineY[1];
   };
   const float x1 = xf - gap, y1 = groundY(x1);
-  const float x0 = x1 - drop / std::tan(slope * static_cast<float>(kPi) / 180.0f);
+  const float x0 = x1 - drop / std::tan(slope * static_cast<float>(kPiLoadedBase) / 180.0f);
   std::vector<fixture::Point> g = {{std::min(s.groundLineX[1], x0 - 5.0f), y1 - drop}, {x0, y1 - drop}, {x1, y1}};
   for (int k = 1; k <= n; ++k)
     if (s.groundLineX[k] > x1 + 0.01f) g.push_back({s.groundLineX[k], s.groundLineY[k]});
@@ -198,7 +198,7 @@ TEST(BaseSlidingLoaded, GovernedOnlyByTheTrueGroundStillSlides) {
     if (c.drop) dropGroundInFront(3.0f, 55.0f, 0.3f);
     ASSERT_EQ(WallElements.foundationBaseInclination, 0.0f);
     const int method = CalcOptions.bearingMethod;
-    const double tanDelta = std::tan(WallModel.baseFrictionAngle * kPi / 180.0);
+    const double tanDelta = std::tan(WallModel.baseFrictionAngle * kPiLoadedBase / 180.0);
     const LoadedBaseRun r = calculateLoadedBase("wahres-gelaende-" + std::to_string(c.seed));
     ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out;
     const std::string shown = baseSlidingShown(r);
@@ -213,7 +213,7 @@ TEST(BaseSlidingLoaded, GovernedOnlyByTheTrueGroundStillSlides) {
       } else {
         // DIN 1054: gamma_G H against V tan delta_s / gamma_Gl, the sets
         // alike (no variable load reaches the wedges).
-        const double gG = reportValue(r, "Ständige Einwirkungen"), gGl = reportValue(r, "Gleitwiderstand  ");
+        const double gG = loadedBaseReportValue(r, "Ständige Einwirkungen"), gGl = loadedBaseReportValue(r, "Gleitwiderstand  ");
         ASSERT_FALSE(std::isnan(gG) || std::isnan(gGl));
         expected = std::max(expected, gG * H / (V * tanDelta / gGl));
       }
