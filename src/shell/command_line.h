@@ -23,6 +23,9 @@ constexpr int kExitValueTooWide = 4;
 
 // Message of a task path longer than its field.
 constexpr int kTaskPathTooLongMessage = 8100;
+// Error of a run through "-c" that ends with status 1 although no error box
+// named why (its value the run's end state, report/calculation_run.h).
+constexpr int kMsgRunFailedUnnamed = 4643;
 
 struct CommandLineRequest {
   std::string taskPath;  // Windows-1252; empty for none

@@ -550,6 +550,8 @@ Findings judge(const Outcome& r) {
   if (r.status == -2) f.add("no end within the time");
   else if (r.status == -1) f.add("crashed");
   else if (r.status == 1 && !numberedError) f.add("refused without a numbered error");
+  // Every status 1 names its cause on standard error (a box's text).
+  if (r.status == 1 && r.err.find_first_not_of(" \n") == std::string::npos) f.add("status 1 without a cause on standard error");
   else if (r.status != 0 && r.status != 1 && r.status != 3 && r.status != 4)
     f.add("status " + std::to_string(r.status));
   if (r.out.find("Warnung 7140") != std::string::npos) f.add("warning 7140 without outside damage");
