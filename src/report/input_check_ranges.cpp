@@ -118,11 +118,6 @@ void checkWallRanges(bool raise) {
 void checkLayerRanges(bool raise) {
   const int layers = checkedLayerCount();
   bool outside = false;
-  for (int i = 0; i <= std::max(layers, 0); ++i) {
-    const int m = checkedPointCount(i);
-    for (int j = 1; j <= m; ++j)
-      outside = outside || !coordinate(SoilLayers.boundaryX(i, j)) || !coordinate(SoilLayers.boundaryY(i, j));
-  }
   if (CalcOptions.groundwaterOn == kYes) {
     const int g = std::clamp(WaterLines.gwPointCount, 0, kWaterPoints);
     for (int j = 1; j <= g; ++j) outside = outside || !coordinate(WaterLines.gwX[j]) || !coordinate(WaterLines.gwY[j]);
@@ -224,6 +219,17 @@ void checkCalcRanges(bool raise) {
 }
 
 }  // namespace
+
+void checkBoundaryPointRanges(bool raise) {
+  const int layers = checkedLayerCount();
+  bool outside = false;
+  for (int i = 0; i <= std::max(layers, 0); ++i) {
+    const int m = checkedPointCount(i);
+    for (int j = 1; j <= m; ++j)
+      outside = outside || !coordinate(SoilLayers.boundaryX(i, j)) || !coordinate(SoilLayers.boundaryY(i, j));
+  }
+  if (outside) raiseMessage(raise, kMsgCoordinateRange);
+}
 
 void checkInputRanges(bool wall, bool layers, bool loads, bool calc) {
   checkElementRanges(wall);
