@@ -506,8 +506,12 @@ void checkOmissions(Findings& f, const Outcome& r) {
   // blank field 9.
   const bool jointCircles = summaryLine(r, "Böschungsbruch Fuge Fundament:") == "Böschungsbruch Fuge Fundament: -";
   if (jointCircles && !field(r, 9).empty()) f.add("joint circles shown as not computed, field 9 \"" + field(r, 9) + "\"");
+  // A noise barrier has no circles through its joints (warning 4634): a
+  // check its wall type does not have is none left out (status 0).
+  bool noJointCirclesOfTheType = false;
+  for (const std::string& l : r.summary) noJointCirclesOfTheType = noJointCirclesOfTheType || startsWith(l, "Warnung 4634 ");
   const bool any = checkValue(r, "Grundbruch (Verfahren") == "-" || summaryLine(r, "Kippen Sohle:") == "Kippen Sohle: -" ||
-                   summaryLine(r, "Setzung:") == "Setzung: -" || jointCircles;
+                   summaryLine(r, "Setzung:") == "Setzung: -" || (jointCircles && !noJointCirclesOfTheType);
   // Sliding shows "-" also when the base carries no horizontal force.
   const bool sliding = checkValue(r, "Gleiten Sohle:") == "-";
   if (r.status == 3) {
