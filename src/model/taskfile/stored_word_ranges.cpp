@@ -25,6 +25,7 @@ constexpr int kChoiceHigh = kNo;
 struct SwitchRow {
   const char* field;
   int high;
+  bool bearingMethods = false;  // the highest value is the bearing method table's last row
 };
 constexpr SwitchRow kSwitchRows[kCalcOptionsWords] = {
     {"\"Schalter 1\" (Grundwasser)", kChoiceHigh},
@@ -32,7 +33,7 @@ constexpr SwitchRow kSwitchRows[kCalcOptionsWords] = {
     {"\"Schalter 3\" (Linienlasten)", kChoiceHigh},
     {"\"Schalter 4\" (Flächenlasten)", kChoiceHigh},
     {"\"Schalter 5\" (Ausgabeschalter des Grundbruchs)", 2},
-    {"\"Schalter 6\" (Verfahren des Grundbruchs)", 0},  // the method table's rows
+    {"\"Schalter 6\" (Verfahren des Grundbruchs)", 0, true},
     {"\"Schalter 7\" (Kreismittelpunkte)", kSlipCentresSearch},
     {"\"Schalter 8\" (Lasten auf der Wand)", kChoiceHigh},
     {"\"Schalter 9\" (Windlasten)", kChoiceHigh},
@@ -48,7 +49,6 @@ constexpr SwitchRow kSwitchRows[kCalcOptionsWords] = {
     {"\"Schalter 19\"", kChoiceHigh},
     {"\"Schalter 20\" (Erdwiderstand)", 3},
 };
-constexpr int kBearingMethodSwitch = 6;
 // The double rows as the wall page takes them (a count beyond the rows is
 // the wall check's to refuse, 5548).
 constexpr int kMostDoubleRows = 1000;
@@ -59,7 +59,7 @@ constexpr int kEndWedgeChoices = 4;
 
 StoredWordRange calcSwitchRange(int n) {
   const SwitchRow& row = kSwitchRows[n - 1];
-  const int high = n == kBearingMethodSwitch ? bearingMethodCount() : row.high;
+  const int high = row.bearingMethods ? bearingMethodCount() : row.high;
   return {row.field, kCalcSwitches, 0, high};
 }
 
