@@ -1020,8 +1020,18 @@ TEST(PlausibleWallJudge, FlagsWhatOnceWentByUnflagged) {
          r.status = 1;
          r.line.clear();
          r.out = "Fehler 1092 Grundbruch: Die Geländelinie beginnt nicht vor dem linken Sohlende\n";
+         r.err = "[Fehler] Fehler in den Daten\n";
        },
        nullptr},
+      // The switch-10 task once ended so: nothing on standard error.
+      {"status 1 without a word on standard error",
+       [](Outcome& r) {
+         r.status = 1;
+         r.line.clear();
+         r.out = "Fehler 1092 Grundbruch: Die Geländelinie beginnt nicht vor dem linken Sohlende\n";
+         r.err.clear();
+       },
+       "status 1 without a cause on standard error"},
       {"99.90 in field 3",
        [&](Outcome& r) {
          std::vector<std::string> f = fields;
