@@ -329,6 +329,9 @@ int writeReport(int viewerText, int viewerTree, int resultsBefore) {
     return kRunListingFailed;
   }
   writeResultsReport(viewerText);
+  // A number too wide for its field is no result the reader can take: the
+  // report's chapter of warnings says so (and a batch run ends with 4).
+  if (CalculationRun.reportFieldsTooWide > 0) reportMessageInt(kMsgReportValueTooWide, CalculationRun.reportFieldsTooWide);
   ProgramControl.unitTable.outputMode = kOutputInteractive;
   finishReport(viewerText, kTextWarningsChapter, kTextErrorsChapter);
   if (!closeReport()) {
@@ -468,6 +471,10 @@ void testInputData(int viewerWindow, int viewerText, int viewerTree) {
   callHook(&TaskUiHooks::placeInputResultsViewer, viewerWindow);
   gui::drawWindow(viewerWindow);
   ProgramControl.unitTable.outputMode = kOutputInteractive;
+}
+
+void countFieldTooWide(std::string_view field) {
+  if (!field.empty() && field.find_first_not_of('*') == std::string_view::npos) ++CalculationRun.reportFieldsTooWide;
 }
 
 void installCalculationRun() { taskUiHooks.runCalculation = &calculateTask; }

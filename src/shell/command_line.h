@@ -18,7 +18,8 @@ constexpr int kExitCalculated = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitCheckNotComputed = 3;
 // Calculated and written, but a value of the results line is wider than its
-// field (asterisks there; warning 4641 names the field).
+// field (asterisks there; warning 4641 names the field), or a number of the
+// report is wider than its column (warning 4644 counts them).
 constexpr int kExitValueTooWide = 4;
 
 // Message of a task path longer than its field.

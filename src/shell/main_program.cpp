@@ -141,7 +141,8 @@ void handleCommandLine() {
   if (request.batchMode == kBatchAndEnd) {
     int status = opened && computed ? kExitCalculated : kExitFailed;
     if (status == kExitCalculated && CalculationRun.checksNotComputed == 1) status = kExitCheckNotComputed;
-    if (status == kExitCalculated && CalculationRun.batchLineWritten == 1 && !batchFieldsTooWide().empty())
+    if (status == kExitCalculated && CalculationRun.batchLineWritten == 1 &&
+        (!batchFieldsTooWide().empty() || CalculationRun.reportFieldsTooWide > 0))
       status = kExitValueTooWide;
     if (status == kExitFailed) nameUnnamedFailure(boxesBefore);
     stopProgramAtOnce(status);

@@ -47,12 +47,12 @@ TEST(BoundaryPointRange, AFarPointOfALayerBoundaryIsRefused) {
 }
 
 TEST(BoundaryPointRange, APointAtTheBoundOfTheRangeComputes) {
-  // The lowest boundary's point 9999.99 m below the origin is far, but within
+  // The lowest boundary's point 10 km below the origin is far, but within
   // the range: the task computes.
   const fs::path folder = programrun::freshFolder("schichtgrenze-am-rand");
   fs::create_directories(folder / "daten");
   const std::string task = exampletask::changedExample(folder, "schichten-grundwasser-lasten", "grenze.lmv", [] {
-    SoilLayers.boundaryY(2, 2) = -9999.99f;
+    SoilLayers.boundaryY(2, 2) = -10000.0f;
   });
   const programrun::ProgramRun r = programrun::calculate(task, folder);
   ASSERT_TRUE(r.finished);

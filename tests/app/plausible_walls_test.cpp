@@ -286,7 +286,10 @@ void checkTooWide(Findings& f, const Outcome& r) {
     if (std::isnan(v)) f.add("asterisks in field " + std::to_string(k) + " without the value in the summary");
     else if (v < limit && v > low) f.add("asterisks in field " + std::to_string(k) + " for " + summaryForField(r, k));
   }
-  if (wide == 0) f.add("status 4 without asterisks in the line");
+  // A number of the report too wide for its column gives status 4 with
+  // warning 4644 (the report's asterisks are a finding of their own).
+  if (wide == 0 && r.out.find("Warnung 4644 ") == std::string::npos)
+    f.add("status 4 without asterisks in the line or warning 4644");
 }
 
 // ---- the case that decides a check ----
