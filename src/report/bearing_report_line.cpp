@@ -7,6 +7,7 @@
 #include "model/messages/messages.h"
 #include "model/records/records.h"
 #include "model/texts/text_database.h"
+#include "report/calculation_run.h"
 #include "report/report_writer.h"
 
 namespace bearingline {
@@ -22,6 +23,7 @@ void blankFrom(int col) {
 }
 
 void putField(int col, const std::string& field) {
+  countFieldTooWide(field);
   for (size_t i = 0; i < field.size() && col + static_cast<int>(i) <= kColumns; ++i)
     line()[col - 1 + static_cast<int>(i)] = field[i];
 }

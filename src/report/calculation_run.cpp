@@ -93,16 +93,19 @@ constexpr const char* kJointCirclesNotComputedText =
     "Warnung 4633: Kein Gleitkreis durch die Fugen der Elementreihen (Meldung ";
 constexpr const char* kJointCirclesNotComputedEnd =
     "); der Böschungsbruch durch die Fugen wurde nicht berechnet.";
-constexpr const char* kNoiseWallJointCirclesText =
-    "Warnung 4634: Eine Lärmschutzwand hat keine Gleitkreise durch die Fugen; "
-    "der Böschungsbruch durch die Fugen wurde nicht berechnet.";
 
 // True when message 3522, 4058, 4057, 1046 or 4069 turned off a check that
 // the task selects, the bearing check, selected, could not be computed for
 // want of a failure body (the switches are the user's again after the wall
 // check sequence), or the circles through the joints were left out (4633).
+// A noise barrier's joints have no slip circles under any calculation
+// (4634): a check its wall type does not have is no check left out, so its
+// run ends with status 0, and the summary and the report say why.
 bool baseCheckTurnedOff();
-bool selectedCheckTurnedOff() { return jointCirclesLeftOut() || baseCheckTurnedOff(); }
+bool selectedJointCirclesLeftOut() {
+  return jointCirclesLeftOut() && jointCirclesLeftOutBy() != kMsgJointCirclesNoiseWall;
+}
+bool selectedCheckTurnedOff() { return selectedJointCirclesLeftOut() || baseCheckTurnedOff(); }
 
 bool baseCheckTurnedOff() {
   const CalcOptionsRecord& o = CalcOptions;
@@ -114,9 +117,7 @@ bool baseCheckTurnedOff() {
 // Standard error's line for each selected check that was not computed.
 void printBaseChecksNotComputed();
 void printChecksNotComputed() {
-  if (jointCirclesLeftOut() && jointCirclesLeftOutBy() == kMsgJointCirclesNoiseWall)
-    std::fprintf(stderr, "%s\n", kNoiseWallJointCirclesText);
-  else if (jointCirclesLeftOut())
+  if (selectedJointCirclesLeftOut())
     std::fprintf(stderr, "%s%d%s\n", kJointCirclesNotComputedText, jointCirclesLeftOutBy(),
                  kJointCirclesNotComputedEnd);
   if (baseCheckTurnedOff()) printBaseChecksNotComputed();
@@ -338,6 +339,9 @@ int writeReport(int viewerText, int viewerTree, int resultsBefore) {
     return kRunListingFailed;
   }
   writeResultsReport(viewerText);
+  // A number too wide for its field is no result the reader can take: the
+  // report's chapter of warnings says so (and a batch run ends with 4).
+  if (CalculationRun.reportFieldsTooWide > 0) reportMessageInt(kMsgReportValueTooWide, CalculationRun.reportFieldsTooWide);
   ProgramControl.unitTable.outputMode = kOutputInteractive;
   finishReport(viewerText, kTextWarningsChapter, kTextErrorsChapter);
   if (!closeReport()) {
@@ -477,6 +481,10 @@ void testInputData(int viewerWindow, int viewerText, int viewerTree) {
   callHook(&TaskUiHooks::placeInputResultsViewer, viewerWindow);
   gui::drawWindow(viewerWindow);
   ProgramControl.unitTable.outputMode = kOutputInteractive;
+}
+
+void countFieldTooWide(std::string_view field) {
+  if (!field.empty() && field.find_first_not_of('*') == std::string_view::npos) ++CalculationRun.reportFieldsTooWide;
 }
 
 void installCalculationRun() { taskUiHooks.runCalculation = &calculateTask; }

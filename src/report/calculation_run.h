@@ -2,6 +2,8 @@
 // "Aufgabe berechnen" (also "-c" and "-C") and "Test der Eingabedaten".
 #pragma once
 
+#include <string_view>
+
 // Progress values of the calculation page's bar (0 to 100) that the run sets
 // after its steps; the results report goes on from 55 to 100.
 constexpr int kProgressSituation1Factors = 5;
@@ -37,8 +39,19 @@ struct CalculationRunRecord {
   int batchLineWritten;  // 1 when a batch run appended its results line
   int checksNotComputed;  // 1 when a complete run could not compute a selected check (message 3522)
   int trialBearingComputed;  // 1 when the bearing check computed in a trial of a longer ground line
+  int reportFieldsTooWide;   // numbers the report printed as asterisks (too wide for their field)
 };
 extern CalculationRunRecord CalculationRun;
+
+// Warning: numbers of the report too wide for their fields (asterisks
+// there); its value is how many. A batch run whose report holds one ends
+// with status 4, as one whose results line does (4641).
+constexpr int kMsgReportValueTooWide = 4644;
+
+// Counts `field`, a number the report writes, in
+// CalculationRun.reportFieldsTooWide when it came out as asterisks (the
+// Fortran formats fill a field too narrow for its number with them).
+void countFieldTooWide(std::string_view field);
 
 // The whole calculation of the current task, with the widgets it reports
 // into (0 for none): startButton the "Start Berechnung" button (the pause

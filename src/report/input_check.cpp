@@ -11,6 +11,7 @@ constexpr int kBringPageToFront = 2;
 void checkInputData(const int& pageCode, const int& pageWidget) {
   auto group = [&pageCode](int page) { return pageCode == kCheckWholeTask || pageCode == page; };
   checkWallInput(group(kCheckWallPage));
+  checkBoundaryPointRanges(group(kCheckLayerPage));
   checkLayerInput(group(kCheckLayerPage), pageCode == kCheckWholeTask);
   checkGroundwaterInput(group(kCheckLayerPage));
   checkLoadInput(group(kCheckLoadPage));

@@ -24,7 +24,15 @@ constexpr float kSteepestFrictionAngle = 60.0f;    // degrees
 constexpr float kSteepestFoundation = 60.0f;       // degrees, top and base of the foundation
 constexpr float kLeastUnitWeight = 0.001f;         // kN/m3 and kN/m2 (Es), as repaired
 
-constexpr float kHeaviestUnitWeight = 100.0f;      // kN/m3: fill, foundation, soil
+// The largest values are physical bounds; where one of them is a bound the
+// report's columns print too, it says so. A value within its bound that
+// leads to a number too wide for a column of the report (a cohesion of
+// 10000 kN/m2, a load of 100000 kN/m, a point 10 km below the origin) is
+// told by warning 4644 and ends a batch run with status 4.
+// No soil, fill or concrete weighs more than 50 kN/m3 (the bearing check's
+// mean unit weight prints five columns), and no slice, strip or centre
+// spacing is 100 m wide (the listing prints six columns).
+constexpr float kHeaviestUnitWeight = 50.0f;       // kN/m3: fill, foundation, soil
 constexpr float kLargestFoundation = 5000.0f;      // cm: width, height, element offset
 constexpr float kLargestCoordinate = 10000.0f;     // m: outline, lines, loads, grid
 constexpr float kLargestLoad = 1.0e5f;             // kN/m, kN/m2
@@ -32,7 +40,7 @@ constexpr float kLargestShare = 100.0f;            // per cent
 constexpr int kMostGridDivisions = 999;            // three digits, as the listing prints them
 constexpr float kMostStripsPerElement = 1000.0f;   // element height / strip width, as the page shows it
 constexpr float kLeastElementHeight = 0.02f;      // m, as the element tests take it (5502)
-constexpr float kWidestSlice = 1000.0f;           // m: slope slices, settlement strips, centre spacing
+constexpr float kWidestSlice = 100.0f;            // m: slope slices, settlement strips, centre spacing
 constexpr float kLargestFailurePlaneFactor = 10.0f;  // the calculation page's largest entry
 // The factors on the earth resistance in front of the foundation, as the
 // checks page takes them: the wall check's factor at most 10, the reduction
@@ -117,11 +125,6 @@ void checkWallRanges(bool raise) {
 void checkLayerRanges(bool raise) {
   const int layers = checkedLayerCount();
   bool outside = false;
-  for (int i = 0; i <= std::max(layers, 0); ++i) {
-    const int m = checkedPointCount(i);
-    for (int j = 1; j <= m; ++j)
-      outside = outside || !coordinate(SoilLayers.boundaryX(i, j)) || !coordinate(SoilLayers.boundaryY(i, j));
-  }
   if (CalcOptions.groundwaterOn == kYes) {
     const int g = std::clamp(WaterLines.gwPointCount, 0, kWaterPoints);
     for (int j = 1; j <= g; ++j) outside = outside || !coordinate(WaterLines.gwX[j]) || !coordinate(WaterLines.gwY[j]);
@@ -225,6 +228,17 @@ void checkCalcRanges(bool raise) {
 }
 
 }  // namespace
+
+void checkBoundaryPointRanges(bool raise) {
+  const int layers = checkedLayerCount();
+  bool outside = false;
+  for (int i = 0; i <= std::max(layers, 0); ++i) {
+    const int m = checkedPointCount(i);
+    for (int j = 1; j <= m; ++j)
+      outside = outside || !coordinate(SoilLayers.boundaryX(i, j)) || !coordinate(SoilLayers.boundaryY(i, j));
+  }
+  if (outside) raiseMessage(raise, kMsgCoordinateRange);
+}
 
 void checkInputRanges(bool wall, bool layers, bool loads, bool calc) {
   checkElementRanges(wall);

@@ -28,6 +28,12 @@ void checkVariableLoadSwitch();
 // `raise` of its page's group.
 void checkInputRanges(bool wall, bool layers, bool loads, bool calc);
 
+// The points of the ground line and the layer boundaries within 10 km of
+// the origin (message 5576), before the layer tests: those lift a point that
+// lies above the boundary over it onto that boundary (5558), which would
+// take a point far away for one the user meant there.
+void checkBoundaryPointRanges(bool raise);
+
 // The boundary crossing test with its repair (page code 0 only).
 void repairCrossingBoundaries();
 // The ground line's table (SoilLayers.groundLineX/Y) made equal to boundary 0.

@@ -1,10 +1,12 @@
 #include "report/listing_line.h"
 
 #include <algorithm>
+#include <string>
 
 #include "kit/base/fortran_format.h"
 #include "model/records/records.h"
 #include "model/texts/text_database.h"
+#include "report/calculation_run.h"
 #include "report/report_writer.h"
 
 namespace listing {
@@ -28,6 +30,13 @@ void putSpan(int col, std::string_view text, bool blankAfter) {
     for (int c = std::max(last + 1, col); c <= l.length; ++c) l.at(c) = ' ';
 }
 
+// A number into the line as putSpan puts a text; one that came out as
+// asterisks (too wide for its field) is counted for the run.
+void putNumber(int col, const std::string& field, bool blankAfter) {
+  countFieldTooWide(field);
+  putSpan(col, field, blankAfter);
+}
+
 }  // namespace
 
 void clearLine() { listingLineLine().blank(); }
@@ -42,12 +51,12 @@ void putRecord(int col, int n) {
 
 void putText(int col, std::string_view text) { putSpan(col, text, false); }
 
-void putF(int col, int w, int d, float value) { putSpan(col, ftn::writeF(value, w, d), true); }
-void putI(int col, int w, int value) { putSpan(col, ftn::writeI(value, w), true); }
-void putE(int col, int w, int d, float value) { putSpan(col, ftn::writeE(value, w, d), true); }
-void putFieldF(int col, int w, int d, float value) { putSpan(col, ftn::writeF(value, w, d), false); }
+void putF(int col, int w, int d, float value) { putNumber(col, ftn::writeF(value, w, d), true); }
+void putI(int col, int w, int value) { putNumber(col, ftn::writeI(value, w), true); }
+void putE(int col, int w, int d, float value) { putNumber(col, ftn::writeE(value, w, d), true); }
+void putFieldF(int col, int w, int d, float value) { putNumber(col, ftn::writeF(value, w, d), false); }
 
-void putFieldI(int col, int w, int value) { putSpan(col, ftn::writeI(value, w), false); }
+void putFieldI(int col, int w, int value) { putNumber(col, ftn::writeI(value, w), false); }
 
 void emit(int n) { writeBodyLine(listingLineLine(), n); }
 

@@ -18,11 +18,15 @@ constexpr int kExitCalculated = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitCheckNotComputed = 3;
 // Calculated and written, but a value of the results line is wider than its
-// field (asterisks there; warning 4641 names the field).
+// field (asterisks there; warning 4641 names the field), or a number of the
+// report is wider than its column (warning 4644 counts them).
 constexpr int kExitValueTooWide = 4;
 
 // Message of a task path longer than its field.
 constexpr int kTaskPathTooLongMessage = 8100;
+// Error of a run through "-c" that ends with status 1 although no error box
+// named why (its value the run's end state, report/calculation_run.h).
+constexpr int kMsgRunFailedUnnamed = 4643;
 
 struct CommandLineRequest {
   std::string taskPath;  // Windows-1252; empty for none

@@ -14,6 +14,7 @@
 #include "kit/gui/actions.h"
 #include "kit/gui/application.h"
 #include "kit/gui/boxes.h"
+#include "kit/gui/box_count.h"
 #include "kit/gui/entries.h"
 #include "kit/gui/widgets.h"
 #include "kit/gui/windows.h"
@@ -93,6 +94,16 @@ void runKeyCommands(int value) {
   }
 }
 
+// A failed run through "-c" names its cause on standard error: when nothing
+// did (no error box since `boxesBefore`), the message of a run that ended
+// without a word is shown (in batch mode its box goes to standard error).
+void nameUnnamedFailure(int boxesBefore) {
+  if (gui::errorBoxesShown() != boxesBefore) return;
+  ShownMessages.displayOn = 1;
+  ProgramControl.unitTable.outputMode = kOutputInteractive;
+  reportMessageInt(kMsgRunFailedUnnamed, CalculationRun.endState);
+}
+
 bool taskIsOpen() { return !TaskPaths.taskPath.isBlank() && ProgramControl.programState != kStateError; }
 
 }  // namespace
@@ -104,6 +115,7 @@ void handleCommandLine() {
                        path.size() > sizeof(TaskPaths.taskPath.c);
   MainLoopState.commandLineArgument.blank();
   TaskPaths.taskPath.blank();
+  const int boxesBefore = gui::errorBoxesShown();
   if (request.batchMode != kInteractive) WindowSettings.batchMode = request.batchMode;
   bool opened = false;
   if (tooLong) {
@@ -129,8 +141,10 @@ void handleCommandLine() {
   if (request.batchMode == kBatchAndEnd) {
     int status = opened && computed ? kExitCalculated : kExitFailed;
     if (status == kExitCalculated && CalculationRun.checksNotComputed == 1) status = kExitCheckNotComputed;
-    if (status == kExitCalculated && CalculationRun.batchLineWritten == 1 && !batchFieldsTooWide().empty())
+    if (status == kExitCalculated && CalculationRun.batchLineWritten == 1 &&
+        (!batchFieldsTooWide().empty() || CalculationRun.reportFieldsTooWide > 0))
       status = kExitValueTooWide;
+    if (status == kExitFailed) nameUnnamedFailure(boxesBefore);
     stopProgramAtOnce(status);
   }
 }

@@ -8,6 +8,7 @@
 #include "draw/world_window.h"
 #include "model/geometry/interpolate_linear.h"
 #include "model/geometry/ties.h"
+#include "model/messages/messages.h"
 #include "model/records/records.h"
 
 namespace {
@@ -117,18 +118,22 @@ void drawBaseResultantAndCentreGrid(const int& colour, const int& mode) {
         break;
       }
     if (seg == 0) {
-      ProgramControl.programState = kStateError;
-      return;
+      // The load is not one on the base (the record holds a joint's load
+      // after the checks of the joints above it): the arrow is left out,
+      // with the warning, and the grid is drawn as without it.
+      reportMessage(kMsgBaseArrowLeftOut);
+    } else {
+      const float y0 =
+          interpolateLinear(wallDrawingOy(seg), wallDrawingOy(seg + 1), wallDrawingOx(seg), wallDrawingOx(seg + 1), x0);
+      const float tx = x0 + H * f, ty = y0 + V * f;
+      movePenTo(x0, y0);
+      drawLineTo(tx, ty, colour);
+      const float dx = tx - x0, dy = ty - y0;
+      movePenTo(x0, y0);
+      drawLineTo(x0 + dx / 5.0f - dy / 10.0f, y0 + dy / 5.0f + dx / 10.0f, colour);
+      movePenTo(x0, y0);
+      drawLineTo(x0 + dx / 5.0f + dy / 10.0f, y0 + dy / 5.0f - dx / 10.0f, colour);
     }
-    const float y0 = interpolateLinear(wallDrawingOy(seg), wallDrawingOy(seg + 1), wallDrawingOx(seg), wallDrawingOx(seg + 1), x0);
-    const float tx = x0 + H * f, ty = y0 + V * f;
-    movePenTo(x0, y0);
-    drawLineTo(tx, ty, colour);
-    const float dx = tx - x0, dy = ty - y0;
-    movePenTo(x0, y0);
-    drawLineTo(x0 + dx / 5.0f - dy / 10.0f, y0 + dy / 5.0f + dx / 10.0f, colour);
-    movePenTo(x0, y0);
-    drawLineTo(x0 + dx / 5.0f + dy / 10.0f, y0 + dy / 5.0f - dx / 10.0f, colour);
   }
   if (CalcOptions.slopeCheckOn == kNo || CalcOptions.centreDefinition == kSlipCentresSearch) return;
   const CalcParametersRecord& P = CalcParameters;

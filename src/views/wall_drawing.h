@@ -7,7 +7,14 @@
 // white outline and white element rows, 12 (and others) solid.
 void drawWall(const int& colour, const int& mode);
 
-// Mode 2 the grid only; other modes the load arrow as well (unless the
-// earth-pressure results switch is 1). A load point outside the base sets the
-// program state word to 1 and draws no grid.
+// Warning: the foundation load's point is not on the drawn base, so its arrow
+// is left out of the figure.
+constexpr int kMsgBaseArrowLeftOut = 4642;
+
+// Mode 2 the grid only; other modes the load arrow of FoundationLoad as well
+// (unless the earth-pressure results switch is 1), from its point on the
+// foundation base between the wall points of WallModel. A load whose point is
+// on no segment of the base (x outside it) has no arrow: warning
+// kMsgBaseArrowLeftOut, the state word as a warning leaves it, and the grid
+// is drawn all the same. A figure never fails the run.
 void drawBaseResultantAndCentreGrid(const int& colour, const int& mode);

@@ -1,11 +1,13 @@
 // test-timeout: 300
 // A noise barrier ("Lärmschutzwand") has no slip circles through the joints
 // of its element rows. With the slope check on, field 9 of the results line
-// stays blank, and the run says why as it does for a grid whose centres give
-// no such circle (warning 4633): warning 4634 in the summary, "Böschungsbruch
-// Fuge Fundament: -", the sentence on standard error, the catalogue's text in
-// the report's joint chapter ("nicht berechnet"), exit status 3. Before, the
-// line's field 9 was blank with no word anywhere (exit 0). Through
+// stays blank, and the run says why: warning 4634 in the summary,
+// "Böschungsbruch Fuge Fundament: -", the catalogue's text in the report's
+// joint chapter ("nicht berechnet"). A check the wall type does not have is
+// no selected check that could not be computed: the run ends with status 0
+// and, as every run of status 0, writes nothing on standard error. (Before,
+// the line's field 9 was blank with no word anywhere; then the run ended
+// with status 3, as if a check had been left out.) Through
 // "lomavera <task>-c" on the sample turned into a noise barrier on level
 // ground.
 #include <gtest/gtest.h>
@@ -54,10 +56,10 @@ TEST(NoiseBarrier, JointCirclesLeftOutSayWhy) {
 
   const programrun::ProgramRun r = programrun::calculate(task, folder);
   ASSERT_TRUE(r.finished);
-  EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_TRUE(contains(r.out, "Warnung 4634 ")) << r.out;
   EXPECT_TRUE(contains(r.out, "Böschungsbruch Fuge Fundament: -\n")) << r.out;
-  EXPECT_TRUE(contains(r.err, "Warnung 4634: Eine Lärmschutzwand hat keine Gleitkreise durch die Fugen")) << r.err;
+  EXPECT_EQ(r.err, "") << r.err;
   // The whole wall's circles stand.
   EXPECT_TRUE(contains(r.out, "Böschungsbruch Gesamtmauer: ")) << r.out;
   EXPECT_FALSE(contains(r.out, "Böschungsbruch Gesamtmauer: -")) << r.out;

@@ -291,7 +291,10 @@ void checkTooWide(Findings& f, const Outcome& r) {
     if (std::isnan(v)) f.add("asterisks in field " + std::to_string(k) + " without the value in the summary");
     else if (v < limit && v > low) f.add("asterisks in field " + std::to_string(k) + " for " + summaryForField(r, k));
   }
-  if (wide == 0) f.add("status 4 without asterisks in the line");
+  // A number of the report too wide for its column gives status 4 with
+  // warning 4644 (the report's asterisks are a finding of their own).
+  if (wide == 0 && r.out.find("Warnung 4644 ") == std::string::npos)
+    f.add("status 4 without asterisks in the line or warning 4644");
 }
 
 // ---- the case that decides a check ----
@@ -562,8 +565,12 @@ void checkOmissions(Findings& f, const Outcome& r) {
   // blank field 9.
   const bool jointCircles = summaryLine(r, "Böschungsbruch Fuge Fundament:") == "Böschungsbruch Fuge Fundament: -";
   if (jointCircles && !field(r, 9).empty()) f.add("joint circles shown as not computed, field 9 \"" + field(r, 9) + "\"");
+  // A noise barrier has no circles through its joints (warning 4634): a
+  // check its wall type does not have is none left out (status 0).
+  bool noJointCirclesOfTheType = false;
+  for (const std::string& l : r.summary) noJointCirclesOfTheType = noJointCirclesOfTheType || startsWith(l, "Warnung 4634 ");
   const bool any = checkValue(r, "Grundbruch (Verfahren") == "-" || summaryLine(r, "Kippen Sohle:") == "Kippen Sohle: -" ||
-                   summaryLine(r, "Setzung:") == "Setzung: -" || jointCircles;
+                   summaryLine(r, "Setzung:") == "Setzung: -" || (jointCircles && !noJointCirclesOfTheType);
   // Sliding shows "-" also when the base carries no horizontal force.
   const bool sliding = checkValue(r, "Gleiten Sohle:") == "-";
   if (r.status == 3) {
@@ -607,6 +614,8 @@ Findings judge(const Outcome& r) {
   if (r.status == -2) f.add("no end within the time");
   else if (r.status == -1) f.add("crashed");
   else if (r.status == 1 && !numberedError) f.add("refused without a numbered error");
+  // Every status 1 names its cause on standard error (a box's text).
+  if (r.status == 1 && r.err.find_first_not_of(" \n") == std::string::npos) f.add("status 1 without a cause on standard error");
   else if (r.status != 0 && r.status != 1 && r.status != 3 && r.status != 4)
     f.add("status " + std::to_string(r.status));
   if (r.out.find("Warnung 7140") != std::string::npos) f.add("warning 7140 without outside damage");
@@ -1072,8 +1081,18 @@ TEST(PlausibleWallJudge, FlagsWhatOnceWentByUnflagged) {
          r.status = 1;
          r.line.clear();
          r.out = "Fehler 1092 Grundbruch: Die Geländelinie beginnt nicht vor dem linken Sohlende\n";
+         r.err = "[Fehler] Fehler in den Daten\n";
        },
        nullptr},
+      // The switch-10 task once ended so: nothing on standard error.
+      {"status 1 without a word on standard error",
+       [](Outcome& r) {
+         r.status = 1;
+         r.line.clear();
+         r.out = "Fehler 1092 Grundbruch: Die Geländelinie beginnt nicht vor dem linken Sohlende\n";
+         r.err.clear();
+       },
+       "status 1 without a cause on standard error"},
       {"99.90 in field 3",
        [&](Outcome& r) {
          std::vector<std::string> f = fields;

@@ -102,7 +102,12 @@ Outputs calculateRunRelations(const fs::path& folder, const std::string& name) {
   fs::remove(results);
   if (!o.line.empty() && o.line.back() == '\n') o.line.pop_back();
   o.report = reporttext::lines(testenv::readFile((folder / (name + ".rtf")).string()));
-  EXPECT_TRUE(o.exitCode == 0 || o.exitCode == 3) << name << "\n" << r.out << r.err;
+  // Status 4 with warning 4644: a number of the report too wide for its
+  // column (generated wall 4 with phi lowered by 2.5 and strips of 0.02 m
+  // prints its second base sliding safety without the variable loads as
+  // "*****"); the relations hold for the values all the same.
+  const bool reportTooWide = r.exitCode == 4 && r.out.find("Warnung 4644 ") != std::string::npos;
+  EXPECT_TRUE(o.exitCode == 0 || o.exitCode == 3 || reportTooWide) << name << "\n" << r.out << r.err;
   EXPECT_FALSE(o.line.empty()) << name;
   EXPECT_FALSE(o.report.empty()) << name;
   return o;

@@ -48,7 +48,10 @@ TEST(SlopeCappedSafety, AFactorAtTheCapIsMarkedAsABound) {
     for (int l = 1; l <= SoilLayers.layerCount; ++l) SoilLayers.parameters(l, kSoilC) = 5000.0f;
     CalcParameters.slopeMethod = c.method;
     const slopetask::SlopeRun r = slopetask::calculate(folder, "kappe");
-    ASSERT_TRUE(r.exit == 0 || r.exit == 3) << r.out << r.err;
+    // The cohesion of 5000 kN/m2 gives earth resistances per strip wider
+    // than their column: status 4 with warning 4644 says so.
+    const bool reportTooWide = r.exit == 4 && r.out.find("Warnung 4644 ") != std::string::npos;
+    ASSERT_TRUE(r.exit == 0 || r.exit == 3 || reportTooWide) << r.out << r.err;
     EXPECT_EQ(slopetask::field(r.line, 5), c.field) << r.line;
     EXPECT_NE(r.out.find(c.summary), std::string::npos) << r.out;
     int rows = 0, marked = 0, notes = 0, governing = 0;

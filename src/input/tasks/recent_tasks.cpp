@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "input/tasks/task_file_commands.h"
 #include "input/tasks/task_status.h"
@@ -55,6 +57,32 @@ bool parseDisplayMode(const std::string& line, int& mode) {
   return true;
 }
 
+// Whether `line` of the list file is an entry the list cannot show: a
+// value that does not read (no closing quote) or a path longer than its
+// field. A blank line is none.
+bool unshownRecentTaskLine(const std::string& line) {
+  if (line.find_first_not_of(" \r") == std::string::npos) return false;
+  std::string path;
+  return !parseRecentTaskValue(line, path) || path.size() >= sizeof(RecentTaskPaths.paths[1].c);
+}
+
+// The lines of the list file `target` as it stands that the list cannot
+// show (its first line too when it holds no label mode), each without its
+// line end.
+std::vector<std::string> unshownRecentTaskLines(const std::string& target) {
+  std::vector<std::string> lines;
+  std::ifstream file;
+  datafile::openStream(file, target);
+  std::string line;
+  int mode = 0;
+  for (bool first = true; file && std::getline(file, line); first = false) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (first && parseDisplayMode(line, mode)) continue;
+    if (unshownRecentTaskLine(line)) lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::string recentTaskFilePath() {
@@ -101,11 +129,19 @@ void readRecentTaskList() {
   datafile::openStream(file, recentTaskFilePath());
   std::string line;
   int mode = 0;
-  if (file && std::getline(file, line) && parseDisplayMode(line, mode)) {
-    WindowSettings.recentPathDisplay = mode;
+  if (file && std::getline(file, line)) {
+    // A first line without the label mode leaves the mode as it was; the
+    // line is read as the entries are (a list written without its mode
+    // line keeps its tasks).
+    bool entryLine = !parseDisplayMode(line, mode);
+    if (!entryLine) WindowSettings.recentPathDisplay = mode;
     std::string path;
-    while (WindowSettings.recentCount < kRecentTaskCapacity && std::getline(file, line)) {
-      if (!parseRecentTaskValue(line, path) || path.size() >= sizeof(RecentTaskPaths.paths[1].c)) break;
+    while (WindowSettings.recentCount < kRecentTaskCapacity && (entryLine || std::getline(file, line))) {
+      entryLine = false;
+      // An entry the list cannot show (a value without its closing quote, a
+      // path longer than its field) is read past; the file keeps it
+      // (writeRecentTaskList).
+      if (!parseRecentTaskValue(line, path) || path.size() >= sizeof(RecentTaskPaths.paths[1].c)) continue;
       // A path ends at a NUL, as the file system reads it; a blank value
       // ('""') names no task: no entry for it.
       path.resize(std::min(path.size(), path.find('\0')));
@@ -128,11 +164,15 @@ void writeRecentTaskList(int checkFiles) {
     WindowSettings.recentCount = kept;
   }
   const std::string target = recentTaskFilePath();
+  // The lines of the file that the list could not show stay in it, after
+  // the list's own entries: nothing the reading passed over is lost.
+  const std::vector<std::string> unshown = unshownRecentTaskLines(target);
   std::ofstream file;
   if (datafile::writableTarget(target)) file.open(target, std::ios::binary | std::ios::trunc);
   if (file) {
     file << ' ' << WindowSettings.recentPathDisplay << "\r\n";
     for (int i = 1; i <= listCount(); ++i) file << recentTaskFileLine(RecentTaskPaths.paths[i].str()) << "\r\n";
+    for (const std::string& line : unshown) file << line << "\r\n";
     file.flush();
   }
   if (!file) showTaskCommandBox(kRecentListNotWrittenMessage, target);

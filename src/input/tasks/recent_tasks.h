@@ -14,14 +14,18 @@
 #include <string>
 
 // The list from the file (the panel rebuilt when wide enough). A missing
-// file or a first line without an integer gives an empty list and leaves
-// the label mode; an unreadable path line ends the reading, a path ends at a
-// NUL, and a blank value gives no entry.
+// file gives an empty list; a first line without an integer leaves the
+// label mode and is read as an entry line. An entry the list cannot show (a
+// value without its closing quote, a path longer than its field) is read
+// past, a path ends at a NUL, and a blank value gives no entry.
 void readRecentTaskList();
 
 // Writes the file; checkFiles non-zero first drops the entries whose file is
-// gone. A file that cannot be written is reported (message 7242), the list
-// in memory stays.
+// gone. The lines of the file the list cannot show (as the reader passes
+// them over) are written again after the entries, as they stood: a list
+// that holds a line too long or damaged loses none of its lines. A file
+// that cannot be written is reported (message 7242), the list in memory
+// stays.
 void writeRecentTaskList(int checkFiles);
 
 // The open task's path to the top (moved up when listed, else inserted;

@@ -1,4 +1,5 @@
 #include "kit/gui/boxes.h"
+#include "kit/gui/box_count.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@ ExitHandler& exitSlot() {
   return h;
 }
 bool g_batch = false;
+int g_errorBoxes = 0;
 
 const char* kindName(BoxKind k) {
   switch (k) {
@@ -34,6 +36,7 @@ const char* kindName(BoxKind k) {
 
 int show(BoxRequest request) {
   request.owner = windowInFront();
+  if (request.kind == BoxKind::Error) ++g_errorBoxes;
   if (handlerSlot()) return handlerSlot()(request);
   if (!g_batch && displaySlot()) return displaySlot()(request);
   std::string text = request.text;
@@ -61,6 +64,8 @@ void setInteractiveBoxDisplay(BoxHandler display) { displaySlot() = std::move(di
 
 void setBatchMode(bool on) { g_batch = on; }
 bool batchMode() { return g_batch; }
+
+int errorBoxesShown() { return g_errorBoxes; }
 
 void displayErrorBox(std::string_view caption, std::string_view text) {
   show({BoxKind::Error, std::string(caption), std::string(text), 0, 0});

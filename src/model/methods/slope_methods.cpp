@@ -1,5 +1,7 @@
 #include "model/methods/slope_methods.h"
 
+#include <iterator>
+
 #include "model/methods/list_entries.h"
 #include "model/records/calc_options.h"
 
@@ -70,6 +72,8 @@ const SlopeMethodTraits& slopeMethodTraits(int method) {
       if (m.numberInPhase == method) return m;
   return kSlopeMethodsNoMethod;
 }
+
+int slopeMethodCount() { return static_cast<int>(std::size(kSlopeMethodsMethods)); }
 
 const SlopeMethodTraits& chosenSlopeMethod() { return slopeMethodTraits(CalcParameters.slopeMethod); }
 

@@ -78,6 +78,9 @@ struct SlopeMethodTraits {
 // The row of slope method `method` (its stored number or its number in the
 // slope phase); the row "no method" for any other number.
 const SlopeMethodTraits& slopeMethodTraits(int method);
+// How many methods the table holds; they are numbered 1 to this count, in
+// the order of the method list.
+int slopeMethodCount();
 // The row of the task's method, CalcParameters.slopeMethod.
 const SlopeMethodTraits& chosenSlopeMethod();
 // The entries of the method list, "a|b|..." in the order of the method

@@ -12,7 +12,11 @@
 //    with the base values set at the start of the read (as for a file that
 //    cannot be opened);
 //  - inside the appended part (part B) the same takes the default chain from
-//    the record that failed onwards, as for an older file.
+//    the record that failed onwards, as for an older file;
+//  - a stored selector or switch outside its values
+//    (model/taskfile/stored_word_ranges.h), in either part, refuses the file
+//    as in part A, the box naming the record, the field, the value and the
+//    values allowed.
 #pragma once
 
 #include <string>

@@ -17,6 +17,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/settings/registry_settings.h"
+#include "model/taskfile/stored_word_ranges.h"
 #include "model/taskfile/task_file.h"
 #include "model/taskfile/task_file_layout.h"
 
@@ -32,18 +33,18 @@ struct Unreadable {};
 // whose missing records are otherwise completed from defaults.
 struct NotFinite {};
 
-// A stored option word outside the values the program gives it: the fifth
-// word of the calculation switches (the output word of the bearing
-// check's report, 0 to 2) names one of three report texts, and a value
-// beyond them would read a text the database does not hold. No task the
-// program writes holds one; the file is refused, naming the record and the
-// field. Thrown inside this file only.
-struct OptionWordOutOfRange {
+// A stored selector or switch outside the values the program gives it
+// (model/taskfile/stored_word_ranges.h): no task the program writes holds
+// one, and the calculation would take it for another choice or read a text
+// the database does not hold. The file is refused, naming the record, the
+// field (UTF-8) and its values. Thrown inside this file only.
+struct StoredWordOutOfRange {
   int record;
+  std::string field;
   int value;
+  int low;
+  int high;
 };
-constexpr int kBearingOutputWord = 5;
-constexpr int kBearingOutputWordMax = 2;
 
 // The records a read can change, kept so that a refused file leaves the task
 // as it was before the read.
@@ -127,11 +128,29 @@ class TaskFileReader {
 
 float oneIfZero(float v) { return v == 0.0f ? 1.0f : v; }
 
+// The field of `range` named as the refusal names it: its name, then its
+// group; `number` (when not 0) after the name, or after the group for a
+// field of a numbered row (a load).
+std::string storedFieldName(const taskfile::StoredWordRange& range, int number, bool numberAfterGroup) {
+  const std::string n = number != 0 ? " " + std::to_string(number) : std::string();
+  return std::string(range.field) + (numberAfterGroup ? "" : n) + " " + range.group + (numberAfterGroup ? n : "");
+}
+
+// `value`, read last by `r`, or the refusal of the file when it lies outside
+// `range`.
+int storedWord(const TaskFileReader& r, int value, const taskfile::StoredWordRange& range, int number = 0,
+               bool numberAfterGroup = false) {
+  if (!taskfile::withinStoredRange(value, range))
+    throw StoredWordOutOfRange{r.recordNumber(), storedFieldName(range, number, numberAfterGroup), value, range.low,
+                               range.high};
+  return value;
+}
+
 // The record of wall type and selected element (an element 0 is taken as 1;
 // the element indexes the catalogue, so it must name an entry).
 void readWallType(TaskFileReader& r) {
   r.next();
-  WallModel.wallType = r.i4();
+  WallModel.wallType = storedWord(r, r.i4(), taskfile::wallTypeRange());
   int e = r.i4();
   if (e == 0) e = 1;
   if (e < 1 || e > kCatalogueCapacity) throw Unreadable{};
@@ -248,6 +267,7 @@ int readFoundationAndOutline(TaskFileReader& r) {
 void readWall(TaskFileReader& r, int outlinePoints) {
   readWallType(r);
   WallModel.doubleElementRows = r.nextInt();
+  storedWord(r, WallModel.doubleElementRows, taskfile::doubleRowsRange());
   readWallRecords(r);
   if (WallModel.wallType != kWallTypeNoise && outlinePoints >= 1)
     WallElements.wallHeight = GroundPoints.outlineY[1] - WallElements.referenceY;
@@ -291,7 +311,7 @@ void readLoadLists(TaskFileReader& r) {
       r.next();
       l.lineLoadX[i] = r.r4();
       l.lineLoadValue[i] = r.r4();
-      l.lineLoadFlag[i] = r.i4();
+      l.lineLoadFlag[i] = storedWord(r, r.i4(), taskfile::loadFlagRange("der Linienlast"), i, true);
     }
     l.lineLoadCount = n;
   }
@@ -303,7 +323,7 @@ void readLoadLists(TaskFileReader& r) {
       l.surfaceLoadX(i, kLoadStart) = r.r4();
       l.surfaceLoadX(i, kLoadEnd) = r.r4();
       l.surfaceLoadValue(i, kLoadStart) = r.r4();
-      l.surfaceLoadFlag[i] = r.i4();
+      l.surfaceLoadFlag[i] = storedWord(r, r.i4(), taskfile::loadFlagRange("der Flächenlast"), i, true);
     }
     l.surfaceLoadCount = n;
   }
@@ -317,6 +337,7 @@ void readLoadLists(TaskFileReader& r) {
       l.wallLoadForce(i, kLoadH) = r.r4();
       l.wallLoadForce(i, kLoadV) = r.r4();
       l.wallLoadFlag[i] = r.nextInt();
+      storedWord(r, l.wallLoadFlag[i], taskfile::loadFlagRange("der Last auf der Wand"), i, true);
     }
     l.wallLoadCount = n;
   }
@@ -352,17 +373,24 @@ void readCalcParameters(TaskFileReader& r) {
   r.next();
   p.gridDivisionsX = r.i4();
   p.gridDivisionsY = r.i4();
-  for (int i = 1; i <= kReportSwitches; ++i) OutputOptions.reportSwitch[i] = r.nextInt();
+  for (int i = 1; i <= kReportSwitches; ++i) {
+    OutputOptions.reportSwitch[i] = r.nextInt();
+    storedWord(r, OutputOptions.reportSwitch[i], taskfile::reportSwitchRange(i), i);
+  }
   r.next();
   p.activeShare = r.r4();
   p.atRestShare = r.r4();
   p.minimumEarthPressureOn = r.nextInt();
+  storedWord(r, p.minimumEarthPressureOn, taskfile::minimumEarthPressureRange());
   OutputOptions.reservedWord = r.nextInt();
   p.endWedges = r.nextInt();
+  storedWord(r, p.endWedges, taskfile::endWedgesRange());
   CalcOptions.variableLoadsOn = r.nextInt();
+  storedWord(r, CalcOptions.variableLoadsOn, taskfile::variableLoadsRange());
   p.centreSpacing = r.nextFloat();
   p.earthResistanceFactor = r.nextFloat();
   p.verticalEarthResistanceOn = r.nextInt();
+  storedWord(r, p.verticalEarthResistanceOn, taskfile::verticalEarthResistanceRange());
 }
 
 // Design situation and switches (CalcOptions), the partial factors of the
@@ -372,6 +400,7 @@ void readFactorsAndFigures(TaskFileReader& r) {
   CalcOptionsRecord& o = CalcOptions;
   PartialFactorsRecord& f = PartialFactors;
   o.designSituation = r.nextInt();
+  storedWord(r, o.designSituation, taskfile::bearingSituationRange());
   r.next();
   f.brgActionFactor = oneIfZero(r.r4());
   f.brgUnitWeightFactor = oneIfZero(r.r4());
@@ -383,8 +412,8 @@ void readFactorsAndFigures(TaskFileReader& r) {
   f.brgResistanceFactor = oneIfZero(r.r4());
   o.reservedSwitch = r.nextInt();
   r.next();
-  CalcParameters.slopeMethod = r.i4();
-  o.slopeLoadCase = r.i4();
+  CalcParameters.slopeMethod = storedWord(r, r.i4(), taskfile::slopeMethodRange());
+  o.slopeLoadCase = storedWord(r, r.i4(), taskfile::slopeLoadCaseRange());
   r.next();
   f.slopePermanentFactor = oneIfZero(r.r4());
   f.slopeVariableFactor = oneIfZero(r.r4());
@@ -392,12 +421,17 @@ void readFactorsAndFigures(TaskFileReader& r) {
   f.slopeCohesionFactor = oneIfZero(r.r4());
   f.slopeInternalForceFactor = oneIfZero(r.r4());
   f.slopeAnchorFactor = oneIfZero(r.r4());
-  for (Arr<int, 1, kReportFigures>* words : {&OutputOptions.figureFullSize, &OutputOptions.figureScale}) {
-    r.next();
-    for (int j = 1; j <= 7; ++j) (*words)[j] = r.i4();
-    r.next();
-    for (int j = 8; j <= 12; ++j) (*words)[j] = r.i4();
-  }
+  // The full-page words choose; the scale words are numbers (1:N).
+  Arr<int, 1, kReportFigures>& large = OutputOptions.figureFullSize;
+  r.next();
+  for (int j = 1; j <= 7; ++j) large[j] = storedWord(r, r.i4(), taskfile::figureFullSizeRange(), j);
+  r.next();
+  for (int j = 8; j <= 12; ++j) large[j] = storedWord(r, r.i4(), taskfile::figureFullSizeRange(), j);
+  Arr<int, 1, kReportFigures>& scale = OutputOptions.figureScale;
+  r.next();
+  for (int j = 1; j <= 7; ++j) scale[j] = r.i4();
+  r.next();
+  for (int j = 8; j <= 12; ++j) scale[j] = r.i4();
 }
 
 // Part A, the records every task file holds, in file order: texts, ground,
@@ -415,8 +449,7 @@ void readPartA(TaskFileReader& r) {
   // The twenty switches; a 0 becomes its default.
   for (int n = 1; n <= kCalcOptionsWords; ++n) {
     calcOptionsWord(n) = r.nextInt();
-    const int v = calcOptionsWord(n);
-    if (n == kBearingOutputWord && (v < 0 || v > kBearingOutputWordMax)) throw OptionWordOutOfRange{r.recordNumber(), v};
+    storedWord(r, calcOptionsWord(n), taskfile::calcSwitchRange(n));
   }
   taskfile::settleZeroSwitches();
   readLoadLists(r);
@@ -446,12 +479,13 @@ int readPartB(TaskFileReader& r) {
     WallElements.foundationBaseInclination = r.nextFloat();
     chainFrom = 4;
     WallModel.inclinationFace = r.nextInt();
+    storedWord(r, WallModel.inclinationFace, taskfile::inclinationFaceRange());
     chainFrom = 5;
     CalcParameters.passiveReductionFactor = r.nextFloat();
     chainFrom = 6;
     r.next();
-    CalcOptions.slopeDesignSituation = r.i4();
-    CalcOptions.consequenceClass = r.i4();
+    CalcOptions.slopeDesignSituation = storedWord(r, r.i4(), taskfile::slopeSituationRange());
+    CalcOptions.consequenceClass = storedWord(r, r.i4(), taskfile::consequenceClassRange());
     chainFrom = 7;
     if (CalcOptions.surfaceLoadsOn == kYes) {
       for (int i = 1; i <= LoadTables.surfaceLoadCount; ++i)
@@ -542,12 +576,12 @@ void readTaskFile() {
   } catch (const NotFinite&) {
     refuseUnreadable(true);
     return;
-  } catch (const OptionWordOutOfRange& o) {
+  } catch (const StoredWordOutOfRange& o) {
     file.close();
     before.restore();
-    refuseFile(W("ist keine lesbare Aufgabendatei: Datensatz ") + std::to_string(o.record) +
-               W(", Feld \"Schalter 5\" der Berechnungsschalter (Ausgabeschalter des Grundbruchs), hat den Wert ") +
-               std::to_string(o.value) + W("; zulässig sind 0 bis ") + std::to_string(kBearingOutputWordMax) + ".");
+    refuseFile(W("ist keine lesbare Aufgabendatei: Datensatz ") + std::to_string(o.record) + W(", Feld ") +
+               W(o.field) + W(", hat den Wert ") + std::to_string(o.value) + W("; zulässig sind ") +
+               std::to_string(o.low) + W(" bis ") + std::to_string(o.high) + ".");
     return;
   }
   if (chainFrom != 0) taskfile::applyDefaultChain(chainFrom);

@@ -196,11 +196,15 @@ class TaskCommands : public ::testing::Test {
     RecentTaskPaths = RecentTaskPathsRecord{};
     TaskBrowserFields = TaskBrowserFieldsRecord{};
     fs::remove(recentTaskFilePath());
+    beforeStartUp();
     ProgramControl.programState = kStateOk;
     startUpMainProgram("");
     ASSERT_EQ(MainLoopState.stopRequested, 0);
     drain();
   }
+  // What a test puts in place before the program starts (the recent-task
+  // list it reads at start-up).
+  virtual void beforeStartUp() {}
   void TearDown() override {
     gui::setFileBrowserHandler(previousBrowser_);
     startedprogram::release(previousBox_);
