@@ -32,7 +32,7 @@ constexpr float kLeastUnitWeight = 0.001f;         // kN/m3 and kN/m2 (Es), as r
 // No soil, fill or concrete weighs more than 50 kN/m3 (the bearing check's
 // mean unit weight prints five columns), and no slice, strip or centre
 // spacing is 100 m wide (the listing prints six columns).
-constexpr float kHeaviestUnitWeight = 50.0f;       // kN/m3: fill, foundation, soil
+constexpr float kHeaviestUnitWeight = kHeaviestSoilUnitWeight;  // kN/m3: fill, foundation, soil
 constexpr float kLargestFoundation = 5000.0f;      // cm: width, height, element offset
 constexpr float kLargestCoordinate = 10000.0f;     // m: outline, lines, loads, grid
 constexpr float kLargestLoad = 1.0e5f;             // kN/m, kN/m2
