@@ -1,5 +1,6 @@
 // Loads that the soil's own wedges lose, through "lomavera <task>-c": a
-// strip beyond the end of the soil's wedges. A planar trial wedge through the heel (Coulomb's wedge with the
+// strip beyond the end of the soil's wedges and a load on ground steeper
+// than phi. A planar trial wedge through the heel (Coulomb's wedge with the
 // load on its surface) is a lower bound of the active thrust: the printed
 // earth pressure of the whole wall must reach it (3 %).
 //
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -361,6 +363,100 @@ TEST(StripBeyondTheSoilsWedges, PartlyBeyondReachesItsTrialWedge) {
   const BatchRun r = calculate(folder, "zweireihig-eben");
   ASSERT_TRUE(calculated(r)) << r.out;
   EXPECT_GE(firstH(r), 0.97 * wedge);
+}
+
+// The two-row wall (1.4 m from the heel to the top, the wall back vertical)
+// under ground rising from its top at `slope` degrees for 1.92 m, then
+// level, in one soil (phi, c), with a permanent line load P `at` m behind
+// the top, or a permanent surface load q over the whole slope.
+struct SteepCase {
+  const char* name;
+  float slope, phi, c;
+  float at, P;  // line load: m behind the top, kN/m (P 0: none)
+  float q;      // surface load over the slope, kN/m2 (0: none)
+};
+
+void PrintTo(const SteepCase& s, std::ostream* out) { *out << s.name; }
+
+void buildSteepCase(const SteepCase& s) {
+  twoRowWall(s.slope, 1.92f, s.phi, s.c);
+  const float xt = GroundPoints.outlineX[1];
+  if (s.P > 0.0f) fixture::setLineLoad(1, xt + s.at, s.P, kPermanentLoad);
+  if (s.q > 0.0f) fixture::setSurfaceLoad(1, xt, xt + 1.92f, s.q, s.q, kPermanentLoad);
+}
+
+class LoadOnGroundSteeperThanPhi : public testing::TestWithParam<SteepCase> {};
+
+// The soil's own wedges on ground steeper than phi lie at about phi, and a
+// load spread over their steps was applied in part (warning 3508), nearly
+// not at all on 45 degrees: before, phi 25, c 5, 1:1.5, 30 kN/m at 1.0 m:
+// H 13.56 kN/m against the trial wedge's 19.66; phi 22.5, c 2, 60 kN/m on
+// 30 degrees at 1.44 m: 23.50 against 42.67; on 45 degrees at 0.7, 1.44
+// and 1.8 m: 21.83, 21.76, 21.75 (20.43 without the load) against 56.97,
+// 49.85 and 48.44; 30 kN/m2 over the 45-degree slope: 20.43 against 46.61.
+// Now the whole wall's H reaches the trial wedge through the heel and the
+// load (3 %).
+TEST_P(LoadOnGroundSteeperThanPhi, ReachesTheTrialWedgeThroughTheHeel) {
+  const SteepCase s = GetParam();
+  const fs::path folder = programrun::freshFolder(std::string("steil-") + s.name);
+  buildSteepCase(s);
+  const double wedge = trialWedgeH(wedgeTaskOfRecords());
+  const BatchRun r = calculate(folder, s.name);
+  ASSERT_TRUE(calculated(r)) << r.out;
+  EXPECT_GE(firstH(r), 0.97 * wedge) << r.out;
+}
+
+// On ground steeper than phi a larger phi never raises the whole wall's
+// earth pressure, and the strip width of the earth pressure
+// ("Streifenbreite") 0.1 and 0.025 m give it within 3 %: the load spread
+// over the soil's own wedges, which lie at about phi there, moved with them
+// (phi 25, c 5, 1:1.5, 30 kN/m at 1.0 m: H 13.56 kN/m, 14.21 with phi +
+// 2.5; 13.56 at 0.1 m, 10.71 at 0.025 m; phi 22.5 on 30 degrees, 60 kN/m at
+// 1.44 m: 23.50, 24.48; 23.50 and 17.00). The joints' shares are left out:
+// each joint's own trial wedge is another matter.
+TEST_P(LoadOnGroundSteeperThanPhi, ALargerPhiNeverRaisesItAndTheStripWidthDoesNotMoveIt) {
+  const SteepCase s = GetParam();
+  const fs::path folder = programrun::freshFolder(std::string("steil-phi-") + s.name);
+  buildSteepCase(s);
+  const BatchRun own = calculate(folder, "eigen");
+  buildSteepCase(s);
+  SoilLayers.parameters(1, kSoilPhi) += 2.5f;
+  const BatchRun larger = calculate(folder, "phi-groesser");
+  buildSteepCase(s);
+  CalcParameters.earthPressureStripWidth = 0.025f;
+  const BatchRun fine = calculate(folder, "streifen-fein");
+  for (const BatchRun* r : {&own, &larger, &fine}) ASSERT_TRUE(calculated(*r)) << r->out;
+  EXPECT_LE(firstH(larger), firstH(own) + 0.01);
+  EXPECT_NEAR(firstH(fine), firstH(own), 0.03 * firstH(own));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadOnGroundSteeperThanPhi,
+                         testing::Values(SteepCase{"phi25-1zu1komma5-linie", 33.69f, 25.0f, 5.0f, 1.0f, 30.0f, 0.0f},
+                                         SteepCase{"phi22-30grad-linie", 30.0f, 22.5f, 2.0f, 1.44f, 60.0f, 0.0f},
+                                         SteepCase{"phi22-45grad-linie-070", 45.0f, 22.5f, 2.0f, 0.7f, 60.0f, 0.0f},
+                                         SteepCase{"phi22-45grad-linie-144", 45.0f, 22.5f, 2.0f, 1.44f, 60.0f, 0.0f},
+                                         SteepCase{"phi22-45grad-linie-180", 45.0f, 22.5f, 2.0f, 1.8f, 60.0f, 0.0f},
+                                         SteepCase{"phi22-45grad-flaeche", 45.0f, 22.5f, 2.0f, 0.0f, 0.0f, 30.0f}),
+                         [](const testing::TestParamInfo<SteepCase>& i) {
+                           std::string n = i.param.name;
+                           std::replace(n.begin(), n.end(), '-', '_');
+                           return n;
+                         });
+
+// The same load on a steeper slope never carries less: phi 25, c 5, 30
+// kN/m 1.0 m behind the top, the ground rising at 1:2 (26.6 degrees) and at
+// 1:1.5 (33.7). Before, the steeper slope gave 13.56 kN/m, the flatter
+// 18.80.
+TEST(LoadOnGroundSteeperThanPhi, ASteeperSlopeNeverCarriesLess) {
+  const fs::path folder = programrun::freshFolder("steiler-hang");
+  double before = 0.0;
+  for (const float slope : {26.57f, 33.69f}) {
+    buildSteepCase({"", slope, 25.0f, 5.0f, 1.0f, 30.0f, 0.0f});
+    const BatchRun r = calculate(folder, "hang-" + std::to_string(static_cast<int>(slope * 100.0f)));
+    ASSERT_TRUE(calculated(r)) << r.out;
+    EXPECT_GE(firstH(r), before - 0.01) << slope << " degrees";
+    before = firstH(r);
+  }
 }
 
 }  // namespace trialwedgeloads
