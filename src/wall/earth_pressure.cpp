@@ -84,6 +84,8 @@ struct Step {
   float qMin = 0.0f;  // its share in the minimum earth pressure (kN/m2)
   bool outside = false;
   float W = 0.0f, Q = 0.0f, C = 0.0f, sigmaV = 0.0f, Emin = 0.0f;
+  float QLoads = 0.0f;  // the part of Q the line and strip loads bring (kN/m)
+  float QUnit = 0.0f;   // what a load pressure of 1 kN/m2 over the step would bring (kN/m)
   float K1 = 0.0f, K2 = 0.0f, Kc = 0.0f, b = 0.0f;
   bool endedAtWall = false;
   // The share of the step's height whose wedges reach the ground and so
@@ -381,7 +383,7 @@ bool addFailureLinePoint(float x, float y) {
 // sums of the step as they stood before the layer added to them.
 struct LayerStart {
   float x0 = 0.0f, y0 = 0.0f;  // start of the layer's leg (m)
-  float W = 0.0f, sigmaV = 0.0f, K1 = 0.0f, b = 0.0f, Q = 0.0f;
+  float W = 0.0f, sigmaV = 0.0f, K1 = 0.0f, b = 0.0f, Q = 0.0f, QLoads = 0.0f, QUnit = 0.0f;
   float surfaceFactor = 0.0f;
   int failureLineCount = 0;
 };
@@ -396,6 +398,8 @@ LayerStart keepLayerStart(const Pass& P, const Step& T, float x0, float y0) {
   k.K1 = T.K1;
   k.b = T.b;
   k.Q = T.Q;
+  k.QLoads = T.QLoads;
+  k.QUnit = T.QUnit;
   k.surfaceFactor = P.surfaceFactor;
   k.failureLineCount = WedgeWork.failureLineCount;
   return k;
@@ -411,6 +415,8 @@ void restoreLayerStart(const LayerStart& k, Pass& P, Step& T, float& x0, float& 
   T.K1 = k.K1;
   T.b = k.b;
   T.Q = k.Q;
+  T.QLoads = k.QLoads;
+  T.QUnit = k.QUnit;
   P.surfaceFactor = k.surfaceFactor;
 }
 
@@ -540,6 +546,8 @@ void addLayerWedgeForces(Pass& P, const Segment& S, Step& T, int L, int bottom, 
   if (P.minimumOn) addColumnStress(P, S, L, bottom, y0, yx, T.sigmaV);
   if (atGround) {
     T.Q = T.K2 * P.surfaceFactor * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
+    T.QLoads = T.Q;
+    T.QUnit = T.K2 * P.surfaceFactor * dyAbs * static_cast<float>(w.wedgeReachesSurface);
     if (P.minimumOn) T.sigmaV += T.qMin * static_cast<float>(w.wedgeReachesSurface);
   }
   if (WallModel.wallType == kWallTypeLomavera && w.wedgeReachesSurface == 0 && L == bottom &&
@@ -933,7 +941,7 @@ void startStepAt(Step& T) {
     w.layerExitY[L] = kNone;
   }
   w.followsEnvelope = 0;
-  T.W = T.Q = T.C = T.sigmaV = T.Emin = 0.0f;
+  T.W = T.Q = T.C = T.sigmaV = T.Emin = T.QLoads = T.QUnit = 0.0f;
   T.endedAtWall = false;
 }
 
@@ -1093,6 +1101,8 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   T.live = a * (upper.endedAtWall ? 0.0f : 1.0f) + b * (lower.endedAtWall ? 0.0f : 1.0f);
   T.W = a * upper.W + b * lower.W;
   T.Q = a * upper.Q + b * lower.Q;
+  T.QLoads = a * upper.QLoads + b * lower.QLoads;
+  T.QUnit = a * upper.QUnit + b * lower.QUnit;
   T.C = a * upper.C + b * lower.C;
   T.sigmaV = a * upper.sigmaV + b * lower.sigmaV;
   T.Emin = a * upper.Emin + b * lower.Emin;
@@ -1123,7 +1133,7 @@ StepEnd takeStep(Pass& P, Segment& S, Step& T, JointTrail& trail, int piece) {
   T.live = T.endedAtWall ? 0.0f : 1.0f;
   shareStripAtWallCorner(P, S, T, before);
   const float half = std::fabs(S.dy) / 2.0f;
-  tallyLoadShare(T.py + half, T.py - half, T.live);
+  tallyLoadShare(T.py + half, T.py - half, T.live, T.QLoads, T.QUnit);
   if (!addStepForce(P, S, T)) return StepEnd::Fail;
   if (P.situation == 2) {
     const float level = T.py + S.dy / 2.0f;

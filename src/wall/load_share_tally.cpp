@@ -43,25 +43,44 @@ void clearLoadShareTally() {
   w.lineLoadTaken.fill(0.0f);
   w.stripLoadWalked.fill(0.0f);
   w.stripLoadTaken.fill(0.0f);
+  w.lineLoadThrust.fill(0.0f);
+  w.stripLoadThrust.fill(0.0f);
+  w.unitPressureThrust = 0.0f;
 }
 
-void tallyLoadShare(float yTop, float yBottom, float live) {
+void tallyLoadShare(float yTop, float yBottom, float live, float loadThrust, float unitThrust) {
   WedgeWorkRecord& w = WedgeWork;
+  w.unitPressureThrust += unitThrust;
+  // Each load's own pressure over the shared height (kN/m), the minimum
+  // earth pressure's apart, and their sum: the shares of loadThrust.
+  Arr<float, 1, kRunLineLoadCapacity> lineOwn;
+  Arr<float, 1, kRunStripCapacity> stripOwn;
+  lineOwn.fill(0.0f);
+  stripOwn.fill(0.0f);
+  float own = 0.0f;
   for (int j = 1; j <= lineLoads(); ++j) {
     const float shared = std::min(yTop, w.lineLoadTop[j]) - std::max(yBottom, w.lineLoadBottom[j]);
     const float ordinate = w.lineLoadOrdinate[j] + w.lineMinimumOrdinate[j];
     if (!(shared > 0.0f) || ordinate == 0.0f) continue;
     w.lineLoadWalked[j] += ordinate * shared;
     w.lineLoadTaken[j] += live * ordinate * shared;
+    lineOwn[j] = w.lineLoadOrdinate[j] * shared;
+    own += lineOwn[j];
   }
   for (int j = 1; j <= stripLoads(); ++j) {
     const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
     const float hi = std::min(yTop, top), lo = std::max(yBottom, bottom);
     if (!(hi > lo) || !(top > bottom)) continue;
-    const float load = (stripOrdinateAt(j, (hi + lo) / 2.0f) + w.stripMinimumOrdinate[j]) * (hi - lo);
+    const float ordinate = stripOrdinateAt(j, (hi + lo) / 2.0f);
+    const float load = (ordinate + w.stripMinimumOrdinate[j]) * (hi - lo);
     w.stripLoadWalked[j] += load;
     w.stripLoadTaken[j] += live * load;
+    stripOwn[j] = ordinate * (hi - lo);
+    own += stripOwn[j];
   }
+  if (!(own > 0.0f) || !(loadThrust > 0.0f)) return;
+  for (int j = 1; j <= lineLoads(); ++j) w.lineLoadThrust[j] += loadThrust * (lineOwn[j] / own);
+  for (int j = 1; j <= stripLoads(); ++j) w.stripLoadThrust[j] += loadThrust * (stripOwn[j] / own);
 }
 
 LoadShareFactors loadShareFactors() {
@@ -69,6 +88,10 @@ LoadShareFactors loadShareFactors() {
   LoadShareFactors f;
   f.line.fill(1.0f);
   f.strip.fill(1.0f);
+  f.lineThrust.fill(1.0f);
+  f.stripThrust.fill(1.0f);
+  f.lineOverWallBack.fill(0.0f);
+  f.stripOverWallBack.fill(0.0f);
   for (int j = 1; j <= lineLoads(); ++j) {
     f.line[j] = shareFactor(w.lineLoadWalked[j], w.lineLoadTaken[j]);
     f.any = f.any || f.line[j] != 1.0f;
@@ -80,16 +103,46 @@ LoadShareFactors loadShareFactors() {
   return f;
 }
 
+namespace {
+
+// The range of a load from `top` down to `bottom` (m), with the pressure it
+// counts in the minimum earth pressure alone (kN/m2), moved to the whole
+// wall back: that pressure keeps its sum over the range.
+void moveToWholeWallBack(float& top, float& bottom, float& minimumOrdinate) {
+  const float yTop = JointWorkArrays.runY[1];
+  const float yHeel = JointWorkArrays.runY[std::clamp(RunIndices.runFirstFoundation, 1, kOutlineCopyCapacity)];
+  const float before = top - bottom, after = yTop - yHeel;
+  minimumOrdinate = before > 0.0f && after > 0.0f ? minimumOrdinate * (before / after) : 0.0f;
+  top = yTop;
+  bottom = yHeel;
+}
+
+}  // namespace
+
 void applyLoadShareFactors(const LoadShareFactors& f) {
   WedgeWorkRecord& w = WedgeWork;
   for (int j = 1; j <= lineLoads(); ++j) {
-    w.lineLoadOrdinate[j] *= f.line[j];
-    w.lineMinimumOrdinate[j] *= f.line[j];
+    if (!(f.lineOverWallBack[j] > 0.0f)) continue;
+    moveToWholeWallBack(w.lineLoadTop[j], w.lineLoadBottom[j], w.lineMinimumOrdinate[j]);
+    w.lineLoadOrdinate[j] = f.lineOverWallBack[j];
+    w.lineMinimumShare[j] = 0.0f;
   }
   for (int j = 1; j <= stripLoads(); ++j) {
-    w.stripTopOrdinate[j] *= f.strip[j];
-    w.stripBottomOrdinate[j] *= f.strip[j];
+    if (!(f.stripOverWallBack[j] > 0.0f)) continue;
+    moveToWholeWallBack(w.stripLoadTop[j], w.stripLoadBottom[j], w.stripMinimumOrdinate[j]);
+    w.stripTopOrdinate[j] = w.stripBottomOrdinate[j] = f.stripOverWallBack[j];
+    w.stripMinimumShare[j] = 0.0f;
+  }
+  for (int j = 1; j <= lineLoads(); ++j) {
+    w.lineLoadOrdinate[j] *= f.line[j] * f.lineThrust[j];
+    w.lineMinimumOrdinate[j] *= f.line[j];
+    w.lineMinimumShare[j] /= f.lineThrust[j];
+  }
+  for (int j = 1; j <= stripLoads(); ++j) {
+    w.stripTopOrdinate[j] *= f.strip[j] * f.stripThrust[j];
+    w.stripBottomOrdinate[j] *= f.strip[j] * f.stripThrust[j];
     w.stripMinimumOrdinate[j] *= f.strip[j];
+    w.stripMinimumShare[j] /= f.stripThrust[j];
   }
 }
 

@@ -32,16 +32,30 @@ void clearLoadShareTally();
 // earth pressure alone: its pressure there) over the shared height (kN/m) to
 // lineLoadWalked / stripLoadWalked, times `live` (the share of the step's
 // height whose wedges reach the ground, 0 to 1) to lineLoadTaken /
-// stripLoadTaken of WedgeWork.
-void tallyLoadShare(float yTop, float yBottom, float live);
+// stripLoadTaken of WedgeWork; and the step's load part `loadThrust` (kN/m,
+// the loads' share of its wedge force) to lineLoadThrust / stripLoadThrust,
+// shared among the loads by their ordinates over the shared height; and
+// `unitThrust` (kN/m, what a load pressure of 1 kN/m2 over the step would
+// bring) to unitPressureThrust.
+void tallyLoadShare(float yTop, float yBottom, float live, float loadThrust, float unitThrust);
 
 // Each load's factor that spreads over the steps of its range that take it
 // what the pass spread over the whole range: walked over taken, 1 where
-// nothing was lost (to a millionth) or where no step took the load.
+// nothing was lost (to a millionth) or where no step took the load. And
+// each load's factor on its ordinates alone (not on its pressure in the
+// minimum earth pressure) that raises the thrust it brings to that of its
+// own trial wedge (steep_ground_loads.h); 1 for every other.
 struct LoadShareFactors {
   Arr<float, 1, kRunLineLoadCapacity> line;
   Arr<float, 1, kRunStripCapacity> strip;
-  bool any = false;  // a factor other than 1
+  Arr<float, 1, kRunLineLoadCapacity> lineThrust;
+  Arr<float, 1, kRunStripCapacity> stripThrust;
+  // A load that brought no thrust at all gets instead a pressure (kN/m2)
+  // over the whole wall back, from its top (run point 1) to the heel (run
+  // point runFirstFoundation); 0 for every other.
+  Arr<float, 1, kRunLineLoadCapacity> lineOverWallBack;
+  Arr<float, 1, kRunStripCapacity> stripOverWallBack;
+  bool any = false;  // a factor other than 1, or a pressure over the wall back
 };
 
 // The factors from WedgeWork's tally (after a second pass).
@@ -49,7 +63,13 @@ LoadShareFactors loadShareFactors();
 
 // Multiplies the line loads' ordinates, the strip loads' top and bottom
 // ordinates and the pressures of the loads that count in the minimum earth
-// pressure alone (WedgeWork) by the factors.
+// pressure alone (WedgeWork) by the factors; the ordinates by the thrust
+// factors too, each load's share in the minimum earth pressure
+// (lineMinimumShare, stripMinimumShare) divided by them, so that its
+// pressure there stays. A load with a pressure over the wall back takes
+// that range and pressure; its pressure in the minimum earth pressure alone
+// keeps its sum over the new range, and its own pressure does not enter
+// the minimum earth pressure (its share 0).
 void applyLoadShareFactors(const LoadShareFactors& f);
 
 // What a second earth-pressure pass changes, kept where it begins so that

@@ -23,6 +23,7 @@
 #include "wall/groundwater.h"
 #include "wall/joint_tables.h"
 #include "wall/load_share_tally.h"
+#include "wall/steep_ground_loads.h"
 #include "wall/minimum_pressure_loads.h"
 #include "wall/pressure_messages.h"
 #include "wall/records/base_joint_work.h"
@@ -494,7 +495,8 @@ void secondEarthPressurePass(SituationRun& r) {
   if (tally) start = keepSecondPassStart(r.warnings1, r.warnings2);
   computeEarthPressure(r.situation, r.warnings1, r.warnings2);
   if (!tally || failed()) return;
-  const LoadShareFactors factors = loadShareFactors();
+  LoadShareFactors factors = loadShareFactors();
+  raiseLoadsOnSteepGround(factors);
   if (!factors.any) return;
   restoreSecondPassStart(*start, r.warnings1, r.warnings2);
   applyLoadShareFactors(factors);

@@ -12,6 +12,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/program_control.h"
 #include "model/records/wall.h"
+#include "wall/earth_pressure.h"
 #include "wall/joint_tables.h"
 #include "wall/layer_values.h"
 #include "wall/pressure_messages.h"
@@ -238,6 +239,128 @@ void takeLineLoadBeyondWedges(int j) {
   w.lineLoadBottom[j] = ys;
 }
 
+// Whether strip j has a range on the wall back: its load line met the wall
+// back (a run point of kind 300 + j) or passes above its top.
+bool stripHasRangeOnWallBack(int j) {
+  const int last = std::clamp(RunIndices.runFirstFoundation, 0, kOutlineCopyCapacity);
+  for (int i = 1; i <= last; ++i)
+    if (RunIndices.pointKind[i] == 300 + j) return true;
+  return WedgeWork.stripLoadTop[j] > JointWorkArrays.runY[1];
+}
+
+// The planes the strips beyond the reach are tried with.
+constexpr int kStripPlanesBeyond = 200;
+
+// Strip j's load (kN/m) from a to b (m), linear between its ends; 0 where
+// b is not beyond a.
+float stripLoadFromTo(int j, float a, float b) {
+  b = std::min(b, JointWorkArrays.runStripX(j, 2));
+  return b > a ? (stripLoadAt(j, a) + stripLoadAt(j, b)) / 2.0f * (b - a) : 0.0f;
+}
+
+// The strips of a pass as reduceLoadOrdinates leaves them for the trial
+// wedges beyond the reach: where each begins behind the top of the wall
+// back (m), and whether the first pass spread it (1) or gave it no
+// pressure (0: it begins beyond the reach, or no wedge's exit passed its
+// end nor cut it).
+struct StripStarts {
+  Arr<float, 1, kRunStripCapacity> x;
+  Arr<int, 1, kRunStripCapacity> spread;
+};
+
+// Where the load of strip j that the planes beyond the reach (xR) hold
+// begins: the reach for a strip the first pass spread (what lies within
+// the reach it brings already), its start for any other.
+float heldFrom(const StripStarts& starts, int j, float xR) {
+  return starts.spread[j] == 1 ? std::max(starts.x[j], xR) : starts.x[j];
+}
+
+// The strips' load beyond the reach of the soil's own wedges
+// (EarthPressureWork highestPointX), taken together by the trial wedges
+// beyond it, as a line load beyond the reach is taken
+// (takeLineLoadBeyondWedges): the planes from the point whose wedge
+// reached farthest (WedgeWork.reachStep) through points beyond the reach
+// (kStripPlanesBeyond of them, and the strips' ends) each hold every
+// strip's load from its start up to there, at their wedge factor against
+// that of the plane through the reach. The largest of them (the plane
+// through the reach holds the parts the first pass spread at the factor
+// 1), less those parts, is the load the strips add at the reach; each
+// strip takes its share of the load the largest plane holds beyond those
+// parts, as a pressure (that load times the wedge slope over the height)
+// over its range: a strip the first pass spread on its own range, added
+// to its ordinates, any other over the range a load at the reach gets
+// (rangeOfALoadAtTheReach). One plane holds all the load it passes behind:
+// each piece at the plane through itself would take a surcharge over the
+// whole ground some times over (Coulomb's wedge of a uniform surcharge is
+// that of the soil), and the strips are taken together so that a strip
+// cut in two gives what the strip gives. Strips that passed the reach lost
+// that part whole: the strip of 300 kN/m2 over x 11.9 to 12.1 behind
+// beispiel, whose wedges end at 11.65, gave H 11.50 kN/m, as without it,
+// where the same load as a line load at 12.0 gave 32.49. Nothing where the
+// reach gives no plane steeper than phi. Reads JointWorkArrays (the
+// strips), the ground line, EarthPressureWork and WedgeWork (reachStep,
+// wedgeSlope, the strips' ranges and ordinates); writes the strips'
+// ranges and ordinates of WedgeWork (kN/m2, m).
+void addStripsBeyondWedges(const StripStarts& starts) {
+  WedgeWorkRecord& w = WedgeWork;
+  const int n = stripCount();
+  const float xs = w.reachStepX, ys = w.reachStepY;
+  const float xR = EarthPressureWork.highestPointX, yR = EarthPressureWork.highestPointY;
+  if (n == 0 || !(xR > xs) || !(yR > ys)) return;
+  const float phi = heelPhi();
+  const float atReach = heelWedgeFactor(std::atan((yR - ys) / (xR - xs)), phi);
+  if (!(atReach > 0.0f)) return;
+  float far = xR, brought = 0.0f;
+  for (int j = 1; j <= n; ++j) {
+    far = std::max(far, JointWorkArrays.runStripX(j, 2));
+    if (starts.spread[j] == 1) brought += stripLoadFromTo(j, starts.x[j], xR);
+  }
+  if (!(far > xR)) return;
+  // The load the plane through x holds beyond the parts spread, and its
+  // thrust at the reach's factor.
+  auto beyond = [&](float x) {
+    float sum = 0.0f;
+    for (int j = 1; j <= n; ++j) sum += stripLoadFromTo(j, heldFrom(starts, j, xR), x);
+    return sum;
+  };
+  float best = brought, xBest = xR;
+  auto tryPlane = [&](float x) {
+    float y = 0.0f;
+    if (!(x > xR) || !groundHeightAt(x, y) || !(y > ys)) return;
+    const float ratio = std::min(1.0f, heelWedgeFactor(std::atan((y - ys) / (x - xs)), phi) / atReach);
+    const float held = ratio * (brought + beyond(x));
+    if (held > best) {
+      best = held;
+      xBest = x;
+    }
+  };
+  const float width = (far - xR) / static_cast<float>(kStripPlanesBeyond);
+  for (int k = 1; k < kStripPlanesBeyond; ++k) tryPlane(xR + width * static_cast<float>(k));
+  tryPlane(far);
+  for (int j = 1; j <= n; ++j) tryPlane(JointWorkArrays.runStripX(j, 2));
+  const float held = beyond(xBest);
+  const float added = best - brought;
+  if (!(added > 0.0f) || !(held > 0.0f)) return;
+  for (int j = 1; j <= n; ++j) {
+    const float share = added * (stripLoadFromTo(j, heldFrom(starts, j, xR), xBest) / held);
+    if (!(share > 0.0f)) continue;
+    float& top = w.stripTopOrdinate[j];
+    float& bottom = w.stripBottomOrdinate[j];
+    if (starts.spread[j] == 1) {
+      const float height = w.stripLoadTop[j] - w.stripLoadBottom[j];
+      if (!(height > 0.0f)) continue;
+      top += share * w.wedgeSlope / height;
+      bottom += share * w.wedgeSlope / height;
+      continue;
+    }
+    float rangeTop = 0.0f, rangeBottom = 0.0f;
+    if (!stripHasRangeOnWallBack(j) || !rangeOfALoadAtTheReach(rangeTop, rangeBottom)) continue;
+    w.stripLoadTop[j] = rangeTop;
+    w.stripLoadBottom[j] = rangeBottom;
+    top = bottom = share * w.wedgeSlope / (rangeTop - rangeBottom);
+  }
+}
+
 }  // namespace
 
 void applyLineLoads() {
@@ -332,19 +455,17 @@ void reduceLoadOrdinates() {
     o = 0.0f;
     takeLineLoadBeyondWedges(j);
   }
+  StripStarts starts;
   for (int j = 1; j <= stripCount(); ++j) {
     const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
-    const float xStart = (xa < x1 && x1 < xe) ? x1 + 0.001f : xa;
     float& top = WedgeWork.stripTopOrdinate[j];
     float& bottom = WedgeWork.stripBottomOrdinate[j];
-    if (xStart > reach) {
-      top = 0.0f;
-      bottom = 0.0f;
-    } else {
-      top = top * slope;
-      bottom = bottom * slope;
-    }
+    starts.x[j] = (xa < x1 && x1 < xe) ? x1 + 0.001f : xa;
+    starts.spread[j] = starts.x[j] <= reach && (top != 0.0f || bottom != 0.0f) ? 1 : 0;
+    top = starts.spread[j] == 1 ? top * slope : 0.0f;
+    bottom = starts.spread[j] == 1 ? bottom * slope : 0.0f;
   }
+  addStripsBeyondWedges(starts);
 }
 
 namespace {

@@ -64,8 +64,11 @@ float heelWedgeFactor(float theta, float phi);
 // the trial wedge through it: the ordinate and range a load at the reach
 // would get, scaled down by the wedge factor of the plane through the load
 // against that of the plane through the reach; the second pass takes it as
-// a load within the reach. A strip load beyond their reach still loses its
-// ordinates (set to 0).
+// a load within the reach. The strips' load beyond their reach (the parts
+// beyond it, and the strips the first pass gave no pressure) is taken by
+// the planes beyond the reach together: the one that holds the most at its
+// wedge factor gives each strip its share, over the strip's own range or,
+// for a strip without one, over the range a load at the reach gets.
 void reduceLoadOrdinates();
 
 // The whole wall's load diagram (WholeWallLoads) of the pass's load

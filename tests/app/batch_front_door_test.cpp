@@ -79,7 +79,7 @@ TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   // the values the summary shows (they were blank while the summary showed them).
   for (int f : {7, 8, 10, 11}) EXPECT_NE(frontDoorField(line, f), blank) << "field " << f << "\n" << line;
   // The summary shows no edge pressures for that set (it showed 3152.86 and 0.00).
-  EXPECT_TRUE(contains(r.out, "   8.909   9.500        -        -\n")) << r.out;
+  EXPECT_TRUE(contains(r.out, "   8.907   9.500        -        -\n")) << r.out;
   // The slope stability of the whole wall ran and keeps its value.
   EXPECT_NE(frontDoorField(line, 5), blank) << line;
   // The results report leaves the checks out that did not run (it printed a

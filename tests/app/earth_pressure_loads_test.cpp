@@ -773,9 +773,16 @@ TEST(LoadsTogether, AddWhatEachAddsAloneInASoilWithoutCohesion) {
 // Generated wall `seed` in a soil without cohesion and without the minimum
 // earth pressure, with only its line loads `lines` and strips `strips`
 // (task numbers), each alone and all together: each step's force is then
-// the soil's plus the loads' share, linear in the loads, so that together
-// they add to every earth pressure's resultant what each adds alone (within
-// one print unit a load).
+// the soil's plus the loads' share, linear in the loads within the soil's
+// own wedges, so that together they add to every earth pressure's
+// resultant what each adds alone (within one print unit a load), and no
+// more. Beyond the wedges one trial plane holds every strip up to where it
+// passes (Coulomb: the wedge of two loads takes at most what the two
+// wedges of each alone take), so there the strips together may add less
+// than each alone, by at most 5 % (4.0 % on these walls, 112.50 against
+// 117.16 kN/m; each strip beyond the wedges was dropped before): the
+// faults these walls found added more together (wall 10: 68.36 against
+// 64.97) or less by more (wall 5: 11.86 against 12.29).
 void expectLoadsAddUp(uint64_t seed, const std::vector<int>& lines, const std::vector<int>& strips) {
   SCOPED_TRACE(seed);
   const fs::path folder = programrun::freshFolder("lasten-addieren-" + std::to_string(seed));
@@ -810,8 +817,10 @@ void expectLoadsAddUp(uint64_t seed, const std::vector<int>& lines, const std::v
     for (size_t i = 0; i < none.size(); ++i) alone[i] += one[i].first - none[i].first;
   }
   const double tolerance = static_cast<double>(lines.size() + strips.size() + 1) * kPrinted;
-  for (size_t i = 0; i < none.size(); ++i)
-    EXPECT_NEAR(all[i].first - none[i].first, alone[i], tolerance) << "H of resultant " << i + 1;
+  for (size_t i = 0; i < none.size(); ++i) {
+    EXPECT_LE(all[i].first - none[i].first, alone[i] + tolerance) << "H of resultant " << i + 1;
+    EXPECT_GE(all[i].first - none[i].first, 0.95 * alone[i] - tolerance) << "H of resultant " << i + 1;
+  }
   EXPECT_GT(all[0].first - none[0].first, 5.0);
 }
 

@@ -271,7 +271,9 @@ std::string writeWithFarVariableLoads(uint64_t seed, const fs::path& folder) {
 }
 
 // Generated walls whose only variable loads lie beyond the wall's reach
-// (e 0.483 and 0.418 m since a part of a step parted at a row's corner
+// (e 0.483 and 0.421 m since the strips' parts beyond the soil's own
+// wedges count: wall 155's permanent strip runs from 17.62 to 24.22 m;
+// 0.483 and 0.418 m since a part of a step parted at a row's corner
 // takes the mean load over it, 0.483 and 0.421 since a load's share is no
 // longer lost on the steps under a row; 0.440 and 0.420 since a load's range ends where the
 // wedges' exit passes it; 0.429 and 0.420 since the first earth-pressure pass walks the
@@ -284,13 +286,13 @@ std::string writeWithFarVariableLoads(uint64_t seed, const fs::path& folder) {
 // against b/6 = 0.30 m; the report repeats no case without them) was judged
 // against the second kern width as if variable loads acted and passed in
 // the report and the summary, where the same forces with the variable
-// loads switched off failed. Wall 155 (e 0.418 m in both cases) was named
+// loads switched off failed. Wall 155 (e 0.421 m in both cases) was named
 // "(ohne veränderliche Lasten)", as if that case alone failed.
 TEST(EccentricityLimits, AVariableLoadThatDoesNotReachTheBaseKeepsThePermanentLimit) {
   const struct {
     uint64_t seed;
     double e;
-  } walls[] = {{5024, 0.483}, {155, 0.418}};
+  } walls[] = {{5024, 0.483}, {155, 0.421}};
   for (const auto& w : walls) {
     SCOPED_TRACE(testing::Message() << "wall " << w.seed);
     const fs::path folder = programrun::freshFolder("kernweite-ferne-last-" + std::to_string(w.seed));

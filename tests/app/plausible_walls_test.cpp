@@ -849,11 +849,14 @@ TEST(PlausibleWallRefusals, BodyWithoutExitOnALongGroundLineIsNoDataFault) {
 // check for this task, which is no fault of the data. The check is left out
 // (status 3) with the warning that said why; sliding and the eccentricity
 // stand, and no message claims a limit the warning before does not name.
-// Seed 1061 is left out under methods 1 and 5 (seed 1013, once refused with
-// error 1094 "Fehler in den Daten", computes under every method since the
-// wall check takes the earth resistance against the force along the base).
+// Seed 392 is left out under method 5 (seed 1061 was, under methods 1 and
+// 5, until its strips far behind the soil's own wedges, 20.5 to 24.6 m,
+// counted in the earth pressure: it computes under both now; seed 1013,
+// once refused with error 1094 "Fehler in den Daten", computes under every
+// method since the wall check takes the earth resistance against the force
+// along the base).
 TEST(PlausibleWallRefusals, LoadOutsideTheMethodLeavesTheBearingCheckOut) {
-  const uint64_t seed = 1061;
+  const uint64_t seed = 392;
   const fs::path folder = programrun::freshFolder("load-outside");
   fs::create_directories(folder / "daten");
   const std::string task = plausible::writePlausibleTask(seed, folder.string());

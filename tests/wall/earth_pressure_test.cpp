@@ -228,17 +228,22 @@ TEST_F(EarthPressure, LoadsPartingTheWallBackMoveNeitherTheReachNorEachOthersRan
 // their reach: Coulomb's wedge at 60 degrees behind a smooth vertical wall
 // (phi 30, 5 m, reach 5 cot 60 = 2.887 m) takes tan 30 times the strip's
 // load between the wall and the reach, on top of Rankine's 83.333 kN/m.
-//  - 5 -> 25 kN/m2 from 0.5 to 10 m, cut by the reach: 5 to 10.03 kN/m2
-//    over 2.387 m, 17.93 kN/m, 10.35 kN/m of thrust (the load at the strip's
-//    far end, 25, was taken for the load at the cut: 20.67);
 //  - 0 -> 24 kN/m2 from -0.4 (on the wall's crest) to 2.0 m, within the
 //    reach: behind the wall 4 to 24 kN/m2 over 2 m, 28 kN/m, 16.17 kN/m of
 //    thrust (the load at its start on the crest, 0, was taken for the load
-//    at the top of the wall back: 13.86).
+//    at the top of the wall back: 13.86);
+//  - 5 -> 25 kN/m2 from 0.5 to 10 m, cut by the reach: 5 to 10.03 kN/m2
+//    over 2.387 m, 17.93 kN/m, 10.35 kN/m of thrust (the load at the strip's
+//    far end, 25, was taken for the load at the cut: 20.67); and the part
+//    beyond the reach the flatter planes through it hold: the largest over
+//    theta of tan(theta - 30) times the strip's load up to 5 cot theta,
+//    11.98 kN/m at about 48 degrees. That part was dropped (93.69 kN/m in
+//    all, where Coulomb's wedge of the soil and the strip together gives
+//    93.9 at 58 degrees; now 95.31).
 TEST_F(EarthPressure, TrapezoidStripBringsTheLoadItCarriesWithinTheWedges) {
   const struct {
-    float xa, xe, qa, qe, load;
-  } strips[] = {{0.5f, 10.0f, 5.0f, 25.0f, (5.0f + 10.025f) / 2.0f * 2.387f}, {-0.4f, 2.0f, 0.0f, 24.0f, 28.0f}};
+    float xa, xe, qa, qe;
+  } strips[] = {{0.5f, 10.0f, 5.0f, 25.0f}, {-0.4f, 2.0f, 0.0f, 24.0f}};
   for (const auto& c : strips) {
     SCOPED_TRACE(c.xa);
     SetUp();
@@ -246,7 +251,20 @@ TEST_F(EarthPressure, TrapezoidStripBringsTheLoadItCarriesWithinTheWedges) {
     addStripLoad(c.xa, c.xe, c.qa, c.qe);
     runPasses();
     ASSERT_EQ(ProgramControl.programState, kStateOk);
-    EXPECT_NEAR(WallForceSums.earthSumH, 250.0f / 3.0f + std::tan(deg(30.0f)) * c.load, 0.05f);
+    // The strip's load behind the wall up to x, and the largest thrust of
+    // the planes from the heel that hold it (at 60 degrees or flatter).
+    auto held = [&](double x) {
+      const double a = std::max(0.0, static_cast<double>(c.xa)), b = std::min(x, static_cast<double>(c.xe));
+      if (!(b > a)) return 0.0;
+      auto q = [&](double u) { return c.qa + (c.qe - c.qa) * (u - c.xa) / (c.xe - c.xa); };
+      return (q(a) + q(b)) / 2.0 * (b - a);
+    };
+    double load = 0.0;
+    for (int k = 3001; k <= 6000; ++k) {
+      const double t = k / 100.0 * 3.14159265358979 / 180.0;
+      load = std::max(load, std::tan(t - 3.14159265358979 / 6.0) * held(5.0 / std::tan(t)));
+    }
+    EXPECT_NEAR(WallForceSums.earthSumH, 250.0f / 3.0f + load, 0.05f);
   }
 }
 

@@ -74,6 +74,13 @@ struct WedgeWorkRecord {
   Arr<float, 1, kRunLineLoadCapacity> lineLoadTaken;
   Arr<float, 1, kRunStripCapacity> stripLoadWalked;
   Arr<float, 1, kRunStripCapacity> stripLoadTaken;
+  // And the thrust (kN/m) each load brought the steps' wedges: the steps'
+  // load part Q shared among the loads by their pressure over the step.
+  Arr<float, 1, kRunLineLoadCapacity> lineLoadThrust;
+  Arr<float, 1, kRunStripCapacity> stripLoadThrust;
+  // The thrust (kN/m) a load pressure of 1 kN/m2 over the whole wall back
+  // would bring the steps' wedges.
+  float unitPressureThrust;
   // The factors by which each load's pressure enters the minimum earth
   // pressure (minimum_pressure_loads.h); 1 where none were set.
   Arr<float, 1, kRunLineLoadCapacity> lineMinimumShare;
