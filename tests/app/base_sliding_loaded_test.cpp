@@ -205,17 +205,21 @@ TEST(BaseSlidingLoaded, GovernedOnlyByTheTrueGroundStillSlides) {
     ASSERT_FALSE(shown.empty() || shown == "-") << r.out;
     // The least safe case of the two sets by hand.
     double expected = method <= 3 ? INFINITY : -INFINITY;
+    const double permanentH = setForce(r, 1).first;
     for (int set : {1, 2}) {
       const auto [H, V] = setForce(r, set);
       ASSERT_GT(H, 1.0) << r.out;
       if (method <= 3) {
         expected = std::min(expected, tanDelta * V / H);
       } else {
-        // DIN 1054: gamma_G H against V tan delta_s / gamma_Gl, the sets
-        // alike (no variable load reaches the wedges).
+        // DIN 1054: gamma_G H_G + gamma_Q H_Q against V tan delta_s /
+        // gamma_Gl, H_G the force of set 1 (without the variable loads) and
+        // H_Q what set 2 adds to it.
         const double gG = loadedBaseReportValue(r, "Ständige Einwirkungen"), gGl = loadedBaseReportValue(r, "Gleitwiderstand  ");
-        ASSERT_FALSE(std::isnan(gG) || std::isnan(gGl));
-        expected = std::max(expected, gG * H / (V * tanDelta / gGl));
+        const double gQ = loadedBaseReportValue(r, "Veränderliche Einwirkungen");
+        ASSERT_FALSE(std::isnan(gG) || std::isnan(gGl) || std::isnan(gQ));
+        const double design = gG * permanentH + gQ * (H - permanentH);
+        expected = std::max(expected, design / (V * tanDelta / gGl));
       }
     }
     EXPECT_NEAR(std::stod(shown), expected, 0.005 * expected) << r.out;
