@@ -310,6 +310,11 @@ void checkElementRowJoint(const int& set) {
       const float Rp = std::sqrt(p.baseResultantH * p.baseResultantH + p.baseResultantV * p.baseResultantV);
       Td = std::fabs(F.brgPermanentFactorRun * Rp + F.brgVariableFactorRun * (R - Rp)) * std::sin(a);
     }
+    // A permanent share along the joint that acts favourably takes the
+    // factor 1, not gamma_G: the force of the pass with the permanent loads
+    // at 1 where it is the larger.
+    float favourable = 0.0f;
+    if (variant != 1 && favourableForceAlong(situation, beta, false, favourable)) Td = std::max(Td, favourable);
   }
   float ratio = 99.9f;
   bool loaded = false;

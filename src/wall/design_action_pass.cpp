@@ -1,12 +1,14 @@
 #include "wall/design_action_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "kit/graphics/graphics.h"
 #include "model/geometry/ground_model.h"
 #include "model/methods/bearing_methods.h"
 #include "model/records/calc_options.h"
+#include "model/records/geometry_constants.h"
 #include "model/records/message_records.h"
 #include "model/records/partial_factors.h"
 #include "model/records/program_control.h"
@@ -36,6 +38,18 @@ void takeSet(int situation, int ownPass, float weight) {
   d.resistanceForceV = s.resistanceForceV;
 }
 
+// The set of the situation's call with the permanent loads at 1 and the
+// variable ones at gamma_Q into the record's favourable resultant.
+void takeFavourableSet(int situation) {
+  const SetResultsRecord& s = RunResults.set[resultSetNumber(situationIndex(situation), 1)];
+  DesignActionSetRecord& d = DesignActionPass.situation[situationIndex(situation)];
+  d.favourablePass = 1;
+  d.favourableH = s.baseResultantH;
+  d.favourableV = s.baseResultantV;
+  d.favourableResistanceH = s.resistanceForceH;
+  d.favourableResistanceV = s.resistanceForceV;
+}
+
 // The situation's call with the variable loads weighted `weight`, into
 // set 2p; true when it failed (state word 1).
 bool runWeightedCall(int p, float weight, int pauseControl) {
@@ -49,25 +63,28 @@ bool runWeightedCall(int p, float weight, int pauseControl) {
   return failed;
 }
 
-}  // namespace
-
-float variableLoadWeight() {
+// gamma_G and gamma_Q of the checks of the base and the joints (1 for the
+// global-safety methods); returns gamma_Q / gamma_G, 1 where gamma_G is not
+// above 0 (gamma_G and gamma_Q are then 1 too).
+float actionFactors(float& gG, float& gQ) {
   setPartialSafetyFactors(kFactorBearing, kFactorModeWorking, chosenBearingMethod().factorSet,
                           CalcOptions.designSituation, 0);
-  const float gG = PartialFactors.brgPermanentFactorRun, gQ = PartialFactors.brgVariableFactorRun;
+  gG = PartialFactors.brgPermanentFactorRun;
+  gQ = PartialFactors.brgVariableFactorRun;
   setPartialSafetyFactors(kFactorReset, kFactorModeWorking, 0, 0, 0);
-  if (!(gG > 0.0f) || !(gQ >= 0.0f)) return 1.0f;
+  if (!(gG > 0.0f) || !(gQ >= 0.0f)) {
+    gG = gQ = 1.0f;
+    return 1.0f;
+  }
   return gQ / gG;
 }
 
-void runDesignActionPass(int situation, int pauseControl) {
-  const int p = situationIndex(situation);
-  DesignActionPass.situation[p] = DesignActionSetRecord{0, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-  int variable = 0;
-  hasFlaggedLoads(variable);
-  const float weight = variableLoadWeight();
-  if (variable == 0 || weight == 1.0f) return;
-
+// The situation's call with the variable loads weighted `weight`, silent
+// (messages put back), without pauses and with nothing drawn; what the call
+// may switch or lower for the run is put back. Its resultants stand in set
+// 2p. True when it failed: it then ran once more with its messages shown,
+// and the state word is 1.
+bool runSilentPass(int p, float weight, int pauseControl) {
   // What the pass may change for the run, as it was (on the heap: the
   // message log is large; nothing of it outlives this call).
   struct Kept {
@@ -106,11 +123,36 @@ void runDesignActionPass(int situation, int pauseControl) {
   gfx::setScreenOff(screenWasOff);
   putBackSwitches();
   EarthPressureWork.setResistanceFactor[set] = setFactor;
-  if (failed) {
-    ProgramControl.programState = kStateError;
-    return;
+  if (failed) ProgramControl.programState = kStateError;
+  return failed;
+}
+
+}  // namespace
+
+float variableLoadWeight() {
+  float gG = 1.0f, gQ = 1.0f;
+  return actionFactors(gG, gQ);
+}
+
+void runDesignActionPass(int situation, int pauseControl) {
+  const int p = situationIndex(situation);
+  DesignActionPass.situation[p] = DesignActionSetRecord{};
+  DesignActionPass.situation[p].weight = 1.0f;
+  int variable = 0;
+  hasFlaggedLoads(variable);
+  if (variable == 0) return;
+  float gG = 1.0f, gQ = 1.0f;
+  const float weight = actionFactors(gG, gQ);
+  if (weight != 1.0f) {
+    if (runSilentPass(p, weight, pauseControl)) return;
+    takeSet(p, 1, weight);
   }
-  takeSet(p, 1, weight);
+  // Where gamma_G is above 1, a wedge whose permanent share is favourable
+  // takes it at 1: the same call with the permanent loads as they stand and
+  // the variable ones at gamma_Q.
+  if (!(gG > 1.0f)) return;
+  if (runSilentPass(p, gQ, pauseControl)) return;
+  takeFavourableSet(p);
 }
 
 float variableLoadWeightOfPass() {
@@ -126,4 +168,15 @@ void completeDesignActionPass(int situation) {
 
 const DesignActionSetRecord& designActionsOf(int situation) {
   return DesignActionPass.situation[situationIndex(situation)];
+}
+
+bool favourableForceAlong(int situation, float inclination, bool withResistance, float& force) {
+  const DesignActionSetRecord& d = designActionsOf(situation);
+  if (d.favourablePass != 1) return false;
+  const float H = d.favourableH + (withResistance ? d.favourableResistanceH : 0.0f);
+  const float V = d.favourableV + (withResistance ? d.favourableResistanceV : 0.0f);
+  const float R = std::sqrt(H * H + V * V);
+  const float a = V == 0.0f ? GeometryConstants.pi / 2.0f : std::atan(H / V);
+  force = R * std::sin(a - inclination);
+  return true;
 }

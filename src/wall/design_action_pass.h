@@ -40,3 +40,16 @@ void completeDesignActionPass(int situation);
 
 // The design-action resultant of `situation` (1..3), as the record holds it.
 const DesignActionSetRecord& designActionsOf(int situation);
+
+// The design force along a plane inclined `inclination` (radians; the force
+// R sin(atan(H/V) - inclination), as the checks of the base and the joints
+// take it) of the pass of situation `situation` (1..3) with the permanent
+// loads at 1 and the variable loads at gamma_Q, with the resistance in front
+// it mobilised added back where `withResistance` (as the base's design
+// resultant takes it): the design effect of the wedges whose permanent share
+// is favourable, which gamma_G must not lower (EN 1990 6.4.3, DIN 1054:
+// gamma_G,inf = 1.0). A check's design driving force is the larger of its
+// own and this one. False, and `force` untouched, where that pass did not
+// run (no variable loads, gamma_G not above 1, a global-safety method).
+// Reads DesignActionPass; kN/m.
+bool favourableForceAlong(int situation, float inclination, bool withResistance, float& force);
