@@ -23,7 +23,11 @@ float variableLoadWeight();
 // pauses and with nothing drawn on the screen; what it may switch or lower
 // for the run (the checks of the base turned off by a resultant beyond the
 // base, the option words, the run's earth-resistance factor) is put back. Its
-// resultants go to DesignActionPass.situation[situation]. A pass that fails
+// resultants go to DesignActionPass.situation[situation]. Where gamma_G is
+// above 1 a second such call follows with the variable loads at gamma_Q and
+// the permanent ones at 1, for the wedges whose permanent share is
+// favourable (its resultant the record's favourable one; it costs one more
+// wall pass per situation, on tasks with variable loads only). A pass that fails
 // (state word 1) leaves its messages and the state word: the design effect
 // could not be computed, and the sequence stops as for a failed call.
 void runDesignActionPass(int situation, int pauseControl);
