@@ -32,6 +32,7 @@
 #include "app/report_text.h"
 #include "app/results_line.h"
 #include "model/outline/wall_outline.h"
+#include "model/methods/bearing_methods.h"
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "moved_task_files.h"
@@ -171,6 +172,77 @@ TEST_P(FavourableShareNamedWall, NoCheckGetsSaferWithGammaG) {
 INSTANTIATE_TEST_SUITE_P(Walls, FavourableShareNamedWall,
                          testing::Values(FavourableShareCase{5, 6, NAN}, FavourableShareCase{4, 9, 10.0f}),
                          [](const testing::TestParamInfo<FavourableShareCase>& i) {
+                           return "wall" + std::to_string(i.param.seed) + "method" + std::to_string(i.param.method);
+                         });
+
+// The variable loads of the task in the records multiplied by `factor` and
+// made permanent (line and surface loads behind the wall, loads on the wall).
+void variableLoadsMadePermanent(float factor) {
+  LoadTablesRecord& L = LoadTables;
+  for (int i = 1; i <= L.lineLoadCount; ++i) {
+    if (L.lineLoadFlag[i] != kVariableLoad) continue;
+    L.lineLoadValue[i] *= factor;
+    L.lineLoadFlag[i] = kPermanentLoad;
+  }
+  for (int i = 1; i <= L.surfaceLoadCount; ++i) {
+    if (L.surfaceLoadFlag[i] != kVariableLoad) continue;
+    L.surfaceLoadValue(i, kLoadStart) *= factor;
+    L.surfaceLoadValue(i, kLoadEnd) *= factor;
+    L.surfaceLoadFlag[i] = kPermanentLoad;
+  }
+  for (int i = 1; i <= L.wallLoadCount; ++i) {
+    if (L.wallLoadFlag[i] != kVariableLoad) continue;
+    L.wallLoadForce(i, kLoadH) *= factor;
+    L.wallLoadForce(i, kLoadV) *= factor;
+    L.wallLoadFlag[i] = kPermanentLoad;
+  }
+}
+
+// Where the permanent share along a plane is favourable, the design driving
+// force is that of the permanent loads at 1 and the variable loads at
+// gamma_Q: the driving force of the same task whose variable loads are
+// multiplied by gamma_Q and made permanent, calculated at gamma_G 1 (one
+// load combination; its design force is its force as it stands), whatever
+// gamma_G above 1 the task has. Wall 5 under method 6, the joint on the
+// foundation (1.39 kN/m by that task; 1.15 at gamma_G 1.35 and 1.10 at 1.5
+// before); wall 4 under method 9 with its base inclined 10 degrees, the
+// base (7.06 kN/m; 6.44 and 6.28 before).
+struct FavourableForceCase {
+  uint64_t seed;
+  int method;
+  float baseInclination;  // degrees; NAN keeps the wall's own
+  size_t force;           // index of "Treibende Kraft": 0 base, 1 joint on the foundation
+};
+
+class FavourableDrivingForce : public testing::TestWithParam<FavourableForceCase> {};
+
+TEST_P(FavourableDrivingForce, IsThatOfTheVariableLoadsAtGammaQMadePermanent) {
+  const FavourableForceCase& c = GetParam();
+  const fs::path folder = programrun::freshFolder("gamma-g-bezug-" + std::to_string(c.seed));
+  fs::create_directories(folder / "daten");
+  buildFavourableShareWall(c.seed, c.method, 1.0f, c.baseInclination);
+  // gamma_Q of the task, which a method with partial factors on the
+  // actions applies.
+  ASSERT_TRUE(chosenBearingMethod().partialFactors);
+  const float gammaQ = PartialFactors.brgVariableFactor;
+  ASSERT_GT(gammaQ, 1.0f);
+  variableLoadsMadePermanent(gammaQ);
+  const FavourableShareRun reference = calculateFavourableShare(folder, "bezug");
+  ASSERT_GT(reference.drivingForces.size(), c.force) << reference.out;
+  const double expected = reference.drivingForces[c.force];
+  ASSERT_GT(expected, 0.0) << reference.out;
+  for (const float gammaG : {1.35f, 1.5f, 1.8f}) {
+    SCOPED_TRACE(testing::Message() << "gamma_G " << gammaG);
+    buildFavourableShareWall(c.seed, c.method, gammaG, c.baseInclination);
+    const FavourableShareRun run = calculateFavourableShare(folder, "lasten");
+    ASSERT_GT(run.drivingForces.size(), c.force) << run.out;
+    EXPECT_NEAR(run.drivingForces[c.force], expected, 0.02) << run.line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, FavourableDrivingForce,
+                         testing::Values(FavourableForceCase{5, 6, NAN, 1}, FavourableForceCase{4, 9, 10.0f, 0}),
+                         [](const testing::TestParamInfo<FavourableForceCase>& i) {
                            return "wall" + std::to_string(i.param.seed) + "method" + std::to_string(i.param.method);
                          });
 
