@@ -103,6 +103,13 @@ void combineResultantWithEarthResistance() {
   K.finalCharacteristic = K.characteristic;
   K.finalDesign = K.design;
   K.designTangentialBeforeEarth = K.design.T;
+  // A permanent share along the base that acts favourably (the weight on a
+  // base inclined towards the earth, a negative wedge share under cohesion)
+  // takes the factor 1, not gamma_G: the driving force is the larger of the
+  // design resultant's and that of the pass with the permanent loads at 1.
+  float favourable = 0.0f;
+  if (W.combination != 2 && K.combinationCount == 2 && favourableForceAlong(1, alpha, true, favourable))
+    K.designTangentialBeforeEarth = std::max(K.designTangentialBeforeEarth, favourable);
 
   // The earth resistance the wall check mobilised for the loads of this
   // combination, at the base's left end: that of the pass with the variable

@@ -192,20 +192,28 @@ void clearElementRowJoint(int situation, int variant) {
 // the variable loads; with them gamma_G times the force along the joint of
 // the design actions' own pass where it ran (the variable loads weighted
 // gamma_Q / gamma_G), else gamma_G and gamma_Q on the permanent and the
-// variable part of the resultant R, along the joint at the angle a. T, R:
-// kN/m; a, beta: radians.
+// variable part of the resultant R, along the joint at the angle a. With
+// the variable loads, a permanent share along the joint that acts
+// favourably takes the factor 1, not gamma_G (EN 1990): the force of the
+// pass with the permanent loads at 1 where it is the larger. T, R: kN/m;
+// a, beta: radians.
 float jointDesignDrivingForce(int set, int situation, int variant, float T, float R, float a, float beta) {
   const PartialFactorsRecord& F = PartialFactors;
   const DesignActionSetRecord& d = designActionsOf(situation);
   if (variant == 1) return F.brgPermanentFactorRun * T;
+  float Td = 0.0f;
   if (d.ownPass == 1) {
     const float Rw = std::sqrt(d.baseResultantH * d.baseResultantH + d.baseResultantV * d.baseResultantV);
     const float aw = d.baseResultantV == 0.0f ? GeometryConstants.pi / 2.0f : std::atan(d.baseResultantH / d.baseResultantV) - beta;
-    return F.brgPermanentFactorRun * Rw * std::sin(aw);
+    Td = F.brgPermanentFactorRun * Rw * std::sin(aw);
+  } else {
+    const SetResultsRecord& p = RunResults.set[set - 1];
+    const float Rp = std::sqrt(p.baseResultantH * p.baseResultantH + p.baseResultantV * p.baseResultantV);
+    Td = std::fabs(F.brgPermanentFactorRun * Rp + F.brgVariableFactorRun * (R - Rp)) * std::sin(a);
   }
-  const SetResultsRecord& p = RunResults.set[set - 1];
-  const float Rp = std::sqrt(p.baseResultantH * p.baseResultantH + p.baseResultantV * p.baseResultantV);
-  return std::fabs(F.brgPermanentFactorRun * Rp + F.brgVariableFactorRun * (R - Rp)) * std::sin(a);
+  float favourable = 0.0f;
+  if (favourableForceAlong(situation, beta, false, favourable)) Td = std::max(Td, favourable);
+  return Td;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "model/records/partial_factors.h"
 #include "model/records/records.h"
 #include "model/records/result_sets.h"
+#include "wall/design_action_pass.h"
 #include "wall/earth_resistance.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/resistance_face.h"
@@ -290,6 +291,10 @@ bool slidingChecks(const BearingMethodTraits& method, float& deltaS) {
     averageSoilAlongBase(B.leftX, B.leftY, B.rightX, B.rightY, c, phiDeg);
     K.basePlaneResistance = (K.characteristic.V * std::tan(degreesToRadians(phiDeg)) + A * c) / gammaRh;
     K.basePlaneTangential = K.design.H;
+    // A favourable permanent share of the horizontal force takes the factor 1.
+    float favourable = 0.0f;
+    if (W.combination != 2 && K.combinationCount == 2 && favourableForceAlong(1, 0.0f, true, favourable))
+      K.basePlaneTangential = std::max(K.basePlaneTangential, favourable);
     K.basePlaneRatio = K.basePlaneTangential / (K.basePlaneResistance + K.earthDesignH);
   }
   if (method.sliding == SlidingCheck::kTwoUtilisations) {

@@ -1,6 +1,7 @@
 #include "wall/design_action_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "model/geometry/ground_model.h"
 #include "model/methods/bearing_methods.h"
 #include "model/records/calc_options.h"
+#include "model/records/geometry_constants.h"
 #include "model/records/message_records.h"
 #include "model/records/partial_factors.h"
 #include "model/records/program_control.h"
@@ -37,6 +39,18 @@ void takeSet(int situation, int ownPass, float weight) {
   d.baseResultantV = s.baseResultantV;
   d.resistanceForceH = s.resistanceForceH;
   d.resistanceForceV = s.resistanceForceV;
+}
+
+// The set of the situation's call with the permanent loads at 1 and the
+// variable ones at gamma_Q into the record's favourable resultant.
+void takeFavourableSet(int situation) {
+  const SetResultsRecord& s = RunResults.set[resultSetNumber(situationIndex(situation), 1)];
+  DesignActionSetRecord& d = DesignActionPass.situation[situationIndex(situation)];
+  d.favourablePass = 1;
+  d.favourableH = s.baseResultantH;
+  d.favourableV = s.baseResultantV;
+  d.favourableResistanceH = s.resistanceForceH;
+  d.favourableResistanceV = s.resistanceForceV;
 }
 
 // The situation's call with the variable loads weighted `weight`, into
@@ -80,31 +94,29 @@ void putBackWallFrameRecords(const unsigned char* kept) {
   }
 }
 
-}  // namespace
-
-float variableLoadWeight() {
+// gamma_G and gamma_Q of the checks of the base and the joints (1 for the
+// global-safety methods); returns gamma_Q / gamma_G, 1 where gamma_G is not
+// above 0 (gamma_G and gamma_Q are then 1 too).
+float actionFactors(float& gG, float& gQ) {
   setPartialSafetyFactors(kFactorBearing, kFactorModeWorking, chosenBearingMethod().factorSet,
                           CalcOptions.designSituation, 0);
-  const float gG = PartialFactors.brgPermanentFactorRun, gQ = PartialFactors.brgVariableFactorRun;
+  gG = PartialFactors.brgPermanentFactorRun;
+  gQ = PartialFactors.brgVariableFactorRun;
   setPartialSafetyFactors(kFactorReset, kFactorModeWorking, 0, 0, 0);
-  if (!(gG > 0.0f) || !(gQ >= 0.0f)) return 1.0f;
+  if (!(gG > 0.0f) || !(gQ >= 0.0f)) {
+    gG = gQ = 1.0f;
+    return 1.0f;
+  }
   return gQ / gG;
 }
 
-void runDesignActionPass(int situation, int pauseControl) {
-  const int p = situationIndex(situation);
-  DesignActionPass.situation[p] = DesignActionSetRecord{0, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-  int variable = 0;
-  hasFlaggedLoads(variable);
-  const float weight = variableLoadWeight();
-  if (variable == 0 || weight == 1.0f) return;
-
-  // Every record of the wall check's frame as it was: the pass's call
-  // writes them as any call does, and once its resultants are taken they
-  // go back, so that the call with the variable loads that follows finds
-  // what it would without the pass.
-  const std::unique_ptr<unsigned char[]> frameRecords = keepWallFrameRecords();
-  // What else the pass may change for the run, as it was (on the heap: the
+// The situation's call with the variable loads weighted `weight`, silent
+// (messages put back), without pauses and with nothing drawn; what the call
+// may switch or lower for the run is put back. Its resultants stand in set
+// 2p. True when it failed: it then ran once more with its messages shown,
+// and the state word is 1.
+bool runSilentPass(int p, float weight, int pauseControl) {
+  // What the pass may change for the run, as it was (on the heap: the
   // message log is large; nothing of it outlives this call).
   struct Kept {
     ShownMessagesRecord shown;
@@ -142,11 +154,43 @@ void runDesignActionPass(int situation, int pauseControl) {
   gfx::setScreenOff(screenWasOff);
   putBackSwitches();
   EarthPressureWork.setResistanceFactor[set] = setFactor;
-  if (failed) {
-    ProgramControl.programState = kStateError;
-    return;
+  if (failed) ProgramControl.programState = kStateError;
+  return failed;
+}
+
+}  // namespace
+
+float variableLoadWeight() {
+  float gG = 1.0f, gQ = 1.0f;
+  return actionFactors(gG, gQ);
+}
+
+void runDesignActionPass(int situation, int pauseControl) {
+  const int p = situationIndex(situation);
+  DesignActionPass.situation[p] = DesignActionSetRecord{};
+  DesignActionPass.situation[p].weight = 1.0f;
+  int variable = 0;
+  hasFlaggedLoads(variable);
+  if (variable == 0) return;
+  float gG = 1.0f, gQ = 1.0f;
+  const float weight = actionFactors(gG, gQ);
+  if (weight == 1.0f && !(gG > 1.0f)) return;
+
+  // Every record of the wall check's frame as it was: each pass's call
+  // writes them as any call does, and once its resultants are taken they
+  // go back, so that what follows finds what it would without the pass.
+  const std::unique_ptr<unsigned char[]> frameRecords = keepWallFrameRecords();
+  if (weight != 1.0f) {
+    if (runSilentPass(p, weight, pauseControl)) return;
+    takeSet(p, 1, weight);
+    putBackWallFrameRecords(frameRecords.get());
   }
-  takeSet(p, 1, weight);
+  // Where gamma_G is above 1, a wedge whose permanent share is favourable
+  // takes it at 1: the same call with the permanent loads as they stand and
+  // the variable ones at gamma_Q.
+  if (!(gG > 1.0f)) return;
+  if (runSilentPass(p, gQ, pauseControl)) return;
+  takeFavourableSet(p);
   putBackWallFrameRecords(frameRecords.get());
 }
 
@@ -163,4 +207,15 @@ void completeDesignActionPass(int situation) {
 
 const DesignActionSetRecord& designActionsOf(int situation) {
   return DesignActionPass.situation[situationIndex(situation)];
+}
+
+bool favourableForceAlong(int situation, float inclination, bool withResistance, float& force) {
+  const DesignActionSetRecord& d = designActionsOf(situation);
+  if (d.favourablePass != 1) return false;
+  const float H = d.favourableH + (withResistance ? d.favourableResistanceH : 0.0f);
+  const float V = d.favourableV + (withResistance ? d.favourableResistanceV : 0.0f);
+  const float R = std::sqrt(H * H + V * V);
+  const float a = V == 0.0f ? GeometryConstants.pi / 2.0f : std::atan(H / V);
+  force = R * std::sin(a - inclination);
+  return true;
 }

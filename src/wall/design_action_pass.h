@@ -23,10 +23,15 @@ float variableLoadWeight();
 // pauses and with nothing drawn on the screen; what it may switch or lower
 // for the run (the checks of the base turned off by a resultant beyond the
 // base, the option words, the run's earth-resistance factor) is put back. Its
-// resultants go to DesignActionPass.situation[situation]; then every record
-// of the wall check's frame (wallFramePhase: the task's records and the wall
-// check's own, its result sets among them) is put back as the pass found
-// it, so that the call that follows runs as if the pass had not. A pass that fails
+// resultants go to DesignActionPass.situation[situation]. Where gamma_G is
+// above 1 a second such call follows with the variable loads at gamma_Q and
+// the permanent ones at 1, for the wedges whose permanent share is
+// favourable (its resultant the record's favourable one; it costs one more
+// wall pass per situation, on tasks with variable loads only). After each
+// call every record of the wall check's frame (wallFramePhase: the task's
+// records and the wall check's own, its result sets among them) is put back
+// as the pass found it, so that the call that follows runs as if the pass
+// had not. A pass that fails
 // (state word 1) leaves its messages and the state word: the design effect
 // could not be computed, and the sequence stops as for a failed call.
 void runDesignActionPass(int situation, int pauseControl);
@@ -43,3 +48,16 @@ void completeDesignActionPass(int situation);
 
 // The design-action resultant of `situation` (1..3), as the record holds it.
 const DesignActionSetRecord& designActionsOf(int situation);
+
+// The design force along a plane inclined `inclination` (radians; the force
+// R sin(atan(H/V) - inclination), as the checks of the base and the joints
+// take it) of the pass of situation `situation` (1..3) with the permanent
+// loads at 1 and the variable loads at gamma_Q, with the resistance in front
+// it mobilised added back where `withResistance` (as the base's design
+// resultant takes it): the design effect of the wedges whose permanent share
+// is favourable, which gamma_G must not lower (EN 1990 6.4.3, DIN 1054:
+// gamma_G,inf = 1.0). A check's design driving force is the larger of its
+// own and this one. False, and `force` untouched, where that pass did not
+// run (no variable loads, gamma_G not above 1, a global-safety method).
+// Reads DesignActionPass; kN/m.
+bool favourableForceAlong(int situation, float inclination, bool withResistance, float& force);

@@ -13,6 +13,17 @@
 // gamma_Q = gamma_G) no pass of its own runs and the set with the variable
 // loads (2p) stands for it. Forces kN/m; no coordinates (the design point
 // stays the characteristic one).
+// A permanent share that acts favourably takes the factor 1, not gamma_G
+// (EN 1990 6.4.3, DIN 1054: gamma_G,inf = 1.0): with cohesion the wedge
+// that governs under the design loads may carry a negative permanent
+// thrust, and on an inclined base the weight pulls the force along the base
+// towards the earth side. Where gamma_G is above 1 a second pass takes the
+// permanent loads at 1 and the variable ones at gamma_Q (the favourable
+// resultant below, taken as it stands, not times gamma_G); the largest
+// over the wedges of max(gamma_G T_G, T_G) + gamma_Q T_Q is the larger of
+// the two passes' design effects, so a check's driving force takes the
+// larger of gamma_G times the first and the second
+// (designDrivingForceAlong, wall/design_action_pass.h).
 #pragma once
 
 #include "kit/base/offset_array.h"
@@ -27,6 +38,12 @@ struct DesignActionSetRecord {
   // The earth resistance in front that the pass mobilised (situation 1), as
   // RunResults' resistanceForceH/V.
   float resistanceForceH, resistanceForceV;
+  // 1 when the pass with the permanent loads at 1 and the variable loads at
+  // gamma_Q ran; its resultant and the resistance in front it mobilised, as
+  // above (design values as they stand).
+  int favourablePass;
+  float favourableH, favourableV;
+  float favourableResistanceH, favourableResistanceV;
 };
 
 struct DesignActionPassRecord {
