@@ -14,7 +14,7 @@ set(LMV_TEST_SEED 1 CACHE STRING "Base seed of the shuffled order of the tests i
 # lmv_build_tree (tests/CMakeLists.txt), which fails when a test wrote into
 # the build's tests/ folder.
 function(lmv_add_gtest target)
-  cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL;TIMEOUT;PER_SHARD" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
   endif()
@@ -70,7 +70,7 @@ function(lmv_add_gtest target)
   endif()
   target_compile_definitions(${target} PRIVATE
     LMV_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LMV_DATA_DIR="${LMV_DATA_OUTPUT_DIR}")
-  lmv_add_shards(${target} LABEL ${T_LABEL} TIMEOUT ${T_TIMEOUT} SOURCES ${T_SOURCES})
+  lmv_add_shards(${target} LABEL ${T_LABEL} TIMEOUT ${T_TIMEOUT} PER_SHARD ${T_PER_SHARD} SOURCES ${T_SOURCES})
 endfunction()
 
 # lmv_add_shards(<target> LABEL <subsystem> TIMEOUT <s> SOURCES ...)
@@ -86,19 +86,28 @@ endfunction()
 # Since the tests of a shard share one process, each test leaves the records
 # and the settings as it found them; the shard runs its tests in a shuffled
 # order (LMV_TEST_SEED) so that a leak shows without running any test twice.
+# PER_SHARD, where given, takes the place of LMV_TESTS_PER_SHARD (a program
+# of long tests, each a shard of its own).
 function(lmv_add_shards target)
-  cmake_parse_arguments(S "" "LABEL;TIMEOUT" "SOURCES" ${ARGN})
+  cmake_parse_arguments(S "" "LABEL;TIMEOUT;PER_SHARD" "SOURCES" ${ARGN})
+  set(tests_per_shard ${LMV_TESTS_PER_SHARD})
+  if(S_PER_SHARD)
+    set(tests_per_shard ${S_PER_SHARD})
+  endif()
   set(count 0)
   foreach(source IN LISTS S_SOURCES)
     file(STRINGS ${source} tests REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\(")
     list(LENGTH tests n)
     math(EXPR count "${count} + ${n}")
   endforeach()
-  math(EXPR shards "(${count} + ${LMV_TESTS_PER_SHARD} - 1) / ${LMV_TESTS_PER_SHARD}")
+  math(EXPR shards "(${count} + ${tests_per_shard} - 1) / ${tests_per_shard}")
   if(shards LESS 1)
     set(shards 1)
   endif()
-  math(EXPR per_shard "(${count} + ${shards} - 1) / ${shards} + 1")
+  math(EXPR per_shard "(${count} + ${shards} - 1) / ${shards}")
+  if(NOT S_PER_SHARD)
+    math(EXPR per_shard "${per_shard} + 1")
+  endif()
   math(EXPR shard_timeout "${S_TIMEOUT} * ${per_shard}")
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
@@ -124,7 +133,9 @@ endfunction()
 # The test files of one subsystem become one test program per timeout: a file
 # that needs longer than the default (60 s, or TIMEOUT) starts with a line
 # "// test-timeout: <seconds>", and its tests keep that limit. The programs are
-# <subsystem>_tests and <subsystem>_tests_<seconds>. PROGRAM gives the files
+# <subsystem>_tests and <subsystem>_tests_<seconds>. A file of long tests may
+# add a line "// tests-per-shard: <n>" (its program then runs n tests a
+# shard; give such a file a time limit no other file has). PROGRAM gives the files
 # LMV_PROGRAM, the path of the program itself, and builds it first. Files
 # linked into one program share one namespace: a helper of one file lives in
 # an anonymous namespace, a test name is unique in the subsystem.
@@ -142,6 +153,10 @@ function(lmv_add_test_programs sub)
     endif()
     list(APPEND files_${timeout} ${file})
     list(APPEND timeouts ${timeout})
+    file(STRINGS ${file} per_shard_line LIMIT_COUNT 2 REGEX "^// tests-per-shard: [0-9]+")
+    if(per_shard_line)
+      string(REGEX REPLACE "^// tests-per-shard: ([0-9]+).*$" "\\1" per_shard_${timeout} "${per_shard_line}")
+    endif()
   endforeach()
   list(REMOVE_DUPLICATES timeouts)
   foreach(timeout IN LISTS timeouts)
@@ -149,7 +164,8 @@ function(lmv_add_test_programs sub)
     if(NOT timeout EQUAL P_TIMEOUT)
       set(target ${sub}_tests_${timeout})
     endif()
-    lmv_add_gtest(${target} LABEL ${P_LABEL} SOURCES ${files_${timeout}} LIBS ${P_LIBS} TIMEOUT ${timeout})
+    lmv_add_gtest(${target} LABEL ${P_LABEL} SOURCES ${files_${timeout}} LIBS ${P_LIBS} TIMEOUT ${timeout}
+                  PER_SHARD "${per_shard_${timeout}}")
     if(P_PROGRAM)
       target_compile_definitions(${target} PRIVATE LMV_PROGRAM="$<TARGET_FILE:lomavera>")
       add_dependencies(${target} lomavera)

@@ -1,0 +1,529 @@
+// test-timeout: 200
+// tests-per-shard: 1
+// The earth pressure of generated walls through "lomavera <task>-c" against
+// the trial-wedge referee (app/trial_wedge_referee.h) and the relations
+// that hold for any task. Each wall of the generator (support/
+// plausible_walls.h) is given one of eight shapes of ground, soil and load:
+// the ground as generated (level or gently sloping behind the wall), a
+// slope flatter and one steeper than the top soil's friction angle (with
+// cohesion), a fill of its own above the foundation over the generated
+// soils, groundwater, and one line load, strip or surface load 0 to 3 wall
+// heights behind the top. On each:
+//  - the printed earth pressure's resultant of the whole wall and of the
+//    joint on the foundation is never more than 3 % below the largest
+//    planar wedge through the heel or the joint's back point, for the loads
+//    times 0, 1, 1.5, 2 and 3;
+//  - those loads never lower a resultant (one printed unit);
+//  - a slope 5 degrees steeper never lowers it, every friction angle 2.5
+//    degrees larger never raises it;
+//  - a strip gives what the same load as ten line loads at the centres of
+//    its tenths gives (5 %);
+//  - the earth-pressure strip widths 0.1 and 0.025 m agree within 3 % and
+//    give the same verdicts.
+// Known failures are listed with the fault they belong to; the test fails
+// on a failure not listed and on a listed one that no longer fails (so that
+// the list shrinks as the faults are mended). Each test is a shard of its
+// own (ctest runs them in parallel), six seeds (229 of the 270 walls
+// compute, 1,771 runs; a sanitized shard took 64 to 153 s with ten walls on
+// a busy machine, whence six); slope stability and settlement are left out
+// of the runs (they do not act on the earth pressure).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/program_run.h"
+#include "app/report_text.h"
+#include "app/trial_wedge_referee.h"
+#include "app/wedge_runs.h"
+#include "model/records/records.h"
+#include "support/plausible_walls.h"
+#include "support/task_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shapes of ground, soil and load a wall is given (seed % 8).
+enum Shape : int {
+  kGeneratedLine = 0,  // the generated ground, a line load
+  kGeneratedStrip,     // the generated ground, a strip
+  kGeneratedSurface,   // the generated ground, a surface load to the end
+  kFlatSlopeLine,      // a slope 7 degrees flatter than phi, a line load
+  kSteepSlopeStrip,    // a slope 6 degrees steeper than phi, a strip
+  kSteepSlopeLine,     // a slope 6 degrees steeper than phi, a line load
+  kFillWaterStrip,     // a fill over the generated soils, water, a strip
+  kFillWaterLine,      // the same, a line load
+};
+
+// clang-format off
+const char* const kShapeNames[] = {"gelaende-linie", "gelaende-streifen", "gelaende-flaeche", "flach-linie",
+                                   "steil-streifen", "steil-linie", "auffuellung-streifen", "auffuellung-linie"};
+// clang-format on
+
+// What a wall of the campaign is made of beyond its seed.
+struct WallCase {
+  uint64_t seed = 0;
+  int shape = 0;
+  float slopeRise = 0.0f;  // degrees of the slope behind the top (0: the generated ground)
+  float loadFactor = 1.0f;
+  float phiRise = 0.0f;
+  bool tenLines = false;    // the strip as ten line loads
+  float stripWidth = 0.1f;  // the earth-pressure strip width, m
+};
+
+double wallHeight() { return GroundPoints.outlineY[1] - GroundPoints.outlineY[WallModel.firstWallPoint]; }
+
+float groundAt(float x) {
+  const SoilLayersRecord& s = SoilLayers;
+  trialwedge::Polyline g;
+  for (int j = 1; j <= s.boundaryPointCount[0]; ++j) g.push_back({s.boundaryX(0, j), s.boundaryY(0, j)});
+  return static_cast<float>(trialwedge::heightAt(g, x));
+}
+
+// The ground, every boundary and the water line reach on to x `end` (their
+// last points moved there, level).
+void reachTo(float end) {
+  SoilLayersRecord& s = SoilLayers;
+  for (int L = 0; L <= s.layerCount; ++L) {
+    const int n = s.boundaryPointCount[L];
+    if (n >= 1 && s.boundaryX(L, n) < end) s.boundaryX(L, n) = end;
+  }
+  const int n = s.groundLinePointCount;
+  if (n >= 1 && s.groundLineX[n] < end) s.groundLineX[n] = end;
+  if (WaterLines.gwPointCount >= 1 && WaterLines.gwX(WaterLines.gwPointCount) < end)
+    WaterLines.gwX(WaterLines.gwPointCount) = end;
+}
+
+// The ground behind the wall top rising at `degrees` for `length` m, then
+// level to the end of the line (the points in front and the top kept).
+void setSlopeBehindTop(float degrees, float length) {
+  const SoilLayersRecord& s = SoilLayers;
+  const float xt = GroundPoints.outlineX[1], yt = GroundPoints.outlineY[1];
+  const float end = s.boundaryX(0, s.boundaryPointCount[0]);
+  std::vector<fixture::Point> pts;
+  for (int j = 1; j <= s.boundaryPointCount[0]; ++j)
+    if (s.boundaryX(0, j) < xt - 0.001f) pts.push_back({s.boundaryX(0, j), s.boundaryY(0, j)});
+  const float rise = length * std::tan(degrees * 3.14159265f / 180.0f);
+  pts.push_back({xt, yt});
+  pts.push_back({xt + length, yt + rise});
+  pts.push_back({end, yt + rise});
+  SoilLayersRecord& w = SoilLayers;
+  w.groundLinePointCount = w.boundaryPointCount[0] = static_cast<int>(pts.size());
+  for (size_t i = 0; i < pts.size(); ++i) {
+    const int j = static_cast<int>(i) + 1;
+    w.groundLineX[j] = w.boundaryX(0, j) = pts[i].first;
+    w.groundLineY[j] = w.boundaryY(0, j) = pts[i].second;
+  }
+}
+
+// A fill of its own (phi 25 to 35, c 0 to 4 kN/m2) from the ground down to
+// half the wall's height over the heel (0.3 m below the ground where that is
+// higher), the generated layers below it.
+void addFill(uint64_t seed) {
+  SoilLayersRecord& s = SoilLayers;
+  if (s.layerCount >= kLayerCapacity) return;
+  for (int L = s.layerCount; L >= 1; --L) {
+    s.boundaryPointCount[L + 1] = s.boundaryPointCount[L];
+    for (int j = 1; j <= s.boundaryPointCount[L]; ++j) {
+      s.boundaryX(L + 1, j) = s.boundaryX(L, j);
+      s.boundaryY(L + 1, j) = s.boundaryY(L, j);
+    }
+    for (int c = 1; c <= kSoilParameters; ++c) s.parameters(L + 1, c) = s.parameters(L, c);
+    s.layerName[L + 1] = s.layerName[L];
+  }
+  ++s.layerCount;
+  const float mid = GroundPoints.outlineY[WallModel.firstWallPoint] + 0.5f * static_cast<float>(wallHeight());
+  s.boundaryPointCount[1] = s.boundaryPointCount[0];
+  for (int j = 1; j <= s.boundaryPointCount[0]; ++j) {
+    s.boundaryX(1, j) = s.boundaryX(0, j);
+    s.boundaryY(1, j) = std::min(mid, s.boundaryY(0, j) - 0.3f);
+  }
+  const float phi = 25.0f + static_cast<float>(seed % 5) * 2.5f, c = static_cast<float>(seed % 3) * 2.0f;
+  const float delta = std::round(phi * 2.0f / 3.0f * 10.0f) / 10.0f;
+  const float p[kSoilParameters] = {19.0f, 10.0f, c, phi, delta, 0.0f, 20000.0f};
+  for (int k = 1; k <= kSoilParameters; ++k) s.parameters(1, k) = p[k - 1];
+  s.layerName[1] = "Auffuellung";
+}
+
+// Groundwater level a third of the wall's height over the heel (no higher
+// than 0.3 m below the ground in front of the wall, so that it crosses the
+// wall once on each face), kept 0.3 m below the ground behind and 0.5 m
+// above the last boundary.
+void addWater() {
+  const SoilLayersRecord& s = SoilLayers;
+  const int last = s.layerCount;
+  trialwedge::Polyline bottom;
+  for (int j = 1; j <= s.boundaryPointCount[last]; ++j) bottom.push_back({s.boundaryX(last, j), s.boundaryY(last, j)});
+  const float xt = GroundPoints.outlineX[1];
+  float level = GroundPoints.outlineY[WallModel.firstWallPoint] + static_cast<float>(wallHeight()) / 3.0f;
+  for (int j = 1; j <= s.boundaryPointCount[0]; ++j)
+    if (s.boundaryX(0, j) < xt) level = std::min(level, s.boundaryY(0, j) - 0.3f);
+  std::vector<fixture::Point> w;
+  for (int j = 1; j <= s.boundaryPointCount[0]; ++j) {
+    const float x = s.boundaryX(0, j);
+    const float lo = static_cast<float>(trialwedge::heightAt(bottom, x)) + 0.5f, hi = s.boundaryY(0, j) - 0.3f;
+    w.push_back({x, std::max(lo, std::min(level, hi))});
+  }
+  fixture::setWater(w);
+}
+
+// The wall of `c` in the records.
+void makeCampaignWall(const WallCase& c) {
+  plausible::makePlausibleWall(c.seed);
+  CalcOptions.slopeCheckOn = kNo;
+  CalcOptions.settlementCheckOn = kNo;
+  // Bearing capacity and overturning in the base are none of the earth
+  // pressure's and refuse some generated walls (a failure body that does
+  // not leave the ground, overturning by a code that needs bearing).
+  CalcOptions.bearingCheckOn = kNo;
+  CalcOptions.overturningCheckOn = kNo;
+  const double H = std::max(1.0, wallHeight());
+  const float xt = GroundPoints.outlineX[1];
+  reachTo(xt + static_cast<float>(6.0 * H) + 10.0f);
+  SoilLayersRecord& s = SoilLayers;
+  const float phi1 = s.parameters(1, kSoilPhi);
+  const int shape = c.shape;
+  if (shape == kFlatSlopeLine)
+    setSlopeBehindTop(std::max(5.0f, phi1 - 7.0f) + c.slopeRise, static_cast<float>(1.5 * H));
+  if (shape == kSteepSlopeStrip || shape == kSteepSlopeLine) {
+    setSlopeBehindTop(std::min(45.0f, phi1 + 6.0f) + c.slopeRise, static_cast<float>(0.6 * H));
+    s.parameters(1, kSoilC) = std::max(s.parameters(1, kSoilC), 5.0f);
+  }
+  if (shape == kFillWaterStrip || shape == kFillWaterLine) {
+    addFill(c.seed);
+    addWater();
+  } else if (CalcOptions.groundwaterOn == kYes) {
+    // The generated water line kept below the ground as reshaped.
+    for (int j = 1; j <= WaterLines.gwPointCount; ++j)
+      WaterLines.gwY(j) = std::min(WaterLines.gwY(j), groundAt(WaterLines.gwX(j)) - 0.3f);
+  }
+  for (int L = 1; L <= s.layerCount; ++L) s.parameters(L, kSoilPhi) += c.phiRise;
+  // One permanent load 0 to 3 wall heights behind the top.
+  LoadTablesRecord& T = LoadTables;
+  T.lineLoadCount = 0;
+  T.surfaceLoadCount = 0;
+  const float d = static_cast<float>(3.0 * H * static_cast<double>((c.seed * 37) % 13) / 12.0);
+  const float x = std::round((xt + std::max(0.1f, d)) * 100.0f) / 100.0f;
+  const float f = c.loadFactor;
+  const bool strip = shape == kGeneratedStrip || shape == kSteepSlopeStrip || shape == kFillWaterStrip;
+  if (strip) {
+    const float width = 0.5f + 0.5f * static_cast<float>(c.seed % 3);
+    const float q = (20.0f + 10.0f * static_cast<float>(c.seed % 5)) * f;
+    if (c.tenLines)
+      for (int k = 1; k <= 10; ++k)
+        fixture::setLineLoad(k, x + (k - 0.5f) * width / 10.0f, q * width / 10.0f, kPermanentLoad);
+    else
+      fixture::setSurfaceLoad(1, x, x + width, q, q, kPermanentLoad);
+  } else if (shape == kGeneratedSurface) {
+    const float q = (5.0f + 5.0f * static_cast<float>(c.seed % 4)) * f;
+    fixture::setSurfaceLoad(1, x, xt + static_cast<float>(6.0 * H) + 9.0f, q, q, kPermanentLoad);
+  } else {
+    fixture::setLineLoad(1, x, (10.0f + 10.0f * static_cast<float>(c.seed % 6)) * f, kPermanentLoad);
+  }
+  CalcOptions.lineLoadsOn = T.lineLoadCount > 0 ? kYes : kNo;
+  CalcOptions.surfaceLoadsOn = T.surfaceLoadCount > 0 ? kYes : kNo;
+  CalcParameters.earthPressureStripWidth = c.stripWidth;
+}
+
+// One run of a case: what it printed and the referee of its records.
+struct CaseResult {
+  wedgeruns::Printed printed;
+  double wallReferee = 0.0, jointReferee = 0.0;
+  std::set<std::string> failedChecks;  // "Nachweis nicht erfüllt" lines
+};
+
+CaseResult runCase(const fs::path& folder, const WallCase& c, const std::string& name) {
+  CaseResult r;
+  makeCampaignWall(c);
+  const trialwedge::Site site = trialwedge::siteOfRecords(true);
+  r.wallReferee = trialwedge::wedgeThrust(site, trialwedge::heelBack());
+  r.jointReferee = trialwedge::wedgeThrust(site, trialwedge::foundationJointBack());
+  r.printed = wedgeruns::calculate(folder, name);
+  for (const std::string& l : reporttext::splitLines(r.printed.out))
+    if (l.find("Nachweis nicht erf") != std::string::npos) r.failedChecks.insert(l);
+  return r;
+}
+
+// A failure of the campaign: wall, case, what, printed and reference value.
+struct Failure {
+  uint64_t seed;
+  std::string kase, what;
+  double printed, reference;
+  std::string fault;
+};
+
+// Failures known and named by their fault: the test checks that each still
+// fails, so that the table shrinks when its fault is mended.
+struct KnownFailure {
+  uint64_t seed;
+  const char* kase;
+  const char* what;
+  double printed, reference;
+  const char* fault;
+};
+
+// The table (app/earth_pressure_campaign_known.inc): the rows this test
+// prints as "KNOWN {...}" for every failure it finds.
+constexpr KnownFailure kKnownFailures[] = {
+#include "app/earth_pressure_campaign_known.inc"
+};
+
+// One print unit.
+constexpr double kUnit = 0.01;
+
+// The faults a failure belongs to. The first two are known and being mended
+// elsewhere; the others are findings of this campaign.
+constexpr const char* kStripBeyondWedges = "strip beyond the soil's wedges";
+constexpr const char* kSteepGroundLoad = "load on ground steeper than phi";
+constexpr const char* kSoilBelowWedge = "soil alone below the wedge";
+constexpr const char* kLineBelowWedge = "line load below the wedge through it";
+constexpr const char* kStripBelowWedge = "strip within the wedges below the wedge";
+constexpr const char* kSurfaceBelowWedge = "surface load below the wedge";
+constexpr const char* kLoadLowers = "a larger load lowers the thrust";
+constexpr const char* kPhiRaises = "a larger phi raises the thrust";
+constexpr const char* kSlopeLowers = "a steeper slope lowers the thrust";
+constexpr const char* kTenLines = "a strip differs from ten line loads";
+constexpr const char* kStripWidth = "the strip width changes the thrust";
+
+bool isStrip(int shape) { return shape == kGeneratedStrip || shape == kSteepSlopeStrip || shape == kFillWaterStrip; }
+bool isSteep(int shape) { return shape == kSteepSlopeStrip || shape == kSteepSlopeLine; }
+
+// What a wall's failures are judged by: its shape, whether its soil alone
+// (loads x0) fell below the wedge already, whether its strip begins beyond
+// the soil's own wedges.
+struct WallContext {
+  int shape = 0;
+  // printed / referee of the soil alone (loads x0); 1 where it held.
+  double soilWall = 1.0, soilJoint = 1.0;
+  bool stripBeyond = false;
+};
+
+// A case below the wedge is the soil's where the soil alone was, and the
+// load lost no more of it (printed / referee no more than 0.03 below the
+// soil's); else the load's.
+const char* refereeFault(const WallContext& w, bool joint, float factor, double ratio) {
+  const double soil = joint ? w.soilJoint : w.soilWall;
+  if (factor == 0.0f || (soil < 0.97 && ratio >= soil - 0.03)) return kSoilBelowWedge;
+  if (isSteep(w.shape)) return kSteepGroundLoad;
+  if (isStrip(w.shape)) return w.stripBeyond ? kStripBeyondWedges : kStripBelowWedge;
+  return w.shape == kGeneratedSurface ? kSurfaceBelowWedge : kLineBelowWedge;
+}
+
+const char* relationFault(const WallContext& w, const char* own) {
+  if (isSteep(w.shape)) return kSteepGroundLoad;
+  if (isStrip(w.shape) && w.stripBeyond) return kStripBeyondWedges;
+  return own;
+}
+
+void compareWithReferee(uint64_t seed, const std::string& kase, const WallContext& w, float factor, const CaseResult& r,
+                        std::vector<Failure>& out) {
+  const wedgeruns::Printed& p = r.printed;
+  if (std::isfinite(p.wallH) && p.wallH < 0.97 * r.wallReferee - kUnit)
+    out.push_back(
+        {seed, kase, "wall<wedge", p.wallH, r.wallReferee, refereeFault(w, false, factor, p.wallH / r.wallReferee)});
+  if (std::isfinite(p.jointH) && p.jointH < 0.97 * r.jointReferee - kUnit)
+    out.push_back({seed, kase, "joint<wedge", p.jointH, r.jointReferee,
+                   refereeFault(w, true, factor, p.jointH / r.jointReferee)});
+}
+
+void expectNotLower(uint64_t seed, const std::string& kase, const CaseResult& low, const CaseResult& high,
+                    const char* fault, std::vector<Failure>& out) {
+  if (high.printed.wallH < low.printed.wallH - kUnit)
+    out.push_back({seed, kase, "wall lower", high.printed.wallH, low.printed.wallH, fault});
+  if (high.printed.jointH < low.printed.jointH - kUnit)
+    out.push_back({seed, kase, "joint lower", high.printed.jointH, low.printed.jointH, fault});
+}
+
+void expectWithin(uint64_t seed, const std::string& kase, const CaseResult& a, const CaseResult& b, double share,
+                  const char* fault, std::vector<Failure>& out) {
+  if (std::fabs(a.printed.wallH - b.printed.wallH) > share * std::max(a.printed.wallH, b.printed.wallH) + kUnit)
+    out.push_back({seed, kase, "wall apart", a.printed.wallH, b.printed.wallH, fault});
+  if (std::fabs(a.printed.jointH - b.printed.jointH) > share * std::max(a.printed.jointH, b.printed.jointH) + kUnit)
+    out.push_back({seed, kase, "joint apart", a.printed.jointH, b.printed.jointH, fault});
+}
+
+struct Tally {
+  int walls = 0, cases = 0;
+  double worstWall = 1e9, worstJoint = 1e9;  // least printed / referee
+};
+
+std::string factorName(float f) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "x%.1f", static_cast<double>(f));
+  return buf;
+}
+
+// The loads x0 .. x3 of one wall: against the referee and each other.
+// False when a run was not computed (the wall is left out).
+bool runLoadSteps(const fs::path& folder, const WallCase& base, WallContext& w, std::vector<CaseResult>& steps,
+                  std::vector<Failure>& out, Tally& t) {
+  const std::string shape = kShapeNames[base.shape];
+  const std::string stem = "w" + std::to_string(base.seed);
+  for (const float factor : {0.0f, 1.0f, 1.5f, 2.0f, 3.0f}) {
+    WallCase c = base;
+    c.loadFactor = factor;
+    steps.push_back(runCase(folder, c, stem));
+    const CaseResult& r = steps.back();
+    if (!r.printed.computed() || !std::isfinite(r.printed.wallH)) return false;
+    ++t.cases;
+    if (factor == 0.0f) {
+      if (r.printed.wallH < 0.97 * r.wallReferee - kUnit) w.soilWall = r.printed.wallH / r.wallReferee;
+      if (std::isfinite(r.printed.jointH) && r.printed.jointH < 0.97 * r.jointReferee - kUnit)
+        w.soilJoint = r.printed.jointH / r.jointReferee;
+    }
+    if (factor == 1.0f && isStrip(base.shape))
+      w.stripBeyond =
+          !std::isfinite(r.printed.wedgeEnd) || LoadTables.surfaceLoadX(1, kLoadStart) > r.printed.wedgeEnd - 0.1f;
+    compareWithReferee(base.seed, shape + " " + factorName(factor), w, factor, r, out);
+    if (r.wallReferee > 1.0) t.worstWall = std::min(t.worstWall, r.printed.wallH / r.wallReferee);
+    if (r.jointReferee > 1.0 && std::isfinite(r.printed.jointH))
+      t.worstJoint = std::min(t.worstJoint, r.printed.jointH / r.jointReferee);
+    if (steps.size() > 1)
+      expectNotLower(base.seed, shape + " loads up to " + factorName(factor), steps[steps.size() - 2], r,
+                     relationFault(w, kLoadLowers), out);
+  }
+  return true;
+}
+
+// The campaign over the seeds first .. last; failures into `out`.
+void runWalls(uint64_t first, uint64_t last, std::vector<Failure>& out, Tally& t) {
+  const fs::path folder = programrun::freshFolder("erddruck-kampagne-" + std::to_string(first));
+  for (uint64_t seed = first; seed <= last; ++seed) {
+    WallCase base;
+    base.seed = seed;
+    base.shape = static_cast<int>(seed % 8);
+    const std::string shape = kShapeNames[base.shape];
+    const std::string stem = "w" + std::to_string(seed);
+    WallContext w;
+    w.shape = base.shape;
+    std::vector<CaseResult> steps;
+    if (!runLoadSteps(folder, base, w, steps, out, t)) continue;
+    ++t.walls;
+    const CaseResult& own = steps[1];
+    {
+      WallCase c = base;
+      c.phiRise = 2.5f;
+      const CaseResult r = runCase(folder, c, stem + "-phi");
+      ++t.cases;
+      if (r.printed.computed()) expectNotLower(seed, shape + " phi+2.5", r, own, relationFault(w, kPhiRaises), out);
+    }
+    if (base.shape == kFlatSlopeLine || isSteep(base.shape)) {
+      WallCase c = base;
+      c.slopeRise = 5.0f;
+      const CaseResult r = runCase(folder, c, stem + "-steiler");
+      ++t.cases;
+      if (r.printed.computed()) expectNotLower(seed, shape + " slope+5", own, r, relationFault(w, kSlopeLowers), out);
+    }
+    if (isStrip(base.shape)) {
+      WallCase c = base;
+      c.tenLines = true;
+      const CaseResult r = runCase(folder, c, stem + "-zehn");
+      ++t.cases;
+      if (r.printed.computed())
+        expectWithin(seed, shape + " ten lines", own, r, 0.05, relationFault(w, kTenLines), out);
+    }
+    {
+      WallCase c = base;
+      c.stripWidth = 0.025f;
+      const CaseResult r = runCase(folder, c, stem + "-schmal");
+      ++t.cases;
+      if (r.printed.computed()) {
+        const char* fault = relationFault(w, kStripWidth);
+        expectWithin(seed, shape + " width 0.025", own, r, 0.03, fault, out);
+        if (r.failedChecks != own.failedChecks)
+          out.push_back({seed, shape + " width 0.025", "verdicts", 0.0, 0.0, fault});
+      }
+    }
+  }
+}
+
+bool sameFailure(const KnownFailure& k, const Failure& f) {
+  return k.seed == f.seed && f.kase == k.kase && f.what == k.what;
+}
+
+// The walls first .. last: at least `leastWalls` of them computed (the
+// count that computes today; the others are refused for their generated
+// geometry or water line, messages 5552 and 5554: 229 of the 270 walls), every
+// failure listed in the table, every listed one of these walls failing
+// still. The failures are printed as the table's rows.
+void runShard(uint64_t first, uint64_t last, int leastWalls) {
+  std::vector<Failure> failures;
+  Tally t;
+  runWalls(first, last, failures, t);
+  std::printf("campaign %llu..%llu: %d walls, %d cases, least printed/referee wall %.3f joint %.3f\n",
+              static_cast<unsigned long long>(first), static_cast<unsigned long long>(last), t.walls, t.cases,
+              t.worstWall, t.worstJoint);
+  EXPECT_GE(t.walls, leastWalls);
+  for (const Failure& f : failures) {
+    std::printf("KNOWN {%llu, \"%s\", \"%s\", %.2f, %.2f, \"%s\"},\n", static_cast<unsigned long long>(f.seed),
+                f.kase.c_str(), f.what.c_str(), f.printed, f.reference, f.fault.c_str());
+    const bool known = std::any_of(std::begin(kKnownFailures), std::end(kKnownFailures),
+                                   [&f](const KnownFailure& k) { return sameFailure(k, f); });
+    if (!known)
+      ADD_FAILURE() << "seed " << f.seed << ", " << f.kase << ": " << f.what << " " << f.printed << " against "
+                    << f.reference << " (" << f.fault << ")";
+  }
+  for (const KnownFailure& k : kKnownFailures) {
+    if (k.seed < first || k.seed > last) continue;
+    const bool still =
+        std::any_of(failures.begin(), failures.end(), [&k](const Failure& f) { return sameFailure(k, f); });
+    EXPECT_TRUE(still) << "a listed failure is mended; take it out of the table: seed " << k.seed << ", " << k.kase
+                       << ", " << k.what << " (" << k.fault << ")";
+  }
+}
+
+
+TEST(EarthPressureCampaign, Walls1To6) { runShard(1, 6, 6); }
+TEST(EarthPressureCampaign, Walls7To12) { runShard(7, 12, 6); }
+TEST(EarthPressureCampaign, Walls13To18) { runShard(13, 18, 5); }
+TEST(EarthPressureCampaign, Walls19To24) { runShard(19, 24, 4); }
+TEST(EarthPressureCampaign, Walls25To30) { runShard(25, 30, 5); }
+TEST(EarthPressureCampaign, Walls31To36) { runShard(31, 36, 5); }
+TEST(EarthPressureCampaign, Walls37To42) { runShard(37, 42, 4); }
+TEST(EarthPressureCampaign, Walls43To48) { runShard(43, 48, 5); }
+TEST(EarthPressureCampaign, Walls49To54) { runShard(49, 54, 5); }
+TEST(EarthPressureCampaign, Walls55To60) { runShard(55, 60, 6); }
+TEST(EarthPressureCampaign, Walls61To66) { runShard(61, 66, 6); }
+TEST(EarthPressureCampaign, Walls67To72) { runShard(67, 72, 4); }
+TEST(EarthPressureCampaign, Walls73To78) { runShard(73, 78, 6); }
+TEST(EarthPressureCampaign, Walls79To84) { runShard(79, 84, 5); }
+TEST(EarthPressureCampaign, Walls85To90) { runShard(85, 90, 5); }
+TEST(EarthPressureCampaign, Walls91To96) { runShard(91, 96, 4); }
+TEST(EarthPressureCampaign, Walls97To102) { runShard(97, 102, 6); }
+TEST(EarthPressureCampaign, Walls103To108) { runShard(103, 108, 6); }
+TEST(EarthPressureCampaign, Walls109To114) { runShard(109, 114, 5); }
+TEST(EarthPressureCampaign, Walls115To120) { runShard(115, 120, 3); }
+TEST(EarthPressureCampaign, Walls121To126) { runShard(121, 126, 6); }
+TEST(EarthPressureCampaign, Walls127To132) { runShard(127, 132, 5); }
+TEST(EarthPressureCampaign, Walls133To138) { runShard(133, 138, 6); }
+TEST(EarthPressureCampaign, Walls139To144) { runShard(139, 144, 4); }
+TEST(EarthPressureCampaign, Walls145To150) { runShard(145, 150, 5); }
+TEST(EarthPressureCampaign, Walls151To156) { runShard(151, 156, 5); }
+TEST(EarthPressureCampaign, Walls157To162) { runShard(157, 162, 5); }
+TEST(EarthPressureCampaign, Walls163To168) { runShard(163, 168, 6); }
+TEST(EarthPressureCampaign, Walls169To174) { runShard(169, 174, 3); }
+TEST(EarthPressureCampaign, Walls175To180) { runShard(175, 180, 6); }
+TEST(EarthPressureCampaign, Walls181To186) { runShard(181, 186, 4); }
+TEST(EarthPressureCampaign, Walls187To192) { runShard(187, 192, 5); }
+TEST(EarthPressureCampaign, Walls193To198) { runShard(193, 198, 6); }
+TEST(EarthPressureCampaign, Walls199To204) { runShard(199, 204, 5); }
+TEST(EarthPressureCampaign, Walls205To210) { runShard(205, 210, 6); }
+TEST(EarthPressureCampaign, Walls211To216) { runShard(211, 216, 5); }
+TEST(EarthPressureCampaign, Walls217To222) { runShard(217, 222, 5); }
+TEST(EarthPressureCampaign, Walls223To228) { runShard(223, 228, 6); }
+TEST(EarthPressureCampaign, Walls229To234) { runShard(229, 234, 3); }
+TEST(EarthPressureCampaign, Walls235To240) { runShard(235, 240, 5); }
+TEST(EarthPressureCampaign, Walls241To246) { runShard(241, 246, 6); }
+TEST(EarthPressureCampaign, Walls247To252) { runShard(247, 252, 6); }
+TEST(EarthPressureCampaign, Walls253To258) { runShard(253, 258, 5); }
+TEST(EarthPressureCampaign, Walls259To264) { runShard(259, 264, 4); }
+TEST(EarthPressureCampaign, Walls265To270) { runShard(265, 270, 6); }
+
+}  // namespace
