@@ -5,7 +5,8 @@
 // the water on both faces and the water under the joint) are summed, and
 // the point where their resultant cuts the horizontal joint there is found.
 // Called from the step loop of the second earth-pressure pass. Plain statics
-// (sum of forces and moments), no standard. Units: coordinates m, forces kN/m, moments kNm/m.
+// (sum of forces and moments), no standard. Units: coordinates m, forces
+// kN/m, moments kNm/m.
 #pragma once
 
 // Step point (x, y) and its extent dx, dy (m; dy < 0 going down) in design
