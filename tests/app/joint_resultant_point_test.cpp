@@ -12,6 +12,9 @@
 // missing in the table, and the water on the front face taken at the water
 // line's level behind its crossing with the face instead of the
 // crossing's); 93 and 250 are five rows of 150/50 blocks, dry and wet.
+// Besides, the wall kind of the report that found it: five rows of 150/50
+// blocks of both types, faces and three inclinations under a variable load
+// of 20 kN/m2 times 1 to 3, dry and with water above the joint.
 //
 // An inclined joint is left out: the table cuts the wall horizontally at
 // the joint's back point, the printed resultant acts on the inclined joint,
@@ -34,7 +37,10 @@
 #include "kit/base/cp1252.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
+#include "model/catalogue/element_rows_fill.h"
+#include "model/outline/wall_outline.h"
 #include "support/plausible_walls.h"
+#include "support/task_fixture.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
@@ -142,6 +148,68 @@ double reportJointPointX(const PointRun& r) {
   return NAN;
 }
 
+// The catalogue entry whose name begins with `name` (0: none).
+int catalogueEntry(const std::string& name) {
+  for (int i = 1; i <= WallModel.catalogueCount; ++i)
+    if (startsWith(cp1252::toUtf8(ElementCatalogueNames.names[i].trimmed()), name)) return i;
+  return 0;
+}
+
+// A wall of five rows of 150/50 blocks on a foundation 2.10 m wide (its
+// top at 10 m, the reference point at x 29), inclined `inclination`
+// degrees, the ground level in front, up the wall back and rising `rise` m
+// over 4 m behind it, a variable surface load of `q` kN/m2 from 0.5 m
+// behind the crown on; one soil, dry or with water `water` m below the
+// joint behind the wall (0: none).
+void fiveRowWall(int type, int face, float inclination, float rise, float q, float water) {
+  plausible::makePlausibleWall(3);  // the program's defaults and a soil
+  const int element = catalogueEntry("Hohlblock 150/50");
+  ASSERT_GT(element, 0);
+  fillElementRowsFromCatalogue(element, 5);
+  WallModel.elementRowCount = 5;
+  WallModel.selectedElement = element;
+  WallModel.doubleElementRows = 0;
+  WallModel.wallType = type;
+  WallModel.inclinationFace = face;
+  WallElementsRecord& we = WallElements;
+  we.foundationWidth = 210.0f;
+  we.foundationHeight = 50.0f;
+  we.elementOffset = 120.0f;
+  we.foundationTopInclination = 0.0f;
+  we.foundationBaseInclination = 0.0f;
+  we.referenceX = 29.0f;
+  we.referenceY = 10.0f;
+  WallModel.inclinationSectionCount = 1;
+  we.sectionElevation[1] = we.referenceY;
+  we.sectionAngle[1] = inclination;
+  we.wallInclination = inclination;
+  buildWallOutline();
+  const GroundPointsRecord& g = GroundPoints;
+  const int air = WallModel.lastWallPoint + 1;
+  const float xa = g.outlineX[air], ya = g.outlineY[air];
+  const float xt = g.outlineX[1], yt = g.outlineY[1];
+  fixture::setGround({{xa - 10.0f, ya}, {xa, ya}, {xt, yt}, {xt + 4.0f, yt + rise}, {xt + 20.0f, yt + rise}});
+  SoilLayersRecord& s = SoilLayers;
+  s.groundLinePointCount = s.boundaryPointCount[0];
+  for (int j = 1; j <= s.groundLinePointCount; ++j) {
+    s.groundLineX[j] = s.boundaryX(0, j);
+    s.groundLineY[j] = s.boundaryY(0, j);
+  }
+  s.layerCount = 1;
+  s.boundaryPointCount[1] = 2;
+  s.boundaryX(1, 1) = xa - 10.0f;
+  s.boundaryX(1, 2) = xt + 20.0f;
+  s.boundaryY(1, 1) = s.boundaryY(1, 2) = ya - 8.5f;
+  WaterLines.gwPointCount = 0;
+  CalcOptions.groundwaterOn = kNo;
+  if (water > 0.0f) fixture::setWater({{xa - 10.0f, ya - 0.2f}, {xt + 20.0f, 10.0f + water}});
+  LoadTables.lineLoadCount = 0;
+  LoadTables.surfaceLoadCount = 0;
+  LoadTables.wallLoadCount = 0;
+  LoadTables.windLoadCount = 0;
+  fixture::setSurfaceLoad(1, xt + 0.5f, xt + 15.0f, q, q, kVariableLoad);
+}
+
 std::vector<uint64_t> seeds() {
   const char* first = std::getenv("LMV_JOINT_POINT_FIRST");
   const char* count = std::getenv("LMV_JOINT_POINT_COUNT");
@@ -186,6 +254,34 @@ TEST(JointResultantPoint, PrintedPointOnTheTablesLineOfThrust) {
       ++compared;
     }
   }
+  // The kind of wall: five rows of 150/50 blocks with a variable
+  // load behind them, dry and with water, each load times 1 to 3.
+  for (const int type : {kWallTypeRetaining, kWallTypeLomavera})
+    for (const int face : {kInclinationBack, kInclinationFront})
+      for (const float inclination : {0.0f, 6.0f, 12.0f})
+        for (const float water : {0.0f, 1.2f})
+          for (const float factor : {1.0f, 1.5f, 2.0f, 3.0f}) {
+            const std::string what = "five rows, type " + std::to_string(type) + " face " + std::to_string(face) +
+                                     " inclination " + std::to_string(inclination) + " water " +
+                                     std::to_string(water) + " load x" + std::to_string(factor);
+            SCOPED_TRACE(what);
+            fiveRowWall(type, face, inclination, 1.0f, 20.0f * factor, water);
+            CalcOptions.variableLoadsOn = kYes;
+            CalcOptions.slopeCheckOn = kNo;
+            CalcOptions.settlementCheckOn = kNo;
+            OutputOptions.reportSwitch[kSwitchStripPressure] = kPrint;
+            OutputOptions.reportSwitch[kSwitchJointStripPressure] = kPrint;
+            OutputOptions.reportSwitch[kSwitchJointResultant] = kPrint;
+            OutputOptions.reportSwitch[kSwitchComputedResults] = kPrint;
+            const PointRun r = calculate(folder, "fuenf");
+            if (r.status != 0 && r.status != 3 && r.status != 4) continue;
+            SCOPED_TRACE(r.out);
+            const std::vector<double> set4 = summarySet(r, 4);
+            const std::vector<TableRow> table = jointTable(r);
+            if (set4.size() != 4 || table.empty() || !std::isfinite(table.back().x)) continue;
+            EXPECT_NEAR(set4[2], table.back().x, kPointTolerance);
+            ++compared;
+          }
   EXPECT_GT(compared, 0);
   std::printf("%d joints on the foundation compared\n", compared);
   fs::remove_all(folder);
