@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/geometry/combine_segments.h"
+#include "model/geometry/ground_model.h"
 #include "model/geometry/intersections.h"
 #include "model/messages/messages.h"
 #include "model/records/calc_options.h"
@@ -18,6 +19,7 @@
 #include "model/records/water_lines.h"
 #include "wall/layer_values.h"
 #include "wall/pressure_messages.h"
+#include "wall/records/base_joint_work.h"
 #include "wall/records/earth_pressure_results.h"
 #include "wall/records/earth_pressure_work.h"
 #include "wall/records/joint_work_arrays.h"
@@ -107,7 +109,12 @@ void addFaceWater(float px, float py, float x, float y, int crossing, float sign
   const EarthPressureWorkRecord& E = EarthPressureWork;
   float w = carriedLevel;
   const bool haveCrossing = E.crossingCount >= crossing;
-  if (!haveCrossing || E.crossingX[crossing] < xm) {
+  // Between the face's crossing with the water line and the wall the water
+  // stands at the crossing's level: behind the back face's crossing (at or
+  // left of it) and before the front face's (at or right of it), as the
+  // water on the outline takes it; beyond that the water line's own level.
+  const bool beyondCrossing = sign > 0.0f ? E.crossingX[crossing] < xm : xm < E.crossingX[crossing];
+  if (!haveCrossing || beyondCrossing) {
     float level = 0.0f;
     if (waterTableAt(xm, level)) w = level;
   } else {
@@ -318,6 +325,53 @@ void addFaceWaterAboveJoint(Resultant& R, const Joint& j) {
   }
 }
 
+// The water under the joint at `level` (m) from its back point xb to its
+// front point xf: the pressure 10 kN/m3 times the depth below the water
+// line at each end, straight between them, and zero beyond the point where
+// the water line crosses the joint, as the wall check's water on the
+// outline takes it for the joint it cuts (groundwater.h). It presses the
+// wall above upwards through the centroid of its diagram: a vertical force
+// of minus its area (kN/m). Nothing where an end lies beyond the water
+// lines (the water on the outline refuses that case) or the water does not
+// reach the wall.
+void addWaterUnderJoint(Resultant& R, const Joint& j, float level) {
+  if (!j.haveBack || !j.haveFront || BaseJointWork.waterReachesWall == 2) return;
+  float xa = j.xb, xe = j.xf;
+  float wa = 0.0f, we = 0.0f, unused = 0.0f;
+  int sa = 0, se = 0;
+  evaluateWaterLinesAt(xa, wa, unused, sa);
+  evaluateWaterLinesAt(xe, we, unused, se);
+  if (sa == 1 || sa == 12 || se == 1 || se == 12) return;
+  float pa = kJointResultantsWaterUnitWeight * (wa - level);
+  float pe = kJointResultantsWaterUnitWeight * (we - level);
+  if (!(pa > 0.0f) && !(pe > 0.0f)) return;
+  // A joint wet at one end only: its dry part ends where the water line
+  // crosses the joint's level.
+  if (!(pa > 0.0f) || !(pe > 0.0f)) {
+    float xs = 0.0f, ys = 0.0f;
+    int flag = 0;
+    int a1 = 1, b1 = std::clamp(WaterLines.gwPointCount, 0, kWaterPoints), a2 = 1, b2 = 2;
+    Arr<float, 1, 2> cx{}, cy{};
+    cx[1] = xa;
+    cx[2] = xe;
+    cy[1] = cy[2] = level;
+    intersectPolylines(a1, b1, polyline(WaterLines.gwX, WaterLines.gwY), a2, b2, polyline(cx, cy), xs, ys, flag);
+    if (flag != 1) xs = xa + (xe - xa) * pa / (pa - pe);  // the crossing of the straight pressure line
+    if (pa > 0.0f) {
+      xe = xs;
+      pe = 0.0f;
+    } else {
+      xa = xs;
+      pa = 0.0f;
+    }
+  }
+  const float width = std::fabs(xe - xa);
+  const float U = width * (pa + pe) / 2.0f;
+  if (!(U > 0.0f)) return;
+  const float xc = xa + (xe - xa) * (pa + 2.0f * pe) / (3.0f * (pa + pe));
+  R.add(xc, level, 0.0f, -U);
+}
+
 // Where the resultant crosses the joint at the step's middle level
 // (WedgeWork.resultantJointX), with its components.
 void storeJointCrossing(const Resultant& R, float y, float dy) {
@@ -372,7 +426,10 @@ void computeJointResultant(const int& situation, const float& x, const float& y,
   addStepSoil(R, set, y);
   if (CalcOptions.wallLoadsOn != kNo) addWallPointLoads(R, y);
   addFrontResistance(R, situation, set, y);
-  if (CalcOptions.groundwaterOn != kNo) addFaceWaterAboveJoint(R, joint);
+  if (CalcOptions.groundwaterOn != kNo) {
+    addFaceWaterAboveJoint(R, joint);
+    addWaterUnderJoint(R, joint, y + dy / 2.0f);
+  }
   storeJointCrossing(R, y, dy);
   if (stepIndex <= 0 || stepIndex > kStepCapacity) return;
   storeJointValues(R, joint, set, stepIndex);

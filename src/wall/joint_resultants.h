@@ -1,11 +1,12 @@
 // The line of thrust: at the foot of each wall-back step, all forces on the
 // part of the wall above that level (its own weight and the foundation's,
 // the earth pressure of the steps walked so far, loads resting on the wall,
-// the soil on its steps, point loads on it, the earth resistance in front and
-// the water on both faces) are summed, and the point where their resultant
-// cuts the horizontal joint there is found. Called from the step loop of the
-// second earth-pressure pass. Plain statics (sum of forces and moments), no
-// standard. Units: coordinates m, forces kN/m, moments kNm/m.
+// the soil on its steps, point loads on it, the earth resistance in front,
+// the water on both faces and the water under the joint) are summed, and
+// the point where their resultant cuts the horizontal joint there is found.
+// Called from the step loop of the second earth-pressure pass. Plain statics
+// (sum of forces and moments), no standard. Units: coordinates m, forces
+// kN/m, moments kNm/m.
 #pragma once
 
 // Step point (x, y) and its extent dx, dy (m; dy < 0 going down) in design
