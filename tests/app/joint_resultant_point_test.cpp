@@ -63,7 +63,7 @@ struct PointRun {
 };
 
 // Every load of the task (line, surface, wall and wind loads) times f.
-void scaleLoads(float f) {
+void scaleJointPointLoads(float f) {
   LoadTablesRecord& t = LoadTables;
   for (int k = 1; k <= t.lineLoadCount; ++k) t.lineLoadValue[k] *= f;
   for (int k = 1; k <= t.surfaceLoadCount; ++k)
@@ -76,7 +76,7 @@ void scaleLoads(float f) {
   }
 }
 
-PointRun calculate(const fs::path& folder, const std::string& name) {
+PointRun calculateJointPoint(const fs::path& folder, const std::string& name) {
   TaskPaths.taskPath = cp1252::fromUtf8((folder / (name + ".lmv")).string());
   EXPECT_TRUE(writeTaskFile()) << name;
   const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, 300000);
@@ -149,7 +149,7 @@ double reportJointPointX(const PointRun& r) {
 }
 
 // The catalogue entry whose name begins with `name` (0: none).
-int catalogueEntry(const std::string& name) {
+int jointPointCatalogueEntry(const std::string& name) {
   for (int i = 1; i <= WallModel.catalogueCount; ++i)
     if (startsWith(cp1252::toUtf8(ElementCatalogueNames.names[i].trimmed()), name)) return i;
   return 0;
@@ -163,7 +163,7 @@ int catalogueEntry(const std::string& name) {
 // joint behind the wall (0: none).
 void fiveRowWall(int type, int face, float inclination, float rise, float q, float water) {
   plausible::makePlausibleWall(3);  // the program's defaults and a soil
-  const int element = catalogueEntry("Hohlblock 150/50");
+  const int element = jointPointCatalogueEntry("Hohlblock 150/50");
   ASSERT_GT(element, 0);
   fillElementRowsFromCatalogue(element, 5);
   WallModel.elementRowCount = 5;
@@ -210,7 +210,7 @@ void fiveRowWall(int type, int face, float inclination, float rise, float q, flo
   fixture::setSurfaceLoad(1, xt + 0.5f, xt + 15.0f, q, q, kVariableLoad);
 }
 
-std::vector<uint64_t> seeds() {
+std::vector<uint64_t> jointPointSeeds() {
   const char* first = std::getenv("LMV_JOINT_POINT_FIRST");
   const char* count = std::getenv("LMV_JOINT_POINT_COUNT");
   if (!first || !*first || !count || !*count) return {32, 61, 84, 93, 107, 136, 250, 300};
@@ -226,14 +226,14 @@ TEST(JointResultantPoint, PrintedPointOnTheTablesLineOfThrust) {
   const fs::path folder = programrun::freshFolder("fugenpunkt");
   fs::create_directories(folder / "daten");
   int compared = 0;
-  for (const uint64_t seed : seeds()) {
+  for (const uint64_t seed : jointPointSeeds()) {
     for (const float factor : {1.0f, 1.5f, 2.0f, 3.0f}) {
       const std::string what = "seed " + std::to_string(seed) + " loads x" + std::to_string(factor) + ": " +
                                plausible::describePlausibleWall(seed);
       SCOPED_TRACE(what);
       plausible::makePlausibleWall(seed);
       if (WallModel.elementRowCount < 1 || WallElements.foundationTopInclination != 0.0f) break;
-      scaleLoads(factor);
+      scaleJointPointLoads(factor);
       CalcOptions.variableLoadsOn = kYes;
       CalcOptions.slopeCheckOn = kNo;
       CalcOptions.settlementCheckOn = kNo;
@@ -241,7 +241,7 @@ TEST(JointResultantPoint, PrintedPointOnTheTablesLineOfThrust) {
       OutputOptions.reportSwitch[kSwitchJointStripPressure] = kPrint;
       OutputOptions.reportSwitch[kSwitchJointResultant] = kPrint;
       OutputOptions.reportSwitch[kSwitchComputedResults] = kPrint;
-      const PointRun r = calculate(folder, "wand");
+      const PointRun r = calculateJointPoint(folder, "wand");
       if (r.status != 0 && r.status != 3 && r.status != 4) continue;
       SCOPED_TRACE(r.out);
       const std::vector<double> set4 = summarySet(r, 4);
@@ -273,7 +273,7 @@ TEST(JointResultantPoint, PrintedPointOnTheTablesLineOfThrust) {
             OutputOptions.reportSwitch[kSwitchJointStripPressure] = kPrint;
             OutputOptions.reportSwitch[kSwitchJointResultant] = kPrint;
             OutputOptions.reportSwitch[kSwitchComputedResults] = kPrint;
-            const PointRun r = calculate(folder, "fuenf");
+            const PointRun r = calculateJointPoint(folder, "fuenf");
             if (r.status != 0 && r.status != 3 && r.status != 4) continue;
             SCOPED_TRACE(r.out);
             const std::vector<double> set4 = summarySet(r, 4);
