@@ -18,6 +18,20 @@ std::string nativeArgument(int argc, char** argv) {
 
 }  // namespace
 
+bool commandLineHasStrayWords(int argc, char** argv) {
+  if (argc <= 2) return false;
+  return argc > 3 || argv[2] == nullptr || !isBatchFlag(argv[2]);
+}
+
+bool commandLineAsksToEnd(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] == nullptr) continue;
+    const size_t n = std::strlen(argv[i]);
+    if (n >= 2 && argv[i][n - 2] == '-' && argv[i][n - 1] == 'c') return true;
+  }
+  return false;
+}
+
 std::string commandLineArgument(int argc, char** argv) { return cp1252::fromUtf8(nativeArgument(argc, argv)); }
 
 bool commandLineNameEndsInBlank(int argc, char** argv) {

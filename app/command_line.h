@@ -19,3 +19,14 @@ bool commandLineRepresentable(int argc, char** argv);
 // flag. The task path is kept as a text whose trailing blanks are padding,
 // so such a name would open "a.lmv" instead; it is refused.
 bool commandLineNameEndsInBlank(int argc, char** argv);
+
+// True when the command line holds words beyond the task and its one flag:
+// a stray word, or a task name with blanks not put in quotes ("a b.lmv -c"
+// gives the program "a", "b.lmv" and "-c"). Such a line is refused, never
+// read as the task "a" alone.
+bool commandLineHasStrayWords(int argc, char** argv);
+
+// True when any word of the command line is, or ends in, "-c": the caller
+// asked for a run that ends after its calculation, so that a refusal of the
+// line must end the run too rather than open the window.
+bool commandLineAsksToEnd(int argc, char** argv);

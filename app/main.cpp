@@ -23,7 +23,11 @@
 
 int main(int argc, char** argv) {
   std::string argument = commandLineArgument(argc, argv);
-  const int batchMode = parseCommandLineArgument(argument).batchMode;
+  // A line with stray words that asks for "-c" anywhere ends as a batch run
+  // does: refused with its cause, never a window that waits.
+  const bool strayWords = commandLineHasStrayWords(argc, argv);
+  const int batchMode = strayWords && commandLineAsksToEnd(argc, argv) ? kBatchAndEnd
+                                                                       : parseCommandLineArgument(argument).batchMode;
   const bool batchAndEnd = batchMode == kBatchAndEnd;
   gui::setBatchMode(batchAndEnd);
   // A run through "-c" changes no catalogue entry: it never writes lmvael.dat.
@@ -42,6 +46,16 @@ int main(int argc, char** argv) {
     gui::displayErrorBox(W(datafile::kOpenFailedTitle),
                          W("Der Name der Aufgabe enthält Zeichen, die der Zeichensatz Windows-1252 nicht hat; "
                            "das Programm kann ihn nicht speichern.||Bitte die Datei oder ihren Ordner umbenennen."));
+    if (batchAndEnd) return 1;
+    argument.clear();
+  }
+  // Nor is a command line of more words than the task and its flag: the
+  // task it names is not known (a name with blanks not put in quotes, a
+  // stray word).
+  if (strayWords) {
+    gui::displayErrorBox(W(datafile::kOpenFailedTitle),
+                         W("Die Befehlszeile enthält mehr als den Namen der Aufgabe und den Schalter -c oder -C; "
+                           "ein Name mit Leerzeichen gehört in Anführungszeichen.||Bitte die Befehlszeile prüfen."));
     if (batchAndEnd) return 1;
     argument.clear();
   }

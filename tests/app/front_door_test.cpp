@@ -327,3 +327,37 @@ TEST(FrontDoor, RunEndedBySignalLeavesNoScratchFiles) {
   const std::vector<std::string> left = scratch();
   EXPECT_TRUE(left.empty()) << left.front();
 }
+
+// A command line of more words than the task and its flag -- a stray word,
+// or a task name with blanks not put in quotes -- that asks for "-c" is
+// refused with its cause on standard error and status 1, and writes
+// nothing. Before, "beispiel.lmv extra -c" opened the window (the flag was
+// not the second word) and waited for good, and "beispiel.lmv -c extra"
+// calculated beispiel and dropped the word without a sign.
+TEST(FrontDoor, StrayWordsOnTheCommandLineAreRefused) {
+  struct Line {
+    std::string first;
+    std::vector<std::string> more;
+  };
+  const std::vector<Line> lines = {{"beispiel.lmv", {"extra", "-c"}},
+                                   {"Meine", {"Aufgabe.lmv", "-c"}},
+                                   {"beispiel.lmv", {"-c", "extra"}},
+                                   {"beispiel.lmv-c", {"extra"}}};
+  for (const Line& line : lines) {
+    std::string shown = line.first;
+    for (const std::string& word : line.more) shown += " " + word;
+    SCOPED_TRACE(shown);
+    const fs::path folder = freshFolder("befehlszeile");
+    const std::string task = sampleTaskIn(folder);
+    const std::string before = testenv::readFile(task);
+    RunOptions options;
+    options.moreArguments = line.more;
+    const ProgramRun r = programrun::runProgram(line.first, folder, kPipeLimitMs, options);
+    ASSERT_TRUE(r.finished) << "the run waited";
+    EXPECT_EQ(r.exitCode, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find("Befehlszeile"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(folder / "lmvaerge.dat"));
+    EXPECT_FALSE(fs::exists(folder / "beispiel.rtf"));
+    EXPECT_EQ(testenv::readFile(task), before);
+  }
+}

@@ -53,6 +53,9 @@ struct RunOptions {
   // itself in a mount namespace of the run's own (the test's folder stays
   // writable for the test).
   std::string readOnlyFolder;
+  // Words given after the argument, each an argument of its own (a command
+  // line of several words as a shell passes it).
+  std::vector<std::string> moreArguments;
 };
 
 // Exit status of a child that could not be set up as RunOptions asks.
@@ -162,7 +165,9 @@ inline void startProgram(QProcess& p, const std::string& argument, const std::fi
   // LMV_TEST_PROGRAM starts another build instead (an older one, to see a
   // test fail before its fix).
   const char* other = std::getenv("LMV_TEST_PROGRAM");
-  p.start(QString::fromUtf8(other && *other ? other : LMV_PROGRAM), QStringList{QString::fromStdString(argument)});
+  QStringList arguments{QString::fromStdString(argument)};
+  for (const std::string& word : options.moreArguments) arguments << QString::fromStdString(word);
+  p.start(QString::fromUtf8(other && *other ? other : LMV_PROGRAM), arguments);
 }
 
 // Runs the program with the one command-line `argument` in `folder`; a run
