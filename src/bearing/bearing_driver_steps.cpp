@@ -78,7 +78,7 @@ bool placeOnBaseLine(float x, float y, float H, float V, float& xb, float& yb) {
   }
   float xs = 0.0f, ys = 0.0f;
   int flag = 0;
-  intersectLineWithSegment(x, y, V / H, B.leftX, B.leftY, B.rightX, B.rightY, xs, ys, flag);
+  intersectLineWithSegmentAlt(x, y, V / H, B.leftX, B.leftY, B.rightX, B.rightY, xs, ys, flag);
   xb = xs;
   yb = ys;
   return flag == 1;

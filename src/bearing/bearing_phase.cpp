@@ -300,7 +300,7 @@ void checkElementRowJoint(const int& set) {
   if (x < px && H != 0.0f && !(std::fabs(T) < kVanishingTangentialForce)) {
     float xs = 0.0f, ys = 0.0f;
     int flag = 0;
-    intersectLineWithSegment(x, y, V / H, px, py, qx, qy, xs, ys, flag);
+    intersectLineWithSegmentAlt(x, y, V / H, px, py, qx, qy, xs, ys, flag);
     if (flag != 2 && ys < kNoIntersection && xs < kNoIntersection) {
       float b = 0.0f, z = 0.0f;
       if (WallModel.wallType == kWallTypeNoise) {

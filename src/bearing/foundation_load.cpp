@@ -36,7 +36,7 @@ void placeOnBase(float x, float y, float H, float V, float& xb, float& yb) {
     const float slope = V / H;
     float xs = 0, ys = 0;
     int flag = 0;
-    intersectLineWithSegment(x, y, slope, B.leftX, B.leftY, B.rightX, B.rightY, xs, ys, flag);
+    intersectLineWithSegmentAlt(x, y, slope, B.leftX, B.leftY, B.rightX, B.rightY, xs, ys, flag);
     xb = xs;
     yb = ys;
   } else {

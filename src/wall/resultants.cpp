@@ -219,8 +219,12 @@ void computeBaseResultant(const int& situation) {
   int a = 1, b = B.count;
   float xs = kNoIntersection, ys = kNoIntersection;
   int flag = 0;
+  // The line of action's slope is a ratio of forces, so it is met with the
+  // Alt routines: the plain ones take any slope within 1e-4 of their
+  // vertical mark (1.5707963) as a vertical line, and a joint whose V/H came
+  // out at 1.57074 had its resultant put straight below the sums' point.
   const float m = S.sumV / S.sumH;
-  if (B.count >= 2) intersectLineWithPolyline(x0, y0, m, a, b, polyline(B.x, B.y), xs, ys, flag);
+  if (B.count >= 2) intersectLineWithPolylineAlt(x0, y0, m, a, b, polyline(B.x, B.y), xs, ys, flag);
 
   const float xFirst = J.runX[first], yFirst = J.runY[first];
   const float xLast = J.runX[last], yLast = J.runY[last];
@@ -229,7 +233,7 @@ void computeBaseResultant(const int& situation) {
     // through the base's ends, so that a point beyond the base is a real
     // point (the summary and the report read it).
     int f2 = 0;
-    intersectLineWithSegment(x0, y0, m, xFirst, yFirst, xLast, yLast, xs, ys, f2);
+    intersectLineWithSegmentAlt(x0, y0, m, xFirst, yFirst, xLast, yLast, xs, ys, f2);
     if (!(std::fabs(xs) < 1e8f && std::fabs(ys) < 1e8f)) {
       xs = x0;
       ys = y0;

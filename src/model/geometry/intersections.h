@@ -15,7 +15,9 @@
 // The wall checks use the Alt family for the joint tables, the soil on the
 // steps, the groundwater crossings, the load spread, the failure-line
 // envelope, the resultants and the situation summary; every other user the
-// plain family.
+// plain family. A line of action, whose slope is a ratio of forces (V / H),
+// is always met with the Alt family: a ratio can come out within 1e-4 of the
+// plain family's mark by chance.
 #pragma once
 
 #include "model/geometry/polyline_ref.h"
