@@ -5,6 +5,7 @@
 #include "draw/pen.h"
 #include "draw/world_window.h"
 #include "kit/graphics/graphics.h"
+#include "model/geometry/ground_model.h"
 #include "model/geometry/interpolate_linear.h"
 #include "model/geometry/segment_tables.h"
 #include "model/messages/messages.h"
@@ -29,20 +30,6 @@ float slipProduct(float phiD, float x) {
 }
 
 float worldPixels(int n) { return mapPixelToWorldX(n + ProgramControl.frameX) - WorldWindow.xmin; }
-
-// Ground height at x from the first segment that holds it.
-bool groundHeightFirst(float x, float& y) {
-  const int np = boundaryPointsInUse(0);
-  for (int i = 2; i <= np; ++i) {
-    const float xa = SoilLayers.boundaryX(0, i - 1);
-    const float xb = SoilLayers.boundaryX(0, i);
-    if (xa <= x && x <= xb) {
-      y = interpolateLinear(SoilLayers.boundaryY(0, i - 1), SoilLayers.boundaryY(0, i), xa, xb, x);
-      return true;
-    }
-  }
-  return false;
-}
 
 // True when (x, y) lies above the ground line on some ground segment over x.
 bool aboveGround(float x, float y) {
@@ -108,7 +95,7 @@ void classifySlipCircle(const int&, const int& colour, int& result) {
   const float yc = W.circleCentreY;
   // A usable centre lies within the ground line's x range and above it.
   float yg = 0.0f;
-  if (boundaryPointsInUse(0) < 2 || !groundHeightFirst(xc, yg) || yg > yc) {
+  if (boundaryPointsInUse(0) < 2 || !groundHeightAt(xc, yg) || yg > yc) {
     result = 3;
     return;
   }

@@ -7,24 +7,11 @@
 #include "draw/load_symbols.h"
 #include "draw/pen.h"
 #include "draw/world_window.h"
-#include "model/geometry/interpolate_linear.h"
+#include "model/geometry/ground_model.h"
 #include "model/records/records.h"
 #include "wall/view_hooks.h"
 
 namespace {
-
-// Height of the ground line at x on the segment whose x range holds it.
-bool groundAt(float x, float& y) {
-  const int n = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
-  for (int k = 2; k <= n; ++k) {
-    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
-    if (xa <= x && x <= xb) {
-      y = interpolateLinear(SoilLayers.boundaryY(0, k - 1), SoilLayers.boundaryY(0, k), xa, xb, x);
-      return true;
-    }
-  }
-  return false;
-}
 
 float magnitude(float h, float v) { return std::sqrt(h * h + v * v); }
 
@@ -46,7 +33,7 @@ void drawRunLoads(float s, float H, int loadColour, int groundColour) {
   }
   for (int k = 1; k <= n; ++k) {
     float y1 = 0, y2 = 0;
-    if (!groundAt(LoadSegments.xStart[k], y1) || !groundAt(LoadSegments.xEnd[k], y2)) continue;
+    if (!groundHeightAt(LoadSegments.xStart[k], y1) || !groundHeightAt(LoadSegments.xEnd[k], y2)) continue;
     drawDistributedLoad(kLoadWithValues, LoadSegments.xStart[k], y1, LoadSegments.xEnd[k], y2, LoadSegments.qStart[k],
                         LoadSegments.qEnd[k], 0.0f, s, f, loadColour);
   }
@@ -74,7 +61,7 @@ void drawGroundLoads(float s, float H, int loadColour) {
       const float v = T.lineLoadValue[i];
       if (std::fabs(v) < 0.0005f) continue;
       float y = 0;
-      if (!groundAt(T.lineLoadX[i], y)) continue;
+      if (!groundHeightAt(T.lineLoadX[i], y)) continue;
       const bool isSelected = i == selected;
       const int c = isSelected ? 12 : loadColourOf(T.lineLoadFlag[i], loadColour);
       drawDistributedLoad(isSelected ? kLoadWithValues : kLoadArrowsOnly, T.lineLoadX[i], y, T.lineLoadX[i], y, v, v,
@@ -86,7 +73,7 @@ void drawGroundLoads(float s, float H, int loadColour) {
       if (std::fabs(qa) < 0.0005f && std::fabs(qe) < 0.0005f) continue;
       float ya = 0, ye = 0;
       const float xa = T.surfaceLoadX(i, kLoadStart), xe = T.surfaceLoadX(i, kLoadEnd);
-      if (!groundAt(xa, ya) || !groundAt(xe, ye)) continue;
+      if (!groundHeightAt(xa, ya) || !groundHeightAt(xe, ye)) continue;
       const bool isSelected = T.lineLoadCount + i == selected;
       const int c = isSelected ? 12 : loadColourOf(T.surfaceLoadFlag[i], loadColour);
       drawDistributedLoad(isSelected ? kLoadWithValues : kLoadArrowsOnly, xa, ya, xe, ye, qa, qe, 0.0f, s, f, c);

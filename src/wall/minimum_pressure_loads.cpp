@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/geometry/ground_model.h"
 #include "model/records/geometry_constants.h"
 #include "wall/earth_pressure.h"
 #include "wall/records/joint_work_arrays.h"

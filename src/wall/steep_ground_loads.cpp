@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/geometry/ground_model.h"
 #include "wall/earth_pressure.h"
 #include "wall/layer_values.h"
 #include "wall/records/joint_work_arrays.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/geometry/ground_model.h"
 #include "model/geometry/interpolate_linear.h"
 #include "model/geometry/intersections.h"
 #include "model/messages/messages.h"
@@ -146,19 +147,6 @@ LoadLine traceLoadLine(float x, float yg, bool keepExits) {
 }
 
 }  // namespace
-
-bool groundHeightAt(float x, float& y) {
-  const int n0 = layers::boundaryPoints(0);
-  for (int k = 2; k <= n0; ++k) {
-    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
-    if (xa <= x && x <= xb) {
-      y = interpolateLinear(SoilLayers.boundaryY(0, k - 1), SoilLayers.boundaryY(0, k), xa, xb, x);
-      if (xa == xb) y = SoilLayers.boundaryY(0, k);
-      return true;
-    }
-  }
-  return false;
-}
 
 bool rangeOfALoadAtTheReach(float& top, float& bottom) {
   const WedgeWorkRecord& w = WedgeWork;

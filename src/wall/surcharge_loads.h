@@ -15,6 +15,9 @@
 // loads and stresses kN/m2, forces kN/m.
 #pragma once
 
+// The heights the loads take of the ground line: groundHeightAt.
+#include "model/geometry/ground_model.h"
+
 // Before the first earth-pressure pass. Loads standing on the wall add to
 // sumV / sumVx of WallForceSums; for every load behind the wall the load line
 // at phi is followed down through the layers to the wall back, where a point
@@ -31,13 +34,6 @@ void applyLineLoads();
 void addStripLoadOnWall(const int& j);
 // Load j of kind 2 (line) or 3 (strip) beginning behind the wall at x.
 void spreadLoadBehindWall(const int& j, const int& kind, const float& x);
-
-// Height y (m) of the ground line (the upper boundary of layer 0) at x: the
-// first segment that spans x; false when none does. The earth pressure's
-// loads take their heights here: it interpolates from the segment's left
-// end, the ground model's evaluateGroundLineAt (which every other part
-// asks) from its right end, and the two may differ in the last bit.
-bool groundHeightAt(float x, float& y);
 
 // The range on the wall back (top, bottom; m) a load at the reach of the
 // soil's own wedges would get (EarthPressureWork highestPoint, first pass):

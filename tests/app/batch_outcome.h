@@ -4,10 +4,13 @@
 // tasks of their own making and compare the outputs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/moved_task_files.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "support/test_env.h"
@@ -34,6 +37,22 @@ inline BatchOutcome read(const programrun::ProgramRun& p, const std::filesystem:
   r.summary = reporttext::splitLines(p.out);
   r.line = testenv::readFile((folder / "lmvaerge.dat").string());
   if (std::filesystem::exists(report)) r.report = reporttext::lines(testenv::readFile(report.string()));
+  return r;
+}
+
+// Writes the records as `folder`/`name`.lmv, calculates the task through
+// "-c" within `limitMs` and returns what the run left, its name set. The
+// folder's lmvaerge.dat is read into `line` and removed, so that the next
+// run in the folder has a line of its own. A task that cannot be written or
+// a run that does not end fails the test.
+inline BatchOutcome calculateWrittenTask(const std::filesystem::path& folder, const std::string& name,
+                                         int limitMs = 240000) {
+  movedtask::writeTask(folder, name);
+  const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, limitMs);
+  EXPECT_TRUE(p.finished) << name;
+  BatchOutcome r = read(p, folder, folder / (name + ".rtf"));
+  r.name = name;
+  std::filesystem::remove(folder / "lmvaerge.dat");
   return r;
 }
 

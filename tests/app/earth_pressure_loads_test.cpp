@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_outcome.h"
 #include "app/example_task.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
@@ -47,32 +48,9 @@ using reporttext::tokens;
 
 using reporttext::number;
 
-// What a run left: exit status, standard output, the report's lines.
-struct EarthPressureOutcome {
-  std::string name;
-  int exitCode = -1;
-  std::string out;
-  Lines report;
-};
-
-EarthPressureOutcome calculateEarthPressureLoads(const fs::path& folder, const std::string& name) {
-  EarthPressureOutcome r;
-  r.name = name;
-  const std::string path = (folder / (name + ".lmv")).string();
-  TaskPaths.taskPath = cp1252::fromUtf8(path);
-  EXPECT_TRUE(writeTaskFile()) << path;
-  const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, 240000);
-  EXPECT_TRUE(p.finished) << name;
-  r.exitCode = p.finished ? p.exitCode : -1;
-  r.out = p.out + p.err;
-  r.report = reporttext::lines(testenv::readFile((folder / (name + ".rtf")).string()));
-  fs::remove(folder / "lmvaerge.dat");
-  return r;
-}
-
 // H and V of every "# Resultierende des Erddrucks" of the report, in the
 // order they stand (each chapter of a check, each result set).
-std::vector<std::pair<double, double>> earthPressureResultants(const EarthPressureOutcome& r) {
+std::vector<std::pair<double, double>> earthPressureResultants(const BatchOutcome& r) {
   std::vector<std::pair<double, double>> out;
   std::string section;
   for (const std::string& l : r.report) {
@@ -137,9 +115,9 @@ constexpr double kPrintedRatio = 0.0011;
 // The first "Ausnutzung" or "Sicherheit" of each check of kLoadedChecks in
 // the summary, with its kind (true for a utilisation); a check printed as
 // "-" (not computed; "-," before a joint's next check) is left out.
-std::map<std::string, std::pair<bool, double>> loadedCheckValues(const EarthPressureOutcome& r) {
+std::map<std::string, std::pair<bool, double>> loadedCheckValues(const BatchOutcome& r) {
   std::map<std::string, std::pair<bool, double>> out;
-  for (const std::string& l : reporttext::splitLines(r.out)) {
+  for (const std::string& l : reporttext::splitLines(r.out + r.err)) {
     for (const char* check : kLoadedChecks) {
       if (!startsWith(l, check)) continue;
       const Lines t = tokens(l.substr(std::string(check).size()));
@@ -164,16 +142,16 @@ bool farFromLimit(const std::pair<bool, double>& v) { return v.first ? v.second 
 
 // The checks of `now` against those of `before` (the smaller loads): no
 // utilisation lower, no safety higher, where either is near its limit.
-void expectNoCheckSafer(const EarthPressureOutcome& now, const std::map<std::string, std::pair<bool, double>>& before,
+void expectNoCheckSafer(const BatchOutcome& now, const std::map<std::string, std::pair<bool, double>>& before,
                         const std::map<std::string, std::pair<bool, double>>& after, const std::string& step) {
   for (const auto& [check, value] : after) {
     const auto b = before.find(check);
     if (b == before.end() || b->second.first != value.first) continue;
     if (farFromLimit(value) && farFromLimit(b->second)) continue;
     if (value.first)
-      EXPECT_GE(value.second, b->second.second - kPrintedRatio) << check << " (Ausnutzung), " << step << "\n" << now.out;
+      EXPECT_GE(value.second, b->second.second - kPrintedRatio) << check << " (Ausnutzung), " << step << "\n" << now.out << now.err;
     else
-      EXPECT_LE(value.second, b->second.second + kPrintedRatio) << check << " (Sicherheit), " << step << "\n" << now.out;
+      EXPECT_LE(value.second, b->second.second + kPrintedRatio) << check << " (Sicherheit), " << step << "\n" << now.out << now.err;
   }
 }
 
@@ -195,11 +173,11 @@ void expectRaisedLoadsNeverLower(const std::string& name, const std::function<vo
   for (size_t k = 0; k < factors.size(); ++k) {
     start();
     fixture::scaleLineAndSurfaceLoads(factors[k]);
-    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, name + "-" + std::to_string(k));
+    const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, name + "-" + std::to_string(k));
     // Status 3 leaves a check out and 4 prints a value wider than its field;
     // both have computed the earth pressure.
-    if (r.exitCode != 0 && r.exitCode != 3 && r.exitCode != 4) {
-      ADD_FAILURE() << r.name << " refused:\n" << r.out;
+    if (r.status != 0 && r.status != 3 && r.status != 4) {
+      ADD_FAILURE() << r.name << " refused:\n" << r.out << r.err;
       return;
     }
     const auto now = earthPressureResultants(r);
@@ -223,12 +201,12 @@ void expectLargerPhiNeverRaises(const std::string& name, const std::function<voi
   SCOPED_TRACE(name);
   const fs::path folder = programrun::freshFolder("phi-" + name);
   start();
-  const auto own = earthPressureResultants(calculateEarthPressureLoads(folder, name + "-phi"));
+  const auto own = earthPressureResultants(batchoutcome::calculateWrittenTask(folder, name + "-phi"));
   start();
   for (int L = 1; L <= SoilLayers.layerCount; ++L) SoilLayers.parameters(L, kSoilPhi) += 2.5f;
-  const EarthPressureOutcome r = calculateEarthPressureLoads(folder, name + "-phi-groesser");
+  const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, name + "-phi-groesser");
   const auto larger = earthPressureResultants(r);
-  EXPECT_EQ(own.size(), larger.size()) << r.out;
+  EXPECT_EQ(own.size(), larger.size()) << r.out << r.err;
   for (size_t i = 0; i < std::min(own.size(), larger.size()); ++i)
     EXPECT_LE(larger[i].first, own[i].first + kPrinted) << "resultant " << i + 1;
 }
@@ -337,8 +315,8 @@ TEST_P(HairLoadOnSteepGround, GivesTheEarthPressureWithoutItAndRaisedNeverLowers
   for (const float f : {0.0f, 0.001f}) {
     start();
     fixture::scaleLineAndSurfaceLoads(f);
-    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, name + "-" + std::to_string(H.size()));
-    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+    const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, name + "-" + std::to_string(H.size()));
+    ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
     H.push_back(earthPressureResultants(r));
   }
   ASSERT_EQ(H[0].size(), H[1].size());
@@ -405,7 +383,7 @@ double handCoulombH(double gamma, double H, double phiDeg, double c, double delt
 TEST(LineLoadBeyondTheSoilsWedges, IsTakenByTheTrialWedgeThroughIt) {
   const fs::path folder = programrun::freshFolder("last-hinter-keilen");
   buildTwoRowWall(0.0f, 1.92f, 0.0f, 0.0f);
-  const EarthPressureOutcome without = calculateEarthPressureLoads(folder, "ohne-last");
+  const BatchOutcome without = batchoutcome::calculateWrittenTask(folder, "ohne-last");
   buildTwoRowWall(0.0f, 1.92f, 1.44f, 60.0f);
   // The heel: the wall outline's lowest point farthest behind.
   const GroundPointsRecord& g = GroundPoints;
@@ -416,9 +394,9 @@ TEST(LineLoadBeyondTheSoilsWedges, IsTakenByTheTrialWedgeThroughIt) {
       yHeel = g.outlineY[k];
     }
   const double H = g.outlineY[1] - yHeel, d = LoadTables.lineLoadX[1] - xHeel;
-  const EarthPressureOutcome with = calculateEarthPressureLoads(folder, "mit-last");
-  ASSERT_TRUE(without.exitCode == 0 || without.exitCode == 3) << without.out;
-  ASSERT_TRUE(with.exitCode == 0 || with.exitCode == 3) << with.out;
+  const BatchOutcome with = batchoutcome::calculateWrittenTask(folder, "mit-last");
+  ASSERT_TRUE(without.status == 0 || without.status == 3) << without.out << without.err;
+  ASSERT_TRUE(with.status == 0 || with.status == 3) << with.out << with.err;
   const auto a = earthPressureResultants(without), b = earthPressureResultants(with);
   ASSERT_FALSE(a.empty());
   ASSERT_FALSE(b.empty());
@@ -431,7 +409,7 @@ TEST(LineLoadBeyondTheSoilsWedges, IsTakenByTheTrialWedgeThroughIt) {
 
 // x of the first "Keilende:" of the report: where the soil's own wedges
 // reach the ground (m); NaN without one.
-double wedgeEndX(const EarthPressureOutcome& r) {
+double wedgeEndX(const BatchOutcome& r) {
   for (const std::string& l : r.report) {
     const size_t at = l.find("Keilende:");
     if (at == std::string::npos) continue;
@@ -460,15 +438,15 @@ TEST(LineLoadBeyondTheSoilsWedges, MovedFartherNeverRaisesTheEarthPressure) {
       buildTwoRowWall(0.0f, 1.92f, at, 60.0f);
       SoilLayers.parameters(1, kSoilC) = c;
       const float xTop = GroundPoints.outlineX[1];
-      const EarthPressureOutcome r = calculateEarthPressureLoads(folder, "c" + std::to_string(static_cast<int>(c)) + "-" + std::to_string(k));
-      ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+      const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, "c" + std::to_string(static_cast<int>(c)) + "-" + std::to_string(k));
+      ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
       if (k == 0) {
         const double reach = wedgeEndX(r) - xTop;
         EXPECT_GT(reach, 1.20);
         EXPECT_LT(reach, 1.25);
       }
       const auto now = earthPressureResultants(r);
-      ASSERT_FALSE(now.empty()) << r.out;
+      ASSERT_FALSE(now.empty()) << r.out << r.err;
       if (k > 0) {
         ASSERT_EQ(now.size(), before.size()) << r.name;
         for (size_t i = 0; i < now.size(); ++i)
@@ -496,10 +474,10 @@ TEST(LineLoadWithinTheSoilsWedges, MovedTwoCentimetresMovesTheEarthPressureByTen
     buildTwoRowWall(0.0f, 1.92f, at, 60.0f);
     SoilLayers.parameters(1, kSoilC) = 0.0f;
     CalcParameters.minimumEarthPressureOn = kNo;
-    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, "lage-" + std::to_string(k));
-    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+    const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, "lage-" + std::to_string(k));
+    ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
     const auto now = earthPressureResultants(r);
-    ASSERT_FALSE(now.empty()) << r.out;
+    ASSERT_FALSE(now.empty()) << r.out << r.err;
     if (k > 0) {
       ASSERT_EQ(now.size(), before.size()) << r.name;
       for (size_t i = 0; i < now.size(); ++i)
@@ -542,10 +520,10 @@ void expectLoadKeepsItsShareAsPhiGrows(uint64_t seed, int line, int strip, float
   for (int k = 0; k <= steps; ++k) {
     const float rise = from + 0.05f * static_cast<float>(k);
     setUpWallWithOneLoad(seed, line, strip, rise, c, minimum);
-    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, "phi-" + std::to_string(k));
-    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+    const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, "phi-" + std::to_string(k));
+    ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
     const auto now = earthPressureResultants(r);
-    ASSERT_FALSE(now.empty()) << r.out;
+    ASSERT_FALSE(now.empty()) << r.out << r.err;
     if (k > 0) {
       ASSERT_EQ(now.size(), before.size()) << r.name;
       for (size_t i = 0; i < now.size() && (checked == 0 || i < checked); ++i) {
@@ -608,8 +586,8 @@ TEST(LoadBeyondTheSoilsWedgesInTheMinimum, ReachesTheJointsAlsoFromAStripRisingF
   for (int withStrip = 0; withStrip < 2; ++withStrip) {
     setUpWallWithOneLoad(152, 0, 0, 2.5f, 200.0f, true);
     if (withStrip == 1) LoadTables.surfaceLoadValue(1, kLoadEnd) = 75.0f;
-    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, "streifen-" + std::to_string(withStrip));
-    ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+    const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, "streifen-" + std::to_string(withStrip));
+    ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
     H[withStrip] = earthPressureResultants(r);
   }
   // The strip is a variable load: the resultants with the variable loads
@@ -624,9 +602,9 @@ TEST(LoadBeyondTheSoilsWedgesInTheMinimum, ReachesTheJointsAlsoFromAStripRisingF
 
 // The rows of the summary's table of result sets (set, situation, variant,
 // H, V, x, y and the base pressures).
-Lines setRows(const EarthPressureOutcome& r) {
+Lines setRows(const BatchOutcome& r) {
   Lines rows;
-  for (const std::string& l : reporttext::splitLines(r.out)) {
+  for (const std::string& l : reporttext::splitLines(r.out + r.err)) {
     std::istringstream in(l);
     int set = 0, situation = 0;
     if (in >> set >> situation && set >= 1 && set <= 6) rows.push_back(l);
@@ -645,7 +623,7 @@ TEST(ThinLayers, OfOneSoilBesideTheWallGiveTheResultsOfTheSoil) {
   const fs::path folder = programrun::freshFolder("duenne-schichten");
   readExample("beispiel");
   leaveOutSlopeAndSettlement();
-  const EarthPressureOutcome one = calculateEarthPressureLoads(folder, "eine");
+  const BatchOutcome one = batchoutcome::calculateWrittenTask(folder, "eine");
   readExample("beispiel");
   leaveOutSlopeAndSettlement();
   SoilLayersRecord& s = SoilLayers;
@@ -661,9 +639,9 @@ TEST(ThinLayers, OfOneSoilBesideTheWallGiveTheResultsOfTheSoil) {
     s.layerName[L] = s.layerName[1];
   }
   s.layerCount = 20;
-  const EarthPressureOutcome thin = calculateEarthPressureLoads(folder, "duenn");
-  ASSERT_EQ(one.exitCode, 0) << one.out;
-  ASSERT_EQ(thin.exitCode, 0) << thin.out;
+  const BatchOutcome thin = batchoutcome::calculateWrittenTask(folder, "duenn");
+  ASSERT_EQ(one.status, 0) << one.out << one.err;
+  ASSERT_EQ(thin.status, 0) << thin.out << thin.err;
   const auto a = earthPressureResultants(one), b = earthPressureResultants(thin);
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) {
@@ -753,8 +731,8 @@ TEST(LoadsTogether, AddWhatEachAddsAloneInASoilWithoutCohesion) {
       if (!(keepLine && j == 2)) l.lineLoadValue[j] = 0.0f;
     for (int j = 1; j <= l.surfaceLoadCount; ++j)
       if (!(keepStrip && j == 2)) l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
-    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, name);
-    EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+    const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, name);
+    EXPECT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
     return earthPressureResultants(r);
   };
   const auto none = run(false, false, "keine"), strip = run(true, false, "streifen");
@@ -797,8 +775,8 @@ void expectLoadsAddUp(uint64_t seed, const std::vector<int>& lines, const std::v
       if (!kept(keepLines, j)) l.lineLoadValue[j] = 0.0f;
     for (int j = 1; j <= l.surfaceLoadCount; ++j)
       if (!kept(keepStrips, j)) l.surfaceLoadValue(j, kLoadStart) = l.surfaceLoadValue(j, kLoadEnd) = 0.0f;
-    const EarthPressureOutcome r = calculateEarthPressureLoads(folder, name);
-    EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+    const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, name);
+    EXPECT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
     return earthPressureResultants(r);
   };
   const auto none = run({}, {}, "keine");
@@ -857,7 +835,7 @@ TEST(LoadsTogether, OverlappingStripsAddWhatEachAddsAlone) {
 // The earth pressure's H of each "# Resultierende des Erddrucks" that prints
 // both cases: (with the variable loads, without them, after "Ohne
 // veränderliche Lasten:"), kN/m.
-std::vector<std::pair<double, double>> variableCasePairs(const EarthPressureOutcome& r) {
+std::vector<std::pair<double, double>> variableCasePairs(const BatchOutcome& r) {
   std::vector<std::pair<double, double>> out;
   std::string section;
   bool without = false;
@@ -896,10 +874,10 @@ TEST_P(VariableLoadsOnGeneratedWall, NeverLowerTheEarthPressure) {
   plausible::makePlausibleWall(seed);
   leaveOutSlopeAndSettlement();
   const fs::path folder = programrun::freshFolder("veraenderlich-" + std::to_string(seed));
-  const EarthPressureOutcome r = calculateEarthPressureLoads(folder, "erzeugt-" + std::to_string(seed));
-  ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+  const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, "erzeugt-" + std::to_string(seed));
+  ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out << r.err;
   const auto pairs = variableCasePairs(r);
-  ASSERT_FALSE(pairs.empty()) << r.out;
+  ASSERT_FALSE(pairs.empty()) << r.out << r.err;
   for (size_t i = 0; i < pairs.size(); ++i)
     EXPECT_GE(pairs[i].first, pairs[i].second - kPrinted) << "resultant " << i + 1 << " with the variable loads";
 }

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/batch_outcome.h"
 #include "app/example_task.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
@@ -43,35 +44,11 @@ namespace trialwedgeloads {
 
 using Lines = std::vector<std::string>;
 
-// What a batch run left: exit status, standard output and error, the
-// report's lines.
-struct BatchRun {
-  std::string name;
-  int exitCode = -1;
-  std::string out;
-  Lines report;
-};
-
-BatchRun calculate(const fs::path& folder, const std::string& name) {
-  BatchRun r;
-  r.name = name;
-  const std::string path = (folder / (name + ".lmv")).string();
-  TaskPaths.taskPath = cp1252::fromUtf8(path);
-  EXPECT_TRUE(writeTaskFile()) << path;
-  const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, 240000);
-  EXPECT_TRUE(p.finished) << name;
-  r.exitCode = p.finished ? p.exitCode : -1;
-  r.out = p.out + p.err;
-  r.report = reporttext::lines(testenv::readFile((folder / (name + ".rtf")).string()));
-  fs::remove(folder / "lmvaerge.dat");
-  return r;
-}
-
-bool calculated(const BatchRun& r) { return r.exitCode == 0 || r.exitCode == 3 || r.exitCode == 4; }
+bool calculated(const BatchOutcome& r) { return r.status == 0 || r.status == 3 || r.status == 4; }
 
 // H (kN/m) of every "# Resultierende des Erddrucks" of the report, in the
 // order they stand (the whole wall's first).
-std::vector<double> resultantsH(const BatchRun& r) {
+std::vector<double> resultantsH(const BatchOutcome& r) {
   std::vector<double> out;
   std::string section;
   const std::string head = "Kraft H, V (kN/m)";
@@ -84,7 +61,7 @@ std::vector<double> resultantsH(const BatchRun& r) {
   return out;
 }
 
-double firstH(const BatchRun& r) {
+double firstH(const BatchOutcome& r) {
   const std::vector<double> h = resultantsH(r);
   return h.empty() ? std::nan("") : h.front();
 }
@@ -297,8 +274,8 @@ TEST(TrialWedgeReferee, GivesCoulombsThrust) {
 TEST(StripBeyondTheSoilsWedges, ActsAsTheSameLoadAsLineLoads) {
   const fs::path folder = programrun::freshFolder("streifen-hinter-keilen");
   beispielWithoutLoads();
-  const BatchRun bare = calculate(folder, "ohne");
-  ASSERT_TRUE(calculated(bare)) << bare.out;
+  const BatchOutcome bare = batchoutcome::calculateWrittenTask(folder, "ohne");
+  ASSERT_TRUE(calculated(bare)) << bare.out << bare.err;
   struct Pair {
     std::string name;
     std::vector<LineLoad> lines;
@@ -315,14 +292,14 @@ TEST(StripBeyondTheSoilsWedges, ActsAsTheSameLoadAsLineLoads) {
       fixture::setLineLoad(static_cast<int>(k) + 1, static_cast<float>(p.lines[k].x), static_cast<float>(p.lines[k].P),
                            kPermanentLoad);
     const double wedgeLines = trialWedgeH(wedgeTaskOfRecords());
-    const BatchRun lines = calculate(folder, p.name + "-linien");
+    const BatchOutcome lines = batchoutcome::calculateWrittenTask(folder, p.name + "-linien");
     beispielWithoutLoads();
     fixture::setSurfaceLoad(1, static_cast<float>(p.strip.xa), static_cast<float>(p.strip.xe),
                             static_cast<float>(p.strip.qa), static_cast<float>(p.strip.qe), kPermanentLoad);
     const double wedgeStrip = trialWedgeH(wedgeTaskOfRecords());
-    const BatchRun strip = calculate(folder, p.name + "-streifen");
-    ASSERT_TRUE(calculated(lines)) << lines.out;
-    ASSERT_TRUE(calculated(strip)) << strip.out;
+    const BatchOutcome strip = batchoutcome::calculateWrittenTask(folder, p.name + "-streifen");
+    ASSERT_TRUE(calculated(lines)) << lines.out << lines.err;
+    ASSERT_TRUE(calculated(strip)) << strip.out << strip.err;
     EXPECT_GT(firstH(lines), firstH(bare) + 5.0);
     if (p.lines.size() == 1)
       EXPECT_NEAR(firstH(strip), firstH(lines), 0.05 * firstH(lines)) << "H of the strip against its line load";
@@ -350,8 +327,8 @@ TEST(StripBeyondTheSoilsWedges, PartlyBeyondReachesItsTrialWedge) {
     beispielWithoutLoads();
     fixture::setSurfaceLoad(1, xa, xa + 0.2f, 300.0f, 300.0f, kPermanentLoad);
     const double wedge = trialWedgeH(wedgeTaskOfRecords());
-    const BatchRun r = calculate(folder, "beispiel-" + std::to_string(static_cast<int>(xa * 100.0f + 0.5f)));
-    ASSERT_TRUE(calculated(r)) << r.out;
+    const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, "beispiel-" + std::to_string(static_cast<int>(xa * 100.0f + 0.5f)));
+    ASSERT_TRUE(calculated(r)) << r.out << r.err;
     EXPECT_GE(firstH(r), 0.97 * wedge) << "strip from x " << xa;
     moved.push_back(firstH(r));
   }
@@ -360,8 +337,8 @@ TEST(StripBeyondTheSoilsWedges, PartlyBeyondReachesItsTrialWedge) {
   const float xt = GroundPoints.outlineX[1];
   fixture::setSurfaceLoad(1, xt + 1.0f, xt + 2.0f, 30.0f, 30.0f, kPermanentLoad);
   const double wedge = trialWedgeH(wedgeTaskOfRecords());
-  const BatchRun r = calculate(folder, "zweireihig-eben");
-  ASSERT_TRUE(calculated(r)) << r.out;
+  const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, "zweireihig-eben");
+  ASSERT_TRUE(calculated(r)) << r.out << r.err;
   EXPECT_GE(firstH(r), 0.97 * wedge);
 }
 
@@ -401,9 +378,9 @@ TEST_P(LoadOnGroundSteeperThanPhi, ReachesTheTrialWedgeThroughTheHeel) {
   const fs::path folder = programrun::freshFolder(std::string("steil-") + s.name);
   buildSteepCase(s);
   const double wedge = trialWedgeH(wedgeTaskOfRecords());
-  const BatchRun r = calculate(folder, s.name);
-  ASSERT_TRUE(calculated(r)) << r.out;
-  EXPECT_GE(firstH(r), 0.97 * wedge) << r.out;
+  const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, s.name);
+  ASSERT_TRUE(calculated(r)) << r.out << r.err;
+  EXPECT_GE(firstH(r), 0.97 * wedge) << r.out << r.err;
 }
 
 // On ground steeper than phi a larger phi never raises the whole wall's
@@ -418,14 +395,14 @@ TEST_P(LoadOnGroundSteeperThanPhi, ALargerPhiNeverRaisesItAndTheStripWidthDoesNo
   const SteepCase s = GetParam();
   const fs::path folder = programrun::freshFolder(std::string("steil-phi-") + s.name);
   buildSteepCase(s);
-  const BatchRun own = calculate(folder, "eigen");
+  const BatchOutcome own = batchoutcome::calculateWrittenTask(folder, "eigen");
   buildSteepCase(s);
   SoilLayers.parameters(1, kSoilPhi) += 2.5f;
-  const BatchRun larger = calculate(folder, "phi-groesser");
+  const BatchOutcome larger = batchoutcome::calculateWrittenTask(folder, "phi-groesser");
   buildSteepCase(s);
   CalcParameters.earthPressureStripWidth = 0.025f;
-  const BatchRun fine = calculate(folder, "streifen-fein");
-  for (const BatchRun* r : {&own, &larger, &fine}) ASSERT_TRUE(calculated(*r)) << r->out;
+  const BatchOutcome fine = batchoutcome::calculateWrittenTask(folder, "streifen-fein");
+  for (const BatchOutcome* r : {&own, &larger, &fine}) ASSERT_TRUE(calculated(*r)) << r->out << r->err;
   EXPECT_LE(firstH(larger), firstH(own) + 0.01);
   EXPECT_NEAR(firstH(fine), firstH(own), 0.03 * firstH(own));
 }
@@ -452,8 +429,8 @@ TEST(LoadOnGroundSteeperThanPhi, ASteeperSlopeNeverCarriesLess) {
   double before = 0.0;
   for (const float slope : {26.57f, 33.69f}) {
     buildSteepCase({"", slope, 25.0f, 5.0f, 1.0f, 30.0f, 0.0f});
-    const BatchRun r = calculate(folder, "hang-" + std::to_string(static_cast<int>(slope * 100.0f)));
-    ASSERT_TRUE(calculated(r)) << r.out;
+    const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, "hang-" + std::to_string(static_cast<int>(slope * 100.0f)));
+    ASSERT_TRUE(calculated(r)) << r.out << r.err;
     EXPECT_GE(firstH(r), before - 0.01) << slope << " degrees";
     before = firstH(r);
   }

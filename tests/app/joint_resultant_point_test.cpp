@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_outcome.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
@@ -56,12 +57,6 @@ using reporttext::tokens;
 // of the table's rounding and a millimetre of the point's.
 constexpr double kPointTolerance = 0.0051 + 0.001;
 
-struct PointRun {
-  int status = -1;
-  std::string out;
-  Lines summary, report;
-};
-
 // Every load of the task (line, surface, wall and wind loads) times f.
 void scaleJointPointLoads(float f) {
   LoadTablesRecord& t = LoadTables;
@@ -76,21 +71,8 @@ void scaleJointPointLoads(float f) {
   }
 }
 
-PointRun calculateJointPoint(const fs::path& folder, const std::string& name) {
-  TaskPaths.taskPath = cp1252::fromUtf8((folder / (name + ".lmv")).string());
-  EXPECT_TRUE(writeTaskFile()) << name;
-  const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, 300000);
-  EXPECT_TRUE(p.finished) << name;
-  PointRun r;
-  r.status = p.exitCode;
-  r.out = p.out + p.err;
-  r.summary = reporttext::splitLines(p.out);
-  r.report = reporttext::lines(testenv::readFile((folder / (name + ".rtf")).string()));
-  return r;
-}
-
 // The summary's row of result set s: H, V, x, y; empty when it has none.
-std::vector<double> summarySet(const PointRun& r, int s) {
+std::vector<double> summarySet(const BatchOutcome& r, int s) {
   for (const std::string& l : r.summary) {
     const std::vector<std::string> t = tokens(l);
     if (t.size() < 7 || number(t[0]) != s) continue;
@@ -109,7 +91,7 @@ struct TableRow {
 
 // The table of the joint on the foundation: the first after the heading
 // of that joint's results.
-std::vector<TableRow> jointTable(const PointRun& r) {
+std::vector<TableRow> jointTable(const BatchOutcome& r) {
   std::vector<TableRow> rows;
   bool joint = false, table = false, rule = false;
   for (const std::string& l : r.report) {
@@ -135,7 +117,7 @@ std::vector<TableRow> jointTable(const PointRun& r) {
 
 // The point the report prints in "Werte der Resultierenden" of the joint on
 // the foundation (the first: the case with the variable loads).
-double reportJointPointX(const PointRun& r) {
+double reportJointPointX(const BatchOutcome& r) {
   bool joint = false, values = false;
   for (const std::string& l : r.report) {
     if (startsWith(l, "# Ergebnisse Fuge Fundament")) joint = true;
@@ -241,9 +223,9 @@ TEST(JointResultantPoint, PrintedPointOnTheTablesLineOfThrust) {
       OutputOptions.reportSwitch[kSwitchJointStripPressure] = kPrint;
       OutputOptions.reportSwitch[kSwitchJointResultant] = kPrint;
       OutputOptions.reportSwitch[kSwitchComputedResults] = kPrint;
-      const PointRun r = calculateJointPoint(folder, "wand");
+      const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, "wand", 300000);
       if (r.status != 0 && r.status != 3 && r.status != 4) continue;
-      SCOPED_TRACE(r.out);
+      SCOPED_TRACE(r.out + r.err);
       const std::vector<double> set4 = summarySet(r, 4);
       const std::vector<TableRow> table = jointTable(r);
       if (set4.size() != 4 || table.empty() || !std::isfinite(table.back().x)) continue;
@@ -273,9 +255,9 @@ TEST(JointResultantPoint, PrintedPointOnTheTablesLineOfThrust) {
             OutputOptions.reportSwitch[kSwitchJointStripPressure] = kPrint;
             OutputOptions.reportSwitch[kSwitchJointResultant] = kPrint;
             OutputOptions.reportSwitch[kSwitchComputedResults] = kPrint;
-            const PointRun r = calculateJointPoint(folder, "fuenf");
+            const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, "fuenf", 300000);
             if (r.status != 0 && r.status != 3 && r.status != 4) continue;
-            SCOPED_TRACE(r.out);
+            SCOPED_TRACE(r.out + r.err);
             const std::vector<double> set4 = summarySet(r, 4);
             const std::vector<TableRow> table = jointTable(r);
             if (set4.size() != 4 || table.empty() || !std::isfinite(table.back().x)) continue;

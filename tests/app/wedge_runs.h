@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/batch_outcome.h"
 #include "app/program_run.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
@@ -93,17 +94,13 @@ inline void readSummary(Printed& r) {
 // Writes the records' task as `name`.lmv into `folder`, calculates it
 // through "-c" and reads what it printed.
 inline Printed calculate(const std::filesystem::path& folder, const std::string& name) {
+  const BatchOutcome run = batchoutcome::calculateWrittenTask(folder, name);
   Printed r;
   r.name = name;
-  const std::string path = (folder / (name + ".lmv")).string();
-  TaskPaths.taskPath = cp1252::fromUtf8(path);
-  if (!writeTaskFile()) return r;
-  const programrun::ProgramRun p = programrun::runProgram(name + ".lmv-c", folder, 240000);
-  r.exitCode = p.finished ? p.exitCode : -1;
-  r.out = p.out + p.err;
-  readResultants(reporttext::lines(testenv::readFile((folder / (name + ".rtf")).string())), r);
+  r.exitCode = run.status;
+  r.out = run.out + run.err;
+  readResultants(run.report, r);
   readSummary(r);
-  std::filesystem::remove(folder / "lmvaerge.dat");
   std::filesystem::remove(folder / (name + ".rtf"));
   return r;
 }

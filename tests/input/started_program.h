@@ -6,8 +6,13 @@
 // records a start-up fills emptied first, and afterwards the callbacks of the
 // test dropped and the box handler, menu and handler table given back.
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
 #include <QString>
 #include <QTableWidget>
+#include <QTest>
 
 #include "input/program_routines.h"
 #include "input/tasks/task_transfer.h"
@@ -18,6 +23,7 @@
 #include "model/records/records.h"
 #include "model/records/widget_ids.h"
 #include "shell/input_handlers.h"
+#include "shell/main_loop.h"
 
 namespace startedprogram {
 
@@ -49,6 +55,34 @@ inline bool typeIntoCell(int table, int column, int row, const char* text) {
   }
   item->setText(QString::fromUtf8(text));
   return true;
+}
+
+// Runs what is queued through the main loop (at most 50 passes).
+inline void drain() {
+  QApplication::processEvents();
+  for (int guard = 0; guard < 50 && gui::pendingActions() > 0; ++guard) {
+    runMainLoopPass();
+    QApplication::processEvents();
+  }
+}
+
+// Edits a table cell as a user does (typeIntoCell) and runs the callbacks
+// the table posts.
+inline void editCell(int table, int column, int row, const char* text) {
+  ASSERT_TRUE(typeIntoCell(table, column, row, text));
+  drain();
+}
+
+// Types into a value entry and presses Return: the entry posts its plain
+// callback, the main loop runs the page's handler.
+inline void typeInto(int entry, const char* text) {
+  auto* edit = qobject_cast<QLineEdit*>(gui::detail::widgetOf(entry));
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, QString::fromUtf8(text));
+  QTest::keyClick(edit, Qt::Key_Return);
+  drain();
 }
 
 // Drops the test's queued callbacks, puts back the box handler the test

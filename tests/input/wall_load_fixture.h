@@ -84,14 +84,9 @@ inline std::filesystem::path screenshotDir() {
   return buildDir / "screenshots";
 }
 
-// Runs what is queued through the main loop.
-inline void drain() {
-  QApplication::processEvents();
-  for (int guard = 0; guard < 50 && gui::pendingActions() > 0; ++guard) {
-    runMainLoopPass();
-    QApplication::processEvents();
-  }
-}
+using startedprogram::drain;
+using startedprogram::editCell;
+using startedprogram::typeInto;
 
 // Posts one callback value with a table's active cell, and runs it.
 inline void post(int value, int row = 0, int column = 0) {
@@ -110,25 +105,6 @@ inline void showPage(int page, int innerPage) {
   gui::setWidgetStatus(page, 2);
   if (innerPage) gui::setWidgetStatus(innerPage, 2);
   QApplication::processEvents();
-}
-
-// Types into a value entry and presses Return: the entry posts its plain
-// callback, the main loop runs the page's handler.
-inline void typeInto(int entry, const char* text) {
-  auto* edit = qobject_cast<QLineEdit*>(qt(entry));
-  ASSERT_NE(edit, nullptr);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-  QTest::keyClick(edit, Qt::Key_Return);
-  drain();
-}
-
-// Edits a table cell as a user does: the cell becomes the current one and
-// takes the text; the table posts its select and change callbacks.
-inline void editCell(int table, int column, int row, const char* text) {
-  ASSERT_TRUE(startedprogram::typeIntoCell(table, column, row, text));
-  drain();
 }
 
 // Makes a cell the table's active one (a click on it), without editing.

@@ -2,7 +2,9 @@
 // load query of the ground model, over a small layered task.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "model/geometry/ground_model.h"
 #include "model/records/calc_options.h"
@@ -63,6 +65,70 @@ TEST_F(GroundModel, HeightsOfTheGroundLineAndTheBoundaries) {
   int status = 0;
   evaluateLayerBoundaryAt(3, 1.0f, y, status);
   EXPECT_EQ(status, 1);
+}
+
+// The height the loads take (groundHeightAt): the first segment that holds
+// x, from its left end; a vertical segment gives its right end's height,
+// also where it is the line's first (the drawn load arrows and the slip
+// circles' centres took -1e11 there from a copy of their own).
+TEST_F(GroundModel, HeightAsTheLoadsTakeIt) {
+  struct Case {
+    const char* what;
+    const char* line;
+    float x;
+    bool found;
+    float y;
+  } cases[] = {
+      {"first point", "(0 10, 5 10, 10 12)", 0.0f, true, 10.0f},
+      {"shared vertex", "(0 10, 5 10, 10 12)", 5.0f, true, 10.0f},
+      {"inside a rising segment", "(0 10, 5 10, 10 12)", 7.5f, true, 11.0f},
+      {"last point", "(0 10, 5 10, 10 12)", 10.0f, true, 12.0f},
+      {"left of the line", "(0 10, 5 10, 10 12)", -0.01f, false, -5.0f},
+      {"right of the line", "(0 10, 5 10, 10 12)", 10.01f, false, -5.0f},
+      {"a vertical first segment", "(2 10, 2 13, 8 13)", 2.0f, true, 13.0f},
+      {"a step after a segment: the segment before it", "(0 10, 4 10, 4 12, 8 12)", 4.0f, true, 10.0f},
+  };
+  for (const auto& c : cases) {
+    setBoundary(0, c.line);
+    float y = -5.0f;
+    EXPECT_EQ(groundHeightAt(c.x, y), c.found) << c.what;
+    EXPECT_FLOAT_EQ(y, c.y) << c.what;
+  }
+  setBoundary(0, {{1, 1}});  // one point: nothing holds x
+  float y = -5.0f;
+  EXPECT_FALSE(groundHeightAt(1.0f, y));
+}
+
+// On any line, inside its x range, the height the loads take and the one
+// the other phases ask (evaluateGroundLineAt) differ by a rounding of the
+// interpolation at most: the same segment, from its other end. Seeded lines
+// of 2 to 30 points at a site some hundred metres from the datum.
+TEST_F(GroundModel, HeightsFromEitherEndOfTheSegmentAgree) {
+  uint64_t state = 104;
+  auto next = [&state] {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<float>((state >> 33) % 100000) / 100000.0f;
+  };
+  for (int line = 0; line < 200; ++line) {
+    const int n = 2 + static_cast<int>(next() * 29.0f);
+    float x = 300.0f + 50.0f * next();
+    for (int k = 1; k <= n; ++k) {
+      SoilLayers.boundaryX(0, k) = x;
+      SoilLayers.boundaryY(0, k) = 120.0f + 8.0f * next();
+      x += 0.05f + 4.0f * next();
+    }
+    SoilLayers.boundaryPointCount[0] = n;
+    const float first = SoilLayers.boundaryX(0, 1), last = SoilLayers.boundaryX(0, n);
+    for (int probe = 0; probe < 20; ++probe) {
+      const float at = std::min(last, first + (last - first) * next());
+      float left = 0.0f, right = 0.0f;
+      int status = 1;
+      ASSERT_TRUE(groundHeightAt(at, left)) << line << " at " << at;
+      evaluateGroundLineAt(at, right, status);
+      ASSERT_EQ(status, 0);
+      EXPECT_NEAR(left, right, 2e-5f * std::fabs(right)) << line << " at " << at;
+    }
+  }
 }
 
 TEST_F(GroundModel, LayerAtPoint) {
@@ -140,6 +206,20 @@ TEST_F(GroundModel, PointAgainstTheGroundLine) {
   SoilLayers.boundaryPointCount[0] = 1;
   int result = -1;
   classifyPointAgainstGroundLine(0, 0, result);
+  EXPECT_EQ(result, 0);
+}
+
+// A point against a line whose first segment is vertical: the height there
+// is the segment's right end (the classification took a NaN height and
+// called every point above the line).
+TEST_F(GroundModel, PointAgainstAVerticalFirstSegment) {
+  setBoundary(0, "(2 10, 2 13, 8 13)");
+  int result = -1;
+  classifyPointAgainstGroundLine(2.0f, 12.0f, result);
+  EXPECT_EQ(result, 2);
+  classifyPointAgainstGroundLine(2.0f, 13.0f, result);
+  EXPECT_EQ(result, 1);
+  classifyPointAgainstGroundLine(2.0f, 14.0f, result);
   EXPECT_EQ(result, 0);
 }
 

@@ -31,6 +31,18 @@ void evaluateGroundLineAt(const float& x, float& y, int& status) {
   evaluateLayerBoundaryAt(i, x, y, status);
 }
 
+bool groundHeightAt(float x, float& y) {
+  const int n = std::clamp(SoilLayers.boundaryPointCount[0], 0, kPolylinePoints);
+  for (int k = 2; k <= n; ++k) {
+    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
+    if (xa <= x && x <= xb) {
+      y = xa == xb ? SoilLayers.boundaryY(0, k) : interpolateLinear(SoilLayers.boundaryY(0, k - 1), SoilLayers.boundaryY(0, k), xa, xb, x);
+      return true;
+    }
+  }
+  return false;
+}
+
 void evaluateLayerBoundaryAt(const int& i, const float& x, float& y, int& status) {
   status = 1;
   y = kNoIntersection;
@@ -98,20 +110,12 @@ void findLayerAtPoint(const float& x, const float& y, int& layer, int& status) {
 
 void classifyPointAgainstGroundLine(const float& x, const float& y, int& result) {
   result = 0;
-  const int n = std::min(SoilLayers.boundaryPointCount[0], kPolylinePoints);
-  for (int k = 2; k <= n; ++k) {
-    const float xa = SoilLayers.boundaryX(0, k - 1);
-    const float xb = SoilLayers.boundaryX(0, k);
-    if (xa <= x && x <= xb) {
-      const float ya = SoilLayers.boundaryY(0, k - 1);
-      const float yg = (SoilLayers.boundaryY(0, k) - ya) / (xb - xa) * (x - xa) + ya;
-      if (ties::sameHeight(yg, y))
-        result = 1;
-      else if (y < yg)
-        result = 2;
-      return;
-    }
-  }
+  float yg = 0.0f;
+  if (!groundHeightAt(x, yg)) return;
+  if (ties::sameHeight(yg, y))
+    result = 1;
+  else if (y < yg)
+    result = 2;
 }
 
 bool windLoadsPresent() {

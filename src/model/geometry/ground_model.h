@@ -19,6 +19,16 @@
 // y = kNoIntersection (1e10, "none").
 void evaluateGroundLineAt(const float& x, float& y, int& status);
 
+// Height y (m) of the ground line at x as the loads take it: the first
+// segment whose x range holds x, interpolated from its left end; a vertical
+// segment gives its right end's height. False when no segment holds x (or
+// the line has fewer than two points). The one home of the ground line's
+// height for the earth pressure's loads, the drawn load arrows and the slip
+// circles' centres. It differs from evaluateGroundLineAt, which interpolates
+// the same segment from its right end, in the last bit at most, and the
+// results of the earth pressure rely on this rule.
+bool groundHeightAt(float x, float& y);
+
 // The same for boundary i (0..20); an index outside 0..20 gives status 1.
 void evaluateLayerBoundaryAt(const int& i, const float& x, float& y, int& status);
 

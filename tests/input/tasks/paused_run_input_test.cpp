@@ -37,19 +37,8 @@ void clickTabOfPausedRun(int tabBox, int page) {
 void typeIntoCellOfPausedRun(int table, int row, int column, const std::string& text) {
   QTableWidget* t = tableWidget(table);
   ASSERT_NE(t, nullptr);
-  const QModelIndex index = t->model()->index(row - 1, column - 1);
-  t->scrollTo(index);
-  QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualRect(index).center());
-  QTest::keyClick(t, Qt::Key_F2);
-  if (QLineEdit* editor = cellEditor(t)) {
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    typeKeys(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-  } else {
-    typeKeys(t, text);
-    QTest::keyClick(t, Qt::Key_Return);
-  }
+  pressCell(t, row, column);
+  replaceActiveCellText(t, text);
   QApplication::processEvents();
 }
 

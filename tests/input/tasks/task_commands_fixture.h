@@ -79,13 +79,9 @@ inline std::deque<int> boxAnswers;  // empty: the box's default answer
 inline std::vector<Browse> browsers;
 inline std::deque<Choice> choices;  // empty: cancelled
 
-inline void drain() {
-  QApplication::processEvents();
-  for (int guard = 0; guard < 50 && gui::pendingActions() > 0; ++guard) {
-    runMainLoopPass();
-    QApplication::processEvents();
-  }
-}
+using startedprogram::drain;
+using startedprogram::editCell;
+using startedprogram::typeInto;
 
 // A callback value as the kit posts it (a widget's plain callback is its
 // identifier, its select callback the identifier + kSelectOffset).
@@ -98,27 +94,12 @@ inline void post(int value) {
 
 inline QWidget* qt(int id) { return gui::detail::widgetOf(id); }
 
-inline void editCell(int table, int column, int row, const char* text) {
-  ASSERT_TRUE(startedprogram::typeIntoCell(table, column, row, text));
-  drain();
-}
-
 // A line typed into the general text; moving on to the next line reports
 // the table's select callback, on which the page reads its lines.
 inline void typeLine(int row, const char* text) {
   editCell(CallbackWidgetIds.generalTextTable, 1, row, text);
   auto* t = qobject_cast<QTableWidget*>(qt(CallbackWidgetIds.generalTextTable));
   t->setCurrentCell(row < 25 ? row : row - 2, 0);
-  drain();
-}
-
-inline void typeInto(int entry, const char* text) {
-  auto* edit = qobject_cast<QLineEdit*>(qt(entry));
-  ASSERT_NE(edit, nullptr);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, QString::fromUtf8(text));
-  QTest::keyClick(edit, Qt::Key_Return);
   drain();
 }
 

@@ -66,25 +66,26 @@ inline QLineEdit* cellEditor(QTableWidget* t) {
   return nullptr;
 }
 
-// Clicks a cell as a user does: the table scrolls it into view, the press
-// makes it the active cell and posts the table's select callback (also for
-// the cell that is active already).
-inline void clickCell(QTableWidget* t, int row, int column) {
+// The press on a cell as a user makes it: the table scrolls the cell into
+// view, the press makes it the active cell and posts the table's select
+// callback (also for the cell that is active already), which stays queued.
+inline void pressCell(QTableWidget* t, int row, int column) {
   const QModelIndex index = t->model()->index(row - 1, column - 1);
   t->scrollTo(index);
   QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualRect(index).center());
+}
+
+// Clicks a cell as a user does (pressCell) and runs what it posted.
+inline void clickCell(QTableWidget* t, int row, int column) {
+  pressCell(t, row, column);
   drain();
 }
 
-// Types `text` into a cell as a user does: a click on the cell, F2 opens
-// its editor where the cell takes typing, the old text is selected and
-// replaced, Return ends the editing. A cell that takes no typing gets the
-// keys all the same.
-inline void typeIntoTableCell(int id, int row, int column, const std::string& text) {
-  QTableWidget* t = tableWidget(id);
-  ASSERT_NE(t, nullptr);
-  t->setFocus();
-  clickCell(t, row, column);
+// The keys of a user's edit of the active cell: F2 opens its editor where
+// the cell takes typing, the old text is selected and replaced, Return ends
+// the editing. A cell that takes no typing gets the keys all the same. The
+// callbacks the edit posts stay queued.
+inline void replaceActiveCellText(QTableWidget* t, const std::string& text) {
   QTest::keyClick(t, Qt::Key_F2);
   if (QLineEdit* editor = cellEditor(t)) {
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
@@ -95,6 +96,16 @@ inline void typeIntoTableCell(int id, int row, int column, const std::string& te
     typeKeys(t, text);
     QTest::keyClick(t, Qt::Key_Return);
   }
+}
+
+// Types `text` into a cell as a user does: a click on the cell
+// (clickCell), then the edit of replaceActiveCellText.
+inline void typeIntoTableCell(int id, int row, int column, const std::string& text) {
+  QTableWidget* t = tableWidget(id);
+  ASSERT_NE(t, nullptr);
+  t->setFocus();
+  clickCell(t, row, column);
+  replaceActiveCellText(t, text);
   drain();
 }
 
