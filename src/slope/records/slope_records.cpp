@@ -1,5 +1,7 @@
 // The global records of the slope check.
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "slope/records/slip_circle_scratch.h"
 #include "slope/records/slip_circle_work.h"
@@ -18,7 +20,10 @@ void resetSlipCircleResults() {
   // (sliceRowsInUse; the current count too, which the slices' writers keep
   // to until the next grid), not all 150 of eleven arrays for every circle.
   const int slices = std::clamp(std::max(w.sliceRowsInUse, w.sliceCount), 0, kSliceCapacity);
-  auto clearSlices = [slices](float* first) { std::fill(first, first + slices, 0.0f); };
+  // A float 0 is all zero bytes: memset stores them a vector at a time,
+  // where the loop of std::fill stored one float per instruction.
+  const std::size_t bytes = sizeof(float) * static_cast<std::size_t>(slices);
+  auto clearSlices = [bytes](float* first) { std::memset(first, 0, bytes); };
   clearSlices(w.sliceWeight.data());
   clearSlices(w.sliceFreeWaterWeight.data());
   clearSlices(w.sliceBaseWaterForce.data());
