@@ -1,5 +1,6 @@
 #include "slope/slice_grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -67,6 +68,7 @@ void buildSliceGrid(const bool& warnWithoutWidth) {
     b = w / static_cast<float>(n);
   }
   W.sliceCount = n;
+  W.sliceRowsInUse = std::max(W.sliceRowsInUse, n);
   W.sliceWidth = b;
   W.sliceStartX = xl;
   for (int i = 1; i <= n; ++i) W.sliceCentreX(i) = xl + (static_cast<float>(i) - 0.5f) * b;

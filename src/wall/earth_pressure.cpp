@@ -945,10 +945,28 @@ void startStepAt(Step& T) {
   T.endedAtWall = false;
 }
 
+// The cells of WedgeWork that a step's start and layer loop write
+// (startStepAt, runLayers and the routines they call: the levels at the
+// step, the exits, angles and failure line of each layer, the reach): a
+// probe of the strip puts back these and nothing else. The rest of the
+// record (loads, envelope, tally, at-rest spread, 8.7 kB in all) stays as
+// it is while a step runs, and copying it whole for each of the some
+// twenty probes of a strip was most of the earth pressure's cost. A cell a
+// new routine of the loop writes belongs here.
+struct StepWedgeCells {
+  Arr<float, 0, kLayerCapacity> layerExitX, layerExitY;
+  Arr<float, 0, kLayerCapacity> boundaryAngle, previousBoundaryAngle, failureAngle, boundaryLevel;
+  float waterLevelAtStep = 0.0f;
+  Arr<float, 1, kFailureLineCapacity> failureLineX, failureLineY;
+  int failureLineCount = 0;
+  int wedgeReachesSurface = 0, followsEnvelope = 0;
+  float reachStepX = 0.0f, reachStepY = 0.0f;
+};
+
 // What the layer loop of a step changes, kept so that the loop can be run
 // again from another point of the same strip.
 struct StepState {
-  WedgeWorkRecord wedge;
+  StepWedgeCells wedge;
   float highestX = 0.0f, highestY = 0.0f;
   Pass pass;
   Segment segment;
@@ -956,7 +974,22 @@ struct StepState {
 };
 
 void keepStepState(const Pass& P, const Segment& S, StepState& k) {
-  k.wedge = WedgeWork;
+  const WedgeWorkRecord& w = WedgeWork;
+  StepWedgeCells& c = k.wedge;
+  c.layerExitX = w.layerExitX;
+  c.layerExitY = w.layerExitY;
+  c.boundaryAngle = w.boundaryAngle;
+  c.previousBoundaryAngle = w.previousBoundaryAngle;
+  c.failureAngle = w.failureAngle;
+  c.boundaryLevel = w.boundaryLevel;
+  c.waterLevelAtStep = w.waterLevelAtStep;
+  c.failureLineX = w.failureLineX;
+  c.failureLineY = w.failureLineY;
+  c.failureLineCount = w.failureLineCount;
+  c.wedgeReachesSurface = w.wedgeReachesSurface;
+  c.followsEnvelope = w.followsEnvelope;
+  c.reachStepX = w.reachStepX;
+  c.reachStepY = w.reachStepY;
   k.highestX = EarthPressureWork.highestPointX;
   k.highestY = EarthPressureWork.highestPointY;
   k.pass = P;
@@ -965,7 +998,22 @@ void keepStepState(const Pass& P, const Segment& S, StepState& k) {
 }
 
 void restoreStepState(const StepState& k, Pass& P, Segment& S) {
-  WedgeWork = k.wedge;
+  WedgeWorkRecord& w = WedgeWork;
+  const StepWedgeCells& c = k.wedge;
+  w.layerExitX = c.layerExitX;
+  w.layerExitY = c.layerExitY;
+  w.boundaryAngle = c.boundaryAngle;
+  w.previousBoundaryAngle = c.previousBoundaryAngle;
+  w.failureAngle = c.failureAngle;
+  w.boundaryLevel = c.boundaryLevel;
+  w.waterLevelAtStep = c.waterLevelAtStep;
+  w.failureLineX = c.failureLineX;
+  w.failureLineY = c.failureLineY;
+  w.failureLineCount = c.failureLineCount;
+  w.wedgeReachesSurface = c.wedgeReachesSurface;
+  w.followsEnvelope = c.followsEnvelope;
+  w.reachStepX = c.reachStepX;
+  w.reachStepY = c.reachStepY;
   EarthPressureWork.highestPointX = k.highestX;
   EarthPressureWork.highestPointY = k.highestY;
   P = k.pass;

@@ -337,4 +337,59 @@ TEST_F(IterationTest, MethodThreeMarksWhenDrivingGrowsMoreThanResisting) {
   EXPECT_EQ(w.unfavourableAction(31), 0);
 }
 
+// A circle of few slices after one of many keeps nothing of the many: its
+// own slices are those of the circle evaluated alone (the same factor to
+// the bit), every per-slice value beyond its count is zero, and a reset
+// leaves all 150 zero. Wet soil and a surface load write every kind of
+// per-slice value; so does a reset after the same body was parted again
+// into fewer slices. (The reset clears only the slices a grid since the
+// last reset can have made.)
+TEST_F(BishopTest, ACircleOfFewSlicesKeepsNothingOfOneOfMany) {
+  simpleSlope(10.0f, 30.0f);
+  setWater({{-20.0f, -2.0f}, {50.0f, 4.0f}});
+  fixture::setSurfaceLoad(1, 12.0f, 40.0f, 10.0f, 10.0f, kPermanentLoad);
+  CalcOptions.groundwaterOn = kYes;
+  CalcOptions.surfaceLoadsOn = kYes;
+  prepare();
+  auto perSlice = [] {
+    const auto& w = SlipCircleWork;
+    return std::vector<const Arr<float, 1, kSliceCapacity>*>{
+        &w.sliceWeight,         &w.sliceFreeWaterWeight, &w.sliceBaseWaterForce,  &w.sliceCohesion,
+        &w.sliceFrictionAngle,  &w.sliceReserved,        &w.sliceSurcharge,       &w.sliceSurchargeMoment,
+        &w.sliceHorizontalLoad, &w.sliceHorizontalMoment};
+  };
+  auto zeroFrom = [&](int first) {
+    for (int j = first; j <= kSliceCapacity; ++j) {
+      for (const auto* a : perSlice()) ASSERT_EQ((*a)(j), 0.0f) << "slice " << j;
+      ASSERT_EQ(SlipCircleWork.sliceWaterLevel(1, j), 0.0f) << "slice " << j;
+    }
+  };
+  CalcParameters.verticalSliceWidth = 1.0f;
+  ASSERT_EQ(evaluateCircle(12.0f, 14.0f, 15.0f), 2);
+  const int few = SlipCircleWork.sliceCount;
+  const float alone = SlipCircleWork.permanentEta;
+  ASSERT_GE(few, 10);
+  CalcParameters.verticalSliceWidth = 0.1f;
+  ASSERT_EQ(evaluateCircle(12.0f, 18.0f, 20.0f), 2);
+  ASSERT_GT(SlipCircleWork.sliceCount, 2 * few);
+  const int many = SlipCircleWork.sliceCount;
+  ASSERT_GT(SlipCircleWork.sliceWeight(many), 0.0f);
+  // The same body parted again into fewer slices, then reset.
+  CalcParameters.verticalSliceWidth = 1.0f;
+  buildSliceGrid();
+  ASSERT_LT(SlipCircleWork.sliceCount, many);
+  resetSlipCircleResults();
+  zeroFrom(1);
+  ASSERT_EQ(evaluateCircle(12.0f, 18.0f, 20.0f), 2);
+  CalcParameters.verticalSliceWidth = 0.1f;
+  ASSERT_EQ(evaluateCircle(12.0f, 18.0f, 20.0f), 2);
+  CalcParameters.verticalSliceWidth = 1.0f;
+  ASSERT_EQ(evaluateCircle(12.0f, 14.0f, 15.0f), 2);
+  ASSERT_EQ(SlipCircleWork.sliceCount, few);
+  EXPECT_EQ(SlipCircleWork.permanentEta, alone);
+  zeroFrom(few + 1);
+  resetSlipCircleResults();
+  zeroFrom(1);
+}
+
 }  // namespace

@@ -144,6 +144,12 @@ struct SlipCircleWorkRecord {
 
   // Slices.
   int sliceCount;
+  // Slices 1..sliceRowsInUse of the per-slice values a circle adds up
+  // (weights, water forces and levels of line 1, base soil, loads and their
+  // moments) may hold values; the rest are zero. Raised wherever sliceCount
+  // is set (buildSliceGrid); every writer of those values keeps to slices
+  // 1..sliceCount, so resetSlipCircleResults clears only these rows.
+  int sliceRowsInUse;
   float sliceWidth;
   float sliceStartX;  // left edge of slice 1 (the body's left end or its wedge foot)
   Arr<float, 1, kSliceCapacity> sliceCentreX;
@@ -196,7 +202,8 @@ extern SlipCircleWorkRecord SlipCircleWork;
 // their moments, the water levels, the unused column), the per-action
 // arrays and unfavourable marks zero as well; of the per-action arrays only
 // the rows up to actionRowsInUse of the actions marked in actionWritten can
-// hold values, so only those are cleared. Base cohesion and friction are
+// hold values, so only those are cleared; of the per-slice values only the
+// slices up to sliceRowsInUse (or sliceCount) can. Base cohesion and friction are
 // cleared too, so that a slice whose base lies above the ground line cannot
 // inherit strength from an earlier circle, and so is the non-convergence mark.
 void resetSlipCircleResults();
