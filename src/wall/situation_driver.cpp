@@ -39,6 +39,7 @@
 #include "wall/records/whole_wall_loads.h"
 #include "wall/resultants.h"
 #include "wall/run_drawing.h"
+#include "wall/row_joint_thrust.h"
 #include "wall/run_input.h"
 #include "wall/self_weight.h"
 #include "wall/step_soil.h"
@@ -648,6 +649,9 @@ void checkWallForSituation(const int& situation, const int& variant, const int& 
   bool ok = runPass(run);
   while (ok && situation == 1 && repeatForMobilisation(repeats)) ok = runPass(run);
   if (ok) checkFoundationJoint(run);
+  // The joint between rows 1 and 2 is the base of situation 3: its
+  // resultant is the point of the lower runs' line of thrust there.
+  if (ok && situation == 3 && checksJointAboveFoundation(run) && !failed()) takeRowJointIntoThrustLines(variant);
   // The task outline back as the call found it.
   restoreTaskOutline();
 }

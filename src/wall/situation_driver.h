@@ -19,7 +19,9 @@ constexpr int kMobilisationRepeatLimit = 50;
 // both variants start from the task's earth-resistance factor
 // (CalcParameters.earthResistanceFactorRun set from earthResistanceFactor).
 // pauseControl is handed to every finishDrawingStep. Failures leave the state word of
-// ProgramControl at 1.
+// ProgramControl at 1. Situation 3 of a retaining or dry-stacked wall ends
+// by giving its joint's resultant to the steps of situations 1 and 2 that
+// end at that joint (takeRowJointIntoThrustLines, wall/row_joint_thrust.h).
 void checkWallForSituation(const int& situation, const int& variant, const int& pauseControl);
 
 // Set |setIndex|: subtracts the resistance in front of the wall from the

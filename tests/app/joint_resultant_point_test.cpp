@@ -16,6 +16,16 @@
 // blocks of both types, faces and three inclinations under a variable load
 // of 20 kN/m2 times 1 to 3, dry and with water above the joint.
 //
+// The joint between element rows 1 and 2 likewise (set 6 of the summary,
+// the row joint's own check): its point is the point of the same table at
+// the foot of row 2. The table once walked that level as the joint on the
+// foundation sees it, over the soil resting on row 1 behind row 2 and with
+// the overhang of a dry-stacked wall measured from row 1's back edge, and
+// printed points up to 1.2 m from the joint's (seed 276: 12.74 against
+// 12.685, seed 28: 17.92 against 16.74; by hand, the weight of rows 2 to 4
+// and their own thrust cross the joint at 12.687); seeds 22, 28, 136, 276
+// and 300 showed it, besides the five-row walls leaning back.
+//
 // An inclined joint is left out: the table cuts the wall horizontally at
 // the joint's back point, the printed resultant acts on the inclined joint,
 // and the two bodies differ by the wedge between them.
@@ -83,19 +93,20 @@ std::vector<double> summarySet(const BatchOutcome& r, int s) {
   return {};
 }
 
-// A row of the table "Erddruck je Streifen": y of the strip and x of the
-// line of thrust (NaN where the joint has none).
+// A row of the table "Erddruck je Streifen": y of the strip, the forces
+// H and V in the joint at its foot and x of the line of thrust (NaN where
+// the joint has none).
 struct TableRow {
-  double y = NAN, x = NAN;
+  double y = NAN, H = NAN, V = NAN, x = NAN;
 };
 
-// The table of the joint on the foundation: the first after the heading
-// of that joint's results.
-std::vector<TableRow> jointTable(const BatchOutcome& r) {
+// The table "Erddruck je Streifen" of the chapter whose heading begins
+// with `chapter` (by default the joint on the foundation's).
+std::vector<TableRow> jointTable(const BatchOutcome& r, const char* chapter = "# Ergebnisse Fuge Fundament") {
   std::vector<TableRow> rows;
   bool joint = false, table = false, rule = false;
   for (const std::string& l : r.report) {
-    if (startsWith(l, "# Ergebnisse Fuge Fundament")) joint = true;
+    if (startsWith(l, chapter)) joint = true;
     if (!joint) continue;
     if (!table) {
       table = startsWith(l, "# Erddruck je Streifen");
@@ -109,10 +120,42 @@ std::vector<TableRow> jointTable(const BatchOutcome& r) {
     if (t.empty()) break;
     TableRow row;
     row.y = number(t[1]);
+    if (t.size() >= 6) {
+      row.H = number(t[4]);
+      row.V = number(t[5]);
+    }
     if (t.size() >= 9) row.x = number(t[6]);
     rows.push_back(row);
   }
   return rows;
+}
+
+// The row of `table` whose strip ends at `level` (m): the last whose
+// middle lies above the level, half the strip above it (the strip height
+// taken from the row before, the tables' centimetres allowed for); null
+// when no strip ends there.
+const TableRow* rowEndingAt(const std::vector<TableRow>& table, double level) {
+  for (size_t i = table.size(); i-- > 1;) {
+    if (!(table[i].y > level)) continue;
+    const double half = (table[i - 1].y - table[i].y) / 2.0;
+    return std::fabs(table[i].y - level - half) <= 0.011 ? &table[i] : nullptr;
+  }
+  return nullptr;
+}
+
+// The joint between rows 1 and 2 (set 6 of the summary) against the point
+// of the joint on the foundation's table where row 2 ends; counts it when
+// both are there.
+void compareRowJoint(const BatchOutcome& r, int& compared) {
+  const std::vector<double> set6 = summarySet(r, 6);
+  if (set6.size() != 4) return;
+  const std::vector<TableRow> table = jointTable(r);
+  const TableRow* row = rowEndingAt(table, set6[3]);
+  if (!row || !std::isfinite(row->x)) return;
+  EXPECT_NEAR(set6[2], row->x, kPointTolerance) << "the joint between rows 1 and 2 (y " << set6[3] << ")";
+  EXPECT_NEAR(set6[0], row->H, 0.0051 + 0.001) << "H in the joint between rows 1 and 2";
+  EXPECT_NEAR(set6[1], row->V, 0.0051 + 0.001) << "V in the joint between rows 1 and 2";
+  ++compared;
 }
 
 // The point the report prints in "Werte der Resultierenden" of the joint on
@@ -195,7 +238,7 @@ void fiveRowWall(int type, int face, float inclination, float rise, float q, flo
 std::vector<uint64_t> jointPointSeeds() {
   const char* first = std::getenv("LMV_JOINT_POINT_FIRST");
   const char* count = std::getenv("LMV_JOINT_POINT_COUNT");
-  if (!first || !*first || !count || !*count) return {32, 61, 84, 93, 107, 136, 250, 300};
+  if (!first || !*first || !count || !*count) return {22, 28, 32, 61, 84, 93, 107, 136, 250, 276, 300};
   std::vector<uint64_t> out;
   const uint64_t f = std::strtoull(first, nullptr, 10);
   for (uint64_t i = 0, n = std::strtoull(count, nullptr, 10); i < n; ++i) out.push_back(f + i);
@@ -207,7 +250,7 @@ std::vector<uint64_t> jointPointSeeds() {
 TEST(JointResultantPoint, PrintedPointOnTheTablesLineOfThrust) {
   const fs::path folder = programrun::freshFolder("fugenpunkt");
   fs::create_directories(folder / "daten");
-  int compared = 0;
+  int compared = 0, rowsCompared = 0;
   for (const uint64_t seed : jointPointSeeds()) {
     for (const float factor : {1.0f, 1.5f, 2.0f, 3.0f}) {
       const std::string what = "seed " + std::to_string(seed) + " loads x" + std::to_string(factor) + ": " +
@@ -226,6 +269,7 @@ TEST(JointResultantPoint, PrintedPointOnTheTablesLineOfThrust) {
       const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, "wand", 300000);
       if (r.status != 0 && r.status != 3 && r.status != 4) continue;
       SCOPED_TRACE(r.out + r.err);
+      compareRowJoint(r, rowsCompared);
       const std::vector<double> set4 = summarySet(r, 4);
       const std::vector<TableRow> table = jointTable(r);
       if (set4.size() != 4 || table.empty() || !std::isfinite(table.back().x)) continue;
@@ -258,6 +302,7 @@ TEST(JointResultantPoint, PrintedPointOnTheTablesLineOfThrust) {
             const BatchOutcome r = batchoutcome::calculateWrittenTask(folder, "fuenf", 300000);
             if (r.status != 0 && r.status != 3 && r.status != 4) continue;
             SCOPED_TRACE(r.out + r.err);
+            compareRowJoint(r, rowsCompared);
             const std::vector<double> set4 = summarySet(r, 4);
             const std::vector<TableRow> table = jointTable(r);
             if (set4.size() != 4 || table.empty() || !std::isfinite(table.back().x)) continue;
@@ -265,6 +310,8 @@ TEST(JointResultantPoint, PrintedPointOnTheTablesLineOfThrust) {
             ++compared;
           }
   EXPECT_GT(compared, 0);
-  std::printf("%d joints on the foundation compared\n", compared);
+  EXPECT_GT(rowsCompared, 0);
+  std::printf("%d joints on the foundation and %d between rows 1 and 2 compared\n", compared, rowsCompared);
   fs::remove_all(folder);
 }
+

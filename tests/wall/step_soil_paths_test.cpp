@@ -164,13 +164,20 @@ TEST_F(StepSoilPaths, BendStraightAboveTheStepEndKinksJustLeftOfIt) {
 // dry-stacked walls (wall type 2); the simple one is run once more with its
 // rows inclined at 3 degrees (more would make it overhang in a double row).
 // The layered sample has variable loads: its two variants differ, so a
-// variant that read the other's forces would fail here.
+// variant that read the other's forces would fail here. The steps are
+// those of sets 3 and 4 as situation 2 left them: situation 3 then gives
+// the step at the joint between rows 1 and 2 that joint's own resultant
+// (wall/row_joint_thrust.h), which the normal forces, kept before it ran,
+// do not follow.
 using JointForces = Arr2<float, 0, 1, 1, kElementRowJointCapacity>;
 JointForces forcesAfter[4];
 JointForces levelsAfter[4];
+EarthPressureSetRecord stepsAfterTwo[2];
 void keepJointForces(int situation, int) {
   forcesAfter[situation] = ResultSets.rowJointNormalForce;
   levelsAfter[situation] = ResultSets.rowJointLevel;
+  if (situation == 2)
+    for (int variant = 0; variant <= 1; ++variant) stepsAfterTwo[variant] = EarthPressureResults.set[3 + variant];
 }
 
 TEST_F(RowJoints, NormalForcesOfSituationTwoAtTheSegmentEnds) {
@@ -207,7 +214,7 @@ TEST_F(RowJoints, NormalForcesOfSituationTwoAtTheSegmentEnds) {
       // Each recorded step of the variant's set whose lower end is a joint
       // level within 0.02, and after which the next step starts a new
       // segment, gives that joint its force.
-      const EarthPressureSetRecord& s = EarthPressureResults.set[3 + variant];
+      const EarthPressureSetRecord& s = stepsAfterTwo[variant];
       for (int k = 1; k <= s.stepCount; ++k) {
         const float bottom = s.stepY[k] + s.stepDy[k] / 2.0f;
         const bool segmentEnd = k == s.stepCount || s.stepDx[k + 1] != s.stepDx[k] || s.stepDy[k + 1] != s.stepDy[k] ||
