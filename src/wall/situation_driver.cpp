@@ -34,6 +34,7 @@
 #include "wall/records/resultant_results.h"
 #include "wall/records/run_indices.h"
 #include "wall/records/step_soil_loads.h"
+#include "wall/records/trial_wedge_floor.h"
 #include "wall/records/wall_force_sums.h"
 #include "wall/records/wedge_work.h"
 #include "wall/records/whole_wall_loads.h"
@@ -43,6 +44,7 @@
 #include "wall/self_weight.h"
 #include "wall/step_soil.h"
 #include "wall/surcharge_loads.h"
+#include "wall/trial_wedge_floor.h"
 #include "wall/wall_frame.h"
 
 namespace {
@@ -489,19 +491,48 @@ bool loadsSpreadByWedges() {
 // (load_share_tally.h); in situation 1 the whole wall's diagram keeps the
 // spread ordinates, which the joints above the foundation take as they
 // are. Tallied only where the pass spreads its loads itself.
+// Then the run's horizontal earth pressure is held against the largest
+// planar trial wedge through its lowest point of the wall back
+// (trial_wedge_floor.h): where it falls short, the pass runs once more
+// from the same start with every step force raised by one factor, so that
+// its resultant reaches the wedge's. The factor keeps the diagram's shape
+// and its point of application: the wedge gives a force but no
+// distribution, and a load the steps lost acts lower on the wall than
+// the load's own pressure would (it lies far behind), so raising the
+// diagram as it stands puts the raised force no lower than the load's
+// pressure would, on the safe side for overturning; the joint resultants,
+// the force sums, the step tables and the diagrams all come from the
+// raised steps.
 void secondEarthPressurePass(SituationRun& r) {
   const bool tally = loadsSpreadByWedges() && WedgeWork.loadsOfWholeWall == 0;
-  SecondPassStartPtr start;
-  if (tally) start = keepSecondPassStart(r.warnings1, r.warnings2);
+  TrialWedgeFloor.thrustRaise = 0.0f;
+  const SecondPassStartPtr start = keepSecondPassStart(r.warnings1, r.warnings2);
   computeEarthPressure(r.situation, r.warnings1, r.warnings2);
-  if (!tally || failed()) return;
-  LoadShareFactors factors = loadShareFactors();
-  raiseLoadsOnSteepGround(factors);
-  if (!factors.any) return;
+  if (failed()) return;
+  LoadShareFactors factors{};
+  if (tally) {
+    factors = loadShareFactors();
+    raiseLoadsOnSteepGround(factors);
+  }
+  if (tally && factors.any) {
+    restoreSecondPassStart(*start, r.warnings1, r.warnings2);
+    applyLoadShareFactors(factors);
+    if (r.situation == 1) keepWholeWallLoads();
+    computeEarthPressure(r.situation, r.warnings1, r.warnings2);
+    if (failed()) return;
+  }
+  // A noise barrier keeps its own pressure: its back is no retaining wall's.
+  if (r.type == kWallTypeNoise) return;
+  const float raise = trialWedgeRaise();
+  if (!(raise > 0.0f)) return;
   restoreSecondPassStart(*start, r.warnings1, r.warnings2);
-  applyLoadShareFactors(factors);
-  if (r.situation == 1) keepWholeWallLoads();
+  if (tally && factors.any) {
+    applyLoadShareFactors(factors);
+    if (r.situation == 1) keepWholeWallLoads();
+  }
+  TrialWedgeFloor.thrustRaise = raise;
   computeEarthPressure(r.situation, r.warnings1, r.warnings2);
+  TrialWedgeFloor.thrustRaise = 0.0f;
 }
 
 // Earth pressure on the wall back: the line loads of the run, the first
