@@ -151,6 +151,7 @@ void clearPassState(int& K, int& L) {
   clearWallForceSums();
   StepSoilLoads.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)].stepLoadCount = 0;
   clearLoadSlots();
+  TrialWedgeFloor = TrialWedgeFloorRecord{};
   BaseJointWork.firstPassFlag = 0;
   BaseJointWork.waterReachesWall = 0;
   BaseJointWork.highestPointIndex = 0;
@@ -503,7 +504,7 @@ bool loadsSpreadByWedges() {
 // pressure would, on the safe side for overturning; the joint resultants,
 // the force sums, the step tables and the diagrams all come from the
 // raised steps.
-void secondEarthPressurePass(SituationRun& r) {
+void secondPassAndItsFloor(SituationRun& r) {
   const bool tally = loadsSpreadByWedges() && WedgeWork.loadsOfWholeWall == 0;
   TrialWedgeFloor.thrustRaise = 0.0f;
   const SecondPassStartPtr start = keepSecondPassStart(r.warnings1, r.warnings2);
@@ -533,6 +534,17 @@ void secondEarthPressurePass(SituationRun& r) {
   TrialWedgeFloor.thrustRaise = raise;
   computeEarthPressure(r.situation, r.warnings1, r.warnings2);
   TrialWedgeFloor.thrustRaise = 0.0f;
+}
+
+// The second pass with its floor, and the warning 3508 where a load whose
+// line reached the wall above its top was taken by no trial wedge.
+void secondEarthPressurePass(SituationRun& r) {
+  secondPassAndItsFloor(r);
+  // A load whose line reached the wall above its top was applied in part
+  // by the steps; the trial wedge through the run's point takes it whole
+  // where one was found. Elsewhere the warning says so.
+  if (!failed() && TrialWedgeFloor.loadAboveTop == 1 && !(TrialWedgeFloor.wedgeAngle > 0.0f))
+    reportMessage(kMsgLoadSpreadAboveTop);
 }
 
 // Earth pressure on the wall back: the line loads of the run, the first

@@ -78,13 +78,13 @@ void PrintTo(const FloorCase& c, std::ostream* out) { *out << c.name; }
 
 class PrintedEarthPressure : public testing::TestWithParam<FloorCase> {};
 
-// Before the floor (H printed against the referee's wedge, kN/m): beispiel
-// with a strip of 300 kN/m2 over x 11.9 to 12.1 11.50 against 27.9 (the
-// same load as a line load at x 12.0 gave 32.49); the level two-row wall
-// with 30 kN/m2 1.0 to 2.0 m behind the top 3.44 against 5.90; the two-row
-// wall under 1:1.5 (phi 25, c 5) with 30 kN/m 1.0 m behind the top 8.37
-// against 13.32; beispiel with 60 kN/m 0.52 m behind the top below its
-// 47.20.
+// Before the floor (printed H against the referee, kN/m): the two-row
+// wall under 1:1.5 (phi 25, c 5) with 30 kN/m 1.0 m behind the top, joint
+// on the foundation 2.70 against 9.97; the layered sample's joint 32.03
+// against 37.46; beispiel with 60 kN/m 0.52 m behind the top 35.91 against
+// 44.86, its joint 30.73 against 36.47. beispiel with a strip of 300 kN/m2
+// over x 11.9 to 12.1 (31.09 against 22.27) and the level two-row wall with
+// 30 kN/m2 1.0 to 2.0 m behind the top (11.91 against 9.59) held already.
 TEST_P(PrintedEarthPressure, ReachesTheTrialWedgeThroughItsOwnPoint) {
   const FloorCase c = GetParam();
   const fs::path folder = programrun::freshFolder(std::string("keil-boden-") + c.name);
@@ -131,5 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
                     fixture::setLineLoad(1, GroundPoints.outlineX[1] + 0.52f, 60.0f, kPermanentLoad);
                   }}),
     [](const testing::TestParamInfo<FloorCase>& i) { return std::string(i.param.name); });
+
+// A load on ground steeper than phi, whose load line reaches the wall above
+// its top: the steps apply it in part, the trial wedge through the heel
+// takes it whole. The warning 3508 ("nicht voll angesetzt") stood in the
+// run's messages before; with the load taken it stands no more, and the
+// thrust reaches the referee's wedge (3 %).
+TEST(PrintedEarthPressure, ALoadTakenByTheWedgeIsNoLongerSaidToBeTakenInPart) {
+  const fs::path folder = programrun::freshFolder("keil-boden-warnung");
+  floorTwoRowWall(45.0f, 22.5f, 2.0f);
+  fixture::setLineLoad(1, GroundPoints.outlineX[1] + 1.44f, 60.0f, kPermanentLoad);
+  const trialwedge::Site site = trialwedge::siteOfRecords(true);
+  const double wall = trialwedge::wedgeThrust(site, trialwedge::heelBack());
+  const wedgeruns::Printed p = wedgeruns::calculate(folder, "steil-45-linie");
+  ASSERT_TRUE(p.computed()) << p.out;
+  EXPECT_GE(p.wallH, 0.97 * wall - 0.01);
+  EXPECT_EQ(p.out.find("Warnung 3508"), std::string::npos) << p.out;
+}
 
 }  // namespace

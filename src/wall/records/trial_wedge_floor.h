@@ -16,6 +16,10 @@ struct TrialWedgeFloorRecord {
   float wedgeAngle;
   // The run's own horizontal earth pressure before the raise (kN/m).
   float ownThrust;
+  // 1 where a load line of the run reached the wall above its top (the
+  // load's range on the wall back begins above it): the warning that the
+  // load is not applied in full waits for the floor, which takes it.
+  int loadAboveTop;
 };
 
 extern TrialWedgeFloorRecord TrialWedgeFloor;
