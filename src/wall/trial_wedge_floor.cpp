@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/geometry/ties.h"
 #include "model/records/calc_options.h"
 #include "model/records/soil_layers.h"
 #include "model/records/water_lines.h"
@@ -186,6 +187,8 @@ bool floorBuildSite(FloorSite& s) {
 int floorLayerAt(const FloorSite& s, double x, double y) {
   int L = 0;
   while (L + 1 < s.layerCount && y < floorBoundaryHeight(L + 1, x)) ++L;
+  // A layer without thickness here holds no soil: the one below it does.
+  while (L + 1 < s.layerCount && layers::emptyAt(L, static_cast<float>(x))) ++L;
   return L;
 }
 
@@ -330,7 +333,8 @@ double floorThrustAt(const FloorSite& s, double theta, FloorWedge& g) {
   for (int k = 1; k < pieces; ++k) {
     const double f = 0.5 * (along[k - 1] + along[k]);
     layerOf[k] = floorLayerAt(s, p.x + f * (g.exit.x - p.x), p.y + f * (g.exit.y - p.y));
-    if (along[k] - along[k - 1] > 0.0) psi = std::max(psi, static_cast<double>(layers::phi(layerOf[k])));
+    if ((along[k] - along[k - 1]) * length >= ties::kSamePoint)
+      psi = std::max(psi, static_cast<double>(layers::phi(layerOf[k])));
   }
   double C = 0.0;
   for (int k = 1; k < pieces; ++k) {
