@@ -23,6 +23,7 @@
 #include "wall/records/earth_pressure_work.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
+#include "wall/records/trial_wedge_floor.h"
 #include "wall/records/wall_force_sums.h"
 #include "wall/records/wedge_work.h"
 #include "wall/self_weight.h"
@@ -711,6 +712,13 @@ bool addStepForce(Pass& P, const Segment& S, Step& T) {
     Eh = std::max(0.0f, Eh - r);
     P.overhangReduction += removed;
     Ev = Eh * std::tan(oldAngle);
+  }
+  // A pass run again to reach the trial wedge through the run's lowest
+  // point raises every step force alike (trial_wedge_floor.h).
+  const float raise = TrialWedgeFloor.thrustRaise;
+  if (raise > 0.0f) {
+    Eh *= 1.0f + raise;
+    Ev *= 1.0f + raise;
   }
   float F = std::sqrt(Eh * Eh + Ev * Ev);
   float omega = 0.0f;

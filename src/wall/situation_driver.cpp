@@ -34,6 +34,7 @@
 #include "wall/records/resultant_results.h"
 #include "wall/records/run_indices.h"
 #include "wall/records/step_soil_loads.h"
+#include "wall/records/trial_wedge_floor.h"
 #include "wall/records/wall_force_sums.h"
 #include "wall/records/wedge_work.h"
 #include "wall/records/whole_wall_loads.h"
@@ -44,6 +45,7 @@
 #include "wall/self_weight.h"
 #include "wall/step_soil.h"
 #include "wall/surcharge_loads.h"
+#include "wall/trial_wedge_floor.h"
 #include "wall/wall_frame.h"
 
 namespace {
@@ -150,6 +152,7 @@ void clearPassState(int& K, int& L) {
   clearWallForceSums();
   StepSoilLoads.set[std::clamp(ResultSets.currentSet, 1, kResultSetCount)].stepLoadCount = 0;
   clearLoadSlots();
+  TrialWedgeFloor = TrialWedgeFloorRecord{};
   BaseJointWork.firstPassFlag = 0;
   BaseJointWork.waterReachesWall = 0;
   BaseJointWork.highestPointIndex = 0;
@@ -490,19 +493,59 @@ bool loadsSpreadByWedges() {
 // (load_share_tally.h); in situation 1 the whole wall's diagram keeps the
 // spread ordinates, which the joints above the foundation take as they
 // are. Tallied only where the pass spreads its loads itself.
-void secondEarthPressurePass(SituationRun& r) {
+// Then the run's horizontal earth pressure is held against the largest
+// planar trial wedge through its lowest point of the wall back
+// (trial_wedge_floor.h): where it falls short, the pass runs once more
+// from the same start with every step force raised by one factor, so that
+// its resultant reaches the wedge's. The factor keeps the diagram's shape
+// and its point of application: the wedge gives a force but no
+// distribution, and a load the steps lost acts lower on the wall than
+// the load's own pressure would (it lies far behind), so raising the
+// diagram as it stands puts the raised force no lower than the load's
+// pressure would, on the safe side for overturning; the joint resultants,
+// the force sums, the step tables and the diagrams all come from the
+// raised steps.
+void secondPassAndItsFloor(SituationRun& r) {
   const bool tally = loadsSpreadByWedges() && WedgeWork.loadsOfWholeWall == 0;
-  SecondPassStartPtr start;
-  if (tally) start = keepSecondPassStart(r.warnings1, r.warnings2);
+  TrialWedgeFloor.thrustRaise = 0.0f;
+  const SecondPassStartPtr start = keepSecondPassStart(r.warnings1, r.warnings2);
   computeEarthPressure(r.situation, r.warnings1, r.warnings2);
-  if (!tally || failed()) return;
-  LoadShareFactors factors = loadShareFactors();
-  raiseLoadsOnSteepGround(factors);
-  if (!factors.any) return;
+  if (failed()) return;
+  LoadShareFactors factors{};
+  if (tally) {
+    factors = loadShareFactors();
+    raiseLoadsOnSteepGround(factors);
+  }
+  if (tally && factors.any) {
+    restoreSecondPassStart(*start, r.warnings1, r.warnings2);
+    applyLoadShareFactors(factors);
+    if (r.situation == 1) keepWholeWallLoads();
+    computeEarthPressure(r.situation, r.warnings1, r.warnings2);
+    if (failed()) return;
+  }
+  // A noise barrier keeps its own pressure: its back is no retaining wall's.
+  if (r.type == kWallTypeNoise) return;
+  const float raise = trialWedgeRaise();
+  if (!(raise > 0.0f)) return;
   restoreSecondPassStart(*start, r.warnings1, r.warnings2);
-  applyLoadShareFactors(factors);
-  if (r.situation == 1) keepWholeWallLoads();
+  if (tally && factors.any) {
+    applyLoadShareFactors(factors);
+    if (r.situation == 1) keepWholeWallLoads();
+  }
+  TrialWedgeFloor.thrustRaise = raise;
   computeEarthPressure(r.situation, r.warnings1, r.warnings2);
+  TrialWedgeFloor.thrustRaise = 0.0f;
+}
+
+// The second pass with its floor, and the warning 3508 where a load whose
+// line reached the wall above its top was taken by no trial wedge.
+void secondEarthPressurePass(SituationRun& r) {
+  secondPassAndItsFloor(r);
+  // A load whose line reached the wall above its top was applied in part
+  // by the steps; the trial wedge through the run's point takes it whole
+  // where one was found. Elsewhere the warning says so.
+  if (!failed() && TrialWedgeFloor.loadAboveTop == 1 && !(TrialWedgeFloor.wedgeAngle > 0.0f))
+    reportMessage(kMsgLoadSpreadAboveTop);
 }
 
 // Earth pressure on the wall back: the line loads of the run, the first

@@ -20,6 +20,7 @@
 #include "wall/records/earth_pressure_work.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
+#include "wall/records/trial_wedge_floor.h"
 #include "wall/records/wall_force_sums.h"
 #include "wall/records/wedge_work.h"
 #include "wall/records/whole_wall_loads.h"
@@ -414,7 +415,9 @@ void spreadLoadBehindWall(const int& j, const int& kind, const float& x) {
     return;
   }
   const LoadLine line = traceLoadLine(x, yg, true);
-  if (line.aboveTop) reportMessage(kMsgLoadSpreadAboveTop);
+  // Noted here and told after the pass (secondEarthPressurePass): the
+  // trial wedge through the run's point takes the load where it runs.
+  if (line.aboveTop) TrialWedgeFloor.loadAboveTop = 1;
   if (!line.meetsWall) {
     // A load line that passes above the top of the wall back: the load's
     // range begins where the line passes the top's x, above the wall, and

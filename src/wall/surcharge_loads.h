@@ -24,9 +24,10 @@
 // of kind 200 + j (line load j) or 300 + j (strip j) is inserted and the top
 // of the load's range is set. A load beyond the ground line raises 3507 and
 // sets the error state (the routine stops); a load line that reaches the wall
-// above its top raises the warning 3508, and the load's range then begins
-// where the line passes above the top (no point; the wall back takes the part
-// of the range below its top).
+// above its top sets TrialWedgeFloor.loadAboveTop (the warning 3508 follows
+// where no trial wedge takes the load, situation_driver.cpp), and the load's
+// range then begins where the line passes above the top (no point; the wall
+// back takes the part of the range below its top).
 void applyLineLoads();
 // The part of strip load j that stands on the wall (up to the top of the wall
 // back, where the part behind it begins; the whole strip when it ends

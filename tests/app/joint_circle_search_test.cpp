@@ -118,10 +118,12 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   const std::string copy = own.path() + "schichten.lmv";
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
   const JointCircle searched = jointCircle(own.path(), copy);
-  EXPECT_NEAR(searched.eta, 1.713f, 0.0005f);
-  EXPECT_NEAR(searched.x, 9.21f, 0.005f);
-  EXPECT_NEAR(searched.y, 14.69f, 0.005f);
-  EXPECT_NEAR(searched.r, 3.61f, 0.005f);
+  // (1.713 at 9.21 / 14.69, r 3.61, before the joint's earth pressure
+  // reached its trial wedge: the joint's forces changed.)
+  EXPECT_NEAR(searched.eta, 1.741f, 0.0005f);
+  EXPECT_NEAR(searched.x, 10.41f, 0.005f);
+  EXPECT_NEAR(searched.y, 13.55f, 0.005f);
+  EXPECT_NEAR(searched.r, 1.96f, 0.005f);
 
   // The same task with a grid of 11 x 11 centres over its own corners.
   CalcOptions.centreDefinition = 1;
@@ -131,7 +133,7 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   TaskPaths.taskPath = cp1252::fromUtf8(grid);
   ASSERT_TRUE(writeTaskFile());
   const JointCircle gridded = jointCircle(own.path(), grid);
-  EXPECT_NEAR(gridded.eta, 1.715f, 0.0005f);
+  EXPECT_NEAR(gridded.eta, 1.751f, 0.0005f);  // 1.715 before
   EXPECT_NEAR(gridded.x, 9.40f, 0.005f);
   EXPECT_NEAR(gridded.y, 14.40f, 0.005f);
   EXPECT_NEAR(gridded.r, 3.29f, 0.005f);

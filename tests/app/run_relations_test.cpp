@@ -1464,9 +1464,12 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
       while (n < whole.size() && n < joint.size() && whole[n].x == joint[n].x && whole[n].y == joint[n].y &&
              (n + 1 >= whole.size() || n + 1 >= joint.size() || whole[n + 1].y == joint[n + 1].y))
         ++n;
+      // The joint's own trial wedge may raise its steps (never lower them):
+      // the joint's table takes at least the whole wall's on the steps
+      // they share.
       same = true;
       for (size_t i = 0; i < n; ++i)
-        same = same && std::fabs(joint[i].h - whole[i].h) <= kStepShift + 0.02f * std::fabs(whole[i].h);
+        same = same && joint[i].h >= whole[i].h - (kStepShift + 0.02f * std::fabs(whole[i].h));
       return std::vector<StripRow>(whole.begin(), whole.begin() + static_cast<long>(n));
     };
     // Without the load the shared steps must agree, or the pressure above
@@ -1491,7 +1494,11 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
     const Shown jointWith = setValue(with, 4, 3), jointWithout = setValue(without, 4, 3);
     if (sharedWith.valid && sharedWithout.valid && jointWith.valid && jointWithout.valid) {
       ++compared;
-      EXPECT_GE(jointWith.value - jointWithout.value, sharedWith.value - sharedWithout.value - 6 * kRelationsPrinted)
+      // The joint with the load carries at least what the whole wall's
+      // table shows above that step, with the load's share; the increments
+      // alone do not compare where the joint without the load stands on its
+      // own trial wedge (raised above the whole wall's table there).
+      EXPECT_GE(jointWith.value, sharedWith.value - 6 * kRelationsPrinted)
           << "foundation joint: H " << jointWithout.value << " -> " << jointWith.value << ", whole wall's table "
           << sharedWithout.value << " -> " << sharedWith.value;
     }
@@ -1506,8 +1513,10 @@ void expectJointsTakeTheLoads(const std::string& task, const std::string& name, 
       if (!wholeWith.valid || !wholeWithout.valid || std::fabs(wholeWithout.value - jWithout.value) > 2 * kRelationsPrinted)
         continue;
       ++compared;
+      // At least the whole wall's share: the joint's own trial wedge may
+      // take more of the load than the whole wall's diagram holds above it.
       const float share = wholeWith.value - wholeWithout.value;
-      EXPECT_NEAR(jWith.value - jWithout.value, share, 4 * kRelationsPrinted + 0.05f * std::fabs(share))
+      EXPECT_GE(jWith.value, wholeWith.value - (4 * kRelationsPrinted + 0.05f * std::fabs(share)))
           << "joint of set " << set << " at y " << level.value << ": H " << jWithout.value << " -> " << jWith.value
           << ", whole wall's H Fuge " << wholeWithout.value << " -> " << wholeWith.value;
     }

@@ -54,8 +54,9 @@ TEST(SettlementGapingJoint, NoEdgeOfAPressedBaseRises) {
   // soil's friction angle of 32 degrees, and no failure body of the bearing
   // check can be formed; the settlement is computed all the same.
   ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out << r.err;
-  // The joint gapes: the resultant lies beyond the second kern width.
-  ASSERT_TRUE(containsSettlementGapingJoint(r.out, "Kippen Sohle: Exzentrizität 0.955 m, außerhalb der zweiten Kernweite")) << r.out;
+  // The joint gapes: the resultant lies beyond the second kern width (e
+  // 0.955 m before the earth pressure reached the trial wedge).
+  ASSERT_TRUE(containsSettlementGapingJoint(r.out, "Kippen Sohle: Exzentrizität 0.986 m, außerhalb der zweiten Kernweite")) << r.out;
   const double edge1 = numberAfter(r.out, "Setzung: Rand 1 ");
   const double edge2 = numberAfter(r.out, " m, Rand 2 ");
   ASSERT_FALSE(std::isnan(edge1) || std::isnan(edge2)) << r.out;

@@ -12,6 +12,7 @@
 #include "wall/earth_pressure.h"
 #include "wall/pressure_messages.h"
 #include "wall/records/base_joint_work.h"
+#include "wall/records/trial_wedge_floor.h"
 #include "wall/surcharge_loads.h"
 #include "wall/wall_messages.h"
 
@@ -44,12 +45,17 @@ TEST_F(PressureMessages, LoadBeyondTheGroundLineStopsTheLoads) {
   EXPECT_EQ(RunIndices.runPointCount, 4);  // the second load was not spread
 }
 
-TEST_F(PressureMessages, LoadLineAboveTheWallTopIsAWarning) {
+// The load line above the wall top is noted for the driver, which warns
+// (3508) only where no trial wedge took the load after the pass.
+TEST_F(PressureMessages, LoadLineAboveTheWallTopIsNotedForTheWarning) {
   setBoundary(0, {{-10, 5}, {0, 5}, {10, 15}, {100, 15}});
   addLineLoad(8.0f, 10.0f);
+  TrialWedgeFloor.loadAboveTop = 0;
   applyLineLoads();
   EXPECT_NE(ProgramControl.programState, kStateError);
-  EXPECT_TRUE(recorded(kMsgLoadSpreadAboveTop));
+  EXPECT_EQ(TrialWedgeFloor.loadAboveTop, 1);
+  EXPECT_FALSE(recorded(kMsgLoadSpreadAboveTop));
+  TrialWedgeFloor.loadAboveTop = 0;
 }
 
 // 3509 only in the first pass, while the first counter is 0; every occurrence counts.

@@ -5,6 +5,7 @@
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/kept_task_outline.h"
 #include "wall/records/run_indices.h"
+#include "wall/records/trial_wedge_floor.h"
 #include "wall/records/wall_force_sums.h"
 
 RunIndicesRecord RunIndices;
@@ -14,6 +15,7 @@ JointDiagramWorkRecord JointDiagramWork;
 EarthPressureWorkRecord EarthPressureWork;
 BaseJointWorkRecord BaseJointWork;
 KeptTaskOutlineRecord KeptTaskOutline;
+TrialWedgeFloorRecord TrialWedgeFloor;
 
 void clearWallForceSums() {
   WallForceSums.earthMomentHY = 0.0f;

@@ -1,0 +1,152 @@
+// The printed earth pressure never below the planar trial wedge through its
+// own point, through "lomavera <task>-c": the whole wall's resultant against
+// the wedges through the heel, the joint on the foundation's against those
+// through the joint's back point (the trial-wedge referee of the tests,
+// app/trial_wedge_referee.h, which shares no code with the program), within
+// 3 %. Each case lost a load, in part or whole, before the floor: a strip
+// beyond the soil's own wedges, a strip behind a low wall on level ground,
+// a line load on ground steeper than phi, a line load near the top of the
+// wall. Slope stability and settlement are left out (they do not act on the
+// earth pressure).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "app/example_task.h"
+#include "app/program_run.h"
+#include "app/trial_wedge_referee.h"
+#include "app/wedge_runs.h"
+#include "model/outline/wall_outline.h"
+#include "model/records/records.h"
+#include "support/task_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void floorLeaveOutSlopeAndSettlement() {
+  CalcOptions.slopeCheckOn = kNo;
+  CalcOptions.settlementCheckOn = kNo;
+}
+
+void floorBeispielWithoutLoads() {
+  exampletask::readExample("beispiel");
+  LoadTables.lineLoadCount = 0;
+  LoadTables.surfaceLoadCount = 0;
+  floorLeaveOutSlopeAndSettlement();
+}
+
+// beispiel's wall cut to two element rows on a foundation 0.6 m high (1.4 m
+// from the heel to the top, the back vertical), in one soil (phi, c, 19
+// kN/m3, delta_a 15): the ground in front level with the foundation's top,
+// behind the top rising at `slope` degrees for 1.92 m, then level.
+void floorTwoRowWall(float slope, float phi, float c) {
+  exampletask::readExample("beispiel");
+  WallModel.elementRowCount = 2;
+  WallElements.foundationHeight = 60.0f;
+  buildWallOutline();
+  const GroundPointsRecord& g = GroundPoints;
+  const int air = WallModel.lastWallPoint + 1;
+  const float xa = g.outlineX[air], ya = g.outlineY[air];
+  const float xt = g.outlineX[1], yt = g.outlineY[1];
+  const float rise = 1.92f * std::tan(slope / 180.0f * 3.14159265f);
+  const fixture::Points ground = {
+      {xa - 6.0f, ya}, {xa, ya}, {xt, yt}, {xt + 1.92f, yt + rise}, {xt + 12.0f, yt + rise}};
+  fixture::setGround(ground);
+  fixture::setGroundLine(ground);
+  SoilLayers.layerCount = 1;
+  fixture::setLayer(1, {{xa - 6.0f, ya - 8.0f}, {xt + 12.0f, ya - 8.0f}}, {19.0f, 10.0f, c, phi});
+  SoilLayers.parameters(1, kSoilDela) = 15.0f;
+  SoilLayers.parameters(1, kSoilDel0) = 0.0f;
+  CalcOptions.groundwaterOn = kNo;
+  LoadTables.lineLoadCount = 0;
+  LoadTables.surfaceLoadCount = 0;
+  floorLeaveOutSlopeAndSettlement();
+}
+
+struct FloorCase {
+  const char* name;
+  std::function<void()> build;
+};
+
+void PrintTo(const FloorCase& c, std::ostream* out) { *out << c.name; }
+
+class PrintedEarthPressure : public testing::TestWithParam<FloorCase> {};
+
+// Before the floor (printed H against the referee, kN/m): the two-row
+// wall under 1:1.5 (phi 25, c 5) with 30 kN/m 1.0 m behind the top, joint
+// on the foundation 2.70 against 9.97; the layered sample's joint 32.03
+// against 37.46; beispiel with 60 kN/m 0.52 m behind the top 35.91 against
+// 44.86, its joint 30.73 against 36.47. beispiel with a strip of 300 kN/m2
+// over x 11.9 to 12.1 (31.09 against 22.27) and the level two-row wall with
+// 30 kN/m2 1.0 to 2.0 m behind the top (11.91 against 9.59) held already.
+TEST_P(PrintedEarthPressure, ReachesTheTrialWedgeThroughItsOwnPoint) {
+  const FloorCase c = GetParam();
+  const fs::path folder = programrun::freshFolder(std::string("keil-boden-") + c.name);
+  c.build();
+  const trialwedge::Site site = trialwedge::siteOfRecords(true);
+  const double wall = trialwedge::wedgeThrust(site, trialwedge::heelBack());
+  const double joint = trialwedge::wedgeThrust(site, trialwedge::foundationJointBack());
+  const wedgeruns::Printed p = wedgeruns::calculate(folder, c.name);
+  std::printf("%s: H %.2f (referee %.2f), joint %.2f (referee %.2f) kN/m\n", c.name, p.wallH, wall, p.jointH, joint);
+  ASSERT_TRUE(p.computed()) << p.out;
+  ASSERT_TRUE(std::isfinite(p.wallH)) << p.out;
+  EXPECT_GE(p.wallH, 0.97 * wall - 0.01) << "whole wall, referee " << wall;
+  ASSERT_TRUE(std::isfinite(p.jointH)) << p.out;
+  EXPECT_GE(p.jointH, 0.97 * joint - 0.01) << "joint on the foundation, referee " << joint;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintedEarthPressure,
+    testing::Values(
+        FloorCase{"beispiel_streifen_hinter_keilen",
+                  [] {
+                    floorBeispielWithoutLoads();
+                    fixture::setSurfaceLoad(1, 11.9f, 12.1f, 300.0f, 300.0f, kPermanentLoad);
+                  }},
+        FloorCase{"zweireihig_eben_streifen",
+                  [] {
+                    floorTwoRowWall(0.0f, 22.5f, 2.0f);
+                    const float xt = GroundPoints.outlineX[1];
+                    fixture::setSurfaceLoad(1, xt + 1.0f, xt + 2.0f, 30.0f, 30.0f, kPermanentLoad);
+                  }},
+        FloorCase{"zweireihig_1zu1komma5_linie",
+                  [] {
+                    floorTwoRowWall(33.69f, 25.0f, 5.0f);
+                    fixture::setLineLoad(1, GroundPoints.outlineX[1] + 1.0f, 30.0f, kPermanentLoad);
+                  }},
+        FloorCase{"schichten_grundwasser_lasten",
+                  [] {
+                    exampletask::readExample("schichten-grundwasser-lasten");
+                    floorLeaveOutSlopeAndSettlement();
+                  }},
+        FloorCase{"beispiel_linie_nahe_oben",
+                  [] {
+                    floorBeispielWithoutLoads();
+                    fixture::setLineLoad(1, GroundPoints.outlineX[1] + 0.52f, 60.0f, kPermanentLoad);
+                  }}),
+    [](const testing::TestParamInfo<FloorCase>& i) { return std::string(i.param.name); });
+
+// A load on ground steeper than phi, whose load line reaches the wall above
+// its top: the steps apply it in part, the trial wedge through the heel
+// takes it whole. The warning 3508 ("nicht voll angesetzt") stood in the
+// run's messages before; with the load taken it stands no more, and the
+// thrust reaches the referee's wedge (3 %).
+TEST(PrintedEarthPressure, ALoadTakenByTheWedgeIsNoLongerSaidToBeTakenInPart) {
+  const fs::path folder = programrun::freshFolder("keil-boden-warnung");
+  floorTwoRowWall(45.0f, 22.5f, 2.0f);
+  fixture::setLineLoad(1, GroundPoints.outlineX[1] + 1.44f, 60.0f, kPermanentLoad);
+  const trialwedge::Site site = trialwedge::siteOfRecords(true);
+  const double wall = trialwedge::wedgeThrust(site, trialwedge::heelBack());
+  const wedgeruns::Printed p = wedgeruns::calculate(folder, "steil-45-linie");
+  ASSERT_TRUE(p.computed()) << p.out;
+  EXPECT_GE(p.wallH, 0.97 * wall - 0.01);
+  EXPECT_EQ(p.out.find("Warnung 3508"), std::string::npos) << p.out;
+}
+
+}  // namespace
