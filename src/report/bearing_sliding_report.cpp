@@ -96,12 +96,13 @@ void writeLowerEdgePlane(const BearingCaseRecord& r, bool forces, int& failedFla
 // 3), under a caption, where the load on the base has a variable part: with
 // kDesignResistance the utilisation (and on an inclined base under
 // basePlaneChecks the one in the plane through its lower edge, a check of
-// that case as of the other), with kTwoUtilisations (where the method has
-// secondCombinationWithoutVariable) both. Nothing for the other methods.
+// that case as of the other), with kTwoUtilisations both: the second
+// combination of every method with utilisations carries the permanent loads
+// alone. Nothing for the other methods.
 void writeUtilisationsWithoutVariable(int& caseIndex, int& failedFlag) {
   const BearingMethodTraits& method = chosenBearingMethod();
   const bool two = method.sliding == SlidingCheck::kTwoUtilisations;
-  if (!bearingSlidingReportVariablePartPresent() || (two && !method.secondCombinationWithoutVariable)) return;
+  if (!bearingSlidingReportVariablePartPresent()) return;
   if (!two && method.sliding != SlidingCheck::kDesignResistance) return;
   caseIndex = secondCombinationIndex();
   writeEmptyParagraph();

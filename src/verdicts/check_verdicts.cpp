@@ -81,13 +81,15 @@ float baseSlidingOf(const BearingCaseRecord& r, bool plane) {
 }
 
 // Record 3 when the sliding section prints it as the case without the
-// variable loads.
+// variable loads: under the utilisations wherever the load on the base has
+// a variable part and that case's sliding was computed, whatever the
+// method's second combination is called in its bearing lines (its loads
+// are the permanent ones alone in every method).
 bool baseSlidingWithoutListed() {
   const BearingMethodTraits& m = chosenBearingMethod();
   if (m.slidingAsSafety) return baseCaseRepeated() && holdsCase(3);
-  if (m.sliding == SlidingCheck::kDesignResistance) return variablePartPresent() && rec(3).S1 != 0.0f;
-  if (m.sliding == SlidingCheck::kTwoUtilisations)
-    return m.secondCombinationWithoutVariable && variablePartPresent() && rec(3).S1 != 0.0f;
+  if (m.sliding == SlidingCheck::kDesignResistance || m.sliding == SlidingCheck::kTwoUtilisations)
+    return variablePartPresent() && rec(3).S1 != 0.0f;
   return false;
 }
 
