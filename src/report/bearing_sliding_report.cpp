@@ -79,9 +79,11 @@ void noSlidingLoadLines() {
 // `forces` its resistance, the earth resistance and the driving force
 // (kN/m), and the utilisation (M1, resistanceB[1], M3, M2 of the case
 // record). The case without the variable loads shows its utilisations
-// alone, as in the base.
+// alone, as in the base. The plane carries its horizontal force whether or
+// not the force along the base points to the air side: only a plane
+// without one (lowerEdgePlaneLoaded) has no lines.
 void writeLowerEdgePlane(const BearingCaseRecord& r, bool forces, int& failedFlag) {
-  if (!chosenBearingMethod().basePlaneChecks || !(FoundationBase.leftY > FoundationBase.rightY)) return;
+  if (!lowerEdgePlaneLoaded(r)) return;
   writeEmptyParagraph();
   writeRecordLine(kTextSlidingLowerEdgePlane);
   if (forces) {
@@ -109,6 +111,7 @@ void writeUtilisationsWithoutVariable(int& caseIndex, int& failedFlag) {
   writeCaption(kTextWithoutVariableLoads);
   if (!baseSlidingLoaded(bearingSlidingReportRec(caseIndex))) {
     noSlidingLoadLines();
+    writeLowerEdgePlane(bearingSlidingReportRec(caseIndex), false, failedFlag);
   } else if (!two) {
     bearingSlidingReportUtilisationLine(kTextSlidingUtilisationPlain, 35, bearingSlidingReportRec(caseIndex).S2, 46, 50, failedFlag);
     writeLowerEdgePlane(bearingSlidingReportRec(caseIndex), false, failedFlag);
@@ -124,6 +127,7 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
   const BearingCaseRecord& r = bearingSlidingReportRec(1);
   if (!baseSlidingLoaded(r)) {
     noSlidingLoadLines();
+    writeLowerEdgePlane(r, true, failedFlag);
     // The base may carry a sliding load without the variable loads all the
     // same: that case is a result of its own.
     if (method.slidingAsUtilisation) writeUtilisationsWithoutVariable(caseIndex, failedFlag);

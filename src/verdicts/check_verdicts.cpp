@@ -63,6 +63,8 @@ DecidingValue leastSafe(bool safety, const DecidingValue& with, const DecidingVa
 // Sliding of a base case as one value (see governingBaseSliding); the base
 // plane of an inclined base only where the report prints it (`plane`: for
 // both cases of the base, which the sliding section prints alike).
+// A base that carries no force along it may still carry one in that plane:
+// then the plane's utilisation alone is the value.
 float baseSlidingOf(const BearingCaseRecord& r, bool plane) {
   const BearingMethodTraits& m = chosenBearingMethod();
   switch (m.sliding) {
@@ -70,9 +72,12 @@ float baseSlidingOf(const BearingCaseRecord& r, bool plane) {
       return std::min(r.S2, r.S4);
     case SlidingCheck::kDesignResistance:
     case SlidingCheck::kTwoUtilisations: {
+      const bool along = baseSlidingLoaded(r);
+      const bool inPlane = plane && lowerEdgePlaneLoaded(r);
+      if (!along && inPlane) return r.M2;
       if (r.S1 < 0.0f) return std::numeric_limits<float>::infinity();
       float u = m.sliding == SlidingCheck::kTwoUtilisations ? std::max(r.S2, r.S4) : r.S2;
-      if (plane && m.basePlaneChecks && FoundationBase.leftY > FoundationBase.rightY) u = std::max(u, r.M2);
+      if (inPlane) u = std::max(u, r.M2);
       return u;
     }
     default:
@@ -171,6 +176,11 @@ bool baseCarriesSlidingLoad() { return baseSlidingLoaded(BearingCases.record[1])
 
 float governingBaseSliding() { return baseSlidingOf(rec(1), true); }
 
+bool lowerEdgePlaneLoaded(const BearingCaseRecord& r) {
+  if (!chosenBearingMethod().basePlaneChecks || !(FoundationBase.leftY > FoundationBase.rightY)) return false;
+  return r.M3 >= kVanishingBaseTangential;
+}
+
 namespace {
 
 // True when the report repeats the wall and joint results without the
@@ -240,11 +250,11 @@ DecidingValue decidingBearing() {
 
 DecidingValue decidingBaseSliding() {
   DecidingValue with;
-  with.exists = baseCarriesSlidingLoad();
+  with.exists = baseCarriesSlidingLoad() || lowerEdgePlaneLoaded(rec(1));
   with.value = governingBaseSliding();
   with.withoutVariable = recordWithoutVariable(rec(1));
   DecidingValue without;
-  if (baseSlidingWithoutListed() && baseSlidingLoaded(rec(3))) {
+  if (baseSlidingWithoutListed() && (baseSlidingLoaded(rec(3)) || lowerEdgePlaneLoaded(rec(3)))) {
     without.exists = true;
     without.value = baseSlidingOf(rec(3), true);
     without.withoutVariable = true;

@@ -15,6 +15,7 @@
 #include <string>
 
 struct SlipMinimumRecord;
+struct BearingCaseRecord;
 
 // Joints of the joint values (the first index of ElementJointChecks).
 constexpr int kFoundationJoint = 2;
@@ -56,6 +57,13 @@ float baseSlidingSecondValue();
 // the summary show it; the results page shows both values of the methods
 // with two.
 float governingBaseSliding();
+// True when case `r` of an inclined base whose front edge lies higher
+// carries a horizontal force in the plane through its lower edge (method
+// with basePlaneChecks; M3, the design H, at least kVanishingBaseTangential
+// kN/m): a sliding load there whether or not the force along the base
+// points to the air side. Reads the record, FoundationBase and the chosen
+// method.
+bool lowerEdgePlaneLoaded(const BearingCaseRecord& r);
 
 // The settlement of the left and right foundation edge (m): the variant with
 // the variable loads when the settlement phase computed it

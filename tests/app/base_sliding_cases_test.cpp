@@ -8,7 +8,17 @@
 //    nothing (10 degrees) where the task with the load deleted gives 0.62,
 //    0.43 and 0.23; by hand on the level base, with two thirds of the
 //    soil's phi (30 degrees) under the base, gamma_G H / (V tan(2/3 phi) /
-//    gamma_Gl + E_p,k / gamma_Ep) = 15.52 / (15.63 + 9.28) = 0.623.
+//    gamma_Gl + E_p,k / gamma_Ep) = 15.52 / (15.63 + 9.28) = 0.623;
+//  - under method 8 an inclined base whose front edge lies higher is also
+//    checked in the horizontal plane through its lower edge, which carries
+//    the horizontal force whether or not the force along the base points to
+//    the air side. On generated walls whose force along the base is not
+//    positive the plane was dropped with the rest: "Keine
+//    Gleitbeanspruchung", field 3 blank, status 0. Reference: by hand
+//    gamma_G H_G + gamma_Q H_Q against (V tan phi + c A) / gamma_Gl + E_p,d
+//    (DIN 1054 / EN 1997-1 6.5.3), phi and c of the soil under the base,
+//    A the base's horizontal length, H and V from the summary's table,
+//    E_p,d the report's earth resistance of the plane.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -212,4 +222,84 @@ TEST(BaseSlidingCases, MethodEightWeighsThePlaneOfTheCaseWithoutTheVariableLoads
   EXPECT_NE(summary.find("(ohne veränderliche Lasten)"), std::string::npos) << loaded.out;
   EXPECT_NEAR(reporttext::number(tokens(summary).at(1)), reporttext::number(tokens(slidingSummary(bare)).at(1)), 0.0005)
       << loaded.out;
+}
+
+namespace {
+
+// The lower boundary of layer `k` (boundary k of the records) at x; NaN
+// where it does not reach x.
+double slidingBoundaryAt(int k, double x) {
+  const SoilLayersRecord& s = SoilLayers;
+  for (int j = 2; j <= s.boundaryPointCount[k]; ++j) {
+    const double x1 = s.boundaryX(k, j - 1), x2 = s.boundaryX(k, j);
+    if (x1 <= x && x <= x2 && x2 > x1)
+      return s.boundaryY(k, j - 1) + (s.boundaryY(k, j) - s.boundaryY(k, j - 1)) * (x - x1) / (x2 - x1);
+  }
+  return NAN;
+}
+
+// The layer at (x, y): the first whose lower boundary lies at or below y;
+// 0 when none.
+int slidingLayerAt(double x, double y) {
+  for (int k = 1; k <= SoilLayers.layerCount; ++k) {
+    const double b = slidingBoundaryAt(k, x);
+    if (!std::isnan(b) && b <= y) return k;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// Generated walls under method 8 whose inclined base takes a force along
+// it that does not point to the air side (the load leans to the earth side
+// of the base normal), while the base carries a horizontal force: field 3,
+// the summary and the report's sliding section give the plane through the
+// lower edge, at the hand figure.
+TEST(BaseSlidingCases, PlaneThroughTheLowerEdgeIsCheckedWithoutForceAlongTheBase) {
+  int judged = 0;
+  for (const uint64_t seed : {9256u, 9042u, 9070u, 9286u}) {
+    const std::string what = "seed " + std::to_string(seed) + ": " + plausible::makePlausibleWall(seed);
+    SCOPED_TRACE(what);
+    CalcOptions.bearingMethod = 8;
+    CalcOptions.slidingCheckOn = kYes;
+    ASSERT_GT(WallElements.foundationBaseInclination, 0.0f);
+    const SlidingCaseRun r = calculateSlidingCase("ebene-" + std::to_string(seed));
+    ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out;
+    ASSERT_EQ(r.out.find("Warnung 3522 "), std::string::npos) << r.out;
+    const Lines section = slidingSection(r);
+    const size_t plane = slidingLineIndex(section, "Gleiten in der waagrechten Ebene");
+    ASSERT_LT(plane, section.size()) << r.out;
+    const double shown = reporttext::number(resultsline::field(r.line, 3));
+    ASSERT_FALSE(std::isnan(shown)) << r.line << "\n" << r.out;
+    const std::string summary = slidingSummary(r);
+    ASSERT_GE(tokens(summary).size(), 2u) << r.out;
+    const double summaryValue = reporttext::number(tokens(summary)[1]);
+    EXPECT_NEAR(summaryValue, shown, 0.0051) << r.out;
+
+    // The hand figure: the soil under the base one layer along its length.
+    const double xs[2] = {GroundPoints.outlineX[WallModel.lastWallPoint], GroundPoints.outlineX[WallModel.firstWallPoint]};
+    const double ys[2] = {GroundPoints.outlineY[WallModel.lastWallPoint], GroundPoints.outlineY[WallModel.firstWallPoint]};
+    const int layer = slidingLayerAt(0.5 * (xs[0] + xs[1]), 0.5 * (ys[0] + ys[1]) - 0.01);
+    if (layer != slidingLayerAt(xs[0] + 0.01, ys[0] - 0.01) || layer != slidingLayerAt(xs[1] - 0.01, ys[1] - 0.01) || layer < 1)
+      continue;
+    const double phi = SoilLayers.parameters(layer, kSoilPhi) * kPiSlidingCases / 180.0;
+    const double c = SoilLayers.parameters(layer, kSoilC);
+    const double gG = slidingReportValue(r, "Ständige Einwirkungen");
+    const double gQ = slidingReportValue(r, "Veränderliche Einwirkungen");
+    const double gGl = slidingReportValue(r, "Gleitwiderstand  ");
+    ASSERT_FALSE(std::isnan(gG) || std::isnan(gQ) || std::isnan(gGl)) << r.out;
+    const double earth = slidingValueAfter(section, plane, "Erdwiderstand");
+    ASSERT_FALSE(std::isnan(earth)) << r.out;
+    double expected = -INFINITY;
+    const double permanentH = slidingSetForce(r, 1).first;
+    for (int set : {1, 2}) {
+      const auto [H, V] = slidingSetForce(r, set);
+      ASSERT_GT(H, 0.01) << r.out;
+      const double design = gG * permanentH + gQ * (H - permanentH);
+      expected = std::max(expected, design / ((V * std::tan(phi) + c * (xs[1] - xs[0])) / gGl + earth));
+    }
+    ++judged;
+    EXPECT_NEAR(summaryValue, expected, 0.01 * expected + 0.0005) << r.out;
+  }
+  EXPECT_GE(judged, 2);
 }
