@@ -18,7 +18,9 @@
 //    gamma_G H_G + gamma_Q H_Q against (V tan phi + c A) / gamma_Gl + E_p,d
 //    (DIN 1054 / EN 1997-1 6.5.3), phi and c of the soil under the base,
 //    A the base's horizontal length, H and V from the summary's table,
-//    E_p,d the report's earth resistance of the plane.
+//    E_p,d the report's earth resistance of the plane;
+//  - a joint without sliding load prints neither its sliding resistance nor
+//    its driving force: no head stands without its value.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -302,4 +304,32 @@ TEST(BaseSlidingCases, PlaneThroughTheLowerEdgeIsCheckedWithoutForceAlongTheBase
     EXPECT_NEAR(summaryValue, expected, 0.01 * expected + 0.0005) << r.out;
   }
   EXPECT_GE(judged, 2);
+}
+
+// Generated walls whose joints carry no sliding load in a case (seed 9029
+// under method 8, 9042 under method 5): the joint's lines "Gleitwiderstand
+// (kN/m)" and "Treibende Kraft (kN/m)" stand with their values or not at
+// all; the head once stood alone above "Keine Gleitbeanspruchung".
+TEST(BaseSlidingCases, NoDrivingForceHeadWithoutItsValue) {
+  struct Case {
+    uint64_t seed;
+    int method;
+  };
+  int without = 0;
+  for (const Case c : {Case{9029, 8}, Case{9042, 5}}) {
+    const std::string what = "seed " + std::to_string(c.seed) + ": " + plausible::makePlausibleWall(c.seed);
+    SCOPED_TRACE(what);
+    CalcOptions.bearingMethod = c.method;
+    const SlidingCaseRun r = calculateSlidingCase("treibend-" + std::to_string(c.seed));
+    ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out;
+    for (const std::string& l : r.report) {
+      without += startsWith(l, "Keine Gleitbeanspruchung");
+      for (const char* head : {"Treibende Kraft (kN/m)", "Gleitwiderstand (kN/m)"}) {
+        if (!startsWith(l, head)) continue;
+        const Lines t = tokens(l.substr(std::string(head).size()));
+        EXPECT_TRUE(!t.empty() && !std::isnan(reporttext::number(t.back()))) << "\"" << l << "\"";
+      }
+    }
+  }
+  EXPECT_GT(without, 0);
 }
