@@ -80,10 +80,10 @@ void noSlidingLoadLines() {
 // (kN/m), and the utilisation (M1, resistanceB[1], M3, M2 of the case
 // record). The case without the variable loads shows its utilisations
 // alone, as in the base. The plane carries its horizontal force whether or
-// not the force along the base points to the air side: only a plane
-// without one (lowerEdgePlaneLoaded) has no lines.
+// not the force along the base points to the air side: it has its lines
+// wherever it is checked (lowerEdgePlaneChecked).
 void writeLowerEdgePlane(const BearingCaseRecord& r, bool forces, int& failedFlag) {
-  if (!lowerEdgePlaneLoaded(r)) return;
+  if (!lowerEdgePlaneChecked(r)) return;
   writeEmptyParagraph();
   writeRecordLine(kTextSlidingLowerEdgePlane);
   if (forces) {

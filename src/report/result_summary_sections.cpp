@@ -95,7 +95,7 @@ void writeBaseSliding() {
     writeRecordLine(kTextTangentialNotPositive);
     // The plane through the lower edge of an inclined base may carry a
     // horizontal force all the same: its check is the value.
-    if (lowerEdgePlaneLoaded(c)) {
+    if (lowerEdgePlaneChecked(c)) {
       writeLowerEdgePlaneSummary(c);
       writeDecidingCaseNote(deciding);
     }

@@ -73,7 +73,7 @@ float baseSlidingOf(const BearingCaseRecord& r, bool plane) {
     case SlidingCheck::kDesignResistance:
     case SlidingCheck::kTwoUtilisations: {
       const bool along = baseSlidingLoaded(r);
-      const bool inPlane = plane && lowerEdgePlaneLoaded(r);
+      const bool inPlane = plane && lowerEdgePlaneChecked(r);
       if (!along && inPlane) return r.M2;
       if (r.S1 < 0.0f) return std::numeric_limits<float>::infinity();
       float u = m.sliding == SlidingCheck::kTwoUtilisations ? std::max(r.S2, r.S4) : r.S2;
@@ -176,9 +176,9 @@ bool baseCarriesSlidingLoad() { return baseSlidingLoaded(BearingCases.record[1])
 
 float governingBaseSliding() { return baseSlidingOf(rec(1), true); }
 
-bool lowerEdgePlaneLoaded(const BearingCaseRecord& r) {
+bool lowerEdgePlaneChecked(const BearingCaseRecord& r) {
   if (!chosenBearingMethod().basePlaneChecks || !(FoundationBase.leftY > FoundationBase.rightY)) return false;
-  return r.M3 >= kVanishingBaseTangential;
+  return baseSlidingLoaded(r) || r.M3 >= kVanishingBaseTangential;
 }
 
 namespace {
@@ -250,11 +250,11 @@ DecidingValue decidingBearing() {
 
 DecidingValue decidingBaseSliding() {
   DecidingValue with;
-  with.exists = baseCarriesSlidingLoad() || lowerEdgePlaneLoaded(rec(1));
+  with.exists = baseCarriesSlidingLoad() || lowerEdgePlaneChecked(rec(1));
   with.value = governingBaseSliding();
   with.withoutVariable = recordWithoutVariable(rec(1));
   DecidingValue without;
-  if (baseSlidingWithoutListed() && (baseSlidingLoaded(rec(3)) || lowerEdgePlaneLoaded(rec(3)))) {
+  if (baseSlidingWithoutListed() && (baseSlidingLoaded(rec(3)) || lowerEdgePlaneChecked(rec(3)))) {
     without.exists = true;
     without.value = baseSlidingOf(rec(3), true);
     without.withoutVariable = true;

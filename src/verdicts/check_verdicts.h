@@ -57,13 +57,14 @@ float baseSlidingSecondValue();
 // the summary show it; the results page shows both values of the methods
 // with two.
 float governingBaseSliding();
-// True when case `r` of an inclined base whose front edge lies higher
-// carries a horizontal force in the plane through its lower edge (method
-// with basePlaneChecks; M3, the design H, at least kVanishingBaseTangential
-// kN/m): a sliding load there whether or not the force along the base
-// points to the air side. Reads the record, FoundationBase and the chosen
-// method.
-bool lowerEdgePlaneLoaded(const BearingCaseRecord& r);
+// True when case `r` of an inclined base whose front edge lies higher has
+// its check in the horizontal plane through the lower edge (method with
+// basePlaneChecks): beside sliding along the base wherever the base is
+// loaded along it, and on its own where the plane carries a horizontal
+// force (M3, the design H, at least kVanishingBaseTangential kN/m) while
+// the force along the base does not point to the air side. Reads the
+// record, FoundationBase and the chosen method.
+bool lowerEdgePlaneChecked(const BearingCaseRecord& r);
 
 // The settlement of the left and right foundation edge (m): the variant with
 // the variable loads when the settlement phase computed it
