@@ -36,6 +36,7 @@
 #include "app/results_line.h"
 #include "kit/base/cp1252.h"
 #include "model/outline/wall_outline.h"
+#include "model/records/output_options.h"
 #include "model/records/program_control.h"
 #include "model/records/records.h"
 #include "model/taskfile/task_file.h"
@@ -264,6 +265,7 @@ TEST(BaseSlidingCases, PlaneThroughTheLowerEdgeIsCheckedWithoutForceAlongTheBase
     SCOPED_TRACE(what);
     CalcOptions.bearingMethod = 8;
     CalcOptions.slidingCheckOn = kYes;
+    OutputOptions.reportSwitch[kSwitchResultsSummary] = kPrint;
     ASSERT_GT(WallElements.foundationBaseInclination, 0.0f);
     const SlidingCaseRun r = calculateSlidingCase("ebene-" + std::to_string(seed));
     ASSERT_TRUE(r.status == 0 || r.status == 3) << r.out;
@@ -271,6 +273,11 @@ TEST(BaseSlidingCases, PlaneThroughTheLowerEdgeIsCheckedWithoutForceAlongTheBase
     const Lines section = slidingSection(r);
     const size_t plane = slidingLineIndex(section, "Gleiten in der waagrechten Ebene");
     ASSERT_LT(plane, section.size()) << r.out;
+    // The report's summary of the results shows the plane as well.
+    EXPECT_EQ(std::count_if(r.report.begin(), r.report.end(),
+                            [](const std::string& l) { return startsWith(l, "Gleiten in der waagrechten Ebene"); }),
+              2)
+        << r.out;
     const double shown = reporttext::number(resultsline::field(r.line, 3));
     ASSERT_FALSE(std::isnan(shown)) << r.line << "\n" << r.out;
     const std::string summary = slidingSummary(r);
