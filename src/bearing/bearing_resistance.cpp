@@ -417,8 +417,14 @@ void computeBearingResistance(const int&) {
   // stands normal to the base, delta 0).
   // A load normal to the base by its report's inclination may still push
   // the base along itself by its design force: that base is checked too.
+  // An inclined base under basePlaneChecks is checked in the horizontal
+  // plane through its lower edge as well, which carries the horizontal
+  // force whatever the force along the base does: every pass computes it,
+  // and none shows the plane of the pass before it.
   const bool balanced = resistanceTookWholeForce(K.designTangentialBeforeEarth, K.finalDesign.T, K.finalDesign.N);
-  if (W.delta != 0.0f || balanced || baseTangentialLoaded(K.finalDesign.T, K.finalDesign.N)) {
+  const bool plane = method.basePlaneChecks && W.alpha > 0.0f;
+  K.basePlaneResistance = K.basePlaneRatio = K.basePlaneTangential = 0.0f;
+  if (W.delta != 0.0f || balanced || plane || baseTangentialLoaded(K.finalDesign.T, K.finalDesign.N)) {
     if (!slidingChecks(method, deltaS)) return finish();
   } else if (method.slidingAsUtilisation) {
     K.slidingRatio[1] = K.slidingRatio[2] = K.slidingRatio[3] = 0.0f;

@@ -79,9 +79,11 @@ void noSlidingLoadLines() {
 // `forces` its resistance, the earth resistance and the driving force
 // (kN/m), and the utilisation (M1, resistanceB[1], M3, M2 of the case
 // record). The case without the variable loads shows its utilisations
-// alone, as in the base.
+// alone, as in the base. The plane carries its horizontal force whether or
+// not the force along the base points to the air side: it has its lines
+// wherever it is checked (lowerEdgePlaneChecked).
 void writeLowerEdgePlane(const BearingCaseRecord& r, bool forces, int& failedFlag) {
-  if (!chosenBearingMethod().basePlaneChecks || !(FoundationBase.leftY > FoundationBase.rightY)) return;
+  if (!lowerEdgePlaneChecked(r)) return;
   writeEmptyParagraph();
   writeRecordLine(kTextSlidingLowerEdgePlane);
   if (forces) {
@@ -96,18 +98,20 @@ void writeLowerEdgePlane(const BearingCaseRecord& r, bool forces, int& failedFla
 // 3), under a caption, where the load on the base has a variable part: with
 // kDesignResistance the utilisation (and on an inclined base under
 // basePlaneChecks the one in the plane through its lower edge, a check of
-// that case as of the other), with kTwoUtilisations (where the method has
-// secondCombinationWithoutVariable) both. Nothing for the other methods.
+// that case as of the other), with kTwoUtilisations both: the second
+// combination of every method with utilisations carries the permanent loads
+// alone. Nothing for the other methods.
 void writeUtilisationsWithoutVariable(int& caseIndex, int& failedFlag) {
   const BearingMethodTraits& method = chosenBearingMethod();
   const bool two = method.sliding == SlidingCheck::kTwoUtilisations;
-  if (!bearingSlidingReportVariablePartPresent() || (two && !method.secondCombinationWithoutVariable)) return;
+  if (!bearingSlidingReportVariablePartPresent()) return;
   if (!two && method.sliding != SlidingCheck::kDesignResistance) return;
   caseIndex = secondCombinationIndex();
   writeEmptyParagraph();
   writeCaption(kTextWithoutVariableLoads);
   if (!baseSlidingLoaded(bearingSlidingReportRec(caseIndex))) {
     noSlidingLoadLines();
+    writeLowerEdgePlane(bearingSlidingReportRec(caseIndex), false, failedFlag);
   } else if (!two) {
     bearingSlidingReportUtilisationLine(kTextSlidingUtilisationPlain, 35, bearingSlidingReportRec(caseIndex).S2, 46, 50, failedFlag);
     writeLowerEdgePlane(bearingSlidingReportRec(caseIndex), false, failedFlag);
@@ -123,6 +127,7 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
   const BearingCaseRecord& r = bearingSlidingReportRec(1);
   if (!baseSlidingLoaded(r)) {
     noSlidingLoadLines();
+    writeLowerEdgePlane(r, true, failedFlag);
     // The base may carry a sliding load without the variable loads all the
     // same: that case is a result of its own.
     if (method.slidingAsUtilisation) writeUtilisationsWithoutVariable(caseIndex, failedFlag);

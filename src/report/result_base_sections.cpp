@@ -130,10 +130,10 @@ void writeJointVariant(int p, int variant) {
     c = J.slidingResistance(p, variant);
     d = J.drivingForce(p, variant);
     if (full) {
+      // A head stands only with its value: a joint without sliding load
+      // has neither line.
       if (c != 0.0f) startWithRecord(kTextSlidingResistance), putChar(27, '{'), putF(28, 9, 2, c), emit(38);
-      startWithRecord(kTextSlidingDrivingForce);
-      if (d != 0.0f) putChar(27, '{'), putF(28, 9, 2, d);
-      emit(38);
+      if (d != 0.0f) startWithRecord(kTextSlidingDrivingForce), putChar(27, '{'), putF(28, 9, 2, d), emit(38);
     }
   }
   if (sliding) writeJointSlidingLine(p, variant, full);

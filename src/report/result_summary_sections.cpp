@@ -71,6 +71,15 @@ void writeDecidingCaseNote(const DecidingValue& d) {
   listing::emit(static_cast<int>(note.size()));
 }
 
+// Sliding of case `c` in the horizontal plane through the lower edge of an
+// inclined base: its caption and utilisation (M2), marked failed above 1.
+void writeLowerEdgePlaneSummary(const BearingCaseRecord& c) {
+  writeRecordLine(kTextSlidingLowerEdgePlane);
+  startWithRecord(kTextSlidingUtilisationPlain), putF(35, 10, 2, c.M2);
+  if (utilisationFails(c.M2)) markFailed(46);
+  emit(50);
+}
+
 // Sliding in the base of the case that decides it (decidingBaseSliding):
 // the values of record 1, or of record 3 where the case without the
 // variable loads decides (then without the base-plane line, which the
@@ -84,6 +93,12 @@ void writeBaseSliding() {
   if (!baseSlidingLoaded(c)) {
     writeRecordLine(kTextNoSlidingLoad);
     writeRecordLine(kTextTangentialNotPositive);
+    // The plane through the lower edge of an inclined base may carry a
+    // horizontal force all the same: its check is the value.
+    if (lowerEdgePlaneChecked(c)) {
+      writeLowerEdgePlaneSummary(c);
+      writeDecidingCaseNote(deciding);
+    }
     writeEmptyParagraph();
     return;
   }
@@ -108,12 +123,7 @@ void writeBaseSliding() {
     emit(50);
     // An inclined base whose front edge lies higher: sliding is also checked
     // in the horizontal plane through the lower edge.
-    if (m.basePlaneChecks && c.baseLeftY > c.baseRightY) {
-      writeRecordLine(kTextSlidingLowerEdgePlane);
-      startWithRecord(kTextSlidingUtilisationPlain), putF(35, 10, 2, c.M2);
-      if (utilisationFails(c.M2)) markFailed(46);
-      emit(50);
-    }
+    if (m.basePlaneChecks && c.baseLeftY > c.baseRightY) writeLowerEdgePlaneSummary(c);
   } else {
     startWithRecord(kTextSlidingUtilisation), putF(45, 10, 2, c.S2);
     if (utilisationFails(c.S2)) markFailed(55);

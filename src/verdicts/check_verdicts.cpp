@@ -63,6 +63,8 @@ DecidingValue leastSafe(bool safety, const DecidingValue& with, const DecidingVa
 // Sliding of a base case as one value (see governingBaseSliding); the base
 // plane of an inclined base only where the report prints it (`plane`: for
 // both cases of the base, which the sliding section prints alike).
+// A base that carries no force along it may still carry one in that plane:
+// then the plane's utilisation alone is the value.
 float baseSlidingOf(const BearingCaseRecord& r, bool plane) {
   const BearingMethodTraits& m = chosenBearingMethod();
   switch (m.sliding) {
@@ -70,9 +72,12 @@ float baseSlidingOf(const BearingCaseRecord& r, bool plane) {
       return std::min(r.S2, r.S4);
     case SlidingCheck::kDesignResistance:
     case SlidingCheck::kTwoUtilisations: {
+      const bool along = baseSlidingLoaded(r);
+      const bool inPlane = plane && lowerEdgePlaneChecked(r);
+      if (!along && inPlane) return r.M2;
       if (r.S1 < 0.0f) return std::numeric_limits<float>::infinity();
       float u = m.sliding == SlidingCheck::kTwoUtilisations ? std::max(r.S2, r.S4) : r.S2;
-      if (plane && m.basePlaneChecks && FoundationBase.leftY > FoundationBase.rightY) u = std::max(u, r.M2);
+      if (inPlane) u = std::max(u, r.M2);
       return u;
     }
     default:
@@ -81,13 +86,15 @@ float baseSlidingOf(const BearingCaseRecord& r, bool plane) {
 }
 
 // Record 3 when the sliding section prints it as the case without the
-// variable loads.
+// variable loads: under the utilisations wherever the load on the base has
+// a variable part and that case's sliding was computed, whatever the
+// method's second combination is called in its bearing lines (its loads
+// are the permanent ones alone in every method).
 bool baseSlidingWithoutListed() {
   const BearingMethodTraits& m = chosenBearingMethod();
   if (m.slidingAsSafety) return baseCaseRepeated() && holdsCase(3);
-  if (m.sliding == SlidingCheck::kDesignResistance) return variablePartPresent() && rec(3).S1 != 0.0f;
-  if (m.sliding == SlidingCheck::kTwoUtilisations)
-    return m.secondCombinationWithoutVariable && variablePartPresent() && rec(3).S1 != 0.0f;
+  if (m.sliding == SlidingCheck::kDesignResistance || m.sliding == SlidingCheck::kTwoUtilisations)
+    return variablePartPresent() && rec(3).S1 != 0.0f;
   return false;
 }
 
@@ -169,6 +176,11 @@ bool baseCarriesSlidingLoad() { return baseSlidingLoaded(BearingCases.record[1])
 
 float governingBaseSliding() { return baseSlidingOf(rec(1), true); }
 
+bool lowerEdgePlaneChecked(const BearingCaseRecord& r) {
+  if (!chosenBearingMethod().basePlaneChecks || !(FoundationBase.leftY > FoundationBase.rightY)) return false;
+  return baseSlidingLoaded(r) || r.M3 >= kVanishingBaseTangential;
+}
+
 namespace {
 
 // True when the report repeats the wall and joint results without the
@@ -238,11 +250,11 @@ DecidingValue decidingBearing() {
 
 DecidingValue decidingBaseSliding() {
   DecidingValue with;
-  with.exists = baseCarriesSlidingLoad();
+  with.exists = baseCarriesSlidingLoad() || lowerEdgePlaneChecked(rec(1));
   with.value = governingBaseSliding();
   with.withoutVariable = recordWithoutVariable(rec(1));
   DecidingValue without;
-  if (baseSlidingWithoutListed() && baseSlidingLoaded(rec(3))) {
+  if (baseSlidingWithoutListed() && (baseSlidingLoaded(rec(3)) || lowerEdgePlaneChecked(rec(3)))) {
     without.exists = true;
     without.value = baseSlidingOf(rec(3), true);
     without.withoutVariable = true;

@@ -15,6 +15,7 @@
 #include <string>
 
 struct SlipMinimumRecord;
+struct BearingCaseRecord;
 
 // Joints of the joint values (the first index of ElementJointChecks).
 constexpr int kFoundationJoint = 2;
@@ -56,6 +57,14 @@ float baseSlidingSecondValue();
 // the summary show it; the results page shows both values of the methods
 // with two.
 float governingBaseSliding();
+// True when case `r` of an inclined base whose front edge lies higher has
+// its check in the horizontal plane through the lower edge (method with
+// basePlaneChecks): beside sliding along the base wherever the base is
+// loaded along it, and on its own where the plane carries a horizontal
+// force (M3, the design H, at least kVanishingBaseTangential kN/m) while
+// the force along the base does not point to the air side. Reads the
+// record, FoundationBase and the chosen method.
+bool lowerEdgePlaneChecked(const BearingCaseRecord& r);
 
 // The settlement of the left and right foundation edge (m): the variant with
 // the variable loads when the settlement phase computed it

@@ -358,14 +358,31 @@ TEST_F(CheckVerdicts, TheLowerEdgePlaneOfAnInclinedBaseCounts) {
       n = m;
   if (n == 0) GTEST_SKIP() << "no method checks the lower edge plane";
   CalcOptions.bearingMethod = n;
-  BearingCases.record[1].S1 = 1.0f;
-  BearingCases.record[1].S2 = 0.70f;
-  BearingCases.record[1].M2 = 0.85f;
+  BearingCaseRecord& r = BearingCases.record[1];
+  r.finalDesignT = 30.0f;
+  r.finalDesignN = 100.0f;
+  r.S1 = 1.0f;
+  r.S2 = 0.70f;
+  r.M2 = 0.85f;
   FoundationBase.leftY = 0.0f;
   FoundationBase.rightY = 0.0f;
   EXPECT_FLOAT_EQ(governingBaseSliding(), 0.70f);
   FoundationBase.leftY = 0.3f;
   EXPECT_FLOAT_EQ(governingBaseSliding(), 0.85f);
+
+  // The force along the base leans to the earth side while the plane
+  // carries a horizontal force of 17 kN/m: the plane is the check, and a
+  // value; without a horizontal force in the plane the base has none.
+  r.finalDesignT = -5.0f;
+  r.S2 = -0.1f;
+  r.M3 = 17.0f;
+  EXPECT_FLOAT_EQ(governingBaseSliding(), 0.85f);
+  DecidingValue d = decidingBaseSliding();
+  EXPECT_TRUE(d.exists);
+  EXPECT_FLOAT_EQ(d.value, 0.85f);
+  r.M3 = 0.0f;
+  d = decidingBaseSliding();
+  EXPECT_FALSE(d.exists);
 }
 
 // The eccentricity of a base 3.00 m wide (b = 2 |e| + b'), the kern widths
