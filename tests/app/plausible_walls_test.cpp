@@ -542,13 +542,16 @@ double baseSetH(const Outcome& r, int set) {
 }
 
 // A level base whose result sets carry a horizontal force to the air side
-// carries a sliding load, whether or not a failure body forms: sliding has
-// a value (a number, not 0) unless the checks of the base were left out
-// with their reason (a resultant off the base, the front corner above the
-// ground). On a level base the force along it is the set's H.
+// carries a sliding load, whether or not a failure body forms and wherever
+// its resultant meets the base line: sliding has a value (a number, not 0)
+// unless the bearing check could not put the load on the base at all (its
+// resultant with the earth resistance off the base, the front corner above
+// the ground). On a level base the force along it is the set's H.
 void checkLoadedBaseSlides(Findings& f, const Outcome& r) {
   if (!r.levelBase || summaryLine(r, "Gleiten Sohle:").empty()) return;
-  for (const char* m : {"Warnung 3522 ", "Warnung 4069 ", "Warnung 4057 ", "Warnung 4058 ", "Warnung 1046 "})
+  // Under 3522 (a resultant off the base in the wall check) sliding is
+  // computed all the same: it needs the base's forces only.
+  for (const char* m : {"Warnung 4069 ", "Warnung 4057 ", "Warnung 4058 ", "Warnung 1046 "})
     if (r.out.find(m) != std::string::npos) return;
   const double h1 = baseSetH(r, 1), h2 = baseSetH(r, 2);
   if (!(h1 >= 0.0 && h2 >= 0.0) || std::max(h1, h2) < 0.01) return;
