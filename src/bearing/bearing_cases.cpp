@@ -41,6 +41,7 @@ void copyPass(BearingCaseRecord& r) {
   r.earthY = K.earthY;
   r.resistanceA = K.resistanceA;
   r.resistanceB = K.resistanceB;
+  r.resistanceFactor = PartialFactors.brgResistanceFactorRun;
   r.finalCharX = K.finalCharacteristic.x;
   r.finalCharY = K.finalCharacteristic.y;
   r.finalCharH = K.finalCharacteristic.H;

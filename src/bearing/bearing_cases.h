@@ -40,6 +40,7 @@ struct BearingCaseRecord {
   float earthX, earthY;              // its point of application
   Arr<float, 1, 4> resistanceA;      // earth resistance the pass took: x, y, H, V
   Arr<float, 1, 2> resistanceB;      // its H and V over gammaRv
+  float resistanceFactor;            // that gammaRv, the partial factor the pass divided by
   float finalCharX, finalCharY, finalCharH, finalCharV;          // final characteristic resultant
   float finalDesignX, finalDesignY, finalDesignH, finalDesignV;  // final design resultant
   float finalCharT, finalCharN;                                  // its T and N to the base

@@ -30,6 +30,7 @@
 #include "wall/partial_safety.h"
 #include "wall/records/resistance_face.h"
 #include "wall/records/resultant_results.h"
+#include "wall/resultants.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ bool combineWithEarth(BaseForce& f, float eH, float eV) {
 // warning; the phase leaves the checks of the base out, as for a resultant
 // beyond either end of the base, and the run goes on.
 void missBase(int message) {
+  // Base sliding alone (3522) takes the forces as they are.
+  if (baseSlidingAloneBeyondBase()) return;
   reportMessage(message);
   BearingCheck.missedBaseMessage = message;
 }

@@ -26,6 +26,7 @@
 #include "wall/design_action_pass.h"
 #include "wall/partial_safety.h"
 #include "wall/records/resistance_face.h"
+#include "wall/resultants.h"
 
 namespace {
 
@@ -264,6 +265,16 @@ bool prepareCombination(int c, const BearingCheckKeep& keep) {
   W.loadX = K.finalDesign.x;
   W.loadY = K.finalDesign.y;
 
+  // Base sliding alone, the wall check's resultant having left the base
+  // (3522): sliding needs the base's forces, not their resultant on the
+  // base, so a resultant off either end ends nothing here. The friction then
+  // acts over the whole base, which stands as the effective base (its
+  // right end finds the soil under the base).
+  if (baseSlidingAloneBeyondBase() && (K.finalCharacteristic.x > B.rightX || K.finalCharacteristic.x < B.leftX ||
+                                       K.finalDesign.x > B.rightX || K.finalDesign.x < B.leftX)) {
+    W.resultantXR = W.resultantXS = (B.leftX + B.rightX) / 2.0f;
+    return true;
+  }
   // A resultant off the base leaves the checks of the base out, whichever
   // end it misses (the phase turns them off): a warning, no error.
   if (K.finalCharacteristic.x > B.rightX) {

@@ -126,11 +126,12 @@ const char* valueKind(bool utilisation) { return utilisation ? "Ausnutzung" : "S
 // two utilisations the larger, of the cases without and with the variable
 // loads the least safe), a safety under slidingAsSafety, a utilisation
 // under slidingAsUtilisation; no value where no case carries a horizontal
-// force or when the check was not computed (message 3522). Reads
+// force or when the check was left out (a bearing check that could not put
+// the load on the base; under message 3522 it is computed). Reads
 // CalcOptions, SwitchedOffChecks, FoundationBase, FoundationLoad and
 // BearingCases records 1 and 3.
 void printBaseSliding(std::FILE* out) {
-  const bool computed = baseCheckComputed(CalcOptions.slidingCheckOn);
+  const bool computed = baseSlidingComputed(CalcOptions.slidingCheckOn);
   const DecidingValue d = decidingBaseSliding();
   std::fprintf(out, "Gleiten Sohle: %s %s%s\n", valueKind(chosenBearingMethod().slidingAsUtilisation),
                shownValue(computed && d.exists, d.value, 3).c_str(), computed ? caseNote(d).c_str() : "");

@@ -55,13 +55,39 @@ void bearingSlidingReportSafetyLine(int text, int col, float value, int markAt, 
   emit(width);
 }
 
-// The design earth resistance in front that the sliding check counted
-// along the base (kN/m): resistanceB, the characteristic one divided by its
-// partial factor, the value the utilisation sets beside the friction.
-float earthAlongBase(const BearingCaseRecord& r, bool withVertical) {
+// The earth resistance in front that the sliding check counted, along the
+// base (kN/m): its characteristic value (resistanceA 3 and 4) or its design
+// value (resistanceB, the characteristic one divided by its partial factor
+// resistanceFactor), the value the utilisation sets beside the friction.
+float earthAlongBase(const BearingCaseRecord& r, bool withVertical, bool design) {
   const float a = r.alpha;
-  return withVertical ? r.resistanceB[1] * std::cos(a) - r.resistanceB[2] * std::sin(a)
-                      : r.resistanceB[1] * std::cos(a);
+  const float H = design ? r.resistanceB[1] : r.resistanceA[3];
+  const float V = design ? r.resistanceB[2] : r.resistanceA[4];
+  return withVertical ? H * std::cos(a) - V * std::sin(a) : H * std::cos(a);
+}
+
+// Value at column col in F10.2, no brace: a characteristic value or a factor.
+void plainValueLine(int text, int col, float value, int width) {
+  startWithRecord(text);
+  putF(col, 10, 2, value);
+  emit(width);
+}
+
+// The earth resistance in front as the sliding check counts it, so that a
+// reader can follow it from the soil to the check: the characteristic
+// resistance along the base, its partial factor (gamma_R of the earth
+// resistance, DIN 1054 / EN 1997-1) and the design value, the first over
+// the second (kN/m; values at column col, lines `width` wide).
+void earthResistanceLines(float characteristic, float factor, float design, int col, int width) {
+  plainValueLine(kTextSlidingEarthCharacteristic, col, characteristic, width);
+  plainValueLine(kTextSlidingEarthFactor, col, factor, width);
+  braceValueLine(kTextSlidingEarthResistance, col, design, width);
+}
+
+// The same along the base of case `r` (earthAlongBase).
+void earthResistanceLines(const BearingCaseRecord& r, bool withVertical, int col, int width) {
+  earthResistanceLines(earthAlongBase(r, withVertical, false), r.resistanceFactor, earthAlongBase(r, withVertical, true),
+                       col, width);
 }
 
 // Record 3 when its sliding resistance was computed, else record 1.
@@ -76,8 +102,9 @@ void noSlidingLoadLines() {
 
 // An inclined base whose front edge lies higher (basePlaneChecks): sliding
 // of case `r` in the horizontal plane through the lower edge, with
-// `forces` its resistance, the earth resistance and the driving force
-// (kN/m), and the utilisation (M1, resistanceB[1], M3, M2 of the case
+// `forces` its resistance, the earth resistance (characteristic, its
+// factor, design) and the driving force (kN/m), and the utilisation (M1,
+// resistanceA[3], resistanceFactor, resistanceB[1], M3, M2 of the case
 // record). The case without the variable loads shows its utilisations
 // alone, as in the base. The plane carries its horizontal force whether or
 // not the force along the base points to the air side: it has its lines
@@ -88,7 +115,7 @@ void writeLowerEdgePlane(const BearingCaseRecord& r, bool forces, int& failedFla
   writeRecordLine(kTextSlidingLowerEdgePlane);
   if (forces) {
     braceValueLine(kTextSlidingResistance, 35, r.M1, 44);
-    braceValueLine(kTextSlidingEarthResistance, 35, r.resistanceB[1], 44);
+    earthResistanceLines(r.resistanceA[3], r.resistanceFactor, r.resistanceB[1], 35, 44);
     braceValueLine(kTextSlidingDrivingForce, 35, r.M3, 44);
   }
   bearingSlidingReportUtilisationLine(kTextSlidingUtilisationPlain, 35, r.M2, 46, 50, failedFlag);
@@ -141,7 +168,7 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
       writeRecordLine(kTextSlidingResistanceNegative);
     } else {
       braceValueLine(kTextSlidingResistance, 35, r.S1, 44);
-      braceValueLine(kTextSlidingEarthResistance, 35, earthAlongBase(r, !method.basePlaneChecks), 44);
+      earthResistanceLines(r, !method.basePlaneChecks, 35, 44);
       braceValueLine(kTextSlidingDrivingForce, 35, r.S7, 44);
       bearingSlidingReportUtilisationLine(kTextSlidingUtilisationPlain, 35, r.S2, 46, 50, failedFlag);
     }
@@ -152,7 +179,7 @@ void writeSlidingPart(int& caseIndex, int& failedFlag) {
       writeRecordLine(kTextSlidingResistanceNegative);
     } else {
       braceValueLine(kTextSlidingDrivingForce, 45, r.S7, 54);
-      braceValueLine(kTextSlidingEarthResistance, 45, earthAlongBase(r, true), 54);
+      earthResistanceLines(r, true, 45, 54);
       writeEmptyParagraph();
       braceValueLine(kTextSlidingResistance, 45, r.S1, 54);
       bearingSlidingReportUtilisationLine(kTextSlidingUtilisation, 45, r.S2, 55, 55, failedFlag);

@@ -72,6 +72,12 @@ constexpr const char* kProgramLimitText =
 constexpr const char* kChecksNotComputedText =
     "Warnung 3522: Die Resultierende in der Sohlfuge liegt außerhalb der Fundamentsohle; "
     "die gewählten Nachweise der Sohle (Grundbruch, Gleiten, Kippen, Setzung) wurden nicht berechnet.";
+// Under 3522 base sliding is computed from the base's forces where the
+// bearing check could take them (baseSlidingAloneBeyondBase).
+constexpr const char* kChecksNotComputedSlidingKeptText =
+    "Warnung 3522: Die Resultierende in der Sohlfuge liegt außerhalb der Fundamentsohle; "
+    "die gewählten Nachweise der Sohle (Grundbruch, Kippen, Setzung) wurden nicht berechnet; "
+    "Gleiten in der Sohlfuge wurde aus den Kräften auf der Sohle berechnet.";
 constexpr const char* kChecksNotComputedBehindText =
     "Warnung 4058: Die Resultierende des Grundbruchs liegt hinter dem Ende der Fundamentsohle; "
     "die gewählten Nachweise der Sohle (Grundbruch, Gleiten, Kippen, Setzung) wurden nicht berechnet.";
@@ -110,7 +116,7 @@ bool selectedCheckTurnedOff() { return selectedJointCirclesLeftOut() || baseChec
 bool baseCheckTurnedOff() {
   const CalcOptionsRecord& o = CalcOptions;
   if (bearingCheckLeftOutAlone()) return o.bearingCheckOn == kYes;
-  return foundationChecksTurnedOff() && (o.bearingCheckOn == kYes || o.slidingCheckOn == kYes ||
+  return foundationChecksTurnedOff() && (o.bearingCheckOn == kYes || baseSlidingLeftOut(o.slidingCheckOn) ||
                                          o.overturningCheckOn == kYes || o.settlementCheckOn == kYes);
 }
 
@@ -136,6 +142,7 @@ void printBaseChecksNotComputed() {
                : by == kMsgResultantBeforeBase      ? kChecksNotComputedBeforeText
                : by == kMsgEarthResistanceOffBase ? kChecksNotComputedMissedText
                : by == kMsgFrontMissesGround      ? kChecksNotComputedGroundBelowText
+               : baseSlidingAloneBeyondBase()     ? kChecksNotComputedSlidingKeptText
                                                     : kChecksNotComputedText);
 }
 

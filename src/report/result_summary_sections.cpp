@@ -271,10 +271,10 @@ void writeAppendixFailureBodyFigure(const int& p) {
 
 void writeAppendixBearingCapacityDetails() {
   const CalcOptionsRecord& C = CalcOptions;
-  if (baseCheckLeftOut(C.slidingCheckOn)) resultsline::writeLeftOutBaseCheck(resultSummarySectionsMethod().slidingSummaryHeadRecord, true);
+  if (baseSlidingLeftOut(C.slidingCheckOn)) resultsline::writeLeftOutBaseCheck(resultSummarySectionsMethod().slidingSummaryHeadRecord, true);
   if (baseCheckLeftOut(C.overturningCheckOn))
     resultsline::writeLeftOutBaseCheck(resultSummarySectionsMethod().overturningSummaryHeadRecord, true);
-  if (baseCheckComputed(C.slidingCheckOn)) writeBaseSliding();
+  if (baseSlidingComputed(C.slidingCheckOn)) writeBaseSliding();
   if (baseCheckComputed(C.overturningCheckOn)) writeBaseOverturning();
 }
 

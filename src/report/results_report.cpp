@@ -43,14 +43,18 @@ char kind(char letter, bool blank) {
 
 // The checks of the base that a resultant beyond the base left out (message
 // 3522): each at its place, under its heading, with the line that says so
-// where its section would stand.
-void writeLeftOutWallBearingSections() {
+// where its section would stand. Base sliding, which needs the base's forces
+// only, stands computed under 3522 (its failed lines marked in caseFlag).
+void writeLeftOutWallBearingSections(int& governingCase, int& caseFlag) {
   const CalcOptionsRecord& C = CalcOptions;
   if (baseCheckLeftOut(C.bearingCheckOn) &&
       (on(kSwitchBearingFactors) || on(kSwitchStability) || on(kSwitchFailureBodyFigure)))
     resultsline::writeLeftOutBaseCheck(kTextBearingSection, false);
   if (!on(kSwitchStability)) return;
-  if (baseCheckLeftOut(C.slidingCheckOn)) resultsline::writeLeftOutBaseCheck(kTextSlidingSection, false);
+  if (baseSlidingLeftOut(C.slidingCheckOn)) resultsline::writeLeftOutBaseCheck(kTextSlidingSection, false);
+  if (baseSlidingComputed(C.slidingCheckOn))
+    writeSlidingOverturningReport(out(kSwitchStability), kOmit, governingCase,
+                                  kind('k', chosenBearingMethod().partialFactors), kind('k', false), caseFlag);
   if (baseCheckLeftOut(C.overturningCheckOn)) resultsline::writeLeftOutBaseCheck(kTextOverturningSection, false);
 }
 
@@ -60,7 +64,7 @@ void writeComputedWallBearingSections(int& governingCase, int& caseFlag);
 // for the sections after it.
 void writeWallBearingSections(int& governingCase, int& caseFlag) {
   if (foundationChecksTurnedOff()) {
-    writeLeftOutWallBearingSections();
+    writeLeftOutWallBearingSections(governingCase, caseFlag);
     return;
   }
   // A bearing check left out alone (no failure body): its line, then the

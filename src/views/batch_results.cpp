@@ -103,7 +103,9 @@ std::array<BatchField, kFieldCount> batchFields() {
   // no value: blank (exit status 3 says so); the joints above the foundation
   // were computed.
   if (foundationChecksTurnedOff())
-    for (int i : {1, 2, 3, 5}) f[i].text = blankField();
+    for (int i : {1, 3, 5}) f[i].text = blankField();
+  // Base sliding needs the base's forces only: under 3522 it has its value.
+  if (baseSlidingLeftOut(o.slidingCheckOn)) f[2].text = blankField();
   // Under 3522 a resultant of the calculation misses the base: the mean base
   // pressure is no result of the checks of the base either, whichever set's
   // resultant it was.

@@ -370,11 +370,11 @@ void drawPageLines(Page& p) {
   const BearingMethodTraits& m = chosenBearingMethod();
   if (bearingCheckLeftOut())
     drawLeftOutBaseCheck(p, bearingAsUtilisation() ? kBearingUtilisationRecord : kBearingSafetyRecord);
-  if (baseCheckLeftOut(o.slidingCheckOn))
+  if (baseSlidingLeftOut(o.slidingCheckOn))
     drawLeftOutBaseCheck(p, m.slidingAsUtilisation ? kSlidingUtilisationRecord : kSlidingSafetyRecord);
   if (baseCheckLeftOut(o.overturningCheckOn)) drawLeftOutBaseCheck(p, kResultsPageOverturningRecord);
   if (bearingCheckComputed()) drawBearing(p);
-  if (baseCheckComputed(o.slidingCheckOn)) drawBaseSliding(p);
+  if (baseSlidingComputed(o.slidingCheckOn)) drawBaseSliding(p);
   if (baseCheckComputed(o.overturningCheckOn)) {
     if (!m.ownEccentricityLines)
       drawEccentricity(p);

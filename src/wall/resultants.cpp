@@ -290,6 +290,14 @@ void turnOffFoundationChecks(int message) {
   CalcOptions.slidingCheckOn = kNo;
   CalcOptions.overturningCheckOn = kNo;
   CalcOptions.settlementCheckOn = kNo;
+  // A resultant beyond the base in the wall check leaves base sliding on:
+  // it is computed from the base's forces. The other messages come from a
+  // bearing check that could not put the load on the base at all.
+  K.slidingKept = message == kMsgResultantBeyondBase && K.message == kMsgResultantBeyondBase &&
+                          K.slidingCheckOn == kYes
+                      ? 1
+                      : 0;
+  if (K.slidingKept == 1) CalcOptions.slidingCheckOn = kYes;
 }
 
 bool foundationChecksTurnedOff() { return SwitchedOffChecks.turnedOff == 1; }
@@ -299,6 +307,14 @@ int foundationChecksTurnedOffBy() { return foundationChecksTurnedOff() ? Switche
 bool baseCheckComputed(int taskSwitch) { return taskSwitch == kYes && !foundationChecksTurnedOff(); }
 
 bool baseCheckLeftOut(int taskSwitch) { return taskSwitch == kYes && foundationChecksTurnedOff(); }
+
+bool baseSlidingComputed(int taskSwitch) {
+  return taskSwitch == kYes && (!foundationChecksTurnedOff() || SwitchedOffChecks.slidingKept == 1);
+}
+
+bool baseSlidingLeftOut(int taskSwitch) { return taskSwitch == kYes && !baseSlidingComputed(taskSwitch); }
+
+bool baseSlidingAloneBeyondBase() { return SwitchedOffChecks.slidingKept == 1; }
 
 void leaveOutBearingCheck(int message) {
   SwitchedOffChecksRecord& K = SwitchedOffChecks;

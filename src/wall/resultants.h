@@ -44,7 +44,9 @@ void computeBaseResultant(const int& situation);
 // the bearing check, whose resultant with the earth resistance in front of
 // the foundation passes behind the end of the base, before its start, or
 // not through it, or 4069, the ground in front below the base's front
-// corner. Writes CalcOptions and SwitchedOffChecks; the first
+// corner. Under kMsgResultantBeyondBase base sliding stays on where the
+// task has it on (SwitchedOffChecks.slidingKept): it needs the base's
+// forces only. Writes CalcOptions and SwitchedOffChecks; the first
 // message to turn them off stays.
 void turnOffFoundationChecks(int message);
 
@@ -66,6 +68,20 @@ int foundationChecksTurnedOffBy();
 // the task's again. Reads SwitchedOffChecks.
 bool baseCheckComputed(int taskSwitch);
 bool baseCheckLeftOut(int taskSwitch);
+
+// The same for base sliding, whose task switch is `taskSwitch`
+// (CalcOptions.slidingCheckOn): under message 3522 it is computed all the
+// same, from the base's forces (SwitchedOffChecks.slidingKept); under the
+// messages of the bearing check it is left out with the others. Reads
+// SwitchedOffChecks.
+bool baseSlidingComputed(int taskSwitch);
+bool baseSlidingLeftOut(int taskSwitch);
+
+// True while the checks of the base run for base sliding alone, the wall
+// check's resultant having left the base (message 3522): the bearing check
+// then takes the base's forces wherever their resultant meets the base
+// line. Reads SwitchedOffChecks.
+bool baseSlidingAloneBeyondBase();
 
 // The bearing-capacity check alone could not be computed: no failure body
 // could be built, so there is no resistance, while sliding and the

@@ -18,6 +18,7 @@ int runWallCheckSequence(int pauseControl, SituationPhases afterSituation) {
   DesignActionPass = DesignActionPassRecord{};
   SwitchedOffChecks.turnedOff = 0;
   SwitchedOffChecks.bearingLeftOut = 0;
+  SwitchedOffChecks.slidingKept = 0;
   SwitchedOffChecks.bearingLeftOutMessage = 0;
   CalcParameters.earthResistanceFactorRun = CalcParameters.earthResistanceFactor;
   int completed = 0;

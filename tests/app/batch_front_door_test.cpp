@@ -49,9 +49,10 @@ using programrun::contains;
 
 // Warning 3522 leaves the calculation going on, as the wall checks intend
 // (the slope stability and the joints above the foundation are still
-// computed), but the bearing capacity, sliding, overturning and settlement
-// of the base were never computed: their fields are blank (not asterisks,
-// not 0.000), the summary says "-", the report gives no value for them, and
+// computed, and base sliding, which needs the base's forces only), but the
+// bearing capacity, overturning and settlement of the base were never
+// computed: their fields are blank (not asterisks, not 0.000), the summary
+// says "-", the report gives no value for them, and
 // the exit status 3 tells a script that a selected check is missing
 // (tests/app/resultant_beyond_base_test.cpp follows each check through the
 // three outputs).
@@ -74,7 +75,8 @@ TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   // Field 1, the mean base pressure of result set 2, has no value either:
   // that set's resultant misses the base (x = 8.91 m, the base begins at
   // 9.0 m), and the frontDoorField printed 2364.64 kN/m2 over a width of nearly 0.
-  for (int f : {1, 2, 3, 4, 6}) EXPECT_EQ(frontDoorField(line, f), blank) << "field " << f << "\n" << line;
+  for (int f : {1, 2, 4, 6}) EXPECT_EQ(frontDoorField(line, f), blank) << "field " << f << "\n" << line;
+  EXPECT_NE(frontDoorField(line, 3), blank) << line;
   // The joints above the foundation do not need the base: their fields hold
   // the values the summary shows (they were blank while the summary showed them).
   for (int f : {7, 8, 10, 11}) EXPECT_NE(frontDoorField(line, f), blank) << "field " << f << "\n" << line;

@@ -296,7 +296,8 @@ TEST(CheckDeadEnds, EccentricityBeyondTheSecondKernWithoutFailureBodyFails) {
 // A permanent load on the wall pushes the resultant of the set without the
 // variable loads beyond the base (3522); a variable vertical load of
 // 200 kN/m brings the set with them back onto it. Field 1 is blank all
-// the same, as the checks of the base that it belongs to were not computed.
+// the same, as the checks of the base that it belongs to were not computed;
+// base sliding, which needs the base's forces only, has its value.
 TEST(CheckDeadEnds, ResultantBeyondBaseLeavesFieldOneBlank) {
   readSample(4);
   addWallLoad(25.0f, 0.0f, false);
@@ -304,7 +305,8 @@ TEST(CheckDeadEnds, ResultantBeyondBaseLeavesFieldOneBlank) {
   const TaskRun r = runTask("feld1", kCheckDeadEndsExitCheckNotComputed);
   EXPECT_TRUE(containsCheckDeadEnds(r.run.out, "Warnung 3522 ")) << r.run.out;
   EXPECT_EQ(fieldCheckDeadEnds(r.line, 1), kBlank) << r.line;
-  for (int f : {2, 3, 4, 6}) EXPECT_EQ(fieldCheckDeadEnds(r.line, f), kBlank) << f << ": " << r.line;
+  for (int f : {2, 4, 6}) EXPECT_EQ(fieldCheckDeadEnds(r.line, f), kBlank) << f << ": " << r.line;
+  EXPECT_NE(fieldCheckDeadEnds(r.line, 3), kBlank) << r.line;
 }
 
 // The minimum circle of a pass whose body has no width is evaluated again

@@ -68,6 +68,8 @@ struct FrontRun {
   double friction = NAN;         // the first "Gleitwiderstand (kN/m)" of the base
   double frictionSecond = NAN;   // the second (two thirds of phi), methods 7 and 9
   double counted = NAN;          // "Erdwiderstand (kN/m)" of the base sliding check
+  double characteristic = NAN;   // "Erdwiderstand Epk (kN/m)" printed with it
+  double factor = NAN;           // "Teilsicherheitsbeiwert Ep" printed with it
   double driving = NAN;          // "Treibende Kraft (kN/m)" of the base
   std::vector<ResultantInFront> resultants;
 };
@@ -96,6 +98,9 @@ FrontRun readFrontRun(const fs::path& folder, const std::string& name, const pro
       r.resultants.back().H = reporttext::number(t[t.size() - 2]);
     if (!sliding) continue;
     if (startsWith(l, "Gleitwiderstand (kN/m)")) (std::isnan(r.friction) ? r.friction : r.frictionSecond) = reporttext::number(t.back());
+    if (startsWith(l, "Erdwiderstand Epk (kN/m)") && std::isnan(r.counted))
+      r.characteristic = reporttext::number(t.back());
+    if (startsWith(l, "Teilsicherheitsbeiwert Ep") && std::isnan(r.counted)) r.factor = reporttext::number(t.back());
     if (startsWith(l, "Erdwiderstand (kN/m)") && std::isnan(r.counted)) r.counted = reporttext::number(t.back());
     if (startsWith(l, "Treibende Kraft (kN/m)") && std::isnan(r.driving)) r.driving = reporttext::number(t.back());
   }
@@ -177,6 +182,49 @@ TEST(FrontResistanceSliding, SampleCountsTheCharacteristicResistanceOverItsFacto
     ASSERT_TRUE(std::isfinite(friction) && std::isfinite(r.driving)) << r.out;
     EXPECT_NEAR(r.utilisation, r.driving / (friction + design), 0.002) << r.out;
     EXPECT_NEAR(r.utilisation, c.utilisation, 0.002) << r.out;
+  }
+}
+
+// The sliding section lets a reader follow the resistance in front from the
+// soil to the check: beside the design value it counts ("Erdwiderstand
+// (kN/m)") it prints the characteristic resistance ("Erdwiderstand Epk
+// (kN/m)") and its partial factor ("Teilsicherheitsbeiwert Ep"), the
+// first over the second giving the counted value. The report's resultant in
+// front is the share the wall check mobilised, which may be lower: generated
+// wall 9053 under method 7 counted 13.01 kN/m where that resultant printed
+// 5.03 at a factor of 0.14, and nothing printed showed where 13.01 came
+// from. By hand on the sample (see above): 12.99, 1.40, 9.28 under every
+// method 5 to 9. Before, neither the characteristic value nor the factor
+// stood in the section.
+TEST(FrontResistanceSliding, SectionPrintsTheCharacteristicResistanceAndItsFactor) {
+  const fs::path folder = programrun::freshFolder("widerstand-zeilen");
+  fs::create_directories(folder / "daten");
+  for (int method = 5; method <= 9; ++method) {
+    SCOPED_TRACE("sample, method " + std::to_string(method));
+    readFrontSample(method);
+    const FrontRun r = calculateFront(folder, "beispiel-" + std::to_string(method));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NEAR(r.characteristic, 12.99, kPrintedForce) << r.out;
+    EXPECT_NEAR(r.factor, kGammaResistance, 0.001) << r.out;
+    EXPECT_NEAR(r.counted, 9.28, kPrintedForce) << r.out;
+  }
+  SCOPED_TRACE("generated wall 9053, method 7");
+  plausible::makePlausibleWall(9053);
+  CalcOptions.bearingMethod = 7;
+  CalcOptions.slopeCheckOn = kNo;
+  CalcOptions.settlementCheckOn = kNo;
+  const FrontRun r = calculateFront(folder, "wand-9053");
+  ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out;
+  ASSERT_TRUE(std::isfinite(r.counted) && r.counted > 0.1) << r.out;
+  ASSERT_TRUE(std::isfinite(r.characteristic) && std::isfinite(r.factor)) << r.out;
+  EXPECT_NEAR(r.factor, kGammaResistance, 0.001) << r.out;
+  EXPECT_NEAR(r.counted, r.characteristic / r.factor, kPrintedForce) << r.out;
+  // The mobilised share the report prints as its resultant in front is
+  // never above the characteristic resistance at the task's factor.
+  for (const ResultantInFront& f : r.resultants) {
+    if (std::isfinite(f.H)) {
+      EXPECT_LE(f.H, r.characteristic + kPrintedForce) << r.out;
+    }
   }
 }
 

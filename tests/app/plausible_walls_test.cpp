@@ -542,19 +542,64 @@ double baseSetH(const Outcome& r, int set) {
 }
 
 // A level base whose result sets carry a horizontal force to the air side
-// carries a sliding load, whether or not a failure body forms: sliding has
-// a value (a number, not 0) unless the checks of the base were left out
-// with their reason (a resultant off the base, the front corner above the
-// ground). On a level base the force along it is the set's H.
+// carries a sliding load, whether or not a failure body forms and wherever
+// its resultant meets the base line: sliding has a value (a number, not 0)
+// unless the bearing check could not put the load on the base at all (its
+// resultant with the earth resistance off the base, the front corner above
+// the ground). On a level base the force along it is the set's H.
 void checkLoadedBaseSlides(Findings& f, const Outcome& r) {
   if (!r.levelBase || summaryLine(r, "Gleiten Sohle:").empty()) return;
-  for (const char* m : {"Warnung 3522 ", "Warnung 4069 ", "Warnung 4057 ", "Warnung 4058 ", "Warnung 1046 "})
+  // Under 3522 (a resultant off the base in the wall check) sliding is
+  // computed all the same: it needs the base's forces only.
+  for (const char* m : {"Warnung 4069 ", "Warnung 4057 ", "Warnung 4058 ", "Warnung 1046 "})
     if (r.out.find(m) != std::string::npos) return;
   const double h1 = baseSetH(r, 1), h2 = baseSetH(r, 2);
   if (!(h1 >= 0.0 && h2 >= 0.0) || std::max(h1, h2) < 0.01) return;
   const std::string v = checkValue(r, "Gleiten Sohle:");
   if (v == "-" || v == "?" || number(v) == 0.0)
     f.add("base sliding \"" + v + "\" on a level base carrying H " + std::to_string(std::max(h1, h2)) + " kN/m");
+}
+
+// The earth resistance in front that base sliding counts (the design value
+// "Erdwiderstand (kN/m)") is the characteristic one the ground in front
+// gives over its partial factor: it stands in the sliding section under its
+// own heads, and the counted value is not above the printed characteristic
+// value over the printed factor (within the rounding of both). A counted
+// resistance without the characteristic one beside it is a finding too:
+// a reader cannot follow it.
+void checkCountedResistanceInFront(Findings& f, const Outcome& r) {
+  const Lines sec = sectionOf(results(r), "Gleiten in der Sohlfuge");
+  double characteristic = NAN, factor = NAN;
+  for (const std::string& l : sec) {
+    if (startsWith(l, "Erdwiderstand Epk (kN/m)")) characteristic = plausibleValueAfter(l, "Erdwiderstand Epk (kN/m)");
+    if (startsWith(l, "Teilsicherheitsbeiwert Ep")) factor = plausibleValueAfter(l, "Teilsicherheitsbeiwert Ep");
+    if (!startsWith(l, "Erdwiderstand (kN/m)")) continue;
+    const double counted = plausibleValueAfter(l, "Erdwiderstand (kN/m)");
+    if (std::isnan(counted)) continue;
+    if (std::isnan(characteristic) || !(factor >= 1.0)) {
+      f.add("base sliding counts a resistance in front of " + std::to_string(counted) +
+            " kN/m without its characteristic value and factor");
+    } else if (counted > (characteristic + 0.005) / (factor - 0.005) + 0.005) {
+      f.add("base sliding counts a resistance in front of " + std::to_string(counted) + " kN/m above " +
+            std::to_string(characteristic) + " / " + std::to_string(factor));
+    }
+    characteristic = factor = NAN;
+  }
+}
+
+// A base that carries a load has a sliding value that is no 0: a safety of
+// 0 (or a utilisation of 0 where a horizontal force pushes it) is no result.
+// The force is the result sets' in the summary's table, H or V above 0.01.
+void checkNoZeroSliding(Findings& f, const Outcome& r) {
+  const std::string v = checkValue(r, "Gleiten Sohle:");
+  if (v.empty() || v == "-" || v == "?" || number(v) != 0.0) return;
+  double load = 0.0;
+  for (const std::string& l : r.summary) {
+    const Lines t = tokens(l);
+    if (t.size() >= 5 && (t[0] == "1" || t[0] == "2") && t[1] == "1")
+      load = std::max({load, std::fabs(number(t[3])), std::fabs(number(t[4]))});
+  }
+  if (load > 0.01) f.add("base sliding " + v + " on a base carrying " + std::to_string(load) + " kN/m");
 }
 
 // Every check the task selects and that has no value says why: "-" in the
@@ -632,6 +677,8 @@ Findings judge(const Outcome& r) {
     checkDecidingCases(f, r);
     checkOmissions(f, r);
     checkLoadedBaseSlides(f, r);
+    checkCountedResistanceInFront(f, r);
+    checkNoZeroSliding(f, r);
     // A slip circle of no safety (0.000) or of a utilisation beyond the
     // field is a body that is no failure mechanism.
     for (int k : {5, 9})
@@ -1117,6 +1164,33 @@ TEST(PlausibleWallJudge, FlagsWhatOnceWentByUnflagged) {
          r.report.insert(r.report.begin(), {"Erddruck je Streifen", "  10,66   11,15    0,21  20,00    0,02     0,00 *******"});
        },
        "asterisks in the report"},
+      // Base sliding counted a resistance in front of 13.01 kN/m where the
+      // report's resultant in front was 5.03, and printed nothing else of it.
+      {"a counted resistance in front without its characteristic value",
+       [](Outcome& r) { r.report.insert(r.report.end(), {"# Gleiten in der Sohlfuge", "Erdwiderstand (kN/m)   13,01"}); },
+       "without its characteristic value and factor"},
+      {"a counted resistance in front above the characteristic one over its factor",
+       [](Outcome& r) {
+         r.report.insert(r.report.end(), {"# Gleiten in der Sohlfuge", "Erdwiderstand Epk (kN/m)   5,03",
+                                          "Teilsicherheitsbeiwert Ep   1,40", "Erdwiderstand (kN/m)   13,01"});
+       },
+       "above 5.03"},
+      {"a counted resistance in front as its characteristic one over its factor",
+       [](Outcome& r) {
+         r.report.insert(r.report.end(), {"# Gleiten in der Sohlfuge", "Erdwiderstand Epk (kN/m)   12,99",
+                                          "Teilsicherheitsbeiwert Ep   1,40", "Erdwiderstand (kN/m)   9,28"});
+       },
+       nullptr},
+      // Method 3 printed a sliding safety of 0.000 on a base carrying V 117.
+      {"base sliding 0 on a loaded base",
+       [&](Outcome& r) {
+         std::vector<std::string> f = fields;
+         f[2] = "0.00";
+         r.line = resultsLine(f);
+         r.summary[2] = "Gleiten Sohle: Sicherheit 0.000";
+         r.summary.push_back("    1     1    1      20.00     117.00    9.00    9.50    90.00  100.00");
+       },
+       "base sliding 0.000 on a base carrying 117"},
       {"negative settlement",
        [&](Outcome& r) {
          std::vector<std::string> f = fields;

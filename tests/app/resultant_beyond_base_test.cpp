@@ -2,11 +2,13 @@
 // started as a user starts it ("lomavera <task>-c" in a folder of the test's
 // own): the sample task with a variable surface load of 100 kN/m2 behind the
 // wall, which pushes the resultant in the foundation joint beyond the base
-// (warning 3522, exit status 3). The checks of the base (bearing capacity,
-// sliding, overturning, settlement) were not computed: the summary shows
-// "-", the results line leaves their fields blank, and the report says at
-// each of them, in its results chapter and in its results summary, that it
-// was not computed and why. The joints above the foundation do not need the
+// (warning 3522, exit status 3). The checks of the base that need the
+// resultant on it (bearing capacity, overturning, settlement) were not
+// computed: the summary shows "-", the results line leaves their fields
+// blank, and the report says at each of them, in its results chapter and in
+// its results summary, that it was not computed and why. Base sliding needs
+// the base's forces only and stands in all three. The joints above the
+// foundation do not need the
 // base: their sliding and overturning were computed, and the summary, the
 // line and the report name the same values, the failed ones marked in the
 // report (warning 21). No figure draws a base pressure that does not exist.
@@ -339,7 +341,6 @@ TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
       std::string wallHeading, summaryHeading;
     } base[] = {
         {"Grundbruch (Verfahren " + std::to_string(w.method) + "): -\n", 2, "Grundbruch", "Grundbruch"},
-        {std::string("Gleiten Sohle: ") + w.slidingKind + " -\n", 3, "Gleiten in der Sohlfuge", w.slidingHead},
         {"Kippen Sohle: -\n", 4, "Lage der Resultierenden und Kippen", w.overturningHead},
         {"Setzung: -\n", 6, "Setzung", "Setzung"},
     };
@@ -352,7 +353,17 @@ TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
     }
     int leftOut = 0;
     for (const std::string& l : report) leftOut += l == kNotComputed ? 1 : 0;
-    EXPECT_EQ(leftOut, 8);
+    EXPECT_EQ(leftOut, 6);
+    // Base sliding needs the base's forces only: computed, the same value
+    // in the summary and field 3, and no line of a check left out at it.
+    const std::string slidingWords = std::string("Gleiten Sohle: ") + w.slidingKind + " ";
+    const size_t slidingAt = r.out.find(slidingWords);
+    ASSERT_NE(slidingAt, std::string::npos) << r.out;
+    const float baseSliding = numberResultantBeyondBase(r.out.substr(slidingAt + slidingWords.size(), 6));
+    EXPECT_TRUE(std::isfinite(baseSliding) && baseSliding > 0.0f) << r.out;
+    EXPECT_NEAR(numberResultantBeyondBase(fieldResultantBeyondBase(line, 3)), baseSliding, 0.0051f) << line;
+    EXPECT_EQ(leftOutAt(wall, "Gleiten in der Sohlfuge"), 0);
+    EXPECT_EQ(leftOutAt(summary, w.slidingHead), 0);
     EXPECT_TRUE(lineOf(report, "Grundbruchwiderstand").empty());
     EXPECT_TRUE(lineOf(report, "Mittlere Setzung").empty());
 

@@ -104,7 +104,9 @@ TEST_F(ResultantsTest, ResultantBeyondTheBaseSwitchesTheChecksOffForTheRunOnly) 
   EXPECT_EQ(ResultantResults.set[1].baseResultantInside, 0);
   EXPECT_TRUE(recorded(kMsgResultantBeyondBase));
   EXPECT_EQ(CalcOptions.bearingCheckOn, kNo);
-  EXPECT_EQ(CalcOptions.slidingCheckOn, kNo);
+  // Base sliding needs the base's forces only: it stays on.
+  EXPECT_EQ(CalcOptions.slidingCheckOn, kYes);
+  EXPECT_EQ(SwitchedOffChecks.slidingKept, 1);
   EXPECT_EQ(CalcOptions.overturningCheckOn, kNo);
   EXPECT_EQ(CalcOptions.settlementCheckOn, kNo);
   EXPECT_EQ(CalcOptions.slopeCheckOn, 0);  // untouched

@@ -414,8 +414,9 @@ TEST_F(WallCheckEndToEnd, SimpleSampleWithTheGroundRisingThroughTheWallBackCompu
 
 // A large horizontal load at the top of the wall pushes the resultant in
 // the foundation joint beyond the front edge in situation 1: message 3522,
-// the four checks off for the rest of the calculation, the user's switches
-// back when it ends.
+// bearing, overturning and settlement off for the rest of the calculation
+// (base sliding stays on: it needs the base's forces only), the user's
+// switches back when it ends.
 TEST_F(WallCheckEndToEnd, ResultantBeyondTheBaseSwitchesChecksOffForTheRunOnly) {
   read("schichten-grundwasser-lasten.lmv");
   CalcOptions.wallLoadsOn = kYes;
@@ -436,7 +437,7 @@ TEST_F(WallCheckEndToEnd, ResultantBeyondTheBaseSwitchesChecksOffForTheRunOnly) 
   EXPECT_TRUE(recorded(kMsgResultantBeyondBase));
   EXPECT_EQ(ResultantResults.set[1].baseResultantInside, 0);
   EXPECT_EQ(CalcOptions.bearingCheckOn, kNo);
-  EXPECT_EQ(CalcOptions.slidingCheckOn, kNo);
+  EXPECT_EQ(CalcOptions.slidingCheckOn, kYes);  // computed from the base's forces
   EXPECT_EQ(CalcOptions.overturningCheckOn, kNo);
   EXPECT_EQ(CalcOptions.settlementCheckOn, kNo);
   restoreSwitchedOffChecks();

@@ -64,6 +64,11 @@ struct SwitchedOffChecksRecord {
   // why the body could not be built (0 when none did).
   int bearingLeftOut;
   int bearingLeftOutMessage;
+  // 1 while message 3522 holds the other checks of the base off and base
+  // sliding, switched on by the task, is computed all the same: sliding
+  // needs neither the resultant inside the base nor a failure body, only
+  // the base's forces. 0 once any other message turns the checks off.
+  int slidingKept;
 };
 
 extern ResultantResultsRecord ResultantResults;

@@ -224,7 +224,8 @@ TEST_F(UndoAndCompute, TheResultsPageShowsWhatTheReportSays) {
       }
     }
     // The checks of the base: their values, or under message 3522 their
-    // labels with "nicht berechnet".
+    // labels with "nicht berechnet"; base sliding, which needs the base's
+    // forces only, has its value there too.
     const char* bearing = c.method <= 3 ? "Grundbruch (Sicherheit)" : "Grundbruch (Ausnutzung)";
     const char* baseSliding = c.method <= 4 ? "Gleiten (Sicherheit)" : "Gleiten (Ausnutzung)";
     for (const char* label : {bearing, baseSliding, "Setzung"}) {
@@ -232,7 +233,7 @@ TEST_F(UndoAndCompute, TheResultsPageShowsWhatTheReportSays) {
       const auto after = textsAfter(texts, label);
       EXPECT_EQ(after.size(), 1u);
       if (after.size() != 1u) continue;
-      if (c.load == Load::kBeyondBase)
+      if (c.load == Load::kBeyondBase && std::string(label) != baseSliding)
         EXPECT_EQ(after[0], notComputed);
       else
         EXPECT_NE(after[0], notComputed);
