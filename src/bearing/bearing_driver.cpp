@@ -84,6 +84,77 @@ void leaveOutOnLoadOutsideMethod() {
   CalcOptions.bearingCheckOn = kNo;
 }
 
+// The design value of the earth resistance in front that the design
+// resultant may take off the load, before it is mobilised
+// (earthDesignH/V). With factorsOnActions (partial factors on the actions)
+// it is a resistance: the characteristic value the ground in front gives
+// at the task's factor (availableH/V, kN/m) divided by its partial factor
+// (DIN 1054, EN 1997-1 6.5.3: R_p,d = R_p,k / gamma_R; gammaRv,
+// brgResistanceFactorRun), the value base sliding counts. gamma_G times the
+// resistance the wall check mobilised would make it grow with gamma_G,
+// ignore its own factor and exceed what the soil in front gives. Elsewhere
+// (global safety, partial factors on the soil) it is that reaction itself.
+// The reaction, gamma_G times what the wall check mobilised for the
+// combination's loads (that of the pass of the design actions in the first
+// combination where it ran), is kept in reactionH/V: the characteristic
+// resistance takes the share of it that the design force leaves. Reads the
+// partial factors, DesignActionPass and BearingCheck (earthH/V), writes
+// BearingCheck; no errors.
+void designEarthResistance(float availableH, float availableV, float& reactionH, float& reactionV) {
+  BearingCheckWorkRecord& K = BearingCheck;
+  const float gG = PartialFactors.brgPermanentFactorRun;
+  reactionH = K.earthH * gG;
+  reactionV = K.earthV * gG;
+  const DesignActionSetRecord& d = designActionsOf(1);
+  if (BearingWork.combination != 2 && K.combinationCount == 2 && d.ownPass == 1) {
+    reactionH = d.resistanceForceH * gG;
+    reactionV = d.resistanceForceV * gG;
+  }
+  K.earthDesignH = reactionH;
+  K.earthDesignV = reactionV;
+  const float gR = PartialFactors.brgResistanceFactorRun;
+  if (chosenBearingMethod().factorsOnActions && gR > 0.0f) {
+    K.earthDesignH = availableH / gR;
+    K.earthDesignV = availableV / gR;
+  }
+}
+
+// Lowers the resistance (H, V) so that its force along a base inclined
+// alpha (radians) is no more than the tangential force T it meets; none
+// where T does not point to the air side. The ratio applied, 1 where the
+// whole resistance is taken.
+float mobilisedShare(float& H, float& V, float T, float alpha) {
+  const float F = H * std::cos(alpha) + V * std::sin(alpha);
+  if (!(F > T)) return 1.0f;
+  const float s = T > 0.0f ? T / F : 0.0f;
+  H *= s;
+  V *= s;
+  return s;
+}
+
+// The earth resistance is a reaction: it takes the design tangential force
+// along the base as far as it reaches, never more, and never pushes. Its
+// factor lies between 0 and 1; a base whose tangential force does not point
+// to the air side (a base rising towards the toe under a steep load)
+// mobilises none of it. The design resistance is set against the design
+// tangential force; the characteristic one takes the share the design force
+// leaves of the reaction (reactionH/V, designEarthResistance). With
+// basePlaneChecks the resistance acts horizontally, along the base only.
+// Reads and writes BearingCheck (earthH/V, earthDesignH/V); kN/m; no errors.
+void mobiliseEarthResistance(float alpha, float reactionH, float reactionV) {
+  BearingCheckWorkRecord& K = BearingCheck;
+  const float s = mobilisedShare(reactionH, reactionV, K.design.T, alpha);
+  K.earthH *= s;
+  K.earthV *= s;
+  mobilisedShare(K.earthDesignH, K.earthDesignV, K.design.T, alpha);
+  if (chosenBearingMethod().basePlaneChecks) {
+    K.earthH = K.earthH * std::cos(alpha);
+    K.earthDesignH = K.earthDesignH * std::cos(alpha);
+    K.earthV = 0.0f;
+    K.earthDesignV = 0.0f;
+  }
+}
+
 }  // namespace
 
 void computeLoadSegmentLines() {
@@ -130,19 +201,6 @@ void combineResultantWithEarthResistance() {
   ResistanceFace.resistanceLevel = K.earthY;
   ResistanceFace.resistanceH = K.earthH;
   ResistanceFace.resistanceV = K.earthV;
-  const float gG = PartialFactors.brgPermanentFactorRun;
-  K.earthDesignH = K.earthH * gG;
-  K.earthDesignV = K.earthV * gG;
-  // The design resultant of the first combination is that of the pass of
-  // the design actions where it ran: it takes the resistance that pass
-  // mobilised for its loads.
-  const DesignActionSetRecord& d = designActionsOf(1);
-  const bool designPass = W.combination != 2 && K.combinationCount == 2 && d.ownPass == 1;
-  if (designPass) {
-    K.earthDesignH = d.resistanceForceH * gG;
-    K.earthDesignV = d.resistanceForceV * gG;
-  }
-
   // The normal force of the base (the first load resultant) for sliding.
   const int layers = std::max(SoilLayers.layerCount, 1);
   W.phi = degreesToRadians(90.0f / static_cast<float>(layers));
@@ -152,43 +210,27 @@ void combineResultantWithEarthResistance() {
   W.phi = 0.0f;
   if (stateFailed()) leaveOutOnLoadOutsideMethod();
 
-  // What the ground in front can give, for the resistance side of the
-  // sliding check: the wall check's resistance of the combination's set at
-  // the task's factor ("Beiwert für Erdwiderstand"). Where the wall check
-  // lowered the factor to mobilise only what its loads needed, the force is
-  // brought back to the task's factor (it is linear in the factor); along
-  // the base where the base-plane checks take the resistance so.
+  // What the ground in front can give: the wall check's resistance of the
+  // combination's set at the task's factor ("Beiwert für Erdwiderstand").
+  // Where the wall check lowered the factor to mobilise only what its loads
+  // needed, the force is brought back to the task's factor (it is linear in
+  // the factor).
   const float usedFactor = ResultantResults.set[resultSetNumber(1, W.combination == 2 ? 0 : 1)].resistanceFactorUsed;
   const float taskFactor = CalcParameters.earthResistanceFactor;
   const float toTaskFactor = usedFactor > 0.0f && taskFactor > usedFactor ? taskFactor / usedFactor : 1.0f;
-  K.availableEarthH = K.earthH * toTaskFactor;
-  K.availableEarthV = K.earthV * toTaskFactor;
+  const float availableH = K.earthH * toTaskFactor;
+  const float availableV = K.earthV * toTaskFactor;
+  float reactionH = 0.0f, reactionV = 0.0f;
+  designEarthResistance(availableH, availableV, reactionH, reactionV);
+  // Along the base where the base-plane checks take the resistance so (the
+  // resistance side of the sliding check).
+  K.availableEarthH = availableH;
+  K.availableEarthV = availableV;
   if (chosenBearingMethod().basePlaneChecks) {
     K.availableEarthH *= std::cos(alpha);
     K.availableEarthV = 0.0f;
   }
-
-  // The earth resistance is a reaction: it takes the design tangential force
-  // along the base as far as it reaches, never more, and never pushes. Its
-  // factor lies between 0 and 1; a base whose tangential force does not
-  // point to the air side (a base rising towards the toe under a steep
-  // load) mobilises none of it.
-  const float F = K.earthDesignH * std::cos(alpha) + K.earthDesignV * std::sin(alpha);
-  if (F > K.design.T) {
-    const float s = K.design.T > 0.0f ? K.design.T / F : 0.0f;
-    K.earthDesignH *= s;
-    K.earthDesignV *= s;
-    K.earthH *= s;
-    K.earthV *= s;
-  }
-  // With basePlaneChecks the earth resistance acts horizontally, along the base
-  // only.
-  if (chosenBearingMethod().basePlaneChecks) {
-    K.earthH = K.earthH * std::cos(alpha);
-    K.earthDesignH = K.earthDesignH * std::cos(alpha);
-    K.earthV = 0.0f;
-    K.earthDesignV = 0.0f;
-  }
+  mobiliseEarthResistance(alpha, reactionH, reactionV);
 
   K.takenEarthDesignH = K.earthDesignH > 0.0f ? K.earthDesignH : 0.0f;
   K.takenEarthDesignV = K.earthDesignH > 0.0f ? K.earthDesignV : 0.0f;
@@ -210,13 +252,14 @@ void combineResultantWithEarthResistance() {
     f.N = W.normalComponent[2];
     if (stateFailed()) leaveOutOnLoadOutsideMethod();
   }
-  // The design resultant with the earth resistance, at the characteristic point.
+  // The design resultant with the earth resistance: the design load less the
+  // design resistance, at the characteristic point (where the line of the
+  // characteristic resultant meets the base; the design forces, with the
+  // resistance a value of its own, have no line that decides it).
   if (K.earthDesignH > 0.0f) {
     BaseForce& f = K.finalDesign;
-    if (!combineWithEarth(f, K.earthDesignH, K.earthDesignV)) {
-      missBase(kMsgEarthResistanceOffBase);
-      return;
-    }
+    f.H -= K.earthDesignH;
+    if (CalcParameters.verticalEarthResistanceOn == kYes) f.V -= K.earthDesignV;
     f.x = K.finalCharacteristic.x;
     f.y = K.finalCharacteristic.y;
     baseComponents(f, alpha);

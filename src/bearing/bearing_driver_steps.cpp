@@ -202,6 +202,17 @@ bool startBearingCheck(int factorSet, BearingCheckKeep& keep) {
     K.design.H = (d.baseResultantH + d.resistanceForceH) * fG;
     K.design.V = (d.baseResultantV + d.resistanceForceV) * fG;
   }
+  // A permanent horizontal share that acts favourably takes the factor 1,
+  // not gamma_G (EN 1990 6.4.3, DIN 1054: gamma_G,inf = 1.0), as in base
+  // sliding: with cohesion the wedge that governs under the design loads
+  // may carry a negative permanent thrust, which gamma_G times the pass's
+  // resultant multiplies, so that raising gamma_G lowered H. The design H
+  // is the larger of the above and that of the pass with the permanent
+  // loads at 1 and the variable ones at gamma_Q (its resistance in front
+  // added back, as above): the largest over the wedges of
+  // max(gamma_G T_G, T_G) + gamma_Q T_Q.
+  if (K.combinationCount == 2 && d.favourablePass == 1)
+    K.design.H = std::max(K.design.H, d.favourableH + d.favourableResistanceH);
 
   // The inclination of the resultant; both resultants split into their parts
   // along and normal to the base.

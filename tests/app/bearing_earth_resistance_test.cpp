@@ -10,13 +10,15 @@
 // resistance before the base (the report's "Resultierende des
 // Erdwiderstands", H 11.369 kN/m, V 0 with the vertical part switched off),
 // which the force along the base exceeds, so all of it is taken. Methods 1
-// to 4 and 8 print it characteristic (or with a permanent factor of 1);
-// methods 5, 6, 7 and 9 print the design value the resultant took, the
-// characteristic one times the permanent partial factor of their codes in
-// the sample's design situation, 1.35 (DIN 1054 and EN 1997-1, persistent
-// situation), and the design resultant printed beside it is the load's less
-// that: its H and the printed one add up to 1.35 times the sample's base H
-// with the resistance put back (0.13 + 11.369 kN/m, the summary's set 2).
+// to 4 print it characteristic (or with a permanent factor of 1). Methods 5
+// to 9, with partial factors on the actions, take off the design resistance
+// the ground in front gives: the characteristic one at the task's factor
+// 0.5 (12.99 kN/m; the wall check lowered the factor to 0.44 for its loads
+// and mobilised 11.369) over its partial factor 1.4 (DIN 1054, EN 1997-1
+// 6.5.3), 9.278 kN/m, as long as the design force along the base exceeds
+// it; the design resultant printed beside it is the load's less that: its
+// H and the printed one add up to 1.35 times the sample's base H with the
+// resistance put back (0.13 + 11.369 kN/m, the summary's set 2).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,6 +79,7 @@ TEST(BearingEarthResistance, EveryMethodPrintsTheResistanceItsResultantTook) {
   constexpr float kSampleResistance = 11.369f;  // kN/m, the wall check's
   constexpr float kSampleBaseH = 0.13f;         // kN/m, set 2 with the resistance
   constexpr float kPermanentFactor = 1.35f;
+  constexpr float kDesignResistance = 12.989f / 1.4f;  // kN/m, at the task's factor over gamma_R
   for (int method = 1; method <= bearingMethodCount(); ++method) {
     SCOPED_TRACE("method " + std::to_string(method));
     const fs::path folder = programrun::freshFolder("erdwiderstand-" + std::to_string(method));
@@ -95,8 +98,8 @@ TEST(BearingEarthResistance, EveryMethodPrintsTheResistanceItsResultantTook) {
     ASSERT_TRUE(pairAfter(lines, "Erdwiderstand H, V (kN/m)", H, V)) << lines.front();
     std::string shown;
     for (size_t i = 0; i < lines.size() && i < 14; ++i) shown += lines[i] + "\n";
-    const bool design = method == 5 || method == 6 || method == 7 || method == 9;
-    EXPECT_NEAR(H, kSampleResistance * (design ? kPermanentFactor : 1.0f), 0.0015f) << shown;
+    const bool design = method >= 5;
+    EXPECT_NEAR(H, design ? kDesignResistance : kSampleResistance, 0.0015f) << shown;
     EXPECT_NEAR(V, 0.0f, 0.0005f);
     if (design) {
       float resultantH = 0.0f, resultantV = 0.0f;

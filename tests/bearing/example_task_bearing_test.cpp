@@ -12,6 +12,14 @@
 // (The earth pressure of a strip under a projecting row is shared over the
 // strip; before, the top strip of the lowest cut line took the whole wedge
 // and the base carried Vk = 53.21, Hk = 5.34 at e = 0.0089.)
+// Hk is what the loads leave once the earth resistance in front (factor
+// 0.5) took its share: the wall check mobilises the whole of it, Ep,k =
+// 12.99 kN/m, so the loads alone give 17.59 kN/m. Where the actions carry
+// partial factors and the design load enters the check (methods 5, 6, 8),
+// the resistance in front is a resistance: the design resultant takes off
+// Ep,k / 1.4 = 9.28 kN/m, H_d = 1.35 x 17.59 - 9.28 = 14.47 kN/m beside
+// V_d = 1.35 Vk = 70.32 (tan delta 0.206). (Before, gamma_G x Ep,k was
+// taken off and the design inclination was the characteristic one.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,6 +58,9 @@ constexpr double kB = 1.0, kE = 0.0038;    // base width and eccentricity, m
 constexpr double kBEff = kB - 2.0 * kE;    // b' = 0.992 m
 constexpr double kGamma = 20.0, kC = 5.0, kPhiDeg = 30.0, kDepth = 0.5;
 constexpr double kQ0 = kGamma * kDepth;  // 10 kN/m2
+constexpr double kEpk = 12.99;           // earth resistance in front, characteristic, kN/m
+// The design inclination of methods 5, 6 and 8: (1.35 (Hk + Ep,k) - Ep,k / 1.4) / (1.35 Vk).
+constexpr double kTanDeltaDesign = (1.35 * (kHk + kEpk) - kEpk / 1.4) / (1.35 * kVk);
 
 struct Hand {
   double R;            // characteristic resistance, kN/m
@@ -76,14 +87,17 @@ Hand handCalculation(int method) {
     case 2:
     case 3:
     case 5: {
+      // Method 5 takes the design inclination: tan d = 0.206, id = 0.627,
+      // ib = 0.501, ic = 0.606; R = 304.1, E / Rd = 70.32 / 217.2 = 0.324.
       // DIN 4017 (1979): id = (1 - 0.7 tan d)^3 = 0.8258, ib = (1 - tan d)^3 = 0.7578,
       // ic = (id Nd - 1) / (Nd - 1) = 0.8158; sigma = 122.9 + 152.0 + 151.1 = 426.0,
       // R = sigma b' = 422.8. Methods 1 and 3 take their factors from the tables of
       // ON B 4432 and Pregl, which rest on the same solution (compared within 3 %).
-      const double id = std::pow(1.0 - 0.7 * tanDelta, 3), ib = std::pow(1.0 - tanDelta, 3);
+      const double t = method == 5 ? kTanDeltaDesign : tanDelta;
+      const double id = std::pow(1.0 - 0.7 * t, 3), ib = std::pow(1.0 - t, 3);
       const double ic = (id * Nd - 1.0) / (Nd - 1.0);
       const double R = (kC * Nc * ic + kQ0 * Nd * id + kGamma * kBEff * Nb * ib) * kBEff;
-      // Method 5: Ed = 1.35 Vk = 70.32, Rd = R / 1.4 = 302.0, E / Rd = 0.233.
+      // Method 5: Ed = 1.35 Vk = 70.32, Rd = R / 1.4.
       if (method == 5) return {R, 1.35 * kVk / (R / 1.4)};
       return {R, R / Ek};  // global safety 8.08
     }
@@ -93,8 +107,12 @@ Hand handCalculation(int method) {
       // DIN 4017 (2006) and ON B 1997-1-2 (identical on level ground with a level
       // base and delta > 0): id = (1 - tan d)^2 = 0.8312, ib = (1 - tan d)^3 = 0.7578,
       // ic = 0.8215; sigma = 123.8 + 152.9 + 151.1 = 427.8, R = 424.6,
-      // Ed = 1.35 Vk = 70.32, Rd = R / 1.4 = 303.3, E / Rd = 0.232.
-      const double id = std::pow(1.0 - tanDelta, 2), ib = std::pow(1.0 - tanDelta, 3);
+      // Ed = 1.35 Vk = 70.32, Rd = R / 1.4 = 303.3, E / Rd = 0.232 (method 9,
+      // the characteristic inclination). Methods 6 and 8 take the design
+      // inclination 0.206: id = 0.631, ib = 0.501, ic = 0.610, R = 305.4,
+      // E / Rd = 0.322.
+      const double t = method == 9 ? tanDelta : kTanDeltaDesign;
+      const double id = std::pow(1.0 - t, 2), ib = std::pow(1.0 - t, 3);
       const double ic = (id * Nd - 1.0) / (Nd - 1.0);
       const double R = (kC * Nc * ic + kQ0 * Nd * id + kGamma * kBEff * Nb * ib) * kBEff;
       return {R, 1.35 * kVk / (R / 1.4)};

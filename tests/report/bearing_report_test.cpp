@@ -432,19 +432,20 @@ TEST_F(SampleBearingSections, EveryMethodMatchesItsGoldenReportAndLibreOfficeRea
     // front once: under methods 7 and 9 the failure ground line of the
     // governing variant lies at the base (the soil beside the foundation is
     // the surcharge q0), so the check finds no resistance there, and the
-    // 17.54 kN/m the wall check mobilised in front of the foundation count:
-    // with 2/3 phi 23.75 / (17.24 + 17.54) = 0.68.
+    // design resistance the ground in front gives counts.
     EXPECT_EQ(failed, 0);
     EXPECT_TRUE(taskRecordBytes() == before) << "a section changed a task record";
     EXPECT_TRUE(boxes.empty());
     if (method == 6) {
-      // By hand (DIN 4017 (2006), b' = 0.992 m, phi 30, c 5, q0 10, delta
-      // 5.05 degrees, tan 0.0884: i_d = 0.9116^2 = 0.831, i_b = 0.9116^3 =
-      // 0.758, i_c = (0.831 * 18.40 - 1) / 17.40 = 0.821): R = (5 * 30.14 *
-      // 0.821 + 10 * 18.40 * 0.831 + 20 * 0.992 * 10.05 * 0.758) * 0.992 =
-      // 424.3 kN/m, Rd = R / 1.4 = 303.1, E / Rd = 1.35 * 52.09 / 303.1 =
-      // 0.232: printed 424,60, 303,29, 0,23.
-      EXPECT_NEAR(BearingCases.record[1].resistance, 424.3f, 4.0f);
+      // By hand (DIN 4017 (2006), b' = 0.992 m, phi 30, c 5, q0 10). The
+      // design resultant takes off the design resistance in front, 12.99 /
+      // 1.4 = 9.28 kN/m, from 1.35 x 17.59 = 23.75: H_d 14.47, V_d 70.32,
+      // tan delta 0.206: i_d = 0.794^2 = 0.631, i_b = 0.794^3 = 0.501, i_c =
+      // (0.631 * 18.40 - 1) / 17.40 = 0.610): R = (5 * 30.14 * 0.610 + 10 *
+      // 18.40 * 0.631 + 20 * 0.992 * 10.05 * 0.501) * 0.992 = 305.4 kN/m,
+      // Rd = R / 1.4 = 218.1, E / Rd = 70.32 / 218.1 = 0.322: printed
+      // 305,53, 218,24, 0,32.
+      EXPECT_NEAR(BearingCases.record[1].resistance, 305.4f, 3.0f);
     }
 
     const std::string reportPath = cp1252::toUtf8(TaskPaths.reportPath.trimmed());
