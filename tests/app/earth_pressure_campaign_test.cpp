@@ -240,8 +240,9 @@ struct CaseResult {
   std::set<std::string> failedChecks;  // "Nachweis nicht erfüllt" lines
 };
 
-// The referee's wedges are most of a case's cost (some 0.5 s of the test
-// process's CPU against 0.07 s for the sanitized run): only the load steps
+// The referee's wedges are most of a case's cost (compiled at -O0, some
+// 0.5 s of the test process's CPU against 0.07 s for the sanitized run of
+// the case; tests/CMakeLists.txt compiles this file at -O1): only the load steps
 // are compared with them (`withReferee`); the other cases are compared with
 // the load steps' runs.
 CaseResult runCase(const fs::path& folder, const WallCase& c, const std::string& name, bool withReferee) {
