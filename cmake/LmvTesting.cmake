@@ -129,18 +129,20 @@ function(lmv_add_shards target)
 endfunction()
 
 # lmv_add_test_programs(<subsystem> LABEL <label> FILES ... [LIBS ...]
-#                       [TIMEOUT s] [PROGRAM])
+#                       [TIMEOUT s] [PER_SHARD n] [PROGRAM])
 # The test files of one subsystem become one test program per timeout: a file
 # that needs longer than the default (60 s, or TIMEOUT) starts with a line
 # "// test-timeout: <seconds>", and its tests keep that limit. The programs are
 # <subsystem>_tests and <subsystem>_tests_<seconds>. A file of long tests may
 # add a line "// tests-per-shard: <n>" (its program then runs n tests a
-# shard; give such a file a time limit no other file has). PROGRAM gives the files
+# shard; give such a file a time limit no other file has); PER_SHARD gives the
+# subsystem's other programs n tests a shard instead of LMV_TESTS_PER_SHARD (a
+# subsystem of long tests, whose shards would otherwise take minutes). PROGRAM gives the files
 # LMV_PROGRAM, the path of the program itself, and builds it first. Files
 # linked into one program share one namespace: a helper of one file lives in
 # an anonymous namespace, a test name is unique in the subsystem.
 function(lmv_add_test_programs sub)
-  cmake_parse_arguments(P "PROGRAM" "LABEL;TIMEOUT" "FILES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "PROGRAM" "LABEL;TIMEOUT;PER_SHARD" "FILES;LIBS" ${ARGN})
   if(NOT P_TIMEOUT)
     set(P_TIMEOUT 60)
   endif()
@@ -160,6 +162,9 @@ function(lmv_add_test_programs sub)
   endforeach()
   list(REMOVE_DUPLICATES timeouts)
   foreach(timeout IN LISTS timeouts)
+    if(NOT per_shard_${timeout} AND P_PER_SHARD)
+      set(per_shard_${timeout} ${P_PER_SHARD})
+    endif()
     set(target ${sub}_tests)
     if(NOT timeout EQUAL P_TIMEOUT)
       set(target ${sub}_tests_${timeout})

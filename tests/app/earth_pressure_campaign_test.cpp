@@ -232,19 +232,27 @@ void makeCampaignWall(const WallCase& c) {
   CalcParameters.earthPressureStripWidth = c.stripWidth;
 }
 
-// One run of a case: what it printed and the referee of its records.
+// One run of a case: what it printed and, where it is judged by it, the
+// referee of its records.
 struct CaseResult {
   wedgeruns::Printed printed;
   double wallReferee = 0.0, jointReferee = 0.0;
   std::set<std::string> failedChecks;  // "Nachweis nicht erfüllt" lines
 };
 
-CaseResult runCase(const fs::path& folder, const WallCase& c, const std::string& name) {
+// The referee's wedges are most of a case's cost (compiled at -O0, some
+// 0.5 s of the test process's CPU against 0.07 s for the sanitized run of
+// the case; tests/CMakeLists.txt compiles this file at -O1): only the load steps
+// are compared with them (`withReferee`); the other cases are compared with
+// the load steps' runs.
+CaseResult runCase(const fs::path& folder, const WallCase& c, const std::string& name, bool withReferee) {
   CaseResult r;
   makeCampaignWall(c);
-  const trialwedge::Site site = trialwedge::siteOfRecords(true);
-  r.wallReferee = trialwedge::wedgeThrust(site, trialwedge::heelBack());
-  r.jointReferee = trialwedge::wedgeThrust(site, trialwedge::foundationJointBack());
+  if (withReferee) {
+    const trialwedge::Site site = trialwedge::siteOfRecords(true);
+    r.wallReferee = trialwedge::wedgeThrust(site, trialwedge::heelBack());
+    r.jointReferee = trialwedge::wedgeThrust(site, trialwedge::foundationJointBack());
+  }
   r.printed = wedgeruns::calculate(folder, name);
   for (const std::string& l : reporttext::splitLines(r.printed.out))
     if (l.find("Nachweis nicht erf") != std::string::npos) r.failedChecks.insert(l);
@@ -369,7 +377,7 @@ bool runLoadSteps(const fs::path& folder, const WallCase& base, WallContext& w, 
   for (const float factor : {0.0f, 1.0f, 1.5f, 2.0f, 3.0f}) {
     WallCase c = base;
     c.loadFactor = factor;
-    steps.push_back(runCase(folder, c, stem));
+    steps.push_back(runCase(folder, c, stem, true));
     const CaseResult& r = steps.back();
     if (!r.printed.computed() || !std::isfinite(r.printed.wallH)) return false;
     ++t.cases;
@@ -410,21 +418,21 @@ void runWalls(uint64_t first, uint64_t last, std::vector<Failure>& out, Tally& t
     {
       WallCase c = base;
       c.phiRise = 2.5f;
-      const CaseResult r = runCase(folder, c, stem + "-phi");
+      const CaseResult r = runCase(folder, c, stem + "-phi", false);
       ++t.cases;
       if (r.printed.computed()) expectNotLower(seed, shape + " phi+2.5", r, own, relationFault(w, kPhiRaises), out);
     }
     if (base.shape == kFlatSlopeLine || isSteep(base.shape)) {
       WallCase c = base;
       c.slopeRise = 5.0f;
-      const CaseResult r = runCase(folder, c, stem + "-steiler");
+      const CaseResult r = runCase(folder, c, stem + "-steiler", false);
       ++t.cases;
       if (r.printed.computed()) expectNotLower(seed, shape + " slope+5", own, r, relationFault(w, kSlopeLowers), out);
     }
     if (isStrip(base.shape)) {
       WallCase c = base;
       c.tenLines = true;
-      const CaseResult r = runCase(folder, c, stem + "-zehn");
+      const CaseResult r = runCase(folder, c, stem + "-zehn", false);
       ++t.cases;
       if (r.printed.computed())
         expectWithin(seed, shape + " ten lines", own, r, 0.05, relationFault(w, kTenLines), out);
@@ -432,7 +440,7 @@ void runWalls(uint64_t first, uint64_t last, std::vector<Failure>& out, Tally& t
     {
       WallCase c = base;
       c.stripWidth = 0.025f;
-      const CaseResult r = runCase(folder, c, stem + "-schmal");
+      const CaseResult r = runCase(folder, c, stem + "-schmal", false);
       ++t.cases;
       if (r.printed.computed()) {
         const char* fault = relationFault(w, kStripWidth);

@@ -1,7 +1,8 @@
 // main() of every test executable: Qt offscreen (also while ctest lists the
 // tests), private settings, data and home folders inside one temporary folder
 // that goes when the process ends, boxes that never wait, a time limit for
-// each test (support/test_clock.h), the records, settings and folders put
+// each test (support/test_clock.h), on request each test's CPU seconds
+// (support/test_cpu.h), the records, settings and folders put
 // back after each test (support/test_isolation.h).
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "kit/gui/boxes.h"
 #include "support/test_clock.h"
+#include "support/test_cpu.h"
 #include "support/test_env.h"
 #include "support/test_isolation.h"
 
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   testenv::keepTestTimeLimits();
+  testenv::reportTestCpu();
   testenv::leaveEachTestAsFound();
   const int rc = RUN_ALL_TESTS();
   testenv::removeTempDir();
