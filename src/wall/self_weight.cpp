@@ -35,6 +35,34 @@ float sliceWeight(int r) {
 
 void clearResults(JointGeometry& out) { out = JointGeometry{}; }
 
+// The step (m, along the bed, towards the earth) from the centre line of row
+// r to that of row r + 1 (r below the top row), as the outline draws the
+// rows (model/outline/wall_outline.cpp); ND is the number of double rows,
+// sigma +1 with the back as inclination face, -1 with the front, a0 the
+// foundation top's inclination (rad). Reads WallElements.elementRows (cm)
+// and rowSectionAngle (rad); writes nothing.
+// Back face: the rows line up on the earth side, row r + 1 set back by row
+// r's own height times tan(theta - a0); a double row reaches one width
+// further to the earth than the single row above it.
+// Front face: the rows line up on the air side, row r + 1 set back by its
+// own height times tan(theta - a0) over row r; a double row reaches two
+// widths from the air side, so its centre lies one width in, a single row's
+// half a width.
+float rowCentreStep(int r, int ND, float sigma, float a0) {
+  const float b = rowValue(r, kRowWidth), bNext = rowValue(r + 1, kRowWidth);
+  if (sigma < 0.0f) {
+    const float hNext = rowValue(r + 1, kRowHeight) / 100.0f;
+    const float setBack = hNext * std::tan(WallElements.rowSectionAngle[r + 1] - a0);
+    if (r < ND) return setBack + (bNext - b) / 100.0f;
+    if (r == ND) return setBack + (bNext / 200.0f - b / 100.0f);
+    return setBack + sigma * (b - bNext) / 200.0f;
+  }
+  const float setBack = rowValue(r, kRowHeight) / 100.0f * std::tan(WallElements.rowSectionAngle[r] - a0);
+  if (r < ND) return setBack;  // double row on double row: the same earth side
+  if (r == ND) return setBack + -sigma * bNext / 200.0f;
+  return setBack + sigma * (b - bNext) / 200.0f;
+}
+
 // Foundation part at or above the cut level (situation 1 only): the body
 // the outline draws (foundation_body.h), its weight at its centroid. An
 // outline without the four foundation corners keeps the nominal rectangle of
@@ -200,18 +228,7 @@ void computeJointGeometry(const int& situation, const float& cutLevel, JointGeom
         alongYLever += static_cast<double>(oy) * (w * sc);
       }
     }
-    // Set-back of the row and the alignment of the next row.
-    float shift = hm * std::tan(theta - a0);
-    if (r < NR) {
-      const float bNext = rowValue(r + 1, kRowWidth);
-      if (r < ND) {
-        // double row to double row: no shift
-      } else if (r == ND) {
-        shift = shift + -sigma * bNext / 200.0f;
-      } else {
-        shift = shift + sigma * (rowValue(r, kRowWidth) - bNext) / 200.0f;
-      }
-    }
+    const float shift = r < NR ? rowCentreStep(r, ND, sigma, a0) : hm * std::tan(theta - a0);
     ox = ox + shift * ux;
     oy = oy + shift * uy;
   }

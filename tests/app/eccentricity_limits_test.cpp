@@ -271,8 +271,11 @@ std::string writeWithFarVariableLoads(uint64_t seed, const fs::path& folder) {
 }
 
 // Generated walls whose only variable loads lie beyond the wall's reach
-// (e 0.619 and 0.421 m since every run's earth pressure reaches the planar
-// trial wedge through its point; 0.483 and 0.421 m since the strips' parts beyond the soil's own
+// (e 0.619 and 0.424 m since every run's earth pressure reaches the planar
+// trial wedge through its point and a row of a wall inclined on its front
+// weighs where the outline draws it, set back by its own height over the row
+// below: wall 155's rows of 40 cm stand on one of 50 cm; 0.483 and 0.421
+// since the strips' parts beyond the soil's own
 // wedges count: wall 155's permanent strip runs from 17.62 to 24.22 m;
 // 0.483 and 0.418 m since a part of a step parted at a row's corner
 // takes the mean load over it, 0.483 and 0.421 since a load's share is no
@@ -293,7 +296,7 @@ TEST(EccentricityLimits, AVariableLoadThatDoesNotReachTheBaseKeepsThePermanentLi
   const struct {
     uint64_t seed;
     double e;
-  } walls[] = {{5024, 0.619}, {155, 0.421}};
+  } walls[] = {{5024, 0.619}, {155, 0.424}};
   for (const auto& w : walls) {
     SCOPED_TRACE(testing::Message() << "wall " << w.seed);
     const fs::path folder = programrun::freshFolder("kernweite-ferne-last-" + std::to_string(w.seed));

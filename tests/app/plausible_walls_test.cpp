@@ -790,7 +790,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, DecidingCases, ::testing::Values(4u, 24u, 174u, 
 // summary says "(zweiter Bruchkörper)" at its value. Before, they held the
 // governing body alone: seed 58 a utilisation of 0.97 where the second
 // body's is 0.99, seed 60 a safety of 38.83 (38.69), seed 76 a utilisation
-// of 0.33 (0.35; 0.34 without the variable loads).
+// of 0.33 (0.35; 0.34 without the variable loads). Seed 76 left the list
+// once its rows weighed where the outline draws them (a double row under
+// rows inclined on the front face: the rows above it had been weighed one
+// element width behind their place): its bearing body then misses the
+// short ground line in front, and the run is refused (1088).
 class SecondFailureBody : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(SecondFailureBody, TheLineHoldsTheLeastSafeBody) {
@@ -810,7 +814,7 @@ TEST_P(SecondFailureBody, TheLineHoldsTheLeastSafeBody) {
   fs::remove_all(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SecondFailureBody, ::testing::Values(58u, 60u, 76u),
+INSTANTIATE_TEST_SUITE_P(Seeds, SecondFailureBody, ::testing::Values(58u, 60u),
                          [](const ::testing::TestParamInfo<uint64_t>& i) { return "seed" + std::to_string(i.param); });
 
 // The task at `path` with its ground line, every layer boundary and the

@@ -129,6 +129,32 @@ TEST_F(SelfWeight, DoubleRowsDoubleTheirSlicesAndShiftTheFirstSingleRow) {
   EXPECT_NEAR(g.verticalLeverX, expectedLever, 1e-4f);
 }
 
+// Two double rows 60 and 50 cm wide under a single row 40 cm wide, each
+// 1 m high and 10 kN an element, upright, the joint point (earth side of
+// row 1) at x 10. As the outline draws them, with the back as inclination
+// face the air side steps in by the difference of widths: centres 9.4,
+// 9.4, 9.2; with the front the air side is straight at 8.8: centres 9.4,
+// 9.3, 9.0 (a double row's centre one width from the air side).
+TEST_F(SelfWeight, DoubleRowsOfDifferentWidthsWeighWhereTheOutlineDrawsThem) {
+  struct Case {
+    int face;
+    float lever;
+  };
+  for (const Case c : {Case{kInclinationBack, (20.0f * 9.4f + 20.0f * 9.4f + 10.0f * 9.2f) / 50.0f},
+                       Case{kInclinationFront, (20.0f * 9.4f + 20.0f * 9.3f + 10.0f * 9.0f) / 50.0f}}) {
+    SCOPED_TRACE(c.face);
+    WallModel.inclinationFace = c.face;
+    setRow(1, 1.0f, 60.0f, 100.0f, 1000.0f, 0.0f, 0.0f);
+    setRow(2, 1.0f, 50.0f, 100.0f, 1000.0f, 0.0f, 0.0f);
+    setRow(3, 1.0f, 40.0f, 100.0f, 1000.0f, 0.0f, 0.0f);
+    WallModel.doubleElementRows = 2;
+    JointGeometry g;
+    computeJointGeometry(2, -1.0f, g);
+    EXPECT_NEAR(g.verticalWeight, 50.0f, 1e-3f);
+    EXPECT_NEAR(g.verticalLeverX, c.lever, 1e-4f);
+  }
+}
+
 TEST_F(SelfWeight, OverhangBeginsInTheFirstRowPastTheLimit) {
   WallModel.wallType = kWallTypeLomavera;
   WallModel.firstOverhangRow = 0;
