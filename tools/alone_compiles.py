@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Finds the files that compile only inside their unity batch.
 
-    tools/alone_compiles.py MANIFEST COMPILE_COMMANDS [--jobs N] [--without-pch]
+    tools/alone_compiles.py MANIFEST COMPILE_COMMANDS [--jobs N] [--part K/N] [--without-pch]
 
 MANIFEST lists the files of every target that compiles as a unity build,
 one "<target><TAB><file>" a line (the build writes it:
@@ -23,6 +23,8 @@ leaves them out: every include the file uses must then be its own (a build
 without precompiled headers, as under a compiler cache, is that already). A file that the build compiles alone anyway (LMV_UNITY=OFF, or a
 file with options of its own) is parsed with its own command. The files
 are parsed in parallel: --jobs N, else LMV_JOBS, else one per core.
+--part K/N parses only every N-th file from the K-th on (K from 1 to N),
+so that the suite can run the check as N entries of a similar length.
 At the end it prints what the parsing cost in CPU seconds.
 
 Exit status 0 every file compiles alone, 1 some do not (each named), 2 a
@@ -144,6 +146,15 @@ def main(argv):
             return 2
         requested = int(args[i + 1])
         del args[i:i + 2]
+    part, parts = 1, 1
+    if "--part" in args:
+        i = args.index("--part")
+        spec = args[i + 1].split("/") if i + 1 < len(args) else []
+        if len(spec) != 2 or not all(x.isdigit() for x in spec) or not 1 <= int(spec[0]) <= int(spec[1]):
+            print(__doc__, file=sys.stderr)
+            return 2
+        part, parts = int(spec[0]), int(spec[1])
+        del args[i:i + 2]
     if len(args) != 2:
         print(__doc__, file=sys.stderr)
         return 2
@@ -151,6 +162,7 @@ def main(argv):
     with open(args[1], encoding="utf-8") as f:
         entries = json.load(f)
     jobs, missing = commands_by_target(entries, manifest, without_pch)
+    jobs = jobs[part - 1::parts]
     for target, source in missing:
         print(f"{target}: no compile command for {source}")
     started = time.monotonic()
