@@ -144,22 +144,57 @@ void formPassTerms(int action, float M0, PassTerms& terms) {
   if (terms.M <= 0.0f) terms.M = 1e-6f;
 }
 
-// One pass of the iteration with the trial value Ft.
-PassResult runPass(int action, float Ft, const PassTerms& terms) {
-  const SliceTerms& sl = terms.slices;
+// Four floats or ints side by side (the vector extension of GCC and Clang):
+// every operation acts lane by lane with the rounding of the scalar one.
+typedef float FourFloats __attribute__((vector_size(16)));
+typedef int FourInts __attribute__((vector_size(16)));
+
+// The slices' sum S = sum of lever * N / m, m = tan phi sin a / F + cos a
+// (1e-5 for a base steeper than 60 degrees), Bishop's simplified method;
+// `inverse` is 1 / F. Reads the pass terms only. Four slices' m and
+// quotients are formed at once, and the quotients then added one by one in
+// the slices' order: the sum is the scalar loop's to the bit, at about a
+// third of its instructions (the iteration's passes are most of a slip
+// circle's cost).
+float sliceSum(const SliceTerms& sl, int n, float inverse) {
   const float* tanSin = sl.tanSin.data();
   const float* cosAlpha = sl.cosAlpha.data();
   const float* leverN = sl.leverN.data();
   const int* steep = sl.steep.data();
-  // The trial's reciprocal once: a slice then takes one division, not a
-  // chain of two (the results move by a rounding in the last bits).
-  const float inverse = 1.0f / Ft;
+  const FourFloats inv = {inverse, inverse, inverse, inverse};
+  const FourFloats floorM = {1e-5f, 1e-5f, 1e-5f, 1e-5f};
   float S = 0.0f;
-  const int n = W.sliceCount;
-  for (int i = 0; i < n; ++i) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    FourFloats ts, ca, ln;
+    FourInts st;
+    std::memcpy(&ts, tanSin + i, sizeof ts);
+    std::memcpy(&ca, cosAlpha + i, sizeof ca);
+    std::memcpy(&ln, leverN + i, sizeof ln);
+    std::memcpy(&st, steep + i, sizeof st);
+    const FourInts steepLane = st != 0;  // all bits set where steep
+    const FourFloats open = ts * inv + ca;
+    const FourFloats m = (FourFloats)(((FourInts)floorM & steepLane) | ((FourInts)open & ~steepLane));
+    const FourFloats q = ln / m;
+    S = S + q[0];
+    S = S + q[1];
+    S = S + q[2];
+    S = S + q[3];
+  }
+  for (; i < n; ++i) {
     const float m = steep[i] != 0 ? 1e-5f : tanSin[i] * inverse + cosAlpha[i];
     S = S + leverN[i] / m;
   }
+  return S;
+}
+
+// One pass of the iteration with the trial value Ft.
+PassResult runPass(int action, float Ft, const PassTerms& terms) {
+  const SliceTerms& sl = terms.slices;
+  // The trial's reciprocal once: a slice then takes one division, not a
+  // chain of two (the results move by a rounding in the last bits).
+  const float inverse = 1.0f / Ft;
+  const float S = sliceSum(sl, W.sliceCount, inverse);
   // Wall loads as tension elements.
   float VT = 0.0f;
   for (int i = 0; i < terms.wallLoadTermCount; ++i) {
