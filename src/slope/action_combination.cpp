@@ -14,6 +14,7 @@
 #include "slope/bishop.h"
 #include "slope/bishop_root.h"
 #include "slope/circle_work.h"
+#include "slope/four_lanes.h"
 #include "slope/friction_tangent_run.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
@@ -34,6 +35,12 @@ struct CombinationTerms {
   float steep = 0.0f;
   Arr<float, 1, kSliceCapacity> tanPhi;
   Arr<float, 1, kSliceCapacity> numerator;
+  // Per slice what every trial reads: sin alpha tan phi, cos alpha, the
+  // lever (m) and -1 where the base is steeper than `steep` (else 0).
+  Arr<float, 1, kSliceCapacity> sinTan;
+  Arr<float, 1, kSliceCapacity> cosAlpha;
+  Arr<float, 1, kSliceCapacity> lever;
+  Arr<int, 1, kSliceCapacity> steepLane;
   float endMoment = 0.0f;
   float jointMoment = 0.0f;
   bool jointFound = false;
@@ -144,6 +151,12 @@ CombinationTerms combinationTerms(int situation) {
   int marked[kLastVerticalAction];
   const int markedCount = markUnfavourableActions(marked);
   computeSliceNumerators(marked, markedCount, t);
+  for (int j = 1; j <= t.n; ++j) {
+    t.sinTan(j) = W.sliceSinAlpha(j) * t.tanPhi(j);
+    t.cosAlpha(j) = W.sliceCosAlpha(j);
+    t.lever(j) = W.sliceLever(j);
+    t.steepLane(j) = W.sliceFrictionAngle(j) > t.steep ? -1 : 0;
+  }
   float rightWedgeMoment = 0.0f;
   computeEndWedgeMoments(t.endMoment, rightWedgeMoment);
   if (situation == 2) t.jointFound = computeJointMoment(t.n, t.jointMoment);
@@ -155,14 +168,31 @@ CombinationTerms combinationTerms(int situation) {
 // DIN 4084:2009-01, 9.2.1): the sum of each slice's numerator over
 // m(a) = cos alpha + sin alpha tan phi / a times its lever (sliceLever, m),
 // plus the left end wedge's moment and the joint's. A base steeper than 60
-// degrees takes the fixed denominator 1e-5. Reads SlipCircleWork.
+// degrees takes the fixed denominator 1e-5. Reads the terms only: four
+// slices' terms are formed at once and added one by one in the slices'
+// order (slope/four_lanes.h), the scalar loop's sum to the bit.
 inline float combinationResistingMoment(const CombinationTerms& t, float a) {
-  const float steep = t.steep;
+  const float* sinTan = t.sinTan.data();
+  const float* cosAlpha = t.cosAlpha.data();
+  const float* lever = t.lever.data();
+  const float* numerator = t.numerator.data();
+  const int* steepLane = t.steepLane.data();
+  const FourFloats divisor = splatFour(a);
+  const FourFloats floorM = splatFour(1e-5f);
   float sum = 0.0f;
-  for (int j = 1; j <= t.n; ++j) {
-    const float m =
-        W.sliceFrictionAngle(j) > steep ? 1e-5f : W.sliceSinAlpha(j) * t.tanPhi(j) / a + W.sliceCosAlpha(j);
-    sum = sum + t.numerator(j) / m * W.sliceLever(j);
+  int i = 0;
+  for (; i + 4 <= t.n; i += 4) {
+    const FourFloats open = loadFourFloats(sinTan + i) / divisor + loadFourFloats(cosAlpha + i);
+    const FourFloats m = chooseFour(loadFourInts(steepLane + i), floorM, open);
+    const FourFloats q = loadFourFloats(numerator + i) / m * loadFourFloats(lever + i);
+    sum = sum + q[0];
+    sum = sum + q[1];
+    sum = sum + q[2];
+    sum = sum + q[3];
+  }
+  for (; i < t.n; ++i) {
+    const float m = steepLane[i] != 0 ? 1e-5f : sinTan[i] / a + cosAlpha[i];
+    sum = sum + numerator[i] / m * lever[i];
   }
   float D = t.endMoment + sum;
   if (t.jointFound) D = D + t.jointMoment;

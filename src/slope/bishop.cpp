@@ -12,6 +12,7 @@
 #include "slope/bishop_root.h"
 #include "slope/circle_evaluation.h"
 #include "slope/circle_work.h"
+#include "slope/four_lanes.h"
 #include "slope/friction_tangent_run.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/tension_input.h"
@@ -144,11 +145,6 @@ void formPassTerms(int action, float M0, PassTerms& terms) {
   if (terms.M <= 0.0f) terms.M = 1e-6f;
 }
 
-// Four floats or ints side by side (the vector extension of GCC and Clang):
-// every operation acts lane by lane with the rounding of the scalar one.
-typedef float FourFloats __attribute__((vector_size(16)));
-typedef int FourInts __attribute__((vector_size(16)));
-
 // The slices' sum S = sum of lever * N / m, m = tan phi sin a / F + cos a
 // (1e-5 for a base steeper than 60 degrees), Bishop's simplified method;
 // `inverse` is 1 / F. Reads the pass terms only. Four slices' m and
@@ -161,21 +157,14 @@ float sliceSum(const SliceTerms& sl, int n, float inverse) {
   const float* cosAlpha = sl.cosAlpha.data();
   const float* leverN = sl.leverN.data();
   const int* steep = sl.steep.data();
-  const FourFloats inv = {inverse, inverse, inverse, inverse};
-  const FourFloats floorM = {1e-5f, 1e-5f, 1e-5f, 1e-5f};
+  const FourFloats inv = splatFour(inverse);
+  const FourFloats floorM = splatFour(1e-5f);
   float S = 0.0f;
   int i = 0;
   for (; i + 4 <= n; i += 4) {
-    FourFloats ts, ca, ln;
-    FourInts st;
-    std::memcpy(&ts, tanSin + i, sizeof ts);
-    std::memcpy(&ca, cosAlpha + i, sizeof ca);
-    std::memcpy(&ln, leverN + i, sizeof ln);
-    std::memcpy(&st, steep + i, sizeof st);
-    const FourInts steepLane = st != 0;  // all bits set where steep
-    const FourFloats open = ts * inv + ca;
-    const FourFloats m = (FourFloats)(((FourInts)floorM & steepLane) | ((FourInts)open & ~steepLane));
-    const FourFloats q = ln / m;
+    const FourInts steepLane = loadFourInts(steep + i) != 0;  // all bits set where steep
+    const FourFloats open = loadFourFloats(tanSin + i) * inv + loadFourFloats(cosAlpha + i);
+    const FourFloats q = loadFourFloats(leverN + i) / chooseFour(steepLane, floorM, open);
     S = S + q[0];
     S = S + q[1];
     S = S + q[2];
