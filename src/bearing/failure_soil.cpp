@@ -48,6 +48,92 @@ bool waterHeight(float x, float& h) {
 
 int failureSoilLayerCount() { return std::clamp(SoilLayers.layerCount, 0, kLayerCapacity); }
 
+// The segment each line (the boundaries 0..count, the groundwater line) last
+// held a centroid in, for the 2,500 small triangles of one wedge triangle,
+// whose centroids move a little from one to the next. Only a line whose
+// points go strictly rightwards uses it: there the segment k holds x as the
+// first one when x_k-1 < x <= x_k (or x_1 <= x <= x_2), so a hit gives the
+// segment, and thus the height, the scan from the left gives.
+struct TriangleSegmentHints {
+  int boundarySegment[kLayerCapacity + 1];
+  bool boundaryRising[kLayerCapacity + 1];
+  int waterSegment;
+  bool waterRising;
+};
+
+bool pointsRise(const float* x, int n) {
+  for (int k = 1; k < n; ++k)
+    if (!(x[k - 1] < x[k])) return false;
+  return true;
+}
+
+void prepareSegmentHints(TriangleSegmentHints& hints) {
+  for (int i = 0; i <= failureSoilLayerCount(); ++i) {
+    const int n = std::clamp(SoilLayers.boundaryPointCount[i], 0, kPolylinePoints);
+    float x[kPolylinePoints];
+    for (int k = 1; k <= n; ++k) x[k - 1] = SoilLayers.boundaryX(i, k);
+    hints.boundaryRising[i] = pointsRise(x, n);
+    hints.boundarySegment[i] = 0;
+  }
+  const int n = std::clamp(WaterLines.gwPointCount, 0, kWaterPoints);
+  float x[kWaterPoints];
+  for (int k = 1; k <= n; ++k) x[k - 1] = WaterLines.gwX[k];
+  hints.waterRising = pointsRise(x, n);
+  hints.waterSegment = 0;
+}
+
+// Whether segment k (from point k-1 to k) is the first that holds x.
+inline bool firstHolder(int k, int n, float xa, float xb, float x) {
+  return k >= 2 && k <= n && (xa < x || (k == 2 && xa <= x)) && x <= xb;
+}
+
+// boundaryHeight, through the hint where it holds x.
+bool hintedBoundaryHeight(int i, float x, float& h, TriangleSegmentHints& hints) {
+  const int n = std::clamp(SoilLayers.boundaryPointCount[i], 0, kPolylinePoints);
+  const int hinted = hints.boundarySegment[i];
+  if (hints.boundaryRising[i] && hinted >= 2 && hinted <= n) {
+    const float xa = SoilLayers.boundaryX(i, hinted - 1), xb = SoilLayers.boundaryX(i, hinted);
+    if (firstHolder(hinted, n, xa, xb, x)) {
+      h = interpolateLinear(SoilLayers.boundaryY(i, hinted - 1), SoilLayers.boundaryY(i, hinted), xa, xb, x);
+      return true;
+    }
+  }
+  for (int k = 2; k <= n; ++k) {
+    const float xa = SoilLayers.boundaryX(i, k - 1), xb = SoilLayers.boundaryX(i, k);
+    if (xa <= x && x <= xb) {
+      h = interpolateLinear(SoilLayers.boundaryY(i, k - 1), SoilLayers.boundaryY(i, k), xa, xb, x);
+      hints.boundarySegment[i] = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+// waterHeight, through the hint where it holds x.
+bool hintedWaterHeight(float x, float& h, TriangleSegmentHints& hints) {
+  const int n = std::clamp(WaterLines.gwPointCount, 0, kWaterPoints);
+  const int hinted = hints.waterSegment;
+  if (hints.waterRising && hinted >= 2 && hinted <= n) {
+    const float xa = WaterLines.gwX[hinted - 1], xb = WaterLines.gwX[hinted];
+    if (firstHolder(hinted, n, xa, xb, x)) {
+      h = interpolateLinear(WaterLines.gwY[hinted - 1], WaterLines.gwY[hinted], xa, xb, x);
+      return true;
+    }
+  }
+  for (int k = 2; k <= n; ++k) {
+    const float xa = WaterLines.gwX[k - 1], xb = WaterLines.gwX[k];
+    if (xa <= x && x <= xb) {
+      h = interpolateLinear(WaterLines.gwY[k - 1], WaterLines.gwY[k], xa, xb, x);
+      hints.waterSegment = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+void addSmallTriangle(const float* x, const float* y, const float& area, const float& edgeLength,
+                      TriangleSegmentHints& hints);
+
 float failureSoilGroundAt(float x, int& status) {
   float y = 0;
   evaluateGroundLineAt(x, y, status);
@@ -57,16 +143,26 @@ float failureSoilGroundAt(float x, int& status) {
 }  // namespace
 
 void splitTriangleByLayers(const float* x, const float* y, const float& area, const float& edgeLength) {
+  TriangleSegmentHints hints;
+  prepareSegmentHints(hints);
+  addSmallTriangle(x, y, area, edgeLength, hints);
+}
+
+namespace {
+
+// splitTriangleByLayers with the lines' segments looked up through `hints`.
+void addSmallTriangle(const float* x, const float* y, const float& area, const float& edgeLength,
+                      TriangleSegmentHints& hints) {
   const float xc = (x[0] + x[1] + x[2]) / 3.0f;
   const float yc = (y[0] + y[1] + y[2]) / 3.0f;
   float water = kNoWater;
-  if (groundwaterOn() && !waterHeight(xc, water)) return raiseBearingError(kMsgWaterShortOfBody);
+  if (groundwaterOn() && !hintedWaterHeight(xc, water, hints)) return raiseBearingError(kMsgWaterShortOfBody);
 
   const int count = failureSoilLayerCount();
   int layer = -1;
   for (int i = 0; i <= count; ++i) {
     float h = 0;
-    if (!boundaryHeight(i, xc, h)) return raiseBearingError(kMsgBoundaryShortOfBody);
+    if (!hintedBoundaryHeight(i, xc, h, hints)) return raiseBearingError(kMsgBoundaryShortOfBody);
     if (h < yc) {
       layer = i;
       break;
@@ -102,6 +198,8 @@ void splitTriangleByLayers(const float* x, const float* y, const float& area, co
   }
 }
 
+}  // namespace
+
 void computeWedgeTriangleAreas() {
   const BearingWorkRecord& W = BearingWork;
   const float x1 = W.triangleX[1], y1 = W.triangleY[1];
@@ -119,6 +217,8 @@ void computeWedgeTriangleAreas() {
   const float s2x = (x3 - x1) / 50.0f, s2y = (y3 - y1) / 50.0f;
   const float edge = std::sqrt(s1x * s1x + s1y * s1y);
 
+  TriangleSegmentHints hints;
+  prepareSegmentHints(hints);
   float tx[3], ty[3];
   for (int j = 0; j < kDivisions; ++j) {
     const float fj = static_cast<float>(j);
@@ -133,7 +233,7 @@ void computeWedgeTriangleAreas() {
       ty[1] = y1 + fj * s2y + fk * s1y;
       tx[2] = x1 + fj1 * s2x + fk1 * s1x;
       ty[2] = y1 + fj1 * s2y + fk1 * s1y;
-      splitTriangleByLayers(tx, ty, small, rowEdge);
+      addSmallTriangle(tx, ty, small, rowEdge, hints);
       if (ProgramControl.programState > 0) return;
       if (k < kDivisions - j) {
         tx[0] = x1 + fj * s2x + fk * s1x;
@@ -142,7 +242,7 @@ void computeWedgeTriangleAreas() {
         ty[1] = y1 + fj1 * s2y + fk1 * s1y;
         tx[2] = x1 + fj1 * s2x + fk * s1x;
         ty[2] = y1 + fj1 * s2y + fk * s1y;
-        splitTriangleByLayers(tx, ty, small, 0.0f);
+        addSmallTriangle(tx, ty, small, 0.0f, hints);
         if (ProgramControl.programState > 0) return;
       }
     }
