@@ -34,13 +34,14 @@ struct CombinationTerms {
   int n = 0;
   float steep = 0.0f;
   Arr<float, 1, kSliceCapacity> tanPhi;
-  Arr<float, 1, kSliceCapacity> numerator;
+  Arr<float, 1, kSliceCapacity + kFourPad> numerator;
   // Per slice what every trial reads: sin alpha tan phi, cos alpha, the
-  // lever (m) and -1 where the base is steeper than `steep` (else 0).
-  Arr<float, 1, kSliceCapacity> sinTan;
-  Arr<float, 1, kSliceCapacity> cosAlpha;
-  Arr<float, 1, kSliceCapacity> lever;
-  Arr<int, 1, kSliceCapacity> steepLane;
+  // lever (m) and -1 where the base is steeper than `steep` (else 0); the
+  // slots up to the next group of four add +0 (slope/four_lanes.h).
+  Arr<float, 1, kSliceCapacity + kFourPad> sinTan;
+  Arr<float, 1, kSliceCapacity + kFourPad> cosAlpha;
+  Arr<float, 1, kSliceCapacity + kFourPad> lever;
+  Arr<int, 1, kSliceCapacity + kFourPad> steepLane;
   float endMoment = 0.0f;
   float jointMoment = 0.0f;
   bool jointFound = false;
@@ -157,6 +158,13 @@ CombinationTerms combinationTerms(int situation) {
     t.lever(j) = W.sliceLever(j);
     t.steepLane(j) = W.sliceFrictionAngle(j) > t.steep ? -1 : 0;
   }
+  for (int j = t.n + 1; j <= fourGroupsEnd(t.n); ++j) {
+    t.numerator(j) = 0.0f;
+    t.sinTan(j) = 0.0f;
+    t.cosAlpha(j) = 1.0f;
+    t.lever(j) = 0.0f;
+    t.steepLane(j) = -1;  // the fixed denominator whatever the trial
+  }
   float rightWedgeMoment = 0.0f;
   computeEndWedgeMoments(t.endMoment, rightWedgeMoment);
   if (situation == 2) t.jointFound = computeJointMoment(t.n, t.jointMoment);
@@ -170,7 +178,8 @@ CombinationTerms combinationTerms(int situation) {
 // plus the left end wedge's moment and the joint's. A base steeper than 60
 // degrees takes the fixed denominator 1e-5. Reads the terms only: four
 // slices' terms are formed at once and added one by one in the slices'
-// order (slope/four_lanes.h), the scalar loop's sum to the bit.
+// order, the last group padded with +0 (slope/four_lanes.h), the scalar
+// loop's sum to the bit.
 inline float combinationResistingMoment(const CombinationTerms& t, float a) {
   const float* sinTan = t.sinTan.data();
   const float* cosAlpha = t.cosAlpha.data();
@@ -180,8 +189,8 @@ inline float combinationResistingMoment(const CombinationTerms& t, float a) {
   const FourFloats divisor = splatFour(a);
   const FourFloats floorM = splatFour(1e-5f);
   float sum = 0.0f;
-  int i = 0;
-  for (; i + 4 <= t.n; i += 4) {
+  const int end = fourGroupsEnd(t.n);
+  for (int i = 0; i < end; i += 4) {
     const FourFloats open = loadFourFloats(sinTan + i) / divisor + loadFourFloats(cosAlpha + i);
     const FourFloats m = chooseFour(loadFourInts(steepLane + i), floorM, open);
     const FourFloats q = loadFourFloats(numerator + i) / m * loadFourFloats(lever + i);
@@ -189,10 +198,6 @@ inline float combinationResistingMoment(const CombinationTerms& t, float a) {
     sum = sum + q[1];
     sum = sum + q[2];
     sum = sum + q[3];
-  }
-  for (; i < t.n; ++i) {
-    const float m = steepLane[i] != 0 ? 1e-5f : sinTan[i] / a + cosAlpha[i];
-    sum = sum + numerator[i] / m * lever[i];
   }
   float D = t.endMoment + sum;
   if (t.jointFound) D = D + t.jointMoment;

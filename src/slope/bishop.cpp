@@ -36,11 +36,11 @@ struct PassResult {
 // tension sum; the sums that F does not enter (the driving moment with the
 // wall loads' and the right wedge's terms, the left wedge's resistance).
 struct SliceTerms {
-  Arr<float, 1, kSliceCapacity> t;         // tan phi
-  Arr<float, 1, kSliceCapacity> tanSin;    // tan phi * sin a
-  Arr<float, 1, kSliceCapacity> cosAlpha;  // cos a
-  Arr<float, 1, kSliceCapacity> leverN;    // lever * N
-  Arr<int, 1, kSliceCapacity> steep;       // 1 = base steeper than 60 degrees (m = 1e-5)
+  Arr<float, 1, kSliceCapacity> t;                     // tan phi
+  Arr<float, 1, kSliceCapacity + kFourPad> tanSin;    // tan phi * sin a
+  Arr<float, 1, kSliceCapacity + kFourPad> cosAlpha;  // cos a
+  Arr<float, 1, kSliceCapacity + kFourPad> leverN;    // lever * N
+  Arr<int, 1, kSliceCapacity + kFourPad> steep;       // 1 = base steeper than 60 degrees (m = 1e-5)
 };
 
 // The kinds of a wall load's term in the tension sum VT.
@@ -77,6 +77,14 @@ void formSliceTerms(int action, SliceTerms& terms) {
     terms.cosAlpha(j) = W.sliceCosAlpha(j);
     terms.leverN(j) = W.sliceLever(j) * N;
     terms.steep(j) = W.sliceFrictionAngle(j) > steep ? 1 : 0;
+  }
+  // The slots up to the next group of four add +0 to the sum (four_lanes.h):
+  // counted as steep, their denominator is 1e-5 whatever the trial.
+  for (int j = W.sliceCount + 1; j <= fourGroupsEnd(W.sliceCount); ++j) {
+    terms.tanSin(j) = 0.0f;
+    terms.cosAlpha(j) = 1.0f;
+    terms.leverN(j) = 0.0f;
+    terms.steep(j) = 1;
   }
 }
 
@@ -149,9 +157,9 @@ void formPassTerms(int action, float M0, PassTerms& terms) {
 // (1e-5 for a base steeper than 60 degrees), Bishop's simplified method;
 // `inverse` is 1 / F. Reads the pass terms only. Four slices' m and
 // quotients are formed at once, and the quotients then added one by one in
-// the slices' order: the sum is the scalar loop's to the bit, at about a
-// third of its instructions (the iteration's passes are most of a slip
-// circle's cost).
+// the slices' order, the last group padded with +0 (slope/four_lanes.h): the
+// sum is the scalar loop's to the bit, at about a third of its instructions
+// (the iteration's passes are most of a slip circle's cost).
 float sliceSum(const SliceTerms& sl, int n, float inverse) {
   const float* tanSin = sl.tanSin.data();
   const float* cosAlpha = sl.cosAlpha.data();
@@ -160,8 +168,8 @@ float sliceSum(const SliceTerms& sl, int n, float inverse) {
   const FourFloats inv = splatFour(inverse);
   const FourFloats floorM = splatFour(1e-5f);
   float S = 0.0f;
-  int i = 0;
-  for (; i + 4 <= n; i += 4) {
+  const int end = fourGroupsEnd(n);
+  for (int i = 0; i < end; i += 4) {
     const FourInts steepLane = loadFourInts(steep + i) != 0;  // all bits set where steep
     const FourFloats open = loadFourFloats(tanSin + i) * inv + loadFourFloats(cosAlpha + i);
     const FourFloats q = loadFourFloats(leverN + i) / chooseFour(steepLane, floorM, open);
@@ -169,10 +177,6 @@ float sliceSum(const SliceTerms& sl, int n, float inverse) {
     S = S + q[1];
     S = S + q[2];
     S = S + q[3];
-  }
-  for (; i < n; ++i) {
-    const float m = steep[i] != 0 ? 1e-5f : tanSin[i] * inverse + cosAlpha[i];
-    S = S + leverN[i] / m;
   }
   return S;
 }

@@ -22,6 +22,14 @@ inline FourInts loadFourInts(const int* p) {
   return v;
 }
 
+// Slices rounded up to whole groups of four: a sum's arrays hold kFourPad
+// slots beyond their capacity, and the slots past the last slice hold terms
+// whose quotient is +0 (a numerator or lever of 0 over the fixed
+// denominator of a steep base, whatever the trial factor), which leaves a
+// sum that starts at +0 as it is to the bit (it never becomes -0).
+constexpr int kFourPad = 3;
+inline int fourGroupsEnd(int n) { return (n + 3) / 4 * 4; }
+
 inline FourFloats splatFour(float x) { return FourFloats{x, x, x, x}; }
 
 // `a` where `mask` has all bits set, `b` where it is 0.
