@@ -52,7 +52,7 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__)
         sys.exit(2)
-    program = sys.argv[1]
+    program = os.path.abspath(sys.argv[1])  # the runs start in a folder of their own
     valgrind = sys.argv[2] if len(sys.argv) > 2 else "valgrind"
     missed = 0
     with tempfile.TemporaryDirectory(prefix="lomavera-window-count-") as work:
