@@ -193,6 +193,96 @@ TEST_F(FailureBodyTest, SmallTrianglesSplitTheAreaByLayerAndWater) {
   EXPECT_EQ(ProgramControl.programState, kStateError);
 }
 
+// The wedge's small triangles look up each line's segment from the one the
+// last centroid lay in: they count as each small triangle counted alone
+// (splitTriangleByLayers, which scans every line from its first point), to
+// the bit, on lines of many points that rise, that step back or stand
+// vertical, with and without groundwater.
+TEST_F(FailureBodyTest, WedgeCountsItsSmallTrianglesAsEachCountedAlone) {
+  struct Case {
+    const char* name;
+    std::string_view boundary;
+    std::string_view water;  // empty: no groundwater
+    float X[3], Y[3];        // the wedge triangle T1, T2, T3 (rows of 50 along T1-T2)
+  };
+  const Case cases[] = {
+      {"rising", "(-40 -1, 0.3 -0.9, 0.52 -1.3, 0.76 -0.6, 1.1 -0.8, 1.5 -1.2, 1.62 -0.7, 40 -1)",
+       "(-40 -0.5, 0.4 -0.3, 0.44 -0.9, 1.2 -1.1, 40 -0.4)", {0.0f, 2.0f, 0.1f}, {0.0f, -0.1f, -2.0f}},
+      {"vertical step", "(-40 -1, 0.3 -0.9, 0.7 -1.3, 0.7 -0.6, 1.1 -0.8, 40 -1)", "", {0.0f, 2.0f, 0.1f},
+       {0.0f, -0.1f, -2.0f}},
+      {"step back", "(-40 -1, 0.6 -0.7, 0.5 -1.2, 1.3 -1.4, 40 -1)", "(-40 -0.5, 0.8 -0.2, 0.8 -1.0, 40 -0.9)",
+       {0.0f, 2.0f, 0.1f}, {0.0f, -0.1f, -2.0f}},
+      // Rows that run leftwards come from the right into the stretch the
+      // stepped-back line covers twice, where the scan takes the left part.
+      {"step back, rows leftwards", "(-40 -1, 0.6 -0.7, 0.5 -1.2, 1.3 -1.4, 40 -1)",
+       "(-40 -0.5, 0.8 -0.2, 0.7 -1.0, 40 -0.9)", {2.0f, 0.0f, 1.9f}, {-0.1f, 0.0f, -2.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bearingtest::buildBearingModel(6, false);
+    SoilLayers.layerCount = 2;
+    bearingtest::setBoundary(1, c.boundary);
+    bearingtest::setBoundary(2, {{-40.0f, -30.0f}, {40.0f, -30.0f}});
+    if (!c.water.empty()) {
+      fixture::setWater(c.water);
+    } else {
+      CalcOptions.groundwaterOn = kNo;
+    }
+    auto clearTables = [] {
+      for (int i = 1; i <= 2; ++i)
+        BearingWork.areaAboveWater[i] = BearingWork.areaBelowWater[i] = BearingWork.slipLength[i] = 0.0f;
+    };
+    const float* X = c.X;
+    const float* Y = c.Y;
+    for (int k = 1; k <= 3; ++k) BearingWork.triangleX[k] = X[k - 1], BearingWork.triangleY[k] = Y[k - 1];
+    clearTables();
+    computeWedgeTriangleAreas();
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    const BearingWorkRecord wedge = BearingWork;
+
+    // The same small triangles one by one, rows of 50 along T1-T2.
+    clearTables();
+    const float area = wedge.areaAboveWater[1] + wedge.areaBelowWater[1] + wedge.areaAboveWater[2] +
+                       wedge.areaBelowWater[2];
+    ASSERT_GT(area, 1.5f);
+    // Heron's formula for the wedge triangle, each small one a 2,500th.
+    const float a = std::sqrt((X[1] - X[0]) * (X[1] - X[0]) + (Y[1] - Y[0]) * (Y[1] - Y[0]));
+    const float b = std::sqrt((X[2] - X[1]) * (X[2] - X[1]) + (Y[2] - Y[1]) * (Y[2] - Y[1]));
+    const float cc = std::sqrt((X[0] - X[2]) * (X[0] - X[2]) + (Y[0] - Y[2]) * (Y[0] - Y[2]));
+    const float half = (a + b + cc) / 2.0f;
+    const float small = std::sqrt(half * (half - a) * (half - b) * (half - cc)) / 2500.0f;
+    const float s1x = (X[1] - X[0]) / 50.0f, s1y = (Y[1] - Y[0]) / 50.0f;
+    const float s2x = (X[2] - X[0]) / 50.0f, s2y = (Y[2] - Y[0]) / 50.0f;
+    const float edge = std::sqrt(s1x * s1x + s1y * s1y);
+    for (int j = 0; j < 50; ++j) {
+      const float fj = static_cast<float>(j), fj1 = static_cast<float>(j + 1);
+      for (int k = 1; k <= 50 - j; ++k) {
+        const float fk = static_cast<float>(k), fk1 = static_cast<float>(k - 1);
+        const float ux[] = {X[0] + fj * s2x + fk1 * s1x, X[0] + fj * s2x + fk * s1x, X[0] + fj1 * s2x + fk1 * s1x};
+        const float uy[] = {Y[0] + fj * s2y + fk1 * s1y, Y[0] + fj * s2y + fk * s1y, Y[0] + fj1 * s2y + fk1 * s1y};
+        splitTriangleByLayers(ux, uy, small, j == 0 ? edge : 0.0f);
+        if (k < 50 - j) {
+          const float dx[] = {X[0] + fj * s2x + fk * s1x, X[0] + fj1 * s2x + fk1 * s1x, X[0] + fj1 * s2x + fk * s1x};
+          const float dy[] = {Y[0] + fj * s2y + fk * s1y, Y[0] + fj1 * s2y + fk1 * s1y, Y[0] + fj1 * s2y + fk * s1y};
+          splitTriangleByLayers(dx, dy, small, 0.0f);
+        }
+      }
+    }
+    ASSERT_EQ(ProgramControl.programState, kStateOk);
+    for (int i = 1; i <= 2; ++i) {
+      EXPECT_EQ(BearingWork.areaAboveWater[i], wedge.areaAboveWater[i]) << "layer " << i;
+      EXPECT_EQ(BearingWork.areaBelowWater[i], wedge.areaBelowWater[i]) << "layer " << i;
+      EXPECT_EQ(BearingWork.slipLength[i], wedge.slipLength[i]) << "layer " << i;
+    }
+    // Both layers and, with groundwater, both sides of it hold area.
+    EXPECT_GT(wedge.areaAboveWater[1] + wedge.areaBelowWater[1], 0.3f);
+    EXPECT_GT(wedge.areaAboveWater[2] + wedge.areaBelowWater[2], 0.1f);
+    if (!c.water.empty()) {
+      EXPECT_GT(wedge.areaBelowWater[1], 0.05f);
+    }
+  }
+}
+
 TEST_F(FailureBodyTest, AveragedSoilOfOneLayerIsItsOwn) {
   for (int method : {1, 2, 3, 4, 6, 8, 9}) {
     SCOPED_TRACE(method);
