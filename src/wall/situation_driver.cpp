@@ -523,8 +523,12 @@ void secondPassAndItsFloor(SituationRun& r) {
     computeEarthPressure(r.situation, r.warnings1, r.warnings2);
     if (failed()) return;
   }
-  // A noise barrier keeps its own pressure: its back is no retaining wall's.
-  if (r.type == kWallTypeNoise) return;
+  // A noise barrier is held to the wedge too: the soil behind it reaches
+  // the foundation's top, and a load close behind the foundation is carried
+  // by that soil as behind a retaining wall (a line load of 60 kN/m 0.2 m
+  // behind the noise barrier made of beispiel's wall, phi 30: 25.50 kN/m
+  // against a wedge of 37.27). Its panels stand above the ground: a joint's
+  // run has no back in the soil and no wedge.
   const float raise = trialWedgeRaise();
   if (!(raise > 0.0f)) return;
   restoreSecondPassStart(*start, r.warnings1, r.warnings2);

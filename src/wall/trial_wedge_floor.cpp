@@ -22,6 +22,8 @@ constexpr int kFloorPlaneCrossings = 64;
 constexpr double kFloorFar = 1e30;
 // Points closer than this (m) are one in the wedge's geometry.
 constexpr double kFloorTouch = 1e-7;
+// Ground this much (m) above the top of the back stands above it.
+constexpr double kFloorGroundAboveTop = 0.001;
 constexpr double kFloorPi = 3.14159265358979;
 constexpr double kFloorDegree = kFloorPi / 180.0;
 
@@ -123,6 +125,11 @@ bool floorBuildHull(FloorSite& s) {
   FloorPoint top = {X[1], Y[1]};
   if (top.x < p.x) top = {p.x, floorBoundaryHeight(0, p.x)};
   if (!(top.y > p.y)) return false;
+  // The back must reach the ground: where the ground stands above the top
+  // (a noise barrier whose panel stands in the soil), a wedge through the
+  // point pushes on the back above the run's top as well, and the run's own
+  // pressure is no measure of its thrust.
+  if (floorBoundaryHeight(0, top.x) > top.y + kFloorGroundAboveTop) return false;
   // Scratch off the stack, filled and used within this call.
   static FloorPoint between[kFloorHullCapacity];
   int n = 0;

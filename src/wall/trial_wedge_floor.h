@@ -30,7 +30,9 @@
 // strip edge. Reads the run outline and loads (JointWorkArrays,
 // RunIndices), the ground line and the layers (SoilLayers), the
 // groundwater line (WaterLines, where CalcOptions switches it on) and the
-// wall friction of the back (WallForceSums.pointWallFriction). Writes
+// wall friction of the back (WallForceSums.pointWallFriction). 0 where
+// the ground stands above the top of the back (a noise barrier's panel in
+// the soil): such a wedge pushes on more than the run's back. Writes
 // wedgeAngle of TrialWedgeFloor; no message, no state word.
 float floorWedgeThrust();
 
