@@ -68,22 +68,21 @@ void raiseLoadsOnSteepGround(LoadShareFactors& f) {
   const JointWorkArraysRecord& J = JointWorkArrays;
   const float x1 = J.runX[1];
   const float phi = heelPhi();
-  for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
-    const float x = J.runLineX[j];
-    if (!(x > x1) || !groundSteeperThanPhiUpTo(x)) continue;
-    const float target = trialWedgeThrust(x, J.runLineLoad[j], phi);
-    f.lineThrust[j] = thrustFactor(target, w.lineLoadThrust[j], f.line[j]);
-    f.lineOverWallBack[j] = overWallBack(target, w.lineLoadThrust[j]);
-    f.any = f.any || f.lineThrust[j] != 1.0f || f.lineOverWallBack[j] > 0.0f;
-  }
-  // The strips on steep ground together: the plane from the heel through
-  // each end of kSteepStripPlanes pieces of their stretch (and through
-  // their ends) holds every such strip up to there, the largest of them
+  // The line and strip loads on steep ground together: the plane from the
+  // heel through each end of kSteepStripPlanes pieces of their stretch (and
+  // through the strips' ends and the line loads) holds every such strip up
+  // to there and every such line load up to there, the largest of them
   // gives each its share (taken one by one, each piece at the plane through
   // itself would take a surcharge over the whole slope some times over, and
-  // a strip cut in two would give more than the strip).
+  // a strip cut in two, or cut into line loads, would give more than the
+  // strip). The line loads were each raised to the plane through itself
+  // alone: a strip of 1.5 m gave 12.85 kN/m where the same load as ten line
+  // loads gave 26.90 and the planar trial wedge through the heel holds 12.44
+  // (generated wall 44, ground rising at phi + 6 degrees).
   const int n = std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity);
+  const int nLine = std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity);
   Arr<int, 1, kRunStripCapacity> steep;
+  Arr<int, 1, kRunLineLoadCapacity> steepLine;
   float near = 0.0f, far = x1;
   bool any = false;
   for (int j = 1; j <= n; ++j) {
@@ -94,16 +93,27 @@ void raiseLoadsOnSteepGround(LoadShareFactors& f) {
     far = std::max(far, xe);
     any = true;
   }
+  for (int j = 1; j <= nLine; ++j) {
+    const float x = J.runLineX[j];
+    steepLine[j] = x > x1 && J.runLineLoad[j] > 0.0f && groundSteeperThanPhiUpTo(x) ? 1 : 0;
+    if (steepLine[j] == 0) continue;
+    near = any ? std::min(near, x) : x;
+    far = std::max(far, x);
+    any = true;
+  }
   if (!any) return;
   auto heldUpTo = [&](int j, float x) {
     const float xa = std::max(J.runStripX(j, 1), x1), b = std::min(x, J.runStripX(j, 2));
     return b > xa ? (stripLoadAt(j, xa) + stripLoadAt(j, b)) / 2.0f * (b - xa) : 0.0f;
   };
+  auto lineUpTo = [&](int j, float x) { return J.runLineX[j] <= x ? J.runLineLoad[j] : 0.0f; };
   float best = 0.0f, xBest = far;
   auto tryPlane = [&](float x) {
     float held = 0.0f;
     for (int j = 1; j <= n; ++j)
       if (steep[j] == 1) held += heldUpTo(j, x);
+    for (int j = 1; j <= nLine; ++j)
+      if (steepLine[j] == 1) held += lineUpTo(j, x);
     const float thrust = trialWedgeThrust(x, held, phi);
     if (thrust > best) {
       best = thrust;
@@ -115,10 +125,21 @@ void raiseLoadsOnSteepGround(LoadShareFactors& f) {
   tryPlane(far);
   for (int j = 1; j <= n; ++j)
     if (steep[j] == 1) tryPlane(J.runStripX(j, 2));
+  for (int j = 1; j <= nLine; ++j)
+    if (steepLine[j] == 1) tryPlane(J.runLineX[j]);
   float total = 0.0f;
   for (int j = 1; j <= n; ++j)
     if (steep[j] == 1) total += heldUpTo(j, xBest);
+  for (int j = 1; j <= nLine; ++j)
+    if (steepLine[j] == 1) total += lineUpTo(j, xBest);
   if (!(total > 0.0f)) return;
+  for (int j = 1; j <= nLine; ++j) {
+    if (steepLine[j] == 0) continue;
+    const float target = best * (lineUpTo(j, xBest) / total);
+    f.lineThrust[j] = thrustFactor(target, w.lineLoadThrust[j], f.line[j]);
+    f.lineOverWallBack[j] = overWallBack(target, w.lineLoadThrust[j]);
+    f.any = f.any || f.lineThrust[j] != 1.0f || f.lineOverWallBack[j] > 0.0f;
+  }
   for (int j = 1; j <= n; ++j) {
     if (steep[j] == 0) continue;
     const float target = best * (heldUpTo(j, xBest) / total);

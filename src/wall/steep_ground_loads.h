@@ -24,9 +24,10 @@
 // between the top and its far end, whose thrust after the factors `f`
 // already hold falls short of its trial wedge's, gets the thrust factor
 // (lineThrust, stripThrust of f) that raises it there, and f.any. The
-// strips on such ground are held together by the planes from the heel
-// through points of their stretch, each every such strip up to there; the
-// largest gives each strip its share of its thrust. A load that brought no
+// strips and line loads on such ground are held together by the planes
+// from the heel through points of their stretch, each every such strip and
+// line load up to there; the largest gives each load its share of its
+// thrust. A load that brought no
 // thrust at all gets a pressure over the whole wall back instead
 // (lineOverWallBack, stripOverWallBack of f). Reads the run
 // outline, RunIndices, the loads of JointWorkArrays, the ground line and

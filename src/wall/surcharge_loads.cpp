@@ -183,51 +183,6 @@ float heelWedgeFactor(float theta, float phi) {
 
 namespace {
 
-// Line load j beyond the reach of the soil's own wedges (EarthPressureWork
-// highestPointX), taken as Culmann's trial wedges take it: the wedge from
-// the point of the wall back whose own wedge reached farthest
-// (WedgeWork.reachStep) through the load holds it, and its thrust falls
-// with that plane's wedge factor as the load stands farther off. The load
-// gets the range and ordinate a load at the reach would get: from where
-// the load line from the reach meets the wall back (or passes above its
-// top) down to that point, P over the range times the wedge slope, as
-// reduceLoadOrdinates scales a load within the reach; the ordinate times
-// heelWedgeFactor(plane through the load) / heelWedgeFactor(plane through
-// the reach). The second pass takes it within the steps as a load within
-// the reach, cohesion and minimum earth pressure alike. So a load that
-// passes the reach keeps its thrust: added after the steps' cohesion as
-// the thrust of the plane from the heel, it gave more just beyond the reach
-// than just within it (the two-row wall, c 10, a line load of 60 kN/m:
-// 25.03 kN/m 1.20 m behind the top, 32.46 at 1.25), and a larger phi, which
-// shortens the reach, raised the earth pressure (generated wall 111: 64.71
-// -> 71.04). The load's own load line, which on a stepped wall back passes
-// a row's corner in a jump as phi changes, would move its range to steps
-// of other wedge factors (generated wall 4, phi + 2.1 -> 2.15: H 17.22 ->
-// 17.31 kN/m). 0 once the plane through the load is no steeper than phi.
-// Reads JointWorkArrays (run outline, loads), RunIndices, the ground line,
-// the soil layers, EarthPressureWork, WedgeWork (reachStep, wedgeSlope);
-// writes lineLoadOrdinate (kN/m2), lineLoadTop and lineLoadBottom (m) of
-// WedgeWork. A load without a range on the wall back, or not above the
-// reach's point, is left at 0.
-void takeLineLoadBeyondWedges(int j) {
-  WedgeWorkRecord& w = WedgeWork;
-  const float xs = w.reachStepX, ys = w.reachStepY;
-  const float P = JointWorkArrays.runLineLoad[j], x = JointWorkArrays.runLineX[j];
-  const float xR = EarthPressureWork.highestPointX, yR = EarthPressureWork.highestPointY;
-  float y = 0.0f;
-  if (!(P > 0.0f) || !(x > xR) || !(xR > xs) || !(yR > ys)) return;
-  if (!hasRangeOnWallBack(j) || !groundHeightAt(x, y) || !(y > ys)) return;
-  float top = 0.0f, bottom = 0.0f;
-  if (!rangeOfALoadAtTheReach(top, bottom)) return;
-  w.lineLoadTop[j] = top;
-  const float phi = heelPhi();
-  const float atReach = heelWedgeFactor(std::atan((yR - ys) / (xR - xs)), phi);
-  if (!(atReach > 0.0f)) return;
-  const float ratio = std::min(1.0f, heelWedgeFactor(std::atan((y - ys) / (x - xs)), phi) / atReach);
-  w.lineLoadOrdinate[j] = P / (top - ys) * w.wedgeSlope * ratio;
-  w.lineLoadBottom[j] = ys;
-}
-
 // Whether strip j has a range on the wall back: its load line met the wall
 // back (a run point of kind 300 + j) or passes above its top.
 bool stripHasRangeOnWallBack(int j) {
@@ -251,10 +206,11 @@ float stripLoadFromTo(int j, float a, float b) {
 // wedges beyond the reach: where each begins behind the top of the wall
 // back (m), and whether the first pass spread it (1) or gave it no
 // pressure (0: it begins beyond the reach, or no wedge's exit passed its
-// end nor cut it).
+// end nor cut it); and whether it spread each line load within the reach.
 struct StripStarts {
   Arr<float, 1, kRunStripCapacity> x;
   Arr<int, 1, kRunStripCapacity> spread;
+  Arr<int, 1, kRunLineLoadCapacity> lineSpread;
 };
 
 // Where the load of strip j that the planes beyond the reach (xR) hold
@@ -264,38 +220,64 @@ float heldFrom(const StripStarts& starts, int j, float xR) {
   return starts.spread[j] == 1 ? std::max(starts.x[j], xR) : starts.x[j];
 }
 
-// The strips' load beyond the reach of the soil's own wedges
+// Line load j (kN/m) where it stands beyond the reach (xR) and no farther
+// than x (m): the plane through x holds it; 0 for any other.
+float lineHeldBeyond(int j, float xR, float x) {
+  const float P = JointWorkArrays.runLineLoad[j], xl = JointWorkArrays.runLineX[j];
+  return P > 0.0f && xl > xR && xl <= x ? P : 0.0f;
+}
+
+// The share `share` (kN/m) of the load beyond the reach that line load j
+// takes: a pressure (that load times the wedge slope over the height) over
+// the range a load at the reach gets (rangeOfALoadAtTheReach). Nothing for
+// a load without a range on the wall back.
+void takeLineShareAtTheReach(int j, float share) {
+  WedgeWorkRecord& w = WedgeWork;
+  float top = 0.0f, bottom = 0.0f;
+  if (!hasRangeOnWallBack(j) || !rangeOfALoadAtTheReach(top, bottom)) return;
+  w.lineLoadTop[j] = top;
+  w.lineLoadBottom[j] = bottom;
+  w.lineLoadOrdinate[j] = share * w.wedgeSlope / (top - bottom);
+}
+
+// The line and strip loads beyond the reach of the soil's own wedges
 // (EarthPressureWork highestPointX), taken together by the trial wedges
-// beyond it, as a line load beyond the reach is taken
-// (takeLineLoadBeyondWedges): the planes from the point whose wedge
-// reached farthest (WedgeWork.reachStep) through points beyond the reach
-// (kStripPlanesBeyond of them, and the strips' ends) each hold every
-// strip's load from its start up to there, at their wedge factor against
-// that of the plane through the reach. The largest of them (the plane
-// through the reach holds the parts the first pass spread at the factor
-// 1), less those parts, is the load the strips add at the reach; each
-// strip takes its share of the load the largest plane holds beyond those
-// parts, as a pressure (that load times the wedge slope over the height)
-// over its range: a strip the first pass spread on its own range, added
-// to its ordinates, any other over the range a load at the reach gets
-// (rangeOfALoadAtTheReach). One plane holds all the load it passes behind:
-// each piece at the plane through itself would take a surcharge over the
-// whole ground some times over (Coulomb's wedge of a uniform surcharge is
-// that of the soil), and the strips are taken together so that a strip
-// cut in two gives what the strip gives. Strips that passed the reach lost
-// that part whole: the strip of 300 kN/m2 over x 11.9 to 12.1 behind
+// beyond it: the planes from the point whose wedge reached farthest
+// (WedgeWork.reachStep) through points beyond the reach
+// (kStripPlanesBeyond of them, the strips' ends and the line loads) each
+// hold every strip's load from its start up to there and every line load
+// up to there, at their wedge factor against that of the plane through
+// the reach. The largest of them (the plane through the reach holds the
+// loads the first pass spread at the factor 1: the strips' parts within
+// the reach and the line loads within it), less those loads, is the load
+// the loads beyond add at the reach; each takes its share of the load the
+// largest plane holds beyond the reach, as a pressure (that load times the
+// wedge slope over the height) over its range: a strip the first pass
+// spread on its own range, added to its ordinates, any other strip and
+// every line load beyond the reach over the range a load at the reach
+// gets (rangeOfALoadAtTheReach). One plane holds all the load it passes
+// behind: each piece at the plane through itself would take a surcharge
+// over the whole ground some times over (Coulomb's wedge of a uniform
+// surcharge is that of the soil), and all loads are taken together so that
+// a strip cut in two gives what the strip gives, and so does the same load
+// as line loads. Each line load beyond the reach was held by the plane
+// through itself alone and the thrusts added up: a strip of 1.0 m gave
+// 6.74 kN/m where the same load as ten line loads gave 10.24 and the
+// planar trial wedge through the heel holds 6.70 (generated wall 25; wall
+// 182: 14.19 against 22.62, the wedge 14.34). Strips that passed the reach
+// lost that part whole: the strip of 300 kN/m2 over x 11.9 to 12.1 behind
 // beispiel, whose wedges end at 11.65, gave H 11.50 kN/m, as without it,
 // where the same load as a line load at 12.0 gave 32.49. Nothing where the
 // reach gives no plane steeper than phi. Reads JointWorkArrays (the
-// strips), the ground line, EarthPressureWork and WedgeWork (reachStep,
-// wedgeSlope, the strips' ranges and ordinates); writes the strips'
-// ranges and ordinates of WedgeWork (kN/m2, m).
-void addStripsBeyondWedges(const StripStarts& starts) {
+// loads), the ground line, EarthPressureWork and WedgeWork (reachStep,
+// wedgeSlope, the loads' ranges and ordinates); writes the ranges and
+// ordinates of the loads of WedgeWork (kN/m2, m).
+void addLoadsBeyondWedges(const StripStarts& starts) {
   WedgeWorkRecord& w = WedgeWork;
-  const int n = stripCount();
+  const int n = stripCount(), nLine = lineCount();
   const float xs = w.reachStepX, ys = w.reachStepY;
   const float xR = EarthPressureWork.highestPointX, yR = EarthPressureWork.highestPointY;
-  if (n == 0 || !(xR > xs) || !(yR > ys)) return;
+  if ((n == 0 && nLine == 0) || !(xR > xs) || !(yR > ys)) return;
   const float phi = heelPhi();
   const float atReach = heelWedgeFactor(std::atan((yR - ys) / (xR - xs)), phi);
   if (!(atReach > 0.0f)) return;
@@ -304,12 +286,19 @@ void addStripsBeyondWedges(const StripStarts& starts) {
     far = std::max(far, JointWorkArrays.runStripX(j, 2));
     if (starts.spread[j] == 1) brought += stripLoadFromTo(j, starts.x[j], xR);
   }
+  for (int j = 1; j <= nLine; ++j) {
+    const float P = JointWorkArrays.runLineLoad[j], xl = JointWorkArrays.runLineX[j];
+    if (!(P > 0.0f)) continue;
+    if (xl > xR) far = std::max(far, xl);
+    if (starts.lineSpread[j] == 1) brought += P;
+  }
   if (!(far > xR)) return;
-  // The load the plane through x holds beyond the parts spread, and its
+  // The load the plane through x holds beyond the loads spread, and its
   // thrust at the reach's factor.
   auto beyond = [&](float x) {
     float sum = 0.0f;
     for (int j = 1; j <= n; ++j) sum += stripLoadFromTo(j, heldFrom(starts, j, xR), x);
+    for (int j = 1; j <= nLine; ++j) sum += lineHeldBeyond(j, xR, x);
     return sum;
   };
   float best = brought, xBest = xR;
@@ -327,9 +316,14 @@ void addStripsBeyondWedges(const StripStarts& starts) {
   for (int k = 1; k < kStripPlanesBeyond; ++k) tryPlane(xR + width * static_cast<float>(k));
   tryPlane(far);
   for (int j = 1; j <= n; ++j) tryPlane(JointWorkArrays.runStripX(j, 2));
+  for (int j = 1; j <= nLine; ++j) tryPlane(JointWorkArrays.runLineX[j]);
   const float held = beyond(xBest);
   const float added = best - brought;
   if (!(added > 0.0f) || !(held > 0.0f)) return;
+  for (int j = 1; j <= nLine; ++j) {
+    const float share = added * (lineHeldBeyond(j, xR, xBest) / held);
+    if (share > 0.0f) takeLineShareAtTheReach(j, share);
+  }
   for (int j = 1; j <= n; ++j) {
     const float share = added * (stripLoadFromTo(j, heldFrom(starts, j, xR), xBest) / held);
     if (!(share > 0.0f)) continue;
@@ -437,16 +431,13 @@ void reduceLoadOrdinates() {
   const float reach = EarthPressureWork.highestPointX;
   const float slope = WedgeWork.wedgeSlope;
   const float x1 = JointWorkArrays.runX[1];
+  StripStarts starts;
   for (int j = 1; j <= lineCount(); ++j) {
     float& o = WedgeWork.lineLoadOrdinate[j];
-    if (JointWorkArrays.runLineX[j] <= reach) {
-      o = o * slope;
-      continue;
-    }
-    o = 0.0f;
-    takeLineLoadBeyondWedges(j);
+    const bool within = JointWorkArrays.runLineX[j] <= reach;
+    starts.lineSpread[j] = within && o != 0.0f ? 1 : 0;
+    o = within ? o * slope : 0.0f;
   }
-  StripStarts starts;
   for (int j = 1; j <= stripCount(); ++j) {
     const float xa = JointWorkArrays.runStripX(j, 1), xe = JointWorkArrays.runStripX(j, 2);
     float& top = WedgeWork.stripTopOrdinate[j];
@@ -456,7 +447,7 @@ void reduceLoadOrdinates() {
     top = starts.spread[j] == 1 ? top * slope : 0.0f;
     bottom = starts.spread[j] == 1 ? bottom * slope : 0.0f;
   }
-  addStripsBeyondWedges(starts);
+  addLoadsBeyondWedges(starts);
 }
 
 namespace {

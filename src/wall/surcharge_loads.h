@@ -57,15 +57,13 @@ float heelPhi();
 float heelWedgeFactor(float theta, float phi);
 
 // Between the two passes: the ordinates of the loads the wedges reach are
-// multiplied by wedgeSlope. A line load beyond their reach is taken by
-// the trial wedge through it: the ordinate and range a load at the reach
-// would get, scaled down by the wedge factor of the plane through the load
-// against that of the plane through the reach; the second pass takes it as
-// a load within the reach. The strips' load beyond their reach (the parts
-// beyond it, and the strips the first pass gave no pressure) is taken by
-// the planes beyond the reach together: the one that holds the most at its
-// wedge factor gives each strip its share, over the strip's own range or,
-// for a strip without one, over the range a load at the reach gets.
+// multiplied by wedgeSlope. The load beyond their reach (the line loads
+// beyond it, the strips' parts beyond it, and the strips the first pass
+// gave no pressure) is taken by the planes beyond the reach together: the
+// one that holds the most at its wedge factor, with the loads within the
+// reach, gives each load its share, over a strip's own range or, for a
+// line load and a strip without one, over the range a load at the reach
+// gets; the second pass takes it as a load within the reach.
 void reduceLoadOrdinates();
 
 // The whole wall's load diagram (WholeWallLoads) of the pass's load

@@ -267,10 +267,10 @@ TEST(TrialWedgeReferee, GivesCoulombsThrust) {
 // was dropped: H 11.50 kN/m, as without a load, where the line load gave
 // 32.49 and the ten 26.21. Now the narrow strip gives what its line load
 // gives (5 %; 31.09), and every figure reaches the trial wedge through the
-// heel (3 %). The wide strip gives less than its ten line loads (20.65):
-// one plane holds the strip up to where it passes, while each line load
-// beyond the wedges takes the plane through itself; both lie well above
-// their trial wedges.
+// heel (3 %). The wide strip gives no more than its ten line loads: the
+// planes beyond the wedges hold both together, the line loads a plane just
+// behind each of them holds whole (the ten line loads each held by the
+// plane through itself alone gave 26.21, the strip 20.65).
 TEST(StripBeyondTheSoilsWedges, ActsAsTheSameLoadAsLineLoads) {
   const fs::path folder = programrun::freshFolder("streifen-hinter-keilen");
   beispielWithoutLoads();
