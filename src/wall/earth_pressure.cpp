@@ -396,14 +396,11 @@ struct LayerStart {
   float W = 0.0f, sigmaV = 0.0f, K1 = 0.0f, b = 0.0f, Q = 0.0f, QLoads = 0.0f, QUnit = 0.0f;
   float surfaceFactor = 0.0f;
   int failureLineCount = 0;
-  float boundaryAngle = 0.0f, previousBoundaryAngle = 0.0f;  // of the layer, before its first try
 };
 
 // The start of a layer's try as it stands now (WedgeWork's failure-line count).
-LayerStart keepLayerStart(const Pass& P, const Step& T, int L, float x0, float y0) {
+LayerStart keepLayerStart(const Pass& P, const Step& T, float x0, float y0) {
   LayerStart k;
-  k.boundaryAngle = WedgeWork.boundaryAngle[L];
-  k.previousBoundaryAngle = WedgeWork.previousBoundaryAngle[L];
   k.x0 = x0;
   k.y0 = y0;
   k.W = T.W;
@@ -667,7 +664,7 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
   int belowL = bottom;
   while (L >= 0) {
     if (stopPastWall && !wallAboveReaches(S, x0)) return LayerLoop::PastWall;
-    const LayerStart keep = keepLayerStart(P, T, L, x0, y0);
+    const LayerStart keep = keepLayerStart(P, T, x0, y0);
     LayerTry outcome = tryLayer(P, S, T, L, bottom, belowL, x0, y0);
     while (outcome == LayerTry::Retry) {
       restoreLayerStart(keep, P, T, x0, y0);
@@ -677,15 +674,6 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
     if (outcome == LayerTry::SkipSegment) return LayerLoop::SkipSegment;
     if (outcome == LayerTry::EndedAtWall) {
       T.endedAtWall = true;
-      // The wall's inclination the leg met aims this step's retry only: the
-      // next step aims from the ground's, as the steps above the row's
-      // corner did. Carried on, it aimed the lines of the steps below it
-      // more steeply until one reached the ground, so that a step's line
-      // met the wall or passed the corner depending on whether the step
-      // above it had met the wall (the same wall: 0.042 m of wall back
-      // under each corner at a strip width of 0.1 m, 0.062 m at 0.025 m).
-      w.boundaryAngle[L] = keep.boundaryAngle;
-      w.previousBoundaryAngle[L] = keep.previousBoundaryAngle;
       return LayerLoop::Done;
     }
     // The layers of the run below L share its failure-plane angle.

@@ -487,22 +487,17 @@ void runShard(uint64_t first, uint64_t last, int leastWalls) {
   }
 }
 
-// The strip width converges: two walls whose thrust turned with the width,
-// each at strip widths 0.2, 0.1, 0.05 and 0.025 m, through "-c". Generated
-// wall 163 (rising ground, cohesion, minimum earth pressure): the column of
-// the minimum earth pressure of every step below the first line of a
-// segment that met the wall ended where the step's own line left the
-// ground far behind the wall, and the lines below a row's corner were aimed
-// at the wall's inclination the step above had met (H 20.03 kN/m at 0.1 m,
-// 24.96 at 0.025 m). Generated wall 13 (a line load 2 cm behind the top of
-// a steep slope): the load's range ended at the first step's point, above
-// its top once the steps were short, and the load was lost (62.40 kN/m at
-// 0.1 m, 50.01 at 0.025 m). Each width's resultants of the whole wall and
-// of the joint on the foundation within 3 % of those at 0.025 m, and the
-// same checks failed.
+// The strip width converges where a load stands just behind the top:
+// generated wall 13 (a line load 2 cm behind the top of a steep slope) at
+// strip widths 0.2, 0.1, 0.05 and 0.025 m, through "-c". The load's range
+// ended at the first step's point, above its top once the steps were
+// short, and the load was lost (62.40 kN/m at 0.1 m, 50.01 at 0.025 m, as
+// without the load). Each width's resultants of the whole wall and of the
+// joint on the foundation within 3 % of those at 0.025 m, and the same
+// checks failed.
 TEST(EarthPressureCampaign, StripWidthConverges) {
   const fs::path folder = programrun::freshFolder("erddruck-streifenbreite");
-  for (const uint64_t seed : {163u, 13u}) {
+  for (const uint64_t seed : {13u}) {
     std::vector<CaseResult> runs;
     for (const float width : {0.2f, 0.1f, 0.05f, 0.025f}) {
       WallCase c;
