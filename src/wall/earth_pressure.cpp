@@ -57,6 +57,7 @@ struct Pass {
   int exitSeenSegment = 0;
   bool stepRecorded = false;
   float overhangReduction = 0.0f;
+  bool wallMetAbove = false;  // Segment::wallMet of the segment walked last
 };
 
 // State of the current segment of the wall back.
@@ -66,6 +67,7 @@ struct Segment {
   float alpha = 0.0f;  // from the vertical; capped at phi - 0.001 where a layer needs it
   float delta = 0.0f;  // wall friction, lowered to the capped phi met
   float dx = 0.0f, dy = 0.0f, ds = 0.0f, s = 0.0f;
+  bool wallMet = false;  // a failure line of this segment has met the wall
   bool endsAtCutLineTop = false;  // its wall back's end is where a cut line meets it
   // The second pass's steps of a piece split off a wall back's segment by a
   // load's points (onGrid): the steps of the whole segment, each gridDx,
@@ -87,7 +89,6 @@ struct Step {
   float QUnit = 0.0f;   // what a load pressure of 1 kN/m2 over the step would bring (kN/m)
   float K1 = 0.0f, K2 = 0.0f, Kc = 0.0f, b = 0.0f;
   bool endedAtWall = false;
-  bool legAtWall = false;  // the leg of the layer being tried ends at the wall
   // The share of the step's height whose wedges reach the ground and so
   // take surface loads (second pass; parted at a wall corner, the blend).
   float live = 1.0f;
@@ -346,21 +347,11 @@ void addWedgeWeight(const Pass& P, const Step& T, int L, float x0, float y0, flo
 }
 
 // Vertical stress at the wall from the layer's column (minimum earth
-// pressure, kN/m2 into sigmaV); bottomLayer is the layer the failure line
-// starts in. The column ends at the layer's upper boundary above the step,
-// or at the exit (yx) where the leg itself ends at the wall (under a row
-// that projects over the soil) or the segment ends at a cut line's top.
-// Ended at the exit for every step below the first line of its segment
-// that met the wall, the column of a step whose line passes the row's
-// corner reached up to where that line leaves the ground far behind the
-// wall: the earth pressure depended on whether a step fell into the few
-// centimetres under a corner (generated wall 163 on rising ground: H
-// 20.03 kN/m at a strip width of 0.1 m, 24.96 at 0.025 m).
-void addColumnStress(const Pass& P, const Segment& S, const Step& T, int L, int bottomLayer, float y0, float yx,
-                     float& sigmaV) {
+// pressure); bottomLayer is the layer the failure line starts in.
+void addColumnStress(const Pass& P, const Segment& S, int L, int bottomLayer, float y0, float yx, float& sigmaV) {
   const WedgeWorkRecord& w = WedgeWork;
   const float bottom = L == bottomLayer ? y0 : w.boundaryLevel[std::min(soilRunBottom(L) + 1, kLayerCapacity)];
-  const float top = (S.endsAtCutLineTop || T.legAtWall) ? yx : w.boundaryLevel[L];
+  const float top = (S.endsAtCutLineTop || S.wallMet) ? yx : w.boundaryLevel[L];
   const float g = layers::gamma(L), gb = layers::gammaBuoyant(L);
   // Without groundwater the whole column weighs with the unit weight above water.
   if (!P.waterOn) {
@@ -553,7 +544,7 @@ void addLayerWedgeForces(Pass& P, const Segment& S, Step& T, int L, int bottom, 
   }
   if (atGround) P.surfaceFactor = std::cos(betaP) * T.K1 / std::sin(w.failureAngle[L] - betaP);
   addWedgeWeight(P, T, L, x0, y0, xx, yx, c, dyAbs, T.W);
-  if (P.minimumOn) addColumnStress(P, S, T, L, bottom, y0, yx, T.sigmaV);
+  if (P.minimumOn) addColumnStress(P, S, L, bottom, y0, yx, T.sigmaV);
   if (atGround) {
     T.Q = T.K2 * P.surfaceFactor * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
     T.QLoads = T.Q;
@@ -608,6 +599,7 @@ LayerTry tryLayer(Pass& P, Segment& S, Step& T, int L, int bottom, int belowL, f
     yx = c.yw;
     w.wedgeReachesSurface = 0;
     setBoundaryAngleFromWall(S.i, L, c.xw);
+    S.wallMet = true;
   }
   if (!addFailureLinePoint(xx, yx)) return LayerTry::Abort;
   // Where every layer above has no thickness at the layer's upper boundary,
@@ -619,7 +611,6 @@ LayerTry tryLayer(Pass& P, Segment& S, Step& T, int L, int bottom, int belowL, f
       w.layerExitY[k] = c.yb;
     }
   const bool atGround = L == 0 || (exit == LayerExit::kBoundary && emptyAbove(L, xx));
-  T.legAtWall = exit == LayerExit::kWall;
   if (!P.first) addLayerWedgeForces(P, S, T, L, bottom, belowL, phi, betaP, x0, y0, xx, yx, c, dyAbs, atGround);
 
   if (w.wedgeReachesSurface == 1) {
@@ -937,8 +928,12 @@ bool setUpSegment(Pass& P, Segment& S) {
   S.dx = (X[end] - X[i - 1]) / static_cast<float>(n);
   S.dy = (Y[end] - Y[i - 1]) / static_cast<float>(n);
   S.ds = S.s / static_cast<float>(n);
-  // A piece of the wall back split off by a load's point ends where the
-  // wall back's segment does.
+  // A piece of the wall back split off by a load's point goes on with what
+  // the piece above it met, and ends where the wall back's segment does: a
+  // load's range, whatever its size, took the minimum earth pressure's
+  // column on the wall away from the steps below its point (seed 252: H
+  // 12.23 without the loads, 11.86 with them).
+  S.wallMet = startsAtLoadPoint(i) && P.wallMetAbove;
   S.endsAtCutLineTop = RunIndices.pointFailureLineTop[wallBackSegmentEnd(i)] == 1;
   if (!P.first) setUpSegmentGrid(S);
   return true;
@@ -1450,11 +1445,15 @@ void computeEarthPressure(const int& situation, int& warningCount1, int& warning
     if (P.first && startsAtLoadPoint(i)) continue;  // walked with its segment's first piece
     Segment S;
     S.i = i;
-    if (!setUpSegment(P, S)) continue;
+    if (!setUpSegment(P, S)) {
+      if (!startsAtLoadPoint(i)) P.wallMetAbove = false;
+      continue;
+    }
     if (!walkSegment(P, S)) {
       leave();
       return;
     }
+    P.wallMetAbove = S.wallMet;
   }
   finishPass(P);
   leave();

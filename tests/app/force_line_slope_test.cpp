@@ -11,12 +11,9 @@
 // kippendes Moment" with field 8 at 0.00.
 //
 // By hand from the report's own sums for that joint: the moment about the
-// joint's back point 61.81 kNm/m over V 78.45 kN/m puts the point
-// e = 0.788 m in front of the back point at x 5.85, so x = 5.062 (the
-// thrust-line table of the joint ends at 5.07; 62.23 over 78.53 and 5.058
-// with H 50.00 before the minimum earth pressure's column of a step ended
-// above the step whatever the steps before it had met: H 49.83 now, and
-// V / H 1.5743 no longer that near the vertical). With the surface loads
+// joint's back point 62.23 kNm/m over V 78.53 kN/m puts the point
+// e = 0.792 m in front of the back point at x 5.85, so x = 5.058 (the
+// thrust-line table of the joint ends at 5.06). With the surface loads
 // halved the point lies inside the joint (5.216) and overturning is
 // computed (0.47): more load moves the point forward, never back.
 #include <gtest/gtest.h>
@@ -37,7 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kHandPointX = 5.062;        // m, from the report's moment and V
+constexpr double kHandPointX = 5.058;        // m, from the report's moment and V
 constexpr double kForceLinePointTolerance = 0.006;  // m: the table's centimetres and a millimetre
 
 // The sample in a fresh folder with its surface loads times f, run
