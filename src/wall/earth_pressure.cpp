@@ -1311,7 +1311,7 @@ bool walkSegment(Pass& P, Segment& S) {
       const bool onSegment = P.exitSeenSegment == S.i || ties::samePoint(P.exitSeenX, P.exitSeenY, xStart, yStart);
       const float fromX = onSegment ? P.exitSeenX : T.px, fromY = onSegment ? P.exitSeenY : T.py;
       const int at = pointIndexAlong(S, std::hypot(offX, offY));
-      refineWallBackAtLoads(at, T.px, T.py, fromX, fromY, P.previousLineExit, P.previousStripExit);
+      refineWallBackAtLoads(at, T.px, T.py, fromX, fromY, S.dy, P.previousLineExit, P.previousStripExit);
       if (ProgramControl.programState == kStateError) return false;
       P.exitSeenX = T.px;
       P.exitSeenY = T.py;

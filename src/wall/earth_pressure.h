@@ -74,9 +74,12 @@ void intersectEnvelopeWithBoundary(const int& layer);
 // step's point (x, y); the first of them puts a wall point there (their
 // ordinates, kN/m2, over the range from its top); point is the run outline's
 // index the new point takes. previousLineExit / previousStripExit (m) are
-// the last top ends seen; the walk goes on over the segment's steps.
+// the last top ends seen; the walk goes on over the segment's steps. A
+// range whose end so found lies at or above its top (a load whose own
+// wedge passes above the wall back's top) ends stepHeight (m, the height of
+// the walk's steps; at least 0.01) below its top.
 void refineWallBackAtLoads(const int& point, const float& x, const float& y, const float& fromX, const float& fromY,
-                           float& previousLineExit, float& previousStripExit);
+                           const float& stepHeight, float& previousLineExit, float& previousStripExit);
 
 // The inclination of the run-outline segment (k, k - 1), k = point .. 2, that
 // spans x becomes boundaryAngle(layer); nothing when none does.

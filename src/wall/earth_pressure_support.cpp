@@ -90,7 +90,7 @@ void setBoundaryAngleFromWall(const int& point, const int& layer, const float& x
 }
 
 void refineWallBackAtLoads(const int& point, const float& x, const float& y, const float& fromX, const float& fromY,
-                           float& previousLineExit, float& previousStripExit) {
+                           const float& stepHeight, float& previousLineExit, float& previousStripExit) {
   WedgeWorkRecord& w = WedgeWork;
   const int nLine = std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity);
   const int nStrip = std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity);
@@ -136,6 +136,16 @@ void refineWallBackAtLoads(const int& point, const float& x, const float& y, con
     const float height = top - level;
     return height != 0.0f ? P / height : 0.0f;
   };
+  // Where a load's range ends below its top: where the exit passed the
+  // load, or, where that lies at or above the top, a step's height below
+  // it. The exit passes a load that stands just behind the wall back's top
+  // before the first step's point, and a range from the top down to that
+  // point had no height, or a negative one, once the steps were shorter
+  // than the load's distance below the top: the load was lost (a line load
+  // 2 cm behind the top of a steep slope: H 62.40 kN/m at a strip width of
+  // 0.1 m, 50.01 at 0.025 m, as without the load).
+  const float least = std::max(std::fabs(stepHeight), 0.01f);
+  auto rangeEnd = [least](float top, float level) { return level < top ? level : top - least; };
 
   // Every load whose end the exit passed within this step ends its range
   // where the exit passed it, lines and strips alike; the first one found
@@ -156,9 +166,10 @@ void refineWallBackAtLoads(const int& point, const float& x, const float& y, con
     passedAt(xl, previousLineExit, px, py);
     if (!pointPut && !insertRunPoint(indexFor(px, py), px, py, -(200 + j), friction, 0)) return;
     pointPut = true;
-    w.lineLoadOrdinate[j] = std::max(0.0f, ordinate(JointWorkArrays.runLineLoad[j], w.lineLoadTop[j], py));
-    w.lineLoadHeel[j] = py;
-    w.lineLoadBottom[j] = py;
+    const float end = rangeEnd(w.lineLoadTop[j], py);
+    w.lineLoadOrdinate[j] = std::max(0.0f, ordinate(JointWorkArrays.runLineLoad[j], w.lineLoadTop[j], end));
+    w.lineLoadHeel[j] = end;
+    w.lineLoadBottom[j] = end;
   }
   for (int j = 1; j <= nStrip; ++j) {
     w.stripLoadHeel[j] = heel;
@@ -173,10 +184,11 @@ void refineWallBackAtLoads(const int& point, const float& x, const float& y, con
     // top of the wall back, not at its start on the wall.
     const float width = w.stripSpreadWidth[j];
     const float qStart = stripLoadAt(j, std::max(JointWorkArrays.runStripX(j, 1), JointWorkArrays.runX[1]));
-    w.stripTopOrdinate[j] = ordinate(qStart * width, w.stripLoadTop[j], py);
-    w.stripBottomOrdinate[j] = ordinate(JointWorkArrays.runStripLoad(j, 2) * width, w.stripLoadTop[j], py);
-    w.stripLoadHeel[j] = py;
-    w.stripLoadBottom[j] = py;
+    const float end = rangeEnd(w.stripLoadTop[j], py);
+    w.stripTopOrdinate[j] = ordinate(qStart * width, w.stripLoadTop[j], end);
+    w.stripBottomOrdinate[j] = ordinate(JointWorkArrays.runStripLoad(j, 2) * width, w.stripLoadTop[j], end);
+    w.stripLoadHeel[j] = end;
+    w.stripLoadBottom[j] = end;
   }
   previousLineExit = xs;
   previousStripExit = xs;

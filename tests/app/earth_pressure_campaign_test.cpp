@@ -487,6 +487,36 @@ void runShard(uint64_t first, uint64_t last, int leastWalls) {
   }
 }
 
+// The strip width converges where a load stands just behind the top:
+// generated wall 13 (a line load 2 cm behind the top of a steep slope) at
+// strip widths 0.2, 0.1, 0.05 and 0.025 m, through "-c". The load's range
+// ended at the first step's point, above its top once the steps were
+// short, and the load was lost (62.40 kN/m at 0.1 m, 50.01 at 0.025 m, as
+// without the load). Each width's resultants of the whole wall and of the
+// joint on the foundation within 3 % of those at 0.025 m, and the same
+// checks failed.
+TEST(EarthPressureCampaign, StripWidthConverges) {
+  const fs::path folder = programrun::freshFolder("erddruck-streifenbreite");
+  for (const uint64_t seed : {13u}) {
+    std::vector<CaseResult> runs;
+    for (const float width : {0.2f, 0.1f, 0.05f, 0.025f}) {
+      WallCase c;
+      c.seed = seed;
+      c.shape = static_cast<int>(seed % 8);
+      c.stripWidth = width;
+      runs.push_back(runCase(folder, c, "w" + std::to_string(seed) + "-" + std::to_string(runs.size()), false));
+      ASSERT_TRUE(runs.back().printed.computed()) << seed << " " << width;
+    }
+    const CaseResult& fine = runs.back();
+    for (size_t k = 0; k + 1 < runs.size(); ++k) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", width number " + std::to_string(k + 1));
+      const wedgeruns::Printed& p = runs[k].printed;
+      EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
+      EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
+      EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
+    }
+  }
+}
 
 TEST(EarthPressureCampaign, Walls1To6) { runShard(1, 6, 6); }
 TEST(EarthPressureCampaign, Walls7To12) { runShard(7, 12, 6); }
