@@ -21,9 +21,11 @@ third of their parsing; such a build therefore does not see a file that
 lacks an include of a header the precompiled one holds. --without-pch
 leaves them out: every include the file uses must then be its own (a build
 without precompiled headers, as under a compiler cache, is that already). A file that the build compiles alone anyway (LMV_UNITY=OFF, or a
-file with options of its own) is parsed with its own command, every other
-with the command of the batch that holds it (<build>/.../Unity/unity_N_cxx.cxx,
-whose includes name its files in order).
+file with options of its own) is left to the build, whose compilation of
+it fails where it does not compile (with --without-pch it is parsed with
+its own command); every other file is parsed with the command of the batch
+that holds it (<build>/.../Unity/unity_N_cxx.cxx, whose includes name its
+files in order).
 
 The first file of a batch is not parsed again: the batch's compilation
 (the same flags and precompiled header, and nothing before that file but
@@ -144,8 +146,8 @@ def batch_flags(entry):
 
 def commands_by_target(entries, manifest, without_pch=False):
     """The parses to run, each (target, file, folder, arguments); the files
-    without a compile command; and the files left to their batch's
-    compilation, each (target, file)."""
+    without a compile command; and the files the build compiles alone (the
+    first of a batch, one with a command of its own), each (target, file)."""
     own = {}
     batch = {}
     batch_of = {}       # file -> (batch entry, place in the batch, batch starts clean)
@@ -170,6 +172,9 @@ def commands_by_target(entries, manifest, without_pch=False):
         for source in files:
             key = os.path.normpath(source)
             entry = own.get(key)
+            if entry is not None and not without_pch:
+                by_batch.append((target, source))
+                continue
             if entry is None and key in batch_of:
                 entry, place, clean_start = batch_of[key]
                 if (place == 0 and clean_start and not without_pch and len(target_flags.get(target, ())) == 1
@@ -252,7 +257,8 @@ def main(argv):
             print(f"    {line}")
     usage = resource.getrusage(resource.RUSAGE_CHILDREN)
     print(f"alone_compiles: {len(manifest)} targets, {len(jobs) + len(by_batch)} files, "
-          f"{len(by_batch)} first in their batch (compiled alone by it), {len(jobs)} parsed, {len(failed)} not alone; "
+          f"{len(by_batch)} compiled alone by the build (first in a batch or alone), {len(jobs)} parsed, "
+          f"{len(failed)} not alone; "
           f"{usage.ru_utime + usage.ru_stime:.1f} s of CPU ({usage.ru_utime:.1f} user, {usage.ru_stime:.1f} system), "
           f"{time.monotonic() - started:.1f} s")
     if missing:
