@@ -150,7 +150,7 @@ def commands_by_target(entries, manifest, without_pch=False):
     first of a batch, one with a command of its own), each (target, file)."""
     own = {}
     batch = {}
-    batch_of = {}       # file -> (batch entry, place in the batch, batch starts clean)
+    batch_of = {}       # file -> (batch entry, its target, place in the batch, batch starts clean)
     target_flags = {}   # target -> the set of its batches' flags
     for entry in entries:
         path = os.path.normpath(os.path.join(entry.get("directory", "."), entry["file"]))
@@ -166,7 +166,7 @@ def commands_by_target(entries, manifest, without_pch=False):
             continue
         files, clean_start = read
         for place, source in enumerate(files):
-            batch_of.setdefault(source, (entry, place, clean_start))
+            batch_of.setdefault(source, (entry, target, place, clean_start))
     jobs, missing, by_batch = [], [], []
     for target, files in manifest.items():
         for source in files:
@@ -176,9 +176,9 @@ def commands_by_target(entries, manifest, without_pch=False):
                 by_batch.append((target, source))
                 continue
             if entry is None and key in batch_of:
-                entry, place, clean_start = batch_of[key]
-                if (place == 0 and clean_start and not without_pch and len(target_flags.get(target, ())) == 1
-                        and BATCH_FILE.search(os.path.normpath(entry["file"])).group("target") == target):
+                entry, batch_target, place, clean_start = batch_of[key]
+                if (place == 0 and clean_start and not without_pch and batch_target == target
+                        and len(target_flags.get(target, ())) == 1):
                     by_batch.append((target, source))
                     continue
             entry = entry or batch.get(target)
