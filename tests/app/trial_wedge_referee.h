@@ -76,6 +76,18 @@ inline double heightAt(const Polyline& l, double x) {
   return l.back().y;
 }
 
+// heightAt for columns whose x never falls: `from` is the first point of l
+// at or right of the previous x (0 at the first), kept by the caller; the
+// same point, so the same height, as heightAt finds.
+inline double heightFrom(const Polyline& l, double x, size_t& from) {
+  if (l.empty()) return -1e30;
+  while (from < l.size() && !(x <= l[from].x)) ++from;
+  if (from == 0) return l.front().y;
+  if (from == l.size()) return l.back().y;
+  const Pt a = l[from - 1], b = l[from];
+  return b.x == a.x ? b.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+}
+
 // The layer (0-based) at (x, y): the first whose lower boundary lies below y;
 // the last one below every boundary.
 inline int layerAt(const Site& s, double x, double y) {
@@ -88,9 +100,12 @@ inline int layerAt(const Site& s, double x, double y) {
 // the next: in the sanitized build an allocation a column, and a second
 // search of every boundary for the layer of each part, cost more than the
 // column's arithmetic.
+// A room serves columns from left to right (x never falls).
 struct ColumnRoom {
   std::vector<double> cuts;     // the column's partings, sorted
   std::vector<double> bottoms;  // the height of each layer's lower boundary at the column
+  std::vector<size_t> from;     // heightFrom's point of each boundary
+  size_t waterFrom = 0;         // heightFrom's point of the water line
 };
 
 // Weight (kN/m per m of width) of the column at x from y1 up to y2: each
@@ -100,12 +115,13 @@ inline double columnWeight(const Site& s, double x, double y1, double y2, Column
   std::vector<double>& cuts = room.cuts;
   cuts.assign({y1, y2});
   room.bottoms.resize(s.bottoms.size());
+  room.from.resize(s.bottoms.size(), 0);
   for (size_t L = 0; L < s.bottoms.size(); ++L) {
-    const double h = heightAt(s.bottoms[L], x);
+    const double h = heightFrom(s.bottoms[L], x, room.from[L]);
     room.bottoms[L] = h;
     if (h > y1 && h < y2) cuts.push_back(h);
   }
-  const double w = s.water.empty() ? -1e30 : heightAt(s.water, x);
+  const double w = s.water.empty() ? -1e30 : heightFrom(s.water, x, room.waterFrom);
   if (w > y1 && w < y2) cuts.push_back(w);
   std::sort(cuts.begin(), cuts.end());
   double sum = 0.0;
