@@ -21,7 +21,19 @@ third of their parsing; such a build therefore does not see a file that
 lacks an include of a header the precompiled one holds. --without-pch
 leaves them out: every include the file uses must then be its own (a build
 without precompiled headers, as under a compiler cache, is that already). A file that the build compiles alone anyway (LMV_UNITY=OFF, or a
-file with options of its own) is parsed with its own command. The files
+file with options of its own) is left to the build, whose compilation of
+it fails where it does not compile (with --without-pch it is parsed with
+its own command); every other file is parsed with the command of the batch
+that holds it (<build>/.../Unity/unity_N_cxx.cxx, whose includes name its
+files in order).
+
+The first file of a batch is not parsed again: the batch's compilation
+(the same flags and precompiled header, and nothing before that file but
+CMake's comment line) is already that file compiled alone, and the build
+fails where it does not compile. Where anything else stands before the
+first include (code CMake was asked to put there), the batch's flags differ
+from the target's, or --without-pch drops a header the batch has, the
+first file is parsed like the others. The files
 are parsed in parallel: --jobs N, else LMV_JOBS, else one per core.
 --part K/N parses only every N-th file from the K-th on (K from 1 to N),
 so that the suite can run the check as N entries of a similar length.
@@ -41,6 +53,8 @@ import sys
 import time
 
 BATCH_FILE = re.compile(r"/CMakeFiles/(?P<target>[^/]+)\.dir/Unity/unity_\d+_cxx\.cxx$")
+# A batch's line that brings in one of its files.
+BATCH_INCLUDE = re.compile(r'^#include\s+"([^"]+)"$')
 # Flags of a compilation that name its outputs: the parse writes nothing.
 DROPPED_WITH_VALUE = {"-o", "-MT", "-MF", "-MQ"}
 DROPPED = {"-c", "-MD", "-MMD"}
@@ -90,19 +104,84 @@ def parse_arguments(arguments, compiled, directory, source, without_pch):
     return out + ["-fsyntax-only", source]
 
 
+def batch_files(path):
+    """The files a unity batch includes, in order, and whether nothing but
+    comments and blank lines stands before the first (None when the batch
+    cannot be read)."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except OSError:
+        return None
+    files, clean_start = [], True
+    in_comment = False
+    for line in text.splitlines():
+        stripped = line.strip()
+        m = BATCH_INCLUDE.match(stripped)
+        if m and not in_comment:
+            files.append(os.path.normpath(m.group(1)))
+            continue
+        if files:
+            continue
+        # Before the first include: CMake's comment line, blank lines.
+        if in_comment:
+            in_comment = "*/" not in stripped
+            continue
+        if not stripped or stripped.startswith("//"):
+            continue
+        if stripped.startswith("/*"):
+            in_comment = "*/" not in stripped[2:]
+            continue
+        clean_start = False
+    return files, clean_start
+
+
+def batch_flags(entry):
+    """A batch's compile command without what names the batch and its outputs:
+    equal for two batches that compile their files alike."""
+    directory = entry.get("directory", ".")
+    compiled = os.path.normpath(os.path.join(directory, entry["file"]))
+    return tuple(parse_arguments(entry_arguments(entry), compiled, directory, "", False)[:-1])
+
+
 def commands_by_target(entries, manifest, without_pch=False):
+    """The parses to run, each (target, file, folder, arguments); the files
+    without a compile command; and the files the build compiles alone (the
+    first of a batch, one with a command of its own), each (target, file)."""
     own = {}
     batch = {}
+    batch_of = {}       # file -> (batch entry, its target, place in the batch, batch starts clean)
+    target_flags = {}   # target -> the set of its batches' flags
     for entry in entries:
         path = os.path.normpath(os.path.join(entry.get("directory", "."), entry["file"]))
         own[path] = entry
         m = BATCH_FILE.search(path)
-        if m and m.group("target") not in batch:
-            batch[m.group("target")] = entry
-    jobs, missing = [], []
+        if not m:
+            continue
+        target = m.group("target")
+        batch.setdefault(target, entry)
+        target_flags.setdefault(target, set()).add(batch_flags(entry))
+        read = batch_files(path)
+        if read is None:
+            continue
+        files, clean_start = read
+        for place, source in enumerate(files):
+            batch_of.setdefault(source, (entry, target, place, clean_start))
+    jobs, missing, by_batch = [], [], []
     for target, files in manifest.items():
         for source in files:
-            entry = own.get(os.path.normpath(source)) or batch.get(target)
+            key = os.path.normpath(source)
+            entry = own.get(key)
+            if entry is not None and not without_pch:
+                by_batch.append((target, source))
+                continue
+            if entry is None and key in batch_of:
+                entry, batch_target, place, clean_start = batch_of[key]
+                if (place == 0 and clean_start and not without_pch and batch_target == target
+                        and len(target_flags.get(target, ())) == 1):
+                    by_batch.append((target, source))
+                    continue
+            entry = entry or batch.get(target)
             if entry is None:
                 missing.append((target, source))
                 continue
@@ -110,7 +189,7 @@ def commands_by_target(entries, manifest, without_pch=False):
             compiled = os.path.normpath(os.path.join(directory, entry["file"]))
             jobs.append((target, source, directory,
                          parse_arguments(entry_arguments(entry), compiled, directory, source, without_pch)))
-    return jobs, missing
+    return jobs, missing, by_batch
 
 
 def first_errors(text):
@@ -161,8 +240,9 @@ def main(argv):
     manifest = read_manifest(args[0])
     with open(args[1], encoding="utf-8") as f:
         entries = json.load(f)
-    jobs, missing = commands_by_target(entries, manifest, without_pch)
+    jobs, missing, by_batch = commands_by_target(entries, manifest, without_pch)
     jobs = jobs[part - 1::parts]
+    by_batch = by_batch[part - 1::parts]
     for target, source in missing:
         print(f"{target}: no compile command for {source}")
     started = time.monotonic()
@@ -176,7 +256,9 @@ def main(argv):
         for line in first_errors(output):
             print(f"    {line}")
     usage = resource.getrusage(resource.RUSAGE_CHILDREN)
-    print(f"alone_compiles: {len(manifest)} targets, {len(jobs)} files, {len(failed)} not alone; "
+    print(f"alone_compiles: {len(manifest)} targets, {len(jobs) + len(by_batch)} files, "
+          f"{len(by_batch)} compiled alone by the build (first in a batch or alone), {len(jobs)} parsed, "
+          f"{len(failed)} not alone; "
           f"{usage.ru_utime + usage.ru_stime:.1f} s of CPU ({usage.ru_utime:.1f} user, {usage.ru_stime:.1f} system), "
           f"{time.monotonic() - started:.1f} s")
     if missing:

@@ -1758,6 +1758,11 @@ void expectEarthPressureFallsWithPhi(const std::string& name, const Edit& start,
   for (int k = 0; k <= steps; ++k) {
     start();
     if (strips > 0.0f) CalcParameters.earthPressureStripWidth = strips;
+    // The runs read the earth pressure alone: slope stability and settlement,
+    // which do not act on it, are left out (the slip-circle search was most
+    // of a run's time).
+    CalcOptions.slopeCheckOn = kNo;
+    CalcOptions.settlementCheckOn = kNo;
     raiseFrictionAngles(rise * static_cast<float>(k));
     const Outputs o = calculateRunRelations(folder, writeVariant(folder, name + "-" + std::to_string(k)));
     const Shown h = earthPressureH(o);

@@ -76,6 +76,18 @@ inline double heightAt(const Polyline& l, double x) {
   return l.back().y;
 }
 
+// heightAt for columns whose x never falls: `from` is the first point of l
+// at or right of the previous x (0 at the first), kept by the caller; the
+// same point, so the same height, as heightAt finds.
+inline double heightFrom(const Polyline& l, double x, size_t& from) {
+  if (l.empty()) return -1e30;
+  while (from < l.size() && !(x <= l[from].x)) ++from;
+  if (from == 0) return l.front().y;
+  if (from == l.size()) return l.back().y;
+  const Pt a = l[from - 1], b = l[from];
+  return b.x == a.x ? b.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+}
+
 // The layer (0-based) at (x, y): the first whose lower boundary lies below y;
 // the last one below every boundary.
 inline int layerAt(const Site& s, double x, double y) {
@@ -84,23 +96,52 @@ inline int layerAt(const Site& s, double x, double y) {
   return static_cast<int>(s.soils.size()) - 1;
 }
 
-// Weight (kN/m per m of width) of the column at x from y1 up to y2.
-inline double columnWeight(const Site& s, double x, double y1, double y2) {
-  std::vector<double> cuts = {y1, y2};
-  for (const Polyline& b : s.bottoms) {
-    const double h = heightAt(b, x);
+// Room for a column's figures that polygonWeight keeps from one column to
+// the next: in the sanitized build an allocation a column, and a second
+// search of every boundary for the layer of each part, cost more than the
+// column's arithmetic.
+// A room serves columns from left to right (x never falls).
+struct ColumnRoom {
+  std::vector<double> cuts;     // the column's partings, sorted
+  std::vector<double> bottoms;  // the height of each layer's lower boundary at the column
+  std::vector<size_t> from;     // heightFrom's point of each boundary
+  size_t waterFrom = 0;         // heightFrom's point of the water line
+};
+
+// Weight (kN/m per m of width) of the column at x from y1 up to y2: each
+// part between the layer boundaries and the water line with its layer's
+// unit weight (layerAt's layer, from the boundaries' heights at x).
+inline double columnWeight(const Site& s, double x, double y1, double y2, ColumnRoom& room) {
+  std::vector<double>& cuts = room.cuts;
+  cuts.assign({y1, y2});
+  room.bottoms.resize(s.bottoms.size());
+  room.from.resize(s.bottoms.size(), 0);
+  for (size_t L = 0; L < s.bottoms.size(); ++L) {
+    const double h = heightFrom(s.bottoms[L], x, room.from[L]);
+    room.bottoms[L] = h;
     if (h > y1 && h < y2) cuts.push_back(h);
   }
-  const double w = s.water.empty() ? -1e30 : heightAt(s.water, x);
+  const double w = s.water.empty() ? -1e30 : heightFrom(s.water, x, room.waterFrom);
   if (w > y1 && w < y2) cuts.push_back(w);
   std::sort(cuts.begin(), cuts.end());
   double sum = 0.0;
   for (size_t i = 1; i < cuts.size(); ++i) {
     const double m = 0.5 * (cuts[i - 1] + cuts[i]);
-    const Soil& soil = s.soils[static_cast<size_t>(layerAt(s, x, m))];
+    size_t layer = s.soils.size() - 1;
+    for (size_t L = 0; L < room.bottoms.size(); ++L)
+      if (m > room.bottoms[L]) {
+        layer = L;
+        break;
+      }
+    const Soil& soil = s.soils[layer];
     sum += (m < w ? soil.gamb : soil.gam) * (cuts[i] - cuts[i - 1]);
   }
   return sum;
+}
+
+inline double columnWeight(const Site& s, double x, double y1, double y2) {
+  ColumnRoom room;
+  return columnWeight(s, x, y1, y2, room);
 }
 
 // Weight of the polygon `poly` (closed implicitly): columns of equal width
@@ -112,6 +153,7 @@ inline double polygonWeight(const Site& s, const Polyline& poly, int columns) {
   if (!(dx > 0.0)) return 0.0;
   double sum = 0.0;
   std::vector<double> ys;
+  ColumnRoom room;
   for (int k = 0; k < columns; ++k) {
     const double x = x0 + (k + 0.5) * dx;
     ys.clear();
@@ -120,7 +162,7 @@ inline double polygonWeight(const Site& s, const Polyline& poly, int columns) {
       if ((a.x <= x && x < b.x) || (b.x <= x && x < a.x)) ys.push_back(a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
     }
     std::sort(ys.begin(), ys.end());
-    for (size_t i = 0; i + 1 < ys.size(); i += 2) sum += columnWeight(s, x, ys[i], ys[i + 1]) * dx;
+    for (size_t i = 0; i + 1 < ys.size(); i += 2) sum += columnWeight(s, x, ys[i], ys[i + 1], room) * dx;
   }
   return sum;
 }
@@ -222,10 +264,15 @@ inline double wedgeThrustAt(const Site& s, const Polyline& hull, double theta, i
     psi = std::max(psi, s.soils[static_cast<size_t>(layer[static_cast<size_t>(k)])].phi);
   }
   const double rad = 3.14159265358979 / 180.0;
+  // tan(psi) and each layer's tan(phi) once, not once a piece.
+  const double tanPsi = std::tan(psi * rad);
+  std::vector<double> tanPhi(s.soils.size());
+  for (size_t L = 0; L < s.soils.size(); ++L) tanPhi[L] = std::tan(s.soils[L].phi * rad);
   double C = 0.0;
   for (int k = 0; k < kPieces; ++k) {
-    const Soil& soil = s.soils[static_cast<size_t>(layer[static_cast<size_t>(k)])];
-    if (soil.c > 0.0 && soil.phi > 0.0) C += soil.c * length / kPieces * std::tan(psi * rad) / std::tan(soil.phi * rad);
+    const size_t L = static_cast<size_t>(layer[static_cast<size_t>(k)]);
+    const Soil& soil = s.soils[L];
+    if (soil.c > 0.0 && soil.phi > 0.0) C += soil.c * length / kPieces * tanPsi / tanPhi[L];
   }
   // The wall's delta: the largest of the layers along the back (the lower
   // thrust).
