@@ -19,6 +19,7 @@
 
 #include "app/example_task.h"
 #include "app/program_run.h"
+#include "app/two_row_wall.h"
 #include "app/trial_wedge_referee.h"
 #include "app/wedge_runs.h"
 #include "model/outline/wall_outline.h"
@@ -45,29 +46,7 @@ void floorBeispielWithoutLoads() {
 // from the heel to the top, the back vertical), in one soil (phi, c, 19
 // kN/m3, delta_a 15): the ground in front level with the foundation's top,
 // behind the top rising at `slope` degrees for 1.92 m, then level.
-void floorTwoRowWall(float slope, float phi, float c) {
-  exampletask::readExample("beispiel");
-  WallModel.elementRowCount = 2;
-  WallElements.foundationHeight = 60.0f;
-  buildWallOutline();
-  const GroundPointsRecord& g = GroundPoints;
-  const int air = WallModel.lastWallPoint + 1;
-  const float xa = g.outlineX[air], ya = g.outlineY[air];
-  const float xt = g.outlineX[1], yt = g.outlineY[1];
-  const float rise = 1.92f * std::tan(slope / 180.0f * 3.14159265f);
-  const fixture::Points ground = {
-      {xa - 6.0f, ya}, {xa, ya}, {xt, yt}, {xt + 1.92f, yt + rise}, {xt + 12.0f, yt + rise}};
-  fixture::setGround(ground);
-  fixture::setGroundLine(ground);
-  SoilLayers.layerCount = 1;
-  fixture::setLayer(1, {{xa - 6.0f, ya - 8.0f}, {xt + 12.0f, ya - 8.0f}}, {19.0f, 10.0f, c, phi});
-  SoilLayers.parameters(1, kSoilDela) = 15.0f;
-  SoilLayers.parameters(1, kSoilDel0) = 0.0f;
-  CalcOptions.groundwaterOn = kNo;
-  LoadTables.lineLoadCount = 0;
-  LoadTables.surfaceLoadCount = 0;
-  floorLeaveOutSlopeAndSettlement();
-}
+void floorTwoRowWall(float slope, float phi, float c) { tworowwall::build(slope, 1.92f, phi, c); }
 
 struct FloorCase {
   const char* name;

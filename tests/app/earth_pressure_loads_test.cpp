@@ -25,6 +25,7 @@
 #include "app/batch_outcome.h"
 #include "app/example_task.h"
 #include "app/program_run.h"
+#include "app/two_row_wall.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
 #include "model/outline/wall_outline.h"
@@ -73,30 +74,8 @@ void leaveOutSlopeAndSettlement() {
 // degrees for `rise` m (horizontally), then level; a permanent line load P
 // `at` m behind the wall top (none when P is 0 and `at` is 0).
 void buildTwoRowWall(float slope, float rise, float at, float P, float phi = 22.5f) {
-  readExample("beispiel");
-  WallModel.elementRowCount = 2;
-  WallElements.foundationHeight = 60.0f;
-  buildWallOutline();
-  const GroundPointsRecord& g = GroundPoints;
-  const int air = WallModel.lastWallPoint + 1;
-  const float xa = g.outlineX[air], ya = g.outlineY[air];
-  const float xt = g.outlineX[1], yt = g.outlineY[1];
-  const float t = std::tan(slope / 180.0f * 3.14159265f);
-  const fixture::Points ground = {{xa - 6.0f, ya}, {xa, ya}, {xt, yt}, {xt + rise, yt + t * rise}, {xt + 12.0f, yt + t * rise}};
-  fixture::setGround(ground);
-  fixture::setGroundLine(ground);
-  SoilLayers.layerCount = 1;
-  fixture::setLayer(1, {{xa - 6.0f, ya - 8.0f}, {xt + 12.0f, ya - 8.0f}}, {19.0f, 10.0f, 2.0f, phi});
-  SoilLayers.parameters(1, kSoilDela) = 15.0f;
-  SoilLayers.parameters(1, kSoilDel0) = 0.0f;
-  CalcOptions.groundwaterOn = kNo;
-  LoadTables.lineLoadCount = 0;
-  LoadTables.surfaceLoadCount = 0;
-  if (P != 0.0f || at != 0.0f) {
-    const float x = xt + at;
-    fixture::setLineLoad(1, x, P, kPermanentLoad);
-  }
-  leaveOutSlopeAndSettlement();
+  tworowwall::build(slope, rise, phi, 2.0f);
+  if (P != 0.0f || at != 0.0f) fixture::setLineLoad(1, GroundPoints.outlineX[1] + at, P, kPermanentLoad);
 }
 
 // One unit of the printed figures' last digit, twice: two printed values of

@@ -29,6 +29,7 @@
 #include "app/batch_outcome.h"
 #include "app/example_task.h"
 #include "app/program_run.h"
+#include "app/two_row_wall.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
 #include "model/outline/wall_outline.h"
@@ -200,29 +201,7 @@ void leaveOutSlopeAndSettlement() {
 // soil (phi, c, 19 kN/m3, delta_a 15): the ground in front level with the
 // foundation's top, behind the wall top rising at `slope` degrees for
 // `rise` m (horizontally), then level; no loads.
-void twoRowWall(float slope, float rise, float phi, float c) {
-  exampletask::readExample("beispiel");
-  WallModel.elementRowCount = 2;
-  WallElements.foundationHeight = 60.0f;
-  buildWallOutline();
-  const GroundPointsRecord& g = GroundPoints;
-  const int air = WallModel.lastWallPoint + 1;
-  const float xa = g.outlineX[air], ya = g.outlineY[air];
-  const float xt = g.outlineX[1], yt = g.outlineY[1];
-  const float t = std::tan(slope / 180.0f * 3.14159265f);
-  const fixture::Points ground = {
-      {xa - 6.0f, ya}, {xa, ya}, {xt, yt}, {xt + rise, yt + t * rise}, {xt + 12.0f, yt + t * rise}};
-  fixture::setGround(ground);
-  fixture::setGroundLine(ground);
-  SoilLayers.layerCount = 1;
-  fixture::setLayer(1, {{xa - 6.0f, ya - 8.0f}, {xt + 12.0f, ya - 8.0f}}, {19.0f, 10.0f, c, phi});
-  SoilLayers.parameters(1, kSoilDela) = 15.0f;
-  SoilLayers.parameters(1, kSoilDel0) = 0.0f;
-  CalcOptions.groundwaterOn = kNo;
-  LoadTables.lineLoadCount = 0;
-  LoadTables.surfaceLoadCount = 0;
-  leaveOutSlopeAndSettlement();
-}
+void twoRowWall(float slope, float rise, float phi, float c) { tworowwall::build(slope, rise, phi, c); }
 
 void beispielWithoutLoads() {
   exampletask::readExample("beispiel");

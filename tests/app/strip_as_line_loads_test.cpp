@@ -28,6 +28,7 @@
 
 #include "app/example_task.h"
 #include "app/program_run.h"
+#include "app/two_row_wall.h"
 #include "app/trial_wedge_referee.h"
 #include "app/wedge_runs.h"
 #include "model/outline/wall_outline.h"
@@ -47,30 +48,7 @@ struct StripCase {
 
 // The two-row wall of `c` without loads (slope stability and settlement
 // left out: they do not act on the earth pressure).
-void twoRowWall(const StripCase& c) {
-  exampletask::readExample("beispiel");
-  WallModel.elementRowCount = 2;
-  WallElements.foundationHeight = 60.0f;
-  buildWallOutline();
-  const GroundPointsRecord& g = GroundPoints;
-  const int air = WallModel.lastWallPoint + 1;
-  const float xa = g.outlineX[air], ya = g.outlineY[air];
-  const float xt = g.outlineX[1], yt = g.outlineY[1];
-  const float t = std::tan(c.slope / 180.0f * 3.14159265f);
-  const fixture::Points ground = {
-      {xa - 6.0f, ya}, {xa, ya}, {xt, yt}, {xt + c.rise, yt + t * c.rise}, {xt + 14.0f, yt + t * c.rise}};
-  fixture::setGround(ground);
-  fixture::setGroundLine(ground);
-  SoilLayers.layerCount = 1;
-  fixture::setLayer(1, {{xa - 6.0f, ya - 8.0f}, {xt + 14.0f, ya - 8.0f}}, {19.0f, 10.0f, 0.0f, c.phi});
-  SoilLayers.parameters(1, kSoilDela) = 15.0f;
-  SoilLayers.parameters(1, kSoilDel0) = 0.0f;
-  CalcOptions.groundwaterOn = kNo;
-  CalcOptions.slopeCheckOn = kNo;
-  CalcOptions.settlementCheckOn = kNo;
-  LoadTables.lineLoadCount = 0;
-  LoadTables.surfaceLoadCount = 0;
-}
+void twoRowWall(const StripCase& c) { tworowwall::build(c.slope, c.rise, c.phi, 0.0f, 14.0f); }
 
 // The wall with the strip, or with the same load as ten line loads.
 void loadedWall(const StripCase& c, bool tenLines) {
