@@ -1,0 +1,11 @@
+// Fixture of the unity-name check: a file-local routine whose declaration
+// begins with an attribute. second.cpp defines the same name without one;
+// a batch that holds both takes them for overloads, silently. Read by
+// tools/unity_names.py only, never compiled.
+namespace {
+
+[[nodiscard]] int attributedTwice(int x) { return x; }
+
+}  // namespace
+
+int firstUsesAttributed() { return attributedTwice(1); }
