@@ -8,4 +8,7 @@ namespace {
 
 }  // namespace
 
+// The same at namespace scope: an attribute before "static".
+[[maybe_unused]] static int attributedCount = 1;
+
 int firstUsesAttributed() { return attributedTwice(1); }

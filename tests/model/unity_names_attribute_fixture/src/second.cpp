@@ -5,4 +5,6 @@ double attributedTwice(double x) { return x; }
 
 }  // namespace
 
+static int attributedCount = 2;
+
 double secondUsesAttributed() { return attributedTwice(1.0); }
