@@ -200,6 +200,13 @@ def declared_name(stmt):
             j += 1
         while j < len(t) and t[j] == "alignas":
             j += 1
+            if j < len(t) and t[j] == "(":  # alignas(8): past its argument
+                depth = 0
+                while j < len(t):
+                    depth += {"(": 1, ")": -1}.get(t[j], 0)
+                    j += 1
+                    if depth == 0:
+                        break
         if j < len(t) and re.match(r"\w+$", t[j]) and (j + 1 == len(t) or t[j + 1] in ("{", ":", "final", ";")):
             return ("type", t[j], "")
         if j + 1 == len(t) or t[j] == "{":

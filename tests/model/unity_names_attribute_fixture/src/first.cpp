@@ -8,6 +8,15 @@ namespace {
 
 }  // namespace
 
+// A type with an alignment of its own.
+namespace {
+
+struct alignas(8) AlignedTwice {
+  double value;
+};
+
+}  // namespace
+
 // The same at namespace scope: an attribute before "static".
 [[maybe_unused]] static int attributedCount = 1;
 

@@ -5,6 +5,14 @@ double attributedTwice(double x) { return x; }
 
 }  // namespace
 
+namespace {
+
+struct AlignedTwice {
+  float value;
+};
+
+}  // namespace
+
 static int attributedCount = 2;
 
 double secondUsesAttributed() { return attributedTwice(1.0); }
