@@ -40,7 +40,7 @@ KEYWORDS_BEFORE_NAME = {"struct", "class", "union", "enum"}
 SPECIFIERS = {
     "static", "inline", "constexpr", "consteval", "constinit", "const", "volatile", "extern", "thread_local",
     "unsigned", "signed", "long", "short", "int", "char", "bool", "float", "double", "void", "auto", "typename",
-    "mutable", "explicit", "virtual", "noexcept", "override", "final", "friend", "register", "[[", "]]",
+    "mutable", "explicit", "virtual", "noexcept", "override", "final", "friend", "register",
 }
 
 
@@ -144,14 +144,35 @@ def assigns(stmt):
     return False
 
 
+def without_attributes(tokens):
+    """The tokens without their attribute lists ([[nodiscard]],
+    [[maybe_unused]], [[deprecated("...")]]): the tokenizer splits "[[" in
+    two, and "[ [" opens nothing but an attribute list in a declaration."""
+    out = []
+    i = 0
+    while i < len(tokens):
+        if tokens[i] == "[" and i + 1 < len(tokens) and tokens[i + 1] == "[":
+            depth = 0
+            while i < len(tokens):
+                if tokens[i] == "[":
+                    depth += 1
+                elif tokens[i] == "]":
+                    depth -= 1
+                i += 1
+                if depth == 0:
+                    break
+            continue
+        out.append(tokens[i])
+        i += 1
+    return out
+
+
 def declared_name(stmt):
     """(kind, name, text) of a declaration at namespace scope, or None.
     kind: 'type', 'alias', 'using', 'nsalias', 'routine', 'value'."""
-    t = list(stmt)
+    t = without_attributes(stmt)
     while t and t[0] == "template":
         t = t[skip_angles(t, 1):] if len(t) > 1 and t[1] == "<" else t[1:]
-    while t and t[0] in ("[[",):
-        t = t[1:]
     if not t:
         return None
     if t[0] == "using":
@@ -177,8 +198,15 @@ def declared_name(stmt):
         j = k + 1
         if j < len(t) and t[j] in ("class", "struct"):
             j += 1
-        while j < len(t) and t[j] in ("[[", "alignas"):
+        while j < len(t) and t[j] == "alignas":
             j += 1
+            if j < len(t) and t[j] == "(":  # alignas(8): past its argument
+                depth = 0
+                while j < len(t):
+                    depth += {"(": 1, ")": -1}.get(t[j], 0)
+                    j += 1
+                    if depth == 0:
+                        break
         if j < len(t) and re.match(r"\w+$", t[j]) and (j + 1 == len(t) or t[j + 1] in ("{", ":", "final", ";")):
             return ("type", t[j], "")
         if j + 1 == len(t) or t[j] == "{":
@@ -239,7 +267,7 @@ def scan(path):
         if not got:
             return
         kind, name, text = got
-        if "anon" in kinds or statement[:1] == ["static"] or kind in ("using", "nsalias"):
+        if "anon" in kinds or without_attributes(statement)[:1] == ["static"] or kind in ("using", "nsalias"):
             local.setdefault((ns, name), (kind, text))
         elif kind in ("routine", "type", "value", "alias"):
             public.setdefault((ns, name), (kind, text))

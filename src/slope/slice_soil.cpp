@@ -90,7 +90,9 @@ void outlineExtent(int count, float& least, float& greatest) {
 
 int outlineCountInUse() { return WallModel.outlineCount > kOutlineCapacity ? kOutlineCapacity : WallModel.outlineCount; }
 
-// addWallWeightToSlice with the outline's x range already known.
+// The wall outline crossings of slice j's centre line (sorted upwards into
+// SlipCircleWork) and the wall weight in the slice, with the outline's x
+// range known. More than 50 crossings: message 4513 and the error state.
 void addWallWeightWithin(int j, int count, float least, float greatest) {
   W.wallCrossingCount = 0;
   if (count < 2) return;
@@ -141,15 +143,6 @@ void addWallWeightWithin(int j, int count, float least, float greatest) {
 }
 
 }  // namespace
-
-void addWallWeightToSlice(const int& j) {
-  W.wallCrossingCount = 0;
-  const int count = outlineCountInUse();
-  if (count < 2) return;
-  float least = 0.0f, greatest = 0.0f;
-  outlineExtent(count, least, greatest);
-  addWallWeightWithin(j, count, least, greatest);
-}
 
 void addSoilColumnWeight(const int& j, const int& u, const float& yLo, const float& yHi, const float& factor) {
   const int L = u + 1;

@@ -11,15 +11,14 @@
 // Free water above the ground line on every slice (groundwater on only).
 void computeFreeWaterOnSlices();
 // Per slice: wall weight, the soil portions from the base upwards, base water
-// force, end-face thrust, base strength. Stops on the error state.
+// force, end-face thrust, base strength. The wall weight comes from the wall
+// outline's crossings of the slice's centre line; a centre line on a corner
+// of the outline (ties::onCorner) is taken 1 mm left of the corner. More
+// than 50 crossings: message 4513 and the error state, where it stops.
 void computeSliceBaseSoil();
-// The wall outline crossings of slice j's centre line and the wall weight in
-// the slice. A centre line on a corner of the outline (ties::onCorner) is taken
-// 1 mm left of the corner. More than 50 crossings: message 4513 and the
-// error state.
-void addWallWeightToSlice(const int& j);
 // Adds the weight of layer u + 1 between yLo and yHi outside the wall (the
-// wall crossings of slice j's centre line, addWallWeightToSlice): every
+// wall crossings of slice j's centre line, which computeSliceBaseSoil finds
+// first): every
 // stretch of the column between the wall's pieces counts, saturated below
 // the groundwater. Writes SlipCircleWork's slice weight; yLo and yHi stay.
 void addLayerPortionWeight(const int& j, const int& u, float& yLo, float& yHi);

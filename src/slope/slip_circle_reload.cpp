@@ -60,15 +60,6 @@ bool readToEndOfList() {
   }
 }
 
-}  // namespace
-
-bool skipSlipCircleList(SlipCircleFileRecord& minimum, SlipBodyEndBlock& ends) {
-  if (!readToEndOfList()) return false;
-  return readSlipCircleListEnd(minimum, ends);
-}
-
-namespace {
-
 // The list ends kept hold for the file as it is now: those of an earlier
 // file are forgotten.
 void checkListEnds() {
@@ -90,7 +81,8 @@ void keepListEnd(int situation, int list) {
 // Passes over list `list` (1 A, 2 B) of the situation at the current
 // position: from its known end when an earlier read found it in the file as
 // it is, else record by record (and its end kept for the next read). The
-// least-safe circle and its slip-body ends as skipSlipCircleList leaves them.
+// list's least-safe circle into `minimum`, its slip-body ends into `ends`;
+// false on a short or damaged file (message 7140).
 bool passOverList(int situation, int list, SlipCircleFileRecord& minimum, SlipBodyEndBlock& ends) {
   recfile::RecordFile& f = slipCircleScratchFile();
   checkListEnds();

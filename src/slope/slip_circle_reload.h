@@ -31,11 +31,6 @@ bool slipCircleListAPresent();
 // is off, the file is not open or a read failed (message 7140).
 bool reloadSlipCircleData(const int& mode);
 
-// One list at the current position: its circle records up to the end record,
-// the least-safe circle into `minimum`, its slip-body ends into `ends`.
-// False on a short or damaged file (message 7140).
-bool skipSlipCircleList(SlipCircleFileRecord& minimum, SlipBodyEndBlock& ends);
-
 // A reader of list B of the situation (1 or 2) that has just read its end
 // record keeps the place, so that a later reloadSlipCircleData passes over
 // the list from there instead of reading its circles again.

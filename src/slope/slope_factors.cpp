@@ -4,8 +4,6 @@
 #include "model/records/calc_options.h"
 #include "wall/partial_safety.h"
 
-int slopeCodeClass() { return chosenSlopeMethod().factorSet; }
-
 void slopeFactorSetUp() {
   const SlopeMethodTraits& m = chosenSlopeMethod();
   int selector1 = 0;

@@ -19,10 +19,6 @@
 // load-case word).
 void slopeFactorSetUp();
 
-// The slope method as a code class: its row's factorSet (1..4; a phase code
-// reads the same row).
-int slopeCodeClass();
-
 // Readable names of the slope working factors.
 inline float slopeSoilFactorLeft() { return PartialFactors.slopePermanentFactorRunA; }
 inline float slopeSoilFactorRight() { return PartialFactors.slopePermanentFactorRunB; }
