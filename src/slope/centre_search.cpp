@@ -17,6 +17,7 @@
 #include "slope/circle_rules.h"
 #include "slope/circle_work.h"
 #include "slope/corner_lines.h"
+#include "slope/fine_finish.h"
 #include "slope/graded_grids.h"
 #include "slope/records/slip_circle_work.h"
 #include "slope/records/slope_situation_results.h"
@@ -469,8 +470,6 @@ bool ringGrid(Search& s, Seeds& ring, Cliffs& edges) {
   return true;
 }
 
-bool walkFrom(Search& s, Seed& c, float step);
-
 // The safety changes by steps where a slice more or less fits the body, so
 // that dents lie a few centimetres apart: a grid of 2 m + 1 centres a side,
 // `share` of the best centre's grid spacing apart, about it, and a walk from
@@ -508,9 +507,12 @@ bool polish(Search& s, Seed best, bool wide) {
   return !wide || polishGrid(s, best, kWidePolishHalf, 0.25f);
 }
 
-// One walk from `c` with the first step `step`; the walk's end in `c`.
-// False on the error state.
-bool walkFrom(Search& s, Seed& c, float step) {
+}  // namespace
+
+// One walk from `c` with the first step `step` down to a step of `finest`
+// (0: kFinestStep, or the task's spacing of centres when that is finer);
+// the walk's end in `c`, offered to s.ends. False on the error state.
+bool centresearch::walkFrom(Search& s, Seed& c, float step, float finest) {
   const float L = CalcParameters.centreSpacing;
   W.searchTrailCount = 0;
   s.filled = 0;
@@ -520,7 +522,7 @@ bool walkFrom(Search& s, Seed& c, float step) {
   s.best = c.eta;
   s.u = step;
   s.w = 0.0f;
-  s.finest = L > 0.0f ? std::min(L, kFinestStep) : kFinestStep;
+  s.finest = finest > 0.0f ? finest : L > 0.0f ? std::min(L, kFinestStep) : kFinestStep;
   enterTrail(s, c.x, c.y);
   W.searchTrailBase(W.searchTrailCount) = 1;  // the start is the walk's first base
   const StartEnd end = runStart(s);
@@ -529,8 +531,11 @@ bool walkFrom(Search& s, Seed& c, float step) {
   c.eta = s.best;
   c.x = s.bestX;
   c.y = s.bestY;
+  offerWalkEnd(s, c);
   return true;
 }
+
+namespace {
 
 // The walks from the starts kept, each with an empty trail and a first step
 // of half its grid's spacing, down to steps of kFinestStep, or of the
@@ -686,6 +691,8 @@ void searchSituation1(Search& s, int button) {
     if (!ringGrid(s, ring, ringEdges)) return;
     if (!walkFromCoarseAndRing(s, seeds, sparse, ring, cliffs, edges, ringEdges)) return;
     if (!walkCornerLines(s)) return;
+    s.part = kPartFineFinish;
+    if (!finishFine(s)) return;
   }
   if (!(W.etaMin < kNone)) {
     raiseSlopeError(kMsgNoGoverningCircle);
@@ -722,6 +729,8 @@ void searchSituation2(Search& s, int button) {
   }
   if (!walkFromCoarseAndRing(s, seeds, sparse, ring, cliffs, edges, ringEdges)) return;
   if (!walkCornerLines(s)) return;
+  s.part = kPartFineFinish;
+  if (!finishFine(s)) return;
   finishDrawingStep(UiState.stepOption, button);
   // Nothing evaluated in the whole pass: no minimum to report on; the
   // joint circles are left out.

@@ -62,6 +62,10 @@
 //    than the walks' steps and slanting across them, with teeth a few
 //    centimetres apart: centres along that line, just beside the corner
 //    on either side, and a walk from the lowest (slope/corner_lines.h).
+//  - The close (slope/fine_finish.h): about the pass minimum and the
+//    distinct ends of the walks next to it, a walk from 5 mm down to 1 mm
+//    and a grid of 2 mm about its end: the factor's teeth are narrower
+//    than the walks' last step of 1 cm.
 // Each sweep of a walk evaluates the eight neighbours of its base, one step
 // away in the directions of the step vector turned by multiples of 45
 // degrees, and moves to the best; when none is better the step is halved,
@@ -84,6 +88,7 @@
 // The files: slope/graded_grids.cpp holds the graded grids (the squares
 // about the corners and the joints' squares and rows of centres);
 // slope/corner_lines.cpp the lines through the corners of the ground line;
+// slope/fine_finish.cpp the close about the best valleys;
 // slope/centre_search.cpp the memo, the walks, the coarse grid, the ring,
 // the halvings towards jumps and edges and the passes of both situations;
 // slope/centre_search_parts.h what the two share (the pass's state, the

@@ -28,6 +28,23 @@ inline int outlineCount() { return std::clamp(WallModel.outlineCount, 0, kOutlin
 inline float X(int i) { return GroundPoints.outlineX[i]; }
 inline float Y(int i) { return GroundPoints.outlineY[i]; }
 
+// A centre of the coarse grid that a walk starts from, with the spacing of
+// its grid (the rows of situation 2 have grids of their own widths).
+struct Seed {
+  float eta = kNone;
+  float x = 0.0f, y = 0.0f;
+  int row = 0;
+  float sx = 0.0f, sy = 0.0f;
+};
+
+// The lowest kFineValleys ends of a pass's walks of which no two lie
+// within kFineValleyApart of each other on one row: the valleys the
+// search closes with a fine look (slope/fine_finish.h).
+constexpr int kFineValleys = 4;
+struct WalkEnds {
+  Seed kept[kFineValleys];
+};
+
 // One pass of the search (for a row in situation 2) and the walk under way.
 struct Search {
   int situation;
@@ -39,16 +56,9 @@ struct Search {
   float finest = 0.0f;         // the walk ends when no step of this length or more improves
   int filled = 0;  // trail entries holding a centre
   int part = 0;    // the part of the search whose circles are counted (slope/search_counts.h)
+  WalkEnds ends;   // the best distinct ends of the pass's walks (slope/fine_finish.h)
 };
 
-// A centre of the coarse grid that a walk starts from, with the spacing of
-// its grid (the rows of situation 2 have grids of their own widths).
-struct Seed {
-  float eta = kNone;
-  float x = 0.0f, y = 0.0f;
-  int row = 0;
-  float sx = 0.0f, sy = 0.0f;
-};
 constexpr int kSeeds = 3;
 constexpr int kMostSeeds = std::max(kSeeds, kCloseMinima);
 
@@ -91,6 +101,14 @@ int memoEntry(const Search& s, float x, float y);
 // evaluation left the circle out or its iteration did not converge. False
 // when the search has to end on the error state.
 bool evaluateAt(const Search& s, float x, float y, float& eta);
+
+// One walk from `c` with the first step `step` down to a step of `finest`
+// (0: kFinestStep, or the task's spacing of centres when that is finer);
+// the walk's end in `c`, offered to s.ends. False on the error state.
+bool walkFrom(Search& s, Seed& c, float step, float finest = 0.0f);
+
+// Offers a walk's end to s.ends (slope/fine_finish.h).
+void offerWalkEnd(Search& s, const Seed& c);
 
 // Offers a grid centre to the starts kept: the lowest kSeeds, of which no
 // two are neighbours on the grid of one row.

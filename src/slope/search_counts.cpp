@@ -15,7 +15,7 @@ constexpr float kNoMinimum = 1e10f;
 
 const char* const kPartNames[kSearchPartCount + 1] = {
     "",           "close grids", "close walks", "coarse grid", "ring",
-    "coarse walks", "ring walks",  "cliffs",      "edges",       "ring edges", "corner lines",
+    "coarse walks", "ring walks",  "cliffs",      "edges",       "ring edges", "corner lines", "fine finish",
 };
 
 bool diagnosticsOn() {

@@ -17,6 +17,7 @@ constexpr int kPartCliffs = 7;       // the halvings towards jumps of the factor
 constexpr int kPartEdges = 8;        // the halvings towards the edge of the centres without a circle
 constexpr int kPartRingEdges = 9;    // the same for the ring
 constexpr int kPartCornerLines = 10;  // the lines through corners of the ground line and their walks
+constexpr int kPartFineFinish = 11;   // the fine walks and grids about the best valleys
 
 // Empties the counts (a pass begins).
 void clearSearchCounts();

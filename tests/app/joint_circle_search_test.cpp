@@ -119,11 +119,13 @@ TEST(JointCircleSearch, GridAndSearchTakeTheCirclesAlongTheJoint) {
   std::filesystem::copy_file(testenv::sourceDir() + kSample, copy, std::filesystem::copy_options::overwrite_existing);
   const JointCircle searched = jointCircle(own.path(), copy);
   // (1.713 at 9.21 / 14.69, r 3.61, before the joint's earth pressure
-  // reached its trial wedge: the joint's forces changed.)
-  EXPECT_NEAR(searched.eta, 1.741f, 0.0005f);
+  // reached its trial wedge: the joint's forces changed; 1.741 at 10.41 /
+  // 13.55, r 1.96, before the search closed about its best valleys with
+  // steps of a few millimetres.)
+  EXPECT_NEAR(searched.eta, 1.739f, 0.0005f);
   EXPECT_NEAR(searched.x, 10.41f, 0.005f);
-  EXPECT_NEAR(searched.y, 13.55f, 0.005f);
-  EXPECT_NEAR(searched.r, 1.96f, 0.005f);
+  EXPECT_NEAR(searched.y, 13.56f, 0.005f);
+  EXPECT_NEAR(searched.r, 1.97f, 0.005f);
 
   // The same task with a grid of 11 x 11 centres over its own corners.
   CalcOptions.centreDefinition = 1;

@@ -22,7 +22,7 @@ constexpr int kSearchMemoCapacity = 8192;
 constexpr int kSearchMemoSlots = 16384;
 // Parts of the automatic search whose circles are counted
 // (slope/search_counts.h).
-constexpr int kSearchPartCount = 10;
+constexpr int kSearchPartCount = 11;
 constexpr int kWallLoadCopyCapacity = 100;
 
 // Action numbers of the variable loads.
