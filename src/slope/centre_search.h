@@ -65,7 +65,10 @@
 //  - The close (slope/fine_finish.h): about the pass minimum and the
 //    distinct ends of the walks next to it, a walk from 5 mm down to 1 mm
 //    and a grid of 2 mm about its end: the factor's teeth are narrower
-//    than the walks' last step of 1 cm.
+//    than the walks' last step of 1 cm. The pass with the variable loads
+//    closes also about the least circle of the pass without them
+//    (SlipCircleWork.searchOtherCase...), whose walks may have found a
+//    valley its own did not.
 // Each sweep of a walk evaluates the eight neighbours of its base, one step
 // away in the directions of the step vector turned by multiples of 45
 // degrees, and moves to the best; when none is better the step is halved,

@@ -54,6 +54,35 @@ bool closeValley(Search& s, Seed c) {
   return fineGrid(s, c);
 }
 
+// The close about the earlier pass's least circle (SlipCircleWork.
+// searchOtherCase...), evaluated in this pass's case, unless it lies in the
+// valley of this pass's minimum, which the close has just refined. False
+// on the error state.
+bool closeAboutOtherCase(Search& s) {
+  if (W.searchOtherCaseRow < 0) return true;
+  Seed c;
+  c.row = W.searchOtherCaseRow;
+  c.x = W.searchOtherCaseX;
+  c.y = W.searchOtherCaseY;
+  s.row = c.row;
+  Seed least;
+  least.row = rowOfMinimum();
+  least.x = W.etaMinCentreX;
+  least.y = W.etaMinCentreY;
+  if (sameValley(least, c)) return true;
+  if (!evaluateAt(s, c.x, c.y, c.eta)) return false;
+  if (!(c.eta < kNone)) return true;
+  return closeValley(s, c);
+}
+
+// Keeps the pass minimum's centre for the next pass over the field (none
+// when the memo does not hold it).
+void keepForOtherCase() {
+  W.searchOtherCaseRow = rowOfMinimum();
+  W.searchOtherCaseX = W.etaMinCentreX;
+  W.searchOtherCaseY = W.etaMinCentreY;
+}
+
 }  // namespace
 
 void centresearch::offerWalkEnd(Search& s, const Seed& c) {
@@ -91,5 +120,7 @@ bool centresearch::finishFine(Search& s) {
   }
   for (int i = 0; i < n; ++i)
     if (!closeValley(s, valleys[i])) return false;
+  if (!closeAboutOtherCase(s)) return false;
+  keepForOtherCase();
   return true;
 }

@@ -33,7 +33,15 @@ constexpr float kFineGridStep = 0.002f;
 // centre, its row found in the memo) and about each end in s.ends within
 // kFineValleyShare of it, a walk from kFineFirstStep down to kFineLastStep
 // and a grid of kFineGridStep about its end, and a walk from that grid's
-// lowest centre when it is lower. Evaluates through evaluateAt (counted
+// lowest centre when it is lower. Then the same about the earlier pass's
+// least circle over the field (SlipCircleWork.searchOtherCase..., the pass
+// without the variable loads for the pass with them) when it lies outside
+// the minimum's valley: each case's walks can miss the valley the other's
+// found (a generated wall: U 1.277 in the case with the variable loads
+// where the other case's centre gives 1.295 in it). Last it keeps the pass
+// minimum's centre there for the next pass. The earlier pass is not closed
+// again about the later one's centre: its list, minimum record and kept
+// result are written when it ends. Evaluates through evaluateAt (counted
 // under s.part); the pass minimum is the least of all. False on the error
 // state.
 bool finishFine(Search& s);

@@ -18,14 +18,17 @@ namespace {
 // tables each search or circle evaluation writes before it reads them, and
 // nothing after the phase reads (the search trail, which the view draws in
 // the frame as each walk ends and each walk empties before use; the
-// centres of the search's memo; the levels of the end wedges' forces; the
-// boundary and water levels at the slices).
+// centres of the search's memo and the earlier pass's least circle; the
+// levels of the end wedges' forces; the boundary and water levels at the
+// slices).
 int listSlopeRunsKeptInFrame(CoordinateRun* runs, int capacity) {
     const CoordinateRun kept[] = {
       {W.searchTrailX.data(), decltype(W.searchTrailX)::count, kAxisX, nullptr, 1, false},
       {W.searchTrailY.data(), decltype(W.searchTrailY)::count, kAxisY, nullptr, 1, false},
       {W.searchMemoX.data(), decltype(W.searchMemoX)::count, kAxisX, nullptr, 1, false},
       {W.searchMemoY.data(), decltype(W.searchMemoY)::count, kAxisY, nullptr, 1, false},
+      {&W.searchOtherCaseX, 1, kAxisX, nullptr, 1, false},
+      {&W.searchOtherCaseY, 1, kAxisY, nullptr, 1, false},
       {&W.endWedgeForces[kLeftWedgeLevel], 1, kAxisY, nullptr, 1, false},
       {&W.endWedgeForces[kRightWedgeLevel], 1, kAxisY, nullptr, 1, false},
       {W.sliceLayerHeight.v, decltype(W.sliceLayerHeight)::n1 * decltype(W.sliceLayerHeight)::n2, kAxisY, nullptr, 1,

@@ -152,6 +152,7 @@ void runPhase(int situation, int button) {
   RunIndices.variantFlag = 2;
   SlopeSituationResults.wallCircleEta = 1e11f;
   SlopeSituationResults.wallCircleNotConverged = 0;
+  W.searchOtherCaseRow = -1;
   if (!searchPass(situation, button)) return;
   int flagged = 0;
   hasFlaggedLoads(flagged);

@@ -8,7 +8,8 @@
 // grid of centres (the task's own grid fields) through "-c"; the printed
 // value of the line is compared. Before the close: beispiel's whole wall
 // printed 2.262 where a 1 cm grid about the same centre finds 2.261 and a
-// 1 mm grid 2.260.
+// 1 mm grid 2.260. Each pass with the variable loads closes also about the
+// least circle of the pass without them (the generated wall's case).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,6 +76,12 @@ const FineGridCase kFineGridCases[] = {
     {"beispiel whole wall, 1 cm", "examples/beispiel.lmv", "Böschungsbruch Gesamtmauer", 13, 9.00f, 11.58f, 9.12f, 11.70f},
     {"beispiel whole wall, 1 mm", "examples/beispiel.lmv", "Böschungsbruch Gesamtmauer", 121, 9.00f, 11.58f, 9.12f,
      11.70f},
+    // A generated wall (slope method 4, variable loads): the pass with the
+    // variable loads ended its walks in another valley (U 1.277) and the
+    // printed 1.289 came from the pass without them, where a 5 mm grid about
+    // that centre finds 1.295 in the case with them.
+    {"generated wall with variable loads, whole wall, 5 mm", "tests/data/samples/generierte-wand-zwei-faelle.lmv",
+     "Böschungsbruch Gesamtmauer", 41, 12.32f, 9.22f, 12.52f, 9.42f},
 };
 
 }  // namespace

@@ -114,6 +114,16 @@ struct SlipCircleWorkRecord {
   Arr<float, 1, kSearchMemoCapacity> searchMemoX;
   Arr<float, 1, kSearchMemoCapacity> searchMemoY;
   Arr<float, 1, kSearchMemoCapacity> searchMemoEta;
+  // The least circle's centre of the search's earlier pass over the same
+  // field (the pass without the variable loads, for the pass with them), in
+  // the phase's frame, with its joint row (0 for the whole wall): the later
+  // pass closes about it too, since a valley one case's walks found can
+  // hold the other case's least circle as well (slope/fine_finish.h).
+  // searchOtherCaseRow is -1 when there is none: set so before the phase's
+  // first pass, written by each pass's close.
+  int searchOtherCaseRow;
+  float searchOtherCaseX;
+  float searchOtherCaseY;
   // What each part of the automatic search did in its pass
   // (slope/search_counts.h): the circles it evaluated (not those it took
   // from the memo), how often one of them lowered the pass minimum, and by
