@@ -95,6 +95,91 @@ bool countInTheMinimumAlone(double held, double slope, float& top, float& bottom
   return true;
 }
 
+// What the wedge of 40 degrees holds of each load (kN/m): a load within
+// its reach whole, a line load on the crest nothing. The loads beyond the
+// reach are held together with those within by one plane from the heel
+// through a point beyond it on the wedge's ground (the loads' ends and
+// kMinimumPlanesBeyond points up to the farthest end), each plane holding
+// every load from the top up to it at its wedge factor against the
+// wedge's, as the planes beyond the soil's own reach hold the loads
+// (surcharge_loads.cpp, addLoadsBeyondWedges). Where one of them holds
+// more than the wedge, it holds every load up to it at its factor, those
+// within the reach too, and none beyond it: for the same plane each
+// load's share is linear in the loads, and a variable load's effect is the
+// difference of the cases with and without it whatever the others. Each
+// line load beyond was held by the plane through itself alone and a
+// strip's part beyond by none: a strip gave a share of the minimum earth
+// pressure other than the same load as ten line loads (generated wall 57,
+// a strip of 40 kN/m2 wholly beyond the wedge, c 5: H 3.55 kN/m against
+// 6.43 as ten line loads), and two line loads beyond were held twice.
+struct MinimumHeld {
+  double line[kRunLineLoadCapacity + 1] = {};
+  double strip[kRunStripCapacity + 1] = {};
+};
+
+constexpr int kMinimumPlanesBeyond = 100;
+// A plane farther off replaces the one found only where it holds more by
+// this share: planes that hold all but the same would otherwise be chosen
+// by the rounding of the loads, and with the plane the loads' shares.
+constexpr double kMinimumPlaneTolerance = 1e-5;
+
+MinimumHeld heldByTheMinimumWedge(const Wedge& wedge, float atWedge) {
+  MinimumHeld h;
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
+  const int nLine = std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity);
+  const int nStrip = std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity);
+  const double xW = wedge.x;
+  double within = 0.0, far = xW;
+  for (int j = 1; j <= nLine; ++j) {
+    const double x = JointWorkArrays.runLineX[j], P = JointWorkArrays.runLineLoad[j];
+    if (!(x > X[1])) continue;  // on the wall's crest it stands on the wall (applyLineLoads)
+    if (x <= xW) {
+      h.line[j] = P;
+      within += P;
+    } else if (P > 0.0) {
+      far = std::max(far, x);
+    }
+  }
+  for (int j = 1; j <= nStrip; ++j) {
+    h.strip[j] = stripLoadBetween(j, X[1], xW);
+    within += h.strip[j];
+    far = std::max(far, static_cast<double>(JointWorkArrays.runStripX(j, 2)));
+  }
+  if (!(far > xW) || !(atWedge > 0.0f)) return h;
+  auto lineUpTo = [&](int j, double x) {
+    const double xl = JointWorkArrays.runLineX[j];
+    return xl > xW && xl <= x ? static_cast<double>(JointWorkArrays.runLineLoad[j]) : 0.0;
+  };
+  auto beyond = [&](double x) {
+    double sum = 0.0;
+    for (int j = 1; j <= nLine; ++j) sum += lineUpTo(j, x);
+    for (int j = 1; j <= nStrip; ++j) sum += stripLoadBetween(j, xW, x);
+    return sum;
+  };
+  double best = within, xBest = xW;
+  auto tryPlane = [&](double x) {
+    if (!(x > xW)) return;
+    const double dx = x - X[F], dy = static_cast<double>(Y[1]) - Y[F] + (x - X[1]) * wedge.rise;
+    const float through = heelWedgeFactor(static_cast<float>(std::atan2(dy, dx)), minimumPhi());
+    const double held = std::min(1.0, static_cast<double>(through) / atWedge) * (within + beyond(x));
+    if (held > best * (1.0 + kMinimumPlaneTolerance)) {
+      best = held;
+      xBest = x;
+    }
+  };
+  for (int k = 1; k <= kMinimumPlanesBeyond; ++k) tryPlane(xW + (far - xW) * k / kMinimumPlanesBeyond);
+  for (int j = 1; j <= nLine; ++j) tryPlane(JointWorkArrays.runLineX[j]);
+  for (int j = 1; j <= nStrip; ++j) tryPlane(JointWorkArrays.runStripX(j, 2));
+  const double all = within + beyond(xBest);
+  if (!(xBest > xW) || !(all > 0.0)) return h;
+  const double factor = best / all;
+  for (int j = 1; j <= nLine; ++j) h.line[j] = factor * (h.line[j] + lineUpTo(j, xBest));
+  for (int j = 1; j <= nStrip; ++j) h.strip[j] = factor * stripLoadBetween(j, X[1], xBest);
+  return h;
+}
+
 }  // namespace
 
 void setMinimumPressureShares() {
@@ -110,27 +195,16 @@ void setMinimumPressureShares() {
   const double reach = wedge.x - X[1], height = static_cast<double>(Y[1]) - Y[F];
   if (!wedge.found || !(reach > 0.0) || !(height > 0.0)) return;
   const double slope = height / reach;
-  const float phi = minimumPhi();
-  const float atWedge = heelWedgeFactor(wedge.theta, phi);
+  const MinimumHeld h = heldByTheMinimumWedge(wedge, heelWedgeFactor(wedge.theta, minimumPhi()));
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
-    const float x = JointWorkArrays.runLineX[j], P = JointWorkArrays.runLineLoad[j];
-    // A load on the wall's crest stands on the wall (applyLineLoads).
-    double held = x > X[1] ? P : 0.0;
-    if (x > wedge.x) {
-      // Beyond the wedge: the plane from the heel through the load on the
-      // wedge's ground, which at the wedge's end is the wedge's own plane.
-      const double dx = static_cast<double>(x) - X[F];
-      const double dy = static_cast<double>(Y[1]) - Y[F] + (static_cast<double>(x) - X[1]) * wedge.rise;
-      const float through = heelWedgeFactor(static_cast<float>(std::atan2(dy, dx)), phi);
-      held = atWedge > 0.0f ? P * std::min(1.0, static_cast<double>(through) / atWedge) : 0.0;
-    }
+    const double held = h.line[j];
     const double spread = static_cast<double>(w.lineLoadOrdinate[j]) * (w.lineLoadTop[j] - w.lineLoadBottom[j]);
     w.lineMinimumShare[j] = share(held, slope, spread);
     if (!(spread > 0.0))
       countInTheMinimumAlone(held, slope, w.lineLoadTop[j], w.lineLoadBottom[j], w.lineMinimumOrdinate[j]);
   }
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
-    const double held = stripLoadBetween(j, X[1], wedge.x);
+    const double held = h.strip[j];
     const double spread = (static_cast<double>(w.stripTopOrdinate[j]) + w.stripBottomOrdinate[j]) / 2.0 *
                           (w.stripLoadTop[j] - w.stripLoadBottom[j]);
     w.stripMinimumShare[j] = share(held, slope, spread);
@@ -138,4 +212,3 @@ void setMinimumPressureShares() {
       countInTheMinimumAlone(held, slope, w.stripLoadTop[j], w.stripLoadBottom[j], w.stripMinimumOrdinate[j]);
   }
 }
-

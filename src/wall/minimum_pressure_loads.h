@@ -18,9 +18,11 @@
 // The factors of WedgeWork (lineMinimumShare, stripMinimumShare) by which
 // each load's pressure on the wall back enters the minimum earth pressure,
 // from the loads' ranges and ordinates as reduceLoadOrdinates left them:
-// the load the wedge of 40 degrees holds (kN/m; a line load beyond it by
-// the wedge factor of the plane through it against that of the wedge,
-// heelWedgeFactor), times the wedge's slope (height of the wall back over
+// the load the wedge of 40 degrees holds (kN/m; the loads beyond it
+// together by the one plane from the heel through a point beyond it that
+// holds the most, at its wedge factor against that of the wedge,
+// heelWedgeFactor, each load beyond sharing what that plane adds by what
+// it holds of it), times the wedge's slope (height of the wall back over
 // its reach behind the top), over the load's spread (its ordinates over
 // its range, kN/m). 1 where the wedge cannot be found (ground rising
 // behind the top at 40 degrees or more, a heel no lower than the top). A

@@ -243,10 +243,11 @@ TEST(CheckDeadEnds, BearingCheckWithoutFailureBodyIsLeftOutWithItsReason) {
 // (ground at the base's level) leaves the ground line in front (warning
 // 1026), the one of variant 4 is computed, and the bearing check, whose
 // governing case has no body, is left out (status 3).
-// The resultant on the base stands at x = 15.116 m (set 1 of the summary;
+// The resultant on the base stands at x = 15.115 m (set 1 of the summary;
 // no earth resistance in front; 15.114 before its permanent strip, 20.21
-// to 25.71 m behind the soil's own wedges, counted in the earth pressure),
-// e = 16.204 - 15.116 = 1.088 m, beyond
+// to 25.71 m behind the soil's own wedges, counted in the earth pressure,
+// 15.116 before its part beyond the wedge of 40 degrees counted in the
+// minimum earth pressure), e = 16.204 - 15.115 = 1.089 m, beyond
 // b / 3 = 0.867 m: the check fails, as the summary, the line and the
 // report say, with warning 21. The eccentricity had been taken into the
 // governing case without its kern class, which the verdict read as within
@@ -284,11 +285,11 @@ TEST(CheckDeadEnds, EccentricityBeyondTheSecondKernWithoutFailureBodyFails) {
   const float e = numberAfter(out, "Kippen Sohle: Exzentrizit\xc3\xa4t ");
   ASSERT_TRUE(std::isfinite(e)) << out;
   EXPECT_NEAR(e, eByHand, 0.002f) << out;
-  EXPECT_TRUE(containsCheckDeadEnds(out, "Kippen Sohle: Exzentrizit\xc3\xa4t 1.088 m, au\xc3\x9f"
+  EXPECT_TRUE(containsCheckDeadEnds(out, "Kippen Sohle: Exzentrizit\xc3\xa4t 1.089 m, au\xc3\x9f"
                                          "erhalb der zweiten Kernweite: Nachweis nicht erf\xc3\xbcllt\n"))
       << out;
   EXPECT_NEAR(std::stof(fieldCheckDeadEnds(r.line, 4)), e, 0.0006f) << r.line;
-  const std::vector<std::string> lines = linesWith(r.report, "e (m)  1,088");
+  const std::vector<std::string> lines = linesWith(r.report, "e (m)  1,089");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(containsCheckDeadEnds(lines[0], "au\xc3\x9f" "erhalb der zweiten Kernweite")) << lines[0];
 }
