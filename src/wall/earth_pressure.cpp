@@ -29,6 +29,7 @@
 #include "wall/self_weight.h"
 #include "wall/surcharge_loads.h"
 #include "wall/wall_messages.h"
+#include "wall/wall_overhang_start.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ struct Segment {
   float alpha = 0.0f;  // from the vertical; capped at phi - 0.001 where a layer needs it
   float delta = 0.0f;  // wall friction, lowered to the capped phi met
   float dx = 0.0f, dy = 0.0f, ds = 0.0f, s = 0.0f;
-  bool wallMet = false;  // a failure line of this segment has met the wall
+  bool wallMet = false;  // a line of this segment met the wall, or the wall above overhangs it
   bool endsAtCutLineTop = false;  // its wall back's end is where a cut line meets it
   // The second pass's steps of a piece split off a wall back's segment by a
   // load's points (onGrid): the steps of the whole segment, each gridDx,
@@ -933,7 +934,17 @@ bool setUpSegment(Pass& P, Segment& S) {
   // load's range, whatever its size, took the minimum earth pressure's
   // column on the wall away from the steps below its point (seed 252: H
   // 12.23 without the loads, 11.86 with them).
-  S.wallMet = startsAtLoadPoint(i) && P.wallMetAbove;
+  // A segment under a row that overhangs it counts the wall as met from its
+  // first step: short steps always put one within the few centimetres under
+  // the corner whose line ends on the row's underside, long ones may not,
+  // and from that step on the steps' columns reach up to their lines' exits.
+  // Left to the steps, the column (and with it the minimum earth pressure
+  // of every step below) depended on where the steps fell: generated wall
+  // 221 (ground rising steeper than phi, soil alone) gave H 29.09 / 31.78 /
+  // 40.54 / 40.64 / 40.64 kN/m at 0.2 / 0.1 / 0.05 / 0.025 / 0.0125 m,
+  // where the planar wedge of the minimum earth pressure (phi 40, c 0)
+  // through the heel gives 36.24.
+  S.wallMet = startsAtLoadPoint(i) ? P.wallMetAbove : wallOverhangsSegmentStart(i, theta);
   S.endsAtCutLineTop = RunIndices.pointFailureLineTop[wallBackSegmentEnd(i)] == 1;
   if (!P.first) setUpSegmentGrid(S);
   return true;
