@@ -1319,6 +1319,20 @@ bool walkSegment(Pass& P, Segment& S) {
       // (the first of its steps begins at its start, the last step's point
       // of the segment above).
       const float xStart = JointWorkArrays.runX[S.i - 1], yStart = JointWorkArrays.runY[S.i - 1];
+      // Before any exit was seen, the line from the segment's start leaves
+      // the ground where it starts, as the one from the top of the back
+      // does. Taken from the first step's point, a load standing just behind
+      // a top that the first walked segment does not begin at (the back cut
+      // from the heel, standing above the wall's top) had its range end a
+      // step below the top whatever its distance, and a joint took the part
+      // of that range below its own top: generated wall 45, joint on the
+      // foundation 32.89 / 21.58 / 1.28 / 0 kN/m of its own at 0.2 / 0.1 /
+      // 0.05 / 0.025 m (then raised to its trial wedge, 20.23).
+      if (P.exitSeenSegment == 0 && !ties::samePoint(P.exitSeenX, P.exitSeenY, xStart, yStart)) {
+        P.exitSeenX = xStart;
+        P.exitSeenY = yStart;
+        P.previousLineExit = P.previousStripExit = xStart;
+      }
       const bool onSegment = P.exitSeenSegment == S.i || ties::samePoint(P.exitSeenX, P.exitSeenY, xStart, yStart);
       const float fromX = onSegment ? P.exitSeenX : T.px, fromY = onSegment ? P.exitSeenY : T.py;
       const int at = pointIndexAlong(S, std::hypot(offX, offY));

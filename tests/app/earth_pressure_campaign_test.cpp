@@ -576,6 +576,37 @@ TEST(EarthPressureCampaign, MinimumPressureUnderOverhangsConverges) {
   }
 }
 
+// A line load just behind the top of a wall back cut from the heel (the cut
+// stands above the wall's top under ground rising steeper than phi):
+// generated wall 45 through "-c" at 0.1, 0.05 and 0.025 m against 0.0125 m,
+// the whole wall and the joint on the foundation within 3 %, the same
+// checks failing, and the joint no more than 3 % below its trial wedge.
+// The load's range on the whole wall's back ended a step below its top,
+// whatever the load's distance, and the joint took the part of it below
+// its own top: joint 21.58 / 20.23 / 20.23 / 20.23 kN/m before (its own
+// steps 21.58, 1.28, 0 and 0, the rest its trial wedge's floor).
+TEST(EarthPressureCampaign, LoadJustBehindACutTopConverges) {
+  const fs::path folder = programrun::freshFolder("erddruck-last-am-kopf");
+  std::vector<CaseResult> runs;
+  for (const float width : {0.1f, 0.05f, 0.025f, 0.0125f}) {
+    WallCase c;
+    c.seed = 45;
+    c.shape = static_cast<int>(c.seed % 8);
+    c.stripWidth = width;
+    runs.push_back(runCase(folder, c, "k45-" + std::to_string(runs.size()), true));
+    ASSERT_TRUE(runs.back().printed.computed()) << width;
+  }
+  const CaseResult& fine = runs.back();
+  for (size_t k = 0; k < runs.size(); ++k) {
+    SCOPED_TRACE("width number " + std::to_string(k + 1));
+    const wedgeruns::Printed& p = runs[k].printed;
+    EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
+    EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
+    EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
+    EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
+  }
+}
+
 TEST(EarthPressureCampaign, Walls1To6) { runShard(1, 6, 6); }
 TEST(EarthPressureCampaign, Walls7To12) { runShard(7, 12, 6); }
 TEST(EarthPressureCampaign, Walls13To18) { runShard(13, 18, 5); }
