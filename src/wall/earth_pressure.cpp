@@ -29,6 +29,7 @@
 #include "wall/self_weight.h"
 #include "wall/surcharge_loads.h"
 #include "wall/wall_messages.h"
+#include "wall/wall_overhang_start.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ struct Segment {
   float alpha = 0.0f;  // from the vertical; capped at phi - 0.001 where a layer needs it
   float delta = 0.0f;  // wall friction, lowered to the capped phi met
   float dx = 0.0f, dy = 0.0f, ds = 0.0f, s = 0.0f;
-  bool wallMet = false;  // a failure line of this segment has met the wall
+  bool wallMet = false;  // a line of this segment met the wall, or the wall above overhangs it
   bool endsAtCutLineTop = false;  // its wall back's end is where a cut line meets it
   // The second pass's steps of a piece split off a wall back's segment by a
   // load's points (onGrid): the steps of the whole segment, each gridDx,
@@ -933,7 +934,17 @@ bool setUpSegment(Pass& P, Segment& S) {
   // load's range, whatever its size, took the minimum earth pressure's
   // column on the wall away from the steps below its point (seed 252: H
   // 12.23 without the loads, 11.86 with them).
-  S.wallMet = startsAtLoadPoint(i) && P.wallMetAbove;
+  // A segment under a row that overhangs it counts the wall as met from its
+  // first step: short steps always put one within the few centimetres under
+  // the corner whose line ends on the row's underside, long ones may not,
+  // and from that step on the steps' columns reach up to their lines' exits.
+  // Left to the steps, the column (and with it the minimum earth pressure
+  // of every step below) depended on where the steps fell: generated wall
+  // 221 (ground rising steeper than phi, soil alone) gave H 29.09 / 31.78 /
+  // 40.54 / 40.64 / 40.64 kN/m at 0.2 / 0.1 / 0.05 / 0.025 / 0.0125 m,
+  // where the planar wedge of the minimum earth pressure (phi 40, c 0)
+  // through the heel gives 36.24.
+  S.wallMet = startsAtLoadPoint(i) ? P.wallMetAbove : wallOverhangsSegmentStart(i, theta);
   S.endsAtCutLineTop = RunIndices.pointFailureLineTop[wallBackSegmentEnd(i)] == 1;
   if (!P.first) setUpSegmentGrid(S);
   return true;
@@ -1308,6 +1319,20 @@ bool walkSegment(Pass& P, Segment& S) {
       // (the first of its steps begins at its start, the last step's point
       // of the segment above).
       const float xStart = JointWorkArrays.runX[S.i - 1], yStart = JointWorkArrays.runY[S.i - 1];
+      // Before any exit was seen, the line from the segment's start leaves
+      // the ground where it starts, as the one from the top of the back
+      // does. Taken from the first step's point, a load standing just behind
+      // a top that the first walked segment does not begin at (the back cut
+      // from the heel, standing above the wall's top) had its range end a
+      // step below the top whatever its distance, and a joint took the part
+      // of that range below its own top: generated wall 45, joint on the
+      // foundation 32.89 / 21.58 / 1.28 / 0 kN/m of its own at 0.2 / 0.1 /
+      // 0.05 / 0.025 m (then raised to its trial wedge, 20.23).
+      if (P.exitSeenSegment == 0 && !ties::samePoint(P.exitSeenX, P.exitSeenY, xStart, yStart)) {
+        P.exitSeenX = xStart;
+        P.exitSeenY = yStart;
+        P.previousLineExit = P.previousStripExit = xStart;
+      }
       const bool onSegment = P.exitSeenSegment == S.i || ties::samePoint(P.exitSeenX, P.exitSeenY, xStart, yStart);
       const float fromX = onSegment ? P.exitSeenX : T.px, fromY = onSegment ? P.exitSeenY : T.py;
       const int at = pointIndexAlong(S, std::hypot(offX, offY));

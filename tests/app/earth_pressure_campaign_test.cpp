@@ -518,6 +518,95 @@ TEST(EarthPressureCampaign, StripWidthConverges) {
   }
 }
 
+// The planar wedge (kN/m) of the minimum earth pressure through the heel:
+// the wall of `c` with every layer at phi 40 degrees and no cohesion (the
+// conventional minimum earth pressure, about Ka of 40 degrees).
+double minimumPressureWedge(const WallCase& c) {
+  makeCampaignWall(c);
+  for (int L = 1; L <= SoilLayers.layerCount; ++L) {
+    SoilLayers.parameters(L, kSoilPhi) = 40.0f;
+    SoilLayers.parameters(L, kSoilC) = 0.0f;
+  }
+  return trialwedge::wedgeThrust(trialwedge::siteOfRecords(true), trialwedge::heelBack());
+}
+
+// The minimum earth pressure converges as the strip width falls where rows
+// overhang the wall back below them: generated walls under ground rising
+// steeper than phi with cohesion, the soil alone (which its cohesion holds:
+// the minimum earth pressure is all of it) and with its load, through "-c"
+// at 0.1, 0.05 and 0.025 m against 0.0125 m (3 %), the same checks failing. A segment's steps took the column of the minimum earth pressure
+// up to their lines' exits only once one of them had ended on the row's
+// underside above, which short steps always do and long ones may miss:
+// wall 221, the soil alone, 31.78 / 40.54 / 40.64 / 40.64 kN/m, where the
+// planar wedge of the minimum earth pressure (phi 40, c 0) through the heel
+// gives 36.24; wall 125, 13.36 down to 0.05 m, 20.83 below (the wedge
+// 20.76); wall 228's joint 7.44 and 7.51, then 10.32 and 10.38. Where the
+// soil alone brings no active thrust, its resultant is no more than 3 %
+// below that wedge.
+TEST(EarthPressureCampaign, MinimumPressureUnderOverhangsConverges) {
+  const fs::path folder = programrun::freshFolder("erddruck-mindestdruck-breite");
+  for (const uint64_t seed : {221u, 125u, 228u}) {
+    for (const float factor : {0.0f, 1.0f}) {
+      std::vector<CaseResult> runs;
+      for (const float width : {0.1f, 0.05f, 0.025f, 0.0125f}) {
+        WallCase c;
+        c.seed = seed;
+        c.shape = static_cast<int>(seed % 8);
+        c.loadFactor = factor;
+        c.stripWidth = width;
+        runs.push_back(runCase(folder, c, "m" + std::to_string(seed) + "-" + std::to_string(runs.size()), true));
+        ASSERT_TRUE(runs.back().printed.computed()) << seed << " " << width;
+      }
+      const CaseResult& fine = runs.back();
+      WallCase c;
+      c.seed = seed;
+      c.shape = static_cast<int>(seed % 8);
+      c.loadFactor = factor;
+      const double minimum = factor == 0.0f && fine.wallReferee < kUnit ? minimumPressureWedge(c) : 0.0;
+      for (size_t k = 0; k < runs.size(); ++k) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", loads x" + std::to_string(factor) + ", width number " +
+                     std::to_string(k + 1));
+        const wedgeruns::Printed& p = runs[k].printed;
+        EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
+        EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
+        EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
+        EXPECT_GE(p.wallH, 0.97 * minimum - kUnit);
+      }
+    }
+  }
+}
+
+// A line load just behind the top of a wall back cut from the heel (the cut
+// stands above the wall's top under ground rising steeper than phi):
+// generated wall 45 through "-c" at 0.1, 0.05 and 0.025 m against 0.0125 m,
+// the whole wall and the joint on the foundation within 3 %, the same
+// checks failing, and the joint no more than 3 % below its trial wedge.
+// The load's range on the whole wall's back ended a step below its top,
+// whatever the load's distance, and the joint took the part of it below
+// its own top: joint 21.58 / 20.23 / 20.23 / 20.23 kN/m before (its own
+// steps 21.58, 1.28, 0 and 0, the rest its trial wedge's floor).
+TEST(EarthPressureCampaign, LoadJustBehindACutTopConverges) {
+  const fs::path folder = programrun::freshFolder("erddruck-last-am-kopf");
+  std::vector<CaseResult> runs;
+  for (const float width : {0.1f, 0.05f, 0.025f, 0.0125f}) {
+    WallCase c;
+    c.seed = 45;
+    c.shape = static_cast<int>(c.seed % 8);
+    c.stripWidth = width;
+    runs.push_back(runCase(folder, c, "k45-" + std::to_string(runs.size()), true));
+    ASSERT_TRUE(runs.back().printed.computed()) << width;
+  }
+  const CaseResult& fine = runs.back();
+  for (size_t k = 0; k < runs.size(); ++k) {
+    SCOPED_TRACE("width number " + std::to_string(k + 1));
+    const wedgeruns::Printed& p = runs[k].printed;
+    EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
+    EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
+    EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
+    EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
+  }
+}
+
 TEST(EarthPressureCampaign, Walls1To6) { runShard(1, 6, 6); }
 TEST(EarthPressureCampaign, Walls7To12) { runShard(7, 12, 6); }
 TEST(EarthPressureCampaign, Walls13To18) { runShard(13, 18, 5); }
@@ -565,3 +654,4 @@ TEST(EarthPressureCampaign, Walls259To264) { runShard(259, 264, 4); }
 TEST(EarthPressureCampaign, Walls265To270) { runShard(265, 270, 6); }
 
 }  // namespace
+

@@ -182,11 +182,18 @@ void expectRaisedLoadsNeverLower(const std::string& name, const std::function<vo
 // the larger angle the diagram puts 95 % of the second line load above the
 // joint where it put 74 %; the old rule for line loads beyond the wedges added
 // some 8 kN/m to the task's own run and so hid it.
+// Seed 243, resultant 2 (the joint on the foundation): 59.37 -> 59.39 kN/m
+// at every strip width from 0.2 to 0.025 m (59.38 -> 59.39 at 0.025 m before
+// the minimum earth pressure's column under an overhanging row counted from
+// a segment's first step; 61.72 -> 61.60 at the task's 0.1 m then). The
+// steps under the rows take the minimum earth pressure, whose column reaches
+// the exits of their lines, and on ground falling behind the wall a steeper
+// line leaves it higher.
 struct KnownPhiRaise {
   std::string name;
   size_t resultant;
 };
-const KnownPhiRaise kKnownPhiRaises[] = {{"erzeugt-48", 4}};
+const KnownPhiRaise kKnownPhiRaises[] = {{"erzeugt-48", 4}, {"erzeugt-243", 2}};
 
 bool knownToRaise(const std::string& name, size_t resultant) {
   for (const KnownPhiRaise& k : kKnownPhiRaises)
