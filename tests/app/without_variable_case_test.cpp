@@ -515,8 +515,9 @@ TEST(WithoutVariableLoads, EveryKindOfFrontResistanceOnGeneratedWalls) {
 // 0.041 m "innerhalb der ersten Kernweite (b/6)"). Variant 4 is now not
 // computed (1063): no variant comes through, and as the body needs the
 // ground line to begin at x = 7.80 m (7.30 before that strip's part
-// beyond the wedge of 40 degrees counted in the minimum earth pressure,
-// 7.60 before its permanent strip
+// beyond the wedge of 40 degrees counted in the minimum earth pressure and
+// the minimum earth pressure's column under a row that overhangs the wall
+// back was taken from the segment's first step, 7.60 before its permanent strip
 // beyond the soil's own wedges, 20.21 to 25.71 m, counted in the earth
 // pressure, 7.70 before the minimum earth
 // pressure of the loads was taken at 40 degrees, 7.50 before a load's
