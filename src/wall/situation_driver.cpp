@@ -516,6 +516,7 @@ void secondPassAndItsFloor(SituationRun& r) {
     factors = loadShareFactors();
     raiseLoadsOnSteepGround(factors);
   }
+  if (r.situation == 1) noteWholeWallRaise(tally && raisedOnSteepGround(factors));
   if (tally && factors.any) {
     restoreSecondPassStart(*start, r.warnings1, r.warnings2);
     applyLoadShareFactors(factors);
@@ -557,7 +558,10 @@ void secondEarthPressurePass(SituationRun& r) {
 // with its drawing and pause. The whole wall keeps its loads' ranges and
 // ordinates; a joint above the foundation takes them (the pressure a load
 // puts on the wall back above a joint does not depend on where the wall is
-// cut for the check). False when one of them failed.
+// cut for the check), but for a load the whole wall raised to the plane
+// from the heel through it on steep ground (wholeWallRaisedOnSteepGround):
+// that raise belongs to the heel's wedge, and the joint spreads and raises
+// its loads itself. False when one of them failed.
 bool earthPressureOnWallBack(SituationRun& r) {
   if (r.situation == 1) forgetWholeWallLoads();
   BaseJointWork.firstPassFlag = 1;
@@ -573,7 +577,7 @@ bool earthPressureOnWallBack(SituationRun& r) {
     reduceLoadOrdinates();
     if (CalcParameters.minimumEarthPressureOn == kYes) setMinimumPressureShares();
     if (r.situation == 1) keepWholeWallLoads();
-    if (checksJointAboveFoundation(r)) takeWholeWallLoads();
+    if (checksJointAboveFoundation(r) && !wholeWallRaisedOnSteepGround()) takeWholeWallLoads();
   }
   BaseJointWork.firstPassFlag = 0;
   draw(3, kViewOutline, 1);

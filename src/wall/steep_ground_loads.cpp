@@ -9,6 +9,7 @@
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
 #include "wall/records/wedge_work.h"
+#include "wall/records/whole_wall_loads.h"
 #include "wall/surcharge_loads.h"
 
 namespace {
@@ -148,3 +149,23 @@ void raiseLoadsOnSteepGround(LoadShareFactors& f) {
     f.any = f.any || f.stripThrust[j] != 1.0f || f.stripOverWallBack[j] > 0.0f;
   }
 }
+
+bool raisedOnSteepGround(const LoadShareFactors& f) {
+  for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j)
+    if (f.lineThrust[j] != 1.0f || f.lineOverWallBack[j] > 0.0f) return true;
+  for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j)
+    if (f.stripThrust[j] != 1.0f || f.stripOverWallBack[j] > 0.0f) return true;
+  return false;
+}
+
+namespace {
+
+WholeWallDiagramRecord& steepDiagramOfVariant() {
+  return WholeWallLoads.variant[std::clamp(RunIndices.variantFlag, 1, 2)];
+}
+
+}  // namespace
+
+void noteWholeWallRaise(bool raised) { steepDiagramOfVariant().raisedOnSteepGround = raised ? 1 : 0; }
+
+bool wholeWallRaisedOnSteepGround() { return steepDiagramOfVariant().raisedOnSteepGround == 1; }

@@ -33,3 +33,24 @@
 // outline, RunIndices, the loads of JointWorkArrays, the ground line and
 // the layers. Units: kN/m, m.
 void raiseLoadsOnSteepGround(LoadShareFactors& f);
+
+// Whether raiseLoadsOnSteepGround raised a load of the run in `f` (a thrust
+// factor other than 1, or a pressure over the whole wall back). Reads
+// RunIndices.
+bool raisedOnSteepGround(const LoadShareFactors& f);
+
+// The whole wall's note (situation 1, WholeWallLoads of the pass's load
+// variant, RunIndices.variantFlag) that its steps' thrust of a load was
+// raised on steep ground, and its reading for a joint above the foundation.
+// That raise holds the load to the plane from the heel through it, and the
+// whole wall's diagram carries it over the load's range, which on steep
+// ground lies high on the wall back: a joint taking that diagram took the
+// heel's wedge of the load above the joint, far more than any wedge through
+// the joint holds (generated wall 5, a line load of 60 kN/m 0.15 m behind
+// the crest of a slope of 26 degrees over phi 20: the joint 0.4 m below the
+// top 46.43 kN/m where its largest trial wedge holds 19.83; with the slope
+// 5 degrees steeper 22.65, as the slope's range put the raise into the top
+// step). Such a joint spreads its loads itself and raises them to the
+// planes through its own back point.
+void noteWholeWallRaise(bool raised);
+bool wholeWallRaisedOnSteepGround();

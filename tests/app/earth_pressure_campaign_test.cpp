@@ -605,6 +605,36 @@ TEST(EarthPressureCampaign, LoadJustBehindACutTopConverges) {
     EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
     EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
   }
+
+// A joint above the foundation on ground steeper than phi takes no more
+// than the wedges through its own back point hold, and a steeper slope does
+// not lower it: generated wall 5 (a line load of 60 kN/m 0.15 m behind the
+// crest of a slope of 26 degrees over phi 20, c 5; the joint on the
+// foundation 0.4 m below the top), as generated and with the slope 5
+// degrees steeper, through "-c". The whole wall raised the load to the
+// plane from the heel through it and spread that over the load's range,
+// which lay above the joint, and the joint took it: 46.43 kN/m where its
+// largest trial wedge holds 19.83, and 22.65 with the steeper slope (now
+// 23.11 and 26.01 against wedges of 19.83 and 22.63). Each joint's
+// resultant within 0.97 and 1.25 times its referee's.
+TEST(EarthPressureCampaign, SteepGroundJointHoldsItsOwnWedge) {
+  const fs::path folder = programrun::freshFolder("erddruck-steil-fuge");
+  std::vector<CaseResult> runs;
+  for (const float rise : {0.0f, 5.0f}) {
+    WallCase c;
+    c.seed = 5;
+    c.shape = kSteepSlopeLine;
+    c.slopeRise = rise;
+    runs.push_back(runCase(folder, c, "w5-" + std::to_string(runs.size()), true));
+    const CaseResult& r = runs.back();
+    ASSERT_TRUE(r.printed.computed()) << rise;
+    SCOPED_TRACE("slope + " + std::to_string(rise));
+    ASSERT_GT(r.jointReferee, 1.0);
+    EXPECT_GE(r.printed.jointH, 0.97 * r.jointReferee - kUnit);
+    EXPECT_LE(r.printed.jointH, 1.25 * r.jointReferee + kUnit);
+  }
+  EXPECT_GE(runs[1].printed.jointH, runs[0].printed.jointH - kUnit);
+  EXPECT_GE(runs[1].printed.wallH, runs[0].printed.wallH - kUnit);
 }
 
 TEST(EarthPressureCampaign, Walls1To6) { runShard(1, 6, 6); }

@@ -13,6 +13,9 @@
 
 struct WholeWallDiagramRecord {
   int kept;  // 1 when situation 1 of this variant left its diagram here
+  // 1 when situation 1 raised a load of the diagram to the trial wedge
+  // through the heel on ground steeper than phi (steep_ground_loads.h).
+  int raisedOnSteepGround;
   int lineCount;
   int stripCount;
   // Line loads: position (m) and factored value (kN/m), ordinate (kN/m2)
