@@ -605,6 +605,7 @@ TEST(EarthPressureCampaign, LoadJustBehindACutTopConverges) {
     EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
     EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
   }
+}
 
 // A joint above the foundation on ground steeper than phi takes no more
 // than the wedges through its own back point hold, and a steeper slope does
