@@ -15,9 +15,14 @@
 //    times 0, 1, 1.5, 2 and 3;
 //  - those loads never lower a resultant (one printed unit);
 //  - a slope 5 degrees steeper never lowers it, every friction angle 2.5
-//    degrees larger never raises it;
+//    degrees larger never raises it, by more than the two runs' planar
+//    wedges do (with cohesion along the plane, the longer plane under a
+//    steeper slope can hold a load's wedge back: generated wall 195, c 20,
+//    17.07 -> 16.88 kN/m in the referee and in print);
 //  - a strip gives what the same load as ten line loads at the centres of
-//    its tenths gives (5 %);
+//    its tenths gives (5 %, and as far apart as their wedges are: a plane
+//    just behind one of the lines holds its whole tenth, generated wall 182
+//    12.74 against 14.01 kN/m);
 //  - the earth-pressure strip widths 0.1 and 0.025 m agree within 3 % and
 //    give the same verdicts.
 // Known failures are listed with the fault they belong to; the test fails
@@ -341,20 +346,51 @@ void compareWithReferee(uint64_t seed, const std::string& kase, const WallContex
                    refereeFault(w, true, factor, p.jointH / r.jointReferee)});
 }
 
+// How far (kN/m) the referee itself lets a relation go: where the planar
+// wedges of the two runs of a pair differ the other way, or apart, the
+// printed pair may differ by as much. Zero where no referee was asked.
+struct Allowance {
+  double wall = 0.0, joint = 0.0;
+};
+
 void expectNotLower(uint64_t seed, const std::string& kase, const CaseResult& low, const CaseResult& high,
-                    const char* fault, std::vector<Failure>& out) {
-  if (high.printed.wallH < low.printed.wallH - kUnit)
+                    const char* fault, std::vector<Failure>& out, Allowance a = {}) {
+  if (high.printed.wallH < low.printed.wallH - kUnit - a.wall)
     out.push_back({seed, kase, "wall lower", high.printed.wallH, low.printed.wallH, fault});
-  if (high.printed.jointH < low.printed.jointH - kUnit)
+  if (high.printed.jointH < low.printed.jointH - kUnit - a.joint)
     out.push_back({seed, kase, "joint lower", high.printed.jointH, low.printed.jointH, fault});
 }
 
 void expectWithin(uint64_t seed, const std::string& kase, const CaseResult& a, const CaseResult& b, double share,
-                  const char* fault, std::vector<Failure>& out) {
-  if (std::fabs(a.printed.wallH - b.printed.wallH) > share * std::max(a.printed.wallH, b.printed.wallH) + kUnit)
+                  const char* fault, std::vector<Failure>& out, Allowance r = {}) {
+  if (std::fabs(a.printed.wallH - b.printed.wallH) > share * std::max(a.printed.wallH, b.printed.wallH) + kUnit + r.wall)
     out.push_back({seed, kase, "wall apart", a.printed.wallH, b.printed.wallH, fault});
-  if (std::fabs(a.printed.jointH - b.printed.jointH) > share * std::max(a.printed.jointH, b.printed.jointH) + kUnit)
+  if (std::fabs(a.printed.jointH - b.printed.jointH) >
+      share * std::max(a.printed.jointH, b.printed.jointH) + kUnit + r.joint)
     out.push_back({seed, kase, "joint apart", a.printed.jointH, b.printed.jointH, fault});
+}
+
+// The referee's wedges of case `c` (its records made again), into `r`.
+void addReferee(const WallCase& c, CaseResult& r) {
+  makeCampaignWall(c);
+  const trialwedge::Site site = trialwedge::siteOfRecords(true);
+  r.wallReferee = trialwedge::wedgeThrust(site, trialwedge::heelBack());
+  r.jointReferee = trialwedge::wedgeThrust(site, trialwedge::foundationJointBack());
+}
+
+// A relation between `own` (the wall as generated, loads x1, with its
+// referee) and `r` (case `c`) judged by `judge`; where it fails, the
+// referee of `r` is taken and the relation judged again with the allowance
+// `allow` makes of the two runs' wedges (the referee's wedges are dear:
+// only the failing pairs ask for them).
+template <class Judge, class Allow>
+void judgeWithReferee(const WallCase& c, const CaseResult& own, CaseResult r, std::vector<Failure>& out,
+                      Judge judge, Allow allow) {
+  std::vector<Failure> plain;
+  judge(r, Allowance{}, plain);
+  if (plain.empty()) return;
+  addReferee(c, r);
+  judge(r, allow(own, r), out);
 }
 
 struct Tally {
@@ -420,22 +456,53 @@ void runWalls(uint64_t first, uint64_t last, std::vector<Failure>& out, Tally& t
       c.phiRise = 2.5f;
       const CaseResult r = runCase(folder, c, stem + "-phi", false);
       ++t.cases;
-      if (r.printed.computed()) expectNotLower(seed, shape + " phi+2.5", r, own, relationFault(w, kPhiRaises), out);
+      // The planar wedge with cohesion need not fall with phi either.
+      if (r.printed.computed())
+        judgeWithReferee(
+            c, own, r, out,
+            [&](const CaseResult& x, Allowance a, std::vector<Failure>& o) {
+              expectNotLower(seed, shape + " phi+2.5", x, own, relationFault(w, kPhiRaises), o, a);
+            },
+            [](const CaseResult& o, const CaseResult& x) {
+              return Allowance{std::max(0.0, x.wallReferee - o.wallReferee),
+                               std::max(0.0, x.jointReferee - o.jointReferee)};
+            });
     }
     if (base.shape == kFlatSlopeLine || isSteep(base.shape)) {
       WallCase c = base;
       c.slopeRise = 5.0f;
       const CaseResult r = runCase(folder, c, stem + "-steiler", false);
       ++t.cases;
-      if (r.printed.computed()) expectNotLower(seed, shape + " slope+5", own, r, relationFault(w, kSlopeLowers), out);
+      // With cohesion along the longer plane the wedge of a steeper slope
+      // can hold less: the printed pair may fall as far as its wedges fall.
+      if (r.printed.computed())
+        judgeWithReferee(
+            c, own, r, out,
+            [&](const CaseResult& x, Allowance a, std::vector<Failure>& o) {
+              expectNotLower(seed, shape + " slope+5", own, x, relationFault(w, kSlopeLowers), o, a);
+            },
+            [](const CaseResult& o, const CaseResult& x) {
+              return Allowance{std::max(0.0, o.wallReferee - x.wallReferee),
+                               std::max(0.0, o.jointReferee - x.jointReferee)};
+            });
     }
     if (isStrip(base.shape)) {
       WallCase c = base;
       c.tenLines = true;
       const CaseResult r = runCase(folder, c, stem + "-zehn", false);
       ++t.cases;
+      // A plane just behind one of the lines holds its whole tenth: the
+      // wedges of the strip and of the lines may differ by more than 5 %,
+      // and the printed pair by as much as they do.
       if (r.printed.computed())
-        expectWithin(seed, shape + " ten lines", own, r, 0.05, relationFault(w, kTenLines), out);
+        judgeWithReferee(
+            c, own, r, out,
+            [&](const CaseResult& x, Allowance a, std::vector<Failure>& o) {
+              expectWithin(seed, shape + " ten lines", own, x, 0.05, relationFault(w, kTenLines), o, a);
+            },
+            [](const CaseResult& o, const CaseResult& x) {
+              return Allowance{std::fabs(o.wallReferee - x.wallReferee), std::fabs(o.jointReferee - x.jointReferee)};
+            });
     }
     {
       WallCase c = base;
