@@ -67,7 +67,7 @@ struct Segment {
   float alpha = 0.0f;  // from the vertical; capped at phi - 0.001 where a layer needs it
   float delta = 0.0f;  // wall friction, lowered to the capped phi met
   float dx = 0.0f, dy = 0.0f, ds = 0.0f, s = 0.0f;
-  bool wallMet = false;  // a failure line of this segment has met the wall
+  bool wallMet = false;  // a failure line of this segment, or a part of a strip's, has met the wall
   bool endsAtCutLineTop = false;  // its wall back's end is where a cut line meets it
   // The second pass's steps of a piece split off a wall back's segment by a
   // load's points (onGrid): the steps of the whole segment, each gridDx,
@@ -347,7 +347,18 @@ void addWedgeWeight(const Pass& P, const Step& T, int L, float x0, float y0, flo
 }
 
 // Vertical stress at the wall from the layer's column (minimum earth
-// pressure); bottomLayer is the layer the failure line starts in.
+// pressure, kN/m2 into sigmaV); bottomLayer is the layer the failure line
+// starts in. The column ends at the layer's upper boundary above the step,
+// or at the leg's exit (yx) once a line of the segment has met the wall or
+// where the segment ends at a cut line's top. Whether a line had met the
+// wall was asked of the step points' own lines alone, so that it depended
+// on whether a step point fell into the few centimetres under a row's
+// corner whose lines meet the wall: the parts of a strip parted there count
+// too now (takeStep, shareStripAtWallCorner), and every width sees the
+// corner. Generated wall 243 (rising ground, cohesion): H 73.09 kN/m at a
+// strip width of 0.1 m, 80.88 at 0.025 m before, 81.11 / 81.26 after; the
+// base H of the pinned sample 2.35 / 4.60 / 6.06 / 6.10 / 6.11 kN/m at 0.2
+// ... 0.0125 m before, 6.41 / 5.97 / 6.08 / 6.10 / 6.11 after.
 void addColumnStress(const Pass& P, const Segment& S, int L, int bottomLayer, float y0, float yx, float& sigmaV) {
   const WedgeWorkRecord& w = WedgeWork;
   const float bottom = L == bottomLayer ? y0 : w.boundaryLevel[std::min(soilRunBottom(L) + 1, kLayerCapacity)];
@@ -1048,9 +1059,10 @@ constexpr int kPastWall = 2;
 // middle (generated wall 71, c 0: its joint above the foundation 13.57 ->
 // 16.01 kN/m for phi + 0.35 -> 0.40).
 int failureLineEndsAtWall(const StepState& before, float t, Pass& P, Segment& S, const Step& mid, Step& R,
-                          bool atWallOnly = false, float height = 0.0f) {
+                          bool atWallOnly = false, float height = 0.0f, bool wallMetAbove = false) {
   if (atWallOnly && !wallAboveReaches(S, mid.px + t * S.dx)) return kPastWall;
   restoreStepState(before, P, S);
+  if (wallMetAbove) S.wallMet = true;
   R = mid;
   R.px = mid.px + t * S.dx;
   R.py = mid.py + t * S.dy;
@@ -1147,8 +1159,11 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   }
   const float cut = (lo + hi) / 2.0f;
   Step upper, lower;
-  parted = parted && failureLineEndsAtWall(before, (cut - 0.5f) / 2.0f, P, S, midStep, upper, false, cut + 0.5f) >= 0 &&
-           failureLineEndsAtWall(before, (cut + 0.5f) / 2.0f, P, S, midStep, lower, false, 0.5f - cut) >= 0;
+  parted = parted && failureLineEndsAtWall(before, (cut - 0.5f) / 2.0f, P, S, midStep, upper, false, cut + 0.5f) >= 0;
+  // Below lines that met the wall the lower part takes its column as the
+  // steps below them do (Segment::wallMet).
+  parted = parted && failureLineEndsAtWall(before, (cut + 0.5f) / 2.0f, P, S, midStep, lower, false, 0.5f - cut,
+                                           upper.endedAtWall) >= 0;
   restoreStepState(mid, P, S);
   endQuietProbes(P, quiet);
   T = midStep;
@@ -1188,6 +1203,10 @@ StepEnd takeStep(Pass& P, Segment& S, Step& T, JointTrail& trail, int piece) {
   if (result == LayerLoop::SkipSegment) return StepEnd::EndSegment;
   T.live = T.endedAtWall ? 0.0f : 1.0f;
   shareStripAtWallCorner(P, S, T, before);
+  // A part of the strip whose line met the wall counts as the step's own
+  // line meeting it (Segment::wallMet): the steps below take their columns
+  // as below a line that met the wall, wherever the step points fall.
+  if (T.live < 1.0f) S.wallMet = true;
   const float half = std::fabs(S.dy) / 2.0f;
   tallyLoadShare(T.py + half, T.py - half, T.live, T.QLoads, T.QUnit);
   if (!addStepForce(P, S, T)) return StepEnd::Fail;

@@ -492,12 +492,17 @@ void runShard(uint64_t first, uint64_t last, int leastWalls) {
 // strip widths 0.2, 0.1, 0.05 and 0.025 m, through "-c". The load's range
 // ended at the first step's point, above its top once the steps were
 // short, and the load was lost (62.40 kN/m at 0.1 m, 50.01 at 0.025 m, as
-// without the load). Each width's resultants of the whole wall and of the
-// joint on the foundation within 3 % of those at 0.025 m, and the same
+// without the load). Generated wall 243 (rising ground, cohesion, its
+// minimum earth pressure governing): the steps below a row's corner whose
+// lines meet the wall took their columns as below such a line only where a
+// step point fell into the few centimetres under the corner (H 73.01 /
+// 73.09 / 73.40 / 80.88 kN/m at 0.2 / 0.1 / 0.05 / 0.025 m; the joint 50.04
+// / 50.12 / 50.29 / 57.87). Each width's resultants of the whole wall and of
+// the joint on the foundation within 3 % of those at 0.025 m, and the same
 // checks failed.
 TEST(EarthPressureCampaign, StripWidthConverges) {
   const fs::path folder = programrun::freshFolder("erddruck-streifenbreite");
-  for (const uint64_t seed : {13u}) {
+  for (const uint64_t seed : {13u, 243u}) {
     std::vector<CaseResult> runs;
     for (const float width : {0.2f, 0.1f, 0.05f, 0.025f}) {
       WallCase c;

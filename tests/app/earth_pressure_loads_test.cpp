@@ -181,12 +181,18 @@ void expectRaisedLoadsNeverLower(const std::string& name, const std::function<vo
 // and less). The joint takes its share of the whole wall's diagram, and with
 // the larger angle the diagram puts 95 % of the second line load above the
 // joint where it put 74 %; the old rule for line loads beyond the wedges added
-// some 8 kN/m to the task's own run and so hid it.
+// some 8 kN/m to the task's own run and so hid it. Seed 243, resultant 2
+// (the joint on the foundation): 59.37 -> 59.39 kN/m with phi + 2.5. Its
+// minimum earth pressure governs on rising ground, and below a row's corner
+// whose lines meet the wall each step's column reaches up to where its own
+// line leaves the ground: the flatter lines of the larger angle leave it
+// higher up the slope. The corner is seen at every strip width now (it was
+// seen only where a step point fell under it).
 struct KnownPhiRaise {
   std::string name;
   size_t resultant;
 };
-const KnownPhiRaise kKnownPhiRaises[] = {{"erzeugt-48", 4}};
+const KnownPhiRaise kKnownPhiRaises[] = {{"erzeugt-48", 4}, {"erzeugt-243", 2}};
 
 bool knownToRaise(const std::string& name, size_t resultant) {
   for (const KnownPhiRaise& k : kKnownPhiRaises)

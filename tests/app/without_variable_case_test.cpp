@@ -514,7 +514,9 @@ TEST(WithoutVariableLoads, EveryKindOfFrontResistanceOnGeneratedWalls) {
 // bearing check left out ("Grundbruch (Verfahren 1): -", the eccentricity
 // 0.041 m "innerhalb der ersten Kernweite (b/6)"). Variant 4 is now not
 // computed (1063): no variant comes through, and as the body needs the
-// ground line to begin at x = 7.30 m (7.60 before its permanent strip
+// ground line to begin at x = 7.50 m (7.30 before the steps below a part of
+// a strip whose line met the wall took their columns as below a step whose
+// own line met it, 7.60 before its permanent strip
 // beyond the soil's own wedges, 20.21 to 25.71 m, counted in the earth
 // pressure, 7.70 before the minimum earth
 // pressure of the loads was taken at 40 degrees, 7.50 before a load's
@@ -534,7 +536,7 @@ TEST(WithoutVariableLoads, BodiesThatMissAShortLineInFrontRefuseTheRun) {
   const Outcome with = calculateWithoutVariableCase(folder, "mit");
   EXPECT_EQ(with.status, 1) << with.out;
   for (const char* message :
-       {"Warnung 1026 ", "Warnung 1064 ", "Warnung 1062 ", "Warnung 1063 ", "Fehler 1088 ", "mindestens x = 7.30 "})
+       {"Warnung 1026 ", "Warnung 1064 ", "Warnung 1062 ", "Warnung 1063 ", "Fehler 1088 ", "mindestens x = 7.50 "})
     EXPECT_NE(with.out.find(message), std::string::npos) << message << "\n" << with.out;
   EXPECT_EQ(with.out.find("Grundbruch (Verfahren 1)"), std::string::npos) << with.out;
 }
