@@ -398,11 +398,15 @@ struct LayerStart {
   float W = 0.0f, sigmaV = 0.0f, K1 = 0.0f, b = 0.0f, Q = 0.0f, QLoads = 0.0f, QUnit = 0.0f;
   float surfaceFactor = 0.0f;
   int failureLineCount = 0;
+  float boundaryAngle = 0.0f, previousBoundaryAngle = 0.0f;  // of the layer, before its first try
 };
 
-// The start of a layer's try as it stands now (WedgeWork's failure-line count).
-LayerStart keepLayerStart(const Pass& P, const Step& T, float x0, float y0) {
+// The start of a layer's try as it stands now (WedgeWork's failure-line
+// count, the layer L's boundary inclinations).
+LayerStart keepLayerStart(const Pass& P, const Step& T, int L, float x0, float y0) {
   LayerStart k;
+  k.boundaryAngle = WedgeWork.boundaryAngle[L];
+  k.previousBoundaryAngle = WedgeWork.previousBoundaryAngle[L];
   k.x0 = x0;
   k.y0 = y0;
   k.W = T.W;
@@ -476,13 +480,46 @@ Aim aimFailurePlane(Pass& P, Segment& S, int L, int bottom, float& phi, float& b
 // Where the failure line leaves layer L.
 enum class LayerExit { kBoundary, kBoundaryKeep, kWall, kNoExit };
 
+// Whether boundary L turns flatter than the inclination the line was aimed
+// at (WedgeWork.boundaryAngle, radians) at a point strictly between x0 and
+// the line's exit xb (m): that point, the last such before xb, into (xv, yv).
+bool passesFlatteningCorner(int L, float x0, float xb, float& xv, float& yv) {
+  float beyond = 0.0f;
+  boundaryInclinationAt(L, xb, beyond);
+  if (!(beyond < WedgeWork.boundaryAngle[L] - 0.001f)) return false;
+  for (int k = layers::boundaryPoints(L); k >= 1; --k) {
+    const float xk = SoilLayers.boundaryX(L, k);
+    if (xk <= x0 + ties::kSamePoint) return false;
+    if (xk < xb - ties::kSamePoint) {
+      xv = xk;
+      yv = SoilLayers.boundaryY(L, k);
+      return true;
+    }
+  }
+  return false;
+}
+
 // Chooses the nearest exit of the failure line from (x0, y0) among the
 // candidates: the layer's upper boundary, the wall outline, the envelope.
 // An envelope hit re-aims the line at the envelope point
 // (WedgeWork.failureAngle, followsEnvelope) and looks again from the same
 // start. A boundary not met clears the layer's exit point in WedgeWork.
+// In the first pass a line aimed at the boundary's inclination that passes
+// a point where the boundary turns flatter is re-aimed at that point: aimed
+// at the flatter part beyond, the line is steeper and leaves before it, so
+// the lines of short steps lock on the corner, and the lines below follow
+// the envelope through it. The first line past the corner left beyond it
+// by up to a step's advance, and the envelope held the lines below there:
+// where the exits passed a load and where the soil's wedges reached
+// depended on the strip width (generated wall 48 with every phi 2.5
+// degrees larger: the exits held at x 2.522 at 0.1 m, 2.475 at 0.05 m, a
+// line load at 2.50 took its range down to y -0.08 or -0.77, and the
+// joint's thrust was 55.10 kN/m at 0.1 m against 47.53 at 0.05 m and
+// below). The first pass places the loads' ranges and the reach; the
+// second pass's wedges are left as they were.
 LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, float y0, Candidates& c) {
   WedgeWorkRecord& w = WedgeWork;
+  bool cornerAimed = false;
   for (;;) {
     findCandidates(P, S, L, x0, y0, std::tan(w.failureAngle[L]), c);
     // The wall where the line starts (a start on a corner of the wall) is
@@ -501,7 +538,15 @@ LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, floa
     // the rounding of the task's position puts the two a hair apart.
     const bool boundaryOnWall = valid(xb) && valid(xw) && ties::samePoint(c.xb, c.yb, c.xw, c.yw);
     if (boundaryOnWall && xb <= xe) return LayerExit::kBoundaryKeep;
-    if (valid(xb) && !boundaryOnWall && xb < xw && xb <= xe) return LayerExit::kBoundary;
+    if (valid(xb) && !boundaryOnWall && xb < xw && xb <= xe) {
+      float xv = 0.0f, yv = 0.0f;
+      if (P.first && !cornerAimed && passesFlatteningCorner(L, x0, c.xb, xv, yv)) {
+        w.failureAngle[L] = std::atan((yv - y0) / (xv - x0));
+        cornerAimed = true;
+        continue;
+      }
+      return LayerExit::kBoundary;
+    }
     if (valid(xw) && !boundaryOnWall && xw <= xb && xw <= xe) return LayerExit::kWall;
     if (valid(xe) && xe <= xb && xe <= xw) {
       const int m = c.envelopeEnd;
@@ -627,9 +672,15 @@ LayerTry tryLayer(Pass& P, Segment& S, Step& T, int L, int bottom, int belowL, f
   if (w.wedgeReachesSurface == 1) {
     x0 = xx;
     y0 = yx;
-    if (xx > EarthPressureWork.highestPointX) {
-      EarthPressureWork.highestPointX = xx;
-      EarthPressureWork.highestPointY = yx;
+    // The step whose wedge reaches farthest is the lowest of those that
+    // reach as far (a tie apart): where the exits of the steps lie on one
+    // point of the ground (a corner the lines lock on), the first of them
+    // to get there was a choice of where the steps fell.
+    if (xx > EarthPressureWork.highestPointX - ties::kSamePoint) {
+      if (xx > EarthPressureWork.highestPointX) {
+        EarthPressureWork.highestPointX = xx;
+        EarthPressureWork.highestPointY = yx;
+      }
       w.reachStepX = T.px;
       w.reachStepY = T.py;
     }
@@ -666,7 +717,7 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
   int belowL = bottom;
   while (L >= 0) {
     if (stopPastWall && !wallAboveReaches(S, x0)) return LayerLoop::PastWall;
-    const LayerStart keep = keepLayerStart(P, T, x0, y0);
+    const LayerStart keep = keepLayerStart(P, T, L, x0, y0);
     LayerTry outcome = tryLayer(P, S, T, L, bottom, belowL, x0, y0);
     while (outcome == LayerTry::Retry) {
       restoreLayerStart(keep, P, T, x0, y0);
@@ -676,6 +727,15 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
     if (outcome == LayerTry::SkipSegment) return LayerLoop::SkipSegment;
     if (outcome == LayerTry::EndedAtWall) {
       T.endedAtWall = true;
+      // The wall's inclination the leg met aims this step's retry only: the
+      // next step aims from the ground's, as the steps above the row's
+      // corner did. Carried on, it aimed the lines of the steps below it
+      // more steeply until one reached the ground, so that the zone under a
+      // row's corner whose lines meet the wall grew with the number of steps
+      // in it (generated wall 163: 0.044 m at a strip width of 0.1 m, 0.062 m
+      // at 0.025 m; its joint on the foundation 22.30 against 21.29 kN/m).
+      w.boundaryAngle[L] = keep.boundaryAngle;
+      w.previousBoundaryAngle[L] = keep.previousBoundaryAngle;
       return LayerLoop::Done;
     }
     // The layers of the run below L share its failure-plane angle.
