@@ -68,7 +68,7 @@ struct Segment {
   float alpha = 0.0f;  // from the vertical; capped at phi - 0.001 where a layer needs it
   float delta = 0.0f;  // wall friction, lowered to the capped phi met
   float dx = 0.0f, dy = 0.0f, ds = 0.0f, s = 0.0f;
-  bool wallMet = false;  // a line of this segment met the wall, or the wall above overhangs it
+  bool wallMet = false;  // a line of this segment, or a part of a strip's, met the wall, or the wall above overhangs it
   bool endsAtCutLineTop = false;  // its wall back's end is where a cut line meets it
   // The second pass's steps of a piece split off a wall back's segment by a
   // load's points (onGrid): the steps of the whole segment, each gridDx,
@@ -348,7 +348,18 @@ void addWedgeWeight(const Pass& P, const Step& T, int L, float x0, float y0, flo
 }
 
 // Vertical stress at the wall from the layer's column (minimum earth
-// pressure); bottomLayer is the layer the failure line starts in.
+// pressure, kN/m2 into sigmaV); bottomLayer is the layer the failure line
+// starts in. The column ends at the layer's upper boundary above the step,
+// or at the leg's exit (yx) once a line of the segment has met the wall or
+// where the segment ends at a cut line's top. Whether a line had met the
+// wall was asked of the step points' own lines alone, so that it depended
+// on whether a step point fell into the few centimetres under a row's
+// corner whose lines meet the wall: the parts of a strip parted there count
+// too now (takeStep, shareStripAtWallCorner), and every width sees the
+// corner. Generated wall 243 (rising ground, cohesion): H 73.09 kN/m at a
+// strip width of 0.1 m, 80.88 at 0.025 m before, 81.11 / 81.26 after; the
+// base H of the pinned sample 2.35 / 4.60 / 6.06 / 6.10 / 6.11 kN/m at 0.2
+// ... 0.0125 m before, 6.41 / 5.97 / 6.08 / 6.10 / 6.11 after.
 void addColumnStress(const Pass& P, const Segment& S, int L, int bottomLayer, float y0, float yx, float& sigmaV) {
   const WedgeWorkRecord& w = WedgeWork;
   const float bottom = L == bottomLayer ? y0 : w.boundaryLevel[std::min(soilRunBottom(L) + 1, kLayerCapacity)];
@@ -388,11 +399,15 @@ struct LayerStart {
   float W = 0.0f, sigmaV = 0.0f, K1 = 0.0f, b = 0.0f, Q = 0.0f, QLoads = 0.0f, QUnit = 0.0f;
   float surfaceFactor = 0.0f;
   int failureLineCount = 0;
+  float boundaryAngle = 0.0f, previousBoundaryAngle = 0.0f;  // of the layer, before its first try
 };
 
-// The start of a layer's try as it stands now (WedgeWork's failure-line count).
-LayerStart keepLayerStart(const Pass& P, const Step& T, float x0, float y0) {
+// The start of a layer's try as it stands now (WedgeWork's failure-line
+// count, the layer L's boundary inclinations).
+LayerStart keepLayerStart(const Pass& P, const Step& T, int L, float x0, float y0) {
   LayerStart k;
+  k.boundaryAngle = WedgeWork.boundaryAngle[L];
+  k.previousBoundaryAngle = WedgeWork.previousBoundaryAngle[L];
   k.x0 = x0;
   k.y0 = y0;
   k.W = T.W;
@@ -466,13 +481,46 @@ Aim aimFailurePlane(Pass& P, Segment& S, int L, int bottom, float& phi, float& b
 // Where the failure line leaves layer L.
 enum class LayerExit { kBoundary, kBoundaryKeep, kWall, kNoExit };
 
+// Whether boundary L turns flatter than the inclination the line was aimed
+// at (WedgeWork.boundaryAngle, radians) at a point strictly between x0 and
+// the line's exit xb (m): that point, the last such before xb, into (xv, yv).
+bool passesFlatteningCorner(int L, float x0, float xb, float& xv, float& yv) {
+  float beyond = 0.0f;
+  boundaryInclinationAt(L, xb, beyond);
+  if (!(beyond < WedgeWork.boundaryAngle[L] - 0.001f)) return false;
+  for (int k = layers::boundaryPoints(L); k >= 1; --k) {
+    const float xk = SoilLayers.boundaryX(L, k);
+    if (xk <= x0 + ties::kSamePoint) return false;
+    if (xk < xb - ties::kSamePoint) {
+      xv = xk;
+      yv = SoilLayers.boundaryY(L, k);
+      return true;
+    }
+  }
+  return false;
+}
+
 // Chooses the nearest exit of the failure line from (x0, y0) among the
 // candidates: the layer's upper boundary, the wall outline, the envelope.
 // An envelope hit re-aims the line at the envelope point
 // (WedgeWork.failureAngle, followsEnvelope) and looks again from the same
 // start. A boundary not met clears the layer's exit point in WedgeWork.
+// In the first pass a line aimed at the boundary's inclination that passes
+// a point where the boundary turns flatter is re-aimed at that point: aimed
+// at the flatter part beyond, the line is steeper and leaves before it, so
+// the lines of short steps lock on the corner, and the lines below follow
+// the envelope through it. The first line past the corner left beyond it
+// by up to a step's advance, and the envelope held the lines below there:
+// where the exits passed a load and where the soil's wedges reached
+// depended on the strip width (generated wall 48 with every phi 2.5
+// degrees larger: the exits held at x 2.522 at 0.1 m, 2.475 at 0.05 m, a
+// line load at 2.50 took its range down to y -0.08 or -0.77, and the
+// joint's thrust was 55.10 kN/m at 0.1 m against 47.53 at 0.05 m and
+// below). The first pass places the loads' ranges and the reach; the
+// second pass's wedges are left as they were.
 LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, float y0, Candidates& c) {
   WedgeWorkRecord& w = WedgeWork;
+  bool cornerAimed = false;
   for (;;) {
     findCandidates(P, S, L, x0, y0, std::tan(w.failureAngle[L]), c);
     // The wall where the line starts (a start on a corner of the wall) is
@@ -491,7 +539,15 @@ LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, floa
     // the rounding of the task's position puts the two a hair apart.
     const bool boundaryOnWall = valid(xb) && valid(xw) && ties::samePoint(c.xb, c.yb, c.xw, c.yw);
     if (boundaryOnWall && xb <= xe) return LayerExit::kBoundaryKeep;
-    if (valid(xb) && !boundaryOnWall && xb < xw && xb <= xe) return LayerExit::kBoundary;
+    if (valid(xb) && !boundaryOnWall && xb < xw && xb <= xe) {
+      float xv = 0.0f, yv = 0.0f;
+      if (P.first && !cornerAimed && passesFlatteningCorner(L, x0, c.xb, xv, yv)) {
+        w.failureAngle[L] = std::atan((yv - y0) / (xv - x0));
+        cornerAimed = true;
+        continue;
+      }
+      return LayerExit::kBoundary;
+    }
     if (valid(xw) && !boundaryOnWall && xw <= xb && xw <= xe) return LayerExit::kWall;
     if (valid(xe) && xe <= xb && xe <= xw) {
       const int m = c.envelopeEnd;
@@ -617,9 +673,15 @@ LayerTry tryLayer(Pass& P, Segment& S, Step& T, int L, int bottom, int belowL, f
   if (w.wedgeReachesSurface == 1) {
     x0 = xx;
     y0 = yx;
-    if (xx > EarthPressureWork.highestPointX) {
-      EarthPressureWork.highestPointX = xx;
-      EarthPressureWork.highestPointY = yx;
+    // The step whose wedge reaches farthest is the lowest of those that
+    // reach as far (a tie apart): where the exits of the steps lie on one
+    // point of the ground (a corner the lines lock on), the first of them
+    // to get there was a choice of where the steps fell.
+    if (xx > EarthPressureWork.highestPointX - ties::kSamePoint) {
+      if (xx > EarthPressureWork.highestPointX) {
+        EarthPressureWork.highestPointX = xx;
+        EarthPressureWork.highestPointY = yx;
+      }
       w.reachStepX = T.px;
       w.reachStepY = T.py;
     }
@@ -656,7 +718,7 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
   int belowL = bottom;
   while (L >= 0) {
     if (stopPastWall && !wallAboveReaches(S, x0)) return LayerLoop::PastWall;
-    const LayerStart keep = keepLayerStart(P, T, x0, y0);
+    const LayerStart keep = keepLayerStart(P, T, L, x0, y0);
     LayerTry outcome = tryLayer(P, S, T, L, bottom, belowL, x0, y0);
     while (outcome == LayerTry::Retry) {
       restoreLayerStart(keep, P, T, x0, y0);
@@ -666,6 +728,15 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
     if (outcome == LayerTry::SkipSegment) return LayerLoop::SkipSegment;
     if (outcome == LayerTry::EndedAtWall) {
       T.endedAtWall = true;
+      // The wall's inclination the leg met aims this step's retry only: the
+      // next step aims from the ground's, as the steps above the row's
+      // corner did. Carried on, it aimed the lines of the steps below it
+      // more steeply until one reached the ground, so that the zone under a
+      // row's corner whose lines meet the wall grew with the number of steps
+      // in it (generated wall 163: 0.044 m at a strip width of 0.1 m, 0.062 m
+      // at 0.025 m; its joint on the foundation 22.30 against 21.29 kN/m).
+      w.boundaryAngle[L] = keep.boundaryAngle;
+      w.previousBoundaryAngle[L] = keep.previousBoundaryAngle;
       return LayerLoop::Done;
     }
     // The layers of the run below L share its failure-plane angle.
@@ -1059,9 +1130,10 @@ constexpr int kPastWall = 2;
 // middle (generated wall 71, c 0: its joint above the foundation 13.57 ->
 // 16.01 kN/m for phi + 0.35 -> 0.40).
 int failureLineEndsAtWall(const StepState& before, float t, Pass& P, Segment& S, const Step& mid, Step& R,
-                          bool atWallOnly = false, float height = 0.0f) {
+                          bool atWallOnly = false, float height = 0.0f, bool wallMetAbove = false) {
   if (atWallOnly && !wallAboveReaches(S, mid.px + t * S.dx)) return kPastWall;
   restoreStepState(before, P, S);
+  if (wallMetAbove) S.wallMet = true;
   R = mid;
   R.px = mid.px + t * S.dx;
   R.py = mid.py + t * S.dy;
@@ -1158,8 +1230,11 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   }
   const float cut = (lo + hi) / 2.0f;
   Step upper, lower;
-  parted = parted && failureLineEndsAtWall(before, (cut - 0.5f) / 2.0f, P, S, midStep, upper, false, cut + 0.5f) >= 0 &&
-           failureLineEndsAtWall(before, (cut + 0.5f) / 2.0f, P, S, midStep, lower, false, 0.5f - cut) >= 0;
+  parted = parted && failureLineEndsAtWall(before, (cut - 0.5f) / 2.0f, P, S, midStep, upper, false, cut + 0.5f) >= 0;
+  // Below lines that met the wall the lower part takes its column as the
+  // steps below them do (Segment::wallMet).
+  parted = parted && failureLineEndsAtWall(before, (cut + 0.5f) / 2.0f, P, S, midStep, lower, false, 0.5f - cut,
+                                           upper.endedAtWall) >= 0;
   restoreStepState(mid, P, S);
   endQuietProbes(P, quiet);
   T = midStep;
@@ -1199,6 +1274,10 @@ StepEnd takeStep(Pass& P, Segment& S, Step& T, JointTrail& trail, int piece) {
   if (result == LayerLoop::SkipSegment) return StepEnd::EndSegment;
   T.live = T.endedAtWall ? 0.0f : 1.0f;
   shareStripAtWallCorner(P, S, T, before);
+  // A part of the strip whose line met the wall counts as the step's own
+  // line meeting it (Segment::wallMet): the steps below take their columns
+  // as below a line that met the wall, wherever the step points fall.
+  if (T.live < 1.0f) S.wallMet = true;
   const float half = std::fabs(S.dy) / 2.0f;
   tallyLoadShare(T.py + half, T.py - half, T.live, T.QLoads, T.QUnit);
   if (!addStepForce(P, S, T)) return StepEnd::Fail;

@@ -176,24 +176,20 @@ void expectRaisedLoadsNeverLower(const std::string& name, const std::function<vo
 
 // Resultants whose thrust a larger friction angle is known to raise today:
 // wall (seed), the resultant's number in the report. Each must still rise, so
-// a row goes once its fault is mended. Seed 48, resultant 4 (a joint): 39.04
-// -> 40.00 kN/m with phi + 2.5, both above the joint's own trial wedge (34.35
-// and less). The joint takes its share of the whole wall's diagram, and with
-// the larger angle the diagram puts 95 % of the second line load above the
-// joint where it put 74 %; the old rule for line loads beyond the wedges added
-// some 8 kN/m to the task's own run and so hid it.
-// Seed 243, resultant 2 (the joint on the foundation): 59.37 -> 59.39 kN/m
-// at every strip width from 0.2 to 0.025 m (59.38 -> 59.39 at 0.025 m before
-// the minimum earth pressure's column under an overhanging row counted from
-// a segment's first step; 61.72 -> 61.60 at the task's 0.1 m then). The
-// steps under the rows take the minimum earth pressure, whose column reaches
-// the exits of their lines, and on ground falling behind the wall a steeper
-// line leaves it higher.
+// a row goes once its fault is mended. Seed 243, resultant 2 (the joint on
+// the foundation): 59.37 -> 59.39 kN/m with phi + 2.5. Its minimum earth
+// pressure governs on rising ground, and below a row's corner whose lines
+// meet the wall each step's column reaches up to where its own line leaves
+// the ground: the flatter lines of the larger angle leave it higher up the
+// slope. The corner is seen at every strip width now (it was seen only where
+// a step point fell under it). (Seed 48's joint above the foundation rose
+// 39.03 -> 40.00 kN/m with phi + 2.5 while the lines held at a ground corner
+// where the first of them passed it, a step's advance beyond: 34.35 now.)
 struct KnownPhiRaise {
   std::string name;
   size_t resultant;
 };
-const KnownPhiRaise kKnownPhiRaises[] = {{"erzeugt-48", 4}, {"erzeugt-243", 2}};
+const KnownPhiRaise kKnownPhiRaises[] = {{"erzeugt-243", 2}};
 
 bool knownToRaise(const std::string& name, size_t resultant) {
   for (const KnownPhiRaise& k : kKnownPhiRaises)

@@ -7,18 +7,23 @@
 // The task: a strip foundation 1.00 m wide, base at y = 9.50, ground in front
 // at 10.00 (embedment d = 0.50 m), one sand layer gamma = 20 kN/m3, c = 5
 // kN/m2, phi = 30 degrees, no groundwater, no variable loads. The wall checks
-// leave on the base Vk = 52.09 kN/m, Hk = 4.60 kN/m at x = 9.494 with the base
-// from 8.998 to 9.998 (centre 9.498): e = 0.0038 m, b' = 1 - 2e = 0.992 m.
+// leave on the base Vk = 52.59 kN/m, Hk = 5.97 kN/m at x = 9.451 with the base
+// from 8.998 to 9.998 (centre 9.498): e = 0.0471 m, b' = 1 - 2e = 0.906 m.
 // (The earth pressure of a strip under a projecting row is shared over the
 // strip; before, the top strip of the lowest cut line took the whole wedge
-// and the base carried Vk = 53.21, Hk = 5.34 at e = 0.0089.)
+// and the base carried Vk = 53.21, Hk = 5.34 at e = 0.0089. The steps below
+// a part of a strip whose line met the wall take their minimum earth
+// pressure's column as below a step whose own line met it; before, only the
+// step points' lines counted, and the base carried Vk = 52.09, Hk = 4.60 at
+// e = 0.0038, where the same rule gave Hk = 6.06 / 6.10 / 6.11 at strip
+// widths of 0.05 / 0.025 / 0.0125 m.)
 // Hk is what the loads leave once the earth resistance in front (factor
 // 0.5) took its share: the wall check mobilises the whole of it, Ep,k =
-// 12.99 kN/m, so the loads alone give 17.59 kN/m. Where the actions carry
+// 12.99 kN/m, so the loads alone give 18.96 kN/m. Where the actions carry
 // partial factors and the design load enters the check (methods 5, 6, 8),
 // the resistance in front is a resistance: the design resultant takes off
-// Ep,k / 1.4 = 9.28 kN/m, H_d = 1.35 x 17.59 - 9.28 = 14.47 kN/m beside
-// V_d = 1.35 Vk = 70.32 (tan delta 0.206). (Before, gamma_G x Ep,k was
+// Ep,k / 1.4 = 9.28 kN/m, H_d = 1.35 x 18.96 - 9.28 = 16.32 kN/m beside
+// V_d = 1.35 Vk = 71.00 (tan delta 0.230). (Before, gamma_G x Ep,k was
 // taken off and the design inclination was the characteristic one.)
 #include <gtest/gtest.h>
 
@@ -53,9 +58,9 @@ void bearingPhaseOfSituation(int situation, int pause) {
 
 // ---- hand calculation (double precision, from the task's numbers) --------
 constexpr double kPi = 3.14159265358979;
-constexpr double kVk = 52.09, kHk = 4.60;  // characteristic resultant on the base, kN/m
-constexpr double kB = 1.0, kE = 0.0038;    // base width and eccentricity, m
-constexpr double kBEff = kB - 2.0 * kE;    // b' = 0.992 m
+constexpr double kVk = 52.59, kHk = 5.97;  // characteristic resultant on the base, kN/m
+constexpr double kB = 1.0, kE = 0.0471;    // base width and eccentricity, m
+constexpr double kBEff = kB - 2.0 * kE;    // b' = 0.906 m
 constexpr double kGamma = 20.0, kC = 5.0, kPhiDeg = 30.0, kDepth = 0.5;
 constexpr double kQ0 = kGamma * kDepth;  // 10 kN/m2
 constexpr double kEpk = 12.99;           // earth resistance in front, characteristic, kN/m
@@ -77,9 +82,9 @@ void closedForm(double phi, double& Nd, double& Nb, double& Nc) {
 
 Hand handCalculation(int method) {
   const double phi = kPhiDeg * kPi / 180.0;
-  const double tanDelta = kHk / kVk;  // 0.0883, delta = 5.05 degrees
+  const double tanDelta = kHk / kVk;  // 0.1135, delta = 6.48 degrees
   const double delta = std::atan(tanDelta);
-  const double Ek = std::hypot(kHk, kVk);  // 52.29
+  const double Ek = std::hypot(kHk, kVk);  // 52.93
   double Nd, Nb, Nc;
   closedForm(phi, Nd, Nb, Nc);
   switch (method) {
@@ -87,30 +92,30 @@ Hand handCalculation(int method) {
     case 2:
     case 3:
     case 5: {
-      // Method 5 takes the design inclination: tan d = 0.206, id = 0.627,
-      // ib = 0.501, ic = 0.606; R = 304.1, E / Rd = 70.32 / 217.2 = 0.324.
-      // DIN 4017 (1979): id = (1 - 0.7 tan d)^3 = 0.8258, ib = (1 - tan d)^3 = 0.7578,
-      // ic = (id Nd - 1) / (Nd - 1) = 0.8158; sigma = 122.9 + 152.0 + 151.1 = 426.0,
-      // R = sigma b' = 422.8. Methods 1 and 3 take their factors from the tables of
+      // Method 5 takes the design inclination: tan d = 0.230, id = 0.591,
+      // ib = 0.457, ic = 0.567; R = 251.2, E / Rd = 71.00 / 179.5 = 0.396.
+      // DIN 4017 (1979): id = (1 - 0.7 tan d)^3 = 0.7801, ib = (1 - tan d)^3 = 0.6966,
+      // ic = (id Nd - 1) / (Nd - 1) = 0.7674; sigma = 115.6 + 143.5 + 126.8 = 386.0,
+      // R = sigma b' = 349.6. Methods 1 and 3 take their factors from the tables of
       // ON B 4432 and Pregl, which rest on the same solution (compared within 3 %).
       const double t = method == 5 ? kTanDeltaDesign : tanDelta;
       const double id = std::pow(1.0 - 0.7 * t, 3), ib = std::pow(1.0 - t, 3);
       const double ic = (id * Nd - 1.0) / (Nd - 1.0);
       const double R = (kC * Nc * ic + kQ0 * Nd * id + kGamma * kBEff * Nb * ib) * kBEff;
-      // Method 5: Ed = 1.35 Vk = 70.32, Rd = R / 1.4.
+      // Method 5: Ed = 1.35 Vk = 71.00, Rd = R / 1.4.
       if (method == 5) return {R, 1.35 * kVk / (R / 1.4)};
-      return {R, R / Ek};  // global safety 8.08
+      return {R, R / Ek};  // global safety 6.61
     }
     case 6:
     case 8:
     case 9: {
       // DIN 4017 (2006) and ON B 1997-1-2 (identical on level ground with a level
-      // base and delta > 0): id = (1 - tan d)^2 = 0.8312, ib = (1 - tan d)^3 = 0.7578,
-      // ic = 0.8215; sigma = 123.8 + 152.9 + 151.1 = 427.8, R = 424.6,
-      // Ed = 1.35 Vk = 70.32, Rd = R / 1.4 = 303.3, E / Rd = 0.232 (method 9,
+      // base and delta > 0): id = (1 - tan d)^2 = 0.7858, ib = (1 - tan d)^3 = 0.6966,
+      // ic = 0.7735; sigma = 116.6 + 144.6 + 126.8 = 388.0, R = 351.4,
+      // Ed = 1.35 Vk = 71.00, Rd = R / 1.4 = 251.0, E / Rd = 0.283 (method 9,
       // the characteristic inclination). Methods 6 and 8 take the design
-      // inclination 0.206: id = 0.631, ib = 0.501, ic = 0.610, R = 305.4,
-      // E / Rd = 0.322.
+      // inclination 0.230: id = 0.593, ib = 0.457, ic = 0.570, R = 252.0,
+      // E / Rd = 0.394.
       const double t = method == 9 ? tanDelta : kTanDeltaDesign;
       const double id = std::pow(1.0 - t, 2), ib = std::pow(1.0 - t, 3);
       const double ic = (id * Nd - 1.0) / (Nd - 1.0);
@@ -127,14 +132,14 @@ Hand handCalculation(int method) {
       const double phid = std::atan(std::tan(phi) / g), cd = kC / g;
       double Ndd, Nbd, Ncd;
       closedForm(phid, Ndd, Nbd, Ncd);  // method 4: Nd = 9.550, Nb = 3.797
-      const double id = std::pow(1.0 - delta, 2), ib = std::pow(1.0 - delta, 3.7), ic = id;  // 0.8316, 0.7110
+      const double id = std::pow(1.0 - delta, 2), ib = std::pow(1.0 - delta, 3.7), ic = id;  // 0.7867, 0.6416
       // sigma = c_d cot phi_d (Nd ic - 1 / cos d) + q0 Nd id + gamma b' Nb ib
-      // method 4: 60.1 + 79.4 + 53.6 = 193.1, R = 191.6, E / Rd = 52.29 / 191.6 = 0.273.
+      // method 4: 56.4 + 75.1 + 44.1 = 175.6, R = 159.1, E / Rd = 52.93 / 159.1 = 0.333.
       const double sigma = cd / std::tan(phid) * (Ndd * ic - 1.0 / std::cos(delta)) + kQ0 * Ndd * id +
                            kGamma * kBEff * Nbd * ib;
       const double R = sigma * kBEff;
       if (method == 4) return {R, Ek / R};
-      // method 7: sigma = 418.6, R = 415.4, R cos d = 413.8, E / Rd = 70.32 / 295.6 = 0.238.
+      // method 7: sigma = 378.2, R = 342.6, R cos d = 340.4, E / Rd = 71.00 / 243.1 = 0.292.
       const double Rc = R * std::cos(delta);
       return {Rc, 1.35 * kVk / (Rc / 1.4)};
     }
@@ -195,8 +200,8 @@ TEST_F(ExampleTaskBearing, EveryMethodMatchesTheHandCalculation) {
     } else {
       EXPECT_LT(shown, 1.0f);  // a utilisation: passes below 1
       // The bearing value that the check keeps is a ratio of resistance to load: for
-      // methods 4, 7, 8 and 9 the inverse of the utilisation (3.42 for method 4, which
-      // is not the utilisation 0.29), for 5 and 6 R / Nk ...
+      // methods 4, 7, 8 and 9 the inverse of the utilisation (3.01 for method 4, which
+      // is not the utilisation 0.33), for 5 and 6 R / Nk ...
       if (method == 4 || method >= 7) {
         EXPECT_NEAR(shown * r.bearingValue, 1.0f, 1e-4f);
       }

@@ -437,15 +437,15 @@ TEST_F(SampleBearingSections, EveryMethodMatchesItsGoldenReportAndLibreOfficeRea
     EXPECT_TRUE(taskRecordBytes() == before) << "a section changed a task record";
     EXPECT_TRUE(boxes.empty());
     if (method == 6) {
-      // By hand (DIN 4017 (2006), b' = 0.992 m, phi 30, c 5, q0 10). The
+      // By hand (DIN 4017 (2006), b' = 0.906 m, phi 30, c 5, q0 10). The
       // design resultant takes off the design resistance in front, 12.99 /
-      // 1.4 = 9.28 kN/m, from 1.35 x 17.59 = 23.75: H_d 14.47, V_d 70.32,
-      // tan delta 0.206: i_d = 0.794^2 = 0.631, i_b = 0.794^3 = 0.501, i_c =
-      // (0.631 * 18.40 - 1) / 17.40 = 0.610): R = (5 * 30.14 * 0.610 + 10 *
-      // 18.40 * 0.631 + 20 * 0.992 * 10.05 * 0.501) * 0.992 = 305.4 kN/m,
-      // Rd = R / 1.4 = 218.1, E / Rd = 70.32 / 218.1 = 0.322: printed
-      // 305,53, 218,24, 0,32.
-      EXPECT_NEAR(BearingCases.record[1].resistance, 305.4f, 3.0f);
+      // 1.4 = 9.28 kN/m, from 1.35 x 18.96 = 25.60: H_d 16.32, V_d 71.00,
+      // tan delta 0.230: i_d = 0.770^2 = 0.593, i_b = 0.770^3 = 0.457, i_c =
+      // (0.593 * 18.40 - 1) / 17.40 = 0.570): R = (5 * 30.14 * 0.570 + 10 *
+      // 18.40 * 0.593 + 20 * 0.906 * 10.05 * 0.457) * 0.906 = 252.0 kN/m,
+      // Rd = R / 1.4 = 180.0, E / Rd = 71.00 / 180.0 = 0.394: printed
+      // 252,00, 180,00, 0,39.
+      EXPECT_NEAR(BearingCases.record[1].resistance, 252.0f, 3.0f);
     }
 
     const std::string reportPath = cp1252::toUtf8(TaskPaths.reportPath.trimmed());
