@@ -750,11 +750,79 @@ LayerLoop runLayers(Pass& P, Segment& S, Step& T, bool stopPastWall = false) {
   return LayerLoop::Done;
 }
 
+// The levels (m) strictly between yBottom and yTop (m) where a line or
+// strip load's range begins or ends, from the top down, into `levels`;
+// their count. Reads WedgeWork (the loads' ranges and ordinates) and
+// RunIndices; writes no record, raises no message.
+int loadRangeEndsWithin(float yTop, float yBottom, float (&levels)[2 * (kRunLineLoadCapacity + kRunStripCapacity)]) {
+  const WedgeWorkRecord& w = WedgeWork;
+  int n = 0;
+  auto note = [&](float y) {
+    if (yBottom < y && y < yTop) levels[n++] = y;
+  };
+  for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
+    if (w.lineLoadOrdinate[j] == 0.0f) continue;
+    note(w.lineLoadTop[j]);
+    note(w.lineLoadBottom[j]);
+  }
+  for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
+    note(w.stripLoadTop[j]);
+    note(w.stripLoadBottom[j]);
+  }
+  std::sort(levels, levels + n, [](float a, float b) { return a > b; });
+  return n;
+}
+
+// The earth-pressure force E = W + Q - C (kN/m) of the second pass's step T
+// of segment S (the wedge's weight, load part and cohesion, Culmann's
+// polygon as the step solves it), taken part by part where a load's range
+// begins or ends within the step: the soil's forces W and C and the rest
+// of Q spread over the step's height, the loads' part QLoads in proportion
+// to the load each part carries (loadPressureOver). A part whose cohesion
+// holds more than it carries pulls nothing from the wall, as a step of its
+// own would not: taken with the whole step, the cohesion of the part
+// outside a load's range ate into the load (generated wall 208, cohesion
+// 11 kN/m2, a line load of 50 kN/m 0.1 m behind the top: its range of
+// 9.5 cm shared the first step of 0.1 m with the soil above it, H 17.13
+// kN/m at that width, 18.03 at 0.0125 m). Where no part comes out negative
+// the whole step's sum is kept as it was, so the parts never lower it.
+// Not clipped at 0 here (the caller does). Reads WedgeWork, RunIndices;
+// writes no record, raises no message.
+float stepForceOverLoadParts(const Segment& S, const Step& T) {
+  const float E = T.W + T.Q - T.C;
+  const float half = std::fabs(S.dy) / 2.0f, yTop = T.py + half, yBottom = T.py - half;
+  if (!(half > 0.0f) || !(T.QLoads > 0.0f)) return E;
+  float levels[2 * (kRunLineLoadCapacity + kRunStripCapacity)];
+  const int n = loadRangeEndsWithin(yTop, yBottom, levels);
+  if (n == 0) return E;
+  // The parts' heights and the load each carries (kN/m2 times m).
+  float top = yTop, carried = 0.0f;
+  float partTop[2 * (kRunLineLoadCapacity + kRunStripCapacity) + 1];
+  for (int k = 0; k <= n; ++k) {
+    partTop[k] = top;
+    const float bottom = k < n ? levels[k] : yBottom;
+    if (top > bottom) carried += loadPressureOver(top, bottom) * (top - bottom);
+    top = bottom;
+  }
+  if (!(carried > 0.0f)) return E;
+  const float rest = T.W + (T.Q - T.QLoads) - T.C, height = yTop - yBottom;
+  float sum = 0.0f;
+  bool negative = false;
+  for (int k = 0; k <= n; ++k) {
+    const float hi = partTop[k], lo = k < n ? levels[k] : yBottom;
+    if (!(hi > lo)) continue;
+    const float part = rest * ((hi - lo) / height) + T.QLoads * (loadPressureOver(hi, lo) * (hi - lo) / carried);
+    if (part < 0.0f) negative = true;
+    sum += std::max(0.0f, part);
+  }
+  return negative && sum > 0.0f ? sum : E;
+}
+
 // The step's force (second pass) into the sums and the step table.
 bool addStepForce(Pass& P, const Segment& S, Step& T) {
   WedgeWorkRecord& w = WedgeWork;
   WallForceSumsRecord& sums = WallForceSums;
-  float E = T.W + T.Q - T.C;
+  float E = stepForceOverLoadParts(S, T);
   if (E < 0.0f) E = 0.00001f;
   const float angle = S.delta + S.alpha;
   float Eh = E * std::cos(angle) * P.ps;

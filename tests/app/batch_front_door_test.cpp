@@ -73,7 +73,7 @@ TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   EXPECT_FALSE(contains(line, "*")) << line;
   const std::string blank(10, ' ');
   // Field 1, the mean base pressure of result set 2, has no value either:
-  // that set's resultant misses the base (x = 8.91 m, the base begins at
+  // that set's resultant misses the base (x = 8.90 m, the base begins at
   // 9.0 m), and the frontDoorField printed 2364.64 kN/m2 over a width of nearly 0.
   for (int f : {1, 2, 4, 6}) EXPECT_EQ(frontDoorField(line, f), blank) << "field " << f << "\n" << line;
   EXPECT_NE(frontDoorField(line, 3), blank) << line;
@@ -81,7 +81,7 @@ TEST(BatchFrontDoor, ResultantBeyondTheBaseLeavesItsChecksBlankAndSaysSo) {
   // the values the summary shows (they were blank while the summary showed them).
   for (int f : {7, 8, 10, 11}) EXPECT_NE(frontDoorField(line, f), blank) << "field " << f << "\n" << line;
   // The summary shows no edge pressures for that set (it showed 3152.86 and 0.00).
-  EXPECT_TRUE(contains(r.out, "   8.907   9.500        -        -\n")) << r.out;
+  EXPECT_TRUE(contains(r.out, "   8.903   9.500        -        -\n")) << r.out;
   // The slope stability of the whole wall ran and keeps its value.
   EXPECT_NE(frontDoorField(line, 5), blank) << line;
   // The results report leaves the checks out that did not run (it printed a

@@ -199,9 +199,12 @@ constexpr int kBearingFrontNoResistance = 1;  // the earth-resistance choice "ke
 // (cohesion), so gamma_G times the pass's resultant took a permanent part
 // of about -16.8 kN/m into H_d: 57.94 kN/m at gamma_G 1.35 and 54.54 at
 // 1.5525, the utilisation 0.841 -> 0.750. With that share at 1 the design
-// H is -16.8 + 1.5 x 53.7 = 63.98 kN/m at any gamma_G above 1, the driving
-// force base sliding counts; at 1.35 the load is then inclined more than
-// phi of the soil below the base (21 degrees: 63.98 / 163.33), no failure
+// H is about -16.8 + 1.5 x 53.7 kN/m at any gamma_G above 1 (64.05 since
+// a step that holds a load's range end no longer lets the cohesion of its
+// part outside the range eat into the load: 63.98 before; 65.70 and 65.75
+// at a strip width of 0.0125 m before and after), the driving force base
+// sliding counts; at 1.35 the load is then inclined more than phi of the
+// soil below the base (21 degrees: about 64 / 163 kN/m), no failure
 // body forms and the bearing check is left out with its reason, never
 // shown as a result.
 TEST(BearingDesignActions, TakeAFavourablePermanentHorizontalShareAtOne) {
@@ -211,7 +214,7 @@ TEST(BearingDesignActions, TakeAFavourablePermanentHorizontalShareAtOne) {
     SCOPED_TRACE(testing::Message() << "gamma_G " << gammaG);
     const BearingFrontRun r = generatedBearingRun(9271, 6, gammaG, 0.0f, -1, folder);
     ASSERT_FALSE(std::isnan(r.driving)) << r.out;
-    EXPECT_NEAR(r.driving, 63.98, 0.05) << r.out;
+    EXPECT_NEAR(r.driving, 64.05, 0.05) << r.out;
     if (std::isnan(r.utilisation)) {
       EXPECT_EQ(r.exitCode, 3) << r.out;
       EXPECT_TRUE(std::isnan(r.resultantH)) << r.out;

@@ -569,12 +569,16 @@ void runShard(uint64_t first, uint64_t last, int leastWalls) {
 // under a corner grew with the steps in it (joint 22.30 kN/m at 0.1 m,
 // 21.29 at 0.025 m). Generated wall 48 (a line load near a ground corner):
 // the lines held where the first of them passed the corner (joint 17.60 at
-// 0.1 m, 17.01 at 0.025 m). Each width's resultants of the whole wall and
-// of the joint on the foundation within 3 % of those at 0.025 m, and the
-// same checks failed.
+// 0.1 m, 17.01 at 0.025 m). Generated wall 208 (cohesion 11 kN/m2, a line
+// load of 50 kN/m 0.1 m behind the top, its range 9.5 cm on the wall back):
+// a step that held the range's end took the cohesion of its part outside
+// the range off the load (H 17.45 / 17.13 / 17.66 / 17.91 kN/m at 0.2 /
+// 0.1 / 0.05 / 0.025 m). Each width's resultants of the whole wall and of
+// the joint on the foundation within 3 % of those at 0.025 m, and the same
+// checks failed.
 TEST(EarthPressureCampaign, StripWidthConverges) {
   const fs::path folder = programrun::freshFolder("erddruck-streifenbreite");
-  for (const uint64_t seed : {13u, 48u, 163u, 243u}) {
+  for (const uint64_t seed : {13u, 48u, 163u, 208u, 243u}) {
     std::vector<CaseResult> runs;
     for (const float width : {0.2f, 0.1f, 0.05f, 0.025f}) {
       WallCase c;

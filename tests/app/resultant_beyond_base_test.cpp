@@ -327,7 +327,7 @@ TEST(ResultantBeyondBase, SummaryLineAndReportAgreeCheckByCheck) {
     // says why and draws no base pressure, neither in its figure of the
     // base pressure nor in the summary's overview (both drew one scaled to
     // 4000 kN/m2 under the words that there is none).
-    EXPECT_TRUE(containsResultantBeyondBase(r.out, "   8.907   9.500        -        -\n")) << r.out;
+    EXPECT_TRUE(containsResultantBeyondBase(r.out, "   8.903   9.500        -        -\n")) << r.out;
     EXPECT_EQ(fieldResultantBeyondBase(line, 1), blank) << line;
     EXPECT_TRUE(containsResultantBeyondBase(rtf, "trifft die Sohlfuge nicht"));
     EXPECT_TRUE(lineOf(report, "Sohlspannungsverteilung").empty());
