@@ -22,6 +22,7 @@
 #include "wall/front_resistance.h"
 #include "wall/groundwater.h"
 #include "wall/joint_tables.h"
+#include "wall/line_rows_spread.h"
 #include "wall/load_share_tally.h"
 #include "wall/steep_ground_loads.h"
 #include "wall/minimum_pressure_loads.h"
@@ -561,7 +562,9 @@ void secondEarthPressurePass(SituationRun& r) {
 // cut for the check), but for a load the whole wall raised to the plane
 // from the heel through it on steep ground (wholeWallRaisedOnSteepGround):
 // that raise belongs to the heel's wedge, and the joint spreads and raises
-// its loads itself. False when one of them failed.
+// its loads itself. Line loads whose ranges overlap spread together
+// (spreadOverlappingLinesTogether) before the diagram is kept or taken.
+// False when one of them failed.
 bool earthPressureOnWallBack(SituationRun& r) {
   if (r.situation == 1) forgetWholeWallLoads();
   BaseJointWork.firstPassFlag = 1;
@@ -575,6 +578,7 @@ bool earthPressureOnWallBack(SituationRun& r) {
       return false;
     }
     reduceLoadOrdinates();
+    spreadOverlappingLinesTogether();
     if (CalcParameters.minimumEarthPressureOn == kYes) setMinimumPressureShares();
     if (r.situation == 1) keepWholeWallLoads();
     if (checksJointAboveFoundation(r) && !wholeWallRaisedOnSteepGround()) takeWholeWallLoads();

@@ -169,3 +169,5 @@ WholeWallDiagramRecord& steepDiagramOfVariant() {
 void noteWholeWallRaise(bool raised) { steepDiagramOfVariant().raisedOnSteepGround = raised ? 1 : 0; }
 
 bool wholeWallRaisedOnSteepGround() { return steepDiagramOfVariant().raisedOnSteepGround == 1; }
+
+bool groundSteeperThanPhiBefore(float x) { return groundSteeperThanPhiUpTo(x); }

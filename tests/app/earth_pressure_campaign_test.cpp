@@ -719,6 +719,39 @@ TEST(EarthPressureCampaign, SteepGroundJointHoldsItsOwnWedge) {
   EXPECT_GE(runs[1].printed.wallH, runs[0].printed.wallH - kUnit);
 }
 
+// A joint's thrust of a row of line loads: generated walls 182 (a fill
+// with water, a strip of 0.6 m a little behind the top) and 65 (the
+// generated ground), the strip as generated and as ten line loads of its
+// load at the centres of ten equal parts, through "-c". Each line's
+// pressure runs from where a line at phi from it meets the wall back down
+// to where a wedge's exit passes it, so the lines piled their pressure high
+// on the wall back, and the joint on the foundation, cut from the whole
+// wall's diagram, took far more than its own wedge holds (wall 182: 7.60
+// kN/m against a wedge of 4.12, the strip 4.06 against 3.04; wall 65: 15.81
+// against a wedge of 12.11, the strip 12.00; now 4.42 and 12.25). Each
+// joint at least 0.97 times its referee and the lines' joint within 5 % of
+// the strip's, or as far apart as their referees are.
+TEST(EarthPressureCampaign, TenLinesJointHoldsItsOwnWedge) {
+  const fs::path folder = programrun::freshFolder("erddruck-zehn-linien");
+  for (const uint64_t seed : {uint64_t{182}, uint64_t{65}}) {
+    SCOPED_TRACE("wall " + std::to_string(seed));
+    std::vector<CaseResult> runs;
+    for (const bool lines : {false, true}) {
+      WallCase c;
+      c.seed = seed;
+      c.shape = static_cast<int>(seed % 8);
+      c.tenLines = lines;
+      runs.push_back(runCase(folder, c, "w" + std::to_string(seed) + (lines ? "-zehn" : "-streifen"), true));
+      const CaseResult& r = runs.back();
+      ASSERT_TRUE(r.printed.computed()) << lines;
+      ASSERT_GT(r.jointReferee, 0.5);
+      EXPECT_GE(r.printed.jointH, 0.97 * r.jointReferee - kUnit) << lines;
+    }
+    const double apart = std::fabs(runs[1].jointReferee - runs[0].jointReferee);
+    EXPECT_NEAR(runs[1].printed.jointH, runs[0].printed.jointH, 0.05 * runs[0].printed.jointH + apart + kUnit);
+  }
+}
+
 TEST(EarthPressureCampaign, Walls1To6) { runShard(1, 6, 6); }
 TEST(EarthPressureCampaign, Walls7To12) { runShard(7, 12, 6); }
 TEST(EarthPressureCampaign, Walls13To18) { runShard(13, 18, 5); }

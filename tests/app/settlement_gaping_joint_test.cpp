@@ -55,8 +55,9 @@ TEST(SettlementGapingJoint, NoEdgeOfAPressedBaseRises) {
   // check can be formed; the settlement is computed all the same.
   ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out << r.err;
   // The joint gapes: the resultant lies beyond the second kern width (e
-  // 0.955 m before the earth pressure reached the trial wedge).
-  ASSERT_TRUE(containsSettlementGapingJoint(r.out, "Kippen Sohle: Exzentrizität 0.986 m, außerhalb der zweiten Kernweite")) << r.out;
+  // 0.955 m before the earth pressure reached the trial wedge; 0.986 m
+  // before its line loads whose ranges overlap spread together).
+  ASSERT_TRUE(containsSettlementGapingJoint(r.out, "Kippen Sohle: Exzentrizität 0.976 m, außerhalb der zweiten Kernweite")) << r.out;
   const double edge1 = numberAfter(r.out, "Setzung: Rand 1 ");
   const double edge2 = numberAfter(r.out, " m, Rand 2 ");
   ASSERT_FALSE(std::isnan(edge1) || std::isnan(edge2)) << r.out;
