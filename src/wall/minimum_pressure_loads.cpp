@@ -18,10 +18,9 @@ float minimumPhi() { return 40.0f * GeometryConstants.pi / 180.0f; }
 
 // The Coulomb wedge of the minimum earth pressure, taken on the wall as a
 // whole: a plane back from the heel (run point runFirstFoundation) to the
-// top of the wall back (run point 1), the ground from the top at its mean
-// inclination over one height of the wall back behind it (level where the
-// ground line does not reach so far), the plane from the heel at theta
-// (radians). Only the wall's geometry and the wall friction at the heel
+// top of the wall back (run point 1), the ground rising from the top at
+// `rise` (tan; groundRiseBehindTop for the ground's own), the plane from
+// the heel at theta (radians). Only the wall's geometry and the wall friction at the heel
 // enter, so that the loads' share of the minimum earth pressure does not
 // follow the soil's friction angle: the wedges of the soil, the point
 // whose wedge reached farthest among them, moved with phi (generated wall
@@ -34,16 +33,28 @@ struct Wedge {
   double x = 0.0, y = 0.0, rise = 0.0;
 };
 
-Wedge minimumPressureWedge() {
+// The ground's mean inclination (tan) over one height of the wall back
+// behind its top; level where the ground line does not reach so far.
+double groundRiseBehindTop() {
+  const auto& X = JointWorkArrays.runX;
+  const auto& Y = JointWorkArrays.runY;
+  const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
+  const double height = static_cast<double>(Y[1]) - Y[F];
+  float yg = Y[1];
+  if (!(height > 0.0) || !groundHeightAt(static_cast<float>(X[1] + height), yg)) return 0.0;
+  return (yg - Y[1]) / height;
+}
+
+Wedge minimumPressureWedge(double rise) {
   const auto& X = JointWorkArrays.runX;
   const auto& Y = JointWorkArrays.runY;
   const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
   const double xh = X[F], yh = Y[F], height = static_cast<double>(Y[1]) - Y[F];
   Wedge best;
-  if (!(height > 0.0)) return best;
-  float yg = Y[1];
-  const double rise = groundHeightAt(static_cast<float>(X[1] + height), yg) ? (yg - Y[1]) / height : 0.0;
   const double pi = GeometryConstants.pi, phi = minimumPhi();
+  // Ground rising at 40 degrees or more has no such wedge: the planes just
+  // steeper than the ground reach ever farther.
+  if (!(height > 0.0) || !(rise < std::tan(phi))) return best;
   const double step = 0.05 * pi / 180.0;
   double most = 0.0;
   for (double theta = phi + step; theta < pi / 2.0; theta += step) {
@@ -180,6 +191,46 @@ MinimumHeld heldByTheMinimumWedge(const Wedge& wedge, float atWedge) {
   return h;
 }
 
+// What the wedge of 40 degrees under the ground rising at `rise` (tan)
+// holds of each load times its slope (height of the wall back over its
+// reach behind the top), kN/m, into `most` where the loads together get
+// more from it than from the wedge there before (by kMinimumPlaneTolerance):
+// all loads take the one wedge, so that a strip and the same load as line
+// loads get the same. False (nothing set) where that wedge is not found.
+bool raiseToWedgeOnGround(double rise, MinimumHeld& most) {
+  const Wedge wedge = minimumPressureWedge(rise);
+  const double reach = wedge.x - JointWorkArrays.runX[1];
+  const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
+  const double height = static_cast<double>(JointWorkArrays.runY[1]) - JointWorkArrays.runY[F];
+  if (!wedge.found || !(reach > 0.0) || !(height > 0.0)) return false;
+  const double slope = height / reach;
+  MinimumHeld h = heldByTheMinimumWedge(wedge, heelWedgeFactor(wedge.theta, minimumPhi()));
+  double sum = 0.0, before = 0.0;
+  for (int j = 1; j <= kRunLineLoadCapacity; ++j) {
+    h.line[j] *= slope;
+    sum += h.line[j];
+    before += most.line[j];
+  }
+  for (int j = 1; j <= kRunStripCapacity; ++j) {
+    h.strip[j] *= slope;
+    sum += h.strip[j];
+    before += most.strip[j];
+  }
+  if (sum > before * (1.0 + kMinimumPlaneTolerance)) most = h;
+  return true;
+}
+
+// Rising ground widens the wedge of 40 degrees and flattens it, so that
+// the same load was spread over a longer reach: a steeper slope lowered a
+// load's share of the minimum earth pressure, and with it the thrust,
+// though every plane holds at least as much under it (generated wall 148,
+// a strip of 50 kN/m on a slope 5 degrees steeper: H 6.99 -> 5.14 kN/m).
+// The loads take the wedge that gives them together the most among those
+// under the ground rising from level up to its own mean inclination, in
+// this many equal parts (the ground's own first, kept on a tie), each load
+// at least what the ground's own wedge gives it.
+constexpr int kMinimumRiseParts = 8;
+
 }  // namespace
 
 void setMinimumPressureShares() {
@@ -188,27 +239,27 @@ void setMinimumPressureShares() {
   w.stripMinimumShare.fill(1.0f);
   w.lineMinimumOrdinate.fill(0.0f);
   w.stripMinimumOrdinate.fill(0.0f);
-  const Wedge wedge = minimumPressureWedge();
-  const auto& X = JointWorkArrays.runX;
-  const auto& Y = JointWorkArrays.runY;
-  const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
-  const double reach = wedge.x - X[1], height = static_cast<double>(Y[1]) - Y[F];
-  if (!wedge.found || !(reach > 0.0) || !(height > 0.0)) return;
-  const double slope = height / reach;
-  const MinimumHeld h = heldByTheMinimumWedge(wedge, heelWedgeFactor(wedge.theta, minimumPhi()));
+  const double rise = groundRiseBehindTop();
+  MinimumHeld most;
+  if (!raiseToWedgeOnGround(rise, most)) return;
+  const MinimumHeld own = most;
+  if (rise > 0.0)
+    for (int k = 0; k < kMinimumRiseParts; ++k) raiseToWedgeOnGround(rise * k / kMinimumRiseParts, most);
+  for (int j = 1; j <= kRunLineLoadCapacity; ++j) most.line[j] = std::max(most.line[j], own.line[j]);
+  for (int j = 1; j <= kRunStripCapacity; ++j) most.strip[j] = std::max(most.strip[j], own.strip[j]);
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
-    const double held = h.line[j];
+    const double held = most.line[j];
     const double spread = static_cast<double>(w.lineLoadOrdinate[j]) * (w.lineLoadTop[j] - w.lineLoadBottom[j]);
-    w.lineMinimumShare[j] = share(held, slope, spread);
+    w.lineMinimumShare[j] = share(held, 1.0, spread);
     if (!(spread > 0.0))
-      countInTheMinimumAlone(held, slope, w.lineLoadTop[j], w.lineLoadBottom[j], w.lineMinimumOrdinate[j]);
+      countInTheMinimumAlone(held, 1.0, w.lineLoadTop[j], w.lineLoadBottom[j], w.lineMinimumOrdinate[j]);
   }
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
-    const double held = h.strip[j];
+    const double held = most.strip[j];
     const double spread = (static_cast<double>(w.stripTopOrdinate[j]) + w.stripBottomOrdinate[j]) / 2.0 *
                           (w.stripLoadTop[j] - w.stripLoadBottom[j]);
-    w.stripMinimumShare[j] = share(held, slope, spread);
+    w.stripMinimumShare[j] = share(held, 1.0, spread);
     if (!(spread > 0.0))
-      countInTheMinimumAlone(held, slope, w.stripLoadTop[j], w.stripLoadBottom[j], w.stripMinimumOrdinate[j]);
+      countInTheMinimumAlone(held, 1.0, w.stripLoadTop[j], w.stripLoadBottom[j], w.stripMinimumOrdinate[j]);
   }
 }

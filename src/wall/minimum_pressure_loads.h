@@ -18,8 +18,10 @@
 // The factors of WedgeWork (lineMinimumShare, stripMinimumShare) by which
 // each load's pressure on the wall back enters the minimum earth pressure,
 // from the loads' ranges and ordinates as reduceLoadOrdinates left them:
-// the load the wedge of 40 degrees holds (kN/m; the loads beyond it
-// together by the one plane from the heel through a point beyond it that
+// the load the wedge of 40 degrees holds (kN/m; of the wedges under the
+// ground rising from level up to its mean inclination the one that holds
+// the most of the loads together, each load no less than under the
+// ground's own; the loads beyond it together by the one plane from the heel through a point beyond it that
 // holds the most, at its wedge factor against that of the wedge,
 // heelWedgeFactor, each load beyond sharing what that plane adds by what
 // it holds of it), times the wedge's slope (height of the wall back over

@@ -752,6 +752,34 @@ TEST(EarthPressureCampaign, TenLinesJointHoldsItsOwnWedge) {
   }
 }
 
+// Generated wall 148 (a strip of 50 kN/m in all just behind the top on a
+// slope steeper than phi, with cohesion: the minimum earth pressure
+// governs), as generated and with the slope 2.5 and 5 degrees steeper,
+// through "-c". The loads' share of the minimum
+// earth pressure followed the wedge of 40 degrees under the ground's mean
+// inclination, which the steeper slope flattened and widened: the same
+// strip spread over a reach of 3.2 m instead of 1.4 m, H 6.99 -> 5.14
+// kN/m. A steeper slope never lowers the thrust, and none is below the
+// trial wedge through the heel.
+TEST(EarthPressureCampaign, SteeperSlopeKeepsTheLoadsMinimumShare) {
+  const fs::path folder = programrun::freshFolder("erddruck-steiler-mindestdruck");
+  std::vector<CaseResult> runs;
+  for (const float rise : {0.0f, 2.5f, 5.0f}) {
+    WallCase c;
+    c.seed = 148;
+    c.shape = kSteepSlopeStrip;
+    c.slopeRise = rise;
+    runs.push_back(runCase(folder, c, "w148-" + std::to_string(runs.size()), true));
+    const CaseResult& r = runs.back();
+    ASSERT_TRUE(r.printed.computed()) << rise;
+    SCOPED_TRACE("slope + " + std::to_string(rise));
+    EXPECT_GE(r.printed.wallH, 0.97 * r.wallReferee - kUnit);
+    if (runs.size() > 1) {
+      EXPECT_GE(r.printed.wallH, runs[runs.size() - 2].printed.wallH - kUnit);
+    }
+  }
+}
+
 TEST(EarthPressureCampaign, Walls1To6) { runShard(1, 6, 6); }
 TEST(EarthPressureCampaign, Walls7To12) { runShard(7, 12, 6); }
 TEST(EarthPressureCampaign, Walls13To18) { runShard(13, 18, 5); }
