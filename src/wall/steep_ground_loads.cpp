@@ -17,24 +17,6 @@ namespace {
 // The planes the strips on steep ground are tried with.
 constexpr int kSteepStripPlanes = 200;
 
-// Whether a segment of the ground line (layer 0's upper boundary) between
-// the top of the wall back and x (m) rises or falls more steeply than the
-// friction angle of the soil under its middle.
-bool groundSteeperThanPhiUpTo(float x) {
-  const float x1 = JointWorkArrays.runX[1];
-  const int n = layers::boundaryPoints(0);
-  for (int k = 2; k <= n; ++k) {
-    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
-    if (!(xb > x1) || !(xa < x) || !(xb > xa)) continue;
-    const float middle = (std::max(xa, x1) + std::min(xb, x)) / 2.0f;
-    int L = 0;
-    while (L + 1 < layers::count() && layers::emptyAt(L, middle)) ++L;
-    const float incline = std::atan(std::fabs(SoilLayers.boundaryY(0, k) - SoilLayers.boundaryY(0, k - 1)) / (xb - xa));
-    if (incline > layers::phi(L)) return true;
-  }
-  return false;
-}
-
 // The thrust (kN/m) of a load P (kN/m) at x on the ground: P times the
 // wedge factor of the plane from the heel (run point runFirstFoundation)
 // through it; 0 off the ground line or below the heel.
@@ -88,7 +70,7 @@ void raiseLoadsOnSteepGround(LoadShareFactors& f) {
   bool any = false;
   for (int j = 1; j <= n; ++j) {
     const float xa = std::max(J.runStripX(j, 1), x1), xe = J.runStripX(j, 2);
-    steep[j] = xe > xa && groundSteeperThanPhiUpTo(xe) ? 1 : 0;
+    steep[j] = xe > xa && groundSteeperThanPhiBefore(xe) ? 1 : 0;
     if (steep[j] == 0) continue;
     near = any ? std::min(near, xa) : xa;
     far = std::max(far, xe);
@@ -96,7 +78,7 @@ void raiseLoadsOnSteepGround(LoadShareFactors& f) {
   }
   for (int j = 1; j <= nLine; ++j) {
     const float x = J.runLineX[j];
-    steepLine[j] = x > x1 && J.runLineLoad[j] > 0.0f && groundSteeperThanPhiUpTo(x) ? 1 : 0;
+    steepLine[j] = x > x1 && J.runLineLoad[j] > 0.0f && groundSteeperThanPhiBefore(x) ? 1 : 0;
     if (steepLine[j] == 0) continue;
     near = any ? std::min(near, x) : x;
     far = std::max(far, x);
@@ -150,6 +132,23 @@ void raiseLoadsOnSteepGround(LoadShareFactors& f) {
   }
 }
 
+// Judged segment by segment of the ground line (layer 0's upper boundary),
+// against the friction angle of the soil under each segment's middle.
+bool groundSteeperThanPhiBefore(float x) {
+  const float x1 = JointWorkArrays.runX[1];
+  const int n = layers::boundaryPoints(0);
+  for (int k = 2; k <= n; ++k) {
+    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
+    if (!(xb > x1) || !(xa < x) || !(xb > xa)) continue;
+    const float middle = (std::max(xa, x1) + std::min(xb, x)) / 2.0f;
+    int L = 0;
+    while (L + 1 < layers::count() && layers::emptyAt(L, middle)) ++L;
+    const float incline = std::atan(std::fabs(SoilLayers.boundaryY(0, k) - SoilLayers.boundaryY(0, k - 1)) / (xb - xa));
+    if (incline > layers::phi(L)) return true;
+  }
+  return false;
+}
+
 bool raisedOnSteepGround(const LoadShareFactors& f) {
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j)
     if (f.lineThrust[j] != 1.0f || f.lineOverWallBack[j] > 0.0f) return true;
@@ -170,4 +169,3 @@ void noteWholeWallRaise(bool raised) { steepDiagramOfVariant().raisedOnSteepGrou
 
 bool wholeWallRaisedOnSteepGround() { return steepDiagramOfVariant().raisedOnSteepGround == 1; }
 
-bool groundSteeperThanPhiBefore(float x) { return groundSteeperThanPhiUpTo(x); }
