@@ -2,23 +2,26 @@
 
 #include <algorithm>
 
-#include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
 #include "wall/records/wedge_work.h"
-#include "wall/steep_ground_loads.h"
 
 namespace {
 
-// Line load j carries pressure on the wall back (a range with height) and
-// stands behind ground no steeper than phi. On steeper ground each line is
-// raised to its share of the heel's plane over its own range
-// (raiseLoadsOnSteepGround), and lines spread together lost part of that
-// raise (generated wall 156, a strip's load as ten lines on a slope of phi
-// + 6 degrees: 23.10 -> 22.95 kN/m where the strip gives 24.21).
+// Line load j carries pressure on the wall back (a range with height).
+// Behind ground steeper than phi the lines spread together too, before
+// each is raised to its share of the heel's plane (raiseLoadsOnSteepGround).
+// Left on their own ranges, the near lines' pressure stood high on the
+// wall back and the far lines' low, and a step's force is not linear in
+// its load pressure (its cohesion taken off, never below its minimum
+// earth pressure), so the lines gave another thrust than the strip of
+// their load (generated wall 260, c 5, a strip of 20 kN/m2 over 1.5 m at
+// the top of a slope of phi + 6 degrees: H 14.88 kN/m as ten lines, the
+// strip 11.26, the trial wedges with cohesion 0.75 and 0.08; the joint on
+// the foundation 11.55 against 8.28). Spread together they keep their
+// raise (wall 156: 23.67 -> 23.56 kN/m, the strip 24.50).
 bool lineRowSpread(int j) {
   const WedgeWorkRecord& w = WedgeWork;
-  return w.lineLoadOrdinate[j] != 0.0f && w.lineLoadTop[j] > w.lineLoadBottom[j] &&
-         !groundSteeperThanPhiBefore(JointWorkArrays.runLineX[j]);
+  return w.lineLoadOrdinate[j] != 0.0f && w.lineLoadTop[j] > w.lineLoadBottom[j];
 }
 
 }  // namespace

@@ -16,8 +16,9 @@
 // hold (generated wall 182: a strip's load as ten lines, joint 7.60 kN/m
 // against a wedge of 4.12, the strip 4.06). Called on every run after its
 // load ordinates were reduced, so that the whole wall's diagram and a
-// joint's share of it agree. A single line keeps its range, and so does a
-// line behind ground steeper than phi (steep_ground_loads.h). Units: m,
+// joint's share of it agree. A single line keeps its range; lines behind
+// ground steeper than phi spread together as well, before their raise to
+// the heel's plane (steep_ground_loads.h) scales each one. Units: m,
 // kN/m2. Reads and writes WedgeWork's line ranges and ordinates
 // (RunIndices.lineLoadCount lines); no errors.
 void spreadOverlappingLinesTogether();

@@ -752,6 +752,36 @@ TEST(EarthPressureCampaign, TenLinesJointHoldsItsOwnWedge) {
   }
 }
 
+// A strip on ground steeper than phi and the same load as ten line loads:
+// generated wall 260 (a strip of 20 kN/m2 over 1.5 m at the top of a slope
+// of phi + 6 degrees, c 5; the cohesion holds nearly all of the trial
+// wedges, the minimum earth pressure governs), through "-c". The lines
+// kept each its own range on steep ground while a strip spreads over one:
+// the whole wall 14.88 kN/m against the strip's 11.26 and the joint on the
+// foundation 11.55 against 8.28. The whole wall's and the joint's
+// resultants of the lines within 5 % of the strip's, or as far apart as
+// their referees are, and none more than 3 % below its referee.
+TEST(EarthPressureCampaign, SteepGroundTenLinesGiveTheStrip) {
+  const fs::path folder = programrun::freshFolder("erddruck-steil-zehn-linien");
+  std::vector<CaseResult> runs;
+  for (const bool lines : {false, true}) {
+    WallCase c;
+    c.seed = 260;
+    c.shape = kSteepSlopeStrip;
+    c.tenLines = lines;
+    runs.push_back(runCase(folder, c, lines ? "w260-zehn" : "w260-streifen", true));
+    const CaseResult& r = runs.back();
+    ASSERT_TRUE(r.printed.computed()) << lines;
+    EXPECT_GE(r.printed.wallH, 0.97 * r.wallReferee - kUnit) << lines;
+    EXPECT_GE(r.printed.jointH, 0.97 * r.jointReferee - kUnit) << lines;
+  }
+  const wedgeruns::Printed &strip = runs[0].printed, &lines = runs[1].printed;
+  const double wallApart = std::fabs(runs[1].wallReferee - runs[0].wallReferee);
+  const double jointApart = std::fabs(runs[1].jointReferee - runs[0].jointReferee);
+  EXPECT_NEAR(lines.wallH, strip.wallH, 0.05 * std::max(lines.wallH, strip.wallH) + wallApart + kUnit);
+  EXPECT_NEAR(lines.jointH, strip.jointH, 0.05 * std::max(lines.jointH, strip.jointH) + jointApart + kUnit);
+}
+
 // Generated wall 148 (a strip of 50 kN/m in all just behind the top on a
 // slope steeper than phi, with cohesion: the minimum earth pressure
 // governs), as generated and with the slope 2.5 and 5 degrees steeper,
