@@ -393,6 +393,42 @@ void judgeWithReferee(const WallCase& c, const CaseResult& own, CaseResult r, st
   judge(r, allow(own, r), out);
 }
 
+// The planar wedges (kN/m) of the minimum earth pressure through the heel
+// and through the joint's back point of case `c` (its records made again):
+// every layer at phi 40 degrees without cohesion, the wedge the loads'
+// share of the minimum earth pressure follows (minimum_pressure_loads.h).
+// Zero where the task asks for no minimum earth pressure.
+Allowance minimumWedges(const WallCase& c) {
+  makeCampaignWall(c);
+  if (CalcParameters.minimumEarthPressureOn != kYes) return {};
+  for (int L = 1; L <= SoilLayers.layerCount; ++L) {
+    SoilLayers.parameters(L, kSoilPhi) = 40.0f;
+    SoilLayers.parameters(L, kSoilC) = 0.0f;
+  }
+  const trialwedge::Site site = trialwedge::siteOfRecords(true);
+  return {trialwedge::wedgeThrust(site, trialwedge::heelBack()),
+          trialwedge::wedgeThrust(site, trialwedge::foundationJointBack())};
+}
+
+// How far apart the referee lets a strip and its ten lines go: as far as
+// their planar wedges are, and where the minimum earth pressure is asked
+// for and its wedge is above the soil's in both runs, as far as those of
+// the minimum earth pressure are. Where the cohesion holds the soil's
+// wedges their difference says nothing (0 and 0), but the runs give at
+// least the minimum earth pressure, whose loads follow the wedge of 40
+// degrees, and a plane of it just behind one of the lines holds that
+// line's whole tenth as well (generated wall 148's joint: the wedges 0
+// and 0, those of the minimum earth pressure 1.69 and 1.99 kN/m, printed
+// 0.80 and 0.97; wall 44's joint 0.93 and 1.34, printed 2.66 and 2.96).
+Allowance tenLinesAllowance(const WallCase& strip, const CaseResult& s, const WallCase& lines, const CaseResult& l) {
+  Allowance a{std::fabs(s.wallReferee - l.wallReferee), std::fabs(s.jointReferee - l.jointReferee)};
+  const Allowance ms = minimumWedges(strip), ml = minimumWedges(lines);
+  if (s.wallReferee < ms.wall && l.wallReferee < ml.wall) a.wall = std::max(a.wall, std::fabs(ms.wall - ml.wall));
+  if (s.jointReferee < ms.joint && l.jointReferee < ml.joint)
+    a.joint = std::max(a.joint, std::fabs(ms.joint - ml.joint));
+  return a;
+}
+
 struct Tally {
   int walls = 0, cases = 0;
   double worstWall = 1e9, worstJoint = 1e9;  // least printed / referee
@@ -493,16 +529,14 @@ void runWalls(uint64_t first, uint64_t last, std::vector<Failure>& out, Tally& t
       ++t.cases;
       // A plane just behind one of the lines holds its whole tenth: the
       // wedges of the strip and of the lines may differ by more than 5 %,
-      // and the printed pair by as much as they do.
+      // and the printed pair by as much as they do (tenLinesAllowance).
       if (r.printed.computed())
         judgeWithReferee(
             c, own, r, out,
             [&](const CaseResult& x, Allowance a, std::vector<Failure>& o) {
               expectWithin(seed, shape + " ten lines", own, x, 0.05, relationFault(w, kTenLines), o, a);
             },
-            [](const CaseResult& o, const CaseResult& x) {
-              return Allowance{std::fabs(o.wallReferee - x.wallReferee), std::fabs(o.jointReferee - x.jointReferee)};
-            });
+            [&](const CaseResult& o, const CaseResult& x) { return tenLinesAllowance(base, o, c, x); });
     }
     {
       WallCase c = base;
