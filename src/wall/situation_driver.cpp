@@ -18,6 +18,7 @@
 #include "model/records/run_results.h"
 #include "model/records/shell_state.h"
 #include "model/records/wall.h"
+#include "wall/beyond_wedge_loads.h"
 #include "wall/earth_pressure.h"
 #include "wall/front_resistance.h"
 #include "wall/groundwater.h"
@@ -513,11 +514,14 @@ void secondPassAndItsFloor(SituationRun& r) {
   computeEarthPressure(r.situation, r.warnings1, r.warnings2);
   if (failed()) return;
   LoadShareFactors factors{};
+  bool steepRaise = false;
   if (tally) {
     factors = loadShareFactors();
     raiseLoadsOnSteepGround(factors);
+    steepRaise = raisedOnSteepGround(factors);
+    raiseLoadsBeyondWedges(factors);
   }
-  if (r.situation == 1) noteWholeWallRaise(tally && raisedOnSteepGround(factors));
+  if (r.situation == 1) noteWholeWallRaise(steepRaise);
   if (tally && factors.any) {
     restoreSecondPassStart(*start, r.warnings1, r.warnings2);
     applyLoadShareFactors(factors);

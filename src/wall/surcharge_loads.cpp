@@ -230,14 +230,15 @@ float lineHeldBeyond(int j, float xR, float x) {
 // The share `share` (kN/m) of the load beyond the reach that line load j
 // takes: a pressure (that load times the wedge slope over the height) over
 // the range a load at the reach gets (rangeOfALoadAtTheReach). Nothing for
-// a load without a range on the wall back.
-void takeLineShareAtTheReach(int j, float share) {
+// a load without a range on the wall back (false).
+bool takeLineShareAtTheReach(int j, float share) {
   WedgeWorkRecord& w = WedgeWork;
   float top = 0.0f, bottom = 0.0f;
-  if (!hasRangeOnWallBack(j) || !rangeOfALoadAtTheReach(top, bottom)) return;
+  if (!hasRangeOnWallBack(j) || !rangeOfALoadAtTheReach(top, bottom)) return false;
   w.lineLoadTop[j] = top;
   w.lineLoadBottom[j] = bottom;
   w.lineLoadOrdinate[j] = share * w.wedgeSlope / (top - bottom);
+  return true;
 }
 
 // The line and strip loads beyond the reach of the soil's own wedges
@@ -322,7 +323,7 @@ void addLoadsBeyondWedges(const StripStarts& starts) {
   if (!(added > 0.0f) || !(held > 0.0f)) return;
   for (int j = 1; j <= nLine; ++j) {
     const float share = added * (lineHeldBeyond(j, xR, xBest) / held);
-    if (share > 0.0f) takeLineShareAtTheReach(j, share);
+    if (share > 0.0f && takeLineShareAtTheReach(j, share)) w.lineBeyondThrust[j] = share * atReach;
   }
   for (int j = 1; j <= n; ++j) {
     const float share = added * (stripLoadFromTo(j, heldFrom(starts, j, xR), xBest) / held);
@@ -341,6 +342,7 @@ void addLoadsBeyondWedges(const StripStarts& starts) {
     w.stripLoadTop[j] = rangeTop;
     w.stripLoadBottom[j] = rangeBottom;
     top = bottom = share * w.wedgeSlope / (rangeTop - rangeBottom);
+    w.stripBeyondThrust[j] = share * atReach;
   }
 }
 
@@ -432,6 +434,8 @@ void reduceLoadOrdinates() {
   const float slope = WedgeWork.wedgeSlope;
   const float x1 = JointWorkArrays.runX[1];
   StripStarts starts;
+  WedgeWork.lineBeyondThrust.fill(0.0f);
+  WedgeWork.stripBeyondThrust.fill(0.0f);
   for (int j = 1; j <= lineCount(); ++j) {
     float& o = WedgeWork.lineLoadOrdinate[j];
     const bool within = JointWorkArrays.runLineX[j] <= reach;

@@ -81,6 +81,7 @@ struct WallCase {
   float phiRise = 0.0f;
   bool tenLines = false;    // the strip as ten line loads
   float stripWidth = 0.1f;  // the earth-pressure strip width, m
+  float cohesion = -1.0f;   // kN/m2 in every layer once the shape is made (negative: as made)
 };
 
 double wallHeight() { return GroundPoints.outlineY[1] - GroundPoints.outlineY[WallModel.firstWallPoint]; }
@@ -210,6 +211,8 @@ void makeCampaignWall(const WallCase& c) {
       WaterLines.gwY(j) = std::min(WaterLines.gwY(j), groundAt(WaterLines.gwX(j)) - 0.3f);
   }
   for (int L = 1; L <= s.layerCount; ++L) s.parameters(L, kSoilPhi) += c.phiRise;
+  if (c.cohesion >= 0.0f)
+    for (int L = 1; L <= s.layerCount; ++L) s.parameters(L, kSoilC) = c.cohesion;
   // One permanent load 0 to 3 wall heights behind the top.
   LoadTablesRecord& T = LoadTables;
   T.lineLoadCount = 0;
@@ -842,6 +845,48 @@ TEST(EarthPressureCampaign, SteeperSlopeKeepsTheLoadsMinimumShare) {
       EXPECT_GE(r.printed.wallH, runs[runs.size() - 2].printed.wallH - kUnit);
     }
   }
+}
+
+// A line load beyond the reach of the soil's own wedges brings at least
+// the thrust of the plane that holds it: generated wall 35 (a line load of
+// 60 kN/m on the level top beyond a slope flatter than phi) with the slope
+// 5 degrees steeper, through "-c". The load's pressure on the wall back was
+// sized for slices as wide at the ground as the wedges' mean, and the
+// steeper slope put its range on steps whose planes leave the ground on
+// the level top, narrower there: with cohesion 5 kN/m2 the load added
+// 10.28 kN/m to the soil's 19.71 where it adds 13.75 to the planar trial
+// wedge through the heel (now 13.43); with the cohesion as generated
+// (18.5 kN/m2, which holds every planar wedge) the joint on the foundation
+// fell from 0.59 to 0.46 kN/m with the steeper slope (now 0.82). What the
+// load adds to the whole wall at least 0.97 times what it adds to the
+// referee's wedge, and the steeper slope's joint not below the other's.
+TEST(EarthPressureCampaign, LoadBeyondWedgesBringsItsPlane) {
+  const fs::path folder = programrun::freshFolder("erddruck-last-jenseits");
+  WallCase c;
+  c.seed = 35;
+  c.shape = kFlatSlopeLine;
+  c.slopeRise = 5.0f;
+  c.cohesion = 5.0f;
+  c.loadFactor = 0.0f;
+  const CaseResult soil = runCase(folder, c, "w35-boden", true);
+  c.loadFactor = 1.0f;
+  const CaseResult loaded = runCase(folder, c, "w35-last", true);
+  ASSERT_TRUE(soil.printed.computed() && loaded.printed.computed());
+  const double wedgeAdds = loaded.wallReferee - soil.wallReferee;
+  ASSERT_GT(wedgeAdds, 5.0);
+  EXPECT_GE(loaded.printed.wallH - soil.printed.wallH, 0.97 * wedgeAdds - kUnit);
+  EXPECT_GE(loaded.printed.wallH, 0.97 * loaded.wallReferee - kUnit);
+
+  std::vector<CaseResult> runs;
+  for (const float rise : {0.0f, 5.0f}) {
+    WallCase g;
+    g.seed = 35;
+    g.shape = kFlatSlopeLine;
+    g.slopeRise = rise;
+    runs.push_back(runCase(folder, g, "w35-" + std::to_string(runs.size()), false));
+    ASSERT_TRUE(runs.back().printed.computed()) << rise;
+  }
+  EXPECT_GE(runs[1].printed.jointH, runs[0].printed.jointH - kUnit);
 }
 
 TEST(EarthPressureCampaign, Walls1To6) { runShard(1, 6, 6); }

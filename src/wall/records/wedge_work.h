@@ -90,6 +90,12 @@ struct WedgeWorkRecord {
   // pressure alone; 0 for every other load.
   Arr<float, 1, kRunLineLoadCapacity> lineMinimumOrdinate;
   Arr<float, 1, kRunStripCapacity> stripMinimumOrdinate;
+  // The thrust (kN/m) a load beyond the reach of the soil's own wedges
+  // brings at least: its share of the load the largest plane beyond the
+  // reach holds, at the wedge factor of the plane through the reach
+  // (surcharge_loads.h, beyond_wedge_loads.h); 0 for every other load.
+  Arr<float, 1, kRunLineLoadCapacity> lineBeyondThrust;
+  Arr<float, 1, kRunStripCapacity> stripBeyondThrust;
   // 1 where the pass took its loads' ranges and ordinates from the whole
   // wall's diagram (takeWholeWallLoads), 0 where it spread them itself.
   int loadsOfWholeWall;
