@@ -49,6 +49,7 @@ struct Pass {
   bool minimumOn = false;
   bool waterOn = false;
   float lastBetaPrime = 0.0f;  // beta' last used in a layer, for the next segment
+  float segmentTheta = 0.0f;   // the failure-plane angle the wall back's segment began with (setUpSegment)
   bool retryUsed = false;      // one retry of a layer per pass
   float surfaceFactor = 0.0f;  // K0 of the top layer, as last computed
   float previousLineExit = 0.0f, previousStripExit = 0.0f;
@@ -1057,6 +1058,20 @@ bool setUpSegment(Pass& P, Segment& S) {
   float theta = 0.0f;
   computeFailurePlaneAngle(phi0, S.delta, beta, alphaC, theta);
   theta *= P.factor;
+  // Whether the wall back's segment gets earth pressure is asked once, of its
+  // first piece: a piece after a load's point took the inclination the steps
+  // above left (beta' capped below phi in aimFailurePlane), not the ground's
+  // (capped just below phi above), and under ground steeper than phi its
+  // plane came out steeper than the segment allows. The piece was left out
+  // where the task without the load walks it, and with it the part of the
+  // load's range above the last step of the piece before: generated wall 156
+  // (a strip 0.1 m behind the top, on the ground rising from the wall's top
+  // to where the back cut from the heel meets it) H 25.30 / 25.34 / 26.37
+  // kN/m at 0.1 / 0.05 / 0.025 m before, 26.20 / 26.36 / 26.37 after.
+  if (startsAtLoadPoint(i))
+    theta = P.segmentTheta;
+  else
+    P.segmentTheta = theta;
   const float a = S.alpha < -phi0 ? S.alpha : 0.0f;
   if (theta > pi / 2.0f + a && P.pe == 0.0f) return false;
   // The first pass walks the wall back's segment whole, past the points
@@ -1483,7 +1498,7 @@ bool walkSegment(Pass& P, Segment& S) {
       const bool onSegment = P.exitSeenSegment == S.i || ties::samePoint(P.exitSeenX, P.exitSeenY, xStart, yStart);
       const float fromX = onSegment ? P.exitSeenX : T.px, fromY = onSegment ? P.exitSeenY : T.py;
       const int at = pointIndexAlong(S, std::hypot(offX, offY));
-      refineWallBackAtLoads(at, T.px, T.py, fromX, fromY, S.dy, P.previousLineExit, P.previousStripExit);
+      refineWallBackAtLoads(at, T.px, T.py, fromX, fromY, P.previousLineExit, P.previousStripExit);
       if (ProgramControl.programState == kStateError) return false;
       P.exitSeenX = T.px;
       P.exitSeenY = T.py;
