@@ -49,6 +49,7 @@ struct Pass {
   bool minimumOn = false;
   bool waterOn = false;
   float lastBetaPrime = 0.0f;  // beta' last used in a layer, for the next segment
+  float segmentTheta = 0.0f;   // the failure-plane angle the wall back's segment began with (setUpSegment)
   bool retryUsed = false;      // one retry of a layer per pass
   float surfaceFactor = 0.0f;  // K0 of the top layer, as last computed
   float previousLineExit = 0.0f, previousStripExit = 0.0f;
@@ -79,6 +80,10 @@ struct Segment {
   double gridDx = 0.0, gridDy = 0.0, gridDs = 0.0, gridFirst = 0.0, gridLast = 0.0;
 };
 
+// Step::partsForce of a step not parted at a wall corner, or whose parts
+// each pull at least nothing.
+constexpr float kNoPartsForce = -1.0e30f;
+
 // State of the current step.
 struct Step {
   float px = 0.0f, py = 0.0f;
@@ -93,6 +98,9 @@ struct Step {
   // The share of the step's height whose wedges reach the ground and so
   // take surface loads (second pass; parted at a wall corner, the blend).
   float live = 1.0f;
+  // Parted at a wall corner with a part whose cohesion outweighs it: the
+  // parts' forces, each at least 0 (kN/m; kNoPartsForce otherwise).
+  float partsForce = kNoPartsForce;
 };
 
 // How the layer loop of a step ended: PastWall only where it was asked to
@@ -822,7 +830,7 @@ float stepForceOverLoadParts(const Segment& S, const Step& T) {
 bool addStepForce(Pass& P, const Segment& S, Step& T) {
   WedgeWorkRecord& w = WedgeWork;
   WallForceSumsRecord& sums = WallForceSums;
-  float E = stepForceOverLoadParts(S, T);
+  float E = std::max(stepForceOverLoadParts(S, T), T.partsForce);
   if (E < 0.0f) E = 0.00001f;
   const float angle = S.delta + S.alpha;
   float Eh = E * std::cos(angle) * P.ps;
@@ -1057,6 +1065,20 @@ bool setUpSegment(Pass& P, Segment& S) {
   float theta = 0.0f;
   computeFailurePlaneAngle(phi0, S.delta, beta, alphaC, theta);
   theta *= P.factor;
+  // Whether the wall back's segment gets earth pressure is asked once, of its
+  // first piece: a piece after a load's point took the inclination the steps
+  // above left (beta' capped below phi in aimFailurePlane), not the ground's
+  // (capped just below phi above), and under ground steeper than phi its
+  // plane came out steeper than the segment allows. The piece was left out
+  // where the task without the load walks it, and with it the part of the
+  // load's range above the last step of the piece before: generated wall 156
+  // (a strip 0.1 m behind the top, on the ground rising from the wall's top
+  // to where the back cut from the heel meets it) H 25.30 / 25.34 / 26.37
+  // kN/m at 0.1 / 0.05 / 0.025 m before, 26.20 / 26.36 / 26.37 after.
+  if (startsAtLoadPoint(i))
+    theta = P.segmentTheta;
+  else
+    P.segmentTheta = theta;
   const float a = S.alpha < -phi0 ? S.alpha : 0.0f;
   if (theta > pi / 2.0f + a && P.pe == 0.0f) return false;
   // The first pass walks the wall back's segment whole, past the points
@@ -1100,6 +1122,7 @@ void startStepAt(Step& T) {
   }
   w.followsEnvelope = 0;
   T.W = T.Q = T.C = T.sigmaV = T.Emin = T.QLoads = T.QUnit = 0.0f;
+  T.partsForce = kNoPartsForce;
   T.endedAtWall = false;
 }
 
@@ -1257,9 +1280,10 @@ void endQuietProbes(const Pass& P, const QuietProbes& q) {
 // corner starts (found by halving, to 1/4096 of the strip), and each part
 // takes the forces of the line from its own middle, in proportion to its
 // height: the weight W, the load part Q, the cohesion C, the column stress
-// and the minimum earth pressure of T (kN/m, kN/m2) are those sums. The
-// rest of the step (failure line, envelope, angles carried on) stays the
-// step point's. Second pass only.
+// and the minimum earth pressure of T (kN/m, kN/m2) are those sums, and
+// where a part's W + Q - C is negative, T.partsForce the parts' forces each
+// at least 0. The rest of the step (failure line, envelope, angles carried
+// on) stays the step point's. Second pass only.
 void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& before) {
   // No line from the strip can meet the wall: none is parted.
   if (!wallAboveReaches(S, T.px - std::fabs(S.dx) / 2.0f)) return;
@@ -1316,6 +1340,16 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   T.C = a * upper.C + b * lower.C;
   T.sigmaV = a * upper.sigmaV + b * lower.sigmaV;
   T.Emin = a * upper.Emin + b * lower.Emin;
+  // A part whose cohesion holds more than it carries pulls nothing from the
+  // wall, as a step of its own would not: summed with the other, the
+  // cohesion of the part whose lines end under the row ate into the weight
+  // of the part whose lines reach the ground, and the first step under each
+  // corner took almost nothing where short steps leave that zone to steps of
+  // its own (generated wall 205, cohesion 5 kN/m2 under rows set back 2 cm,
+  // the soil alone: H 56.19 / 57.27 / 58.31 / 58.42 kN/m at 0.1 / 0.05 /
+  // 0.025 / 0.0125 m before, 58.74 / 58.86 / 58.80 / 58.83 after).
+  const float eUpper = upper.W + upper.Q - upper.C, eLower = lower.W + lower.Q - lower.C;
+  if (eUpper < 0.0f || eLower < 0.0f) T.partsForce = a * std::max(0.0f, eUpper) + b * std::max(0.0f, eLower);
 }
 
 // The level (m) and resultant (kN/m) of the last step's joint, for the
@@ -1483,7 +1517,7 @@ bool walkSegment(Pass& P, Segment& S) {
       const bool onSegment = P.exitSeenSegment == S.i || ties::samePoint(P.exitSeenX, P.exitSeenY, xStart, yStart);
       const float fromX = onSegment ? P.exitSeenX : T.px, fromY = onSegment ? P.exitSeenY : T.py;
       const int at = pointIndexAlong(S, std::hypot(offX, offY));
-      refineWallBackAtLoads(at, T.px, T.py, fromX, fromY, S.dy, P.previousLineExit, P.previousStripExit);
+      refineWallBackAtLoads(at, T.px, T.py, fromX, fromY, P.previousLineExit, P.previousStripExit);
       if (ProgramControl.programState == kStateError) return false;
       P.exitSeenX = T.px;
       P.exitSeenY = T.py;

@@ -76,10 +76,9 @@ void intersectEnvelopeWithBoundary(const int& layer);
 // index the new point takes. previousLineExit / previousStripExit (m) are
 // the last top ends seen; the walk goes on over the segment's steps. A
 // range whose end so found lies at or above its top (a load whose own
-// wedge passes above the wall back's top) ends stepHeight (m, the height of
-// the walk's steps; at least 0.01) below its top.
+// wedge passes above the wall back's top) ends 0.01 m below its top.
 void refineWallBackAtLoads(const int& point, const float& x, const float& y, const float& fromX, const float& fromY,
-                           const float& stepHeight, float& previousLineExit, float& previousStripExit);
+                           float& previousLineExit, float& previousStripExit);
 
 // The inclination of the run-outline segment (k, k - 1), k = point .. 2, that
 // spans x becomes boundaryAngle(layer); nothing when none does.

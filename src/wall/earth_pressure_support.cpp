@@ -90,7 +90,7 @@ void setBoundaryAngleFromWall(const int& point, const int& layer, const float& x
 }
 
 void refineWallBackAtLoads(const int& point, const float& x, const float& y, const float& fromX, const float& fromY,
-                           const float& stepHeight, float& previousLineExit, float& previousStripExit) {
+                           float& previousLineExit, float& previousStripExit) {
   WedgeWorkRecord& w = WedgeWork;
   const int nLine = std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity);
   const int nStrip = std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity);
@@ -143,9 +143,16 @@ void refineWallBackAtLoads(const int& point, const float& x, const float& y, con
   // point had no height, or a negative one, once the steps were shorter
   // than the load's distance below the top: the load was lost (a line load
   // 2 cm behind the top of a steep slope: H 62.40 kN/m at a strip width of
-  // 0.1 m, 50.01 at 0.025 m, as without the load).
-  const float least = std::max(std::fabs(stepHeight), 0.01f);
-  auto rangeEnd = [least](float top, float level) { return level < top ? level : top - least; };
+  // 0.1 m, 50.01 at 0.025 m, as without the load). The range so ended is 1
+  // cm high at every strip width: a step's height below the top, it reached
+  // below the lowest point of ground rising behind the top that the back cut
+  // from the heel meets above the wall's top, and the part of the load on
+  // that ground's steps moved with the width (generated wall 156, a strip
+  // 0.1 m behind the top: H 23.09 / 24.50 / 26.09 kN/m at 0.2 / 0.1 / 0.025
+  // m); the steps take the load of a range that ends within them by its
+  // mean over the step (loadPressureOver), whatever their height.
+  constexpr float least = 0.01f;
+  auto rangeEnd = [](float top, float level) { return level < top ? level : top - least; };
 
   // Every load whose end the exit passed within this step ends its range
   // where the exit passed it, lines and strips alike; the first one found

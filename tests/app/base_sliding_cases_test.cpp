@@ -166,7 +166,7 @@ TEST(BaseSlidingCases, TwoUtilisationsWeighTheCaseWithoutTheVariableLoads) {
     float degrees;
     double withoutLoad;  // field 3 of the task with the load deleted, as printed
   };
-  for (const Case c : {Case{0.0f, 0.62}, Case{5.0f, 0.43}, Case{10.0f, 0.23}}) {
+  for (const Case c : {Case{0.0f, 0.63}, Case{5.0f, 0.43}, Case{10.0f, 0.23}}) {
     SCOPED_TRACE("base at " + std::to_string(c.degrees) + " degrees");
     sampleOnCrown(c.degrees, 0.0f);
     const SlidingCaseRun bare = calculateSlidingCase("krone-ohne-" + std::to_string(static_cast<int>(c.degrees)));
@@ -194,12 +194,12 @@ TEST(BaseSlidingCases, TwoUtilisationsWeighTheCaseWithoutTheVariableLoads) {
     }
   }
   // By hand on the level base, the task without the load: the permanent
-  // loads give H 11.50 kN/m before the resistance in front (the base's 0.13
-  // and the 11.37 the wall check mobilised in front) and V 47.24 kN/m; the
+  // loads give H 11.57 kN/m before the resistance in front (the base's 0.13
+  // and the 11.44 the wall check mobilised in front) and V 47.36 kN/m; the
   // soil in front gives 12.99 kN/m at the task's factor 0.5; gamma_G 1.35,
   // gamma_Gl 1.1, gamma_Ep 1.4.
   const double pi = kPiSlidingCases;
-  const double hand = 1.35 * (0.13 + 11.37) / (47.24 * std::tan(20.0 * pi / 180.0) / 1.1 + 12.99 / 1.4);
+  const double hand = 1.35 * (0.13 + 11.44) / (47.36 * std::tan(20.0 * pi / 180.0) / 1.1 + 12.99 / 1.4);
   sampleOnCrown(0.0f, 80.0f);
   const SlidingCaseRun loaded = calculateSlidingCase("krone-80-hand");
   const std::string summary = slidingSummary(loaded);

@@ -725,6 +725,75 @@ TEST(EarthPressureCampaign, LoadJustBehindACutTopConverges) {
   }
 }
 
+// A strip standing on the ground between the wall's top and where the back
+// cut from the heel meets the ground above it (generated wall 156: a slope
+// steeper than phi with cohesion, the strip 0.1 m behind the top), through
+// "-c" at 0.1, 0.05 and 0.025 m against 0.0125 m: the whole wall and the
+// joint on the foundation within 3 %, the same checks failing, neither
+// below its referee's wedge. The strip's range on the wall back ended a
+// step below its top, so that its part on the rising ground's steps moved
+// with the width, and the ground's piece after the strip's point was left
+// out: H 24.50 / 25.34 / 26.09 / 26.30 kN/m, the joint 17.31 / 18.60 /
+// 19.57 / 19.76 before.
+TEST(EarthPressureCampaign, StripOnGroundAboveCutTopConverges) {
+  const fs::path folder = programrun::freshFolder("erddruck-streifen-ueber-schnitt");
+  std::vector<CaseResult> runs;
+  for (const float width : {0.1f, 0.05f, 0.025f, 0.0125f}) {
+    WallCase c;
+    c.seed = 156;
+    c.shape = kSteepSlopeStrip;
+    c.stripWidth = width;
+    runs.push_back(runCase(folder, c, "s156-" + std::to_string(runs.size()), true));
+    ASSERT_TRUE(runs.back().printed.computed()) << width;
+  }
+  const CaseResult& fine = runs.back();
+  for (size_t k = 0; k < runs.size(); ++k) {
+    SCOPED_TRACE("width number " + std::to_string(k + 1));
+    const wedgeruns::Printed& p = runs[k].printed;
+    EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
+    EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
+    EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
+    EXPECT_GE(p.wallH, 0.97 * runs[k].wallReferee - kUnit);
+    EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
+  }
+}
+
+// The rows of a wall set back over cohesive soil: each row's corner parts
+// the first step under it, the part whose lines end on the row's underside
+// from the part whose lines reach the ground (generated wall 205: rows set
+// back 2 cm, a slope steeper than phi, c 5 kN/m2), the soil alone and with
+// its line load, through "-c" at 0.1, 0.05 and 0.025 m against 0.0125 m:
+// the whole wall and the joint on the foundation within 3 %, the same
+// checks failing, neither below its referee's wedge. The part under the row
+// took its cohesion off the other part's weight, and the first step under
+// each corner took almost nothing: with the load H 60.87 / 61.90 / 63.05 /
+// 63.17 kN/m, the joint 34.54 / 35.64 / 36.75 / 36.89 before.
+TEST(EarthPressureCampaign, CohesiveSoilUnderSetBackRowsConverges) {
+  const fs::path folder = programrun::freshFolder("erddruck-versatz-kohaesion");
+  for (const float factor : {0.0f, 1.0f}) {
+    std::vector<CaseResult> runs;
+    for (const float width : {0.1f, 0.05f, 0.025f, 0.0125f}) {
+      WallCase c;
+      c.seed = 205;
+      c.shape = kSteepSlopeLine;
+      c.loadFactor = factor;
+      c.stripWidth = width;
+      runs.push_back(runCase(folder, c, "v205-" + std::to_string(runs.size()), true));
+      ASSERT_TRUE(runs.back().printed.computed()) << factor << " " << width;
+    }
+    const CaseResult& fine = runs.back();
+    for (size_t k = 0; k < runs.size(); ++k) {
+      SCOPED_TRACE("loads x" + std::to_string(factor) + ", width number " + std::to_string(k + 1));
+      const wedgeruns::Printed& p = runs[k].printed;
+      EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
+      EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
+      EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
+      EXPECT_GE(p.wallH, 0.97 * runs[k].wallReferee - kUnit);
+      EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
+    }
+  }
+}
+
 // A joint above the foundation on ground steeper than phi takes no more
 // than the wedges through its own back point hold, and a steeper slope does
 // not lower it: generated wall 5 (a line load of 60 kN/m 0.15 m behind the
@@ -936,4 +1005,5 @@ TEST(EarthPressureCampaign, Walls259To264) { runShard(259, 264, 4); }
 TEST(EarthPressureCampaign, Walls265To270) { runShard(265, 270, 6); }
 
 }  // namespace
+
 

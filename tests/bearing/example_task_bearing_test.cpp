@@ -7,8 +7,10 @@
 // The task: a strip foundation 1.00 m wide, base at y = 9.50, ground in front
 // at 10.00 (embedment d = 0.50 m), one sand layer gamma = 20 kN/m3, c = 5
 // kN/m2, phi = 30 degrees, no groundwater, no variable loads. The wall checks
-// leave on the base Vk = 52.59 kN/m, Hk = 5.97 kN/m at x = 9.451 with the base
+// leave on the base Vk = 52.75 kN/m, Hk = 6.06 kN/m at x = 9.451 with the base
 // from 8.998 to 9.998 (centre 9.498): e = 0.0471 m, b' = 1 - 2e = 0.906 m.
+// (Vk = 52.59, Hk = 5.97 before a step parted under a row's corner no longer
+// let the cohesion of its part under the row eat into the other part.)
 // (The earth pressure of a strip under a projecting row is shared over the
 // strip; before, the top strip of the lowest cut line took the whole wedge
 // and the base carried Vk = 53.21, Hk = 5.34 at e = 0.0089. The steps below
@@ -58,7 +60,7 @@ void bearingPhaseOfSituation(int situation, int pause) {
 
 // ---- hand calculation (double precision, from the task's numbers) --------
 constexpr double kPi = 3.14159265358979;
-constexpr double kVk = 52.59, kHk = 5.97;  // characteristic resultant on the base, kN/m
+constexpr double kVk = 52.75, kHk = 6.06;  // characteristic resultant on the base, kN/m
 constexpr double kB = 1.0, kE = 0.0471;    // base width and eccentricity, m
 constexpr double kBEff = kB - 2.0 * kE;    // b' = 0.906 m
 constexpr double kGamma = 20.0, kC = 5.0, kPhiDeg = 30.0, kDepth = 0.5;
