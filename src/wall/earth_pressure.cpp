@@ -1314,6 +1314,17 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   T.QLoads = a * upper.QLoads + b * lower.QLoads;
   T.QUnit = a * upper.QUnit + b * lower.QUnit;
   T.C = a * upper.C + b * lower.C;
+  // A part whose cohesion holds more than its wedge brings pulls nothing
+  // from the wall, as a step of its own would not: the cohesion it has
+  // over is not taken off the other part's force (E = W + Q - C, kN/m).
+  // Taken off, the small wedge under a row's corner ate into the force of
+  // the part below it by as much as the strip was wider, once under every
+  // overhanging row (generated wall 11, c > 0: the joint on the foundation
+  // 38.86 kN/m at a strip width of 0.1 m, 40.26 at 0.05 m and below; 40.49
+  // at every width now).
+  const float upperE = a * (upper.W + upper.Q - upper.C), lowerE = b * (lower.W + lower.Q - lower.C);
+  if (upperE < 0.0f && lowerE > 0.0f) T.C += upperE;
+  if (lowerE < 0.0f && upperE > 0.0f) T.C += lowerE;
   T.sigmaV = a * upper.sigmaV + b * lower.sigmaV;
   T.Emin = a * upper.Emin + b * lower.Emin;
 }

@@ -202,18 +202,18 @@ TEST(BaseResistanceEdges, ResultantAHairBeforeTheHeelKeepsTheBaseChecksOfTheCase
 
 TEST(BaseResistanceEdges, SlidingWithoutTheVariableLoadCountsTheResistanceOfThePermanentLoads) {
   // A variable push of 10 kN/m at (9.25, 10.05) m. The wall check mobilises
-  // the resistance in front for each pass's own loads: 20.27 kN/m with the
-  // push, 10.27 kN/m without it, leaving H = 1.27 kN/m along the base in
-  // both (N = V = 47.30 kN/m). The combination without the variable push
-  // counts the 10.27 kN/m of its own pass (it counted the 20.27 kN/m, which
-  // then took the whole force T0 = 11.54 kN/m and left the base to hold it
+  // the resistance in front for each pass's own loads: 20.35 kN/m with the
+  // push, 10.35 kN/m without it, leaving H = 1.27 kN/m along the base in
+  // both (N = V = 47.44 kN/m). The combination without the variable push
+  // counts the 10.35 kN/m of its own pass (it counted the 20.35 kN/m, which
+  // then took the whole force T0 = 11.62 kN/m and left the base to hold it
   // by friction: 1.52 and 1.01, 0.63). By hand, with phi 30 degrees under
   // the base and H = 1.27 kN/m:
   //  - method 4: safeties tan 30 / 1.3 / 1.2 * N / H and tan 30 / 1.3 /
-  //    1.8 * N / H (13.78 and 9.19);
-  //  - method 8: utilisation 1.35 T0 / (N tan 30 / 1.1 + Ek / 1.4) (0.13)
-  //    with the force before the resistance T0 = H + E0 = 11.54 kN/m (E0 =
-  //    10.27 kN/m the resistance the wall check mobilised for this case) and
+  //    1.8 * N / H (13.82 and 9.21);
+  //  - method 8: utilisation 1.35 T0 / (N tan 30 / 1.1 + Ek / 1.4) (0.14)
+  //    with the force before the resistance T0 = H + E0 = 11.62 kN/m (E0 =
+  //    10.35 kN/m the resistance the wall check mobilised for this case) and
   //    the design resistance in front, the characteristic one the raised
   //    ground gives at the task's factor 0.5 (Ek, the report's resultant in
   //    front brought back from the factor the wall check lowered it to)
@@ -240,14 +240,14 @@ TEST(BaseResistanceEdges, SlidingWithoutTheVariableLoadCountsTheResistanceOfTheP
   const float N = valueAfter(p, base, "Resultierende H, V (kN/m)");
   ASSERT_TRUE(std::isfinite(H) && std::isfinite(N) && std::isfinite(E) && std::isfinite(E0));
   EXPECT_NEAR(E - E0, 10.0f, 0.01f);  // the push's share of the resistance
-  EXPECT_NEAR(N, 47.30f, 0.006f);
+  EXPECT_NEAR(N, 47.44f, 0.006f);
   EXPECT_NEAR(H, 1.27f, 0.006f);
   const float first = valueAfter(o, sliding, "Gleitsicherheit 1", without);
   const float second = valueAfter(o, sliding, "Gleitsicherheit 2", without);
   EXPECT_NEAR(first, tanPhi / 1.3f / 1.2f * N / H, 0.06f);  // H has two decimals: 0.4 %
   EXPECT_NEAR(second, tanPhi / 1.3f / 1.8f * N / H, 0.04f);
-  EXPECT_NEAR(first, 13.78f, 0.006f);
-  EXPECT_NEAR(second, 9.19f, 0.006f);
+  EXPECT_NEAR(first, 13.82f, 0.006f);
+  EXPECT_NEAR(second, 9.21f, 0.006f);
   EXPECT_EQ(first, valueAfter(p, sliding, "Gleitsicherheit 1"));
   EXPECT_EQ(second, valueAfter(p, sliding, "Gleitsicherheit 2"));
 
@@ -270,7 +270,7 @@ TEST(BaseResistanceEdges, SlidingWithoutTheVariableLoadCountsTheResistanceOfTheP
   EXPECT_LE(Ek, mobilised * 0.5f / (used - 0.005f) + 0.02f);
   const float u = valueAfter(o8, sliding, "Ausnutzung Gleiten", without);
   EXPECT_NEAR(u, 1.35f * (H + E0) / (N * tanPhi / 1.1f + Ek / 1.4f), 0.006f);
-  EXPECT_NEAR(u, 0.13f, 0.006f);
+  EXPECT_NEAR(u, 0.14f, 0.006f);
   EXPECT_EQ(u, valueAfter(p8, sliding, "Ausnutzung Gleiten"));
 }
 
@@ -321,10 +321,10 @@ TEST(BaseResistanceEdges, SlidingCountsTheResistanceInFrontOnce) {
   // resistance in front 0.13 and 0.07 (with and without the push) against
   // 1.23 and 0.63 without it, and where the resistance took the whole force
   // the force before it again (a jump). By hand (phi 30 degrees under the
-  // base, N = 47.30 kN/m, gammaG 1.35, gammaQ 1.5, gammaRh 1.1): the force
-  // before the resistance is set 1's H under "keiner", T0 = 11.54 kN/m;
-  // R_d = N tan 30 / 1.1 = 24.83 kN/m; H_d = 1.35 T0 + 1.5 * 10 = 30.58 and
-  // 1.35 T0 = 15.58 kN/m. The resistance never raises the utilisation, and
+  // base, N = 47.44 kN/m, gammaG 1.35, gammaQ 1.5, gammaRh 1.1): the force
+  // before the resistance is set 1's H under "keiner", T0 = 11.62 kN/m;
+  // R_d = N tan 30 / 1.1 = 24.90 kN/m; H_d = 1.35 T0 + 1.5 * 10 = 30.69 and
+  // 1.35 T0 = 15.69 kN/m. The resistance never raises the utilisation, and
   // it counts once: the utilisation is H_d / (R_d + E) with the printed
   // resistance E, between that and H_d / R_d.
   const std::vector<WallLoad> loads = {{9.25f, 10.05f, 10.0f, true}};
@@ -350,9 +350,9 @@ TEST(BaseResistanceEdges, SlidingCountsTheResistanceInFrontOnce) {
         const std::vector<std::string> t = reporttext::tokens(l);
         if (t.size() >= 4 && t[0] == "1" && t[1] == "1") T0 = edgesNumber(t[3]);
       }
-      ASSERT_NEAR(T0, 11.54f, 0.006f) << o.out;
+      ASSERT_NEAR(T0, 11.62f, 0.006f) << o.out;
     }
-    const float N = 47.30f;
+    const float N = 47.44f;
     const float Rd = N * tanPhi / 1.1f;
     const float Hd = 1.35f * T0 + 1.5f * 10.0f;
     const float R = valueAfter(o, sliding, "Gleitwiderstand (kN/m)");

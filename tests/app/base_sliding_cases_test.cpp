@@ -5,10 +5,10 @@
 //    the crown presses the base and adds friction, so the task without it
 //    slides the more. The sample under method 9 with 80 kN/m on the crown
 //    printed 0.30 in field 3 (level base), 0.01 (base at 5 degrees) and
-//    nothing (10 degrees) where the task with the load deleted gives 0.62,
+//    nothing (10 degrees) where the task with the load deleted gives 0.63,
 //    0.43 and 0.23; by hand on the level base, with two thirds of the
 //    soil's phi (30 degrees) under the base, gamma_G H / (V tan(2/3 phi) /
-//    gamma_Gl + E_p,k / gamma_Ep) = 15.52 / (15.63 + 9.28) = 0.623;
+//    gamma_Gl + E_p,k / gamma_Ep) = 15.62 / (15.67 + 9.28) = 0.626;
 //  - under method 8 an inclined base whose front edge lies higher is also
 //    checked in the horizontal plane through its lower edge, which carries
 //    the horizontal force whether or not the force along the base points to
@@ -166,7 +166,7 @@ TEST(BaseSlidingCases, TwoUtilisationsWeighTheCaseWithoutTheVariableLoads) {
     float degrees;
     double withoutLoad;  // field 3 of the task with the load deleted, as printed
   };
-  for (const Case c : {Case{0.0f, 0.62}, Case{5.0f, 0.43}, Case{10.0f, 0.23}}) {
+  for (const Case c : {Case{0.0f, 0.63}, Case{5.0f, 0.43}, Case{10.0f, 0.23}}) {
     SCOPED_TRACE("base at " + std::to_string(c.degrees) + " degrees");
     sampleOnCrown(c.degrees, 0.0f);
     const SlidingCaseRun bare = calculateSlidingCase("krone-ohne-" + std::to_string(static_cast<int>(c.degrees)));
@@ -194,12 +194,12 @@ TEST(BaseSlidingCases, TwoUtilisationsWeighTheCaseWithoutTheVariableLoads) {
     }
   }
   // By hand on the level base, the task without the load: the permanent
-  // loads give H 11.50 kN/m before the resistance in front (the base's 0.13
-  // and the 11.37 the wall check mobilised in front) and V 47.24 kN/m; the
+  // loads give H 11.57 kN/m before the resistance in front (the base's 0.13
+  // and the 11.44 the wall check mobilised in front) and V 47.36 kN/m; the
   // soil in front gives 12.99 kN/m at the task's factor 0.5; gamma_G 1.35,
   // gamma_Gl 1.1, gamma_Ep 1.4.
   const double pi = kPiSlidingCases;
-  const double hand = 1.35 * (0.13 + 11.37) / (47.24 * std::tan(20.0 * pi / 180.0) / 1.1 + 12.99 / 1.4);
+  const double hand = 1.35 * (0.13 + 11.44) / (47.36 * std::tan(20.0 * pi / 180.0) / 1.1 + 12.99 / 1.4);
   sampleOnCrown(0.0f, 80.0f);
   const SlidingCaseRun loaded = calculateSlidingCase("krone-80-hand");
   const std::string summary = slidingSummary(loaded);

@@ -8,17 +8,17 @@
 //
 // Reference: the sample's resistance is the wall check's passive
 // resistance before the base (the report's "Resultierende des
-// Erdwiderstands", H 11.369 kN/m, V 0 with the vertical part switched off),
+// Erdwiderstands", H 11.441 kN/m, V 0 with the vertical part switched off),
 // which the force along the base exceeds, so all of it is taken. Methods 1
 // to 4 print it characteristic (or with a permanent factor of 1). Methods 5
 // to 9, with partial factors on the actions, take off the design resistance
 // the ground in front gives: the characteristic one at the task's factor
 // 0.5 (12.99 kN/m; the wall check lowered the factor to 0.44 for its loads
-// and mobilised 11.369) over its partial factor 1.4 (DIN 1054, EN 1997-1
+// and mobilised 11.441) over its partial factor 1.4 (DIN 1054, EN 1997-1
 // 6.5.3), 9.278 kN/m, as long as the design force along the base exceeds
 // it; the design resultant printed beside it is the load's less that: its
 // H and the printed one add up to 1.35 times the sample's base H with the
-// resistance put back (0.13 + 11.369 kN/m, the summary's set 2).
+// resistance put back (0.13 + 11.441 kN/m, the summary's set 2).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,7 +76,7 @@ bool pairAfter(const Lines& lines, const std::string& label, float& a, float& b)
 }  // namespace
 
 TEST(BearingEarthResistance, EveryMethodPrintsTheResistanceItsResultantTook) {
-  constexpr float kSampleResistance = 11.369f;  // kN/m, the wall check's
+  constexpr float kSampleResistance = 11.441f;  // kN/m, the wall check's
   constexpr float kSampleBaseH = 0.13f;         // kN/m, set 2 with the resistance
   constexpr float kPermanentFactor = 1.35f;
   constexpr float kDesignResistance = 12.989f / 1.4f;  // kN/m, at the task's factor over gamma_R

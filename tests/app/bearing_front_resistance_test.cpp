@@ -202,7 +202,9 @@ constexpr int kBearingFrontNoResistance = 1;  // the earth-resistance choice "ke
 // H is about -16.8 + 1.5 x 53.7 kN/m at any gamma_G above 1 (64.05 since
 // a step that holds a load's range end no longer lets the cohesion of its
 // part outside the range eat into the load: 63.98 before; 65.70 and 65.75
-// at a strip width of 0.0125 m before and after), the driving force base
+// at a strip width of 0.0125 m before and after; 66.21 since the part of a
+// strip under a row's corner no longer lets its cohesion eat into the part
+// below, 66.22 at 0.0125 m), the driving force base
 // sliding counts; at 1.35 the load is then inclined more than phi of the
 // soil below the base (21 degrees: about 64 / 163 kN/m), no failure
 // body forms and the bearing check is left out with its reason, never
@@ -214,7 +216,7 @@ TEST(BearingDesignActions, TakeAFavourablePermanentHorizontalShareAtOne) {
     SCOPED_TRACE(testing::Message() << "gamma_G " << gammaG);
     const BearingFrontRun r = generatedBearingRun(9271, 6, gammaG, 0.0f, -1, folder);
     ASSERT_FALSE(std::isnan(r.driving)) << r.out;
-    EXPECT_NEAR(r.driving, 64.05, 0.05) << r.out;
+    EXPECT_NEAR(r.driving, 66.21, 0.05) << r.out;
     if (std::isnan(r.utilisation)) {
       EXPECT_EQ(r.exitCode, 3) << r.out;
       EXPECT_TRUE(std::isnan(r.resultantH)) << r.out;

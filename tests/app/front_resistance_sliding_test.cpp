@@ -150,9 +150,9 @@ void readFrontSample(int method) {
 // at that factor (its loads need more, so the check does not lower it):
 // 2 x 6.495 = 12.99 kN/m. By hand the design resistance is 12.99 / 1.4 =
 // 9.28 kN/m, and the utilisation H_d / (R_d + 9.28) from the printed
-// friction resistance and driving force: 15.52 / (24.79 + 9.28) = 0.456
+// friction resistance and driving force: 15.62 / (24.86 + 9.28) = 0.458
 // (methods 5, 6, 8); methods 7 and 9 give the larger of theirs, with two
-// thirds of phi: 15.52 / (15.63 + 9.28) = 0.623.
+// thirds of phi: 15.62 / (15.67 + 9.28) = 0.626.
 TEST(FrontResistanceSliding, SampleCountsTheCharacteristicResistanceOverItsFactor) {
   const fs::path folder = programrun::freshFolder("widerstand-beispiel");
   fs::create_directories(folder / "daten");
@@ -171,7 +171,7 @@ TEST(FrontResistanceSliding, SampleCountsTheCharacteristicResistanceOverItsFacto
     int method;
     double utilisation;  // by hand, above
   };
-  for (const Case c : {Case{5, 0.456}, Case{6, 0.456}, Case{7, 0.623}, Case{8, 0.456}, Case{9, 0.623}}) {
+  for (const Case c : {Case{5, 0.458}, Case{6, 0.458}, Case{7, 0.626}, Case{8, 0.458}, Case{9, 0.626}}) {
     SCOPED_TRACE("method " + std::to_string(c.method));
     readFrontSample(c.method);
     const FrontRun r = calculateFront(folder, "verfahren-" + std::to_string(c.method));

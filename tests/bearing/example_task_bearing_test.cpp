@@ -7,8 +7,8 @@
 // The task: a strip foundation 1.00 m wide, base at y = 9.50, ground in front
 // at 10.00 (embedment d = 0.50 m), one sand layer gamma = 20 kN/m3, c = 5
 // kN/m2, phi = 30 degrees, no groundwater, no variable loads. The wall checks
-// leave on the base Vk = 52.59 kN/m, Hk = 5.97 kN/m at x = 9.451 with the base
-// from 8.998 to 9.998 (centre 9.498): e = 0.0471 m, b' = 1 - 2e = 0.906 m.
+// leave on the base Vk = 52.75 kN/m, Hk = 6.06 kN/m at x = 9.451 with the base
+// from 8.998 to 9.998 (centre 9.498): e = 0.0474 m, b' = 1 - 2e = 0.905 m.
 // (The earth pressure of a strip under a projecting row is shared over the
 // strip; before, the top strip of the lowest cut line took the whole wedge
 // and the base carried Vk = 53.21, Hk = 5.34 at e = 0.0089. The steps below
@@ -16,14 +16,17 @@
 // pressure's column as below a step whose own line met it; before, only the
 // step points' lines counted, and the base carried Vk = 52.09, Hk = 4.60 at
 // e = 0.0038, where the same rule gave Hk = 6.06 / 6.10 / 6.11 at strip
-// widths of 0.05 / 0.025 / 0.0125 m.)
+// widths of 0.05 / 0.025 / 0.0125 m. The part of a strip under a row's
+// corner whose line met the wall no longer lets its cohesion eat into the
+// part below; before, the base carried Vk = 52.59, Hk = 5.97 at e =
+// 0.0471, where the finer widths gave Hk = 6.09 / 6.11 / 6.12.)
 // Hk is what the loads leave once the earth resistance in front (factor
 // 0.5) took its share: the wall check mobilises the whole of it, Ep,k =
-// 12.99 kN/m, so the loads alone give 18.96 kN/m. Where the actions carry
+// 12.99 kN/m, so the loads alone give 19.05 kN/m. Where the actions carry
 // partial factors and the design load enters the check (methods 5, 6, 8),
 // the resistance in front is a resistance: the design resultant takes off
-// Ep,k / 1.4 = 9.28 kN/m, H_d = 1.35 x 18.96 - 9.28 = 16.32 kN/m beside
-// V_d = 1.35 Vk = 71.00 (tan delta 0.230). (Before, gamma_G x Ep,k was
+// Ep,k / 1.4 = 9.28 kN/m, H_d = 1.35 x 19.05 - 9.28 = 16.44 kN/m beside
+// V_d = 1.35 Vk = 71.21 (tan delta 0.231). (Before, gamma_G x Ep,k was
 // taken off and the design inclination was the characteristic one.)
 #include <gtest/gtest.h>
 
@@ -58,9 +61,9 @@ void bearingPhaseOfSituation(int situation, int pause) {
 
 // ---- hand calculation (double precision, from the task's numbers) --------
 constexpr double kPi = 3.14159265358979;
-constexpr double kVk = 52.59, kHk = 5.97;  // characteristic resultant on the base, kN/m
-constexpr double kB = 1.0, kE = 0.0471;    // base width and eccentricity, m
-constexpr double kBEff = kB - 2.0 * kE;    // b' = 0.906 m
+constexpr double kVk = 52.75, kHk = 6.06;  // characteristic resultant on the base, kN/m
+constexpr double kB = 1.0, kE = 0.0474;    // base width and eccentricity, m
+constexpr double kBEff = kB - 2.0 * kE;    // b' = 0.905 m
 constexpr double kGamma = 20.0, kC = 5.0, kPhiDeg = 30.0, kDepth = 0.5;
 constexpr double kQ0 = kGamma * kDepth;  // 10 kN/m2
 constexpr double kEpk = 12.99;           // earth resistance in front, characteristic, kN/m
@@ -82,9 +85,9 @@ void closedForm(double phi, double& Nd, double& Nb, double& Nc) {
 
 Hand handCalculation(int method) {
   const double phi = kPhiDeg * kPi / 180.0;
-  const double tanDelta = kHk / kVk;  // 0.1135, delta = 6.48 degrees
+  const double tanDelta = kHk / kVk;  // 0.1149, delta = 6.55 degrees
   const double delta = std::atan(tanDelta);
-  const double Ek = std::hypot(kHk, kVk);  // 52.93
+  const double Ek = std::hypot(kHk, kVk);  // 53.10
   double Nd, Nb, Nc;
   closedForm(phi, Nd, Nb, Nc);
   switch (method) {
@@ -92,30 +95,30 @@ Hand handCalculation(int method) {
     case 2:
     case 3:
     case 5: {
-      // Method 5 takes the design inclination: tan d = 0.230, id = 0.591,
-      // ib = 0.457, ic = 0.567; R = 251.2, E / Rd = 71.00 / 179.5 = 0.396.
-      // DIN 4017 (1979): id = (1 - 0.7 tan d)^3 = 0.7801, ib = (1 - tan d)^3 = 0.6966,
-      // ic = (id Nd - 1) / (Nd - 1) = 0.7674; sigma = 115.6 + 143.5 + 126.8 = 386.0,
-      // R = sigma b' = 349.6. Methods 1 and 3 take their factors from the tables of
+      // Method 5 takes the design inclination: tan d = 0.231, id = 0.589,
+      // ib = 0.455, ic = 0.566; R = 250.3, E / Rd = 71.21 / 178.8 = 0.398.
+      // DIN 4017 (1979): id = (1 - 0.7 tan d)^3 = 0.7776, ib = (1 - tan d)^3 = 0.6934,
+      // ic = (id Nd - 1) / (Nd - 1) = 0.7649; sigma = 115.3 + 143.1 + 126.1 = 384.5,
+      // R = sigma b' = 348.0. Methods 1 and 3 take their factors from the tables of
       // ON B 4432 and Pregl, which rest on the same solution (compared within 3 %).
       const double t = method == 5 ? kTanDeltaDesign : tanDelta;
       const double id = std::pow(1.0 - 0.7 * t, 3), ib = std::pow(1.0 - t, 3);
       const double ic = (id * Nd - 1.0) / (Nd - 1.0);
       const double R = (kC * Nc * ic + kQ0 * Nd * id + kGamma * kBEff * Nb * ib) * kBEff;
-      // Method 5: Ed = 1.35 Vk = 71.00, Rd = R / 1.4.
+      // Method 5: Ed = 1.35 Vk = 71.21, Rd = R / 1.4.
       if (method == 5) return {R, 1.35 * kVk / (R / 1.4)};
-      return {R, R / Ek};  // global safety 6.61
+      return {R, R / Ek};  // global safety 6.55
     }
     case 6:
     case 8:
     case 9: {
       // DIN 4017 (2006) and ON B 1997-1-2 (identical on level ground with a level
-      // base and delta > 0): id = (1 - tan d)^2 = 0.7858, ib = (1 - tan d)^3 = 0.6966,
-      // ic = 0.7735; sigma = 116.6 + 144.6 + 126.8 = 388.0, R = 351.4,
-      // Ed = 1.35 Vk = 71.00, Rd = R / 1.4 = 251.0, E / Rd = 0.283 (method 9,
+      // base and delta > 0): id = (1 - tan d)^2 = 0.7834, ib = (1 - tan d)^3 = 0.6934,
+      // ic = 0.7710; sigma = 116.2 + 144.2 + 126.1 = 386.5, R = 349.8,
+      // Ed = 1.35 Vk = 71.21, Rd = R / 1.4 = 249.9, E / Rd = 0.285 (method 9,
       // the characteristic inclination). Methods 6 and 8 take the design
-      // inclination 0.230: id = 0.593, ib = 0.457, ic = 0.570, R = 252.0,
-      // E / Rd = 0.394.
+      // inclination 0.231: id = 0.592, ib = 0.455, ic = 0.568, R = 251.0,
+      // E / Rd = 0.397.
       const double t = method == 9 ? tanDelta : kTanDeltaDesign;
       const double id = std::pow(1.0 - t, 2), ib = std::pow(1.0 - t, 3);
       const double ic = (id * Nd - 1.0) / (Nd - 1.0);
@@ -132,14 +135,14 @@ Hand handCalculation(int method) {
       const double phid = std::atan(std::tan(phi) / g), cd = kC / g;
       double Ndd, Nbd, Ncd;
       closedForm(phid, Ndd, Nbd, Ncd);  // method 4: Nd = 9.550, Nb = 3.797
-      const double id = std::pow(1.0 - delta, 2), ib = std::pow(1.0 - delta, 3.7), ic = id;  // 0.7867, 0.6416
+      const double id = std::pow(1.0 - delta, 2), ib = std::pow(1.0 - delta, 3.7), ic = id;  // 0.7843, 0.6380
       // sigma = c_d cot phi_d (Nd ic - 1 / cos d) + q0 Nd id + gamma b' Nb ib
-      // method 4: 56.4 + 75.1 + 44.1 = 175.6, R = 159.1, E / Rd = 52.93 / 159.1 = 0.333.
+      // method 4: 56.2 + 74.9 + 43.9 = 174.9, R = 158.3, E / Rd = 53.10 / 158.3 = 0.335.
       const double sigma = cd / std::tan(phid) * (Ndd * ic - 1.0 / std::cos(delta)) + kQ0 * Ndd * id +
                            kGamma * kBEff * Nbd * ib;
       const double R = sigma * kBEff;
       if (method == 4) return {R, Ek / R};
-      // method 7: sigma = 378.2, R = 342.6, R cos d = 340.4, E / Rd = 71.00 / 243.1 = 0.292.
+      // method 7: sigma = 376.6, R = 340.9, R cos d = 338.7, E / Rd = 71.21 / 241.9 = 0.294.
       const double Rc = R * std::cos(delta);
       return {Rc, 1.35 * kVk / (Rc / 1.4)};
     }
@@ -200,7 +203,7 @@ TEST_F(ExampleTaskBearing, EveryMethodMatchesTheHandCalculation) {
     } else {
       EXPECT_LT(shown, 1.0f);  // a utilisation: passes below 1
       // The bearing value that the check keeps is a ratio of resistance to load: for
-      // methods 4, 7, 8 and 9 the inverse of the utilisation (3.01 for method 4, which
+      // methods 4, 7, 8 and 9 the inverse of the utilisation (2.98 for method 4, which
       // is not the utilisation 0.33), for 5 and 6 R / Nk ...
       if (method == 4 || method >= 7) {
         EXPECT_NEAR(shown * r.bearingValue, 1.0f, 1e-4f);
