@@ -636,6 +636,44 @@ TEST(EarthPressureCampaign, StripWidthConverges) {
   }
 }
 
+// The strip width converges under the corners of overhanging rows in
+// cohesive soil: generated walls on level and gently rising ground (a line
+// load, strips, a surface load, a fill over groundwater), through "-c" at
+// 0.2, 0.1, 0.05 and 0.025 m against 0.0125 m. A step parted under a row's
+// corner took the whole cohesion of its height off its force, also that of
+// the upper part, whose small wedge ending at the row's underside holds
+// more than it carries: the part below lost the more the wider the strip
+// (wall 11's joint on the foundation 38.86 kN/m at 0.1 m, 40.26 at 0.05 m
+// and below; wall 33's 1.83 against 2.27; wall 14's 4.49 at 0.2 m against
+// 5.53). Each width's resultants of the whole wall and of the joint on the
+// foundation within 3 % of those at 0.0125 m, the same checks failing, and
+// neither more than 3 % below its planar trial wedge.
+TEST(EarthPressureCampaign, StripWidthConvergesUnderRowCorners) {
+  const fs::path folder = programrun::freshFolder("erddruck-breite-ecken");
+  for (const uint64_t seed : {11u, 14u, 33u, 105u, 218u, 242u, 257u}) {
+    std::vector<CaseResult> runs;
+    for (const float width : {0.2f, 0.1f, 0.05f, 0.025f, 0.0125f}) {
+      WallCase c;
+      c.seed = seed;
+      c.shape = static_cast<int>(seed % 8);
+      c.stripWidth = width;
+      runs.push_back(runCase(folder, c, "e" + std::to_string(seed) + "-" + std::to_string(runs.size()), true));
+      ASSERT_TRUE(runs.back().printed.computed()) << seed << " " << width;
+    }
+    const CaseResult& fine = runs.back();
+    for (size_t k = 0; k < runs.size(); ++k) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", width number " + std::to_string(k + 1));
+      const wedgeruns::Printed& p = runs[k].printed;
+      EXPECT_GE(p.wallH, 0.97 * runs[k].wallReferee - kUnit);
+      EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
+      if (k + 1 == runs.size()) continue;
+      EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
+      EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
+      EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
+    }
+  }
+}
+
 // The planar wedge (kN/m) of the minimum earth pressure through the heel:
 // the wall of `c` with every layer at phi 40 degrees and no cohesion (the
 // conventional minimum earth pressure, about Ka of 40 degrees).
