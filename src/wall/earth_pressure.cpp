@@ -17,6 +17,7 @@
 #include "wall/joint_tables.h"
 #include "wall/layer_values.h"
 #include "wall/load_share_tally.h"
+#include "wall/minimum_pressure_loads.h"
 #include "wall/pressure_messages.h"
 #include "wall/records/base_joint_work.h"
 #include "wall/records/earth_pressure_results.h"
@@ -187,7 +188,7 @@ float loadPressureAt(float y, bool minimum = false) {
     q += (top == bottom ? w.stripTopOrdinate[j] : stripOrdinateAt(j, y)) * stripWeight(j, minimum) +
          (minimum ? w.stripMinimumOrdinate[j] : 0.0f);
   }
-  return q;
+  return minimum ? q + minimumPressureOverWallBack() : q;
 }
 
 // The mean load pressure (kN/m2) over the step from yTop down to yBottom
@@ -212,7 +213,7 @@ float loadPressureOver(float yTop, float yBottom, bool minimum = false) {
             (minimum ? w.stripMinimumOrdinate[j] : 0.0f)) *
            (hi - lo);
   }
-  return sum / h;
+  return minimum ? sum / h + minimumPressureOverWallBack() : sum / h;
 }
 
 // Whether a load's range (line or strip) begins or ends strictly between

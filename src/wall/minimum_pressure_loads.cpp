@@ -6,6 +6,7 @@
 #include "model/geometry/ground_model.h"
 #include "model/records/geometry_constants.h"
 #include "wall/earth_pressure.h"
+#include "wall/load_share_tally.h"
 #include "wall/records/joint_work_arrays.h"
 #include "wall/records/run_indices.h"
 #include "wall/records/wedge_work.h"
@@ -87,6 +88,51 @@ double stripLoadBetween(int j, double x0, double x1) {
 // without a spread.
 float share(double held, double slope, double spread) {
   return spread > 0.0 ? static_cast<float>(held * slope / spread) : 0.0f;
+}
+
+// The part of a range from `top` down to `bottom` (m) that lies on the
+// run's wall back (between its top, run point 1, and its lowest point,
+// runFirstFoundation): its share of the range's height, 0 to 1 (1 for a
+// range of no height). On ground steeper than phi a load's line may reach
+// the wall's line above its top: the steps take only the part on the wall
+// back, and the minimum earth pressure's share, spread over the whole
+// range, lost the part above the top, less of it the larger phi (the
+// range shorter: generated wall 44, a strip on a slope 6 degrees steeper
+// than phi, the joint on the foundation 2.66 -> 2.87 kN/m with phi + 2.5 in
+// every layer).
+double partOnWallBack(float top, float bottom) {
+  const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
+  const double hi = std::min(top, JointWorkArrays.runY[1]), lo = std::max(bottom, JointWorkArrays.runY[F]);
+  if (!(top > bottom)) return 1.0;
+  return hi > lo ? (hi - lo) / (static_cast<double>(top) - bottom) : 0.0;
+}
+
+// Strip j's part on the wall back as partOnWallBack, weighed by its
+// ordinates, linear over its range (stripOrdinateAt); by height where it
+// has none (a strip that counts in the minimum alone).
+double stripPartOnWallBack(int j) {
+  const WedgeWorkRecord& w = WedgeWork;
+  const float top = w.stripLoadTop[j], bottom = w.stripLoadBottom[j];
+  const double whole = (static_cast<double>(w.stripTopOrdinate[j]) + w.stripBottomOrdinate[j]) / 2.0 * (top - bottom);
+  if (!(top > bottom) || !(whole > 0.0)) return partOnWallBack(top, bottom);
+  const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
+  const float hi = std::min(top, JointWorkArrays.runY[1]), lo = std::max(bottom, JointWorkArrays.runY[F]);
+  if (!(hi > lo)) return 0.0;
+  return (static_cast<double>(stripOrdinateAt(j, hi)) + stripOrdinateAt(j, lo)) / 2.0 * (hi - lo) / whole;
+}
+
+// What the minimum earth pressure `held` (kN/m: the load the wedge of 40
+// degrees holds times its slope) of a load spread over a range of which
+// the share `onWall` lies on the wall back loses off it, as a pressure
+// (kN/m2) over the whole wall back of the run: spread there rather than
+// over the part on the wall back, which may be a few millimetres under
+// the top (a line load on the crest of a steep slope: its share there came
+// to thousands of kN/m2).
+float minimumOffWallBack(double held, double onWall) {
+  const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
+  const double height = static_cast<double>(JointWorkArrays.runY[1]) - JointWorkArrays.runY[F];
+  if (!(held > 0.0) || !(onWall < 1.0) || !(height > 0.0)) return 0.0f;
+  return static_cast<float>(held * (1.0 - std::max(onWall, 0.0)) / height);
 }
 
 // A load the soil's own wedges do not reach has no spread, yet the wedge of
@@ -196,13 +242,14 @@ MinimumHeld heldByTheMinimumWedge(const Wedge& wedge, float atWedge) {
 // reach behind the top), kN/m, into `most` where the loads together get
 // more from it than from the wedge there before (by kMinimumPlaneTolerance):
 // all loads take the one wedge, so that a strip and the same load as line
-// loads get the same. False (nothing set) where that wedge is not found.
-bool raiseToWedgeOnGround(double rise, MinimumHeld& most) {
+// loads get the same. Returns what that wedge gives the loads together;
+// -1 (nothing set) where it is not found.
+double raiseToWedgeOnGround(double rise, MinimumHeld& most) {
   const Wedge wedge = minimumPressureWedge(rise);
   const double reach = wedge.x - JointWorkArrays.runX[1];
   const int F = std::clamp(RunIndices.runFirstFoundation, 2, kOutlineCopyCapacity);
   const double height = static_cast<double>(JointWorkArrays.runY[1]) - JointWorkArrays.runY[F];
-  if (!wedge.found || !(reach > 0.0) || !(height > 0.0)) return false;
+  if (!wedge.found || !(reach > 0.0) || !(height > 0.0)) return -1.0;
   const double slope = height / reach;
   MinimumHeld h = heldByTheMinimumWedge(wedge, heelWedgeFactor(wedge.theta, minimumPhi()));
   double sum = 0.0, before = 0.0;
@@ -217,7 +264,7 @@ bool raiseToWedgeOnGround(double rise, MinimumHeld& most) {
     before += most.strip[j];
   }
   if (sum > before * (1.0 + kMinimumPlaneTolerance)) most = h;
-  return true;
+  return sum;
 }
 
 // Rising ground widens the wedge of 40 degrees and flattens it, so that
@@ -231,6 +278,38 @@ bool raiseToWedgeOnGround(double rise, MinimumHeld& most) {
 // at least what the ground's own wedge gives it.
 constexpr int kMinimumRiseParts = 8;
 
+// The equal parts alone found the most only near their own rises, and the
+// most under a steeper ground's parts could fall short of a flatter one's
+// (generated wall 148, its slope 5 degrees steeper: the loads' share 10.04
+// -> 9.82 kN/m). About the best of them the ground's rise is searched for
+// the most by golden sections, so many, between its neighbouring parts.
+constexpr int kMinimumRiseSections = 10;
+
+// Golden sections over the rises from `low` to `high` (tan) for the
+// wedge that gives the loads together the most (raiseToWedgeOnGround into
+// `most`).
+void searchRiseBetween(double low, double high, MinimumHeld& most) {
+  const double g = (std::sqrt(5.0) - 1.0) / 2.0;
+  double a = low, b = high;
+  double c = b - g * (b - a), d = a + g * (b - a);
+  double fc = raiseToWedgeOnGround(c, most), fd = raiseToWedgeOnGround(d, most);
+  for (int k = 0; k < kMinimumRiseSections; ++k) {
+    if (fc > fd) {
+      b = d;
+      d = c;
+      fd = fc;
+      c = b - g * (b - a);
+      fc = raiseToWedgeOnGround(c, most);
+    } else {
+      a = c;
+      c = d;
+      fc = fd;
+      d = a + g * (b - a);
+      fd = raiseToWedgeOnGround(d, most);
+    }
+  }
+}
+
 }  // namespace
 
 void setMinimumPressureShares() {
@@ -239,27 +318,57 @@ void setMinimumPressureShares() {
   w.stripMinimumShare.fill(1.0f);
   w.lineMinimumOrdinate.fill(0.0f);
   w.stripMinimumOrdinate.fill(0.0f);
+  w.lineMinimumOverBack.fill(0.0f);
+  w.stripMinimumOverBack.fill(0.0f);
   const double rise = groundRiseBehindTop();
   MinimumHeld most;
-  if (!raiseToWedgeOnGround(rise, most)) return;
+  double best = raiseToWedgeOnGround(rise, most), bestRise = rise;
   const MinimumHeld own = most;
+  // Ground rising at 40 degrees or more has no wedge of its own; the
+  // flatter grounds' wedges still hold the loads. Without them a load's
+  // share fell back to its own spread as the slope passed 40 degrees,
+  // next to nothing on such ground (generated wall 44 with its slope
+  // 5 degrees steeper, 43.5 degrees: the joint on the foundation 2.52
+  // kN/m, 3.26 under the flatter slope).
+  for (int k = 0; rise > 0.0 && k < kMinimumRiseParts; ++k) {
+    const double part = rise * k / kMinimumRiseParts, got = raiseToWedgeOnGround(part, most);
+    if (!(got > best)) continue;
+    best = got;
+    bestRise = part;
+  }
+  if (!(best >= 0.0)) return;
   if (rise > 0.0)
-    for (int k = 0; k < kMinimumRiseParts; ++k) raiseToWedgeOnGround(rise * k / kMinimumRiseParts, most);
+    searchRiseBetween(std::max(0.0, bestRise - rise / kMinimumRiseParts),
+                      std::min(rise, bestRise + rise / kMinimumRiseParts), most);
   for (int j = 1; j <= kRunLineLoadCapacity; ++j) most.line[j] = std::max(most.line[j], own.line[j]);
   for (int j = 1; j <= kRunStripCapacity; ++j) most.strip[j] = std::max(most.strip[j], own.strip[j]);
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
     const double held = most.line[j];
     const double spread = static_cast<double>(w.lineLoadOrdinate[j]) * (w.lineLoadTop[j] - w.lineLoadBottom[j]);
     w.lineMinimumShare[j] = share(held, 1.0, spread);
-    if (!(spread > 0.0))
-      countInTheMinimumAlone(held, 1.0, w.lineLoadTop[j], w.lineLoadBottom[j], w.lineMinimumOrdinate[j]);
+    if (!(spread > 0.0) &&
+        !countInTheMinimumAlone(held, 1.0, w.lineLoadTop[j], w.lineLoadBottom[j], w.lineMinimumOrdinate[j]))
+      continue;
+    w.lineMinimumOverBack[j] = minimumOffWallBack(held, partOnWallBack(w.lineLoadTop[j], w.lineLoadBottom[j]));
   }
   for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j) {
     const double held = most.strip[j];
     const double spread = (static_cast<double>(w.stripTopOrdinate[j]) + w.stripBottomOrdinate[j]) / 2.0 *
                           (w.stripLoadTop[j] - w.stripLoadBottom[j]);
     w.stripMinimumShare[j] = share(held, 1.0, spread);
-    if (!(spread > 0.0))
-      countInTheMinimumAlone(held, 1.0, w.stripLoadTop[j], w.stripLoadBottom[j], w.stripMinimumOrdinate[j]);
+    if (!(spread > 0.0) &&
+        !countInTheMinimumAlone(held, 1.0, w.stripLoadTop[j], w.stripLoadBottom[j], w.stripMinimumOrdinate[j]))
+      continue;
+    w.stripMinimumOverBack[j] = minimumOffWallBack(held, stripPartOnWallBack(j));
   }
+}
+
+float minimumPressureOverWallBack() {
+  const WedgeWorkRecord& w = WedgeWork;
+  float q = 0.0f;
+  for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j)
+    q += w.lineMinimumOverBack[j];
+  for (int j = 1; j <= std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity); ++j)
+    q += w.stripMinimumOverBack[j];
+  return q;
 }

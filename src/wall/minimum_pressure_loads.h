@@ -26,11 +26,21 @@
 // heelWedgeFactor, each load beyond sharing what that plane adds by what
 // it holds of it), times the wedge's slope (height of the wall back over
 // its reach behind the top), over the load's spread (its ordinates over
-// its range, kN/m). 1 where the wedge cannot be found (ground rising
-// behind the top at 40 degrees or more, a heel no lower than the top). A
+// its range, kN/m). The part of that share whose range lies off the run's
+// wall back (above its top on steep ground) goes over the whole wall back
+// as lineMinimumOverBack, stripMinimumOverBack. Ground rising behind the
+// top at 40 degrees or more has no wedge of its own: the flatter grounds'
+// wedges hold the loads. 1 where no wedge is found (a heel no lower than
+// the top). A
 // load without a spread (the soil's wedges do not reach it) that the wedge
 // holds counts in the minimum alone (lineMinimumOrdinate,
 // stripMinimumOrdinate over the range a load at the soil's reach gets; the
 // load's range in WedgeWork is set to it). Reads the run outline, the ground line
 // (layer 0's upper boundary), the loads of JointWorkArrays and WedgeWork.
 void setMinimumPressureShares();
+
+// The pressure (kN/m2) the loads add to the minimum earth pressure over the
+// whole wall back of the run for the parts of their ranges off it
+// (WedgeWork lineMinimumOverBack, stripMinimumOverBack). Reads WedgeWork,
+// RunIndices.
+float minimumPressureOverWallBack();

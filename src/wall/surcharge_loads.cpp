@@ -506,6 +506,7 @@ void keepWholeWallLoads() {
     k.lineBottom[j] = w.lineLoadBottom[j];
     k.lineMinimumShare[j] = w.lineMinimumShare[j];
     k.lineMinimumOrdinate[j] = w.lineMinimumOrdinate[j];
+    k.lineMinimumOverBack[j] = w.lineMinimumOverBack[j];
   }
   for (int j = 1; j <= k.stripCount; ++j) {
     for (int e = 1; e <= 2; ++e) {
@@ -518,6 +519,7 @@ void keepWholeWallLoads() {
     k.stripBottom[j] = w.stripLoadBottom[j];
     k.stripMinimumShare[j] = w.stripMinimumShare[j];
     k.stripMinimumOrdinate[j] = w.stripMinimumOrdinate[j];
+    k.stripMinimumOverBack[j] = w.stripMinimumOverBack[j];
   }
   k.kept = 1;
 }
@@ -537,6 +539,7 @@ void takeWholeWallLoads() {
     w.lineLoadBottom[j] = k.lineBottom[j];
     w.lineMinimumShare[j] = k.lineMinimumShare[j];
     w.lineMinimumOrdinate[j] = scaled(k.lineMinimumOrdinate[j], J.runLineLoad[j], k.lineLoad[j]);
+    w.lineMinimumOverBack[j] = scaled(k.lineMinimumOverBack[j], J.runLineLoad[j], k.lineLoad[j]);
     moveRangeEnd(-(200 + j), k.lineBottom[j]);
   }
   for (int j = 1; j <= k.stripCount; ++j) {
@@ -548,6 +551,8 @@ void takeWholeWallLoads() {
     // Uniform over its range, it follows the strip's whole load (a strip
     // may begin at 0).
     w.stripMinimumOrdinate[j] = scaled(k.stripMinimumOrdinate[j], J.runStripLoad(j, 1) + J.runStripLoad(j, 2),
+                                       k.stripLoad(j, 1) + k.stripLoad(j, 2));
+    w.stripMinimumOverBack[j] = scaled(k.stripMinimumOverBack[j], J.runStripLoad(j, 1) + J.runStripLoad(j, 2),
                                        k.stripLoad(j, 1) + k.stripLoad(j, 2));
     moveRangeEnd(-(300 + j), k.stripBottom[j]);
   }

@@ -996,6 +996,52 @@ TEST(EarthPressureCampaign, LoadBeyondWedgesBringsItsPlane) {
   EXPECT_GE(runs[1].printed.jointH, runs[0].printed.jointH - kUnit);
 }
 
+// The loads' share of the minimum earth pressure lies on the wall back
+// whole: generated wall 44 (a strip of 60 kN/m2 on a slope 6 degrees
+// steeper than phi, cohesion holding every planar wedge through the joint
+// on the foundation, so that the minimum earth pressure governs there),
+// through "-c". The strip's range on the joint's run reached above the
+// wall's top (the joint's back 0.4 m high, the range 0.505 m, 0.462 m with
+// phi 2.5 degrees larger) and its share, spread over the whole range, lost
+// the part above the top, less of it the larger phi: the joint rose from
+// 2.66 to 2.87 kN/m with phi + 2.5 at every strip width (now 3.26 both).
+// With phi + 2.5 in every layer neither resultant may rise, with the slope
+// 5 degrees steeper neither may fall, at the strip widths 0.1 and 0.025 m,
+// and each stays at or above its referee's wedge.
+TEST(EarthPressureCampaign, MinimumPressureLoadsStayOnTheWallBack) {
+  const fs::path folder = programrun::freshFolder("erddruck-mindest-wandruecken");
+  for (const float width : {0.1f, 0.025f}) {
+    std::vector<CaseResult> runs;
+    for (const float rise : {0.0f, 2.5f}) {
+      WallCase c;
+      c.seed = 44;
+      c.shape = kSteepSlopeStrip;
+      c.stripWidth = width;
+      c.phiRise = rise;
+      runs.push_back(runCase(folder, c, "w44-" + std::to_string(runs.size()), true));
+      const CaseResult& r = runs.back();
+      ASSERT_TRUE(r.printed.computed()) << width << " " << rise;
+      EXPECT_GE(r.printed.wallH, 0.97 * r.wallReferee - kUnit) << width << " " << rise;
+      EXPECT_GE(r.printed.jointH, 0.97 * r.jointReferee - kUnit) << width << " " << rise;
+    }
+    EXPECT_LE(runs[1].printed.wallH, runs[0].printed.wallH + kUnit) << width;
+    EXPECT_LE(runs[1].printed.jointH, runs[0].printed.jointH + kUnit) << width;
+    // The slope 5 degrees steeper rises at 43.5 degrees, past the 40 of
+    // the minimum earth pressure's wedge: the flatter grounds' wedges hold
+    // the strip (the joint fell to 2.52 kN/m, the strip's own spread).
+    WallCase c;
+    c.seed = 44;
+    c.shape = kSteepSlopeStrip;
+    c.stripWidth = width;
+    c.slopeRise = 5.0f;
+    const CaseResult steeper = runCase(folder, c, "w44-steiler", true);
+    ASSERT_TRUE(steeper.printed.computed()) << width;
+    EXPECT_GE(steeper.printed.wallH, runs[0].printed.wallH - kUnit) << width;
+    EXPECT_GE(steeper.printed.jointH, runs[0].printed.jointH - kUnit) << width;
+    EXPECT_GE(steeper.printed.wallH, 0.97 * steeper.wallReferee - kUnit) << width;
+  }
+}
+
 TEST(EarthPressureCampaign, Walls1To6) { runShard(1, 6, 6); }
 TEST(EarthPressureCampaign, Walls7To12) { runShard(7, 12, 6); }
 TEST(EarthPressureCampaign, Walls13To18) { runShard(13, 18, 5); }

@@ -19,6 +19,7 @@ void clearLoadSlots() {
     w.lineLoadBottom[j] = 0.0f;
     w.lineMinimumShare[j] = 1.0f;
     w.lineMinimumOrdinate[j] = 0.0f;
+    w.lineMinimumOverBack[j] = 0.0f;
     w.lineBeyondThrust[j] = 0.0f;
   }
   for (int j = 1; j <= kRunStripCapacity; ++j) {
@@ -30,6 +31,7 @@ void clearLoadSlots() {
     w.stripSpreadWidth[j] = 0.0f;
     w.stripMinimumShare[j] = 1.0f;
     w.stripMinimumOrdinate[j] = 0.0f;
+    w.stripMinimumOverBack[j] = 0.0f;
     w.stripBeyondThrust[j] = 0.0f;
   }
   w.loadsOfWholeWall = 0;

@@ -90,6 +90,13 @@ struct WedgeWorkRecord {
   // pressure alone; 0 for every other load.
   Arr<float, 1, kRunLineLoadCapacity> lineMinimumOrdinate;
   Arr<float, 1, kRunStripCapacity> stripMinimumOrdinate;
+  // The pressure (kN/m2) over the whole wall back of the run that a load
+  // adds to the minimum earth pressure for the part of its range off the
+  // wall back (above its top on steep ground, below its lowest point):
+  // that part's share, which no step takes (minimum_pressure_loads.h); 0
+  // for a load whose range lies on the wall back.
+  Arr<float, 1, kRunLineLoadCapacity> lineMinimumOverBack;
+  Arr<float, 1, kRunStripCapacity> stripMinimumOverBack;
   // The thrust (kN/m) a load beyond the reach of the soil's own wedges
   // brings at least: its share of the load the largest plane beyond the
   // reach holds, at the wedge factor of the plane through the reach

@@ -27,6 +27,7 @@ struct WholeWallDiagramRecord {
   Arr<float, 1, kRunLineLoadCapacity> lineBottom;
   Arr<float, 1, kRunLineLoadCapacity> lineMinimumShare;     // WedgeWork's
   Arr<float, 1, kRunLineLoadCapacity> lineMinimumOrdinate;  // WedgeWork's
+  Arr<float, 1, kRunLineLoadCapacity> lineMinimumOverBack;  // WedgeWork's
   // Strip loads: start and end x (m), factored values there (kN/m2), the
   // ordinates at the top and at the bottom of the range, the range.
   Arr2<float, 1, kRunStripCapacity, 1, 2> stripX;
@@ -37,6 +38,7 @@ struct WholeWallDiagramRecord {
   Arr<float, 1, kRunStripCapacity> stripBottom;
   Arr<float, 1, kRunStripCapacity> stripMinimumShare;     // WedgeWork's
   Arr<float, 1, kRunStripCapacity> stripMinimumOrdinate;  // WedgeWork's
+  Arr<float, 1, kRunStripCapacity> stripMinimumOverBack;  // WedgeWork's
 };
 
 struct WholeWallLoadsRecord {
