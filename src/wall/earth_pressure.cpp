@@ -85,6 +85,9 @@ struct Segment {
 // each pull at least nothing.
 constexpr float kNoPartsForce = -1.0e30f;
 
+// Step::partedAt of a step not parted at a wall corner.
+constexpr float kNotParted = 1.0e30f;
+
 // State of the current step.
 struct Step {
   float px = 0.0f, py = 0.0f;
@@ -102,6 +105,13 @@ struct Step {
   // Parted at a wall corner with a part whose cohesion outweighs it: the
   // parts' forces, each at least 0 (kN/m; kNoPartsForce otherwise).
   float partsForce = kNoPartsForce;
+  // Parted at a wall corner: where the parts meet (in strips from the
+  // step's middle, -0.5 its top end) and each part's live share (0 or 1),
+  // load part and unit thrust (kN/m, over its own height), for the tally of
+  // the loads (tallyStepLoads); partedAt outside the strip otherwise.
+  float partedAt = kNotParted;
+  float upperLive = 1.0f, upperQLoads = 0.0f, upperQUnit = 0.0f;
+  float lowerLive = 1.0f, lowerQLoads = 0.0f, lowerQUnit = 0.0f;
 };
 
 // How the layer loop of a step ended: PastWall only where it was asked to
@@ -1124,6 +1134,7 @@ void startStepAt(Step& T) {
   w.followsEnvelope = 0;
   T.W = T.Q = T.C = T.sigmaV = T.Emin = T.QLoads = T.QUnit = 0.0f;
   T.partsForce = kNoPartsForce;
+  T.partedAt = kNotParted;
   T.endedAtWall = false;
 }
 
@@ -1341,6 +1352,13 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   T.C = a * upper.C + b * lower.C;
   T.sigmaV = a * upper.sigmaV + b * lower.sigmaV;
   T.Emin = a * upper.Emin + b * lower.Emin;
+  T.partedAt = cut;
+  T.upperLive = upper.endedAtWall ? 0.0f : 1.0f;
+  T.upperQLoads = a * upper.QLoads;
+  T.upperQUnit = a * upper.QUnit;
+  T.lowerLive = lower.endedAtWall ? 0.0f : 1.0f;
+  T.lowerQLoads = b * lower.QLoads;
+  T.lowerQUnit = b * lower.QUnit;
   // A part whose cohesion holds more than it carries pulls nothing from the
   // wall, as a step of its own would not: summed with the other, the
   // cohesion of the part whose lines end under the row ate into the weight
@@ -1351,6 +1369,27 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   // 0.025 / 0.0125 m before, 58.74 / 58.86 / 58.80 / 58.83 after).
   const float eUpper = upper.W + upper.Q - upper.C, eLower = lower.W + lower.Q - lower.C;
   if (eUpper < 0.0f || eLower < 0.0f) T.partsForce = a * std::max(0.0f, eUpper) + b * std::max(0.0f, eLower);
+}
+
+// The loads step T took, into the tally of the pass (tallyLoadShare): a
+// step parted at a wall corner tallies each part over its own height with
+// its own live share and load part, as a step of its own would. Tallied as
+// the whole strip with the parts' blended live share, a load's range that
+// ends in the part whose lines reach the ground counted as partly lost
+// there, and the load's ordinate was raised to make up for what it never
+// lost (generated wall 115, a line load on level ground, its joint on the
+// foundation 3.20 / 3.10 / 3.08 kN/m at 0.1 / 0.05 / 0.025 m before,
+// 3.06 / 3.07 / 3.08 now; 3.08 at 0.0125 m either way).
+// Heights in m, loads in kN/m.
+void tallyStepLoads(const Segment& S, const Step& T) {
+  if (T.partedAt == kNotParted) {
+    const float half = std::fabs(S.dy) / 2.0f;
+    tallyLoadShare(T.py + half, T.py - half, T.live, T.QLoads, T.QUnit);
+    return;
+  }
+  const float yStart = T.py - 0.5f * S.dy, yCut = T.py + T.partedAt * S.dy, yEnd = T.py + 0.5f * S.dy;
+  tallyLoadShare(std::max(yStart, yCut), std::min(yStart, yCut), T.upperLive, T.upperQLoads, T.upperQUnit);
+  tallyLoadShare(std::max(yCut, yEnd), std::min(yCut, yEnd), T.lowerLive, T.lowerQLoads, T.lowerQUnit);
 }
 
 // The level (m) and resultant (kN/m) of the last step's joint, for the
@@ -1381,8 +1420,7 @@ StepEnd takeStep(Pass& P, Segment& S, Step& T, JointTrail& trail, int piece) {
   // line meeting it (Segment::wallMet): the steps below take their columns
   // as below a line that met the wall, wherever the step points fall.
   if (T.live < 1.0f) S.wallMet = true;
-  const float half = std::fabs(S.dy) / 2.0f;
-  tallyLoadShare(T.py + half, T.py - half, T.live, T.QLoads, T.QUnit);
+  tallyStepLoads(S, T);
   if (!addStepForce(P, S, T)) return StepEnd::Fail;
   if (P.situation == 2) {
     const float level = T.py + S.dy / 2.0f;

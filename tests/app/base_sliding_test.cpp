@@ -94,8 +94,8 @@ TEST(BaseSliding, MethodFourGivesTheSmallerOfItsTwoSafeties) {
   const float first = reportNumber(o.firstAndSecond[0]), second = reportNumber(o.firstAndSecond[1]);
   // The second safety divides the friction by 1.8 instead of 1.2.
   EXPECT_NEAR(second, first * 1.2f / 1.8f, 0.01f);
-  EXPECT_EQ(o.firstAndSecond[1], "1,37");
-  EXPECT_EQ(o.field3, "1.37");
+  EXPECT_EQ(o.firstAndSecond[1], "1,38");
+  EXPECT_EQ(o.field3, "1.38");
   EXPECT_NEAR(std::stof(o.summarySliding), second, 0.0051f) << o.summarySliding;
 }
 

@@ -674,6 +674,41 @@ TEST(EarthPressureCampaign, StripWidthConvergesUnderRowCorners) {
   }
 }
 
+// A step parted at a row's corner tallies each load over each part's own
+// height: a load's range that ends in the part whose lines reach the ground
+// lost nothing there, yet counted as partly lost with the blended share of
+// the whole strip, and its ordinate was raised to make up for it, the more
+// the longer the step (wall 115, a line load on level ground, its joint on
+// the foundation 3.20 / 3.10 at 0.1 / 0.05 m against 3.08 at 0.0125 m).
+// Through "-c" at 0.1, 0.05 and 0.025 m against 0.0125 m: the resultants of
+// the whole wall and of the joint on the foundation within 3 %, the same
+// checks failing, neither more than 3 % below its planar trial wedge.
+TEST(EarthPressureCampaign, StripWidthConvergesUnderRowCornersWithLoads) {
+  const fs::path folder = programrun::freshFolder("erddruck-breite-ecken-lasten");
+  for (const uint64_t seed : {115u}) {
+    std::vector<CaseResult> runs;
+    for (const float width : {0.1f, 0.05f, 0.025f, 0.0125f}) {
+      WallCase c;
+      c.seed = seed;
+      c.shape = static_cast<int>(seed % 8);
+      c.stripWidth = width;
+      runs.push_back(runCase(folder, c, "l" + std::to_string(seed) + "-" + std::to_string(runs.size()), true));
+      ASSERT_TRUE(runs.back().printed.computed()) << seed << " " << width;
+    }
+    const CaseResult& fine = runs.back();
+    for (size_t k = 0; k < runs.size(); ++k) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", width number " + std::to_string(k + 1));
+      const wedgeruns::Printed& p = runs[k].printed;
+      EXPECT_GE(p.wallH, 0.97 * runs[k].wallReferee - kUnit);
+      EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
+      if (k + 1 == runs.size()) continue;
+      EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
+      EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
+      EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
+    }
+  }
+}
+
 // The planar wedge (kN/m) of the minimum earth pressure through the heel:
 // the wall of `c` with every layer at phi 40 degrees and no cohesion (the
 // conventional minimum earth pressure, about Ka of 40 degrees).

@@ -271,7 +271,9 @@ std::string writeWithFarVariableLoads(uint64_t seed, const fs::path& folder) {
 }
 
 // Generated walls whose only variable loads lie beyond the wall's reach
-// (e 0.619 and 0.424 m since every run's earth pressure reaches the planar
+// (e 0.619 and 0.423 m since each part of a step parted at a row's corner
+// tallies its loads over its own height, 0.423 at 0.05 m and finer strips
+// before; 0.619 and 0.424 m since every run's earth pressure reaches the planar
 // trial wedge through its point and a row of a wall inclined on its front
 // weighs where the outline draws it, set back by its own height over the row
 // below: wall 155's rows of 40 cm stand on one of 50 cm; 0.483 and 0.421
@@ -296,7 +298,7 @@ TEST(EccentricityLimits, AVariableLoadThatDoesNotReachTheBaseKeepsThePermanentLi
   const struct {
     uint64_t seed;
     double e;
-  } walls[] = {{5024, 0.619}, {155, 0.424}};
+  } walls[] = {{5024, 0.619}, {155, 0.423}};
   for (const auto& w : walls) {
     SCOPED_TRACE(testing::Message() << "wall " << w.seed);
     const fs::path folder = programrun::freshFolder("kernweite-ferne-last-" + std::to_string(w.seed));

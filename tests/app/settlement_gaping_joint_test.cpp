@@ -55,9 +55,11 @@ TEST(SettlementGapingJoint, NoEdgeOfAPressedBaseRises) {
   // check can be formed; the settlement is computed all the same.
   ASSERT_TRUE(r.exitCode == 0 || r.exitCode == 3) << r.out << r.err;
   // The joint gapes: the resultant lies beyond the second kern width (e
-  // 0.955 m before the earth pressure reached the trial wedge; 0.986 m
+  // 0.976 m at this strip width and 0.974 m at 0.05 m and finer before each
+  // part of a step parted at a row's corner tallied its loads over its own
+  // height; 0.955 m before the earth pressure reached the trial wedge; 0.986 m
   // before its line loads whose ranges overlap spread together).
-  ASSERT_TRUE(containsSettlementGapingJoint(r.out, "Kippen Sohle: Exzentrizität 0.976 m, außerhalb der zweiten Kernweite")) << r.out;
+  ASSERT_TRUE(containsSettlementGapingJoint(r.out, "Kippen Sohle: Exzentrizität 0.974 m, außerhalb der zweiten Kernweite")) << r.out;
   const double edge1 = numberAfter(r.out, "Setzung: Rand 1 ");
   const double edge2 = numberAfter(r.out, " m, Rand 2 ");
   ASSERT_FALSE(std::isnan(edge1) || std::isnan(edge2)) << r.out;
