@@ -674,6 +674,40 @@ TEST(EarthPressureCampaign, StripWidthConvergesUnderRowCorners) {
   }
 }
 
+// The strip width converges where the ground behind a slope steeper than
+// phi turns level: generated wall 220 (a strip on the level ground behind
+// the slope, cohesion) through "-c" at 0.2, 0.1, 0.05 and 0.025 m against
+// 0.0125 m. The first line of the joint's run that passed the ground's
+// corner left the ground up to a step's advance beyond it, and the lines
+// below followed it there, flatter the wider the strip, and took less of
+// the strip (the joint on the foundation 4.93 kN/m at 0.1 m, 5.13 at
+// 0.025 m, 5.18 at 0.0125 m). Each width's resultants of the whole wall and
+// of the joint within 3 % of those at 0.0125 m, the same checks failing, and
+// neither more than 3 % below its planar trial wedge.
+TEST(EarthPressureCampaign, StripWidthConvergesBehindSteepSlopeCorner) {
+  const fs::path folder = programrun::freshFolder("erddruck-breite-boeschungsecke");
+  std::vector<CaseResult> runs;
+  for (const float width : {0.2f, 0.1f, 0.05f, 0.025f, 0.0125f}) {
+    WallCase c;
+    c.seed = 220;
+    c.shape = static_cast<int>(c.seed % 8);
+    c.stripWidth = width;
+    runs.push_back(runCase(folder, c, "k220-" + std::to_string(runs.size()), true));
+    ASSERT_TRUE(runs.back().printed.computed()) << width;
+  }
+  const CaseResult& fine = runs.back();
+  for (size_t k = 0; k < runs.size(); ++k) {
+    SCOPED_TRACE("width number " + std::to_string(k + 1));
+    const wedgeruns::Printed& p = runs[k].printed;
+    EXPECT_GE(p.wallH, 0.97 * runs[k].wallReferee - kUnit);
+    EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
+    if (k + 1 == runs.size()) continue;
+    EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
+    EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
+    EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
+  }
+}
+
 // The planar wedge (kN/m) of the minimum earth pressure through the heel:
 // the wall of `c` with every layer at phi 40 degrees and no cohesion (the
 // conventional minimum earth pressure, about Ka of 40 degrees).
