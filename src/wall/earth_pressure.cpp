@@ -519,6 +519,12 @@ bool passesFlatteningCorner(int L, float x0, float xb, float& xv, float& yv) {
   return false;
 }
 
+// Whether the envelope of the failure lines ends short of x (m).
+bool envelopeShortOf(float x) {
+  const int n = RunIndices.envelopeCount;
+  return n >= 1 && WedgeWork.envelopeX[n] < x - ties::kSamePoint;
+}
+
 // Chooses the nearest exit of the failure line from (x0, y0) among the
 // candidates: the layer's upper boundary, the wall outline, the envelope.
 // An envelope hit re-aims the line at the envelope point
@@ -535,11 +541,19 @@ bool passesFlatteningCorner(int L, float x0, float xb, float& xv, float& yv) {
 // degrees larger: the exits held at x 2.522 at 0.1 m, 2.475 at 0.05 m, a
 // line load at 2.50 took its range down to y -0.08 or -0.77, and the
 // joint's thrust was 55.10 kN/m at 0.1 m against 47.53 at 0.05 m and
-// below). The first pass places the loads' ranges and the reach; the
-// second pass's wedges are left as they were.
+// below). The first pass places the loads' ranges and the reach. The
+// second pass aims the first line that passes such a corner at it as well
+// (the envelope still short of the corner): its wedges held the lines below
+// up to a step's advance beyond the corner, their angles and the share of a
+// load on the ground behind depending on the strip width (generated wall
+// 220 under a slope steeper than phi with a strip: the joint on the
+// foundation 4.93 kN/m at 0.1 m against 5.13 at 0.025 m and 5.18 at
+// 0.0125 m). A corner-aimed line of that pass that would end at the wall
+// takes its own angle again: the corner lies behind a wall the line meets.
 LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, float y0, Candidates& c) {
   WedgeWorkRecord& w = WedgeWork;
-  bool cornerAimed = false;
+  bool cornerAimed = false, cornerDropped = false;
+  float naturalAngle = w.failureAngle[L];
   for (;;) {
     findCandidates(P, S, L, x0, y0, std::tan(w.failureAngle[L]), c);
     // The wall where the line starts (a start on a corner of the wall) is
@@ -557,10 +571,18 @@ LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, floa
     // boundary along the underside of an overhang): one point, wherever
     // the rounding of the task's position puts the two a hair apart.
     const bool boundaryOnWall = valid(xb) && valid(xw) && ties::samePoint(c.xb, c.yb, c.xw, c.yw);
+    const bool atWall = (boundaryOnWall && xb <= xe) || (valid(xw) && !boundaryOnWall && xw <= xb && xw <= xe);
+    if (!P.first && cornerAimed && !cornerDropped && atWall) {
+      w.failureAngle[L] = naturalAngle;
+      cornerDropped = true;
+      continue;
+    }
     if (boundaryOnWall && xb <= xe) return LayerExit::kBoundaryKeep;
     if (valid(xb) && !boundaryOnWall && xb < xw && xb <= xe) {
       float xv = 0.0f, yv = 0.0f;
-      if (P.first && !cornerAimed && passesFlatteningCorner(L, x0, c.xb, xv, yv)) {
+      if (!cornerAimed && passesFlatteningCorner(L, x0, c.xb, xv, yv) &&
+          (P.first || envelopeShortOf(xv))) {
+        naturalAngle = w.failureAngle[L];
         w.failureAngle[L] = std::atan((yv - y0) / (xv - x0));
         cornerAimed = true;
         continue;

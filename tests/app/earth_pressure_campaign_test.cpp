@@ -636,6 +636,35 @@ TEST(EarthPressureCampaign, StripWidthConverges) {
   }
 }
 
+// Generated wall `seed` (its own shape) through "-c" at each of `widths`
+// (m, the finest last), each run's files named from `tag`: each width's
+// resultants of the whole wall and of the joint on the foundation within
+// 3 % of the finest width's, the same checks failing, and neither more than
+// 3 % below its planar trial wedge.
+void expectWidthsConverge(const fs::path& folder, uint64_t seed, std::initializer_list<float> widths,
+                          const std::string& tag) {
+  std::vector<CaseResult> runs;
+  for (const float width : widths) {
+    WallCase c;
+    c.seed = seed;
+    c.shape = static_cast<int>(seed % 8);
+    c.stripWidth = width;
+    runs.push_back(runCase(folder, c, tag + std::to_string(seed) + "-" + std::to_string(runs.size()), true));
+    ASSERT_TRUE(runs.back().printed.computed()) << seed << " " << width;
+  }
+  const CaseResult& fine = runs.back();
+  for (size_t k = 0; k < runs.size(); ++k) {
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", width number " + std::to_string(k + 1));
+    const wedgeruns::Printed& p = runs[k].printed;
+    EXPECT_GE(p.wallH, 0.97 * runs[k].wallReferee - kUnit);
+    EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
+    if (k + 1 == runs.size()) continue;
+    EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
+    EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
+    EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
+  }
+}
+
 // The strip width converges under the corners of overhanging rows in
 // cohesive soil: generated walls on level and gently rising ground (a line
 // load, strips, a surface load, a fill over groundwater), through "-c" at
@@ -645,33 +674,11 @@ TEST(EarthPressureCampaign, StripWidthConverges) {
 // more than it carries: the part below lost the more the wider the strip
 // (wall 11's joint on the foundation 38.86 kN/m at 0.1 m, 40.26 at 0.05 m
 // and below; wall 33's 1.83 against 2.27; wall 14's 4.49 at 0.2 m against
-// 5.53). Each width's resultants of the whole wall and of the joint on the
-// foundation within 3 % of those at 0.0125 m, the same checks failing, and
-// neither more than 3 % below its planar trial wedge.
+// 5.53).
 TEST(EarthPressureCampaign, StripWidthConvergesUnderRowCorners) {
   const fs::path folder = programrun::freshFolder("erddruck-breite-ecken");
-  for (const uint64_t seed : {11u, 14u, 33u, 105u, 218u, 242u, 257u}) {
-    std::vector<CaseResult> runs;
-    for (const float width : {0.2f, 0.1f, 0.05f, 0.025f, 0.0125f}) {
-      WallCase c;
-      c.seed = seed;
-      c.shape = static_cast<int>(seed % 8);
-      c.stripWidth = width;
-      runs.push_back(runCase(folder, c, "e" + std::to_string(seed) + "-" + std::to_string(runs.size()), true));
-      ASSERT_TRUE(runs.back().printed.computed()) << seed << " " << width;
-    }
-    const CaseResult& fine = runs.back();
-    for (size_t k = 0; k < runs.size(); ++k) {
-      SCOPED_TRACE("seed " + std::to_string(seed) + ", width number " + std::to_string(k + 1));
-      const wedgeruns::Printed& p = runs[k].printed;
-      EXPECT_GE(p.wallH, 0.97 * runs[k].wallReferee - kUnit);
-      EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
-      if (k + 1 == runs.size()) continue;
-      EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
-      EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
-      EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
-    }
-  }
+  for (const uint64_t seed : {11u, 14u, 33u, 105u, 218u, 242u, 257u})
+    expectWidthsConverge(folder, seed, {0.2f, 0.1f, 0.05f, 0.025f, 0.0125f}, "e");
 }
 
 // A step parted at a row's corner tallies each load over each part's own
@@ -684,29 +691,23 @@ TEST(EarthPressureCampaign, StripWidthConvergesUnderRowCorners) {
 // the whole wall and of the joint on the foundation within 3 %, the same
 // checks failing, neither more than 3 % below its planar trial wedge.
 TEST(EarthPressureCampaign, StripWidthConvergesUnderRowCornersWithLoads) {
-  const fs::path folder = programrun::freshFolder("erddruck-breite-ecken-lasten");
-  for (const uint64_t seed : {115u}) {
-    std::vector<CaseResult> runs;
-    for (const float width : {0.1f, 0.05f, 0.025f, 0.0125f}) {
-      WallCase c;
-      c.seed = seed;
-      c.shape = static_cast<int>(seed % 8);
-      c.stripWidth = width;
-      runs.push_back(runCase(folder, c, "l" + std::to_string(seed) + "-" + std::to_string(runs.size()), true));
-      ASSERT_TRUE(runs.back().printed.computed()) << seed << " " << width;
-    }
-    const CaseResult& fine = runs.back();
-    for (size_t k = 0; k < runs.size(); ++k) {
-      SCOPED_TRACE("seed " + std::to_string(seed) + ", width number " + std::to_string(k + 1));
-      const wedgeruns::Printed& p = runs[k].printed;
-      EXPECT_GE(p.wallH, 0.97 * runs[k].wallReferee - kUnit);
-      EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
-      if (k + 1 == runs.size()) continue;
-      EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
-      EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
-      EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
-    }
-  }
+  expectWidthsConverge(programrun::freshFolder("erddruck-breite-ecken-lasten"), 115u, {0.1f, 0.05f, 0.025f, 0.0125f},
+                       "l");
+}
+
+// The strip width converges where the ground behind a slope steeper than
+// phi turns level: generated wall 220 (a strip on the level ground behind
+// the slope, cohesion) through "-c" at 0.2, 0.1, 0.05 and 0.025 m against
+// 0.0125 m. The first line of the joint's run that passed the ground's
+// corner left the ground up to a step's advance beyond it, and the lines
+// below followed it there, flatter the wider the strip, and took less of
+// the strip (the joint on the foundation 4.93 kN/m at 0.1 m, 5.13 at
+// 0.025 m, 5.18 at 0.0125 m). Each width's resultants of the whole wall and
+// of the joint within 3 % of those at 0.0125 m, the same checks failing, and
+// neither more than 3 % below its planar trial wedge.
+TEST(EarthPressureCampaign, StripWidthConvergesBehindSteepSlopeCorner) {
+  expectWidthsConverge(programrun::freshFolder("erddruck-breite-boeschungsecke"), 220u,
+                       {0.2f, 0.1f, 0.05f, 0.025f, 0.0125f}, "k");
 }
 
 // The planar wedge (kN/m) of the minimum earth pressure through the heel:
