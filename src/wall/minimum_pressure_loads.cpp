@@ -274,8 +274,14 @@ double raiseToWedgeOnGround(double rise, MinimumHeld& most) {
 // a strip of 50 kN/m on a slope 5 degrees steeper: H 6.99 -> 5.14 kN/m).
 // The loads take the wedge that gives them together the most among those
 // under the ground rising from level up to its own mean inclination, in
-// this many equal parts (the ground's own first, kept on a tie), each load
-// at least what the ground's own wedge gives it.
+// this many equal parts (the ground's own first, kept on a tie). The loads
+// keep that one wedge's shares together: each load was also given at least
+// what the ground's own wedge gave it, so that the near lines took the one
+// wedge's and the far lines the other's, more than either holds (generated
+// wall 260, a strip of 20 kN/m2 on a slope of phi + 6 degrees as ten line
+// loads: 37.70 against 31.42 kN/m of share, the strip 29.83; H 12.99
+// against the strip's 11.31). The wedge kept gives the loads together at
+// least what the ground's own does.
 constexpr int kMinimumRiseParts = 8;
 
 // The equal parts alone found the most only near their own rises, and the
@@ -323,7 +329,6 @@ void setMinimumPressureShares() {
   const double rise = groundRiseBehindTop();
   MinimumHeld most;
   double best = raiseToWedgeOnGround(rise, most), bestRise = rise;
-  const MinimumHeld own = most;
   // Ground rising at 40 degrees or more has no wedge of its own; the
   // flatter grounds' wedges still hold the loads. Without them a load's
   // share fell back to its own spread as the slope passed 40 degrees,
@@ -340,8 +345,6 @@ void setMinimumPressureShares() {
   if (rise > 0.0)
     searchRiseBetween(std::max(0.0, bestRise - rise / kMinimumRiseParts),
                       std::min(rise, bestRise + rise / kMinimumRiseParts), most);
-  for (int j = 1; j <= kRunLineLoadCapacity; ++j) most.line[j] = std::max(most.line[j], own.line[j]);
-  for (int j = 1; j <= kRunStripCapacity; ++j) most.strip[j] = std::max(most.strip[j], own.strip[j]);
   for (int j = 1; j <= std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity); ++j) {
     const double held = most.line[j];
     const double spread = static_cast<double>(w.lineLoadOrdinate[j]) * (w.lineLoadTop[j] - w.lineLoadBottom[j]);
