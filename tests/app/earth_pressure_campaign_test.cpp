@@ -636,25 +636,23 @@ TEST(EarthPressureCampaign, StripWidthConverges) {
   }
 }
 
-// Generated wall `seed` (its own shape) through "-c" at each of `widths`
-// (m, the finest last), each run's files named from `tag`: each width's
-// resultants of the whole wall and of the joint on the foundation within
-// 3 % of the finest width's, the same checks failing, and neither more than
-// 3 % below its planar trial wedge.
-void expectWidthsConverge(const fs::path& folder, uint64_t seed, std::initializer_list<float> widths,
+// Case `c` through "-c" at each of `widths` (m, the finest last), each
+// run's files named from `tag`: each width's resultants of the whole wall
+// and of the joint on the foundation within 3 % of the finest width's, the
+// same checks failing, and neither more than 3 % below its planar trial
+// wedge.
+void expectWidthsConverge(const fs::path& folder, WallCase c, std::initializer_list<float> widths,
                           const std::string& tag) {
   std::vector<CaseResult> runs;
   for (const float width : widths) {
-    WallCase c;
-    c.seed = seed;
-    c.shape = static_cast<int>(seed % 8);
     c.stripWidth = width;
-    runs.push_back(runCase(folder, c, tag + std::to_string(seed) + "-" + std::to_string(runs.size()), true));
-    ASSERT_TRUE(runs.back().printed.computed()) << seed << " " << width;
+    runs.push_back(runCase(folder, c, tag + std::to_string(c.seed) + "-" + std::to_string(runs.size()), true));
+    ASSERT_TRUE(runs.back().printed.computed()) << c.seed << " " << width;
   }
   const CaseResult& fine = runs.back();
   for (size_t k = 0; k < runs.size(); ++k) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", width number " + std::to_string(k + 1));
+    SCOPED_TRACE("seed " + std::to_string(c.seed) + ", loads x" + std::to_string(c.loadFactor) + ", width number " +
+                 std::to_string(k + 1));
     const wedgeruns::Printed& p = runs[k].printed;
     EXPECT_GE(p.wallH, 0.97 * runs[k].wallReferee - kUnit);
     EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
@@ -663,6 +661,14 @@ void expectWidthsConverge(const fs::path& folder, uint64_t seed, std::initialize
     EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
     EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
   }
+}
+
+// Generated wall `seed` in its own shape.
+WallCase generatedCase(uint64_t seed) {
+  WallCase c;
+  c.seed = seed;
+  c.shape = static_cast<int>(seed % 8);
+  return c;
 }
 
 // The strip width converges under the corners of overhanging rows in
@@ -678,7 +684,7 @@ void expectWidthsConverge(const fs::path& folder, uint64_t seed, std::initialize
 TEST(EarthPressureCampaign, StripWidthConvergesUnderRowCorners) {
   const fs::path folder = programrun::freshFolder("erddruck-breite-ecken");
   for (const uint64_t seed : {11u, 14u, 33u, 105u, 218u, 242u, 257u})
-    expectWidthsConverge(folder, seed, {0.2f, 0.1f, 0.05f, 0.025f, 0.0125f}, "e");
+    expectWidthsConverge(folder, generatedCase(seed), {0.2f, 0.1f, 0.05f, 0.025f, 0.0125f}, "e");
 }
 
 // A step parted at a row's corner tallies each load over each part's own
@@ -691,8 +697,8 @@ TEST(EarthPressureCampaign, StripWidthConvergesUnderRowCorners) {
 // the whole wall and of the joint on the foundation within 3 %, the same
 // checks failing, neither more than 3 % below its planar trial wedge.
 TEST(EarthPressureCampaign, StripWidthConvergesUnderRowCornersWithLoads) {
-  expectWidthsConverge(programrun::freshFolder("erddruck-breite-ecken-lasten"), 115u, {0.1f, 0.05f, 0.025f, 0.0125f},
-                       "l");
+  expectWidthsConverge(programrun::freshFolder("erddruck-breite-ecken-lasten"), generatedCase(115),
+                       {0.1f, 0.05f, 0.025f, 0.0125f}, "l");
 }
 
 // The strip width converges where the ground behind a slope steeper than
@@ -706,7 +712,7 @@ TEST(EarthPressureCampaign, StripWidthConvergesUnderRowCornersWithLoads) {
 // of the joint within 3 % of those at 0.0125 m, the same checks failing, and
 // neither more than 3 % below its planar trial wedge.
 TEST(EarthPressureCampaign, StripWidthConvergesBehindSteepSlopeCorner) {
-  expectWidthsConverge(programrun::freshFolder("erddruck-breite-boeschungsecke"), 220u,
+  expectWidthsConverge(programrun::freshFolder("erddruck-breite-boeschungsecke"), generatedCase(220),
                        {0.2f, 0.1f, 0.05f, 0.025f, 0.0125f}, "k");
 }
 
@@ -810,26 +816,11 @@ TEST(EarthPressureCampaign, LoadJustBehindACutTopConverges) {
 // out: H 24.50 / 25.34 / 26.09 / 26.30 kN/m, the joint 17.31 / 18.60 /
 // 19.57 / 19.76 before.
 TEST(EarthPressureCampaign, StripOnGroundAboveCutTopConverges) {
-  const fs::path folder = programrun::freshFolder("erddruck-streifen-ueber-schnitt");
-  std::vector<CaseResult> runs;
-  for (const float width : {0.1f, 0.05f, 0.025f, 0.0125f}) {
-    WallCase c;
-    c.seed = 156;
-    c.shape = kSteepSlopeStrip;
-    c.stripWidth = width;
-    runs.push_back(runCase(folder, c, "s156-" + std::to_string(runs.size()), true));
-    ASSERT_TRUE(runs.back().printed.computed()) << width;
-  }
-  const CaseResult& fine = runs.back();
-  for (size_t k = 0; k < runs.size(); ++k) {
-    SCOPED_TRACE("width number " + std::to_string(k + 1));
-    const wedgeruns::Printed& p = runs[k].printed;
-    EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
-    EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
-    EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
-    EXPECT_GE(p.wallH, 0.97 * runs[k].wallReferee - kUnit);
-    EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
-  }
+  WallCase c;
+  c.seed = 156;
+  c.shape = kSteepSlopeStrip;
+  expectWidthsConverge(programrun::freshFolder("erddruck-streifen-ueber-schnitt"), c, {0.1f, 0.05f, 0.025f, 0.0125f},
+                       "s");
 }
 
 // The rows of a wall set back over cohesive soil: each row's corner parts
@@ -845,26 +836,11 @@ TEST(EarthPressureCampaign, StripOnGroundAboveCutTopConverges) {
 TEST(EarthPressureCampaign, CohesiveSoilUnderSetBackRowsConverges) {
   const fs::path folder = programrun::freshFolder("erddruck-versatz-kohaesion");
   for (const float factor : {0.0f, 1.0f}) {
-    std::vector<CaseResult> runs;
-    for (const float width : {0.1f, 0.05f, 0.025f, 0.0125f}) {
-      WallCase c;
-      c.seed = 205;
-      c.shape = kSteepSlopeLine;
-      c.loadFactor = factor;
-      c.stripWidth = width;
-      runs.push_back(runCase(folder, c, "v205-" + std::to_string(runs.size()), true));
-      ASSERT_TRUE(runs.back().printed.computed()) << factor << " " << width;
-    }
-    const CaseResult& fine = runs.back();
-    for (size_t k = 0; k < runs.size(); ++k) {
-      SCOPED_TRACE("loads x" + std::to_string(factor) + ", width number " + std::to_string(k + 1));
-      const wedgeruns::Printed& p = runs[k].printed;
-      EXPECT_NEAR(p.wallH, fine.printed.wallH, 0.03 * fine.printed.wallH + kUnit);
-      EXPECT_NEAR(p.jointH, fine.printed.jointH, 0.03 * fine.printed.jointH + kUnit);
-      EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
-      EXPECT_GE(p.wallH, 0.97 * runs[k].wallReferee - kUnit);
-      EXPECT_GE(p.jointH, 0.97 * runs[k].jointReferee - kUnit);
-    }
+    WallCase c;
+    c.seed = 205;
+    c.shape = kSteepSlopeLine;
+    c.loadFactor = factor;
+    expectWidthsConverge(folder, c, {0.1f, 0.05f, 0.025f, 0.0125f}, factor == 0.0f ? "v" : "w");
   }
 }
 
