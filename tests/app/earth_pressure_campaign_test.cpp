@@ -39,8 +39,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program_run.h"
@@ -770,6 +772,96 @@ TEST(EarthPressureCampaign, MinimumPressureUnderOverhangsConverges) {
         EXPECT_EQ(runs[k].failedChecks, fine.failedChecks);
         EXPECT_GE(p.wallH, 0.97 * minimum - kUnit);
       }
+    }
+  }
+}
+
+// The joints' result sets of the summary's table (sets 3 to 6): H and V
+// (kN/m) by set number; a set not printed is left out.
+std::map<int, std::pair<double, double>> jointSets(const std::string& out) {
+  std::map<int, std::pair<double, double>> sets;
+  for (const std::string& l : reporttext::splitLines(out)) {
+    const auto t = reporttext::tokens(l);
+    if (t.size() >= 5 && t[0].size() == 1 && t[0][0] >= '3' && t[0][0] <= '6' && t[1].size() == 1)
+      sets[t[0][0] - '0'] = {reporttext::number(t[3]), reporttext::number(t[4])};
+  }
+  return sets;
+}
+
+// The joints' checks of the summary ("Fuge ...: Gleiten Sicherheit 1.625"):
+// name and kind to the value, a utilisation ("Ausnutzung") negated so that
+// a larger value is the safer in either case.
+std::map<std::string, double> jointChecks(const std::string& out) {
+  std::map<std::string, double> checks;
+  for (const std::string& l : reporttext::splitLines(out)) {
+    if (!reporttext::startsWith(l, "Fuge ")) continue;
+    const size_t colon = l.find(':');
+    if (colon == std::string::npos) continue;
+    const auto t = reporttext::tokens(l.substr(colon + 1));
+    for (size_t i = 1; i + 1 < t.size(); ++i) {
+      if (t[i] != "Sicherheit" && t[i] != "Ausnutzung") continue;
+      std::string value = t[i + 1];
+      if (!value.empty() && value.back() == ',') value.pop_back();
+      if (value == "-") continue;
+      const double v = reporttext::number(value);
+      checks[l.substr(0, colon) + " " + t[i - 1]] = t[i] == "Ausnutzung" ? -v : v;
+    }
+  }
+  return checks;
+}
+
+// Where the minimum earth pressure governs (cohesion holds every planar
+// wedge of the soil under ground steeper than phi), every friction angle
+// 2.5 degrees larger moves the plane that bounds the soil resting on the
+// foundation: it follows Rankine's inner slip plane from the ledge's outer
+// end, and its lean from the vertical (the failure angle less phi: 3.67 ->
+// 3.47 degrees on generated wall 140, 3.27 -> 3.11 on wall 125) shrinks
+// with phi. The plane meets the rising ground, or the underside of an
+// overhanging row, a few millimetres further back: the soil on the wall
+// grows, the pressure on the plane leans at the larger phi, and the columns
+// of its minimum earth pressure reach a little higher on the slope (wall
+// 140: the plane's top 0.8 cm further back, H 15.22 -> 15.24 kN/m, V 7.40
+// -> 8.02, the soil on the wall 20.99 -> 21.16; wall 125: the band under
+// the top row's overhang whose columns end on the row's underside shrinks
+// from about 2.3 to 1.8 cm, H 21.87 -> 21.91, V 13.80 -> 14.89, at every
+// strip width). No soil is counted twice: the plane leans towards the
+// wall, so each column stands behind it, outside the soil on the wall. The
+// horizontal thrust may thus rise by a few hundredths, but the wall as a
+// whole does not become less safe: through "-c", the soil alone and with
+// its load, both runs' planar wedges hold nothing, each joint's resultant
+// leans no further from the vertical, each joint's check is no less safe
+// and the same checks fail.
+TEST(EarthPressureCampaign, LargerPhiWhereMinimumPressureGovernsIsNoLessSafe) {
+  const fs::path folder = programrun::freshFolder("erddruck-mindestdruck-phi");
+  for (const uint64_t seed : {125u, 140u}) {
+    for (const float factor : {0.0f, 1.0f}) {
+      SCOPED_TRACE("wall " + std::to_string(seed) + ", loads x" + std::to_string(factor));
+      std::vector<CaseResult> runs;
+      for (const float rise : {0.0f, 2.5f}) {
+        WallCase c = generatedCase(seed);
+        c.loadFactor = factor;
+        c.phiRise = rise;
+        runs.push_back(runCase(folder, c, "p" + std::to_string(seed) + "-" + std::to_string(runs.size()), true));
+        const CaseResult& r = runs.back();
+        ASSERT_TRUE(r.printed.computed()) << rise;
+        ASSERT_LT(r.wallReferee, kUnit) << rise;
+      }
+      const auto setsLow = jointSets(runs[0].printed.out), setsHigh = jointSets(runs[1].printed.out);
+      ASSERT_FALSE(setsLow.empty());
+      for (const auto& [set, hv] : setsLow) {
+        ASSERT_TRUE(setsHigh.count(set)) << set;
+        const auto& high = setsHigh.at(set);
+        ASSERT_GT(hv.second, 0.0);
+        ASSERT_GT(high.second, 0.0);
+        EXPECT_LE(high.first / high.second, hv.first / hv.second + 0.001) << "set " << set;
+      }
+      const auto checksLow = jointChecks(runs[0].printed.out), checksHigh = jointChecks(runs[1].printed.out);
+      ASSERT_FALSE(checksLow.empty());
+      for (const auto& [name, value] : checksLow) {
+        ASSERT_TRUE(checksHigh.count(name)) << name;
+        EXPECT_GE(checksHigh.at(name), value - 0.001) << name;
+      }
+      EXPECT_TRUE(runs[0].failedChecks == runs[1].failedChecks);
     }
   }
 }
