@@ -413,6 +413,17 @@ Allowance minimumWedges(const WallCase& c) {
           trialwedge::wedgeThrust(site, trialwedge::foundationJointBack())};
 }
 
+// The planar wedges (kN/m) through the heel and through the joint's back
+// point of case `c` with no cohesion in any layer.
+Allowance cohesionFreeWedges(const WallCase& c) {
+  WallCase dry = c;
+  dry.cohesion = 0.0f;
+  makeCampaignWall(dry);
+  const trialwedge::Site site = trialwedge::siteOfRecords(true);
+  return {trialwedge::wedgeThrust(site, trialwedge::heelBack()),
+          trialwedge::wedgeThrust(site, trialwedge::foundationJointBack())};
+}
+
 // How far apart the referee lets a strip and its ten lines go: as far as
 // their planar wedges are, and where the minimum earth pressure is asked
 // for and its wedge is above the soil's in both runs, as far as those of
@@ -423,12 +434,25 @@ Allowance minimumWedges(const WallCase& c) {
 // line's whole tenth as well (generated wall 148's joint: the wedges 0
 // and 0, those of the minimum earth pressure 1.69 and 1.99 kN/m, printed
 // 0.80 and 0.97; wall 44's joint 0.93 and 1.34, printed 2.66 and 2.96).
+// Nor does a pair held by the cohesion lose what the lines' places give:
+// the program carries the loads beyond the soil's wedges whatever the
+// cohesion, so the pair may go as far apart as the same walls' wedges
+// without cohesion do (generated wall 206, c 4 kN/m2: wedges 0 and 0,
+// without cohesion 11.94 and 12.42 kN/m; printed 8.48 and 9.01, the load
+// adding 4.51 and 5.04 with the cohesion and without it alike).
 Allowance tenLinesAllowance(const WallCase& strip, const CaseResult& s, const WallCase& lines, const CaseResult& l) {
   Allowance a{std::fabs(s.wallReferee - l.wallReferee), std::fabs(s.jointReferee - l.jointReferee)};
   const Allowance ms = minimumWedges(strip), ml = minimumWedges(lines);
   if (s.wallReferee < ms.wall && l.wallReferee < ml.wall) a.wall = std::max(a.wall, std::fabs(ms.wall - ml.wall));
   if (s.jointReferee < ms.joint && l.jointReferee < ml.joint)
     a.joint = std::max(a.joint, std::fabs(ms.joint - ml.joint));
+  const bool wallHeld = s.wallReferee < kUnit && l.wallReferee < kUnit;
+  const bool jointHeld = s.jointReferee < kUnit && l.jointReferee < kUnit;
+  if (wallHeld || jointHeld) {
+    const Allowance ds = cohesionFreeWedges(strip), dl = cohesionFreeWedges(lines);
+    if (wallHeld) a.wall = std::max(a.wall, std::fabs(ds.wall - dl.wall));
+    if (jointHeld) a.joint = std::max(a.joint, std::fabs(ds.joint - dl.joint));
+  }
   return a;
 }
 
