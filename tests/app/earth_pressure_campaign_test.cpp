@@ -932,6 +932,43 @@ TEST(EarthPressureCampaign, TenLinesJointHoldsItsOwnWedge) {
   }
 }
 
+// A strip and the same load as ten line loads where the cohesion holds
+// every planar wedge: generated wall 206 (a strip of 30 kN/m2 over 1.5 m
+// beginning 0.2 m before the soil's wedges end, a fill with c 4 kN/m2 over
+// groundwater), through "-c", with its cohesion and without. The loads
+// beyond the soil's wedges are carried whatever the cohesion (4.51 kN/m for
+// the strip, 5.04 for the lines, with and without it), and the plane that
+// holds the most passes through the sixth line and holds it whole, half a
+// tenth more than the strip up to there: the pair stands 8.48 / 9.01 kN/m
+// with the cohesion (its wedges 0 and 0) and 14.12 / 14.65 without it (the
+// wedges 11.94 / 12.42). Each run at least 0.97 times its referee, and the
+// lines within 5 % of the strip, or as far apart as the wedges of the same
+// walls without cohesion are.
+TEST(EarthPressureCampaign, TenLinesHeldByCohesionKeepTheirPlaces) {
+  const fs::path folder = programrun::freshFolder("erddruck-zehn-linien-kohaesion");
+  for (const float cohesion : {-1.0f, 0.0f}) {
+    SCOPED_TRACE(cohesion < 0.0f ? "cohesion as generated" : "no cohesion");
+    std::vector<WallCase> cases;
+    std::vector<CaseResult> runs;
+    for (const bool lines : {false, true}) {
+      WallCase c = generatedCase(206);
+      c.tenLines = lines;
+      c.cohesion = cohesion;
+      cases.push_back(c);
+      runs.push_back(runCase(folder, c, std::string(lines ? "zehn" : "streifen") + (cohesion < 0.0f ? "-c" : "-c0"),
+                             true));
+      const CaseResult& r = runs.back();
+      ASSERT_TRUE(r.printed.computed()) << lines;
+      EXPECT_GE(r.printed.wallH, 0.97 * r.wallReferee - kUnit) << lines;
+      EXPECT_GE(r.printed.jointH, 0.97 * r.jointReferee - kUnit) << lines;
+    }
+    const Allowance a = tenLinesAllowance(cases[0], runs[0], cases[1], runs[1]);
+    const wedgeruns::Printed &strip = runs[0].printed, &lines = runs[1].printed;
+    EXPECT_NEAR(lines.wallH, strip.wallH, 0.05 * std::max(lines.wallH, strip.wallH) + a.wall + kUnit);
+    EXPECT_NEAR(lines.jointH, strip.jointH, 0.05 * std::max(lines.jointH, strip.jointH) + a.joint + kUnit);
+  }
+}
+
 // A strip on ground steeper than phi and the same load as ten line loads:
 // generated wall 260 (a strip of 20 kN/m2 over 1.5 m at the top of a slope
 // of phi + 6 degrees, c 5; the cohesion holds nearly all of the trial
