@@ -415,6 +415,17 @@ Allowance minimumWedges(const WallCase& c) {
           trialwedge::wedgeThrust(site, trialwedge::foundationJointBack())};
 }
 
+// The planar wedges (kN/m) through the heel and through the joint's back
+// point of case `c` with no cohesion in any layer.
+Allowance cohesionFreeWedges(const WallCase& c) {
+  WallCase dry = c;
+  dry.cohesion = 0.0f;
+  makeCampaignWall(dry);
+  const trialwedge::Site site = trialwedge::siteOfRecords(true);
+  return {trialwedge::wedgeThrust(site, trialwedge::heelBack()),
+          trialwedge::wedgeThrust(site, trialwedge::foundationJointBack())};
+}
+
 // How far apart the referee lets a strip and its ten lines go: as far as
 // their planar wedges are, and where the minimum earth pressure is asked
 // for and its wedge is above the soil's in both runs, as far as those of
@@ -425,12 +436,25 @@ Allowance minimumWedges(const WallCase& c) {
 // line's whole tenth as well (generated wall 148's joint: the wedges 0
 // and 0, those of the minimum earth pressure 1.69 and 1.99 kN/m, printed
 // 0.80 and 0.97; wall 44's joint 0.93 and 1.34, printed 2.66 and 2.96).
+// Nor does a pair held by the cohesion lose what the lines' places give:
+// the program carries the loads beyond the soil's wedges whatever the
+// cohesion, so the pair may go as far apart as the same walls' wedges
+// without cohesion do (generated wall 206, c 4 kN/m2: wedges 0 and 0,
+// without cohesion 11.94 and 12.42 kN/m; printed 8.48 and 9.01, the load
+// adding 4.51 and 5.04 with the cohesion and without it alike).
 Allowance tenLinesAllowance(const WallCase& strip, const CaseResult& s, const WallCase& lines, const CaseResult& l) {
   Allowance a{std::fabs(s.wallReferee - l.wallReferee), std::fabs(s.jointReferee - l.jointReferee)};
   const Allowance ms = minimumWedges(strip), ml = minimumWedges(lines);
   if (s.wallReferee < ms.wall && l.wallReferee < ml.wall) a.wall = std::max(a.wall, std::fabs(ms.wall - ml.wall));
   if (s.jointReferee < ms.joint && l.jointReferee < ml.joint)
     a.joint = std::max(a.joint, std::fabs(ms.joint - ml.joint));
+  const bool wallHeld = s.wallReferee < kUnit && l.wallReferee < kUnit;
+  const bool jointHeld = s.jointReferee < kUnit && l.jointReferee < kUnit;
+  if (wallHeld || jointHeld) {
+    const Allowance ds = cohesionFreeWedges(strip), dl = cohesionFreeWedges(lines);
+    if (wallHeld) a.wall = std::max(a.wall, std::fabs(ds.wall - dl.wall));
+    if (jointHeld) a.joint = std::max(a.joint, std::fabs(ds.joint - dl.joint));
+  }
   return a;
 }
 
@@ -997,6 +1021,43 @@ TEST(EarthPressureCampaign, TenLinesJointHoldsItsOwnWedge) {
     }
     const double apart = std::fabs(runs[1].jointReferee - runs[0].jointReferee);
     EXPECT_NEAR(runs[1].printed.jointH, runs[0].printed.jointH, 0.05 * runs[0].printed.jointH + apart + kUnit);
+  }
+}
+
+// A strip and the same load as ten line loads where the cohesion holds
+// every planar wedge: generated wall 206 (a strip of 30 kN/m2 over 1.5 m
+// beginning 0.2 m before the soil's wedges end, a fill with c 4 kN/m2 over
+// groundwater), through "-c", with its cohesion and without. The loads
+// beyond the soil's wedges are carried whatever the cohesion (4.51 kN/m for
+// the strip, 5.04 for the lines, with and without it), and the plane that
+// holds the most passes through the sixth line and holds it whole, half a
+// tenth more than the strip up to there: the pair stands 8.48 / 9.01 kN/m
+// with the cohesion (its wedges 0 and 0) and 14.12 / 14.65 without it (the
+// wedges 11.94 / 12.42). Each run at least 0.97 times its referee, and the
+// lines within 5 % of the strip, or as far apart as the wedges of the same
+// walls without cohesion are.
+TEST(EarthPressureCampaign, TenLinesHeldByCohesionKeepTheirPlaces) {
+  const fs::path folder = programrun::freshFolder("erddruck-zehn-linien-kohaesion");
+  for (const float cohesion : {-1.0f, 0.0f}) {
+    SCOPED_TRACE(cohesion < 0.0f ? "cohesion as generated" : "no cohesion");
+    std::vector<WallCase> cases;
+    std::vector<CaseResult> runs;
+    for (const bool lines : {false, true}) {
+      WallCase c = generatedCase(206);
+      c.tenLines = lines;
+      c.cohesion = cohesion;
+      cases.push_back(c);
+      runs.push_back(runCase(folder, c, std::string(lines ? "zehn" : "streifen") + (cohesion < 0.0f ? "-c" : "-c0"),
+                             true));
+      const CaseResult& r = runs.back();
+      ASSERT_TRUE(r.printed.computed()) << lines;
+      EXPECT_GE(r.printed.wallH, 0.97 * r.wallReferee - kUnit) << lines;
+      EXPECT_GE(r.printed.jointH, 0.97 * r.jointReferee - kUnit) << lines;
+    }
+    const Allowance a = tenLinesAllowance(cases[0], runs[0], cases[1], runs[1]);
+    const wedgeruns::Printed &strip = runs[0].printed, &lines = runs[1].printed;
+    EXPECT_NEAR(lines.wallH, strip.wallH, 0.05 * std::max(lines.wallH, strip.wallH) + a.wall + kUnit);
+    EXPECT_NEAR(lines.jointH, strip.jointH, 0.05 * std::max(lines.jointH, strip.jointH) + a.joint + kUnit);
   }
 }
 
