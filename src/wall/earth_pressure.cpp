@@ -52,6 +52,7 @@ struct Pass {
   float lastBetaPrime = 0.0f;  // beta' last used in a layer, for the next segment
   float segmentTheta = 0.0f;   // the failure-plane angle the wall back's segment began with (setUpSegment)
   bool retryUsed = false;      // one retry of a layer per pass
+  int lastSegmentTop = -1;     // top layer of the soil run of the segment set up last (-1 none yet)
   float surfaceFactor = 0.0f;  // K0 of the top layer, as last computed
   float previousLineExit = 0.0f, previousStripExit = 0.0f;
   // The step's point where those exits were seen (first pass), and the
@@ -1055,6 +1056,26 @@ void setUpSegmentGrid(Segment& S) {
   S.gridLast = S.i == b ? static_cast<double>(n) : along(S.i);
 }
 
+// The inclination (radians) the next step of a segment whose soil reaches
+// the ground aims its failure plane at: the ground's inclination where the
+// last step's line left it (WedgeWork.boundaryAngle of the top layer),
+// capped at phi as aimFailurePlane caps it. A row's corner carries it on as
+// a step within a segment would. Carried as the angle the last step was
+// aimed at, the steps under the corner took the slope's inclination where
+// the last line above had already left the ground beyond the crest, and
+// whether a step above the corner found the crest depended on the strip
+// width (generated wall 53, phi + 2.5 degrees, the soil alone: H 28.45
+// kN/m at 0.2 and 0.1 m against 28.17 at 0.05 m and below; with its line
+// load 29.70, above the 29.49 of the smaller phi). A segment in a lower
+// layer keeps the angle last aimed at: the top layer's, not that of its
+// own boundary. Reads WedgeWork and the layer values; writes nothing.
+float carriedBoundaryAngle() {
+  const float phi = layers::phi(0);
+  float beta = WedgeWork.boundaryAngle[0];
+  if (beta > phi) beta = phi - phi / 20.0f;
+  return std::max(-phi, beta);
+}
+
 // Segment i: its angle, layer and step length; false when it gets no earth pressure.
 bool setUpSegment(Pass& P, Segment& S) {
   WedgeWorkRecord& w = WedgeWork;
@@ -1079,7 +1100,11 @@ bool setUpSegment(Pass& P, Segment& S) {
   // at the wall top; a crossing at the top (a layer without thickness there)
   // is a point of no length before it.
   const bool fromTop = ties::samePoint(X[i - 1], Y[i - 1], X[1], Y[1]);
-  if (i <= 2 || fromTop) boundaryInclinationAt(top, std::max(X[1], X[i]), beta);
+  if (i <= 2 || fromTop)
+    boundaryInclinationAt(top, std::max(X[1], X[i]), beta);
+  else if (top == 0 && P.lastSegmentTop == 0 && !startsAtLoadPoint(i))
+    beta = carriedBoundaryAngle();
+  P.lastSegmentTop = top;
   // A point that marks a load's range splits no wall back: the steps below
   // it carry on with the angle the steps above it left. Set to the angle
   // last aimed at, the soil's own wedges of a task with a load turned from

@@ -960,6 +960,38 @@ TEST(EarthPressureCampaign, CohesiveSoilUnderSetBackRowsConverges) {
   }
 }
 
+// The angle the steps carry past a row's corner: generated wall 53 (a
+// slope steeper than phi ending at a crest, a line load) with every phi
+// 2.5 degrees larger, the soil alone and with its load, through "-c" at
+// 0.2, 0.1, 0.05 and 0.025 m against 0.0125 m. The steps under the corner
+// were aimed at the slope's inclination the last step above had been aimed
+// at, though its line had left the ground beyond the crest: at 0.2 and
+// 0.1 m the soil alone 28.45 kN/m (the joint on the foundation 17.27)
+// against 28.17 (16.72) at 0.0125 m, and with the load 29.70 at 0.1 m
+// where the wall with the smaller phi prints 29.49. Each width within 3 %
+// of the finest (expectWidthsConverge), and at each width neither the whole
+// wall nor the joint above what the smaller phi gives.
+TEST(EarthPressureCampaign, AngleCarriedPastRowCornerConverges) {
+  const fs::path folder = programrun::freshFolder("erddruck-ecke-winkel");
+  for (const float factor : {0.0f, 1.0f}) {
+    WallCase c = generatedCase(53);
+    c.loadFactor = factor;
+    c.phiRise = 2.5f;
+    expectWidthsConverge(folder, c, {0.2f, 0.1f, 0.05f, 0.025f, 0.0125f}, factor == 0.0f ? "a" : "b");
+    for (const float width : {0.2f, 0.1f, 0.05f}) {
+      SCOPED_TRACE("loads x" + std::to_string(factor) + ", width " + std::to_string(width));
+      WallCase own = c;
+      own.phiRise = 0.0f;
+      own.stripWidth = c.stripWidth = width;
+      const CaseResult raised = runCase(folder, c, "r53", false);
+      const CaseResult base = runCase(folder, own, "o53", false);
+      ASSERT_TRUE(raised.printed.computed() && base.printed.computed());
+      EXPECT_LE(raised.printed.wallH, base.printed.wallH + kUnit);
+      EXPECT_LE(raised.printed.jointH, base.printed.jointH + kUnit);
+    }
+  }
+}
+
 // A joint above the foundation on ground steeper than phi takes no more
 // than the wedges through its own back point hold, and a steeper slope does
 // not lower it: generated wall 5 (a line load of 60 kN/m 0.15 m behind the
