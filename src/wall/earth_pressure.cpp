@@ -13,6 +13,7 @@
 #include "model/records/program_control.h"
 #include "model/records/result_sets.h"
 #include "model/records/wall.h"
+#include "wall/ground_leg_surface.h"
 #include "wall/joint_resultants.h"
 #include "wall/joint_tables.h"
 #include "wall/layer_values.h"
@@ -106,6 +107,14 @@ struct Step {
   // Parted at a wall corner with a part whose cohesion outweighs it: the
   // parts' forces, each at least 0 (kN/m; kNoPartsForce otherwise).
   float partsForce = kNoPartsForce;
+  // A step whose planes leave the ground on both sides of a corner where
+  // steep ground turns flatter (ground_leg_surface.h): the share of its
+  // height above the plane through the corner (1: not split), the part of
+  // QLoads that share carries (kN/m) and the share of the minimum earth
+  // pressure's column over it.
+  float cornerShare = 1.0f;
+  float QLoadsAbove = 0.0f;
+  float minimumAbove = 1.0f;
   // Parted at a wall corner: where the parts meet (in strips from the
   // step's middle, -0.5 its top end) and each part's live share (0 or 1),
   // load part and unit thrust (kN/m, over its own height), for the tally of
@@ -417,6 +426,7 @@ bool addFailureLinePoint(float x, float y) {
 struct LayerStart {
   float x0 = 0.0f, y0 = 0.0f;  // start of the layer's leg (m)
   float W = 0.0f, sigmaV = 0.0f, K1 = 0.0f, b = 0.0f, Q = 0.0f, QLoads = 0.0f, QUnit = 0.0f;
+  float cornerShare = 1.0f, QLoadsAbove = 0.0f;
   float surfaceFactor = 0.0f;
   int failureLineCount = 0;
   float boundaryAngle = 0.0f, previousBoundaryAngle = 0.0f;  // of the layer, before its first try
@@ -437,6 +447,8 @@ LayerStart keepLayerStart(const Pass& P, const Step& T, int L, float x0, float y
   k.Q = T.Q;
   k.QLoads = T.QLoads;
   k.QUnit = T.QUnit;
+  k.cornerShare = T.cornerShare;
+  k.QLoadsAbove = T.QLoadsAbove;
   k.surfaceFactor = P.surfaceFactor;
   k.failureLineCount = WedgeWork.failureLineCount;
   return k;
@@ -454,6 +466,8 @@ void restoreLayerStart(const LayerStart& k, Pass& P, Step& T, float& x0, float& 
   T.Q = k.Q;
   T.QLoads = k.QLoads;
   T.QUnit = k.QUnit;
+  T.cornerShare = k.cornerShare;
+  T.QLoadsAbove = k.QLoadsAbove;
   P.surfaceFactor = k.surfaceFactor;
 }
 
@@ -617,6 +631,37 @@ void addOverhangPressure(const Pass& P, const Segment& S, Step& T, float yx, flo
   }
 }
 
+// The surcharge factors of the top leg of step T in layer L from (x0, y0)
+// (second pass; dyAbs the step's height, m): the factor of the ground the
+// step's planes cut (ground_leg_surface.h) into P.surfaceFactor, the one
+// its loads take by where their pressure lies within the step into
+// loadFactor. A step of one layer whose planes leave the ground on both
+// sides of a corner where steep ground turns flatter is split at the plane
+// through the corner (T.cornerShare, T.QLoadsAbove; 1 and 0 otherwise);
+// minimumLoadAbove the share of the loads' minimum pressure above that
+// plane. Units: m, radians.
+void takeGroundLegFactors(Pass& P, Step& T, int L, int bottom, float phi, float betaP, float x0, float y0,
+                          float dyAbs, float& loadFactor, float& minimumLoadAbove) {
+  const WedgeWorkRecord& w = WedgeWork;
+  const LegGround g = groundLegSurface(L, w.failureAngle[L], betaP, T.K1, phi, x0);
+  const float yTop = y0 + dyAbs / 2.0f, yBottom = y0 - dyAbs / 2.0f;
+  const float heightAbove = legShareAbove(g, yTop, yBottom);
+  P.surfaceFactor = legFactorWeighted(g, heightAbove);
+  const float mid = std::clamp(g.level, yBottom, yTop);
+  float loadAbove = heightAbove;
+  if (g.corner && T.q > 0.0f && yTop > mid)
+    loadAbove = std::clamp(loadPressureOver(yTop, mid) * (yTop - mid) / (T.q * dyAbs), 0.0f, 1.0f);
+  loadFactor = legFactorWeighted(g, loadAbove);
+  minimumLoadAbove = heightAbove;
+  T.cornerShare = 1.0f;
+  T.QLoadsAbove = 0.0f;
+  if (!(g.corner && L == bottom && heightAbove > 0.0f && heightAbove < 1.0f)) return;
+  T.cornerShare = heightAbove;
+  T.QLoadsAbove = T.K2 * loadAbove * g.aimed * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
+  if (P.minimumOn && T.qMin > 0.0f && yTop > mid)
+    minimumLoadAbove = std::clamp(loadPressureOver(yTop, mid, true) * (yTop - mid) / (T.qMin * dyAbs), 0.0f, 1.0f);
+}
+
 // The wedge forces of layer L's leg from (x0, y0) to (xx, yx) (second pass):
 // the wedge factors K1, K2 and the cohesion factor Kc at the bottom layer,
 // K1 carried up through the layers above, the surcharge factor at the
@@ -641,11 +686,12 @@ void addLayerWedgeForces(Pass& P, const Segment& S, Step& T, int L, int bottom, 
     T.K1 = T.K1 * std::sin(T.b - th) / std::sin(T.b - w.failureAngle[belowL]);
     T.b = betaP;
   }
-  if (atGround) P.surfaceFactor = std::cos(betaP) * T.K1 / std::sin(w.failureAngle[L] - betaP);
+  float loadFactor = 0.0f, minimumLoadAbove = 1.0f;
+  if (atGround) takeGroundLegFactors(P, T, L, bottom, phi, betaP, x0, y0, dyAbs, loadFactor, minimumLoadAbove);
   addWedgeWeight(P, T, L, x0, y0, xx, yx, c, dyAbs, T.W);
   if (P.minimumOn) addColumnStress(P, S, L, bottom, y0, yx, T.sigmaV);
   if (atGround) {
-    T.Q = T.K2 * P.surfaceFactor * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
+    T.Q = T.K2 * loadFactor * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
     T.QLoads = T.Q;
     T.QUnit = T.K2 * P.surfaceFactor * dyAbs * static_cast<float>(w.wedgeReachesSurface);
     if (P.minimumOn) T.sigmaV += T.qMin * static_cast<float>(w.wedgeReachesSurface);
@@ -655,6 +701,14 @@ void addLayerWedgeForces(Pass& P, const Segment& S, Step& T, int L, int bottom, 
     addOverhangPressure(P, S, T, yx, dyAbs);
   if (L == bottom) T.C = T.Kc * layers::cohesion(S.L0) * dyAbs;
   T.Emin = 0.2f * T.sigmaV * dyAbs;
+  T.minimumAbove = T.cornerShare;
+  if (T.cornerShare > 0.0f && T.cornerShare < 1.0f && T.sigmaV > 0.0f) {
+    // The minimum earth pressure's column: the soil's by height, the loads'
+    // by where their pressure lies within the step.
+    const float loads = atGround ? T.qMin * static_cast<float>(w.wedgeReachesSurface) : 0.0f;
+    const float above = (T.sigmaV - loads) * T.cornerShare + loads * minimumLoadAbove;
+    T.minimumAbove = std::clamp(above / T.sigmaV, 0.0f, 1.0f);
+  }
 }
 
 // Whether every layer above layer L has no thickness at x: a line that
@@ -860,16 +914,58 @@ float stepForceOverLoadParts(const Segment& S, const Step& T) {
   return negative && sum > 0.0f ? sum : E;
 }
 
+// The force (kN/m) of a step split at the plane through a corner where
+// steep ground turns flatter (Step::cornerShare): the part above and the
+// part below, the soil's forces by height and the loads' by QLoadsAbove,
+// each at least 0 where one of them is negative, as the parts of a load's
+// range are (stepForceOverLoadParts): summed, the cohesion of the part
+// whose planes cut little ground ate into the load of the other, which a
+// step of its own at a finer strip width keeps. kNoPartsForce for a step
+// not split or whose parts are both at least 0. Reads the step only.
+float cornerPartsForce(const Step& T) {
+  if (!(T.cornerShare > 0.0f && T.cornerShare < 1.0f)) return kNoPartsForce;
+  const float rest = T.W + (T.Q - T.QLoads) - T.C;
+  const float above = rest * T.cornerShare + T.QLoadsAbove;
+  const float below = rest * (1.0f - T.cornerShare) + (T.QLoads - T.QLoadsAbove);
+  if (!(above < 0.0f) && !(below < 0.0f)) return kNoPartsForce;
+  return std::max(0.0f, above) + std::max(0.0f, below);
+}
+
+// The horizontal force (kN/m) of a step split at the plane through a
+// corner where steep ground turns flatter (Step::cornerShare), from its
+// horizontal wedge force Eh (kN/m) and its minimum earth pressure T.Emin:
+// Eh shared between the two parts as their own forces are (each at least
+// 0, cornerPartsForce), each part at least its share of the minimum earth
+// pressure (Step::minimumAbove), as a step of its own is. Taken over the
+// whole step, the minimum swallowed the load the part below took where
+// the part above held it at a finer width: generated wall 245, the joint
+// on the foundation 4.58 kN/m at 0.1 m against 5.06 at 0.025 m (the
+// minimum earth pressure 0.2 times the column stress, as the steps take
+// it). Reads the step only.
+float cornerPartsWithMinimum(const Step& T, float Eh) {
+  const float rest = T.W + (T.Q - T.QLoads) - T.C;
+  const float above = std::max(0.0f, rest * T.cornerShare + T.QLoadsAbove);
+  const float below = std::max(0.0f, rest * (1.0f - T.cornerShare) + (T.QLoads - T.QLoadsAbove));
+  const float sum = above + below;
+  const float shareAbove = sum > 0.0f ? above / sum : T.cornerShare;
+  return std::max(Eh * shareAbove, T.Emin * T.minimumAbove) +
+         std::max(Eh * (1.0f - shareAbove), T.Emin * (1.0f - T.minimumAbove));
+}
+
 // The step's force (second pass) into the sums and the step table.
 bool addStepForce(Pass& P, const Segment& S, Step& T) {
   WedgeWorkRecord& w = WedgeWork;
   WallForceSumsRecord& sums = WallForceSums;
   float E = std::max(stepForceOverLoadParts(S, T), T.partsForce);
+  E = std::max(E, cornerPartsForce(T));
   if (E < 0.0f) E = 0.00001f;
   const float angle = S.delta + S.alpha;
   float Eh = E * std::cos(angle) * P.ps;
   float Ev = E * std::sin(angle) * P.ps;
-  if (P.minimumOn && P.ps > 0.0f && Eh < T.Emin) {
+  if (P.minimumOn && P.ps > 0.0f && T.cornerShare > 0.0f && T.cornerShare < 1.0f) {
+    Eh = cornerPartsWithMinimum(T, E * std::cos(angle) * P.ps);
+    Ev = std::tan(angle) * Eh;
+  } else if (P.minimumOn && P.ps > 0.0f && Eh < T.Emin) {
     Eh = T.Emin;
     Ev = std::tan(angle) * T.Emin;
   }
@@ -1399,6 +1495,9 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   T.C = a * upper.C + b * lower.C;
   T.sigmaV = a * upper.sigmaV + b * lower.sigmaV;
   T.Emin = a * upper.Emin + b * lower.Emin;
+  T.cornerShare = 1.0f;
+  T.QLoadsAbove = 0.0f;
+  T.minimumAbove = 1.0f;
   T.partedAt = cut;
   T.upperLive = upper.endedAtWall ? 0.0f : 1.0f;
   T.upperQLoads = a * upper.QLoads;

@@ -992,6 +992,36 @@ TEST(EarthPressureCampaign, AngleCarriedPastRowCornerConverges) {
   }
 }
 
+// A step on ground steeper than phi whose planes leave the ground beyond
+// the crest takes the ground they cut there: generated wall 245 (a line
+// load behind the crest of a short slope of 32 degrees over phi 28.5, c
+// 5), through "-c". Aimed at the slope's inclination capped below phi, the
+// step got the surcharge factor of an endless slope at that angle, several
+// times the ground its planes cut, and took that much of the load: with
+// every phi 2.5 degrees larger the wall 13.83 kN/m at 0.1 m against 12.81
+// with its own phi (12.21 at 0.025 m), and the joint on the foundation
+// 5.69 at 0.1 m against 5.19 at 0.00625 m (now 12.67, 12.81; 5.14, 5.12).
+// Each width within 3 % of the finest and the larger phi not above its own
+// at 0.1 and 0.025 m.
+TEST(EarthPressureCampaign, SteepGroundStepPastTheCrestConverges) {
+  const fs::path folder = programrun::freshFolder("erddruck-steil-kamm");
+  WallCase c;
+  c.seed = 245;
+  c.shape = kSteepSlopeLine;
+  expectWidthsConverge(folder, c, {0.1f, 0.025f, 0.00625f}, "k");
+  for (const float width : {0.1f, 0.025f}) {
+    SCOPED_TRACE("width " + std::to_string(width));
+    c.stripWidth = width;
+    c.phiRise = 0.0f;
+    const CaseResult own = runCase(folder, c, "k-own", false);
+    c.phiRise = 2.5f;
+    const CaseResult larger = runCase(folder, c, "k-phi", false);
+    ASSERT_TRUE(own.printed.computed() && larger.printed.computed());
+    EXPECT_LE(larger.printed.wallH, own.printed.wallH + kUnit);
+    EXPECT_LE(larger.printed.jointH, own.printed.jointH + kUnit);
+  }
+}
+
 // A joint above the foundation on ground steeper than phi takes no more
 // than the wedges through its own back point hold, and a steeper slope does
 // not lower it: generated wall 5 (a line load of 60 kN/m 0.15 m behind the
