@@ -540,6 +540,23 @@ bool envelopeShortOf(float x) {
   return n >= 1 && WedgeWork.envelopeX[n] < x - ties::kSamePoint;
 }
 
+// Whether the envelope of the failure lines passes above the point (x, y)
+// (m), a corner of a layer boundary below the ground, or ends short of x:
+// no line of the steps above has yet reached that corner. False where the
+// envelope begins beyond x.
+bool envelopeAbove(float x, float y) {
+  const WedgeWorkRecord& w = WedgeWork;
+  const int n = std::clamp(RunIndices.envelopeCount, 0, kEnvelopeCapacity);
+  if (n < 1 || w.envelopeX[n] < x - ties::kSamePoint) return true;
+  for (int k = 2; k <= n; ++k) {
+    const float xa = w.envelopeX[k - 1], xb = w.envelopeX[k];
+    if (!(xa <= x && x <= xb)) continue;
+    const float t = xb > xa ? (x - xa) / (xb - xa) : 0.0f;
+    return w.envelopeY[k - 1] + t * (w.envelopeY[k] - w.envelopeY[k - 1]) > y + ties::kSamePoint;
+  }
+  return false;
+}
+
 // Chooses the nearest exit of the failure line from (x0, y0) among the
 // candidates: the layer's upper boundary, the wall outline, the envelope.
 // An envelope hit re-aims the line at the envelope point
@@ -565,6 +582,14 @@ bool envelopeShortOf(float x) {
 // foundation 4.93 kN/m at 0.1 m against 5.13 at 0.025 m and 5.18 at
 // 0.0125 m). A corner-aimed line of that pass that would end at the wall
 // takes its own angle again: the corner lies behind a wall the line meets.
+// On a layer boundary below the ground the envelope does not end there:
+// the second pass aims at such a corner while the envelope passes above
+// it (envelopeAbove). Judged by the envelope's end, which lies on the
+// ground far beyond, the first line of a stiff cohesive layer under a fill
+// crossed the layer's top a step's depth past the corner where it turns
+// level, and the lines below held at that line's exit in the fill, farther
+// out the wider the strip (generated wall 142: H 8.93 / 8.58 / 8.47 kN/m
+// at 0.1 / 0.025 / 0.00625 m before, 8.88 / 8.68 / 8.58 now).
 LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, float y0, Candidates& c) {
   WedgeWorkRecord& w = WedgeWork;
   bool cornerAimed = false, cornerDropped = false;
@@ -596,7 +621,7 @@ LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, floa
     if (valid(xb) && !boundaryOnWall && xb < xw && xb <= xe) {
       float xv = 0.0f, yv = 0.0f;
       if (!cornerAimed && passesFlatteningCorner(L, x0, c.xb, xv, yv) &&
-          (P.first || envelopeShortOf(xv))) {
+          (P.first || (L == 0 ? envelopeShortOf(xv) : envelopeAbove(xv, yv)))) {
         naturalAngle = w.failureAngle[L];
         w.failureAngle[L] = std::atan((yv - y0) / (xv - x0));
         cornerAimed = true;

@@ -742,6 +742,39 @@ TEST(EarthPressureCampaign, StripWidthConvergesBehindSteepSlopeCorner) {
                        {0.2f, 0.1f, 0.05f, 0.025f, 0.0125f}, "k");
 }
 
+// The strip width converges where a strip stands over a fill on a stiff
+// cohesive lower layer whose top rises towards the wall's back and turns
+// level just behind it (generated wall 142, groundwater): the first line of
+// the lower layer crossed its top a step's depth past that corner, and the
+// lines below held at its exit in the fill, the farther out the wider the
+// strip. Through "-c" at 0.1 and 0.05 m the whole wall within 3 % of that
+// at 0.025 m (the campaign's bar), and no width's whole wall or joint on
+// the foundation more than 3 % below those at 0.00625 m (the safe side).
+// Before: H 8.93 / 8.95 / 8.58 / 8.47 kN/m at 0.1 / 0.05 / 0.025 /
+// 0.00625 m. The joint is not yet within 3 % at 0.1 m (5.67 against 5.46
+// at 0.025 m): it stays in the table of known failures.
+TEST(EarthPressureCampaign, StripWidthConvergesOverCohesiveLowerLayer) {
+  const fs::path folder = programrun::freshFolder("erddruck-breite-unterschicht");
+  WallCase c = generatedCase(142);
+  std::vector<CaseResult> runs;
+  for (const float width : {0.1f, 0.05f, 0.025f, 0.00625f}) {
+    c.stripWidth = width;
+    runs.push_back(runCase(folder, c, "u142-" + std::to_string(runs.size()), false));
+    ASSERT_TRUE(runs.back().printed.computed()) << width;
+  }
+  const wedgeruns::Printed& bar = runs[2].printed;
+  const wedgeruns::Printed& fine = runs.back().printed;
+  for (size_t k = 0; k < runs.size(); ++k) {
+    SCOPED_TRACE("width number " + std::to_string(k + 1));
+    const wedgeruns::Printed& p = runs[k].printed;
+    if (k < 2) {
+      EXPECT_NEAR(p.wallH, bar.wallH, 0.03 * bar.wallH + kUnit);
+    }
+    EXPECT_GE(p.wallH, 0.97 * fine.wallH - kUnit);
+    EXPECT_GE(p.jointH, 0.97 * fine.jointH - kUnit);
+  }
+}
+
 // The planar wedge (kN/m) of the minimum earth pressure through the heel:
 // the wall of `c` with every layer at phi 40 degrees and no cohesion (the
 // conventional minimum earth pressure, about Ka of 40 degrees).
