@@ -44,6 +44,26 @@ float overWallBack(float target, float thrust) {
   return !(thrust > 0.0f) && target > 0.0f && unit > 0.0f ? target / unit : 0.0f;
 }
 
+// Whether the ground line between the top of the run's wall back and x (m)
+// has a segment steeper than the friction angle of the soil under it (each
+// segment of layer 0's upper boundary against the soil under its middle):
+// the loads there are held by the planes of raiseLoadsOnSteepGround. Reads
+// SoilLayers, JointWorkArrays; writes nothing.
+bool groundSteeperThanPhiBefore(float x) {
+  const float x1 = JointWorkArrays.runX[1];
+  const int n = layers::boundaryPoints(0);
+  for (int k = 2; k <= n; ++k) {
+    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
+    if (!(xb > x1) || !(xa < x) || !(xb > xa)) continue;
+    const float middle = (std::max(xa, x1) + std::min(xb, x)) / 2.0f;
+    int L = 0;
+    while (L + 1 < layers::count() && layers::emptyAt(L, middle)) ++L;
+    const float incline = std::atan(std::fabs(SoilLayers.boundaryY(0, k) - SoilLayers.boundaryY(0, k - 1)) / (xb - xa));
+    if (incline > layers::phi(L)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void raiseLoadsOnSteepGround(LoadShareFactors& f) {
@@ -130,23 +150,6 @@ void raiseLoadsOnSteepGround(LoadShareFactors& f) {
     f.stripOverWallBack[j] = overWallBack(target, w.stripLoadThrust[j]);
     f.any = f.any || f.stripThrust[j] != 1.0f || f.stripOverWallBack[j] > 0.0f;
   }
-}
-
-// Judged segment by segment of the ground line (layer 0's upper boundary),
-// against the friction angle of the soil under each segment's middle.
-bool groundSteeperThanPhiBefore(float x) {
-  const float x1 = JointWorkArrays.runX[1];
-  const int n = layers::boundaryPoints(0);
-  for (int k = 2; k <= n; ++k) {
-    const float xa = SoilLayers.boundaryX(0, k - 1), xb = SoilLayers.boundaryX(0, k);
-    if (!(xb > x1) || !(xa < x) || !(xb > xa)) continue;
-    const float middle = (std::max(xa, x1) + std::min(xb, x)) / 2.0f;
-    int L = 0;
-    while (L + 1 < layers::count() && layers::emptyAt(L, middle)) ++L;
-    const float incline = std::atan(std::fabs(SoilLayers.boundaryY(0, k) - SoilLayers.boundaryY(0, k - 1)) / (xb - xa));
-    if (incline > layers::phi(L)) return true;
-  }
-  return false;
 }
 
 bool raisedOnSteepGround(const LoadShareFactors& f) {

@@ -54,9 +54,3 @@ bool raisedOnSteepGround(const LoadShareFactors& f);
 // planes through its own back point.
 void noteWholeWallRaise(bool raised);
 bool wholeWallRaisedOnSteepGround();
-
-// Whether the ground line between the top of the run's wall back and x (m)
-// has a segment steeper than the friction angle of the soil under it: the
-// loads there are held by the planes of raiseLoadsOnSteepGround. Reads
-// SoilLayers, JointWorkArrays; writes nothing.
-bool groundSteeperThanPhiBefore(float x);
