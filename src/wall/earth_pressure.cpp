@@ -63,6 +63,10 @@ struct Pass {
   bool stepRecorded = false;
   float overhangReduction = 0.0f;
   bool wallMetAbove = false;  // Segment::wallMet of the segment walked last
+  // A probe of the part of a strip whose lines pass a flattening corner of
+  // the top of the layer they start in (shareStripAtLayerCorner): a line
+  // aimed at the corner carries the boundary's inclination beyond it up.
+  bool betaBeyondCorner = false;
 };
 
 // State of the current segment of the wall back.
@@ -120,6 +124,10 @@ struct Step {
   // load part and unit thrust (kN/m, over its own height), for the tally of
   // the loads (tallyStepLoads); partedAt outside the strip otherwise.
   float partedAt = kNotParted;
+  // The corner of the top of the layer the step starts in (below the
+  // ground) that its line was aimed at (second pass; layerCornerX kNone:
+  // not aimed) and the angle the line had before (radians).
+  float layerCornerX = kNone, layerCornerY = kNone, layerCornerAngle = 0.0f;
   float upperLive = 1.0f, upperQLoads = 0.0f, upperQUnit = 0.0f;
   float lowerLive = 1.0f, lowerQLoads = 0.0f, lowerQUnit = 0.0f;
 };
@@ -273,6 +281,10 @@ struct Candidates {
   float xg = kNone, yg = kNone;  // groundwater line
   float xe = kNone, ye = kNone;  // envelope
   int envelopeEnd = 0;           // outer end of the envelope segment met
+  // The flattening corner of the layer's top the line was aimed at (kNone:
+  // none), the line's angle before (radians) and the boundary's
+  // inclination beyond the corner (radians).
+  float xv = kNone, yv = kNone, naturalAngle = 0.0f, beyond = 0.0f;
 };
 
 // Whether a failure line that starts at x or further on can end at the
@@ -517,9 +529,9 @@ enum class LayerExit { kBoundary, kBoundaryKeep, kWall, kNoExit };
 
 // Whether boundary L turns flatter than the inclination the line was aimed
 // at (WedgeWork.boundaryAngle, radians) at a point strictly between x0 and
-// the line's exit xb (m): that point, the last such before xb, into (xv, yv).
-bool passesFlatteningCorner(int L, float x0, float xb, float& xv, float& yv) {
-  float beyond = 0.0f;
+// the line's exit xb (m): that point, the last such before xb, into (xv, yv),
+// the inclination at xb into beyond (radians).
+bool passesFlatteningCorner(int L, float x0, float xb, float& xv, float& yv, float& beyond) {
   boundaryInclinationAt(L, xb, beyond);
   if (!(beyond < WedgeWork.boundaryAngle[L] - 0.001f)) return false;
   for (int k = layers::boundaryPoints(L); k >= 1; --k) {
@@ -594,6 +606,7 @@ LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, floa
   WedgeWorkRecord& w = WedgeWork;
   bool cornerAimed = false, cornerDropped = false;
   float naturalAngle = w.failureAngle[L];
+  float cornerX = kNone, cornerY = kNone, cornerBeyond = 0.0f;
   for (;;) {
     findCandidates(P, S, L, x0, y0, std::tan(w.failureAngle[L]), c);
     // The wall where the line starts (a start on a corner of the wall) is
@@ -619,13 +632,22 @@ LayerExit chooseLayerExit(const Pass& P, const Segment& S, int L, float x0, floa
     }
     if (boundaryOnWall && xb <= xe) return LayerExit::kBoundaryKeep;
     if (valid(xb) && !boundaryOnWall && xb < xw && xb <= xe) {
-      float xv = 0.0f, yv = 0.0f;
-      if (!cornerAimed && passesFlatteningCorner(L, x0, c.xb, xv, yv) &&
+      float xv = 0.0f, yv = 0.0f, beyond = 0.0f;
+      if (!cornerAimed && passesFlatteningCorner(L, x0, c.xb, xv, yv, beyond) &&
           (P.first || (L == 0 ? envelopeShortOf(xv) : envelopeAbove(xv, yv)))) {
         naturalAngle = w.failureAngle[L];
         w.failureAngle[L] = std::atan((yv - y0) / (xv - x0));
         cornerAimed = true;
+        cornerX = xv;
+        cornerY = yv;
+        cornerBeyond = beyond;
         continue;
+      }
+      if (cornerAimed && !cornerDropped) {
+        c.xv = cornerX;
+        c.yv = cornerY;
+        c.naturalAngle = naturalAngle;
+        c.beyond = cornerBeyond;
       }
       return LayerExit::kBoundary;
     }
@@ -736,6 +758,22 @@ void addLayerWedgeForces(Pass& P, const Segment& S, Step& T, int L, int bottom, 
   }
 }
 
+// Notes on the second pass's step T the corner of the top of layer L (the
+// layer the step starts in, below the ground) that its line was aimed at
+// (Candidates::xv; Step::layerCornerX kNone otherwise). A probe that
+// carries the inclination beyond the corner (Pass::betaBeyondCorner) takes
+// it into betaP, capped as aimFailurePlane caps a boundary's (radians).
+void noteLayerCorner(const Pass& P, Step& T, int L, LayerExit exit, const Candidates& c, float phi, float& betaP) {
+  T.layerCornerX = T.layerCornerY = kNone;
+  if (P.first || L == 0 || exit != LayerExit::kBoundary || !valid(c.xv)) return;
+  T.layerCornerX = c.xv;
+  T.layerCornerY = c.yv;
+  T.layerCornerAngle = c.naturalAngle;
+  if (!P.betaBeyondCorner) return;
+  betaP = std::max(-phi, c.beyond > phi ? phi - phi / 20.0f : c.beyond);
+  if (betaP >= phi) betaP = phi - 0.001f;
+}
+
 // Whether every layer above layer L has no thickness at x: a line that
 // leaves L there stands on the ground.
 bool emptyAbove(int L, float x) {
@@ -762,6 +800,7 @@ LayerTry tryLayer(Pass& P, Segment& S, Step& T, int L, int bottom, int belowL, f
 
   Candidates c;
   const LayerExit exit = chooseLayerExit(P, S, L, x0, y0, c);
+  if (L == bottom) noteLayerCorner(P, T, L, exit, c, phi, betaP);
   if (exit == LayerExit::kNoExit) {
     if (!valid(c.xb) && L == 0) {
       raiseWallError(kMsgNoSurfaceExit);
@@ -1303,6 +1342,7 @@ void startStepAt(Step& T) {
   T.W = T.Q = T.C = T.sigmaV = T.Emin = T.QLoads = T.QUnit = 0.0f;
   T.partsForce = kNoPartsForce;
   T.partedAt = kNotParted;
+  T.layerCornerX = T.layerCornerY = kNone;
   T.endedAtWall = false;
 }
 
@@ -1542,6 +1582,67 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   if (eUpper < 0.0f || eLower < 0.0f) T.partsForce = a * std::max(0.0f, eUpper) + b * std::max(0.0f, eLower);
 }
 
+// The share of strip T, from its upper end, whose failure lines at their
+// own angle (Step::layerCornerAngle) from the step's start layer meet its
+// top before the corner the step's line was aimed at: 0 to 1. The line
+// from the point t strips along the segment passes that corner where
+// y0 + t dy + tan(angle) (xv - x0 - t dx) = yv.
+float shareBeforeLayerCorner(const Segment& S, const Step& T) {
+  const double m = std::tan(static_cast<double>(T.layerCornerAngle));
+  const double den = static_cast<double>(S.dy) - m * S.dx;
+  if (!(std::fabs(den) > 1e-9)) return 0.0f;
+  const double t = (static_cast<double>(T.layerCornerY) - T.py - m * (static_cast<double>(T.layerCornerX) - T.px)) / den;
+  return static_cast<float>(std::clamp(t + 0.5, 0.0, 1.0));
+}
+
+// A step whose line was aimed at a corner where the top of the layer it
+// starts in (below the ground) turns flatter takes the inclination before
+// the corner for the whole strip: the steps below carry the inclination
+// beyond it, where the lines lock on the corner. Only the upper part of
+// the strip, whose lines at their own angle meet the layer's top before
+// the corner (shareBeforeLayerCorner), belongs to that inclination; the
+// part below takes the line aimed at the corner with the inclination
+// beyond it, as a step of its own at a finer width would. Each part takes
+// the forces of the line from its own middle in proportion to its height
+// (W, Q, C, the column stress and minimum earth pressure of T, kN/m and
+// kN/m2), each at least 0 (T.partsForce) where one of them is negative.
+// Taken whole, the step under a stiff cohesive layer's top that rises to
+// the wall kept the large wedge factor of a line almost along the rising
+// top over its whole height, the more the wider the strip (generated wall
+// 142, c 18 kN/m2 under a fill with a strip load: the joint on the
+// foundation 5.67 / 5.71 / 5.46 / 5.39 / 5.36 kN/m at 0.1 / 0.05 / 0.025 /
+// 0.0125 / 0.00625 m before, 5.28 / 5.42 / 5.29 / 5.29 / 5.30 now).
+// Second pass; the rest of the step (failure line, envelope, angles
+// carried on) stays the step point's.
+void shareStripAtLayerCorner(Pass& P, Segment& S, Step& T, const StepState& before) {
+  if (!valid(T.layerCornerX) || T.partedAt != kNotParted || T.cornerShare < 1.0f || T.endedAtWall) return;
+  const float a = shareBeforeLayerCorner(S, T), b = 1.0f - a;
+  StepState mid;
+  keepStepState(P, S, mid);
+  const Step midStep = T;
+  QuietProbes quiet;
+  beginQuietProbes(P, quiet);
+  Step upper = midStep, lower;
+  bool parted = true;
+  if (a > 0.0f) parted = failureLineEndsAtWall(before, (a - 1.0f) / 2.0f, P, S, midStep, upper, false, a) == 0;
+  StepState beyond = before;
+  beyond.pass.betaBeyondCorner = true;
+  parted = parted && failureLineEndsAtWall(beyond, a / 2.0f, P, S, midStep, lower, false, b) == 0;
+  restoreStepState(mid, P, S);
+  endQuietProbes(P, quiet);
+  T = midStep;
+  if (!parted) return;
+  T.W = a * upper.W + b * lower.W;
+  T.Q = a * upper.Q + b * lower.Q;
+  T.QLoads = a * upper.QLoads + b * lower.QLoads;
+  T.QUnit = a * upper.QUnit + b * lower.QUnit;
+  T.C = a * upper.C + b * lower.C;
+  T.sigmaV = a * upper.sigmaV + b * lower.sigmaV;
+  T.Emin = a * upper.Emin + b * lower.Emin;
+  const float eUpper = upper.W + upper.Q - upper.C, eLower = lower.W + lower.Q - lower.C;
+  if (eUpper < 0.0f || eLower < 0.0f) T.partsForce = a * std::max(0.0f, eUpper) + b * std::max(0.0f, eLower);
+}
+
 // The loads step T took, into the tally of the pass (tallyLoadShare): a
 // step parted at a wall corner tallies each part over its own height with
 // its own live share and load part, as a step of its own would. Tallied as
@@ -1587,6 +1688,7 @@ StepEnd takeStep(Pass& P, Segment& S, Step& T, JointTrail& trail, int piece) {
   if (result == LayerLoop::SkipSegment) return StepEnd::EndSegment;
   T.live = T.endedAtWall ? 0.0f : 1.0f;
   shareStripAtWallCorner(P, S, T, before);
+  shareStripAtLayerCorner(P, S, T, before);
   // A part of the strip whose line met the wall counts as the step's own
   // line meeting it (Segment::wallMet): the steps below take their columns
   // as below a line that met the wall, wherever the step points fall.

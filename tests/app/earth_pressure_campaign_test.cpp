@@ -751,8 +751,8 @@ TEST(EarthPressureCampaign, StripWidthConvergesBehindSteepSlopeCorner) {
 // at 0.025 m (the campaign's bar), and no width's whole wall or joint on
 // the foundation more than 3 % below those at 0.00625 m (the safe side).
 // Before: H 8.93 / 8.95 / 8.58 / 8.47 kN/m at 0.1 / 0.05 / 0.025 /
-// 0.00625 m. The joint is not yet within 3 % at 0.1 m (5.67 against 5.46
-// at 0.025 m): it stays in the table of known failures.
+// 0.00625 m. Its joint is held to the finest width by
+// StripWidthConvergesAtLayerTopCorner.
 TEST(EarthPressureCampaign, StripWidthConvergesOverCohesiveLowerLayer) {
   const fs::path folder = programrun::freshFolder("erddruck-breite-unterschicht");
   WallCase c = generatedCase(142);
@@ -773,6 +773,20 @@ TEST(EarthPressureCampaign, StripWidthConvergesOverCohesiveLowerLayer) {
     EXPECT_GE(p.wallH, 0.97 * fine.wallH - kUnit);
     EXPECT_GE(p.jointH, 0.97 * fine.jointH - kUnit);
   }
+}
+
+// The strip width converges where the step under a stiff cohesive layer's
+// top that rises to the wall's back and turns level a little behind it
+// takes the first line aimed at that corner (generated wall 142, a strip
+// over the fill, groundwater): the whole step kept the large wedge factor
+// of a line almost along the rising top, the more the wider the strip.
+// Through "-c" at 0.1 ... 0.0125 m each width's whole wall and joint on the
+// foundation within 3 % of those at 0.00625 m, and neither below its
+// planar trial wedge. Before: the joint 5.67 / 5.71 / 5.46 / 5.39 / 5.36
+// kN/m at 0.1 / 0.05 / 0.025 / 0.0125 / 0.00625 m.
+TEST(EarthPressureCampaign, StripWidthConvergesAtLayerTopCorner) {
+  expectWidthsConverge(programrun::freshFolder("erddruck-breite-schichtecke"), generatedCase(142),
+                       {0.1f, 0.05f, 0.025f, 0.0125f, 0.00625f}, "s");
 }
 
 // The planar wedge (kN/m) of the minimum earth pressure through the heel:
