@@ -17,6 +17,7 @@
 #include "wall/joint_resultants.h"
 #include "wall/joint_tables.h"
 #include "wall/layer_values.h"
+#include "wall/line_load_strip_share.h"
 #include "wall/load_share_tally.h"
 #include "wall/minimum_pressure_loads.h"
 #include "wall/pressure_messages.h"
@@ -686,7 +687,8 @@ void addOverhangPressure(const Pass& P, const Segment& S, Step& T, float yx, flo
 // sides of a corner where steep ground turns flatter is split at the plane
 // through the corner (T.cornerShare, T.QLoadsAbove; 1 and 0 otherwise);
 // minimumLoadAbove the share of the loads' minimum pressure above that
-// plane. Units: m, radians.
+// plane. On steep ground the line loads' part of the pressure takes a
+// factor of at most lineLoadFactorCap. Units: m, radians.
 void takeGroundLegFactors(Pass& P, Step& T, int L, int bottom, float phi, float betaP, float x0, float y0,
                           float dyAbs, float& loadFactor, float& minimumLoadAbove) {
   const WedgeWorkRecord& w = WedgeWork;
@@ -698,13 +700,25 @@ void takeGroundLegFactors(Pass& P, Step& T, int L, int bottom, float phi, float 
   float loadAbove = heightAbove;
   if (g.corner && T.q > 0.0f && yTop > mid)
     loadAbove = std::clamp(loadPressureOver(yTop, mid) * (yTop - mid) / (T.q * dyAbs), 0.0f, 1.0f);
-  loadFactor = legFactorWeighted(g, loadAbove);
+  // A line load is a point on the strip of ground the step's planes cut:
+  // at most the factor that gives it K2 P (line_load_strip_share.h). On
+  // ground steeper than phi the capped slope's factor put several times
+  // that on the step (generated wall 13: 14.19 kN/m of a load of 20 where
+  // K2 P is 2.9), and there every load is held at least to its trial
+  // wedge through the heel afterwards (steep_ground_loads.h). Elsewhere the
+  // lines keep the factor that a strip of their load gets.
+  LegGround lines = g;
+  const float lineShare = g.steep ? lineShareOfStepLoad(yTop, yBottom) : 0.0f;
+  lines.aimed = std::min(g.aimed, lineLoadFactorCap());
+  lines.beyond = std::min(g.beyond, lineLoadFactorCap());
+  const float aimedForLoads = (1.0f - lineShare) * g.aimed + lineShare * lines.aimed;
+  loadFactor = (1.0f - lineShare) * legFactorWeighted(g, loadAbove) + lineShare * legFactorWeighted(lines, loadAbove);
   minimumLoadAbove = heightAbove;
   T.cornerShare = 1.0f;
   T.QLoadsAbove = 0.0f;
   if (!(g.corner && L == bottom && heightAbove > 0.0f && heightAbove < 1.0f)) return;
   T.cornerShare = heightAbove;
-  T.QLoadsAbove = T.K2 * loadAbove * g.aimed * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
+  T.QLoadsAbove = T.K2 * loadAbove * aimedForLoads * dyAbs * T.q * static_cast<float>(w.wedgeReachesSurface);
   if (P.minimumOn && T.qMin > 0.0f && yTop > mid)
     minimumLoadAbove = std::clamp(loadPressureOver(yTop, mid, true) * (yTop - mid) / (T.qMin * dyAbs), 0.0f, 1.0f);
 }

@@ -34,7 +34,12 @@ float planeGroundFactor(float theta, float b, float K1) { return std::cos(b) * K
 LegGround groundLegSurface(int L, float theta, float betaP, float K1, float phi, float x0) {
   LegGround g;
   g.aimed = g.beyond = planeGroundFactor(theta, betaP, K1);
-  if (!(WedgeWork.boundaryAngle[L] > phi)) return g;
+  // The segments below a load's point carry the capped inclination the
+  // steps above them were aimed with (carriedBoundaryAngle): steep ground
+  // all the same.
+  const float angle = WedgeWork.boundaryAngle[L];
+  g.steep = angle > phi || std::fabs(angle - (phi - phi / 20.0f)) < 1.0e-4f;
+  if (!(angle > phi)) return g;
   // The corner where the flatter ground begins: the first boundary point
   // beyond the leg's start from which the ground runs flatter than the
   // capped inclination the leg was aimed with.

@@ -17,9 +17,12 @@
 // there, at the factor `beyond` (its inclination capped alike); those
 // above it leave on the slope at `aimed`. Reads WedgeWork.boundaryAngle
 // and the layer boundaries; writes nothing.
+// `steep`: the leg was aimed with the capped inclination of ground
+// steeper than phi (its own boundary's or the one carried down from the
+// steps above).
 struct LegGround {
   float aimed = 0.0f, beyond = 0.0f, level = 0.0f;
-  bool corner = false;
+  bool corner = false, steep = false;
 };
 LegGround groundLegSurface(int L, float theta, float betaP, float K1, float phi, float x0);
 

@@ -1069,6 +1069,42 @@ TEST(EarthPressureCampaign, SteepGroundStepPastTheCrestConverges) {
   }
 }
 
+// A line load on a slope steeper than phi, in the step whose planes cut
+// the strip of ground it stands on, takes no more than a wedge holding it
+// gives it: generated walls 13 (20 kN/m 0.10 m behind the top of a slope of
+// 26.1 degrees over phi 20, c 5) and 253 (0.58 m behind the top of 41.5
+// degrees over phi 35.5), through "-c", each as generated and with the
+// slope 5 degrees steeper. Aimed at the slope capped below phi, the step
+// took the load times the surcharge factor of that endless capped slope,
+// several times the ground the load is a point of: wall 13's load added
+// 12.9 kN/m on its own slope (a planar wedge holding it at most 9.9) and
+// 4.5 on the steeper one, so that the steeper slope printed less, 60.11
+// against 63.14 kN/m (joint 51.15 against 54.68); wall 253 32.84 against
+// 33.00. At the strip widths 0.1 and 0.025 m the steeper slope lowers
+// neither resultant, and each stays at or above its referee's wedge.
+TEST(EarthPressureCampaign, SteeperSlopeKeepsALineLoadOnItsStrip) {
+  const fs::path folder = programrun::freshFolder("erddruck-steil-linie-streifen");
+  for (const uint64_t seed : {13u, 253u})
+    for (const float width : {0.1f, 0.025f}) {
+      SCOPED_TRACE("wall " + std::to_string(seed) + " width " + std::to_string(width));
+      std::vector<CaseResult> runs;
+      for (const float rise : {0.0f, 5.0f}) {
+        WallCase c;
+        c.seed = seed;
+        c.shape = kSteepSlopeLine;
+        c.slopeRise = rise;
+        c.stripWidth = width;
+        runs.push_back(runCase(folder, c, "s" + std::to_string(runs.size()), true));
+        const CaseResult& r = runs.back();
+        ASSERT_TRUE(r.printed.computed()) << rise;
+        EXPECT_GE(r.printed.wallH, 0.97 * r.wallReferee - kUnit) << rise;
+        EXPECT_GE(r.printed.jointH, 0.97 * r.jointReferee - kUnit) << rise;
+      }
+      EXPECT_GE(runs[1].printed.wallH, runs[0].printed.wallH - kUnit);
+      EXPECT_GE(runs[1].printed.jointH, runs[0].printed.jointH - kUnit);
+    }
+}
+
 // A joint above the foundation on ground steeper than phi takes no more
 // than the wedges through its own back point hold, and a steeper slope does
 // not lower it: generated wall 5 (a line load of 60 kN/m 0.15 m behind the
