@@ -1505,6 +1505,27 @@ void endQuietProbes(const Pass& P, const QuietProbes& q) {
   *P.warningCount2 = q.warningCount2;
 }
 
+// Step T parted into `upper` over the share a of its height and `lower`
+// over b (a + b = 1): W, Q, the loads' parts, C, the column stress and the
+// minimum earth pressure of T (kN/m, kN/m2) the parts' in proportion to
+// their heights.
+void blendStepParts(Step& T, const Step& upper, float a, const Step& lower, float b) {
+  T.W = a * upper.W + b * lower.W;
+  T.Q = a * upper.Q + b * lower.Q;
+  T.QLoads = a * upper.QLoads + b * lower.QLoads;
+  T.QUnit = a * upper.QUnit + b * lower.QUnit;
+  T.C = a * upper.C + b * lower.C;
+  T.sigmaV = a * upper.sigmaV + b * lower.sigmaV;
+  T.Emin = a * upper.Emin + b * lower.Emin;
+}
+
+// T.partsForce (kN/m) where one part's W + Q - C is negative: each part's
+// force at least 0, as a step of its own would take it.
+void partsForceOf(Step& T, const Step& upper, float a, const Step& lower, float b) {
+  const float eUpper = upper.W + upper.Q - upper.C, eLower = lower.W + lower.Q - lower.C;
+  if (eUpper < 0.0f || eLower < 0.0f) T.partsForce = a * std::max(0.0f, eUpper) + b * std::max(0.0f, eLower);
+}
+
 // A failure line that ends at the wall above its step (under a row that
 // projects over the soil) gives the step the small wedge below that row; one
 // that passes the row's corner the whole wedge up to the ground. Which of
@@ -1567,13 +1588,7 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   if (!parted) return;
   const float a = cut + 0.5f, b = 0.5f - cut;  // heights of the parts, in strips
   T.live = a * (upper.endedAtWall ? 0.0f : 1.0f) + b * (lower.endedAtWall ? 0.0f : 1.0f);
-  T.W = a * upper.W + b * lower.W;
-  T.Q = a * upper.Q + b * lower.Q;
-  T.QLoads = a * upper.QLoads + b * lower.QLoads;
-  T.QUnit = a * upper.QUnit + b * lower.QUnit;
-  T.C = a * upper.C + b * lower.C;
-  T.sigmaV = a * upper.sigmaV + b * lower.sigmaV;
-  T.Emin = a * upper.Emin + b * lower.Emin;
+  blendStepParts(T, upper, a, lower, b);
   T.cornerShare = 1.0f;
   T.QLoadsAbove = 0.0f;
   T.minimumAbove = 1.0f;
@@ -1592,8 +1607,7 @@ void shareStripAtWallCorner(Pass& P, Segment& S, Step& T, const StepState& befor
   // its own (generated wall 205, cohesion 5 kN/m2 under rows set back 2 cm,
   // the soil alone: H 56.19 / 57.27 / 58.31 / 58.42 kN/m at 0.1 / 0.05 /
   // 0.025 / 0.0125 m before, 58.74 / 58.86 / 58.80 / 58.83 after).
-  const float eUpper = upper.W + upper.Q - upper.C, eLower = lower.W + lower.Q - lower.C;
-  if (eUpper < 0.0f || eLower < 0.0f) T.partsForce = a * std::max(0.0f, eUpper) + b * std::max(0.0f, eLower);
+  partsForceOf(T, upper, a, lower, b);
 }
 
 // The share of strip T, from its upper end, whose failure lines at their
@@ -1646,15 +1660,8 @@ void shareStripAtLayerCorner(Pass& P, Segment& S, Step& T, const StepState& befo
   endQuietProbes(P, quiet);
   T = midStep;
   if (!parted) return;
-  T.W = a * upper.W + b * lower.W;
-  T.Q = a * upper.Q + b * lower.Q;
-  T.QLoads = a * upper.QLoads + b * lower.QLoads;
-  T.QUnit = a * upper.QUnit + b * lower.QUnit;
-  T.C = a * upper.C + b * lower.C;
-  T.sigmaV = a * upper.sigmaV + b * lower.sigmaV;
-  T.Emin = a * upper.Emin + b * lower.Emin;
-  const float eUpper = upper.W + upper.Q - upper.C, eLower = lower.W + lower.Q - lower.C;
-  if (eUpper < 0.0f || eLower < 0.0f) T.partsForce = a * std::max(0.0f, eUpper) + b * std::max(0.0f, eLower);
+  blendStepParts(T, upper, a, lower, b);
+  partsForceOf(T, upper, a, lower, b);
 }
 
 // The loads step T took, into the tally of the pass (tallyLoadShare): a
