@@ -689,6 +689,25 @@ void expectWidthsConverge(const fs::path& folder, WallCase c, std::initializer_l
   }
 }
 
+// Case `c` through "-c" at each of `widths` (m) with its own friction
+// angles and with every phi 2.5 degrees larger, each run's files named from
+// `tag`: the larger phi prints neither the whole wall's resultant nor the
+// joint's above what its own gives.
+void expectLargerPhiNoHigher(const fs::path& folder, WallCase c, std::initializer_list<float> widths,
+                             const std::string& tag) {
+  for (const float width : widths) {
+    SCOPED_TRACE(tag + ", width " + std::to_string(width));
+    c.stripWidth = width;
+    c.phiRise = 0.0f;
+    const CaseResult own = runCase(folder, c, tag + "-own", false);
+    c.phiRise = 2.5f;
+    const CaseResult larger = runCase(folder, c, tag + "-phi", false);
+    ASSERT_TRUE(own.printed.computed() && larger.printed.computed());
+    EXPECT_LE(larger.printed.wallH, own.printed.wallH + kUnit);
+    EXPECT_LE(larger.printed.jointH, own.printed.jointH + kUnit);
+  }
+}
+
 // Generated wall `seed` in its own shape.
 WallCase generatedCase(uint64_t seed) {
   WallCase c;
@@ -1025,17 +1044,7 @@ TEST(EarthPressureCampaign, AngleCarriedPastRowCornerConverges) {
     c.loadFactor = factor;
     c.phiRise = 2.5f;
     expectWidthsConverge(folder, c, {0.2f, 0.1f, 0.05f, 0.025f, 0.0125f}, factor == 0.0f ? "a" : "b");
-    for (const float width : {0.2f, 0.1f, 0.05f}) {
-      SCOPED_TRACE("loads x" + std::to_string(factor) + ", width " + std::to_string(width));
-      WallCase own = c;
-      own.phiRise = 0.0f;
-      own.stripWidth = c.stripWidth = width;
-      const CaseResult raised = runCase(folder, c, "r53", false);
-      const CaseResult base = runCase(folder, own, "o53", false);
-      ASSERT_TRUE(raised.printed.computed() && base.printed.computed());
-      EXPECT_LE(raised.printed.wallH, base.printed.wallH + kUnit);
-      EXPECT_LE(raised.printed.jointH, base.printed.jointH + kUnit);
-    }
+    expectLargerPhiNoHigher(folder, c, {0.2f, 0.1f, 0.05f}, factor == 0.0f ? "p53a" : "p53b");
   }
 }
 
@@ -1056,17 +1065,7 @@ TEST(EarthPressureCampaign, SteepGroundStepPastTheCrestConverges) {
   c.seed = 245;
   c.shape = kSteepSlopeLine;
   expectWidthsConverge(folder, c, {0.1f, 0.025f, 0.00625f}, "k");
-  for (const float width : {0.1f, 0.025f}) {
-    SCOPED_TRACE("width " + std::to_string(width));
-    c.stripWidth = width;
-    c.phiRise = 0.0f;
-    const CaseResult own = runCase(folder, c, "k-own", false);
-    c.phiRise = 2.5f;
-    const CaseResult larger = runCase(folder, c, "k-phi", false);
-    ASSERT_TRUE(own.printed.computed() && larger.printed.computed());
-    EXPECT_LE(larger.printed.wallH, own.printed.wallH + kUnit);
-    EXPECT_LE(larger.printed.jointH, own.printed.jointH + kUnit);
-  }
+  expectLargerPhiNoHigher(folder, c, {0.1f, 0.025f}, "k");
 }
 
 // A line load on a slope steeper than phi, in the step whose planes cut
