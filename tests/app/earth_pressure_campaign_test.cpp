@@ -269,6 +269,19 @@ CaseResult runCase(const fs::path& folder, const WallCase& c, const std::string&
   return r;
 }
 
+// Case `c` through "-c" with its slope as generated and 5 degrees steeper
+// (the campaign's "slope+5"), each run's files named from `tag`, with the
+// referee's wedges where `withReferee`: the two runs, the steeper last.
+std::vector<CaseResult> steeperSlopeRuns(const fs::path& folder, WallCase c, const std::string& tag,
+                                         bool withReferee) {
+  std::vector<CaseResult> runs;
+  for (const float rise : {0.0f, 5.0f}) {
+    c.slopeRise = rise;
+    runs.push_back(runCase(folder, c, tag + "-" + std::to_string(runs.size()), withReferee));
+  }
+  return runs;
+}
+
 // A failure of the campaign: wall, case, what, printed and reference value.
 struct Failure {
   uint64_t seed;
@@ -1086,18 +1099,16 @@ TEST(EarthPressureCampaign, SteeperSlopeKeepsALineLoadOnItsStrip) {
   for (const uint64_t seed : {13u, 253u})
     for (const float width : {0.1f, 0.025f}) {
       SCOPED_TRACE("wall " + std::to_string(seed) + " width " + std::to_string(width));
-      std::vector<CaseResult> runs;
-      for (const float rise : {0.0f, 5.0f}) {
-        WallCase c;
-        c.seed = seed;
-        c.shape = kSteepSlopeLine;
-        c.slopeRise = rise;
-        c.stripWidth = width;
-        runs.push_back(runCase(folder, c, "s" + std::to_string(runs.size()), true));
-        const CaseResult& r = runs.back();
-        ASSERT_TRUE(r.printed.computed()) << rise;
-        EXPECT_GE(r.printed.wallH, 0.97 * r.wallReferee - kUnit) << rise;
-        EXPECT_GE(r.printed.jointH, 0.97 * r.jointReferee - kUnit) << rise;
+      WallCase c;
+      c.seed = seed;
+      c.shape = kSteepSlopeLine;
+      c.stripWidth = width;
+      const std::vector<CaseResult> runs = steeperSlopeRuns(folder, c, "s", true);
+      for (size_t i = 0; i < runs.size(); ++i) {
+        const CaseResult& r = runs[i];
+        ASSERT_TRUE(r.printed.computed()) << i;
+        EXPECT_GE(r.printed.wallH, 0.97 * r.wallReferee - kUnit) << i;
+        EXPECT_GE(r.printed.jointH, 0.97 * r.jointReferee - kUnit) << i;
       }
       EXPECT_GE(runs[1].printed.wallH, runs[0].printed.wallH - kUnit);
       EXPECT_GE(runs[1].printed.jointH, runs[0].printed.jointH - kUnit);
@@ -1117,16 +1128,14 @@ TEST(EarthPressureCampaign, SteeperSlopeKeepsALineLoadOnItsStrip) {
 // resultant within 0.97 and 1.25 times its referee's.
 TEST(EarthPressureCampaign, SteepGroundJointHoldsItsOwnWedge) {
   const fs::path folder = programrun::freshFolder("erddruck-steil-fuge");
-  std::vector<CaseResult> runs;
-  for (const float rise : {0.0f, 5.0f}) {
-    WallCase c;
-    c.seed = 5;
-    c.shape = kSteepSlopeLine;
-    c.slopeRise = rise;
-    runs.push_back(runCase(folder, c, "w5-" + std::to_string(runs.size()), true));
-    const CaseResult& r = runs.back();
-    ASSERT_TRUE(r.printed.computed()) << rise;
-    SCOPED_TRACE("slope + " + std::to_string(rise));
+  WallCase c;
+  c.seed = 5;
+  c.shape = kSteepSlopeLine;
+  const std::vector<CaseResult> runs = steeperSlopeRuns(folder, c, "w5", true);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const CaseResult& r = runs[i];
+    ASSERT_TRUE(r.printed.computed()) << i;
+    SCOPED_TRACE(i == 0 ? "slope as generated" : "slope steeper");
     ASSERT_GT(r.jointReferee, 1.0);
     EXPECT_GE(r.printed.jointH, 0.97 * r.jointReferee - kUnit);
     EXPECT_LE(r.printed.jointH, 1.25 * r.jointReferee + kUnit);
@@ -1293,15 +1302,11 @@ TEST(EarthPressureCampaign, LoadBeyondWedgesBringsItsPlane) {
   EXPECT_GE(loaded.printed.wallH - soil.printed.wallH, 0.97 * wedgeAdds - kUnit);
   EXPECT_GE(loaded.printed.wallH, 0.97 * loaded.wallReferee - kUnit);
 
-  std::vector<CaseResult> runs;
-  for (const float rise : {0.0f, 5.0f}) {
-    WallCase g;
-    g.seed = 35;
-    g.shape = kFlatSlopeLine;
-    g.slopeRise = rise;
-    runs.push_back(runCase(folder, g, "w35-" + std::to_string(runs.size()), false));
-    ASSERT_TRUE(runs.back().printed.computed()) << rise;
-  }
+  WallCase g;
+  g.seed = 35;
+  g.shape = kFlatSlopeLine;
+  const std::vector<CaseResult> runs = steeperSlopeRuns(folder, g, "w35", false);
+  for (size_t i = 0; i < runs.size(); ++i) ASSERT_TRUE(runs[i].printed.computed()) << i;
   EXPECT_GE(runs[1].printed.jointH, runs[0].printed.jointH - kUnit);
 }
 
