@@ -302,7 +302,7 @@ struct KnownFailure {
 
 // The table (app/earth_pressure_campaign_known.inc): the rows this test
 // prints as "KNOWN {...}" for every failure it finds.
-constexpr KnownFailure kKnownFailures[] = {
+const std::vector<KnownFailure> kKnownFailures = {
 #include "app/earth_pressure_campaign_known.inc"
 };
 
@@ -409,6 +409,28 @@ void judgeWithReferee(const WallCase& c, const CaseResult& own, CaseResult r, st
   if (plain.empty()) return;
   addReferee(c, r);
   judge(r, allow(own, r), out);
+}
+
+// How far the larger phi's printed pair `x` may rise above `o`'s: as far
+// as its planar wedges rise (with cohesion they need not fall with phi),
+// and where the cohesion holds every planar wedge of both runs (0 and 0),
+// by kMinimumFloorShare of the printed thrust. There no active thrust is
+// left to fall with phi: what is printed is the minimum earth pressure,
+// whose rule takes no phi (0.2 times the column stress), and phi moves
+// only the planes that bound its columns: Rankine's inner plane from a
+// ledge's outer end (generated walls 125 and 140, +0.04 and +0.02 kN/m at
+// every width, LargerPhiWhereMinimumPressureGovernsIsNoLessSafe), and the
+// aim that parts the first step under a row's corner into lines that end
+// on the row's underside and lines that reach the ground (wall 69,
+// LargerPhiMovesTheBandUnderARowCorner).
+constexpr double kMinimumFloorShare = 0.01;
+
+Allowance largerPhiAllowance(const CaseResult& o, const CaseResult& x) {
+  Allowance a{std::max(0.0, x.wallReferee - o.wallReferee), std::max(0.0, x.jointReferee - o.jointReferee)};
+  if (o.wallReferee < kUnit && x.wallReferee < kUnit) a.wall = kMinimumFloorShare * o.printed.wallH;
+  if (o.jointReferee < kUnit && x.jointReferee < kUnit && std::isfinite(o.printed.jointH))
+    a.joint = kMinimumFloorShare * o.printed.jointH;
+  return a;
 }
 
 // The planar wedges (kN/m) of the minimum earth pressure through the heel
@@ -534,17 +556,13 @@ void runWalls(uint64_t first, uint64_t last, std::vector<Failure>& out, Tally& t
       c.phiRise = 2.5f;
       const CaseResult r = runCase(folder, c, stem + "-phi", false);
       ++t.cases;
-      // The planar wedge with cohesion need not fall with phi either.
       if (r.printed.computed())
         judgeWithReferee(
             c, own, r, out,
             [&](const CaseResult& x, Allowance a, std::vector<Failure>& o) {
               expectNotLower(seed, shape + " phi+2.5", x, own, relationFault(w, kPhiRaises), o, a);
             },
-            [](const CaseResult& o, const CaseResult& x) {
-              return Allowance{std::max(0.0, x.wallReferee - o.wallReferee),
-                               std::max(0.0, x.jointReferee - o.jointReferee)};
-            });
+            largerPhiAllowance);
     }
     if (base.shape == kFlatSlopeLine || isSteep(base.shape)) {
       WallCase c = base;
@@ -964,6 +982,43 @@ TEST(EarthPressureCampaign, LargerPhiWhereMinimumPressureGovernsIsNoLessSafe) {
         ASSERT_TRUE(checksHigh.count(name)) << name;
         EXPECT_GE(checksHigh.at(name), value - 0.001) << name;
       }
+      EXPECT_TRUE(runs[0].failedChecks == runs[1].failedChecks);
+    }
+  }
+}
+
+// Where the minimum earth pressure governs under set-back rows, a larger
+// phi moves the band under a row's corner whose columns end on the row's
+// underside: generated wall 69 (a line load behind the crest of a slope
+// steeper than phi, rows set back 2.8 cm, cohesion holding every planar
+// wedge of the joint on the foundation). With its own phi the last line
+// above the top row's corner leaves the ground exactly at the crest and
+// the first step under the corner is aimed at the level ground beyond
+// (band 5.3 cm), with every phi 2.5 degrees larger that line leaves on the
+// slope and the step is aimed at it (band 3.4 cm): the joint's thrust 9.40
+// -> 9.45 kN/m for the soil alone, 13.88 -> 13.93 with the load, at every
+// width. Through "-c" at 0.2 ... 0.025 m: both runs' planar wedges of the
+// joint hold nothing, the larger phi raises neither the whole wall's nor
+// the joint's thrust by more than the minimum earth pressure's share
+// (largerPhiAllowance), and the same checks fail.
+TEST(EarthPressureCampaign, LargerPhiMovesTheBandUnderARowCorner) {
+  const fs::path folder = programrun::freshFolder("erddruck-band-unter-ecke");
+  for (const float factor : {0.0f, 1.0f}) {
+    for (const float width : {0.2f, 0.1f, 0.05f, 0.025f}) {
+      SCOPED_TRACE("loads x" + std::to_string(factor) + ", width " + std::to_string(width));
+      std::vector<CaseResult> runs;
+      for (const float rise : {0.0f, 2.5f}) {
+        WallCase c = generatedCase(69);
+        c.loadFactor = factor;
+        c.stripWidth = width;
+        c.phiRise = rise;
+        runs.push_back(runCase(folder, c, "b69-" + std::to_string(runs.size()), true));
+        ASSERT_TRUE(runs.back().printed.computed()) << rise;
+        ASSERT_LT(runs.back().jointReferee, kUnit) << rise;
+      }
+      const Allowance a = largerPhiAllowance(runs[0], runs[1]);
+      EXPECT_LE(runs[1].printed.wallH, runs[0].printed.wallH + kUnit + a.wall);
+      EXPECT_LE(runs[1].printed.jointH, runs[0].printed.jointH + kUnit + a.joint);
       EXPECT_TRUE(runs[0].failedChecks == runs[1].failedChecks);
     }
   }
