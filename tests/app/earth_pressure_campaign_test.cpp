@@ -18,7 +18,9 @@
 //    degrees larger never raises it, by more than the two runs' planar
 //    wedges do (with cohesion along the plane, the longer plane under a
 //    steeper slope can hold a load's wedge back: generated wall 195, c 20,
-//    17.07 -> 16.88 kN/m in the referee and in print);
+//    17.07 -> 16.88 kN/m in the referee and in print); where the cohesion
+//    holds every wedge of both runs, the larger phi may move the minimum
+//    earth pressure by 1 % (largerPhiAllowance);
 //  - a strip gives what the same load as ten line loads at the centres of
 //    its tenths gives (5 %, and as far apart as their wedges are: a plane
 //    just behind one of the lines holds its whole tenth, generated wall 182
