@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geometry/angle_units.h"
+#include "model/geometry/interpolate_linear.h"
 #include "model/geometry/intersections.h"
 #include "model/geometry/ties.h"
 #include "model/messages/messages.h"
@@ -30,6 +31,7 @@
 #include "wall/records/wall_force_sums.h"
 #include "wall/records/wedge_work.h"
 #include "wall/self_weight.h"
+#include "wall/steep_slope_aim.h"
 #include "wall/surcharge_loads.h"
 #include "wall/wall_messages.h"
 #include "wall/wall_overhang_start.h"
@@ -502,9 +504,7 @@ Aim aimFailurePlane(Pass& P, Segment& S, int L, int bottom, float& phi, float& b
   WedgeWorkRecord& w = WedgeWork;
   const float pi = GeometryConstants.pi;
   phi = layers::phi(L);
-  float beta = w.boundaryAngle[L];
-  if (beta > phi) beta = phi - phi / 20.0f;
-  betaP = std::max(-phi, beta);
+  betaP = aimedInclination(w.boundaryAngle[L], phi);
   if (std::fabs(S.alpha) >= phi || betaP >= phi) {
     if (*P.warningCount2 == 0) {
       reportMessage(kMsgAngleReachesPhi);
@@ -564,8 +564,8 @@ bool envelopeAbove(float x, float y) {
   for (int k = 2; k <= n; ++k) {
     const float xa = w.envelopeX[k - 1], xb = w.envelopeX[k];
     if (!(xa <= x && x <= xb)) continue;
-    const float t = xb > xa ? (x - xa) / (xb - xa) : 0.0f;
-    return w.envelopeY[k - 1] + t * (w.envelopeY[k] - w.envelopeY[k - 1]) > y + ties::kSamePoint;
+    const float ye = xb > xa ? interpolateLinear(w.envelopeY[k - 1], w.envelopeY[k], xa, xb, x) : w.envelopeY[k - 1];
+    return ye > y + ties::kSamePoint;
   }
   return false;
 }
@@ -784,7 +784,7 @@ void noteLayerCorner(const Pass& P, Step& T, int L, LayerExit exit, const Candid
   T.layerCornerY = c.yv;
   T.layerCornerAngle = c.naturalAngle;
   if (!P.betaBeyondCorner) return;
-  betaP = std::max(-phi, c.beyond > phi ? phi - phi / 20.0f : c.beyond);
+  betaP = aimedInclination(c.beyond, phi);
   if (betaP >= phi) betaP = phi - 0.001f;
 }
 
@@ -1244,10 +1244,7 @@ void setUpSegmentGrid(Segment& S) {
 // layer keeps the angle last aimed at: the top layer's, not that of its
 // own boundary. Reads WedgeWork and the layer values; writes nothing.
 float carriedBoundaryAngle() {
-  const float phi = layers::phi(0);
-  float beta = WedgeWork.boundaryAngle[0];
-  if (beta > phi) beta = phi - phi / 20.0f;
-  return std::max(-phi, beta);
+  return aimedInclination(WedgeWork.boundaryAngle[0], layers::phi(0));
 }
 
 // Segment i: its angle, layer and step length; false when it gets no earth pressure.

@@ -5,6 +5,7 @@
 
 #include "wall/joint_tables.h"
 #include "wall/layer_values.h"
+#include "wall/steep_slope_aim.h"
 #include "wall/records/wedge_work.h"
 
 namespace {
@@ -38,7 +39,7 @@ LegGround groundLegSurface(int L, float theta, float betaP, float K1, float phi,
   // steps above them were aimed with (carriedBoundaryAngle): steep ground
   // all the same.
   const float angle = WedgeWork.boundaryAngle[L];
-  g.steep = angle > phi || std::fabs(angle - (phi - phi / 20.0f)) < 1.0e-4f;
+  g.steep = angle > phi || std::fabs(angle - steepSlopeAim(phi)) < 1.0e-4f;
   if (!(angle > phi)) return g;
   // The corner where the flatter ground begins: the first boundary point
   // beyond the leg's start from which the ground runs flatter than the
@@ -47,9 +48,8 @@ LegGround groundLegSurface(int L, float theta, float betaP, float K1, float phi,
   for (int k = 1; k < n; ++k) {
     const float xk = SoilLayers.boundaryX(L, k), xn = SoilLayers.boundaryX(L, k + 1);
     if (xk <= x0 || !(xn > xk)) continue;
-    float after = std::atan((SoilLayers.boundaryY(L, k + 1) - SoilLayers.boundaryY(L, k)) / (xn - xk));
-    if (after > phi) after = phi - phi / 20.0f;
-    after = std::max(-phi, after);
+    const float after =
+        aimedInclination(std::atan((SoilLayers.boundaryY(L, k + 1) - SoilLayers.boundaryY(L, k)) / (xn - xk)), phi);
     if (!(after < betaP - 0.001f)) continue;
     if (!(theta - after > 0.001f)) break;
     g.level = SoilLayers.boundaryY(L, k) - std::tan(theta) * (xk - x0);
