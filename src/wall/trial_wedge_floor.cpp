@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/geometry/ties.h"
 #include "model/records/calc_options.h"
 #include "model/records/soil_layers.h"
 #include "model/records/water_lines.h"
@@ -302,7 +301,7 @@ bool floorTraceWedge(const FloorSite& s, double m, FloorWedge& g) {
 
 // Horizontal thrust (kN/m) of the plane at theta, or -1 where it makes no
 // wedge. Equilibrium of the block: its weight and loads G, the reaction R
-// at psi to the plane's normal, the cohesion C along the plane up its
+// at the plane's mean friction angle psi to its normal, the cohesion C along the plane up its
 // slope, the wall's force E at delta to the chord's normal, upwards.
 double floorThrustAt(const FloorSite& s, double theta, FloorWedge& g) {
   const double m = std::tan(theta);
@@ -335,20 +334,23 @@ double floorThrustAt(const FloorSite& s, double theta, FloorWedge& g) {
   along[pieces++] = 1.0;
   std::sort(along, along + pieces);
   const double length = std::hypot(g.exit.x - p.x, g.exit.y - p.y);
-  double psi = 0.0;
-  int layerOf[kFloorPlaneCrossings + 2];
+  // Along a plane across layers each piece takes its own layer's c over its
+  // length, and the reaction leans at the mean friction angle whose tangent
+  // is the layers' tan(phi) weighted by the pieces' lengths (DIN 4085: the
+  // trial wedge in layered soil with the shear parameters averaged along
+  // the slip plane). One soil keeps its own phi and c L.
+  double psi = 0.0, C = 0.0, meanTan = 0.0;
+  bool oneFriction = true;
   for (int k = 1; k < pieces; ++k) {
     const double f = 0.5 * (along[k - 1] + along[k]);
-    layerOf[k] = floorLayerAt(s, p.x + f * (g.exit.x - p.x), p.y + f * (g.exit.y - p.y));
-    if ((along[k] - along[k - 1]) * length >= ties::kSamePoint)
-      psi = std::max(psi, static_cast<double>(layers::phi(layerOf[k])));
+    const int L = floorLayerAt(s, p.x + f * (g.exit.x - p.x), p.y + f * (g.exit.y - p.y));
+    const double phi = layers::phi(L), l = (along[k] - along[k - 1]) * length;
+    if (k == 1) psi = phi;
+    oneFriction = oneFriction && phi == psi;
+    meanTan += std::tan(phi) * l;
+    C += layers::cohesion(L) * l;
   }
-  double C = 0.0;
-  for (int k = 1; k < pieces; ++k) {
-    const double c = layers::cohesion(layerOf[k]), phi = layers::phi(layerOf[k]);
-    const double l = (along[k] - along[k - 1]) * length;
-    if (c > 0.0) C += phi > 0.0 ? c * l * std::tan(psi) / std::tan(phi) : c * l;
-  }
+  if (!oneFriction && length > 0.0) psi = std::atan(meanTan / length);
   const double ux = std::cos(theta), uy = std::sin(theta);
   const double rx = -uy * std::cos(psi) + ux * std::sin(psi), ry = ux * std::cos(psi) + uy * std::sin(psi);
   double cx = t.x - p.x, cy = t.y - p.y;

@@ -6,21 +6,23 @@
 // the soil alone and spread the loads by rules of their own, so a load the
 // soil carries could be lost in part (a strip beyond the soil's own wedges,
 // a load on ground steeper than phi). A planar wedge through the point is
-// a kinematically admissible mechanism: a rigid block sliding on the plane,
-// so its thrust is a lower bound of the active thrust down to that point
-// (Coulomb; Culmann's construction; DIN 4085 names the trial wedge for
-// loads and broken ground). The wedge: bounded by the wall back's hull on
+// a rigid block sliding on the plane; in one soil a kinematically
+// admissible mechanism, so its thrust is a lower bound of the active thrust
+// down to that point (Coulomb; Culmann's construction; DIN 4085 names the
+// trial wedge for loads, broken ground and layers). The wedge: bounded by the wall back's hull on
 // the soil side from the point up to its top (the soil on steps of the back
 // rests on the wall), the ground and the plane. Its weight from the layers
 // (buoyant unit weight below the groundwater line where the groundwater is
 // on; the water pressure is the wall check's own force), the run's line and
 // strip loads on the ground between the top and the plane's exit (factored
 // as the run has them, the variable ones only in the variant with them).
-// Along the plane the reaction leans at the largest friction angle psi the
-// plane crosses and each piece's cohesion counts c L tan(psi) / tan(phi)
-// (the block slides at psi; a piece of phi 0 counts c L); on the wall the
-// force leans at the least wall friction of the run's back segments to the
-// normal of the chord from the point to the top.
+// Along a plane across layers each piece takes its layer's cohesion over its
+// length and the reaction leans at the mean friction angle, tan(phi)
+// weighted by the pieces' lengths (DIN 4085's averaged shear parameters for
+// a trial wedge in layered soil; a friction layer above lends its phi only
+// to its own part of the plane); on the wall the force leans at the least
+// wall friction of the run's back segments to the normal of the chord from
+// the point to the top.
 // Units: m, kN/m3, kN/m2, kN/m, radians.
 #pragma once
 

@@ -8,7 +8,11 @@
 // slope flatter and one steeper than the top soil's friction angle (with
 // cohesion), a fill of its own above the foundation over the generated
 // soils, groundwater, and one line load, strip or surface load 0 to 3 wall
-// heights behind the top. On each:
+// heights behind the top. The seeds 301 to 348 are given a ninth shape of
+// their own: a friction fill 0.5 to 1 m deep over cohesive soil and a line
+// load 0.1 to 0.5 m behind the top, where the planes through the heel and
+// the joints cross into the soil below (joint 1-2 judged there as well, by
+// the summary's H of its set). On each:
 //  - the printed earth pressure's resultant of the whole wall and of the
 //    joint on the foundation is never more than 3 % below the largest
 //    planar wedge through the heel or the joint's back point, for the loads
@@ -31,9 +35,10 @@
 // on a failure not listed and on a listed one that no longer fails (so that
 // the list shrinks as the faults are mended). Each test is a shard of its
 // own (ctest runs them in parallel), six seeds (229 of the 270 walls
-// compute, 1,771 runs; a sanitized shard took 64 to 153 s with ten walls on
-// a busy machine, whence six); slope stability and settlement are left out
-// of the runs (they do not act on the earth pressure).
+// compute, 1,771 runs; 39 of the 48 shallow fills, 273 runs; a sanitized
+// shard took 64 to 153 s with ten walls on a busy machine, whence six);
+// slope stability and settlement are left out of the runs (they do not act
+// on the earth pressure).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,7 +64,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The shapes of ground, soil and load a wall is given (seed % 8).
+// The shapes of ground, soil and load a wall is given (seed % 8; the
+// shallow fill only on the seeds of its own shards).
 enum Shape : int {
   kGeneratedLine = 0,  // the generated ground, a line load
   kGeneratedStrip,     // the generated ground, a strip
@@ -69,11 +75,13 @@ enum Shape : int {
   kSteepSlopeLine,     // a slope 6 degrees steeper than phi, a line load
   kFillWaterStrip,     // a fill over the generated soils, water, a strip
   kFillWaterLine,      // the same, a line load
+  kShallowFillLine,    // a friction fill 0.5 to 1 m deep over cohesive soil, a line load near the top
 };
 
 // clang-format off
 const char* const kShapeNames[] = {"gelaende-linie", "gelaende-streifen", "gelaende-flaeche", "flach-linie",
-                                   "steil-streifen", "steil-linie", "auffuellung-streifen", "auffuellung-linie"};
+                                   "steil-streifen", "steil-linie", "auffuellung-streifen", "auffuellung-linie",
+                                   "flache-auffuellung-linie"};
 // clang-format on
 
 // What a wall of the campaign is made of beyond its seed.
@@ -162,6 +170,29 @@ void addFill(uint64_t seed) {
   s.layerName[1] = "Auffuellung";
 }
 
+// A friction fill (phi 30 to 35, no cohesion) 0.5, 0.75 or 1.0 m deep
+// under the ground, over the generated soils made cohesive (c at least
+// 3 kN/m2) and at least 7.5 degrees weaker in friction: where a plane
+// crosses into the soil below, the fill's friction must not hold it.
+void addShallowFill(uint64_t seed) {
+  addFill(seed);
+  SoilLayersRecord& s = SoilLayers;
+  const float depth = 0.5f + 0.25f * static_cast<float>(seed % 3);
+  for (int j = 1; j <= s.boundaryPointCount[0]; ++j) s.boundaryY(1, j) = s.boundaryY(0, j) - depth;
+  const float phi = 30.0f + 2.5f * static_cast<float>(seed % 3);
+  s.parameters(1, kSoilPhi) = phi;
+  s.parameters(1, kSoilC) = 0.0f;
+  s.parameters(1, kSoilDela) = std::round(phi * 2.0f / 3.0f * 10.0f) / 10.0f;
+  for (int L = 2; L <= s.layerCount; ++L) {
+    s.parameters(L, kSoilC) = std::max(s.parameters(L, kSoilC), 3.0f);
+    s.parameters(L, kSoilPhi) = std::min(s.parameters(L, kSoilPhi), phi - 7.5f);
+    s.parameters(L, kSoilDela) = std::min(s.parameters(L, kSoilDela), s.parameters(L, kSoilPhi) * 2.0f / 3.0f);
+    // A generated boundary kept 0.3 m under the fill's.
+    for (int j = 1; j <= s.boundaryPointCount[L]; ++j)
+      s.boundaryY(L, j) = std::min(s.boundaryY(L, j), groundAt(s.boundaryX(L, j)) - depth - 0.3f);
+  }
+}
+
 // Groundwater level a third of the wall's height over the heel (no higher
 // than 0.3 m below the ground in front of the wall, so that it crosses the
 // wall once on each face), kept 0.3 m below the ground behind and 0.5 m
@@ -209,6 +240,9 @@ void makeCampaignWall(const WallCase& c) {
   if (shape == kFillWaterStrip || shape == kFillWaterLine) {
     addFill(c.seed);
     addWater();
+  } else if (shape == kShallowFillLine) {
+    addShallowFill(c.seed);
+    CalcOptions.groundwaterOn = kNo;
   } else if (CalcOptions.groundwaterOn == kYes) {
     // The generated water line kept below the ground as reshaped.
     for (int j = 1; j <= WaterLines.gwPointCount; ++j)
@@ -221,7 +255,9 @@ void makeCampaignWall(const WallCase& c) {
   LoadTablesRecord& T = LoadTables;
   T.lineLoadCount = 0;
   T.surfaceLoadCount = 0;
-  const float d = static_cast<float>(3.0 * H * static_cast<double>((c.seed * 37) % 13) / 12.0);
+  const float d = shape == kShallowFillLine
+                      ? 0.1f * static_cast<float>(1 + c.seed % 5)
+                      : static_cast<float>(3.0 * H * static_cast<double>((c.seed * 37) % 13) / 12.0);
   const float x = std::round((xt + std::max(0.1f, d)) * 100.0f) / 100.0f;
   const float f = c.loadFactor;
   const bool strip = shape == kGeneratedStrip || shape == kSteepSlopeStrip || shape == kFillWaterStrip;
@@ -249,6 +285,9 @@ void makeCampaignWall(const WallCase& c) {
 struct CaseResult {
   wedgeruns::Printed printed;
   double wallReferee = 0.0, jointReferee = 0.0;
+  // The wedge through the back point of the joint between rows 1 and 2,
+  // asked for on the shallow fill only (0: not asked).
+  double rowJointReferee = 0.0;
   std::set<std::string> failedChecks;  // "Nachweis nicht erfüllt" lines
 };
 
@@ -264,6 +303,8 @@ CaseResult runCase(const fs::path& folder, const WallCase& c, const std::string&
     const trialwedge::Site site = trialwedge::siteOfRecords(true);
     r.wallReferee = trialwedge::wedgeThrust(site, trialwedge::heelBack());
     r.jointReferee = trialwedge::wedgeThrust(site, trialwedge::foundationJointBack());
+    if (c.shape == kShallowFillLine && WallModel.elementRowCount >= 2)
+      r.rowJointReferee = trialwedge::wedgeThrust(site, trialwedge::rowJointBack());
   }
   r.printed = wedgeruns::calculate(folder, name);
   for (const std::string& l : reporttext::splitLines(r.printed.out))
@@ -324,6 +365,7 @@ constexpr const char* kPhiRaises = "a larger phi raises the thrust";
 constexpr const char* kSlopeLowers = "a steeper slope lowers the thrust";
 constexpr const char* kTenLines = "a strip differs from ten line loads";
 constexpr const char* kStripWidth = "the strip width changes the thrust";
+constexpr const char* kLayerPlane = "a plane across a friction fill over cohesive soil";
 
 bool isStrip(int shape) { return shape == kGeneratedStrip || shape == kSteepSlopeStrip || shape == kFillWaterStrip; }
 bool isSteep(int shape) { return shape == kSteepSlopeStrip || shape == kSteepSlopeLine; }
@@ -364,6 +406,10 @@ void compareWithReferee(uint64_t seed, const std::string& kase, const WallContex
   if (std::isfinite(p.jointH) && p.jointH < 0.97 * r.jointReferee - kUnit)
     out.push_back({seed, kase, "joint<wedge", p.jointH, r.jointReferee,
                    refereeFault(w, true, factor, p.jointH / r.jointReferee)});
+  // Joint 1-2 by the summary's H of its set with the variable loads.
+  const double rowH = p.setH[6];
+  if (r.rowJointReferee > 0.0 && std::isfinite(rowH) && rowH < 0.97 * r.rowJointReferee - kUnit)
+    out.push_back({seed, kase, "joint 1-2<wedge", rowH, r.rowJointReferee, kLayerPlane});
 }
 
 // How far (kN/m) the referee itself lets a relation go: where the planar
@@ -539,12 +585,12 @@ bool runLoadSteps(const fs::path& folder, const WallCase& base, WallContext& w, 
 }
 
 // The campaign over the seeds first .. last; failures into `out`.
-void runWalls(uint64_t first, uint64_t last, std::vector<Failure>& out, Tally& t) {
+void runWalls(uint64_t first, uint64_t last, int shapeOf, std::vector<Failure>& out, Tally& t) {
   const fs::path folder = programrun::freshFolder("erddruck-kampagne-" + std::to_string(first));
   for (uint64_t seed = first; seed <= last; ++seed) {
     WallCase base;
     base.seed = seed;
-    base.shape = static_cast<int>(seed % 8);
+    base.shape = shapeOf >= 0 ? shapeOf : static_cast<int>(seed % 8);
     const std::string shape = kShapeNames[base.shape];
     const std::string stem = "w" + std::to_string(seed);
     WallContext w;
@@ -624,10 +670,10 @@ bool sameFailure(const KnownFailure& k, const Failure& f) {
 // geometry or water line, messages 5552 and 5554: 229 of the 270 walls), every
 // failure listed in the table, every listed one of these walls failing
 // still. The failures are printed as the table's rows.
-void runShard(uint64_t first, uint64_t last, int leastWalls) {
+void runShard(uint64_t first, uint64_t last, int leastWalls, int shapeOf = -1) {
   std::vector<Failure> failures;
   Tally t;
-  runWalls(first, last, failures, t);
+  runWalls(first, last, shapeOf, failures, t);
   std::printf("campaign %llu..%llu: %d walls, %d cases, least printed/referee wall %.3f joint %.3f\n",
               static_cast<unsigned long long>(first), static_cast<unsigned long long>(last), t.walls, t.cases,
               t.worstWall, t.worstJoint);
@@ -1458,6 +1504,16 @@ TEST(EarthPressureCampaign, Walls247To252) { runShard(247, 252, 6); }
 TEST(EarthPressureCampaign, Walls253To258) { runShard(253, 258, 5); }
 TEST(EarthPressureCampaign, Walls259To264) { runShard(259, 264, 4); }
 TEST(EarthPressureCampaign, Walls265To270) { runShard(265, 270, 6); }
+// A friction fill 0.5 to 1 m deep over cohesive soil, a line load 0.1 to
+// 0.5 m behind the top; joint 1-2 judged by its own wedge as well.
+TEST(EarthPressureCampaign, ShallowFillWalls301To306) { runShard(301, 306, 6, kShallowFillLine); }
+TEST(EarthPressureCampaign, ShallowFillWalls307To312) { runShard(307, 312, 4, kShallowFillLine); }
+TEST(EarthPressureCampaign, ShallowFillWalls313To318) { runShard(313, 318, 2, kShallowFillLine); }
+TEST(EarthPressureCampaign, ShallowFillWalls319To324) { runShard(319, 324, 6, kShallowFillLine); }
+TEST(EarthPressureCampaign, ShallowFillWalls325To330) { runShard(325, 330, 6, kShallowFillLine); }
+TEST(EarthPressureCampaign, ShallowFillWalls331To336) { runShard(331, 336, 6, kShallowFillLine); }
+TEST(EarthPressureCampaign, ShallowFillWalls337To342) { runShard(337, 342, 4, kShallowFillLine); }
+TEST(EarthPressureCampaign, ShallowFillWalls343To348) { runShard(343, 348, 5, kShallowFillLine); }
 
 }  // namespace
 

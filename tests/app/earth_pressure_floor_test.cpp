@@ -42,6 +42,26 @@ void floorBeispielWithoutLoads() {
   floorLeaveOutSlopeAndSettlement();
 }
 
+// beispiel with its soil split at y into a friction layer above (phi,
+// no cohesion) and a cohesive one below (phi2, c2), each with delta 2/3 of
+// its phi, and one line load of p kN/m d m behind the top.
+void floorFrictionOverCohesive(float y, float phi, float phi2, float c2, float p, float d) {
+  floorBeispielWithoutLoads();
+  // A level boundary over the whole ground line (above the ground in front
+  // of the wall the upper layer has no thickness).
+  fixture::moveLayersDown(1);
+  ++SoilLayers.layerCount;
+  const int n = SoilLayers.boundaryPointCount[0];
+  fixture::setBoundary(1, {{SoilLayers.boundaryX(0, 1), y}, {SoilLayers.boundaryX(0, n), y}});
+  const float soils[2][3] = {{phi, 0.0f, phi}, {phi2, c2, phi2}};
+  for (int L = 1; L <= 2; ++L) {
+    SoilLayers.parameters(L, kSoilPhi) = soils[L - 1][0];
+    SoilLayers.parameters(L, kSoilC) = soils[L - 1][1];
+    SoilLayers.parameters(L, kSoilDela) = std::round(soils[L - 1][2] * 20.0f / 3.0f) / 10.0f;
+  }
+  fixture::setLineLoad(1, GroundPoints.outlineX[1] + d, p, kPermanentLoad);
+}
+
 // beispiel's wall cut to two element rows on a foundation 0.6 m high (1.4 m
 // from the heel to the top, the back vertical), in one soil (phi, c, 19
 // kN/m3, delta_a 15): the ground in front level with the foundation's top,
@@ -64,6 +84,12 @@ class PrintedEarthPressure : public testing::TestWithParam<FloorCase> {};
 // 44.86, its joint 30.73 against 36.47. beispiel with a strip of 300 kN/m2
 // over x 11.9 to 12.1 (31.09 against 22.27) and the level two-row wall with
 // 30 kN/m2 1.0 to 2.0 m behind the top (11.91 against 9.59) held already.
+// beispiel with a friction layer 1.0 m deep (phi 32.5) over a cohesive
+// one (phi 20, c 5) and 30 kN/m 0.25 m behind the top: the joint 19.98
+// against 24.56 (the whole wall 28.59 against 29.26), while a plane across
+// the layers leant at the upper layer's phi; 0.5 m deep (phi 30 over phi
+// 22.5, c 3), 17 kN/m: the joint 14.81 against 15.88, its sliding (1.035)
+// printed as met.
 TEST_P(PrintedEarthPressure, ReachesTheTrialWedgeThroughItsOwnPoint) {
   const FloorCase c = GetParam();
   const fs::path folder = programrun::freshFolder(std::string("keil-boden-") + c.name);
@@ -108,7 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [] {
                     floorBeispielWithoutLoads();
                     fixture::setLineLoad(1, GroundPoints.outlineX[1] + 0.52f, 60.0f, kPermanentLoad);
-                  }}),
+                  }},
+        FloorCase{"reibung_ueber_kohaesion_1m",
+                  [] { floorFrictionOverCohesive(11.0f, 32.5f, 20.0f, 5.0f, 30.0f, 0.25f); }},
+        FloorCase{"reibung_ueber_kohaesion_halber_meter",
+                  [] { floorFrictionOverCohesive(11.5f, 30.0f, 22.5f, 3.0f, 17.0f, 0.25f); }}),
     [](const testing::TestParamInfo<FloorCase>& i) { return std::string(i.param.name); });
 
 // A load on ground steeper than phi, whose load line reaches the wall above
@@ -126,6 +156,25 @@ TEST(PrintedEarthPressure, ALoadTakenByTheWedgeIsNoLongerSaidToBeTakenInPart) {
   ASSERT_TRUE(p.computed()) << p.out;
   EXPECT_GE(p.wallH, 0.97 * wall - 0.01);
   EXPECT_EQ(p.out.find("Warnung 3508"), std::string::npos) << p.out;
+}
+
+// A load nearer the wall is in every plane a load farther back is in: on a
+// friction layer 1.0 m deep over a cohesive one, 30 kN/m at 0.25 m behind
+// the top gives the whole wall and the joint on the foundation at least
+// what it gives at 1.0 m (28.59 against 33.25 kN/m, the joint 19.98
+// against 22.83, while the planes across the layers leant at the upper
+// layer's phi).
+TEST(PrintedEarthPressure, ALineLoadNearerTheWallOverACohesiveLayerGivesNoLess) {
+  const fs::path folder = programrun::freshFolder("keil-boden-schichten-abstand");
+  wedgeruns::Printed at[2];
+  const float distances[2] = {0.25f, 1.0f};
+  for (int k = 0; k < 2; ++k) {
+    floorFrictionOverCohesive(11.0f, 32.5f, 20.0f, 5.0f, 30.0f, distances[k]);
+    at[k] = wedgeruns::calculate(folder, "abstand-" + std::to_string(k));
+    ASSERT_TRUE(at[k].computed()) << at[k].out;
+  }
+  EXPECT_GE(at[0].wallH, at[1].wallH - 0.01);
+  EXPECT_GE(at[0].jointH, at[1].jointH - 0.01);
 }
 
 }  // namespace

@@ -16,14 +16,13 @@
 // wall check's own water forces, as it adds them apart from the earth
 // pressure), the line and surface loads standing on the ground between the
 // wall top and the plane's exit. The forces on it: its weight and loads, the
-// wall's force at delta to the chord's normal, and along the plane the reaction and the cohesion. Where the plane
-// crosses layers of different friction, the reaction leans at the largest
-// friction angle along the plane, and each piece's cohesion counts as
-// c L tan(psi) / tan(phi) (the dissipation of a rigid block sliding with
-// the dilation psi on a Coulomb material): a kinematically admissible
-// mechanism, so the thrust found is a lower bound of the active thrust
-// (Coulomb's wedge for one soil). Units: m, kN/m3, kN/m2, kN/m, degrees in
-// the records.
+// wall's force at delta to the chord's normal, and along the plane the
+// reaction and the cohesion. Where the plane crosses layers, each part of
+// it takes its own layer's cohesion over its length and the reaction leans
+// at the mean friction angle along the plane (tan(phi) averaged over the
+// plane's length: the averaged shear parameters of a trial wedge in
+// layered soil); in one soil Coulomb's wedge, a lower bound of the active
+// thrust. Units: m, kN/m3, kN/m2, kN/m, degrees in the records.
 #pragma once
 
 #include <algorithm>
@@ -253,27 +252,20 @@ inline double wedgeThrustAt(const Site& s, const Polyline& hull, double theta, i
     if (s.ground[i].x < exit.x && s.ground[i].x > t.x) poly.push_back(s.ground[i]);
   for (size_t i = hull.size() - 1; i >= 1; --i) poly.push_back(hull[i]);
   const double G = polygonWeight(s, poly, columns) + loadsBetween(s, t.x, exit.x);
-  // Friction and cohesion along the plane, piece by piece.
+  // Friction and cohesion along the plane, piece by piece: each piece takes
+  // its own layer's c over its length, and the plane's friction is the mean
+  // of the layers' tan(phi) weighted by the lengths of their pieces.
   constexpr int kPieces = 200;
   const double length = std::hypot(exit.x - p.x, exit.y - p.y);
-  std::vector<int> layer(kPieces);
-  double psi = 0.0;
+  const double rad = 3.14159265358979 / 180.0;
+  double meanTan = 0.0, C = 0.0;
   for (int k = 0; k < kPieces; ++k) {
     const double f = (k + 0.5) / kPieces;
-    layer[static_cast<size_t>(k)] = layerAt(s, p.x + f * (exit.x - p.x), p.y + f * (exit.y - p.y));
-    psi = std::max(psi, s.soils[static_cast<size_t>(layer[static_cast<size_t>(k)])].phi);
+    const Soil& soil = s.soils[static_cast<size_t>(layerAt(s, p.x + f * (exit.x - p.x), p.y + f * (exit.y - p.y)))];
+    meanTan += std::tan(soil.phi * rad) / kPieces;
+    C += soil.c * length / kPieces;
   }
-  const double rad = 3.14159265358979 / 180.0;
-  // tan(psi) and each layer's tan(phi) once, not once a piece.
-  const double tanPsi = std::tan(psi * rad);
-  std::vector<double> tanPhi(s.soils.size());
-  for (size_t L = 0; L < s.soils.size(); ++L) tanPhi[L] = std::tan(s.soils[L].phi * rad);
-  double C = 0.0;
-  for (int k = 0; k < kPieces; ++k) {
-    const size_t L = static_cast<size_t>(layer[static_cast<size_t>(k)]);
-    const Soil& soil = s.soils[L];
-    if (soil.c > 0.0 && soil.phi > 0.0) C += soil.c * length / kPieces * tanPsi / tanPhi[L];
-  }
+  const double psi = std::atan(meanTan) / rad;
   // The wall's delta: the largest of the layers along the back (the lower
   // thrust).
   double delta = 0.0;

@@ -1,6 +1,7 @@
 // The trial-wedge referee of the earth-pressure tests (app/trial_wedge_referee.h)
 // held to Coulomb's closed forms: one soil with and without cohesion, a back
-// leaning into the soil, a surcharge and groundwater.
+// leaning into the soil, a surcharge and groundwater; and a plane across two
+// layers to the hand calculation with the shear parameters averaged along it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -96,6 +97,36 @@ TEST(TrialWedgeRefereeLoads, SurchargeAndWaterAsCoulombsWedge) {
   const double gammaMean = (19.0 * (H * H - 4.0) + 10.0 * 4.0) / (H * H);
   const double hand = 0.5 * gammaMean * H * H * Ka * cd;
   EXPECT_NEAR(trialwedge::wedgeThrust(s, {{0.0, H}, {0.0, 0.0}}), hand, 0.003 * hand);
+}
+
+// A friction layer (phi 35, c 0) over a cohesive one (phi 20, c 10 kN/m2)
+// behind a vertical back 4 m high, the boundary at half its height, delta
+// 0, gamma 20: the plane at 60 degrees through the heel crosses the
+// boundary at half its length, so by hand tan(phi_m) = (tan 35 + tan 20) / 2
+// and C = 10 L / 2, and the wedge's horizontal thrust is
+//   E = W tan(theta - phi_m) - C cos(phi_m) / cos(theta - phi_m),
+// W = gamma H^2 / (2 tan theta). The referee's best plane is no lower, and
+// well above the plane leaning at the upper layer's phi with the lower
+// layer's cohesion raised to match (a friction layer must not lend its phi
+// to the cohesive part of the plane: a line load near the wall on such
+// ground was half lost that way).
+TEST(TrialWedgeRefereeLayers, AveragesTheShearParametersAlongThePlane) {
+  const double H = 4.0, gamma = 20.0;
+  trialwedge::Site s;
+  s.ground = {{-5.0, H}, {0.0, H}, {40.0, H}};
+  s.bottoms = {{{-5.0, 2.0}, {40.0, 2.0}}, {{-5.0, -20.0}, {40.0, -20.0}}};
+  s.soils = {{gamma, 10.0, 0.0, 35.0, 0.0}, {gamma, 10.0, 10.0, 20.0, 0.0}};
+  const trialwedge::Polyline back = {{0.0, H}, {0.0, 0.0}};
+  const trialwedge::Polyline hull = trialwedge::wedgeBack(s, back);
+  const double theta = 60.0 * kDegree;
+  const double phiM = std::atan(0.5 * (std::tan(35.0 * kDegree) + std::tan(20.0 * kDegree)));
+  const double L = H / std::sin(theta), C = 10.0 * 0.5 * L, W = 0.5 * gamma * H * H / std::tan(theta);
+  const double hand = W * std::tan(theta - phiM) - C * std::cos(phiM) / std::cos(theta - phiM);
+  EXPECT_NEAR(trialwedge::wedgeThrustAt(s, hull, theta, 2000), hand, 0.002 * hand);
+  EXPECT_GE(trialwedge::wedgeThrust(s, back), hand);
+  const double phiUpper = 35.0 * kDegree, raisedC = 10.0 * 0.5 * L * std::tan(phiUpper) / std::tan(20.0 * kDegree);
+  const double leaning = W * std::tan(theta - phiUpper) - raisedC * std::cos(phiUpper) / std::cos(theta - phiUpper);
+  EXPECT_GT(hand, leaning + 10.0);
 }
 
 }  // namespace
