@@ -1776,6 +1776,71 @@ int pointIndexAlong(const Segment& S, double along) {
   return last;
 }
 
+// The exit on the ground (m) of the failure line from the wall back `depth`
+// m below fromY on segment S, whose step T has just run its own layer loop
+// from the state `before` (first pass): run again from there quietly, and
+// the state after T's own loop put back. kNone where the line ends at the
+// wall or cannot be run.
+float exitBelowStart(const StepState& before, Pass& P, Segment& S, const Step& T, float fromY, float depth) {
+  StepState after;
+  keepStepState(P, S, after);
+  QuietProbes quiet;
+  beginQuietProbes(P, quiet);
+  Step R;
+  const int line = failureLineEndsAtWall(before, (fromY - depth - T.py) / S.dy, P, S, T, R);
+  const float exitX = line == 0 && ProgramControl.programState != kStateError ? WedgeWork.layerExitX[0] : kNone;
+  endQuietProbes(P, quiet);
+  restoreStepState(after, P, S);
+  return exitX;
+}
+
+// The level (y, m) on the wall back between fromY and step T's point where
+// the exits of the lines from it pass x (m): 0.01 m below fromY where the
+// line from there passes it already, else found by halving to 1 mm (the
+// first level found to pass). Where the ground behind the top is steeper
+// than phi the first wedges leave it at the crest, or move along the slope
+// metres for a centimetre of depth, so that a level made linear between
+// the exits at fromY and at the step's point ended a load's range about a
+// step below the top whatever the load's place: the share of its minimum
+// earth pressure held on the back's top, and a load on the crest whole,
+// moved with the strip width (1:1.5 over phi 25, c 5, 30 kN/m 1.0 m behind
+// the top: the joint on the foundation 39.69 / 41.47 kN/m at 0.1 / 0.025
+// m; on the crest of 38.7 degrees 35.18 / 31.84).
+constexpr float kFirstProbeDepth = 0.01f;
+
+float levelPassing(const StepState& before, Pass& P, Segment& S, const Step& T, float fromY, float x) {
+  constexpr float least = kFirstProbeDepth, fine = 0.001f;
+  auto passes = [&](float depth) {
+    const float e = exitBelowStart(before, P, S, T, fromY, depth);
+    return e != kNone && x <= e + kExitTie;
+  };
+  if (passes(least)) return fromY - least;
+  float lo = least, hi = fromY - T.py;
+  while (hi - lo > fine) {
+    const float mid = (lo + hi) / 2.0f;
+    (passes(mid) ? hi : lo) = mid;
+  }
+  return fromY - hi;
+}
+
+// For the step that sees the first wedges reach behind the wall back (from
+// fromY, the last exits at `previous`): the level where they pass each line
+// load and each strip's end that this step's exit passes, in lines[j] /
+// strips[j]; kNone for the others, and for all where the step lies within
+// 0.01 m of fromY or the segment does not go down.
+void findFirstPassLevels(const StepState& before, Pass& P, Segment& S, const Step& T, float fromY, float previous,
+                         Arr<float, 1, kRunLineLoadCapacity>& lines, Arr<float, 1, kRunStripCapacity>& strips) {
+  const float xs = WedgeWork.layerExitX[0];
+  const bool probed = S.dy < 0.0f && fromY - T.py > kFirstProbeDepth && xs != kNone && xs > previous;
+  auto level = [&](float x) {
+    return probed && previous <= x && x <= xs + kExitTie ? levelPassing(before, P, S, T, fromY, x) : kNone;
+  };
+  for (int j = 1; j <= kRunLineLoadCapacity; ++j)
+    lines[j] = j <= RunIndices.lineLoadCount ? level(JointWorkArrays.runLineX[j]) : kNone;
+  for (int j = 1; j <= kRunStripCapacity; ++j)
+    strips[j] = j <= RunIndices.stripLoadCount ? level(JointWorkArrays.runStripX(j, 2)) : kNone;
+}
+
 // Walks the steps of segment S; false when the pass must end (error).
 bool walkSegment(Pass& P, Segment& S) {
   if (!P.first && S.onGrid) return walkPieceOnGrid(P, S);
@@ -1821,6 +1886,14 @@ bool walkSegment(Pass& P, Segment& S) {
     // depend on which other loads parted the wall back (generated wall 17:
     // its strip took a tenth off its line load's ordinate; a larger phi
     // raised the earth pressure).
+    //
+    // Before the first exit, or where the exits seen last lay at their own
+    // step's point (a point of the back on the ground), the wedges of this
+    // step are the first to reach behind the wall back.
+    const bool firstExits = P.exitSeenSegment == 0;
+    const bool firstWedges = firstExits || std::fabs(P.previousLineExit - P.exitSeenX) <= ties::kSamePoint;
+    StepState before;
+    if (firstWedges) keepStepState(P, S, before);
     const LayerLoop result = runLayers(P, S, T);
     if (result == LayerLoop::Abort) return false;
     if (result == LayerLoop::SkipSegment) return true;
@@ -1847,7 +1920,14 @@ bool walkSegment(Pass& P, Segment& S) {
       const bool onSegment = P.exitSeenSegment == S.i || ties::samePoint(P.exitSeenX, P.exitSeenY, xStart, yStart);
       const float fromX = onSegment ? P.exitSeenX : T.px, fromY = onSegment ? P.exitSeenY : T.py;
       const int at = pointIndexAlong(S, std::hypot(offX, offY));
-      refineWallBackAtLoads(at, T.px, T.py, fromX, fromY, P.previousLineExit, P.previousStripExit);
+      Arr<float, 1, kRunLineLoadCapacity> lineLevels;
+      Arr<float, 1, kRunStripCapacity> stripLevels;
+      lineLevels.fill(kNone);
+      stripLevels.fill(kNone);
+      if (firstWedges && onSegment)
+        findFirstPassLevels(before, P, S, T, fromY, P.previousLineExit, lineLevels, stripLevels);
+      refineWallBackAtLoads(at, T.px, T.py, fromX, fromY, P.previousLineExit, P.previousStripExit, firstExits,
+                            lineLevels, stripLevels);
       if (ProgramControl.programState == kStateError) return false;
       P.exitSeenX = T.px;
       P.exitSeenY = T.py;

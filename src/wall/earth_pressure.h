@@ -27,6 +27,8 @@
 // kNm/m.
 #pragma once
 
+#include "wall/records/joint_work_arrays.h"
+
 // One pass of the earth pressure in design situation 1..3; firstPassFlag of
 // BaseJointWork selects the pass:
 //  1  traces the wedges but computes no force: where the top end of a wedge
@@ -77,8 +79,20 @@ void intersectEnvelopeWithBoundary(const int& layer);
 // the last top ends seen; the walk goes on over the segment's steps. A
 // range whose end so found lies at or above its top (a load whose own
 // wedge passes above the wall back's top) ends 0.01 m below its top.
+// firstExits marks the step that sees the first exits of the pass (the
+// previous exits are then (fromX)'s own). lineLevels / stripLevels hold,
+// for the step whose wedges are the first to reach behind the back, where
+// they pass each line load and strip end (y, m; kNoIntersection where not
+// looked for): a load's range that begins above fromY ends there. An exit
+// within kExitTie short of a load counts as past it.
 void refineWallBackAtLoads(const int& point, const float& x, const float& y, const float& fromX, const float& fromY,
-                           float& previousLineExit, float& previousStripExit);
+                           float& previousLineExit, float& previousStripExit, bool firstExits,
+                           const Arr<float, 1, kRunLineLoadCapacity>& lineLevels,
+                           const Arr<float, 1, kRunStripCapacity>& stripLevels);
+
+// How far (m) an exit may fall short of a load and still count as past it:
+// exits that lock on a corner of the ground reach it within float rounding.
+constexpr float kExitTie = 1.0e-4f;
 
 // The inclination of the run-outline segment (k, k - 1), k = point .. 2, that
 // spans x becomes boundaryAngle(layer); nothing when none does.

@@ -90,7 +90,9 @@ void setBoundaryAngleFromWall(const int& point, const int& layer, const float& x
 }
 
 void refineWallBackAtLoads(const int& point, const float& x, const float& y, const float& fromX, const float& fromY,
-                           float& previousLineExit, float& previousStripExit) {
+                           float& previousLineExit, float& previousStripExit, bool firstExits,
+                           const Arr<float, 1, kRunLineLoadCapacity>& lineLevels,
+                           const Arr<float, 1, kRunStripCapacity>& stripLevels) {
   WedgeWorkRecord& w = WedgeWork;
   const int nLine = std::clamp(RunIndices.lineLoadCount, 0, kRunLineLoadCapacity);
   const int nStrip = std::clamp(RunIndices.stripLoadCount, 0, kRunStripCapacity);
@@ -99,15 +101,27 @@ void refineWallBackAtLoads(const int& point, const float& x, const float& y, con
   const float xs = w.layerExitX[0];
   const float heel = JointWorkArrays.runY[RunIndices.runFirstFoundation];
   const float friction = WallForceSums.pointWallFriction[point - 1];
+  constexpr float least = 0.01f;
 
-  auto candidate = [xs](float xl, float previous) {
-    return (previous <= xl && xl < xs) || (xs <= xl && xl < previous);
+  // Whether the exit passed xl in this step. Exits lock on a corner of the
+  // ground, and a load standing on that corner was passed or not as the
+  // float rounding of each width's steps fell: an exit that comes within
+  // kExitTie of a load passes it, and a load so passed by the previous exit
+  // is not passed again. A load at the wall back's own x before any exit
+  // was seen is passed by the first one.
+  auto candidate = [&](float xl, float previous) {
+    if (xs < previous) return xs - kExitTie <= xl && xl < previous - kExitTie;
+    const bool passedBefore = firstExits ? xl < previous : xl <= previous + kExitTie;
+    return !passedBefore && xl <= xs + kExitTie;
   };
   // The point of the wall back between (fromX, fromY) and the step's point
-  // (x, y) where the exit passed xl, linear between the exits seen there
-  // (previous) and here (xs).
-  auto passedAt = [&](float xl, float previous, float& px, float& py) {
-    const float t = xs != previous ? std::clamp((xl - previous) / (xs - previous), 0.0f, 1.0f) : 1.0f;
+  // (x, y) where the exit passed xl: at `level` where the first wedges'
+  // probes found it for a range that begins above fromY, else linear
+  // between the exits seen there (previous) and here (xs).
+  auto passedAt = [&](float xl, float previous, float rangeTop, float level, float& px, float& py) {
+    float t = xs != previous ? std::clamp((xl - previous) / (xs - previous), 0.0f, 1.0f) : 1.0f;
+    if (level != kNoIntersection && rangeTop > fromY && fromY > y)
+      t = std::clamp((fromY - level) / (fromY - y), 0.0f, 1.0f);
     px = fromX + t * (x - fromX);
     py = fromY + t * (y - fromY);
   };
@@ -151,7 +165,6 @@ void refineWallBackAtLoads(const int& point, const float& x, const float& y, con
   // 0.1 m behind the top: H 23.09 / 24.50 / 26.09 kN/m at 0.2 / 0.1 / 0.025
   // m); the steps take the load of a range that ends within them by its
   // mean over the step (loadPressureOver), whatever their height.
-  constexpr float least = 0.01f;
   auto rangeEnd = [](float top, float level) { return level < top ? level : top - least; };
 
   // Every load whose end the exit passed within this step ends its range
@@ -170,7 +183,7 @@ void refineWallBackAtLoads(const int& point, const float& x, const float& y, con
     const float xl = JointWorkArrays.runLineX[j];
     if (!candidate(xl, previousLineExit)) continue;
     float px = x, py = y;
-    passedAt(xl, previousLineExit, px, py);
+    passedAt(xl, previousLineExit, w.lineLoadTop[j], lineLevels[j], px, py);
     if (!pointPut && !insertRunPoint(indexFor(px, py), px, py, -(200 + j), friction, 0)) return;
     pointPut = true;
     const float end = rangeEnd(w.lineLoadTop[j], py);
@@ -183,7 +196,7 @@ void refineWallBackAtLoads(const int& point, const float& x, const float& y, con
     const float xe = JointWorkArrays.runStripX(j, 2);
     if (!candidate(xe, previousStripExit)) continue;
     float px = x, py = y;
-    passedAt(xe, previousStripExit, px, py);
+    passedAt(xe, previousStripExit, w.stripLoadTop[j], stripLevels[j], px, py);
     if (!pointPut && !insertRunPoint(indexFor(px, py), px, py, -(300 + j), friction, 0)) return;
     pointPut = true;
     // The part behind the wall (stripSpreadWidth) from the load where it
