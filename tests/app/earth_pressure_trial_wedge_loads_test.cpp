@@ -30,6 +30,7 @@
 #include "app/example_task.h"
 #include "app/program_run.h"
 #include "app/two_row_wall.h"
+#include "app/wedge_runs.h"
 #include "app/report_text.h"
 #include "kit/base/cp1252.h"
 #include "model/outline/wall_outline.h"
@@ -414,5 +415,75 @@ TEST(LoadOnGroundSteeperThanPhi, ASteeperSlopeNeverCarriesLess) {
     before = firstH(r);
   }
 }
+
+// beispiel's wall in one soil (phi 25, c 5 kN/m2, 20 kN/m3, delta_a 16.7),
+// the ground behind its top rising at `slope` degrees for `rise` m
+// (horizontally), then level; a permanent line load of 30 kN/m `at` m behind
+// the top (on the crest where at is rise). Its wall loads and wind left out.
+struct WidthCase {
+  const char* name;
+  float slope, rise, at;
+};
+
+void PrintTo(const WidthCase& s, std::ostream* out) { *out << s.name; }
+
+void buildWidthCase(const WidthCase& s) {
+  beispielWithoutLoads();
+  CalcOptions.wallLoadsOn = kNo;
+  CalcOptions.windLoadsOn = kNo;
+  const float xt = GroundPoints.outlineX[1], yt = GroundPoints.outlineY[1];
+  const float crest = yt + s.rise * std::tan(s.slope / 180.0f * 3.14159265f);
+  const fixture::Points ground = {{0.0f, 10.0f}, {9.3f, 10.0f}, {xt, yt}, {xt + s.rise, crest}, {60.0f, crest}};
+  fixture::setGround(ground);
+  fixture::setGroundLine(ground);
+  SoilLayers.layerCount = 1;
+  fixture::setLayer(1, {{0.0f, 0.0f}, {60.0f, 0.0f}}, {20.0f, 10.0f, 5.0f, 25.0f});
+  SoilLayers.parameters(1, kSoilDela) = 16.7f;
+  fixture::setLineLoad(1, xt + s.at, 30.0f, kPermanentLoad);
+}
+
+class LineLoadOnGroundSteeperThanPhi : public testing::TestWithParam<WidthCase> {};
+
+// The strip widths of the earth pressure ("Streifenbreite") 0.1, 0.05,
+// 0.025 and 0.0125 m give the earth pressure of the whole wall and of the
+// joint on the foundation within 3 % of each other. On such ground the
+// wedges from every depth leave it at the crest, so they take the load from
+// the wall back's top on; its range ended half a step below the top, and
+// the share of its minimum earth pressure held over the back moved with the
+// width (1:1.5, the load 1.0 m behind the top: the joint 39.69 / 40.81 /
+// 41.47 / 41.85 kN/m at 0.1 / 0.05 / 0.025 / 0.0125 m). A load on the crest
+// itself was taken from the top or only from where the lines leave the
+// crest as the float rounding of each width fell (38.7 degrees: the joint
+// 35.18 / 32.07 / 31.84 / 31.88 kN/m). Now 41.16 / 41.46 / 41.60 / 41.67
+// and 36.15 / 36.36 / 36.46 / 36.51. Each still reaches the whole wall's
+// trial wedge through the heel (3 %).
+TEST_P(LineLoadOnGroundSteeperThanPhi, TheStripWidthDoesNotMoveIt) {
+  const WidthCase s = GetParam();
+  const fs::path folder = programrun::freshFolder(std::string("steil-breiten-") + s.name);
+  std::vector<wedgeruns::Printed> runs;
+  for (const float width : {0.1f, 0.05f, 0.025f, 0.0125f}) {
+    buildWidthCase(s);
+    CalcParameters.earthPressureStripWidth = width;
+    const double wedge = trialWedgeH(wedgeTaskOfRecords());
+    runs.push_back(wedgeruns::calculate(folder, "breite-" + std::to_string(static_cast<int>(width * 10000.0f))));
+    ASSERT_TRUE(runs.back().computed()) << runs.back().out;
+    EXPECT_GE(runs.back().wallH, 0.97 * wedge) << runs.back().name;
+  }
+  for (const wedgeruns::Printed& a : runs)
+    for (const wedgeruns::Printed& b : runs) {
+      EXPECT_NEAR(a.wallH, b.wallH, 0.03 * std::max(a.wallH, b.wallH)) << a.name << " against " << b.name;
+      EXPECT_NEAR(a.jointH, b.jointH, 0.03 * std::max(a.jointH, b.jointH)) << a.name << " against " << b.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineLoadOnGroundSteeperThanPhi,
+                         testing::Values(WidthCase{"1zu1komma5-linie-100", 33.69f, 1.92f, 1.0f},
+                                         WidthCase{"1zu1komma5-krone", 33.69f, 1.5f, 1.5f},
+                                         WidthCase{"38grad-krone", 38.69f, 1.5f, 1.5f}),
+                         [](const testing::TestParamInfo<WidthCase>& i) {
+                           std::string n = i.param.name;
+                           std::replace(n.begin(), n.end(), '-', '_');
+                           return n;
+                         });
 
 }  // namespace trialwedgeloads
