@@ -11,12 +11,12 @@
 // heights behind the top. The seeds 301 to 348 are given a ninth shape of
 // their own: a friction fill 0.5 to 1 m deep over cohesive soil and a line
 // load 0.1 to 0.5 m behind the top, where the planes through the heel and
-// the joints cross into the soil below (joint 1-2 judged there as well, by
-// the summary's H of its set). On each:
+// the joints cross into the soil below. On each:
 //  - the printed earth pressure's resultant of the whole wall and of the
 //    joint on the foundation is never more than 3 % below the largest
-//    planar wedge through the heel or the joint's back point, for the loads
-//    times 0, 1, 1.5, 2 and 3;
+//    planar wedge through the heel or the joint's back point, nor joint
+//    1-2's (the summary's H of its set with the variable loads) below the
+//    wedge through its back point, for the loads times 0, 1, 1.5, 2 and 3;
 //  - those loads never lower a resultant (one printed unit);
 //  - a slope 5 degrees steeper never lowers it, every friction angle 2.5
 //    degrees larger never raises it, by more than the two runs' planar
@@ -285,8 +285,8 @@ void makeCampaignWall(const WallCase& c) {
 struct CaseResult {
   wedgeruns::Printed printed;
   double wallReferee = 0.0, jointReferee = 0.0;
-  // The wedge through the back point of the joint between rows 1 and 2,
-  // asked for on the shallow fill only (0: not asked).
+  // The wedge through the back point of the joint between rows 1 and 2
+  // (0: not asked, or a wall of one row).
   double rowJointReferee = 0.0;
   std::set<std::string> failedChecks;  // "Nachweis nicht erfüllt" lines
 };
@@ -303,7 +303,7 @@ CaseResult runCase(const fs::path& folder, const WallCase& c, const std::string&
     const trialwedge::Site site = trialwedge::siteOfRecords(true);
     r.wallReferee = trialwedge::wedgeThrust(site, trialwedge::heelBack());
     r.jointReferee = trialwedge::wedgeThrust(site, trialwedge::foundationJointBack());
-    if (c.shape == kShallowFillLine && WallModel.elementRowCount >= 2)
+    if (WallModel.elementRowCount >= 2)
       r.rowJointReferee = trialwedge::wedgeThrust(site, trialwedge::rowJointBack());
   }
   r.printed = wedgeruns::calculate(folder, name);
@@ -366,6 +366,7 @@ constexpr const char* kSlopeLowers = "a steeper slope lowers the thrust";
 constexpr const char* kTenLines = "a strip differs from ten line loads";
 constexpr const char* kStripWidth = "the strip width changes the thrust";
 constexpr const char* kLayerPlane = "a plane across a friction fill over cohesive soil";
+constexpr const char* kRowJointBelowWedge = "joint 1-2 below its own wedge";
 
 bool isStrip(int shape) { return shape == kGeneratedStrip || shape == kSteepSlopeStrip || shape == kFillWaterStrip; }
 bool isSteep(int shape) { return shape == kSteepSlopeStrip || shape == kSteepSlopeLine; }
@@ -409,7 +410,8 @@ void compareWithReferee(uint64_t seed, const std::string& kase, const WallContex
   // Joint 1-2 by the summary's H of its set with the variable loads.
   const double rowH = p.setH[6];
   if (r.rowJointReferee > 0.0 && std::isfinite(rowH) && rowH < 0.97 * r.rowJointReferee - kUnit)
-    out.push_back({seed, kase, "joint 1-2<wedge", rowH, r.rowJointReferee, kLayerPlane});
+    out.push_back({seed, kase, "joint 1-2<wedge", rowH, r.rowJointReferee,
+                   w.shape == kShallowFillLine ? kLayerPlane : kRowJointBelowWedge});
 }
 
 // How far (kN/m) the referee itself lets a relation go: where the planar
@@ -1505,7 +1507,7 @@ TEST(EarthPressureCampaign, Walls253To258) { runShard(253, 258, 5); }
 TEST(EarthPressureCampaign, Walls259To264) { runShard(259, 264, 4); }
 TEST(EarthPressureCampaign, Walls265To270) { runShard(265, 270, 6); }
 // A friction fill 0.5 to 1 m deep over cohesive soil, a line load 0.1 to
-// 0.5 m behind the top; joint 1-2 judged by its own wedge as well.
+// 0.5 m behind the top.
 TEST(EarthPressureCampaign, ShallowFillWalls301To306) { runShard(301, 306, 6, kShallowFillLine); }
 TEST(EarthPressureCampaign, ShallowFillWalls307To312) { runShard(307, 312, 4, kShallowFillLine); }
 TEST(EarthPressureCampaign, ShallowFillWalls313To318) { runShard(313, 318, 2, kShallowFillLine); }
