@@ -181,6 +181,9 @@ void refineWallBackAtLoads(const int& point, const float& x, const float& y, con
   for (int j = 1; j <= nLine; ++j) {
     w.lineLoadHeel[j] = heel;
     const float xl = JointWorkArrays.runLineX[j];
+    // A load on the wall's crown (the top corner of the back included)
+    // stands on the wall (applyLineLoads): it has no range on the back.
+    if (!(xl > JointWorkArrays.runX[1])) continue;
     if (!candidate(xl, previousLineExit)) continue;
     float px = x, py = y;
     passedAt(xl, previousLineExit, w.lineLoadTop[j], lineLevels[j], px, py);

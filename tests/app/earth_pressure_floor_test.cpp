@@ -177,4 +177,33 @@ TEST(PrintedEarthPressure, ALineLoadNearerTheWallOverACohesiveLayerGivesNoLess) 
   EXPECT_GE(at[0].jointH, at[1].jointH - 0.01);
 }
 
+// A line load typed exactly at the top corner of the wall back stands on
+// the wall, as one a centimetre in front of it on the crown: the same
+// resultants of the whole wall, of the joint on the foundation and of
+// joint 1-2, and the same checks. It stood on the wall and, for the whole
+// wall, on the soil at once: the first step of the foundation's back took
+// a range of it (beispiel, 20 kN/m: the whole wall's H 20.16 against 11.57
+// kN/m, base sliding 2.424 against 127.96, while the joints only carried
+// it).
+TEST(PrintedEarthPressure, ALineLoadOnTheTopCornerOfTheBackStandsOnTheWall) {
+  const fs::path folder = programrun::freshFolder("keil-boden-ecke-oben");
+  wedgeruns::Printed at[2];
+  const float offsets[2] = {0.0f, -0.01f};
+  for (int k = 0; k < 2; ++k) {
+    floorBeispielWithoutLoads();
+    fixture::setLineLoad(1, GroundPoints.outlineX[1] + offsets[k], 20.0f, kPermanentLoad);
+    at[k] = wedgeruns::calculate(folder, "ecke-" + std::to_string(k));
+    ASSERT_TRUE(at[k].computed()) << at[k].out;
+  }
+  // Within 2 %: a centimetre moves the crown load's lever a little.
+  const auto near = [](double a, double b) { return std::fabs(a - b) <= 0.02 * std::max(std::fabs(b), 1.0); };
+  EXPECT_PRED2(near, at[0].wallH, at[1].wallH);
+  EXPECT_PRED2(near, at[0].jointH, at[1].jointH);
+  for (int set = 1; set <= 6; ++set) EXPECT_PRED2(near, at[0].setH[set], at[1].setH[set]) << "set " << set;
+  for (const auto& [name, value] : at[1].checks) {
+    ASSERT_TRUE(at[0].checks.count(name)) << name;
+    EXPECT_PRED2(near, at[0].checks.at(name), value) << name;
+  }
+}
+
 }  // namespace
