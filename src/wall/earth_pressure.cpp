@@ -351,17 +351,25 @@ void findCandidates(const Pass& P, const Segment& S, int L, float x0, float y0, 
       c.yg = ys;
     }
   }
-  // Envelope, one segment at a time from its last backwards.
+  // Envelope, one segment at a time from its last backwards: the crossing
+  // nearest beyond the line's start, over every segment (the first found
+  // could be an extension's crossing far up while the real one lay nearer:
+  // a fill of phi 35 over phi 25 under 33 degrees spread a line load over
+  // 1.76 m of the back instead of 0.26 m, and gave less than 32 degrees); a
+  // crossing at or before the start only where none lies beyond it.
   const int ne = std::clamp(RunIndices.envelopeCount, 0, kEnvelopeCapacity);
   if (w.followsEnvelope == 0 && ne > 0) {
     for (int k = ne; k >= 2; --k) {
       intersectLineWithSegmentAlt(x0, y0, m, w.envelopeX[k - 1], w.envelopeY[k - 1], w.envelopeX[k],
                                   w.envelopeY[k], xs, ys, flag);
-      if (flag == 1) {
+      if (flag == 1 && !(xs > x0) && c.envelopeEnd == 0) {
         c.xe = xs;
         c.ye = ys;
         c.envelopeEnd = k;
-        break;
+      } else if (flag == 1 && xs > x0 && (c.envelopeEnd == 0 || !(c.xe > x0) || xs < c.xe)) {
+        c.xe = xs;
+        c.ye = ys;
+        c.envelopeEnd = k;
       }
     }
   }
@@ -1240,9 +1248,9 @@ void setUpSegmentGrid(Segment& S) {
 // whether a step above the corner found the crest depended on the strip
 // width (generated wall 53, phi + 2.5 degrees, the soil alone: H 28.45
 // kN/m at 0.2 and 0.1 m against 28.17 at 0.05 m and below; with its line
-// load 29.70, above the 29.49 of the smaller phi). A segment in a lower
-// layer keeps the angle last aimed at: the top layer's, not that of its
-// own boundary. Reads WedgeWork and the layer values; writes nothing.
+// load 29.70, above the 29.49 of the smaller phi). A segment whose soil is
+// a lower layer aims at that layer's own top (setUpSegment). Reads
+// WedgeWork and the layer values; writes nothing.
 float carriedBoundaryAngle() {
   return aimedInclination(WedgeWork.boundaryAngle[0], layers::phi(0));
 }
@@ -1271,7 +1279,14 @@ bool setUpSegment(Pass& P, Segment& S) {
   // at the wall top; a crossing at the top (a layer without thickness there)
   // is a point of no length before it.
   const bool fromTop = ties::samePoint(X[i - 1], Y[i - 1], X[1], Y[1]);
-  if (i <= 2 || fromTop)
+  // A segment whose soil is a lower layer aims at that layer's own top, as
+  // every later step of it does: the inclination last aimed at belonged to
+  // the ground above, and a slope steeper than the lower layer's phi (capped
+  // at 0.95 phi) gave the first step under each row's corner a flat line
+  // reaching past the loads, one step down whatever the strip width (a fill
+  // of phi 35 0.3 m deep over phi 25 under 30 degrees: the joint 34.89 /
+  // 39.65 kN/m at 0.1 / 0.05 m).
+  if (i <= 2 || fromTop || top > 0)
     boundaryInclinationAt(top, std::max(X[1], X[i]), beta);
   else if (top == 0 && P.lastSegmentTop == 0 && !startsAtLoadPoint(i))
     beta = carriedBoundaryAngle();

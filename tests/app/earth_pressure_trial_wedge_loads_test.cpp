@@ -486,4 +486,73 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineLoadOnGroundSteeperThanPhi,
                            return n;
                          });
 
+// beispiel's wall under a fill of phi 35 (no cohesion, delta 23.3) down to
+// y `fillBottom` over phi 25 with c (delta 16.7), the ground rising at
+// `slope` degrees for `rise` m from the top, then level; a permanent line
+// load of 30 kN/m 1.0 m behind the top; groundwater level at `water` (none
+// where 0). Its wall loads and wind left out.
+void buildFillOnSlope(float fillBottom, float c, float slope, float rise, float water) {
+  beispielWithoutLoads();
+  CalcOptions.wallLoadsOn = kNo;
+  CalcOptions.windLoadsOn = kNo;
+  const float xt = GroundPoints.outlineX[1], yt = GroundPoints.outlineY[1];
+  const float crest = yt + rise * std::tan(slope / 180.0f * 3.14159265f);
+  const fixture::Points ground = {{0.0f, 10.0f}, {9.3f, 10.0f}, {xt, yt}, {xt + rise, crest}, {60.0f, crest}};
+  fixture::setGround(ground);
+  fixture::setGroundLine(ground);
+  SoilLayers.layerCount = 2;
+  fixture::setLayer(1, {{0.0f, fillBottom}, {60.0f, fillBottom}}, {20.0f, 10.0f, 0.0f, 35.0f});
+  SoilLayers.parameters(1, kSoilDela) = 23.3f;
+  fixture::setLayer(2, {{0.0f, 0.0f}, {60.0f, 0.0f}}, {20.0f, 10.0f, c, 25.0f});
+  SoilLayers.parameters(2, kSoilDela) = 16.7f;
+  if (water > 0.0f) {
+    fixture::setWater({{0.0f, water}, {60.0f, water}});
+  } else {
+    CalcOptions.groundwaterOn = kNo;
+  }
+  fixture::setLineLoad(1, xt + 1.0f, 30.0f, kPermanentLoad);
+}
+
+// A slope one degree steeper never gives less (a fill 1 m deep over phi 25,
+// c 2, groundwater 0.8 m above the heel): the whole wall, the joint on the
+// foundation and joint 1-2 at 33 degrees at least what they are at 32. A
+// step's line met the extension of an earlier line's envelope far up and
+// took that crossing for the first, its upper leg landed short of the
+// load, and the load's range grew from 0.32 to 1.76 m of the back (the
+// whole wall 41.36 -> 40.16, the joint 30.28 -> 28.35, joint 1-2 25.19 ->
+// 22.24 kN/m).
+TEST(LineLoadOverAFillOnASlope, ASlopeOneDegreeSteeperGivesNoLess) {
+  const fs::path folder = programrun::freshFolder("auffuellung-boeschung-steiler");
+  wedgeruns::Printed at[2];
+  for (int k = 0; k < 2; ++k) {
+    buildFillOnSlope(11.0f, 2.0f, 32.0f + static_cast<float>(k), 1.5f, 10.3f);
+    at[k] = wedgeruns::calculate(folder, "boeschung-" + std::to_string(32 + k));
+    ASSERT_TRUE(at[k].computed()) << at[k].out;
+  }
+  EXPECT_GE(at[1].wallH, at[0].wallH - 0.01);
+  EXPECT_GE(at[1].jointH, at[0].jointH - 0.01);
+  EXPECT_GE(at[1].setH[5], at[0].setH[5] - 0.01);
+}
+
+// The strip widths 0.1 and 0.025 m agree within 3 % under a fill 0.3 m
+// deep over phi 25 under a 30-degree slope, steeper than the lower layer's
+// phi: the first step of each row's segment in the lower layer aimed at
+// the ground's inclination, not at its layer's own top (the joint 34.89 /
+// 39.08 kN/m, joint 1-2 27.90 / 32.14).
+TEST(LineLoadOverAFillOnASlope, TheStripWidthDoesNotMoveIt) {
+  const fs::path folder = programrun::freshFolder("auffuellung-boeschung-breite");
+  wedgeruns::Printed at[2];
+  const float widths[2] = {0.1f, 0.025f};
+  for (int k = 0; k < 2; ++k) {
+    buildFillOnSlope(11.7f, 0.0f, 30.0f, 2.5f, 0.0f);
+    CalcParameters.earthPressureStripWidth = widths[k];
+    at[k] = wedgeruns::calculate(folder, "breite-" + std::to_string(k));
+    ASSERT_TRUE(at[k].computed()) << at[k].out;
+  }
+  const auto within = [](double a, double b) { return std::fabs(a - b) <= 0.03 * std::max(a, b) + 0.01; };
+  EXPECT_PRED2(within, at[0].wallH, at[1].wallH);
+  EXPECT_PRED2(within, at[0].jointH, at[1].jointH);
+  EXPECT_PRED2(within, at[0].setH[5], at[1].setH[5]);
+}
+
 }  // namespace trialwedgeloads
