@@ -362,11 +362,8 @@ void findCandidates(const Pass& P, const Segment& S, int L, float x0, float y0, 
     for (int k = ne; k >= 2; --k) {
       intersectLineWithSegmentAlt(x0, y0, m, w.envelopeX[k - 1], w.envelopeY[k - 1], w.envelopeX[k],
                                   w.envelopeY[k], xs, ys, flag);
-      if (flag == 1 && !(xs > x0) && c.envelopeEnd == 0) {
-        c.xe = xs;
-        c.ye = ys;
-        c.envelopeEnd = k;
-      } else if (flag == 1 && xs > x0 && (c.envelopeEnd == 0 || !(c.xe > x0) || xs < c.xe)) {
+      if (flag != 1) continue;
+      if (c.envelopeEnd == 0 || (xs > x0 && (!(c.xe > x0) || xs < c.xe))) {
         c.xe = xs;
         c.ye = ys;
         c.envelopeEnd = k;

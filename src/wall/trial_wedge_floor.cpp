@@ -301,8 +301,9 @@ bool floorTraceWedge(const FloorSite& s, double m, FloorWedge& g) {
 
 // Horizontal thrust (kN/m) of the plane at theta, or -1 where it makes no
 // wedge. Equilibrium of the block: its weight and loads G, the reaction R
-// at the plane's mean friction angle psi to its normal, the cohesion C along the plane up its
-// slope, the wall's force E at delta to the chord's normal, upwards.
+// at the plane's mean friction angle psi to its normal, the cohesion C
+// along the plane up its slope, the wall's force E at delta to the chord's
+// normal, upwards.
 double floorThrustAt(const FloorSite& s, double theta, FloorWedge& g) {
   const double m = std::tan(theta);
   if (!floorTraceWedge(s, m, g)) return -1.0;

@@ -9,9 +9,9 @@
 // a rigid block sliding on the plane; in one soil a kinematically
 // admissible mechanism, so its thrust is a lower bound of the active thrust
 // down to that point (Coulomb; Culmann's construction; DIN 4085 names the
-// trial wedge for loads, broken ground and layers). The wedge: bounded by the wall back's hull on
-// the soil side from the point up to its top (the soil on steps of the back
-// rests on the wall), the ground and the plane. Its weight from the layers
+// trial wedge for loads, broken ground and layers). The wedge: bounded by
+// the wall back's hull on the soil side from the point up to its top (the
+// soil on steps of the back rests on the wall), the ground and the plane. Its weight from the layers
 // (buoyant unit weight below the groundwater line where the groundwater is
 // on; the water pressure is the wall check's own force), the run's line and
 // strip loads on the ground between the top and the plane's exit (factored

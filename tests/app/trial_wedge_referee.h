@@ -258,12 +258,15 @@ inline double wedgeThrustAt(const Site& s, const Polyline& hull, double theta, i
   constexpr int kPieces = 200;
   const double length = std::hypot(exit.x - p.x, exit.y - p.y);
   const double rad = 3.14159265358979 / 180.0;
+  // Each layer's tan(phi) once, not once a piece.
+  std::vector<double> tanPhi(s.soils.size());
+  for (size_t L = 0; L < s.soils.size(); ++L) tanPhi[L] = std::tan(s.soils[L].phi * rad);
   double meanTan = 0.0, C = 0.0;
   for (int k = 0; k < kPieces; ++k) {
     const double f = (k + 0.5) / kPieces;
-    const Soil& soil = s.soils[static_cast<size_t>(layerAt(s, p.x + f * (exit.x - p.x), p.y + f * (exit.y - p.y)))];
-    meanTan += std::tan(soil.phi * rad) / kPieces;
-    C += soil.c * length / kPieces;
+    const size_t L = static_cast<size_t>(layerAt(s, p.x + f * (exit.x - p.x), p.y + f * (exit.y - p.y)));
+    meanTan += tanPhi[L] / kPieces;
+    C += s.soils[L].c * length / kPieces;
   }
   const double psi = std::atan(meanTan) / rad;
   // The wall's delta: the largest of the layers along the back (the lower
